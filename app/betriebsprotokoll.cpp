@@ -1,0 +1,56 @@
+#include "app/betriebsprotokoll.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringConverter>
+#include <QTextStream>
+
+namespace {
+
+constexpr qint64 maxGroesseVorRollover = 1048576;
+
+} // namespace
+
+QString Betriebsprotokoll::pfadNeben(const QString& datenbankpfad)
+{
+    if (datenbankpfad.trimmed().isEmpty())
+        return QString();
+    const QString ordner = QFileInfo(datenbankpfad).absolutePath();
+    return QDir(ordner).filePath(QStringLiteral("betriebsprotokoll.txt"));
+}
+
+QString Betriebsprotokoll::zeileBilden(const QString& zeitText, const QString& kategorie, const QString& text)
+{
+    QString einzeilig = text;
+    einzeilig.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    einzeilig.remove(QLatin1Char('\r'));
+    return QStringLiteral("%1  [%2]  %3").arg(zeitText, kategorie, einzeilig.trimmed());
+}
+
+bool Betriebsprotokoll::schreiben(const QString& datenbankpfad, const QString& kategorie, const QString& text)
+{
+    const QString pfad = pfadNeben(datenbankpfad);
+    if (pfad.isEmpty())
+        return false;
+
+    const QFileInfo info(pfad);
+    if (info.exists() && info.size() > maxGroesseVorRollover) {
+        const QString alt = pfad + QStringLiteral(".alt");
+        QFile::remove(alt);
+        QFile::rename(pfad, alt);
+    }
+
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
+        return false;
+
+    QTextStream strom(&datei);
+    strom.setEncoding(QStringConverter::Utf8);
+    strom << zeileBilden(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
+                         kategorie, text)
+          << '\n';
+    strom.flush();
+    return datei.flush();
+}

@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Lumenvia and runs the whole test suite.
+# Exits non-zero when any test fails.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/pakete-installieren.sh
+bash scripts/bauen.sh
+ctest --test-dir build --output-on-failure --parallel "$(nproc)" --timeout 900

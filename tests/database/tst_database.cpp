@@ -1,0 +1,266 @@
+#include "database/database.h"
+#include "database/transaktion.h"
+#include "support/sqlsonde.h"
+#include "support/testdatenbank.h"
+
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "schemaerwartung.h"
+
+namespace {
+
+const char* const zaehleTabellen =
+    "SELECT count(*) FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite_%'";
+const char* const zaehleIndizes =
+    "SELECT count(*) FROM sqlite_master WHERE type='index' AND name NOT LIKE 'sqlite_%'";
+
+} // namespace
+
+class TstDatabase : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void neueDateiBekommtDasGanzeSchema()
+    {
+        TestDatenbank t;
+        QVERIFY2(t.offen(), qPrintable(t.fehler()));
+        QVERIFY(t->istOffen());
+
+        SqlSonde s(t.pfad());
+        QCOMPARE(s.wert(QLatin1String(zaehleTabellen)).toInt(), 43);
+        QCOMPARE(s.wert(QLatin1String(zaehleIndizes)).toInt(), 7);
+
+        QCOMPARE(s.liste(QStringLiteral("SELECT name || ':' || prioritaet FROM inhaltsgruppe ORDER BY id")),
+                 (QStringList{QStringLiteral("Standard:0"), QStringLiteral("Info/Hinweis:10"),
+                              QStringLiteral("Werbung/Sponsoring:0"), QStringLiteral("Ereignis/Zeit:10"),
+                              QStringLiteral("Notfall:100")}));
+
+        QCOMPARE(s.liste(QStringLiteral(
+                     "SELECT id || '|' || sprache || '|' || theme || '|' || standard_uebergangsdauer_ms || '|' || "
+                     "ifnull(black_screen_medienobjekt_id, 'NULL') FROM einstellungen")),
+                 QStringList{QStringLiteral("1|de|hell|500|NULL")});
+
+        QCOMPARE(s.liste(QStringLiteral(
+                     "SELECT aktion || '=' || tastenkombination FROM shortcut_belegung ORDER BY id")),
+                 (QStringList{QStringLiteral("black_screen=B"), QStringLiteral("wiedergabe_beenden=Strg+Alt+S"),
+                              QStringLiteral("notfall_anzeigen=Strg+Alt+N")}));
+
+        QCOMPARE(s.wert(QStringLiteral("PRAGMA foreign_key_check")), QVariant());
+    }
+
+    void spaltenJeTabelle_data()
+    {
+        QTest::addColumn<QString>("tabelle");
+        QTest::addColumn<QStringList>("spalten");
+        for (const auto& eintrag : erwarteteTabellen())
+            QTest::newRow(qPrintable(eintrag.first)) << eintrag.first << eintrag.second;
+    }
+
+    void spaltenJeTabelle()
+    {
+        static TestDatenbank t;
+        QVERIFY2(t.offen(), qPrintable(t.fehler()));
+        QFETCH(QString, tabelle);
+        QFETCH(QStringList, spalten);
+        SqlSonde s(t.pfad());
+        QCOMPARE(s.spalten(tabelle), spalten);
+    }
+
+    void keineUnerwartetenTabellenUndIndizes()
+    {
+        TestDatenbank t;
+        QVERIFY(t.offen());
+        SqlSonde s(t.pfad());
+        QStringList erwartet;
+        for (const auto& eintrag : erwarteteTabellen())
+            erwartet << eintrag.first;
+        erwartet.sort();
+        QCOMPARE(s.liste(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' "
+                                        "AND name NOT LIKE 'sqlite_%' ORDER BY name")),
+                 erwartet);
+        QStringList indizes = erwarteteIndizes();
+        indizes.sort();
+        QCOMPARE(s.liste(QStringLiteral("SELECT name FROM sqlite_master WHERE type='index' "
+                                        "AND name NOT LIKE 'sqlite_%' ORDER BY name")),
+                 indizes);
+    }
+
+    void leereDateiGiltAlsNeu()
+    {
+        QTemporaryDir tmp;
+        const QString pfad = tmp.filePath(QStringLiteral("leer.sqlite3"));
+        {
+            QFile f(pfad);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        Database db(pfad);
+        QString fehler;
+        QVERIFY2(db.oeffnen(&fehler), qPrintable(fehler));
+        SqlSonde s(pfad);
+        QCOMPARE(s.wert(QLatin1String(zaehleTabellen)).toInt(), 43);
+    }
+
+    void bestehendeDateiWirdNichtNeuAngelegt()
+    {
+        TestDatenbank t;
+        QVERIFY(t.offen());
+        {
+            SqlSonde s(t.pfad());
+            QVERIFY(s.ausfuehren(QStringLiteral("INSERT INTO tag (name) VALUES ('bleibt')")));
+        }
+        Database zweite(t.pfad());
+        QString fehler;
+        QVERIFY2(zweite.oeffnen(&fehler), qPrintable(fehler));
+        SqlSonde s(t.pfad());
+        QCOMPARE(s.wert(QStringLiteral("SELECT count(*) FROM tag WHERE name='bleibt'")).toInt(), 1);
+    }
+
+    void fehlschlagendesStatementRolltAllesZurueck()
+    {
+        // A file that has the first table but not `medienobjekt` counts as new,
+        // so the schema's CREATE of that table fails.
+        QTemporaryDir tmp;
+        const QString pfad = tmp.filePath(QStringLiteral("halb.sqlite3"));
+        {
+            SqlSonde s(pfad);
+            QVERIFY(s.ausfuehren(QStringLiteral("CREATE TABLE bibeltext_werk (x INTEGER)")));
+        }
+        Database db(pfad);
+        QString fehler;
+        QVERIFY(!db.oeffnen(&fehler));
+        QVERIFY2(fehler.startsWith(QStringLiteral("Fehler beim Anwenden des Schemas: ")), qPrintable(fehler));
+        const int marke = fehler.indexOf(QStringLiteral("\nStatement: "));
+        QVERIFY(marke > 0);
+        const QString statement = fehler.mid(marke + 12);
+        QCOMPARE(statement.size(), 120);
+        QVERIFY(statement.startsWith(QStringLiteral("CREATE TABLE bibeltext_werk")));
+        QVERIFY(db.istOffen());
+
+        SqlSonde s(pfad);
+        QCOMPARE(s.liste(QStringLiteral("SELECT name FROM sqlite_master")),
+                 QStringList{QStringLiteral("bibeltext_werk")});
+    }
+
+    void unlesbareDateiMeldetTreibertext()
+    {
+        QTemporaryDir tmp;
+        const QString pfad = tmp.filePath(QStringLiteral("kaputt.sqlite3"));
+        {
+            QFile f(pfad);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray(4096, 'k'));
+        }
+        Database db(pfad);
+        QString fehler;
+        QVERIFY(!db.oeffnen(&fehler));
+        QVERIFY(!fehler.isEmpty());
+    }
+
+    void proben_data()
+    {
+        QTest::addColumn<QString>("tabelle");
+        QTest::addColumn<QString>("spalte");
+        QTest::addColumn<bool>("tabelleDa");
+        QTest::addColumn<bool>("spalteDa");
+        QTest::addColumn<bool>("notNull");
+        const QString mo = QStringLiteral("medienobjekt");
+        QTest::newRow("exakt") << mo << QStringLiteral("titel") << true << true << true;
+        QTest::newRow("Spalte gross") << mo << QStringLiteral("TITEL") << true << true << true;
+        QTest::newRow("Tabelle gross") << QStringLiteral("MEDIENOBJEKT") << QStringLiteral("titel")
+                                       << false << true << true;
+        QTest::newRow("nullbar") << QStringLiteral("einstellungen") << QStringLiteral("hintergrund_dateipfad")
+                                 << true << true << false;
+        QTest::newRow("Spalte fehlt") << mo << QStringLiteral("gibt_es_nicht") << true << false << false;
+        QTest::newRow("Tabelle fehlt") << QStringLiteral("gibt_es_nicht") << QStringLiteral("id")
+                                       << false << false << false;
+        QTest::newRow("Einschleusung") << QStringLiteral("tag); DROP TABLE tag; --") << QStringLiteral("id")
+                                       << false << false << false;
+    }
+
+    void proben()
+    {
+        QFETCH(QString, tabelle);
+        QFETCH(QString, spalte);
+        QFETCH(bool, tabelleDa);
+        QFETCH(bool, spalteDa);
+        QFETCH(bool, notNull);
+        TestDatenbank t;
+        QVERIFY(t.offen());
+        QCOMPARE(t->tabelleExistiert(tabelle), tabelleDa);
+        QCOMPARE(t->spalteExistiert(tabelle, spalte), spalteDa);
+        QCOMPARE(t->spalteIstNotNull(tabelle, spalte), notNull);
+        QVERIFY(t->tabelleExistiert(QStringLiteral("tag")));
+    }
+
+    void nichtNullMachtLeerenText()
+    {
+        QVERIFY(!nichtNull(QString()).isNull());
+        QVERIFY(nichtNull(QString()).isEmpty());
+        QVERIFY(!nichtNull(QStringLiteral("")).isNull());
+        QCOMPARE(nichtNull(QStringLiteral("abc")), QStringLiteral("abc"));
+    }
+
+    void zweiObjekteAufEinerDatei()
+    {
+        TestDatenbank t;
+        QVERIFY(t.offen());
+        const QStringList vorher = QSqlDatabase::connectionNames();
+        {
+            Database zweite(t.pfad());
+            QVERIFY(zweite.oeffnen());
+            QCOMPARE(QSqlDatabase::connectionNames().size(), vorher.size() + 1);
+            QVERIFY(zweite.tabelleExistiert(QStringLiteral("medienobjekt")));
+        }
+        QCOMPARE(QSqlDatabase::connectionNames(), vorher);
+        QVERIFY(t->istOffen());
+        QVERIFY(t->tabelleExistiert(QStringLiteral("medienobjekt")));
+    }
+
+    void zuruecksetzenErgibtFrischeDatei()
+    {
+        TestDatenbank t;
+        QVERIFY(t.offen());
+        {
+            SqlSonde s(t.pfad());
+            QVERIFY(s.ausfuehren(QStringLiteral("INSERT INTO tag (name) VALUES ('weg')")));
+        }
+        QVERIFY(!QFile::exists(t.pfad() + QStringLiteral("-wal")));
+        QVERIFY(!QFile::exists(t.pfad() + QStringLiteral("-shm")));
+        QString fehler;
+        QVERIFY2(t->zuruecksetzen(&fehler), qPrintable(fehler));
+        QVERIFY(t->istOffen());
+        SqlSonde s(t.pfad());
+        QCOMPARE(s.wert(QStringLiteral("SELECT count(*) FROM tag")).toInt(), 0);
+        QCOMPARE(s.wert(QLatin1String(zaehleTabellen)).toInt(), 43);
+        QCOMPARE(s.wert(QStringLiteral("SELECT count(*) FROM einstellungen")).toInt(), 1);
+    }
+
+    void transaktionRolltOhneCommitZurueck()
+    {
+        TestDatenbank t;
+        QVERIFY(t.offen());
+        {
+            Transaktion erste(t.db());
+            QVERIFY(erste.aktiv());
+            // SQLite has no nested transactions: a second guard cannot begin.
+            QString fehler;
+            Transaktion zweite(t.db(), &fehler);
+            QVERIFY(!zweite.aktiv());
+            QVERIFY(!fehler.isEmpty());
+            QVERIFY(!zweite.commit());
+        }
+        Transaktion danach(t.db());
+        QVERIFY(danach.aktiv());
+        QVERIFY(danach.commit());
+        QVERIFY(!danach.aktiv());
+        QVERIFY(!danach.commit());
+    }
+};
+
+QTEST_GUILESS_MAIN(TstDatabase)
+#include "tst_database.moc"
