@@ -1,4 +1,5 @@
 #include "database/database.h"
+#include "database/sqlhilfe.h"
 
 #include <QFile>
 #include <QSqlError>
@@ -10,11 +11,6 @@ namespace {
 
 constexpr int maxStatementLaengeImFehler = 120;
 
-void fehlerSetzen(QString* fehler, const QString& text)
-{
-    if (fehler)
-        *fehler = text;
-}
 
 } // namespace
 
@@ -36,11 +32,24 @@ Database::~Database()
 
 void Database::verbindungSchliessen()
 {
+    // Prepared statements belong to the connection and must go before it.
+    vorbereiteteAbfragen.clear();
     if (db.isOpen())
         db.close();
     db = QSqlDatabase();
     if (QSqlDatabase::contains(verbindungsname))
         QSqlDatabase::removeDatabase(verbindungsname);
+}
+
+QSqlQuery& Database::vorbereitet(const QString& sql)
+{
+    auto it = vorbereiteteAbfragen.find(sql);
+    if (it == vorbereiteteAbfragen.end()) {
+        QSqlQuery q(db);
+        q.prepare(sql);
+        it = vorbereiteteAbfragen.insert(sql, q);
+    }
+    return it.value();
 }
 
 bool Database::istOffen() const

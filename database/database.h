@@ -1,10 +1,23 @@
 #pragma once
 
+#include "database/einstellungsrecords.h"
+#include "database/programmlaufinfo.h"
+#include "database/wiedergabelogeintrag.h"
+#include "media/medientyp.h"
+
+#include <QByteArray>
+#include <QDateTime>
+
 #include <QHash>
+#include <QList>
 #include <QSet>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
+#include <QVariant>
 
+#include <initializer_list>
+#include <optional>
 #include <utility>
 
 // Turns a null text into an empty one, so that NOT NULL text columns receive ''
@@ -48,11 +61,276 @@ public:
     bool spalteExistiert(const QString& tabelle, const QString& spalte);
     bool spalteIstNotNull(const QString& tabelle, const QString& spalte);
 
+    // --- Settings row (table `einstellungen`, row id 1) -------------------
+    // Never cached: every getter reads the row. Getters never fail; on a
+    // failed query or a missing row they return the setting's fallback.
+    // Setters refuse values outside a closed set before writing anything.
+
+    // Layout and playlist switches (settings.cpp).
+    int einstellungTextFlaechenanteil(QString* fehler = nullptr);
+    bool einstellungTextFlaechenanteilSetzen(int prozent, QString* fehler = nullptr);
+    bool einstellungKompaktmodus(QString* fehler = nullptr);
+    bool einstellungKompaktmodusSetzen(bool an, QString* fehler = nullptr);
+    bool einstellungDauerImNamen(QString* fehler = nullptr);
+    bool einstellungDauerImNamenSetzen(bool an, QString* fehler = nullptr);
+    bool einstellungLiedtextUrheberzeileAnzeigen(QString* fehler = nullptr);
+    bool einstellungLiedtextUrheberzeileAnzeigenSetzen(bool an, QString* fehler = nullptr);
+    bool einstellungPlaylistTippsSichtbar(QString* fehler = nullptr);
+    bool einstellungPlaylistTippsSichtbarSetzen(bool an, QString* fehler = nullptr);
+
+    // Bible text slides and the Bible tab (settings_bibeltext.cpp).
+    int einstellungBibeltextMindestSchriftgroesse(QString* fehler = nullptr);
+    bool einstellungBibeltextMindestSchriftgroesseSetzen(int px, QString* fehler = nullptr);
+    QString einstellungBibeltextSchriftart(QString* fehler = nullptr);
+    bool einstellungBibeltextSchriftartSetzen(const QString& schriftart, QString* fehler = nullptr);
+    QString einstellungBibeltextTextfarbe(QString* fehler = nullptr);
+    bool einstellungBibeltextTextfarbeSetzen(const QString& farbe, QString* fehler = nullptr);
+    QString einstellungBibeltextAusrichtung(QString* fehler = nullptr);
+    bool einstellungBibeltextAusrichtungSetzen(const QString& ausrichtung, QString* fehler = nullptr);
+    bool einstellungBibeltextTextschatten(QString* fehler = nullptr);
+    bool einstellungBibeltextTextschattenSetzen(bool an, QString* fehler = nullptr);
+    bool einstellungBibeltextReferenzKuerzelZeigen(QString* fehler = nullptr);
+    bool einstellungBibeltextReferenzKuerzelZeigenSetzen(bool an, QString* fehler = nullptr);
+    QString einstellungBibeltextReferenzGroesse(QString* fehler = nullptr);
+    bool einstellungBibeltextReferenzGroesseSetzen(const QString& stufe, QString* fehler = nullptr);
+    QString einstellungBibeltextReferenzSchriftart(QString* fehler = nullptr);
+    bool einstellungBibeltextReferenzSchriftartSetzen(const QString& schriftart, QString* fehler = nullptr);
+    QString einstellungBibeltextReferenzFarbe(QString* fehler = nullptr);
+    bool einstellungBibeltextReferenzFarbeSetzen(const QString& farbe, QString* fehler = nullptr);
+    bool einstellungBibeltextReferenzKursiv(QString* fehler = nullptr);
+    bool einstellungBibeltextReferenzKursivSetzen(bool an, QString* fehler = nullptr);
+    QString einstellungBibeltextHintergrundTyp(QString* fehler = nullptr);
+    bool einstellungBibeltextHintergrundTypSetzen(const QString& typ, QString* fehler = nullptr);
+    QString einstellungBibeltextHintergrundFarbe(QString* fehler = nullptr);
+    bool einstellungBibeltextHintergrundFarbeSetzen(const QString& farbe, QString* fehler = nullptr);
+    QString einstellungBibeltextHintergrundBildPfad(QString* fehler = nullptr);
+    bool einstellungBibeltextHintergrundBildPfadSetzen(const QString& pfad, QString* fehler = nullptr);
+    int einstellungBibeltextHintergrundBildId(QString* fehler = nullptr);
+    bool einstellungBibeltextHintergrundBildIdSetzen(int id, QString* fehler = nullptr);
+    QList<int> einstellungBibeltextAktiveParallelwerke(QString* fehler = nullptr);
+    bool einstellungBibeltextAktiveParallelwerkeSetzen(const QList<int>& werkIds, QString* fehler = nullptr);
+    bool einstellungBibelKapitelstreifen(QString* fehler = nullptr);
+    bool einstellungBibelKapitelstreifenSetzen(bool an, QString* fehler = nullptr);
+
+    // Song, announcement and appointment slides (settings_folien.cpp).
+    int einstellungLiedtextMindestSchriftgroesse(QString* fehler = nullptr);
+    bool einstellungLiedtextMindestSchriftgroesseSetzen(int px, QString* fehler = nullptr);
+    QString einstellungLiedtextSchriftart(QString* fehler = nullptr);
+    bool einstellungLiedtextSchriftartSetzen(const QString& schriftart, QString* fehler = nullptr);
+    QString einstellungLiedtextTextfarbe(QString* fehler = nullptr);
+    bool einstellungLiedtextTextfarbeSetzen(const QString& farbe, QString* fehler = nullptr);
+    QString einstellungLiedtextAusrichtung(QString* fehler = nullptr);
+    bool einstellungLiedtextAusrichtungSetzen(const QString& ausrichtung, QString* fehler = nullptr);
+    QString einstellungLiedtextHintergrundTyp(QString* fehler = nullptr);
+    bool einstellungLiedtextHintergrundTypSetzen(const QString& typ, QString* fehler = nullptr);
+    QString einstellungLiedtextHintergrundFarbe(QString* fehler = nullptr);
+    bool einstellungLiedtextHintergrundFarbeSetzen(const QString& farbe, QString* fehler = nullptr);
+    QString einstellungLiedtextHintergrundBildPfad(QString* fehler = nullptr);
+    bool einstellungLiedtextHintergrundBildPfadSetzen(const QString& pfad, QString* fehler = nullptr);
+
+    int einstellungVermeldungMindestSchriftgroesse(QString* fehler = nullptr);
+    QString einstellungVermeldungSchriftart(QString* fehler = nullptr);
+    QString einstellungVermeldungHintergrundTyp(QString* fehler = nullptr);
+    QString einstellungVermeldungHintergrundFarbe(QString* fehler = nullptr);
+    QString einstellungVermeldungHintergrundBildPfad(QString* fehler = nullptr);
+    // Writes the five values above in one statement: all or none.
+    bool einstellungVermeldungDarstellungSetzen(const QString& hintergrundTyp, const QString& hintergrundFarbe,
+                                                const QString& hintergrundBildPfad, int mindestSchriftgroesse,
+                                                const QString& schriftart, QString* fehler = nullptr);
+    int einstellungVermeldungHoechstSchriftgroesse(QString* fehler = nullptr);
+    bool einstellungVermeldungHoechstSchriftgroesseSetzen(int px, QString* fehler = nullptr);
+    QString einstellungVermeldungTextfarbe(QString* fehler = nullptr);
+    bool einstellungVermeldungTextfarbeSetzen(const QString& farbe, QString* fehler = nullptr);
+    QString einstellungVermeldungAusrichtung(QString* fehler = nullptr);
+    bool einstellungVermeldungAusrichtungSetzen(const QString& ausrichtung, QString* fehler = nullptr);
+
+    int einstellungKalenderMindestSchriftgroesse(QString* fehler = nullptr);
+    QString einstellungKalenderSchriftart(QString* fehler = nullptr);
+    QString einstellungKalenderHintergrundTyp(QString* fehler = nullptr);
+    QString einstellungKalenderHintergrundFarbe(QString* fehler = nullptr);
+    QString einstellungKalenderHintergrundBildPfad(QString* fehler = nullptr);
+    // Writes the five values above in one statement: all or none.
+    bool einstellungKalenderDarstellungSetzen(const QString& hintergrundTyp, const QString& hintergrundFarbe,
+                                              const QString& hintergrundBildPfad, int mindestSchriftgroesse,
+                                              const QString& schriftart, QString* fehler = nullptr);
+    QString einstellungKalenderTextfarbe(QString* fehler = nullptr);
+    bool einstellungKalenderTextfarbeSetzen(const QString& farbe, QString* fehler = nullptr);
+    QString einstellungKalenderAusrichtung(QString* fehler = nullptr);
+    bool einstellungKalenderAusrichtungSetzen(const QString& ausrichtung, QString* fehler = nullptr);
+    bool einstellungKalenderEndzeitAnzeigen(QString* fehler = nullptr);
+    bool einstellungKalenderEndzeitAnzeigenSetzen(bool an, QString* fehler = nullptr);
+    QList<QString> einstellungKalenderKategorieFilter(QString* fehler = nullptr);
+    bool einstellungKalenderKategorieFilterSetzen(const QList<QString>& kategorien, QString* fehler = nullptr);
+
+    // Output and playback (settings_ausgabe.cpp).
+    QString einstellungHintergrundDateipfad(QString* fehler = nullptr);
+    bool einstellungHintergrundDateipfadSetzen(const QString& pfad, QString* fehler = nullptr);
+    int einstellungHintergrundMedienobjektId(QString* fehler = nullptr);
+    bool einstellungHintergrundMedienobjektSetzen(int id, QString* fehler = nullptr);
+    QString einstellungBlackScreenDateipfad(QString* fehler = nullptr);
+    bool einstellungBlackScreenDateipfadSetzen(const QString& pfad, QString* fehler = nullptr);
+    QString einstellungBildschirmAuswahlVerhalten(QString* fehler = nullptr);
+    bool einstellungBildschirmAuswahlVerhaltenSetzen(const QString& verhalten, QString* fehler = nullptr);
+    QString einstellungBildschirmGespeicherterName(QString* fehler = nullptr);
+    bool einstellungBildschirmGespeicherterNameSetzen(const QString& name, QString* fehler = nullptr);
+    QString einstellungUebergangseffektTyp(QString* fehler = nullptr);
+    bool einstellungUebergangseffektTypSetzen(const QString& typ, QString* fehler = nullptr);
+    QString einstellungUebergangseffektRichtung(QString* fehler = nullptr);
+    bool einstellungUebergangseffektRichtungSetzen(const QString& richtung, QString* fehler = nullptr);
+    int einstellungStandardUebergangsdauer(QString* fehler = nullptr);
+    bool einstellungStandardUebergangsdauerSetzen(int ms, QString* fehler = nullptr);
+    int einstellungSanftAusblendenMs(QString* fehler = nullptr);
+    bool einstellungSanftAusblendenMsSetzen(int ms, QString* fehler = nullptr);
+    bool einstellungUhrAnzeigen(QString* fehler = nullptr);
+    bool einstellungUhrAnzeigenSetzen(bool an, QString* fehler = nullptr);
+    QString einstellungAusgabeDesignset(QString* fehler = nullptr);
+    QString einstellungAusgabeDesignsetStimmung(QString* fehler = nullptr);
+    // Two statements: the mood is written only when the design set was.
+    bool einstellungAusgabeDesignsetSetzen(const QString& designset, const QString& stimmung,
+                                           QString* fehler = nullptr);
+
+    // Records read and written whole (settings_records.cpp).
+    ZeitDarstellung zeitDarstellung(QString* fehler = nullptr);
+    bool zeitDarstellungSetzen(const ZeitDarstellung& darstellung, QString* fehler = nullptr);
+    ExportEinstellungen exportEinstellungen(QString* fehler = nullptr);
+    bool exportEinstellungenSetzen(const ExportEinstellungen& einstellungen, QString* fehler = nullptr);
+    BauchbindeDarstellung bauchbindeDarstellung(QString* fehler = nullptr);
+    bool bauchbindeDarstellungSetzen(const BauchbindeDarstellung& darstellung, QString* fehler = nullptr);
+
+    // Interface, library and module settings (settings_oberflaeche.cpp).
+    QString einstellungSprache(QString* fehler = nullptr);
+    bool einstellungSpracheSetzen(const QString& sprache, QString* fehler = nullptr);
+    QString einstellungTheme(QString* fehler = nullptr);
+    bool einstellungThemeSetzen(const QString& theme, QString* fehler = nullptr);
+    // The stored skin id when it names a built-in skin, else the skin of the theme.
+    QString einstellungErscheinungsbild(QString* fehler = nullptr);
+    bool einstellungErscheinungsbildSetzen(const QString& id, QString* fehler = nullptr);
+    QString einstellungReiterleisteLage(QString* fehler = nullptr);
+    QString einstellungReiterleisteDarstellung(QString* fehler = nullptr);
+    bool einstellungReiterleisteSetzen(const QString& lage, const QString& darstellung, QString* fehler = nullptr);
+    // Only live sources, competitions and time entries can be hidden.
+    bool einstellungModulSichtbar(Medientyp typ, QString* fehler = nullptr);
+    bool einstellungModulSichtbarSetzen(Medientyp typ, bool sichtbar, QString* fehler = nullptr);
+    QString modulReihenfolge(QString* fehler = nullptr);
+    bool modulReihenfolgeSetzen(const QString& reihenfolge, QString* fehler = nullptr);
+    QByteArray einstellungUiSplitterZustand(QString* fehler = nullptr);
+    bool einstellungUiSplitterZustandSetzen(const QByteArray& zustand, QString* fehler = nullptr);
+    int einstellungLetztePlaylistId(QString* fehler = nullptr);
+    bool einstellungLetztePlaylistIdSetzen(int id, QString* fehler = nullptr);
+    QString einstellungFlextextDateipfad(QString* fehler = nullptr);
+    bool einstellungFlextextDateipfadSetzen(const QString& pfad, QString* fehler = nullptr);
+    QString einstellungBibliothekAnsichtsmodus(QString* fehler = nullptr);
+    bool einstellungBibliothekAnsichtsmodusSetzen(const QString& modus, QString* fehler = nullptr);
+    QString einstellungBibliothekSortierung(QString* fehler = nullptr);
+    bool einstellungBibliothekSortierungSetzen(const QString& sortierung, QString* fehler = nullptr);
+    QString einstellungLiedlisteSortierung(QString* fehler = nullptr);
+    bool einstellungLiedlisteSortierungSetzen(const QString& sortierung, QString* fehler = nullptr);
+    bool einstellungIntegritaetBeimStart(QString* fehler = nullptr);
+    bool einstellungIntegritaetBeimStartSetzen(bool an, QString* fehler = nullptr);
+    bool einstellungBibliotheksabgleichBeimStart();
+    bool einstellungBibliotheksabgleichBeimStartSetzen(bool an, QString* fehler = nullptr);
+    int einstellungVerlaufAufbewahrungTage(QString* fehler = nullptr);
+    bool einstellungVerlaufAufbewahrungTageSetzen(int tage, QString* fehler = nullptr);
+    QString einstellungPresenterTasten(QString* fehler = nullptr);
+    bool einstellungPresenterTastenSetzen(const QString& tasten, QString* fehler = nullptr);
+    QString einstellungAufnahmeOrdner(QString* fehler = nullptr);
+    bool einstellungAufnahmeOrdnerSetzen(const QString& ordner, QString* fehler = nullptr);
+    QString einstellungAufnahmeGeraetId(QString* fehler = nullptr);
+    QString einstellungAufnahmeGeraetName(QString* fehler = nullptr);
+    bool einstellungAufnahmeGeraetSetzen(const QString& id, const QString& name, QString* fehler = nullptr);
+    QString einstellungAufnahmeStummDatum(QString* fehler = nullptr);
+    bool einstellungAufnahmeStummDatumSetzen(const QString& datum, QString* fehler = nullptr);
+    QString einstellungAufnahmeStartzeit(QString* fehler = nullptr);
+    bool einstellungAufnahmeStartzeitSetzen(const QString& zeit, QString* fehler = nullptr);
+    bool einstellungAufnahmeStartzeitAktiv(QString* fehler = nullptr);
+    bool einstellungAufnahmeStartzeitAktivSetzen(bool an, QString* fehler = nullptr);
+    QString einstellungAufnahmeStartErledigt(QString* fehler = nullptr);
+    bool einstellungAufnahmeStartErledigtSetzen(const QString& datum, QString* fehler = nullptr);
+
+    // --- Key-binding overrides (shortcuts.cpp) ------------------------------
+    // Empty when the action has no stored key or the query fails.
+    QString shortcutBelegungAbrufen(const QString& aktion, QString* fehler = nullptr);
+    bool shortcutBelegungSetzen(const QString& aktion, const QString& tastenkombination, QString* fehler = nullptr);
+
+    // --- Run log (programmlauf.cpp) -----------------------------------------
+    int programmlaufStarten(const QString& version, QString* fehler = nullptr);
+    // The start figure is written once; the stored maximum never falls.
+    bool programmlaufMesswerteSetzen(int id, qint64 startKb, qint64 maxKb, int messungen, QString* fehler = nullptr);
+    bool programmlaufBeenden(int id, qint64 endeKb, qint64 maxKb, int messungen, QString* fehler = nullptr);
+    bool programmlaufSpeicherwarnungSetzen(int id, QString* fehler = nullptr);
+    bool programmlaufAlsGemeldetMarkieren(int id, QString* fehler = nullptr);
+    QList<ProgrammlaufInfo> programmlaeufeLaden(int anzahl, QString* fehler = nullptr);
+    // Runs without an end time that were not reported yet, newest first,
+    // without the current one.
+    QList<ProgrammlaufInfo> programmlaeufeUnsauberBeendet(int aktuell, QString* fehler = nullptr);
+
+    // --- Playback log (wiedergabelog.cpp) -----------------------------------
+    // A negative playlist id is stored as NULL; 0 is stored as 0.
+    int wiedergabeLogStarten(int medienobjektId, const QString& ausloeser, int playlistId, QString* fehler = nullptr);
+    bool wiedergabeLogBeenden(int id, QString* fehler = nullptr);
+    // Deletes rows older than the retention setting; keeps everything without one.
+    bool wiedergabeLogAltbestandBereinigen(QString* fehler = nullptr);
+    // Newest first; invalid bounds leave that side open, Unbekannt selects every kind.
+    QList<WiedergabeLogEintrag> wiedergabeLogLaden(const QDateTime& von, const QDateTime& bis, Medientyp typ,
+                                                   QString* fehler = nullptr);
+
 private:
     void verbindungSchliessen();
+    // A prepared statement kept for the life of the connection, for reads on
+    // hot paths (one key press asks for every action's key). Callers bind,
+    // execute, read and then call finish().
+    QSqlQuery& vorbereitet(const QString& sql);
     // Walks the columns of `tabelle` and returns the row of `spalte` (name
     // compared ignoring case) as {found, notNull}.
     std::pair<bool, bool> spalteSuchen(const QString& tabelle, const QString& spalte);
+
+    // --- Settings row helpers (settings.cpp) ------------------------------
+    // The settings reached through the generic reader and writer. Each maps
+    // to one constant column name, so no text from outside the class can
+    // reach the SQL text these two build.
+    enum class GenerischeEinstellung {
+        TextFlaechenanteil,
+        Kompaktmodus,
+        DauerImNamen,
+        LiedtextUrheberzeileAnzeigen,
+        PlaylistTippsSichtbar,
+        ReiterleisteLage,
+        ReiterleisteDarstellung,
+        AusgabeDesignset,
+        AusgabeDesignsetStimmung,
+    };
+    // The column's value, or `vorgabe` on a failed query, a missing row or NULL.
+    QVariant einstellungWertLesen(GenerischeEinstellung spalte, const QVariant& vorgabe);
+    bool einstellungWertSchreiben(GenerischeEinstellung spalte, const QVariant& wert, QString* fehler = nullptr);
+    static const char* generischeSpalte(GenerischeEinstellung einstellung);
+
+    // Typed steps shared by the accessors. `spalte` is always a column-name
+    // literal of the settings sources, never a caller's text.
+    // Runs "SELECT <spalte> ..." of row 1: the value (possibly NULL), or
+    // nothing on a failed query (error text into `fehler`) or a missing row.
+    std::optional<QVariant> einstellungRohLesen(const char* spalte, QString* fehler);
+    // Integer without a NULL test: NULL reads as 0.
+    int einstellungZahlLesen(const char* spalte, int vorgabe, QString* fehler);
+    // Switch: integer != 0; NULL reads as false unless `nullGibtVorgabe`.
+    bool einstellungSchalterLesen(const char* spalte, bool vorgabe, QString* fehler, bool nullGibtVorgabe = false);
+    // Text; an empty text (NULL included) gives `vorgabe`.
+    QString einstellungTextLesen(const char* spalte, const QString& vorgabe, QString* fehler);
+    // Id: NULL gives -1.
+    int einstellungIdLesen(const char* spalte, QString* fehler);
+    // Runs "UPDATE ... SET <spalte> = :wert" of row 1 with `wert` bound as is.
+    bool einstellungRohSchreiben(const char* spalte, const QVariant& wert, QString* fehler);
+    // Writes `wert` only when it is exactly one of `erlaubt`; otherwise
+    // `meldung` with %1 = `wert` goes to `fehler` and nothing is written.
+    bool einstellungAusSatzSchreiben(const char* spalte, const QString& wert,
+                                     std::initializer_list<const char*> erlaubt, const char* meldung,
+                                     QString* fehler);
+    static bool wertImSatz(const QString& wert, std::initializer_list<const char*> erlaubt, const char* meldung,
+                           QString* fehler);
+    // Value rules of the setters.
+    static QVariant leerAlsNull(const QString& text);
+    static QVariant getrimmtOderNull(const QString& text);
+    static QVariant idOderNull(int id);
+    static QString leerAlsVorgabe(const QString& text, const char* vorgabe);
 
     // Locked (standard book, chapter) pairs per Bible translation; filled and
     // dropped by the Bible storage, never by the connection code.
@@ -60,4 +338,5 @@ private:
     QString dateipfad;
     QSqlDatabase db;
     QString verbindungsname;
+    QHash<QString, QSqlQuery> vorbereiteteAbfragen;
 };

@@ -1,0 +1,16 @@
+#pragma once
+
+class QWidget;
+
+// Lets a column of the control window shrink below the width its contents
+// would normally demand.
+namespace Spaltenbreite {
+
+// Lowers the minimum widths of the push buttons (to at most 64 px), labels,
+// check boxes and combo boxes (to `mindestbreite`) that are inside `spalte`
+// now. Push buttons with the dynamic property "gleicheBreite" set keep their
+// width, so rows of equally wide buttons stay even. Does nothing for a null
+// column or a width of 0 or less.
+void quetschbarMachen(QWidget* spalte, int mindestbreite);
+
+} // namespace Spaltenbreite

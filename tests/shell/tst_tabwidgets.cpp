@@ -1,0 +1,261 @@
+#include "shell/hinweistext.h"
+#include "shell/spaltenbreite.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace {
+
+// A widget whose size hints are fixed numbers, so the expected minimum widths
+// do not depend on fonts or the style of the test machine.
+template <typename Basis>
+class FesteHinweise : public Basis
+{
+public:
+    FesteHinweise(int bevorzugt, int minimal, QWidget* eltern)
+        : Basis(eltern)
+        , bevorzugteBreite(bevorzugt)
+        , minimaleBreite(minimal)
+    {
+    }
+
+    QSize sizeHint() const override { return QSize(bevorzugteBreite, 20); }
+    QSize minimumSizeHint() const override { return QSize(minimaleBreite, 20); }
+
+private:
+    int bevorzugteBreite;
+    int minimaleBreite;
+};
+
+QWidget* widgetAnlegen(const QString& art, int bevorzugt, int minimal, QWidget* eltern)
+{
+    if (art == QLatin1String("knopf"))
+        return new FesteHinweise<QPushButton>(bevorzugt, minimal, eltern);
+    if (art == QLatin1String("label"))
+        return new FesteHinweise<QLabel>(bevorzugt, minimal, eltern);
+    if (art == QLatin1String("checkbox"))
+        return new FesteHinweise<QCheckBox>(bevorzugt, minimal, eltern);
+    if (art == QLatin1String("combobox"))
+        return new FesteHinweise<QComboBox>(bevorzugt, minimal, eltern);
+    if (art == QLatin1String("lineedit"))
+        return new FesteHinweise<QLineEdit>(bevorzugt, minimal, eltern);
+    if (art == QLatin1String("liste"))
+        return new FesteHinweise<QListWidget>(bevorzugt, minimal, eltern);
+    if (art == QLatin1String("regler"))
+        return new FesteHinweise<QSlider>(bevorzugt, minimal, eltern);
+    return nullptr;
+}
+
+const QString umschZeile =
+    QStringLiteral("Umsch+Pfeil hoch/runter verschiebt den markierten Eintrag um eine Position.");
+const QString strgZeile =
+    QStringLiteral("Strg+Pfeil hoch/runter verschiebt ihn ganz an den Anfang bzw. ans Ende.");
+
+} // namespace
+
+class TstTabwidgets : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void hinweislabel_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("mit Text") << QStringLiteral("Doppelklick zeigt den Eintrag live.");
+        QTest::newRow("leer") << QString();
+    }
+
+    void hinweislabel()
+    {
+        QFETCH(QString, text);
+        QWidget eltern;
+        QLabel* label = Hinweistext::label(text, &eltern);
+        QVERIFY(label);
+        QCOMPARE(label->parentWidget(), &eltern);
+        QCOMPARE(label->text(), text);
+        // The skin's selector QLabel[hinweis="true"] needs a real boolean.
+        QCOMPARE(label->property("hinweis"), QVariant(true));
+        QCOMPARE(label->property("tipp"), QVariant(true));
+        QCOMPARE(label->styleSheet(), QStringLiteral("font-style: italic;"));
+        QVERIFY(label->wordWrap());
+        label->ensurePolished();
+        QVERIFY(label->font().italic());
+    }
+
+    void hinweislabelOhneElternGehoertDemAufrufer()
+    {
+        std::unique_ptr<QLabel> label(Hinweistext::label(QStringLiteral("x"), nullptr));
+        QVERIFY(label);
+        QVERIFY(!label->parent());
+    }
+
+    void skinRegelTrifftHinweise()
+    {
+        QWidget fenster;
+        fenster.setStyleSheet(QStringLiteral("QLabel[hinweis=\"true\"] { color: #123456; }"));
+        QLabel* hinweis = Hinweistext::label(QStringLiteral("Hinweis"), &fenster);
+        auto* gewoehnlich = new QLabel(QStringLiteral("kein Hinweis"), &fenster);
+        hinweis->ensurePolished();
+        gewoehnlich->ensurePolished();
+        QCOMPARE(hinweis->palette().color(QPalette::WindowText), QColor(0x12, 0x34, 0x56));
+        QVERIFY(gewoehnlich->palette().color(QPalette::WindowText) != QColor(0x12, 0x34, 0x56));
+    }
+
+    void hinweisblock_data()
+    {
+        QTest::addColumn<QStringList>("zeilen");
+        QTest::addColumn<QString>("text");
+
+        const QString erwartetZwei = QStringLiteral("• ") + umschZeile + QStringLiteral("\n• ") + strgZeile;
+        QTest::newRow("zwei Zeilen") << QStringList{umschZeile, strgZeile} << erwartetZwei;
+        QTest::newRow("leere dritte Zeile fuegt nichts hinzu")
+            << QStringList{umschZeile, strgZeile, QStringLiteral("   \t ")} << erwartetZwei;
+        QTest::newRow("Leerraum wird abgeschnitten")
+            << QStringList{QStringLiteral("  Enter zeigt live \n")} << QStringLiteral("• Enter zeigt live");
+        QTest::newRow("Aufzaehlungszeichen ohne Leerzeichen bleibt")
+            << QStringList{QStringLiteral("•direkt")} << QStringLiteral("•direkt");
+        QTest::newRow("erst abschneiden, dann Aufzaehlungszeichen behalten")
+            << QStringList{QStringLiteral("  • eingerueckt")} << QStringLiteral("• eingerueckt");
+        QTest::newRow("Aufzaehlungszeichen in der Mitte zaehlt nicht")
+            << QStringList{QStringLiteral("a • b")} << QStringLiteral("• a • b");
+        QTest::newRow("Bindestrich ist kein Aufzaehlungszeichen")
+            << QStringList{QStringLiteral("- Entf loescht")} << QStringLiteral("• - Entf loescht");
+        QTest::newRow("leere Zeilen zwischendrin")
+            << QStringList{QStringLiteral("eins"), QString(), QStringLiteral("zwei")}
+            << QStringLiteral("• eins\n• zwei");
+        QTest::newRow("leere Liste") << QStringList{} << QString();
+        QTest::newRow("nur Leerzeilen") << QStringList{QStringLiteral(" "), QString()} << QString();
+    }
+
+    void hinweisblock()
+    {
+        QFETCH(QStringList, zeilen);
+        QFETCH(QString, text);
+        QWidget eltern;
+        QLabel* label = Hinweistext::block(zeilen, &eltern);
+        QCOMPARE(label->text(), text);
+        QCOMPARE(label->parentWidget(), &eltern);
+        QCOMPARE(label->property("hinweis"), QVariant(true));
+        QVERIFY(label->wordWrap());
+    }
+
+    void quetschbarMachen_data()
+    {
+        QTest::addColumn<QString>("art");
+        QTest::addColumn<int>("bevorzugt");
+        QTest::addColumn<int>("minimal");
+        QTest::addColumn<QVariant>("gleicheBreite");
+        QTest::addColumn<int>("mindestbreite");
+        QTest::addColumn<int>("vorher");
+        QTest::addColumn<int>("erwartet");
+
+        const QVariant ohne;
+        // Push buttons: at most 64, never more than they prefer; the column's width plays no part.
+        QTest::newRow("Knopf schmal") << "knopf" << 40 << 30 << ohne << 120 << 0 << 40;
+        QTest::newRow("Knopf breit") << "knopf" << 200 << 150 << ohne << 120 << 150 << 64;
+        QTest::newRow("Knopf breit, grosse Spaltenbreite") << "knopf" << 200 << 150 << ohne << 500 << 0 << 64;
+        QTest::newRow("Knopf breit, kleine Spaltenbreite") << "knopf" << 200 << 150 << ohne << 10 << 0 << 64;
+        QTest::newRow("Knopf senkt auch ein hohes Minimum") << "knopf" << 50 << 50 << ohne << 120 << 180 << 50;
+        QTest::newRow("Knopf gleicheBreite") << "knopf" << 200 << 150 << QVariant(true) << 120 << 150 << 150;
+        QTest::newRow("Knopf gleicheBreite als Text")
+            << "knopf" << 200 << 150 << QVariant(QStringLiteral("true")) << 120 << 150 << 150;
+        QTest::newRow("Knopf gleicheBreite falsch") << "knopf" << 200 << 150 << QVariant(false) << 120 << 150 << 64;
+        // Labels, check boxes and combo boxes: down to the column's width, only when wider.
+        QTest::newRow("Label breit") << "label" << 400 << 300 << ohne << 120 << 0 << 120;
+        QTest::newRow("Label schmal") << "label" << 100 << 90 << ohne << 120 << 0 << 0;
+        QTest::newRow("Label schmal mit eigenem Minimum") << "label" << 100 << 90 << ohne << 120 << 100 << 100;
+        QTest::newRow("Label genau so breit") << "label" << 200 << 120 << ohne << 120 << 0 << 0;
+        QTest::newRow("Label ignoriert gleicheBreite") << "label" << 400 << 300 << QVariant(true) << 120 << 0 << 120;
+        QTest::newRow("Checkbox breit") << "checkbox" << 260 << 250 << ohne << 120 << 0 << 120;
+        QTest::newRow("Checkbox schmal") << "checkbox" << 80 << 80 << ohne << 120 << 0 << 0;
+        QTest::newRow("Combobox breit") << "combobox" << 300 << 200 << ohne << 150 << 0 << 150;
+        QTest::newRow("Combobox schmal") << "combobox" << 100 << 100 << ohne << 150 << 0 << 0;
+        // Everything else stays as it is.
+        QTest::newRow("Eingabefeld") << "lineedit" << 400 << 300 << ohne << 120 << 250 << 250;
+        QTest::newRow("Liste") << "liste" << 400 << 300 << ohne << 120 << 0 << 0;
+        QTest::newRow("Regler") << "regler" << 400 << 300 << ohne << 120 << 200 << 200;
+    }
+
+    void quetschbarMachen()
+    {
+        QFETCH(QString, art);
+        QFETCH(int, bevorzugt);
+        QFETCH(int, minimal);
+        QFETCH(QVariant, gleicheBreite);
+        QFETCH(int, mindestbreite);
+        QFETCH(int, vorher);
+        QFETCH(int, erwartet);
+
+        // Nested one level down: the whole tree below the column counts.
+        QWidget spalte;
+        auto* rahmen = new QFrame(&spalte);
+        QWidget* w = widgetAnlegen(art, bevorzugt, minimal, rahmen);
+        QVERIFY(w);
+        w->setMinimumWidth(vorher);
+        if (gleicheBreite.isValid())
+            w->setProperty("gleicheBreite", gleicheBreite);
+
+        Spaltenbreite::quetschbarMachen(&spalte, mindestbreite);
+        QCOMPARE(w->minimumWidth(), erwartet);
+
+        // A second call with the same width changes nothing further.
+        Spaltenbreite::quetschbarMachen(&spalte, mindestbreite);
+        QCOMPARE(w->minimumWidth(), erwartet);
+    }
+
+    void ungueltigeAufrufeAendernNichts_data()
+    {
+        QTest::addColumn<int>("mindestbreite");
+        QTest::newRow("null") << 0;
+        QTest::newRow("negativ") << -120;
+    }
+
+    void ungueltigeAufrufeAendernNichts()
+    {
+        QFETCH(int, mindestbreite);
+        QWidget spalte;
+        auto* knopf = new FesteHinweise<QPushButton>(200, 150, &spalte);
+        knopf->setMinimumWidth(150);
+        auto* label = new FesteHinweise<QLabel>(400, 300, &spalte);
+        Spaltenbreite::quetschbarMachen(&spalte, mindestbreite);
+        QCOMPARE(knopf->minimumWidth(), 150);
+        QCOMPARE(label->minimumWidth(), 0);
+
+        Spaltenbreite::quetschbarMachen(nullptr, 120);
+    }
+
+    void echteWidgetsImLayoutLassenSichSchmalerMachen()
+    {
+        QWidget spalte;
+        auto* layout = new QVBoxLayout(&spalte);
+        auto* knopf = new QPushButton(QStringLiteral("Zur Playlist hinzufuegen und sofort live anzeigen"));
+        auto* label = new QLabel(QStringLiteral("Ein recht langer Titel, der nicht umgebrochen wird"));
+        auto* eingabe = new QLineEdit;
+        layout->addWidget(knopf);
+        layout->addWidget(label);
+        layout->addWidget(eingabe);
+        QVERIFY(knopf->sizeHint().width() > 64);
+        QVERIFY(label->minimumSizeHint().width() > 120);
+        const int eingabeVorher = eingabe->minimumWidth();
+
+        Spaltenbreite::quetschbarMachen(&spalte, 120);
+        QCOMPARE(knopf->minimumWidth(), 64);
+        QCOMPARE(label->minimumWidth(), 120);
+        QCOMPARE(eingabe->minimumWidth(), eingabeVorher);
+
+        QVERIFY(spalte.minimumSizeHint().width() < knopf->sizeHint().width());
+    }
+};
+
+QTEST_MAIN(TstTabwidgets)
+#include "tst_tabwidgets.moc"
