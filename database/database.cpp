@@ -10,6 +10,7 @@
 namespace {
 
 constexpr int maxStatementLaengeImFehler = 120;
+constexpr int seitenCacheKib = 16384;
 
 
 } // namespace
@@ -69,6 +70,12 @@ bool Database::oeffnen(QString* fehler)
     {
         QSqlQuery pragma(db);
         pragma.exec(QStringLiteral("PRAGMA foreign_keys = ON;"));
+        // SQLite's default page cache of 2 MiB is small beside a library of
+        // tens of thousands of objects, ten Bible translations and a long
+        // playback log; lists and period queries that touch pages all over
+        // the file then wait on the disk for each one. The setting changes
+        // nothing stored and lives only as long as the connection.
+        pragma.exec(QStringLiteral("PRAGMA cache_size = -%1;").arg(seitenCacheKib));
     }
 
     bool vorhanden = false;

@@ -61,11 +61,17 @@ QList<WiedergabeLogEintrag> Database::wiedergabeLogLaden(const QDateTime& von, c
         sql += QStringLiteral(" AND wl.start_zeitpunkt >= :von");
     if (bis.isValid())
         sql += QStringLiteral(" AND wl.start_zeitpunkt <= :bis");
+    // With a period, SQLite must walk the period through the start-time
+    // index; left to itself on a database without statistics it walks every
+    // row of the kind instead. The unary plus keeps the kind test off the
+    // kind index without changing the result.
     if (typ != Medientyp::Unbekannt)
-        sql += QStringLiteral(" AND mo.medientyp = :medientyp");
+        sql += (von.isValid() || bis.isValid()) ? QStringLiteral(" AND +mo.medientyp = :medientyp")
+                                                : QStringLiteral(" AND mo.medientyp = :medientyp");
     sql += QStringLiteral(" ORDER BY wl.start_zeitpunkt DESC");
 
     QSqlQuery q(db);
+    q.setForwardOnly(true);
     q.prepare(sql);
     if (von.isValid())
         q.bindValue(QStringLiteral(":von"), sqlZeitSchreiben(von));
