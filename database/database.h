@@ -1,8 +1,12 @@
 #pragma once
 
+#include "database/bibliotheksquelle.h"
 #include "database/einstellungsrecords.h"
+#include "database/favoritinfo.h"
+#include "database/medienordnerinfo.h"
 #include "database/programmlaufinfo.h"
 #include "database/wiedergabelogeintrag.h"
+#include "media/mediaobject.h"
 #include "media/medientyp.h"
 
 #include <QByteArray>
@@ -14,6 +18,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <initializer_list>
@@ -274,6 +279,100 @@ public:
     QList<WiedergabeLogEintrag> wiedergabeLogLaden(const QDateTime& von, const QDateTime& bis, Medientyp typ,
                                                    QString* fehler = nullptr);
 
+    // --- Media catalogue (medienobjekte.cpp) --------------------------------
+    // The library lists show every kind except the rows of the other modules
+    // (bibeltext, liedtext, vermeldung, kalenderereignis, zeit) and nothing
+    // that exists only for a playlist. Negative ids are stored as NULL and
+    // NULL ids load as -1. Updates and deletes of an id without a row succeed.
+    // Writes of an object together with its links (here and in the keyword
+    // and group writers below) begin a transaction of their own; SQLite does
+    // not nest them, so they cannot run inside a transaction of the caller.
+    //
+    // The new id, or -1. The row and its keyword and group links are written
+    // together or not at all; the argument's id, import time and check flag
+    // are ignored (the table sets them).
+    int medienobjektEinfuegen(const MediaObject& objekt, QString* fehler = nullptr);
+    // Writes path and title and replaces all keyword and group links with the
+    // object's lists (empty lists remove them), all or nothing.
+    bool medienobjektAktualisieren(const MediaObject& objekt, QString* fehler = nullptr);
+    // A default object (id -1, kind Unbekannt) for a missing row or a failed
+    // query. Neither `playlistTemporaer` nor `pruefungIgnorieren` is read.
+    MediaObject medienobjektLaden(int id, QString* fehler = nullptr);
+    // The whole library, newest first, with `pruefungIgnorieren` filled.
+    QList<MediaObject> medienobjekteLaden(QString* fehler = nullptr);
+    // The library objects directly in one folder (negative: the root), newest first.
+    QList<MediaObject> medienobjekteImOrdnerLaden(int ordnerId, QString* fehler = nullptr);
+    // The table rules take the links, playlist entries and playback-log rows
+    // along. Fails as a whole while a settings column still names the object.
+    bool medienobjektLoeschen(int id, QString* fehler = nullptr);
+    // Every object the library lists show, in one statement: all or none.
+    bool medienobjekteAlleLoeschen(QString* fehler = nullptr);
+    // Exact comparison (case and separators count); -1 when no row has the path.
+    int medienobjektIdAnhandPfad(const QString& pfad, QString* fehler = nullptr);
+    bool medienobjektDateipfadSetzen(int id, const QString& pfad, qint64 groesse, QString* fehler = nullptr);
+    bool medienobjektPruefungIgnorierenSetzen(int id, bool ignorieren, QString* fehler = nullptr);
+    // Every stored thumbnail path, duplicates and empty texts included.
+    QStringList alleThumbnailPfade(QString* fehler = nullptr);
+
+    // --- Emergency content (notfallgruppe.cpp) -----------------------------
+    // The emergency content is the content group named "Notfall", looked up
+    // by name on every call. Marking twice or unmarking an unmarked object
+    // succeeds.
+    bool medienobjektAlsNotfallMarkieren(int id, bool markieren, QString* fehler = nullptr);
+    bool medienobjektIstNotfall(int id, QString* fehler = nullptr);
+    // In ascending id order, whatever their kind, folder or playlist flag.
+    QList<MediaObject> notfallMedienobjekteLaden(QString* fehler = nullptr);
+
+    // --- Library folders (medienordner.cpp) ---------------------------------
+    // A negative parent id creates a top-level folder. Deleting a folder
+    // deletes its subfolders and moves their media objects to the root.
+    int medienordnerErstellen(const QString& name, int elternId, QString* fehler = nullptr);
+    bool medienordnerUmbenennen(int id, const QString& name, QString* fehler = nullptr);
+    bool medienordnerLoeschen(int id, QString* fehler = nullptr);
+    // A negative folder id files the object in the root; a folder id without
+    // a row fails.
+    bool medienobjektOrdnerSetzen(int medienobjektId, int ordnerId, QString* fehler = nullptr);
+    // The default record (id -1) for a missing row or a failed query.
+    MedienordnerInfo medienordnerEinzelnLaden(int id, QString* fehler = nullptr);
+    // The direct subfolders (negative: the top level), by name ignoring the case of a to z.
+    QList<MedienordnerInfo> medienordnerLaden(int elternId, QString* fehler = nullptr);
+    // Every folder, by name ignoring the case of a to z.
+    QList<MedienordnerInfo> medienordnerAlleLaden(QString* fehler = nullptr);
+
+    // --- Keywords and content groups (schlagwoerter.cpp) --------------------
+    // No error channel: the callers only show these. Keywords are compared
+    // exactly and never deleted; the content groups are a fixed list.
+    //
+    // The keyword's id, created when missing; 0 when it cannot be created.
+    int tagSicherstellen(const QString& name);
+    // Every keyword in plain code order.
+    QStringList alleTags();
+    // Replaces the object's keyword links with `tags`, all or nothing.
+    void medienobjektTagsSetzen(int medienobjektId, const QStringList& tags);
+    // Every content group, most important first.
+    QStringList alleInhaltsgruppen();
+    // Replaces the object's group links (the "Notfall" link included); names
+    // that are no group are skipped. All or nothing.
+    void medienobjektInhaltsgruppenSetzen(int medienobjektId, const QStringList& gruppen);
+
+    // --- Watched library folders (bibliotheksquellen.cpp) -------------------
+    // Ordered by path in plain code order.
+    QList<BibliotheksQuelle> bibliotheksQuellen(QString* fehler = nullptr);
+    // Stores the trimmed path; a folder already listed (compared in clean
+    // form, backslashes counting as separators) gives its id and writes
+    // nothing. A blank path fails with "Leerer Pfad.".
+    int bibliotheksQuelleHinzufuegen(const QString& pfad, QString* fehler = nullptr);
+    bool bibliotheksQuelleEntfernen(int id, QString* fehler = nullptr);
+    bool bibliotheksQuelleAktivSetzen(int id, bool aktiv, QString* fehler = nullptr);
+
+    // --- Favourite folders of the file-system browser (favoriten.cpp) -------
+    // In list order.
+    QList<FavoritInfo> favoritenLaden(QString* fehler = nullptr);
+    // Appends after the last place; a path already listed (exact text) fails.
+    int favoritHinzufuegen(const QString& pfad, QString* fehler = nullptr);
+    // The others keep their places, gaps included.
+    bool favoritEntfernen(int id, QString* fehler = nullptr);
+
 private:
     void verbindungSchliessen();
     // A prepared statement kept for the life of the connection, for reads on
@@ -331,6 +430,24 @@ private:
     static QVariant getrimmtOderNull(const QString& text);
     static QVariant idOderNull(int id);
     static QString leerAlsVorgabe(const QString& text, const char* vorgabe);
+
+    // --- Media catalogue helpers (medienobjekte.cpp) -----------------------
+    // Appends the keyword and group names of one stored object; errors leave
+    // the lists as far as they were filled. For single objects only: the
+    // lists load the links of all their objects in one query each.
+    void zuordnungenNachladen(MediaObject& objekt);
+    // The library list, of one folder (negative: the root) when `ordnerId`
+    // is given, else of all folders.
+    QList<MediaObject> bibliothekslisteLaden(std::optional<int> ordnerId, QString* fehler);
+
+    // --- Link writers (schlagwoerter.cpp) ------------------------------------
+    // Replace an object's links without a transaction of their own, so that
+    // the insert and update of an object can write row and links in one;
+    // they stop at the first failing statement and report it.
+    bool tagsSchreiben(int medienobjektId, const QStringList& tags, QString* fehler);
+    bool inhaltsgruppenSchreiben(int medienobjektId, const QStringList& gruppen, QString* fehler);
+    // The keyword's id, created when missing; -1 when that fails.
+    int tagIdSicherstellen(const QString& name, QString* fehler);
 
     // Locked (standard book, chapter) pairs per Bible translation; filled and
     // dropped by the Bible storage, never by the connection code.

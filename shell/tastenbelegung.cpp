@@ -83,7 +83,7 @@ const Eintrag* eintragFinden(const QString& id)
     return nullptr;
 }
 
-QString tr(const char* text)
+QString uebersetzt(const char* text)
 {
     return QCoreApplication::translate("Tastenbelegung", text);
 }
@@ -120,19 +120,19 @@ const Aktion* finde(const QString& id)
 QString anzeigename(const QString& id)
 {
     const Eintrag* e = eintragFinden(id);
-    return e ? tr(e->name) : id;
+    return e ? uebersetzt(e->name) : id;
 }
 
 QString bereichsname(Bereich bereich)
 {
     switch (bereich) {
-    case Ueberall: return tr(QT_TRANSLATE_NOOP("Tastenbelegung", "Überall in der Steuerzentrale"));
-    case NurPlaylist: return tr(QT_TRANSLATE_NOOP("Tastenbelegung", "Nur in der Playlist"));
-    case NurBibliothek: return tr(QT_TRANSLATE_NOOP("Tastenbelegung", "Nur in der Bibliothek"));
-    case Textmodule: return tr(QT_TRANSLATE_NOOP("Tastenbelegung", "Bibeltext, Liederbuch, Goldener Vers"));
-    case NurGoldenerVers: return tr(QT_TRANSLATE_NOOP("Tastenbelegung", "Nur Goldener Vers"));
+    case Ueberall: return QCoreApplication::translate("Tastenbelegung", "Überall in der Steuerzentrale");
+    case NurPlaylist: return QCoreApplication::translate("Tastenbelegung", "Nur in der Playlist");
+    case NurBibliothek: return QCoreApplication::translate("Tastenbelegung", "Nur in der Bibliothek");
+    case Textmodule: return QCoreApplication::translate("Tastenbelegung", "Bibeltext, Liederbuch, Goldener Vers");
+    case NurGoldenerVers: return QCoreApplication::translate("Tastenbelegung", "Nur Goldener Vers");
     case BearbeitbareModule:
-        return tr(QT_TRANSLATE_NOOP("Tastenbelegung", "In allen Modulen mit bearbeitbaren Einträgen"));
+        return QCoreApplication::translate("Tastenbelegung", "In allen Modulen mit bearbeitbaren Einträgen");
     }
     return QString();
 }
@@ -144,12 +144,12 @@ QString vorsichtsgrund(const QString& id)
         return QString();
     if (a->bereich == BearbeitbareModule || a->bereich == NurBibliothek
         || a->id == QLatin1String("eintrag_entfernen"))
-        return tr(QT_TRANSLATE_NOOP("Tastenbelegung",
-                                    "Diese Taste hat unter Windows überall dieselbe Bedeutung. Wer sie "
-                                    "umbelegt, muss sie sich für dieses Programm neu merken."));
-    return tr(QT_TRANSLATE_NOOP("Tastenbelegung",
-                                "Diese Taste bewegt sich innerhalb der Liste. Wird sie umbelegt, fehlt sie "
-                                "dort - das Blättern mit der Tastatur ändert sich mit."));
+        return QCoreApplication::translate("Tastenbelegung",
+                                           "Diese Taste hat unter Windows überall dieselbe Bedeutung. Wer sie "
+                                           "umbelegt, muss sie sich für dieses Programm neu merken.");
+    return QCoreApplication::translate("Tastenbelegung",
+                                       "Diese Taste bewegt sich innerhalb der Liste. Wird sie umbelegt, fehlt sie "
+                                       "dort - das Blättern mit der Tastatur ändert sich mit.");
 }
 
 QKeySequence ausSchema(const QString& text)

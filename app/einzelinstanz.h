@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QLockFile>
+#include <QObject>
+#include <QString>
+
+class QLocalServer;
+class QLocalSocket;
+
+// Keeps one instance of the program per data folder: two would share one
+// database file and one set of side folders. The first start holds a lock file
+// in the data folder and listens on a local socket; a later start asks it over
+// that socket to bring its window forward, learns its version, and ends.
+//
+// Calling order: construct, set `eigeneVersion`, `beanspruchen`; when that
+// fails, `laufendeAufrufen` and read `laufendeVersion`.
+class EinzelInstanz : public QObject
+{
+    Q_OBJECT
+
+public:
+    EinzelInstanz(const QString& datenordner, QObject* parent = nullptr);
+    ~EinzelInstanz() override;
+
+    // Takes the lock without waiting and starts the local server. True: this
+    // process is the instance (also when the server could not listen).
+    bool beanspruchen();
+
+    // Asks the running instance to show itself and reads its version into
+    // `laufendeVersion`. True when the request was delivered.
+    bool laufendeAufrufen(int zeitlimitMs);
+
+    // Accepts a version text of the running instance only in the short form of
+    // a version number, optionally with a suffix word ("1.13.0", "1.13.0 Beta");
+    // anything else came from an unexpected peer and is dropped.
+    static bool istVersionstext(const QString& text);
+
+    // "vesperon.lock" in the data folder.
+    const QString sperrdateiPfad;
+    // "Lumenvia-" and the first 16 hex digits of the SHA-1 of the cleaned,
+    // lower-cased absolute folder path: the same folder gives the same name
+    // however it is written.
+    const QString servername;
+    // This program's version: sent with the request and given as the answer.
+    QString eigeneVersion;
+    // The running instance's version as read by `laufendeAufrufen`; empty when
+    // none (or none of an acceptable form) was received.
+    QString laufendeVersion;
+
+signals:
+    // A later start asked this (running) instance to show itself.
+    void aufgerufen();
+
+private:
+    void verbindungenAnnehmen();
+    void anfrageLesen(QLocalSocket* socket);
+
+    QLockFile sperre;
+    QLocalServer* server = nullptr;
+};

@@ -1,0 +1,296 @@
+#include "app/programmstart.h"
+
+#include "app/einzelinstanz.h"
+#include "database/database.h"
+#include "media/mediaimporter.h"
+#include "media/medialibrarymodel.h"
+#include "output/displaymanager.h"
+#include "shell/controlwindow.h"
+#include "shell/splashscreen.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTimer>
+#include <QTranslator>
+
+namespace {
+
+const QString produktname = QStringLiteral("Lumenvia");
+const QString frueherProduktname = QStringLiteral("Vesperon");
+const QString programmversion = QStringLiteral(LUMENVIA_VERSION);
+const QString versionsbezeichnung = QStringLiteral(LUMENVIA_VERSION " Beta");
+const QString datenbankdatei = QStringLiteral("vesperon.sqlite3");
+const QString sicherungsordner = QStringLiteral("sicherungen");
+
+constexpr int behalteneSicherungen = 5;
+constexpr qint64 splashMindestMs = 1200;
+constexpr int uebergabeZeitlimitMs = 2000;
+
+void namenSetzen(const QString& name)
+{
+    QCoreApplication::setApplicationName(name);
+    QCoreApplication::setOrganizationName(name);
+}
+
+// Language codes become parts of file names: only the plain forms ("en",
+// "pt_BR") are looked up, so a stored value can never point elsewhere.
+bool istSprachcode(const QString& code)
+{
+    static const QRegularExpression muster(QStringLiteral("^[a-z]{2,3}(_[A-Z]{2})?$"));
+    return muster.match(code).hasMatch();
+}
+
+void hinweisZeigen(QMessageBox::Icon symbol, const QString& titel, const QString& text)
+{
+    QMessageBox box(symbol, titel, text, QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+// A later start: the running instance is asked to come forward, the operator
+// learns why nothing else opens. Nothing of the data folder is touched.
+void anLaufendeUebergeben(EinzelInstanz& instanz, SplashScreen& splash)
+{
+    const bool beantwortet = instanz.laufendeAufrufen(uebergabeZeitlimitMs);
+    splash.close();
+
+    if (!beantwortet) {
+        hinweisZeigen(QMessageBox::Information, Programmstart::tr("Lumenvia läuft bereits"),
+                      Programmstart::tr("Lumenvia ist bereits geöffnet, reagiert aber gerade nicht.\n\n"
+                                        "Bitte warten Sie einen Moment und wechseln Sie über die Taskleiste "
+                                        "zum offenen Fenster."));
+        qInfo().noquote() << QStringLiteral("[LMV] Zweiter Start - an die laufende Instanz uebergeben (%1).")
+                                     .arg(QStringLiteral("keine Antwort"));
+        return;
+    }
+
+    const QString laufend = instanz.laufendeVersion;
+    if (laufend != programmversion) {
+        const QString welche = laufend.isEmpty() ? Programmstart::tr("eine ältere Version")
+                                                 : Programmstart::tr("Version %1").arg(laufend);
+#ifdef Q_OS_WIN
+        const QString text = Programmstart::tr(
+                "Es läuft noch %1 von Lumenvia. Version %2 kann erst starten, wenn diese beendet ist.\n\n"
+                "Bitte schließen Sie das Programm. Ist kein Fenster zu sehen, beenden Sie „vesperon.exe“ im "
+                "Task-Manager. Starten Sie Lumenvia danach erneut.");
+#else
+        // There is no Task-Manager and no "vesperon.exe" here: the process
+        // is named after the program file.
+        const QString text = Programmstart::tr(
+                "Es läuft noch %1 von Lumenvia. Version %2 kann erst starten, wenn diese beendet ist.\n\n"
+                "Bitte schließen Sie das Programm. Ist kein Fenster zu sehen, beenden Sie den Prozess "
+                "„lumenvia“ in der Systemüberwachung. Starten Sie Lumenvia danach erneut.");
+#endif
+        hinweisZeigen(QMessageBox::Information, Programmstart::tr("Lumenvia läuft noch"),
+                      text.arg(welche, programmversion));
+    }
+    qInfo().noquote() << QStringLiteral("[LMV] Zweiter Start - an die laufende Instanz uebergeben (%1).")
+                                 .arg(QStringLiteral("Fenster gezeigt, laufende Version: %1")
+                                              .arg(laufend.isEmpty() ? QStringLiteral("(keine Angabe)") : laufend));
+}
+
+QIcon programmsymbol()
+{
+    QIcon symbol;
+    for (const int groesse : {16, 32, 180, 256, 512, 1024})
+        symbol.addFile(QStringLiteral(":/icons/lumenvia-icon-%1.png").arg(groesse));
+    return symbol;
+}
+
+void splashZeitAbwarten(const QElapsedTimer& seitStart)
+{
+    const qint64 rest = splashMindestMs - seitStart.elapsed();
+    if (rest <= 0)
+        return;
+    // Also lets queued work run (zero-delay timers of the control window) and
+    // lets the single-instance guard answer a later start meanwhile.
+    QEventLoop warten;
+    QTimer::singleShot(static_cast<int>(rest), &warten, &QEventLoop::quit);
+    warten.exec();
+}
+
+} // namespace
+
+bool Programmstart::datenbankUebernehmen(const QString& datenbankpfad)
+{
+    if (QFileInfo::exists(datenbankpfad))
+        return false;
+
+    const QString name = QCoreApplication::applicationName();
+    const QString organisation = QCoreApplication::organizationName();
+    namenSetzen(frueherProduktname);
+    const QString frueherOrdner = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QCoreApplication::setApplicationName(name);
+    QCoreApplication::setOrganizationName(organisation);
+
+    // Only the main file: the former program is not running, and its "-wal"
+    // and "-shm" side files belong to its own folder.
+    const QString frueherePfad = QDir(frueherOrdner).filePath(datenbankdatei);
+    if (!QFile::copy(frueherePfad, datenbankpfad))
+        return false;
+    qInfo().noquote() << "Bestehende Datenbank von" << frueherePfad << "nach" << datenbankpfad
+                      << "uebernommen (Umbenennung von Vesperon).";
+    return true;
+}
+
+QString Programmstart::sicherungAnlegen(const QString& datenordner, const QString& datenbankpfad,
+                                        const QDateTime& jetzt)
+{
+    if (!QFileInfo::exists(datenbankpfad))
+        return {};
+    const QString ordner = QDir(datenordner).filePath(sicherungsordner);
+    QDir().mkpath(ordner);
+    const QString pfad = QDir(ordner).filePath(
+            QStringLiteral("vesperon_%1.sqlite3").arg(jetzt.toString(QStringLiteral("yyyyMMdd-HHmmss"))));
+    if (QFileInfo::exists(pfad) || !QFile::copy(datenbankpfad, pfad)) {
+        qWarning().noquote() << "Datenbanksicherung konnte nicht angelegt werden:" << pfad;
+        return {};
+    }
+    qInfo().noquote() << "Datenbanksicherung angelegt:" << pfad;
+    return pfad;
+}
+
+void Programmstart::sicherungenAusduennen(const QString& datenordner)
+{
+    const QDir ordner(QDir(datenordner).filePath(sicherungsordner));
+    const QFileInfoList sicherungen = ordner.entryInfoList({QStringLiteral("vesperon_*.sqlite3")},
+                                                           QDir::Files | QDir::CaseSensitive, QDir::Name);
+    // Each file is tried once: a backup that cannot be deleted still counts
+    // as gone, so no more than the surplus is ever removed.
+    for (qsizetype i = 0; sicherungen.size() - i > behalteneSicherungen; ++i) {
+        const QString pfad = sicherungen.at(i).absoluteFilePath();
+        if (!QFile::remove(pfad))
+            qWarning().noquote() << "Alte Sicherung konnte nicht entfernt werden:" << pfad;
+    }
+}
+
+bool Programmstart::programmUebersetzungInstallieren(QTranslator& uebersetzer, const QString& sprache)
+{
+    if (sprache == QLatin1String("de"))
+        return true;
+    if (istSprachcode(sprache)
+        && uebersetzer.load(QStringLiteral(":/translations/vesperon_%1.qm").arg(sprache))) {
+        QCoreApplication::installTranslator(&uebersetzer);
+        return true;
+    }
+    qWarning().noquote() << "Uebersetzung fuer Sprache" << sprache
+                         << "konnte nicht geladen werden - bleibe bei Deutsch.";
+    return false;
+}
+
+QString Programmstart::qtUebersetzungInstallieren(const QString& sprache)
+{
+    // Lives until the process ends, like the catalogue it carries.
+    static QTranslator qtUebersetzer;
+    const QString katalog = QStringLiteral("qtbase_") + sprache;
+    if (istSprachcode(sprache)) {
+        const QStringList ordner{
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath),
+            QCoreApplication::applicationDirPath() + QStringLiteral("/translations"),
+            QStringLiteral(":/qt_uebersetzung"),
+        };
+        for (const QString& o : ordner) {
+            if (qtUebersetzer.load(katalog, o)) {
+                QCoreApplication::installTranslator(&qtUebersetzer);
+                return qtUebersetzer.filePath();
+            }
+        }
+    }
+    qWarning().noquote() << QStringLiteral("Qt-eigene Uebersetzung (%1) nirgends gefunden - Standardschaltflaechen "
+                                           "und Tastennamen bleiben englisch.")
+                                    .arg(katalog);
+    return {};
+}
+
+int qMain(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    if (QStyle* stil = QStyleFactory::create(QStringLiteral("Fusion")))
+        QApplication::setStyle(stil);
+
+    SplashScreen splash;
+    splash.show();
+    QCoreApplication::processEvents();
+    QElapsedTimer splashZeit;
+    splashZeit.start();
+
+    namenSetzen(produktname);
+    const QString datenordner = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir().mkpath(datenordner);
+
+    EinzelInstanz instanz(datenordner);
+    instanz.eigeneVersion = programmversion;
+    if (!instanz.beanspruchen()) {
+        anLaufendeUebergeben(instanz, splash);
+        return 0;
+    }
+
+    const QString datenbankpfad = QDir(datenordner).filePath(datenbankdatei);
+    Programmstart::datenbankUebernehmen(datenbankpfad);
+    const QString thumbnailOrdner = QDir(datenordner).filePath(QStringLiteral("thumbnails"));
+
+    const QIcon symbol = programmsymbol();
+    QApplication::setWindowIcon(symbol);
+
+    // The copy is made before opening, so it holds the state before this
+    // start's migration pass. Old copies are pruned only once the database has
+    // opened: a file that fails to open must not push the last good backups
+    // out of the five kept.
+    const QString sicherung = Programmstart::sicherungAnlegen(datenordner, datenbankpfad,
+                                                              QDateTime::currentDateTime());
+
+    Database datenbank(datenbankpfad);
+    QString fehler;
+    if (!datenbank.oeffnen(&fehler)) {
+        qCritical().noquote() << "Datenbank konnte nicht geoeffnet werden:" << fehler;
+        if (qEnvironmentVariable("VESPERON_NO_GUI_ERRORS").isEmpty()) {
+            hinweisZeigen(QMessageBox::Critical, produktname,
+                          Programmstart::tr("Datenbank konnte nicht geoeffnet werden:\n%1").arg(fehler));
+        }
+        return 1;
+    }
+    if (!sicherung.isEmpty())
+        Programmstart::sicherungenAusduennen(datenordner);
+
+    fehler.clear();
+    const int laufId = datenbank.programmlaufStarten(versionsbezeichnung, &fehler);
+    if (laufId < 0)
+        qWarning().noquote() << "Programmlauf konnte nicht protokolliert werden:" << fehler;
+
+    MediaImporter importer(&datenbank, thumbnailOrdner);
+    MediaLibraryModel bibliothek(&datenbank);
+    DisplayManager anzeigen;
+
+    QTranslator programmUebersetzer;
+    const QString sprache = datenbank.einstellungSprache();
+    Programmstart::programmUebersetzungInstallieren(programmUebersetzer, sprache);
+    Programmstart::qtUebersetzungInstallieren(sprache);
+
+    ControlWindow fenster(&datenbank, &importer, &bibliothek, &anzeigen, laufId);
+
+    splashZeitAbwarten(splashZeit);
+
+    fenster.show();
+    QObject::connect(&fenster, &ControlWindow::beendet, &app, [] { QCoreApplication::exit(0); });
+    QObject::connect(&instanz, &EinzelInstanz::aufgerufen, &fenster, [&fenster] {
+        if (fenster.isMinimized())
+            fenster.showNormal();
+        fenster.show();
+        fenster.raise();
+        fenster.activateWindow();
+    });
+    splash.finish(&fenster);
+    return QApplication::exec();
+}

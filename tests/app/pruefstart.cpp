@@ -1,0 +1,81 @@
+// The program's real entry function with a test hook, so that whole starts can
+// run unattended: every message box is reported on standard output and
+// confirmed, and the control window is reported once it is on screen and
+// then closed - at once, or once the file named in PRUEFSTART_SCHLIESSEN_BEI
+// exists.
+//
+// Output lines (tab-separated, line breaks of box texts written as "\n"):
+//   BOX <title> <text>
+//   FENSTER <milliseconds since the application object was made>
+
+#include "app/programmstart.h"
+#include "shell/controlwindow.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+QElapsedTimer& seitStart()
+{
+    static QElapsedTimer uhr;
+    return uhr;
+}
+
+void melden(const QStringList& felder)
+{
+    std::fprintf(stdout, "%s\n", felder.join(QLatin1Char('\t')).toUtf8().constData());
+    std::fflush(stdout);
+}
+
+void nachsehen()
+{
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        melden({QStringLiteral("BOX"), box->windowTitle(),
+                box->text().replace(QLatin1Char('\n'), QLatin1String("\\n"))});
+        if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+            ok->click();
+        else
+            box->reject();
+        return;
+    }
+
+    static bool gemeldet = false;
+    const QWidgetList fenster = QApplication::topLevelWidgets();
+    for (QWidget* w : fenster) {
+        auto* steuerzentrale = qobject_cast<ControlWindow*>(w);
+        if (!steuerzentrale || !steuerzentrale->isVisible())
+            continue;
+        if (!gemeldet) {
+            gemeldet = true;
+            melden({QStringLiteral("FENSTER"), QString::number(seitStart().elapsed())});
+        }
+        const QString ausloeser = qEnvironmentVariable("PRUEFSTART_SCHLIESSEN_BEI");
+        if (ausloeser.isEmpty() || QFile::exists(ausloeser))
+            steuerzentrale->close();
+    }
+}
+
+// Runs as soon as the entry function has made the application object.
+void hakenSetzen()
+{
+    seitStart().start();
+    auto* takt = new QTimer(QCoreApplication::instance());
+    QObject::connect(takt, &QTimer::timeout, &nachsehen);
+    takt->start(20);
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(hakenSetzen)
+
+int main(int argc, char** argv)
+{
+    return qMain(argc, argv);
+}

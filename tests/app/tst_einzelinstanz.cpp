@@ -1,0 +1,321 @@
+#include "app/einzelinstanz.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QLockFile>
+#include <QPointer>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QSysInfo>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+// A later start talks to the running instance with blocking waits, so the two
+// ends cannot share one thread: the asking side runs on a thread of its own
+// while this thread keeps its event loop going for the answering side.
+struct Aufruf
+{
+    bool zugestellt = false;
+    QString laufendeVersion;
+    qint64 dauerMs = 0;
+};
+
+bool nebenherAufrufen(const QString& datenordner, Aufruf& ergebnis, int zeitlimitMs = 2000)
+{
+    std::unique_ptr<QThread> faden(QThread::create([&] {
+        EinzelInstanz zweiter(datenordner);
+        zweiter.eigeneVersion = QStringLiteral("1.13.0");
+        QElapsedTimer uhr;
+        uhr.start();
+        ergebnis.zugestellt = zweiter.laufendeAufrufen(zeitlimitMs);
+        ergebnis.dauerMs = uhr.elapsed();
+        ergebnis.laufendeVersion = zweiter.laufendeVersion;
+    }));
+    faden->start();
+    const QDeadlineTimer frist(20000);
+    while (!faden->isFinished() && !frist.hasExpired())
+        QTest::qWait(10);
+    return faden->wait(0);
+}
+
+// A stand-in for the running instance that records the request and answers
+// with prepared pieces, each after a pause, keeping the connection open.
+class Gegenstelle : public QObject
+{
+public:
+    Gegenstelle(const QString& name, QList<QByteArray> antwort, int abstandMs)
+        : teile(std::move(antwort))
+        , abstand(abstandMs)
+    {
+        QLocalServer::removeServer(name);
+        lauscht = server.listen(name);
+        connect(&server, &QLocalServer::newConnection, this, [this] {
+            QLocalSocket* socket = server.nextPendingConnection();
+            connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
+                empfangen += socket->readAll();
+                if (empfangen.count('\n') >= 2 && !geantwortet) {
+                    geantwortet = true;
+                    senden(socket, 0);
+                }
+            });
+        });
+    }
+
+    bool lauscht = false;
+    QByteArray empfangen;
+
+private:
+    void senden(QPointer<QLocalSocket> socket, int index)
+    {
+        if (!socket || index >= teile.size())
+            return;
+        socket->write(teile.at(index));
+        socket->flush();
+        QTimer::singleShot(abstand, this, [this, socket, index] { senden(socket, index + 1); });
+    }
+
+    QLocalServer server;
+    QList<QByteArray> teile;
+    int abstand;
+    bool geantwortet = false;
+};
+
+} // namespace
+
+class TstEinzelInstanz : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void servername_data()
+    {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<bool>("gleich");
+        const QString basis = QStringLiteral("/home/nutzer/.local/share/Lumenvia/Lumenvia");
+        QTest::newRow("Gross- und Kleinschreibung")
+                << QStringLiteral("/home/Nutzer/.local/share/LUMENVIA/Lumenvia") << basis << true;
+        QTest::newRow("Trenner am Ende") << basis + QLatin1Char('/') << basis << true;
+        QTest::newRow("Punkt und Punktpunkt")
+                << QStringLiteral("/home/nutzer/./.local/share/x/../Lumenvia/Lumenvia") << basis << true;
+        QTest::newRow("relativ") << QStringLiteral("daten") << QDir::current().filePath(QStringLiteral("daten"))
+                                 << true;
+        QTest::newRow("anderer Nutzer") << QStringLiteral("/home/anna/.local/share/Lumenvia/Lumenvia")
+                                        << QStringLiteral("/home/bernd/.local/share/Lumenvia/Lumenvia") << false;
+        QTest::newRow("andere Installation") << basis << QStringLiteral("/opt/lumenvia/daten") << false;
+    }
+
+    void servername()
+    {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(bool, gleich);
+        QCOMPARE(EinzelInstanz(a).servername == EinzelInstanz(b).servername, gleich);
+    }
+
+    void namenUndSperrdatei()
+    {
+        // SHA-1 of "/home/nutzer/.local/share/lumenvia/lumenvia", first 16 digits.
+        const EinzelInstanz instanz(QStringLiteral("/home/Nutzer/.local/share/Lumenvia/Lumenvia"));
+        QCOMPARE(instanz.servername, QStringLiteral("Lumenvia-1f40c0091557d92f"));
+        QCOMPARE(instanz.sperrdateiPfad, QStringLiteral("/home/Nutzer/.local/share/Lumenvia/Lumenvia/vesperon.lock"));
+        QVERIFY(instanz.eigeneVersion.isEmpty());
+        QVERIFY(instanz.laufendeVersion.isEmpty());
+    }
+
+    void nurEinAnspruchJeOrdner()
+    {
+        QTemporaryDir ordner;
+        auto erster = std::make_unique<EinzelInstanz>(ordner.path());
+        QVERIFY(erster->beanspruchen());
+        QVERIFY(QFile::exists(erster->sperrdateiPfad));
+
+        EinzelInstanz zweiter(ordner.path());
+        QVERIFY(!zweiter.beanspruchen());
+
+        QTemporaryDir andererOrdner;
+        EinzelInstanz daneben(andererOrdner.path());
+        QVERIFY(daneben.beanspruchen());
+
+        erster.reset();
+        QVERIFY(!QFile::exists(zweiter.sperrdateiPfad));
+        EinzelInstanz dritter(ordner.path());
+        QVERIFY(dritter.beanspruchen());
+    }
+
+    void anspruchNachAbsturz()
+    {
+        QTemporaryDir ordner;
+        EinzelInstanz instanz(ordner.path());
+
+        // A lock left by a process that has ended, and the socket file its
+        // server left behind.
+        QProcess beendet;
+        beendet.start(QStringLiteral("true"), {});
+        QVERIFY(beendet.waitForStarted());
+        const qint64 totePid = beendet.processId();
+        QVERIFY(beendet.waitForFinished());
+        QFile sperre(instanz.sperrdateiPfad);
+        QVERIFY(sperre.open(QIODevice::WriteOnly));
+        sperre.write(QByteArray::number(totePid) + "\ntrue\n" + QSysInfo::machineHostName().toUtf8() + '\n');
+        sperre.close();
+        QFile reste(QDir(QDir::tempPath()).filePath(instanz.servername));
+        QVERIFY(reste.open(QIODevice::WriteOnly));
+        reste.close();
+
+        instanz.eigeneVersion = QStringLiteral("1.13.0");
+        QVERIFY(instanz.beanspruchen());
+        Aufruf aufruf;
+        QVERIFY(nebenherAufrufen(ordner.path(), aufruf));
+        QVERIFY(aufruf.zugestellt);
+        QCOMPARE(aufruf.laufendeVersion, QStringLiteral("1.13.0"));
+    }
+
+    void uebergabeZwischenZweiInstanzen()
+    {
+        QTemporaryDir ordner;
+        EinzelInstanz laufend(ordner.path());
+        laufend.eigeneVersion = QStringLiteral("1.13.0");
+        QVERIFY(laufend.beanspruchen());
+        QSignalSpy aufgerufen(&laufend, &EinzelInstanz::aufgerufen);
+
+        bool zweiterBeansprucht = true;
+        Aufruf aufruf;
+        std::unique_ptr<QThread> faden(QThread::create([&] {
+            EinzelInstanz zweiter(ordner.path());
+            zweiter.eigeneVersion = QStringLiteral("1.13.0");
+            zweiterBeansprucht = zweiter.beanspruchen();
+            if (!zweiterBeansprucht)
+                aufruf.zugestellt = zweiter.laufendeAufrufen(2000);
+            aufruf.laufendeVersion = zweiter.laufendeVersion;
+        }));
+        faden->start();
+        QTRY_VERIFY_WITH_TIMEOUT(faden->isFinished(), 10000);
+
+        QVERIFY(!zweiterBeansprucht);
+        QVERIFY(aufruf.zugestellt);
+        QCOMPARE(aufruf.laufendeVersion, QStringLiteral("1.13.0"));
+        QCOMPARE(aufgerufen.size(), 1);
+    }
+
+    void anfrageBytes()
+    {
+        QTemporaryDir ordner;
+        Gegenstelle gegenstelle(EinzelInstanz(ordner.path()).servername, {QByteArrayLiteral("version=1.13.0\n")}, 0);
+        QVERIFY(gegenstelle.lauscht);
+        Aufruf aufruf;
+        QVERIFY(nebenherAufrufen(ordner.path(), aufruf));
+        QCOMPARE(gegenstelle.empfangen, QByteArrayLiteral("zeigen\nversion=1.13.0\n"));
+        QCOMPARE(gegenstelle.empfangen.size(), 22);
+        QVERIFY(aufruf.zugestellt);
+    }
+
+    void antwortBytes_data()
+    {
+        QTest::addColumn<QByteArray>("anfrage");
+        QTest::addColumn<QByteArray>("antwort");
+        QTest::addColumn<int>("aufrufe");
+        QTest::newRow("Bitte mit Version") << QByteArrayLiteral("zeigen\nversion=1.12.0\n")
+                                           << QByteArrayLiteral("version=1.13.0\n") << 1;
+        QTest::newRow("zeigen ohne Zeilenende") << QByteArrayLiteral("bitte zeigen")
+                                                << QByteArrayLiteral("version=1.13.0\n") << 1;
+        QTest::newRow("fremde Anfrage") << QByteArrayLiteral("hallo\n") << QByteArray() << 0;
+    }
+
+    void antwortBytes()
+    {
+        QFETCH(QByteArray, anfrage);
+        QFETCH(QByteArray, antwort);
+        QFETCH(int, aufrufe);
+        QTemporaryDir ordner;
+        EinzelInstanz laufend(ordner.path());
+        laufend.eigeneVersion = QStringLiteral("1.13.0");
+        QVERIFY(laufend.beanspruchen());
+        QSignalSpy aufgerufen(&laufend, &EinzelInstanz::aufgerufen);
+
+        QLocalSocket socket;
+        QByteArray empfangen;
+        connect(&socket, &QLocalSocket::readyRead, this, [&] { empfangen += socket.readAll(); });
+        socket.connectToServer(laufend.servername);
+        QTRY_COMPARE(socket.state(), QLocalSocket::ConnectedState);
+        socket.write(anfrage);
+        // The running instance always ends the connection after one request.
+        QTRY_COMPARE_WITH_TIMEOUT(socket.state(), QLocalSocket::UnconnectedState, 5000);
+        empfangen += socket.readAll();
+        QCOMPARE(empfangen, antwort);
+        QCOMPARE(aufgerufen.size(), aufrufe);
+    }
+
+    void antwortLesen_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("teile");
+        QTest::addColumn<int>("abstandMs");
+        QTest::addColumn<QString>("version");
+        QTest::newRow("eine Zeile") << QList<QByteArray>{"version=1.13.0\n"} << 0 << QStringLiteral("1.13.0");
+        QTest::newRow("in Stuecken mit CR LF")
+                << QList<QByteArray>{"vers", "ion=1.1", "3.0\r\n"} << 250 << QStringLiteral("1.13.0");
+        QTest::newRow("Bezeichnung") << QList<QByteArray>{"version=1.14.2 Beta\n"} << 0
+                                     << QStringLiteral("1.14.2 Beta");
+        QTest::newRow("die letzte gilt") << QList<QByteArray>{"version=1.0\nversion=1.2.3\n"} << 0
+                                         << QStringLiteral("1.2.3");
+        QTest::newRow("ohne Versionszeile") << QList<QByteArray>{"hallo\n"} << 0 << QString();
+        // Whatever answers on the socket is not trusted to send a version:
+        // text that is no short version number is dropped.
+        QTest::newRow("Auszeichnung") << QList<QByteArray>{"version=<b>2.0</b>\n"} << 0 << QString();
+        QTest::newRow("Zusatztext") << QList<QByteArray>{"version=1.13.0; bitte neu installieren\n"} << 0
+                                    << QString();
+        QTest::newRow("ueberlang") << QList<QByteArray>{"version=1." + QByteArray(200, '1') + "\n"} << 0
+                                   << QString();
+        QTest::newRow("Steuerzeichen") << QList<QByteArray>{"version=1.0\xe2\x80\xae" "evil\n"} << 0 << QString();
+    }
+
+    void antwortLesen()
+    {
+        QFETCH(QList<QByteArray>, teile);
+        QFETCH(int, abstandMs);
+        QFETCH(QString, version);
+        QTemporaryDir ordner;
+        Gegenstelle gegenstelle(EinzelInstanz(ordner.path()).servername, teile, abstandMs);
+        QVERIFY(gegenstelle.lauscht);
+        Aufruf aufruf;
+        QVERIFY(nebenherAufrufen(ordner.path(), aufruf));
+        QVERIFY(aufruf.zugestellt);
+        QCOMPARE(aufruf.laufendeVersion, version);
+    }
+
+    void beschaeftigteInstanzAntwortetNicht()
+    {
+        QTemporaryDir ordner;
+        Gegenstelle stumm(EinzelInstanz(ordner.path()).servername, {}, 0);
+        QVERIFY(stumm.lauscht);
+        Aufruf aufruf;
+        QVERIFY(nebenherAufrufen(ordner.path(), aufruf));
+        QVERIFY(aufruf.zugestellt);
+        QVERIFY(aufruf.laufendeVersion.isEmpty());
+        // The answer is awaited for 1500 ms of the 2000 ms limit.
+        QVERIFY2(aufruf.dauerMs >= 1400 && aufruf.dauerMs < 2500, qPrintable(QString::number(aufruf.dauerMs)));
+    }
+
+    void ohneLaufendeInstanzKeineZustellung()
+    {
+        QTemporaryDir ordner;
+        QLocalServer::removeServer(EinzelInstanz(ordner.path()).servername);
+        Aufruf aufruf;
+        QVERIFY(nebenherAufrufen(ordner.path(), aufruf, 300));
+        QVERIFY(!aufruf.zugestellt);
+        QVERIFY(aufruf.laufendeVersion.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TstEinzelInstanz)
+#include "tst_einzelinstanz.moc"

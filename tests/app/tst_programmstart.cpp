@@ -1,0 +1,700 @@
+#include "app/einzelinstanz.h"
+#include "app/programmstart.h"
+#include "database/database.h"
+#include "database/schemaerwartung.h"
+#include "shell/skin.h"
+#include "support/sqlsonde.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QLocalServer>
+#include <QLockFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTranslator>
+#include <QXmlStreamReader>
+
+#include <optional>
+
+namespace {
+
+const QString programm = QStringLiteral(LUMENVIA_PROGRAMM);
+// The same entry function with a hook that reports and confirms message boxes
+// and closes the control window (tests/app/pruefstart.cpp).
+const QString pruefstart = QStringLiteral(LUMENVIA_PRUEFSTART);
+
+struct Lauf
+{
+    bool beendet = false;
+    int exitCode = -1;
+    QString ausgabe;
+    QString protokoll;
+
+    // Titles and texts of the message boxes the hook reported.
+    QList<QPair<QString, QString>> boxen() const
+    {
+        QList<QPair<QString, QString>> liste;
+        for (const QString& zeile : ausgabe.split(QLatin1Char('\n'))) {
+            const QStringList felder = zeile.split(QLatin1Char('\t'));
+            if (felder.size() == 3 && felder.first() == QLatin1String("BOX"))
+                liste << qMakePair(felder.at(1), QString(felder.at(2)).replace(QLatin1String("\\n"), QLatin1String("\n")));
+        }
+        return liste;
+    }
+
+    // Milliseconds from the start until the control window was shown; -1 when it never was.
+    qint64 fensterNachMs() const
+    {
+        static const QRegularExpression muster(QStringLiteral("^FENSTER\\t(\\d+)$"),
+                                               QRegularExpression::MultilineOption);
+        const QRegularExpressionMatch treffer = muster.match(ausgabe);
+        return treffer.hasMatch() ? treffer.captured(1).toLongLong() : -1;
+    }
+};
+
+// One user's world in a temporary folder: data, configuration and caches of
+// every process started from here lie inside it.
+class Umgebung
+{
+public:
+    QString datenordner() const { return wurzel.filePath(QStringLiteral("data/Lumenvia/Lumenvia")); }
+    QString frueherOrdner() const { return wurzel.filePath(QStringLiteral("data/Vesperon/Vesperon")); }
+    QString datenbank() const { return QDir(datenordner()).filePath(QStringLiteral("vesperon.sqlite3")); }
+    QString sicherungen() const { return QDir(datenordner()).filePath(QStringLiteral("sicherungen")); }
+    QString pfad(const QString& name) const { return wurzel.filePath(name); }
+
+    // `keineFehlerboxen`: the value of VESPERON_NO_GUI_ERRORS, or nothing to leave it unset.
+    QProcessEnvironment umgebung(const std::optional<QString>& keineFehlerboxen) const
+    {
+        QProcessEnvironment u = QProcessEnvironment::systemEnvironment();
+        u.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        u.insert(QStringLiteral("XDG_DATA_HOME"), wurzel.filePath(QStringLiteral("data")));
+        u.insert(QStringLiteral("XDG_CONFIG_HOME"), wurzel.filePath(QStringLiteral("config")));
+        u.insert(QStringLiteral("XDG_CACHE_HOME"), wurzel.filePath(QStringLiteral("cache")));
+        u.insert(QStringLiteral("HOME"), wurzel.filePath(QStringLiteral("home")));
+        u.remove(QStringLiteral("VESPERON_NO_GUI_ERRORS"));
+        u.remove(QStringLiteral("PRUEFSTART_SCHLIESSEN_BEI"));
+        if (keineFehlerboxen)
+            u.insert(QStringLiteral("VESPERON_NO_GUI_ERRORS"), *keineFehlerboxen);
+        return u;
+    }
+
+    void starten(QProcess& p, const QString& datei, const QProcessEnvironment& u) const
+    {
+        p.setProcessEnvironment(u);
+        p.start(datei, {});
+    }
+
+    // Runs a start to its end while this process keeps its event loop going
+    // (a guard of this process may have to answer it). Never waits forever.
+    Lauf ausfuehren(const QString& datei, const QProcessEnvironment& u, int fristMs = 30000) const
+    {
+        QProcess p;
+        starten(p, datei, u);
+        return abwarten(p, fristMs);
+    }
+
+    static Lauf abwarten(QProcess& p, int fristMs = 30000)
+    {
+        const QDeadlineTimer frist(fristMs);
+        while (p.state() != QProcess::NotRunning && !frist.hasExpired())
+            QTest::qWait(20);
+        Lauf lauf;
+        lauf.beendet = p.state() == QProcess::NotRunning && p.exitStatus() == QProcess::NormalExit;
+        if (!lauf.beendet) {
+            p.kill();
+            p.waitForFinished();
+        }
+        lauf.exitCode = p.exitCode();
+        lauf.ausgabe = QString::fromUtf8(p.readAllStandardOutput());
+        lauf.protokoll = QString::fromUtf8(p.readAllStandardError());
+        return lauf;
+    }
+
+private:
+    QTemporaryDir wurzel;
+};
+
+QStringList dateinamen(const QString& ordner)
+{
+    return QDir(ordner).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+bool dateiSchreiben(const QString& pfad, const QByteArray& inhalt)
+{
+    QDir().mkpath(QFileInfo(pfad).absolutePath());
+    QFile f(pfad);
+    return f.open(QIODevice::WriteOnly) && f.write(inhalt) == inhalt.size();
+}
+
+QByteArray dateiLesen(const QString& pfad)
+{
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QString fuenfSicherungen(const QString& ordner)
+{
+    QString fehlt;
+    for (int tag = 1; tag <= 5; ++tag) {
+        const QString name = QStringLiteral("vesperon_2026010%1-080000.sqlite3").arg(tag);
+        if (!dateiSchreiben(QDir(ordner).filePath(name), name.toUtf8()))
+            fehlt = name;
+    }
+    return fehlt;
+}
+
+// (context, source) of every message of a catalogue, with whether it is
+// finished and whether it is kept only for a text that is gone.
+struct Katalogeintrag
+{
+    bool fertig = false;
+    bool veraltet = false;
+};
+
+QHash<QPair<QString, QString>, Katalogeintrag> katalogLesen(const QString& pfad)
+{
+    QHash<QPair<QString, QString>, Katalogeintrag> eintraege;
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly))
+        return eintraege;
+    QXmlStreamReader xml(&f);
+    QString kontext;
+    QString quelle;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("name")) {
+            kontext = xml.readElementText();
+        } else if (xml.name() == QLatin1String("source")) {
+            quelle = xml.readElementText();
+        } else if (xml.name() == QLatin1String("translation")) {
+            const QString typ = xml.attributes().value(QLatin1String("type")).toString();
+            Katalogeintrag e;
+            e.veraltet = typ == QLatin1String("vanished") || typ == QLatin1String("obsolete");
+            const QString text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            e.fertig = typ.isEmpty() && !text.trimmed().isEmpty();
+            eintraege.insert(qMakePair(kontext, quelle), e);
+        }
+    }
+    return eintraege;
+}
+
+} // namespace
+
+class TstProgrammstart : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(QFileInfo::exists(programm), qPrintable(programm));
+        QVERIFY2(QFileInfo::exists(pruefstart), qPrintable(pruefstart));
+    }
+
+    // --- backups -----------------------------------------------------------
+
+    void sicherungenAusduennen_data()
+    {
+        QTest::addColumn<QStringList>("vorhanden");
+        QTest::addColumn<QStringList>("bleibend");
+        const auto sicherung = [](int tag) {
+            return QStringLiteral("vesperon_202601%1-080000.sqlite3").arg(tag, 2, 10, QLatin1Char('0'));
+        };
+        QStringList fuenf;
+        for (int tag = 1; tag <= 5; ++tag)
+            fuenf << sicherung(tag);
+        QTest::newRow("fuenf bleiben") << fuenf << fuenf;
+        QTest::newRow("die aelteste der sechs geht") << (QStringList(fuenf) << sicherung(6))
+                                                    << (fuenf.mid(1) << sicherung(6));
+        // Created newest name first: the age of a file plays no part.
+        QTest::newRow("nach Namen, nicht nach Alter")
+                << QStringList{sicherung(9), sicherung(7), sicherung(1), sicherung(2), sicherung(4), sicherung(5)}
+                << QStringList{sicherung(2), sicherung(4), sicherung(5), sicherung(7), sicherung(9)};
+        const QStringList fremd{QStringLiteral("notiz.txt"), QStringLiteral("vesperon_20200101-000000.sqlite3.bak"),
+                                QStringLiteral("VESPERON_20200101-000000.SQLITE3"),
+                                QStringLiteral("kopie_vesperon_20200101.sqlite3"),
+                                QStringLiteral("vesperon_00000000-000000.sqlite3/")};
+        QStringList bleibendMitFremden = fremd;
+        bleibendMitFremden.last().chop(1);
+        QTest::newRow("fremde Dateien bleiben") << (QStringList(fuenf) << sicherung(6) << fremd)
+                                                << (bleibendMitFremden << fuenf.mid(1) << sicherung(6));
+    }
+
+    void sicherungenAusduennen()
+    {
+        QFETCH(QStringList, vorhanden);
+        QFETCH(QStringList, bleibend);
+        QTemporaryDir daten;
+        const QString ordner = QDir(daten.path()).filePath(QStringLiteral("sicherungen"));
+        QDateTime geaendert(QDate(2020, 1, 1), QTime(12, 0));
+        for (const QString& name : vorhanden) {
+            const QString pfad = QDir(ordner).filePath(name);
+            if (name.endsWith(QLatin1Char('/'))) {
+                QVERIFY(QDir().mkpath(pfad));
+                continue;
+            }
+            QVERIFY(dateiSchreiben(pfad, name.toUtf8()));
+            QFile datei(pfad);
+            QVERIFY(datei.open(QIODevice::ReadWrite));
+            QVERIFY(datei.setFileTime(geaendert, QFileDevice::FileModificationTime));
+            geaendert = geaendert.addDays(1);
+        }
+        Programmstart::sicherungenAusduennen(daten.path());
+        bleibend.sort();
+        QCOMPARE(dateinamen(ordner), bleibend);
+    }
+
+    void sechsterStartBehaeltFuenf()
+    {
+        QTemporaryDir daten;
+        const QString ordner = QDir(daten.path()).filePath(QStringLiteral("sicherungen"));
+        QCOMPARE(fuenfSicherungen(ordner), QString());
+        const QString datenbank = QDir(daten.path()).filePath(QStringLiteral("vesperon.sqlite3"));
+        QVERIFY(dateiSchreiben(datenbank, "Stand vor dem Start"));
+
+        const QDateTime jetzt(QDate(2026, 11, 3), QTime(14, 5, 9));
+        const QString erwartet = QDir(ordner).filePath(QStringLiteral("vesperon_20261103-140509.sqlite3"));
+        QTest::ignoreMessage(QtInfoMsg, qPrintable(QStringLiteral("Datenbanksicherung angelegt: ") + erwartet));
+        QCOMPARE(Programmstart::sicherungAnlegen(daten.path(), datenbank, jetzt), erwartet);
+        QCOMPARE(dateiLesen(erwartet), QByteArrayLiteral("Stand vor dem Start"));
+        QCOMPARE(dateinamen(ordner).size(), 6);
+
+        Programmstart::sicherungenAusduennen(daten.path());
+        const QStringList rest = dateinamen(ordner);
+        QCOMPARE(rest.size(), 5);
+        QVERIFY(!rest.contains(QStringLiteral("vesperon_20260101-080000.sqlite3")));
+        QVERIFY(rest.contains(QStringLiteral("vesperon_20261103-140509.sqlite3")));
+    }
+
+    void zweiStartsInDerselbenSekunde()
+    {
+        QTemporaryDir daten;
+        const QString datenbank = QDir(daten.path()).filePath(QStringLiteral("vesperon.sqlite3"));
+        QVERIFY(dateiSchreiben(datenbank, "erster Stand"));
+        const QDateTime jetzt(QDate(2026, 11, 3), QTime(14, 5, 9));
+        const QString erste = QDir(daten.path()).filePath(QStringLiteral("sicherungen/vesperon_20261103-140509.sqlite3"));
+        QTest::ignoreMessage(QtInfoMsg, qPrintable(QStringLiteral("Datenbanksicherung angelegt: ") + erste));
+        QCOMPARE(Programmstart::sicherungAnlegen(daten.path(), datenbank, jetzt), erste);
+
+        QVERIFY(dateiSchreiben(datenbank, "zweiter Stand"));
+        QTest::ignoreMessage(QtWarningMsg,
+                             qPrintable(QStringLiteral("Datenbanksicherung konnte nicht angelegt werden: ") + erste));
+        QCOMPARE(Programmstart::sicherungAnlegen(daten.path(), datenbank, jetzt), QString());
+        QCOMPARE(dateiLesen(erste), QByteArrayLiteral("erster Stand"));
+    }
+
+    void ohneDatenbankKeineSicherung()
+    {
+        QTemporaryDir daten;
+        const QString datenbank = QDir(daten.path()).filePath(QStringLiteral("vesperon.sqlite3"));
+        QCOMPARE(Programmstart::sicherungAnlegen(daten.path(), datenbank, QDateTime::currentDateTime()), QString());
+        QVERIFY(!QFileInfo::exists(QDir(daten.path()).filePath(QStringLiteral("sicherungen"))));
+    }
+
+    // --- takeover from the former product -----------------------------------
+
+    void uebernahme_data()
+    {
+        QTest::addColumn<bool>("frueherVorhanden");
+        QTest::addColumn<bool>("eigeneVorhanden");
+        QTest::addColumn<bool>("kopiert");
+        QTest::newRow("nur die fruehere") << true << false << true;
+        QTest::newRow("beide: die eigene bleibt") << true << true << false;
+        QTest::newRow("keine") << false << false << false;
+    }
+
+    void uebernahme()
+    {
+        QFETCH(bool, frueherVorhanden);
+        QFETCH(bool, eigeneVorhanden);
+        QFETCH(bool, kopiert);
+        Umgebung welt;
+        const QByteArray vorher = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", QFile::encodeName(welt.pfad(QStringLiteral("data"))));
+        QCoreApplication::setApplicationName(QStringLiteral("Lumenvia"));
+        QCoreApplication::setOrganizationName(QStringLiteral("Lumenvia"));
+        QCOMPARE(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation), welt.datenordner());
+
+        const QString frueher = QDir(welt.frueherOrdner()).filePath(QStringLiteral("vesperon.sqlite3"));
+        if (frueherVorhanden) {
+            QVERIFY(dateiSchreiben(frueher, "fruehere Datenbank"));
+            QVERIFY(dateiSchreiben(frueher + QStringLiteral("-wal"), "Seitenprotokoll"));
+        }
+        if (eigeneVorhanden)
+            QVERIFY(dateiSchreiben(welt.datenbank(), "eigene Datenbank"));
+        QVERIFY(QDir().mkpath(welt.datenordner()));
+
+        if (kopiert) {
+            QTest::ignoreMessage(QtInfoMsg, qPrintable(QStringLiteral("Bestehende Datenbank von %1 nach %2 uebernommen "
+                                                                      "(Umbenennung von Vesperon).")
+                                                               .arg(frueher, welt.datenbank())));
+        }
+        QCOMPARE(Programmstart::datenbankUebernehmen(welt.datenbank()), kopiert);
+        if (vorher.isEmpty())
+            qunsetenv("XDG_DATA_HOME");
+        else
+            qputenv("XDG_DATA_HOME", vorher);
+
+        QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Lumenvia"));
+        QCOMPARE(QCoreApplication::organizationName(), QStringLiteral("Lumenvia"));
+        QByteArray erwartet;
+        if (eigeneVorhanden)
+            erwartet = "eigene Datenbank";
+        else if (frueherVorhanden)
+            erwartet = "fruehere Datenbank";
+        QCOMPARE(dateiLesen(welt.datenbank()), erwartet);
+        QVERIFY(!QFileInfo::exists(welt.datenbank() + QStringLiteral("-wal")));
+        if (frueherVorhanden)
+            QCOMPARE(dateiLesen(frueher), QByteArrayLiteral("fruehere Datenbank"));
+    }
+
+    // --- catalogues --------------------------------------------------------------
+
+    void programmkatalog_data()
+    {
+        QTest::addColumn<QString>("sprache");
+        QTest::addColumn<bool>("geladen");
+        QTest::addColumn<QString>("titel");
+        QTest::newRow("de braucht keinen") << QStringLiteral("de") << true << QStringLiteral("Lumenvia - Steuerzentrale");
+        QTest::newRow("en") << QStringLiteral("en") << true << QStringLiteral("Lumenvia - Control Centre");
+        QTest::newRow("ru") << QStringLiteral("ru") << true << QStringLiteral("Lumenvia - Пульт управления");
+        QTest::newRow("unbekannt") << QStringLiteral("xx") << false << QStringLiteral("Lumenvia - Steuerzentrale");
+        QTest::newRow("Pfad statt Code") << QStringLiteral("../translations/vesperon_en") << false
+                                         << QStringLiteral("Lumenvia - Steuerzentrale");
+    }
+
+    void programmkatalog()
+    {
+        QFETCH(QString, sprache);
+        QFETCH(bool, geladen);
+        QFETCH(QString, titel);
+        QTranslator uebersetzer;
+        if (!geladen) {
+            QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("Uebersetzung fuer Sprache %1 konnte nicht "
+                                                                         "geladen werden - bleibe bei Deutsch.")
+                                                                  .arg(sprache)));
+        }
+        QCOMPARE(Programmstart::programmUebersetzungInstallieren(uebersetzer, sprache), geladen);
+        QCOMPARE(QCoreApplication::translate("ControlWindow", "Lumenvia - Steuerzentrale"), titel);
+    }
+
+    void qtKatalog_data()
+    {
+        QTest::addColumn<QString>("sprache");
+        QTest::addColumn<QString>("abbrechen");
+        QTest::newRow("de") << QStringLiteral("de") << QStringLiteral("Abbrechen");
+        QTest::newRow("ru") << QStringLiteral("ru") << QStringLiteral("Отмена");
+        QTest::newRow("en") << QStringLiteral("en") << QStringLiteral("Cancel");
+    }
+
+    void qtKatalog()
+    {
+        QFETCH(QString, sprache);
+        QFETCH(QString, abbrechen);
+        const QString pfad = Programmstart::qtUebersetzungInstallieren(sprache);
+        QVERIFY(pfad.endsWith(QStringLiteral("/qtbase_%1.qm").arg(sprache)));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), abbrechen);
+    }
+
+    void qtKatalogUnbekannt()
+    {
+        QTest::ignoreMessage(QtWarningMsg, "Qt-eigene Uebersetzung (qtbase_xx) nirgends gefunden - "
+                                           "Standardschaltflaechen und Tastennamen bleiben englisch.");
+        QCOMPARE(Programmstart::qtUebersetzungInstallieren(QStringLiteral("xx")), QString());
+    }
+
+    void katalogeInDenRessourcen_data()
+    {
+        QTest::addColumn<QString>("pfad");
+        for (const char* name : {":/translations/vesperon_en.qm", ":/translations/vesperon_ru.qm",
+                                 ":/qt_uebersetzung/qtbase_de.qm", ":/qt_uebersetzung/qtbase_en.qm",
+                                 ":/qt_uebersetzung/qtbase_ru.qm"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+
+    void katalogeInDenRessourcen()
+    {
+        QFETCH(QString, pfad);
+        QTranslator t;
+        QVERIFY(t.load(pfad));
+        QCOMPARE(t.filePath(), pfad);
+    }
+
+    void skintexteUebersetzt()
+    {
+        for (const char* sprache : {"en", "ru"}) {
+            QTranslator t;
+            QVERIFY(t.load(QStringLiteral(":/translations/vesperon_%1.qm").arg(QLatin1String(sprache))));
+            for (const QString& id : SkinManager::verfuegbareIds()) {
+                const Skin skin = SkinManager::laden(id);
+                QVERIFY2(!t.translate("SkinManager", skin.name.toUtf8().constData()).isEmpty(),
+                         qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(sprache), skin.name)));
+                QVERIFY2(!t.translate("SkinManager", skin.beschreibung.toUtf8().constData()).isEmpty(),
+                         qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(sprache), skin.beschreibung)));
+            }
+        }
+    }
+
+    // Every text the sources hand to translation today is in both catalogues
+    // and translated; nothing stale is kept.
+    void katalogeVollstaendig()
+    {
+        const QString quellen = QStringLiteral(LUMENVIA_QUELLEN);
+        QStringList ordner;
+        const QStringList ausgenommen{QStringLiteral("tests"), QStringLiteral("bench"), QStringLiteral("scripts")};
+        for (const QString& name : QDir(quellen).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            if (!ausgenommen.contains(name) && !name.startsWith(QLatin1String("build")))
+                ordner << QDir(quellen).filePath(name);
+        }
+        QTemporaryDir ablage;
+        const QString frisch = ablage.filePath(QStringLiteral("frisch_en.ts"));
+        QProcess lupdate;
+        lupdate.setWorkingDirectory(quellen);
+        lupdate.start(QStringLiteral(LUMENVIA_LUPDATE),
+                      QStringList{QStringLiteral("-silent"), QStringLiteral("-I"), quellen} << ordner
+                              << QStringLiteral("-ts") << frisch);
+        QVERIFY(lupdate.waitForFinished(120000));
+        QCOMPARE(lupdate.exitCode(), 0);
+        const auto extrahiert = katalogLesen(frisch);
+        QVERIFY(extrahiert.size() > 50);
+
+        for (const char* sprache : {"en", "ru"}) {
+            const auto katalog = katalogLesen(QDir(quellen).filePath(
+                    QStringLiteral("resources/translations/vesperon_%1.ts").arg(QLatin1String(sprache))));
+            for (auto it = extrahiert.cbegin(); it != extrahiert.cend(); ++it) {
+                const QString wo = QStringLiteral("%1 [%2] %3").arg(QLatin1String(sprache), it.key().first,
+                                                                     it.key().second);
+                QVERIFY2(katalog.contains(it.key()), qPrintable(QStringLiteral("fehlt: ") + wo));
+                QVERIFY2(katalog.value(it.key()).fertig, qPrintable(QStringLiteral("unuebersetzt: ") + wo));
+            }
+            for (auto it = katalog.cbegin(); it != katalog.cend(); ++it) {
+                QVERIFY2(!it.value().veraltet && extrahiert.contains(it.key()),
+                         qPrintable(QStringLiteral("veraltet: %1 [%2] %3")
+                                            .arg(QLatin1String(sprache), it.key().first, it.key().second)));
+            }
+        }
+    }
+
+    // --- whole starts ------------------------------------------------------------
+
+    void zweiStartsUndSauberesEnde()
+    {
+        Umgebung welt;
+        const QProcessEnvironment u = welt.umgebung(QStringLiteral("1"));
+
+        // First start ever: new database with the whole schema and a run row.
+        QProcess erster;
+        welt.starten(erster, programm, u);
+        QVERIFY(erster.waitForStarted());
+        const QDeadlineTimer frist(30000);
+        int laeufe = 0;
+        while (laeufe < 1 && !frist.hasExpired() && erster.state() == QProcess::Running) {
+            QTest::qWait(100);
+            if (QFileInfo::exists(welt.datenbank()))
+                laeufe = SqlSonde(welt.datenbank()).wert(QStringLiteral("SELECT COUNT(*) FROM programmlauf")).toInt();
+        }
+        QCOMPARE(laeufe, 1);
+        QVERIFY(QFileInfo::exists(QDir(welt.datenordner()).filePath(QStringLiteral("thumbnails"))));
+        QVERIFY(!QFileInfo::exists(welt.sicherungen()));
+        {
+            SqlSonde s(welt.datenbank());
+            for (const auto& [tabelle, spalten] : erwarteteTabellen())
+                QCOMPARE(s.spalten(tabelle), spalten);
+            QCOMPARE(s.wert(QStringLiteral("SELECT version FROM programmlauf")).toString(),
+                     QStringLiteral("1.13.0 Beta"));
+        }
+
+        // Second start while the first runs: handed over, code 0, nothing else.
+        const Lauf zweiter = welt.ausfuehren(programm, u);
+        QVERIFY(zweiter.beendet);
+        QCOMPARE(zweiter.exitCode, 0);
+        QVERIFY2(zweiter.protokoll.contains(QStringLiteral("[LMV] Zweiter Start - an die laufende Instanz uebergeben "
+                                                           "(Fenster gezeigt, laufende Version: 1.13.0).")),
+                 qPrintable(zweiter.protokoll));
+        QCOMPARE(erster.state(), QProcess::Running);
+        QCOMPARE(SqlSonde(welt.datenbank()).wert(QStringLiteral("SELECT COUNT(*) FROM programmlauf")).toInt(), 1);
+
+        // The first one dies: its run row stays open.
+        erster.kill();
+        QVERIFY(erster.waitForFinished());
+
+        // Third start, in English: reports the unclean end once, backs up,
+        // and ends cleanly when its window is closed.
+        QVERIFY(SqlSonde(welt.datenbank()).ausfuehren(QStringLiteral("UPDATE einstellungen SET sprache = 'en'")));
+        QProcessEnvironment mitHaken = u;
+        const QString schliessen = welt.pfad(QStringLiteral("schliessen"));
+        mitHaken.insert(QStringLiteral("PRUEFSTART_SCHLIESSEN_BEI"), schliessen);
+        QProcess dritter;
+        welt.starten(dritter, pruefstart, mitHaken);
+        QByteArray ausgabe;
+        QTRY_VERIFY_WITH_TIMEOUT((ausgabe += dritter.readAllStandardOutput()).contains("FENSTER"), 30000);
+
+        // A fourth start meets the third one running.
+        const Lauf vierter = welt.ausfuehren(programm, u);
+        QVERIFY(vierter.beendet);
+        QCOMPARE(vierter.exitCode, 0);
+        QVERIFY(vierter.protokoll.contains(QStringLiteral("Fenster gezeigt, laufende Version: 1.13.0")));
+
+        QVERIFY(dateiSchreiben(schliessen, ""));
+        Lauf dritterLauf = Umgebung::abwarten(dritter);
+        dritterLauf.ausgabe.prepend(QString::fromUtf8(ausgabe));
+        QVERIFY2(dritterLauf.beendet, qPrintable(dritterLauf.protokoll));
+        QCOMPARE(dritterLauf.exitCode, 0);
+        QVERIFY2(dritterLauf.fensterNachMs() >= 1200, qPrintable(dritterLauf.ausgabe));
+
+        const auto boxen = dritterLauf.boxen();
+        QCOMPARE(boxen.size(), 1);
+        QCOMPARE(boxen.first().first, QStringLiteral("Note about the last session"));
+        QVERIFY2(boxen.first().second.startsWith(QStringLiteral("The previous session did not end properly.\n\n• Started on ")),
+                 qPrintable(boxen.first().second));
+        QVERIFY(boxen.first().second.contains(QStringLiteral(" (version 1.13.0 Beta)")));
+
+        SqlSonde s(welt.datenbank());
+        QCOMPARE(s.liste(QStringLiteral("SELECT id FROM programmlauf ORDER BY id")), (QStringList{"1", "2"}));
+        QCOMPARE(s.wert(QStringLiteral("SELECT gemeldet FROM programmlauf WHERE id = 1")).toInt(), 1);
+        QVERIFY(s.wert(QStringLiteral("SELECT end_zeitpunkt FROM programmlauf WHERE id = 1")).isNull());
+        QVERIFY(!s.wert(QStringLiteral("SELECT end_zeitpunkt FROM programmlauf WHERE id = 2")).isNull());
+        QCOMPARE(s.wert(QStringLiteral("SELECT gemeldet FROM programmlauf WHERE id = 2")).toInt(), 0);
+
+        const QString protokoll = QString::fromUtf8(
+                dateiLesen(QDir(welt.datenordner()).filePath(QStringLiteral("betriebsprotokoll.txt"))));
+        QCOMPARE(protokoll.count(QStringLiteral("  [Program run]  The session of ")), 1);
+
+        const QStringList sicherungen = dateinamen(welt.sicherungen());
+        QCOMPARE(sicherungen.size(), 1);
+        QVERIFY(QRegularExpression(QStringLiteral("^vesperon_\\d{8}-\\d{6}\\.sqlite3$")).match(sicherungen.first()).hasMatch());
+    }
+
+    void ersterStartNachUmbenennung()
+    {
+        Umgebung welt;
+        const QString frueher = QDir(welt.frueherOrdner()).filePath(QStringLiteral("vesperon.sqlite3"));
+        QVERIFY(QDir().mkpath(welt.frueherOrdner()));
+        {
+            Database alt(frueher);
+            QVERIFY(alt.oeffnen());
+            QVERIFY(alt.einstellungTextFlaechenanteilSetzen(70));
+        }
+        const Lauf lauf = welt.ausfuehren(pruefstart, welt.umgebung(QStringLiteral("1")));
+        QVERIFY2(lauf.beendet, qPrintable(lauf.protokoll));
+        QCOMPARE(lauf.exitCode, 0);
+        QVERIFY(lauf.protokoll.contains(QStringLiteral("uebernommen (Umbenennung von Vesperon).")));
+        QCOMPARE(dateinamen(welt.sicherungen()).size(), 1);
+        QVERIFY(QFileInfo::exists(frueher));
+        Database uebernommen(welt.datenbank());
+        QVERIFY(uebernommen.oeffnen());
+        QCOMPARE(uebernommen.einstellungTextFlaechenanteil(), 70);
+    }
+
+    void unoeffnbareDatenbank_data()
+    {
+        QTest::addColumn<QString>("datei");
+        QTest::addColumn<std::optional<QString>>("keineFehlerboxen");
+        QTest::addColumn<bool>("box");
+        QTest::newRow("Programm, Variable gesetzt") << programm << std::optional<QString>(QStringLiteral("1")) << false;
+        QTest::newRow("Variable gesetzt") << pruefstart << std::optional<QString>(QStringLiteral("1")) << false;
+        QTest::newRow("Variable leer") << pruefstart << std::optional<QString>(QString()) << true;
+        QTest::newRow("Variable fehlt") << pruefstart << std::optional<QString>() << true;
+    }
+
+    void unoeffnbareDatenbank()
+    {
+        QFETCH(QString, datei);
+        QFETCH(std::optional<QString>, keineFehlerboxen);
+        QFETCH(bool, box);
+        Umgebung welt;
+        QVERIFY(dateiSchreiben(welt.datenbank(), QByteArray(4096, 'x')));
+        QCOMPARE(fuenfSicherungen(welt.sicherungen()), QString());
+
+        const Lauf lauf = welt.ausfuehren(datei, welt.umgebung(keineFehlerboxen));
+        QVERIFY2(lauf.beendet, qPrintable(lauf.protokoll));
+        QCOMPARE(lauf.exitCode, 1);
+        QVERIFY2(lauf.protokoll.contains(QStringLiteral("Datenbank konnte nicht geoeffnet werden:")),
+                 qPrintable(lauf.protokoll));
+        const auto boxen = lauf.boxen();
+        QCOMPARE(boxen.size(), box ? 1 : 0);
+        if (box) {
+            QCOMPARE(boxen.first().first, QStringLiteral("Lumenvia"));
+            QVERIFY(boxen.first().second.startsWith(QStringLiteral("Datenbank konnte nicht geoeffnet werden:\n")));
+        }
+        // The copy of the broken file is kept, and none of the good ones is
+        // pushed out by it.
+        const QStringList sicherungen = dateinamen(welt.sicherungen());
+        QCOMPARE(sicherungen.size(), 6);
+        QVERIFY(sicherungen.contains(QStringLiteral("vesperon_20260101-080000.sqlite3")));
+    }
+
+    void zweiterStartOhneAntwort()
+    {
+        Umgebung welt;
+        QVERIFY(QDir().mkpath(welt.datenordner()));
+        // Held by a process that does not listen: nobody can answer.
+        QLockFile sperre(QDir(welt.datenordner()).filePath(QStringLiteral("vesperon.lock")));
+        QVERIFY(sperre.tryLock(0));
+        QLocalServer::removeServer(EinzelInstanz(welt.datenordner()).servername);
+
+        const Lauf lauf = welt.ausfuehren(pruefstart, welt.umgebung(QStringLiteral("1")));
+        QVERIFY2(lauf.beendet, qPrintable(lauf.protokoll));
+        QCOMPARE(lauf.exitCode, 0);
+        const auto boxen = lauf.boxen();
+        QCOMPARE(boxen.size(), 1);
+        QCOMPARE(boxen.first().first, QStringLiteral("Lumenvia läuft bereits"));
+        QVERIFY(lauf.protokoll.contains(
+                QStringLiteral("[LMV] Zweiter Start - an die laufende Instanz uebergeben (keine Antwort).")));
+        QVERIFY(!QFileInfo::exists(welt.datenbank()));
+    }
+
+    void zweiterStartTrifftAndereVersion_data()
+    {
+        QTest::addColumn<QString>("laufendeVersion");
+        QTest::addColumn<QString>("genannt");
+        QTest::addColumn<QString>("protokolliert");
+        QTest::newRow("aeltere Version") << QStringLiteral("1.12.0") << QStringLiteral("Version 1.12.0")
+                                         << QStringLiteral("1.12.0");
+        QTest::newRow("ohne Version") << QString() << QStringLiteral("eine ältere Version")
+                                      << QStringLiteral("(keine Angabe)");
+        QTest::newRow("unlesbare Version") << QStringLiteral("<b>9.9</b>") << QStringLiteral("eine ältere Version")
+                                           << QStringLiteral("(keine Angabe)");
+    }
+
+    void zweiterStartTrifftAndereVersion()
+    {
+        QFETCH(QString, laufendeVersion);
+        QFETCH(QString, genannt);
+        QFETCH(QString, protokolliert);
+        Umgebung welt;
+        QVERIFY(QDir().mkpath(welt.datenordner()));
+        EinzelInstanz laufend(welt.datenordner());
+        laufend.eigeneVersion = laufendeVersion;
+        QVERIFY(laufend.beanspruchen());
+        QSignalSpy aufgerufen(&laufend, &EinzelInstanz::aufgerufen);
+
+        const Lauf lauf = welt.ausfuehren(pruefstart, welt.umgebung(QStringLiteral("1")));
+        QVERIFY2(lauf.beendet, qPrintable(lauf.protokoll));
+        QCOMPARE(lauf.exitCode, 0);
+        QCOMPARE(aufgerufen.size(), 1);
+        const auto boxen = lauf.boxen();
+        QCOMPARE(boxen.size(), 1);
+        QCOMPARE(boxen.first().first, QStringLiteral("Lumenvia läuft noch"));
+        QVERIFY2(boxen.first().second.startsWith(
+                         QStringLiteral("Es läuft noch %1 von Lumenvia. Version 1.13.0 kann erst starten, wenn "
+                                        "diese beendet ist.\n\n")
+                                 .arg(genannt)),
+                 qPrintable(boxen.first().second));
+        QVERIFY(lauf.protokoll.contains(QStringLiteral("(Fenster gezeigt, laufende Version: %1).").arg(protokolliert)));
+        QVERIFY(!QFileInfo::exists(welt.datenbank()));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstProgrammstart)
+#include "tst_programmstart.moc"
