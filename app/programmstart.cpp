@@ -18,7 +18,6 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QMessageBox>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStyle>
 #include <QStyleFactory>
@@ -44,12 +43,11 @@ void namenSetzen(const QString& name)
     QCoreApplication::setOrganizationName(name);
 }
 
-// Language codes become parts of file names: only the plain forms ("en",
-// "pt_BR") are looked up, so a stored value can never point elsewhere.
+// Language codes become parts of file names: only the interface's own
+// languages are looked up, so a stored value can never point elsewhere.
 bool istSprachcode(const QString& code)
 {
-    static const QRegularExpression muster(QStringLiteral("^[a-z]{2,3}(_[A-Z]{2})?$"));
-    return muster.match(code).hasMatch();
+    return code == QLatin1String("de") || code == QLatin1String("en") || code == QLatin1String("ru");
 }
 
 void hinweisZeigen(QMessageBox::Icon symbol, const QString& titel, const QString& text)
