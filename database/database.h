@@ -6,6 +6,10 @@
 #include "database/medienordnerinfo.h"
 #include "database/programmlaufinfo.h"
 #include "database/wiedergabelogeintrag.h"
+// Playlists and the memory-verse flag the playlist list reads.
+#include "database/goldenerverseinstellungen.h"
+#include "database/playlisteintrag.h"
+#include "database/playlistinfo.h"
 #include "media/mediaobject.h"
 #include "media/medientyp.h"
 
@@ -314,6 +318,11 @@ public:
     // Every stored thumbnail path, duplicates and empty texts included.
     QStringList alleThumbnailPfade(QString* fehler = nullptr);
 
+    // --- Converted documents (konvertiertedokumente.cpp) -------------------
+    // Every stored path of a PDF converted from a PowerPoint file, duplicates
+    // included; the thumbnail clean-up keeps these files.
+    QStringList alleKonvertiertenDateiPfade(QString* fehler = nullptr);
+
     // --- Emergency content (notfallgruppe.cpp) -----------------------------
     // The emergency content is the content group named "Notfall", looked up
     // by name on every call. Marking twice or unmarking an unmarked object
@@ -372,6 +381,56 @@ public:
     int favoritHinzufuegen(const QString& pfad, QString* fehler = nullptr);
     // The others keep their places, gaps included.
     bool favoritEntfernen(int id, QString* fehler = nullptr);
+
+    // --- Playlists (playlists.cpp) ------------------------------------------
+    // Names and times are stored as passed; an empty time-window text and a
+    // negative background id are stored as NULL. Deleting a playlist takes
+    // its entries along.
+    int playlistErstellen(const QString& name, QString* fehler = nullptr);
+    bool playlistUmbenennen(int id, const QString& name, QString* fehler = nullptr);
+    bool playlistLoeschen(int id, QString* fehler = nullptr);
+    bool playlistLoopSetzen(int id, bool an, QString* fehler = nullptr);
+    bool playlistAutomatischeWiedergabeSetzen(int id, bool an, QString* fehler = nullptr);
+    bool playlistZeitfensterSetzen(int id, const QString& start, const QString& ende, QString* fehler = nullptr);
+    bool playlistZeitfensterAutomatikSetzen(int id, bool an, QString* fehler = nullptr);
+    bool playlistHintergrundMedienobjektSetzen(int id, int medienobjektId, QString* fehler = nullptr);
+    // -1 for none, for a missing playlist and on failure.
+    int playlistHintergrundMedienobjekt(int id, QString* fehler = nullptr);
+    // Whether a still image, document or Bible text waits without a display
+    // time, which would halt automatic playback there.
+    bool playlistHatFehlendeAnzeigedauer(int id, QString* fehler = nullptr);
+    // Oldest first.
+    QList<PlaylistInfo> playlistsLaden(QString* fehler = nullptr);
+
+    // --- Playlist entries (playlisteintraege.cpp) ---------------------------
+    // New rows go after the highest position: a media entry to 1 in an empty
+    // playlist, an outline row to 0. Positions only order the rows; removing
+    // one leaves a gap until the next renumbering.
+    QList<PlaylistEintrag> playlistEintraegeLaden(int playlistId, QString* fehler = nullptr);
+    int playlistEintragHinzufuegen(int playlistId, int medienobjektId, QString* fehler = nullptr);
+    // `art` is "trennlinie" or "platzhalter"; an empty label or colour key is
+    // stored as NULL. A colour key that is not one of PlatzhalterFarben's
+    // fails with "Unbekannte Textfarbe: %1" and writes nothing.
+    int playlistGliederungHinzufuegen(int playlistId, const QString& art, const QString& beschriftung,
+                                      QString* fehler = nullptr, const QString& textfarbe = QString());
+    bool playlistEintragEntfernen(int eintragId, QString* fehler = nullptr);
+    // 0 and below store NULL: shown until switched by hand.
+    bool playlistEintragAnzeigedauerSetzen(int eintragId, double sekunden, QString* fehler = nullptr);
+    // Trimmed; nothing left stores NULL.
+    bool playlistEintragEigenerNameSetzen(int eintragId, const QString& text, QString* fehler = nullptr);
+    // Untrimmed; an empty text stores NULL.
+    bool playlistEintragNotizSetzen(int eintragId, const QString& text, QString* fehler = nullptr);
+    QString playlistEintragNotiz(int eintragId, QString* fehler = nullptr);
+    // Untrimmed; an empty text stays an empty text.
+    bool playlistEintragBeschriftungSetzen(int eintragId, const QString& text, QString* fehler = nullptr);
+    // An empty key stores NULL; an unknown key fails as when appending.
+    bool playlistEintragTextfarbeSetzen(int eintragId, const QString& textfarbe, QString* fehler = nullptr);
+    // Numbers the listed rows 1 ... n in list order, all or none.
+    bool playlistEintraegePositionenSetzen(const QList<int>& eintragIds, QString* fehler = nullptr);
+
+    // --- Memory verses (goldeneverse.cpp) -----------------------------------
+    // The default record (not a memory verse) for a missing row or a failed query.
+    GoldenerVersEinstellungen goldenerVersEinstellungen(int versauswahlId, QString* fehler = nullptr);
 
 private:
     void verbindungSchliessen();

@@ -1,6 +1,31 @@
 #include "media/mediaimporter.h"
 
+#include "database/database.h"
+
+#include <QAudioOutput>
+#include <QDebug>
 #include <QDir>
+#include <QDirIterator>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QMediaMetaData>
+#include <QMediaPlayer>
+#include <QTimer>
+#include <QUrl>
+#include <QVideoSink>
+
+namespace {
+
+constexpr int metadatenWartezeitMs = 3000;
+
+void fehlerMelden(QString* fehler, const QString& text)
+{
+    if (fehler)
+        *fehler = text;
+}
+
+} // namespace
 
 MediaImporter::MediaImporter(Database* db, const QString& ordner, QObject* parent)
     : QObject(parent)
@@ -8,4 +33,206 @@ MediaImporter::MediaImporter(Database* db, const QString& ordner, QObject* paren
     , thumbnailOrdner(ordner)
 {
     QDir().mkpath(thumbnailOrdner);
+}
+
+int MediaImporter::importiereDatei(const QString& pfad, QString* fehler, bool nurFuerPlaylist, int zielOrdnerId)
+{
+    const QFileInfo info(pfad);
+    if (!info.isFile()) {
+        fehlerMelden(fehler, QStringLiteral("Datei nicht gefunden: %1").arg(pfad));
+        return -1;
+    }
+    const Medientyp typ = medientypFromDateiendung(pfad);
+    if (typ == Medientyp::Unbekannt) {
+        fehlerMelden(fehler,
+                     QStringLiteral("Dateityp nicht unterstuetzt (siehe Konzept Kapitel 4.5): %1").arg(info.suffix()));
+        return -1;
+    }
+
+    MediaObject objekt = metadatenErmitteln(pfad, typ);
+    objekt.playlistTemporaer = nurFuerPlaylist;
+    objekt.ordnerId = zielOrdnerId;
+    // A refused row leaves its thumbnail behind; the clean-up at the end of
+    // the run removes it.
+    return datenbank->medienobjektEinfuegen(objekt, fehler);
+}
+
+QList<int> MediaImporter::importiereOrdner(const QString& ordnerPfad, QString* fehler, int zielOrdnerId)
+{
+    QList<int> ids;
+    if (!QFileInfo(ordnerPfad).isDir()) {
+        fehlerMelden(fehler, QStringLiteral("Ordner nicht gefunden: %1").arg(ordnerPfad));
+        return ids;
+    }
+
+    // Gathered before the first import, so that the total of the progress
+    // signal is known and files written meanwhile are not picked up. Hidden
+    // files and folders are left out, and links to folders are not followed,
+    // so a link back up the tree cannot make the walk endless.
+    QStringList dateien;
+    QDirIterator lauf(ordnerPfad, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (lauf.hasNext()) {
+        lauf.next();
+        dateien.append(lauf.fileInfo().absoluteFilePath());
+    }
+
+    const int gesamt = static_cast<int>(dateien.size());
+    for (int i = 0; i < gesamt; ++i) {
+        const QString name = QFileInfo(dateien.at(i)).fileName();
+        emit importFortschritt(name, i, gesamt);
+        QString grund;
+        const int id = importiereDatei(dateien.at(i), &grund, false, zielOrdnerId);
+        if (id == -1)
+            qWarning().noquote() << "Import uebersprungen:" << name << grund;
+        else
+            ids.append(id);
+    }
+    emit importFortschritt(QString(), gesamt, gesamt);
+    return ids;
+}
+
+MediaObject MediaImporter::metadatenErmitteln(const QString& pfad, Medientyp typ)
+{
+    const QFileInfo info(pfad);
+    MediaObject objekt;
+    objekt.dateipfad = pfad;
+    objekt.medientyp = typ;
+    objekt.titel = info.fileName();
+    objekt.dateigroesseBytes = info.size();
+
+    switch (typ) {
+    case Medientyp::Standbild: {
+        metadatenBild(pfad, &objekt);
+        const QImage bild = bildFuerThumbnailLesen(pfad, QSize(objekt.breitePx, objekt.hoehePx));
+        // A picture that cannot be decoded gets no thumbnail, not even a
+        // placeholder: the library list then shows it without one.
+        if (!bild.isNull())
+            objekt.thumbnailPfad = thumbnailAusBildErzeugen(bild);
+        break;
+    }
+    case Medientyp::Video:
+    case Medientyp::Audio:
+        metadatenAvMedium(pfad, &objekt);
+        if (objekt.thumbnailPfad.isEmpty())
+            objekt.thumbnailPfad = thumbnailPlatzhalter(pfad, typ);
+        break;
+    case Medientyp::Dokument:
+        metadatenDokument(pfad, &objekt);
+        if (objekt.thumbnailPfad.isEmpty())
+            objekt.thumbnailPfad = thumbnailPlatzhalter(pfad, typ);
+        break;
+    default:
+        break;
+    }
+    return objekt;
+}
+
+void MediaImporter::metadatenBild(const QString& pfad, MediaObject* objekt)
+{
+    QImageReader leser(pfad);
+    const QSize groesse = leser.size();
+    if (groesse.width() >= 0 && groesse.height() >= 0) {
+        objekt->breitePx = groesse.width();
+        objekt->hoehePx = groesse.height();
+    }
+}
+
+QImage MediaImporter::bildFuerThumbnailLesen(const QString& pfad, QSize kopfGroesse)
+{
+    QImageReader leser(pfad);
+    // Decoding a large picture only at twice the thumbnail size keeps a
+    // camera picture of 12 megapixels at a few hundred kilobytes (JPEG
+    // decodes it directly at a fraction of its size). Scaling into 400 x 400
+    // and then into 200 x 200 truncates each side exactly as scaling the full
+    // picture into 200 x 200 does, so the thumbnail's size is the same.
+    const QSize zwischengroesse = kopfGroesse.scaled(400, 400, Qt::KeepAspectRatio);
+    if (kopfGroesse.width() > 400 || kopfGroesse.height() > 400) {
+        if (zwischengroesse.width() > 0 && zwischengroesse.height() > 0)
+            leser.setScaledSize(zwischengroesse);
+    }
+    return leser.read();
+}
+
+void MediaImporter::metadatenAvMedium(const QString& pfad, MediaObject* objekt)
+{
+    // Never shown and never heard: the output is muted and the frames go to a
+    // sink nobody draws.
+    QMediaPlayer player;
+    QAudioOutput ton;
+    ton.setMuted(true);
+    QVideoSink senke;
+    player.setAudioOutput(&ton);
+    player.setVideoOutput(&senke);
+
+    QEventLoop schleife;
+    QTimer frist;
+    frist.setSingleShot(true);
+    connect(&frist, &QTimer::timeout, &schleife, &QEventLoop::quit);
+    connect(&player, &QMediaPlayer::mediaStatusChanged, &schleife, [&schleife](QMediaPlayer::MediaStatus status) {
+        if (status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::InvalidMedia)
+            schleife.quit();
+    });
+    player.setSource(QUrl::fromLocalFile(pfad));
+    // The backend may decide before control returns here; the loop would
+    // then wait out its whole time.
+    const QMediaPlayer::MediaStatus jetzt = player.mediaStatus();
+    if (jetzt != QMediaPlayer::LoadedMedia && jetzt != QMediaPlayer::InvalidMedia) {
+        frist.start(metadatenWartezeitMs);
+        schleife.exec();
+        frist.stop();
+    }
+
+    const qint64 dauerMs = player.duration();
+    if (dauerMs > 0)
+        objekt->dauerSekunden = dauerMs / 1000.0;
+    const QSize aufloesung = player.metaData().value(QMediaMetaData::Resolution).toSize();
+    if (aufloesung.isValid()) {
+        objekt->breitePx = aufloesung.width();
+        objekt->hoehePx = aufloesung.height();
+    }
+
+    QImage bild;
+    if (objekt->medientyp == Medientyp::Video) {
+        bild = videoFrameErfassen(&player, &senke);
+    } else if (objekt->medientyp == Medientyp::Audio) {
+        const QMediaMetaData daten = player.metaData();
+        bild = daten.value(QMediaMetaData::CoverArtImage).value<QImage>();
+        if (bild.isNull())
+            bild = daten.value(QMediaMetaData::ThumbnailImage).value<QImage>();
+    }
+    if (!bild.isNull())
+        objekt->thumbnailPfad = thumbnailAusBildErzeugen(bild);
+    player.stop();
+}
+
+void MediaImporter::metadatenDokument(const QString& pfad, MediaObject* objekt)
+{
+    const QString endung = QFileInfo(pfad).suffix();
+    QString pdfPfad;
+    if (endung.compare(QLatin1String("pptx"), Qt::CaseInsensitive) == 0) {
+        QString grund;
+        const QString konvertiert = pptxZuPdfKonvertieren(pfad, &grund);
+        if (konvertiert.isEmpty()) {
+            qWarning().noquote() << "PPTX-Konvertierung nicht verfuegbar, Titel-Platzhalter wird verwendet:" << grund;
+            emit pptxKonvertierungFehlgeschlagen(QFileInfo(pfad).fileName(), grund);
+            return;
+        }
+        objekt->konvertierteDateiPfad = konvertiert;
+        pdfPfad = konvertiert;
+    } else if (endung.compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0) {
+        pdfPfad = pfad;
+    } else {
+        return;
+    }
+
+    int seiten = 0;
+    const QImage seite = pdfErsteSeiteRendern(pdfPfad, &seiten);
+    if (seiten < 1)
+        return;
+    objekt->dokumentSeitenanzahl = seiten;
+    if (!seite.isNull()) {
+        objekt->breitePx = seite.width();
+        objekt->hoehePx = seite.height();
+        objekt->thumbnailPfad = thumbnailAusBildErzeugen(seite);
+    }
 }

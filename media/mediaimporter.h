@@ -1,13 +1,29 @@
 #pragma once
 
+#include "media/mediaobject.h"
+#include "media/medientyp.h"
+
+#include <QImage>
+#include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 class Database;
+class QMediaPlayer;
+class QVideoSink;
 
 // Turns files on disk into catalogued media objects and keeps their
 // thumbnails and converted documents in the thumbnail folder. One importer
 // lives for the whole run; the entry function owns it.
+//
+// Files are referenced where they lie; only thumbnails (PNG, at most
+// 200 x 200) and PDFs converted from PowerPoint files are written, each under
+// a fresh UUID name in the thumbnail folder. Everything runs on the GUI
+// thread: the media metadata and the video frame are awaited in local event
+// loops, the office suite is awaited without one.
 class MediaImporter : public QObject
 {
     Q_OBJECT
@@ -17,7 +33,85 @@ public:
     // cannot be made is not reported, later writes into it simply fail.
     MediaImporter(Database* datenbank, const QString& thumbnailOrdner, QObject* parent = nullptr);
 
+    // --- Import (mediaimporter.cpp) -----------------------------------------
+    // Catalogues one file and returns the new id, or -1 with the reason in
+    // `fehler`: the file is missing, its suffix names no supported kind, or
+    // the database refused the row. Whatever the metadata steps cannot learn
+    // is left at its default; that alone never refuses a file.
+    int importiereDatei(const QString& pfad, QString* fehler = nullptr, bool nurFuerPlaylist = false,
+                        int zielOrdnerId = -1);
+    // Gathers every file of the folder and its subfolders first, then imports
+    // them one by one; files that fail are logged and skipped. Fails only when
+    // the folder does not exist.
+    QList<int> importiereOrdner(const QString& ordnerPfad, QString* fehler = nullptr, int zielOrdnerId = -1);
+
+    // A new, unstored object for the file with size, pixel size, duration,
+    // page count and thumbnail as far as they can be learnt.
+    MediaObject metadatenErmitteln(const QString& pfad, Medientyp typ);
+    // Width and height from the picture's header alone.
+    void metadatenBild(const QString& pfad, MediaObject* objekt);
+    // Duration, resolution and thumbnail (video frame or audio cover art).
+    void metadatenAvMedium(const QString& pfad, MediaObject* objekt);
+    // Page count, first-page size and thumbnail; a PowerPoint file is first
+    // converted to PDF.
+    void metadatenDokument(const QString& pfad, MediaObject* objekt);
+
+    // --- Thumbnails (vorschaubilder.cpp) ------------------------------------
+    // The picture scaled smoothly into 200 x 200 with its aspect ratio kept;
+    // empty for a null picture. The save is not checked.
+    QString thumbnailAusBildErzeugen(const QImage& bild);
+    // A 200 x 200 card with the file's suffix in capitals.
+    QString thumbnailPlatzhalter(const QString& pfad, Medientyp typ);
+    // One frame of the loaded video near its start, or a null picture when
+    // none arrives within 3000 ms.
+    QImage videoFrameErfassen(QMediaPlayer* player, QVideoSink* sink);
+    // Where a video of that length is grabbed: a tenth of it, at most 2000 ms.
+    static qint64 videoFramePosition(qint64 dauerMs);
+    // The first page of a PDF rendered 400 pixels wide on white; a null
+    // picture when the page has no size.
+    static QImage pdfErsteSeiteRendern(const QString& pdfPfad, int* seitenanzahl = nullptr);
+    // Deletes every plain file of the thumbnail folder that no media object
+    // names as thumbnail or converted document; returns how many went.
+    int thumbnailsBereinigen(QString* fehler = nullptr);
+
+    // --- Office suite (dokumentkonvertierung.cpp) ---------------------------
+    // The office suite's program in the platform's standard folders, then on
+    // the process's PATH; empty when it is not installed. Looked up afresh on
+    // every call.
+    static QString sofficePfadErmitteln();
+    // The same lookup over the given folders and PATH value.
+    static QString sofficePfadErmitteln(const QStringList& ordner, const QString& suchpfad);
+    // The platform's standard install folders of the office suite, in search order.
+    static QStringList sofficeStandardOrdner();
+    // Makes this importer's conversions look only in `ordner` and `suchpfad`
+    // (a PATH value) instead of the standard places.
+    void sofficeSucheFestlegen(const QStringList& ordner, const QString& suchpfad);
+    // Converts a PowerPoint file to a PDF under a new UUID name in the
+    // thumbnail folder; empty with the reason in `fehler` on failure. Blocks
+    // for up to 68 s without processing events.
+    QString pptxZuPdfKonvertieren(const QString& pptxPfad, QString* fehler = nullptr);
+
+signals:
+    // Before each file of a folder import (`erledigt` counting from 0) and
+    // once at the end with an empty name and `erledigt` == `gesamt`.
+    void importFortschritt(const QString& aktuelleDatei, int erledigt, int gesamt);
+    void pptxKonvertierungFehlgeschlagen(const QString& dateiname, const QString& grund);
+
 private:
+    // Path of a new file named by a fresh UUID with `endung` in the thumbnail folder.
+    QString neuerDateiname(const char* endung) const;
+    // The picture file read for its thumbnail, decoded at a reduced size when
+    // it is large, so that a camera picture never needs its full memory.
+    static QImage bildFuerThumbnailLesen(const QString& pfad, QSize kopfGroesse);
+    QString sofficeSuchen() const;
+
+    struct SofficeSuche
+    {
+        QStringList ordner;
+        QString suchpfad;
+    };
+
     Database* datenbank;     // not owned
     QString thumbnailOrdner;
+    std::optional<SofficeSuche> sofficeSuche;
 };

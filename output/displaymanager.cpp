@@ -13,9 +13,30 @@ DisplayManager::DisplayManager(QObject* parent)
         bildschirmUeberwachen(screen);
 }
 
+QList<QScreen*> DisplayManager::verfuegbareBildschirme() const
+{
+    return QGuiApplication::screens();
+}
+
 QScreen* DisplayManager::zielBildschirm() const
 {
     return zielBildschirmZeiger.data();
+}
+
+void DisplayManager::zielBildschirmSetzen(QScreen* bildschirm)
+{
+    zielBildschirmZeiger = bildschirm;
+}
+
+QScreen* DisplayManager::empfohlenerZielBildschirm() const
+{
+    QScreen* primaer = QGuiApplication::primaryScreen();
+    const QList<QScreen*> bildschirme = verfuegbareBildschirme();
+    for (QScreen* s : bildschirme) {
+        if (s && s != primaer)
+            return s;
+    }
+    return primaer;
 }
 
 void DisplayManager::bildschirmUeberwachen(QScreen* screen)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 
@@ -15,9 +16,19 @@ class DisplayManager : public QObject
 public:
     explicit DisplayManager(QObject* parent = nullptr);
 
+    // All screens of the application in the order the platform gives them.
+    QList<QScreen*> verfuegbareBildschirme() const;
+
     // The screen the output goes to, or null when none was chosen or the
     // screen is gone.
     QScreen* zielBildschirm() const;
+    // Records the target; only a weak reference is kept, so an unplugged
+    // screen never leaves a dangling pointer behind. Null clears it.
+    void zielBildschirmSetzen(QScreen* bildschirm);
+
+    // The first screen that is not the primary one (the projector, as a
+    // rule), else the primary screen; null without any screen.
+    QScreen* empfohlenerZielBildschirm() const;
 
 signals:
     // A screen was added or removed, or any screen changed its geometry.

@@ -71,6 +71,137 @@ Please report this notice if you see it often. It is the only way to learn about
     </message>
 </context>
 <context>
+    <name>DisplayWindow</name>
+    <message>
+        <source>Anzeigefenster lag nach dem Wechsel auf &quot;%1&quot; bei %2x%3+%4+%5 statt %6x%7+%8+%9 (Nachkontrolle %10) - korrigiert.</source>
+        <translation>Output window was at %2x%3+%4+%5 instead of %6x%7+%8+%9 after moving to &quot;%1&quot; (check %10) - corrected.</translation>
+    </message>
+</context>
+<context>
+    <name>MedienordnerBaumModel</name>
+    <message>
+        <source>Bibliothek</source>
+        <translation>Library</translation>
+    </message>
+</context>
+<context>
+    <name>PlatzhalterFarben</name>
+    <message>
+        <source>Rot</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Gelb</source>
+        <translation>Yellow</translation>
+    </message>
+    <message>
+        <source>Weiß</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>Schwarz</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Default</translation>
+    </message>
+</context>
+<context>
+    <name>PlaylistLogik</name>
+    <message>
+        <source>Keine abspielbaren Einträge.</source>
+        <translation>No playable entries.</translation>
+    </message>
+    <message>
+        <source>Gesamtdauer %1 h (%2 Einträge)</source>
+        <translation>Total duration %1 h (%2 entries)</translation>
+    </message>
+    <message>
+        <source>Nicht alle Medien besitzen eine Dauer – %1 von %2 ergeben %3 h.</source>
+        <translation>Not all media have a duration – %1 of %2 add up to %3 h.</translation>
+    </message>
+    <message>
+        <source>Nicht alle Medien besitzen eine Dauer – keines der %1 Medien hat eine.</source>
+        <translation>Not all media have a duration – none of the %1 media has one.</translation>
+    </message>
+</context>
+<context>
+    <name>PlaylistModel</name>
+    <message>
+        <source>Das Modul „%1&quot; ist in den Einstellungen ausgeblendet – dieser Eintrag wird bei der Wiedergabe übersprungen</source>
+        <translation>The module “%1” is hidden in the settings – this entry is skipped during playback</translation>
+    </message>
+    <message>
+        <source>(Platzhalter)</source>
+        <translation>(Placeholder)</translation>
+    </message>
+    <message>
+        <source>Goldener Vers: %1</source>
+        <translation>Memory verse: %1</translation>
+    </message>
+    <message>
+        <source>Bibel: %1</source>
+        <translation>Bible: %1</translation>
+    </message>
+    <message>
+        <source>Live: %1</source>
+        <translation>Live: %1</translation>
+    </message>
+    <message>
+        <source>Lied: %1</source>
+        <translation>Song: %1</translation>
+    </message>
+    <message>
+        <source>Info: %1</source>
+        <translation>Info: %1</translation>
+    </message>
+    <message>
+        <source>Termin: %1</source>
+        <translation>Appointment: %1</translation>
+    </message>
+    <message>
+        <source>Wettbewerb: %1</source>
+        <translation>Competition: %1</translation>
+    </message>
+    <message>
+        <source>Countdown</source>
+        <translation>Countdown</translation>
+    </message>
+    <message>
+        <source>Countdown: %1</source>
+        <translation>Countdown: %1</translation>
+    </message>
+    <message>
+        <source>Trennlinie – wird bei der Wiedergabe übersprungen</source>
+        <translation>Separator – skipped during playback</translation>
+    </message>
+    <message>
+        <source>Platzhalter (Textfarbe: %1) – wird bei der Wiedergabe übersprungen</source>
+        <translation>Placeholder (text colour: %1) – skipped during playback</translation>
+    </message>
+    <message>
+        <source>Platzhalter – wird bei der Wiedergabe übersprungen</source>
+        <translation>Placeholder – skipped during playback</translation>
+    </message>
+    <message>
+        <source>Eigener Name. Ursprünglich: %1</source>
+        <translation>Custom name. Originally: %1</translation>
+    </message>
+    <message>
+        <source>Notiz: %1</source>
+        <translation>Note: %1</translation>
+    </message>
+</context>
+<context>
     <name>Programmstart</name>
     <message>
         <source>Lumenvia läuft bereits</source>

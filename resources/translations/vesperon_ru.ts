@@ -73,6 +73,137 @@ Bitte melden Sie diesen Hinweis, wenn Sie ihn öfter sehen. Er ist der einzige W
     </message>
 </context>
 <context>
+    <name>DisplayWindow</name>
+    <message>
+        <source>Anzeigefenster lag nach dem Wechsel auf &quot;%1&quot; bei %2x%3+%4+%5 statt %6x%7+%8+%9 (Nachkontrolle %10) - korrigiert.</source>
+        <translation>Окно вывода после перехода на &quot;%1&quot; находилось в %2x%3+%4+%5 вместо %6x%7+%8+%9 (проверка %10) - исправлено.</translation>
+    </message>
+</context>
+<context>
+    <name>MedienordnerBaumModel</name>
+    <message>
+        <source>Bibliothek</source>
+        <translation>Библиотека</translation>
+    </message>
+</context>
+<context>
+    <name>PlatzhalterFarben</name>
+    <message>
+        <source>Rot</source>
+        <translation>Красный</translation>
+    </message>
+    <message>
+        <source>Grün</source>
+        <translation>Зелёный</translation>
+    </message>
+    <message>
+        <source>Blau</source>
+        <translation>Синий</translation>
+    </message>
+    <message>
+        <source>Gelb</source>
+        <translation>Жёлтый</translation>
+    </message>
+    <message>
+        <source>Weiß</source>
+        <translation>Белый</translation>
+    </message>
+    <message>
+        <source>Schwarz</source>
+        <translation>Чёрный</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>По умолчанию</translation>
+    </message>
+</context>
+<context>
+    <name>PlaylistLogik</name>
+    <message>
+        <source>Keine abspielbaren Einträge.</source>
+        <translation>Нет воспроизводимых элементов.</translation>
+    </message>
+    <message>
+        <source>Gesamtdauer %1 h (%2 Einträge)</source>
+        <translation>Общая длительность %1 ч (элементов: %2)</translation>
+    </message>
+    <message>
+        <source>Nicht alle Medien besitzen eine Dauer – %1 von %2 ergeben %3 h.</source>
+        <translation>Не у всех медиа есть длительность – %1 из %2 дают в сумме %3 ч.</translation>
+    </message>
+    <message>
+        <source>Nicht alle Medien besitzen eine Dauer – keines der %1 Medien hat eine.</source>
+        <translation>Не у всех медиа есть длительность – ни у одного из %1 медиа её нет.</translation>
+    </message>
+</context>
+<context>
+    <name>PlaylistModel</name>
+    <message>
+        <source>Das Modul „%1&quot; ist in den Einstellungen ausgeblendet – dieser Eintrag wird bei der Wiedergabe übersprungen</source>
+        <translation>Модуль «%1» скрыт в настройках – этот элемент пропускается при воспроизведении</translation>
+    </message>
+    <message>
+        <source>(Platzhalter)</source>
+        <translation>(Заполнитель)</translation>
+    </message>
+    <message>
+        <source>Goldener Vers: %1</source>
+        <translation>Золотой стих: %1</translation>
+    </message>
+    <message>
+        <source>Bibel: %1</source>
+        <translation>Библия: %1</translation>
+    </message>
+    <message>
+        <source>Live: %1</source>
+        <translation>Эфир: %1</translation>
+    </message>
+    <message>
+        <source>Lied: %1</source>
+        <translation>Песня: %1</translation>
+    </message>
+    <message>
+        <source>Info: %1</source>
+        <translation>Инфо: %1</translation>
+    </message>
+    <message>
+        <source>Termin: %1</source>
+        <translation>Событие: %1</translation>
+    </message>
+    <message>
+        <source>Wettbewerb: %1</source>
+        <translation>Соревнование: %1</translation>
+    </message>
+    <message>
+        <source>Countdown</source>
+        <translation>Обратный отсчёт</translation>
+    </message>
+    <message>
+        <source>Countdown: %1</source>
+        <translation>Обратный отсчёт: %1</translation>
+    </message>
+    <message>
+        <source>Trennlinie – wird bei der Wiedergabe übersprungen</source>
+        <translation>Разделитель – пропускается при воспроизведении</translation>
+    </message>
+    <message>
+        <source>Platzhalter (Textfarbe: %1) – wird bei der Wiedergabe übersprungen</source>
+        <translation>Заполнитель (цвет текста: %1) – пропускается при воспроизведении</translation>
+    </message>
+    <message>
+        <source>Platzhalter – wird bei der Wiedergabe übersprungen</source>
+        <translation>Заполнитель – пропускается при воспроизведении</translation>
+    </message>
+    <message>
+        <source>Eigener Name. Ursprünglich: %1</source>
+        <translation>Собственное имя. Изначально: %1</translation>
+    </message>
+    <message>
+        <source>Notiz: %1</source>
+        <translation>Заметка: %1</translation>
+    </message>
+</context>
+<context>
     <name>Programmstart</name>
     <message>
         <source>Lumenvia läuft bereits</source>

@@ -1,0 +1,157 @@
+// Measures how long the output window takes from the request to show a
+// picture to the first frame painted with it: a 1920 x 1080 and a 3840 x 2160
+// JPEG on a full-screen 1920 x 1080 output (targets: below 50 ms and below
+// 150 ms). Each size alternates between two photos so that every request
+// really changes the picture. Runs on the offscreen platform unless
+// QT_QPA_PLATFORM says otherwise.
+#include "output/displaywindow.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QRandomGenerator>
+#include <QScreen>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr int durchlaeufe = 30;
+
+// Something like a photo: soft gradients, shapes and grain, so that the JPEG
+// has a realistic size and decoding cost.
+bool fotoSchreiben(const QString& pfad, const QSize& groesse, quint32 saat)
+{
+    QRandomGenerator zufall(saat);
+    QImage bild(groesse, QImage::Format_RGB32);
+    QPainter p(&bild);
+    QLinearGradient verlauf(0, 0, groesse.width(), groesse.height());
+    verlauf.setColorAt(0, QColor::fromHsv(zufall.bounded(360), 120, 200));
+    verlauf.setColorAt(1, QColor::fromHsv(zufall.bounded(360), 200, 80));
+    p.fillRect(bild.rect(), verlauf);
+    p.setRenderHint(QPainter::Antialiasing);
+    for (int i = 0; i < 60; ++i) {
+        p.setBrush(QColor::fromHsv(zufall.bounded(360), zufall.bounded(256), zufall.bounded(256), 140));
+        p.setPen(Qt::NoPen);
+        const int r = zufall.bounded(groesse.height() / 4) + 10;
+        p.drawEllipse(QPoint(zufall.bounded(groesse.width()), zufall.bounded(groesse.height())), r, r);
+    }
+    p.end();
+    for (int y = 0; y < bild.height(); ++y) {
+        auto* zeile = reinterpret_cast<QRgb*>(bild.scanLine(y));
+        for (int x = 0; x < bild.width(); ++x) {
+            const int k = int(zufall.bounded(17)) - 8;
+            const QRgb c = zeile[x];
+            zeile[x] = qRgb(qBound(0, qRed(c) + k, 255), qBound(0, qGreen(c) + k, 255), qBound(0, qBlue(c) + k, 255));
+        }
+    }
+    return bild.save(pfad, "JPEG", 90);
+}
+
+// Notes when the content label has been painted.
+class Malmelder : public QObject
+{
+public:
+    bool gemalt = false;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint)
+            gemalt = true;
+        return false;
+    }
+};
+
+struct Ergebnis
+{
+    double kleinste, median, groesste;
+};
+
+Ergebnis messen(DisplayWindow& w, QLabel* label, const QString& a, const QString& b)
+{
+    Malmelder melder;
+    label->installEventFilter(&melder);
+    std::vector<double> zeiten;
+    for (int i = 0; i < durchlaeufe; ++i) {
+        MediaObject o;
+        o.medientyp = Medientyp::Standbild;
+        o.dateipfad = (i % 2 == 0) ? a : b;
+        // Settle first, so that nothing of the previous round is counted.
+        QCoreApplication::processEvents();
+        melder.gemalt = false;
+        QElapsedTimer uhr;
+        uhr.start();
+        w.medienobjektAnzeigen(o, 0, Wiedergabeherkunft::Playlist);
+        while (!melder.gemalt && uhr.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+        zeiten.push_back(uhr.nsecsElapsed() / 1e6);
+    }
+    label->removeEventFilter(&melder);
+    std::sort(zeiten.begin(), zeiten.end());
+    return {zeiten.front(), zeiten[zeiten.size() / 2], zeiten.back()};
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir ordner;
+    if (!ordner.isValid())
+        return 1;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        const QString konfig = QDir(ordner.path()).filePath(QStringLiteral("bildschirm.json"));
+        QFile f(konfig);
+        if (!f.open(QIODevice::WriteOnly))
+            return 1;
+        f.write(R"({"synchronousWindowSystemEvents": false, "windowFrameMargins": false, "screens": [
+{"name": "BEAMER", "x": 0, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+        f.close();
+        qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + QFile::encodeName(konfig));
+    }
+    QApplication app(argc, argv);
+
+    const QString hdA = QDir(ordner.path()).filePath(QStringLiteral("hd_a.jpg"));
+    const QString hdB = QDir(ordner.path()).filePath(QStringLiteral("hd_b.jpg"));
+    const QString ukA = QDir(ordner.path()).filePath(QStringLiteral("uhd_a.jpg"));
+    const QString ukB = QDir(ordner.path()).filePath(QStringLiteral("uhd_b.jpg"));
+    if (!fotoSchreiben(hdA, {1920, 1080}, 1) || !fotoSchreiben(hdB, {1920, 1080}, 2)
+        || !fotoSchreiben(ukA, {3840, 2160}, 3) || !fotoSchreiben(ukB, {3840, 2160}, 4)) {
+        std::fprintf(stderr, "Testbilder konnten nicht geschrieben werden\n");
+        return 1;
+    }
+
+    DisplayWindow w;
+    w.aufBildschirmAnzeigen(QGuiApplication::primaryScreen());
+    QElapsedTimer warten;
+    warten.start();
+    while (warten.elapsed() < 500)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    auto* label = w.findChild<QLabel*>(QStringLiteral("inhaltsLabel"));
+    if (!label || !w.isVisible()) {
+        std::fprintf(stderr, "Ausgabefenster nicht sichtbar\n");
+        return 1;
+    }
+
+    std::printf("Ausgabefenster %dx%d auf \"%s\", %d Anzeigen je Groesse\n", w.width(), w.height(),
+                qPrintable(w.screen()->name()), durchlaeufe);
+    const struct
+    {
+        const char* name;
+        QString a, b;
+        double ziel;
+    } faelle[] = {{"JPEG 1920x1080", hdA, hdB, 50}, {"JPEG 3840x2160", ukA, ukB, 150}};
+    for (const auto& fall : faelle) {
+        const Ergebnis e = messen(w, label, fall.a, fall.b);
+        std::printf("%-16s Anfrage bis erstes Bild: Median %6.1f ms (kleinste %.1f, groesste %.1f; Ziel < %.0f ms)\n",
+                    fall.name, e.median, e.kleinste, e.groesste, fall.ziel);
+    }
+    return 0;
+}

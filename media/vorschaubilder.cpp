@@ -1,0 +1,181 @@
+// Thumbnails, placeholders, video frames and PDF first pages of the importer,
+// and the clean-up of the thumbnail folder.
+#include "media/mediaimporter.h"
+
+#include "database/database.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QMediaPlayer>
+#include <QPainter>
+#include <QPdfDocument>
+#include <QSet>
+#include <QTimer>
+#include <QUuid>
+#include <QVideoFrame>
+#include <QVideoSink>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int thumbnailKante = 200;
+constexpr int pdfRenderBreite = 400;
+constexpr int frameWartezeitMs = 3000;
+// PNG is lossless: the quality only sets how hard zlib works. Qt's default
+// effort takes three times as long for files about 5 % smaller, which
+// would be a third of the import time of a large camera picture.
+constexpr int pngQualitaet = 50;
+
+} // namespace
+
+QString MediaImporter::neuerDateiname(const char* endung) const
+{
+    return QDir(thumbnailOrdner)
+        .filePath(QUuid::createUuid().toString(QUuid::WithoutBraces) + QLatin1String(endung));
+}
+
+QString MediaImporter::thumbnailAusBildErzeugen(const QImage& bild)
+{
+    if (bild.isNull())
+        return QString();
+    const QImage klein =
+        bild.scaled(thumbnailKante, thumbnailKante, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    const QString pfad = neuerDateiname(".png");
+    klein.save(pfad, "PNG", pngQualitaet);
+    return pfad;
+}
+
+QString MediaImporter::thumbnailPlatzhalter(const QString& pfad, Medientyp typ)
+{
+    QString beschriftung = QFileInfo(pfad).suffix().toUpper();
+    // Imported files always have a suffix; the kind's name keeps a card for
+    // a file without one from staying blank.
+    if (beschriftung.isEmpty())
+        beschriftung = medientypDisplayName(typ);
+
+    QImage bild(thumbnailKante, thumbnailKante, QImage::Format_ARGB32_Premultiplied);
+    bild.fill(Qt::transparent);
+    {
+        QPainter maler(&bild);
+        maler.setRenderHint(QPainter::Antialiasing);
+        maler.setPen(Qt::NoPen);
+        maler.setBrush(QColor(QStringLiteral("#E1F5EE")));
+        maler.drawRoundedRect(QRectF(4, 4, 192, 192), 16, 16);
+
+        QFont schrift = maler.font();
+        schrift.setWeight(QFont::Bold);
+        schrift.setPointSize(beschriftung.size() < 5 ? 18 : 14);
+        maler.setFont(schrift);
+        maler.setPen(QColor(QStringLiteral("#0F6E56")));
+        maler.drawText(QRect(0, 0, thumbnailKante, thumbnailKante), Qt::AlignCenter | Qt::TextSingleLine,
+                       beschriftung);
+    }
+    const QString ziel = neuerDateiname(".png");
+    bild.save(ziel, "PNG", pngQualitaet);
+    return ziel;
+}
+
+qint64 MediaImporter::videoFramePosition(qint64 dauerMs)
+{
+    return std::min<qint64>(dauerMs / 10, 2000);
+}
+
+QImage MediaImporter::videoFrameErfassen(QMediaPlayer* player, QVideoSink* senke)
+{
+    const qint64 dauerMs = player->duration();
+    if (dauerMs <= 0)
+        return QImage();
+
+    QImage erfasst;
+    QEventLoop schleife;
+    QTimer frist;
+    frist.setSingleShot(true);
+    connect(&frist, &QTimer::timeout, &schleife, &QEventLoop::quit);
+    const QMetaObject::Connection verbindung =
+        connect(senke, &QVideoSink::videoFrameChanged, &schleife, [&](const QVideoFrame& frame) {
+            if (!frame.isValid())
+                return;
+            const QImage bild = frame.toImage();
+            if (bild.isNull())
+                return;
+            erfasst = bild;
+            schleife.quit();
+        });
+
+    player->setPosition(videoFramePosition(dauerMs));
+    player->play();
+    frist.start(frameWartezeitMs);
+    schleife.exec();
+    frist.stop();
+    player->pause();
+    disconnect(verbindung);
+    return erfasst;
+}
+
+QImage MediaImporter::pdfErsteSeiteRendern(const QString& pdfPfad, int* seitenanzahl)
+{
+    if (seitenanzahl)
+        *seitenanzahl = 0;
+    QPdfDocument dokument;
+    if (dokument.load(pdfPfad) != QPdfDocument::Error::None || dokument.pageCount() < 1)
+        return QImage();
+    if (seitenanzahl)
+        *seitenanzahl = dokument.pageCount();
+
+    const QSizeF punkte = dokument.pagePointSize(0);
+    if (!(punkte.width() > 0 && punkte.height() > 0))
+        return QImage();
+    const int hoehe = static_cast<int>(std::lround(punkte.height() * pdfRenderBreite / punkte.width()));
+    const QImage seite = dokument.render(0, QSize(pdfRenderBreite, hoehe));
+    if (seite.isNull())
+        return seite;
+    // The renderer leaves the paper transparent; a page is shown on white.
+    QImage aufWeiss(seite.size(), QImage::Format_RGB32);
+    aufWeiss.fill(Qt::white);
+    QPainter maler(&aufWeiss);
+    maler.drawImage(0, 0, seite);
+    maler.end();
+    return aufWeiss;
+}
+
+int MediaImporter::thumbnailsBereinigen(QString* fehler)
+{
+    const QDir ordner(thumbnailOrdner);
+    if (!ordner.exists())
+        return 0;
+
+    // A failed read would make every file look orphaned: then nothing goes.
+    QString dbFehler;
+    const QStringList thumbnails = datenbank->alleThumbnailPfade(&dbFehler);
+    const QStringList dokumente =
+        dbFehler.isNull() ? datenbank->alleKonvertiertenDateiPfade(&dbFehler) : QStringList();
+    if (!dbFehler.isNull()) {
+        if (fehler)
+            *fehler = dbFehler;
+        return 0;
+    }
+
+    QSet<QString> benutzt;
+    for (const QStringList* liste : {&thumbnails, &dokumente})
+        for (const QString& pfad : *liste)
+            if (!pfad.isEmpty())
+                benutzt.insert(QFileInfo(pfad).absoluteFilePath());
+
+    int geloescht = 0;
+    const QFileInfoList dateien = ordner.entryInfoList(QDir::Files | QDir::NoDotAndDotDot);
+    for (const QFileInfo& datei : dateien) {
+        const QString pfad = datei.absoluteFilePath();
+        if (benutzt.contains(pfad))
+            continue;
+        if (QFile::remove(pfad))
+            ++geloescht;
+        else
+            qWarning().noquote() << "Verwaistes Thumbnail konnte nicht geloescht werden:" << pfad;
+    }
+    return geloescht;
+}

@@ -1,0 +1,503 @@
+#include "output/displaywindow.h"
+
+#include "competition/wettbewerbanzeigewidget.h"
+#include "design/designsetseite.h"
+#include "memoryverse/goldenerverswidget.h"
+
+#include <QAudioInput>
+#include <QCamera>
+#include <QCoreApplication>
+#include <QImageReader>
+#include <QLabel>
+#include <QMediaCaptureSession>
+#include <QMovie>
+#include <QResizeEvent>
+#include <QStackedWidget>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <QVideoWidget>
+
+namespace {
+
+const QString schwarz = QStringLiteral("background-color: black;");
+
+// Setting an equal style sheet again would re-polish the widget for nothing,
+// and the content operations reset their labels on every change.
+void stilWennAnders(QWidget* w, const QString& stil)
+{
+    if (w->styleSheet() != stil)
+        w->setStyleSheet(stil);
+}
+
+} // namespace
+
+DisplayWindow::DisplayWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+{
+    setStyleSheet(schwarz);
+    setCursor(Qt::BlankCursor);
+
+    // Timers and players carry names and the window as parent, so that
+    // diagnostics and tests can find them and tell them apart.
+    for (QObject* o : std::initializer_list<QObject*>{&erstbildWaechter, &nachlaufTimer, &standbildTimer, &player,
+                                                      &begleitTonPlayer, &hintergrundPlayer})
+        o->setParent(this);
+    erstbildWaechter.setObjectName(QStringLiteral("erstbildWaechter"));
+    erstbildWaechter.setSingleShot(true);
+    erstbildWaechter.setInterval(300);
+    nachlaufTimer.setObjectName(QStringLiteral("nachlaufTimer"));
+    nachlaufTimer.setSingleShot(true);
+    nachlaufTimer.setInterval(250);
+    standbildTimer.setObjectName(QStringLiteral("standbildTimer"));
+    standbildTimer.setSingleShot(true);
+    // Display times are what the audience times with a watch: a coarse
+    // timer may end a slide up to 5 % early.
+    standbildTimer.setTimerType(Qt::PreciseTimer);
+
+    seitenAnlegen();
+
+    designsetSeite = new DesignsetSeite(this);
+
+    player.setObjectName(QStringLiteral("player"));
+    player.setAudioOutput(&audioAusgabe);
+    player.setVideoOutput(videoFlaeche);
+    audioAusgabe.setVolume(1.0);
+    connect(&player, &QMediaPlayer::positionChanged, this, [this](qint64 position) {
+        if (fortschrittMelden)
+            emit wiedergabeFortschrittGeaendert(position, player.duration(), true);
+    });
+
+    hintergrundPlayer.setObjectName(QStringLiteral("hintergrundPlayer"));
+    hintergrundAudio.setMuted(true);
+    hintergrundPlayer.setAudioOutput(&hintergrundAudio);
+    hintergrundPlayer.setVideoOutput(hintergrundVideo);
+    hintergrundPlayer.setLoops(QMediaPlayer::Infinite);
+
+    begleitTonPlayer.setObjectName(QStringLiteral("begleitTonPlayer"));
+
+    connect(&standbildTimer, &QTimer::timeout, this, &DisplayWindow::onStandbildTimerAbgelaufen);
+    connect(&erstbildWaechter, &QTimer::timeout, this, &DisplayWindow::videoNotausgang);
+    connect(&player, &QMediaPlayer::mediaStatusChanged, this, &DisplayWindow::medienstatusGeaendert);
+    connect(&nachlaufTimer, &QTimer::timeout, this, &DisplayWindow::videoNachlaufPruefen);
+}
+
+DisplayWindow::~DisplayWindow()
+{
+    // The players are members and go before the child widgets, but their
+    // outputs are members declared after them and would go first: detach
+    // everything while all of it still exists.
+    disconnect(erstbildVerbindung);
+    liveQuelleStoppen();
+    player.stop();
+    hintergrundPlayer.stop();
+    begleitTonPlayer.stop();
+    player.setVideoOutput(nullptr);
+    hintergrundPlayer.setVideoOutput(nullptr);
+    player.setAudioOutput(nullptr);
+    hintergrundPlayer.setAudioOutput(nullptr);
+    begleitTonPlayer.setAudioOutput(nullptr);
+}
+
+QWidget* DisplayWindow::textseiteAnlegen(const QString& name, QVBoxLayout** layout, QLabel** hintergrundLabel)
+{
+    auto* seite = new QWidget;
+    seite->setObjectName(name);
+    seite->setStyleSheet(schwarz);
+    auto* hg = new QLabel(seite);
+    hg->setAlignment(Qt::AlignCenter);
+    hg->lower();
+    auto* l = new QVBoxLayout(seite);
+    l->setContentsMargins(60, 40, 60, 40);
+    *layout = l;
+    *hintergrundLabel = hg;
+    return seite;
+}
+
+void DisplayWindow::seitenAnlegen()
+{
+    inhaltsLabel = new QLabel;
+    inhaltsLabel->setObjectName(QStringLiteral("inhaltsLabel"));
+    inhaltsLabel->setAlignment(Qt::AlignCenter);
+    inhaltsLabel->setStyleSheet(schwarz);
+
+    versSeite = textseiteAnlegen(QStringLiteral("versSeite"), &versLayout, &versHintergrundLabel);
+
+    videoSeite = new QWidget;
+    videoSeite->setObjectName(QStringLiteral("videoSeite"));
+    videoSeite->setStyleSheet(QStringLiteral("#videoSeite { background-color: black; }"));
+    videoUnterlage = new QLabel(videoSeite);
+    videoUnterlage->setObjectName(QStringLiteral("videoUnterlage"));
+    videoUnterlage->setAlignment(Qt::AlignCenter);
+    videoUnterlage->setStyleSheet(schwarz);
+    videoUnterlage->lower();
+    videoFlaeche = new QVideoWidget(videoSeite);
+    videoFlaeche->setObjectName(QStringLiteral("videoFlaeche"));
+    videoFlaeche->setStyleSheet(QStringLiteral("background-color: transparent;"));
+    videoSeite->installEventFilter(this);
+
+    hintergrundVideo = new QVideoWidget;
+    hintergrundVideo->setObjectName(QStringLiteral("hintergrundVideo"));
+    hintergrundVideo->setStyleSheet(schwarz);
+
+    liedSeite = textseiteAnlegen(QStringLiteral("liedSeite"), &liedLayout, &liedHintergrundLabel);
+
+    blackScreenLabel = new QLabel;
+    blackScreenLabel->setObjectName(QStringLiteral("blackScreenLabel"));
+    blackScreenLabel->setAlignment(Qt::AlignCenter);
+    blackScreenLabel->setStyleSheet(schwarz);
+
+    vermeldungSeite = textseiteAnlegen(QStringLiteral("vermeldungSeite"), &vermeldungLayout,
+                                       &vermeldungHintergrundLabel);
+    kalenderSeite = textseiteAnlegen(QStringLiteral("kalenderSeite"), &kalenderLayout, &kalenderHintergrundLabel);
+
+    goldenerVersSeite = new GoldenerVersWidget;
+    goldenerVersSeite->setObjectName(QStringLiteral("goldenerVersSeite"));
+    goldenerVersSeite->setStyleSheet(schwarz);
+
+    wettbewerbSeite = new WettbewerbAnzeigeWidget;
+    wettbewerbSeite->setObjectName(QStringLiteral("wettbewerbSeite"));
+
+    zeitSeite = new QWidget;
+    zeitSeite->setObjectName(QStringLiteral("zeitSeite"));
+    zeitSeite->setStyleSheet(schwarz);
+
+    seiten = new QStackedWidget(this);
+    seiten->setObjectName(QStringLiteral("seiten"));
+    // The index order is the order the other parts of the window rely on.
+    for (QWidget* seite : {static_cast<QWidget*>(inhaltsLabel), versSeite, videoSeite,
+                           static_cast<QWidget*>(hintergrundVideo), liedSeite,
+                           static_cast<QWidget*>(blackScreenLabel), vermeldungSeite, kalenderSeite,
+                           static_cast<QWidget*>(goldenerVersSeite), static_cast<QWidget*>(wettbewerbSeite),
+                           zeitSeite})
+        seiten->addWidget(seite);
+    connect(seiten, &QStackedWidget::currentChanged, this, [this](int) {
+        if (seiten->currentWidget() != zeitSeite)
+            emit zeitAnzeigeBeendet();
+    });
+
+    // No page content may force the window's size: a large picture must
+    // never grow the output beyond its screen.
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
+    layout->addWidget(seiten);
+    setMinimumSize(0, 0);
+}
+
+// --- Common stop steps ---------------------------------------------------
+
+void DisplayWindow::avWiedergabeStoppen()
+{
+    liveQuelleStoppen();
+    player.stop();
+    player.setSource(QUrl());
+    if (videoFlaecheBenutzt)
+        videoFlaecheZuruecksetzen();
+    if (fortschrittMelden) {
+        fortschrittMelden = false;
+        emit wiedergabeFortschrittGeaendert(0, 0, false);
+    }
+}
+
+void DisplayWindow::hintergrundPlayerStoppen()
+{
+    hintergrundPlayer.stop();
+    hintergrundPlayer.setSource(QUrl());
+}
+
+void DisplayWindow::movieStoppen()
+{
+    if (movie) {
+        movie->stop();
+        movie->deleteLater();
+        movie.clear();
+    }
+    inhaltsLabel->setMovie(nullptr);
+}
+
+void DisplayWindow::inhaltsLabelZuruecksetzen()
+{
+    movieStoppen();
+    inhaltsLabel->setPixmap(QPixmap());
+    inhaltsLabel->setText(QString());
+    stilWennAnders(inhaltsLabel, schwarz);
+}
+
+void DisplayWindow::liveQuelleStoppen()
+{
+    if (!aufnahmeSitzung && !kamera && !kameraTon)
+        return;
+    if (kamera)
+        kamera->stop();
+    delete aufnahmeSitzung;
+    aufnahmeSitzung = nullptr;
+    delete kamera;
+    kamera = nullptr;
+    delete kameraTon;
+    kameraTon = nullptr;
+    if (videoFlaecheBenutzt)
+        videoFlaecheZuruecksetzen();
+}
+
+void DisplayWindow::standbildOderGifAnzeigen(const QString& pfad, QLabel* label)
+{
+    QImageReader leser(pfad);
+    if (leser.supportsAnimation()) {
+        auto* neu = new QMovie(pfad, QByteArray(), this);
+        neu->setCacheMode(QMovie::CacheAll);
+        if (label == inhaltsLabel) {
+            // Callers stop the content's animation first; the background shown
+            // again after a resize does not, and its old animation must not
+            // run on unseen.
+            if (movie)
+                movieStoppen();
+            movie = neu;
+        } else {
+            // An animation under the video belongs to its label and goes with
+            // the label's next picture; `movie` stays the content's.
+            neu->setParent(label);
+        }
+        label->setMovie(neu);
+        neu->start();
+        return;
+    }
+    leser.setAutoTransform(true);
+    const QImage bild = leser.read();
+    if (bild.isNull())
+        return;
+    label->setPixmap(
+        QPixmap::fromImage(bild.scaled(size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+}
+
+void DisplayWindow::labelLeeren(QLabel* label)
+{
+    if (QMovie* alt = label->movie()) {
+        label->setMovie(nullptr);
+        if (alt != movie)
+            alt->deleteLater();
+    }
+    label->setPixmap(QPixmap());
+}
+
+// --- Standard state ---------------------------------------------------------
+
+void DisplayWindow::standardzustandAnzeigen()
+{
+    emit inhaltGewechselt(QString());
+    avWiedergabeStoppen();
+    standbildTimerStoppen();
+    hintergrundPlayerStoppen();
+    inhaltsLabelZuruecksetzen();
+    dokumentAktiv = false;
+    hintergrundAlsStandbild = false;
+
+    if (!hintergrund.dateipfad.isEmpty() && hintergrund.medientyp == Medientyp::Standbild) {
+        standbildOderGifAnzeigen(hintergrund.dateipfad, inhaltsLabel);
+        seiten->setCurrentWidget(inhaltsLabel);
+        hintergrundAlsStandbild = true;
+    } else if (!hintergrund.dateipfad.isEmpty() && hintergrund.medientyp == Medientyp::Video) {
+        hintergrundPlayer.setSource(QUrl::fromLocalFile(hintergrund.dateipfad));
+        seiten->setCurrentWidget(hintergrundVideo);
+        hintergrundPlayer.play();
+    } else {
+        seiten->setCurrentWidget(inhaltsLabel);
+    }
+}
+
+void DisplayWindow::wiedergabeStoppen()
+{
+    standardzustandAnzeigen();
+}
+
+void DisplayWindow::hintergrundSetzen(const MediaObject& obj)
+{
+    hintergrund = obj;
+    if (player.playbackState() != QMediaPlayer::PlayingState)
+        standardzustandAnzeigen();
+}
+
+void DisplayWindow::leeren()
+{
+    avWiedergabeStoppen();
+    videoUmschaltungAbbrechen();
+    nachlaufTimer.stop();
+    standbildTimer.stop();
+    standbildRestMs = 0;
+    hintergrundPlayerStoppen();
+    inhaltsLabelZuruecksetzen();
+    seiten->setCurrentWidget(inhaltsLabel);
+}
+
+void DisplayWindow::schwarzSchalten()
+{
+    leeren();
+}
+
+// --- Accessors ----------------------------------------------------------------
+
+bool DisplayWindow::wiedergabeAktiv() const
+{
+    return player.playbackState() == QMediaPlayer::PlayingState;
+}
+
+bool DisplayWindow::istPausiert() const
+{
+    return player.playbackState() == QMediaPlayer::PausedState || standbildRestMs > 0;
+}
+
+void DisplayWindow::lautstaerkeSetzen(int prozent)
+{
+    prozent = qBound(0, prozent, 100);
+    audioAusgabe.setVolume(prozent / 100.0f);
+    lautstaerkeProzent = prozent;
+}
+
+int DisplayWindow::lautstaerke() const
+{
+    return qRound(audioAusgabe.volume() * 100.0f);
+}
+
+bool DisplayWindow::zeigtLiveQuelle() const
+{
+    return aufnahmeSitzung != nullptr;
+}
+
+// --- Transitions -----------------------------------------------------------
+
+QPixmap DisplayWindow::aktuellenZustandErfassen() const
+{
+    if (uebergangTyp == QLatin1String("kein") || width() < 1 || height() < 1
+        || seiten->currentWidget() == videoSeite)
+        return QPixmap();
+    return seiten->grab(seiten->rect());
+}
+
+void DisplayWindow::uebergangAusloesen(const QPixmap& vorher)
+{
+    // The overlay that blends the old picture into the new one comes with the
+    // transition effects; until then every change is a hard cut.
+    Q_UNUSED(vorher)
+}
+
+// --- Rebuild after a size change -------------------------------------------
+
+void DisplayWindow::neuaufbauHinterlegen(QWidget* seite, std::function<void()> fn)
+{
+    // The rebuild calls the content operation again, and that call must not
+    // replace the registration that is running.
+    if (neuaufbauLaeuft)
+        return;
+    neuaufbau = std::move(fn);
+    neuaufbauSeite = seite;
+    neuaufbauGroesse = size();
+}
+
+void DisplayWindow::inhaltNeuAufbauenFalls()
+{
+    if (!neuaufbau || neuaufbauLaeuft)
+        return;
+    if (neuaufbauSeite && seiten->currentWidget() != neuaufbauSeite)
+        return;
+    const QSize jetzt = size();
+    if (jetzt == neuaufbauGroesse || jetzt.width() <= 0 || jetzt.height() <= 0)
+        return;
+    neuaufbauLaeuft = true;
+    neuaufbauGroesse = jetzt;
+    // A copy: the slide operation may register again (it is ignored while
+    // the flag is set, but the callable must outlive its own call anyway).
+    const std::function<void()> fn = neuaufbau;
+    fn();
+    neuaufbauLaeuft = false;
+}
+
+// --- Events ------------------------------------------------------------------
+
+void DisplayWindow::resizeEvent(QResizeEvent* event)
+{
+    const QSize groesse = size();
+    for (int i = 0; i < seiten->count(); ++i)
+        seiten->widget(i)->setMaximumSize(groesse);
+
+    if (hintergrundAlsStandbild && !hintergrund.dateipfad.isEmpty() && seiten->currentWidget() == inhaltsLabel)
+        standbildOderGifAnzeigen(hintergrund.dateipfad, inhaltsLabel);
+    videoSeiteNeuEinpassen();
+
+    inhaltNeuAufbauenFalls();
+    QWidget::resizeEvent(event);
+}
+
+bool DisplayWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == videoSeite && event->type() == QEvent::Resize)
+        videoSeiteNeuEinpassen();
+    return QWidget::eventFilter(watched, event);
+}
+
+void DisplayWindow::keyPressEvent(QKeyEvent* event)
+{
+    // The audience's window takes no keys; the control window filters them.
+    Q_UNUSED(event)
+}
+
+// Moving and hiding matter to the lower third, a separate window that
+// follows this one; without it the base class handling is all there is.
+void DisplayWindow::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+}
+
+void DisplayWindow::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+}
+
+void DisplayWindow::closeEvent(QCloseEvent* event)
+{
+    avWiedergabeStoppen();
+    videoUmschaltungAbbrechen();
+    nachlaufTimer.stop();
+    standbildTimer.stop();
+    standbildRestMs = 0;
+    hintergrundPlayerStoppen();
+    inhaltsLabelZuruecksetzen();
+    seiten->setCurrentWidget(inhaltsLabel);
+    QWidget::closeEvent(event);
+}
+
+// --- Screen export -------------------------------------------------------
+
+QImage DisplayWindow::abbildErzeugen(int zielBreite, int zielHoehe, bool* groesseAbweichend)
+{
+    if (groesseAbweichend)
+        *groesseAbweichend = false;
+    QSize ziel = (zielBreite >= 1 && zielHoehe >= 1) ? QSize(zielBreite, zielHoehe) : size();
+    const QSize vorher = size();
+
+    if (isVisible()) {
+        // The audience's picture is never rescaled for an export.
+        if (ziel != size()) {
+            ziel = size();
+            if (groesseAbweichend)
+                *groesseAbweichend = true;
+        }
+    } else if (ziel != size()) {
+        resize(ziel);
+        if (layout())
+            layout()->activate();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        standardzustandAnzeigen();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+
+    QImage bild(ziel, QImage::Format_ARGB32_Premultiplied);
+    bild.fill(Qt::transparent);
+    render(&bild, QPoint(0, 0), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+
+    if (!isVisible() && size() != vorher) {
+        resize(vorher);
+        if (layout())
+            layout()->activate();
+    }
+    return bild;
+}

@@ -1,0 +1,305 @@
+#pragma once
+
+#include "media/mediaobject.h"
+#include "output/wiedergabeherkunft.h"
+
+#include <QAudioOutput>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QMediaPlayer>
+#include <QMetaObject>
+#include <QPdfDocument>
+#include <QPixmap>
+#include <QPointer>
+#include <QSize>
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+
+class DesignsetSeite;
+class GoldenerVersWidget;
+class WettbewerbAnzeigeWidget;
+class QAudioInput;
+class QCamera;
+class QLabel;
+class QMediaCaptureSession;
+class QMovie;
+class QScreen;
+class QSoundEffect;
+class QStackedWidget;
+class QVBoxLayout;
+class QVideoWidget;
+struct ZeitDarstellung;
+
+// The one window the audience sees: frameless, black, without a mouse
+// cursor, full screen on the projector. Every kind of content has a page of
+// its own in one page stack; content operations stop what plays, fill their
+// page, make it current and start the display-time timer, and the window
+// reports the end of shown content with `inhaltBeendet`. When nothing else is
+// shown it shows its standard state: the background picture or video, or
+// black.
+//
+// The sources are split by responsibility: frame, pages and standard state
+// (displaywindow.cpp), media playback (displaywindow_medien.cpp), the
+// display-time timer (displaywindow_zeit.cpp) and the placement on a screen
+// (displaywindow_bildschirm.cpp).
+class DisplayWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit DisplayWindow(QWidget* parent = nullptr);
+    ~DisplayWindow() override;
+
+    // Copies the background of the standard state and shows the standard
+    // state at once, unless a video or sound plays: that one keeps playing and
+    // the new background appears when it ends or is stopped. The default
+    // object means no background (black).
+    void hintergrundSetzen(const MediaObject& obj);
+
+    // Volume of the main player in percent, clamped to 0..100.
+    void lautstaerkeSetzen(int prozent);
+    int lautstaerke() const;
+    bool wiedergabeAktiv() const;
+    // The main player is paused or a display time is held.
+    bool istPausiert() const;
+
+    // Placement on a screen.
+    void aufBildschirmAnzeigen(QScreen* bildschirm);
+    void geometrieNachziehen();
+    void vollbildVerlassen();
+    // Checks the placement after going live and corrects it (attempt 1 to
+    // 3, 400 ms apart); each correction is reported through
+    // anzeigeGeometrieKorrigiert.
+    void bildschirmGeometrieSichern(QScreen* bildschirm, int versuch);
+
+    // Documents of more than one page.
+    bool dokumentMehrseitigAktiv() const;
+    void dokumentNaechsteSeite();
+    void dokumentVorherigeSeite();
+
+    // Volume of accompanying sounds in percent; they play at this share of
+    // the factor they are started with.
+    void begleitTonLautstaerkeSetzen(int prozent);
+
+    // The countdown is not shown in this version: the page exists, the
+    // operations do nothing.
+    bool zeigtZeit() const { return false; }
+    void zeitDarstellungSetzen(const ZeitDarstellung&) {}
+    void zeitStarten() {}
+    void zeitFortsetzen() {}
+    void zeitAnhalten() {}
+    void zeitZuruecksetzen() {}
+    void zeitProbetonAbspielen() {}
+
+public slots:
+    // Shows a catalogued medium; a display time of 0 or less is unlimited.
+    // The origin decides whether a video or sound loops at its end.
+    void medienobjektAnzeigen(const MediaObject& obj, double anzeigedauerSekunden, Wiedergabeherkunft herkunft);
+
+    // Renders the window for the screen export. A visible window is always
+    // rendered at its own size (the flag tells when that differs from the
+    // asked size); a hidden one is rendered at the asked size showing the
+    // standard state. Sizes below 1 mean the window's size.
+    QImage abbildErzeugen(int zielBreite = 0, int zielHoehe = 0, bool* groesseAbweichend = nullptr);
+
+    bool zeigtLiveQuelle() const;
+
+    void begleitTonAbspielen(const QString& dateipfad, double lautstaerkeFaktor = 1.0);
+
+    // Sounds of the countdown: nothing in this version.
+    void zeitKlaengeLaden() {}
+    void zeitKlangSpielen(QSoundEffect*, double, const QString&) {}
+
+    void standardzustandAnzeigen();
+    // Black without the background; nothing is reported.
+    void schwarzSchalten();
+    void leeren();
+
+    void wiedergabePausieren();
+    void wiedergabeFortsetzen();
+    void wiedergabePositionSetzen(qint64 positionMs);
+    void wiederholenSetzen(bool an, Wiedergabeherkunft modul);
+    bool wiederholt(Wiedergabeherkunft modul);
+    int schleifenAmMedium();
+    qint64 wiedergabeDauerMs() const;
+    qint64 wiedergabePositionMs();
+
+    // The same as the standard state.
+    void wiedergabeStoppen();
+
+signals:
+    void sanftAusgeblendet();
+    // The current page changed to one that is not the countdown.
+    void zeitAnzeigeBeendet();
+    // A placement check had to move the window back onto its screen.
+    void anzeigeGeometrieKorrigiert(const QString& meldung);
+    void liveQuelleFehlgeschlagen(const QString& anzeigeName, const QString& grund);
+    // Shown content reached its end: a medium that does not loop, or the
+    // display time of a still, a slide or the last document page.
+    void inhaltBeendet();
+    void wiedergabeFortschrittGeaendert(qint64 positionMs, qint64 dauerMs, bool relevant);
+    // A medium starts (its path) or the standard state comes (empty).
+    void inhaltGewechselt(const QString& dateipfad);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+    // --- Shared steps of the content operations -------------------------
+
+    // A text or calendar slide registers how to build itself again, so that
+    // a slide composed for one window size is composed again for another.
+    void neuaufbauHinterlegen(QWidget* seite, std::function<void()> neuaufbau);
+    void inhaltNeuAufbauenFalls();
+
+    void standbildTimerStoppen();
+    void avWiedergabeStoppen();
+    void hintergrundPlayerStoppen();
+    void inhaltsLabelZuruecksetzen();
+    void movieStoppen();
+    void liveQuelleStoppen();
+    // Animated formats run as a movie at their own size; other pictures are
+    // scaled to the window keeping their aspect ratio. An unreadable file
+    // leaves the label empty.
+    void standbildOderGifAnzeigen(const QString& pfad, QLabel* label);
+
+    // Snapshot of the picture before a content change and the start of the
+    // transition from it. No transition effect is set yet, so the snapshot is
+    // always null and nothing is grabbed.
+    QPixmap aktuellenZustandErfassen() const;
+    void uebergangAusloesen(const QPixmap& vorher);
+
+    // Starts the display-time timer for a display time in seconds; 0, a
+    // negative value or not-a-number start nothing. Returns the interval in
+    // ms, which is 0 also when nothing was started.
+    qint64 anzeigedauerStarten(double sekunden);
+
+    // Test seam: every display time runs `faktor` times faster (1 = real
+    // time), so that tests of long display times need not wait for them.
+    static void zeitrafferSetzen(int faktor);
+
+private slots:
+    void onStandbildTimerAbgelaufen();
+
+private:
+    // Construction.
+    void seitenAnlegen();
+    QWidget* textseiteAnlegen(const QString& name, QVBoxLayout** layout, QLabel** hintergrundLabel);
+
+    // Display time (displaywindow_zeit.cpp).
+    void standbildTimerNeuStarten(qint64 nominalMs);
+    void standbildTimerAnhalten();
+    void standbildTimerFortsetzen();
+
+    // Empties a label other than the content label, its animation included.
+    void labelLeeren(QLabel* label);
+
+    // Media (displaywindow_medien.cpp).
+    void titelPlatzhalterAnzeigen(const QString& titel);
+    void videoStarten(const MediaObject& obj);
+    QVideoWidget* videoFlaecheNeuAnlegen();
+    void videoNotausgang();
+    void videoErstesBildEingetroffen(const QSize& bildGroesse);
+    void videoUmschaltungAbbrechen();
+    void videoFlaecheZuruecksetzen();
+    void videoFlaecheEinpassen();
+    void videoSeiteHintergrundAktualisieren();
+    void fensterflaecheNeutralisieren();
+    void videoSeiteNeuEinpassen();
+    bool dokumentAnzeigen(const MediaObject& obj);
+    void dokumentSeiteRendern();
+    void medienstatusGeaendert(QMediaPlayer::MediaStatus status);
+    void videoNachlaufPruefen();
+    void begleitTonAusgabeAnlegen();
+
+    // The content that stays, in declared order of the output window's frame.
+    std::function<void()> neuaufbau;
+    bool neuaufbauLaeuft = false;
+    QSize neuaufbauGroesse;
+    QWidget* zeitSeite = nullptr;
+    int begleitTonLautstaerke = 80;
+    double textFlaechenanteil = 0.85;
+    QWidget* neuaufbauSeite = nullptr;
+    DesignsetSeite* designsetSeite = nullptr;
+
+    // Video surface swap: 0 none, 1 waiting for the first frame, 2 waiting
+    // after the watchdog showed the video page.
+    int videoUmschaltung = 0;
+    QMetaObject::Connection erstbildVerbindung;
+    QTimer erstbildWaechter;
+    QTimer nachlaufTimer;
+    bool videoFlaecheBenutzt = false;
+    QVideoWidget* neueVideoFlaeche = nullptr;
+    QSize videoBildGroesse;
+
+    QStackedWidget* seiten = nullptr;
+    QLabel* inhaltsLabel = nullptr;
+    QWidget* versSeite = nullptr;
+    QVBoxLayout* versLayout = nullptr;
+    QWidget* liedSeite = nullptr;
+    QVBoxLayout* liedLayout = nullptr;
+    QWidget* vermeldungSeite = nullptr;
+    QVBoxLayout* vermeldungLayout = nullptr;
+    QWidget* kalenderSeite = nullptr;
+    QVBoxLayout* kalenderLayout = nullptr;
+    QWidget* videoSeite = nullptr;
+    QLabel* videoUnterlage = nullptr;
+    QVideoWidget* videoFlaeche = nullptr;
+    QVideoWidget* hintergrundVideo = nullptr;
+
+    QMediaPlayer player;
+    QAudioOutput audioAusgabe;
+    QMediaPlayer begleitTonPlayer;
+    QAudioOutput* begleitTonAusgabe = nullptr;
+    QMediaPlayer hintergrundPlayer;
+
+    WettbewerbAnzeigeWidget* wettbewerbSeite = nullptr;
+    QMediaCaptureSession* aufnahmeSitzung = nullptr;
+    QCamera* kamera = nullptr;
+    QAudioInput* kameraTon = nullptr;
+    QAudioOutput hintergrundAudio;
+    QPointer<QMovie> movie;
+    GoldenerVersWidget* goldenerVersSeite = nullptr;
+
+    int lautstaerkeProzent = 100;
+    bool hintergrundAlsStandbild = false;
+    MediaObject hintergrund;
+    QTimer standbildTimer;
+    QElapsedTimer standbildUhr;
+    qint64 standbildRestMs = 0;
+
+    bool wiederholenDurchsuchen = false;
+    bool wiederholenBibliothek = false;
+    Wiedergabeherkunft herkunft = Wiedergabeherkunft::Playlist;
+    bool fortschrittMelden = false;
+
+    // Background labels of the text pages, kept below their slide.
+    QLabel* versHintergrundLabel = nullptr;
+    QLabel* liedHintergrundLabel = nullptr;
+    QLabel* vermeldungHintergrundLabel = nullptr;
+    QLabel* kalenderHintergrundLabel = nullptr;
+
+    QPdfDocument pdfDokument;
+    QString dokumentPfad;
+    int dokumentSeite = 0;
+    int dokumentSeitenzahl = 0;
+    bool dokumentAktiv = false;
+    qint64 standbildDauerMs = 0;
+
+    QString uebergangTyp = QStringLiteral("kein");
+
+    QLabel* blackScreenLabel = nullptr;
+
+    // Counts the go-lives; a pending placement check runs only while no
+    // later go-live has happened.
+    int platzierungsLauf = 0;
+
+    static int zeitraffer;
+};

@@ -1,0 +1,89 @@
+// The display-time timer shared by every content kind: start, hold while the
+// operator pauses, resume with the rest, and the end of the shown content.
+#include "output/displaywindow.h"
+
+#include <QtMath>
+
+#include <limits>
+
+int DisplayWindow::zeitraffer = 1;
+
+void DisplayWindow::zeitrafferSetzen(int faktor)
+{
+    zeitraffer = qMax(1, faktor);
+}
+
+qint64 DisplayWindow::anzeigedauerStarten(double sekunden)
+{
+    // Not-a-number fails the comparison as well and counts as unlimited.
+    if (!(sekunden > 0))
+        return 0;
+    const double ms = sekunden * 1000.0 + 0.5;
+    const qint64 intervall = ms >= double(std::numeric_limits<int>::max())
+        ? std::numeric_limits<int>::max()
+        : static_cast<qint64>(ms);
+    standbildTimerNeuStarten(intervall);
+    return intervall;
+}
+
+void DisplayWindow::standbildTimerNeuStarten(qint64 nominalMs)
+{
+    standbildUhr.start();
+    standbildRestMs = 0;
+    // A shortened clock never turns a running time into an immediate one.
+    const qint64 ms = nominalMs > 0 ? qMax<qint64>(1, nominalMs / zeitraffer) : 0;
+    standbildTimer.start(static_cast<int>(ms));
+}
+
+void DisplayWindow::standbildTimerStoppen()
+{
+    if (videoUmschaltung != 0)
+        videoUmschaltungAbbrechen();
+    nachlaufTimer.stop();
+    standbildTimer.stop();
+    standbildRestMs = 0;
+}
+
+void DisplayWindow::standbildTimerAnhalten()
+{
+    if (!standbildTimer.isActive())
+        return;
+    // At least 1 ms stays, so that a hold just before the end still counts
+    // as held and resuming still ends the content.
+    standbildRestMs = qMax<qint64>(1, standbildTimer.interval() - standbildUhr.elapsed());
+    standbildTimer.stop();
+}
+
+void DisplayWindow::standbildTimerFortsetzen()
+{
+    if (standbildRestMs < 1)
+        return;
+    standbildUhr.start();
+    standbildTimer.start(static_cast<int>(standbildRestMs));
+    standbildRestMs = 0;
+}
+
+void DisplayWindow::wiedergabePausieren()
+{
+    if (player.playbackState() == QMediaPlayer::PlayingState)
+        player.pause();
+    standbildTimerAnhalten();
+}
+
+void DisplayWindow::wiedergabeFortsetzen()
+{
+    if (player.playbackState() == QMediaPlayer::PausedState)
+        player.play();
+    standbildTimerFortsetzen();
+}
+
+void DisplayWindow::onStandbildTimerAbgelaufen()
+{
+    if (dokumentAktiv && dokumentSeitenzahl > 1 && dokumentSeite + 1 < dokumentSeitenzahl) {
+        ++dokumentSeite;
+        dokumentSeiteRendern();
+        standbildTimerNeuStarten(standbildDauerMs);
+        return;
+    }
+    emit inhaltBeendet();
+}

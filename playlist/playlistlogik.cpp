@@ -1,0 +1,89 @@
+#include "playlist/playlistlogik.h"
+
+#include <limits>
+
+bool PlaylistLogik::istMedium(const PlaylistEintrag& eintrag)
+{
+    return eintrag.eintragsart == QLatin1String("medium");
+}
+
+PlaylistLogik::Uebersprunggrund PlaylistLogik::uebersprunggrund(const PlaylistEintrag& eintrag,
+                                                                bool liveQuellenSichtbar, bool wettbewerbSichtbar)
+{
+    if (!istMedium(eintrag))
+        return Uebersprunggrund::KeinMedium;
+    if (eintrag.medientyp == Medientyp::LiveQuelle && !liveQuellenSichtbar)
+        return Uebersprunggrund::ModulAusgeblendet;
+    if (eintrag.medientyp == Medientyp::Wettbewerb && !wettbewerbSichtbar)
+        return Uebersprunggrund::ModulAusgeblendet;
+    // Entries whose content is gone are played as they are; the playlist
+    // check reports them.
+    return Uebersprunggrund::Keiner;
+}
+
+bool PlaylistLogik::wirdUebersprungen(const PlaylistEintrag& eintrag, bool liveQuellenSichtbar,
+                                      bool wettbewerbSichtbar)
+{
+    return uebersprunggrund(eintrag, liveQuellenSichtbar, wettbewerbSichtbar) != Uebersprunggrund::Keiner;
+}
+
+double PlaylistLogik::wirksameDauer(const PlaylistEintrag& eintrag)
+{
+    if (eintrag.anzeigedauerSekunden > 0)
+        return eintrag.anzeigedauerSekunden;
+    if (eintrag.dauerSekunden > 0)
+        return eintrag.dauerSekunden;
+    return 0;
+}
+
+PlaylistLogik::Gesamtdauer PlaylistLogik::gesamtdauer(const QList<PlaylistEintrag>& eintraege)
+{
+    Gesamtdauer g;
+    double summe = 0;
+    for (const PlaylistEintrag& e : eintraege) {
+        if (!istMedium(e)) {
+            ++g.gliederungszeilen;
+            continue;
+        }
+        // Entries of hidden modules count like any other: the total describes
+        // the playlist, not one playback of it.
+        const double dauer = wirksameDauer(e);
+        if (dauer > 0) {
+            summe += dauer;
+            ++g.mitDauer;
+        } else {
+            ++g.ohneDauer;
+        }
+    }
+    // A sum beyond what the integer holds (an absurd stored time) is capped
+    // instead of being cast, which would be undefined.
+    const double gerundet = summe + 0.5;
+    constexpr double grenze = static_cast<double>(std::numeric_limits<qint64>::max());
+    g.sekunden = gerundet >= grenze ? std::numeric_limits<qint64>::max() : static_cast<qint64>(gerundet);
+    g.vollstaendig = g.mitDauer + g.ohneDauer > 0 && g.ohneDauer == 0;
+    return g;
+}
+
+QString PlaylistLogik::stundenMinuten(qint64 sekunden)
+{
+    // Rounds a started minute up; written as a division with remainder so
+    // that the largest inputs do not overflow.
+    const qint64 s = sekunden < 0 ? 0 : sekunden;
+    const qint64 minuten = s / 60 + (s % 60 != 0 ? 1 : 0);
+    return QStringLiteral("%1:%2").arg(minuten / 60).arg(minuten % 60, 2, 10, QLatin1Char('0'));
+}
+
+QString PlaylistLogik::gesamtdauerText(const Gesamtdauer& dauer)
+{
+    const int medien = dauer.mitDauer + dauer.ohneDauer;
+    if (medien < 1)
+        return tr("Keine abspielbaren Einträge.");
+    if (dauer.vollstaendig)
+        return tr("Gesamtdauer %1 h (%2 Einträge)").arg(stundenMinuten(dauer.sekunden)).arg(dauer.mitDauer);
+    if (dauer.mitDauer > 0)
+        return tr("Nicht alle Medien besitzen eine Dauer – %1 von %2 ergeben %3 h.")
+            .arg(dauer.mitDauer)
+            .arg(medien)
+            .arg(stundenMinuten(dauer.sekunden));
+    return tr("Nicht alle Medien besitzen eine Dauer – keines der %1 Medien hat eine.").arg(dauer.ohneDauer);
+}

@@ -1,0 +1,410 @@
+#include "playlist/playlistmodel.h"
+
+#include "database/database.h"
+#include "database/platzhalterfarben.h"
+
+#include <QFont>
+#include <QtDebug>
+
+namespace {
+
+const QLatin1String artTrennlinie("trennlinie");
+const QLatin1String artPlatzhalter("platzhalter");
+
+// A separator reads as one line across the list in the usual list widths.
+constexpr int trennlinienLaenge = 46;
+
+} // namespace
+
+PlaylistModel::PlaylistModel(Database* db, QObject* parent)
+    : QAbstractListModel(parent)
+    , datenbank(db)
+{
+    if (datenbank) {
+        liveQuellenSichtbar = datenbank->einstellungModulSichtbar(Medientyp::LiveQuelle);
+        wettbewerbSichtbar = datenbank->einstellungModulSichtbar(Medientyp::Wettbewerb);
+        dauerImNamen = datenbank->einstellungDauerImNamen();
+    }
+}
+
+void PlaylistModel::playlistWechseln(int id)
+{
+    playlistId = id;
+    neuLaden();
+}
+
+void PlaylistModel::neuLaden()
+{
+    beginResetModel();
+    if (playlistId < 0 || !datenbank)
+        eintraege.clear();
+    else
+        eintraege = datenbank->playlistEintraegeLaden(playlistId);
+    vorschaubilder.clear();
+    endResetModel();
+}
+
+PlaylistEintrag PlaylistModel::eintragBeiIndex(int zeile) const
+{
+    if (zeile < 0 || zeile >= eintraege.size())
+        return PlaylistEintrag();
+    return eintraege.at(zeile);
+}
+
+int PlaylistModel::zeileFuerEintragId(int eintragId) const
+{
+    for (int i = 0; i < eintraege.size(); ++i) {
+        if (eintraege.at(i).id == eintragId)
+            return i;
+    }
+    return -1;
+}
+
+bool PlaylistModel::istUebersprungenesModul(const PlaylistEintrag& eintrag) const
+{
+    return uebersprunggrund(eintrag) == PlaylistLogik::Uebersprunggrund::ModulAusgeblendet;
+}
+
+PlaylistLogik::Uebersprunggrund PlaylistModel::uebersprunggrund(const PlaylistEintrag& eintrag) const
+{
+    return PlaylistLogik::uebersprunggrund(eintrag, liveQuellenSichtbar, wettbewerbSichtbar);
+}
+
+QString PlaylistModel::uebersprungHinweis(const PlaylistEintrag& eintrag) const
+{
+    if (!istUebersprungenesModul(eintrag))
+        return QString();
+    return tr("Das Modul „%1\" ist in den Einstellungen ausgeblendet – dieser Eintrag wird bei der Wiedergabe "
+              "übersprungen")
+        .arg(medientypDisplayName(eintrag.medientyp));
+}
+
+void PlaylistModel::dauerImNamenSetzen(bool an)
+{
+    if (an == dauerImNamen)
+        return;
+    dauerImNamen = an;
+    if (datenbank)
+        datenbank->einstellungDauerImNamenSetzen(an);
+    rollenAnkuendigen({Qt::DisplayRole});
+}
+
+void PlaylistModel::zeilenFarbenSetzen(const QColor& uebersprungen, const QColor& trennlinie,
+                                       const QColor& platzhalter)
+{
+    if (uebersprungen == farbeUebersprungen && trennlinie == farbeTrennlinie && platzhalter == farbePlatzhalter)
+        return;
+    farbeUebersprungen = uebersprungen;
+    farbeTrennlinie = trennlinie;
+    farbePlatzhalter = platzhalter;
+    rollenAnkuendigen({Qt::ForegroundRole});
+}
+
+void PlaylistModel::modulSichtbarkeitNeuLaden()
+{
+    if (!datenbank)
+        return;
+    const bool live = datenbank->einstellungModulSichtbar(Medientyp::LiveQuelle);
+    const bool wettbewerb = datenbank->einstellungModulSichtbar(Medientyp::Wettbewerb);
+    if (live == liveQuellenSichtbar && wettbewerb == wettbewerbSichtbar)
+        return;
+    liveQuellenSichtbar = live;
+    wettbewerbSichtbar = wettbewerb;
+    rollenAnkuendigen({Qt::ForegroundRole, Qt::FontRole, Qt::ToolTipRole});
+}
+
+// The first three setters show the new value at once and write it without
+// looking back: a failed write shows up at the next reload.
+void PlaylistModel::eintragsDauerSetzen(int zeile, double sekunden)
+{
+    if (zeile < 0 || zeile >= eintraege.size())
+        return;
+    eintraege[zeile].anzeigedauerSekunden = sekunden;
+    if (datenbank)
+        datenbank->playlistEintragAnzeigedauerSetzen(eintraege.at(zeile).id, sekunden);
+    zeileAnkuendigen(zeile, {Qt::DisplayRole, AnzeigedauerRolle});
+}
+
+void PlaylistModel::eintragsNotizSetzen(int zeile, const QString& text)
+{
+    if (zeile < 0 || zeile >= eintraege.size())
+        return;
+    eintraege[zeile].notiz = text;
+    if (datenbank)
+        datenbank->playlistEintragNotizSetzen(eintraege.at(zeile).id, text);
+    zeileAnkuendigen(zeile, {Qt::ToolTipRole, NotizRolle});
+}
+
+void PlaylistModel::eintragsNamenSetzen(int zeile, const QString& text)
+{
+    if (zeile < 0 || zeile >= eintraege.size())
+        return;
+    const QString name = text.trimmed();
+    eintraege[zeile].eigenerName = name;
+    if (datenbank)
+        datenbank->playlistEintragEigenerNameSetzen(eintraege.at(zeile).id, name);
+    zeileAnkuendigen(zeile, {Qt::DisplayRole, Qt::ToolTipRole, EigenerNameRolle});
+}
+
+bool PlaylistModel::eintragsTextfarbeSetzen(int zeile, const QString& schluessel)
+{
+    if (zeile < 0 || zeile >= eintraege.size())
+        return false;
+    // The database decides which keys exist; the row changes only after it
+    // has accepted the key.
+    QString fehler;
+    if (!datenbank || !datenbank->playlistEintragTextfarbeSetzen(eintraege.at(zeile).id, schluessel, &fehler)) {
+        qWarning().noquote() << QStringLiteral("[LMV] Textfarbe \"%1\" nicht gesetzt: %2").arg(schluessel, fehler);
+        return false;
+    }
+    eintraege[zeile].textfarbe = schluessel;
+    zeileAnkuendigen(zeile, {Qt::ForegroundRole, Qt::ToolTipRole});
+    return true;
+}
+
+void PlaylistModel::eintragEntfernen(int zeile)
+{
+    if (zeile < 0 || zeile >= eintraege.size())
+        return;
+    beginRemoveRows(QModelIndex(), zeile, zeile);
+    const int id = eintraege.takeAt(zeile).id;
+    endRemoveRows();
+    if (datenbank) {
+        datenbank->playlistEintragEntfernen(id);
+        positionenPersistieren();
+    }
+}
+
+bool PlaylistModel::positionenPersistieren()
+{
+    if (!datenbank)
+        return false;
+    QList<int> ids;
+    ids.reserve(eintraege.size());
+    for (const PlaylistEintrag& e : eintraege)
+        ids.append(e.id);
+    return datenbank->playlistEintraegePositionenSetzen(ids);
+}
+
+int PlaylistModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(eintraege.size());
+}
+
+QVariant PlaylistModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.parent().isValid() || index.column() != 0 || index.row() < 0
+        || index.row() >= eintraege.size())
+        return QVariant();
+    const PlaylistEintrag& e = eintraege.at(index.row());
+    switch (role) {
+    case Qt::DisplayRole:
+        return anzeigetext(e);
+    case Qt::DecorationRole:
+        return symbol(e);
+    case Qt::ToolTipRole:
+        return tooltip(e);
+    case Qt::FontRole:
+        return schrift(e);
+    case Qt::ForegroundRole:
+        return textfarbe(e);
+    case EintragIdRolle:
+        return e.id;
+    case MedienobjektIdRolle:
+        return e.medienobjektId;
+    case MedientypRolle:
+        return medientypDisplayName(e.medientyp);
+    case ThumbnailPfadRolle:
+        return e.thumbnailPfad;
+    case AnzeigedauerRolle:
+        return e.anzeigedauerSekunden;
+    case StandardDauerRolle:
+        return e.dauerSekunden;
+    case EigenerNameRolle:
+        return e.eigenerName;
+    case NotizRolle:
+        return e.notiz;
+    case DateipfadRolle:
+        return e.dateipfad;
+    default:
+        return QVariant();
+    }
+}
+
+QString PlaylistModel::anzeigetext(const PlaylistEintrag& e) const
+{
+    if (e.eintragsart == artTrennlinie)
+        return QString(trennlinienLaenge, QChar(0x2500));
+    if (e.eintragsart == artPlatzhalter)
+        return e.beschriftung.isEmpty() ? tr("(Platzhalter)") : e.beschriftung;
+
+    const QString name = e.angezeigterName();
+    QString text;
+    switch (e.medientyp) {
+    case Medientyp::Bibeltext: {
+        // Read on every request: the memory-verse tab may mark or unmark the
+        // selection while the playlist is shown, and the next repaint follows.
+        const bool goldenerVers = datenbank && e.versauswahlId >= 0
+                                  && datenbank->goldenerVersEinstellungen(e.versauswahlId).istGoldenerVers;
+        text = goldenerVers ? tr("Goldener Vers: %1").arg(name) : tr("Bibel: %1").arg(name);
+        break;
+    }
+    case Medientyp::LiveQuelle:
+        text = tr("Live: %1").arg(name);
+        break;
+    case Medientyp::Liedtext:
+        text = tr("Lied: %1").arg(name);
+        break;
+    case Medientyp::Vermeldung:
+        text = tr("Info: %1").arg(name);
+        break;
+    case Medientyp::Kalenderereignis:
+    case Medientyp::Kalenderauswahl:
+        text = tr("Termin: %1").arg(name);
+        break;
+    case Medientyp::Wettbewerb:
+        text = tr("Wettbewerb: %1").arg(name);
+        break;
+    case Medientyp::Zeit:
+        text = name.startsWith(tr("Countdown"), Qt::CaseInsensitive) ? name : tr("Countdown: %1").arg(name);
+        break;
+    default:
+        text = name;
+        break;
+    }
+
+    if (dauerImNamen) {
+        const double dauer = PlaylistLogik::wirksameDauer(e);
+        if (dauer > 0)
+            text = QStringLiteral("%1 (%2 s)").arg(text, QString::number(dauer, 'f', 1));
+    }
+    return text;
+}
+
+QVariant PlaylistModel::symbol(const PlaylistEintrag& e) const
+{
+    if (!PlaylistLogik::istMedium(e) || e.thumbnailPfad.isEmpty())
+        return QVariant();
+    auto it = vorschaubilder.constFind(e.medienobjektId);
+    if (it == vorschaubilder.constEnd())
+        it = vorschaubilder.insert(e.medienobjektId, QIcon(e.thumbnailPfad));
+    return it.value();
+}
+
+QVariant PlaylistModel::tooltip(const PlaylistEintrag& e) const
+{
+    if (istUebersprungenesModul(e))
+        return uebersprungHinweis(e);
+    if (e.eintragsart == artTrennlinie)
+        return tr("Trennlinie – wird bei der Wiedergabe übersprungen");
+
+    const QString notiz = e.notiz.trimmed();
+    QStringList zeilen;
+    if (e.eintragsart == artPlatzhalter) {
+        if (PlatzhalterFarben::farbe(e.textfarbe).isValid())
+            zeilen << tr("Platzhalter (Textfarbe: %1) – wird bei der Wiedergabe übersprungen")
+                          .arg(PlatzhalterFarben::bezeichnung(e.textfarbe));
+        else
+            zeilen << tr("Platzhalter – wird bei der Wiedergabe übersprungen");
+    } else if (!e.eigenerName.trimmed().isEmpty()) {
+        zeilen << tr("Eigener Name. Ursprünglich: %1").arg(e.titel);
+    }
+    if (!notiz.isEmpty())
+        zeilen << tr("Notiz: %1").arg(notiz);
+    if (zeilen.isEmpty())
+        return QVariant();
+    return zeilen.join(QLatin1Char('\n'));
+}
+
+QVariant PlaylistModel::schrift(const PlaylistEintrag& e) const
+{
+    QFont schrift;
+    if (istUebersprungenesModul(e)) {
+        schrift.setStrikeOut(true);
+    } else if (e.eintragsart == artPlatzhalter) {
+        schrift.setItalic(true);
+        schrift.setWeight(QFont::Bold);
+    } else if (e.eintragsart == artTrennlinie) {
+        schrift.setWeight(QFont::Bold);
+    } else {
+        return QVariant();
+    }
+    return schrift;
+}
+
+QVariant PlaylistModel::textfarbe(const PlaylistEintrag& e) const
+{
+    if (istUebersprungenesModul(e))
+        return farbeUebersprungen;
+    if (e.eintragsart == artTrennlinie)
+        return farbeTrennlinie;
+    if (e.eintragsart == artPlatzhalter) {
+        const QColor eigene = PlatzhalterFarben::farbe(e.textfarbe);
+        return eigene.isValid() ? eigene : farbePlatzhalter;
+    }
+    return QVariant();
+}
+
+Qt::DropActions PlaylistModel::supportedDropActions() const
+{
+    return Qt::MoveAction;
+}
+
+bool PlaylistModel::moveRows(const QModelIndex& sourceParent, int sourceRow, int count,
+                             const QModelIndex& destinationParent, int destinationChild)
+{
+    const int anzahl = static_cast<int>(eintraege.size());
+    if (count != 1 || sourceParent.isValid() || destinationParent.isValid())
+        return false;
+    if (sourceRow < 0 || sourceRow >= anzahl || destinationChild < 0 || destinationChild > anzahl)
+        return false;
+    // Both of these leave the row where it is.
+    if (destinationChild == sourceRow || destinationChild == sourceRow + 1)
+        return false;
+    if (!beginMoveRows(sourceParent, sourceRow, sourceRow, destinationParent, destinationChild))
+        return false;
+    const int ziel = sourceRow < destinationChild ? destinationChild - 1 : destinationChild;
+    eintraege.move(sourceRow, ziel);
+    const bool gespeichert = positionenPersistieren();
+    endMoveRows();
+    if (!gespeichert) {
+        // Show what is stored rather than an order the database does not hold.
+        neuLaden();
+        return false;
+    }
+    return true;
+}
+
+Qt::ItemFlags PlaylistModel::flags(const QModelIndex& index) const
+{
+    const Qt::ItemFlags basis = QAbstractListModel::flags(index);
+    if (index.isValid())
+        return basis | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled;
+    return basis | Qt::ItemIsDropEnabled;
+}
+
+QHash<int, QByteArray> PlaylistModel::roleNames() const
+{
+    return {
+        {EintragIdRolle, QByteArrayLiteral("eintragId")},
+        {MedienobjektIdRolle, QByteArrayLiteral("medienobjektId")},
+        {MedientypRolle, QByteArrayLiteral("medientyp")},
+        {ThumbnailPfadRolle, QByteArrayLiteral("thumbnailPfad")},
+        {AnzeigedauerRolle, QByteArrayLiteral("anzeigedauer")},
+        {StandardDauerRolle, QByteArrayLiteral("standardDauer")},
+        {DateipfadRolle, QByteArrayLiteral("dateipfad")},
+    };
+}
+
+void PlaylistModel::rollenAnkuendigen(const QList<int>& rollen)
+{
+    if (eintraege.isEmpty())
+        return;
+    emit dataChanged(index(0), index(static_cast<int>(eintraege.size()) - 1), rollen);
+}
+
+void PlaylistModel::zeileAnkuendigen(int zeile, const QList<int>& rollen)
+{
+    const QModelIndex i = index(zeile);
+    emit dataChanged(i, i, rollen);
+}

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "database/playlisteintrag.h"
+#include "playlist/playlistlogik.h"
+
+#include <QAbstractListModel>
+#include <QColor>
+#include <QHash>
+#include <QIcon>
+#include <QList>
+
+class Database;
+
+// The one-column list of the entries of one playlist, as the playlist tab
+// shows it. The rows are a snapshot of the last reload plus the model's own
+// edits; every edit is written to the database at once. Rows are reordered by
+// dragging, and the new order is stored right away.
+class PlaylistModel : public QAbstractListModel
+{
+    Q_OBJECT
+
+public:
+    enum Rolle {
+        EintragIdRolle = Qt::UserRole + 1,
+        MedienobjektIdRolle,      // -1 for outline rows
+        MedientypRolle,           // translated name of the media kind
+        ThumbnailPfadRolle,
+        AnzeigedauerRolle,        // own display time, 0 = none
+        StandardDauerRolle,       // natural length of the media object
+        EigenerNameRolle,         // as stored; no role name
+        NotizRolle,               // as stored; no role name
+        DateipfadRolle,           // compared with the path on the output by the live marker
+    };
+
+    // Without a database the model stays empty and keeps its defaults.
+    explicit PlaylistModel(Database* datenbank, QObject* parent = nullptr);
+
+    void playlistWechseln(int playlistId);
+    void neuLaden();
+
+    // A copy of the row; the default record for a row outside the list.
+    PlaylistEintrag eintragBeiIndex(int zeile) const;
+    // The first row holding the entry, -1 if none does.
+    int zeileFuerEintragId(int eintragId) const;
+
+    // A media row that playback skips because its module is hidden.
+    bool istUebersprungenesModul(const PlaylistEintrag& eintrag) const;
+    PlaylistLogik::Uebersprunggrund uebersprunggrund(const PlaylistEintrag& eintrag) const;
+    QString uebersprungHinweis(const PlaylistEintrag& eintrag) const;
+
+    // Shows or hides the effective duration behind the names; the switch is
+    // stored as a setting.
+    void dauerImNamenSetzen(bool an);
+    // Text colours taken from the skin.
+    void zeilenFarbenSetzen(const QColor& uebersprungen, const QColor& trennlinie, const QColor& platzhalter);
+    // Reads the visibility of the live-source and competition modules again.
+    void modulSichtbarkeitNeuLaden();
+
+    // Row edits, written at once. A row outside the list is ignored.
+    void eintragsDauerSetzen(int zeile, double sekunden);
+    void eintragsNotizSetzen(int zeile, const QString& text);
+    void eintragsNamenSetzen(int zeile, const QString& text);
+    // False, with the row unchanged, when the database refuses the key.
+    bool eintragsTextfarbeSetzen(int zeile, const QString& schluessel);
+    void eintragEntfernen(int zeile);
+    // Numbers the rows 1 ... n in their current order.
+    bool positionenPersistieren();
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    Qt::DropActions supportedDropActions() const override;
+    bool moveRows(const QModelIndex& sourceParent, int sourceRow, int count, const QModelIndex& destinationParent,
+                  int destinationChild) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+private:
+    QString anzeigetext(const PlaylistEintrag& eintrag) const;
+    QVariant symbol(const PlaylistEintrag& eintrag) const;
+    QVariant tooltip(const PlaylistEintrag& eintrag) const;
+    QVariant schrift(const PlaylistEintrag& eintrag) const;
+    QVariant textfarbe(const PlaylistEintrag& eintrag) const;
+    // One dataChanged over every row, sent only when there are rows.
+    void rollenAnkuendigen(const QList<int>& rollen);
+    void zeileAnkuendigen(int zeile, const QList<int>& rollen);
+
+    Database* datenbank;                     // not owned; may be null
+    int playlistId = -1;                     // -1: none shown
+    QList<PlaylistEintrag> eintraege;
+    bool liveQuellenSichtbar = true;
+    bool wettbewerbSichtbar = true;
+    bool dauerImNamen = true;
+    QColor farbeUebersprungen{0x9E, 0x9E, 0x9E};
+    QColor farbeTrennlinie{0xE6, 0x8A, 0x00};
+    QColor farbePlatzhalter{0x2E, 0x7D, 0x32};
+    // Thumbnails by media object, so repainting never reads the files again.
+    mutable QHash<int, QIcon> vorschaubilder;
+};

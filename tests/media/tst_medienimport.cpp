@@ -1,0 +1,496 @@
+// Import of files and folders with real media made at test time: pictures,
+// PDFs, video and audio clips and, with LibreOffice installed, a real
+// PowerPoint file.
+#include "media/mediaimporter.h"
+#include "support/sqlsonde.h"
+#include "support/testdatenbank.h"
+#include "testmedien.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QString nichtGefunden = QStringLiteral(
+    "LibreOffice (\"soffice\") wurde weder im System-PATH noch an den ueblichen Installationsorten gefunden. "
+    "PPTX-Anzeige ist ohne LibreOffice nicht verfuegbar, es wird stattdessen der Titel-Platzhalter angezeigt. "
+    "Falls LibreOffice an einem anderen Ort installiert ist: dessen \"program\"-Ordner (enthaelt soffice.exe) "
+    "zum System-PATH hinzufuegen.");
+
+// A presentation of three slides in LibreOffice's flat XML form, which the
+// office suite itself turns into a .pptx for the conversion test.
+const char* const praesentation = R"(<?xml version="1.0" encoding="UTF-8"?>
+<office:document xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0"
+ xmlns:style="urn:oasis:names:tc:opendocument:xmlns:style:1.0"
+ xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0"
+ xmlns:draw="urn:oasis:names:tc:opendocument:xmlns:drawing:1.0"
+ xmlns:fo="urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0"
+ xmlns:svg="urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0"
+ office:version="1.2" office:mimetype="application/vnd.oasis.opendocument.presentation">
+ <office:automatic-styles>
+  <style:page-layout style:name="PM1"><style:page-layout-properties fo:page-width="28cm" fo:page-height="15.75cm"/></style:page-layout>
+ </office:automatic-styles>
+ <office:master-styles><style:master-page style:name="Standard" style:page-layout-name="PM1"/></office:master-styles>
+ <office:body><office:presentation>
+  <draw:page draw:name="S1" draw:master-page-name="Standard"><draw:frame svg:x="2cm" svg:y="2cm" svg:width="20cm" svg:height="3cm"><draw:text-box><text:p>Eins</text:p></draw:text-box></draw:frame></draw:page>
+  <draw:page draw:name="S2" draw:master-page-name="Standard"><draw:frame svg:x="2cm" svg:y="2cm" svg:width="20cm" svg:height="3cm"><draw:text-box><text:p>Zwei</text:p></draw:text-box></draw:frame></draw:page>
+  <draw:page draw:name="S3" draw:master-page-name="Standard"><draw:frame svg:x="2cm" svg:y="2cm" svg:width="20cm" svg:height="3cm"><draw:text-box><text:p>Drei</text:p></draw:text-box></draw:frame></draw:page>
+ </office:presentation></office:body>
+</office:document>
+)";
+
+// A catalogue in a temporary folder with its thumbnail folder beside it.
+struct Umgebung
+{
+    TestDatenbank t;
+    QTemporaryDir medien;
+    QString thumbnails = QDir(t.ordner()).filePath(QStringLiteral("thumbnails"));
+    MediaImporter importer{&t.db(), thumbnails};
+
+    QString datei(const QString& name) const { return QDir(medien.path()).filePath(name); }
+    int zeilen()
+    {
+        SqlSonde s(t.pfad());
+        return s.wert(QStringLiteral("SELECT COUNT(*) FROM medienobjekt")).toInt();
+    }
+    QStringList thumbnailDateien() const
+    {
+        return QDir(thumbnails).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+};
+
+} // namespace
+
+class TstMedienimport : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir officeProfil;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(officeProfil.isValid());
+        TestMedien::privatesOfficeProfil(officeProfil.path());
+    }
+
+    void bild_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QSize>("groesse");
+        QTest::addColumn<QSize>("thumbnail");
+        QTest::newRow("Full-HD-JPEG") << QStringLiteral("Altar.jpg") << QSize(1920, 1080) << QSize(200, 112);
+        QTest::newRow("kleines PNG") << QStringLiteral("Logo.png") << QSize(100, 50) << QSize(200, 100);
+        QTest::newRow("Endung gross") << QStringLiteral("Bild.JPG") << QSize(640, 480) << QSize(200, 150);
+        QTest::newRow("hochkant gross") << QStringLiteral("Kreuz.jpeg") << QSize(3000, 4000) << QSize(150, 200);
+        QTest::newRow("BMP, nach dem Lesen verkleinert") << QStringLiteral("alt.bmp") << QSize(801, 401) << QSize(200, 100);
+    }
+
+    void bild()
+    {
+        QFETCH(QString, name);
+        QFETCH(QSize, groesse);
+        QFETCH(QSize, thumbnail);
+        Umgebung u;
+        QVERIFY(u.t.offen());
+        const QString pfad = u.datei(name);
+        QVERIFY(TestMedien::bildSchreiben(pfad, groesse));
+
+        QString fehler;
+        const int id = u.importer.importiereDatei(pfad, &fehler);
+        QVERIFY2(id > 0, qPrintable(fehler));
+        const MediaObject o = u.t->medienobjektLaden(id);
+        QCOMPARE(o.medientyp, Medientyp::Standbild);
+        QCOMPARE(o.dateipfad, pfad);
+        QCOMPARE(o.titel, name);
+        QCOMPARE(o.dateigroesseBytes, QFileInfo(pfad).size());
+        QCOMPARE(QSize(o.breitePx, o.hoehePx), groesse);
+        QCOMPARE(o.dauerSekunden, 0.0);
+        QCOMPARE(o.ordnerId, -1);
+        QCOMPARE(QFileInfo(o.thumbnailPfad).absolutePath(), QFileInfo(u.thumbnails).absoluteFilePath());
+        const QImage vorschau(o.thumbnailPfad);
+        QCOMPARE(vorschau.size(), thumbnail);
+        // The thumbnail shows the picture, not a placeholder.
+        QVERIFY(!vorschau.hasAlphaChannel());
+        QVERIFY(QColor(vorschau.pixel(1, 1)).blue() > QColor(vorschau.pixel(1, 1)).red());
+    }
+
+    void zielordnerUndPlaylistFlag()
+    {
+        Umgebung u;
+        QVERIFY(u.t.offen());
+        const int ordner = u.t->medienordnerErstellen(QStringLiteral("Jugend"), -1);
+        QVERIFY(ordner > 0);
+        const QString pfad = u.datei(QStringLiteral("a.png"));
+        QVERIFY(TestMedien::bildSchreiben(pfad, QSize(20, 10)));
+
+        const int erstes = u.importer.importiereDatei(pfad, nullptr, true, ordner);
+        const int zweites = u.importer.importiereDatei(pfad, nullptr, false, ordner);
+        QVERIFY(erstes > 0 && zweites > 0 && erstes != zweites);
+        SqlSonde s(u.t.pfad());
+        QCOMPARE(s.liste(QStringLiteral("SELECT playlist_temporaer || '/' || ordner_id FROM medienobjekt ORDER BY id")),
+                 (QStringList{QStringLiteral("1/%1").arg(ordner), QStringLiteral("0/%1").arg(ordner)}));
+        // The same file twice: two objects with their own thumbnails.
+        QCOMPARE(s.liste(QStringLiteral("SELECT DISTINCT thumbnail_pfad FROM medienobjekt")).size(), 2);
+        QCOMPARE(u.thumbnailDateien().size(), 2);
+    }
+
+    void abgelehnt_data()
+    {
+        QTest::addColumn<QString>("name");   // created as a file unless it ends in "/"
+        QTest::addColumn<QString>("text");   // %1 is the path as given
+        QTest::newRow("Textdatei") << QStringLiteral("notizen.txt")
+                                   << QStringLiteral("Dateityp nicht unterstuetzt (siehe Konzept Kapitel 4.5): txt");
+        QTest::newRow("Endung in Grossbuchstaben")
+            << QStringLiteral("Folien.PPT") << QStringLiteral("Dateityp nicht unterstuetzt (siehe Konzept Kapitel 4.5): PPT");
+        QTest::newRow("ohne Endung") << QStringLiteral("README")
+                                     << QStringLiteral("Dateityp nicht unterstuetzt (siehe Konzept Kapitel 4.5): ");
+        QTest::newRow("Ordner mit Bildendung") << QStringLiteral("ordner.png/")
+                                              << QStringLiteral("Datei nicht gefunden: %1");
+        QTest::newRow("fehlt") << QStringLiteral("fehlt.jpg") << QStringLiteral("Datei nicht gefunden: %1");
+    }
+
+    void abgelehnt()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        Umgebung u;
+        QVERIFY(u.t.offen());
+        QString pfad = u.datei(name);
+        if (name.endsWith(QLatin1Char('/'))) {
+            QVERIFY(QDir().mkpath(pfad));
+        } else if (name != QLatin1String("fehlt.jpg")) {
+            QVERIFY(TestMedien::dateiSchreiben(pfad, "Inhalt"));
+        }
+        QString fehler;
+        QCOMPARE(u.importer.importiereDatei(pfad, &fehler), -1);
+        QCOMPARE(fehler, text.contains(QLatin1String("%1")) ? text.arg(pfad) : text);
+        QCOMPARE(u.zeilen(), 0);
+        QVERIFY(u.thumbnailDateien().isEmpty());
+    }
+
+    void datenbankVerweigert()
+    {
+        Umgebung u;
+        QVERIFY(u.t.offen());
+        const QString pfad = u.datei(QStringLiteral("a.png"));
+        QVERIFY(TestMedien::bildSchreiben(pfad, QSize(20, 10)));
+        // A folder id without a row breaks the foreign key.
+        QString fehler;
+        QCOMPARE(u.importer.importiereDatei(pfad, &fehler, false, 4711), -1);
+        QVERIFY(fehler.contains(QLatin1String("FOREIGN KEY"), Qt::CaseInsensitive));
+        QCOMPARE(u.zeilen(), 0);
+        // The thumbnail made before the refusal goes with the next clean-up.
+        QCOMPARE(u.thumbnailDateien().size(), 1);
+        QCOMPARE(u.importer.thumbnailsBereinigen(), 1);
+    }
+
+    void beschaedigt_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("inhalt");      // empty: a picture cut to a third of its bytes
+        QTest::addColumn<int>("typ");
+        QTest::addColumn<QSize>("groesse");
+        QTest::addColumn<QString>("vorschau");       // "keine", "platzhalter" or "bild"
+        QTest::newRow("abgeschnittenes JPEG") << QStringLiteral("halb.jpg") << QByteArray() << 0 << QSize(1920, 1080)
+                                              << QStringLiteral("bild");
+        QTest::newRow("Unsinn als JPEG") << QStringLiteral("unsinn.jpg") << QByteArray("kein Bild, nur Text") << 0
+                                         << QSize(0, 0) << QStringLiteral("keine");
+        QTest::newRow("leeres JPEG") << QStringLiteral("leer.jpg") << QByteArray() << 0 << QSize(0, 0)
+                                     << QStringLiteral("keine");
+        QTest::newRow("leeres MP4") << QStringLiteral("leer.mp4") << QByteArray() << 1 << QSize(0, 0)
+                                    << QStringLiteral("platzhalter");
+        QTest::newRow("Unsinn als MP3") << QStringLiteral("unsinn.mp3") << QByteArray(4096, 'x') << 2 << QSize(0, 0)
+                                        << QStringLiteral("platzhalter");
+        QTest::newRow("kaputtes PDF") << QStringLiteral("kaputt.pdf") << QByteArray("%PDF-1.7\n1 0 obj <<\n") << 3
+                                      << QSize(0, 0) << QStringLiteral("platzhalter");
+    }
+
+    void beschaedigt()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, inhalt);
+        QFETCH(int, typ);
+        QFETCH(QSize, groesse);
+        QFETCH(QString, vorschau);
+        Umgebung u;
+        QVERIFY(u.t.offen());
+        const QString pfad = u.datei(name);
+        if (name == QLatin1String("halb.jpg")) {
+            QVERIFY(TestMedien::bildSchreiben(pfad, QSize(1920, 1080)));
+            QFile datei(pfad);
+            QVERIFY(datei.resize(datei.size() / 3));
+        } else {
+            QVERIFY(TestMedien::dateiSchreiben(pfad, inhalt));
+        }
+
+        QString fehler;
+        const int id = u.importer.importiereDatei(pfad, &fehler);
+        QVERIFY2(id > 0, qPrintable(fehler));
+        QCOMPARE(u.zeilen(), 1);
+        const MediaObject o = u.t->medienobjektLaden(id);
+        QCOMPARE(static_cast<int>(o.medientyp), typ);
+        QCOMPARE(QSize(o.breitePx, o.hoehePx), groesse);
+        QCOMPARE(o.dauerSekunden, 0.0);
+        QCOMPARE(o.dokumentSeitenanzahl, 1);
+        if (vorschau == QLatin1String("keine")) {
+            QVERIFY(o.thumbnailPfad.isEmpty());
+            QVERIFY(u.thumbnailDateien().isEmpty());
+        } else {
+            const QImage bild(o.thumbnailPfad);
+            QCOMPARE(TestMedien::istPlatzhalter(bild), vorschau == QLatin1String("platzhalter"));
+            if (vorschau == QLatin1String("bild"))
+                QCOMPARE(bild.size(), QSize(200, 112));
+        }
+    }
+
+    void video()
+    {
+        if (!TestMedien::ffmpegVorhanden())
+            QSKIP("ffmpeg fehlt");
+        Umgebung u;
+        QVERIFY(u.t.offen());
+        const QString pfad = u.datei(QStringLiteral("Gottesdienst Anfang.mp4"));
+        QVERIFY(TestMedien::farbVideoSchreiben(pfad, 15));
+
+        QString fehler;
+        const int id = u.importer.importiereDatei(pfad, &fehler);
+        QVERIFY2(id > 0, qPrintable(fehler));
+        const MediaObject o = u.t->medienobjektLaden(id);
+        QCOMPARE(o.medientyp, Medientyp::Video);
+        QVERIFY2(qAbs(o.dauerSekunden - 15.0) < 0.1, qPrintable(QString::number(o.dauerSekunden)));
+        QCOMPARE(QSize(o.breitePx, o.hoehePx), QSize(160, 120));
+        const QImage bild(o.thumbnailPfad);
+        QCOMPARE(bild.size(), QSize(200, 150));
+        // Red until 1 s, green until 1.8 s, blue after: the still is taken at
+        // a tenth of 15 s.
+        const QColor mitte = bild.pixelColor(100, 75);
+        QVERIFY2(mitte.green() > 100 && mitte.red() < 60 && mitte.blue() < 60, qPrintable(mitte.name()));
+    }
+
+    void audio_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("mitCover");
+        QTest::newRow("MP3 mit Cover") << QStringLiteral("lied.mp3") << true;
+        QTest::newRow("MP3 ohne Cover") << QStringLiteral("lied.mp3") << false;
+        QTest::newRow("WAV") << QStringLiteral("ton.wav") << false;
+    }
+
+    void audio()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, mitCover);
+        if (!TestMedien::ffmpegVorhanden())
+            QSKIP("ffmpeg fehlt");
+        Umgebung u;
+        QVERIFY(u.t.offen());
+        const QString pfad = u.datei(name);
+        QStringList argumente{QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                              QStringLiteral("sine=frequency=330:duration=2")};
+        if (mitCover) {
+            const QString cover = u.datei(QStringLiteral("cover.png"));
+            QImage bild(64, 32, QImage::Format_RGB32);
+            bild.fill(QColor(255, 128, 0));
+            QVERIFY(bild.save(cover));
+            argumente += {QStringLiteral("-i"), cover, QStringLiteral("-map"), QStringLiteral("0"), QStringLiteral("-map"),
+                          QStringLiteral("1"), QStringLiteral("-c:v"), QStringLiteral("png"), QStringLiteral("-id3v2_version"),
+                          QStringLiteral("3"), QStringLiteral("-disposition:v"), QStringLiteral("attached_pic")};
+        }
+        QVERIFY(TestMedien::ffmpeg(argumente << pfad));
+
+        const int id = u.importer.importiereDatei(pfad);
+        QVERIFY(id > 0);
+        const MediaObject o = u.t->medienobjektLaden(id);
+        QCOMPARE(o.medientyp, Medientyp::Audio);
+        QVERIFY2(qAbs(o.dauerSekunden - 2.0) < 0.1, qPrintable(QString::number(o.dauerSekunden)));
+        QCOMPARE(QSize(o.breitePx, o.hoehePx), QSize(0, 0));
+        const QImage bild(o.thumbnailPfad);
+        QCOMPARE(TestMedien::istPlatzhalter(bild), !mitCover);
+        if (mitCover) {
+            QCOMPARE(bild.size(), QSize(200, 100));
+            QCOMPARE(bild.pixelColor(100, 50), QColor(255, 128, 0));
+        }
+    }
+
+    void pdf()
+    {
+        Umgebung u;
+        QVERIFY(u.t.offen());
+        const QString pfad = u.datei(QStringLiteral("Liedblatt.PDF"));
+        QVERIFY(TestMedien::pdfSchreiben(pfad, 12));
+        const int id = u.importer.importiereDatei(pfad);
+        QVERIFY(id > 0);
+        const MediaObject o = u.t->medienobjektLaden(id);
+        QCOMPARE(o.medientyp, Medientyp::Dokument);
+        QCOMPARE(o.dokumentSeitenanzahl, 12);
+        QCOMPARE(QSize(o.breitePx, o.hoehePx), QSize(400, 566));
+        QCOMPARE(QImage(o.thumbnailPfad).size(), QSize(141, 200));
+        QVERIFY(o.konvertierteDateiPfad.isEmpty());
+    }
+
+    void pptxOhneOffice()
+    {
+        Umgebung u;
+        QVERIFY(u.t.offen());
+        u.importer.sofficeSucheFestlegen({}, QString());
+        const QString pfad = u.datei(QStringLiteral("Predigt.pptx"));
+        QVERIFY(TestMedien::dateiSchreiben(pfad, "PK keine echte Praesentation"));
+        QSignalSpy fehlschlag(&u.importer, &MediaImporter::pptxKonvertierungFehlgeschlagen);
+        QTest::ignoreMessage(QtWarningMsg,
+                             qPrintable(QStringLiteral("PPTX-Konvertierung nicht verfuegbar, Titel-Platzhalter wird "
+                                                       "verwendet: ")
+                                        + nichtGefunden));
+
+        const int id = u.importer.importiereDatei(pfad);
+        QVERIFY(id > 0);
+        QCOMPARE(fehlschlag.size(), 1);
+        QCOMPARE(fehlschlag.at(0).at(0).toString(), QStringLiteral("Predigt.pptx"));
+        QCOMPARE(fehlschlag.at(0).at(1).toString(), nichtGefunden);
+        const MediaObject o = u.t->medienobjektLaden(id);
+        QCOMPARE(o.medientyp, Medientyp::Dokument);
+        QCOMPARE(o.dokumentSeitenanzahl, 1);
+        QVERIFY(o.konvertierteDateiPfad.isEmpty());
+        QCOMPARE(QSize(o.breitePx, o.hoehePx), QSize(0, 0));
+        const QImage bild(o.thumbnailPfad);
+        QVERIFY(TestMedien::istPlatzhalter(bild));
+        // "PPTX" as a four-letter label: the same card as that of any .pptx.
+        const QImage vergleich(u.importer.thumbnailPlatzhalter(QStringLiteral("x.pptx"), Medientyp::Dokument));
+        QCOMPARE(bild, vergleich);
+    }
+
+    void pptxMitOffice()
+    {
+        const QString soffice = MediaImporter::sofficePfadErmitteln();
+        if (soffice.isEmpty())
+            QSKIP("LibreOffice ist nicht installiert");
+        Umgebung u;
+        QVERIFY(u.t.offen());
+        // The office suite makes the .pptx from a presentation in flat XML.
+        const QString fodp = u.datei(QStringLiteral("Vortrag.fodp"));
+        QVERIFY(TestMedien::dateiSchreiben(fodp, praesentation));
+        QProcess erzeugen;
+        erzeugen.start(soffice, {QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pptx"),
+                                 QStringLiteral("--outdir"), u.medien.path(), fodp});
+        QVERIFY(erzeugen.waitForFinished(90000));
+        const QString pptx = u.datei(QStringLiteral("Vortrag.pptx"));
+        QVERIFY2(QFileInfo(pptx).isFile(), erzeugen.readAllStandardError().constData());
+
+        // A file of another object under the name the office suite writes.
+        const QString fremd = QDir(u.thumbnails).filePath(QStringLiteral("Vortrag.pdf"));
+        QVERIFY(TestMedien::dateiSchreiben(fremd, "fremd"));
+        QSignalSpy fehlschlag(&u.importer, &MediaImporter::pptxKonvertierungFehlgeschlagen);
+        QString fehler;
+        const int id = u.importer.importiereDatei(pptx, &fehler);
+        QVERIFY2(id > 0, qPrintable(fehler));
+        QCOMPARE(fehlschlag.size(), 0);
+
+        const MediaObject o = u.t->medienobjektLaden(id);
+        QCOMPARE(o.medientyp, Medientyp::Dokument);
+        QCOMPARE(o.dateipfad, pptx);
+        QCOMPARE(o.dokumentSeitenanzahl, 3);
+        QCOMPARE(QSize(o.breitePx, o.hoehePx), QSize(400, 225));
+        QCOMPARE(QImage(o.thumbnailPfad).size(), QSize(200, 112));
+        QCOMPARE(QFileInfo(o.konvertierteDateiPfad).absolutePath(), QFileInfo(u.thumbnails).absoluteFilePath());
+        QVERIFY(o.konvertierteDateiPfad.endsWith(QLatin1String(".pdf")));
+        QFile f(fremd);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("fremd"));
+        f.close();
+
+        // At the end of the run the stranger goes, the converted PDF and the
+        // thumbnail stay.
+        QCOMPARE(u.importer.thumbnailsBereinigen(), 1);
+        QStringList bleibt{QFileInfo(o.thumbnailPfad).fileName(), QFileInfo(o.konvertierteDateiPfad).fileName()};
+        bleibt.sort();
+        QStringList da = u.thumbnailDateien();
+        da.sort();
+        QCOMPARE(da, bleibt);
+    }
+
+    void ordner()
+    {
+        Umgebung u;
+        QVERIFY(u.t.offen());
+        const QDir d(u.medien.path());
+        QVERIFY(d.mkpath(QStringLiteral("Sonntag/unter")));
+        QVERIFY(d.mkpath(QStringLiteral("Sonntag/.versteckt")));
+        QVERIFY(TestMedien::bildSchreiben(d.filePath(QStringLiteral("Sonntag/eins.png")), QSize(30, 20)));
+        QVERIFY(TestMedien::bildSchreiben(d.filePath(QStringLiteral("Sonntag/zwei.jpg")), QSize(30, 20)));
+        QVERIFY(TestMedien::dateiSchreiben(d.filePath(QStringLiteral("Sonntag/unter/notizen.txt")), "Text"));
+        QVERIFY(TestMedien::bildSchreiben(d.filePath(QStringLiteral("Sonntag/.verborgen.png")), QSize(30, 20)));
+        QVERIFY(TestMedien::bildSchreiben(d.filePath(QStringLiteral("Sonntag/.versteckt/drei.png")), QSize(30, 20)));
+        const int zielordner = u.t->medienordnerErstellen(QStringLiteral("Sonntag"), -1);
+
+        QSignalSpy fortschritt(&u.importer, &MediaImporter::importFortschritt);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
+            "^Import uebersprungen: notizen\\.txt Dateityp nicht unterstuetzt \\(siehe Konzept Kapitel 4\\.5\\): txt$")));
+        QString fehler = QStringLiteral("unberuehrt");
+        const QList<int> ids = u.importer.importiereOrdner(d.filePath(QStringLiteral("Sonntag")), &fehler, zielordner);
+
+        QCOMPARE(ids.size(), 2);
+        QCOMPARE(fehler, QStringLiteral("unberuehrt"));
+        QCOMPARE(fortschritt.size(), 4);
+        QStringList namen;
+        for (int i = 0; i < 3; ++i) {
+            namen.append(fortschritt.at(i).at(0).toString());
+            QCOMPARE(fortschritt.at(i).at(1).toInt(), i);
+            QCOMPARE(fortschritt.at(i).at(2).toInt(), 3);
+        }
+        namen.sort();
+        QCOMPARE(namen, (QStringList{QStringLiteral("eins.png"), QStringLiteral("notizen.txt"), QStringLiteral("zwei.jpg")}));
+        QCOMPARE(fortschritt.at(3), (QList<QVariant>{QString(), 3, 3}));
+
+        // The ids follow the order in which the walk delivered the files.
+        QStringList titel;
+        for (int id : ids) {
+            const MediaObject o = u.t->medienobjektLaden(id);
+            QCOMPARE(o.ordnerId, zielordner);
+            QVERIFY(QFileInfo(o.dateipfad).isAbsolute());
+            titel.append(o.titel);
+        }
+        QStringList gelaufen;
+        for (int i = 0; i < 3; ++i)
+            if (fortschritt.at(i).at(0).toString() != QLatin1String("notizen.txt"))
+                gelaufen.append(fortschritt.at(i).at(0).toString());
+        QCOMPARE(titel, gelaufen);
+    }
+
+    void ordnerLeerOderFehlend()
+    {
+        Umgebung u;
+        QVERIFY(u.t.offen());
+        QSignalSpy fortschritt(&u.importer, &MediaImporter::importFortschritt);
+        QVERIFY(QDir(u.medien.path()).mkpath(QStringLiteral("leer")));
+        QString fehler = QStringLiteral("unberuehrt");
+        QVERIFY(u.importer.importiereOrdner(u.datei(QStringLiteral("leer")), &fehler).isEmpty());
+        QCOMPARE(fehler, QStringLiteral("unberuehrt"));
+        QCOMPARE(fortschritt.size(), 1);
+        QCOMPARE(fortschritt.at(0), (QList<QVariant>{QString(), 0, 0}));
+
+        fortschritt.clear();
+        const QString fehlt = u.datei(QStringLiteral("gibt es nicht"));
+        QVERIFY(u.importer.importiereOrdner(fehlt, &fehler).isEmpty());
+        QCOMPARE(fehler, QStringLiteral("Ordner nicht gefunden: %1").arg(fehlt));
+        QCOMPARE(fortschritt.size(), 0);
+    }
+};
+
+int main(int argc, char** argv)
+{
+    // Placeholders draw text and the media player needs a GUI application;
+    // no window is ever made.
+    QGuiApplication app(argc, argv);
+    TstMedienimport test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_medienimport.moc"

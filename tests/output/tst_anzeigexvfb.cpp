@@ -1,0 +1,258 @@
+// End to end on a real X server with two monitors on one desktop, where a
+// monitor can really be unplugged: the output goes full screen exactly onto
+// the chosen monitor, a screenshot shows the picture as scaled, and removing
+// the monitor clears the target. Without Xvfb every case is skipped.
+#include "output/displaymanager.h"
+#include "output/displaywindow.h"
+
+#include "anzeigetestmittel.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#ifdef Q_OS_LINUX
+#include <csignal>
+#include <sys/prctl.h>
+#endif
+
+using namespace Anzeigetest;
+
+namespace {
+
+const QRect linksFlaeche(0, 0, 1280, 720);
+const QRect rechtsFlaeche(1280, 0, 1920, 1080);
+
+// An Xvfb on a display number of its own choice; it ends with this object,
+// and with the test process should that die first.
+class XServer
+{
+public:
+    ~XServer() { beenden(); }
+
+    bool starten()
+    {
+        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+        xrandr = QStandardPaths::findExecutable(QStringLiteral("xrandr"));
+        if (xvfb.isEmpty() || xrandr.isEmpty()) {
+            grund = QStringLiteral("Xvfb oder xrandr fehlt");
+            return false;
+        }
+#ifdef Q_OS_LINUX
+        prozess.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+#endif
+        // -displayfd picks a free display and writes its number once the
+        // server accepts connections; -noreset keeps the monitors alive.
+        prozess.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                             QStringLiteral("0"), QStringLiteral("3200x1080x24"), QStringLiteral("-noreset"),
+                             QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        if (!prozess.waitForStarted(5000)) {
+            grund = QStringLiteral("Xvfb startet nicht");
+            return false;
+        }
+        QByteArray ausgabe;
+        QElapsedTimer uhr;
+        uhr.start();
+        while (!ausgabe.contains('\n') && uhr.elapsed() < 10000 && prozess.state() == QProcess::Running) {
+            prozess.waitForReadyRead(200);
+            ausgabe += prozess.readAllStandardOutput();
+        }
+        bool zahl = false;
+        const int nummer = ausgabe.trimmed().toInt(&zahl);
+        if (!zahl) {
+            grund = QStringLiteral("Xvfb meldet keine Anzeige");
+            beenden();
+            return false;
+        }
+        anzeige = QStringLiteral(":%1").arg(nummer);
+        if (!monitorSetzen(QStringLiteral("LEFT"), QStringLiteral("1280/338x720/190+0+0"), QStringLiteral("screen"))
+            || !monitorSetzen(QStringLiteral("RIGHT"), QStringLiteral("1920/508x1080/286+1280+0"),
+                              QStringLiteral("none"))) {
+            grund = QStringLiteral("xrandr konnte die Monitore nicht anlegen");
+            beenden();
+            return false;
+        }
+        return true;
+    }
+
+    bool monitorSetzen(const QString& name, const QString& geometrie, const QString& ausgang)
+    {
+        return xrandrAufruf({QStringLiteral("--setmonitor"), name, geometrie, ausgang});
+    }
+
+    bool monitorEntfernen(const QString& name) { return xrandrAufruf({QStringLiteral("--delmonitor"), name}); }
+
+    void beenden()
+    {
+        if (prozess.state() == QProcess::NotRunning)
+            return;
+        prozess.terminate();
+        if (!prozess.waitForFinished(3000)) {
+            prozess.kill();
+            prozess.waitForFinished(3000);
+        }
+    }
+
+    QString anzeige;
+    QString grund;
+
+private:
+    bool xrandrAufruf(const QStringList& argumente)
+    {
+        QProcess p;
+        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+        umgebung.insert(QStringLiteral("DISPLAY"), anzeige);
+        p.setProcessEnvironment(umgebung);
+        p.start(xrandr, argumente);
+        return p.waitForFinished(10000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    }
+
+    QProcess prozess;
+    QString xrandr;
+};
+
+XServer* xserver = nullptr;
+
+} // namespace
+
+class TstAnzeigeXvfb : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TstAnzeigeXvfb(const QString& ueberspringen)
+        : ueberspringGrund(ueberspringen)
+    {
+    }
+
+private:
+    QString ueberspringGrund;
+    QTemporaryDir ordner;
+    QString bild;
+
+private slots:
+    void init()
+    {
+        if (!ueberspringGrund.isEmpty())
+            QSKIP(qPrintable(ueberspringGrund));
+    }
+
+    void initTestCase()
+    {
+        QVERIFY(ordner.isValid());
+        bild = QDir(ordner.path()).filePath(QStringLiteral("bild.png"));
+        QVERIFY(viertelbildSchreiben(bild, QSize(400, 300),
+                                     {QColor(255, 0, 0), QColor(0, 200, 0), QColor(0, 0, 255), QColor(255, 255, 0)}));
+    }
+
+    void zweiMonitore()
+    {
+        QVERIFY(bildschirm(QStringLiteral("LEFT")));
+        QVERIFY(bildschirm(QStringLiteral("RIGHT")));
+        QCOMPARE(bildschirm(QStringLiteral("LEFT"))->geometry(), linksFlaeche);
+        QCOMPARE(bildschirm(QStringLiteral("RIGHT"))->geometry(), rechtsFlaeche);
+    }
+
+    void vollbildAufDemGewaehltenMonitorUndEntfernen()
+    {
+        QScreen* rechts = bildschirm(QStringLiteral("RIGHT"));
+        QVERIFY(rechts);
+        DisplayManager manager;
+        DisplayWindow w;
+        QSignalSpy korrigiert(&w, &DisplayWindow::anzeigeGeometrieKorrigiert);
+        QSignalSpy zielWeg(&manager, &DisplayManager::zielBildschirmEntfernt);
+        QSignalSpy liste(&manager, &DisplayManager::bildschirmeGeaendert);
+
+        // Start from the other monitor, as an operator changing screens would.
+        w.aufBildschirmAnzeigen(bildschirm(QStringLiteral("LEFT")));
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTRY_COMPARE(w.geometry(), linksFlaeche);
+
+        manager.zielBildschirmSetzen(rechts);
+        w.aufBildschirmAnzeigen(rechts);
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.medienobjektAnzeigen([&] {
+            MediaObject o;
+            o.medientyp = Medientyp::Standbild;
+            o.dateipfad = bild;
+            return o;
+        }(), 0, Wiedergabeherkunft::Bibliothek);
+        QTRY_COMPARE(w.geometry(), rechtsFlaeche);
+        QVERIFY(w.isFullScreen());
+        QCOMPARE(w.screen(), rechts);
+        // After all three checks it is still exactly there.
+        QTest::qWait(900);
+        QCOMPARE(w.geometry(), rechtsFlaeche);
+        QCOMPARE(w.screen(), rechts);
+        QCOMPARE(korrigiert.count(), 0);
+
+        // A screenshot of the real desktop: 400 x 300 scaled to 1440 x 1080
+        // in the middle of the right monitor.
+        QImage foto;
+        const auto probe = [&](int x, int y) { return foto.pixelColor(x, y); };
+        QTRY_VERIFY((foto = rechts->grabWindow(0).toImage(),
+                     foto.size() == QSize(1920, 1080) && farbeNahe(probe(600, 270), QColor(255, 0, 0))));
+        const struct
+        {
+            int x, y;
+            QColor farbe;
+        } proben[] = {{120, 540, Qt::black},          {1800, 540, Qt::black},        {600, 270, QColor(255, 0, 0)},
+                      {1320, 270, QColor(0, 200, 0)}, {600, 810, QColor(0, 0, 255)}, {1320, 810, QColor(255, 255, 0)},
+                      {237, 100, Qt::black},          {243, 100, QColor(255, 0, 0)}};
+        for (const auto& p : proben)
+            QVERIFY2(farbeNahe(probe(p.x, p.y), p.farbe),
+                     qPrintable(QStringLiteral("%1,%2: %3").arg(p.x).arg(p.y).arg(probe(p.x, p.y).name())));
+        // Nothing of the output reaches the operator's monitor.
+        const QImage links = bildschirm(QStringLiteral("LEFT"))->grabWindow(0).toImage();
+        QCOMPARE(links.size(), QSize(1280, 720));
+        QVERIFY(farbeNahe(links.pixelColor(640, 360), Qt::black, 0));
+
+        // Going live again and unplugging the monitor before the checks are
+        // done: the target is forgotten and the checks end quietly.
+        w.aufBildschirmAnzeigen(rechts);
+        QVERIFY(xserver->monitorEntfernen(QStringLiteral("RIGHT")));
+        QTRY_COMPARE(zielWeg.count(), 1);
+        QVERIFY(!manager.zielBildschirm());
+        QVERIFY(liste.count() >= 1);
+        QVERIFY(!bildschirm(QStringLiteral("RIGHT")));
+        QTest::qWait(900);
+
+        // Plugged in again, it is offered again but not chosen by itself.
+        liste.clear();
+        QVERIFY(xserver->monitorSetzen(QStringLiteral("RIGHT"), QStringLiteral("1920/508x1080/286+1280+0"),
+                                       QStringLiteral("none")));
+        QTRY_VERIFY(bildschirm(QStringLiteral("RIGHT")));
+        QVERIFY(liste.count() >= 1);
+        QVERIFY(!manager.zielBildschirm());
+        QCOMPARE(manager.verfuegbareBildschirme().size(), 2);
+    }
+};
+
+int main(int argc, char** argv)
+{
+    XServer server;
+    xserver = &server;
+    const bool bereit = server.starten();
+    if (bereit) {
+        qputenv("DISPLAY", server.anzeige.toLocal8Bit());
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    } else {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    int ergebnis = 0;
+    {
+        // The application goes before its X server.
+        QApplication app(argc, argv);
+        TstAnzeigeXvfb test(bereit ? QString() : server.grund);
+        ergebnis = QTest::qExec(&test, argc, argv);
+    }
+    server.beenden();
+    return ergebnis;
+}
+
+#include "tst_anzeigexvfb.moc"

@@ -1,0 +1,930 @@
+#include "output/displaywindow.h"
+
+#include "anzeigetestmittel.h"
+
+#include <QApplication>
+#include <QAudioOutput>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QMovie>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+#include <QVideoFrame>
+#include <QVideoSink>
+#include <QVideoWidget>
+
+#include <cmath>
+#include <limits>
+
+using namespace Anzeigetest;
+
+namespace {
+
+// The output window with the shared steps that the content operations use,
+// opened up for the checks.
+class PruefAnzeige : public DisplayWindow
+{
+public:
+    using DisplayWindow::inhaltNeuAufbauenFalls;
+    using DisplayWindow::neuaufbauHinterlegen;
+    using DisplayWindow::zeitrafferSetzen;
+
+    QString seite() const { return findChild<QStackedWidget*>(QStringLiteral("seiten"))->currentWidget()->objectName(); }
+    QWidget* seiteNamens(const QString& name) const { return findChild<QWidget*>(name); }
+    QLabel* inhalt() const { return findChild<QLabel*>(QStringLiteral("inhaltsLabel")); }
+    QTimer* timer(const QString& name) const { return findChild<QTimer*>(name); }
+
+    // The surface that shows the video now (the waiting one is hidden).
+    QVideoWidget* sichtbareVideoFlaeche() const
+    {
+        const auto flaechen = seiteNamens(QStringLiteral("videoSeite"))->findChildren<QVideoWidget*>();
+        for (QVideoWidget* f : flaechen) {
+            if (f->isVisible())
+                return f;
+        }
+        return nullptr;
+    }
+
+    QColor inhaltspixel(int x, int y) const { return inhalt()->pixmap().toImage().pixelColor(x, y); }
+};
+
+// Log lines of the output window, collected next to the usual output.
+QStringList lmvZeilen;
+QtMessageHandler vorherigerHandler = nullptr;
+
+void protokollMitschreiben(QtMsgType typ, const QMessageLogContext& kontext, const QString& text)
+{
+    if (text.startsWith(QLatin1String("[LMV] ")))
+        lmvZeilen << text;
+    if (vorherigerHandler)
+        vorherigerHandler(typ, kontext, text);
+}
+
+MediaObject medium(Medientyp typ, const QString& pfad, const QString& titel = QStringLiteral("Titel"))
+{
+    MediaObject o;
+    o.medientyp = typ;
+    o.dateipfad = pfad;
+    o.titel = titel;
+    return o;
+}
+
+const QColor rot(255, 0, 0), gruen(0, 200, 0), blau(0, 0, 255), gelb(255, 255, 0);
+const QColor magenta(255, 0, 255), tuerkis(0, 255, 255);
+
+} // namespace
+
+class TstDisplayWindow : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir ordner;
+    QString bild, hintergrundBild, anim, dreiSeiten, kaputtesPdf, video, hintergrundClip, ton;
+
+    QString pfad(const QString& name) const { return QDir(ordner.path()).filePath(name); }
+
+    // Full screen on the 1920 x 1080 operator screen, showing the standard state.
+    void liveSchalten(PruefAnzeige& w)
+    {
+        w.aufBildschirmAnzeigen(bildschirm(bedienplatz));
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTRY_COMPARE(w.size(), QSize(1920, 1080));
+    }
+
+    void brauchtClips()
+    {
+        if (video.isEmpty())
+            QSKIP("ffmpeg fehlt: keine Testclips");
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(ordner.isValid());
+        QVERIFY(bildschirm(bedienplatz));
+        QVERIFY(bildschirm(beamer));
+        vorherigerHandler = qInstallMessageHandler(protokollMitschreiben);
+
+        bild = pfad(QStringLiteral("bild.png"));
+        QVERIFY(viertelbildSchreiben(bild, QSize(400, 300), {rot, gruen, blau, gelb}));
+        hintergrundBild = pfad(QStringLiteral("hintergrund.png"));
+        QVERIFY(viertelbildSchreiben(hintergrundBild, QSize(160, 90), {magenta, magenta, tuerkis, tuerkis}));
+        dreiSeiten = pfad(QStringLiteral("drei.pdf"));
+        QVERIFY(pdfSchreiben(dreiSeiten, {rot, gruen, blau}));
+        kaputtesPdf = pfad(QStringLiteral("kaputt.pdf"));
+        QFile k(kaputtesPdf);
+        QVERIFY(k.open(QIODevice::WriteOnly));
+        k.write("kein PDF");
+        k.close();
+        for (const QString& name : {QStringLiteral("vortrag.pptx"), QStringLiteral("VORTRAG2.PPTX"),
+                                    QStringLiteral("brief.docx")}) {
+            QFile f(pfad(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("x");
+        }
+
+        if (ffmpegVorhanden()) {
+            const QString v = pfad(QStringLiteral("rot.mp4"));
+            const QString h = pfad(QStringLiteral("tuerkis.mp4"));
+            const QString a = pfad(QStringLiteral("anim.gif"));
+            const QString t = pfad(QStringLiteral("ton.wav"));
+            QVERIFY(farbclip(v, QStringLiteral("red"), 0.3));
+            QVERIFY(farbclip(h, QStringLiteral("cyan"), 0.5));
+            QVERIFY(ffmpeg({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                            QStringLiteral("testsrc=size=64x48:rate=5"), QStringLiteral("-t"), QStringLiteral("0.6")},
+                           a));
+            QVERIFY(ffmpeg({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                            QStringLiteral("sine=frequency=440"), QStringLiteral("-t"), QStringLiteral("0.3")},
+                           t));
+            video = v;
+            hintergrundClip = h;
+            anim = a;
+            ton = t;
+        }
+    }
+
+    void cleanup()
+    {
+        PruefAnzeige::zeitrafferSetzen(1);
+        lmvZeilen.clear();
+    }
+
+    void aufbauUndStandardzustand()
+    {
+        PruefAnzeige w;
+        QVERIFY(w.windowFlags().testFlag(Qt::FramelessWindowHint));
+        QCOMPARE(w.cursor().shape(), Qt::BlankCursor);
+        QVERIFY(!w.isVisible());
+        const QStringList erwartet{QStringLiteral("inhaltsLabel"),    QStringLiteral("versSeite"),
+                                   QStringLiteral("videoSeite"),      QStringLiteral("hintergrundVideo"),
+                                   QStringLiteral("liedSeite"),       QStringLiteral("blackScreenLabel"),
+                                   QStringLiteral("vermeldungSeite"), QStringLiteral("kalenderSeite"),
+                                   QStringLiteral("goldenerVersSeite"), QStringLiteral("wettbewerbSeite"),
+                                   QStringLiteral("zeitSeite")};
+        auto* seiten = w.findChild<QStackedWidget*>(QStringLiteral("seiten"));
+        QStringList ist;
+        for (int i = 0; i < seiten->count(); ++i)
+            ist << seiten->widget(i)->objectName();
+        QCOMPARE(ist, erwartet);
+        QCOMPARE(w.seite(), QStringLiteral("inhaltsLabel"));
+        QVERIFY(!w.zeigtZeit());
+        QVERIFY(!w.zeigtLiveQuelle());
+        QCOMPARE(w.lautstaerke(), 100);
+
+        // Shown live, the window is black where nothing is.
+        liveSchalten(w);
+        const QImage abbild = w.grab().toImage();
+        QVERIFY(farbeNahe(abbild.pixelColor(960, 540), Qt::black, 0));
+        QVERIFY(farbeNahe(abbild.pixelColor(5, 5), Qt::black, 0));
+    }
+
+    void anzeigedauerWirdGerundet_data()
+    {
+        QTest::addColumn<double>("sekunden");
+        QTest::addColumn<int>("intervall"); // 0: no timer
+
+        QTest::newRow("2.4996 s") << 2.4996 << 2500;
+        QTest::newRow("5 s") << 5.0 << 5000;
+        // Rounds to 0 ms: a timer that ends at once, not an unlimited time.
+        QTest::newRow("0.0004 s") << 0.0004 << 0;
+        QTest::newRow("0") << 0.0 << -1;
+        QTest::newRow("-1") << -1.0 << -1;
+        QTest::newRow("nan") << std::nan("") << -1;
+    }
+
+    void anzeigedauerWirdGerundet()
+    {
+        QFETCH(double, sekunden);
+        QFETCH(int, intervall);
+        PruefAnzeige w;
+        w.medienobjektAnzeigen(medium(Medientyp::Standbild, bild), sekunden, Wiedergabeherkunft::Playlist);
+        QTimer* t = w.timer(QStringLiteral("standbildTimer"));
+        if (intervall < 0) {
+            QVERIFY(!t->isActive());
+        } else {
+            QVERIFY(t->isActive());
+            QCOMPARE(t->interval(), intervall);
+        }
+    }
+
+    void standbildEndetNachSeinerZeit()
+    {
+        PruefAnzeige w;
+        QSignalSpy ende(&w, &DisplayWindow::inhaltBeendet);
+        QElapsedTimer uhr;
+        uhr.start();
+        w.medienobjektAnzeigen(medium(Medientyp::Standbild, bild), 0.2, Wiedergabeherkunft::Playlist);
+        QVERIFY(ende.wait(3000));
+        QVERIFY2(uhr.elapsed() >= 195, qPrintable(QString::number(uhr.elapsed())));
+        QTest::qWait(50);
+        QCOMPARE(ende.count(), 1);
+    }
+
+    void gehaltenKurzVorDemEndeBleibtEineMillisekunde()
+    {
+        PruefAnzeige w;
+        QSignalSpy ende(&w, &DisplayWindow::inhaltBeendet);
+        w.medienobjektAnzeigen(medium(Medientyp::Standbild, bild), 0.05, Wiedergabeherkunft::Playlist);
+        // The time runs out without the event loop seeing it; the hold still
+        // keeps a rest.
+        QThread::msleep(80);
+        w.wiedergabePausieren();
+        QVERIFY(w.istPausiert());
+        QTest::qWait(100);
+        QCOMPARE(ende.count(), 0);
+        w.wiedergabeFortsetzen();
+        QVERIFY(!w.istPausiert());
+        QVERIFY(ende.wait(1000));
+    }
+
+    void haltenUndFortsetzenBehaeltDenRest()
+    {
+        PruefAnzeige w;
+        QSignalSpy ende(&w, &DisplayWindow::inhaltBeendet);
+        QVERIFY(!w.istPausiert());
+        w.wiedergabePausieren(); // nothing runs: nothing is held
+        QVERIFY(!w.istPausiert());
+
+        QElapsedTimer uhr;
+        uhr.start();
+        w.medienobjektAnzeigen(medium(Medientyp::Standbild, bild), 0.4, Wiedergabeherkunft::Playlist);
+        QTest::qWait(150);
+        w.wiedergabePausieren();
+        QVERIFY(w.istPausiert());
+        QTest::qWait(400);
+        QCOMPARE(ende.count(), 0);
+        w.wiedergabeFortsetzen();
+        QVERIFY(ende.wait(2000));
+        // 150 ms shown, 400 ms held, the rest of about 250 ms shown.
+        QVERIFY2(uhr.elapsed() >= 780, qPrintable(QString::number(uhr.elapsed())));
+
+        // A new content forgets a held rest.
+        w.medienobjektAnzeigen(medium(Medientyp::Standbild, bild), 0.4, Wiedergabeherkunft::Playlist);
+        w.wiedergabePausieren();
+        w.medienobjektAnzeigen(medium(Medientyp::Standbild, bild), 0, Wiedergabeherkunft::Playlist);
+        QVERIFY(!w.istPausiert());
+        w.wiedergabeFortsetzen();
+        QTest::qWait(600);
+        QCOMPARE(ende.count(), 1);
+    }
+
+    void dreiSeitenMitFuenfSekundenDauernFuenfzehn()
+    {
+        // Ten times faster: 500 ms per page, 1.5 s for the document.
+        PruefAnzeige::zeitrafferSetzen(10);
+        PruefAnzeige w;
+        liveSchalten(w);
+        QSignalSpy ende(&w, &DisplayWindow::inhaltBeendet);
+        QElapsedTimer uhr;
+        uhr.start();
+        w.medienobjektAnzeigen(medium(Medientyp::Dokument, dreiSeiten), 5.0, Wiedergabeherkunft::Playlist);
+        QCOMPARE(w.timer(QStringLiteral("standbildTimer"))->interval(), 500);
+        QVERIFY(w.dokumentMehrseitigAktiv());
+        const QPoint mitte(w.inhalt()->pixmap().width() / 2, w.inhalt()->pixmap().height() / 2);
+        QVERIFY(farbeNahe(w.inhaltspixel(mitte.x(), mitte.y()), rot));
+        QTRY_VERIFY(farbeNahe(w.inhaltspixel(mitte.x(), mitte.y()), gruen));
+        QCOMPARE(ende.count(), 0);
+        QTRY_VERIFY(farbeNahe(w.inhaltspixel(mitte.x(), mitte.y()), blau));
+        QCOMPARE(ende.count(), 0);
+        QVERIFY(ende.wait(3000));
+        QVERIFY2(uhr.elapsed() >= 1490, qPrintable(QString::number(uhr.elapsed())));
+        QVERIFY2(uhr.elapsed() < 3000, qPrintable(QString::number(uhr.elapsed())));
+        QTest::qWait(100);
+        QCOMPARE(ende.count(), 1);
+        // The last page stays after the end.
+        QVERIFY(farbeNahe(w.inhaltspixel(mitte.x(), mitte.y()), blau));
+        QVERIFY(w.dokumentMehrseitigAktiv());
+    }
+
+    void angehalteneSeiteBehaeltIhreRestzeit()
+    {
+        PruefAnzeige::zeitrafferSetzen(10);
+        PruefAnzeige w;
+        liveSchalten(w);
+        QSignalSpy ende(&w, &DisplayWindow::inhaltBeendet);
+        QElapsedTimer uhr;
+        uhr.start();
+        w.medienobjektAnzeigen(medium(Medientyp::Dokument, dreiSeiten), 5.0, Wiedergabeherkunft::Playlist);
+        const QPoint mitte(w.inhalt()->pixmap().width() / 2, w.inhalt()->pixmap().height() / 2);
+        QTRY_VERIFY(farbeNahe(w.inhaltspixel(mitte.x(), mitte.y()), gruen));
+        QTest::qWait(100);
+        // "2 s" on page 2.
+        w.wiedergabePausieren();
+        QTest::qWait(200);
+        w.wiedergabeFortsetzen();
+        QVERIFY(farbeNahe(w.inhaltspixel(mitte.x(), mitte.y()), gruen));
+        QVERIFY(ende.wait(3000));
+        QVERIFY2(uhr.elapsed() >= 1690, qPrintable(QString::number(uhr.elapsed())));
+    }
+
+    void dokumentarten_data()
+    {
+        QTest::addColumn<QString>("datei");
+        QTest::addColumn<QString>("konvertiert");
+        QTest::addColumn<bool>("seiten");
+
+        QTest::newRow("pdf") << QStringLiteral("drei.pdf") << QString() << true;
+        QTest::newRow("pptx mit pdf") << QStringLiteral("vortrag.pptx") << QStringLiteral("drei.pdf") << true;
+        QTest::newRow("PPTX in Grossbuchstaben") << QStringLiteral("VORTRAG2.PPTX") << QStringLiteral("drei.pdf")
+                                                 << true;
+        QTest::newRow("pptx ohne pdf") << QStringLiteral("vortrag.pptx") << QString() << false;
+        QTest::newRow("pptx, pdf fehlt") << QStringLiteral("vortrag.pptx") << QStringLiteral("weg.pdf") << false;
+        QTest::newRow("pdf fehlt") << QStringLiteral("fehlt.pdf") << QString() << false;
+        QTest::newRow("anderes Dokument") << QStringLiteral("brief.docx") << QString() << false;
+        QTest::newRow("kaputtes pdf") << QStringLiteral("kaputt.pdf") << QString() << false;
+    }
+
+    void dokumentarten()
+    {
+        QFETCH(QString, datei);
+        QFETCH(QString, konvertiert);
+        QFETCH(bool, seiten);
+        PruefAnzeige w;
+        liveSchalten(w);
+        MediaObject o = medium(Medientyp::Dokument, pfad(datei), QStringLiteral("Gemeindebrief"));
+        if (!konvertiert.isEmpty())
+            o.konvertierteDateiPfad = pfad(konvertiert);
+        w.medienobjektAnzeigen(o, 5.0, Wiedergabeherkunft::Playlist);
+
+        QCOMPARE(w.seite(), QStringLiteral("inhaltsLabel"));
+        // The display time applies to the placeholder too.
+        QCOMPARE(w.timer(QStringLiteral("standbildTimer"))->interval(), 5000);
+        QVERIFY(w.timer(QStringLiteral("standbildTimer"))->isActive());
+        QCOMPARE(w.dokumentMehrseitigAktiv(), seiten);
+        if (seiten) {
+            const QPixmap p = w.inhalt()->pixmap();
+            // An A4 page fitted into 1920 x 1080: the full height.
+            QCOMPARE(p.height(), 1080);
+            QCOMPARE(p.width(), qRound(595.0 * 1080.0 / 842.0));
+            QVERIFY(farbeNahe(w.inhaltspixel(p.width() / 2, p.height() / 2), rot));
+            // Unpainted paper is white, not the black of the window.
+            QVERIFY(farbeNahe(w.inhaltspixel(10, 10), Qt::white, 0));
+            QVERIFY(w.inhalt()->text().isEmpty());
+        } else {
+            QCOMPARE(w.inhalt()->text(), QStringLiteral("Gemeindebrief"));
+            QVERIFY(w.inhalt()->pixmap().isNull());
+            QCOMPARE(w.inhalt()->styleSheet(),
+                     QStringLiteral("background-color: black; color: white; font-size: 24px;"));
+        }
+    }
+
+    void dokumentBlaettern()
+    {
+        PruefAnzeige w;
+        liveSchalten(w);
+        w.medienobjektAnzeigen(medium(Medientyp::Dokument, dreiSeiten), 0, Wiedergabeherkunft::Playlist);
+        const QPoint mitte(w.inhalt()->pixmap().width() / 2, w.inhalt()->pixmap().height() / 2);
+        w.dokumentVorherigeSeite(); // nothing before the first page
+        QVERIFY(farbeNahe(w.inhaltspixel(mitte.x(), mitte.y()), rot));
+        w.dokumentNaechsteSeite();
+        QVERIFY(farbeNahe(w.inhaltspixel(mitte.x(), mitte.y()), gruen));
+        // Without a display time paging starts no timer.
+        QVERIFY(!w.timer(QStringLiteral("standbildTimer"))->isActive());
+        w.dokumentNaechsteSeite();
+        w.dokumentNaechsteSeite(); // already on the last page
+        QVERIFY(farbeNahe(w.inhaltspixel(mitte.x(), mitte.y()), blau));
+        QVERIFY(w.dokumentMehrseitigAktiv());
+        w.dokumentVorherigeSeite();
+        QVERIFY(farbeNahe(w.inhaltspixel(mitte.x(), mitte.y()), gruen));
+
+        // With a display time every page turn starts the page's full time.
+        w.medienobjektAnzeigen(medium(Medientyp::Dokument, dreiSeiten), 5.0, Wiedergabeherkunft::Playlist);
+        QTest::qWait(300);
+        w.dokumentNaechsteSeite();
+        QVERIFY(w.timer(QStringLiteral("standbildTimer"))->remainingTime() > 4800);
+
+        // The standard state ends the document.
+        w.standardzustandAnzeigen();
+        QVERIFY(!w.dokumentMehrseitigAktiv());
+        w.dokumentNaechsteSeite();
+        QVERIFY(w.inhalt()->pixmap().isNull());
+    }
+
+    void titelPlatzhalterFuerAndereArten_data()
+    {
+        QTest::addColumn<int>("typ");
+        QTest::newRow("webinhalt") << int(Medientyp::Webinhalt);
+        QTest::newRow("bibeltext") << int(Medientyp::Bibeltext);
+        QTest::newRow("live_quelle") << int(Medientyp::LiveQuelle);
+        QTest::newRow("unbekannt") << int(Medientyp::Unbekannt);
+    }
+
+    void titelPlatzhalterFuerAndereArten()
+    {
+        QFETCH(int, typ);
+        PruefAnzeige w;
+        QSignalSpy gewechselt(&w, &DisplayWindow::inhaltGewechselt);
+        w.medienobjektAnzeigen(medium(Medientyp::Standbild, bild), 0, Wiedergabeherkunft::Playlist);
+        w.medienobjektAnzeigen(medium(static_cast<Medientyp>(typ), QStringLiteral("/irgendwo/x"),
+                                      QStringLiteral("Psalm 23")),
+                               5.0, Wiedergabeherkunft::Playlist);
+        QCOMPARE(w.inhalt()->text(), QStringLiteral("Psalm 23"));
+        QVERIFY(w.inhalt()->pixmap().isNull());
+        QCOMPARE(w.seite(), QStringLiteral("inhaltsLabel"));
+        // No display time, whatever was asked.
+        QVERIFY(!w.timer(QStringLiteral("standbildTimer"))->isActive());
+        QCOMPARE(gewechselt.count(), 2);
+        QCOMPARE(gewechselt.at(1).at(0).toString(), QStringLiteral("/irgendwo/x"));
+    }
+
+    void standbildWirdEingepasstUndFotografiert()
+    {
+        PruefAnzeige w;
+        liveSchalten(w);
+        QSignalSpy gewechselt(&w, &DisplayWindow::inhaltGewechselt);
+        w.medienobjektAnzeigen(medium(Medientyp::Standbild, bild), 0, Wiedergabeherkunft::Bibliothek);
+        QCOMPARE(gewechselt.count(), 1);
+        QCOMPARE(gewechselt.at(0).at(0).toString(), bild);
+        QCOMPARE(w.inhalt()->pixmap().size(), QSize(1440, 1080));
+
+        // What the audience sees: 400 x 300 scaled to 1440 x 1080, centred
+        // between black bars of 240 pixels.
+        QScreen* s = bildschirm(bedienplatz);
+        QImage foto;
+        QTRY_VERIFY((foto = s->grabWindow(w.winId()).toImage(), !foto.isNull()
+                     && farbeNahe(foto.pixelColor(600, 270), rot)));
+        QCOMPARE(foto.size(), QSize(1920, 1080));
+        const struct
+        {
+            QPoint stelle;
+            QColor farbe;
+        } proben[] = {
+            {{120, 540}, Qt::black}, {{1800, 540}, Qt::black}, {{237, 100}, Qt::black}, {{243, 100}, rot},
+            {{600, 270}, rot},       {{1320, 270}, gruen},     {{600, 810}, blau},      {{1320, 810}, gelb},
+            {{1676, 1000}, gelb},    {{1683, 1000}, Qt::black},
+        };
+        for (const auto& p : proben) {
+            QVERIFY2(farbeNahe(foto.pixelColor(p.stelle), p.farbe),
+                     qPrintable(QStringLiteral("%1,%2: %3").arg(p.stelle.x()).arg(p.stelle.y())
+                                    .arg(foto.pixelColor(p.stelle).name())));
+        }
+    }
+
+    void animationLaeuftInEigenerGroesse()
+    {
+        if (anim.isEmpty())
+            QSKIP("ffmpeg fehlt: keine Animation");
+        PruefAnzeige w;
+        liveSchalten(w);
+        w.medienobjektAnzeigen(medium(Medientyp::Standbild, anim), 0, Wiedergabeherkunft::Playlist);
+        QMovie* m = w.inhalt()->movie();
+        QVERIFY(m);
+        QCOMPARE(m->state(), QMovie::Running);
+        QCOMPARE(m->currentImage().size(), QSize(64, 48));
+        const QPointer<QMovie> alt(m);
+        w.medienobjektAnzeigen(medium(Medientyp::Standbild, bild), 0, Wiedergabeherkunft::Playlist);
+        QVERIFY(!w.inhalt()->movie());
+        QTRY_VERIFY(!alt);
+    }
+
+    void fehlendesBildLaesstSchwarz()
+    {
+        PruefAnzeige w;
+        w.medienobjektAnzeigen(medium(Medientyp::Standbild, bild), 0, Wiedergabeherkunft::Playlist);
+        w.medienobjektAnzeigen(medium(Medientyp::Standbild, pfad(QStringLiteral("gibtsnicht.jpg"))), 3,
+                               Wiedergabeherkunft::Playlist);
+        QVERIFY(w.inhalt()->pixmap().isNull());
+        QVERIFY(w.inhalt()->text().isEmpty());
+        QVERIFY(w.timer(QStringLiteral("standbildTimer"))->isActive());
+    }
+
+    void hintergrundErsetztStandbildSofort()
+    {
+        PruefAnzeige w;
+        liveSchalten(w);
+        w.medienobjektAnzeigen(medium(Medientyp::Standbild, bild), 5, Wiedergabeherkunft::Playlist);
+        QSignalSpy gewechselt(&w, &DisplayWindow::inhaltGewechselt);
+        w.hintergrundSetzen(medium(Medientyp::Standbild, hintergrundBild));
+        QCOMPARE(gewechselt.count(), 1);
+        QVERIFY(gewechselt.at(0).at(0).toString().isEmpty());
+        QVERIFY(!w.timer(QStringLiteral("standbildTimer"))->isActive());
+        // 160 x 90 fills 1920 x 1080.
+        QCOMPARE(w.inhalt()->pixmap().size(), QSize(1920, 1080));
+        QVERIFY(farbeNahe(w.inhaltspixel(100, 100), magenta));
+        QVERIFY(farbeNahe(w.inhaltspixel(100, 1000), tuerkis));
+
+        // The default object means black.
+        w.hintergrundSetzen(MediaObject());
+        QVERIFY(w.inhalt()->pixmap().isNull());
+        QCOMPARE(w.seite(), QStringLiteral("inhaltsLabel"));
+    }
+
+    void hintergrundVideoLaeuftImStandardzustand()
+    {
+        brauchtClips();
+        PruefAnzeige w;
+        liveSchalten(w);
+        QSignalSpy seitenwechsel(&w, &DisplayWindow::zeitAnzeigeBeendet);
+        w.hintergrundSetzen(medium(Medientyp::Video, hintergrundClip));
+        QCOMPARE(w.seite(), QStringLiteral("hintergrundVideo"));
+        QCOMPARE(seitenwechsel.count(), 1);
+        auto* hp = w.findChild<QMediaPlayer*>(QStringLiteral("hintergrundPlayer"));
+        QVERIFY(hp);
+        QCOMPARE(hp->loops(), int(QMediaPlayer::Infinite));
+        QVERIFY(hp->audioOutput()->isMuted());
+        // It does not end: the 0.5 s clip still plays after a second.
+        QTest::qWait(1200);
+        QCOMPARE(hp->playbackState(), QMediaPlayer::PlayingState);
+        QVERIFY(!w.wiedergabeAktiv());
+
+        w.hintergrundSetzen(MediaObject());
+        QCOMPARE(w.seite(), QStringLiteral("inhaltsLabel"));
+        QCOMPARE(seitenwechsel.count(), 2);
+        QCOMPARE(hp->playbackState(), QMediaPlayer::StoppedState);
+    }
+
+    void hintergrundWartetAufDasEndeDesVideos()
+    {
+        brauchtClips();
+        PruefAnzeige w;
+        liveSchalten(w);
+        QSignalSpy fortschritt(&w, &DisplayWindow::wiedergabeFortschrittGeaendert);
+        QSignalSpy ende(&w, &DisplayWindow::inhaltBeendet);
+        w.medienobjektAnzeigen(medium(Medientyp::Video, video), 0, Wiedergabeherkunft::Playlist);
+        QTRY_VERIFY(w.wiedergabeAktiv());
+        QSignalSpy gewechselt(&w, &DisplayWindow::inhaltGewechselt);
+        w.hintergrundSetzen(medium(Medientyp::Standbild, hintergrundBild));
+        QCOMPARE(gewechselt.count(), 0);
+        QVERIFY(w.wiedergabeAktiv());
+        QVERIFY(ende.wait(10000));
+        // Progress came with the duration while the video played.
+        QVERIFY(!fortschritt.isEmpty());
+        QVERIFY(fortschritt.first().at(1).toLongLong() > 0);
+        QVERIFY(fortschritt.first().at(2).toBool());
+        QTRY_COMPARE(w.seite(), QStringLiteral("inhaltsLabel"));
+        QVERIFY(farbeNahe(w.inhaltspixel(100, 100), magenta));
+        QCOMPARE(fortschritt.last(), (QList<QVariant>{qint64(0), qint64(0), false}));
+    }
+
+    void videoErscheintMitErstemBild()
+    {
+        brauchtClips();
+        PruefAnzeige w;
+        liveSchalten(w);
+        w.medienobjektAnzeigen(medium(Medientyp::Standbild, bild), 0, Wiedergabeherkunft::Playlist);
+        w.medienobjektAnzeigen(medium(Medientyp::Video, video), 0, Wiedergabeherkunft::Playlist);
+        // The previous picture stays until the first frame.
+        QCOMPARE(w.seite(), QStringLiteral("inhaltsLabel"));
+        QCOMPARE(w.inhalt()->pixmap().size(), QSize(1440, 1080));
+        QTRY_COMPARE(w.seite(), QStringLiteral("videoSeite"));
+        QVideoWidget* flaeche = w.sichtbareVideoFlaeche();
+        QVERIFY(flaeche);
+        // 320 x 240 fitted into 1920 x 1080 and centred.
+        QCOMPARE(flaeche->geometry(), QRect(240, 0, 1440, 1080));
+        const QImage bild = flaeche->videoSink()->videoFrame().toImage();
+        QVERIFY(!bild.isNull());
+        QVERIFY(farbeNahe(bild.pixelColor(bild.width() / 2, bild.height() / 2), rot, 40));
+        QVERIFY(w.inhalt()->pixmap().isNull());
+
+        // Stopping replaces the used surface: no last frame stays behind.
+        const QPointer<QVideoWidget> benutzt(flaeche);
+        w.wiedergabeStoppen();
+        QCOMPARE(w.seite(), QStringLiteral("inhaltsLabel"));
+        QTRY_VERIFY(!benutzt);
+        QCOMPARE(w.seiteNamens(QStringLiteral("videoSeite"))->findChildren<QVideoWidget*>().count(), 1);
+    }
+
+    void inhaltsoperationBrichtWartendesVideoAb()
+    {
+        brauchtClips();
+        PruefAnzeige w;
+        liveSchalten(w);
+        w.medienobjektAnzeigen(medium(Medientyp::Video, video), 0, Wiedergabeherkunft::Playlist);
+        w.medienobjektAnzeigen(medium(Medientyp::Standbild, bild), 0, Wiedergabeherkunft::Playlist);
+        // The video never comes: neither its first frame nor the watchdog
+        // may take the picture away.
+        QTest::qWait(700);
+        QCOMPARE(w.seite(), QStringLiteral("inhaltsLabel"));
+        QCOMPARE(w.inhalt()->pixmap().size(), QSize(1440, 1080));
+        QCOMPARE(w.seiteNamens(QStringLiteral("videoSeite"))->findChildren<QVideoWidget*>().count(), 1);
+    }
+
+    void videoOhneBildZeigtNachDemWaechterDieVideoseite()
+    {
+        PruefAnzeige w;
+        liveSchalten(w);
+        w.hintergrundSetzen(medium(Medientyp::Standbild, hintergrundBild));
+        w.medienobjektAnzeigen(medium(Medientyp::Standbild, bild), 0, Wiedergabeherkunft::Playlist);
+        QSignalSpy ende(&w, &DisplayWindow::inhaltBeendet);
+        QElapsedTimer uhr;
+        uhr.start();
+        w.medienobjektAnzeigen(medium(Medientyp::Video, pfad(QStringLiteral("gibtsnicht.mp4"))), 0,
+                               Wiedergabeherkunft::Playlist);
+        QCOMPARE(w.seite(), QStringLiteral("inhaltsLabel"));
+        QTRY_COMPARE(w.seite(), QStringLiteral("videoSeite"));
+        QVERIFY2(uhr.elapsed() >= 290, qPrintable(QString::number(uhr.elapsed())));
+        // The background picture lies under the empty video surface; the
+        // picture shown before is gone.
+        auto* unterlage = w.findChild<QLabel*>(QStringLiteral("videoUnterlage"));
+        QCOMPARE(unterlage->size(), QSize(1920, 1080));
+        QVERIFY(farbeNahe(unterlage->pixmap().toImage().pixelColor(100, 100), magenta));
+        QVERIFY(w.inhalt()->pixmap().isNull());
+        // A medium that never plays never ends.
+        QTest::qWait(500);
+        QCOMPARE(w.seite(), QStringLiteral("videoSeite"));
+        QCOMPARE(ende.count(), 0);
+    }
+
+    void bibliotheksvideoOhneWiederholungEndet()
+    {
+        brauchtClips();
+        PruefAnzeige w;
+        liveSchalten(w);
+        w.hintergrundSetzen(medium(Medientyp::Standbild, hintergrundBild));
+        QElapsedTimer uhr;
+        uhr.start();
+        qint64 endeBei = -1, standardBei = -1;
+        connect(&w, &DisplayWindow::inhaltBeendet, this, [&] { endeBei = uhr.elapsed(); });
+        connect(&w, &DisplayWindow::inhaltGewechselt, this, [&](const QString& p) {
+            if (p.isEmpty() && endeBei >= 0)
+                standardBei = uhr.elapsed();
+        });
+        QSignalSpy ende(&w, &DisplayWindow::inhaltBeendet);
+        w.wiederholenSetzen(false, Wiedergabeherkunft::Bibliothek);
+        w.medienobjektAnzeigen(medium(Medientyp::Video, video), 0, Wiedergabeherkunft::Bibliothek);
+        QVERIFY(ende.wait(10000));
+        QCOMPARE(lmvZeilen,
+                 QStringList{QStringLiteral(
+                     "[LMV] Anzeigefenster: Medienende erreicht (Herkunft=3, Schalter=AUS, Schleife erlaubt=nein)")});
+        QCOMPARE(w.seite(), QStringLiteral("videoSeite"));
+        QTRY_COMPARE(w.seite(), QStringLiteral("inhaltsLabel"));
+        QVERIFY(standardBei >= 0);
+        QVERIFY2(standardBei - endeBei >= 240 && standardBei - endeBei < 1000,
+                 qPrintable(QString::number(standardBei - endeBei)));
+        QVERIFY(farbeNahe(w.inhaltspixel(100, 100), magenta));
+        QCOMPARE(ende.count(), 1);
+    }
+
+    void schleifeNachHerkunftUndSchalter_data()
+    {
+        QTest::addColumn<int>("herkunft");
+        QTest::addColumn<bool>("bibliothekAn");
+        QTest::addColumn<bool>("durchsuchenAn");
+        QTest::addColumn<bool>("schleife");
+        QTest::addColumn<QString>("zeile");
+
+        const auto B = Wiedergabeherkunft::Bibliothek;
+        QTest::newRow("Bibliothek an") << int(B) << true << false << true
+                                       << QStringLiteral("Herkunft=3, Schalter=AN, Schleife erlaubt=ja");
+        QTest::newRow("Bibliothek, nur Durchsuchen an")
+            << int(B) << false << true << false << QStringLiteral("Herkunft=3, Schalter=AUS, Schleife erlaubt=nein");
+        QTest::newRow("Notfall immer") << int(Wiedergabeherkunft::Notfall) << false << false << true
+                                       << QStringLiteral("Herkunft=4, Schalter=AUS, Schleife erlaubt=ja");
+        QTest::newRow("Playlist nie") << int(Wiedergabeherkunft::Playlist) << true << true << false
+                                      << QStringLiteral("Herkunft=0, Schalter=AN, Schleife erlaubt=nein");
+        QTest::newRow("Diashow nie") << int(Wiedergabeherkunft::OrdnerDiashow) << true << true << false
+                                     << QStringLiteral("Herkunft=1, Schalter=AN, Schleife erlaubt=nein");
+        QTest::newRow("Durchsuchen an") << int(Wiedergabeherkunft::Durchsuchen) << false << true << true
+                                        << QStringLiteral("Herkunft=2, Schalter=AN, Schleife erlaubt=ja");
+    }
+
+    void schleifeNachHerkunftUndSchalter()
+    {
+        brauchtClips();
+        QFETCH(int, herkunft);
+        QFETCH(bool, bibliothekAn);
+        QFETCH(bool, durchsuchenAn);
+        QFETCH(bool, schleife);
+        QFETCH(QString, zeile);
+        PruefAnzeige w;
+        liveSchalten(w);
+        w.wiederholenSetzen(bibliothekAn, Wiedergabeherkunft::Bibliothek);
+        // Every origin but the library sets the browser's switch.
+        w.wiederholenSetzen(durchsuchenAn, Wiedergabeherkunft::Playlist);
+        QCOMPARE(w.wiederholt(Wiedergabeherkunft::Bibliothek), bibliothekAn);
+        QCOMPARE(w.wiederholt(Wiedergabeherkunft::Durchsuchen), durchsuchenAn);
+        QSignalSpy ende(&w, &DisplayWindow::inhaltBeendet);
+        w.medienobjektAnzeigen(medium(Medientyp::Video, video), 0, static_cast<Wiedergabeherkunft>(herkunft));
+        const QString erwartet = QStringLiteral("[LMV] Anzeigefenster: Medienende erreicht (%1)").arg(zeile);
+        if (schleife) {
+            QTRY_VERIFY_WITH_TIMEOUT(lmvZeilen.size() >= 2, 10000);
+            QCOMPARE(lmvZeilen.at(0), erwartet);
+            QCOMPARE(ende.count(), 0);
+            QCOMPARE(w.seite(), QStringLiteral("videoSeite"));
+        } else {
+            QVERIFY(ende.wait(10000));
+            QCOMPARE(lmvZeilen, QStringList{erwartet});
+        }
+        w.wiedergabeStoppen();
+    }
+
+    void tonZeigtDasStandardbild()
+    {
+        brauchtClips();
+        PruefAnzeige w;
+        liveSchalten(w);
+        w.hintergrundSetzen(medium(Medientyp::Standbild, hintergrundBild));
+        w.medienobjektAnzeigen(medium(Medientyp::Standbild, bild), 0, Wiedergabeherkunft::Playlist);
+        QSignalSpy gewechselt(&w, &DisplayWindow::inhaltGewechselt);
+        QSignalSpy fortschritt(&w, &DisplayWindow::wiedergabeFortschrittGeaendert);
+        w.medienobjektAnzeigen(medium(Medientyp::Audio, ton), 0, Wiedergabeherkunft::Playlist);
+        QCOMPARE(gewechselt.count(), 2);
+        QCOMPARE(gewechselt.at(0).at(0).toString(), ton);
+        QVERIFY(gewechselt.at(1).at(0).toString().isEmpty());
+        QCOMPARE(w.seite(), QStringLiteral("inhaltsLabel"));
+        QVERIFY(farbeNahe(w.inhaltspixel(100, 100), magenta));
+        QCOMPARE(w.schleifenAmMedium(), 1);
+
+        // Stopping ends the progress reports once.
+        fortschritt.clear();
+        w.wiedergabeStoppen();
+        w.wiedergabeStoppen();
+        QCOMPARE(fortschritt.count(), 1);
+        QCOMPARE(fortschritt.at(0), (QList<QVariant>{qint64(0), qint64(0), false}));
+    }
+
+    void spulenBleibtImMedium()
+    {
+        brauchtClips();
+        PruefAnzeige w;
+        liveSchalten(w);
+        w.wiederholenSetzen(true, Wiedergabeherkunft::Bibliothek);
+        w.medienobjektAnzeigen(medium(Medientyp::Video, video), 0, Wiedergabeherkunft::Bibliothek);
+        QTRY_VERIFY(w.wiedergabeDauerMs() > 0);
+        w.wiedergabePausieren();
+        QVERIFY(w.istPausiert());
+        w.wiedergabePositionSetzen(-5);
+        QTRY_COMPARE(w.wiedergabePositionMs(), qint64(0));
+        w.wiedergabePositionSetzen(w.wiedergabeDauerMs() + 5000);
+        QTRY_COMPARE(w.wiedergabePositionMs(), w.wiedergabeDauerMs());
+        w.wiedergabeStoppen();
+    }
+
+    void lautstaerke_data()
+    {
+        QTest::addColumn<int>("gesetzt");
+        QTest::addColumn<int>("gelesen");
+        QTest::newRow("37") << 37 << 37;
+        QTest::newRow("zu laut") << 150 << 100;
+        QTest::newRow("negativ") << -5 << 0;
+    }
+
+    void lautstaerke()
+    {
+        QFETCH(int, gesetzt);
+        QFETCH(int, gelesen);
+        PruefAnzeige w;
+        w.lautstaerkeSetzen(gesetzt);
+        QCOMPARE(w.lautstaerke(), gelesen);
+    }
+
+    void begleitTon_data()
+    {
+        QTest::addColumn<double>("faktor");
+        QTest::addColumn<int>("grundwert"); // -1: not set
+        QTest::addColumn<double>("lautstaerke");
+        QTest::newRow("Faktor 2 wird 1") << 2.0 << -1 << 0.8;
+        QTest::newRow("halber Faktor") << 0.5 << -1 << 0.4;
+        QTest::newRow("nan wird 0") << std::nan("") << -1 << 0.0;
+        QTest::newRow("Grundwert 50") << 1.0 << 50 << 0.5;
+        QTest::newRow("Grundwert zu hoch") << 0.5 << 300 << 0.5;
+    }
+
+    void begleitTon()
+    {
+        QFETCH(double, faktor);
+        QFETCH(int, grundwert);
+        QFETCH(double, lautstaerke);
+        PruefAnzeige w;
+        if (grundwert >= 0)
+            w.begleitTonLautstaerkeSetzen(grundwert);
+        w.begleitTonAbspielen(bild, faktor); // any file: only the volume is checked
+        auto* ausgabe = w.findChild<QAudioOutput*>(QStringLiteral("begleitTonAusgabe"));
+        QVERIFY(ausgabe);
+        QVERIFY(qAbs(ausgabe->volume() - lautstaerke) < 0.001);
+        // The main player is not touched.
+        QCOMPARE(w.lautstaerke(), 100);
+    }
+
+    void begleitTonOhnePfadTutNichts()
+    {
+        PruefAnzeige w;
+        w.begleitTonAbspielen(QString(), 1.0);
+        QVERIFY(!w.findChild<QAudioOutput*>(QStringLiteral("begleitTonAusgabe")));
+    }
+
+    void abbildAufSichtbaremFenster()
+    {
+        PruefAnzeige w;
+        liveSchalten(w);
+        w.medienobjektAnzeigen(medium(Medientyp::Standbild, bild), 0, Wiedergabeherkunft::Playlist);
+        bool abweichend = true;
+        QImage a = w.abbildErzeugen(0, 0, &abweichend);
+        QCOMPARE(a.size(), QSize(1920, 1080));
+        QVERIFY(!abweichend);
+        QVERIFY(farbeNahe(a.pixelColor(600, 270), rot));
+
+        a = w.abbildErzeugen(3840, 2160, &abweichend);
+        QCOMPARE(a.size(), QSize(1920, 1080));
+        QVERIFY(abweichend);
+        // The picture on screen is not touched.
+        QCOMPARE(w.seite(), QStringLiteral("inhaltsLabel"));
+        QVERIFY(farbeNahe(w.inhaltspixel(360, 270), rot));
+    }
+
+    void abbildAufVerborgenemFenster()
+    {
+        PruefAnzeige w;
+        w.resize(800, 600);
+        w.hintergrundSetzen(medium(Medientyp::Standbild, hintergrundBild));
+        bool abweichend = true;
+        const QImage a = w.abbildErzeugen(3840, 2160, &abweichend);
+        QVERIFY(!abweichend);
+        QCOMPARE(a.size(), QSize(3840, 2160));
+        QVERIFY(farbeNahe(a.pixelColor(200, 200), magenta));
+        QVERIFY(farbeNahe(a.pixelColor(3600, 2000), tuerkis));
+        QCOMPARE(w.size(), QSize(800, 600));
+        QVERIFY(!w.isVisible());
+    }
+
+    void neuaufbauNurBeiEchterGroessenaenderung()
+    {
+        PruefAnzeige w;
+        w.resize(800, 600);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTRY_COMPARE(w.size(), QSize(800, 600));
+
+        int aufrufe = 0;
+        int fremde = 0;
+        w.neuaufbauHinterlegen(nullptr, [&] {
+            ++aufrufe;
+            // The slide operation registers itself again and a second resize
+            // arrives during the rebuild: neither may take effect.
+            w.neuaufbauHinterlegen(nullptr, [&] { ++fremde; });
+            w.inhaltNeuAufbauenFalls();
+        });
+
+        w.inhaltNeuAufbauenFalls(); // size as registered
+        QCOMPARE(aufrufe, 0);
+        w.resize(900, 600);
+        QTRY_COMPARE(aufrufe, 1);
+        w.resize(1000, 700);
+        QTRY_COMPARE(aufrufe, 2);
+        QCOMPARE(fremde, 0);
+        w.inhaltNeuAufbauenFalls();
+        QCOMPARE(aufrufe, 2);
+
+        // Registered for a page that is not shown: no rebuild.
+        w.neuaufbauHinterlegen(w.seiteNamens(QStringLiteral("versSeite")), [&] { ++fremde; });
+        w.resize(1100, 700);
+        QTRY_COMPARE(w.size(), QSize(1100, 700));
+        QTest::qWait(50);
+        QCOMPARE(fremde, 0);
+    }
+
+    void seitenFolgenDerFenstergroesse()
+    {
+        PruefAnzeige w;
+        w.resize(700, 500);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        // A huge picture must not grow the window.
+        QImage riesig(5000, 4000, QImage::Format_RGB32);
+        riesig.fill(Qt::red);
+        const QString gross = pfad(QStringLiteral("riesig.png"));
+        QVERIFY(riesig.save(gross));
+        w.medienobjektAnzeigen(medium(Medientyp::Standbild, gross), 0, Wiedergabeherkunft::Playlist);
+        QTest::qWait(50);
+        QCOMPARE(w.size(), QSize(700, 500));
+        QCOMPARE(w.seiteNamens(QStringLiteral("versSeite"))->maximumSize(), QSize(700, 500));
+        QCOMPARE(w.inhalt()->pixmap().size(), QSize(625, 500));
+    }
+
+    void tastenWerdenIgnoriert()
+    {
+        PruefAnzeige w;
+        QSignalSpy ende(&w, &DisplayWindow::inhaltBeendet);
+        QSignalSpy gewechselt(&w, &DisplayWindow::inhaltGewechselt);
+        QTest::keyClick(&w, Qt::Key_Escape);
+        QTest::keyClick(&w, Qt::Key_Space);
+        QCOMPARE(ende.count() + gewechselt.count(), 0);
+    }
+
+    void schliessenHaeltAllesAn()
+    {
+        PruefAnzeige w;
+        liveSchalten(w);
+        QSignalSpy ende(&w, &DisplayWindow::inhaltBeendet);
+        w.medienobjektAnzeigen(medium(Medientyp::Standbild, bild), 0.2, Wiedergabeherkunft::Playlist);
+        w.close();
+        QTest::qWait(400);
+        QCOMPARE(ende.count(), 0);
+        QVERIFY(w.inhalt()->pixmap().isNull());
+    }
+};
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir konfiguration;
+    zweiBildschirmeEinrichten(konfiguration.path());
+    QApplication app(argc, argv);
+    TstDisplayWindow test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_displaywindow.moc"
