@@ -280,8 +280,14 @@ int qMain(int argc, char** argv)
 
     splashZeitAbwarten(splashZeit);
 
+    // The window can be closed before the event loop runs (while the splash
+    // screen waits for it to appear); exit() would be lost then.
+    bool schonBeendet = false;
+    QObject::connect(&fenster, &ControlWindow::beendet, &app, [&schonBeendet] {
+        schonBeendet = true;
+        QCoreApplication::exit(0);
+    });
     fenster.show();
-    QObject::connect(&fenster, &ControlWindow::beendet, &app, [] { QCoreApplication::exit(0); });
     QObject::connect(&instanz, &EinzelInstanz::aufgerufen, &fenster, [&fenster] {
         if (fenster.isMinimized())
             fenster.showNormal();
@@ -290,5 +296,7 @@ int qMain(int argc, char** argv)
         fenster.activateWindow();
     });
     splash.finish(&fenster);
+    if (schonBeendet)
+        return 0;
     return QApplication::exec();
 }

@@ -10,6 +10,8 @@
 #include "database/goldenerverseinstellungen.h"
 #include "database/playlisteintrag.h"
 #include "database/playlistinfo.h"
+// Verse selections: why one shows no text.
+#include "database/versauswahlleergrund.h"
 #include "media/mediaobject.h"
 #include "media/medientyp.h"
 
@@ -431,6 +433,11 @@ public:
     // --- Memory verses (goldeneverse.cpp) -----------------------------------
     // The default record (not a memory verse) for a missing row or a failed query.
     GoldenerVersEinstellungen goldenerVersEinstellungen(int versauswahlId, QString* fehler = nullptr);
+
+    // --- Verse selections (versauswahl.cpp) ---------------------------------
+    // Why a verse selection shows no text (see VersauswahlLeerGrund). Read
+    // failures count as missing rows; there is no error text.
+    VersauswahlLeerGrund versauswahlLeerGrund(int versauswahlId);
 
 private:
     void verbindungSchliessen();

@@ -79,6 +79,10 @@ public:
     bool dokumentMehrseitigAktiv() const;
     void dokumentNaechsteSeite();
     void dokumentVorherigeSeite();
+    // The shown page (from 0) and the page count of the document on the
+    // output; the playlist turns pages with them while a further page exists.
+    int dokumentSeiteAngezeigt() const { return dokumentSeite; }
+    int dokumentSeitenAnzahl() const { return dokumentSeitenzahl; }
 
     // Volume of accompanying sounds in percent; they play at this share of
     // the factor they are started with.

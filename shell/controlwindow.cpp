@@ -1,20 +1,66 @@
+// Composition of the control window: what it builds in which order, how it
+// starts and how it ends the run. The live routing is in controlwindow_live.cpp.
 #include "shell/controlwindow.h"
 
 #include "app/betriebsprotokoll.h"
 #include "app/selbstueberwachung.h"
 #include "database/database.h"
+#include "media/livemarkierung.h"
+#include "media/mediaimporter.h"
+#include "media/medialibrarymodel.h"
+#include "media/medialibraryview.h"
+#include "output/displaymanager.h"
+#include "output/displaywindow.h"
+#include "settingswindow/einstellungendialog.h"
+#include "shell/ausgangsschalter.h"
+#include "shell/skin.h"
+#include "shell/skinvordergrund.h"
+#include "shell/spaltenbreite.h"
+#include "shell/tastenbelegung.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QDebug>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
+#include <QPalette>
+#include <QPushButton>
 #include <QSettings>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QStringList>
+#include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTimer>
+#include <QVBoxLayout>
 
 namespace {
 
 const QString geometrieSchluessel = QStringLiteral("steuerzentrale/geometrie");
+// Marks a splitter state of this layout; states of older layouts lack it and
+// would put the columns in the wrong places.
+const QByteArray layoutPraefix = QByteArrayLiteral("LUMENVIA-LAYOUT-V2:");
 constexpr int hinweisDauerMs = 30000;
+
+// A button or menu text with its key, as the operator reads keys elsewhere.
+QString mitTaste(const QString& text, const QKeySequence& taste)
+{
+    if (taste.isEmpty())
+        return text;
+    return QStringLiteral("%1 (%2)").arg(text, Tastenbelegung::fuerSchema(taste));
+}
+
+void neuPolieren(QWidget* widget)
+{
+    widget->style()->unpolish(widget);
+    widget->style()->polish(widget);
+    widget->update();
+}
 
 } // namespace
 
@@ -33,7 +79,51 @@ ControlWindow::ControlWindow(Database* db, MediaImporter* imp, MediaLibraryModel
     if (!geometrie.isEmpty())
         restoreGeometry(geometrie);
 
+    skinAnwenden();
+    ausgabefensterAnlegen();
+
+    // Still to join here, in this order, as their parts arrive: the design-set
+    // examples, the settings appliers of the output window, the playback
+    // engine with the folder slideshow, and the warning about failed
+    // PowerPoint conversions.
+
+    modulreiterAnlegen();
+    connect(displayWindow, &DisplayWindow::inhaltGewechselt, this, &ControlWindow::inhaltGewechseltVerbuchen);
+    connect(displayWindow, &DisplayWindow::inhaltBeendet, this, &ControlWindow::inhaltBeendetVerbuchen);
+    bibliothekVerbinden();
+
+    modulReiterAufbauen();
+    if (displayManager) {
+        connect(displayManager, &DisplayManager::bildschirmGeometrieGeaendert, this,
+                &ControlWindow::bildschirmGeometrieGeaendert);
+    }
+
+    liveMarkierung = new LiveMarkierung(this);
+    if (bibliothekView)
+        bibliothekView->liveMarkierungSetzen(liveMarkierung);
+    modulkopfFarbenAnwenden();
+
+    for (const Modulreiter& reiter : std::as_const(modulreiter))
+        reiter.seite->setObjectName(reiter.kennung);
+    modulLeiste->setMovable(true);
+    modulLeiste->setToolTip(tr("Reiter lassen sich mit der Maus in eine andere Reihenfolge ziehen."));
+
+    gemeinsameKnoepfeAnlegen();
+    hauptSplitterAufbauen();
+
+    connect(wiedergabeView, &Ausgangsschalter::luvoAngefordert, this, &ControlWindow::onLuvoAngefordert);
+    connect(wiedergabeView, &Ausgangsschalter::unluvoAngefordert, this, &ControlWindow::onHauptbildschirmFreigeben);
+
+    menuesAnlegen();
+    belegbareShortcutsNeuLaden();
+
+    statusBar()->showMessage(tr("Bereit. Dateien per Drag & Drop in die Bibliothek ziehen."));
+
+    bildschirmwahlBeimStart();
+
     datenbank->wiedergabeLogAltbestandBereinigen();
+    if (bibliothekModell)
+        bibliothekModell->neuLaden();
 
     if (laufId > 0) {
         selbstueberwachung = new Selbstueberwachung(datenbank, laufId, this);
@@ -44,9 +134,347 @@ ControlWindow::ControlWindow(Database* db, MediaImporter* imp, MediaLibraryModel
     // Runs once the event loop (or the splash screen's wait) processes events,
     // so the report comes when the operator can see it.
     QTimer::singleShot(0, this, &ControlWindow::unsaubereLaeufeMelden);
+
+    Spaltenbreite::quetschbarMachen(wiedergabeView, 120);
+    Spaltenbreite::quetschbarMachen(playlistReiter, 120);
 }
 
-ControlWindow::~ControlWindow() = default;
+ControlWindow::~ControlWindow()
+{
+    // The output window has no parent; nothing of it may call back into a
+    // window that is being taken apart.
+    displayWindow->removeEventFilter(this);
+    disconnect(displayWindow, nullptr, this, nullptr);
+    delete displayWindow;
+}
+
+void ControlWindow::ausgabefensterAnlegen()
+{
+    displayWindow = new DisplayWindow();
+
+    // A palette of its own, copied role by role from the style's standard
+    // palette: the operator's skin never colours what the audience sees.
+    const QPalette standard = QApplication::style()->standardPalette();
+    QPalette eigene;
+    for (const QPalette::ColorGroup gruppe : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        for (int rolle = 0; rolle < QPalette::NColorRoles; ++rolle) {
+            const auto r = static_cast<QPalette::ColorRole>(rolle);
+            eigene.setBrush(gruppe, r, standard.brush(gruppe, r));
+        }
+    }
+    displayWindow->setPalette(eigene);
+    displayWindow->installEventFilter(this);
+
+    connect(displayWindow, &DisplayWindow::liveQuelleFehlgeschlagen, this,
+            [this](const QString& name, const QString& grund) {
+                statusBar()->showMessage(tr("Live-Quelle \"%1\" konnte nicht gestartet werden: %2").arg(name, grund),
+                                         10000);
+            });
+    connect(displayWindow, &DisplayWindow::anzeigeGeometrieKorrigiert, this, [this](const QString& text) {
+        Betriebsprotokoll::schreiben(datenbank->pfad(), tr("Anzeige"), text);
+    });
+}
+
+void ControlWindow::modulreiterAnlegen()
+{
+    // Every module tab joins here, in tab order: the page, the object name
+    // under which the stored module order and visibility know it, and its
+    // label. A module that is not part of the program yet holds its place
+    // with an empty page, so that stored orders keep their meaning.
+    const auto platzhalter = [this] { return new QWidget(this); };
+
+    // The playlist tab stands in the splitter, not among the module tabs.
+    playlistReiter = platzhalter();
+
+    QWidget* bibliothekSeite = nullptr;
+    if (importer && bibliothekModell) {
+        bibliothekView = new MediaLibraryView(datenbank, importer, bibliothekModell, this);
+        bibliothekSeite = bibliothekView;
+    } else {
+        bibliothekSeite = platzhalter();
+    }
+    zeitReiter = platzhalter();
+    liveQuelleReiter = platzhalter();
+    wettbewerbReiter = platzhalter();
+
+    modulreiter = {
+        {platzhalter(), QStringLiteral("durchsuchen"), tr("Durchsuchen")},
+        {bibliothekSeite, QStringLiteral("bibliothek"), tr("Bibliothek")},
+        {platzhalter(), QStringLiteral("bibel"), tr("Bibel")},
+        {platzhalter(), QStringLiteral("goldenervers"), tr("Goldener Vers")},
+        {platzhalter(), QStringLiteral("lieder"), tr("Lieder")},
+        {platzhalter(), QStringLiteral("vermeldungen"), tr("Vermeldungen")},
+        {zeitReiter, QStringLiteral("zeit"), tr("Countdown")},
+        {liveQuelleReiter, QStringLiteral("livequelle"), tr("Live-Quelle")},
+        {wettbewerbReiter, QStringLiteral("wettbewerb"), tr("Wettbewerb")},
+        {platzhalter(), QStringLiteral("kalender"), tr("Kalender")},
+    };
+
+    // The go-live switch with the target-screen choice, in the place of the
+    // playback control panel.
+    wiedergabeView = new Ausgangsschalter(datenbank, displayManager, this);
+}
+
+void ControlWindow::bibliothekVerbinden()
+{
+    if (!bibliothekView)
+        return;
+    connect(bibliothekView, &MediaLibraryView::medienobjektAktiviert, this,
+            [this](const MediaObject& obj) { onMedienobjektAktiviert(obj, Wiedergabeherkunft::Bibliothek); });
+    // Adding to the playlist goes to the playlist tab, which joins later.
+    connect(bibliothekView, &MediaLibraryView::dateienImportierenAngefordert, this,
+            &ControlWindow::onDateienImportieren);
+    connect(bibliothekView, &MediaLibraryView::ordnerImportierenAngefordert, this,
+            &ControlWindow::onOrdnerImportieren);
+    connect(bibliothekView, &MediaLibraryView::wiederholenAngefordert, this,
+            [this](bool an) { displayWindow->wiederholenSetzen(an, Wiedergabeherkunft::Bibliothek); });
+    connect(bibliothekView, &MediaLibraryView::stopAngefordert, this, &ControlWindow::onStandardzustandAnfordern);
+}
+
+void ControlWindow::modulReiterAufbauen()
+{
+    hauptSplitter = new QSplitter(this);
+    modulReiter = new QTabWidget(this);
+    // The skins' style sheets address the module tabs by this name.
+    modulReiter->setObjectName(QStringLiteral("modulReiter"));
+    modulLeiste = modulReiter->tabBar();
+
+    for (const Modulreiter& reiter : std::as_const(modulreiter))
+        modulReiter->addTab(reiter.seite, QString());
+    for (int i = 0; i < modulReiter->count() && i < modulreiter.size(); ++i)
+        modulLeiste->setTabText(i, modulreiter.at(i).titel);
+}
+
+void ControlWindow::gemeinsameKnoepfeAnlegen()
+{
+    zurPlaylistKnopf = new QPushButton(this);
+    zurPlaylistKnopf->setProperty("aktion", QStringLiteral("playlist"));
+    liveAnzeigenKnopf = new QPushButton(this);
+    liveAnzeigenKnopf->setProperty("aktion", QStringLiteral("live"));
+    stopKnopf = new QPushButton(this);
+    stopKnopf->setProperty("aktion", QStringLiteral("stop"));
+    stopKnopf->setToolTip(
+            tr("Leert das Bild auf dem Beamer: Er zeigt danach das Standardbild, die Live-Markierung verschwindet. "
+               "Liegt eine Bauchbinde über dem Bild, geht beim ersten Druck nur sie weg. Esc tut dasselbe.")
+            + QStringLiteral("\n\n")
+            + tr("Eine laufende Playlist schaltet danach nicht weiter, sie bleibt an ihrem Eintrag stehen. Anhalten "
+                 "und an den Anfang: der Knopf ⏹ in der Wiedergabe."));
+    screenExportKnopf = new QPushButton(this);
+    screenExportKnopf->setProperty("aktion", QStringLiteral("export"));
+    screenExportKnopf->setToolTip(tr("Aktuelle Anzeige als Bilddatei sichern - funktioniert auch ohne aktiven LUVO."));
+    bauchbindeKnopf = new QPushButton(this);
+    bauchbindeSchaltflaecheAktualisieren();
+
+    // What the buttons do (acting on the open tab, clearing the picture, the
+    // screen export and the lower third) joins with those functions; until
+    // then the buttons are shown but cannot be pressed.
+    for (QPushButton* knopf : {zurPlaylistKnopf, liveAnzeigenKnopf, stopKnopf, screenExportKnopf, bauchbindeKnopf})
+        knopf->setEnabled(false);
+}
+
+void ControlWindow::hauptSplitterAufbauen()
+{
+    auto* knopfZeile = new QHBoxLayout();
+    for (QPushButton* knopf : {zurPlaylistKnopf, liveAnzeigenKnopf, stopKnopf, screenExportKnopf, bauchbindeKnopf})
+        knopfZeile->addWidget(knopf);
+
+    auto* modulBereich = new QWidget(this);
+    auto* spalte = new QVBoxLayout(modulBereich);
+    spalte->setContentsMargins(0, 0, 0, 0);
+    spalte->addLayout(knopfZeile);
+    spalte->addWidget(modulReiter, 1);
+
+    hauptSplitter->addWidget(wiedergabeView);
+    hauptSplitter->addWidget(playlistReiter);
+    hauptSplitter->addWidget(modulBereich);
+    for (QWidget* flaeche : {static_cast<QWidget*>(wiedergabeView), playlistReiter}) {
+        flaeche->setProperty("flaeche", QStringLiteral("panel"));
+        flaeche->setAttribute(Qt::WA_StyledBackground);
+        neuPolieren(flaeche);
+    }
+    hauptSplitter->setHandleWidth(8);
+    hauptSplitter->setContentsMargins(8, 6, 8, 4);
+    hauptSplitter->setStretchFactor(0, 1);
+    hauptSplitter->setStretchFactor(1, 1);
+    hauptSplitter->setStretchFactor(2, 2);
+
+    const QByteArray gespeichert = datenbank->einstellungUiSplitterZustand();
+    if (gespeichert.startsWith(layoutPraefix))
+        hauptSplitter->restoreState(gespeichert.mid(layoutPraefix.size()));
+    setCentralWidget(hauptSplitter);
+}
+
+void ControlWindow::menuesAnlegen()
+{
+    // Entries whose function is not part of the program yet are shown, so
+    // that the menus keep their shape, but cannot be chosen.
+    const auto nochOhneFunktion = [](QAction* eintrag) { eintrag->setEnabled(false); };
+
+    QMenu* datei = menuBar()->addMenu(tr("&Datei"));
+    connect(datei->addAction(tr("Dateien importieren...")), &QAction::triggered, this,
+            &ControlWindow::onDateienImportieren);
+    connect(datei->addAction(tr("Ordner importieren...")), &QAction::triggered, this,
+            &ControlWindow::onOrdnerImportieren);
+    datei->addSeparator();
+    nochOhneFunktion(datei->addAction(tr("Bibelübersetzungen verwalten...")));
+    nochOhneFunktion(datei->addAction(tr("Liederbücher verwalten...")));
+    datei->addSeparator();
+    QAction* beenden = datei->addAction(tr("Beenden"));
+    beenden->setShortcut(Tastenbelegung::sequenz(datenbank, QStringLiteral("beenden")));
+    connect(beenden, &QAction::triggered, this, &QWidget::close);
+
+    const auto seitenEintrag = [&](QMenu* menue, EinstellungenDialog::Reiter reiter) {
+        nochOhneFunktion(menue->addAction(EinstellungenDialog::reiterName(reiter) + QStringLiteral("...")));
+    };
+    QMenu* einstellungen = menuBar()->addMenu(tr("&Einstellungen"));
+    QAction* alle = einstellungen->addAction(tr("Alle Einstellungen..."));
+    alle->setShortcut(QKeySequence(QStringLiteral("Ctrl+,")));
+    nochOhneFunktion(alle);
+    einstellungen->addSeparator();
+    for (const auto reiter : {EinstellungenDialog::Allgemein, EinstellungenDialog::BibliothekUndDaten,
+                              EinstellungenDialog::Anzeige, EinstellungenDialog::Tastenkombinationen})
+        seitenEintrag(einstellungen, reiter);
+    einstellungen->addSeparator();
+    QMenu* darstellung = einstellungen->addMenu(tr("Darstellung"));
+    for (const auto reiter : {EinstellungenDialog::Bibeltext, EinstellungenDialog::Liedtext,
+                              EinstellungenDialog::Vermeldungen, EinstellungenDialog::Kalender,
+                              EinstellungenDialog::GoldenerVers})
+        seitenEintrag(darstellung, reiter);
+    for (const auto reiter : {EinstellungenDialog::Bauchbinde, EinstellungenDialog::ScreenExport})
+        seitenEintrag(einstellungen, reiter);
+
+    QMenu* werkzeuge = menuBar()->addMenu(tr("&Werkzeuge"));
+    nochOhneFunktion(werkzeuge->addAction(tr("Bibliothek prüfen...")));
+    nochOhneFunktion(werkzeuge->addAction(tr("Ordner abgleichen...")));
+
+    QMenu* hilfe = menuBar()->addMenu(tr("&Hilfe"));
+    nochOhneFunktion(hilfe->addAction(tr("Bedienungsanleitung anzeigen...")));
+    hilfe->addSeparator();
+    nochOhneFunktion(hilfe->addAction(tr("Über Lumenvia...")));
+}
+
+void ControlWindow::belegbareShortcutsNeuLaden()
+{
+    struct SchaltflaechenTaste
+    {
+        QPushButton* knopf;
+        QString aktion;
+        QString beschriftung;
+        const char* name;
+    };
+    const QList<SchaltflaechenTaste> knoepfe = {
+        {zurPlaylistKnopf, QStringLiteral("playlist_hinzufuegen"), tr("Zur Playlist hinzufügen"), "gemeinsamZurPlaylist"},
+        {liveAnzeigenKnopf, QStringLiteral("live_anzeigen"), tr("Live anzeigen"), "gemeinsamLiveAnzeigen"},
+        {stopKnopf, QStringLiteral("stop"), tr("Bild leeren"), "gemeinsamStop"},
+        {screenExportKnopf, QStringLiteral("screen_export"), tr("Screen-Export"), "gemeinsamScreenExport"},
+        {bauchbindeKnopf, QStringLiteral("bauchbinde"), QString(), "gemeinsamBauchbinde"},
+    };
+    for (const SchaltflaechenTaste& k : knoepfe) {
+        if (!k.knopf)
+            continue;
+        k.knopf->setObjectName(QString::fromLatin1(k.name));
+        const QKeySequence taste = Tastenbelegung::sequenz(datenbank, k.aktion);
+        if (!k.beschriftung.isEmpty())
+            k.knopf->setText(mitTaste(k.beschriftung, taste));
+        k.knopf->setShortcut(taste);
+    }
+    bauchbindeSchaltflaecheAktualisieren();
+    // The window-wide keys (black screen, emergency content, ending playback,
+    // soft fade-out) join with their functions.
+}
+
+void ControlWindow::bauchbindeSchaltflaecheAktualisieren()
+{
+    if (!bauchbindeKnopf)
+        return;
+    // The output window has no lower third yet, so the button always offers
+    // to put one on.
+    const QKeySequence taste = Tastenbelegung::sequenz(datenbank, QStringLiteral("bauchbinde"));
+    bauchbindeKnopf->setText(mitTaste(tr("Bauchbinde EINblenden"), taste));
+    bauchbindeKnopf->setToolTip(tr("Inhalt des aktiven Moduls über das laufende Bild legen."));
+    bauchbindeKnopf->setProperty("aktion", QStringLiteral("bauchbinde"));
+    neuPolieren(bauchbindeKnopf);
+    bauchbindeKnopf->setShortcut(taste);
+}
+
+void ControlWindow::bildschirmwahlBeimStart()
+{
+    if (datenbank->einstellungBildschirmAuswahlVerhalten() == QLatin1String("speichern")) {
+        wiedergabeView->bildschirmPerNameAuswaehlen(datenbank->einstellungBildschirmGespeicherterName());
+        return;
+    }
+    // After the window is on screen, so that the question has it as parent.
+    QTimer::singleShot(0, this, &ControlWindow::zielbildschirmAbfragen);
+}
+
+void ControlWindow::skinAnwenden()
+{
+    QString fehler;
+    if (!SkinManager::setzen(datenbank->einstellungErscheinungsbild(), &fehler))
+        qWarning().noquote() << "Erscheinungsbild nicht ladbar:" << fehler;
+    const Skin& skin = SkinManager::aktiv();
+
+    // A folder private to this user: in a shared temporary folder another
+    // user could otherwise plant the pictures the style sheet points to.
+    fehler.clear();
+    const QString css = SkinManager::stylesheet(skin, SkinManager::symbolOrdner(), &fehler);
+    if (css.isEmpty()) {
+        qWarning().noquote() << "Erscheinungsbild nicht anwendbar:" << fehler;
+        return;
+    }
+    QApplication::setPalette(SkinManager::palette(skin));
+    setStyleSheet(css);
+    modulkopfFarbenAnwenden();
+    skinVordergrundNachziehen(this);
+}
+
+void ControlWindow::modulkopfFarbenAnwenden()
+{
+    if (!modulLeiste)
+        return;
+    // The stored skin even when activating it failed, as long as it loads.
+    const QString id = SkinManager::gueltigeId(datenbank->einstellungErscheinungsbild());
+    Skin skin = SkinManager::aktiv();
+    if (skin.id != id) {
+        const Skin geladen = SkinManager::laden(id);
+        if (!geladen.id.isEmpty())
+            skin = geladen;
+    }
+    if (bibliothekView)
+        bibliothekView->liveMarkierungFarbeSetzen(skin.farbe(QStringLiteral("live")));
+}
+
+void ControlWindow::onDateienImportieren()
+{
+    if (!importer || !bibliothekModell)
+        return;
+    const QStringList dateien = QFileDialog::getOpenFileNames(this, tr("Dateien importieren"));
+    if (dateien.isEmpty())
+        return;
+    int erfolge = 0;
+    for (const QString& datei : dateien) {
+        QString fehler;
+        if (importer->importiereDatei(datei, &fehler, false, bibliothekModell->aktuellerOrdner()) >= 0)
+            ++erfolge;
+    }
+    bibliothekModell->neuLaden();
+    statusBar()->showMessage(
+            tr("%1 von %2 Datei(en) importiert.").arg(QString::number(erfolge), QString::number(dateien.size())));
+}
+
+void ControlWindow::onOrdnerImportieren()
+{
+    if (!importer || !bibliothekModell)
+        return;
+    const QString ordner = QFileDialog::getExistingDirectory(this, tr("Ordner importieren"), QString(),
+                                                             QFileDialog::ShowDirsOnly);
+    if (ordner.isEmpty())
+        return;
+    QString fehler;
+    const QList<int> ids = importer->importiereOrdner(ordner, &fehler, bibliothekModell->aktuellerOrdner());
+    bibliothekModell->neuLaden();
+    statusBar()->showMessage(tr("%1 Datei(en) importiert.").arg(ids.size()));
+}
 
 void ControlWindow::speicherVerdachtMelden(const QString& meldung)
 {
@@ -111,7 +539,19 @@ void ControlWindow::closeEvent(QCloseEvent* event)
     else if (laufId > 0)
         datenbank->programmlaufBeenden(laufId, 0, 0, 0);
 
+    // The output leaves the screen before the layout is saved.
+    onHauptbildschirmFreigeben();
+    bauchbindeAktiv = false;
+    bauchbindeSchaltflaecheAktualisieren();
+
+    datenbank->einstellungUiSplitterZustandSetzen(layoutPraefix + hauptSplitter->saveState());
     QSettings().setValue(geometrieSchluessel, saveGeometry());
+
+    if (importer) {
+        const int bereinigt = importer->thumbnailsBereinigen();
+        if (bereinigt > 0)
+            qInfo().noquote() << QStringLiteral("%1 verwaiste Thumbnail(s) beim Beenden bereinigt.").arg(bereinigt);
+    }
 
     QMainWindow::closeEvent(event);
     if (event->isAccepted())

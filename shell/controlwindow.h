@@ -1,28 +1,80 @@
 #pragma once
 
-#include <QMainWindow>
+#include "media/mediaobject.h"
+#include "output/wiedergabeherkunft.h"
 
+#include <QList>
+#include <QMainWindow>
+#include <QString>
+
+class Ausgangsschalter;
 class Database;
 class DisplayManager;
+class DisplayWindow;
+class LiveMarkierung;
 class MediaImporter;
 class MediaLibraryModel;
+class MediaLibraryView;
+class QMenu;
+class QPushButton;
+class QScreen;
+class QSplitter;
+class QTabBar;
+class QTabWidget;
 class Selbstueberwachung;
 
 // The operator's main window and the composition root of the operator side.
 // The entry function owns the database, the importer, the library model and
 // the display manager for the whole run and hands them over by pointer; the
-// window keeps the pointers and owns everything it creates itself.
+// window keeps the pointers and owns everything it creates itself: the one
+// output window (without a Qt parent, deleted by the destructor), the module
+// tabs, the go-live switch, the live marker, the common buttons, the main
+// splitter and the menus.
+//
+// Module tabs never drive the output themselves: they send requests that the
+// window routes to the output window, going live on the chosen screen first
+// when the output is not shown yet (controlwindow_live.cpp). Construction,
+// start-up and the end of the run are in controlwindow.cpp.
 class ControlWindow : public QMainWindow
 {
     Q_OBJECT
 
 public:
-    // Builds the window and restores its geometry but does not show itself.
-    // The memory self-monitoring exists only for a run id above 0.
+    // Builds and wires everything and schedules the start-up checks, but does
+    // not show itself. It never fails; the memory self-monitoring exists only
+    // for a run id above 0.
     ControlWindow(Database* datenbank, MediaImporter* importer, MediaLibraryModel* bibliothek,
                   DisplayManager* anzeigen, int laufId, QWidget* parent = nullptr);
-    // Touches neither the database nor the objects passed to the constructor.
+    // Deletes the output window; touches neither the database nor the objects
+    // passed to the constructor.
     ~ControlWindow() override;
+
+    bool eventFilter(QObject* obj, QEvent* e) override;
+
+public slots:
+    // --- Live routing, go-live and release (controlwindow_live.cpp) --------
+    // Puts the output full screen on the screen and makes it the target.
+    void onLuvoAngefordert(QScreen* bildschirm);
+    // Gives the keyboard focus back to the operator's work place: the focus
+    // widget of the current module tab, else the tab page, else the window.
+    void bedienfokusZurueckholen();
+    // The place of a recording-device check; there is no recording.
+    void aufnahmegeraetPruefen();
+    // Releases the screen: the output is hidden and leaves full screen, the
+    // open playback-log rows end and the live marker is cleared.
+    void onHauptbildschirmFreigeben();
+    // Asks the operator for the target screen when more than one exists.
+    void zielbildschirmAbfragen();
+    // Shows a medium of the library or the file-system browser.
+    void onMedienobjektAktiviert(const MediaObject& obj, Wiedergabeherkunft herkunft);
+    // A tab's stop request: the standard state on a live output.
+    void onStandardzustandAnfordern();
+
+    // --- Menus (controlwindow.cpp) -----------------------------------------
+    void onOrdnerImportieren();
+    void onDateienImportieren();
+    // Texts, keys and object names of the common buttons.
+    void belegbareShortcutsNeuLaden();
 
 signals:
     // The close was accepted and the end-of-run work is done.
@@ -32,14 +84,71 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // One module tab: its page, the object name that identifies it in the
+    // stored module order, and its translated label.
+    struct Modulreiter
+    {
+        QWidget* seite;
+        QString kennung;
+        QString titel;
+    };
+
+    // --- Construction (controlwindow.cpp) ----------------------------------
+    void ausgabefensterAnlegen();
+    // Creates the module tabs in tab order; the one place where a tab joins.
+    void modulreiterAnlegen();
+    // The requests of the library tab.
+    void bibliothekVerbinden();
+    void modulReiterAufbauen();
+    void gemeinsameKnoepfeAnlegen();
+    void hauptSplitterAufbauen();
+    void menuesAnlegen();
+    void bildschirmwahlBeimStart();
+    void skinAnwenden();
+    void modulkopfFarbenAnwenden();
+    void bauchbindeSchaltflaecheAktualisieren();
+
     // Tells the operator once about earlier runs that did not end cleanly.
     void unsaubereLaeufeMelden();
     void speicherVerdachtMelden(const QString& meldung);
 
+    // --- Live routing (controlwindow_live.cpp) -----------------------------
+    bool ausgabeIstLive() const;
+    // Goes live on the screen chosen in the go-live switch when the output is
+    // not live yet; false, with the status text for `meldungMs`, when no
+    // screen is chosen.
+    bool liveSicherstellen(int meldungMs);
+    void inhaltGewechseltVerbuchen(const QString& pfad);
+    void inhaltBeendetVerbuchen();
+    void bildschirmGeometrieGeaendert(QScreen* bildschirm);
+
     int laufId;
     Selbstueberwachung* selbstueberwachung = nullptr;
+    LiveMarkierung* liveMarkierung = nullptr;
+    qint64 inhaltWechselZaehler = 0;
     Database* datenbank;
     MediaImporter* importer;
     MediaLibraryModel* bibliothekModell;
     DisplayManager* displayManager;
+    DisplayWindow* displayWindow = nullptr;
+    // The playlist tab's place in the splitter.
+    QWidget* playlistReiter = nullptr;
+    QWidget* zeitReiter = nullptr;
+    QWidget* liveQuelleReiter = nullptr;
+    QWidget* wettbewerbReiter = nullptr;
+    QSplitter* hauptSplitter = nullptr;
+    int schnellwechselLogId = -1;
+    int notfallLogId = -1;
+    QTabBar* modulLeiste = nullptr;
+    QTabWidget* modulReiter = nullptr;
+    QPushButton* zurPlaylistKnopf = nullptr;
+    QPushButton* liveAnzeigenKnopf = nullptr;
+    QPushButton* stopKnopf = nullptr;
+    QPushButton* screenExportKnopf = nullptr;
+    QPushButton* bauchbindeKnopf = nullptr;
+    bool bauchbindeAktiv = false;
+    MediaLibraryView* bibliothekView = nullptr;
+    Ausgangsschalter* wiedergabeView = nullptr;
+    // The module tabs in tab order.
+    QList<Modulreiter> modulreiter;
 };

@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="de">
 <context>
+    <name>Ausgangsschalter</name>
+    <message>
+        <source>Zielbildschirm:</source>
+        <translation>Target screen:</translation>
+    </message>
+    <message>
+        <source>Der Beamer zeigt gerade an. LUVO schaltet die Ausgabe ein.</source>
+        <translation>The projector is showing now. LUVO switches the output on.</translation>
+    </message>
+    <message>
+        <source>UNLUVO schaltet die Ausgabe ab und gibt den Bildschirm frei.</source>
+        <translation>UNLUVO switches the output off and releases the screen.</translation>
+    </message>
+    <message>
+        <source>LUVO schaltet die Ausgabe auf den gewählten Bildschirm ein.</source>
+        <translation>LUVO switches the output on to the chosen screen.</translation>
+    </message>
+    <message>
+        <source>Die Ausgabe ist gerade aus. UNLUVO gibt den Bildschirm frei.</source>
+        <translation>The output is off now. UNLUVO releases the screen.</translation>
+    </message>
+    <message>
+        <source>Kein Bildschirm</source>
+        <translation>No screen</translation>
+    </message>
+    <message>
+        <source>Kein Zielbildschirm verfuegbar.</source>
+        <translation>No target screen available.</translation>
+    </message>
+</context>
+<context>
     <name>ControlWindow</name>
     <message>
         <source>Lumenvia - Steuerzentrale</source>
@@ -69,6 +100,210 @@ Please report this notice if you see it often. It is the only way to learn about
         <source>Hinweis zur letzten Sitzung</source>
         <translation>Note about the last session</translation>
     </message>
+    <message>
+        <source>Reiter lassen sich mit der Maus in eine andere Reihenfolge ziehen.</source>
+        <translation>Tabs can be dragged into another order with the mouse.</translation>
+    </message>
+    <message>
+        <source>Bereit. Dateien per Drag &amp; Drop in die Bibliothek ziehen.</source>
+        <translation>Ready. Drag and drop files into the library.</translation>
+    </message>
+    <message>
+        <source>Live-Quelle &quot;%1&quot; konnte nicht gestartet werden: %2</source>
+        <translation>Live source &quot;%1&quot; could not be started: %2</translation>
+    </message>
+    <message>
+        <source>Anzeige</source>
+        <translation>Output</translation>
+    </message>
+    <message>
+        <source>Durchsuchen</source>
+        <translation>Browse</translation>
+    </message>
+    <message>
+        <source>Bibliothek</source>
+        <translation>Library</translation>
+    </message>
+    <message>
+        <source>Bibel</source>
+        <translation>Bible</translation>
+    </message>
+    <message>
+        <source>Goldener Vers</source>
+        <translation>Memory verse</translation>
+    </message>
+    <message>
+        <source>Lieder</source>
+        <translation>Songs</translation>
+    </message>
+    <message>
+        <source>Vermeldungen</source>
+        <translation>Announcements</translation>
+    </message>
+    <message>
+        <source>Countdown</source>
+        <translation>Countdown</translation>
+    </message>
+    <message>
+        <source>Live-Quelle</source>
+        <translation>Live source</translation>
+    </message>
+    <message>
+        <source>Wettbewerb</source>
+        <translation>Competition</translation>
+    </message>
+    <message>
+        <source>Kalender</source>
+        <translation>Calendar</translation>
+    </message>
+    <message>
+        <source>Leert das Bild auf dem Beamer: Er zeigt danach das Standardbild, die Live-Markierung verschwindet. Liegt eine Bauchbinde über dem Bild, geht beim ersten Druck nur sie weg. Esc tut dasselbe.</source>
+        <translation>Clears the picture on the projector: it then shows the standard picture, and the live marker disappears. If a lower third lies over the picture, the first press removes only the lower third. Esc does the same.</translation>
+    </message>
+    <message>
+        <source>Eine laufende Playlist schaltet danach nicht weiter, sie bleibt an ihrem Eintrag stehen. Anhalten und an den Anfang: der Knopf ⏹ in der Wiedergabe.</source>
+        <translation>A running playlist then does not move on; it stays at its entry. To stop and return to the start: the ⏹ button in the playback panel.</translation>
+    </message>
+    <message>
+        <source>Aktuelle Anzeige als Bilddatei sichern - funktioniert auch ohne aktiven LUVO.</source>
+        <translation>Save the current output as a picture file - works even without an active LUVO.</translation>
+    </message>
+    <message>
+        <source>&amp;Datei</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>Dateien importieren...</source>
+        <translation>Import files...</translation>
+    </message>
+    <message>
+        <source>Ordner importieren...</source>
+        <translation>Import folder...</translation>
+    </message>
+    <message>
+        <source>Bibelübersetzungen verwalten...</source>
+        <translation>Manage Bible translations...</translation>
+    </message>
+    <message>
+        <source>Liederbücher verwalten...</source>
+        <translation>Manage songbooks...</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>&amp;Einstellungen</source>
+        <translation>&amp;Settings</translation>
+    </message>
+    <message>
+        <source>Alle Einstellungen...</source>
+        <translation>All settings...</translation>
+    </message>
+    <message>
+        <source>Darstellung</source>
+        <translation>Appearance</translation>
+    </message>
+    <message>
+        <source>&amp;Werkzeuge</source>
+        <translation>&amp;Tools</translation>
+    </message>
+    <message>
+        <source>Bibliothek prüfen...</source>
+        <translation>Check library...</translation>
+    </message>
+    <message>
+        <source>Ordner abgleichen...</source>
+        <translation>Synchronise folders...</translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Bedienungsanleitung anzeigen...</source>
+        <translation>Show user manual...</translation>
+    </message>
+    <message>
+        <source>Über Lumenvia...</source>
+        <translation>About Lumenvia...</translation>
+    </message>
+    <message>
+        <source>Zur Playlist hinzufügen</source>
+        <translation>Add to playlist</translation>
+    </message>
+    <message>
+        <source>Live anzeigen</source>
+        <translation>Show live</translation>
+    </message>
+    <message>
+        <source>Bild leeren</source>
+        <translation>Clear picture</translation>
+    </message>
+    <message>
+        <source>Screen-Export</source>
+        <translation>Screen export</translation>
+    </message>
+    <message>
+        <source>Bauchbinde EINblenden</source>
+        <translation>Show lower third</translation>
+    </message>
+    <message>
+        <source>Inhalt des aktiven Moduls über das laufende Bild legen.</source>
+        <translation>Lay the active module&apos;s content over the running picture.</translation>
+    </message>
+    <message>
+        <source>Dateien importieren</source>
+        <translation>Import files</translation>
+    </message>
+    <message>
+        <source>%1 von %2 Datei(en) importiert.</source>
+        <translation>%1 of %2 file(s) imported.</translation>
+    </message>
+    <message>
+        <source>Ordner importieren</source>
+        <translation>Import folder</translation>
+    </message>
+    <message>
+        <source>%1 Datei(en) importiert.</source>
+        <translation>%1 file(s) imported.</translation>
+    </message>
+    <message>
+        <source>Kein Bildschirm</source>
+        <translation>No screen</translation>
+    </message>
+    <message>
+        <source>Kein Zielbildschirm verfuegbar.</source>
+        <translation>No target screen available.</translation>
+    </message>
+    <message>
+        <source>LUVO: Anzeige auf %1 aktiv (%2 × %3).</source>
+        <translation>LUVO: output active on %1 (%2 × %3).</translation>
+    </message>
+    <message>
+        <source>UNLUVO: Hauptbildschirm freigegeben.</source>
+        <translation>UNLUVO: main screen released.</translation>
+    </message>
+    <message>
+        <source>Zielbildschirm wählen</source>
+        <translation>Choose target screen</translation>
+    </message>
+    <message>
+        <source>Auf welchem Bildschirm soll LUVO anzeigen?</source>
+        <translation>On which screen should LUVO show the output?</translation>
+    </message>
+    <message>
+        <source>Kein Zielbildschirm verfügbar - LUVO nicht möglich.</source>
+        <translation>No target screen available - LUVO not possible.</translation>
+    </message>
+    <message>
+        <source>Zuerst LUVO (F7) auslösen.</source>
+        <translation>Trigger LUVO (F7) first.</translation>
+    </message>
+    <message>
+        <source>Bildschirm &quot;%1&quot; hat die Auflösung gewechselt - Anzeige neu eingepasst (%2 x %3).</source>
+        <translation>Screen &quot;%1&quot; changed its resolution - output fitted anew (%2 x %3).</translation>
+    </message>
 </context>
 <context>
     <name>DisplayWindow</name>
@@ -78,10 +313,326 @@ Please report this notice if you see it often. It is the only way to learn about
     </message>
 </context>
 <context>
+    <name>EinstellungenDialog</name>
+    <message>
+        <source>Allgemein</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Anzeige</source>
+        <translation>Output</translation>
+    </message>
+    <message>
+        <source>Bauchbinde</source>
+        <translation>Lower third</translation>
+    </message>
+    <message>
+        <source>Screen-Export</source>
+        <translation>Screen export</translation>
+    </message>
+    <message>
+        <source>Tastenkombinationen</source>
+        <translation>Keyboard shortcuts</translation>
+    </message>
+    <message>
+        <source>Bibeltext</source>
+        <translation>Bible text</translation>
+    </message>
+    <message>
+        <source>Liedtext</source>
+        <translation>Song text</translation>
+    </message>
+    <message>
+        <source>Vermeldungen</source>
+        <translation>Announcements</translation>
+    </message>
+    <message>
+        <source>Kalender</source>
+        <translation>Calendar</translation>
+    </message>
+    <message>
+        <source>Goldener Vers</source>
+        <translation>Memory verse</translation>
+    </message>
+    <message>
+        <source>Countdown</source>
+        <translation>Countdown</translation>
+    </message>
+    <message>
+        <source>Aufnahme</source>
+        <translation>Recording</translation>
+    </message>
+    <message>
+        <source>Bibliothek und Daten</source>
+        <translation>Library and data</translation>
+    </message>
+</context>
+<context>
+    <name>MediaLibraryView</name>
+    <message>
+        <source>Suchen...</source>
+        <translation>Search...</translation>
+    </message>
+    <message>
+        <source>Alle</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Nur Medien einer bestimmten Inhaltsgruppe zeigen</source>
+        <translation>Show only media of one content group</translation>
+    </message>
+    <message>
+        <source>Alle Ordner</source>
+        <translation>All folders</translation>
+    </message>
+    <message>
+        <source>Suche und Filter wirken über die gesamte Bibliothek statt nur im geöffneten Ordner.</source>
+        <translation>Search and filters cover the whole library instead of only the open folder.</translation>
+    </message>
+    <message>
+        <source>Name (A-Z)</source>
+        <translation>Name (A-Z)</translation>
+    </message>
+    <message>
+        <source>Name (Z-A)</source>
+        <translation>Name (Z-A)</translation>
+    </message>
+    <message>
+        <source>Importdatum (neueste zuerst)</source>
+        <translation>Import date (newest first)</translation>
+    </message>
+    <message>
+        <source>Importdatum (älteste zuerst)</source>
+        <translation>Import date (oldest first)</translation>
+    </message>
+    <message>
+        <source>▦ Miniaturen</source>
+        <translation>▦ Thumbnails</translation>
+    </message>
+    <message>
+        <source>☰ Liste</source>
+        <translation>☰ List</translation>
+    </message>
+    <message>
+        <source>Wiederholung für die Bibliothek: Eine von hier live geschaltete Datei läuft endlos, statt einmal durchzulaufen. Gilt nur für dieses Modul - Playlist und Durchsuchen haben ihre eigenen Schalter.</source>
+        <translation>Repeat for the library: a file shown live from here runs endlessly instead of playing through once. Applies only to this module - the playlist and the browser have their own switches.</translation>
+    </message>
+    <message>
+        <source>⬆ Nach oben</source>
+        <translation>⬆ Up</translation>
+    </message>
+    <message>
+        <source>Neuer Ordner...</source>
+        <translation>New folder...</translation>
+    </message>
+    <message>
+        <source>Alle Gruppen</source>
+        <translation>All groups</translation>
+    </message>
+    <message>
+        <source>Bibliothek</source>
+        <translation>Library</translation>
+    </message>
+    <message>
+        <source>Alle Ordner (Auswahl im Baum: %1)</source>
+        <translation>All folders (selected in the tree: %1)</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>%1 Datei(en) konnten nicht importiert werden (nicht unterstuetzter Dateityp).</source>
+        <translation>%1 file(s) could not be imported (unsupported file type).</translation>
+    </message>
+    <message>
+        <source>Zur Playlist hinzufügen (%1)</source>
+        <translation>Add to playlist (%1)</translation>
+    </message>
+    <message>
+        <source>Zur Playlist hinzufügen</source>
+        <translation>Add to playlist</translation>
+    </message>
+    <message>
+        <source>Umbenennen</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Verschieben nach...</source>
+        <translation>Move to...</translation>
+    </message>
+    <message>
+        <source>(Wurzelverzeichnis)</source>
+        <translation>(Root folder)</translation>
+    </message>
+    <message>
+        <source>Loeschen (%1)</source>
+        <translation>Delete (%1)</translation>
+    </message>
+    <message>
+        <source>Loeschen</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Als Notfallinhalt entfernen</source>
+        <translation>Remove as emergency content</translation>
+    </message>
+    <message>
+        <source>Als Notfallinhalt markieren</source>
+        <translation>Mark as emergency content</translation>
+    </message>
+    <message>
+        <source>Schlagwörter und Gruppen...</source>
+        <translation>Keywords and groups...</translation>
+    </message>
+    <message>
+        <source>%1 Dateien wirklich aus der Bibliothek entfernen?</source>
+        <translation>Really remove %1 files from the library?</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; wirklich aus der Bibliothek entfernen?</source>
+        <translation>Really remove &quot;%1&quot; from the library?</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Nicht aus der Bibliothek entfernt (wird z. B. noch als Hintergrund- oder Black-Screen-Bild verwendet):</source>
+        <translation>Not removed from the library (still in use, e.g. as the background or black-screen picture):</translation>
+    </message>
+    <message>
+        <source>Dateien importieren...</source>
+        <translation>Import files...</translation>
+    </message>
+    <message>
+        <source>Ordner importieren...</source>
+        <translation>Import folder...</translation>
+    </message>
+    <message>
+        <source>Alle Medien löschen...</source>
+        <translation>Delete all media...</translation>
+    </message>
+    <message>
+        <source>Wirklich ALLE Medien unwiderruflich aus der Bibliothek entfernen?</source>
+        <translation>Really remove ALL media from the library for good?</translation>
+    </message>
+    <message>
+        <source>Die zugrundeliegenden Dateien auf der Festplatte bleiben erhalten - nur die Bibliothekseinträge (inkl. Vorkommen in Playlists) werden gelöscht.</source>
+        <translation>The underlying files on the hard disk are kept - only the library entries (including their occurrences in playlists) are deleted.</translation>
+    </message>
+    <message>
+        <source>Alle Medien löschen</source>
+        <translation>Delete all media</translation>
+    </message>
+    <message>
+        <source>Löschen fehlgeschlagen: %1</source>
+        <translation>Deleting failed: %1</translation>
+    </message>
+    <message>
+        <source>Öffnen</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Ordner umbenennen</source>
+        <translation>Rename folder</translation>
+    </message>
+    <message>
+        <source>Neuer Name:</source>
+        <translation>New name:</translation>
+    </message>
+    <message>
+        <source>Ordner &quot;%1&quot; wirklich löschen?</source>
+        <translation>Really delete folder &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>Enthaltene Dateien werden NICHT gelöscht, sondern wandern zurück ins Wurzelverzeichnis der Bibliothek. Unterordner werden mit gelöscht.</source>
+        <translation>The files it contains are NOT deleted but move back to the root folder of the library. Subfolders are deleted with it.</translation>
+    </message>
+    <message>
+        <source>Ordner löschen</source>
+        <translation>Delete folder</translation>
+    </message>
+    <message>
+        <source>Neuer Ordner</source>
+        <translation>New folder</translation>
+    </message>
+    <message>
+        <source>Name des neuen Ordners:</source>
+        <translation>Name of the new folder:</translation>
+    </message>
+    <message>
+        <source>Neuer Titel:</source>
+        <translation>New title:</translation>
+    </message>
+</context>
+<context>
+    <name>MedienZuordnungDialog</name>
+    <message>
+        <source>Schlagwörter und Gruppen</source>
+        <translation>Keywords and groups</translation>
+    </message>
+    <message>
+        <source>Für: &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>For: &lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Schlagwörter (mit Komma getrennt):</source>
+        <translation>Keywords (separated by commas):</translation>
+    </message>
+    <message>
+        <source>z. B. Weihnachten, Jugendfreizeit, Chor</source>
+        <translation>e.g. Christmas, youth camp, choir</translation>
+    </message>
+    <message>
+        <source>Noch keine Schlagwörter vergeben. Sie sind frei wählbar und dienen dem Wiederfinden – die Bibliothekssuche findet sie mit.</source>
+        <translation>No keywords assigned yet. You can choose them freely; they help to find things again – the library search finds them too.</translation>
+    </message>
+    <message>
+        <source>Bereits vergeben: %1</source>
+        <translation>Already in use: %1</translation>
+    </message>
+    <message>
+        <source>Inhaltsgruppen:</source>
+        <translation>Content groups:</translation>
+    </message>
+    <message>
+        <source>Inhaltsgruppen beschreiben, wozu ein Inhalt da ist – anders als Schlagwörter, die sagen, worum es geht. Die Gruppe „Notfall&quot; wird auch über das Kontextmenü gesetzt und wirkt dort auf die Notfall-Anzeige.</source>
+        <translation>Content groups describe what a piece of content is for – unlike keywords, which say what it is about. The group “Notfall” is also set from the context menu, where it acts on the emergency display.</translation>
+    </message>
+</context>
+<context>
     <name>MedienordnerBaumModel</name>
     <message>
         <source>Bibliothek</source>
         <translation>Library</translation>
+    </message>
+</context>
+<context>
+    <name>PlatzhalterDialog</name>
+    <message>
+        <source>Platzhalter</source>
+        <translation>Placeholder</translation>
+    </message>
+    <message>
+        <source>— Pause —</source>
+        <translation>— Break —</translation>
+    </message>
+    <message>
+        <source>Beschriftung:</source>
+        <translation>Label:</translation>
+    </message>
+    <message>
+        <source>Textfarbe:</source>
+        <translation>Text colour:</translation>
+    </message>
+    <message>
+        <source>Der Platzhalter wird bei der Wiedergabe übersprungen und zählt nicht zur Gesamtdauer. Die Farbe gilt nur für die Liste im Steuerfenster, nicht für die Anzeige über den Beamer.</source>
+        <translation>The placeholder is skipped during playback and does not count towards the total duration. The colour only applies to the list in the control window, not to what the projector shows.</translation>
     </message>
 </context>
 <context>
@@ -113,6 +664,338 @@ Please report this notice if you see it often. It is the only way to learn about
     <message>
         <source>Standard</source>
         <translation>Default</translation>
+    </message>
+</context>
+<context>
+    <name>PlaybackController</name>
+    <message>
+        <source>Übersprungen: „%1“ – %2 kann in dieser Version noch nicht angezeigt werden.</source>
+        <translation>Skipped: “%1” – %2 cannot be shown in this version yet.</translation>
+    </message>
+    <message>
+        <source>Übersprungen: „%1“ – keine Übersetzung verbunden.</source>
+        <translation>Skipped: “%1” – no translation linked.</translation>
+    </message>
+    <message>
+        <source>Übersprungen: „%1“ – Stelle wegen abweichender Verszählung gesperrt.</source>
+        <translation>Skipped: “%1” – passage locked because of a different verse numbering.</translation>
+    </message>
+    <message>
+        <source>Übersprungen: „%1“ – für diese Stelle gibt es keinen Text.</source>
+        <translation>Skipped: “%1” – there is no text for this passage.</translation>
+    </message>
+    <message>
+        <source>gestoppt</source>
+        <translation>stopped</translation>
+    </message>
+    <message>
+        <source>pausiert</source>
+        <translation>paused</translation>
+    </message>
+    <message>
+        <source>spielt</source>
+        <translation>playing</translation>
+    </message>
+    <message>
+        <source>Medienende: Die Playlist spielt gerade nicht (%1, %2 Einträge) – keine Reaktion. Der Wiederholmodus gilt nur für eine laufende Playlist.</source>
+        <translation>End of media: the playlist is not playing (%1, %2 entries) – no reaction. Repeat mode only applies to a running playlist.</translation>
+    </message>
+    <message>
+        <source>Medienende: Wiederholmodus ist AN – Eintrag %1 läuft erneut.</source>
+        <translation>End of media: repeat mode is ON – entry %1 plays again.</translation>
+    </message>
+    <message>
+        <source>Medienende: Wiederholmodus AUS und automatische Wiedergabe AUS – gestoppt.</source>
+        <translation>End of media: repeat mode OFF and automatic playback OFF – stopped.</translation>
+    </message>
+    <message>
+        <source>Medienende: automatische Wiedergabe – weiter zu Eintrag %1.</source>
+        <translation>End of media: automatic playback – on to entry %1.</translation>
+    </message>
+    <message>
+        <source>Medienende: Listenende erreicht, Playlist-Schleife ist AN – zurück zum ersten Eintrag.</source>
+        <translation>End of media: end of list reached, playlist loop is ON – back to the first entry.</translation>
+    </message>
+    <message>
+        <source>Medienende: Listenende erreicht, Playlist-Schleife ist AUS – gestoppt.</source>
+        <translation>End of media: end of list reached, playlist loop is OFF – stopped.</translation>
+    </message>
+</context>
+<context>
+    <name>PlaylistEditorView</name>
+    <message>
+        <source>Neue Playlist anlegen</source>
+        <translation>Create a new playlist</translation>
+    </message>
+    <message>
+        <source>Diese Playlist umbenennen</source>
+        <translation>Rename this playlist</translation>
+    </message>
+    <message>
+        <source>Diese Playlist löschen</source>
+        <translation>Delete this playlist</translation>
+    </message>
+    <message>
+        <source>Loop (gesamte Playlist wiederholen)</source>
+        <translation>Loop (repeat the whole playlist)</translation>
+    </message>
+    <message>
+        <source>Nur in diesem Zeitfenster abspielen</source>
+        <translation>Play only within this time window</translation>
+    </message>
+    <message>
+        <source>Automatisch starten und beenden</source>
+        <translation>Start and stop automatically</translation>
+    </message>
+    <message>
+        <source>Automatische Wiedergabe (selbstständig weiterschalten)</source>
+        <translation>Automatic playback (advance by itself)</translation>
+    </message>
+    <message>
+        <source>Gliederung einfügen: Trennlinie oder Platzhalter. Beide werden bei der Wiedergabe übersprungen und zählen nicht zur Gesamtdauer.</source>
+        <translation>Insert an outline row: separator or placeholder. Both are skipped during playback and do not count towards the total duration.</translation>
+    </message>
+    <message>
+        <source>Trennlinie</source>
+        <translation>Separator</translation>
+    </message>
+    <message>
+        <source>Platzhalter...</source>
+        <translation>Placeholder...</translation>
+    </message>
+    <message>
+        <source>Eigener Hintergrund für diese Playlist. Er übersteuert die globale Einstellung, solange die Playlist geöffnet ist.</source>
+        <translation>Own background for this playlist. It overrides the global setting while the playlist is open.</translation>
+    </message>
+    <message>
+        <source>Anzeigedauer hinter dem Namen ein- und ausblenden. Betrifft nur die Liste hier, nicht die Wiedergabe - die Dauer selbst bleibt unverändert.</source>
+        <translation>Show or hide the display time after the name. Affects only this list, not playback - the duration itself stays unchanged.</translation>
+    </message>
+    <message>
+        <source>Playlist als Datei speichern (.lumenviaplaylist) - zum Weitergeben an einen anderen Rechner.</source>
+        <translation>Save the playlist as a file (.lumenviaplaylist) - to pass it on to another computer.</translation>
+    </message>
+    <message>
+        <source>Playlist aus einer Datei öffnen. Sie wird immer als NEUE Playlist angelegt; eine bestehende wird nie überschrieben.</source>
+        <translation>Open a playlist from a file. It is always created as a NEW playlist; an existing one is never overwritten.</translation>
+    </message>
+    <message>
+        <source>Tipps zur Bedienung unter der Liste ein- und ausblenden.</source>
+        <translation>Show or hide the operating tips below the list.</translation>
+    </message>
+    <message>
+        <source>Playlist</source>
+        <translation>Playlist</translation>
+    </message>
+    <message>
+        <source>Summe der Anzeigedauern aller abspielbaren Einträge. Trennlinien und Platzhalter zählen nicht mit – sie werden bei der Wiedergabe übersprungen. Einträge mit der Dauer 0 („unbegrenzt anzeigen&quot;) haben keine berechenbare Dauer; dann nennt die Zeile, wie viele es sind und wie lang der Rest ist.</source>
+        <translation>Sum of the display times of all playable entries. Separators and placeholders do not count – they are skipped during playback. Entries with the duration 0 (&quot;show without limit&quot;) have no computable duration; the line then says how many there are and how long the rest is.</translation>
+    </message>
+    <message>
+        <source>Umsch+Pfeil hoch/runter verschiebt den markierten Eintrag um eine Position.</source>
+        <translation>Shift+Up/Down moves the marked entry by one position.</translation>
+    </message>
+    <message>
+        <source>Strg+Pfeil hoch/runter verschiebt ihn ganz an den Anfang bzw. ans Ende.</source>
+        <translation>Ctrl+Up/Down moves it right to the beginning or to the end.</translation>
+    </message>
+    <message>
+        <source>Autoplay</source>
+        <translation>Autoplay</translation>
+    </message>
+    <message>
+        <source>Gilt für die oben gewählte Playlist.</source>
+        <translation>Applies to the playlist chosen above.</translation>
+    </message>
+    <message>
+        <source>von</source>
+        <translation>from</translation>
+    </message>
+    <message>
+        <source>bis</source>
+        <translation>to</translation>
+    </message>
+    <message>
+        <source>Neue Playlist</source>
+        <translation>New playlist</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Playlist konnte nicht erstellt werden.</source>
+        <translation>The playlist could not be created.</translation>
+    </message>
+    <message>
+        <source>Playlist umbenennen</source>
+        <translation>Rename playlist</translation>
+    </message>
+    <message>
+        <source>Neuer Name:</source>
+        <translation>New name:</translation>
+    </message>
+    <message>
+        <source>Playlist löschen</source>
+        <translation>Delete playlist</translation>
+    </message>
+    <message>
+        <source>Playlist &quot;%1&quot; wirklich löschen? Alle Einträge darin gehen verloren.</source>
+        <translation>Really delete the playlist &quot;%1&quot;? All its entries will be lost.</translation>
+    </message>
+    <message>
+        <source>Anzeigedauer fehlt</source>
+        <translation>Display time missing</translation>
+    </message>
+    <message>
+        <source>Diese Playlist enthält Bilder, Dokumente oder Bibeltext-Einträge ohne festgelegte Anzeigedauer. Diese werden unbegrenzt angezeigt und halten die automatische Wiedergabe bzw. den Loop an dieser Stelle an.
+
+Rechtsklick auf den jeweiligen Eintrag → &quot;Anzeigedauer ändern...&quot;, um eine Dauer festzulegen.</source>
+        <translation>This playlist contains pictures, documents or Bible text entries without a set display time. They are shown without limit and stop automatic playback or the loop at that point.
+
+Right-click the entry → &quot;Change display time...&quot; to set a duration.</translation>
+    </message>
+    <message>
+        <source>Keine Playlist</source>
+        <translation>No playlist</translation>
+    </message>
+    <message>
+        <source>Bitte zuerst eine Playlist auswählen.</source>
+        <translation>Please choose a playlist first.</translation>
+    </message>
+    <message>
+        <source>Eigener Hintergrund</source>
+        <translation>Own background</translation>
+    </message>
+    <message>
+        <source>Diese Playlist verwendet den globalen Standardhintergrund.</source>
+        <translation>This playlist uses the global standard background.</translation>
+    </message>
+    <message>
+        <source>Diese Playlist hat einen eigenen Hintergrund: %1</source>
+        <translation>This playlist has its own background: %1</translation>
+    </message>
+    <message>
+        <source>Ein eigener Hintergrund übersteuert die globale Einstellung, solange diese Playlist geöffnet ist. Beim Wechsel zu einer anderen Playlist gilt wieder der globale.</source>
+        <translation>An own background overrides the global setting while this playlist is open. When you switch to another playlist, the global one applies again.</translation>
+    </message>
+    <message>
+        <source>Bild wählen...</source>
+        <translation>Choose picture...</translation>
+    </message>
+    <message>
+        <source>Eigenen entfernen</source>
+        <translation>Remove own background</translation>
+    </message>
+    <message>
+        <source>Hintergrundbild wählen</source>
+        <translation>Choose background picture</translation>
+    </message>
+    <message>
+        <source>Bilder und Videos (*.png *.jpg *.jpeg *.bmp *.gif *.webp *.mp4 *.mkv *.webm)</source>
+        <translation>Pictures and videos (*.png *.jpg *.jpeg *.bmp *.gif *.webp *.mp4 *.mkv *.webm)</translation>
+    </message>
+    <message>
+        <source>Keine Playlist vorhanden</source>
+        <translation>No playlist yet</translation>
+    </message>
+    <message>
+        <source>Es existiert noch keine Playlist. Jetzt automatisch eine neue Playlist mit dem heutigen Datum als Namen anlegen und das Medium dort einfügen?</source>
+        <translation>There is no playlist yet. Create a new playlist named after today's date now and add the medium to it?</translation>
+    </message>
+    <message>
+        <source>Bitte zuerst eine Playlist auswählen oder anlegen.</source>
+        <translation>Please choose or create a playlist first.</translation>
+    </message>
+    <message>
+        <source>Platzhalter einfügen</source>
+        <translation>Insert placeholder</translation>
+    </message>
+    <message>
+        <source>Eintrag umbenennen</source>
+        <translation>Rename entry</translation>
+    </message>
+    <message>
+        <source>Eigener Name für diesen Eintrag
+(leer lassen = wieder „%1&quot; verwenden):</source>
+        <translation>Own name for this entry
+(leave empty = use &quot;%1&quot; again):</translation>
+    </message>
+    <message>
+        <source>Notiz</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Notiz zu „%1&quot;:</source>
+        <translation>Note on &quot;%1&quot;:</translation>
+    </message>
+    <message>
+        <source>Umbenennen...</source>
+        <translation>Rename...</translation>
+    </message>
+    <message>
+        <source>Ursprünglichen Namen wiederherstellen</source>
+        <translation>Restore original name</translation>
+    </message>
+    <message>
+        <source>Notiz hinzufügen...</source>
+        <translation>Add note...</translation>
+    </message>
+    <message>
+        <source>Notiz bearbeiten...</source>
+        <translation>Edit note...</translation>
+    </message>
+    <message>
+        <source>Anzeigedauer ändern...</source>
+        <translation>Change display time...</translation>
+    </message>
+    <message>
+        <source>Beschriftung ändern...</source>
+        <translation>Change label...</translation>
+    </message>
+    <message>
+        <source>Textfarbe</source>
+        <translation>Text colour</translation>
+    </message>
+    <message>
+        <source>Aus Playlist entfernen</source>
+        <translation>Remove from playlist</translation>
+    </message>
+    <message>
+        <source>Trennlinie einfügen</source>
+        <translation>Insert separator</translation>
+    </message>
+    <message>
+        <source>Platzhalter einfügen...</source>
+        <translation>Insert placeholder...</translation>
+    </message>
+    <message>
+        <source>Anzeigedauer</source>
+        <translation>Display time</translation>
+    </message>
+    <message>
+        <source>Sekunden (0 = unbegrenzt anzeigen, bis manuell gestoppt oder zum nächsten Medium gewechselt wird):</source>
+        <translation>Seconds (0 = show without limit, until stopped by hand or switched to the next medium):</translation>
+    </message>
+    <message>
+        <source>Beschriftung ändern</source>
+        <translation>Change label</translation>
+    </message>
+    <message>
+        <source>Beschriftung:</source>
+        <translation>Label:</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>%1 Datei(en) konnten nicht hinzugefügt werden (nicht unterstützter Dateityp).</source>
+        <translation>%1 file(s) could not be added (unsupported file type).</translation>
     </message>
 </context>
 <context>
@@ -504,6 +1387,125 @@ Please close the program. If no window is visible, end the process “lumenvia�
     <message>
         <source>Diese Taste bewegt sich innerhalb der Liste. Wird sie umbelegt, fehlt sie dort - das Blättern mit der Tastatur ändert sich mit.</source>
         <translation>This key moves within the list. If it is reassigned, it is missing there - paging with the keyboard changes too.</translation>
+    </message>
+</context>
+<context>
+    <name>WiedergabeSteuerungView</name>
+    <message>
+        <source>Vorschau und Steuerung für Playlist</source>
+        <translation>Preview and control for playlist</translation>
+    </message>
+    <message>
+        <source>Zielbildschirm:</source>
+        <translation>Target screen:</translation>
+    </message>
+    <message>
+        <source>Aktuell:</source>
+        <translation>Current:</translation>
+    </message>
+    <message>
+        <source>(nichts aktiv)</source>
+        <translation>(nothing active)</translation>
+    </message>
+    <message>
+        <source>Steuerung für Playlist-Inhalte</source>
+        <translation>Control for playlist content</translation>
+    </message>
+    <message>
+        <source>Zurück zum vorherigen Playlist-Eintrag</source>
+        <translation>Back to the previous playlist entry</translation>
+    </message>
+    <message>
+        <source>Wiedergabe starten</source>
+        <translation>Start playback</translation>
+    </message>
+    <message>
+        <source>Playlist anhalten und an den Anfang</source>
+        <translation>Stop the playlist and return to the start</translation>
+    </message>
+    <message>
+        <source>Weiter zum nächsten Playlist-Eintrag</source>
+        <translation>On to the next playlist entry</translation>
+    </message>
+    <message>
+        <source>Wiederholung AUS. Eingeschaltet wiederholt sie den aktuellen Eintrag endlos, statt zum nächsten zu wechseln. Wirkt unabhängig von der automatischen Wiedergabe; Weiter und Zurück bleiben jederzeit möglich.</source>
+        <translation>Repeat OFF. When switched on, it repeats the current entry endlessly instead of moving to the next one. Works independently of automatic playback; Next and Back remain possible at any time.</translation>
+    </message>
+    <message>
+        <source>Fortschritt:</source>
+        <translation>Progress:</translation>
+    </message>
+    <message>
+        <source>Lautstärke:</source>
+        <translation>Volume:</translation>
+    </message>
+    <message>
+        <source>Als Nächstes:</source>
+        <translation>Up next:</translation>
+    </message>
+    <message>
+        <source>Kein Bildschirm</source>
+        <translation>No screen</translation>
+    </message>
+    <message>
+        <source>Kein Zielbildschirm verfuegbar.</source>
+        <translation>No target screen available.</translation>
+    </message>
+    <message>
+        <source>Der Beamer zeigt gerade an. LUVO schaltet die Ausgabe ein.</source>
+        <translation>The projector is showing now. LUVO switches the output on.</translation>
+    </message>
+    <message>
+        <source>UNLUVO schaltet die Ausgabe ab und gibt den Bildschirm frei.</source>
+        <translation>UNLUVO switches the output off and releases the screen.</translation>
+    </message>
+    <message>
+        <source>LUVO schaltet die Ausgabe auf den gewählten Bildschirm ein.</source>
+        <translation>LUVO switches the output on to the chosen screen.</translation>
+    </message>
+    <message>
+        <source>Die Ausgabe ist gerade aus. UNLUVO gibt den Bildschirm frei.</source>
+        <translation>The output is off now. UNLUVO releases the screen.</translation>
+    </message>
+    <message>
+        <source>Diese Playlist enthält Bilder, Dokumente oder Bibeltext-Einträge ohne festgelegte Anzeigedauer. Diese werden unbegrenzt angezeigt und halten die automatische Wiedergabe bzw. den Loop an dieser Stelle an.</source>
+        <translation>This playlist contains pictures, documents or Bible text entries without a set display time. They are shown without limit and halt automatic playback or the loop at that point.</translation>
+    </message>
+    <message>
+        <source>Rechtsklick auf den jeweiligen Eintrag im Playlist-Editor → &quot;%1&quot;, um eine Dauer festzulegen.</source>
+        <translation>Right-click the entry in the playlist editor → &quot;%1&quot; to set a duration.</translation>
+    </message>
+    <message>
+        <source>Anzeigedauer ändern...</source>
+        <translation>Change display time...</translation>
+    </message>
+    <message>
+        <source>Anzeigedauer fehlt</source>
+        <translation>Display time missing</translation>
+    </message>
+    <message>
+        <source>Wiedergabe anhalten (Pause)</source>
+        <translation>Pause playback</translation>
+    </message>
+    <message>
+        <source>Wiederholung AN - der aktuelle Eintrag läuft endlos. Drücken schaltet sie aus.</source>
+        <translation>Repeat ON - the current entry runs endlessly. Press to switch it off.</translation>
+    </message>
+    <message>
+        <source>Wiederholung AUS. Eingeschaltet wiederholt sie den aktuellen Eintrag endlos, statt zum nächsten zu wechseln.</source>
+        <translation>Repeat OFF. When switched on, it repeats the current entry endlessly instead of moving to the next one.</translation>
+    </message>
+    <message>
+        <source>Vorschau und Steuerung</source>
+        <translation>Preview and control</translation>
+    </message>
+    <message>
+        <source>Läuft gerade – nicht aus der Playlist</source>
+        <translation>Playing now – not from the playlist</translation>
+    </message>
+    <message>
+        <source>(kein Bild)</source>
+        <translation>(no picture)</translation>
     </message>
 </context>
 </TS>

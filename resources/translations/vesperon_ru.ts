@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU" sourcelanguage="de">
 <context>
+    <name>Ausgangsschalter</name>
+    <message>
+        <source>Zielbildschirm:</source>
+        <translation>Целевой экран:</translation>
+    </message>
+    <message>
+        <source>Der Beamer zeigt gerade an. LUVO schaltet die Ausgabe ein.</source>
+        <translation>Проектор сейчас показывает. LUVO включает вывод.</translation>
+    </message>
+    <message>
+        <source>UNLUVO schaltet die Ausgabe ab und gibt den Bildschirm frei.</source>
+        <translation>UNLUVO выключает вывод и освобождает экран.</translation>
+    </message>
+    <message>
+        <source>LUVO schaltet die Ausgabe auf den gewählten Bildschirm ein.</source>
+        <translation>LUVO включает вывод на выбранный экран.</translation>
+    </message>
+    <message>
+        <source>Die Ausgabe ist gerade aus. UNLUVO gibt den Bildschirm frei.</source>
+        <translation>Вывод сейчас выключен. UNLUVO освобождает экран.</translation>
+    </message>
+    <message>
+        <source>Kein Bildschirm</source>
+        <translation>Нет экрана</translation>
+    </message>
+    <message>
+        <source>Kein Zielbildschirm verfuegbar.</source>
+        <translation>Нет доступного целевого экрана.</translation>
+    </message>
+</context>
+<context>
     <name>ControlWindow</name>
     <message>
         <source>Lumenvia - Steuerzentrale</source>
@@ -71,6 +102,210 @@ Bitte melden Sie diesen Hinweis, wenn Sie ihn öfter sehen. Er ist der einzige W
         <source>Hinweis zur letzten Sitzung</source>
         <translation>Уведомление о последнем сеансе</translation>
     </message>
+    <message>
+        <source>Reiter lassen sich mit der Maus in eine andere Reihenfolge ziehen.</source>
+        <translation>Вкладки можно перетащить мышью в другом порядке.</translation>
+    </message>
+    <message>
+        <source>Bereit. Dateien per Drag &amp; Drop in die Bibliothek ziehen.</source>
+        <translation>Готово. Перетащите файлы в библиотеку.</translation>
+    </message>
+    <message>
+        <source>Live-Quelle &quot;%1&quot; konnte nicht gestartet werden: %2</source>
+        <translation>Не удалось запустить живой источник «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Anzeige</source>
+        <translation>Вывод</translation>
+    </message>
+    <message>
+        <source>Durchsuchen</source>
+        <translation>Обзор</translation>
+    </message>
+    <message>
+        <source>Bibliothek</source>
+        <translation>Библиотека</translation>
+    </message>
+    <message>
+        <source>Bibel</source>
+        <translation>Библия</translation>
+    </message>
+    <message>
+        <source>Goldener Vers</source>
+        <translation>Золотой стих</translation>
+    </message>
+    <message>
+        <source>Lieder</source>
+        <translation>Песни</translation>
+    </message>
+    <message>
+        <source>Vermeldungen</source>
+        <translation>Объявления</translation>
+    </message>
+    <message>
+        <source>Countdown</source>
+        <translation>Обратный отсчёт</translation>
+    </message>
+    <message>
+        <source>Live-Quelle</source>
+        <translation>Живой источник</translation>
+    </message>
+    <message>
+        <source>Wettbewerb</source>
+        <translation>Соревнование</translation>
+    </message>
+    <message>
+        <source>Kalender</source>
+        <translation>Календарь</translation>
+    </message>
+    <message>
+        <source>Leert das Bild auf dem Beamer: Er zeigt danach das Standardbild, die Live-Markierung verschwindet. Liegt eine Bauchbinde über dem Bild, geht beim ersten Druck nur sie weg. Esc tut dasselbe.</source>
+        <translation>Очищает изображение на проекторе: после этого он показывает стандартное изображение, отметка «в эфире» исчезает. Если поверх изображения лежит нижний титр, первое нажатие убирает только его. Esc делает то же самое.</translation>
+    </message>
+    <message>
+        <source>Eine laufende Playlist schaltet danach nicht weiter, sie bleibt an ihrem Eintrag stehen. Anhalten und an den Anfang: der Knopf ⏹ in der Wiedergabe.</source>
+        <translation>Запущенный плейлист после этого не переключается дальше, он остаётся на своей записи. Остановить и вернуться в начало: кнопка ⏹ в панели воспроизведения.</translation>
+    </message>
+    <message>
+        <source>Aktuelle Anzeige als Bilddatei sichern - funktioniert auch ohne aktiven LUVO.</source>
+        <translation>Сохранить текущий вывод как файл изображения - работает и без активного LUVO.</translation>
+    </message>
+    <message>
+        <source>&amp;Datei</source>
+        <translation>&amp;Файл</translation>
+    </message>
+    <message>
+        <source>Dateien importieren...</source>
+        <translation>Импортировать файлы...</translation>
+    </message>
+    <message>
+        <source>Ordner importieren...</source>
+        <translation>Импортировать папку...</translation>
+    </message>
+    <message>
+        <source>Bibelübersetzungen verwalten...</source>
+        <translation>Управление переводами Библии...</translation>
+    </message>
+    <message>
+        <source>Liederbücher verwalten...</source>
+        <translation>Управление песенниками...</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>&amp;Einstellungen</source>
+        <translation>&amp;Настройки</translation>
+    </message>
+    <message>
+        <source>Alle Einstellungen...</source>
+        <translation>Все настройки...</translation>
+    </message>
+    <message>
+        <source>Darstellung</source>
+        <translation>Оформление</translation>
+    </message>
+    <message>
+        <source>&amp;Werkzeuge</source>
+        <translation>&amp;Инструменты</translation>
+    </message>
+    <message>
+        <source>Bibliothek prüfen...</source>
+        <translation>Проверить библиотеку...</translation>
+    </message>
+    <message>
+        <source>Ordner abgleichen...</source>
+        <translation>Синхронизировать папки...</translation>
+    </message>
+    <message>
+        <source>&amp;Hilfe</source>
+        <translation>&amp;Справка</translation>
+    </message>
+    <message>
+        <source>Bedienungsanleitung anzeigen...</source>
+        <translation>Показать руководство пользователя...</translation>
+    </message>
+    <message>
+        <source>Über Lumenvia...</source>
+        <translation>О программе Lumenvia...</translation>
+    </message>
+    <message>
+        <source>Zur Playlist hinzufügen</source>
+        <translation>Добавить в плейлист</translation>
+    </message>
+    <message>
+        <source>Live anzeigen</source>
+        <translation>Показать в эфире</translation>
+    </message>
+    <message>
+        <source>Bild leeren</source>
+        <translation>Очистить изображение</translation>
+    </message>
+    <message>
+        <source>Screen-Export</source>
+        <translation>Экспорт экрана</translation>
+    </message>
+    <message>
+        <source>Bauchbinde EINblenden</source>
+        <translation>ПОКАЗАТЬ нижний титр</translation>
+    </message>
+    <message>
+        <source>Inhalt des aktiven Moduls über das laufende Bild legen.</source>
+        <translation>Наложить содержимое активного модуля на текущее изображение.</translation>
+    </message>
+    <message>
+        <source>Dateien importieren</source>
+        <translation>Импорт файлов</translation>
+    </message>
+    <message>
+        <source>%1 von %2 Datei(en) importiert.</source>
+        <translation>Импортировано файлов: %1 из %2.</translation>
+    </message>
+    <message>
+        <source>Ordner importieren</source>
+        <translation>Импорт папки</translation>
+    </message>
+    <message>
+        <source>%1 Datei(en) importiert.</source>
+        <translation>Импортировано файлов: %1.</translation>
+    </message>
+    <message>
+        <source>Kein Bildschirm</source>
+        <translation>Нет экрана</translation>
+    </message>
+    <message>
+        <source>Kein Zielbildschirm verfuegbar.</source>
+        <translation>Нет доступного целевого экрана.</translation>
+    </message>
+    <message>
+        <source>LUVO: Anzeige auf %1 aktiv (%2 × %3).</source>
+        <translation>LUVO: вывод активен на %1 (%2 × %3).</translation>
+    </message>
+    <message>
+        <source>UNLUVO: Hauptbildschirm freigegeben.</source>
+        <translation>UNLUVO: основной экран освобождён.</translation>
+    </message>
+    <message>
+        <source>Zielbildschirm wählen</source>
+        <translation>Выбор целевого экрана</translation>
+    </message>
+    <message>
+        <source>Auf welchem Bildschirm soll LUVO anzeigen?</source>
+        <translation>На каком экране LUVO должен показывать вывод?</translation>
+    </message>
+    <message>
+        <source>Kein Zielbildschirm verfügbar - LUVO nicht möglich.</source>
+        <translation>Нет доступного целевого экрана - LUVO невозможен.</translation>
+    </message>
+    <message>
+        <source>Zuerst LUVO (F7) auslösen.</source>
+        <translation>Сначала включите LUVO (F7).</translation>
+    </message>
+    <message>
+        <source>Bildschirm &quot;%1&quot; hat die Auflösung gewechselt - Anzeige neu eingepasst (%2 x %3).</source>
+        <translation>Экран «%1» сменил разрешение - вывод подогнан заново (%2 x %3).</translation>
+    </message>
 </context>
 <context>
     <name>DisplayWindow</name>
@@ -80,10 +315,326 @@ Bitte melden Sie diesen Hinweis, wenn Sie ihn öfter sehen. Er ist der einzige W
     </message>
 </context>
 <context>
+    <name>EinstellungenDialog</name>
+    <message>
+        <source>Allgemein</source>
+        <translation>Общие</translation>
+    </message>
+    <message>
+        <source>Anzeige</source>
+        <translation>Вывод</translation>
+    </message>
+    <message>
+        <source>Bauchbinde</source>
+        <translation>Нижний титр</translation>
+    </message>
+    <message>
+        <source>Screen-Export</source>
+        <translation>Экспорт экрана</translation>
+    </message>
+    <message>
+        <source>Tastenkombinationen</source>
+        <translation>Сочетания клавиш</translation>
+    </message>
+    <message>
+        <source>Bibeltext</source>
+        <translation>Текст Библии</translation>
+    </message>
+    <message>
+        <source>Liedtext</source>
+        <translation>Текст песни</translation>
+    </message>
+    <message>
+        <source>Vermeldungen</source>
+        <translation>Объявления</translation>
+    </message>
+    <message>
+        <source>Kalender</source>
+        <translation>Календарь</translation>
+    </message>
+    <message>
+        <source>Goldener Vers</source>
+        <translation>Золотой стих</translation>
+    </message>
+    <message>
+        <source>Countdown</source>
+        <translation>Обратный отсчёт</translation>
+    </message>
+    <message>
+        <source>Aufnahme</source>
+        <translation>Запись</translation>
+    </message>
+    <message>
+        <source>Bibliothek und Daten</source>
+        <translation>Библиотека и данные</translation>
+    </message>
+</context>
+<context>
+    <name>MediaLibraryView</name>
+    <message>
+        <source>Suchen...</source>
+        <translation>Поиск...</translation>
+    </message>
+    <message>
+        <source>Alle</source>
+        <translation>Все</translation>
+    </message>
+    <message>
+        <source>Nur Medien einer bestimmten Inhaltsgruppe zeigen</source>
+        <translation>Показывать только медиафайлы одной группы содержимого</translation>
+    </message>
+    <message>
+        <source>Alle Ordner</source>
+        <translation>Все папки</translation>
+    </message>
+    <message>
+        <source>Suche und Filter wirken über die gesamte Bibliothek statt nur im geöffneten Ordner.</source>
+        <translation>Поиск и фильтры действуют во всей библиотеке, а не только в открытой папке.</translation>
+    </message>
+    <message>
+        <source>Name (A-Z)</source>
+        <translation>Название (А-Я)</translation>
+    </message>
+    <message>
+        <source>Name (Z-A)</source>
+        <translation>Название (Я-А)</translation>
+    </message>
+    <message>
+        <source>Importdatum (neueste zuerst)</source>
+        <translation>Дата импорта (сначала новые)</translation>
+    </message>
+    <message>
+        <source>Importdatum (älteste zuerst)</source>
+        <translation>Дата импорта (сначала старые)</translation>
+    </message>
+    <message>
+        <source>▦ Miniaturen</source>
+        <translation>▦ Миниатюры</translation>
+    </message>
+    <message>
+        <source>☰ Liste</source>
+        <translation>☰ Список</translation>
+    </message>
+    <message>
+        <source>Wiederholung für die Bibliothek: Eine von hier live geschaltete Datei läuft endlos, statt einmal durchzulaufen. Gilt nur für dieses Modul - Playlist und Durchsuchen haben ihre eigenen Schalter.</source>
+        <translation>Повтор для библиотеки: файл, выведенный в эфир отсюда, воспроизводится бесконечно, а не один раз. Действует только для этого модуля - у плейлиста и обзора файлов свои переключатели.</translation>
+    </message>
+    <message>
+        <source>⬆ Nach oben</source>
+        <translation>⬆ Вверх</translation>
+    </message>
+    <message>
+        <source>Neuer Ordner...</source>
+        <translation>Новая папка...</translation>
+    </message>
+    <message>
+        <source>Alle Gruppen</source>
+        <translation>Все группы</translation>
+    </message>
+    <message>
+        <source>Bibliothek</source>
+        <translation>Библиотека</translation>
+    </message>
+    <message>
+        <source>Alle Ordner (Auswahl im Baum: %1)</source>
+        <translation>Все папки (выбрано в дереве: %1)</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Импорт</translation>
+    </message>
+    <message>
+        <source>%1 Datei(en) konnten nicht importiert werden (nicht unterstuetzter Dateityp).</source>
+        <translation>Не удалось импортировать файлов: %1 (неподдерживаемый тип файла).</translation>
+    </message>
+    <message>
+        <source>Zur Playlist hinzufügen (%1)</source>
+        <translation>Добавить в плейлист (%1)</translation>
+    </message>
+    <message>
+        <source>Zur Playlist hinzufügen</source>
+        <translation>Добавить в плейлист</translation>
+    </message>
+    <message>
+        <source>Umbenennen</source>
+        <translation>Переименовать</translation>
+    </message>
+    <message>
+        <source>Verschieben nach...</source>
+        <translation>Переместить в...</translation>
+    </message>
+    <message>
+        <source>(Wurzelverzeichnis)</source>
+        <translation>(Корневая папка)</translation>
+    </message>
+    <message>
+        <source>Loeschen (%1)</source>
+        <translation>Удалить (%1)</translation>
+    </message>
+    <message>
+        <source>Loeschen</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Als Notfallinhalt entfernen</source>
+        <translation>Убрать из экстренного содержимого</translation>
+    </message>
+    <message>
+        <source>Als Notfallinhalt markieren</source>
+        <translation>Отметить как экстренное содержимое</translation>
+    </message>
+    <message>
+        <source>Schlagwörter und Gruppen...</source>
+        <translation>Ключевые слова и группы...</translation>
+    </message>
+    <message>
+        <source>%1 Dateien wirklich aus der Bibliothek entfernen?</source>
+        <translation>Действительно удалить файлы (%1) из библиотеки?</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; wirklich aus der Bibliothek entfernen?</source>
+        <translation>Действительно удалить «%1» из библиотеки?</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Nicht aus der Bibliothek entfernt (wird z. B. noch als Hintergrund- oder Black-Screen-Bild verwendet):</source>
+        <translation>Не удалено из библиотеки (ещё используется, например, как фон или изображение чёрного экрана):</translation>
+    </message>
+    <message>
+        <source>Dateien importieren...</source>
+        <translation>Импортировать файлы...</translation>
+    </message>
+    <message>
+        <source>Ordner importieren...</source>
+        <translation>Импортировать папку...</translation>
+    </message>
+    <message>
+        <source>Alle Medien löschen...</source>
+        <translation>Удалить все медиафайлы...</translation>
+    </message>
+    <message>
+        <source>Wirklich ALLE Medien unwiderruflich aus der Bibliothek entfernen?</source>
+        <translation>Действительно безвозвратно удалить ВСЕ медиафайлы из библиотеки?</translation>
+    </message>
+    <message>
+        <source>Die zugrundeliegenden Dateien auf der Festplatte bleiben erhalten - nur die Bibliothekseinträge (inkl. Vorkommen in Playlists) werden gelöscht.</source>
+        <translation>Сами файлы на диске сохраняются - удаляются только записи библиотеки (включая их вхождения в плейлисты).</translation>
+    </message>
+    <message>
+        <source>Alle Medien löschen</source>
+        <translation>Удалить все медиафайлы</translation>
+    </message>
+    <message>
+        <source>Löschen fehlgeschlagen: %1</source>
+        <translation>Не удалось удалить: %1</translation>
+    </message>
+    <message>
+        <source>Öffnen</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Ordner umbenennen</source>
+        <translation>Переименовать папку</translation>
+    </message>
+    <message>
+        <source>Neuer Name:</source>
+        <translation>Новое имя:</translation>
+    </message>
+    <message>
+        <source>Ordner &quot;%1&quot; wirklich löschen?</source>
+        <translation>Действительно удалить папку «%1»?</translation>
+    </message>
+    <message>
+        <source>Enthaltene Dateien werden NICHT gelöscht, sondern wandern zurück ins Wurzelverzeichnis der Bibliothek. Unterordner werden mit gelöscht.</source>
+        <translation>Содержащиеся файлы НЕ удаляются, а возвращаются в корневую папку библиотеки. Вложенные папки удаляются вместе с ней.</translation>
+    </message>
+    <message>
+        <source>Ordner löschen</source>
+        <translation>Удалить папку</translation>
+    </message>
+    <message>
+        <source>Neuer Ordner</source>
+        <translation>Новая папка</translation>
+    </message>
+    <message>
+        <source>Name des neuen Ordners:</source>
+        <translation>Имя новой папки:</translation>
+    </message>
+    <message>
+        <source>Neuer Titel:</source>
+        <translation>Новое название:</translation>
+    </message>
+</context>
+<context>
+    <name>MedienZuordnungDialog</name>
+    <message>
+        <source>Schlagwörter und Gruppen</source>
+        <translation>Ключевые слова и группы</translation>
+    </message>
+    <message>
+        <source>Für: &lt;b&gt;%1&lt;/b&gt;</source>
+        <translation>Для: &lt;b&gt;%1&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Schlagwörter (mit Komma getrennt):</source>
+        <translation>Ключевые слова (через запятую):</translation>
+    </message>
+    <message>
+        <source>z. B. Weihnachten, Jugendfreizeit, Chor</source>
+        <translation>напр. Рождество, молодёжный лагерь, хор</translation>
+    </message>
+    <message>
+        <source>Noch keine Schlagwörter vergeben. Sie sind frei wählbar und dienen dem Wiederfinden – die Bibliothekssuche findet sie mit.</source>
+        <translation>Ключевые слова ещё не назначены. Их можно выбирать свободно, они помогают находить материалы – поиск в библиотеке тоже их учитывает.</translation>
+    </message>
+    <message>
+        <source>Bereits vergeben: %1</source>
+        <translation>Уже используются: %1</translation>
+    </message>
+    <message>
+        <source>Inhaltsgruppen:</source>
+        <translation>Группы содержимого:</translation>
+    </message>
+    <message>
+        <source>Inhaltsgruppen beschreiben, wozu ein Inhalt da ist – anders als Schlagwörter, die sagen, worum es geht. Die Gruppe „Notfall&quot; wird auch über das Kontextmenü gesetzt und wirkt dort auf die Notfall-Anzeige.</source>
+        <translation>Группы содержимого описывают, для чего нужен материал, – в отличие от ключевых слов, которые говорят, о чём он. Группа «Notfall» также задаётся через контекстное меню и там влияет на экстренный показ.</translation>
+    </message>
+</context>
+<context>
     <name>MedienordnerBaumModel</name>
     <message>
         <source>Bibliothek</source>
         <translation>Библиотека</translation>
+    </message>
+</context>
+<context>
+    <name>PlatzhalterDialog</name>
+    <message>
+        <source>Platzhalter</source>
+        <translation>Заполнитель</translation>
+    </message>
+    <message>
+        <source>— Pause —</source>
+        <translation>— Пауза —</translation>
+    </message>
+    <message>
+        <source>Beschriftung:</source>
+        <translation>Надпись:</translation>
+    </message>
+    <message>
+        <source>Textfarbe:</source>
+        <translation>Цвет текста:</translation>
+    </message>
+    <message>
+        <source>Der Platzhalter wird bei der Wiedergabe übersprungen und zählt nicht zur Gesamtdauer. Die Farbe gilt nur für die Liste im Steuerfenster, nicht für die Anzeige über den Beamer.</source>
+        <translation>Заполнитель пропускается при воспроизведении и не входит в общую длительность. Цвет действует только для списка в окне управления, а не для изображения на проекторе.</translation>
     </message>
 </context>
 <context>
@@ -115,6 +666,338 @@ Bitte melden Sie diesen Hinweis, wenn Sie ihn öfter sehen. Er ist der einzige W
     <message>
         <source>Standard</source>
         <translation>По умолчанию</translation>
+    </message>
+</context>
+<context>
+    <name>PlaybackController</name>
+    <message>
+        <source>Übersprungen: „%1“ – %2 kann in dieser Version noch nicht angezeigt werden.</source>
+        <translation>Пропущено: «%1» – %2 пока нельзя показать в этой версии.</translation>
+    </message>
+    <message>
+        <source>Übersprungen: „%1“ – keine Übersetzung verbunden.</source>
+        <translation>Пропущено: «%1» – не подключён перевод.</translation>
+    </message>
+    <message>
+        <source>Übersprungen: „%1“ – Stelle wegen abweichender Verszählung gesperrt.</source>
+        <translation>Пропущено: «%1» – место заблокировано из-за иной нумерации стихов.</translation>
+    </message>
+    <message>
+        <source>Übersprungen: „%1“ – für diese Stelle gibt es keinen Text.</source>
+        <translation>Пропущено: «%1» – для этого места нет текста.</translation>
+    </message>
+    <message>
+        <source>gestoppt</source>
+        <translation>остановлен</translation>
+    </message>
+    <message>
+        <source>pausiert</source>
+        <translation>на паузе</translation>
+    </message>
+    <message>
+        <source>spielt</source>
+        <translation>воспроизводится</translation>
+    </message>
+    <message>
+        <source>Medienende: Die Playlist spielt gerade nicht (%1, %2 Einträge) – keine Reaktion. Der Wiederholmodus gilt nur für eine laufende Playlist.</source>
+        <translation>Конец медиа: плейлист сейчас не воспроизводится (%1, записей: %2) – реакции нет. Режим повтора действует только для запущенного плейлиста.</translation>
+    </message>
+    <message>
+        <source>Medienende: Wiederholmodus ist AN – Eintrag %1 läuft erneut.</source>
+        <translation>Конец медиа: режим повтора ВКЛ – запись %1 воспроизводится снова.</translation>
+    </message>
+    <message>
+        <source>Medienende: Wiederholmodus AUS und automatische Wiedergabe AUS – gestoppt.</source>
+        <translation>Конец медиа: режим повтора ВЫКЛ и автовоспроизведение ВЫКЛ – остановлено.</translation>
+    </message>
+    <message>
+        <source>Medienende: automatische Wiedergabe – weiter zu Eintrag %1.</source>
+        <translation>Конец медиа: автовоспроизведение – далее к записи %1.</translation>
+    </message>
+    <message>
+        <source>Medienende: Listenende erreicht, Playlist-Schleife ist AN – zurück zum ersten Eintrag.</source>
+        <translation>Конец медиа: достигнут конец списка, цикл плейлиста ВКЛ – назад к первой записи.</translation>
+    </message>
+    <message>
+        <source>Medienende: Listenende erreicht, Playlist-Schleife ist AUS – gestoppt.</source>
+        <translation>Конец медиа: достигнут конец списка, цикл плейлиста ВЫКЛ – остановлено.</translation>
+    </message>
+</context>
+<context>
+    <name>PlaylistEditorView</name>
+    <message>
+        <source>Neue Playlist anlegen</source>
+        <translation>Создать новый плейлист</translation>
+    </message>
+    <message>
+        <source>Diese Playlist umbenennen</source>
+        <translation>Переименовать этот плейлист</translation>
+    </message>
+    <message>
+        <source>Diese Playlist löschen</source>
+        <translation>Удалить этот плейлист</translation>
+    </message>
+    <message>
+        <source>Loop (gesamte Playlist wiederholen)</source>
+        <translation>Цикл (повторять весь плейлист)</translation>
+    </message>
+    <message>
+        <source>Nur in diesem Zeitfenster abspielen</source>
+        <translation>Воспроизводить только в этом интервале времени</translation>
+    </message>
+    <message>
+        <source>Automatisch starten und beenden</source>
+        <translation>Запускать и останавливать автоматически</translation>
+    </message>
+    <message>
+        <source>Automatische Wiedergabe (selbstständig weiterschalten)</source>
+        <translation>Автоматическое воспроизведение (переключать самостоятельно)</translation>
+    </message>
+    <message>
+        <source>Gliederung einfügen: Trennlinie oder Platzhalter. Beide werden bei der Wiedergabe übersprungen und zählen nicht zur Gesamtdauer.</source>
+        <translation>Вставить строку структуры: разделитель или заполнитель. Оба пропускаются при воспроизведении и не входят в общую длительность.</translation>
+    </message>
+    <message>
+        <source>Trennlinie</source>
+        <translation>Разделитель</translation>
+    </message>
+    <message>
+        <source>Platzhalter...</source>
+        <translation>Заполнитель...</translation>
+    </message>
+    <message>
+        <source>Eigener Hintergrund für diese Playlist. Er übersteuert die globale Einstellung, solange die Playlist geöffnet ist.</source>
+        <translation>Собственный фон для этого плейлиста. Он заменяет общую настройку, пока плейлист открыт.</translation>
+    </message>
+    <message>
+        <source>Anzeigedauer hinter dem Namen ein- und ausblenden. Betrifft nur die Liste hier, nicht die Wiedergabe - die Dauer selbst bleibt unverändert.</source>
+        <translation>Показать или скрыть длительность показа после названия. Касается только этого списка, а не воспроизведения - сама длительность не меняется.</translation>
+    </message>
+    <message>
+        <source>Playlist als Datei speichern (.lumenviaplaylist) - zum Weitergeben an einen anderen Rechner.</source>
+        <translation>Сохранить плейлист в файл (.lumenviaplaylist) - чтобы передать его на другой компьютер.</translation>
+    </message>
+    <message>
+        <source>Playlist aus einer Datei öffnen. Sie wird immer als NEUE Playlist angelegt; eine bestehende wird nie überschrieben.</source>
+        <translation>Открыть плейлист из файла. Он всегда создаётся как НОВЫЙ плейлист; существующий никогда не перезаписывается.</translation>
+    </message>
+    <message>
+        <source>Tipps zur Bedienung unter der Liste ein- und ausblenden.</source>
+        <translation>Показать или скрыть подсказки по управлению под списком.</translation>
+    </message>
+    <message>
+        <source>Playlist</source>
+        <translation>Плейлист</translation>
+    </message>
+    <message>
+        <source>Summe der Anzeigedauern aller abspielbaren Einträge. Trennlinien und Platzhalter zählen nicht mit – sie werden bei der Wiedergabe übersprungen. Einträge mit der Dauer 0 („unbegrenzt anzeigen&quot;) haben keine berechenbare Dauer; dann nennt die Zeile, wie viele es sind und wie lang der Rest ist.</source>
+        <translation>Сумма длительностей показа всех воспроизводимых записей. Разделители и заполнители не учитываются – они пропускаются при воспроизведении. Записи с длительностью 0 («показывать без ограничения») не имеют вычислимой длительности; тогда строка называет, сколько их и какова длительность остальных.</translation>
+    </message>
+    <message>
+        <source>Umsch+Pfeil hoch/runter verschiebt den markierten Eintrag um eine Position.</source>
+        <translation>Shift+стрелка вверх/вниз перемещает отмеченную запись на одну позицию.</translation>
+    </message>
+    <message>
+        <source>Strg+Pfeil hoch/runter verschiebt ihn ganz an den Anfang bzw. ans Ende.</source>
+        <translation>Ctrl+стрелка вверх/вниз перемещает её в самое начало или в самый конец.</translation>
+    </message>
+    <message>
+        <source>Autoplay</source>
+        <translation>Автовоспроизведение</translation>
+    </message>
+    <message>
+        <source>Gilt für die oben gewählte Playlist.</source>
+        <translation>Действует для выбранного выше плейлиста.</translation>
+    </message>
+    <message>
+        <source>von</source>
+        <translation>с</translation>
+    </message>
+    <message>
+        <source>bis</source>
+        <translation>до</translation>
+    </message>
+    <message>
+        <source>Neue Playlist</source>
+        <translation>Новый плейлист</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Название:</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Playlist konnte nicht erstellt werden.</source>
+        <translation>Не удалось создать плейлист.</translation>
+    </message>
+    <message>
+        <source>Playlist umbenennen</source>
+        <translation>Переименовать плейлист</translation>
+    </message>
+    <message>
+        <source>Neuer Name:</source>
+        <translation>Новое название:</translation>
+    </message>
+    <message>
+        <source>Playlist löschen</source>
+        <translation>Удалить плейлист</translation>
+    </message>
+    <message>
+        <source>Playlist &quot;%1&quot; wirklich löschen? Alle Einträge darin gehen verloren.</source>
+        <translation>Действительно удалить плейлист &quot;%1&quot;? Все его записи будут потеряны.</translation>
+    </message>
+    <message>
+        <source>Anzeigedauer fehlt</source>
+        <translation>Не задана длительность показа</translation>
+    </message>
+    <message>
+        <source>Diese Playlist enthält Bilder, Dokumente oder Bibeltext-Einträge ohne festgelegte Anzeigedauer. Diese werden unbegrenzt angezeigt und halten die automatische Wiedergabe bzw. den Loop an dieser Stelle an.
+
+Rechtsklick auf den jeweiligen Eintrag → &quot;Anzeigedauer ändern...&quot;, um eine Dauer festzulegen.</source>
+        <translation>Этот плейлист содержит изображения, документы или записи библейского текста без заданной длительности показа. Они показываются без ограничения и останавливают автоматическое воспроизведение или цикл в этом месте.
+
+Щёлкните правой кнопкой по записи → &quot;Изменить длительность показа...&quot;, чтобы задать длительность.</translation>
+    </message>
+    <message>
+        <source>Keine Playlist</source>
+        <translation>Нет плейлиста</translation>
+    </message>
+    <message>
+        <source>Bitte zuerst eine Playlist auswählen.</source>
+        <translation>Сначала выберите плейлист.</translation>
+    </message>
+    <message>
+        <source>Eigener Hintergrund</source>
+        <translation>Собственный фон</translation>
+    </message>
+    <message>
+        <source>Diese Playlist verwendet den globalen Standardhintergrund.</source>
+        <translation>Этот плейлист использует общий стандартный фон.</translation>
+    </message>
+    <message>
+        <source>Diese Playlist hat einen eigenen Hintergrund: %1</source>
+        <translation>У этого плейлиста собственный фон: %1</translation>
+    </message>
+    <message>
+        <source>Ein eigener Hintergrund übersteuert die globale Einstellung, solange diese Playlist geöffnet ist. Beim Wechsel zu einer anderen Playlist gilt wieder der globale.</source>
+        <translation>Собственный фон заменяет общую настройку, пока этот плейлист открыт. При переходе к другому плейлисту снова действует общий фон.</translation>
+    </message>
+    <message>
+        <source>Bild wählen...</source>
+        <translation>Выбрать изображение...</translation>
+    </message>
+    <message>
+        <source>Eigenen entfernen</source>
+        <translation>Удалить собственный фон</translation>
+    </message>
+    <message>
+        <source>Hintergrundbild wählen</source>
+        <translation>Выбрать фоновое изображение</translation>
+    </message>
+    <message>
+        <source>Bilder und Videos (*.png *.jpg *.jpeg *.bmp *.gif *.webp *.mp4 *.mkv *.webm)</source>
+        <translation>Изображения и видео (*.png *.jpg *.jpeg *.bmp *.gif *.webp *.mp4 *.mkv *.webm)</translation>
+    </message>
+    <message>
+        <source>Keine Playlist vorhanden</source>
+        <translation>Плейлиста ещё нет</translation>
+    </message>
+    <message>
+        <source>Es existiert noch keine Playlist. Jetzt automatisch eine neue Playlist mit dem heutigen Datum als Namen anlegen und das Medium dort einfügen?</source>
+        <translation>Плейлиста ещё нет. Создать сейчас автоматически новый плейлист с сегодняшней датой в качестве названия и добавить в него медиа?</translation>
+    </message>
+    <message>
+        <source>Bitte zuerst eine Playlist auswählen oder anlegen.</source>
+        <translation>Сначала выберите или создайте плейлист.</translation>
+    </message>
+    <message>
+        <source>Platzhalter einfügen</source>
+        <translation>Вставить заполнитель</translation>
+    </message>
+    <message>
+        <source>Eintrag umbenennen</source>
+        <translation>Переименовать запись</translation>
+    </message>
+    <message>
+        <source>Eigener Name für diesen Eintrag
+(leer lassen = wieder „%1&quot; verwenden):</source>
+        <translation>Собственное название для этой записи
+(оставить пустым = снова использовать «%1»):</translation>
+    </message>
+    <message>
+        <source>Notiz</source>
+        <translation>Заметка</translation>
+    </message>
+    <message>
+        <source>Notiz zu „%1&quot;:</source>
+        <translation>Заметка к «%1»:</translation>
+    </message>
+    <message>
+        <source>Umbenennen...</source>
+        <translation>Переименовать...</translation>
+    </message>
+    <message>
+        <source>Ursprünglichen Namen wiederherstellen</source>
+        <translation>Восстановить исходное название</translation>
+    </message>
+    <message>
+        <source>Notiz hinzufügen...</source>
+        <translation>Добавить заметку...</translation>
+    </message>
+    <message>
+        <source>Notiz bearbeiten...</source>
+        <translation>Изменить заметку...</translation>
+    </message>
+    <message>
+        <source>Anzeigedauer ändern...</source>
+        <translation>Изменить длительность показа...</translation>
+    </message>
+    <message>
+        <source>Beschriftung ändern...</source>
+        <translation>Изменить надпись...</translation>
+    </message>
+    <message>
+        <source>Textfarbe</source>
+        <translation>Цвет текста</translation>
+    </message>
+    <message>
+        <source>Aus Playlist entfernen</source>
+        <translation>Удалить из плейлиста</translation>
+    </message>
+    <message>
+        <source>Trennlinie einfügen</source>
+        <translation>Вставить разделитель</translation>
+    </message>
+    <message>
+        <source>Platzhalter einfügen...</source>
+        <translation>Вставить заполнитель...</translation>
+    </message>
+    <message>
+        <source>Anzeigedauer</source>
+        <translation>Длительность показа</translation>
+    </message>
+    <message>
+        <source>Sekunden (0 = unbegrenzt anzeigen, bis manuell gestoppt oder zum nächsten Medium gewechselt wird):</source>
+        <translation>Секунды (0 = показывать без ограничения, пока не остановлено вручную или не выполнен переход к следующему медиа):</translation>
+    </message>
+    <message>
+        <source>Beschriftung ändern</source>
+        <translation>Изменить надпись</translation>
+    </message>
+    <message>
+        <source>Beschriftung:</source>
+        <translation>Надпись:</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Импорт</translation>
+    </message>
+    <message>
+        <source>%1 Datei(en) konnten nicht hinzugefügt werden (nicht unterstützter Dateityp).</source>
+        <translation>Не удалось добавить файлов: %1 (неподдерживаемый тип файла).</translation>
     </message>
 </context>
 <context>
@@ -506,6 +1389,125 @@ Bitte schließen Sie das Programm. Ist kein Fenster zu sehen, beenden Sie den Pr
     <message>
         <source>Diese Taste bewegt sich innerhalb der Liste. Wird sie umbelegt, fehlt sie dort - das Blättern mit der Tastatur ändert sich mit.</source>
         <translation>Эта клавиша перемещает по списку. Если её переназначить, её там не будет - листание с клавиатуры тоже изменится.</translation>
+    </message>
+</context>
+<context>
+    <name>WiedergabeSteuerungView</name>
+    <message>
+        <source>Vorschau und Steuerung für Playlist</source>
+        <translation>Просмотр и управление плейлистом</translation>
+    </message>
+    <message>
+        <source>Zielbildschirm:</source>
+        <translation>Целевой экран:</translation>
+    </message>
+    <message>
+        <source>Aktuell:</source>
+        <translation>Сейчас:</translation>
+    </message>
+    <message>
+        <source>(nichts aktiv)</source>
+        <translation>(ничего не активно)</translation>
+    </message>
+    <message>
+        <source>Steuerung für Playlist-Inhalte</source>
+        <translation>Управление содержимым плейлиста</translation>
+    </message>
+    <message>
+        <source>Zurück zum vorherigen Playlist-Eintrag</source>
+        <translation>Назад к предыдущей записи плейлиста</translation>
+    </message>
+    <message>
+        <source>Wiedergabe starten</source>
+        <translation>Начать воспроизведение</translation>
+    </message>
+    <message>
+        <source>Playlist anhalten und an den Anfang</source>
+        <translation>Остановить плейлист и вернуться в начало</translation>
+    </message>
+    <message>
+        <source>Weiter zum nächsten Playlist-Eintrag</source>
+        <translation>Далее к следующей записи плейлиста</translation>
+    </message>
+    <message>
+        <source>Wiederholung AUS. Eingeschaltet wiederholt sie den aktuellen Eintrag endlos, statt zum nächsten zu wechseln. Wirkt unabhängig von der automatischen Wiedergabe; Weiter und Zurück bleiben jederzeit möglich.</source>
+        <translation>Повтор ВЫКЛ. Если включить, текущая запись повторяется бесконечно вместо перехода к следующей. Действует независимо от автовоспроизведения; «Далее» и «Назад» доступны всегда.</translation>
+    </message>
+    <message>
+        <source>Fortschritt:</source>
+        <translation>Прогресс:</translation>
+    </message>
+    <message>
+        <source>Lautstärke:</source>
+        <translation>Громкость:</translation>
+    </message>
+    <message>
+        <source>Als Nächstes:</source>
+        <translation>Далее:</translation>
+    </message>
+    <message>
+        <source>Kein Bildschirm</source>
+        <translation>Нет экрана</translation>
+    </message>
+    <message>
+        <source>Kein Zielbildschirm verfuegbar.</source>
+        <translation>Нет доступного целевого экрана.</translation>
+    </message>
+    <message>
+        <source>Der Beamer zeigt gerade an. LUVO schaltet die Ausgabe ein.</source>
+        <translation>Проектор сейчас показывает. LUVO включает вывод.</translation>
+    </message>
+    <message>
+        <source>UNLUVO schaltet die Ausgabe ab und gibt den Bildschirm frei.</source>
+        <translation>UNLUVO выключает вывод и освобождает экран.</translation>
+    </message>
+    <message>
+        <source>LUVO schaltet die Ausgabe auf den gewählten Bildschirm ein.</source>
+        <translation>LUVO включает вывод на выбранный экран.</translation>
+    </message>
+    <message>
+        <source>Die Ausgabe ist gerade aus. UNLUVO gibt den Bildschirm frei.</source>
+        <translation>Вывод сейчас выключен. UNLUVO освобождает экран.</translation>
+    </message>
+    <message>
+        <source>Diese Playlist enthält Bilder, Dokumente oder Bibeltext-Einträge ohne festgelegte Anzeigedauer. Diese werden unbegrenzt angezeigt und halten die automatische Wiedergabe bzw. den Loop an dieser Stelle an.</source>
+        <translation>Этот плейлист содержит изображения, документы или библейские тексты без заданной длительности показа. Они показываются без ограничения и останавливают в этом месте автовоспроизведение или цикл.</translation>
+    </message>
+    <message>
+        <source>Rechtsklick auf den jeweiligen Eintrag im Playlist-Editor → &quot;%1&quot;, um eine Dauer festzulegen.</source>
+        <translation>Щёлкните правой кнопкой по записи в редакторе плейлиста → &quot;%1&quot;, чтобы задать длительность.</translation>
+    </message>
+    <message>
+        <source>Anzeigedauer ändern...</source>
+        <translation>Изменить длительность показа...</translation>
+    </message>
+    <message>
+        <source>Anzeigedauer fehlt</source>
+        <translation>Не задана длительность показа</translation>
+    </message>
+    <message>
+        <source>Wiedergabe anhalten (Pause)</source>
+        <translation>Приостановить воспроизведение (пауза)</translation>
+    </message>
+    <message>
+        <source>Wiederholung AN - der aktuelle Eintrag läuft endlos. Drücken schaltet sie aus.</source>
+        <translation>Повтор ВКЛ - текущая запись воспроизводится бесконечно. Нажатие выключает повтор.</translation>
+    </message>
+    <message>
+        <source>Wiederholung AUS. Eingeschaltet wiederholt sie den aktuellen Eintrag endlos, statt zum nächsten zu wechseln.</source>
+        <translation>Повтор ВЫКЛ. Если включить, текущая запись повторяется бесконечно вместо перехода к следующей.</translation>
+    </message>
+    <message>
+        <source>Vorschau und Steuerung</source>
+        <translation>Просмотр и управление</translation>
+    </message>
+    <message>
+        <source>Läuft gerade – nicht aus der Playlist</source>
+        <translation>Сейчас воспроизводится – не из плейлиста</translation>
+    </message>
+    <message>
+        <source>(kein Bild)</source>
+        <translation>(нет изображения)</translation>
     </message>
 </context>
 </TS>

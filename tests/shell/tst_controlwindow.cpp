@@ -1,48 +1,56 @@
 #include "app/selbstueberwachung.h"
+#include "media/medialibraryview.h"
 #include "shell/controlwindow.h"
+#include "shell/skin.h"
 #include "support/sqlsonde.h"
 #include "support/testdatenbank.h"
+
+#include "steuerzentraletestmittel.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFrame>
+#include <QImage>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QSplitter>
 #include <QStatusBar>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
+
+using namespace Steuerzentraletest;
+
 namespace {
-
-// Confirms every message box that comes up, so a modal box can never stop
-// a test, and remembers what it said.
-class BoxenSchliesser : public QObject
-{
-public:
-    BoxenSchliesser()
-    {
-        connect(&takt, &QTimer::timeout, this, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box)
-                return;
-            boxen << qMakePair(box->windowTitle(), box->text());
-            box->button(QMessageBox::Ok)->click();
-        });
-        takt.start(10);
-    }
-
-    QList<QPair<QString, QString>> boxen;
-
-private:
-    QTimer takt;
-};
 
 QString betriebsprotokoll(const TestDatenbank& t)
 {
     QFile f(QDir(t.ordner()).filePath(QStringLiteral("betriebsprotokoll.txt")));
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+QStringList& meldungen()
+{
+    static QStringList liste;
+    return liste;
+}
+
+void meldungMerken(QtMsgType, const QMessageLogContext&, const QString& text)
+{
+    meldungen() << text;
 }
 
 QString lokalerStart(const char* utc)
@@ -68,12 +76,284 @@ private slots:
 
     void aufbau()
     {
-        TestDatenbank t;
+        Laufzeug z;
+        TestDatenbank& t = z.t;
         QVERIFY(t.offen());
-        ControlWindow fenster(&t.db(), nullptr, nullptr, nullptr, -1);
+        ControlWindow fenster(&t.db(), &z.importer, &z.modell, &z.anzeigen, -1);
         QCOMPARE(fenster.windowTitle(), QStringLiteral("Lumenvia - Steuerzentrale"));
         QCOMPARE(fenster.size(), QSize(1200, 700));
         QVERIFY(!fenster.isVisible());
+
+        // The output window exists from the start, hidden and on its own.
+        DisplayWindow* ausgabe = ausgabefenster();
+        QVERIFY(ausgabe);
+        QVERIFY(!ausgabe->isVisible());
+        QVERIFY(!ausgabe->parentWidget());
+
+        // Go-live switch, playlist place and module area side by side; the
+        // module area grows twice as fast as each of the others.
+        auto* splitter = qobject_cast<QSplitter*>(fenster.centralWidget());
+        QVERIFY(splitter);
+        QCOMPARE(splitter->count(), 3);
+        QList<int> dehnung;
+        for (int i = 0; i < splitter->count(); ++i)
+            dehnung << splitter->widget(i)->sizePolicy().horizontalStretch();
+        QCOMPARE(dehnung, (QList<int>{1, 1, 2}));
+        QVERIFY(splitter->widget(0)->findChild<QFrame*>(QStringLiteral("ausgangSchalter")));
+        QVERIFY(splitter->widget(2)->findChild<QTabWidget*>(QStringLiteral("modulReiter")));
+        for (int i : {0, 1}) {
+            QCOMPARE(splitter->widget(i)->property("flaeche").toString(), QStringLiteral("panel"));
+            QVERIFY(splitter->widget(i)->testAttribute(Qt::WA_StyledBackground));
+        }
+        QCOMPARE(splitter->handleWidth(), 8);
+        QCOMPARE(splitter->contentsMargins(), QMargins(8, 6, 8, 4));
+    }
+
+    void skinUndAusgabepalette()
+    {
+        Laufzeug z;
+        QVERIFY(z.t->einstellungErscheinungsbildSetzen(QStringLiteral("dunkel")));
+        ControlWindow fenster(&z.t.db(), &z.importer, &z.modell, &z.anzeigen, -1);
+        QCOMPARE(SkinManager::aktiv().id, QStringLiteral("dunkel"));
+        QVERIFY(!fenster.styleSheet().isEmpty());
+        QCOMPARE(QApplication::palette().color(QPalette::Window),
+                 SkinManager::palette(SkinManager::aktiv()).color(QPalette::Window));
+        // The audience never sees the operator's colours.
+        const QPalette standard = QApplication::style()->standardPalette();
+        DisplayWindow* ausgabe = ausgabefenster();
+        QVERIFY(ausgabe);
+        for (const QPalette::ColorGroup gruppe : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            for (const QPalette::ColorRole rolle : {QPalette::Window, QPalette::WindowText, QPalette::Base,
+                                                     QPalette::Text, QPalette::Button, QPalette::Highlight})
+                QCOMPARE(ausgabe->palette().color(gruppe, rolle), standard.color(gruppe, rolle));
+        }
+        QVERIFY(ausgabe->palette().color(QPalette::Window) != QApplication::palette().color(QPalette::Window));
+        QVERIFY(z.t->einstellungErscheinungsbildSetzen(QStringLiteral("hell")));
+    }
+
+    void modulreiter()
+    {
+        Laufzeug z;
+        ControlWindow fenster(&z.t.db(), &z.importer, &z.modell, &z.anzeigen, -1);
+        auto* reiter = fenster.findChild<QTabWidget*>(QStringLiteral("modulReiter"));
+        QVERIFY(reiter);
+        QStringList namen;
+        QStringList beschriftungen;
+        for (int i = 0; i < reiter->count(); ++i) {
+            namen << reiter->widget(i)->objectName();
+            beschriftungen << reiter->tabBar()->tabText(i);
+        }
+        QCOMPARE(namen, (QStringList{"durchsuchen", "bibliothek", "bibel", "goldenervers", "lieder", "vermeldungen",
+                                     "zeit", "livequelle", "wettbewerb", "kalender"}));
+        QCOMPARE(beschriftungen, (QStringList{"Durchsuchen", "Bibliothek", "Bibel", "Goldener Vers", "Lieder",
+                                              "Vermeldungen", "Countdown", "Live-Quelle", "Wettbewerb", "Kalender"}));
+        QVERIFY(qobject_cast<MediaLibraryView*>(reiter->widget(1)));
+        QVERIFY(reiter->tabBar()->isMovable());
+        QCOMPARE(reiter->tabBar()->toolTip(),
+                 QStringLiteral("Reiter lassen sich mit der Maus in eine andere Reihenfolge ziehen."));
+    }
+
+    void gemeinsameKnoepfe_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("aktion");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("taste");
+        QTest::addColumn<QString>("tooltipAnfang");
+
+        QTest::newRow("Playlist") << "gemeinsamZurPlaylist" << "playlist" << "Zur Playlist hinzufügen (F4)" << "F4"
+                                  << QString();
+        QTest::newRow("Live") << "gemeinsamLiveAnzeigen" << "live" << "Live anzeigen (F5)" << "F5" << QString();
+        QTest::newRow("Stop") << "gemeinsamStop" << "stop" << "Bild leeren (F6)" << "F6"
+                              << "Leert das Bild auf dem Beamer: Er zeigt danach das Standardbild";
+        QTest::newRow("Export") << "gemeinsamScreenExport" << "export" << "Screen-Export (F9)" << "F9"
+                                << "Aktuelle Anzeige als Bilddatei sichern - funktioniert auch ohne aktiven LUVO.";
+        QTest::newRow("Bauchbinde") << "gemeinsamBauchbinde" << "bauchbinde" << "Bauchbinde EINblenden (F10)"
+                                    << "F10" << "Inhalt des aktiven Moduls über das laufende Bild legen.";
+    }
+
+    void gemeinsameKnoepfe()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, aktion);
+        QFETCH(QString, text);
+        QFETCH(QString, taste);
+        QFETCH(QString, tooltipAnfang);
+        Laufzeug z;
+        ControlWindow fenster(&z.t.db(), &z.importer, &z.modell, &z.anzeigen, -1);
+        auto* knopf = fenster.findChild<QPushButton*>(name);
+        QVERIFY(knopf);
+        QCOMPARE(knopf->property("aktion").toString(), aktion);
+        QCOMPARE(knopf->text(), text);
+        QCOMPARE(knopf->shortcut(), QKeySequence(taste));
+        QVERIFY2(knopf->toolTip().startsWith(tooltipAnfang), qPrintable(knopf->toolTip()));
+
+        // Left to right above the module tabs.
+        const QStringList reihe{"gemeinsamZurPlaylist", "gemeinsamLiveAnzeigen", "gemeinsamStop",
+                                "gemeinsamScreenExport", "gemeinsamBauchbinde"};
+        auto* links = fenster.findChild<QPushButton*>(reihe.at(qMax(0, reihe.indexOf(name) - 1)));
+        fenster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+        QVERIFY(links->x() <= knopf->x());
+        auto* reiter = fenster.findChild<QTabWidget*>(QStringLiteral("modulReiter"));
+        QVERIFY(knopf->mapTo(&fenster, QPoint()).y() < reiter->mapTo(&fenster, QPoint()).y());
+    }
+
+    void stopTooltipHatZweiAbsaetze()
+    {
+        Laufzeug z;
+        ControlWindow fenster(&z.t.db(), &z.importer, &z.modell, &z.anzeigen, -1);
+        const QString tipp = fenster.findChild<QPushButton*>(QStringLiteral("gemeinsamStop"))->toolTip();
+        QVERIFY(tipp.endsWith(QStringLiteral("Esc tut dasselbe.\n\nEine laufende Playlist schaltet danach nicht "
+                                             "weiter, sie bleibt an ihrem Eintrag stehen. Anhalten und an den "
+                                             "Anfang: der Knopf ⏹ in der Wiedergabe.")));
+    }
+
+    void menues()
+    {
+        Laufzeug z;
+        ControlWindow fenster(&z.t.db(), &z.importer, &z.modell, &z.anzeigen, -1);
+        // Each menu as its entries; "—" a separator, ">" opens a sub-menu,
+        // "*" marks an entry that can be chosen now.
+        QStringList gesehen;
+        std::function<void(QMenu*, const QString&)> aufschreiben = [&](QMenu* menue, const QString& einzug) {
+            for (QAction* a : menue->actions()) {
+                if (a->isSeparator())
+                    gesehen << einzug + QStringLiteral("—");
+                else if (a->menu()) {
+                    gesehen << einzug + QStringLiteral(">") + a->text();
+                    aufschreiben(a->menu(), einzug + QStringLiteral("  "));
+                } else
+                    gesehen << einzug + (a->isEnabled() ? QStringLiteral("*") : QString()) + a->text();
+            }
+        };
+        for (QAction* a : fenster.menuBar()->actions()) {
+            gesehen << a->text();
+            aufschreiben(a->menu(), QStringLiteral("  "));
+        }
+        const QStringList erwartet{
+            "&Datei", "  *Dateien importieren...", "  *Ordner importieren...", "  —",
+            "  Bibelübersetzungen verwalten...", "  Liederbücher verwalten...", "  —", "  *Beenden",
+            "&Einstellungen", "  Alle Einstellungen...", "  —", "  Allgemein...", "  Bibliothek und Daten...",
+            "  Anzeige...", "  Tastenkombinationen...", "  —", "  >Darstellung", "    Bibeltext...",
+            "    Liedtext...", "    Vermeldungen...", "    Kalender...", "    Goldener Vers...", "  Bauchbinde...",
+            "  Screen-Export...",
+            "&Werkzeuge", "  Bibliothek prüfen...", "  Ordner abgleichen...",
+            "&Hilfe", "  Bedienungsanleitung anzeigen...", "  —", "  Über Lumenvia..."};
+        QCOMPARE(gesehen, erwartet);
+
+        const auto eintrag = [&](const QString& text) -> QAction* {
+            const QList<QAction*> alle = fenster.menuBar()->findChildren<QAction*>();
+            for (QAction* a : alle) {
+                if (a->text() == text)
+                    return a;
+            }
+            return nullptr;
+        };
+        QCOMPARE(eintrag(QStringLiteral("Beenden"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
+        QCOMPARE(eintrag(QStringLiteral("Alle Einstellungen..."))->shortcut(), QKeySequence(QStringLiteral("Ctrl+,")));
+
+        // "Beenden" runs the whole end of the run.
+        QSignalSpy beendet(&fenster, &ControlWindow::beendet);
+        fenster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+        eintrag(QStringLiteral("Beenden"))->trigger();
+        QCOMPARE(beendet.size(), 1);
+        QVERIFY(!fenster.isVisible());
+    }
+
+    void splitterzustand_data()
+    {
+        QTest::addColumn<bool>("mitPraefix");
+        QTest::newRow("mit Kennung") << true;
+        QTest::newRow("ohne Kennung (älteres Layout)") << false;
+    }
+
+    void splitterzustand()
+    {
+        QFETCH(bool, mitPraefix);
+        Laufzeug z;
+        const QByteArray praefix = QByteArrayLiteral("LUMENVIA-LAYOUT-V2:");
+        QList<int> gesetzt;
+        QList<int> vorgabe;
+        QByteArray zustand;
+        {
+            ControlWindow fenster(&z.t.db(), &z.importer, &z.modell, &z.anzeigen, -1);
+            fenster.resize(1800, 700);
+            fenster.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+            auto* splitter = qobject_cast<QSplitter*>(fenster.centralWidget());
+            vorgabe = splitter->sizes();
+            splitter->setSizes({400, 250, 1100});
+            gesetzt = splitter->sizes();
+            QVERIFY(gesetzt != vorgabe);
+            zustand = splitter->saveState();
+            QVERIFY(fenster.close());
+        }
+        QCOMPARE(z.t->einstellungUiSplitterZustand(), praefix + zustand);
+        if (!mitPraefix)
+            QVERIFY(z.t->einstellungUiSplitterZustandSetzen(zustand));
+
+        ControlWindow wieder(&z.t.db(), &z.importer, &z.modell, &z.anzeigen, -1);
+        wieder.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&wieder));
+        auto* splitter = qobject_cast<QSplitter*>(wieder.centralWidget());
+        QCOMPARE(splitter->sizes() == gesetzt, mitPraefix);
+        if (!mitPraefix)
+            QCOMPARE(splitter->sizes(), vorgabe);
+        QSettings().remove(QStringLiteral("steuerzentrale/geometrie"));
+    }
+
+    void importieren_data()
+    {
+        QTest::addColumn<QString>("menueEintrag");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<int>("zeilen");
+        // The text file is no supported kind: counted as chosen, not imported.
+        QTest::newRow("Ordner") << "Ordner importieren..." << "2 Datei(en) importiert." << 2;
+        QTest::newRow("Dateien") << "Dateien importieren..." << "2 von 3 Datei(en) importiert." << 2;
+    }
+
+    void importieren()
+    {
+        QFETCH(QString, menueEintrag);
+        QFETCH(QString, status);
+        QFETCH(int, zeilen);
+        Laufzeug z;
+        QTemporaryDir bilder;
+        for (const char* name : {"a.png", "b.png"}) {
+            QImage bild(64, 48, QImage::Format_RGB32);
+            bild.fill(Qt::darkCyan);
+            QVERIFY(bild.save(bilder.filePath(QString::fromLatin1(name))));
+        }
+        QVERIFY(QFile(bilder.filePath(QStringLiteral("notiz.txt"))).open(QIODevice::WriteOnly));
+
+        DialogWaechter waechter;
+        waechter.sonstigerDialog = [&](QWidget* dialog) {
+            auto* auswahl = qobject_cast<QFileDialog*>(dialog);
+            if (!auswahl) {
+                dialog->close();
+                return;
+            }
+            auswahl->setDirectory(bilder.path());
+            if (auswahl->fileMode() == QFileDialog::Directory)
+                auswahl->selectFile(bilder.path());
+            else
+                auswahl->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
+                        ->setText(QStringLiteral("\"a.png\" \"b.png\" \"notiz.txt\""));
+            static_cast<QDialog*>(auswahl)->accept();
+        };
+        ControlWindow fenster(&z.t.db(), &z.importer, &z.modell, &z.anzeigen, -1);
+        QAction* eintrag = nullptr;
+        for (QAction* a : fenster.menuBar()->findChildren<QAction*>()) {
+            if (a->text() == menueEintrag)
+                eintrag = a;
+        }
+        QVERIFY(eintrag);
+        eintrag->trigger();
+        QCOMPARE(fenster.statusBar()->currentMessage(), status);
+        // The library shows them at once.
+        QCOMPARE(z.modell.rowCount(), zeilen);
     }
 
     void laufEndeBeimSchliessen_data()
@@ -86,41 +366,67 @@ private slots:
     void laufEndeBeimSchliessen()
     {
         QFETCH(bool, mitLauf);
-        TestDatenbank t;
+        Laufzeug z;
+        TestDatenbank& t = z.t;
         QVERIFY(t.offen());
         const int frueher = t->programmlaufStarten(QStringLiteral("1.12.0"));
         QVERIFY(t->programmlaufAlsGemeldetMarkieren(frueher));
         const int lauf = mitLauf ? t->programmlaufStarten(QStringLiteral("1.13.0 Beta")) : -1;
 
-        BoxenSchliesser schliesser;
-        ControlWindow fenster(&t.db(), nullptr, nullptr, nullptr, lauf);
+        // One thumbnail a media object names, one nothing names any more.
+        const QString behalten = QDir(z.thumbnailOrdner()).filePath(QStringLiteral("behalten.png"));
+        const QString verwaist = QDir(z.thumbnailOrdner()).filePath(QStringLiteral("verwaist.png"));
+        for (const QString& pfad : {behalten, verwaist})
+            QVERIFY(QFile(pfad).open(QIODevice::WriteOnly));
+        MediaObject bild;
+        bild.medientyp = Medientyp::Standbild;
+        bild.titel = QStringLiteral("Bild");
+        bild.dateipfad = QStringLiteral("/irgendwo/bild.png");
+        bild.thumbnailPfad = behalten;
+        QVERIFY(t->medienobjektEinfuegen(bild) > 0);
+
+        DialogWaechter schliesser;
+        ControlWindow fenster(&t.db(), &z.importer, &z.modell, &z.anzeigen, lauf);
         QCOMPARE(fenster.findChildren<Selbstueberwachung*>().size(), mitLauf ? 1 : 0);
         QSignalSpy beendet(&fenster, &ControlWindow::beendet);
         fenster.show();
         QVERIFY(QTest::qWaitForWindowExposed(&fenster));
 
+        QTest::ignoreMessage(QtInfoMsg, "1 verwaiste Thumbnail(s) beim Beenden bereinigt.");
         QVERIFY(fenster.close());
         QCOMPARE(beendet.size(), 1);
         SqlSonde s(t.pfad());
         QCOMPARE(s.liste(QStringLiteral("SELECT end_zeitpunkt IS NOT NULL FROM programmlauf ORDER BY id")),
                  mitLauf ? QStringList({QStringLiteral("0"), QStringLiteral("1")}) : QStringList{QStringLiteral("0")});
+        QVERIFY(QFile::exists(behalten));
+        QVERIFY(!QFile::exists(verwaist));
         QVERIFY(schliesser.boxen.isEmpty());
+
+        // Nothing left to clean: no line at the next close.
+        ControlWindow naechstes(&t.db(), &z.importer, &z.modell, &z.anzeigen, -1);
+        meldungen().clear();
+        const QtMessageHandler vorher = qInstallMessageHandler(meldungMerken);
+        QVERIFY(naechstes.close());
+        qInstallMessageHandler(vorher);
+        QVERIFY(!meldungen().join(QLatin1Char('\n')).contains(QStringLiteral("Thumbnail")));
+        QVERIFY(QFile::exists(behalten));
     }
 
     void geometrieBleibtErhalten()
     {
-        TestDatenbank t;
+        Laufzeug z;
+        TestDatenbank& t = z.t;
         QVERIFY(t.offen());
         {
-            ControlWindow fenster(&t.db(), nullptr, nullptr, nullptr, -1);
+            ControlWindow fenster(&t.db(), &z.importer, &z.modell, &z.anzeigen, -1);
             fenster.show();
             QVERIFY(QTest::qWaitForWindowExposed(&fenster));
-            fenster.resize(900, 640);
-            QTRY_COMPARE(fenster.size(), QSize(900, 640));
+            fenster.resize(1400, 760);
+            QTRY_COMPARE(fenster.size(), QSize(1400, 760));
             fenster.close();
         }
-        ControlWindow wieder(&t.db(), nullptr, nullptr, nullptr, -1);
-        QCOMPARE(wieder.size(), QSize(900, 640));
+        ControlWindow wieder(&t.db(), &z.importer, &z.modell, &z.anzeigen, -1);
+        QCOMPARE(wieder.size(), QSize(1400, 760));
         QSettings().remove(QStringLiteral("steuerzentrale/geometrie"));
     }
 
@@ -181,7 +487,8 @@ private slots:
         QFETCH(QStringList, zeilen);
         QFETCH(QStringList, protokoll);
         QFETCH(QString, status);
-        TestDatenbank t;
+        Laufzeug z;
+        TestDatenbank& t = z.t;
         QVERIFY(t.offen());
         {
             SqlSonde s(t.pfad());
@@ -190,9 +497,9 @@ private slots:
         }
         const int lauf = t->programmlaufStarten(QStringLiteral("1.13.0 Beta"));
 
-        BoxenSchliesser schliesser;
+        DialogWaechter schliesser;
         {
-            ControlWindow fenster(&t.db(), nullptr, nullptr, nullptr, lauf);
+            ControlWindow fenster(&t.db(), &z.importer, &z.modell, &z.anzeigen, lauf);
             // The report waits for the event loop.
             QVERIFY(schliesser.boxen.isEmpty());
             QTRY_COMPARE(schliesser.boxen.size(), 1);
@@ -216,7 +523,7 @@ private slots:
 
         // Reported once: the next start shows nothing.
         {
-            ControlWindow naechstes(&t.db(), nullptr, nullptr, nullptr, t->programmlaufStarten(QString()));
+            ControlWindow naechstes(&t.db(), &z.importer, &z.modell, &z.anzeigen, t->programmlaufStarten(QString()));
             QTest::qWait(100);
         }
         QCOMPARE(schliesser.boxen.size(), 1);
@@ -227,12 +534,13 @@ private slots:
 
     void speicherVerdacht()
     {
-        TestDatenbank t;
+        Laufzeug z;
+        TestDatenbank& t = z.t;
         QVERIFY(t.offen());
         const int lauf = t->programmlaufStarten(QStringLiteral("1.13.0 Beta"));
         // A fixed reading, so the monitor runs on any machine.
         Selbstueberwachung::speicherquelleSetzen([] { return qint64(100000); });
-        ControlWindow fenster(&t.db(), nullptr, nullptr, nullptr, lauf);
+        ControlWindow fenster(&t.db(), &z.importer, &z.modell, &z.anzeigen, lauf);
         Selbstueberwachung::speicherquelleSetzen({});
         auto* ueberwachung = fenster.findChild<Selbstueberwachung*>();
         QVERIFY(ueberwachung);
@@ -245,7 +553,8 @@ private slots:
 
     void wiedergabeLogWirdBereinigt()
     {
-        TestDatenbank t;
+        Laufzeug z;
+        TestDatenbank& t = z.t;
         QVERIFY(t.offen());
         QVERIFY(t->einstellungVerlaufAufbewahrungTageSetzen(30));
         {
@@ -255,7 +564,7 @@ private slots:
                                                 "VALUES (1, 'schnellwechsel', datetime('now', '-40 days')), "
                                                 "(1, 'schnellwechsel', datetime('now', '-2 days'))")));
         }
-        ControlWindow fenster(&t.db(), nullptr, nullptr, nullptr, -1);
+        ControlWindow fenster(&t.db(), &z.importer, &z.modell, &z.anzeigen, -1);
         QCOMPARE(SqlSonde(t.pfad()).liste(QStringLiteral("SELECT id FROM wiedergabe_log")), QStringList{"2"});
     }
 };

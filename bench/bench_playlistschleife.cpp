@@ -1,0 +1,158 @@
+// Soak run of playlist playback: a looping playlist of short pictures as a
+// service of eight hours would play it (10,000 changes of 2.88 s each), on a
+// clock running 2,880 times faster, so that every change takes about a
+// millisecond. Prints the working set at the start, after the first round
+// and at the end (target: growth below 5 % over the run) and fails when the
+// playback stops by itself. An optional first argument sets the number of
+// changes. Runs on the offscreen platform unless QT_QPA_PLATFORM says
+// otherwise.
+#include "app/arbeitsspeicher.h"
+#include "database/database.h"
+#include "output/displaywindow.h"
+#include "playlist/playbackcontroller.h"
+
+#include <QApplication>
+#include <QColor>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QLoggingCategory>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int bilderAnzahl = 24;
+constexpr double anzeigedauerSekunden = 2.88;
+constexpr int zeitraffer = 2880;
+// Never waits for ever: a run that takes this long is reported as hung.
+constexpr qint64 hoechstdauerMs = 15 * 60 * 1000;
+
+class SchnelleAnzeige : public DisplayWindow
+{
+public:
+    using DisplayWindow::zeitrafferSetzen;
+};
+
+bool bildSchreiben(const QString& pfad, int nummer)
+{
+    QImage bild(1280, 720, QImage::Format_RGB32);
+    bild.fill(QColor::fromHsv((nummer * 37) % 360, 160, 200));
+    QPainter p(&bild);
+    p.setPen(Qt::white);
+    QFont schrift = p.font();
+    schrift.setPixelSize(120);
+    p.setFont(schrift);
+    p.drawText(bild.rect(), Qt::AlignCenter, QString::number(nummer + 1));
+    p.end();
+    return bild.save(pfad, "JPEG", 85);
+}
+
+double megabyte(qint64 kb)
+{
+    return kb / 1024.0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    // Every decision of the engine is an info line; ten thousand of them
+    // would bury the figures.
+    QLoggingCategory::setFilterRules(QStringLiteral("default.info=false"));
+    const int wechselZiel = argc > 1 ? qMax(1, QString::fromLocal8Bit(argv[1]).toInt()) : 10000;
+
+    QTemporaryDir ordner;
+    Database db(QDir(ordner.path()).filePath(QStringLiteral("vesperon.sqlite3")));
+    QString fehler;
+    if (!ordner.isValid() || !db.oeffnen(&fehler)) {
+        std::fprintf(stderr, "Datenbank: %s\n", qPrintable(fehler));
+        return 1;
+    }
+
+    const int playlist = db.playlistErstellen(QStringLiteral("Dauerlauf"));
+    for (int i = 0; i < bilderAnzahl; ++i) {
+        const QString pfad = QDir(ordner.path()).filePath(QStringLiteral("bild%1.jpg").arg(i));
+        if (!bildSchreiben(pfad, i)) {
+            std::fprintf(stderr, "Bild %d konnte nicht geschrieben werden\n", i);
+            return 1;
+        }
+        MediaObject o;
+        o.medientyp = Medientyp::Standbild;
+        o.titel = QStringLiteral("Bild %1").arg(i + 1);
+        o.dateipfad = pfad;
+        const int eintrag = db.playlistEintragHinzufuegen(playlist, db.medienobjektEinfuegen(o));
+        db.playlistEintragAnzeigedauerSetzen(eintrag, anzeigedauerSekunden);
+    }
+    db.playlistAutomatischeWiedergabeSetzen(playlist, true);
+    db.playlistLoopSetzen(playlist, true);
+
+    SchnelleAnzeige anzeige;
+    SchnelleAnzeige::zeitrafferSetzen(zeitraffer);
+    anzeige.resize(1280, 720);
+    anzeige.show();
+
+    PlaybackController controller(&db, &anzeige);
+    controller.playlistSetzen(playlist);
+
+    int wechsel = 0;
+    bool vonSelbstGestoppt = false;
+    qint64 nachErsterRunde = 0;
+    const qint64 anfang = arbeitsspeicherKb();
+    QObject::connect(&controller, &PlaybackController::aktuellerEintragGeaendert, &app, [&](int position) {
+        if (position < 0)
+            return;
+        ++wechsel;
+        if (wechsel == bilderAnzahl)
+            nachErsterRunde = arbeitsspeicherKb();
+        if (wechsel >= wechselZiel)
+            app.quit();
+    });
+    QObject::connect(&controller, &PlaybackController::zustandGeaendert, &app,
+                     [&](PlaybackController::Zustand zustand) {
+                         if (zustand == PlaybackController::Gestoppt) {
+                             vonSelbstGestoppt = true;
+                             app.quit();
+                         }
+                     });
+    bool haengt = false;
+    QTimer::singleShot(hoechstdauerMs, &app, [&] {
+        haengt = true;
+        app.quit();
+    });
+
+    QElapsedTimer uhr;
+    uhr.start();
+    controller.starten();
+    app.exec();
+    const qint64 laufzeit = uhr.elapsed();
+    const qint64 ende = arbeitsspeicherKb();
+
+    std::printf("Wechsel: %d von %d in %.1f s (simuliert %.1f h)\n", wechsel, wechselZiel, laufzeit / 1000.0,
+                wechsel * anzeigedauerSekunden / 3600.0);
+    std::printf("Arbeitsspeicher Anfang:            %8.1f MB\n", megabyte(anfang));
+    std::printf("Arbeitsspeicher nach erster Runde: %8.1f MB\n", megabyte(nachErsterRunde));
+    std::printf("Arbeitsspeicher Ende:              %8.1f MB\n", megabyte(ende));
+    if (nachErsterRunde > 0)
+        std::printf("Zuwachs seit der ersten Runde:     %8.2f %% (Ziel: unter 5 %%)\n",
+                    100.0 * (ende - nachErsterRunde) / nachErsterRunde);
+    if (anfang > 0)
+        std::printf("Zuwachs seit dem Anfang:           %8.2f %%\n", 100.0 * (ende - anfang) / anfang);
+
+    if (vonSelbstGestoppt) {
+        std::printf("FEHLER: die Wiedergabe hat nach %d Wechseln von selbst angehalten\n", wechsel);
+        return 1;
+    }
+    if (haengt) {
+        std::printf("FEHLER: nach %lld s noch nicht fertig\n", static_cast<long long>(hoechstdauerMs / 1000));
+        return 2;
+    }
+    controller.stoppen();
+    return 0;
+}

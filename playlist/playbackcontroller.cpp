@@ -1,0 +1,439 @@
+#include "playlist/playbackcontroller.h"
+
+#include "app/betriebsprotokoll.h"
+#include "database/database.h"
+#include "output/displaywindow.h"
+#include "playlist/playlistlogik.h"
+
+#include <QDebug>
+
+namespace {
+
+const QString protokollKategorie = QStringLiteral("Wiedergabe");
+
+} // namespace
+
+PlaybackController::PlaybackController(Database* datenbank, DisplayWindow* anzeige, QObject* parent)
+    : QObject(parent)
+    , datenbank(datenbank)
+    , anzeige(anzeige)
+{
+    // The engine answers every end of content while it plays, whatever put
+    // the content there; the progress goes on to the panel unchanged.
+    connect(anzeige, &DisplayWindow::inhaltBeendet, this, &PlaybackController::onInhaltBeendet);
+    connect(anzeige, &DisplayWindow::wiedergabeFortschrittGeaendert, this,
+            &PlaybackController::wiedergabeFortschrittGeaendert);
+}
+
+PlaylistEintrag PlaybackController::eintragBeiPosition(int index) const
+{
+    if (index < 0 || index >= eintraege.size())
+        return PlaylistEintrag();
+    return eintraege.at(index);
+}
+
+// --- Rules ---------------------------------------------------------------------
+
+bool PlaybackController::wirdUebersprungen(const PlaylistEintrag& eintrag) const
+{
+    if (!PlaylistLogik::istMedium(eintrag))
+        return true;
+    if (!istAusblendbaresModul(eintrag.medientyp))
+        return false;
+    // The visibility is read now: a module hidden in the settings takes its
+    // entries out of the running playlist at once.
+    return PlaylistLogik::wirdUebersprungen(eintrag, datenbank->einstellungModulSichtbar(Medientyp::LiveQuelle),
+                                            datenbank->einstellungModulSichtbar(Medientyp::Wettbewerb));
+}
+
+int PlaybackController::ersterSpielbarerAb(int ab) const
+{
+    for (int i = qMax(ab, 0); i < eintraege.size(); ++i) {
+        if (!wirdUebersprungen(eintraege.at(i)))
+            return i;
+    }
+    return -1;
+}
+
+bool PlaybackController::aktuellePlaylistLoop() const
+{
+    if (playlistId < 0)
+        return false;
+    const QList<PlaylistInfo> alle = datenbank->playlistsLaden();
+    for (const PlaylistInfo& p : alle) {
+        if (p.id == playlistId)
+            return p.loop;
+    }
+    return false;
+}
+
+bool PlaybackController::aktuellePlaylistAutomatischeWiedergabe() const
+{
+    if (playlistId < 0)
+        return false;
+    const QList<PlaylistInfo> alle = datenbank->playlistsLaden();
+    for (const PlaylistInfo& p : alle) {
+        if (p.id == playlistId)
+            return p.automatischeWiedergabe;
+    }
+    return false;
+}
+
+// --- Taking up an entry ----------------------------------------------------------
+
+void PlaybackController::eintragAnzeigen(int ziel)
+{
+    bildWurdeGeleert = false;
+    const int anzahl = eintraege.size();
+    if (anzahl == 0) {
+        anhalten();
+        return;
+    }
+
+    int index = ziel;
+    if (index >= 0 && index < anzahl && wirdUebersprungen(eintraege.at(index))) {
+        // An outline row or a hidden module's entry as target: the nearest
+        // playable row in the direction of the move, never wrapping.
+        const int schritt = index < position ? -1 : 1;
+        while (index >= 0 && index < anzahl && wirdUebersprungen(eintraege.at(index)))
+            index += schritt;
+        if (index < 0 || index >= anzahl)
+            return;
+    }
+
+    for (int versuch = 0; versuch < anzahl; ++versuch) {
+        if (index < 0)
+            index = anzahl - 1;
+        else if (index >= anzahl)
+            index = 0;
+        const PlaylistEintrag eintrag = eintraege.at(index);
+        if (wirdUebersprungen(eintrag)) {
+            ++index;
+            continue;
+        }
+        const MediaObject obj = datenbank->medienobjektLaden(eintrag.medienobjektId);
+        if (obj.id == -1) {
+            ++index;
+            continue;
+        }
+
+        position = index;
+        aktuelleEintragId = eintrag.id;
+        datenbank->wiedergabeLogBeenden(logId);
+        logId = datenbank->wiedergabeLogStarten(obj.id, QStringLiteral("playlist"), playlistId);
+
+        switch (verteilen(obj, eintrag.anzeigedauerSekunden)) {
+        case Verteilung::Uebergangen:
+            // The log row just started stays open until the next take-up or
+            // the stop ends it.
+            ++index;
+            continue;
+        case Verteilung::Uebergeben:
+            return;
+        case Verteilung::Gezeigt:
+            zustandWert = Spielt;
+            emit zustandGeaendert(Spielt);
+            emit aktuellerEintragGeaendert(position);
+            return;
+        }
+    }
+
+    bildWurdeGeleert = false;
+    anhalten();
+}
+
+PlaybackController::Verteilung PlaybackController::verteilen(const MediaObject& obj, double sekunden)
+{
+    switch (obj.medientyp) {
+    case Medientyp::Bibeltext:
+        if (obj.versauswahlId < 0)
+            break;
+        if (datenbank->goldenerVersEinstellungen(obj.versauswahlId).istGoldenerVers) {
+            // The memory-verse tab shows it; the output keeps what it shows.
+            emit goldenerVersEintragGestartet(obj.versauswahlId);
+            return Verteilung::Uebergeben;
+        }
+        bibeltextUebersprungenMelden(obj);
+        return Verteilung::Uebergangen;
+    case Medientyp::Liedtext:
+        if (obj.liedauswahlId < 0)
+            break;
+        nochNichtAnzeigbarMelden(obj);
+        return Verteilung::Uebergangen;
+    case Medientyp::Vermeldung:
+        if (obj.vermeldungId < 0)
+            break;
+        nochNichtAnzeigbarMelden(obj);
+        return Verteilung::Uebergangen;
+    case Medientyp::Kalenderereignis:
+        if (obj.kalenderereignisId < 0)
+            break;
+        nochNichtAnzeigbarMelden(obj);
+        return Verteilung::Uebergangen;
+    case Medientyp::Kalenderauswahl:
+        if (obj.kalenderauswahlId < 0)
+            break;
+        nochNichtAnzeigbarMelden(obj);
+        return Verteilung::Uebergangen;
+    case Medientyp::LiveQuelle:
+        if (obj.livequelleId < 0)
+            break;
+        nochNichtAnzeigbarMelden(obj);
+        return Verteilung::Uebergangen;
+    case Medientyp::Wettbewerb:
+        if (obj.wettbewerbId < 0)
+            break;
+        // The competition tab shows the scoreboard; the output reports no
+        // end, so the playlist stays here until the operator moves on.
+        emit wettbewerbWiedergabeGestartet(obj.wettbewerbId);
+        return Verteilung::Gezeigt;
+    case Medientyp::Zeit:
+        if (obj.zeitId < 0)
+            break;
+        // The countdown is not shown in this version.
+        return Verteilung::Uebergangen;
+    default:
+        break;
+    }
+    anzeige->medienobjektAnzeigen(obj, sekunden, Wiedergabeherkunft::Playlist);
+    return Verteilung::Gezeigt;
+}
+
+void PlaybackController::nochNichtAnzeigbarMelden(const MediaObject& obj)
+{
+    entscheidungMelden(tr("Übersprungen: „%1“ – %2 kann in dieser Version noch nicht angezeigt werden.")
+                               .arg(obj.titel, medientypDisplayName(obj.medientyp)));
+}
+
+void PlaybackController::bibeltextUebersprungenMelden(const MediaObject& obj)
+{
+    QString text;
+    switch (datenbank->versauswahlLeerGrund(obj.versauswahlId).grund) {
+    case 0:
+        // The selection has text, but the output has no verse slide yet.
+        text = tr("Übersprungen: „%1“ – %2 kann in dieser Version noch nicht angezeigt werden.")
+                       .arg(obj.titel, medientypDisplayName(obj.medientyp));
+        break;
+    case 2:
+    case 3:
+        text = tr("Übersprungen: „%1“ – keine Übersetzung verbunden.").arg(obj.titel);
+        break;
+    case 4:
+        text = tr("Übersprungen: „%1“ – Stelle wegen abweichender Verszählung gesperrt.").arg(obj.titel);
+        break;
+    default:
+        text = tr("Übersprungen: „%1“ – für diese Stelle gibt es keinen Text.").arg(obj.titel);
+        break;
+    }
+    Betriebsprotokoll::schreiben(datenbank->pfad(), protokollKategorie, text);
+    entscheidungMelden(text);
+}
+
+void PlaybackController::anhalten()
+{
+    bildWurdeGeleert = false;
+    anzeige->wiedergabeStoppen();
+    const bool warSchonGestoppt = zustandWert == Gestoppt && position == -1;
+    position = -1;
+    aktuelleEintragId = -1;
+    datenbank->wiedergabeLogBeenden(logId);
+    logId = -1;
+    zustandWert = Gestoppt;
+    if (!warSchonGestoppt) {
+        emit zustandGeaendert(Gestoppt);
+        emit aktuellerEintragGeaendert(-1);
+    }
+}
+
+// --- End of content ----------------------------------------------------------------
+
+void PlaybackController::onInhaltBeendet()
+{
+    const int anzahl = eintraege.size();
+    if (zustandWert != Spielt || anzahl == 0) {
+        const QString wort = zustandWert == Gestoppt ? tr("gestoppt")
+                                                     : (zustandWert == Pausiert ? tr("pausiert") : tr("spielt"));
+        entscheidungMelden(tr("Medienende: Die Playlist spielt gerade nicht (%1, %2 Einträge) – keine Reaktion. "
+                              "Der Wiederholmodus gilt nur für eine laufende Playlist.")
+                                   .arg(wort, QString::number(anzahl)));
+        return;
+    }
+
+    if (einzelWiederholungAn) {
+        entscheidungMelden(tr("Medienende: Wiederholmodus ist AN – Eintrag %1 läuft erneut.").arg(position + 1));
+        eintragAnzeigen(position);
+        return;
+    }
+
+    if (!aktuellePlaylistAutomatischeWiedergabe()) {
+        entscheidungMelden(tr("Medienende: Wiederholmodus AUS und automatische Wiedergabe AUS – gestoppt."));
+        anhalten();
+        return;
+    }
+
+    // Separators and placeholders after the last medium are nothing to move
+    // on to: they count as the end of the list, so that the loop starts over
+    // (or playback stops) instead of standing still after announcing a next
+    // entry.
+    const int naechster = position + 1;
+    if (naechster < anzahl && ersterSpielbarerAb(naechster) >= 0) {
+        entscheidungMelden(tr("Medienende: automatische Wiedergabe – weiter zu Eintrag %1.").arg(position + 2));
+        eintragAnzeigen(naechster);
+        return;
+    }
+
+    if (aktuellePlaylistLoop()) {
+        entscheidungMelden(tr("Medienende: Listenende erreicht, Playlist-Schleife ist AN – zurück zum ersten Eintrag."));
+        // Leading outline rows are passed over forwards: the loop starts at
+        // the first playable entry.
+        const int erster = ersterSpielbarerAb(0);
+        if (erster >= 0)
+            eintragAnzeigen(erster);
+        else
+            anhalten();
+        return;
+    }
+
+    entscheidungMelden(tr("Medienende: Listenende erreicht, Playlist-Schleife ist AUS – gestoppt."));
+    anhalten();
+}
+
+void PlaybackController::entscheidungMelden(const QString& text)
+{
+    qInfo().noquote() << QStringLiteral("[LMV] ") + text;
+    emit wiedergabeEntscheidung(text);
+}
+
+// --- Transport ----------------------------------------------------------------------
+
+void PlaybackController::starten()
+{
+    if (zustandWert == Pausiert) {
+        if (bildWurdeGeleert && position >= 0) {
+            // The picture was cleared: the entry starts again from its start.
+            bildWurdeGeleert = false;
+            eintragAnzeigen(position);
+            return;
+        }
+        anzeige->wiedergabeFortsetzen();
+        zustandWert = Spielt;
+        emit zustandGeaendert(Spielt);
+        return;
+    }
+    if (zustandWert == Gestoppt && !eintraege.isEmpty())
+        eintragAnzeigen(qMax(position, 0));
+}
+
+void PlaybackController::pausieren()
+{
+    if (zustandWert != Spielt)
+        return;
+    anzeige->wiedergabePausieren();
+    zustandWert = Pausiert;
+    emit zustandGeaendert(Pausiert);
+}
+
+void PlaybackController::stoppen()
+{
+    anhalten();
+}
+
+void PlaybackController::bildGeleert()
+{
+    if (zustandWert == Gestoppt || position < 0)
+        return;
+    bildWurdeGeleert = true;
+    if (zustandWert == Spielt) {
+        zustandWert = Pausiert;
+        emit zustandGeaendert(Pausiert);
+    }
+}
+
+void PlaybackController::einzelWiederholungSetzen(bool an)
+{
+    if (an == einzelWiederholungAn)
+        return;
+    einzelWiederholungAn = an;
+    emit einzelWiederholungGeaendert(an);
+}
+
+void PlaybackController::weiter()
+{
+    // A document with a further page turns that page first.
+    if (anzeige->dokumentMehrseitigAktiv()
+        && anzeige->dokumentSeiteAngezeigt() + 1 < anzeige->dokumentSeitenAnzahl()) {
+        anzeige->dokumentNaechsteSeite();
+        return;
+    }
+    if (eintraege.isEmpty())
+        return;
+    eintragAnzeigen(position < 0 ? 0 : position + 1);
+}
+
+void PlaybackController::zurueck()
+{
+    if (anzeige->dokumentMehrseitigAktiv() && anzeige->dokumentSeiteAngezeigt() > 0) {
+        anzeige->dokumentVorherigeSeite();
+        return;
+    }
+    if (eintraege.isEmpty())
+        return;
+    eintragAnzeigen(position < 1 ? eintraege.size() - 1 : position - 1);
+}
+
+void PlaybackController::zuPositionSpringen(int ziel)
+{
+    if (ziel < 0 || ziel >= eintraege.size())
+        return;
+    eintragAnzeigen(ziel);
+}
+
+void PlaybackController::lautstaerkeSetzen(int prozent)
+{
+    anzeige->lautstaerkeSetzen(prozent);
+}
+
+int PlaybackController::lautstaerke() const
+{
+    return anzeige->lautstaerke();
+}
+
+// --- Playlist and its entries ----------------------------------------------------------
+
+void PlaybackController::playlistSetzen(int neueId)
+{
+    if (neueId == playlistId)
+        return;
+    // Only an entry of the old playlist on the output is taken down; while
+    // nothing of it plays, the projector keeps what another tab shows.
+    if (zustandWert != Gestoppt || aktuelleEintragId >= 0)
+        anhalten();
+    playlistId = neueId;
+    eintraegeNeuLaden();
+}
+
+void PlaybackController::eintraegeNeuLaden()
+{
+    eintraege = playlistId >= 0 ? datenbank->playlistEintraegeLaden(playlistId) : QList<PlaylistEintrag>();
+    zeitfensterStart.clear();
+    zeitfensterEnde.clear();
+    zeitfensterNachgefragt = false;
+
+    if (aktuelleEintragId >= 0) {
+        int index = -1;
+        for (int i = 0; i < eintraege.size(); ++i) {
+            if (eintraege.at(i).id == aktuelleEintragId) {
+                index = i;
+                break;
+            }
+        }
+        // A deleted current entry leaves no position; state and log row stay.
+        if (index < 0)
+            aktuelleEintragId = -1;
+        if (index != position) {
+            position = index;
+            emit aktuellerEintragGeaendert(index);
+        }
+    }
+    emit eintraegeGeaendert();
+}

@@ -1,0 +1,130 @@
+#pragma once
+
+#include "database/playlisteintrag.h"
+#include "media/mediaobject.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+class Database;
+class DisplayWindow;
+class QTimer;
+
+// Plays the active playlist entry by entry on the output window. It draws
+// nothing itself: for every entry it loads the media object, hands it to the
+// matching operation of the output window, and when the output reports the
+// end of its content it decides whether the entry runs again, the next one
+// follows, the list starts over or playback stops. Every decision is reported
+// as a text for the status bar and the message log.
+//
+// The playlist switches (loop, automatic playback) and the module visibility
+// are read at every decision, never cached, so a change in the playlist tab or
+// the settings applies to the next end of content.
+class PlaybackController : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum Zustand {
+        Gestoppt = 0, // nothing of the playlist is playing
+        Spielt = 1,   // an entry is on the output and its end will be answered
+        Pausiert = 2, // the output was paused, or the picture cleared, during an entry
+    };
+    Q_ENUM(Zustand)
+
+    PlaybackController(Database* datenbank, DisplayWindow* anzeige, QObject* parent = nullptr);
+
+    // Copy of a loaded entry; outside the list a default entry (id -1).
+    PlaylistEintrag eintragBeiPosition(int position) const;
+    Zustand zustand() const { return zustandWert; }
+    int aktuellePlaylistId() const { return playlistId; }
+    int aktuellePosition() const { return position; }
+    int eintragAnzahl() const { return eintraege.size(); }
+
+    // The playlist time window has no effect on playback in this version.
+    bool zeitfensterErlaubtWiedergabe() const { return true; }
+    void zeitfensterBeimStartPruefen() {}
+
+signals:
+    void goldenerVersEintragGestartet(int versauswahlId);
+    void einzelWiederholungGeaendert(bool an);
+    void wiedergabeEntscheidung(const QString& text);
+    void zustandGeaendert(PlaybackController::Zustand zustand);
+    void aktuellerEintragGeaendert(int position);
+    void eintraegeGeaendert();
+    void wiedergabeFortschrittGeaendert(qint64 positionMs, qint64 dauerMs, bool relevant);
+    void bibeltextWiedergabeGestartet(int versauswahlId);
+    void liedtextWiedergabeGestartet(int liedauswahlId);
+    void vermeldungWiedergabeGestartet(int vermeldungId);
+    void zeitWiedergabeGestartet(int zeitId);
+    void kalenderWiedergabeGestartet(int kalenderereignisId);
+    void liveQuelleWiedergabeGestartet(int livequelleId);
+    void wettbewerbWiedergabeGestartet(int wettbewerbId);
+    // Declared for the playlist time window; never emitted in this version.
+    void zeitfensterStartNachfragen(const QString& playlistName, const QString& ende);
+    void zeitfensterStopAngekuendigt(const QString& ende);
+    void zeitfensterAutomatischGestartet();
+    void zeitfensterAutomatischGestoppt();
+    void wiedergabeAusserhalbZeitfenster(const QString& start, const QString& ende);
+
+public slots:
+    void playlistSetzen(int playlistId);
+    void eintraegeNeuLaden();
+    void starten();
+    void pausieren();
+    void stoppen();
+    // The control window cleared the picture during an entry.
+    void bildGeleert();
+    void einzelWiederholungSetzen(bool an);
+    bool einzelWiederholung() const { return einzelWiederholungAn; }
+    void weiter();
+    void zurueck();
+    void zuPositionSpringen(int position);
+    void lautstaerkeSetzen(int prozent);
+    int lautstaerke() const;
+
+private slots:
+    void onZeitfensterTimer() {}
+    void onInhaltBeendet();
+    void entscheidungMelden(const QString& text);
+    void bibeltextUebersprungenMelden(const MediaObject& obj);
+
+private:
+    // What became of an entry handed to the output.
+    enum class Verteilung {
+        Gezeigt,     // on the output (or a competition handed to its tab)
+        Uebergeben,  // a memory verse handed to its tab; the state stays
+        Uebergangen, // no content to show: the next entry is tried
+    };
+
+    void eintragAnzeigen(int position);
+    Verteilung verteilen(const MediaObject& obj, double sekunden);
+    bool wirdUebersprungen(const PlaylistEintrag& eintrag) const;
+    // Index of the first entry from `ab` on that the skip rule lets through;
+    // -1 when there is none.
+    int ersterSpielbarerAb(int ab) const;
+    bool aktuellePlaylistLoop() const;
+    bool aktuellePlaylistAutomatischeWiedergabe() const;
+    // Stops playback and ends the open playback-log row.
+    void anhalten();
+    void nochNichtAnzeigbarMelden(const MediaObject& obj);
+
+    bool einzelWiederholungAn = false;
+    bool bildWurdeGeleert = false;
+    Database* datenbank;
+    DisplayWindow* anzeige;
+    int playlistId = -1;
+    // Time-window state, held without effect on playback.
+    QString zeitfensterStart;
+    QString zeitfensterEnde;
+    bool zeitfensterNachgefragt = false;
+    bool zeitfensterAutomatischLaeuft = false;
+    bool zeitfensterStopGemeldet = false;
+    QTimer* zeitfensterTimer = nullptr;
+    QList<PlaylistEintrag> eintraege;
+    int position = -1;
+    int aktuelleEintragId = -1;
+    int logId = -1;
+    Zustand zustandWert = Gestoppt;
+};

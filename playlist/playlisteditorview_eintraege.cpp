@@ -1,0 +1,350 @@
+#include "playlist/playlisteditorview.h"
+
+#include "database/database.h"
+#include "database/platzhalterfarben.h"
+#include "playlist/platzhalterdialog.h"
+#include "playlist/playlistliste.h"
+#include "playlist/playlistmodel.h"
+#include "shell/tastenbelegung.h"
+
+#include <QDate>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMessageBox>
+
+namespace {
+
+const QLatin1String artMedium("medium");
+const QLatin1String artTrennlinie("trennlinie");
+const QLatin1String artPlatzhalter("platzhalter");
+
+} // namespace
+
+bool PlaylistEditorView::darfNotizHaben(const PlaylistEintrag& eintrag)
+{
+    return eintrag.eintragsart == artMedium || eintrag.eintragsart == artPlatzhalter;
+}
+
+// --- Adding ------------------------------------------------------------------
+
+void PlaylistEditorView::eintragHinzufuegen(const MediaObject& objekt)
+{
+    eintraegeHinzufuegen({objekt});
+}
+
+void PlaylistEditorView::eintraegeHinzufuegen(const QList<MediaObject>& objekte)
+{
+    if (objekte.isEmpty() || !datenbank)
+        return;
+    const int playlistId = playlistSicherstellen();
+    if (playlistId < 0)
+        return;
+    bool angehaengt = false;
+    for (const MediaObject& objekt : objekte)
+        angehaengt = medienobjektAnhaengen(objekt, playlistId) || angehaengt;
+    if (!angehaengt)
+        return;
+    modell->neuLaden();
+    // Once for the whole batch: the warning concerns the playlist, not the
+    // single object, and a folder of pictures must not raise a box per file.
+    fehlendeAnzeigedauerPruefenUndWarnen(playlistId);
+}
+
+int PlaylistEditorView::playlistSicherstellen()
+{
+    const int aktiv = aktivePlaylistId();
+    if (aktiv >= 0 || !datenbank)
+        return aktiv;
+    const auto antwort = QMessageBox::question(
+        this, tr("Keine Playlist vorhanden"),
+        tr("Es existiert noch keine Playlist. Jetzt automatisch eine neue Playlist mit dem heutigen Datum als Namen "
+           "anlegen und das Medium dort einfügen?"),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+    if (antwort != QMessageBox::Yes)
+        return -1;
+    const int neu = datenbank->playlistErstellen(QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
+    if (neu < 0) {
+        QMessageBox::warning(this, tr("Fehler"), tr("Playlist konnte nicht erstellt werden."));
+        return -1;
+    }
+    playlistsNeuLaden(neu);
+    return aktivePlaylistId() == neu ? neu : -1;
+}
+
+bool PlaylistEditorView::medienobjektAnhaengen(const MediaObject& objekt, int playlistId)
+{
+    int medienobjektId = objekt.id;
+    if (medienobjektId < 0) {
+        // Live sources and competitions hand over objects that exist only in
+        // memory; the playlist row needs a stored one to point at.
+        QString fehler;
+        medienobjektId = datenbank->medienobjektEinfuegen(objekt, &fehler);
+        if (medienobjektId < 0) {
+            QMessageBox::warning(this, tr("Fehler"), fehler);
+            return false;
+        }
+    }
+    datenbank->playlistEintragHinzufuegen(playlistId, medienobjektId);
+    return true;
+}
+
+// --- Outline rows ------------------------------------------------------------
+
+void PlaylistEditorView::gliederungEinfuegen(const QString& art, const QString& beschriftung,
+                                             const QString& textfarbe)
+{
+    const int id = aktivePlaylistId();
+    if (id < 0 || !datenbank) {
+        QMessageBox::information(this, tr("Keine Playlist"), tr("Bitte zuerst eine Playlist auswählen oder anlegen."));
+        return;
+    }
+    QString fehler;
+    if (datenbank->playlistGliederungHinzufuegen(id, art, beschriftung, &fehler, textfarbe) < 0) {
+        QMessageBox::warning(this, tr("Fehler"), fehler);
+        return;
+    }
+    modell->neuLaden();
+}
+
+void PlaylistEditorView::platzhalterEinfuegen()
+{
+    if (aktivePlaylistId() < 0) {
+        QMessageBox::information(this, tr("Keine Playlist"), tr("Bitte zuerst eine Playlist auswählen oder anlegen."));
+        return;
+    }
+    PlatzhalterDialog dialog(this);
+    dialog.setWindowTitle(tr("Platzhalter einfügen"));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    gliederungEinfuegen(artPlatzhalter, dialog.beschriftung(), dialog.farbname());
+}
+
+// --- Marked entry and edits --------------------------------------------------
+
+void PlaylistEditorView::aufPositionSpringen(int position)
+{
+    if (position >= 0 && position < modell->rowCount())
+        liste->setCurrentIndex(modell->index(position));
+    else
+        liste->setCurrentIndex(QModelIndex());
+}
+
+void PlaylistEditorView::notizSetzen(int eintragId, const QString& notiz)
+{
+    const int zeile = modell->zeileFuerEintragId(eintragId);
+    if (zeile >= 0)
+        modell->eintragsNotizSetzen(zeile, notiz);
+}
+
+void PlaylistEditorView::onAuswahlGeaendert()
+{
+    const QModelIndex aktuell = liste->currentIndex();
+    if (aktuell.isValid()) {
+        const PlaylistEintrag e = modell->eintragBeiIndex(aktuell.row());
+        if (darfNotizHaben(e)) {
+            emit eintragMarkiert(e.id, e.angezeigterName(), e.notiz);
+            return;
+        }
+    }
+    emit eintragMarkiert(-1, QString(), QString());
+}
+
+void PlaylistEditorView::onEintragDoppelklick(const QModelIndex& index)
+{
+    if (index.isValid())
+        emit eintragDirektwiedergabeAngefordert(index.row());
+}
+
+void PlaylistEditorView::onEintragUmbenennen()
+{
+    const QModelIndex aktuell = liste->currentIndex();
+    if (aktuell.isValid())
+        eintragUmbenennen(aktuell.row());
+}
+
+void PlaylistEditorView::onNotizBearbeiten()
+{
+    const QModelIndex aktuell = liste->currentIndex();
+    if (aktuell.isValid())
+        notizBearbeiten(aktuell.row());
+}
+
+void PlaylistEditorView::eintragUmbenennen(int zeile)
+{
+    const PlaylistEintrag e = modell->eintragBeiIndex(zeile);
+    if (e.id < 0 || e.eintragsart != artMedium)
+        return;
+    bool ok = false;
+    const QString name = QInputDialog::getText(
+        this, tr("Eintrag umbenennen"),
+        tr("Eigener Name für diesen Eintrag\n(leer lassen = wieder „%1\" verwenden):").arg(e.titel),
+        QLineEdit::Normal, e.eigenerName, &ok);
+    if (!ok)
+        return;
+    modell->eintragsNamenSetzen(zeile, name);
+    onAuswahlGeaendert();
+}
+
+void PlaylistEditorView::notizBearbeiten(int zeile)
+{
+    const PlaylistEintrag e = modell->eintragBeiIndex(zeile);
+    if (e.id < 0 || !darfNotizHaben(e))
+        return;
+    bool ok = false;
+    const QString notiz = QInputDialog::getMultiLineText(
+        this, tr("Notiz"), tr("Notiz zu „%1\":").arg(e.angezeigterName()), e.notiz, &ok);
+    if (!ok)
+        return;
+    modell->eintragsNotizSetzen(zeile, notiz);
+    onAuswahlGeaendert();
+}
+
+// --- Context menu ------------------------------------------------------------
+
+void PlaylistEditorView::onKontextmenue(const QPoint& pos)
+{
+    // Everything below acts on the row under the pointer when the menu
+    // opened, whatever becomes current while the menu is open.
+    const QModelIndex index = liste->indexAt(pos);
+    const int zeile = index.isValid() ? index.row() : -1;
+    const PlaylistEintrag e = modell->eintragBeiIndex(zeile);
+    const bool medium = index.isValid() && e.eintragsart == artMedium;
+    const bool platzhalter = index.isValid() && e.eintragsart == artPlatzhalter;
+
+    QMenu menue(this);
+    QAction* umbenennen = nullptr;
+    QAction* nameZurueck = nullptr;
+    QAction* notiz = nullptr;
+    QAction* dauer = nullptr;
+    QAction* beschriftung = nullptr;
+    QMenu* farben = nullptr;
+    QAction* entfernen = nullptr;
+    if (index.isValid()) {
+        if (medium)
+            umbenennen = menue.addAction(tr("Umbenennen..."));
+        if (medium && !e.eigenerName.trimmed().isEmpty())
+            nameZurueck = menue.addAction(tr("Ursprünglichen Namen wiederherstellen"));
+        if (darfNotizHaben(e)) {
+            notiz = menue.addAction(e.notiz.trimmed().isEmpty() ? tr("Notiz hinzufügen...")
+                                                                : tr("Notiz bearbeiten..."));
+            menue.addSeparator();
+        }
+        if (medium)
+            dauer = menue.addAction(tr("Anzeigedauer ändern..."));
+        if (platzhalter) {
+            beschriftung = menue.addAction(tr("Beschriftung ändern..."));
+            farben = menue.addMenu(tr("Textfarbe"));
+            // A stored key outside the six shows like no colour at all.
+            const bool eigeneFarbe = PlatzhalterFarben::farbe(e.textfarbe).isValid();
+            for (const QString& schluessel : PlatzhalterDialog::farbschluessel()) {
+                QAction* farbe = farben->addAction(PlatzhalterDialog::farbsymbol(schluessel),
+                                                   PlatzhalterFarben::bezeichnung(schluessel));
+                farbe->setCheckable(true);
+                farbe->setData(schluessel);
+                farbe->setChecked(schluessel.isEmpty() ? !eigeneFarbe : schluessel == e.textfarbe);
+            }
+        }
+        entfernen = menue.addAction(tr("Aus Playlist entfernen"));
+        menue.addSeparator();
+    }
+    QAction* trennlinie = menue.addAction(tr("Trennlinie einfügen"));
+    QAction* neuerPlatzhalter = menue.addAction(tr("Platzhalter einfügen..."));
+
+    QAction* gewaehlt = menue.exec(liste->viewport()->mapToGlobal(pos));
+    if (!gewaehlt)
+        return;
+
+    if (gewaehlt == umbenennen) {
+        eintragUmbenennen(zeile);
+    } else if (gewaehlt == nameZurueck) {
+        modell->eintragsNamenSetzen(zeile, QString());
+        onAuswahlGeaendert();
+    } else if (gewaehlt == notiz) {
+        notizBearbeiten(zeile);
+    } else if (gewaehlt == dauer) {
+        bool ok = false;
+        const double sekunden = QInputDialog::getDouble(
+            this, tr("Anzeigedauer"),
+            tr("Sekunden (0 = unbegrenzt anzeigen, bis manuell gestoppt oder zum nächsten Medium gewechselt wird):"),
+            e.anzeigedauerSekunden > 0 ? e.anzeigedauerSekunden : 0.0, 0.0, 3600.0, 1, &ok, Qt::WindowFlags(), 1.0);
+        if (!ok)
+            return;
+        modell->eintragsDauerSetzen(zeile, sekunden);
+        if (aktivePlaylistId() >= 0)
+            fehlendeAnzeigedauerPruefenUndWarnen(aktivePlaylistId());
+    } else if (gewaehlt == beschriftung) {
+        bool ok = false;
+        const QString text = QInputDialog::getText(this, tr("Beschriftung ändern"), tr("Beschriftung:"),
+                                                   QLineEdit::Normal, e.beschriftung, &ok);
+        if (!ok || !datenbank)
+            return;
+        datenbank->playlistEintragBeschriftungSetzen(e.id, text);
+        modell->neuLaden();
+    } else if (farben && gewaehlt->parent() == farben) {
+        modell->eintragsTextfarbeSetzen(zeile, gewaehlt->data().toString());
+    } else if (gewaehlt == entfernen) {
+        modell->eintragEntfernen(zeile);
+    } else if (gewaehlt == trennlinie) {
+        gliederungEinfuegen(artTrennlinie, QString(), QString());
+    } else if (gewaehlt == neuerPlatzhalter) {
+        platzhalterEinfuegen();
+    }
+}
+
+// --- Keys ----------------------------------------------------------------------
+
+bool PlaylistEditorView::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    if (objekt != liste || ereignis->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(objekt, ereignis);
+
+    const auto* taste = static_cast<QKeyEvent*>(ereignis);
+    const QModelIndex aktuell = liste->currentIndex();
+    const int r = aktuell.isValid() ? aktuell.row() : -1;
+    const int n = modell->rowCount();
+    const auto verschieben = [this, r](int ziel, int neueZeile) {
+        if (modell->moveRows(QModelIndex(), r, 1, QModelIndex(), ziel))
+            liste->setCurrentIndex(modell->index(neueZeile));
+    };
+
+    // A move key is always consumed, also where nothing can move, so that
+    // Shift+Up never falls through to the list as a selection key.
+    if (Tastenbelegung::passt(datenbank, QStringLiteral("eintrag_hoch"), taste)) {
+        if (r > 0)
+            verschieben(r - 1, r - 1);
+        return true;
+    }
+    if (Tastenbelegung::passt(datenbank, QStringLiteral("eintrag_runter"), taste)) {
+        if (r >= 0 && r < n - 1)
+            verschieben(r + 2, r + 1);
+        return true;
+    }
+    if (Tastenbelegung::passt(datenbank, QStringLiteral("eintrag_anfang"), taste)) {
+        if (r > 0)
+            verschieben(0, 0);
+        return true;
+    }
+    if (Tastenbelegung::passt(datenbank, QStringLiteral("eintrag_ende"), taste)) {
+        if (r >= 0 && r < n - 1)
+            verschieben(n, n - 1);
+        return true;
+    }
+    return QWidget::eventFilter(objekt, ereignis);
+}
+
+void PlaylistEditorView::keyPressEvent(QKeyEvent* ereignis)
+{
+    const QModelIndex aktuell = liste->currentIndex();
+    if (Tastenbelegung::passt(datenbank, QStringLiteral("live_anzeigen"), ereignis)) {
+        emit eintragDirektwiedergabeAngefordert(aktuell.isValid() ? aktuell.row() : 0);
+        ereignis->accept();
+        return;
+    }
+    if (aktuell.isValid() && Tastenbelegung::passt(datenbank, QStringLiteral("eintrag_entfernen"), ereignis)) {
+        modell->eintragEntfernen(aktuell.row());
+        ereignis->accept();
+        return;
+    }
+    QWidget::keyPressEvent(ereignis);
+}

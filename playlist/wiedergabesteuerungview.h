@@ -1,0 +1,120 @@
+#pragma once
+
+#include "playlist/playbackcontroller.h"
+
+#include <QList>
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+
+class Database;
+class DisplayManager;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QPushButton;
+class QScreen;
+class QSlider;
+class QTimer;
+class SprungRegler;
+
+// The operator's panel beside the playlist: the go-live switch ("LUVO",
+// release "UNLUVO") with the choice of the target screen, a preview of the
+// current entry, the transport buttons with the single-entry repeat, the
+// progress of a running sound or video with a jump slider, the volume, the
+// next entry and a clock.
+//
+// The panel drives the playback engine directly and keeps no copy of the
+// playlist: position, count, state and playlist id are read from the engine
+// whenever needed. Everything that concerns the output window goes to the
+// control window through signals.
+class WiedergabeSteuerungView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    WiedergabeSteuerungView(Database* datenbank, PlaybackController* controller, DisplayManager* displayManager,
+                            QWidget* parent = nullptr);
+
+    // The screen of the current item of the target-screen box; null without one.
+    QScreen* aktuellAusgewaehlterBildschirm() const;
+    // Makes current the first item whose screen has exactly this name; false
+    // for an empty name or when none matches (the choice then stays).
+    bool bildschirmPerNameAuswaehlen(const QString& name);
+    void bildschirmAuswahlIndexSetzen(int index);
+    // The item texts of the target-screen box, "%1 (%2x%3)" each, in order.
+    QStringList verfuegbareBildschirmnamen() const;
+
+    // Whether the output window is shown; the go-live buttons follow it.
+    void ausgangZustandSetzen(bool an);
+    bool ausgangIstAn() const;
+
+    // Shows a volume set elsewhere without passing it on.
+    void lautstaerkeAnzeigeSetzen(int prozent);
+    int lautstaerkeAnzeige() const;
+
+    // Applies the clock setting (shown or hidden).
+    void uhrSichtbarkeitAktualisieren();
+
+signals:
+    void springenAngefordert(qint64 positionMs);
+    void einzelWiederholungGewuenscht(bool an);
+    void luvoAngefordert(QScreen* bildschirm);
+    void unluvoAngefordert();
+    // Declared for recording messages; never emitted in this version.
+    void aufnahmeMeldung(const QString& text);
+
+private slots:
+    void onPlayPauseGeklickt();
+    void onStopGeklickt();
+    void onWeiterGeklickt();
+    void onZurueckGeklickt();
+    void onLautstaerkeGeaendert(int wert);
+    void onZustandGeaendert(PlaybackController::Zustand zustand);
+    void onAktuellerEintragGeaendert(int position);
+    void onEintraegeGeaendert();
+    void onLuvoGeklickt();
+    void onUnluvoGeklickt();
+    void onBildschirmeAktualisieren();
+    void onWiedergabeFortschrittGeaendert(qint64 positionMs, qint64 dauerMs, bool relevant);
+    void onUhrzeitAktualisieren();
+
+private:
+    void knopfZustaendeAnwenden();
+    void wiedergabeHerkunftAnzeigen(bool fremd);
+    void vorschauAktualisieren();
+    void wiederholungKnopfAktualisieren(bool an);
+    static void neuPolieren(QWidget* widget);
+    static QString zeitText(qint64 ms);
+
+    Database* datenbank;
+    PlaybackController* controller;
+    DisplayManager* displayManager;
+    QComboBox* bildschirmAuswahl = nullptr;
+    QPushButton* luvoButton = nullptr;
+    QPushButton* unluvoButton = nullptr;
+    QFrame* ausgangSchalterRahmen = nullptr;
+    QPushButton* playPauseButton = nullptr;
+    QPushButton* stopButton = nullptr;
+    QPushButton* zurueckButton = nullptr;
+    QPushButton* weiterButton = nullptr;
+    QPushButton* wiederholungButton = nullptr;
+    QSlider* lautstaerkeRegler = nullptr;
+    QLabel* ueberschriftLabel = nullptr;
+    QLabel* hinweisLabel = nullptr;
+    bool fremdeWiedergabe = false;
+    QLabel* lautstaerkeLabel = nullptr;
+    SprungRegler* fortschrittRegler = nullptr;
+    bool reglerGedrueckt = false;
+    QLabel* laufzeitLabel = nullptr;
+    QLabel* restzeitLabel = nullptr;
+    QLabel* vorschauBild = nullptr;
+    QLabel* aktuellLabel = nullptr;
+    QLabel* naechstesLabel = nullptr;
+    QLabel* uhrLabel = nullptr;
+    QTimer* uhrTimer = nullptr;
+    // The screens listed in the box, in its order, to tell screens that came
+    // or went from a mere change of resolution; weak, so that a screen that
+    // went never counts as listed.
+    QList<QPointer<QScreen>> gelisteteBildschirme;
+};

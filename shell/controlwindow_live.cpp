@@ -1,0 +1,187 @@
+// Live routing of the control window: going live on a screen (LUVO) and
+// releasing it (UNLUVO), the question for the target screen, the requests of
+// the module tabs that put content on the output, the live marker and the
+// playback-log rows of direct displays, and the re-fit of a live output when
+// its screen changes resolution.
+#include "shell/controlwindow.h"
+
+#include "database/database.h"
+#include "media/livemarkierung.h"
+#include "output/displaymanager.h"
+#include "output/displaywindow.h"
+#include "shell/ausgangsschalter.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTimer>
+
+bool ControlWindow::ausgabeIstLive() const
+{
+    return displayWindow && displayWindow->isVisible();
+}
+
+bool ControlWindow::eventFilter(QObject* obj, QEvent* e)
+{
+    // The go-live buttons show whether the output is on, whoever showed or
+    // hid it.
+    if (obj == displayWindow && wiedergabeView) {
+        if (e->type() == QEvent::Show)
+            wiedergabeView->ausgangZustandSetzen(true);
+        else if (e->type() == QEvent::Hide)
+            wiedergabeView->ausgangZustandSetzen(false);
+    }
+    return QMainWindow::eventFilter(obj, e);
+}
+
+void ControlWindow::onLuvoAngefordert(QScreen* bildschirm)
+{
+    if (!bildschirm) {
+        QMessageBox::warning(this, tr("Kein Bildschirm"), tr("Kein Zielbildschirm verfuegbar."));
+        return;
+    }
+    if (displayManager)
+        displayManager->zielBildschirmSetzen(bildschirm);
+    displayWindow->aufBildschirmAnzeigen(bildschirm);
+    // The announcement previews take the live screen's size from here on,
+    // once the announcement module is part of the program.
+
+    const QRect flaeche = bildschirm->geometry();
+    statusBar()->showMessage(tr("LUVO: Anzeige auf %1 aktiv (%2 × %3).")
+                                     .arg(bildschirm->name(), QString::number(flaeche.width()),
+                                          QString::number(flaeche.height())));
+
+    // The output window settles on its screen before the operator's window
+    // takes the focus back; the window system may still shift the focus
+    // while it shows the output, hence the second pass.
+    QCoreApplication::processEvents();
+    activateWindow();
+    raise();
+    bedienfokusZurueckholen();
+    QTimer::singleShot(0, this, &ControlWindow::bedienfokusZurueckholen);
+
+    if (datenbank->einstellungBildschirmAuswahlVerhalten() == QLatin1String("speichern"))
+        datenbank->einstellungBildschirmGespeicherterNameSetzen(bildschirm->name());
+}
+
+void ControlWindow::bedienfokusZurueckholen()
+{
+    QWidget* seite = modulReiter ? modulReiter->currentWidget() : nullptr;
+    if (!seite) {
+        setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (QWidget* fokus = seite->focusWidget())
+        fokus->setFocus(Qt::OtherFocusReason);
+    else
+        seite->setFocus(Qt::OtherFocusReason);
+}
+
+void ControlWindow::aufnahmegeraetPruefen()
+{
+}
+
+void ControlWindow::onHauptbildschirmFreigeben()
+{
+    // A running playlist is stopped here first once the playback engine is
+    // part of the program.
+    datenbank->wiedergabeLogBeenden(schnellwechselLogId);
+    schnellwechselLogId = -1;
+    datenbank->wiedergabeLogBeenden(notfallLogId);
+    notfallLogId = -1;
+
+    displayWindow->hide();
+    displayWindow->vollbildVerlassen();
+    if (liveMarkierung)
+        liveMarkierung->setzen(QString());
+    // The display manager keeps its target; the next go-live sets it again.
+    statusBar()->showMessage(tr("UNLUVO: Hauptbildschirm freigegeben."));
+}
+
+void ControlWindow::zielbildschirmAbfragen()
+{
+    const QStringList namen = wiedergabeView->verfuegbareBildschirmnamen();
+    if (namen.size() < 2)
+        return;
+    bool gewaehlt = false;
+    const QString wahl = QInputDialog::getItem(this, tr("Zielbildschirm wählen"),
+                                               tr("Auf welchem Bildschirm soll LUVO anzeigen?"), namen, 0, false,
+                                               &gewaehlt);
+    // Only the choice: going live stays the operator's decision.
+    if (gewaehlt)
+        wiedergabeView->bildschirmAuswahlIndexSetzen(static_cast<int>(namen.indexOf(wahl)));
+}
+
+bool ControlWindow::liveSicherstellen(int meldungMs)
+{
+    if (ausgabeIstLive())
+        return true;
+    QScreen* bildschirm = wiedergabeView->aktuellAusgewaehlterBildschirm();
+    if (!bildschirm) {
+        statusBar()->showMessage(tr("Kein Zielbildschirm verfügbar - LUVO nicht möglich."), meldungMs);
+        return false;
+    }
+    onLuvoAngefordert(bildschirm);
+    return true;
+}
+
+void ControlWindow::onMedienobjektAktiviert(const MediaObject& obj, Wiedergabeherkunft herkunft)
+{
+    if (!liveSicherstellen(0))
+        return;
+    if (!ausgabeIstLive()) {
+        statusBar()->showMessage(tr("Zuerst LUVO (F7) auslösen."));
+        return;
+    }
+
+    // No display time: a still stays until something else is shown.
+    displayWindow->medienobjektAnzeigen(obj, -1, herkunft);
+    liveMarkierung->setzen(obj.dateipfad);
+    // A file of the file-system browser has no catalogue row; the database
+    // refuses its log row and the id stays -1.
+    datenbank->wiedergabeLogBeenden(schnellwechselLogId);
+    schnellwechselLogId = datenbank->wiedergabeLogStarten(obj.id, QStringLiteral("schnellwechsel"), -1);
+}
+
+void ControlWindow::onStandardzustandAnfordern()
+{
+    if (ausgabeIstLive())
+        displayWindow->standardzustandAnzeigen();
+    liveMarkierung->setzen(QString());
+}
+
+void ControlWindow::inhaltGewechseltVerbuchen(const QString& pfad)
+{
+    ++inhaltWechselZaehler;
+    if (pfad.isEmpty() && liveMarkierung)
+        liveMarkierung->setzen(QString());
+}
+
+void ControlWindow::inhaltBeendetVerbuchen()
+{
+    if (!liveMarkierung || liveMarkierung->pfad().isEmpty())
+        return;
+    // Whoever answers the same end with new content (the playback engine
+    // moving on) does so before this runs; the marker then stays with it.
+    const qint64 stand = inhaltWechselZaehler;
+    QTimer::singleShot(0, this, [this, stand] {
+        if (inhaltWechselZaehler == stand)
+            liveMarkierung->setzen(QString());
+    });
+}
+
+void ControlWindow::bildschirmGeometrieGeaendert(QScreen* bildschirm)
+{
+    if (!ausgabeIstLive() || !bildschirm || !displayManager || bildschirm != displayManager->zielBildschirm())
+        return;
+    displayWindow->geometrieNachziehen();
+    const QRect flaeche = bildschirm->geometry();
+    statusBar()->showMessage(tr("Bildschirm \"%1\" hat die Auflösung gewechselt - Anzeige neu eingepasst (%2 x %3).")
+                                     .arg(bildschirm->name(), QString::number(flaeche.width()),
+                                          QString::number(flaeche.height())),
+                             8000);
+}

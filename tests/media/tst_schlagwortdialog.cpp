@@ -1,0 +1,186 @@
+#include "media/medienzuordnungdialog.h"
+#include "support/testdatenbank.h"
+
+#include <QCompleter>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextDocument>
+
+namespace {
+
+int objektAnlegen(TestDatenbank& t, const QString& titel, const QStringList& tags, const QStringList& gruppen)
+{
+    MediaObject o;
+    o.titel = titel;
+    o.medientyp = Medientyp::Standbild;
+    o.dateipfad = QStringLiteral("/medien/bild.png");
+    o.tags = tags;
+    o.inhaltsgruppen = gruppen;
+    return t->medienobjektEinfuegen(o);
+}
+
+QLineEdit* feld(MedienZuordnungDialog& d)
+{
+    return d.findChild<QLineEdit*>(QStringLiteral("schlagwortFeld"));
+}
+
+QListWidget* gruppen(MedienZuordnungDialog& d)
+{
+    return d.findChild<QListWidget*>(QStringLiteral("gruppenListe"));
+}
+
+QStringList gepruefteGruppen(MedienZuordnungDialog& d)
+{
+    QStringList namen;
+    for (int i = 0; i < gruppen(d)->count(); ++i) {
+        if (gruppen(d)->item(i)->checkState() == Qt::Checked)
+            namen << gruppen(d)->item(i)->text();
+    }
+    return namen;
+}
+
+} // namespace
+
+class TstSchlagwortDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void schlagwoerterLesen_data()
+    {
+        QTest::addColumn<QString>("eingabe");
+        QTest::addColumn<QStringList>("erwartet");
+        QTest::newRow("trimmed, case duplicates and empty parts dropped")
+            << QStringLiteral("Chor, chor , , Jugend") << QStringList{QStringLiteral("Chor"), QStringLiteral("Jugend")};
+        QTest::newRow("empty field") << QString() << QStringList{};
+        QTest::newRow("commas only") << QStringLiteral(" , ,") << QStringList{};
+        QTest::newRow("order kept") << QStringLiteral("b,a") << QStringList{QStringLiteral("b"), QStringLiteral("a")};
+    }
+
+    void schlagwoerterLesen()
+    {
+        QFETCH(QString, eingabe);
+        QFETCH(QStringList, erwartet);
+        TestDatenbank t;
+        QVERIFY(t.offen());
+        const int id = objektAnlegen(t, QStringLiteral("Bild"), {}, {});
+        MedienZuordnungDialog d(&t.db(), id, QStringLiteral("Bild"), nullptr);
+        feld(d)->setText(eingabe);
+        QCOMPARE(d.schlagwoerter(), erwartet);
+    }
+
+    // The object's keywords and groups are shown; the hint and completer
+    // list every keyword of the catalogue, not only this object's.
+    void vorbelegung()
+    {
+        TestDatenbank t;
+        QVERIFY(t.offen());
+        const int id = objektAnlegen(t, QStringLiteral("Bild"), {QStringLiteral("Weihnachten"), QStringLiteral("Chor")},
+                                     {QStringLiteral("Notfall"), QStringLiteral("Standard")});
+        objektAnlegen(t, QStringLiteral("Anderes"), {QStringLiteral("Advent")}, {});
+        MedienZuordnungDialog d(&t.db(), id, QStringLiteral("Bild"), nullptr);
+        QCOMPARE(d.windowTitle(), QStringLiteral("Schlagwörter und Gruppen"));
+        QCOMPARE(feld(d)->text(), QStringLiteral("Weihnachten, Chor"));
+        QCOMPARE(feld(d)->placeholderText(), QStringLiteral("z. B. Weihnachten, Jugendfreizeit, Chor"));
+        QCOMPARE(d.findChild<QLabel*>(QStringLiteral("schlagwortHinweis"))->text(),
+                 QStringLiteral("Bereits vergeben: Advent, Chor, Weihnachten"));
+        QVERIFY(d.findChild<QLabel*>(QStringLiteral("schlagwortHinweis"))->property("hinweis").toBool());
+        QCompleter* c = feld(d)->completer();
+        QVERIFY(c);
+        QCOMPARE(c->caseSensitivity(), Qt::CaseInsensitive);
+        QCOMPARE(c->model()->rowCount(), 3);
+
+        QStringList alle;
+        for (int i = 0; i < gruppen(d)->count(); ++i)
+            alle << gruppen(d)->item(i)->text();
+        QCOMPARE(alle, t->alleInhaltsgruppen());
+        QCOMPARE(gepruefteGruppen(d).size(), 2);
+        QVERIFY(gepruefteGruppen(d).contains(QStringLiteral("Notfall")));
+        QCOMPARE(d.inhaltsgruppen(), gepruefteGruppen(d));
+        QCOMPARE(d.schlagwoerter(), (QStringList{QStringLiteral("Weihnachten"), QStringLiteral("Chor")}));
+    }
+
+    // Unchecking "Notfall" is the way to remove the emergency mark here;
+    // only listed groups can be chosen, in list order.
+    void gruppenWaehlen()
+    {
+        TestDatenbank t;
+        QVERIFY(t.offen());
+        const int id = objektAnlegen(t, QStringLiteral("Bild"), {}, {});
+        QVERIFY(t->medienobjektAlsNotfallMarkieren(id, true));
+        MedienZuordnungDialog d(&t.db(), id, QStringLiteral("Bild"), nullptr);
+        QCOMPARE(gepruefteGruppen(d), QStringList{QStringLiteral("Notfall")});
+        for (int i = 0; i < gruppen(d)->count(); ++i) {
+            QListWidgetItem* e = gruppen(d)->item(i);
+            QVERIFY(e->flags() & Qt::ItemIsUserCheckable);
+            QVERIFY(!(e->flags() & Qt::ItemIsEditable));
+            e->setCheckState(e->text() == QStringLiteral("Notfall") ? Qt::Unchecked : Qt::Checked);
+        }
+        QStringList erwartet = t->alleInhaltsgruppen();
+        erwartet.removeAll(QStringLiteral("Notfall"));
+        QCOMPARE(d.inhaltsgruppen(), erwartet);
+        // The dialog itself writes nothing.
+        QVERIFY(t->medienobjektIstNotfall(id));
+    }
+
+    // Without any keyword in the catalogue, and for a missing object.
+    void leererKatalog()
+    {
+        TestDatenbank t;
+        QVERIFY(t.offen());
+        MedienZuordnungDialog d(&t.db(), 4711, QStringLiteral("Fehlt"), nullptr);
+        QVERIFY(!feld(d)->completer());
+        QVERIFY(feld(d)->text().isEmpty());
+        QVERIFY(d.findChild<QLabel*>(QStringLiteral("schlagwortHinweis"))
+                        ->text()
+                        .startsWith(QStringLiteral("Noch keine Schlagwörter vergeben.")));
+        QVERIFY(gepruefteGruppen(d).isEmpty());
+        QCOMPARE(gruppen(d)->count(), 5);
+    }
+
+    // The title is shown as written after "Für:", markup included, and the
+    // dialog opens 520 pixels wide with every group and hint line visible.
+    void titelUndGroesse_data()
+    {
+        QTest::addColumn<QString>("titel");
+        QTest::newRow("angle bracket") << QStringLiteral("A <b>fett</b> < B");
+        QTest::newRow("ampersand") << QStringLiteral("Tom & Jerry &amp;");
+        QTest::newRow("long title")
+            << QStringLiteral("Ein sehr langer Titel, der ganz sicher nicht in eine einzige Zeile des Dialogs passt, "
+                              "weil er immer weiter und weiter geht");
+    }
+
+    void titelUndGroesse()
+    {
+        QFETCH(QString, titel);
+        TestDatenbank t;
+        QVERIFY(t.offen());
+        const int id = objektAnlegen(t, titel, {}, {});
+        MedienZuordnungDialog d(&t.db(), id, titel, nullptr);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QCOMPARE(d.width(), 520);
+
+        auto* fuer = d.findChild<QLabel*>(QStringLiteral("fuerLabel"));
+        QCOMPARE(fuer->textFormat(), Qt::RichText);
+        QTextDocument dokument;
+        dokument.setHtml(fuer->text());
+        QCOMPARE(dokument.toPlainText(), QStringLiteral("Für: ") + titel);
+
+        QListWidget* liste = gruppen(d);
+        QCOMPARE(liste->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QVERIFY(liste->visualItemRect(liste->item(liste->count() - 1)).bottom() < liste->viewport()->height());
+        for (QLabel* label : d.findChildren<QLabel*>()) {
+            if (!label->wordWrap())
+                continue;
+            QVERIFY2(label->height() >= label->heightForWidth(label->width()), qPrintable(label->text()));
+            QVERIFY(label->geometry().bottom() < d.height());
+        }
+    }
+};
+
+QTEST_MAIN(TstSchlagwortDialog)
+#include "tst_schlagwortdialog.moc"

@@ -1,0 +1,766 @@
+#include "playlist/playbackcontroller.h"
+
+#include "app/betriebsprotokoll.h"
+#include "wiedergabetestmittel.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace Wiedergabetest;
+
+namespace {
+
+// The engine's signals and decisions in the order they came, as short
+// tokens: "Z1" state, "P0" position, and the decision texts themselves.
+struct Verlauf
+{
+    QStringList ereignisse;
+
+    explicit Verlauf(PlaybackController& c)
+    {
+        QObject::connect(&c, &PlaybackController::zustandGeaendert,
+                         [this](PlaybackController::Zustand z) { ereignisse << QStringLiteral("Z%1").arg(int(z)); });
+        QObject::connect(&c, &PlaybackController::aktuellerEintragGeaendert,
+                         [this](int p) { ereignisse << QStringLiteral("P%1").arg(p); });
+        QObject::connect(&c, &PlaybackController::wiedergabeEntscheidung,
+                         [this](const QString& text) { ereignisse << text; });
+    }
+};
+
+QString weiterZu(int n)
+{
+    return QStringLiteral("Medienende: automatische Wiedergabe – weiter zu Eintrag %1.").arg(n);
+}
+const QString schleifeAn =
+        QStringLiteral("Medienende: Listenende erreicht, Playlist-Schleife ist AN – zurück zum ersten Eintrag.");
+const QString schleifeAus = QStringLiteral("Medienende: Listenende erreicht, Playlist-Schleife ist AUS – gestoppt.");
+const QString beidesAus = QStringLiteral("Medienende: Wiederholmodus AUS und automatische Wiedergabe AUS – gestoppt.");
+QString wiederholt(int n)
+{
+    return QStringLiteral("Medienende: Wiederholmodus ist AN – Eintrag %1 läuft erneut.").arg(n);
+}
+
+// Builds a playlist from letters: B a picture with the given display time,
+// T a separator, P a placeholder, L a live source, W a competition entry.
+void aufbauen(Umgebung& u, const QString& muster, double sekunden)
+{
+    const QList<QColor> farben{Qt::red, Qt::green, Qt::blue, Qt::yellow, Qt::cyan, Qt::magenta};
+    int i = 0;
+    for (const QChar c : muster) {
+        if (c == QLatin1Char('B'))
+            u.eintrag(u.bild(QStringLiteral("Bild%1").arg(i), farben.value(i % farben.size())), sekunden);
+        else if (c == QLatin1Char('T'))
+            u.gliederung("trennlinie");
+        else if (c == QLatin1Char('P'))
+            u.gliederung("platzhalter");
+        else if (c == QLatin1Char('L'))
+            u.eintrag(u.virtuell(Medientyp::LiveQuelle, QStringLiteral("Kamera%1").arg(i)));
+        else if (c == QLatin1Char('W'))
+            u.eintrag(u.virtuell(Medientyp::Wettbewerb, QStringLiteral("Quiz%1").arg(i)));
+        else
+            continue;
+        ++i;
+    }
+    u.laden();
+}
+
+// Sets up verse selections for the reasons why one shows no text.
+struct Bibel
+{
+    SqlSonde& s;
+
+    int zeile(const QString& sql, const char* tabelle)
+    {
+        s.ausfuehren(sql);
+        return s.wert(QStringLiteral("SELECT max(id) FROM %1").arg(QLatin1String(tabelle))).toInt();
+    }
+    int werk(const QString& titel)
+    {
+        return zeile(QStringLiteral("INSERT INTO bibeltext_werk (titel, kuerzel, quelldatei_pfad) "
+                                    "VALUES ('%1', '', '/bibeln/%1.xml')").arg(titel),
+                     "bibeltext_werk");
+    }
+    void vers(int werkId, int buch, int kapitel, int vers, const QString& text)
+    {
+        s.ausfuehren(QStringLiteral("INSERT OR IGNORE INTO buch (bibeltext_werk_id, standard_buchnummer, name, "
+                                    "reihenfolge_index) VALUES (%1, %2, 'Buch', %2)").arg(werkId).arg(buch));
+        const int buchId = s.wert(QStringLiteral("SELECT id FROM buch WHERE bibeltext_werk_id = %1 AND "
+                                                 "standard_buchnummer = %2").arg(werkId).arg(buch)).toInt();
+        s.ausfuehren(QStringLiteral("INSERT OR IGNORE INTO kapitel (buch_id, kapitelnummer) VALUES (%1, %2)")
+                             .arg(buchId).arg(kapitel));
+        const int kapitelId = s.wert(QStringLiteral("SELECT id FROM kapitel WHERE buch_id = %1 AND kapitelnummer = %2")
+                                             .arg(buchId).arg(kapitel)).toInt();
+        s.ausfuehren(QStringLiteral("INSERT INTO vers (kapitel_id, versnummer, text) VALUES (%1, %2, '%3')")
+                             .arg(kapitelId).arg(vers).arg(text));
+    }
+    int auswahl(bool goldenerVers = false)
+    {
+        return zeile(QStringLiteral("INSERT INTO versauswahl (ist_goldener_vers) VALUES (%1)").arg(goldenerVers ? 1 : 0),
+                     "versauswahl");
+    }
+    void stelle(int auswahlId, int buch, int kapitel, int vers)
+    {
+        s.ausfuehren(QStringLiteral("INSERT INTO versauswahl_koordinate (versauswahl_id, buchnummer, kapitelnummer, "
+                                    "versnummer, reihenfolge) VALUES (%1, %2, %3, %4, 0)")
+                             .arg(auswahlId).arg(buch).arg(kapitel).arg(vers));
+    }
+    void verbinden(int auswahlId, int werkId, int reihenfolge)
+    {
+        s.ausfuehren(QStringLiteral("INSERT INTO versauswahl_werk (versauswahl_id, bibeltext_werk_id, reihenfolge) "
+                                    "VALUES (%1, %2, %3)").arg(auswahlId).arg(werkId).arg(reihenfolge));
+    }
+    void umleiten(int werkId, int buch, int kapitel, int vers, int zielKapitel, int zielVers)
+    {
+        s.ausfuehren(QStringLiteral("INSERT INTO vers_konkordanz (bibeltext_werk_id, standard_buchnummer, "
+                                    "standard_kapitelnummer, standard_versnummer, ziel_kapitelnummer, ziel_versnummer) "
+                                    "VALUES (%1, %2, %3, %4, %5, %6)")
+                             .arg(werkId).arg(buch).arg(kapitel).arg(vers).arg(zielKapitel).arg(zielVers));
+    }
+    void sperren(int werkId, int buch, int kapitel)
+    {
+        s.ausfuehren(QStringLiteral("INSERT INTO bibeltext_sperrkapitel (bibeltext_werk_id, standard_buchnummer, "
+                                    "kapitelnummer, befund) VALUES (%1, %2, %3, 'abweichend')")
+                             .arg(werkId).arg(buch).arg(kapitel));
+    }
+
+    // The selection for one named situation; the media object points to it.
+    int fall(const QString& name)
+    {
+        const int a = auswahl();
+        if (name == QStringLiteral("ohne Stellen"))
+            return a;
+        stelle(a, 43, 3, 16);
+        if (name == QStringLiteral("ohne Übersetzung"))
+            return a;
+        if (name == QStringLiteral("geparkt")) {
+            s.ausfuehren(QStringLiteral("INSERT INTO bibeltext_werk_geparkt (art, versauswahl_id, werk_titel, "
+                                        "werk_kuerzel) VALUES ('versauswahl', %1, '', 'LU12')").arg(a));
+            return a;
+        }
+        const int erstes = werk(QStringLiteral("Erstes"));
+        verbinden(a, erstes, 0);
+        if (name == QStringLiteral("mit Text")) {
+            vers(erstes, 43, 3, 16, QStringLiteral("Also hat Gott die Welt geliebt"));
+            return a;
+        }
+        if (name == QStringLiteral("ohne Text"))
+            return a;
+        const int zweites = werk(QStringLiteral("Zweites"));
+        verbinden(a, zweites, 1);
+        if (name == QStringLiteral("gesperrt")) {
+            vers(zweites, 43, 3, 16, QStringLiteral("gesperrt und nie gelesen"));
+            sperren(zweites, 43, 3);
+        } else if (name == QStringLiteral("umgeleitet trotz Sperre")) {
+            // The second translation keeps 3,16 as 3,17 and has the chapter
+            // locked: the redirection wins over the lock.
+            vers(zweites, 43, 3, 17, QStringLiteral("umgeleitet"));
+            umleiten(zweites, 43, 3, 16, 3, 17);
+            sperren(zweites, 43, 3);
+        } else if (name == QStringLiteral("erste nicht umrechenbar")) {
+            // The first translation takes standard 3,16 from elsewhere, so its
+            // stored 3,16 is no standard verse.
+            umleiten(erstes, 43, 3, 16, 4, 1);
+            vers(zweites, 43, 3, 16, QStringLiteral("nie erreicht"));
+        } else if (name == QStringLiteral("zweite hat Text")) {
+            vers(zweites, 43, 3, 16, QStringLiteral("Denn also hat Gott"));
+        }
+        return a;
+    }
+};
+
+int bibelMedium(Umgebung& u, int auswahlId, const QString& titel)
+{
+    MediaObject o;
+    o.medientyp = Medientyp::Bibeltext;
+    o.titel = titel;
+    o.versauswahlId = auswahlId;
+    return u.t->medienobjektEinfuegen(o);
+}
+
+QString betriebsprotokoll(const Umgebung& u)
+{
+    QFile datei(Betriebsprotokoll::pfadNeben(u.t.pfad()));
+    if (!datei.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(datei.readAll());
+}
+
+} // namespace
+
+class TstPlaybackController : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        // Display times run ten times faster; the order of events is what
+        // these tests compare, never their timing.
+        PruefAnzeige::zeitrafferSetzen(10);
+    }
+
+    // What happens at each end of content: single repeat, automatic playback,
+    // the loop, and outline rows at either end of the list.
+    void ablaufAmMedienende_data()
+    {
+        QTest::addColumn<QString>("muster");
+        QTest::addColumn<bool>("automatisch");
+        QTest::addColumn<bool>("schleife");
+        QTest::addColumn<bool>("wiederholen");
+        QTest::addColumn<QStringList>("erwartet");
+
+        QTest::newRow("Schleife aus") << "BB" << true << false << false
+                                      << QStringList{"Z1", "P0", weiterZu(2), "Z1", "P1", schleifeAus, "Z0", "P-1"};
+        QTest::newRow("Schleife an") << "BB" << true << true << false
+                                     << QStringList{"Z1", "P0", weiterZu(2), "Z1", "P1", schleifeAn, "Z1", "P0"};
+        QTest::newRow("Trennlinie dazwischen")
+                << "BTB" << true << false << false
+                << QStringList{"Z1", "P0", weiterZu(2), "Z1", "P2", schleifeAus, "Z0", "P-1"};
+        QTest::newRow("Trennlinie vorn, Schleife an")
+                << "TBB" << true << true << false
+                << QStringList{"Z1", "P1", weiterZu(3), "Z1", "P2", schleifeAn, "Z1", "P1"};
+        // A separator and a placeholder after the last medium are the list's
+        // end: the loop starts over, and without it playback stops.
+        QTest::newRow("Gliederung hinten, Schleife aus")
+                << "BBTP" << true << false << false
+                << QStringList{"Z1", "P0", weiterZu(2), "Z1", "P1", schleifeAus, "Z0", "P-1"};
+        QTest::newRow("Gliederung hinten, Schleife an")
+                << "BBTP" << true << true << false
+                << QStringList{"Z1", "P0", weiterZu(2), "Z1", "P1", schleifeAn, "Z1", "P0"};
+        QTest::newRow("Gliederung an beiden Enden, Schleife an")
+                << "PBBT" << true << true << false
+                << QStringList{"Z1", "P1", weiterZu(3), "Z1", "P2", schleifeAn, "Z1", "P1"};
+        QTest::newRow("Schleife ohne automatische Wiedergabe")
+                << "BB" << false << true << false << QStringList{"Z1", "P0", beidesAus, "Z0", "P-1"};
+        QTest::newRow("Einzelwiederholung") << "BB" << true << true << true
+                                            << QStringList{"Z1", "P0", wiederholt(1), "Z1", "P0", wiederholt(1), "Z1",
+                                                           "P0"};
+        QTest::newRow("Einzelwiederholung ohne automatische Wiedergabe")
+                << "BB" << false << false << true << QStringList{"Z1", "P0", wiederholt(1), "Z1", "P0"};
+    }
+    void ablaufAmMedienende()
+    {
+        QFETCH(QString, muster);
+        QFETCH(bool, automatisch);
+        QFETCH(bool, schleife);
+        QFETCH(bool, wiederholen);
+        QFETCH(QStringList, erwartet);
+
+        Umgebung u;
+        QVERIFY(u.t.offen());
+        aufbauen(u, muster, 0.5);
+        u.schalter(automatisch, schleife);
+        u.controller.einzelWiederholungSetzen(wiederholen);
+        Verlauf v(u.controller);
+
+        u.controller.starten();
+        QTRY_VERIFY_WITH_TIMEOUT(v.ereignisse.size() >= erwartet.size(), 10000);
+        QCOMPARE(v.ereignisse.mid(0, erwartet.size()), erwartet);
+        u.controller.stoppen();
+        QCOMPARE(u.offeneLogZeilen(), 0);
+    }
+
+    // The loop switch and automatic playback are looked up at every end, so a
+    // change in the playlist tab applies without a reload.
+    void schalterWirkenOhneNeuladen()
+    {
+        Umgebung u;
+        aufbauen(u, QStringLiteral("BB"), 0.5);
+        u.schalter(false, false);
+        u.controller.zuPositionSpringen(1);
+        u.schalter(true, true);
+        Verlauf v(u.controller);
+        emit u.anzeige.inhaltBeendet();
+        QCOMPARE(v.ereignisse, (QStringList{schleifeAn, "Z1", "P0"}));
+        u.controller.stoppen();
+    }
+
+    // An end of content that does not come from a playing playlist is only
+    // reported.
+    void ohneLaufendePlaylistKeineReaktion_data()
+    {
+        QTest::addColumn<bool>("pausiert");
+        QTest::addColumn<QString>("wort");
+        QTest::newRow("gestoppt") << false << "gestoppt";
+        QTest::newRow("pausiert") << true << "pausiert";
+    }
+    void ohneLaufendePlaylistKeineReaktion()
+    {
+        QFETCH(bool, pausiert);
+        QFETCH(QString, wort);
+        Umgebung u;
+        aufbauen(u, QStringLiteral("BTB"), 0);
+        u.schalter(true, true);
+        if (pausiert) {
+            u.controller.starten();
+            u.controller.pausieren();
+        }
+        const auto zustand = u.controller.zustand();
+        const int position = u.controller.aktuellePosition();
+        Verlauf v(u.controller);
+        emit u.anzeige.inhaltBeendet();
+        QCOMPARE(v.ereignisse,
+                 QStringList{QStringLiteral("Medienende: Die Playlist spielt gerade nicht (%1, 3 Einträge) – keine "
+                                            "Reaktion. Der Wiederholmodus gilt nur für eine laufende Playlist.")
+                                     .arg(wort)});
+        QCOMPARE(u.controller.zustand(), zustand);
+        QCOMPARE(u.controller.aktuellePosition(), position);
+    }
+
+    // Moving by hand: next and previous wrap around the list, a jump onto an
+    // outline row takes the nearest playable row in the direction of the
+    // move, and a walk that leaves the list changes nothing.
+    void bewegen_data()
+    {
+        QTest::addColumn<QString>("muster");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<QString>("aktion");
+        QTest::addColumn<int>("erwartet");
+
+        QTest::newRow("weiter am Ende zum Anfang") << "BBB" << 2 << "weiter" << 0;
+        QTest::newRow("zurück am Anfang zum Ende") << "BBB" << 0 << "zurueck" << 2;
+        QTest::newRow("weiter über Trennlinie") << "BTB" << 0 << "weiter" << 2;
+        QTest::newRow("zurück über Platzhalter") << "BPB" << 2 << "zurueck" << 0;
+        QTest::newRow("Sprung auf Trennlinie oberhalb") << "BTB" << 2 << "2" << 0;
+        QTest::newRow("Sprung auf Trennlinie unterhalb") << "BTB" << 0 << "2" << 2;
+        QTest::newRow("Sprung ohne Ziel in Richtung") << "TBB" << 1 << "1" << 1;
+        QTest::newRow("weiter vor Gliederung am Ende") << "BBT" << 1 << "weiter" << 1;
+        QTest::newRow("zurück hinter Gliederung am Anfang") << "TBB" << 1 << "zurueck" << 1;
+        QTest::newRow("ausgeblendete Live-Quelle") << "BLB" << 0 << "weiter" << 2;
+        QTest::newRow("Sprung außerhalb der Liste") << "BBB" << 1 << "7" << 1;
+    }
+    void bewegen()
+    {
+        QFETCH(QString, muster);
+        QFETCH(int, start);
+        QFETCH(QString, aktion);
+        QFETCH(int, erwartet);
+
+        Umgebung u;
+        u.t->einstellungModulSichtbarSetzen(Medientyp::LiveQuelle, false);
+        aufbauen(u, muster, 0);
+        u.controller.zuPositionSpringen(start);
+        QCOMPARE(u.controller.aktuellePosition(), start);
+        QCOMPARE(u.controller.zustand(), PlaybackController::Spielt);
+
+        if (aktion == QLatin1String("weiter"))
+            u.controller.weiter();
+        else if (aktion == QLatin1String("zurueck"))
+            u.controller.zurueck();
+        else
+            u.controller.zuPositionSpringen(aktion.toInt() - 1);
+        QCOMPARE(u.controller.aktuellePosition(), erwartet);
+        QCOMPARE(u.controller.zustand(), PlaybackController::Spielt);
+        u.controller.stoppen();
+    }
+
+    // A list with nothing playable leaves a stopped engine alone.
+    void nichtsAbspielbar()
+    {
+        Umgebung u;
+        u.t->einstellungModulSichtbarSetzen(Medientyp::LiveQuelle, false);
+        u.t->einstellungModulSichtbarSetzen(Medientyp::Wettbewerb, false);
+        aufbauen(u, QStringLiteral("TLWP"), 0);
+        QSignalSpy zustand(&u.controller, &PlaybackController::zustandGeaendert);
+        u.controller.starten();
+        u.controller.weiter();
+        QCOMPARE(zustand.count(), 0);
+        QCOMPARE(u.controller.zustand(), PlaybackController::Gestoppt);
+        QCOMPARE(u.controller.aktuellePosition(), -1);
+
+        // Without any entry nothing starts either.
+        Umgebung leer;
+        leer.laden();
+        leer.controller.starten();
+        leer.controller.weiter();
+        leer.controller.zurueck();
+        QCOMPARE(leer.controller.zustand(), PlaybackController::Gestoppt);
+    }
+
+    // Entries whose content cannot be shown are passed over with their
+    // reason; skipped Bible entries also go to the operations log.
+    void uebersprungeneEintraege_data()
+    {
+        QTest::addColumn<Medientyp>("typ");
+        QTest::addColumn<QString>("bibelfall");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("protokolliert");
+        QTest::addColumn<int>("logZeilen");
+
+        const QString keinText = QStringLiteral("Übersprungen: „Joh 3,16“ – für diese Stelle gibt es keinen Text.");
+        const QString keineUebersetzung = QStringLiteral("Übersprungen: „Joh 3,16“ – keine Übersetzung verbunden.");
+        const QString gesperrt =
+                QStringLiteral("Übersprungen: „Joh 3,16“ – Stelle wegen abweichender Verszählung gesperrt.");
+        const auto nochNicht = [](const char* titel, const char* art) {
+            return QStringLiteral("Übersprungen: „%1“ – %2 kann in dieser Version noch nicht angezeigt werden.")
+                    .arg(QString::fromUtf8(titel), QString::fromUtf8(art));
+        };
+
+        QTest::newRow("Bibel ohne Stellen") << Medientyp::Bibeltext << "ohne Stellen" << keinText << true << 1;
+        QTest::newRow("Bibel ohne Übersetzung") << Medientyp::Bibeltext << "ohne Übersetzung" << keineUebersetzung
+                                                << true << 1;
+        QTest::newRow("Bibel geparkt") << Medientyp::Bibeltext << "geparkt" << keineUebersetzung << true << 1;
+        QTest::newRow("Bibel ohne Text") << Medientyp::Bibeltext << "ohne Text" << keinText << true << 1;
+        QTest::newRow("Bibel gesperrt") << Medientyp::Bibeltext << "gesperrt" << gesperrt << true << 1;
+        QTest::newRow("Bibel mit Text") << Medientyp::Bibeltext << "mit Text" << nochNicht("Joh 3,16", "Bibeltext")
+                                        << true << 1;
+        QTest::newRow("Lied") << Medientyp::Liedtext << "" << nochNicht("Lied", "Liedtext") << false << 1;
+        QTest::newRow("Vermeldung") << Medientyp::Vermeldung << "" << nochNicht("Vermeldung", "Vermeldung") << false
+                                    << 1;
+        QTest::newRow("Termin") << Medientyp::Kalenderereignis << "" << nochNicht("Termin", "Kalendertermin") << false
+                                << 1;
+        QTest::newRow("Terminübersicht") << Medientyp::Kalenderauswahl << ""
+                                         << nochNicht("Terminübersicht", "Terminübersicht") << false << 1;
+        QTest::newRow("Live-Quelle") << Medientyp::LiveQuelle << "" << nochNicht("Live-Quelle", "Live-Quelle") << false
+                                     << 1;
+        // A time entry is passed over silently but leaves a short log row; a
+        // hidden module's entry leaves none.
+        QTest::newRow("Countdown") << Medientyp::Zeit << "" << "" << false << 1;
+        QTest::newRow("ausgeblendeter Wettbewerb") << Medientyp::Wettbewerb << "" << "" << false << 0;
+    }
+    void uebersprungeneEintraege()
+    {
+        QFETCH(Medientyp, typ);
+        QFETCH(QString, bibelfall);
+        QFETCH(QString, text);
+        QFETCH(bool, protokolliert);
+        QFETCH(int, logZeilen);
+
+        Umgebung u;
+        u.t->einstellungModulSichtbarSetzen(Medientyp::LiveQuelle, true);
+        u.t->einstellungModulSichtbarSetzen(Medientyp::Wettbewerb, false);
+        int medium = -1;
+        if (typ == Medientyp::Bibeltext) {
+            Bibel b{u.s};
+            medium = bibelMedium(u, b.fall(bibelfall), QStringLiteral("Joh 3,16"));
+        } else {
+            medium = u.virtuell(typ, QString::fromUtf8(QTest::currentDataTag()));
+        }
+        QVERIFY(medium > 0);
+        u.eintrag(medium, 5);
+        u.eintrag(u.bild(QStringLiteral("Danach"), Qt::green));
+        u.laden();
+
+        u.controller.starten();
+        QCOMPARE(u.controller.aktuellePosition(), 1);
+        QCOMPARE(u.controller.zustand(), PlaybackController::Spielt);
+        QCOMPARE(u.entscheidungen, text.isEmpty() ? QStringList() : QStringList{text});
+        QCOMPARE(betriebsprotokoll(u).contains(QStringLiteral("[Wiedergabe]  ") + text), protokolliert);
+        QCOMPARE(u.logZeilen(medium), logZeilen);
+        QTRY_VERIFY(u.anzeige.mittelpunkt() == QColor(Qt::green));
+        u.controller.stoppen();
+        QCOMPARE(u.offeneLogZeilen(), 0);
+    }
+
+    // The reason codes of an empty verse selection, redirections and locks
+    // of the further translations included.
+    void versauswahlLeerGrund_data()
+    {
+        QTest::addColumn<QString>("fall");
+        QTest::addColumn<int>("grund");
+        QTest::addColumn<QString>("name");
+
+        QTest::newRow("ohne Stellen") << "ohne Stellen" << 1 << "";
+        QTest::newRow("ohne Übersetzung") << "ohne Übersetzung" << 3 << "";
+        QTest::newRow("geparkt ohne Titel") << "geparkt" << 2 << "LU12";
+        QTest::newRow("mit Text") << "mit Text" << 0 << "";
+        QTest::newRow("ohne Text") << "ohne Text" << 5 << "";
+        QTest::newRow("zweite gesperrt") << "gesperrt" << 4 << "";
+        QTest::newRow("zweite umgeleitet trotz Sperre") << "umgeleitet trotz Sperre" << 0 << "";
+        QTest::newRow("erste nicht umrechenbar") << "erste nicht umrechenbar" << 4 << "";
+        QTest::newRow("zweite hat Text") << "zweite hat Text" << 0 << "";
+    }
+    void versauswahlLeerGrund()
+    {
+        QFETCH(QString, fall);
+        QFETCH(int, grund);
+        QFETCH(QString, name);
+        Umgebung u;
+        Bibel b{u.s};
+        const VersauswahlLeerGrund ergebnis = u.t->versauswahlLeerGrund(b.fall(fall));
+        QCOMPARE(ergebnis.grund, grund);
+        QCOMPARE(ergebnis.name, name);
+        QCOMPARE(u.t->versauswahlLeerGrund(0).grund, 1);
+        QCOMPARE(u.t->versauswahlLeerGrund(-3).grund, 1);
+    }
+
+    // A memory verse goes to its tab: the position moves, the state and the
+    // output stay. A competition counts as shown and waits for the operator.
+    void uebergabeAnModule()
+    {
+        Umgebung u;
+        u.t->einstellungModulSichtbarSetzen(Medientyp::Wettbewerb, true);
+        Bibel b{u.s};
+        const int auswahl = b.auswahl(true);
+        const int vers = bibelMedium(u, auswahl, QStringLiteral("Merkvers"));
+        u.eintrag(vers);
+        const int quiz = u.virtuell(Medientyp::Wettbewerb, QStringLiteral("Quiz"));
+        u.eintrag(quiz);
+        u.laden();
+        const int wettbewerbId = u.s.wert(QStringLiteral("SELECT wettbewerb_id FROM medienobjekt WHERE id = %1")
+                                                  .arg(quiz)).toInt();
+
+        QSignalSpy goldenerVers(&u.controller, &PlaybackController::goldenerVersEintragGestartet);
+        QSignalSpy wettbewerb(&u.controller, &PlaybackController::wettbewerbWiedergabeGestartet);
+        Verlauf v(u.controller);
+
+        u.controller.starten();
+        QCOMPARE(goldenerVers.count(), 1);
+        QCOMPARE(goldenerVers.at(0).at(0).toInt(), auswahl);
+        QCOMPARE(u.controller.aktuellePosition(), 0);
+        QCOMPARE(u.controller.zustand(), PlaybackController::Gestoppt);
+        QVERIFY(v.ereignisse.isEmpty());
+        QCOMPARE(u.logZeilen(vers), 1);
+
+        // Started again, the same entry is handed over again.
+        u.controller.starten();
+        QCOMPARE(goldenerVers.count(), 2);
+        QCOMPARE(u.controller.aktuellePosition(), 0);
+
+        u.controller.weiter();
+        QCOMPARE(wettbewerb.count(), 1);
+        QCOMPARE(wettbewerb.at(0).at(0).toInt(), wettbewerbId);
+        QCOMPARE(v.ereignisse, (QStringList{"Z1", "P1"}));
+        QCOMPARE(u.controller.zustand(), PlaybackController::Spielt);
+        u.controller.stoppen();
+    }
+
+    // Missing media objects are passed over without a word; when none is
+    // left, playback stops after one round.
+    void fehlendeMedienobjekte()
+    {
+        Umgebung u;
+        QList<int> medien;
+        for (int i = 0; i < 3; ++i) {
+            medien << u.bild(QStringLiteral("B%1").arg(i), Qt::blue);
+            u.eintrag(medien.last());
+        }
+        u.laden();
+        u.s.ausfuehren(QStringLiteral("DELETE FROM medienobjekt WHERE id IN (%1, %2)").arg(medien[0]).arg(medien[1]));
+        u.controller.starten();
+        QCOMPARE(u.controller.aktuellePosition(), 2);
+        QCOMPARE(u.controller.zustand(), PlaybackController::Spielt);
+
+        u.controller.stoppen();
+        u.s.ausfuehren(QStringLiteral("DELETE FROM medienobjekt WHERE id = %1").arg(medien[2]));
+        QSignalSpy zustand(&u.controller, &PlaybackController::zustandGeaendert);
+        u.controller.starten();
+        QCOMPARE(u.controller.zustand(), PlaybackController::Gestoppt);
+        QCOMPARE(u.controller.aktuellePosition(), -1);
+        QCOMPARE(zustand.count(), 0);
+        QVERIFY(u.entscheidungen.isEmpty());
+    }
+
+    // Pause holds a still's display time and a video's position; resuming
+    // goes on from there.
+    void pauseBehaeltStelle()
+    {
+        Umgebung u;
+        // Real time here: the held rest is what is measured.
+        struct Echtzeit
+        {
+            Echtzeit() { PruefAnzeige::zeitrafferSetzen(1); }
+            ~Echtzeit() { PruefAnzeige::zeitrafferSetzen(10); }
+        } echtzeit;
+        u.eintrag(u.bild(QStringLiteral("Standbild"), Qt::red), 1.0);
+        u.laden();
+        u.controller.starten();
+        QTest::qWait(500);
+        u.controller.pausieren();
+        QCOMPARE(u.controller.zustand(), PlaybackController::Pausiert);
+        QVERIFY(u.anzeige.istPausiert());
+        QTest::qWait(700);
+        QVERIFY(u.entscheidungen.isEmpty());
+        QElapsedTimer uhr;
+        uhr.start();
+        u.controller.starten();
+        QCOMPARE(u.controller.zustand(), PlaybackController::Spielt);
+        QTRY_COMPARE(u.entscheidungen, QStringList{beidesAus});
+        // The rest of the time ran, not the whole of it again.
+        QVERIFY2(uhr.elapsed() < 900, qPrintable(QString::number(uhr.elapsed())));
+
+        const QString clip = u.datei(QStringLiteral("clip.mp4"));
+        if (!clipSchreiben(clip, 3))
+            QSKIP("ffmpeg fehlt");
+        Umgebung v;
+        v.eintrag(v.medium(Medientyp::Video, QStringLiteral("Clip"), clip));
+        v.laden();
+        v.controller.starten();
+        QTRY_VERIFY_WITH_TIMEOUT(v.anzeige.wiedergabePositionMs() > 300, 10000);
+        v.controller.pausieren();
+        QTest::qWait(100);
+        const qint64 gehalten = v.anzeige.wiedergabePositionMs();
+        QTest::qWait(500);
+        QVERIFY(qAbs(v.anzeige.wiedergabePositionMs() - gehalten) < 60);
+        v.controller.starten();
+        QTRY_VERIFY_WITH_TIMEOUT(v.anzeige.wiedergabePositionMs() > gehalten + 200, 10000);
+        v.controller.stoppen();
+    }
+
+    // Stop brings the standard state and ends the log row; clearing the
+    // picture pauses, and starting again takes the entry up from its start.
+    void stoppUndBildLeeren()
+    {
+        Umgebung u;
+        u.eintrag(u.bild(QStringLiteral("Rot"), Qt::red));
+        u.eintrag(u.bild(QStringLiteral("Gruen"), Qt::green));
+        u.laden();
+        u.controller.zuPositionSpringen(1);
+        QCOMPARE(u.anzeige.mittelpunkt(), QColor(Qt::green));
+        QCOMPARE(u.offeneLogZeilen(), 1);
+
+        Verlauf v(u.controller);
+        u.controller.bildGeleert();
+        u.anzeige.leeren();
+        QCOMPARE(u.controller.zustand(), PlaybackController::Pausiert);
+        u.controller.starten();
+        QCOMPARE(v.ereignisse, (QStringList{"Z2", "Z1", "P1"}));
+        QCOMPARE(u.anzeige.mittelpunkt(), QColor(Qt::green));
+
+        v.ereignisse.clear();
+        u.controller.stoppen();
+        QCOMPARE(v.ereignisse, (QStringList{"Z0", "P-1"}));
+        QCOMPARE(u.anzeige.seite(), QStringLiteral("inhaltsLabel"));
+        QVERIFY(u.anzeige.inhalt()->pixmap().isNull());
+        QCOMPARE(u.offeneLogZeilen(), 0);
+        QCOMPARE(u.s.wert(QStringLiteral("SELECT count(*) FROM wiedergabe_log WHERE ausloeser = 'playlist'")).toInt(),
+                 2);
+        u.controller.stoppen();
+        QCOMPARE(v.ereignisse.size(), 2);
+
+        // Clearing the picture of a stopped engine changes nothing.
+        u.controller.bildGeleert();
+        QCOMPARE(u.controller.zustand(), PlaybackController::Gestoppt);
+    }
+
+    // Next and previous turn the pages of a document first.
+    void dokumentBlaettern()
+    {
+        Umgebung u;
+        const QString pdf = u.datei(QStringLiteral("drei.pdf"));
+        QVERIFY(pdfSchreiben(pdf, 3));
+        u.eintrag(u.bild(QStringLiteral("Vorher"), Qt::red));
+        u.eintrag(u.medium(Medientyp::Dokument, QStringLiteral("Drei Seiten"), pdf));
+        u.eintrag(u.bild(QStringLiteral("Nachher"), Qt::green));
+        u.laden();
+        u.controller.zuPositionSpringen(1);
+        QVERIFY(u.anzeige.dokumentMehrseitigAktiv());
+        QCOMPARE(u.anzeige.dokumentSeiteAngezeigt(), 0);
+        u.controller.weiter();
+        u.controller.weiter();
+        QCOMPARE(u.anzeige.dokumentSeiteAngezeigt(), 2);
+        QCOMPARE(u.controller.aktuellePosition(), 1);
+        u.controller.weiter();
+        QCOMPARE(u.controller.aktuellePosition(), 2);
+
+        u.controller.zuPositionSpringen(1);
+        u.controller.weiter();
+        u.controller.zurueck();
+        QCOMPARE(u.anzeige.dokumentSeiteAngezeigt(), 0);
+        QCOMPARE(u.controller.aktuellePosition(), 1);
+        u.controller.zurueck();
+        QCOMPARE(u.controller.aktuellePosition(), 0);
+        u.controller.stoppen();
+    }
+
+    // A reload keeps the current entry by its id; a deleted current entry
+    // leaves the engine playing without a position.
+    void neuLaden()
+    {
+        Umgebung u;
+        QList<int> zeilen;
+        for (int i = 0; i < 3; ++i)
+            zeilen << u.eintrag(u.bild(QStringLiteral("B%1").arg(i), Qt::blue));
+        u.schalter(true, false);
+        u.laden();
+        u.controller.zuPositionSpringen(2);
+
+        Verlauf v(u.controller);
+        QSignalSpy neu(&u.controller, &PlaybackController::eintraegeGeaendert);
+        u.t->playlistEintragEntfernen(zeilen[0]);
+        u.laden();
+        QCOMPARE(v.ereignisse, QStringList{"P1"});
+        QCOMPARE(neu.count(), 1);
+
+        v.ereignisse.clear();
+        u.t->playlistEintragEntfernen(zeilen[2]);
+        u.laden();
+        QCOMPARE(v.ereignisse, QStringList{"P-1"});
+        QCOMPARE(u.controller.zustand(), PlaybackController::Spielt);
+        QCOMPARE(u.offeneLogZeilen(), 1);
+
+        v.ereignisse.clear();
+        emit u.anzeige.inhaltBeendet();
+        QCOMPARE(v.ereignisse, (QStringList{weiterZu(1), "Z1", "P0"}));
+        u.controller.stoppen();
+    }
+
+    // Another playlist stops the running one and loads its own entries.
+    void playlistWechsel()
+    {
+        Umgebung u;
+        aufbauen(u, QStringLiteral("BB"), 0);
+        const int zweite = u.t->playlistErstellen(QStringLiteral("Jugend"));
+        u.t->playlistEintragHinzufuegen(zweite, u.bild(QStringLiteral("J"), Qt::cyan));
+        u.controller.starten();
+
+        Verlauf v(u.controller);
+        QSignalSpy neu(&u.controller, &PlaybackController::eintraegeGeaendert);
+        u.controller.playlistSetzen(u.playlist);
+        QVERIFY(v.ereignisse.isEmpty());
+        u.controller.playlistSetzen(zweite);
+        QCOMPARE(v.ereignisse, (QStringList{"Z0", "P-1"}));
+        QCOMPARE(neu.count(), 1);
+        QCOMPARE(u.controller.eintragAnzahl(), 1);
+        QCOMPARE(u.controller.eintragBeiPosition(0).titel, QStringLiteral("J"));
+        QCOMPARE(u.controller.eintragBeiPosition(1).id, -1);
+        QCOMPARE(u.controller.eintragBeiPosition(1).medientyp, Medientyp::Unbekannt);
+
+        u.controller.playlistSetzen(-1);
+        QCOMPARE(u.controller.eintragAnzahl(), 0);
+    }
+
+    // Switching playlists while none plays leaves the output as it is.
+    void playlistWechselOhneWiedergabeLaesstAusgabe()
+    {
+        Umgebung u;
+        aufbauen(u, QStringLiteral("BB"), 0);
+        const int zweite = u.t->playlistErstellen(QStringLiteral("Jugend"));
+        MediaObject bild = u.t->medienobjektLaden(u.bild(QStringLiteral("Live"), Qt::magenta));
+        u.anzeige.medienobjektAnzeigen(bild, 0, Wiedergabeherkunft::Bibliothek);
+        QSignalSpy gewechselt(&u.anzeige, &DisplayWindow::inhaltGewechselt);
+        u.controller.playlistSetzen(u.playlist);
+        u.controller.playlistSetzen(zweite);
+        QCOMPARE(gewechselt.count(), 0);
+        QCOMPARE(u.controller.eintragAnzahl(), 0);
+    }
+
+    // The volume belongs to the output window; the repeat switch reports
+    // only changes.
+    void lautstaerkeUndWiederholung()
+    {
+        Umgebung u;
+        u.controller.lautstaerkeSetzen(40);
+        QCOMPARE(u.anzeige.lautstaerke(), 40);
+        QCOMPARE(u.controller.lautstaerke(), 40);
+
+        QSignalSpy wiederholung(&u.controller, &PlaybackController::einzelWiederholungGeaendert);
+        u.controller.einzelWiederholungSetzen(false);
+        u.controller.einzelWiederholungSetzen(true);
+        u.controller.einzelWiederholungSetzen(true);
+        QCOMPARE(wiederholung.count(), 1);
+        QVERIFY(u.controller.einzelWiederholung());
+    }
+};
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    TstPlaybackController test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_playbackcontroller.moc"

@@ -1,0 +1,673 @@
+#include "playlist/wiedergabesteuerungview.h"
+
+#include "output/anzeigetestmittel.h"
+#include "media/sprungregler.h"
+#include "output/displaymanager.h"
+#include "wiedergabetestmittel.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTime>
+#include <QTimer>
+
+#include <cstdio>
+#include <functional>
+
+#ifdef Q_OS_LINUX
+#include <csignal>
+#include <sys/prctl.h>
+#endif
+
+using namespace Wiedergabetest;
+
+namespace {
+
+const QString keinEintrag = QStringLiteral("\u2013");
+
+// The engine's surroundings with the panel on top of them.
+struct Pult
+{
+    Umgebung u;
+    DisplayManager bildschirme;
+    WiedergabeSteuerungView panel{&u.t.db(), &u.controller, &bildschirme};
+
+    template<typename T>
+    T* kind(const char* name) const
+    {
+        return panel.findChild<T*>(QLatin1String(name));
+    }
+    QPushButton* knopf(const char* name) const { return kind<QPushButton>(name); }
+    QString text(const char* name) const { return kind<QLabel>(name)->text(); }
+
+    // play/pause, previous, next and stop, enabled or not, in this order.
+    QList<bool> bedienbar() const
+    {
+        return {knopf("playPauseButton")->isEnabled(), knopf("zurueckButton")->isEnabled(),
+                knopf("weiterButton")->isEnabled(), knopf("stopButton")->isEnabled()};
+    }
+};
+
+// Answers the next modal message box with OK and keeps its title and text.
+struct Meldungsfaenger
+{
+    QStringList gesehen;
+    QTimer timer;
+
+    Meldungsfaenger()
+    {
+        timer.setInterval(20);
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                gesehen << box->windowTitle() + QStringLiteral(" | ") + box->text();
+                box->accept();
+            }
+        });
+        timer.start();
+    }
+};
+
+QString bildschirmText(const QString& name)
+{
+    const QScreen* s = Anzeigetest::bildschirm(name);
+    return QStringLiteral("%1 (%2x%3)").arg(name).arg(s->geometry().width()).arg(s->geometry().height());
+}
+
+// --- The hot-plug check on a real X server --------------------------------------
+
+const char* const xserverKennung = "LUMENVIA_WIEDERGABE_XSERVER";
+
+bool xrandr(const QStringList& argumente)
+{
+    QProcess p;
+    p.start(QStringLiteral("xrandr"), argumente);
+    return p.waitForFinished(10000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+// Runs in a child process on Xvfb: monitors are removed and added there for
+// real, and the panel's screen list must follow.
+int xserverPruefen(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    Pult p;
+    const auto warten = [](const std::function<bool()>& bedingung) {
+        QElapsedTimer uhr;
+        uhr.start();
+        while (!bedingung() && uhr.elapsed() < 10000)
+            QTest::qWait(50);
+        return bedingung();
+    };
+    const auto fehler = [&p](const char* schritt) {
+        fprintf(stderr, "%s: %s\n", schritt, qPrintable(p.panel.verfuegbareBildschirmnamen().join(QLatin1String(", "))));
+        return 1;
+    };
+    const auto gleich = [&p](QStringList soll) {
+        QStringList ist = p.panel.verfuegbareBildschirmnamen();
+        ist.sort();
+        soll.sort();
+        return ist == soll;
+    };
+    const QString links = QStringLiteral("LEFT (1280x720)");
+    const QString rechts = QStringLiteral("RIGHT (1920x1080)");
+
+    if (!warten([&] { return gleich({links, rechts}); }))
+        return fehler("Anfang");
+    if (!p.panel.bildschirmPerNameAuswaehlen(QStringLiteral("RIGHT")))
+        return fehler("Auswahl");
+
+    if (!xrandr({QStringLiteral("--delmonitor"), QStringLiteral("RIGHT")}))
+        return fehler("xrandr --delmonitor");
+    if (!warten([&] { return gleich({links}); }))
+        return fehler("entfernt");
+    if (!p.panel.aktuellAusgewaehlterBildschirm()
+        || p.panel.aktuellAusgewaehlterBildschirm()->name() != QLatin1String("LEFT"))
+        return fehler("Auswahl nach dem Entfernen");
+
+    if (!xrandr({QStringLiteral("--setmonitor"), QStringLiteral("RIGHT"), QStringLiteral("1920/508x1080/286+1280+0"),
+                 QStringLiteral("none")}))
+        return fehler("xrandr --setmonitor");
+    if (!warten([&] { return gleich({links, rechts}); }))
+        return fehler("hinzugefuegt");
+    if (p.panel.verfuegbareBildschirmnamen().value(0)
+        != p.kind<QComboBox>("bildschirmAuswahl")->currentText())
+        return fehler("Auswahl nach dem Hinzufuegen");
+    return 0;
+}
+
+} // namespace
+
+class TstWiedergabeSteuerung : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { PruefAnzeige::zeitrafferSetzen(10); }
+
+    // The go-live buttons take their keys from the key table once.
+    void luvoTasten()
+    {
+        Pult standard;
+        QCOMPARE(standard.knopf("luvoButton")->text(), QStringLiteral("LUVO (F7)"));
+        QCOMPARE(standard.knopf("unluvoButton")->text(), QStringLiteral("UNLUVO (F8)"));
+        QCOMPARE(standard.knopf("luvoButton")->shortcut(), QKeySequence(Qt::Key_F7));
+
+        Umgebung geaendert;
+        geaendert.t->shortcutBelegungSetzen(QStringLiteral("luvo"), QStringLiteral("Strg+L"));
+        DisplayManager dm;
+        WiedergabeSteuerungView panel(&geaendert.t.db(), &geaendert.controller, &dm);
+        auto* luvo = panel.findChild<QPushButton*>(QStringLiteral("luvoButton"));
+        QCOMPARE(luvo->text(), QStringLiteral("LUVO (Strg+L)"));
+        QCOMPARE(luvo->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_L));
+        // A later change reaches the buttons only with the next start.
+        geaendert.t->shortcutBelegungSetzen(QStringLiteral("luvo"), QStringLiteral("F9"));
+        QCOMPARE(luvo->text(), QStringLiteral("LUVO (Strg+L)"));
+    }
+
+    // Transport buttons follow the engine: state, entries, foreign playback.
+    void knopfzustaende()
+    {
+        Pult leer;
+        leer.u.laden();
+        QCOMPARE(leer.bedienbar(), (QList<bool>{false, false, false, false}));
+
+        Pult p;
+        p.u.eintrag(p.u.bild(QStringLiteral("A"), Qt::red));
+        p.u.eintrag(p.u.bild(QStringLiteral("B"), Qt::green));
+        p.u.laden();
+        QPushButton* playPause = p.knopf("playPauseButton");
+        QCOMPARE(p.bedienbar(), (QList<bool>{true, true, true, false}));
+        QCOMPARE(playPause->text(), QStringLiteral("\u25B6"));
+
+        playPause->click();
+        QCOMPARE(p.u.controller.zustand(), PlaybackController::Spielt);
+        QCOMPARE(playPause->text(), QStringLiteral("\u23F8"));
+        QCOMPARE(playPause->toolTip(), QStringLiteral("Wiedergabe anhalten (Pause)"));
+        QCOMPARE(p.bedienbar(), (QList<bool>{true, true, true, true}));
+
+        p.knopf("weiterButton")->click();
+        QCOMPARE(p.u.controller.aktuellePosition(), 1);
+        p.knopf("zurueckButton")->click();
+        QCOMPARE(p.u.controller.aktuellePosition(), 0);
+
+        playPause->click();
+        QCOMPARE(p.u.controller.zustand(), PlaybackController::Pausiert);
+        QCOMPARE(playPause->text(), QStringLiteral("\u25B6"));
+        QCOMPARE(playPause->toolTip(), QStringLiteral("Wiedergabe starten"));
+        QCOMPARE(p.bedienbar(), (QList<bool>{true, true, true, true}));
+
+        p.knopf("stopButton")->click();
+        QCOMPARE(p.u.controller.zustand(), PlaybackController::Gestoppt);
+        QCOMPARE(p.bedienbar(), (QList<bool>{true, true, true, false}));
+    }
+
+    // A playlist that would stand still on an entry without display time is
+    // announced before it starts and before it resumes, never when pausing.
+    void anzeigedauerFehlt_data()
+    {
+        QTest::addColumn<bool>("automatisch");
+        QTest::addColumn<bool>("schleife");
+        QTest::addColumn<double>("dauer");
+        QTest::addColumn<bool>("warnung");
+        QTest::newRow("automatisch ohne Dauer") << true << false << 0.0 << true;
+        QTest::newRow("Schleife ohne Dauer") << false << true << 0.0 << true;
+        QTest::newRow("beides aus") << false << false << 0.0 << false;
+        QTest::newRow("mit Dauer") << true << true << 30.0 << false;
+    }
+    void anzeigedauerFehlt()
+    {
+        QFETCH(bool, automatisch);
+        QFETCH(bool, schleife);
+        QFETCH(double, dauer);
+        QFETCH(bool, warnung);
+
+        Pult p;
+        p.u.eintrag(p.u.bild(QStringLiteral("Bild"), Qt::red), dauer);
+        p.u.schalter(automatisch, schleife);
+        p.u.laden();
+        Meldungsfaenger faenger;
+        const QString meldung =
+                QStringLiteral("Anzeigedauer fehlt | Diese Playlist enthält Bilder, Dokumente oder Bibeltext-Einträge "
+                               "ohne festgelegte Anzeigedauer. Diese werden unbegrenzt angezeigt und halten die "
+                               "automatische Wiedergabe bzw. den Loop an dieser Stelle an.\n\nRechtsklick auf den "
+                               "jeweiligen Eintrag im Playlist-Editor → \"Anzeigedauer ändern...\", um eine Dauer "
+                               "festzulegen.");
+        const QStringList erwartet = warnung ? QStringList{meldung} : QStringList();
+
+        QPushButton* playPause = p.knopf("playPauseButton");
+        playPause->click();
+        QCOMPARE(faenger.gesehen, erwartet);
+        QCOMPARE(p.u.controller.zustand(), PlaybackController::Spielt);
+        playPause->click();
+        QCOMPARE(faenger.gesehen, erwartet);
+        QCOMPARE(p.u.controller.zustand(), PlaybackController::Pausiert);
+        playPause->click();
+        QCOMPARE(faenger.gesehen, warnung ? (QStringList{meldung, meldung}) : QStringList());
+        QCOMPARE(p.u.controller.zustand(), PlaybackController::Spielt);
+        p.u.controller.stoppen();
+    }
+
+    // Progress of a medium: times rounded down to whole seconds, never a
+    // negative rest; a medium with a length while the playlist is stopped is
+    // a foreign one and locks the playlist's transport.
+    void fortschritt_data()
+    {
+        QTest::addColumn<qint64>("position");
+        QTest::addColumn<qint64>("dauer");
+        QTest::addColumn<bool>("relevant");
+        QTest::addColumn<bool>("sichtbar");
+        QTest::addColumn<QString>("laufzeit");
+        QTest::addColumn<QString>("restzeit");
+
+        QTest::newRow("mitten drin") << qint64(61500) << qint64(125000) << true << true << "1:01" << "-1:03";
+        QTest::newRow("über das Ende hinaus") << qint64(130000) << qint64(125000) << true << true << "2:10" << "-0:00";
+        QTest::newRow("über eine Stunde") << qint64(0) << qint64(3723999) << true << true << "0:00" << "-62:03";
+        QTest::newRow("ohne Länge") << qint64(5000) << qint64(0) << true << false << "" << "";
+        QTest::newRow("nicht relevant") << qint64(5000) << qint64(9000) << false << false << "" << "";
+    }
+    void fortschritt()
+    {
+        QFETCH(qint64, position);
+        QFETCH(qint64, dauer);
+        QFETCH(bool, relevant);
+        QFETCH(bool, sichtbar);
+        QFETCH(QString, laufzeit);
+        QFETCH(QString, restzeit);
+
+        Pult p;
+        p.u.eintrag(p.u.bild(QStringLiteral("Bild"), Qt::red));
+        p.u.laden();
+        emit p.u.anzeige.wiedergabeFortschrittGeaendert(position, dauer, relevant);
+        auto* regler = p.kind<QSlider>("playlistFortschritt");
+        QCOMPARE(regler->isVisibleTo(&p.panel), sichtbar);
+        QCOMPARE(p.text("laufzeitLabel"), laufzeit);
+        QCOMPARE(p.text("restzeitLabel"), restzeit);
+        if (sichtbar) {
+            QCOMPARE(regler->maximum(), int(dauer));
+            QCOMPARE(regler->value(), int(qMin(position, dauer)));
+            QCOMPARE(p.text("ueberschriftLabel"), QStringLiteral("Vorschau und Steuerung"));
+            QCOMPARE(p.text("hinweisLabel"), QStringLiteral("Läuft gerade – nicht aus der Playlist"));
+            QCOMPARE(p.kind<QLabel>("hinweisLabel")->property("rolle").toString(), QStringLiteral("hinweisbox_warn"));
+            QCOMPARE(p.bedienbar(), (QList<bool>{false, false, false, false}));
+        }
+
+        // The end of the medium brings the playlist's texts back.
+        emit p.u.anzeige.wiedergabeFortschrittGeaendert(0, 0, false);
+        QVERIFY(!regler->isVisibleTo(&p.panel));
+        QCOMPARE(p.text("ueberschriftLabel"), QStringLiteral("Vorschau und Steuerung für Playlist"));
+        QCOMPARE(p.text("hinweisLabel"), QStringLiteral("Steuerung für Playlist-Inhalte"));
+        QCOMPARE(p.kind<QLabel>("hinweisLabel")->property("rolle").toString(), QStringLiteral("hinweisbox"));
+        QCOMPARE(p.bedienbar(), (QList<bool>{true, true, true, false}));
+    }
+
+    // A real video from the library while the playlist is stopped; with the
+    // playlist playing, the same progress is the playlist's own.
+    void fremdesVideo()
+    {
+        Pult p;
+        const QString clip = p.u.datei(QStringLiteral("clip.mp4"));
+        if (!clipSchreiben(clip, 1))
+            QSKIP("ffmpeg fehlt");
+        const int video = p.u.medium(Medientyp::Video, QStringLiteral("Clip"), clip);
+        p.u.eintrag(video);
+        p.u.laden();
+
+        p.u.anzeige.medienobjektAnzeigen(p.u.t->medienobjektLaden(video), -1, Wiedergabeherkunft::Bibliothek);
+        QTRY_COMPARE_WITH_TIMEOUT(p.text("ueberschriftLabel"), QStringLiteral("Vorschau und Steuerung"), 10000);
+        QCOMPARE(p.bedienbar(), (QList<bool>{false, false, false, false}));
+        QTRY_COMPARE_WITH_TIMEOUT(p.text("ueberschriftLabel"), QStringLiteral("Vorschau und Steuerung für Playlist"),
+                                  10000);
+        QCOMPARE(p.bedienbar(), (QList<bool>{true, true, true, false}));
+
+        // The playlist tab can still start the entry directly.
+        p.u.controller.zuPositionSpringen(0);
+        QTRY_VERIFY_WITH_TIMEOUT(!p.text("laufzeitLabel").isEmpty(), 10000);
+        QCOMPARE(p.text("ueberschriftLabel"), QStringLiteral("Vorschau und Steuerung für Playlist"));
+        QCOMPARE(p.bedienbar(), (QList<bool>{true, true, true, true}));
+        p.u.controller.stoppen();
+    }
+
+    // The operator's hand on the jump slider: the place is asked for on the
+    // press and on the release, and progress reports leave the handle alone
+    // in between.
+    void sprungRegler()
+    {
+        Pult p;
+        p.panel.resize(400, 800);
+        p.panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&p.panel));
+        emit p.u.anzeige.wiedergabeFortschrittGeaendert(1000, 10000, true);
+        auto* regler = p.kind<QSlider>("playlistFortschritt");
+        QSignalSpy springen(&p.panel, &WiedergabeSteuerungView::springenAngefordert);
+
+        const QPoint viertel(regler->width() / 4, regler->height() / 2);
+        QTest::mousePress(regler, Qt::LeftButton, {}, viertel);
+        QCOMPARE(springen.count(), 1);
+        const qint64 gewaehlt = springen.at(0).at(0).toLongLong();
+        QVERIFY2(qAbs(gewaehlt - 2500) < 300, qPrintable(QString::number(gewaehlt)));
+        emit p.u.anzeige.wiedergabeFortschrittGeaendert(1200, 10000, true);
+        QCOMPARE(regler->value(), int(gewaehlt));
+        QCOMPARE(p.text("laufzeitLabel"), QStringLiteral("0:01"));
+
+        QTest::mouseMove(regler, QPoint(regler->width() / 2, regler->height() / 2));
+        QTest::mouseRelease(regler, Qt::LeftButton, {}, QPoint(regler->width() / 2, regler->height() / 2));
+        QCOMPARE(springen.count(), 2);
+        QVERIFY(!regler->isSliderDown());
+        emit p.u.anzeige.wiedergabeFortschrittGeaendert(7000, 10000, true);
+        QCOMPARE(regler->value(), 7000);
+    }
+
+    // The jump slider maps its whole length onto the range and reports the
+    // place on the press and on the release of the left button only.
+    void sprungReglerStelle_data()
+    {
+        QTest::addColumn<Qt::Orientation>("richtung");
+        QTest::addColumn<Qt::MouseButton>("knopf");
+        QTest::addColumn<QPoint>("stelle");
+        QTest::addColumn<QList<qint64>>("gemeldet");
+
+        QTest::newRow("waagerecht ein Viertel") << Qt::Horizontal << Qt::LeftButton << QPoint(50, 10)
+                                                << QList<qint64>{15000, 15000};
+        QTest::newRow("waagerecht ganz rechts") << Qt::Horizontal << Qt::LeftButton << QPoint(200, 10)
+                                                << QList<qint64>{60000, 60000};
+        QTest::newRow("rechte Maustaste") << Qt::Horizontal << Qt::RightButton << QPoint(50, 10) << QList<qint64>{};
+        QTest::newRow("senkrecht unten") << Qt::Vertical << Qt::LeftButton << QPoint(10, 195)
+                                         << QList<qint64>{1500, 1500};
+    }
+    void sprungReglerStelle()
+    {
+        QFETCH(Qt::Orientation, richtung);
+        QFETCH(Qt::MouseButton, knopf);
+        QFETCH(QPoint, stelle);
+        QFETCH(QList<qint64>, gemeldet);
+
+        SprungRegler regler(richtung);
+        regler.setRange(0, 60000);
+        regler.resize(richtung == Qt::Horizontal ? QSize(200, 20) : QSize(20, 200));
+        QList<qint64> ist;
+        QObject::connect(&regler, &SprungRegler::stelleGewaehlt, [&ist](qint64 wert) { ist << wert; });
+        QTest::mousePress(&regler, knopf, {}, stelle);
+        QTest::mouseRelease(&regler, knopf, {}, stelle);
+        QCOMPARE(ist, gemeldet);
+        QVERIFY(!regler.isSliderDown());
+    }
+
+    // The volume goes to the output window; a volume set elsewhere is only
+    // shown.
+    void lautstaerke()
+    {
+        Pult p;
+        auto* regler = p.kind<QSlider>("lautstaerkeRegler");
+        QCOMPARE(p.panel.lautstaerkeAnzeige(), 100);
+        QCOMPARE(p.text("lautstaerkeLabel"), QStringLiteral("100%"));
+        regler->setValue(40);
+        QCOMPARE(p.u.anzeige.lautstaerke(), 40);
+        QCOMPARE(p.text("lautstaerkeLabel"), QStringLiteral("40%"));
+
+        p.panel.lautstaerkeAnzeigeSetzen(70);
+        QCOMPARE(regler->value(), 70);
+        QCOMPARE(p.text("lautstaerkeLabel"), QStringLiteral("70%"));
+        QCOMPARE(p.u.anzeige.lautstaerke(), 40);
+    }
+
+    // The repeat button asks for single repeat and shows its state.
+    void einzelwiederholung()
+    {
+        Pult p;
+        QObject::connect(&p.panel, &WiedergabeSteuerungView::einzelWiederholungGewuenscht, &p.u.controller,
+                         &PlaybackController::einzelWiederholungSetzen);
+        QPushButton* knopf = p.knopf("wiederholungButton");
+        QVERIFY(knopf->isCheckable());
+        QCOMPARE(knopf->text(), QStringLiteral("\U0001F502"));
+        QVERIFY(knopf->toolTip().endsWith(QStringLiteral("Weiter und Zurück bleiben jederzeit möglich.")));
+
+        knopf->click();
+        QVERIFY(p.u.controller.einzelWiederholung());
+        QCOMPARE(knopf->text(), QStringLiteral("\U0001F501"));
+        QCOMPARE(knopf->toolTip(),
+                 QStringLiteral("Wiederholung AN - der aktuelle Eintrag läuft endlos. Drücken schaltet sie aus."));
+        knopf->click();
+        QVERIFY(!p.u.controller.einzelWiederholung());
+        QCOMPARE(knopf->text(), QStringLiteral("\U0001F502"));
+        QCOMPARE(knopf->toolTip(), QStringLiteral("Wiederholung AUS. Eingeschaltet wiederholt sie den aktuellen "
+                                                  "Eintrag endlos, statt zum nächsten zu wechseln."));
+    }
+
+    // The preview names the current and the next row; the last names the
+    // first, a list of one names none.
+    void vorschau()
+    {
+        Pult p;
+        const int rot = p.u.bild(QStringLiteral("Rot"), Qt::red);
+        const int ohneBild = p.u.medium(Medientyp::Video, QStringLiteral("Ohne Bild"), p.u.datei(QStringLiteral("fehlt.mp4")));
+        const int zeile = p.u.eintrag(rot);
+        p.u.t->playlistEintragEigenerNameSetzen(zeile, QStringLiteral("Willkommen"));
+        p.u.eintrag(ohneBild);
+        p.u.laden();
+        QCOMPARE(p.text("aktuellLabel"), QStringLiteral("(nichts aktiv)"));
+        QCOMPARE(p.text("naechstesLabel"), keinEintrag);
+
+        p.u.controller.zuPositionSpringen(0);
+        QCOMPARE(p.text("aktuellLabel"), QStringLiteral("Willkommen"));
+        QCOMPARE(p.text("naechstesLabel"), QStringLiteral("Ohne Bild"));
+        const QPixmap bild = p.kind<QLabel>("vorschauBild")->pixmap();
+        QVERIFY(!bild.isNull());
+        QVERIFY(bild.width() <= 220 && bild.height() <= 165);
+        QCOMPARE(bild.toImage().pixelColor(bild.width() / 2, bild.height() / 2), QColor(Qt::red));
+
+        p.u.controller.weiter();
+        QCOMPARE(p.text("aktuellLabel"), QStringLiteral("Ohne Bild"));
+        QCOMPARE(p.text("vorschauBild"), QStringLiteral("(kein Bild)"));
+        QCOMPARE(p.text("naechstesLabel"), QStringLiteral("Willkommen"));
+
+        p.u.controller.stoppen();
+        QCOMPARE(p.text("aktuellLabel"), QStringLiteral("(nichts aktiv)"));
+        QCOMPARE(p.text("naechstesLabel"), keinEintrag);
+        QVERIFY(p.kind<QLabel>("vorschauBild")->pixmap().isNull());
+
+        Pult einer;
+        einer.u.eintrag(einer.u.bild(QStringLiteral("Einzig"), Qt::blue));
+        einer.u.laden();
+        einer.u.controller.starten();
+        QCOMPARE(einer.text("aktuellLabel"), QStringLiteral("Einzig"));
+        QCOMPARE(einer.text("naechstesLabel"), keinEintrag);
+        einer.u.controller.stoppen();
+    }
+
+    // The target-screen box lists every screen with its size; a choice in it
+    // releases the output.
+    void zielbildschirm()
+    {
+        Pult p;
+        QStringList erwartet;
+        for (QScreen* s : QGuiApplication::screens())
+            erwartet << bildschirmText(s->name());
+        QCOMPARE(p.panel.verfuegbareBildschirmnamen(), erwartet);
+        QVERIFY(p.panel.verfuegbareBildschirmnamen().contains(bildschirmText(Anzeigetest::beamer)));
+        QCOMPARE(p.panel.aktuellAusgewaehlterBildschirm(), QGuiApplication::screens().first());
+
+        QVERIFY(p.panel.bildschirmPerNameAuswaehlen(Anzeigetest::beamer));
+        QCOMPARE(p.panel.aktuellAusgewaehlterBildschirm(), Anzeigetest::bildschirm(Anzeigetest::beamer));
+        QVERIFY(!p.panel.bildschirmPerNameAuswaehlen(QString()));
+        QVERIFY(!p.panel.bildschirmPerNameAuswaehlen(QStringLiteral("2-beamer")));
+        p.panel.bildschirmAuswahlIndexSetzen(7);
+        p.panel.bildschirmAuswahlIndexSetzen(-1);
+        QCOMPARE(p.panel.aktuellAusgewaehlterBildschirm(), Anzeigetest::bildschirm(Anzeigetest::beamer));
+
+        QSignalSpy unluvo(&p.panel, &WiedergabeSteuerungView::unluvoAngefordert);
+        auto* box = p.kind<QComboBox>("bildschirmAuswahl");
+        emit box->activated(box->currentIndex());
+        QCOMPARE(unluvo.count(), 1);
+
+        // A change that leaves the same screens (a new resolution) keeps the
+        // choice; screens that come or go start over at the first one (on
+        // the X server below).
+        emit p.bildschirme.bildschirmeGeaendert();
+        QCOMPARE(p.panel.verfuegbareBildschirmnamen(), erwartet);
+        QCOMPARE(p.panel.aktuellAusgewaehlterBildschirm(), Anzeigetest::bildschirm(Anzeigetest::beamer));
+        QCOMPARE(unluvo.count(), 1);
+    }
+
+    // Go-live from the panel puts the output window full screen on the chosen
+    // screen (the control window's part is played by the test); the buttons
+    // show whether the output is on.
+    void luvoUndUnluvo()
+    {
+        Pult p;
+        QScreen* beamer = Anzeigetest::bildschirm(Anzeigetest::beamer);
+        QVERIFY(p.panel.bildschirmPerNameAuswaehlen(Anzeigetest::beamer));
+        QObject::connect(&p.panel, &WiedergabeSteuerungView::luvoAngefordert, [&p](QScreen* s) {
+            p.bildschirme.zielBildschirmSetzen(s);
+            p.u.anzeige.aufBildschirmAnzeigen(s);
+            p.panel.ausgangZustandSetzen(true);
+        });
+        QObject::connect(&p.panel, &WiedergabeSteuerungView::unluvoAngefordert, [&p] {
+            p.u.controller.stoppen();
+            p.u.anzeige.hide();
+            p.u.anzeige.vollbildVerlassen();
+            p.panel.ausgangZustandSetzen(false);
+        });
+        QPushButton* luvo = p.knopf("luvoButton");
+        QPushButton* unluvo = p.knopf("unluvoButton");
+        QVERIFY(!p.panel.ausgangIstAn());
+        QCOMPARE(luvo->property("aktion").toString(), QStringLiteral("luvo"));
+        QCOMPARE(unluvo->property("ein").toBool(), true);
+        QCOMPARE(luvo->toolTip(), QStringLiteral("LUVO schaltet die Ausgabe auf den gewählten Bildschirm ein."));
+
+        luvo->click();
+        QCOMPARE(p.bildschirme.zielBildschirm(), beamer);
+        QTRY_VERIFY(p.u.anzeige.isVisible());
+        QTRY_COMPARE(p.u.anzeige.geometry(), beamer->geometry());
+        QCOMPARE(p.u.anzeige.screen(), beamer);
+        QVERIFY(p.panel.ausgangIstAn());
+        QCOMPARE(unluvo->property("ein").toBool(), false);
+        QCOMPARE(unluvo->toolTip(), QStringLiteral("UNLUVO schaltet die Ausgabe ab und gibt den Bildschirm frei."));
+
+        unluvo->click();
+        QVERIFY(!p.u.anzeige.isVisible());
+        QVERIFY(!p.panel.ausgangIstAn());
+        QCOMPARE(p.bildschirme.zielBildschirm(), beamer);
+    }
+
+    // Without a screen the go-live button warns and asks for nothing.
+    void luvoOhneBildschirm()
+    {
+        Umgebung u;
+        WiedergabeSteuerungView panel(&u.t.db(), &u.controller, nullptr);
+        QVERIFY(panel.verfuegbareBildschirmnamen().isEmpty());
+        QVERIFY(!panel.aktuellAusgewaehlterBildschirm());
+        QSignalSpy luvo(&panel, &WiedergabeSteuerungView::luvoAngefordert);
+        Meldungsfaenger faenger;
+        panel.findChild<QPushButton*>(QStringLiteral("luvoButton"))->click();
+        QCOMPARE(faenger.gesehen, QStringList{QStringLiteral("Kein Bildschirm | Kein Zielbildschirm verfuegbar.")});
+        QCOMPARE(luvo.count(), 0);
+    }
+
+    // The clock shows the time and follows its setting.
+    void uhr()
+    {
+        Pult p;
+        auto* uhr = p.kind<QLabel>("uhr");
+        QVERIFY(QTime::fromString(uhr->text(), QStringLiteral("HH:mm:ss")).isValid());
+        QVERIFY(uhr->isVisibleTo(&p.panel));
+        QVERIFY(p.kind<QTimer>("uhrTimer")->isActive());
+
+        p.u.t->einstellungUhrAnzeigenSetzen(false);
+        p.panel.uhrSichtbarkeitAktualisieren();
+        QVERIFY(!uhr->isVisibleTo(&p.panel));
+        QVERIFY(!p.kind<QTimer>("uhrTimer")->isActive());
+        p.u.t->einstellungUhrAnzeigenSetzen(true);
+        p.panel.uhrSichtbarkeitAktualisieren();
+        QVERIFY(uhr->isVisibleTo(&p.panel));
+        QVERIFY(p.kind<QTimer>("uhrTimer")->isActive());
+    }
+
+    // Screens really plugged and unplugged on an X server; skipped without
+    // Xvfb, xrandr or the X11 platform plug-in.
+    void bildschirmlisteFolgtMonitoren()
+    {
+        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+        if (xvfb.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("xrandr")).isEmpty())
+            QSKIP("Xvfb oder xrandr fehlt");
+        // Without the X11 plug-in the child's application object would abort.
+        if (QDir(QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms"))
+                    .entryList({QStringLiteral("*qxcb*")})
+                    .isEmpty())
+            QSKIP("die X11-Anbindung von Qt fehlt");
+
+        QProcess server;
+#ifdef Q_OS_LINUX
+        server.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+#endif
+        server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                            QStringLiteral("0"), QStringLiteral("3200x1080x24"), QStringLiteral("-noreset"),
+                            QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        if (!server.waitForStarted(5000))
+            QSKIP("Xvfb startet nicht");
+        const auto beenden = qScopeGuard([&server] {
+            server.terminate();
+            if (!server.waitForFinished(3000))
+                server.kill();
+            server.waitForFinished(3000);
+        });
+        QByteArray ausgabe;
+        QElapsedTimer uhr;
+        uhr.start();
+        while (!ausgabe.contains('\n') && uhr.elapsed() < 10000 && server.state() == QProcess::Running) {
+            server.waitForReadyRead(200);
+            ausgabe += server.readAllStandardOutput();
+        }
+        bool zahl = false;
+        const int nummer = ausgabe.trimmed().toInt(&zahl);
+        if (!zahl)
+            QSKIP("Xvfb meldet keine Anzeige");
+
+        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+        umgebung.insert(QStringLiteral("DISPLAY"), QStringLiteral(":%1").arg(nummer));
+        umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        umgebung.insert(QLatin1String(xserverKennung), QStringLiteral("1"));
+        const auto monitor = [&umgebung](const QStringList& argumente) {
+            QProcess p;
+            p.setProcessEnvironment(umgebung);
+            p.start(QStringLiteral("xrandr"), argumente);
+            return p.waitForFinished(10000) && p.exitCode() == 0;
+        };
+        QVERIFY(monitor({QStringLiteral("--setmonitor"), QStringLiteral("LEFT"), QStringLiteral("1280/338x720/190+0+0"),
+                         QStringLiteral("screen")}));
+        QVERIFY(monitor({QStringLiteral("--setmonitor"), QStringLiteral("RIGHT"),
+                         QStringLiteral("1920/508x1080/286+1280+0"), QStringLiteral("none")}));
+
+        QProcess kind;
+        kind.setProcessEnvironment(umgebung);
+        kind.setProcessChannelMode(QProcess::MergedChannels);
+        kind.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(kind.waitForFinished(40000));
+        const QByteArray bericht = kind.readAll();
+        QVERIFY2(kind.exitStatus() == QProcess::NormalExit && kind.exitCode() == 0, bericht.constData());
+    }
+};
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsSet(xserverKennung))
+        return xserverPruefen(argc, argv);
+    QTemporaryDir ordner;
+    Anzeigetest::zweiBildschirmeEinrichten(ordner.path());
+    QApplication app(argc, argv);
+    TstWiedergabeSteuerung test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_wiedergabesteuerung.moc"

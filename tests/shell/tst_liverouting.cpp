@@ -1,0 +1,454 @@
+// Live routing of the control window on a desktop of two screens: the
+// operator's monitor and, to its right, a smaller projector. Going live and
+// releasing through the go-live switch, the question for the target screen,
+// a library double-click that goes live by itself, the live marker, the
+// playback-log rows of direct displays and a projector that changes its
+// resolution while live.
+#include "media/livemarkierung.h"
+#include "media/medialibraryview.h"
+#include "shell/controlwindow.h"
+#include "support/sqlsonde.h"
+
+#include "output/anzeigetestmittel.h"
+#include "steuerzentraletestmittel.h"
+
+#include <QApplication>
+#include <QListView>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Steuerzentraletest;
+
+namespace {
+
+const QRect beamerFlaeche(1920, 0, 1280, 720);
+
+// One control window with what the entry function hands it, its dialogs
+// answered, and the screen-choice behaviour set before it is built.
+class Aufbau
+{
+public:
+    explicit Aufbau(const QString& verhalten = QStringLiteral("speichern"), const QString& gespeichert = QString())
+    {
+        QVERIFY(z.t.offen());
+        QVERIFY(z.t->einstellungBildschirmAuswahlVerhaltenSetzen(verhalten));
+        if (!gespeichert.isEmpty())
+            QVERIFY(z.t->einstellungBildschirmGespeicherterNameSetzen(gespeichert));
+        fenster = std::make_unique<ControlWindow>(&z.t.db(), &z.importer, &z.modell, &z.anzeigen, -1);
+        ausgabe = ausgabefenster();
+    }
+
+    QString status() const { return fenster->statusBar()->currentMessage(); }
+    LiveMarkierung* markierung() const { return fenster->findChild<LiveMarkierung*>(); }
+    QComboBox* box() const { return bildschirmBox(fenster.get()); }
+
+    // Chooses a screen in the box the way a program does, without the
+    // operator's activation (which would release the output).
+    void waehlen(const QString& name) const
+    {
+        QComboBox* b = box();
+        for (int i = 0; i < b->count(); ++i) {
+            if (b->itemData(i).value<QScreen*>()->name() == name)
+                b->setCurrentIndex(i);
+        }
+    }
+
+    QStringList logZeilen() const
+    {
+        return SqlSonde(z.t.pfad())
+                .liste(QStringLiteral("SELECT medienobjekt_id || ':' || ausloeser || ':' || "
+                                      "(end_zeitpunkt IS NOT NULL) FROM wiedergabe_log ORDER BY id"));
+    }
+
+    Laufzeug z;
+    DialogWaechter waechter;
+    std::unique_ptr<ControlWindow> fenster;
+    DisplayWindow* ausgabe = nullptr;
+};
+
+QString bildSchreiben(const QTemporaryDir& ordner, const QString& name, const QColor& farbe)
+{
+    const QString pfad = ordner.filePath(name);
+    QImage bild(320, 180, QImage::Format_RGB32);
+    bild.fill(farbe);
+    return bild.save(pfad) ? pfad : QString();
+}
+
+} // namespace
+
+class TstLiverouting : public QObject
+{
+    Q_OBJECT
+
+private:
+    QScreen* beamer = nullptr;
+    QScreen* bedienplatz = nullptr;
+
+private slots:
+    void initTestCase()
+    {
+        QCoreApplication::setOrganizationName(QStringLiteral("Lumenvia"));
+        QCoreApplication::setApplicationName(QStringLiteral("tst_liverouting"));
+        QSettings().clear();
+        beamer = bildschirm(Anzeigetest::beamer);
+        bedienplatz = bildschirm(Anzeigetest::bedienplatz);
+        QVERIFY(beamer);
+        QVERIFY(bedienplatz);
+        QCOMPARE(beamer->geometry(), beamerFlaeche);
+    }
+
+    void goLiveUndFreigabe_data()
+    {
+        QTest::addColumn<QString>("verhalten");
+        QTest::addColumn<QString>("gemerkt");
+        QTest::newRow("speichern") << "speichern" << "2-BEAMER";
+        QTest::newRow("abfragen") << "abfragen" << QString();
+    }
+
+    void goLiveUndFreigabe()
+    {
+        QFETCH(QString, verhalten);
+        QFETCH(QString, gemerkt);
+        Aufbau a(verhalten);
+        a.fenster->show();
+        QVERIFY(QTest::qWaitForWindowExposed(a.fenster.get()));
+        QPushButton* luvo = schalter(a.fenster.get(), QStringLiteral("luvo"));
+        QPushButton* unluvo = schalter(a.fenster.get(), QStringLiteral("unluvo"));
+        QVERIFY(luvo && unluvo);
+        QCOMPARE(luvo->text(), QStringLiteral("LUVO (F7)"));
+        QCOMPARE(unluvo->text(), QStringLiteral("UNLUVO (F8)"));
+        QVERIFY(!luvo->property("ein").toBool());
+
+        a.waehlen(QStringLiteral("2-BEAMER"));
+        luvo->click();
+        QVERIFY(a.ausgabe->isVisible());
+        QVERIFY(a.ausgabe->isFullScreen());
+        QCOMPARE(a.ausgabe->screen(), beamer);
+        QTRY_COMPARE(a.ausgabe->geometry(), beamerFlaeche);
+        QCOMPARE(a.z.anzeigen.zielBildschirm(), beamer);
+        QCOMPARE(a.status(), QStringLiteral("LUVO: Anzeige auf 2-BEAMER aktiv (1280 × 720)."));
+        // The switch shows that the output is on.
+        QVERIFY(luvo->property("ein").toBool());
+        QVERIFY(!unluvo->property("ein").toBool());
+        QCOMPARE(a.z.t->einstellungBildschirmGespeicherterName(), gemerkt);
+        // The operator's window keeps the keyboard.
+        QTRY_VERIFY(a.fenster->isActiveWindow());
+
+        unluvo->click();
+        QVERIFY(!a.ausgabe->isVisible());
+        QVERIFY(!a.ausgabe->windowState().testFlag(Qt::WindowFullScreen));
+        QCOMPARE(a.status(), QStringLiteral("UNLUVO: Hauptbildschirm freigegeben."));
+        QVERIFY(!luvo->property("ein").toBool());
+        QVERIFY(unluvo->property("ein").toBool());
+        // The target stays for the next go-live.
+        QCOMPARE(a.z.anzeigen.zielBildschirm(), beamer);
+
+        // Any choice in the box releases a live output.
+        luvo->click();
+        QVERIFY(a.ausgabe->isVisible());
+        emit a.box()->activated(1);
+        QVERIFY(!a.ausgabe->isVisible());
+        QCOMPARE(a.status(), QStringLiteral("UNLUVO: Hauptbildschirm freigegeben."));
+    }
+
+    void goLiveOhneBildschirm()
+    {
+        Aufbau a;
+        a.fenster->onLuvoAngefordert(nullptr);
+        QCOMPARE(a.waechter.boxen.size(), 1);
+        QCOMPARE(a.waechter.boxen.first(),
+                 qMakePair(QStringLiteral("Kein Bildschirm"), QStringLiteral("Kein Zielbildschirm verfuegbar.")));
+        QVERIFY(!a.ausgabe->isVisible());
+        QVERIFY(!a.z.anzeigen.zielBildschirm());
+    }
+
+    void bibliothekDoppelklickGehtLive()
+    {
+        Aufbau a;
+        QTemporaryDir ordner;
+        const QString rot = bildSchreiben(ordner, QStringLiteral("rot.png"), Qt::red);
+        const QString blau = bildSchreiben(ordner, QStringLiteral("blau.png"), Qt::blue);
+        const int rotId = a.z.importer.importiereDatei(rot);
+        const int blauId = a.z.importer.importiereDatei(blau);
+        QVERIFY(rotId > 0 && blauId > 0);
+        a.z.modell.neuLaden();
+
+        a.waehlen(QStringLiteral("2-BEAMER"));
+        auto* reiter = a.fenster->findChild<QTabWidget*>(QStringLiteral("modulReiter"));
+        auto* bibliothek = a.fenster->findChild<MediaLibraryView*>();
+        QVERIFY(bibliothek);
+        reiter->setCurrentWidget(bibliothek);
+        a.fenster->show();
+        QVERIFY(QTest::qWaitForWindowExposed(a.fenster.get()));
+        QVERIFY(!a.ausgabe->isVisible());
+
+        // The list shows what the model holds; find each picture's row by
+        // its path, whatever order the tab sorts in.
+        QListView* liste = nullptr;
+        for (QListView* l : bibliothek->findChildren<QListView*>()) {
+            if (l->isVisible() && l->model() && l->model()->rowCount() == 2)
+                liste = l;
+        }
+        QVERIFY(liste);
+        const auto doppelklick = [&](const QString& pfad) {
+            for (int i = 0; i < liste->model()->rowCount(); ++i) {
+                const QModelIndex index = liste->model()->index(i, 0);
+                if (index.data(MediaLibraryModel::DateipfadRolle).toString() == pfad) {
+                    liste->scrollTo(index);
+                    const QPoint stelle = liste->visualRect(index).center();
+                    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, stelle);
+                    QTest::mouseDClick(liste->viewport(), Qt::LeftButton, {}, stelle);
+                    return true;
+                }
+            }
+            return false;
+        };
+
+        QVERIFY(doppelklick(rot));
+        // Live on the chosen screen first, then the picture fills it.
+        QVERIFY(a.ausgabe->isVisible());
+        QCOMPARE(a.ausgabe->screen(), beamer);
+        QCOMPARE(a.z.anzeigen.zielBildschirm(), beamer);
+        QTRY_COMPARE(a.ausgabe->geometry(), beamerFlaeche);
+        QTRY_COMPARE(a.ausgabe->grab().toImage().pixelColor(640, 360), QColor(Qt::red));
+        QCOMPARE(a.markierung()->pfad(), rot);
+        QCOMPARE(a.logZeilen(), QStringList{QStringLiteral("%1:schnellwechsel:0").arg(rotId)});
+        // The operator's window stays on its own screen and keeps the
+        // keyboard in the tab the operator works in.
+        QCOMPARE(a.fenster->screen(), bedienplatz);
+        QTRY_VERIFY(a.fenster->isActiveWindow());
+        QTRY_VERIFY(bibliothek->isAncestorOf(QApplication::focusWidget()));
+
+        QVERIFY(doppelklick(blau));
+        QTRY_COMPARE(a.ausgabe->grab().toImage().pixelColor(640, 360), QColor(Qt::blue));
+        QCOMPARE(a.markierung()->pfad(), blau);
+        QCOMPARE(a.logZeilen(), (QStringList{QStringLiteral("%1:schnellwechsel:1").arg(rotId),
+                                             QStringLiteral("%1:schnellwechsel:0").arg(blauId)}));
+
+        // The release ends the open row and clears the marker.
+        a.fenster->onHauptbildschirmFreigeben();
+        QCOMPARE(a.logZeilen(), (QStringList{QStringLiteral("%1:schnellwechsel:1").arg(rotId),
+                                             QStringLiteral("%1:schnellwechsel:1").arg(blauId)}));
+        QVERIFY(a.markierung()->pfad().isEmpty());
+    }
+
+    void ohneZielbildschirmNurMeldung()
+    {
+        Aufbau a;
+        QTemporaryDir ordner;
+        MediaObject bild = a.z.t->medienobjektLaden(
+                a.z.importer.importiereDatei(bildSchreiben(ordner, QStringLiteral("gelb.png"), Qt::yellow)));
+        QVERIFY(bild.id > 0);
+        a.box()->clear();
+        a.fenster->onMedienobjektAktiviert(bild, Wiedergabeherkunft::Bibliothek);
+        QCOMPARE(a.status(), QStringLiteral("Kein Zielbildschirm verfügbar - LUVO nicht möglich."));
+        QVERIFY(!a.ausgabe->isVisible());
+        QVERIFY(a.markierung()->pfad().isEmpty());
+        QVERIFY(a.logZeilen().isEmpty());
+        QVERIFY(a.waechter.boxen.isEmpty());
+    }
+
+    void dateiOhneKatalogzeile()
+    {
+        Aufbau a;
+        QTemporaryDir ordner;
+        MediaObject datei;
+        datei.medientyp = Medientyp::Standbild;
+        datei.dateipfad = bildSchreiben(ordner, QStringLiteral("gruen.png"), Qt::green);
+        datei.titel = QStringLiteral("gruen");
+        a.waehlen(QStringLiteral("2-BEAMER"));
+        a.fenster->onMedienobjektAktiviert(datei, Wiedergabeherkunft::Durchsuchen);
+        QVERIFY(a.ausgabe->isVisible());
+        QTRY_COMPARE(a.ausgabe->grab().toImage().pixelColor(640, 360), QColor(Qt::green));
+        QCOMPARE(a.markierung()->pfad(), datei.dateipfad);
+        // The database refuses a row for a file it does not know.
+        QVERIFY(a.logZeilen().isEmpty());
+        a.fenster->onMedienobjektAktiviert(datei, Wiedergabeherkunft::Durchsuchen);
+        QVERIFY(a.logZeilen().isEmpty());
+    }
+
+    void liveMarkierungFolgtDemInhalt()
+    {
+        Aufbau a;
+        a.waehlen(QStringLiteral("2-BEAMER"));
+        a.fenster->onLuvoAngefordert(beamer);
+        LiveMarkierung* m = a.markierung();
+        const QString pfad = QStringLiteral("/medien/lied.mp4");
+
+        // The end of content clears the marker one event-loop turn later...
+        m->setzen(pfad);
+        emit a.ausgabe->inhaltBeendet();
+        QCOMPARE(m->pfad(), pfad);
+        QTRY_VERIFY(m->pfad().isEmpty());
+
+        // ...unless new content came in answer to the same end.
+        m->setzen(pfad);
+        emit a.ausgabe->inhaltBeendet();
+        emit a.ausgabe->inhaltGewechselt(QStringLiteral("/medien/naechstes.png"));
+        m->setzen(QStringLiteral("/medien/naechstes.png"));
+        QTest::qWait(50);
+        QCOMPARE(m->pfad(), QStringLiteral("/medien/naechstes.png"));
+
+        // The standard state clears it at once.
+        emit a.ausgabe->inhaltGewechselt(QString());
+        QVERIFY(m->pfad().isEmpty());
+
+        // A tab's stop request: standard state and no marker.
+        m->setzen(pfad);
+        a.fenster->onStandardzustandAnfordern();
+        QVERIFY(m->pfad().isEmpty());
+        QVERIFY(a.ausgabe->isVisible());
+    }
+
+    void zielbildschirmBeimStart_data()
+    {
+        QTest::addColumn<QString>("verhalten");
+        QTest::addColumn<QString>("gespeichert");
+        QTest::addColumn<QString>("antwort");
+        QTest::addColumn<bool>("gefragt");
+        QTest::addColumn<QString>("gewaehlt");
+
+        QTest::newRow("abfragen, Beamer gewählt") << "abfragen" << QString() << "2-BEAMER (1280x720)" << true
+                                                 << "2-BEAMER";
+        QTest::newRow("abfragen, abgebrochen") << "abfragen" << QString() << QString() << true << "1-BEDIENPLATZ";
+        QTest::newRow("speichern, Name vorhanden") << "speichern" << "2-BEAMER" << QString() << false << "2-BEAMER";
+        QTest::newRow("speichern, Bildschirm fehlt") << "speichern" << "3-WEG" << QString() << false
+                                                     << "1-BEDIENPLATZ";
+    }
+
+    void zielbildschirmBeimStart()
+    {
+        QFETCH(QString, verhalten);
+        QFETCH(QString, gespeichert);
+        QFETCH(QString, antwort);
+        QFETCH(bool, gefragt);
+        QFETCH(QString, gewaehlt);
+        Aufbau a(verhalten, gespeichert);
+        a.waechter.bildschirmAntwort = [antwort](const QStringList&) { return antwort; };
+        a.fenster->show();
+        QVERIFY(QTest::qWaitForWindowExposed(a.fenster.get()));
+        QTest::qWait(100);
+
+        QCOMPARE(a.waechter.fragen.size(), gefragt ? 1 : 0);
+        if (gefragt) {
+            QCOMPARE(a.waechter.fragen.first(), qMakePair(QStringLiteral("Zielbildschirm wählen"),
+                                                          QStringLiteral("Auf welchem Bildschirm soll LUVO anzeigen?")));
+            QCOMPARE(a.waechter.eintraege,
+                     (QStringList{QStringLiteral("1-BEDIENPLATZ (1920x1080)"), QStringLiteral("2-BEAMER (1280x720)")}));
+            QCOMPARE(a.waechter.vorauswahl, QStringLiteral("1-BEDIENPLATZ (1920x1080)"));
+        }
+        QCOMPARE(a.box()->currentData().value<QScreen*>()->name(), gewaehlt);
+        // The question never goes live by itself.
+        QVERIFY(!a.ausgabe->isVisible());
+    }
+
+    // A projector that only changes its resolution keeps being the target:
+    // the output is fitted anew and the next go-live lands there again, never
+    // on the operator's monitor.
+    void aufloesungswechselBehaeltDenBeamer()
+    {
+        Aufbau a;
+        a.fenster->show();
+        QVERIFY(QTest::qWaitForWindowExposed(a.fenster.get()));
+        a.waehlen(QStringLiteral("2-BEAMER"));
+        a.fenster->onLuvoAngefordert(beamer);
+        QTRY_COMPARE(a.ausgabe->geometry(), beamerFlaeche);
+        QTest::qWait(900);
+
+        // Knocked out of place, then the projector reports a new mode.
+        a.ausgabe->setGeometry(QRect(1920, 0, 1024, 600));
+        QTRY_COMPARE(a.ausgabe->geometry(), QRect(1920, 0, 1024, 600));
+        emit beamer->geometryChanged(beamer->geometry());
+        QCOMPARE(a.status(), QStringLiteral("Bildschirm \"2-BEAMER\" hat die Auflösung gewechselt - Anzeige neu "
+                                            "eingepasst (1280 x 720)."));
+        QTRY_COMPARE(a.ausgabe->geometry(), beamerFlaeche);
+        QCOMPARE(a.box()->currentData().value<QScreen*>(), beamer);
+        QCOMPARE(a.box()->count(), 2);
+        QCOMPARE(a.z.anzeigen.zielBildschirm(), beamer);
+
+        // Released and live again on demand: still the projector.
+        a.fenster->onHauptbildschirmFreigeben();
+        QTemporaryDir ordner;
+        MediaObject bild = a.z.t->medienobjektLaden(
+                a.z.importer.importiereDatei(bildSchreiben(ordner, QStringLiteral("rot.png"), Qt::red)));
+        a.fenster->onMedienobjektAktiviert(bild, Wiedergabeherkunft::Bibliothek);
+        QVERIFY(a.ausgabe->isVisible());
+        QCOMPARE(a.ausgabe->screen(), beamer);
+        QTRY_COMPARE(a.ausgabe->geometry(), beamerFlaeche);
+    }
+
+    void aufloesungswechselAndererFaelle_data()
+    {
+        QTest::addColumn<bool>("live");
+        QTest::addColumn<QString>("wechselt");
+        QTest::newRow("anderer Bildschirm, live") << true << "1-BEDIENPLATZ";
+        QTest::newRow("Beamer, nicht live") << false << "2-BEAMER";
+    }
+
+    void aufloesungswechselAndererFaelle()
+    {
+        QFETCH(bool, live);
+        QFETCH(QString, wechselt);
+        Aufbau a;
+        a.waehlen(QStringLiteral("2-BEAMER"));
+        a.fenster->onLuvoAngefordert(beamer);
+        if (!live)
+            a.fenster->onHauptbildschirmFreigeben();
+        const QString vorher = a.status();
+        QScreen* s = bildschirm(wechselt);
+        emit s->geometryChanged(s->geometry());
+        QCOMPARE(a.status(), vorher);
+        QCOMPARE(a.ausgabe->isVisible(), live);
+        QCOMPARE(a.box()->currentData().value<QScreen*>(), beamer);
+    }
+
+    void platzierungskorrekturImBetriebsprotokoll()
+    {
+        Aufbau a;
+        emit a.ausgabe->anzeigeGeometrieKorrigiert(QStringLiteral("Anzeigefenster lag daneben - korrigiert."));
+        QVERIFY2(a.z.betriebsprotokoll().endsWith(QStringLiteral("  [Anzeige]  Anzeigefenster lag daneben - korrigiert.\n")),
+                 qPrintable(a.z.betriebsprotokoll()));
+    }
+
+    void schliessenWaehrendLive()
+    {
+        Aufbau a;
+        QTemporaryDir ordner;
+        MediaObject bild = a.z.t->medienobjektLaden(
+                a.z.importer.importiereDatei(bildSchreiben(ordner, QStringLiteral("rot.png"), Qt::red)));
+        a.fenster->show();
+        QVERIFY(QTest::qWaitForWindowExposed(a.fenster.get()));
+        a.waehlen(QStringLiteral("2-BEAMER"));
+        a.fenster->onMedienobjektAktiviert(bild, Wiedergabeherkunft::Bibliothek);
+        QVERIFY(a.ausgabe->isVisible());
+
+        // At the time the layout is saved the output is already gone.
+        bool ausgabeWegBeimSpeichern = false;
+        QObject::connect(a.fenster.get(), &ControlWindow::beendet, a.fenster.get(), [&] {
+            ausgabeWegBeimSpeichern = !a.ausgabe->isVisible()
+                    && !a.ausgabe->windowState().testFlag(Qt::WindowFullScreen)
+                    && a.z.t->einstellungUiSplitterZustand().startsWith("LUMENVIA-LAYOUT-V2:");
+        });
+        QSignalSpy beendet(a.fenster.get(), &ControlWindow::beendet);
+        QVERIFY(a.fenster->close());
+        QCOMPARE(beendet.size(), 1);
+        QVERIFY(ausgabeWegBeimSpeichern);
+        QCOMPARE(a.logZeilen(), QStringList{QStringLiteral("%1:schnellwechsel:1").arg(bild.id)});
+        QSettings().remove(QStringLiteral("steuerzentrale/geometrie"));
+    }
+};
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir konfiguration;
+    Anzeigetest::zweiBildschirmeEinrichten(konfiguration.path());
+    QApplication app(argc, argv);
+    TstLiverouting test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_liverouting.moc"
