@@ -218,6 +218,7 @@ void DisplayWindow::movieStoppen()
 
 void DisplayWindow::inhaltsLabelZuruecksetzen()
 {
+    standardzustandSichtbar = false;
     movieStoppen();
     inhaltsLabel->setPixmap(QPixmap());
     inhaltsLabel->setText(QString());
@@ -303,6 +304,7 @@ void DisplayWindow::standardzustandAnzeigen()
     } else {
         seiten->setCurrentWidget(inhaltsLabel);
     }
+    standardzustandSichtbar = true;
 }
 
 void DisplayWindow::wiedergabeStoppen()
@@ -315,6 +317,21 @@ void DisplayWindow::hintergrundSetzen(const MediaObject& obj)
     hintergrund = obj;
     if (player.playbackState() != QMediaPlayer::PlayingState)
         standardzustandAnzeigen();
+}
+
+void DisplayWindow::hintergrundHinterlegen(const MediaObject& obj)
+{
+    hintergrund = obj;
+    if (zeigtStandardzustand())
+        standardzustandAnzeigen();
+}
+
+bool DisplayWindow::zeigtStandardzustand() const
+{
+    // The page check also covers a page switched without the content label
+    // (the blanking before a video).
+    const QWidget* seite = seiten->currentWidget();
+    return standardzustandSichtbar && (seite == inhaltsLabel || seite == hintergrundVideo);
 }
 
 void DisplayWindow::leeren()

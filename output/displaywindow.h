@@ -58,6 +58,14 @@ public:
     // the new background appears when it ends or is stopped. The default
     // object means no background (black).
     void hintergrundSetzen(const MediaObject& obj);
+    // Copies the background of the standard state without leaving what is on
+    // screen: only while the window shows its standard state is that drawn
+    // again with the new background. Shown content, black and a window that
+    // has not shown its standard state yet keep their picture; the new
+    // background appears with the next standard state.
+    void hintergrundHinterlegen(const MediaObject& obj);
+    // The standard state is what the window shows now.
+    bool zeigtStandardzustand() const;
 
     // Volume of the main player in percent, clamped to 0..100.
     void lautstaerkeSetzen(int prozent);
@@ -274,6 +282,9 @@ private:
 
     int lautstaerkeProzent = 100;
     bool hintergrundAlsStandbild = false;
+    // Set by the standard state, cleared by every content operation, black
+    // included (they all reset the content label).
+    bool standardzustandSichtbar = false;
     MediaObject hintergrund;
     QTimer standbildTimer;
     QElapsedTimer standbildUhr;

@@ -11,8 +11,10 @@
 #include "media/medialibraryview.h"
 #include "output/displaymanager.h"
 #include "output/displaywindow.h"
+#include "playlist/playbackcontroller.h"
+#include "playlist/playlisteditorview.h"
+#include "playlist/wiedergabesteuerungview.h"
 #include "settingswindow/einstellungendialog.h"
-#include "shell/ausgangsschalter.h"
 #include "shell/skin.h"
 #include "shell/skinvordergrund.h"
 #include "shell/spaltenbreite.h"
@@ -23,6 +25,7 @@
 #include <QCloseEvent>
 #include <QDebug>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QMenuBar>
@@ -81,16 +84,19 @@ ControlWindow::ControlWindow(Database* db, MediaImporter* imp, MediaLibraryModel
 
     skinAnwenden();
     ausgabefensterAnlegen();
+    // The engine answers the end of content before the live marker hears of
+    // it, so it is created (and connects itself) before anything else.
+    playbackController = new PlaybackController(datenbank, displayWindow, this);
 
     // Still to join here, in this order, as their parts arrive: the design-set
-    // examples, the settings appliers of the output window, the playback
-    // engine with the folder slideshow, and the warning about failed
-    // PowerPoint conversions.
+    // examples, the other settings appliers of the output window, the folder
+    // slideshow, and the warning about failed PowerPoint conversions.
 
     modulreiterAnlegen();
     connect(displayWindow, &DisplayWindow::inhaltGewechselt, this, &ControlWindow::inhaltGewechseltVerbuchen);
     connect(displayWindow, &DisplayWindow::inhaltBeendet, this, &ControlWindow::inhaltBeendetVerbuchen);
     bibliothekVerbinden();
+    wiedergabeVerbinden();
 
     modulReiterAufbauen();
     if (displayManager) {
@@ -101,7 +107,10 @@ ControlWindow::ControlWindow(Database* db, MediaImporter* imp, MediaLibraryModel
     liveMarkierung = new LiveMarkierung(this);
     if (bibliothekView)
         bibliothekView->liveMarkierungSetzen(liveMarkierung);
+    playlistView->liveMarkierungSetzen(liveMarkierung);
     modulkopfFarbenAnwenden();
+    // The playlist chosen while the tab was built may carry its own background.
+    hintergrundAufDisplayWindowAnwenden();
 
     for (const Modulreiter& reiter : std::as_const(modulreiter))
         reiter.seite->setObjectName(reiter.kennung);
@@ -111,8 +120,9 @@ ControlWindow::ControlWindow(Database* db, MediaImporter* imp, MediaLibraryModel
     gemeinsameKnoepfeAnlegen();
     hauptSplitterAufbauen();
 
-    connect(wiedergabeView, &Ausgangsschalter::luvoAngefordert, this, &ControlWindow::onLuvoAngefordert);
-    connect(wiedergabeView, &Ausgangsschalter::unluvoAngefordert, this, &ControlWindow::onHauptbildschirmFreigeben);
+    connect(wiedergabeView, &WiedergabeSteuerungView::luvoAngefordert, this, &ControlWindow::onLuvoAngefordert);
+    connect(wiedergabeView, &WiedergabeSteuerungView::unluvoAngefordert, this,
+            &ControlWindow::onHauptbildschirmFreigeben);
 
     menuesAnlegen();
     belegbareShortcutsNeuLaden();
@@ -136,7 +146,7 @@ ControlWindow::ControlWindow(Database* db, MediaImporter* imp, MediaLibraryModel
     QTimer::singleShot(0, this, &ControlWindow::unsaubereLaeufeMelden);
 
     Spaltenbreite::quetschbarMachen(wiedergabeView, 120);
-    Spaltenbreite::quetschbarMachen(playlistReiter, 120);
+    Spaltenbreite::quetschbarMachen(playlistView, 120);
 }
 
 ControlWindow::~ControlWindow()
@@ -184,7 +194,7 @@ void ControlWindow::modulreiterAnlegen()
     const auto platzhalter = [this] { return new QWidget(this); };
 
     // The playlist tab stands in the splitter, not among the module tabs.
-    playlistReiter = platzhalter();
+    playlistView = new PlaylistEditorView(datenbank, importer, this);
 
     QWidget* bibliothekSeite = nullptr;
     if (importer && bibliothekModell) {
@@ -210,9 +220,7 @@ void ControlWindow::modulreiterAnlegen()
         {platzhalter(), QStringLiteral("kalender"), tr("Kalender")},
     };
 
-    // The go-live switch with the target-screen choice, in the place of the
-    // playback control panel.
-    wiedergabeView = new Ausgangsschalter(datenbank, displayManager, this);
+    wiedergabeView = new WiedergabeSteuerungView(datenbank, playbackController, displayManager, this);
 }
 
 void ControlWindow::bibliothekVerbinden()
@@ -221,7 +229,8 @@ void ControlWindow::bibliothekVerbinden()
         return;
     connect(bibliothekView, &MediaLibraryView::medienobjektAktiviert, this,
             [this](const MediaObject& obj) { onMedienobjektAktiviert(obj, Wiedergabeherkunft::Bibliothek); });
-    // Adding to the playlist goes to the playlist tab, which joins later.
+    connect(bibliothekView, &MediaLibraryView::zurPlaylistHinzufuegenAngefordert, playlistView,
+            &PlaylistEditorView::eintragHinzufuegen);
     connect(bibliothekView, &MediaLibraryView::dateienImportierenAngefordert, this,
             &ControlWindow::onDateienImportieren);
     connect(bibliothekView, &MediaLibraryView::ordnerImportierenAngefordert, this,
@@ -229,6 +238,66 @@ void ControlWindow::bibliothekVerbinden()
     connect(bibliothekView, &MediaLibraryView::wiederholenAngefordert, this,
             [this](bool an) { displayWindow->wiederholenSetzen(an, Wiedergabeherkunft::Bibliothek); });
     connect(bibliothekView, &MediaLibraryView::stopAngefordert, this, &ControlWindow::onStandardzustandAnfordern);
+}
+
+void ControlWindow::wiedergabeVerbinden()
+{
+    connect(playbackController, &PlaybackController::aktuellerEintragGeaendert, playlistView,
+            &PlaylistEditorView::aufPositionSpringen);
+    connect(playbackController, &PlaybackController::aktuellerEintragGeaendert, this,
+            &ControlWindow::playlistEintragVerbuchen);
+    connect(playlistView, &PlaylistEditorView::meldung, this, [this](const QString& text) {
+        if (!text.isEmpty())
+            statusBar()->showMessage(text, 10000);
+    });
+    connect(playlistView, &PlaylistEditorView::aktivePlaylistGeaendert, playbackController,
+            &PlaybackController::playlistSetzen);
+    // Only the background of the standard state follows the playlist; a
+    // switch never takes down what is on the output or ends black.
+    connect(playlistView, &PlaylistEditorView::hintergrundGeaendert, this,
+            &ControlWindow::hintergrundAufDisplayWindowAnwenden);
+    connect(playlistView, &PlaylistEditorView::playlistInhaltGeaendert, playbackController,
+            &PlaybackController::eintraegeNeuLaden);
+    connect(playlistView, &PlaylistEditorView::eintragDirektwiedergabeAngefordert, this,
+            &ControlWindow::onPlaylistDirektwiedergabeAngefordert);
+    // The tab chose its playlist while it was built, before anyone listened.
+    playbackController->playlistSetzen(playlistView->aktivePlaylistId());
+    QTimer::singleShot(1200, playbackController, &PlaybackController::zeitfensterBeimStartPruefen);
+
+    connect(wiedergabeView, &WiedergabeSteuerungView::springenAngefordert, displayWindow,
+            &DisplayWindow::wiedergabePositionSetzen);
+    connect(playbackController, &PlaybackController::wiedergabeEntscheidung, this,
+            [this](const QString& text) { statusBar()->showMessage(text, 10000); });
+    connect(wiedergabeView, &WiedergabeSteuerungView::einzelWiederholungGewuenscht, playbackController,
+            &PlaybackController::einzelWiederholungSetzen);
+    connect(wiedergabeView, &WiedergabeSteuerungView::aufnahmeMeldung, this,
+            [this](const QString& text) { statusBar()->showMessage(text, 8000); });
+}
+
+void ControlWindow::hintergrundAufDisplayWindowAnwenden()
+{
+    if (!displayWindow)
+        return;
+    QString pfad;
+    const int playlistId = playlistView ? playlistView->aktivePlaylistId() : -1;
+    if (playlistId >= 0) {
+        const int objektId = datenbank->playlistHintergrundMedienobjekt(playlistId);
+        if (objektId >= 0)
+            pfad = datenbank->medienobjektLaden(objektId).dateipfad;
+    }
+    // A playlist background whose file went still wins: the output then has
+    // no background rather than the general one.
+    if (pfad.isEmpty())
+        pfad = datenbank->einstellungHintergrundDateipfad();
+
+    MediaObject hintergrund;
+    hintergrund.medientyp = Medientyp::Unbekannt;
+    if (!pfad.isEmpty() && QFileInfo::exists(pfad)) {
+        hintergrund.dateipfad = pfad;
+        hintergrund.medientyp = medientypFromDateiendung(pfad);
+        hintergrund.titel = QFileInfo(pfad).fileName();
+    }
+    displayWindow->hintergrundHinterlegen(hintergrund);
 }
 
 void ControlWindow::modulReiterAufbauen()
@@ -285,9 +354,9 @@ void ControlWindow::hauptSplitterAufbauen()
     spalte->addWidget(modulReiter, 1);
 
     hauptSplitter->addWidget(wiedergabeView);
-    hauptSplitter->addWidget(playlistReiter);
+    hauptSplitter->addWidget(playlistView);
     hauptSplitter->addWidget(modulBereich);
-    for (QWidget* flaeche : {static_cast<QWidget*>(wiedergabeView), playlistReiter}) {
+    for (QWidget* flaeche : {static_cast<QWidget*>(wiedergabeView), static_cast<QWidget*>(playlistView)}) {
         flaeche->setProperty("flaeche", QStringLiteral("panel"));
         flaeche->setAttribute(Qt::WA_StyledBackground);
         neuPolieren(flaeche);
@@ -442,6 +511,13 @@ void ControlWindow::modulkopfFarbenAnwenden()
     }
     if (bibliothekView)
         bibliothekView->liveMarkierungFarbeSetzen(skin.farbe(QStringLiteral("live")));
+    if (playlistView) {
+        playlistView->liveMarkierungFarbeSetzen(skin.farbe(QStringLiteral("live")));
+        const Skin& aktiv = SkinManager::aktiv();
+        playlistView->zeilenFarbenSetzen(aktiv.farbe(QStringLiteral("text_deaktiviert")),
+                                         aktiv.farbe(QStringLiteral("trennlinie")),
+                                         aktiv.farbe(QStringLiteral("abschnitt")));
+    }
 }
 
 void ControlWindow::onDateienImportieren()

@@ -7,7 +7,6 @@
 #include <QMainWindow>
 #include <QString>
 
-class Ausgangsschalter;
 class Database;
 class DisplayManager;
 class DisplayWindow;
@@ -15,6 +14,8 @@ class LiveMarkierung;
 class MediaImporter;
 class MediaLibraryModel;
 class MediaLibraryView;
+class PlaybackController;
+class PlaylistEditorView;
 class QMenu;
 class QPushButton;
 class QScreen;
@@ -22,6 +23,7 @@ class QSplitter;
 class QTabBar;
 class QTabWidget;
 class Selbstueberwachung;
+class WiedergabeSteuerungView;
 
 // The operator's main window and the composition root of the operator side.
 // The entry function owns the database, the importer, the library model and
@@ -69,6 +71,9 @@ public slots:
     void onMedienobjektAktiviert(const MediaObject& obj, Wiedergabeherkunft herkunft);
     // A tab's stop request: the standard state on a live output.
     void onStandardzustandAnfordern();
+    // Double click (or the live key) on a playlist row: the engine shows
+    // that entry, going live first when the output is not shown yet.
+    void onPlaylistDirektwiedergabeAngefordert(int position);
 
     // --- Menus (controlwindow.cpp) -----------------------------------------
     void onOrdnerImportieren();
@@ -99,6 +104,12 @@ private:
     void modulreiterAnlegen();
     // The requests of the library tab.
     void bibliothekVerbinden();
+    // The playlist tab, the playback engine and the playback panel.
+    void wiedergabeVerbinden();
+    // The standard background: the active playlist's own one, else the
+    // general one. It is only stored for the next standard state; what the
+    // output shows now (content, black) stays.
+    void hintergrundAufDisplayWindowAnwenden();
     void modulReiterAufbauen();
     void gemeinsameKnoepfeAnlegen();
     void hauptSplitterAufbauen();
@@ -120,6 +131,8 @@ private:
     bool liveSicherstellen(int meldungMs);
     void inhaltGewechseltVerbuchen(const QString& pfad);
     void inhaltBeendetVerbuchen();
+    // The live marker follows the playlist entry that the engine shows.
+    void playlistEintragVerbuchen(int position);
     void bildschirmGeometrieGeaendert(QScreen* bildschirm);
 
     int laufId;
@@ -131,8 +144,9 @@ private:
     MediaLibraryModel* bibliothekModell;
     DisplayManager* displayManager;
     DisplayWindow* displayWindow = nullptr;
-    // The playlist tab's place in the splitter.
-    QWidget* playlistReiter = nullptr;
+    PlaybackController* playbackController = nullptr;
+    // The playlist tab; it stands in the splitter, not among the module tabs.
+    PlaylistEditorView* playlistView = nullptr;
     QWidget* zeitReiter = nullptr;
     QWidget* liveQuelleReiter = nullptr;
     QWidget* wettbewerbReiter = nullptr;
@@ -148,7 +162,7 @@ private:
     QPushButton* bauchbindeKnopf = nullptr;
     bool bauchbindeAktiv = false;
     MediaLibraryView* bibliothekView = nullptr;
-    Ausgangsschalter* wiedergabeView = nullptr;
+    WiedergabeSteuerungView* wiedergabeView = nullptr;
     // The module tabs in tab order.
     QList<Modulreiter> modulreiter;
 };

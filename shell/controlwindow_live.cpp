@@ -9,7 +9,8 @@
 #include "media/livemarkierung.h"
 #include "output/displaymanager.h"
 #include "output/displaywindow.h"
-#include "shell/ausgangsschalter.h"
+#include "playlist/playbackcontroller.h"
+#include "playlist/wiedergabesteuerungview.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -87,8 +88,7 @@ void ControlWindow::aufnahmegeraetPruefen()
 
 void ControlWindow::onHauptbildschirmFreigeben()
 {
-    // A running playlist is stopped here first once the playback engine is
-    // part of the program.
+    playbackController->stoppen();
     datenbank->wiedergabeLogBeenden(schnellwechselLogId);
     schnellwechselLogId = -1;
     datenbank->wiedergabeLogBeenden(notfallLogId);
@@ -152,6 +152,23 @@ void ControlWindow::onStandardzustandAnfordern()
     if (ausgabeIstLive())
         displayWindow->standardzustandAnzeigen();
     liveMarkierung->setzen(QString());
+}
+
+void ControlWindow::onPlaylistDirektwiedergabeAngefordert(int position)
+{
+    if (!liveSicherstellen(0))
+        return;
+    playbackController->zuPositionSpringen(position);
+}
+
+void ControlWindow::playlistEintragVerbuchen(int position)
+{
+    if (!liveMarkierung)
+        return;
+    if (position < 0)
+        liveMarkierung->setzen(QString());
+    else
+        liveMarkierung->setzen(playbackController->eintragBeiPosition(position).dateipfad);
 }
 
 void ControlWindow::inhaltGewechseltVerbuchen(const QString& pfad)

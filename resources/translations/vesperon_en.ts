@@ -2,37 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="de">
 <context>
-    <name>Ausgangsschalter</name>
-    <message>
-        <source>Zielbildschirm:</source>
-        <translation>Target screen:</translation>
-    </message>
-    <message>
-        <source>Der Beamer zeigt gerade an. LUVO schaltet die Ausgabe ein.</source>
-        <translation>The projector is showing now. LUVO switches the output on.</translation>
-    </message>
-    <message>
-        <source>UNLUVO schaltet die Ausgabe ab und gibt den Bildschirm frei.</source>
-        <translation>UNLUVO switches the output off and releases the screen.</translation>
-    </message>
-    <message>
-        <source>LUVO schaltet die Ausgabe auf den gewählten Bildschirm ein.</source>
-        <translation>LUVO switches the output on to the chosen screen.</translation>
-    </message>
-    <message>
-        <source>Die Ausgabe ist gerade aus. UNLUVO gibt den Bildschirm frei.</source>
-        <translation>The output is off now. UNLUVO releases the screen.</translation>
-    </message>
-    <message>
-        <source>Kein Bildschirm</source>
-        <translation>No screen</translation>
-    </message>
-    <message>
-        <source>Kein Zielbildschirm verfuegbar.</source>
-        <translation>No target screen available.</translation>
-    </message>
-</context>
-<context>
     <name>ControlWindow</name>
     <message>
         <source>Lumenvia - Steuerzentrale</source>
@@ -905,7 +874,7 @@ Right-click the entry → &quot;Change display time...&quot; to set a duration.<
     </message>
     <message>
         <source>Es existiert noch keine Playlist. Jetzt automatisch eine neue Playlist mit dem heutigen Datum als Namen anlegen und das Medium dort einfügen?</source>
-        <translation>There is no playlist yet. Create a new playlist named after today's date now and add the medium to it?</translation>
+        <translation>There is no playlist yet. Create a new playlist named after today&apos;s date now and add the medium to it?</translation>
     </message>
     <message>
         <source>Bitte zuerst eine Playlist auswählen oder anlegen.</source>

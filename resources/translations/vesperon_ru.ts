@@ -2,37 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU" sourcelanguage="de">
 <context>
-    <name>Ausgangsschalter</name>
-    <message>
-        <source>Zielbildschirm:</source>
-        <translation>Целевой экран:</translation>
-    </message>
-    <message>
-        <source>Der Beamer zeigt gerade an. LUVO schaltet die Ausgabe ein.</source>
-        <translation>Проектор сейчас показывает. LUVO включает вывод.</translation>
-    </message>
-    <message>
-        <source>UNLUVO schaltet die Ausgabe ab und gibt den Bildschirm frei.</source>
-        <translation>UNLUVO выключает вывод и освобождает экран.</translation>
-    </message>
-    <message>
-        <source>LUVO schaltet die Ausgabe auf den gewählten Bildschirm ein.</source>
-        <translation>LUVO включает вывод на выбранный экран.</translation>
-    </message>
-    <message>
-        <source>Die Ausgabe ist gerade aus. UNLUVO gibt den Bildschirm frei.</source>
-        <translation>Вывод сейчас выключен. UNLUVO освобождает экран.</translation>
-    </message>
-    <message>
-        <source>Kein Bildschirm</source>
-        <translation>Нет экрана</translation>
-    </message>
-    <message>
-        <source>Kein Zielbildschirm verfuegbar.</source>
-        <translation>Нет доступного целевого экрана.</translation>
-    </message>
-</context>
-<context>
     <name>ControlWindow</name>
     <message>
         <source>Lumenvia - Steuerzentrale</source>

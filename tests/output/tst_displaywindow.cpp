@@ -513,6 +513,52 @@ private slots:
         QCOMPARE(w.seite(), QStringLiteral("inhaltsLabel"));
     }
 
+    // A background stored while something else is on screen waits for the
+    // next standard state; only a standard state on screen takes it at once.
+    void hintergrundHinterlegenLaesstGezeigtesStehen_data()
+    {
+        QTest::addColumn<int>("vorher");
+        QTest::addColumn<bool>("sofort");
+        QTest::newRow("standardzustand") << 0 << true;
+        QTest::newRow("standbild") << 1 << false;
+        QTest::newRow("schwarz") << 2 << false;
+        QTest::newRow("noch nie gezeigt") << 3 << false;
+    }
+
+    void hintergrundHinterlegenLaesstGezeigtesStehen()
+    {
+        QFETCH(int, vorher);
+        QFETCH(bool, sofort);
+        PruefAnzeige w;
+        if (vorher != 3)
+            liveSchalten(w);
+        if (vorher == 1)
+            w.medienobjektAnzeigen(medium(Medientyp::Standbild, bild), 0, Wiedergabeherkunft::Playlist);
+        else if (vorher == 2)
+            w.schwarzSchalten();
+        QCOMPARE(w.zeigtStandardzustand(), sofort);
+        const qint64 bildVorher = w.inhalt()->pixmap().cacheKey();
+
+        QSignalSpy gewechselt(&w, &DisplayWindow::inhaltGewechselt);
+        w.hintergrundHinterlegen(medium(Medientyp::Standbild, hintergrundBild));
+        QCOMPARE(gewechselt.count(), sofort ? 1 : 0);
+        QCOMPARE(w.seite(), QStringLiteral("inhaltsLabel"));
+        if (sofort) {
+            QVERIFY(farbeNahe(w.inhaltspixel(100, 100), magenta));
+        } else {
+            QCOMPARE(w.inhalt()->pixmap().cacheKey(), bildVorher);
+            QCOMPARE(w.inhalt()->pixmap().isNull(), vorher != 1);
+        }
+
+        // Whatever was shown, the next standard state has the new background.
+        if (vorher == 3)
+            liveSchalten(w);
+        else
+            w.standardzustandAnzeigen();
+        QVERIFY(w.zeigtStandardzustand());
+        QVERIFY(farbeNahe(w.inhaltspixel(100, 100), magenta));
+    }
+
     void hintergrundVideoLaeuftImStandardzustand()
     {
         brauchtClips();

@@ -1,5 +1,7 @@
 #include "app/selbstueberwachung.h"
 #include "media/medialibraryview.h"
+#include "playlist/playlisteditorview.h"
+#include "playlist/wiedergabesteuerungview.h"
 #include "shell/controlwindow.h"
 #include "shell/skin.h"
 #include "support/sqlsonde.h"
@@ -90,7 +92,7 @@ private slots:
         QVERIFY(!ausgabe->isVisible());
         QVERIFY(!ausgabe->parentWidget());
 
-        // Go-live switch, playlist place and module area side by side; the
+        // Playback panel, playlist tab and module area side by side; the
         // module area grows twice as fast as each of the others.
         auto* splitter = qobject_cast<QSplitter*>(fenster.centralWidget());
         QVERIFY(splitter);
@@ -99,7 +101,9 @@ private slots:
         for (int i = 0; i < splitter->count(); ++i)
             dehnung << splitter->widget(i)->sizePolicy().horizontalStretch();
         QCOMPARE(dehnung, (QList<int>{1, 1, 2}));
+        QVERIFY(qobject_cast<WiedergabeSteuerungView*>(splitter->widget(0)));
         QVERIFY(splitter->widget(0)->findChild<QFrame*>(QStringLiteral("ausgangSchalter")));
+        QVERIFY(qobject_cast<PlaylistEditorView*>(splitter->widget(1)));
         QVERIFY(splitter->widget(2)->findChild<QTabWidget*>(QStringLiteral("modulReiter")));
         for (int i : {0, 1}) {
             QCOMPARE(splitter->widget(i)->property("flaeche").toString(), QStringLiteral("panel"));
@@ -421,12 +425,14 @@ private slots:
             ControlWindow fenster(&t.db(), &z.importer, &z.modell, &z.anzeigen, -1);
             fenster.show();
             QVERIFY(QTest::qWaitForWindowExposed(&fenster));
-            fenster.resize(1400, 760);
-            QTRY_COMPARE(fenster.size(), QSize(1400, 760));
+            // Wide enough for the columns' smallest widths, narrower than
+            // the operator's screen.
+            fenster.resize(1800, 760);
+            QTRY_COMPARE(fenster.size(), QSize(1800, 760));
             fenster.close();
         }
         ControlWindow wieder(&t.db(), &z.importer, &z.modell, &z.anzeigen, -1);
-        QCOMPARE(wieder.size(), QSize(1400, 760));
+        QCOMPARE(wieder.size(), QSize(1800, 760));
         QSettings().remove(QStringLiteral("steuerzentrale/geometrie"));
     }
 

@@ -3,15 +3,19 @@
 // releasing through the go-live switch, the question for the target screen,
 // a library double-click that goes live by itself, the live marker, the
 // playback-log rows of direct displays and a projector that changes its
-// resolution while live.
+// resolution while live; the playlist from the library's request through
+// the playback panel to the output, and the playlist's own background.
 #include "media/livemarkierung.h"
 #include "media/medialibraryview.h"
+#include "playlist/playbackcontroller.h"
+#include "playlist/playlisteditorview.h"
 #include "shell/controlwindow.h"
 #include "support/sqlsonde.h"
 
 #include "output/anzeigetestmittel.h"
 #include "steuerzentraletestmittel.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QListView>
 #include <QSettings>
@@ -55,6 +59,21 @@ public:
             if (b->itemData(i).value<QScreen*>()->name() == name)
                 b->setCurrentIndex(i);
         }
+    }
+
+    PlaylistEditorView* playlist() const { return fenster->findChild<PlaylistEditorView*>(); }
+    PlaybackController* engine() const { return fenster->findChild<PlaybackController*>(); }
+    QAbstractItemView* playlistZeilen() const
+    {
+        return fenster->findChild<QAbstractItemView*>(QStringLiteral("playlistListe"));
+    }
+    QColor beamerMitte() const { return ausgabe->grab().toImage().pixelColor(640, 360); }
+
+    // Makes the playlist current in the tab's chooser, as the operator does.
+    void playlistWaehlen(int id) const
+    {
+        auto* auswahl = playlist()->findChild<QComboBox*>(QStringLiteral("playlistAuswahl"));
+        auswahl->setCurrentIndex(auswahl->findData(id));
     }
 
     QStringList logZeilen() const
@@ -234,6 +253,101 @@ private slots:
         QCOMPARE(a.logZeilen(), (QStringList{QStringLiteral("%1:schnellwechsel:1").arg(rotId),
                                              QStringLiteral("%1:schnellwechsel:1").arg(blauId)}));
         QVERIFY(a.markierung()->pfad().isEmpty());
+    }
+
+    void playlistVonDerBibliothekBisZumBeamer()
+    {
+        Aufbau a;
+        QTemporaryDir ordner;
+        const QString rot = bildSchreiben(ordner, QStringLiteral("rot.png"), Qt::red);
+        const QString blau = bildSchreiben(ordner, QStringLiteral("blau.png"), Qt::blue);
+        const int rotId = a.z.importer.importiereDatei(rot);
+        const int blauId = a.z.importer.importiereDatei(blau);
+        QVERIFY(rotId > 0 && blauId > 0);
+        // A playlist exists, so adding asks nothing.
+        const int liste = a.z.t->playlistErstellen(QStringLiteral("Gottesdienst"));
+        QVERIFY(liste > 0);
+        a.playlist()->playlistsNeuLaden(liste);
+        QCOMPARE(a.engine()->aktuellePlaylistId(), liste);
+
+        // The library's request lands in the tab, and the engine knows it.
+        auto* bibliothek = a.fenster->findChild<MediaLibraryView*>();
+        emit bibliothek->zurPlaylistHinzufuegenAngefordert(a.z.t->medienobjektLaden(rotId));
+        emit bibliothek->zurPlaylistHinzufuegenAngefordert(a.z.t->medienobjektLaden(blauId));
+        QCOMPARE(a.playlistZeilen()->model()->rowCount(), 2);
+        QCOMPARE(a.engine()->eintragAnzahl(), 2);
+
+        a.waehlen(QStringLiteral("2-BEAMER"));
+        a.fenster->show();
+        QVERIFY(QTest::qWaitForWindowExposed(a.fenster.get()));
+        schalter(a.fenster.get(), QStringLiteral("luvo"))->click();
+        QVERIFY(a.ausgabe->isVisible());
+        QTRY_COMPARE(a.ausgabe->geometry(), beamerFlaeche);
+
+        auto* abspielen = a.fenster->findChild<QPushButton*>(QStringLiteral("playPauseButton"));
+        QVERIFY(abspielen && abspielen->isEnabled());
+        abspielen->click();
+        QCOMPARE(a.engine()->zustand(), PlaybackController::Spielt);
+        QTRY_COMPARE(a.beamerMitte(), QColor(Qt::red));
+        QCOMPARE(a.markierung()->pfad(), rot);
+        QCOMPARE(a.playlistZeilen()->currentIndex().row(), 0);
+        QCOMPARE(a.logZeilen(), QStringList{QStringLiteral("%1:playlist:0").arg(rotId)});
+
+        // The release stops the playlist before the output goes.
+        schalter(a.fenster.get(), QStringLiteral("unluvo"))->click();
+        QCOMPARE(a.engine()->zustand(), PlaybackController::Gestoppt);
+        QVERIFY(!a.ausgabe->isVisible());
+        QVERIFY(a.markierung()->pfad().isEmpty());
+        QCOMPARE(a.logZeilen(), QStringList{QStringLiteral("%1:playlist:1").arg(rotId)});
+
+        // A double click on a row goes live by itself and plays that entry.
+        emit a.playlist()->eintragDirektwiedergabeAngefordert(1);
+        QVERIFY(a.ausgabe->isVisible());
+        QCOMPARE(a.ausgabe->screen(), beamer);
+        QTRY_COMPARE(a.beamerMitte(), QColor(Qt::blue));
+        QCOMPARE(a.markierung()->pfad(), blau);
+        QCOMPARE(a.playlistZeilen()->currentIndex().row(), 1);
+        QCOMPARE(a.engine()->aktuellePosition(), 1);
+    }
+
+    // Switching to a playlist with its own background changes only the
+    // standard state: a picture on the projector and black stay.
+    void playlistHintergrundNurImStandardzustand()
+    {
+        Aufbau a;
+        QTemporaryDir ordner;
+        const QString rot = bildSchreiben(ordner, QStringLiteral("rot.png"), Qt::red);
+        const int rotId = a.z.importer.importiereDatei(rot);
+        const int gruenId = a.z.importer.importiereDatei(bildSchreiben(ordner, QStringLiteral("gruen.png"), Qt::green));
+        QVERIFY(rotId > 0 && gruenId > 0);
+        const int ohne = a.z.t->playlistErstellen(QStringLiteral("Ohne"));
+        const int mit = a.z.t->playlistErstellen(QStringLiteral("Mit Hintergrund"));
+        QVERIFY(a.z.t->playlistHintergrundMedienobjektSetzen(mit, gruenId));
+        a.playlist()->playlistsNeuLaden(ohne);
+
+        a.waehlen(QStringLiteral("2-BEAMER"));
+        a.fenster->show();
+        QVERIFY(QTest::qWaitForWindowExposed(a.fenster.get()));
+        a.fenster->onMedienobjektAktiviert(a.z.t->medienobjektLaden(rotId), Wiedergabeherkunft::Bibliothek);
+        QTRY_COMPARE(a.ausgabe->geometry(), beamerFlaeche);
+        QTRY_COMPARE(a.beamerMitte(), QColor(Qt::red));
+
+        a.playlistWaehlen(mit);
+        QCOMPARE(a.playlist()->aktivePlaylistId(), mit);
+        QCOMPARE(a.beamerMitte(), QColor(Qt::red));
+        QCOMPARE(a.markierung()->pfad(), rot);
+
+        a.playlistWaehlen(ohne);
+        a.ausgabe->schwarzSchalten();
+        a.playlistWaehlen(mit);
+        QCOMPARE(a.beamerMitte(), QColor(Qt::black));
+
+        // The standard state shows the stored background, and follows the
+        // next switch at once.
+        a.fenster->onStandardzustandAnfordern();
+        QCOMPARE(a.beamerMitte(), QColor(Qt::green));
+        a.playlistWaehlen(ohne);
+        QCOMPARE(a.beamerMitte(), QColor(Qt::black));
     }
 
     void ohneZielbildschirmNurMeldung()
