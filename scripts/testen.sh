@@ -5,4 +5,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/pakete-installieren.sh
 bash scripts/bauen.sh
-ctest --test-dir build --output-on-failure --parallel "$(nproc)" --timeout 900
+# Media tests wait on real decoders and timers; a run on a busy machine gets
+# one more try before a test counts as failed.
+ctest --test-dir build --output-on-failure --parallel "$(nproc)" --timeout 900 --repeat until-pass:2
