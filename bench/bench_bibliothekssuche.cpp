@@ -9,6 +9,7 @@
 //
 // The catalogue is written straight into the file in one transaction on a
 // side connection, as in bench_bibliotheksmodell.
+#include "benchhilfe.h"
 #include "database/database.h"
 #include "media/mediaimporter.h"
 #include "media/medialibrarymodel.h"
@@ -19,12 +20,8 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QImage>
 #include <QLineEdit>
 #include <QListView>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QKeyEvent>
 
@@ -41,70 +38,6 @@ constexpr int objekte = 50000;
 constexpr int schlagwoerter = 300;
 constexpr int vorschaubilder = 100;
 constexpr int durchlaeufe = 5;
-
-bool ausfuehren(QSqlQuery& q)
-{
-    if (q.exec())
-        return true;
-    std::fprintf(stderr, "SQL: %s\n", qPrintable(q.lastError().text()));
-    return false;
-}
-
-// Every 50th title and every 40th keyword set mention Christmas, so "weih"
-// leaves a few thousand rows of the 50,000.
-bool katalogFuellen(const QString& datei, const QString& bildordner)
-{
-    const QString name = QStringLiteral("bench-fuellen");
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(datei);
-        if (!db.open() || !db.transaction())
-            return false;
-        QSqlQuery q(db);
-        QList<int> tags;
-        q.prepare(QStringLiteral("INSERT INTO tag (name) VALUES (:name)"));
-        for (int i = 0; i < schlagwoerter; ++i) {
-            q.bindValue(QStringLiteral(":name"), i % 40 == 0 ? QStringLiteral("Weihnachten %1").arg(i)
-                                                             : QStringLiteral("Begriff %1").arg(i));
-            if (!ausfuehren(q))
-                return false;
-            tags << q.lastInsertId().toInt();
-        }
-        const char* const arten[] = {"standbild", "video", "audio", "dokument"};
-        QSqlQuery objekt(db);
-        objekt.prepare(QStringLiteral(
-            "INSERT INTO medienobjekt (dateipfad, medientyp, titel, breite_px, hoehe_px, dateigroesse_bytes, "
-            "thumbnail_pfad, importdatum) VALUES (:pfad, :typ, :titel, 1920, 1080, :groesse, :thumb, :datum)"));
-        QSqlQuery tag(db);
-        tag.prepare(QStringLiteral("INSERT OR IGNORE INTO medienobjekt_tag (medienobjekt_id, tag_id) VALUES (:m, :t)"));
-        for (int i = 0; i < objekte; ++i) {
-            objekt.bindValue(QStringLiteral(":pfad"),
-                             QStringLiteral("D:/Medien/Weihnachten/%1/objekt_%2.dat").arg(i % 50).arg(i));
-            objekt.bindValue(QStringLiteral(":typ"), QString::fromLatin1(arten[i % 4]));
-            objekt.bindValue(QStringLiteral(":titel"), i % 50 == 0 ? QStringLiteral("Weihnachtsbild %1").arg(i)
-                                                                   : QStringLiteral("Objekt %1").arg(i));
-            objekt.bindValue(QStringLiteral(":groesse"), 1000000 + i);
-            objekt.bindValue(QStringLiteral(":thumb"),
-                             QDir(bildordner).filePath(QStringLiteral("%1.png").arg(i % vorschaubilder)));
-            objekt.bindValue(QStringLiteral(":datum"),
-                             QStringLiteral("2020-01-01 00:00:00").replace(0, 4, QString::number(2000 + i % 25)));
-            if (!ausfuehren(objekt))
-                return false;
-            const int id = objekt.lastInsertId().toInt();
-            for (int t : {i % schlagwoerter, (i * 7) % schlagwoerter}) {
-                tag.bindValue(QStringLiteral(":m"), id);
-                tag.bindValue(QStringLiteral(":t"), tags.at(t));
-                if (!ausfuehren(tag))
-                    return false;
-            }
-        }
-        if (!db.commit())
-            return false;
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(name);
-    return true;
-}
 
 struct Reihe
 {
@@ -134,20 +67,34 @@ int main(int argc, char** argv)
 
     QTemporaryDir verzeichnis;
     const QString bildordner = QDir(verzeichnis.path()).filePath(QStringLiteral("thumbnails"));
-    QDir().mkpath(bildordner);
-    for (int i = 0; i < vorschaubilder; ++i) {
-        QImage bild(200, 150, QImage::Format_RGB32);
-        bild.fill(QColor::fromHsv((i * 37) % 360, 180, 200));
-        bild.save(QDir(bildordner).filePath(QStringLiteral("%1.png").arg(i)), "PNG");
+    if (!vorschaubilderErzeugen(bildordner, vorschaubilder, QSize(200, 150), QString(), 37, 180)) {
+        std::fprintf(stderr, "Vorschaubilder konnten nicht geschrieben werden\n");
+        return 1;
     }
     const QString datei = QDir(verzeichnis.path()).filePath(QStringLiteral("bench.sqlite3"));
     Database db(datei);
-    QString fehler;
-    if (!db.oeffnen(&fehler)) {
-        std::fprintf(stderr, "Datenbank: %s\n", qPrintable(fehler));
+    if (!datenbankOeffnen(db))
         return 1;
-    }
-    if (!katalogFuellen(datei, bildordner)) {
+
+    // Every 50th title and every 40th keyword mention Christmas, so "weih"
+    // leaves a few thousand rows of the 50,000.
+    Katalog katalog;
+    katalog.objekte = objekte;
+    katalog.schlagwoerter = schlagwoerter;
+    katalog.vorschaubilder = vorschaubilder;
+    katalog.bildordner = bildordner;
+    katalog.mitImportdatum = true;
+    katalog.schlagwort = [](int i) {
+        return i % 40 == 0 ? QStringLiteral("Weihnachten %1").arg(i) : QStringLiteral("Begriff %1").arg(i);
+    };
+    katalog.objekt = [](int i) {
+        Objektzeile z;
+        z.pfad = QStringLiteral("D:/Medien/Weihnachten/%1/objekt_%2.dat").arg(i % 50).arg(i);
+        z.titel = i % 50 == 0 ? QStringLiteral("Weihnachtsbild %1").arg(i) : QStringLiteral("Objekt %1").arg(i);
+        z.importdatum = QStringLiteral("2020-01-01 00:00:00").replace(0, 4, QString::number(2000 + i % 25));
+        return z;
+    };
+    if (katalogFuellen(datei, katalog) < 0) {
         std::fprintf(stderr, "Katalog konnte nicht gefuellt werden\n");
         return 1;
     }

@@ -2,6 +2,7 @@
 // inserting 50,000 media objects with keywords and content groups one by one,
 // as the importer does, and then loading the library list of one folder, of
 // the root and of all folders, each object with its keywords and groups.
+#include "benchhilfe.h"
 #include "database/database.h"
 
 #include <QCoreApplication>
@@ -9,10 +10,8 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <cstdio>
 #include <functional>
-#include <vector>
 
 namespace {
 
@@ -21,38 +20,22 @@ constexpr int ordner = 50;
 constexpr int schlagwoerter = 300;
 constexpr int durchlaeufe = 5;
 
-struct Messung
+// Loads a list `durchlaeufe` times; counting what came back and freeing it
+// happen outside the clock.
+void messenUndAusgeben(const char* was, const std::function<QList<MediaObject>()>& laden)
 {
-    double kleinste = 0;
-    double mittel = 0;
+    QList<MediaObject> liste;
     qsizetype anzahl = 0;
     qsizetype verknuepfungen = 0;
-};
-
-Messung messen(const std::function<QList<MediaObject>()>& laden)
-{
-    std::vector<double> zeiten;
-    Messung m;
-    for (int i = 0; i < durchlaeufe; ++i) {
-        QElapsedTimer uhr;
-        uhr.start();
-        const QList<MediaObject> liste = laden();
-        zeiten.push_back(uhr.nsecsElapsed() / 1e6);
-        m.anzahl = liste.size();
-        m.verknuepfungen = 0;
+    const Messung m = messen([&] { liste = laden(); }, durchlaeufe, [&] {
+        anzahl = liste.size();
+        verknuepfungen = 0;
         for (const MediaObject& o : liste)
-            m.verknuepfungen += o.tags.size() + o.inhaltsgruppen.size();
-    }
-    m.kleinste = *std::min_element(zeiten.begin(), zeiten.end());
-    for (double z : zeiten)
-        m.mittel += z / durchlaeufe;
-    return m;
-}
-
-void ausgeben(const char* was, const Messung& m)
-{
-    std::printf("%-34s %8.1f ms (Mittel %.1f ms, %lld Objekte, %lld Schlagwort- und Gruppenverknuepfungen)\n", was,
-                m.kleinste, m.mittel, static_cast<long long>(m.anzahl), static_cast<long long>(m.verknuepfungen));
+            verknuepfungen += o.tags.size() + o.inhaltsgruppen.size();
+        liste = QList<MediaObject>();
+    });
+    ausgeben(was, m, 34, 1,
+             QStringLiteral(", %1 Objekte, %2 Schlagwort- und Gruppenverknuepfungen").arg(anzahl).arg(verknuepfungen));
 }
 
 } // namespace
@@ -62,11 +45,9 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     QTemporaryDir verzeichnis;
     Database db(QDir(verzeichnis.path()).filePath(QStringLiteral("bench.sqlite3")));
-    QString fehler;
-    if (!db.oeffnen(&fehler)) {
-        std::fprintf(stderr, "Datenbank: %s\n", qPrintable(fehler));
+    if (!datenbankOeffnen(db))
         return 1;
-    }
+    QString fehler;
 
     QList<int> ordnerIds;
     for (int i = 0; i < ordner; ++i)
@@ -102,8 +83,8 @@ int main(int argc, char** argv)
                 objekte, einfuegenMs, einfuegenMs / objekte);
 
     const int einOrdner = ordnerIds[1];
-    ausgeben("Ein Ordner", messen([&] { return db.medienobjekteImOrdnerLaden(einOrdner); }));
-    ausgeben("Bibliothekswurzel", messen([&] { return db.medienobjekteImOrdnerLaden(-1); }));
-    ausgeben("Alle Ordner (Ziel unter 300 ms)", messen([&] { return db.medienobjekteLaden(); }));
+    messenUndAusgeben("Ein Ordner", [&] { return db.medienobjekteImOrdnerLaden(einOrdner); });
+    messenUndAusgeben("Bibliothekswurzel", [&] { return db.medienobjekteImOrdnerLaden(-1); });
+    messenUndAusgeben("Alle Ordner (Ziel unter 300 ms)", [&] { return db.medienobjekteLaden(); });
     return 0;
 }

@@ -6,15 +6,14 @@
 // and the thumbnail cache; the one exception is a Bible row, whose
 // memory-verse mark is read at each paint, so the figure is given for a list
 // without and with Bible rows.
+#include "benchhilfe.h"
 #include "database/database.h"
 #include "playlist/playlistmodel.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
-#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QStyledItemDelegate>
 #include <QTemporaryDir>
@@ -22,7 +21,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
-#include <vector>
 
 namespace {
 
@@ -31,31 +29,9 @@ constexpr int durchlaeufe = 10;
 constexpr int zeilenbreite = 420;
 constexpr int zeilenhoehe = 40;
 
-struct Messung
-{
-    double kleinste = 0;
-    double mittel = 0;
-};
-
-Messung messen(const std::function<void()>& schritt, int anzahl = durchlaeufe)
-{
-    std::vector<double> zeiten;
-    for (int i = 0; i < anzahl; ++i) {
-        QElapsedTimer uhr;
-        uhr.start();
-        schritt();
-        zeiten.push_back(uhr.nsecsElapsed() / 1e6);
-    }
-    Messung m;
-    m.kleinste = *std::min_element(zeiten.begin(), zeiten.end());
-    for (double z : zeiten)
-        m.mittel += z / anzahl;
-    return m;
-}
-
 void ausgeben(const char* was, const Messung& m)
 {
-    std::printf("%-52s %8.2f ms (Mittel %.2f ms)\n", was, m.kleinste, m.mittel);
+    ::ausgeben(was, m, 52, 2);
 }
 
 // A playlist of 1,000 rows: pictures with thumbnails, videos, audio, songs and
@@ -64,12 +40,9 @@ void ausgeben(const char* was, const Messung& m)
 int playlistFuellen(Database& db, const QString& pfad, const QString& vorschauOrdner, bool mitBibel)
 {
     const int playlist = db.playlistErstellen(mitBibel ? QStringLiteral("Mit Bibeltexten") : QStringLiteral("Medien"));
-    QSqlDatabase roh = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fuellen"));
-    roh.setDatabaseName(pfad);
-    roh.open();
-    roh.transaction();
+    Nebenverbindung roh(pfad, QStringLiteral("fuellen"));
     {
-        QSqlQuery q(roh);
+        QSqlQuery q(roh.db());
         for (int i = 0; i < zeilen; ++i) {
             int position = i + 1;
             if (i % 20 == 19) {
@@ -116,10 +89,7 @@ int playlistFuellen(Database& db, const QString& pfad, const QString& vorschauOr
             q.exec();
         }
     }
-    roh.commit();
-    roh.close();
-    roh = QSqlDatabase();
-    QSqlDatabase::removeDatabase(QStringLiteral("fuellen"));
+    roh.abschliessen();
     return playlist;
 }
 
@@ -145,15 +115,12 @@ int main(int argc, char** argv)
     QTemporaryDir verzeichnis;
     const QString pfad = QDir(verzeichnis.path()).filePath(QStringLiteral("bench.sqlite3"));
     Database db(pfad);
-    QString fehler;
-    if (!db.oeffnen(&fehler)) {
-        std::fprintf(stderr, "Datenbank: %s\n", qPrintable(fehler));
+    if (!datenbankOeffnen(db))
         return 1;
-    }
-    for (int i = 0; i < 200; ++i) {
-        QImage bild(160, 90, QImage::Format_RGB32);
-        bild.fill(QColor::fromHsv(i % 360, 160, 200));
-        bild.save(QDir(verzeichnis.path()).filePath(QStringLiteral("v%1.png").arg(i)));
+    QString fehler;
+    if (!vorschaubilderErzeugen(verzeichnis.path(), 200, QSize(160, 90), QStringLiteral("v"), 1, 160)) {
+        std::fprintf(stderr, "Vorschaubilder konnten nicht geschrieben werden\n");
+        return 1;
     }
 
     for (const bool mitBibel : {false, true}) {
@@ -161,7 +128,8 @@ int main(int argc, char** argv)
         std::printf("--- %d Zeilen, %s\n", zeilen, mitBibel ? "jede zehnte ein Bibeltext" : "ohne Bibeltexte");
 
         qsizetype geladen = 0;
-        ausgeben("Eintraege laden (Ziel unter 20 ms)", messen([&] { geladen = db.playlistEintraegeLaden(playlist).size(); }));
+        ausgeben("Eintraege laden (Ziel unter 20 ms)",
+                 messen([&] { geladen = db.playlistEintraegeLaden(playlist).size(); }, durchlaeufe));
         if (geladen != zeilen) {
             std::fprintf(stderr, "%lld statt %d Zeilen geladen\n", static_cast<long long>(geladen), zeilen);
             return 1;
@@ -174,19 +142,19 @@ int main(int argc, char** argv)
                      std::rotate(ids.begin(), ids.begin() + 1, ids.end());
                      if (!db.playlistEintraegePositionenSetzen(ids, &fehler))
                          std::fprintf(stderr, "Umnummerieren: %s\n", qPrintable(fehler));
-                 }));
+                 }, durchlaeufe));
 
         PlaylistModel modell(&db);
-        ausgeben("Modell neu laden", messen([&] { modell.playlistWechseln(playlist); }));
+        ausgeben("Modell neu laden", messen([&] { modell.playlistWechseln(playlist); }, durchlaeufe));
         ausgeben("Zeile verschieben (mit Umnummerieren)", messen([&] {
                      modell.moveRows(QModelIndex(), 0, 1, QModelIndex(), zeilen);
-                 }));
+                 }, durchlaeufe));
 
         QStyledItemDelegate delegat;
         QImage flaeche(zeilenbreite, zeilenhoehe, QImage::Format_ARGB32_Premultiplied);
         modell.neuLaden();
         ausgeben("Liste einmal malen (Vorschaubilder erstmals geladen)", messen([&] { allesMalen(modell, delegat, flaeche); }, 1));
-        ausgeben("Liste erneut malen", messen([&] { allesMalen(modell, delegat, flaeche); }));
+        ausgeben("Liste erneut malen", messen([&] { allesMalen(modell, delegat, flaeche); }, durchlaeufe));
     }
     return 0;
 }

@@ -1,6 +1,7 @@
 // Measures how long matching one key press against every key action takes, as
 // a presenter remote's key repeat does in the text tabs: each action's key is
 // read from the database on every call.
+#include "benchhilfe.h"
 #include "database/database.h"
 #include "shell/tastenbelegung.h"
 
@@ -17,11 +18,8 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     QTemporaryDir ordner;
     Database db(QDir(ordner.path()).filePath(QStringLiteral("bench.sqlite3")));
-    QString fehler;
-    if (!db.oeffnen(&fehler)) {
-        std::fprintf(stderr, "Datenbank: %s\n", qPrintable(fehler));
+    if (!datenbankOeffnen(db))
         return 1;
-    }
     // Overrides for every editable action, as after the settings window's apply.
     for (const Tastenbelegung::Aktion& a : Tastenbelegung::alleAktionen())
         db.shortcutBelegungSetzen(a.id, a.standardTastenkombination);

@@ -1,12 +1,12 @@
 // Measures the playback-log query for one month and one media kind on a log
 // of 400,000 rows spread over two years, as a statistics view would ask it.
+#include "benchhilfe.h"
 #include "database/database.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QRandomGenerator>
-#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTimeZone>
@@ -21,13 +21,12 @@ constexpr int medienobjekte = 2000;
 
 bool fuellen(const QString& pfad)
 {
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fuellen"));
-    db.setDatabaseName(pfad);
-    if (!db.open())
+    Nebenverbindung verbindung(pfad, QStringLiteral("fuellen"));
+    if (!verbindung.offen())
         return false;
     const char* arten[] = {"standbild", "video", "audio", "dokument"};
-    db.transaction();
     {
+        QSqlDatabase& db = verbindung.db();
         QSqlQuery mo(db);
         mo.prepare(QStringLiteral("INSERT INTO medienobjekt (titel, medientyp, dateipfad) VALUES (?, ?, ?)"));
         for (int i = 0; i < medienobjekte; ++i) {
@@ -50,9 +49,7 @@ bool fuellen(const QString& pfad)
             log.exec();
         }
     }
-    const bool ok = db.commit();
-    db.close();
-    return ok;
+    return verbindung.abschliessen();
 }
 
 } // namespace
@@ -64,11 +61,8 @@ int main(int argc, char** argv)
     const QString pfad = QDir(ordner.path()).filePath(QStringLiteral("bench.sqlite3"));
     {
         Database anlegen(pfad);
-        QString fehler;
-        if (!anlegen.oeffnen(&fehler)) {
-            std::fprintf(stderr, "Datenbank: %s\n", qPrintable(fehler));
+        if (!datenbankOeffnen(anlegen))
             return 1;
-        }
     }
     QElapsedTimer uhr;
     uhr.start();
@@ -76,7 +70,6 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "Fuellen fehlgeschlagen\n");
         return 1;
     }
-    QSqlDatabase::removeDatabase(QStringLiteral("fuellen"));
     std::printf("%d Zeilen angelegt in %lld ms\n", zeilen, static_cast<long long>(uhr.elapsed()));
 
     Database db(pfad);

@@ -1,0 +1,202 @@
+#include "benchhilfe.h"
+
+#include "database/database.h"
+
+#include <QColor>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QList>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringList>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+Messung messen(const std::function<void()>& schritt, int anzahl, const std::function<void()>& danach)
+{
+    std::vector<double> zeiten;
+    for (int i = 0; i < anzahl; ++i) {
+        QElapsedTimer uhr;
+        uhr.start();
+        schritt();
+        zeiten.push_back(uhr.nsecsElapsed() / 1e6);
+        if (danach)
+            danach();
+    }
+    Messung m;
+    m.kleinste = *std::min_element(zeiten.begin(), zeiten.end());
+    for (double z : zeiten)
+        m.mittel += z / anzahl;
+    return m;
+}
+
+void ausgeben(const char* was, const Messung& m, int breite, int stellen, const QString& zusatz)
+{
+    std::printf("%-*s %8.*f ms (Mittel %.*f ms%s)\n", breite, was, stellen, m.kleinste, stellen, m.mittel,
+                qPrintable(zusatz));
+}
+
+bool vorschaubilderErzeugen(const QString& ordner, int anzahl, const QSize& groesse, const QString& praefix,
+                            int farbtonSchritt, int saettigung)
+{
+    if (!QDir().mkpath(ordner))
+        return false;
+    for (int i = 0; i < anzahl; ++i) {
+        QImage bild(groesse, QImage::Format_RGB32);
+        bild.fill(QColor::fromHsv((i * farbtonSchritt) % 360, saettigung, 200));
+        if (!bild.save(QDir(ordner).filePath(QStringLiteral("%1%2.png").arg(praefix).arg(i)), "PNG"))
+            return false;
+    }
+    return true;
+}
+
+bool datenbankOeffnen(Database& db)
+{
+    QString fehler;
+    if (db.oeffnen(&fehler))
+        return true;
+    std::fprintf(stderr, "Datenbank: %s\n", qPrintable(fehler));
+    return false;
+}
+
+Nebenverbindung::Nebenverbindung(const QString& datei, const QString& name)
+    : m_name(name)
+{
+    m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+    m_db.setDatabaseName(datei);
+    m_offen = m_db.open() && m_db.transaction();
+}
+
+Nebenverbindung::~Nebenverbindung()
+{
+    m_db.close();
+    // removeDatabase warns while a handle to the connection is still alive.
+    m_db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(m_name);
+}
+
+namespace {
+
+bool ausfuehren(QSqlQuery& q)
+{
+    if (q.exec())
+        return true;
+    std::fprintf(stderr, "SQL: %s\n", qPrintable(q.lastError().text()));
+    return false;
+}
+
+} // namespace
+
+int katalogFuellen(const QString& datei, const Katalog& katalog)
+{
+    Nebenverbindung verbindung(datei);
+    if (!verbindung.offen())
+        return -1;
+    QSqlDatabase& db = verbindung.db();
+    QSqlQuery q(db);
+
+    int ersteOrdnerId = 0;
+    QList<int> ordner;
+    if (katalog.ordner > 0) {
+        q.prepare(QStringLiteral("INSERT INTO medienordner (name) VALUES (:name)"));
+        for (int i = 0; i < katalog.ordner; ++i) {
+            q.bindValue(QStringLiteral(":name"), QStringLiteral("Ordner %1").arg(i));
+            if (!ausfuehren(q))
+                return -1;
+            ordner << q.lastInsertId().toInt();
+        }
+        ersteOrdnerId = ordner.takeFirst();
+    }
+
+    QList<int> tags;
+    q.prepare(QStringLiteral("INSERT INTO tag (name) VALUES (:name)"));
+    for (int i = 0; i < katalog.schlagwoerter; ++i) {
+        q.bindValue(QStringLiteral(":name"), katalog.schlagwort(i));
+        if (!ausfuehren(q))
+            return -1;
+        tags << q.lastInsertId().toInt();
+    }
+    QList<int> gruppen;
+    if (katalog.mitInhaltsgruppen) {
+        if (!q.exec(QStringLiteral("SELECT id FROM inhaltsgruppe")))
+            return -1;
+        while (q.next())
+            gruppen << q.value(0).toInt();
+        if (gruppen.isEmpty())
+            return -1;
+    }
+
+    // Only the columns this catalogue uses, so that the others keep their
+    // defaults exactly as a row written by the importer would.
+    QStringList spalten = {QStringLiteral("dateipfad"), QStringLiteral("medientyp"), QStringLiteral("titel")};
+    QStringList werte = {QStringLiteral(":pfad"), QStringLiteral(":typ"), QStringLiteral(":titel")};
+    if (katalog.mitDauer) {
+        spalten << QStringLiteral("dauer_sekunden");
+        werte << QStringLiteral(":dauer");
+    }
+    spalten << QStringLiteral("breite_px") << QStringLiteral("hoehe_px") << QStringLiteral("dateigroesse_bytes")
+            << QStringLiteral("thumbnail_pfad");
+    werte << QStringLiteral("1920") << QStringLiteral("1080") << QStringLiteral(":groesse") << QStringLiteral(":thumb");
+    if (katalog.ordner > 0) {
+        spalten << QStringLiteral("ordner_id");
+        werte << QStringLiteral(":ordner");
+    }
+    if (katalog.mitImportdatum) {
+        spalten << QStringLiteral("importdatum");
+        werte << QStringLiteral(":datum");
+    }
+
+    const char* const arten[] = {"standbild", "video", "audio", "dokument"};
+    QSqlQuery objekt(db);
+    objekt.prepare(QStringLiteral("INSERT INTO medienobjekt (%1) VALUES (%2)")
+                       .arg(spalten.join(QStringLiteral(", ")), werte.join(QStringLiteral(", "))));
+    QSqlQuery tag(db);
+    tag.prepare(QStringLiteral("INSERT OR IGNORE INTO medienobjekt_tag (medienobjekt_id, tag_id) VALUES (:m, :t)"));
+    QSqlQuery gruppe(db);
+    gruppe.prepare(
+        QStringLiteral("INSERT INTO medienobjekt_inhaltsgruppe (medienobjekt_id, inhaltsgruppe_id) VALUES (:m, :g)"));
+    const int abstandErsterOrdner =
+        katalog.objekteImErstenOrdner > 0 ? katalog.objekte / katalog.objekteImErstenOrdner : 0;
+    for (int i = 0; i < katalog.objekte; ++i) {
+        const Objektzeile zeile = katalog.objekt(i);
+        objekt.bindValue(QStringLiteral(":pfad"), zeile.pfad);
+        objekt.bindValue(QStringLiteral(":typ"), QString::fromLatin1(arten[i % 4]));
+        objekt.bindValue(QStringLiteral(":titel"), zeile.titel);
+        if (katalog.mitDauer)
+            objekt.bindValue(QStringLiteral(":dauer"), zeile.dauer);
+        objekt.bindValue(QStringLiteral(":groesse"), 1000000 + i);
+        objekt.bindValue(QStringLiteral(":thumb"),
+                         QDir(katalog.bildordner).filePath(QStringLiteral("%1.png").arg(i % katalog.vorschaubilder)));
+        if (katalog.ordner > 0) {
+            QVariant ordnerId;
+            if (abstandErsterOrdner > 0 && i % abstandErsterOrdner == 0)
+                ordnerId = ersteOrdnerId;
+            else if (i % 10 != 1 && !ordner.isEmpty())
+                ordnerId = ordner.at(i % ordner.size());
+            objekt.bindValue(QStringLiteral(":ordner"), ordnerId);
+        }
+        if (katalog.mitImportdatum)
+            objekt.bindValue(QStringLiteral(":datum"), zeile.importdatum);
+        if (!ausfuehren(objekt))
+            return -1;
+        const int id = objekt.lastInsertId().toInt();
+        for (int t : {i % katalog.schlagwoerter, (i * 7) % katalog.schlagwoerter}) {
+            tag.bindValue(QStringLiteral(":m"), id);
+            tag.bindValue(QStringLiteral(":t"), tags.at(t));
+            if (!ausfuehren(tag))
+                return -1;
+        }
+        if (katalog.mitInhaltsgruppen && i % 3 == 0) {
+            gruppe.bindValue(QStringLiteral(":m"), id);
+            gruppe.bindValue(QStringLiteral(":g"), gruppen.at(i % gruppen.size()));
+            if (!ausfuehren(gruppe))
+                return -1;
+        }
+    }
+    if (!verbindung.abschliessen())
+        return -1;
+    return ersteOrdnerId;
+}

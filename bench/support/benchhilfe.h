@@ -1,0 +1,104 @@
+#pragma once
+
+// Helpers shared by the benchmarks: a timing loop, the figures it prints,
+// thumbnail files, opening a throw-away database and filling a large media
+// catalogue straight into its file. Kept out of lumenvia_core because the
+// program itself never needs them.
+
+#include <QSize>
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+
+class Database;
+
+// Smallest and mean wall time of a measured step, in milliseconds.
+struct Messung
+{
+    double kleinste = 0;
+    double mittel = 0;
+};
+
+// Runs `schritt` `anzahl` times and times each run on its own. `danach` runs
+// after each timed run, outside the clock, so that a step's result can be
+// counted or freed without adding to the figure.
+Messung messen(const std::function<void()>& schritt, int anzahl, const std::function<void()>& danach = {});
+
+// Prints one figure as "<was> <smallest> ms (Mittel <mean> ms<zusatz>)", with
+// the label padded to `breite` columns and `stellen` decimals, so that every
+// benchmark's lines keep their own layout.
+void ausgeben(const char* was, const Messung& m, int breite, int stellen, const QString& zusatz = {});
+
+// Writes `anzahl` plain-coloured PNG files "<praefix><n>.png" into `ordner`
+// (created if missing); neighbouring pictures differ in hue by
+// `farbtonSchritt` degrees. Returns false when a file could not be written.
+bool vorschaubilderErzeugen(const QString& ordner, int anzahl, const QSize& groesse, const QString& praefix,
+                            int farbtonSchritt, int saettigung);
+
+// Opens (and so creates) the database, printing the reason when it fails.
+bool datenbankOeffnen(Database& db);
+
+// A second SQLite connection on a database file with a transaction begun, for
+// writing test data in bulk past the Database class, whose one transaction
+// per object would take minutes at these sizes. Closes the connection and
+// unregisters its name on destruction; queries on it must be gone by then.
+class Nebenverbindung
+{
+public:
+    explicit Nebenverbindung(const QString& datei, const QString& name = QStringLiteral("bench-fuellen"));
+    ~Nebenverbindung();
+    Nebenverbindung(const Nebenverbindung&) = delete;
+    Nebenverbindung& operator=(const Nebenverbindung&) = delete;
+
+    // True when the file opened and the transaction began.
+    bool offen() const { return m_offen; }
+    QSqlDatabase& db() { return m_db; }
+    bool abschliessen() { return m_db.commit(); }
+
+private:
+    QString m_name;
+    QSqlDatabase m_db;
+    bool m_offen = false;
+};
+
+// What the catalogue filler writes into one media object's row besides the
+// columns it fills itself. `dauer` and `importdatum` are only written when the
+// catalogue asks for those columns (an invalid QVariant then writes NULL).
+struct Objektzeile
+{
+    QString pfad;
+    QString titel;
+    QVariant dauer;
+    QVariant importdatum;
+};
+
+// The shape of a generated catalogue. Objects cycle through the four media
+// kinds, share `vorschaubilder` thumbnail files "<n>.png" in `bildordner`
+// round-robin and get the keywords i % schlagwoerter and (i * 7) % schlagwoerter.
+struct Katalog
+{
+    int objekte = 50000;
+    int schlagwoerter = 300;
+    int vorschaubilder = 100;
+    QString bildordner;
+    // Folders "Ordner 0" ... ; 0 leaves every object in the root. Folder 0
+    // receives `objekteImErstenOrdner` objects spread over the whole import
+    // history, as a folder filled over the years would be; of the others,
+    // every tenth object lies in the root and the rest in the other folders.
+    int ordner = 0;
+    int objekteImErstenOrdner = 0;
+    // Every third object joins one content group.
+    bool mitInhaltsgruppen = false;
+    std::function<QString(int)> schlagwort;
+    std::function<Objektzeile(int)> objekt;
+    // Whether rows carry dauer_sekunden / importdatum at all; leaving a column
+    // out keeps its default instead of writing NULL.
+    bool mitDauer = false;
+    bool mitImportdatum = false;
+};
+
+// Writes the catalogue into `datei` in one transaction on a side connection.
+// Returns the id of folder 0 (0 when no folders are made), -1 on failure.
+int katalogFuellen(const QString& datei, const Katalog& katalog);
