@@ -89,8 +89,12 @@ ControlWindow::ControlWindow(Database* db, MediaImporter* imp, MediaLibraryModel
     playbackController = new PlaybackController(datenbank, displayWindow, this);
 
     // Still to join here, in this order, as their parts arrive: the design-set
-    // examples, the other settings appliers of the output window, the folder
-    // slideshow, and the warning about failed PowerPoint conversions.
+    // examples, the other settings appliers of the output window and the
+    // folder slideshow.
+    if (importer) {
+        connect(importer, &MediaImporter::pptxKonvertierungFehlgeschlagen, this,
+                &ControlWindow::onPptxKonvertierungFehlgeschlagen);
+    }
 
     modulreiterAnlegen();
     connect(displayWindow, &DisplayWindow::inhaltGewechselt, this, &ControlWindow::inhaltGewechseltVerbuchen);
@@ -550,6 +554,43 @@ void ControlWindow::onOrdnerImportieren()
     const QList<int> ids = importer->importiereOrdner(ordner, &fehler, bibliothekModell->aktuellerOrdner());
     bibliothekModell->neuLaden();
     statusBar()->showMessage(tr("%1 Datei(en) importiert.").arg(ids.size()));
+}
+
+void ControlWindow::onOrdnerZurPlaylistHinzufuegen(const QList<QString>& dateipfade)
+{
+    if (!importer)
+        return;
+    QList<MediaObject> objekte;
+    QStringList fehlgeschlagen;
+    for (const QString& pfad : dateipfade) {
+        QString fehler;
+        // Into the library root, whatever folder the library shows.
+        const int id = importer->importiereDatei(pfad, &fehler, false, -1);
+        const MediaObject objekt = id >= 0 ? datenbank->medienobjektLaden(id, &fehler) : MediaObject();
+        if (objekt.id < 0)
+            fehlgeschlagen << QFileInfo(pfad).fileName();
+        else
+            objekte << objekt;
+    }
+    // One batch: at most one question for a missing playlist and one notice
+    // about display times for the whole folder.
+    playlistView->eintraegeHinzufuegen(objekte);
+    // Declining to create a playlist leaves nothing added; the status must
+    // not claim otherwise.
+    const int hinzugefuegt = playlistView->aktivePlaylistId() >= 0 ? static_cast<int>(objekte.size()) : 0;
+    if (bibliothekModell)
+        bibliothekModell->neuLaden();
+
+    if (!fehlgeschlagen.isEmpty()) {
+        QMessageBox box(QMessageBox::Warning, tr("Teilweise fehlgeschlagen"),
+                        tr("%1 von %2 Dateien konnten nicht importiert werden:\n%3")
+                                .arg(QString::number(fehlgeschlagen.size()), QString::number(dateipfade.size()),
+                                     fehlgeschlagen.join(QStringLiteral(", "))),
+                        QMessageBox::Ok, this);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    }
+    statusBar()->showMessage(tr("%1 Dateien zur Playlist hinzugefügt.").arg(hinzugefuegt));
 }
 
 void ControlWindow::speicherVerdachtMelden(const QString& meldung)

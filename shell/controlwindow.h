@@ -78,6 +78,16 @@ public slots:
     // --- Menus (controlwindow.cpp) -----------------------------------------
     void onOrdnerImportieren();
     void onDateienImportieren();
+    // The file-system browser's request: every file is imported anew into
+    // the library root and the imported ones join the playlist as one batch.
+    void onOrdnerZurPlaylistHinzufuegen(const QList<QString>& dateipfade);
+    // --- Maintenance (controlwindow_wartung.cpp) ---------------------------
+    void onDatenbankpfadAnzeigen();
+    // Asks first; on Yes the output is cleared, the database starts afresh
+    // and what shows stored data is reloaded, without a restart.
+    void onDatenbankZuruecksetzen();
+    // A status line every time, the warning box only once per run.
+    void onPptxKonvertierungFehlgeschlagen(const QString& dateiname, const QString& grund);
     // Texts, keys and object names of the common buttons.
     void belegbareShortcutsNeuLaden();
 
@@ -161,6 +171,8 @@ private:
     QPushButton* screenExportKnopf = nullptr;
     QPushButton* bauchbindeKnopf = nullptr;
     bool bauchbindeAktiv = false;
+    // The warning box about a failed PowerPoint conversion was shown this run.
+    bool pptxHinweisGezeigt = false;
     MediaLibraryView* bibliothekView = nullptr;
     WiedergabeSteuerungView* wiedergabeView = nullptr;
     // The module tabs in tab order.

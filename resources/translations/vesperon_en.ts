@@ -273,6 +273,72 @@ Please report this notice if you see it often. It is the only way to learn about
         <source>Bildschirm &quot;%1&quot; hat die Auflösung gewechselt - Anzeige neu eingepasst (%2 x %3).</source>
         <translation>Screen &quot;%1&quot; changed its resolution - output fitted anew (%2 x %3).</translation>
     </message>
+    <message>
+        <source>Teilweise fehlgeschlagen</source>
+        <translation>Partially failed</translation>
+    </message>
+    <message>
+        <source>%1 von %2 Dateien konnten nicht importiert werden:
+%3</source>
+        <translation>%1 of %2 files could not be imported:
+%3</translation>
+    </message>
+    <message>
+        <source>%1 Dateien zur Playlist hinzugefügt.</source>
+        <translation>%1 files added to the playlist.</translation>
+    </message>
+    <message>
+        <source>Datenbankpfad</source>
+        <translation>Database path</translation>
+    </message>
+    <message>
+        <source>Ordner öffnen</source>
+        <translation>Open folder</translation>
+    </message>
+    <message>
+        <source>Datenbank zurücksetzen</source>
+        <translation>Reset database</translation>
+    </message>
+    <message>
+        <source>Wirklich ALLE Daten löschen (Medienbibliothek, Playlists, Bibelübersetzungen, Einstellungen)?
+
+Datei: %1
+
+Das kann nicht rückgängig gemacht werden.</source>
+        <translation>Really delete ALL data (media library, playlists, Bible translations, settings)?
+
+File: %1
+
+This cannot be undone.</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen fehlgeschlagen: %1</source>
+        <translation>Reset failed: %1</translation>
+    </message>
+    <message>
+        <source>Datenbank zurückgesetzt.</source>
+        <translation>Database reset.</translation>
+    </message>
+    <message>
+        <source>PPTX-Anzeige für &quot;%1&quot; nicht verfügbar - Titel-Platzhalter wird verwendet.</source>
+        <translation>PPTX display for &quot;%1&quot; not available - using a title placeholder.</translation>
+    </message>
+    <message>
+        <source>PPTX-Anzeige nicht verfügbar</source>
+        <translation>PPTX display not available</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; konnte nicht zur Anzeige vorbereitet werden:
+
+%2</source>
+        <translation>&quot;%1&quot; could not be prepared for display:
+
+%2</translation>
+    </message>
 </context>
 <context>
     <name>DisplayWindow</name>

@@ -275,6 +275,72 @@ Bitte melden Sie diesen Hinweis, wenn Sie ihn öfter sehen. Er ist der einzige W
         <source>Bildschirm &quot;%1&quot; hat die Auflösung gewechselt - Anzeige neu eingepasst (%2 x %3).</source>
         <translation>Экран «%1» сменил разрешение - вывод подогнан заново (%2 x %3).</translation>
     </message>
+    <message>
+        <source>Teilweise fehlgeschlagen</source>
+        <translation>Частично не удалось</translation>
+    </message>
+    <message>
+        <source>%1 von %2 Dateien konnten nicht importiert werden:
+%3</source>
+        <translation>Не удалось импортировать %1 из %2 файлов:
+%3</translation>
+    </message>
+    <message>
+        <source>%1 Dateien zur Playlist hinzugefügt.</source>
+        <translation>Добавлено в плейлист файлов: %1.</translation>
+    </message>
+    <message>
+        <source>Datenbankpfad</source>
+        <translation>Путь к базе данных</translation>
+    </message>
+    <message>
+        <source>Ordner öffnen</source>
+        <translation>Открыть папку</translation>
+    </message>
+    <message>
+        <source>Datenbank zurücksetzen</source>
+        <translation>Сбросить базу данных</translation>
+    </message>
+    <message>
+        <source>Wirklich ALLE Daten löschen (Medienbibliothek, Playlists, Bibelübersetzungen, Einstellungen)?
+
+Datei: %1
+
+Das kann nicht rückgängig gemacht werden.</source>
+        <translation>Действительно удалить ВСЕ данные (медиатеку, плейлисты, переводы Библии, настройки)?
+
+Файл: %1
+
+Это действие нельзя отменить.</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Zurücksetzen fehlgeschlagen: %1</source>
+        <translation>Не удалось выполнить сброс: %1</translation>
+    </message>
+    <message>
+        <source>Datenbank zurückgesetzt.</source>
+        <translation>База данных сброшена.</translation>
+    </message>
+    <message>
+        <source>PPTX-Anzeige für &quot;%1&quot; nicht verfügbar - Titel-Platzhalter wird verwendet.</source>
+        <translation>Показ PPTX для «%1» недоступен - используется заполнитель с названием.</translation>
+    </message>
+    <message>
+        <source>PPTX-Anzeige nicht verfügbar</source>
+        <translation>Показ PPTX недоступен</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; konnte nicht zur Anzeige vorbereitet werden:
+
+%2</source>
+        <translation>Не удалось подготовить «%1» к показу:
+
+%2</translation>
+    </message>
 </context>
 <context>
     <name>DisplayWindow</name>

@@ -1,0 +1,261 @@
+#include "media/mediaobject.h"
+#include "playlist/playlisteditorview.h"
+#include "shell/controlwindow.h"
+#include "support/sqlsonde.h"
+#include "support/testdatenbank.h"
+
+#include "steuerzentraletestmittel.h"
+
+#include <QAbstractButton>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QMessageBox>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+
+using namespace Steuerzentraletest;
+
+namespace {
+
+// Answers message boxes from a timer with the button whose text is given
+// (an empty text or a missing button closes the box), and notes every box.
+class BoxAntworter : public QObject
+{
+public:
+    explicit BoxAntworter(QString knopfText)
+        : antwort(std::move(knopfText))
+    {
+        connect(&takt, &QTimer::timeout, this, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            boxen << qMakePair(box->windowTitle(), box->text());
+            symbole << box->icon();
+            for (QAbstractButton* knopf : box->buttons()) {
+                if (!antwort.isEmpty() && knopf->text().remove(QLatin1Char('&')) == antwort) {
+                    knopf->click();
+                    return;
+                }
+            }
+            box->reject();
+        });
+        takt.start(10);
+    }
+
+    QString antwort;
+    QList<QPair<QString, QString>> boxen;
+    QList<QMessageBox::Icon> symbole;
+
+private:
+    QTimer takt;
+};
+
+// Takes the place of the platform's file manager.
+class UrlFaenger : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void oeffnen(const QUrl& url) { urls << url; }
+};
+
+QString bildAnlegen(const QTemporaryDir& ordner, const QString& name)
+{
+    QImage bild(32, 24, QImage::Format_RGB32);
+    bild.fill(Qt::darkYellow);
+    const QString pfad = ordner.filePath(name);
+    return bild.save(pfad) ? pfad : QString();
+}
+
+} // namespace
+
+class TstWartung : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QCoreApplication::setOrganizationName(QStringLiteral("Lumenvia"));
+        QCoreApplication::setApplicationName(QStringLiteral("tst_wartung"));
+    }
+
+    void ordnerZurPlaylist_data()
+    {
+        QTest::addColumn<QStringList>("namen");
+        QTest::addColumn<QString>("warnung");
+        QTest::addColumn<int>("hinzugefuegt");
+        QTest::newRow("gemischt") << QStringList{"a.png", "notiz.txt", "b.png"}
+                                  << "1 von 3 Dateien konnten nicht importiert werden:\nnotiz.txt" << 2;
+        QTest::newRow("alle scheitern") << QStringList{"x.txt", "fehlt.png"}
+                                        << "2 von 2 Dateien konnten nicht importiert werden:\nx.txt, fehlt.png" << 0;
+        QTest::newRow("alle gelingen") << QStringList{"a.png", "a.png"} << QString() << 2;
+    }
+
+    void ordnerZurPlaylist()
+    {
+        QFETCH(QStringList, namen);
+        QFETCH(QString, warnung);
+        QFETCH(int, hinzugefuegt);
+        Laufzeug z;
+        QVERIFY(z.t.offen());
+        QTemporaryDir dateien;
+        QStringList pfade;
+        for (const QString& name : std::as_const(namen)) {
+            if (name == QLatin1String("notiz.txt") || name == QLatin1String("x.txt"))
+                QVERIFY(QFile(dateien.filePath(name)).open(QIODevice::WriteOnly));
+            else if (name != QLatin1String("fehlt.png") && !QFile::exists(dateien.filePath(name)))
+                QVERIFY(!bildAnlegen(dateien, name).isEmpty());
+            pfade << dateien.filePath(name);
+        }
+        const int playlist = z.t->playlistErstellen(QStringLiteral("Gottesdienst"));
+        QVERIFY(playlist > 0);
+        // The library shows a sub-folder; the files still go to the root.
+        const int unterordner = z.t->medienordnerErstellen(QStringLiteral("Unter"), -1);
+        QVERIFY(unterordner > 0);
+        z.modell.aktuellenOrdnerSetzen(unterordner);
+
+        BoxAntworter antworter(QStringLiteral("OK"));
+        ControlWindow fenster(&z.t.db(), &z.importer, &z.modell, &z.anzeigen, -1);
+        auto* playlistView = fenster.findChild<PlaylistEditorView*>();
+        QVERIFY(playlistView);
+        playlistView->playlistsNeuLaden(playlist);
+        QCOMPARE(playlistView->aktivePlaylistId(), playlist);
+        antworter.boxen.clear();
+
+        fenster.onOrdnerZurPlaylistHinzufuegen(pfade);
+
+        QCOMPARE(fenster.statusBar()->currentMessage(),
+                 QStringLiteral("%1 Dateien zur Playlist hinzugefügt.").arg(hinzugefuegt));
+        QCOMPARE(z.t->playlistEintraegeLaden(playlist).size(), hinzugefuegt);
+        // The same file twice becomes two library rows.
+        QCOMPARE(z.t->medienobjekteImOrdnerLaden(-1).size(), hinzugefuegt);
+        QStringList warnungen;
+        for (const auto& box : std::as_const(antworter.boxen)) {
+            if (box.first == QLatin1String("Teilweise fehlgeschlagen"))
+                warnungen << box.second;
+        }
+        QCOMPARE(warnungen, warnung.isEmpty() ? QStringList() : QStringList{warnung});
+    }
+
+    void ohnePlaylistAbgelehnt()
+    {
+        // Declining the new playlist adds nothing, and the status says so.
+        Laufzeug z;
+        QVERIFY(z.t.offen());
+        QTemporaryDir dateien;
+        const QString bild = bildAnlegen(dateien, QStringLiteral("a.png"));
+        QVERIFY(!bild.isEmpty());
+        BoxAntworter antworter(QStringLiteral("No"));
+        ControlWindow fenster(&z.t.db(), &z.importer, &z.modell, &z.anzeigen, -1);
+        fenster.onOrdnerZurPlaylistHinzufuegen({bild});
+        QCOMPARE(fenster.statusBar()->currentMessage(), QStringLiteral("0 Dateien zur Playlist hinzugefügt."));
+        QCOMPARE(z.t->medienobjekteImOrdnerLaden(-1).size(), 1);
+    }
+
+    void pptxHinweisEinmal()
+    {
+        Laufzeug z;
+        QVERIFY(z.t.offen());
+        BoxAntworter antworter(QStringLiteral("OK"));
+        ControlWindow fenster(&z.t.db(), &z.importer, &z.modell, &z.anzeigen, -1);
+        QTest::qWait(50);
+        antworter.boxen.clear();
+
+        emit z.importer.pptxKonvertierungFehlgeschlagen(QStringLiteral("a%2.pptx"), QStringLiteral("kein Konverter"));
+        QCOMPARE(fenster.statusBar()->currentMessage(),
+                 QStringLiteral("PPTX-Anzeige für \"a%2.pptx\" nicht verfügbar - Titel-Platzhalter wird verwendet."));
+        emit z.importer.pptxKonvertierungFehlgeschlagen(QStringLiteral("b.pptx"), QStringLiteral("Zeitüberschreitung"));
+        QCOMPARE(fenster.statusBar()->currentMessage(),
+                 QStringLiteral("PPTX-Anzeige für \"b.pptx\" nicht verfügbar - Titel-Platzhalter wird verwendet."));
+
+        QCOMPARE(antworter.boxen.size(), 1);
+        QCOMPARE(antworter.boxen.first().first, QStringLiteral("PPTX-Anzeige nicht verfügbar"));
+        QCOMPARE(antworter.boxen.first().second,
+                 QStringLiteral("\"a%2.pptx\" konnte nicht zur Anzeige vorbereitet werden:\n\nkein Konverter"));
+        QCOMPARE(antworter.symbole.first(), QMessageBox::Warning);
+    }
+
+    void datenbankpfad_data()
+    {
+        QTest::addColumn<QString>("knopf");
+        QTest::addColumn<bool>("geoeffnet");
+        QTest::newRow("Ordner öffnen") << "Ordner öffnen" << true;
+        QTest::newRow("OK") << "OK" << false;
+    }
+
+    void datenbankpfad()
+    {
+        QFETCH(QString, knopf);
+        QFETCH(bool, geoeffnet);
+        Laufzeug z;
+        QVERIFY(z.t.offen());
+        UrlFaenger faenger;
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &faenger, "oeffnen");
+        BoxAntworter antworter(knopf);
+        ControlWindow fenster(&z.t.db(), &z.importer, &z.modell, &z.anzeigen, -1);
+        antworter.boxen.clear();
+        fenster.onDatenbankpfadAnzeigen();
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+
+        QCOMPARE(antworter.boxen.size(), 1);
+        QCOMPARE(antworter.boxen.first(), qMakePair(QStringLiteral("Datenbankpfad"), z.t.pfad()));
+        QCOMPARE(faenger.urls, geoeffnet ? QList<QUrl>{QUrl::fromLocalFile(QFileInfo(z.t.pfad()).absolutePath())}
+                                         : QList<QUrl>());
+    }
+
+    void zuruecksetzen_data()
+    {
+        QTest::addColumn<QString>("antwort");
+        QTest::addColumn<bool>("geloescht");
+        QTest::newRow("Ja") << "Yes" << true;
+        QTest::newRow("Nein") << "No" << false;
+        QTest::newRow("geschlossen") << QString() << false;
+    }
+
+    void zuruecksetzen()
+    {
+        QFETCH(QString, antwort);
+        QFETCH(bool, geloescht);
+        Laufzeug z;
+        QVERIFY(z.t.offen());
+        MediaObject bild;
+        bild.medientyp = Medientyp::Standbild;
+        bild.titel = QStringLiteral("Bild");
+        bild.dateipfad = QStringLiteral("/irgendwo/bild.png");
+        QVERIFY(z.t->medienobjektEinfuegen(bild) > 0);
+        const int playlist = z.t->playlistErstellen(QStringLiteral("Gottesdienst"));
+        QVERIFY(playlist > 0);
+
+        BoxAntworter antworter(antwort);
+        ControlWindow fenster(&z.t.db(), &z.importer, &z.modell, &z.anzeigen, -1);
+        QCOMPARE(z.modell.rowCount(), 1);
+        auto* playlistView = fenster.findChild<PlaylistEditorView*>();
+        QCOMPARE(playlistView->aktivePlaylistId(), playlist);
+        const QString vorher = fenster.statusBar()->currentMessage();
+        antworter.boxen.clear();
+
+        fenster.onDatenbankZuruecksetzen();
+
+        QCOMPARE(antworter.boxen.size(), 1);
+        QCOMPARE(antworter.boxen.first().first, QStringLiteral("Datenbank zurücksetzen"));
+        QVERIFY(antworter.boxen.first().second.contains(QStringLiteral("\n\nDatei: ") + z.t.pfad() + "\n\n"));
+        QCOMPARE(z.modell.rowCount(), geloescht ? 0 : 1);
+        QCOMPARE(z.t->medienobjekteLaden().size(), geloescht ? 0 : 1);
+        QCOMPARE(playlistView->aktivePlaylistId(), geloescht ? -1 : playlist);
+        QCOMPARE(fenster.statusBar()->currentMessage(),
+                 geloescht ? QStringLiteral("Datenbank zurückgesetzt.") : vorher);
+        // The fresh database takes new data.
+        if (geloescht)
+            QVERIFY(z.t->playlistErstellen(QStringLiteral("Neu")) > 0);
+    }
+};
+
+QTEST_MAIN(TstWartung)
+#include "tst_wartung.moc"
