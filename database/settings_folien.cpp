@@ -1,4 +1,5 @@
 #include "database/database.h"
+#include "database/sqlhilfe.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -25,11 +26,7 @@ bool darstellungSchreiben(QSqlDatabase& db, const QString& sql, const QString& t
     q.bindValue(QStringLiteral(":bildpfad"), bildPfad.isEmpty() ? QVariant() : QVariant(bildPfad));
     q.bindValue(QStringLiteral(":schriftgroesse"), std::max(mindestSchriftgroesse, 1));
     q.bindValue(QStringLiteral(":schriftart"), schriftart.isEmpty() ? QVariant() : QVariant(schriftart));
-    if (q.exec())
-        return true;
-    if (fehler)
-        *fehler = q.lastError().text();
-    return false;
+    return ausfuehren(q, fehler);
 }
 
 } // namespace

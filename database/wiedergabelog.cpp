@@ -1,4 +1,5 @@
 #include "database/database.h"
+#include "database/sqlhilfe.h"
 #include "database/sqlzeit.h"
 
 #include <QSqlError>
@@ -13,11 +14,8 @@ int Database::wiedergabeLogStarten(int medienobjektId, const QString& ausloeser,
     q.bindValue(QStringLiteral(":medienobjekt"), medienobjektId);
     q.bindValue(QStringLiteral(":playlist"), playlistId < 0 ? QVariant(QMetaType::fromType<int>()) : QVariant(playlistId));
     q.bindValue(QStringLiteral(":ausloeser"), ausloeser);
-    if (!q.exec()) {
-        if (fehler)
-            *fehler = q.lastError().text();
+    if (!ausfuehren(q, fehler))
         return -1;
-    }
     return q.lastInsertId().toInt();
 }
 
@@ -28,11 +26,7 @@ bool Database::wiedergabeLogBeenden(int id, QString* fehler)
     QSqlQuery q(db);
     q.prepare(QStringLiteral("UPDATE wiedergabe_log SET end_zeitpunkt = datetime('now') WHERE id = :id"));
     q.bindValue(QStringLiteral(":id"), id);
-    if (q.exec())
-        return true;
-    if (fehler)
-        *fehler = q.lastError().text();
-    return false;
+    return ausfuehren(q, fehler);
 }
 
 bool Database::wiedergabeLogAltbestandBereinigen(QString* fehler)
@@ -43,11 +37,7 @@ bool Database::wiedergabeLogAltbestandBereinigen(QString* fehler)
     QSqlQuery q(db);
     q.prepare(QStringLiteral("DELETE FROM wiedergabe_log WHERE start_zeitpunkt < datetime('now', :intervall)"));
     q.bindValue(QStringLiteral(":intervall"), QStringLiteral("-%1 days").arg(tage));
-    if (q.exec())
-        return true;
-    if (fehler)
-        *fehler = q.lastError().text();
-    return false;
+    return ausfuehren(q, fehler);
 }
 
 QList<WiedergabeLogEintrag> Database::wiedergabeLogLaden(const QDateTime& von, const QDateTime& bis, Medientyp typ,
@@ -81,11 +71,8 @@ QList<WiedergabeLogEintrag> Database::wiedergabeLogLaden(const QDateTime& von, c
         q.bindValue(QStringLiteral(":medientyp"), medientypToDb(typ));
 
     QList<WiedergabeLogEintrag> eintraege;
-    if (!q.exec()) {
-        if (fehler)
-            *fehler = q.lastError().text();
+    if (!ausfuehren(q, fehler))
         return eintraege;
-    }
     while (q.next()) {
         WiedergabeLogEintrag e;
         e.id = q.value(0).toInt();

@@ -1,5 +1,7 @@
 #include "media/mediaimporter.h"
 
+#include "app/fehlertext.h"
+
 #include "database/database.h"
 
 #include <QAudioOutput>
@@ -19,12 +21,6 @@ namespace {
 
 constexpr int metadatenWartezeitMs = 3000;
 
-void fehlerMelden(QString* fehler, const QString& text)
-{
-    if (fehler)
-        *fehler = text;
-}
-
 } // namespace
 
 MediaImporter::MediaImporter(Database* db, const QString& ordner, QObject* parent)
@@ -39,12 +35,12 @@ int MediaImporter::importiereDatei(const QString& pfad, QString* fehler, bool nu
 {
     const QFileInfo info(pfad);
     if (!info.isFile()) {
-        fehlerMelden(fehler, QStringLiteral("Datei nicht gefunden: %1").arg(pfad));
+        fehlerSetzen(fehler, QStringLiteral("Datei nicht gefunden: %1").arg(pfad));
         return -1;
     }
     const Medientyp typ = medientypFromDateiendung(pfad);
     if (typ == Medientyp::Unbekannt) {
-        fehlerMelden(fehler,
+        fehlerSetzen(fehler,
                      QStringLiteral("Dateityp nicht unterstuetzt (siehe Konzept Kapitel 4.5): %1").arg(info.suffix()));
         return -1;
     }
@@ -61,7 +57,7 @@ QList<int> MediaImporter::importiereOrdner(const QString& ordnerPfad, QString* f
 {
     QList<int> ids;
     if (!QFileInfo(ordnerPfad).isDir()) {
-        fehlerMelden(fehler, QStringLiteral("Ordner nicht gefunden: %1").arg(ordnerPfad));
+        fehlerSetzen(fehler, QStringLiteral("Ordner nicht gefunden: %1").arg(ordnerPfad));
         return ids;
     }
 

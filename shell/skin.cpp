@@ -1,6 +1,8 @@
 #include "shell/skin.h"
 #include "shell/skinintern.h"
 
+#include "app/fehlertext.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
@@ -56,12 +58,6 @@ const QStringList REITERSTILE = {
     QStringLiteral("karteikarte"), QStringLiteral("unterstrich"),
     QStringLiteral("pille"), QStringLiteral("segment"),
 };
-
-void fehlerSetzen(QString* fehler, const QString& text)
-{
-    if (fehler)
-        *fehler = text;
-}
 
 // Shape values such as radii are written as JSON numbers; the templates need
 // them as text, and a radius of 4 must not turn into "4.0".

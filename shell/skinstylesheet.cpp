@@ -1,6 +1,8 @@
 #include "shell/skin.h"
 #include "shell/skinintern.h"
 
+#include "app/fehlertext.h"
+
 #include <QDir>
 #include <QHash>
 #include <QRegularExpression>
@@ -16,12 +18,6 @@ struct Symbol
     QString dateimuster;
     QString inhalt;
 };
-
-void fehlerSetzen(QString* fehler, const QString& text)
-{
-    if (fehler)
-        *fehler = text;
-}
 
 // The templates put the symbol paths in double quotes, which keeps blanks,
 // parentheses, apostrophes and non-ASCII letters of a folder name intact; a
