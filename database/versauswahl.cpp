@@ -26,6 +26,15 @@ struct Stelle
     int vers = 0;
 };
 
+// Both verse look-ups address one position of one translation.
+void stelleBinden(QSqlQuery& q, int werk, const Stelle& s)
+{
+    q.bindValue(QStringLiteral(":werk"), werk);
+    q.bindValue(QStringLiteral(":bnr"), s.buch);
+    q.bindValue(QStringLiteral(":knr"), s.kapitel);
+    q.bindValue(QStringLiteral(":vnr"), s.vers);
+}
+
 } // namespace
 
 VersauswahlLeerGrund Database::versauswahlLeerGrund(int versauswahlId)
@@ -112,10 +121,7 @@ VersauswahlLeerGrund Database::versauswahlLeerGrund(int versauswahlId)
         q.prepare(QStringLiteral("SELECT v.text FROM vers v JOIN kapitel k ON k.id = v.kapitel_id "
                                  "JOIN buch b ON b.id = k.buch_id WHERE b.bibeltext_werk_id = :werk "
                                  "AND b.standard_buchnummer = :bnr AND k.kapitelnummer = :knr AND v.versnummer = :vnr"));
-        q.bindValue(QStringLiteral(":werk"), werk);
-        q.bindValue(QStringLiteral(":bnr"), s.buch);
-        q.bindValue(QStringLiteral(":knr"), s.kapitel);
-        q.bindValue(QStringLiteral(":vnr"), s.vers);
+        stelleBinden(q, werk, s);
         if (q.exec() && q.next())
             return q.value(0).toString();
         return QString();
@@ -128,10 +134,7 @@ VersauswahlLeerGrund Database::versauswahlLeerGrund(int versauswahlId)
         q.prepare(QStringLiteral("SELECT ziel_kapitelnummer, ziel_versnummer FROM vers_konkordanz "
                                  "WHERE bibeltext_werk_id = :werk AND standard_buchnummer = :bnr "
                                  "AND standard_kapitelnummer = :knr AND standard_versnummer = :vnr"));
-        q.bindValue(QStringLiteral(":werk"), werk);
-        q.bindValue(QStringLiteral(":bnr"), s.buch);
-        q.bindValue(QStringLiteral(":knr"), s.kapitel);
-        q.bindValue(QStringLiteral(":vnr"), s.vers);
+        stelleBinden(q, werk, s);
         if (q.exec() && q.next())
             return direktLesen(werk, {s.buch, q.value(0).toInt(), q.value(1).toInt()});
         if (gesperrt(werk, s)) {
