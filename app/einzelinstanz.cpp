@@ -1,8 +1,9 @@
 #include "app/einzelinstanz.h"
 
+#include "app/monotonuhr.h"
+
 #include <QCryptographicHash>
 #include <QDebug>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -119,8 +120,8 @@ bool EinzelInstanz::laufendeAufrufen(int zeitlimitMs)
     // An older or busy instance may answer late, in pieces or not at all: wait
     // in short steps for a complete line, never longer than the limit.
     QByteArray antwort;
-    const QDeadlineTimer frist(std::min(zeitlimitMs, antwortHoechstMs));
-    while (!antwort.contains('\n') && !frist.hasExpired()
+    const qint64 fristEnde = Monotonuhr::jetztMs() + std::min(zeitlimitMs, antwortHoechstMs);
+    while (!antwort.contains('\n') && Monotonuhr::jetztMs() < fristEnde
            && socket.state() == QLocalSocket::ConnectedState) {
         if (socket.waitForReadyRead(antwortSchrittMs))
             antwort += socket.readAll();

@@ -1,5 +1,7 @@
 #include "app/programmstart.h"
 
+#include "app/monotonuhr.h"
+
 #include "app/einzelinstanz.h"
 #include "database/database.h"
 #include "media/mediaimporter.h"
@@ -11,7 +13,6 @@
 #include <QApplication>
 #include <QDebug>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -107,9 +108,9 @@ QIcon programmsymbol()
     return symbol;
 }
 
-void splashZeitAbwarten(const QElapsedTimer& seitStart)
+void splashZeitAbwarten(qint64 splashBeginnMs)
 {
-    const qint64 rest = splashMindestMs - seitStart.elapsed();
+    const qint64 rest = Programmstart::splashRestMs(splashBeginnMs);
     if (rest <= 0)
         return;
     // Also lets queued work run (zero-delay timers of the control window) and
@@ -120,6 +121,11 @@ void splashZeitAbwarten(const QElapsedTimer& seitStart)
 }
 
 } // namespace
+
+qint64 Programmstart::splashRestMs(qint64 beginnMs)
+{
+    return qMax<qint64>(0, splashMindestMs - (Monotonuhr::jetztMs() - beginnMs));
+}
 
 bool Programmstart::datenbankUebernehmen(const QString& datenbankpfad)
 {
@@ -221,8 +227,7 @@ int qMain(int argc, char** argv)
     SplashScreen splash;
     splash.show();
     QCoreApplication::processEvents();
-    QElapsedTimer splashZeit;
-    splashZeit.start();
+    const qint64 splashBeginn = Monotonuhr::jetztMs();
 
     namenSetzen(produktname);
     const QString datenordner = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
@@ -278,7 +283,7 @@ int qMain(int argc, char** argv)
 
     ControlWindow fenster(&datenbank, &importer, &bibliothek, &anzeigen, laufId);
 
-    splashZeitAbwarten(splashZeit);
+    splashZeitAbwarten(splashBeginn);
 
     // The window can be closed before the event loop runs (while the splash
     // screen waits for it to appear); exit() would be lost then.

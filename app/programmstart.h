@@ -46,4 +46,8 @@ public:
     // translator and installs it. The path it was loaded from, or empty (with
     // a warning) when none was found.
     static QString qtUebersetzungInstallieren(const QString& sprache);
+
+    // How much longer the splash screen stays so that it shows for at least
+    // 1200 ms from `beginnMs` on the monotonic clock; 0 once that is over.
+    static qint64 splashRestMs(qint64 beginnMs);
 };

@@ -4,7 +4,6 @@
 #include "output/wiedergabeherkunft.h"
 
 #include <QAudioOutput>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QMediaPlayer>
 #include <QMetaObject>
@@ -287,7 +286,7 @@ private:
     bool standardzustandSichtbar = false;
     MediaObject hintergrund;
     QTimer standbildTimer;
-    QElapsedTimer standbildUhr;
+    qint64 standbildBeginnMs = 0; // monotonic start of the running interval
     qint64 standbildRestMs = 0;
 
     bool wiederholenDurchsuchen = false;

@@ -2,6 +2,8 @@
 // operator pauses, resume with the rest, and the end of the shown content.
 #include "output/displaywindow.h"
 
+#include "app/monotonuhr.h"
+
 #include <QtMath>
 
 #include <limits>
@@ -28,7 +30,7 @@ qint64 DisplayWindow::anzeigedauerStarten(double sekunden)
 
 void DisplayWindow::standbildTimerNeuStarten(qint64 nominalMs)
 {
-    standbildUhr.start();
+    standbildBeginnMs = Monotonuhr::jetztMs();
     standbildRestMs = 0;
     // A shortened clock never turns a running time into an immediate one.
     const qint64 ms = nominalMs > 0 ? qMax<qint64>(1, nominalMs / zeitraffer) : 0;
@@ -50,7 +52,7 @@ void DisplayWindow::standbildTimerAnhalten()
         return;
     // At least 1 ms stays, so that a hold just before the end still counts
     // as held and resuming still ends the content.
-    standbildRestMs = qMax<qint64>(1, standbildTimer.interval() - standbildUhr.elapsed());
+    standbildRestMs = qMax<qint64>(1, standbildTimer.interval() - (Monotonuhr::jetztMs() - standbildBeginnMs));
     standbildTimer.stop();
 }
 
@@ -58,7 +60,7 @@ void DisplayWindow::standbildTimerFortsetzen()
 {
     if (standbildRestMs < 1)
         return;
-    standbildUhr.start();
+    standbildBeginnMs = Monotonuhr::jetztMs();
     standbildTimer.start(static_cast<int>(standbildRestMs));
     standbildRestMs = 0;
 }

@@ -1,8 +1,10 @@
 #include "app/einzelinstanz.h"
 
+#include "app/monotonuhr.h"
+#include "support/testuhr.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -35,10 +37,9 @@ bool nebenherAufrufen(const QString& datenordner, Aufruf& ergebnis, int zeitlimi
     std::unique_ptr<QThread> faden(QThread::create([&] {
         EinzelInstanz zweiter(datenordner);
         zweiter.eigeneVersion = QStringLiteral("1.13.0");
-        QElapsedTimer uhr;
-        uhr.start();
+        const qint64 beginn = Monotonuhr::jetztMs();
         ergebnis.zugestellt = zweiter.laufendeAufrufen(zeitlimitMs);
-        ergebnis.dauerMs = uhr.elapsed();
+        ergebnis.dauerMs = Monotonuhr::jetztMs() - beginn;
         ergebnis.laufendeVersion = zweiter.laufendeVersion;
     }));
     faden->start();
@@ -299,11 +300,14 @@ private slots:
         Gegenstelle stumm(EinzelInstanz(ordner.path()).servername, {}, 0);
         QVERIFY(stumm.lauscht);
         Aufruf aufruf;
+        // Every reading of the clock moves it on by 100 ms: the wait ends by
+        // the clock after a fixed number of turns.
+        TestUhr uhr(0, 100);
         QVERIFY(nebenherAufrufen(ordner.path(), aufruf));
         QVERIFY(aufruf.zugestellt);
         QVERIFY(aufruf.laufendeVersion.isEmpty());
         // The answer is awaited for 1500 ms of the 2000 ms limit.
-        QVERIFY2(aufruf.dauerMs >= 1400 && aufruf.dauerMs < 2500, qPrintable(QString::number(aufruf.dauerMs)));
+        QVERIFY2(aufruf.dauerMs >= 1500 && aufruf.dauerMs < 2000, qPrintable(QString::number(aufruf.dauerMs)));
     }
 
     void ohneLaufendeInstanzKeineZustellung()

@@ -4,6 +4,7 @@
 #include "database/schemaerwartung.h"
 #include "shell/skin.h"
 #include "support/sqlsonde.h"
+#include "support/testuhr.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -47,15 +48,6 @@ struct Lauf
                 liste << qMakePair(felder.at(1), QString(felder.at(2)).replace(QLatin1String("\\n"), QLatin1String("\n")));
         }
         return liste;
-    }
-
-    // Milliseconds from the start until the control window was shown; -1 when it never was.
-    qint64 fensterNachMs() const
-    {
-        static const QRegularExpression muster(QStringLiteral("^FENSTER\\t(\\d+)$"),
-                                               QRegularExpression::MultilineOption);
-        const QRegularExpressionMatch treffer = muster.match(ausgabe);
-        return treffer.hasMatch() ? treffer.captured(1).toLongLong() : -1;
     }
 };
 
@@ -485,6 +477,27 @@ private slots:
         }
     }
 
+    void splashBleibtMindestens1200ms_data()
+    {
+        QTest::addColumn<qint64>("vergangen");
+        QTest::addColumn<qint64>("rest");
+        QTest::newRow("gerade gezeigt") << qint64(0) << qint64(1200);
+        QTest::newRow("nach 200 ms") << qint64(200) << qint64(1000);
+        QTest::newRow("kurz vor Schluss") << qint64(1199) << qint64(1);
+        QTest::newRow("genau vorbei") << qint64(1200) << qint64(0);
+        QTest::newRow("langer Start") << qint64(5000) << qint64(0);
+    }
+
+    void splashBleibtMindestens1200ms()
+    {
+        QFETCH(qint64, vergangen);
+        QFETCH(qint64, rest);
+        TestUhr uhr;
+        const qint64 beginn = uhr.jetzt();
+        uhr.vorstellen(vergangen);
+        QCOMPARE(Programmstart::splashRestMs(beginn), rest);
+    }
+
     // --- whole starts ------------------------------------------------------------
 
     void zweiStartsUndSauberesEnde()
@@ -493,9 +506,16 @@ private slots:
         const QProcessEnvironment u = welt.umgebung(QStringLiteral("1"));
 
         // First start ever: new database with the whole schema and a run row.
+        // It runs the same entry function with the test hook, which reports
+        // when the window is up and keeps it open (the trigger file is never
+        // made): only then does the instance answer a later start at once.
         QProcess erster;
-        welt.starten(erster, programm, u);
+        QProcessEnvironment offenBleiben = u;
+        offenBleiben.insert(QStringLiteral("PRUEFSTART_SCHLIESSEN_BEI"), welt.pfad(QStringLiteral("nie")));
+        welt.starten(erster, pruefstart, offenBleiben);
         QVERIFY(erster.waitForStarted());
+        QByteArray ersteAusgabe;
+        QTRY_VERIFY_WITH_TIMEOUT((ersteAusgabe += erster.readAllStandardOutput()).contains("FENSTER"), 60000);
         const QDeadlineTimer frist(30000);
         int laeufe = 0;
         while (laeufe < 1 && !frist.hasExpired() && erster.state() == QProcess::Running) {
@@ -550,7 +570,6 @@ private slots:
         dritterLauf.ausgabe.prepend(QString::fromUtf8(ausgabe));
         QVERIFY2(dritterLauf.beendet, qPrintable(dritterLauf.protokoll));
         QCOMPARE(dritterLauf.exitCode, 0);
-        QVERIFY2(dritterLauf.fensterNachMs() >= 1200, qPrintable(dritterLauf.ausgabe));
 
         const auto boxen = dritterLauf.boxen();
         QCOMPARE(boxen.size(), 1);

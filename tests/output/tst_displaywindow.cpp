@@ -1,10 +1,10 @@
 #include "output/displaywindow.h"
 
 #include "anzeigetestmittel.h"
+#include "support/testuhr.h"
 
 #include <QApplication>
 #include <QAudioOutput>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QMovie>
 #include <QSignalSpy>
@@ -215,29 +215,34 @@ private slots:
     {
         PruefAnzeige w;
         QSignalSpy ende(&w, &DisplayWindow::inhaltBeendet);
-        QElapsedTimer uhr;
-        uhr.start();
         w.medienobjektAnzeigen(medium(Medientyp::Standbild, bild), 0.2, Wiedergabeherkunft::Playlist);
+        QTimer* t = w.timer(QStringLiteral("standbildTimer"));
+        QVERIFY(t->isActive());
+        QCOMPARE(t->interval(), 200);
+        QCOMPARE(ende.count(), 0);
         QVERIFY(ende.wait(3000));
-        QVERIFY2(uhr.elapsed() >= 195, qPrintable(QString::number(uhr.elapsed())));
+        QVERIFY(!t->isActive());
         QTest::qWait(50);
         QCOMPARE(ende.count(), 1);
     }
 
     void gehaltenKurzVorDemEndeBleibtEineMillisekunde()
     {
+        TestUhr uhr;
         PruefAnzeige w;
         QSignalSpy ende(&w, &DisplayWindow::inhaltBeendet);
         w.medienobjektAnzeigen(medium(Medientyp::Standbild, bild), 0.05, Wiedergabeherkunft::Playlist);
         // The time runs out without the event loop seeing it; the hold still
         // keeps a rest.
-        QThread::msleep(80);
+        uhr.vorstellen(80);
         w.wiedergabePausieren();
         QVERIFY(w.istPausiert());
+        QVERIFY(!w.timer(QStringLiteral("standbildTimer"))->isActive());
         QTest::qWait(100);
         QCOMPARE(ende.count(), 0);
         w.wiedergabeFortsetzen();
         QVERIFY(!w.istPausiert());
+        QCOMPARE(w.timer(QStringLiteral("standbildTimer"))->interval(), 1);
         QVERIFY(ende.wait(1000));
     }
 
@@ -249,18 +254,22 @@ private slots:
         w.wiedergabePausieren(); // nothing runs: nothing is held
         QVERIFY(!w.istPausiert());
 
-        QElapsedTimer uhr;
-        uhr.start();
+        TestUhr uhr;
+        QTimer* t = w.timer(QStringLiteral("standbildTimer"));
         w.medienobjektAnzeigen(medium(Medientyp::Standbild, bild), 0.4, Wiedergabeherkunft::Playlist);
-        QTest::qWait(150);
+        uhr.vorstellen(150);
         w.wiedergabePausieren();
         QVERIFY(w.istPausiert());
-        QTest::qWait(400);
+        QVERIFY(!t->isActive());
+        // However long the hold lasts, the rest stays what it was.
+        uhr.vorstellen(400);
+        QTest::qWait(50);
         QCOMPARE(ende.count(), 0);
         w.wiedergabeFortsetzen();
+        // 150 ms shown, the rest of 250 ms runs after the hold.
+        QVERIFY(t->isActive());
+        QCOMPARE(t->interval(), 250);
         QVERIFY(ende.wait(2000));
-        // 150 ms shown, 400 ms held, the rest of about 250 ms shown.
-        QVERIFY2(uhr.elapsed() >= 780, qPrintable(QString::number(uhr.elapsed())));
 
         // A new content forgets a held rest.
         w.medienobjektAnzeigen(medium(Medientyp::Standbild, bild), 0.4, Wiedergabeherkunft::Playlist);
@@ -279,20 +288,28 @@ private slots:
         PruefAnzeige w;
         liveSchalten(w);
         QSignalSpy ende(&w, &DisplayWindow::inhaltBeendet);
-        QElapsedTimer uhr;
-        uhr.start();
+        QTimer* t = w.timer(QStringLiteral("standbildTimer"));
+        QPoint mitte;
+        // What each run of the page timer left behind, read right after the
+        // window handled it, however late the test gets to look.
+        QStringList nachJedemLauf;
+        connect(t, &QTimer::timeout, this, [&] {
+            const QColor c = w.inhaltspixel(mitte.x(), mitte.y());
+            const QString farbe = farbeNahe(c, gruen) ? QStringLiteral("gruen")
+                                : farbeNahe(c, blau)  ? QStringLiteral("blau")
+                                                      : c.name();
+            nachJedemLauf << QStringLiteral("%1 %2 %3").arg(farbe).arg(t->isActive() ? t->interval() : -1).arg(ende.count());
+        });
         w.medienobjektAnzeigen(medium(Medientyp::Dokument, dreiSeiten), 5.0, Wiedergabeherkunft::Playlist);
-        QCOMPARE(w.timer(QStringLiteral("standbildTimer"))->interval(), 500);
+        QCOMPARE(t->interval(), 500);
         QVERIFY(w.dokumentMehrseitigAktiv());
-        const QPoint mitte(w.inhalt()->pixmap().width() / 2, w.inhalt()->pixmap().height() / 2);
+        mitte = QPoint(w.inhalt()->pixmap().width() / 2, w.inhalt()->pixmap().height() / 2);
         QVERIFY(farbeNahe(w.inhaltspixel(mitte.x(), mitte.y()), rot));
-        QTRY_VERIFY(farbeNahe(w.inhaltspixel(mitte.x(), mitte.y()), gruen));
-        QCOMPARE(ende.count(), 0);
-        QTRY_VERIFY(farbeNahe(w.inhaltspixel(mitte.x(), mitte.y()), blau));
-        QCOMPARE(ende.count(), 0);
-        QVERIFY(ende.wait(3000));
-        QVERIFY2(uhr.elapsed() >= 1490, qPrintable(QString::number(uhr.elapsed())));
-        QVERIFY2(uhr.elapsed() < 3000, qPrintable(QString::number(uhr.elapsed())));
+        // Each page gets the whole page time again; the end comes only after
+        // the third page's time.
+        QVERIFY(ende.wait(5000));
+        QCOMPARE(nachJedemLauf, (QStringList{QStringLiteral("gruen 500 0"), QStringLiteral("blau 500 0"),
+                                             QStringLiteral("blau -1 1")}));
         QTest::qWait(100);
         QCOMPARE(ende.count(), 1);
         // The last page stays after the end.
@@ -306,19 +323,29 @@ private slots:
         PruefAnzeige w;
         liveSchalten(w);
         QSignalSpy ende(&w, &DisplayWindow::inhaltBeendet);
-        QElapsedTimer uhr;
-        uhr.start();
+        TestUhr uhr;
+        QTimer* t = w.timer(QStringLiteral("standbildTimer"));
+        // "1 s" of page 2 shown (100 ms at ten times the speed), then held:
+        // done in the page timer's own turn, so page 3 cannot come first.
+        bool gehalten = false;
+        connect(t, &QTimer::timeout, this, [&] {
+            if (gehalten)
+                return;
+            gehalten = true;
+            uhr.vorstellen(100);
+            w.wiedergabePausieren();
+        });
         w.medienobjektAnzeigen(medium(Medientyp::Dokument, dreiSeiten), 5.0, Wiedergabeherkunft::Playlist);
         const QPoint mitte(w.inhalt()->pixmap().width() / 2, w.inhalt()->pixmap().height() / 2);
-        QTRY_VERIFY(farbeNahe(w.inhaltspixel(mitte.x(), mitte.y()), gruen));
-        QTest::qWait(100);
-        // "2 s" on page 2.
-        w.wiedergabePausieren();
-        QTest::qWait(200);
+        QTRY_VERIFY(w.istPausiert());
+        QVERIFY(farbeNahe(w.inhaltspixel(mitte.x(), mitte.y()), gruen));
+        QVERIFY(!t->isActive());
+        uhr.vorstellen(200);
         w.wiedergabeFortsetzen();
         QVERIFY(farbeNahe(w.inhaltspixel(mitte.x(), mitte.y()), gruen));
+        QCOMPARE(t->interval(), 400);
         QVERIFY(ende.wait(3000));
-        QVERIFY2(uhr.elapsed() >= 1690, qPrintable(QString::number(uhr.elapsed())));
+        QVERIFY(farbeNahe(w.inhaltspixel(mitte.x(), mitte.y()), blau));
     }
 
     void dokumentarten_data()
@@ -656,13 +683,16 @@ private slots:
         w.hintergrundSetzen(medium(Medientyp::Standbild, hintergrundBild));
         w.medienobjektAnzeigen(medium(Medientyp::Standbild, bild), 0, Wiedergabeherkunft::Playlist);
         QSignalSpy ende(&w, &DisplayWindow::inhaltBeendet);
-        QElapsedTimer uhr;
-        uhr.start();
+        QTimer* waechter = w.timer(QStringLiteral("erstbildWaechter"));
+        QSignalSpy gewacht(waechter, &QTimer::timeout);
         w.medienobjektAnzeigen(medium(Medientyp::Video, pfad(QStringLiteral("gibtsnicht.mp4"))), 0,
                                Wiedergabeherkunft::Playlist);
         QCOMPARE(w.seite(), QStringLiteral("inhaltsLabel"));
+        QVERIFY(waechter->isActive());
+        QCOMPARE(waechter->interval(), 300);
+        // Only the watchdog switches to the video page.
         QTRY_COMPARE(w.seite(), QStringLiteral("videoSeite"));
-        QVERIFY2(uhr.elapsed() >= 290, qPrintable(QString::number(uhr.elapsed())));
+        QCOMPARE(gewacht.count(), 1);
         // The background picture lies under the empty video surface; the
         // picture shown before is gone.
         auto* unterlage = w.findChild<QLabel*>(QStringLiteral("videoUnterlage"));
@@ -681,13 +711,17 @@ private slots:
         PruefAnzeige w;
         liveSchalten(w);
         w.hintergrundSetzen(medium(Medientyp::Standbild, hintergrundBild));
-        QElapsedTimer uhr;
-        uhr.start();
-        qint64 endeBei = -1, standardBei = -1;
-        connect(&w, &DisplayWindow::inhaltBeendet, this, [&] { endeBei = uhr.elapsed(); });
-        connect(&w, &DisplayWindow::inhaltGewechselt, this, [&](const QString& p) {
-            if (p.isEmpty() && endeBei >= 0)
-                standardBei = uhr.elapsed();
+        // The background returns only through the after-video check, which
+        // starts with the end signal and gives receivers 250 ms to follow.
+        QTimer* nachlauf = w.timer(QStringLiteral("nachlaufTimer"));
+        QSignalSpy nachlaufAbgelaufen(nachlauf, &QTimer::timeout);
+        bool nachlaufBeimEnde = false;
+        int nachlaufIntervall = 0;
+        QString seiteBeimEnde;
+        connect(&w, &DisplayWindow::inhaltBeendet, this, [&] {
+            nachlaufBeimEnde = nachlauf->isActive();
+            nachlaufIntervall = nachlauf->interval();
+            seiteBeimEnde = w.seite();
         });
         QSignalSpy ende(&w, &DisplayWindow::inhaltBeendet);
         w.wiederholenSetzen(false, Wiedergabeherkunft::Bibliothek);
@@ -696,11 +730,11 @@ private slots:
         QCOMPARE(lmvZeilen,
                  QStringList{QStringLiteral(
                      "[LMV] Anzeigefenster: Medienende erreicht (Herkunft=3, Schalter=AUS, Schleife erlaubt=nein)")});
-        QCOMPARE(w.seite(), QStringLiteral("videoSeite"));
+        QCOMPARE(seiteBeimEnde, QStringLiteral("videoSeite"));
+        QVERIFY(nachlaufBeimEnde);
+        QCOMPARE(nachlaufIntervall, 250);
         QTRY_COMPARE(w.seite(), QStringLiteral("inhaltsLabel"));
-        QVERIFY(standardBei >= 0);
-        QVERIFY2(standardBei - endeBei >= 240 && standardBei - endeBei < 1000,
-                 qPrintable(QString::number(standardBei - endeBei)));
+        QCOMPARE(nachlaufAbgelaufen.count(), 1);
         QVERIFY(farbeNahe(w.inhaltspixel(100, 100), magenta));
         QCOMPARE(ende.count(), 1);
     }

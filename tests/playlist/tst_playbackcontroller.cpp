@@ -1,10 +1,10 @@
 #include "playlist/playbackcontroller.h"
 
 #include "app/betriebsprotokoll.h"
+#include "support/testuhr.h"
 #include "wiedergabetestmittel.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
@@ -559,28 +559,34 @@ private slots:
     void pauseBehaeltStelle()
     {
         Umgebung u;
-        // Real time here: the held rest is what is measured.
+        // Real time here, with the clock held by the test: the rest of the
+        // display time is what is checked.
         struct Echtzeit
         {
             Echtzeit() { PruefAnzeige::zeitrafferSetzen(1); }
             ~Echtzeit() { PruefAnzeige::zeitrafferSetzen(10); }
         } echtzeit;
+        TestUhr uhr;
         u.eintrag(u.bild(QStringLiteral("Standbild"), Qt::red), 1.0);
         u.laden();
         u.controller.starten();
-        QTest::qWait(500);
+        QTimer* standbild = u.anzeige.findChild<QTimer*>(QStringLiteral("standbildTimer"));
+        QVERIFY(standbild->isActive());
+        QCOMPARE(standbild->interval(), 1000);
+        uhr.vorstellen(500);
         u.controller.pausieren();
         QCOMPARE(u.controller.zustand(), PlaybackController::Pausiert);
         QVERIFY(u.anzeige.istPausiert());
-        QTest::qWait(700);
+        QVERIFY(!standbild->isActive());
+        uhr.vorstellen(700);
+        QTest::qWait(100);
         QVERIFY(u.entscheidungen.isEmpty());
-        QElapsedTimer uhr;
-        uhr.start();
         u.controller.starten();
         QCOMPARE(u.controller.zustand(), PlaybackController::Spielt);
+        // The rest of the time runs, not the whole of it again.
+        QVERIFY(standbild->isActive());
+        QCOMPARE(standbild->interval(), 500);
         QTRY_COMPARE(u.entscheidungen, QStringList{beidesAus});
-        // The rest of the time ran, not the whole of it again.
-        QVERIFY2(uhr.elapsed() < 900, qPrintable(QString::number(uhr.elapsed())));
 
         const QString clip = u.datei(QStringLiteral("clip.mp4"));
         if (!clipSchreiben(clip, 3))
