@@ -89,7 +89,7 @@ bool Database::oeffnen(QString* fehler)
 
     if (!vorhanden && !schemaAnwenden(fehler))
         return false;
-    return migrationenAnwenden(fehler);
+    return migrationenAnwenden(fehler) && zusatzindexeAnlegen(fehler);
 }
 
 bool Database::schemaAnwenden(QString* fehler)

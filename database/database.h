@@ -60,6 +60,9 @@ public:
     bool oeffnen(QString* fehler = nullptr);
     bool schemaAnwenden(QString* fehler = nullptr);
     bool migrationenAnwenden(QString* fehler = nullptr);
+    // Creates the indexes the library needs beyond the schema when missing
+    // (zusatzindexe.cpp); runs at every open after the migration pass.
+    bool zusatzindexeAnlegen(QString* fehler = nullptr);
 
     // Deletes the database file and opens a fresh one.
     bool zuruecksetzen(QString* fehler = nullptr);

@@ -4,6 +4,7 @@
 #include "support/testdatenbank.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -17,6 +18,10 @@ const char* const zaehleTabellen =
     "SELECT count(*) FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite_%'";
 const char* const zaehleIndizes =
     "SELECT count(*) FROM sqlite_master WHERE type='index' AND name NOT LIKE 'sqlite_%'";
+
+// Made at every open, outside the schema resource.
+const QStringList zusatzindizes{QStringLiteral("idx_medienobjekt_ordner"),
+                                QStringLiteral("idx_playlist_eintrag_medienobjekt")};
 
 } // namespace
 
@@ -33,7 +38,8 @@ private slots:
 
         SqlSonde s(t.pfad());
         QCOMPARE(s.wert(QLatin1String(zaehleTabellen)).toInt(), 43);
-        QCOMPARE(s.wert(QLatin1String(zaehleIndizes)).toInt(), 7);
+        // The schema's seven and the two the library adds at every open.
+        QCOMPARE(s.wert(QLatin1String(zaehleIndizes)).toInt(), 9);
 
         QCOMPARE(s.liste(QStringLiteral("SELECT name || ':' || prioritaet FROM inhaltsgruppe ORDER BY id")),
                  (QStringList{QStringLiteral("Standard:0"), QStringLiteral("Info/Hinweis:10"),
@@ -83,7 +89,7 @@ private slots:
         QCOMPARE(s.liste(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' "
                                         "AND name NOT LIKE 'sqlite_%' ORDER BY name")),
                  erwartet);
-        QStringList indizes = erwarteteIndizes();
+        QStringList indizes = erwarteteIndizes() + zusatzindizes;
         indizes.sort();
         QCOMPARE(s.liste(QStringLiteral("SELECT name FROM sqlite_master WHERE type='index' "
                                         "AND name NOT LIKE 'sqlite_%' ORDER BY name")),
@@ -118,6 +124,51 @@ private slots:
         QVERIFY2(zweite.oeffnen(&fehler), qPrintable(fehler));
         SqlSonde s(t.pfad());
         QCOMPARE(s.wert(QStringLiteral("SELECT count(*) FROM tag WHERE name='bleibt'")).toInt(), 1);
+    }
+
+    void schemaRessourceBehaeltIhreIndizes()
+    {
+        QFile datei(QStringLiteral(":/schema.sql"));
+        QVERIFY(datei.open(QIODevice::ReadOnly | QIODevice::Text));
+        static const QRegularExpression muster(
+            QStringLiteral("CREATE INDEX (?:IF NOT EXISTS )?(\\w+)"));
+        QStringList gefunden;
+        for (auto it = muster.globalMatch(QString::fromUtf8(datei.readAll())); it.hasNext();)
+            gefunden << it.next().captured(1);
+        gefunden.sort();
+        QStringList erwartet = erwarteteIndizes();
+        erwartet.sort();
+        QCOMPARE(gefunden, erwartet);
+    }
+
+    void fehlendeZusatzindizesKommenBeimOeffnen()
+    {
+        TestDatenbank t;
+        QVERIFY(t.offen());
+        {
+            SqlSonde s(t.pfad());
+            for (const QString& name : zusatzindizes)
+                QVERIFY(s.ausfuehren(QStringLiteral("DROP INDEX %1").arg(name)));
+        }
+        Database zweite(t.pfad());
+        QString fehler;
+        QVERIFY2(zweite.oeffnen(&fehler), qPrintable(fehler));
+        SqlSonde s(t.pfad());
+        for (const QString& name : zusatzindizes)
+            QCOMPARE(s.wert(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type='index' AND name='%1'")
+                                .arg(name)).toInt(), 1);
+        // The look-ups they exist for use them.
+        for (const auto& [sql, index] :
+             {qMakePair(QStringLiteral("SELECT id FROM medienobjekt WHERE ordner_id = 3"), zusatzindizes.at(0)),
+              qMakePair(QStringLiteral("SELECT id FROM playlist_eintrag WHERE medienobjekt_id = 3"),
+                        zusatzindizes.at(1))}) {
+            QSqlQuery q(s.verbindung());
+            QVERIFY(q.exec(QStringLiteral("EXPLAIN QUERY PLAN ") + sql));
+            QString plan;
+            while (q.next())
+                plan += q.value(3).toString() + QLatin1Char(' ');
+            QVERIFY2(plan.contains(index), qPrintable(plan));
+        }
     }
 
     void fehlschlagendesStatementRolltAllesZurueck()
