@@ -12,6 +12,8 @@
 #include "database/playlistinfo.h"
 // Verse selections: why one shows no text.
 #include "database/versauswahlleergrund.h"
+// Competitions.
+#include "database/wettbewerbinfo.h"
 #include "media/mediaobject.h"
 #include "media/medientyp.h"
 
@@ -441,6 +443,56 @@ public:
     // Why a verse selection shows no text (see VersauswahlLeerGrund). Read
     // failures count as missing rows; there is no error text.
     VersauswahlLeerGrund versauswahlLeerGrund(int versauswahlId);
+
+    // --- Competitions (wettbewerbe.cpp, wettbewerbdarstellung.cpp, wettbewerbfreigabe.cpp) ---
+    // Values are written as given: texts never as NULL, picture ids below 0
+    // as NULL, flags as 0 or 1, nothing trimmed or clamped (ranges are the
+    // callers' business). Updates and deletes of an id without a row succeed;
+    // a load of a missing competition gives the default record (id -1)
+    // without error text. Deletes take the dependent rows along.
+    //
+    // Oldest first.
+    QList<WettbewerbInfo> wettbewerbeLaden(QString* fehler = nullptr);
+    WettbewerbInfo wettbewerbLaden(int id, QString* fehler = nullptr);
+    // The own look, its switch and the file path keep their column defaults
+    // (the record's values are ignored until `wettbewerbAktualisieren`).
+    int wettbewerbErstellen(const WettbewerbInfo& wettbewerb, QString* fehler = nullptr);
+    bool wettbewerbAktualisieren(const WettbewerbInfo& wettbewerb, QString* fehler = nullptr);
+    bool wettbewerbLoeschen(int id, QString* fehler = nullptr);
+    // Teams and tasks by `reihenfolge`, then id.
+    QList<WettbewerbTeamInfo> wettbewerbTeamsLaden(int wettbewerbId, QString* fehler = nullptr);
+    int wettbewerbTeamErstellen(const WettbewerbTeamInfo& team, QString* fehler = nullptr);
+    // Never moves the team to another competition.
+    bool wettbewerbTeamAktualisieren(const WettbewerbTeamInfo& team, QString* fehler = nullptr);
+    bool wettbewerbTeamLoeschen(int teamId, QString* fehler = nullptr);
+    QList<WettbewerbAufgabeInfo> wettbewerbAufgabenLaden(int wettbewerbId, QString* fehler = nullptr);
+    int wettbewerbAufgabeErstellen(const WettbewerbAufgabeInfo& aufgabe, QString* fehler = nullptr);
+    bool wettbewerbAufgabeAktualisieren(const WettbewerbAufgabeInfo& aufgabe, QString* fehler = nullptr);
+    bool wettbewerbAufgabeLoeschen(int aufgabeId, QString* fehler = nullptr);
+    // Every mark of the competition's teams, in no defined order.
+    QList<WettbewerbErledigtInfo> wettbewerbErledigtLaden(int wettbewerbId, QString* fehler = nullptr);
+    // Moves the team's mark for the task one step: open -> shown (sofort) or
+    // held back; shown -> open (sofort) or removal pending; held back ->
+    // open; removal pending -> shown.
+    bool wettbewerbErledigtUmschalten(int teamId, int aufgabeId, bool sofort, QString* fehler = nullptr);
+    // Releases what is held back for one team (a negative id: every team of
+    // the competition), all or nothing. The net points that became visible;
+    // 0 when nothing was held back and on failure.
+    int wettbewerbFreigeben(int wettbewerbId, int teamId, QString* fehler = nullptr);
+    // By ascending `punkte_von`.
+    QList<WettbewerbSoundInfo> wettbewerbSoundsLaden(int wettbewerbId, QString* fehler = nullptr);
+    int wettbewerbSoundErstellen(const WettbewerbSoundInfo& sound, QString* fehler = nullptr);
+    bool wettbewerbSoundLoeschen(int soundId, QString* fehler = nullptr);
+    // The central look of the settings row; the record defaults without the
+    // row or on failure.
+    WettbewerbDarstellung wettbewerbDarstellungVorgabe(QString* fehler = nullptr);
+    bool wettbewerbDarstellungVorgabeSetzen(const WettbewerbDarstellung& darstellung, QString* fehler = nullptr);
+    // The competition's own look when it overrides, else the central look.
+    WettbewerbDarstellung wettbewerbDarstellungAufloesen(int wettbewerbId, QString* fehler = nullptr);
+    // Percent of the standard size of the operator's points area; 100 for a
+    // stored value of 0 or below, without the row and on failure.
+    int wettbewerbBedienSkalierung(QString* fehler = nullptr);
+    bool wettbewerbBedienSkalierungSetzen(int prozent, QString* fehler = nullptr);
 
 private:
     void verbindungSchliessen();
