@@ -341,6 +341,41 @@ This cannot be undone.</translation>
     </message>
 </context>
 <context>
+    <name>Designsets</name>
+    <message>
+        <source>Die Designmap ist kein gültiges JSON (%1).</source>
+        <translation>The design map is not valid JSON (%1).</translation>
+    </message>
+    <message>
+        <source>Die Designmap hat keine gültige Kennung (&quot;id&quot;: Kleinbuchstaben, Ziffern, - und _).</source>
+        <translation>The design map has no valid identifier (&quot;id&quot;: lower-case letters, digits, - and _).</translation>
+    </message>
+    <message>
+        <source>Farbe &quot;%1&quot; ist keine Farbe im Format #RRGGBB.</source>
+        <translation>Colour &quot;%1&quot; is not a colour in the format #RRGGBB.</translation>
+    </message>
+    <message>
+        <source>Die Designmap &quot;%1&quot; hat keine Stimmung (hell oder dunkel).</source>
+        <translation>The design map &quot;%1&quot; has no mood (light or dark).</translation>
+    </message>
+    <message>
+        <source>Unzulässiger Pfad für eine Schriftdatei: %1</source>
+        <translation>Invalid path for a font file: %1</translation>
+    </message>
+    <message>
+        <source>Unzulässiger Pfad für ein Logo: %1</source>
+        <translation>Invalid path for a logo: %1</translation>
+    </message>
+    <message>
+        <source>Kein Designset.</source>
+        <translation>No design set.</translation>
+    </message>
+    <message>
+        <source>Die Stimmung &quot;%1&quot; von &quot;%2&quot; nennt keinen Grund oder keine Textfarbe.</source>
+        <translation>The mood &quot;%1&quot; of &quot;%2&quot; names no background or no text colour.</translation>
+    </message>
+</context>
+<context>
     <name>DisplayWindow</name>
     <message>
         <source>Anzeigefenster lag nach dem Wechsel auf &quot;%1&quot; bei %2x%3+%4+%5 statt %6x%7+%8+%9 (Nachkontrolle %10) - korrigiert.</source>

@@ -343,6 +343,41 @@ Das kann nicht rückgängig gemacht werden.</source>
     </message>
 </context>
 <context>
+    <name>Designsets</name>
+    <message>
+        <source>Die Designmap ist kein gültiges JSON (%1).</source>
+        <translation>Карта дизайна не является корректным JSON (%1).</translation>
+    </message>
+    <message>
+        <source>Die Designmap hat keine gültige Kennung (&quot;id&quot;: Kleinbuchstaben, Ziffern, - und _).</source>
+        <translation>У карты дизайна нет допустимого идентификатора (&quot;id&quot;: строчные буквы, цифры, - и _).</translation>
+    </message>
+    <message>
+        <source>Farbe &quot;%1&quot; ist keine Farbe im Format #RRGGBB.</source>
+        <translation>Цвет &quot;%1&quot; не является цветом в формате #RRGGBB.</translation>
+    </message>
+    <message>
+        <source>Die Designmap &quot;%1&quot; hat keine Stimmung (hell oder dunkel).</source>
+        <translation>В карте дизайна &quot;%1&quot; нет настроения (светлое или тёмное).</translation>
+    </message>
+    <message>
+        <source>Unzulässiger Pfad für eine Schriftdatei: %1</source>
+        <translation>Недопустимый путь к файлу шрифта: %1</translation>
+    </message>
+    <message>
+        <source>Unzulässiger Pfad für ein Logo: %1</source>
+        <translation>Недопустимый путь к логотипу: %1</translation>
+    </message>
+    <message>
+        <source>Kein Designset.</source>
+        <translation>Нет набора дизайна.</translation>
+    </message>
+    <message>
+        <source>Die Stimmung &quot;%1&quot; von &quot;%2&quot; nennt keinen Grund oder keine Textfarbe.</source>
+        <translation>Настроение &quot;%1&quot; набора &quot;%2&quot; не задаёт фон или цвет текста.</translation>
+    </message>
+</context>
+<context>
     <name>DisplayWindow</name>
     <message>
         <source>Anzeigefenster lag nach dem Wechsel auf &quot;%1&quot; bei %2x%3+%4+%5 statt %6x%7+%8+%9 (Nachkontrolle %10) - korrigiert.</source>
