@@ -374,6 +374,42 @@ This cannot be undone.</translation>
         <source>Die Stimmung &quot;%1&quot; von &quot;%2&quot; nennt keinen Grund oder keine Textfarbe.</source>
         <translation>The mood &quot;%1&quot; of &quot;%2&quot; names no background or no text colour.</translation>
     </message>
+    <message>
+        <source>Text auf dem Grund</source>
+        <translation>Text on the background</translation>
+    </message>
+    <message>
+        <source>Text auf Flächen</source>
+        <translation>Text on surfaces</translation>
+    </message>
+    <message>
+        <source>Zweittext auf dem Grund</source>
+        <translation>Secondary text on the background</translation>
+    </message>
+    <message>
+        <source>Nebentext auf dem Grund</source>
+        <translation>Minor text on the background</translation>
+    </message>
+    <message>
+        <source>Betonte Farbe auf dem Grund</source>
+        <translation>Emphasis colour on the background</translation>
+    </message>
+    <message>
+        <source>Warnfarbe auf dem Grund</source>
+        <translation>Warning colour on the background</translation>
+    </message>
+    <message>
+        <source>%1: Kontrast %2 : 1 (empfohlen mindestens %3 : 1)</source>
+        <translation>%1: contrast %2 : 1 (recommended at least %3 : 1)</translation>
+    </message>
+    <message>
+        <source>Schriftgewicht unter 400 - dünne Schrift franst auf dem Beamer leicht aus.</source>
+        <translation>Font weight below 400 - thin type easily frays on the projector.</translation>
+    </message>
+    <message>
+        <source>Schriftdatei fehlt: %1 - es wird eine Systemschrift verwendet.</source>
+        <translation>Font file missing: %1 - a system font is used.</translation>
+    </message>
 </context>
 <context>
     <name>DisplayWindow</name>

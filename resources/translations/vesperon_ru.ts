@@ -376,6 +376,42 @@ Das kann nicht rückgängig gemacht werden.</source>
         <source>Die Stimmung &quot;%1&quot; von &quot;%2&quot; nennt keinen Grund oder keine Textfarbe.</source>
         <translation>Настроение &quot;%1&quot; набора &quot;%2&quot; не задаёт фон или цвет текста.</translation>
     </message>
+    <message>
+        <source>Text auf dem Grund</source>
+        <translation>Текст на фоне</translation>
+    </message>
+    <message>
+        <source>Text auf Flächen</source>
+        <translation>Текст на плашках</translation>
+    </message>
+    <message>
+        <source>Zweittext auf dem Grund</source>
+        <translation>Вторичный текст на фоне</translation>
+    </message>
+    <message>
+        <source>Nebentext auf dem Grund</source>
+        <translation>Дополнительный текст на фоне</translation>
+    </message>
+    <message>
+        <source>Betonte Farbe auf dem Grund</source>
+        <translation>Акцентный цвет на фоне</translation>
+    </message>
+    <message>
+        <source>Warnfarbe auf dem Grund</source>
+        <translation>Предупреждающий цвет на фоне</translation>
+    </message>
+    <message>
+        <source>%1: Kontrast %2 : 1 (empfohlen mindestens %3 : 1)</source>
+        <translation>%1: контраст %2 : 1 (рекомендуется не менее %3 : 1)</translation>
+    </message>
+    <message>
+        <source>Schriftgewicht unter 400 - dünne Schrift franst auf dem Beamer leicht aus.</source>
+        <translation>Насыщенность шрифта ниже 400 - тонкий шрифт на проекторе легко расплывается.</translation>
+    </message>
+    <message>
+        <source>Schriftdatei fehlt: %1 - es wird eine Systemschrift verwendet.</source>
+        <translation>Файл шрифта отсутствует: %1 - используется системный шрифт.</translation>
+    </message>
 </context>
 <context>
     <name>DisplayWindow</name>

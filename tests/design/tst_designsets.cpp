@@ -2,6 +2,7 @@
 #include "design/designsets.h"
 
 #include <QGuiApplication>
+#include <QLocale>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -150,6 +151,35 @@ QJsonValue mutiert(const QJsonValue& wert, QRandomGenerator& z)
         return a;
     }
     return zufallswert(z);
+}
+
+// A style of one mood whose colour pairs all pass the projector findings.
+DesignsetStil guterStil()
+{
+    DesignsetStil stil;
+    stil.id = QStringLiteral("gut");
+    stil.grund = Qt::white;
+    stil.flaeche = Qt::white;
+    stil.text = stil.text2 = stil.text3 = stil.betont = stil.warnung = Qt::black;
+    return stil;
+}
+
+const QString dejavuOrdner = QStringLiteral("/usr/share/fonts/truetype/dejavu");
+
+// A set folder with DejaVu Sans (400) and DejaVu Sans Bold (700), read and
+// resolved; the folder is fresh, so its paths are new to the font registry.
+DesignsetStil dejavuStil(const QString& ordner, const QJsonObject& textrolle)
+{
+    QDir(ordner).mkpath(QStringLiteral("schriften"));
+    QFile::copy(dejavuOrdner + "/DejaVuSans.ttf", ordner + "/schriften/DejaVuSans.ttf");
+    QFile::copy(dejavuOrdner + "/DejaVuSans-Bold.ttf", ordner + "/schriften/DejaVuSans-Bold.ttf");
+    const QJsonArray dateien{
+        QJsonObject{{"familie", "DejaVu Sans"}, {"datei", "schriften/DejaVuSans.ttf"}, {"gewicht", 400}},
+        QJsonObject{{"familie", "DejaVu Sans"}, {"datei", "schriften/DejaVuSans-Bold.ttf"}, {"gewicht", "700"}}};
+    const Designset set = Designsets::ausJson(
+        bytes(karte({{"schriften", QJsonObject{{"dateien", dateien}, {"rollen", QJsonObject{{"text", textrolle}}}}}})),
+        ordner);
+    return Designsets::aufloesen(set, QString());
 }
 
 } // namespace
@@ -544,6 +574,137 @@ private slots:
         const Designset ohneOrdner = Designsets::ausJson(bytes(karte(zusatz)), QString());
         QVERIFY(Designsets::aufloesen(ohneOrdner, "dunkel").logoPfad.isEmpty());
         QCOMPARE(Designsets::aufloesen(ohneOrdner, "dunkel").schriftdateien.value(0).datei, QStringLiteral("s/a.ttf"));
+    }
+
+    void schriftOhneDateien()
+    {
+        DesignsetStil stil = guterStil();
+        DesignsetSchriftrolle rolle;
+        QCOMPARE(Designsets::schrift(stil, rolle, 20, false).family(), QFont().family());
+        rolle.familie = QStringLiteral("Gibt Es Nicht");
+        rolle.sperrung = 0.05;
+        rolle.kursiv = true;
+        const QFont font = Designsets::schrift(stil, rolle, 40, true);
+        QCOMPARE(font.family(), QStringLiteral("Gibt Es Nicht"));
+        QCOMPARE(font.pixelSize(), 40);
+        QCOMPARE(font.weight(), QFont::Bold);
+        QCOMPARE(font.style(), QFont::StyleItalic);
+        QCOMPARE(font.letterSpacingType(), QFont::AbsoluteSpacing);
+        QCOMPARE(font.letterSpacing(), 2.0);
+        QCOMPARE(font.hintingPreference(), QFont::PreferNoHinting);
+        QVERIFY(font.styleStrategy() & QFont::PreferAntialias);
+
+        rolle.sperrung = 0;
+        QCOMPARE(Designsets::schrift(stil, rolle, 40, false).letterSpacing(), 0.0);
+        QCOMPARE(Designsets::schrift(stil, rolle, 0.4, false).pixelSize(), 1);
+        QCOMPARE(Designsets::schrift(stil, rolle, 12.5, false).pixelSize(), 13);
+        rolle.gewicht = 50;
+        QCOMPARE(Designsets::schrift(stil, rolle, 12, false).weight(), QFont::Thin);
+        rolle.gewicht = 1000;
+        QCOMPARE(Designsets::schrift(stil, rolle, 12, false).weight(), QFont::Black);
+        QCOMPARE(Designsets::fuerRolle(rolle, QStringLiteral("Straße")), QStringLiteral("Straße"));
+        rolle.versalien = true;
+        QCOMPARE(Designsets::fuerRolle(rolle, QStringLiteral("Abend")), QStringLiteral("ABEND"));
+    }
+
+    void schriftWahl_data()
+    {
+        QTest::addColumn<QJsonObject>("rolle");
+        QTest::addColumn<bool>("betont");
+        QTest::addColumn<int>("gewicht");
+        QTest::addColumn<bool>("kursiv");
+        QTest::newRow("400") << QJsonObject{{"familie", "DejaVu Sans"}} << false << 400 << false;
+        QTest::newRow("700 betont") << QJsonObject{{"familie", "DejaVu Sans"}} << true << 700 << false;
+        QTest::newRow("500 wird 400") << QJsonObject{{"familie", "DejaVu Sans"}, {"gewicht", 500}} << false << 400
+                                      << false;
+        QTest::newRow("900 wird 700") << QJsonObject{{"familie", "DejaVu Sans"}, {"gewicht", 900}} << false << 700
+                                      << false;
+        QTest::newRow("klein geschrieben") << QJsonObject{{"familie", "dejavu sans"}, {"gewicht", 300}} << false
+                                           << 400 << false;
+        QTest::newRow("kursiv ohne kursive datei")
+            << QJsonObject{{"familie", "DejaVu Sans"}, {"kursiv", true}, {"gewicht", 650}} << false << 700 << true;
+        QTest::newRow("fremde familie") << QJsonObject{{"familie", "Andere"}, {"gewicht", 500}} << false << 500
+                                        << false;
+    }
+    void schriftWahl()
+    {
+        QFETCH(QJsonObject, rolle);
+        QFETCH(bool, betont);
+        QFETCH(int, gewicht);
+        QFETCH(bool, kursiv);
+        if (!QFileInfo::exists(dejavuOrdner + "/DejaVuSans-Bold.ttf"))
+            QSKIP("fonts-dejavu-core is not installed");
+        QTemporaryDir ordner;
+        const DesignsetStil stil = dejavuStil(ordner.path(), rolle);
+        QCOMPARE(stil.schriftdateien.size(), 2);
+        Designsets::schriftenLaden(stil);
+        const QFont font = Designsets::schrift(stil, stil.schriftText, 30, betont);
+        QCOMPARE(font.weight(), gewicht);
+        QCOMPARE(font.italic(), kursiv);
+        QCOMPARE(font.family(), rolle.value("familie").toString() == "Andere" ? QStringLiteral("Andere")
+                                                                              : QStringLiteral("DejaVu Sans"));
+    }
+
+    void schriftEinmalUebergeben()
+    {
+        if (!QFileInfo::exists(dejavuOrdner + "/DejaVuSans-Bold.ttf"))
+            QSKIP("fonts-dejavu-core is not installed");
+        QTemporaryDir ordner;
+        DesignsetStil stil = dejavuStil(ordner.path(), {{"familie", "DejaVu Sans"}});
+        const QString spaeter = ordner.filePath("schriften/Spaeter.ttf");
+        stil.schriftdateien.append({QStringLiteral("Spaeter"), 400, 400, false, spaeter});
+        const int vorher = designsetintern::schriftUebergaben();
+        for (int i = 0; i < 3; ++i)
+            Designsets::schriftenLaden(stil);
+        QCOMPARE(designsetintern::schriftUebergaben(), vorher + 2);
+
+        // A file missing when first seen stays without families for the run.
+        QVERIFY(QFile::copy(dejavuOrdner + "/DejaVuSans.ttf", spaeter));
+        Designsets::schriftenLaden(stil);
+        QCOMPARE(designsetintern::schriftUebergaben(), vorher + 2);
+        DesignsetSchriftrolle rolle;
+        rolle.familie = QStringLiteral("Spaeter");
+        QCOMPARE(Designsets::schrift(stil, rolle, 20, false).family(), QStringLiteral("Spaeter"));
+    }
+
+    void kontrast()
+    {
+        QCOMPARE(Designsets::kontrast(Qt::black, Qt::white), 21.0);
+        QCOMPARE(Designsets::kontrast(Qt::white, Qt::black), 21.0);
+        QCOMPARE(Designsets::kontrast(QColor(10, 20, 30), QColor(10, 20, 30)), 1.0);
+        const double grau = Designsets::kontrast(QColor(119, 119, 119), Qt::white);
+        QVERIFY(grau > 4.47 && grau < 4.49);
+    }
+
+    void beamerBefund()
+    {
+        const QLocale vorher;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        DesignsetStil stil = guterStil();
+        QVERIFY(Designsets::beamerBefund(stil).isEmpty());
+
+        stil.text = QColor(119, 119, 119);
+        stil.flaeche = Qt::black;
+        QList<DesignsetBefund> befunde = Designsets::beamerBefund(stil);
+        QCOMPARE(befunde.size(), 1);
+        QCOMPARE(befunde.at(0).text,
+                 QStringLiteral("Text auf dem Grund: Kontrast 4,5 : 1 (empfohlen mindestens 4,5 : 1)"));
+        QVERIFY(!befunde.at(0).kritisch);
+
+        stil = guterStil();
+        stil.warnung = QColor(0xFF, 0xE0, 0x00);
+        stil.schriftText.gewicht = 300;
+        stil.schriftTitel.gewicht = 300;
+        stil.schriftdateien.append({QStringLiteral("Inter"), 400, 400, false, QStringLiteral("/nicht/da/Inter-Bold.ttf")});
+        befunde = Designsets::beamerBefund(stil);
+        QLocale::setDefault(vorher);
+        QStringList texte;
+        for (const DesignsetBefund& b : befunde)
+            texte << b.text;
+        QCOMPARE(texte, (QStringList{
+                             "Warnfarbe auf dem Grund: Kontrast 1,3 : 1 (empfohlen mindestens 3,0 : 1)",
+                             "Schriftgewicht unter 400 - dünne Schrift franst auf dem Beamer leicht aus.",
+                             "Schriftdatei fehlt: Inter-Bold.ttf - es wird eine Systemschrift verwendet."}));
     }
 
     // Malformed and randomly mutated designmaps never crash the reader: each
