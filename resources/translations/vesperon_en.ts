@@ -410,6 +410,22 @@ This cannot be undone.</translation>
         <source>Schriftdatei fehlt: %1 - es wird eine Systemschrift verwendet.</source>
         <translation>Font file missing: %1 - a system font is used.</translation>
     </message>
+    <message>
+        <source>Im Ordner liegt keine designmap.json: %1</source>
+        <translation>The folder contains no designmap.json: %1</translation>
+    </message>
+    <message>
+        <source>Kein Designset gewählt.</source>
+        <translation>No design set chosen.</translation>
+    </message>
+    <message>
+        <source>Ordner und Kennung des Sets passen nicht zusammen: %1</source>
+        <translation>Folder and identifier of the set do not match: %1</translation>
+    </message>
+    <message>
+        <source>Das Set konnte nicht vollständig entfernt werden: %1</source>
+        <translation>The set could not be removed completely: %1</translation>
+    </message>
 </context>
 <context>
     <name>DisplayWindow</name>

@@ -412,6 +412,22 @@ Das kann nicht rückgängig gemacht werden.</source>
         <source>Schriftdatei fehlt: %1 - es wird eine Systemschrift verwendet.</source>
         <translation>Файл шрифта отсутствует: %1 - используется системный шрифт.</translation>
     </message>
+    <message>
+        <source>Im Ordner liegt keine designmap.json: %1</source>
+        <translation>В папке нет файла designmap.json: %1</translation>
+    </message>
+    <message>
+        <source>Kein Designset gewählt.</source>
+        <translation>Набор дизайна не выбран.</translation>
+    </message>
+    <message>
+        <source>Ordner und Kennung des Sets passen nicht zusammen: %1</source>
+        <translation>Папка и идентификатор набора не совпадают: %1</translation>
+    </message>
+    <message>
+        <source>Das Set konnte nicht vollständig entfernt werden: %1</source>
+        <translation>Не удалось полностью удалить набор: %1</translation>
+    </message>
 </context>
 <context>
     <name>DisplayWindow</name>

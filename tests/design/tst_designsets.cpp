@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRandomGenerator>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QFile>
 #include <QDir>
@@ -180,6 +181,15 @@ DesignsetStil dejavuStil(const QString& ordner, const QJsonObject& textrolle)
         bytes(karte({{"schriften", QJsonObject{{"dateien", dateien}, {"rollen", QJsonObject{{"text", textrolle}}}}}})),
         ordner);
     return Designsets::aufloesen(set, QString());
+}
+
+// Writes a set folder below `ablage` whose designmap names `id` and `name`.
+bool setAnlegen(const QString& ablage, const QString& ordner, const QString& id, const QString& name)
+{
+    if (!QDir(ablage).mkpath(ordner + QStringLiteral("/schriften")))
+        return false;
+    QFile datei(QDir(ablage).filePath(ordner + QStringLiteral("/designmap.json")));
+    return datei.open(QIODevice::WriteOnly) && datei.write(bytes(karte({{"id", id}, {"name", name}}))) > 0;
 }
 
 } // namespace
@@ -705,6 +715,97 @@ private slots:
                              "Warnfarbe auf dem Grund: Kontrast 1,3 : 1 (empfohlen mindestens 3,0 : 1)",
                              "Schriftgewicht unter 400 - dünne Schrift franst auf dem Beamer leicht aus.",
                              "Schriftdatei fehlt: Inter-Bold.ttf - es wird eine Systemschrift verwendet."}));
+    }
+
+    void ablageVorgabe()
+    {
+        QCOMPARE(Designsets::ablageVorgabe(),
+                 QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/designsets"));
+    }
+
+    void verfuegbare()
+    {
+        QTemporaryDir ablage;
+        QVERIFY(setAnlegen(ablage.path(), "zeta", "zeta", "Zeta"));
+        QVERIFY(setAnlegen(ablage.path(), "alpha", "alpha", "alpha"));
+        QVERIFY(setAnlegen(ablage.path(), "Gross", "gross", "Gross"));
+        QVERIFY(setAnlegen(ablage.path(), ".import-1", "import-1", "Import"));
+        QVERIFY(setAnlegen(ablage.path(), "anders", "fremd", "Fremd"));
+        QVERIFY(QDir(ablage.path()).mkpath("leer"));
+        QFile kaputt(ablage.filePath("leer/designmap.json"));
+        QVERIFY(kaputt.open(QIODevice::WriteOnly) && kaputt.write("{") == 1);
+        kaputt.close();
+
+        const QLocale vorher;
+        QList<Designset> sets;
+        for (QLocale::Language sprache : {QLocale::German, QLocale::English}) {
+            QLocale::setDefault(QLocale(sprache));
+            sets = Designsets::verfuegbare(ablage.path());
+            QStringList ids;
+            for (const Designset& set : sets)
+                ids << set.id;
+            QCOMPARE(ids, (QStringList{"alpha", "zeta"}));
+        }
+        QLocale::setDefault(vorher);
+        QCOMPARE(sets.at(0).ordner, QFileInfo(ablage.filePath("alpha")).absoluteFilePath());
+        QVERIFY(Designsets::verfuegbare(ablage.filePath("gibtsnicht")).isEmpty());
+
+        QString fehler;
+        QVERIFY(Designsets::laden(ablage.path(), "Gross", &fehler).id.isEmpty());
+        QCOMPARE(fehler, QStringLiteral("Ordner und Kennung des Sets passen nicht zusammen: Gross"));
+        fehler.clear();
+        QCOMPARE(Designsets::laden(ablage.path(), "zeta", &fehler).name, QStringLiteral("Zeta"));
+        QVERIFY(fehler.isEmpty());
+        QVERIFY(Designsets::laden(ablage.path(), "fehlt", &fehler).id.isEmpty());
+        QCOMPARE(fehler, QStringLiteral("Im Ordner liegt keine designmap.json: %1")
+                             .arg(QDir::toNativeSeparators(ablage.filePath("fehlt"))));
+        QVERIFY(Designsets::laden(ablage.path(), "leer", &fehler).id.isEmpty());
+        QVERIFY(fehler.startsWith("Die Designmap ist kein gültiges JSON"));
+        for (const QString& id : {QString(), QStringLiteral("../zeta"), QStringLiteral("c:zeta")}) {
+            QVERIFY(Designsets::laden(ablage.path(), id, &fehler).id.isEmpty());
+            QCOMPARE(fehler, QStringLiteral("Kein Designset gewählt."));
+        }
+    }
+
+    void entfernen()
+    {
+        QTemporaryDir ablage;
+        QTemporaryDir fremd;
+        QVERIFY(setAnlegen(ablage.path(), "abc", "abc", "Abc"));
+        QVERIFY(setAnlegen(fremd.path(), "ziel", "ziel", "Ziel"));
+        QVERIFY(QFile::link(fremd.filePath("ziel"), ablage.filePath("abc/schriften/verweis")));
+        QVERIFY(QFile::link(fremd.filePath("ziel"), ablage.filePath("verknuepft")));
+
+        QString fehler;
+        for (const QString& id : {QStringLiteral("../abc"), QStringLiteral("abc/schriften"), QStringLiteral("a:b"),
+                                  QStringLiteral(".."), QString(), QStringLiteral("Abc")}) {
+            QVERIFY(!Designsets::entfernen(ablage.path(), id, &fehler));
+            QCOMPARE(fehler, QStringLiteral("Kein Designset gewählt."));
+        }
+        QVERIFY(QFileInfo::exists(ablage.filePath("abc/schriften")));
+
+        fehler.clear();
+        QVERIFY(Designsets::entfernen(ablage.path(), "nicht-da", &fehler));
+        QVERIFY(fehler.isEmpty());
+        QVERIFY(Designsets::entfernen(ablage.path(), "abc", &fehler));
+        QVERIFY(fehler.isEmpty());
+        QVERIFY(!QFileInfo::exists(ablage.filePath("abc")));
+        // A set folder that is a link goes as a link.
+        QVERIFY(Designsets::entfernen(ablage.path(), "verknuepft", &fehler));
+        QVERIFY(!QFileInfo(ablage.filePath("verknuepft")).isSymLink());
+        QVERIFY(QFileInfo::exists(fremd.filePath("ziel/designmap.json")));
+        QVERIFY(QFileInfo::exists(fremd.filePath("ziel/schriften")));
+    }
+
+    void verbindungsnamen()
+    {
+        const QString a = designsetintern::verbindungsname("lesen");
+        const QString b = designsetintern::verbindungsname("lesen");
+        QVERIFY(a != b);
+        QVERIFY(QRegularExpression(QStringLiteral(
+                                       "^designset_lesen_[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}$"))
+                    .match(a)
+                    .hasMatch());
     }
 
     // Malformed and randomly mutated designmaps never crash the reader: each
