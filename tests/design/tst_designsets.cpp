@@ -264,6 +264,12 @@ private slots:
             << "Farbe \"rot\" ist keine Farbe im Format #RRGGBB.";
         QTest::newRow("farbe ohne raute") << bytes(karte({{"farben", QJsonObject{{"blau", "A1B2C3"}}}}))
                                           << "Farbe \"blau\" ist keine Farbe im Format #RRGGBB.";
+        QTest::newRow("kennung vor farbe")
+            << bytes(karte({{"id", "-x"}, {"farben", QJsonObject{{"rot", "rot"}}}}))
+            << "Die Designmap hat keine gültige Kennung (\"id\": Kleinbuchstaben, Ziffern, - und _).";
+        QTest::newRow("farbe vor stimmung")
+            << bytes(karte({{"farben", QJsonObject{{"rot", "rot"}}}, {"stimmungen", QJsonObject()}}))
+            << "Farbe \"rot\" ist keine Farbe im Format #RRGGBB.";
         QTest::newRow("farbe zahl") << bytes(karte({{"farben", QJsonObject{{"z", 5}}}}))
                                     << "Farbe \"z\" ist keine Farbe im Format #RRGGBB.";
         QTest::newRow("stimmung text") << bytes(karte({{"stimmungen", QJsonObject{{"hell", "#FFFFFF"}}}}))
