@@ -341,6 +341,93 @@ This cannot be undone.</translation>
     </message>
 </context>
 <context>
+    <name>Designsets</name>
+    <message>
+        <source>Die Designmap ist kein gültiges JSON (%1).</source>
+        <translation>The design map is not valid JSON (%1).</translation>
+    </message>
+    <message>
+        <source>Die Designmap hat keine gültige Kennung (&quot;id&quot;: Kleinbuchstaben, Ziffern, - und _).</source>
+        <translation>The design map has no valid identifier (&quot;id&quot;: lower-case letters, digits, - and _).</translation>
+    </message>
+    <message>
+        <source>Farbe &quot;%1&quot; ist keine Farbe im Format #RRGGBB.</source>
+        <translation>Colour &quot;%1&quot; is not a colour in the format #RRGGBB.</translation>
+    </message>
+    <message>
+        <source>Die Designmap &quot;%1&quot; hat keine Stimmung (hell oder dunkel).</source>
+        <translation>The design map &quot;%1&quot; has no mood (light or dark).</translation>
+    </message>
+    <message>
+        <source>Unzulässiger Pfad für eine Schriftdatei: %1</source>
+        <translation>Invalid path for a font file: %1</translation>
+    </message>
+    <message>
+        <source>Unzulässiger Pfad für ein Logo: %1</source>
+        <translation>Invalid path for a logo: %1</translation>
+    </message>
+    <message>
+        <source>Kein Designset.</source>
+        <translation>No design set.</translation>
+    </message>
+    <message>
+        <source>Die Stimmung &quot;%1&quot; von &quot;%2&quot; nennt keinen Grund oder keine Textfarbe.</source>
+        <translation>The mood &quot;%1&quot; of &quot;%2&quot; names no background or no text colour.</translation>
+    </message>
+    <message>
+        <source>Text auf dem Grund</source>
+        <translation>Text on the background</translation>
+    </message>
+    <message>
+        <source>Text auf Flächen</source>
+        <translation>Text on surfaces</translation>
+    </message>
+    <message>
+        <source>Zweittext auf dem Grund</source>
+        <translation>Secondary text on the background</translation>
+    </message>
+    <message>
+        <source>Nebentext auf dem Grund</source>
+        <translation>Minor text on the background</translation>
+    </message>
+    <message>
+        <source>Betonte Farbe auf dem Grund</source>
+        <translation>Emphasis colour on the background</translation>
+    </message>
+    <message>
+        <source>Warnfarbe auf dem Grund</source>
+        <translation>Warning colour on the background</translation>
+    </message>
+    <message>
+        <source>%1: Kontrast %2 : 1 (empfohlen mindestens %3 : 1)</source>
+        <translation>%1: contrast %2 : 1 (recommended at least %3 : 1)</translation>
+    </message>
+    <message>
+        <source>Schriftgewicht unter 400 - dünne Schrift franst auf dem Beamer leicht aus.</source>
+        <translation>Font weight below 400 - thin type easily frays on the projector.</translation>
+    </message>
+    <message>
+        <source>Schriftdatei fehlt: %1 - es wird eine Systemschrift verwendet.</source>
+        <translation>Font file missing: %1 - a system font is used.</translation>
+    </message>
+    <message>
+        <source>Im Ordner liegt keine designmap.json: %1</source>
+        <translation>The folder contains no designmap.json: %1</translation>
+    </message>
+    <message>
+        <source>Kein Designset gewählt.</source>
+        <translation>No design set chosen.</translation>
+    </message>
+    <message>
+        <source>Ordner und Kennung des Sets passen nicht zusammen: %1</source>
+        <translation>Folder and identifier of the set do not match: %1</translation>
+    </message>
+    <message>
+        <source>Das Set konnte nicht vollständig entfernt werden: %1</source>
+        <translation>The set could not be removed completely: %1</translation>
+    </message>
+</context>
+<context>
     <name>DisplayWindow</name>
     <message>
         <source>Anzeigefenster lag nach dem Wechsel auf &quot;%1&quot; bei %2x%3+%4+%5 statt %6x%7+%8+%9 (Nachkontrolle %10) - korrigiert.</source>

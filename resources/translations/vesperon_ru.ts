@@ -343,6 +343,93 @@ Das kann nicht rückgängig gemacht werden.</source>
     </message>
 </context>
 <context>
+    <name>Designsets</name>
+    <message>
+        <source>Die Designmap ist kein gültiges JSON (%1).</source>
+        <translation>Карта дизайна не является корректным JSON (%1).</translation>
+    </message>
+    <message>
+        <source>Die Designmap hat keine gültige Kennung (&quot;id&quot;: Kleinbuchstaben, Ziffern, - und _).</source>
+        <translation>У карты дизайна нет допустимого идентификатора (&quot;id&quot;: строчные буквы, цифры, - и _).</translation>
+    </message>
+    <message>
+        <source>Farbe &quot;%1&quot; ist keine Farbe im Format #RRGGBB.</source>
+        <translation>Цвет &quot;%1&quot; не является цветом в формате #RRGGBB.</translation>
+    </message>
+    <message>
+        <source>Die Designmap &quot;%1&quot; hat keine Stimmung (hell oder dunkel).</source>
+        <translation>В карте дизайна &quot;%1&quot; нет настроения (светлое или тёмное).</translation>
+    </message>
+    <message>
+        <source>Unzulässiger Pfad für eine Schriftdatei: %1</source>
+        <translation>Недопустимый путь к файлу шрифта: %1</translation>
+    </message>
+    <message>
+        <source>Unzulässiger Pfad für ein Logo: %1</source>
+        <translation>Недопустимый путь к логотипу: %1</translation>
+    </message>
+    <message>
+        <source>Kein Designset.</source>
+        <translation>Нет набора дизайна.</translation>
+    </message>
+    <message>
+        <source>Die Stimmung &quot;%1&quot; von &quot;%2&quot; nennt keinen Grund oder keine Textfarbe.</source>
+        <translation>Настроение &quot;%1&quot; набора &quot;%2&quot; не задаёт фон или цвет текста.</translation>
+    </message>
+    <message>
+        <source>Text auf dem Grund</source>
+        <translation>Текст на фоне</translation>
+    </message>
+    <message>
+        <source>Text auf Flächen</source>
+        <translation>Текст на плашках</translation>
+    </message>
+    <message>
+        <source>Zweittext auf dem Grund</source>
+        <translation>Вторичный текст на фоне</translation>
+    </message>
+    <message>
+        <source>Nebentext auf dem Grund</source>
+        <translation>Дополнительный текст на фоне</translation>
+    </message>
+    <message>
+        <source>Betonte Farbe auf dem Grund</source>
+        <translation>Акцентный цвет на фоне</translation>
+    </message>
+    <message>
+        <source>Warnfarbe auf dem Grund</source>
+        <translation>Предупреждающий цвет на фоне</translation>
+    </message>
+    <message>
+        <source>%1: Kontrast %2 : 1 (empfohlen mindestens %3 : 1)</source>
+        <translation>%1: контраст %2 : 1 (рекомендуется не менее %3 : 1)</translation>
+    </message>
+    <message>
+        <source>Schriftgewicht unter 400 - dünne Schrift franst auf dem Beamer leicht aus.</source>
+        <translation>Насыщенность шрифта ниже 400 - тонкий шрифт на проекторе легко расплывается.</translation>
+    </message>
+    <message>
+        <source>Schriftdatei fehlt: %1 - es wird eine Systemschrift verwendet.</source>
+        <translation>Файл шрифта отсутствует: %1 - используется системный шрифт.</translation>
+    </message>
+    <message>
+        <source>Im Ordner liegt keine designmap.json: %1</source>
+        <translation>В папке нет файла designmap.json: %1</translation>
+    </message>
+    <message>
+        <source>Kein Designset gewählt.</source>
+        <translation>Набор дизайна не выбран.</translation>
+    </message>
+    <message>
+        <source>Ordner und Kennung des Sets passen nicht zusammen: %1</source>
+        <translation>Папка и идентификатор набора не совпадают: %1</translation>
+    </message>
+    <message>
+        <source>Das Set konnte nicht vollständig entfernt werden: %1</source>
+        <translation>Не удалось полностью удалить набор: %1</translation>
+    </message>
+</context>
+<context>
     <name>DisplayWindow</name>
     <message>
         <source>Anzeigefenster lag nach dem Wechsel auf &quot;%1&quot; bei %2x%3+%4+%5 statt %6x%7+%8+%9 (Nachkontrolle %10) - korrigiert.</source>

@@ -1,0 +1,25 @@
+#pragma once
+
+// Helpers that the design-set sources share among themselves (and that their
+// tests reach); nothing outside design/ includes this header.
+
+#include <QColor>
+#include <QString>
+
+namespace designsetintern {
+
+// The colour `anteil` (limited to 0..1) of the way from `a` to `b`, opaque.
+QColor mischen(const QColor& a, const QColor& b, double anteil);
+// WCAG 2.0 relative luminance, 0..1 (linear below 0.03928).
+double relativeLeuchtdichte(const QColor& farbe);
+// Exactly "#" and six hexadecimal digits.
+bool istHexFarbe(const QString& text);
+
+// A fresh connection name "designset_<zweck>_<uuid>" for opening a package
+// on a connection of its own.
+QString verbindungsname(const char* zweck);
+
+// How often a font file has been handed to the font database in this run.
+int schriftUebergaben();
+
+} // namespace designsetintern

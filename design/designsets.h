@@ -1,0 +1,57 @@
+#pragma once
+
+#include "design/designset.h"
+#include "design/designsetstil.h"
+
+#include <QByteArray>
+#include <QColor>
+#include <QCoreApplication>
+#include <QFont>
+#include <QList>
+#include <QString>
+
+// Reading, resolving, fonts and storage of design sets. Readers return a
+// default-constructed record (empty id) on failure and write the reason to
+// the optional `fehler`. Every relative path inside a set passes
+// `sichererPfad`. Nothing here needs a window.
+class Designsets
+{
+    Q_DECLARE_TR_FUNCTIONS(Designsets)
+
+public:
+    Designsets() = delete;
+
+    // --- description file (designsets_json.cpp)
+    // Reads the bytes of a "designmap.json"; `ordner` is stored unchanged.
+    static Designset ausJson(const QByteArray& inhalt, const QString& ordner, QString* fehler = nullptr);
+    // Whether a relative path stays inside the set folder: 1 to 240
+    // characters, parts of ASCII letters, digits, space and ._()+- that do
+    // not begin with a dot, no backslash, colon, leading or doubled "/".
+    static bool sichererPfad(const QString& pfad);
+
+    // --- resolving into a style (designsets_stil.cpp)
+    static DesignsetStil aufloesen(const Designset& set, const QString& stimmung, QString* fehler = nullptr);
+    // "dunkel" when the set has it, else the smallest mood key, else empty.
+    static QString vorgabeStimmung(const Designset& set);
+
+    // --- fonts and projector findings (designsets_schriften.cpp)
+    // Hands each font file of the style to the font database once per run.
+    static void schriftenLaden(const DesignsetStil& stil);
+    static QFont schrift(const DesignsetStil& stil, const DesignsetSchriftrolle& rolle, double pixelGroesse,
+                         bool betont);
+    static QString fuerRolle(const DesignsetSchriftrolle& rolle, const QString& text);
+    static QList<DesignsetBefund> beamerBefund(const DesignsetStil& stil);
+    // WCAG 2.0 contrast ratio, 1 to 21, symmetric.
+    static double kontrast(const QColor& a, const QColor& b);
+
+    // --- storage (designsets_ablage.cpp)
+    // The platform's writable application-data location joined with
+    // "designsets"; not created here.
+    static QString ablageVorgabe();
+    // The installed valid sets whose id equals their folder name, by name.
+    static QList<Designset> verfuegbare(const QString& ablage);
+    static Designset laden(const QString& ablage, const QString& id, QString* fehler = nullptr);
+    static Designset ladenAusOrdner(const QString& ordner, QString* fehler = nullptr);
+    // True when no folder of that id remains.
+    static bool entfernen(const QString& ablage, const QString& id, QString* fehler = nullptr);
+};
