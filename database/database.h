@@ -485,8 +485,8 @@ public:
     // behind when a section cannot be copied).
     int liedKopieren(int liedId, int zielLiederbuchId, QString* fehler = nullptr);
 
-    // An empty label is stored as NULL. A second section with the same order
-    // number in one song fails.
+    // An empty label is stored as NULL, a null text as the empty text. A
+    // second section with the same order number in one song fails.
     bool liedAbschnittErstellen(int liedId, const LiedAbschnittInfo& abschnitt, QString* fehler = nullptr);
     // In order; a section's order number is its position in this list.
     QList<LiedAbschnittInfo> liedAbschnitteLaden(int liedId, QString* fehler = nullptr);

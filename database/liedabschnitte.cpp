@@ -16,7 +16,8 @@ bool Database::liedAbschnittErstellen(int liedId, const LiedAbschnittInfo& absch
     q.bindValue(QStringLiteral(":lied"), liedId);
     q.bindValue(QStringLiteral(":reihenfolge"), abschnitt.reihenfolge);
     q.bindValue(QStringLiteral(":label"), leerAlsNull(abschnitt.label));
-    q.bindValue(QStringLiteral(":text"), abschnitt.text);
+    // A null text is an empty one to every caller; the column refuses NULL.
+    q.bindValue(QStringLiteral(":text"), nichtNull(abschnitt.text));
     return ausfuehren(q, fehler);
 }
 

@@ -262,6 +262,13 @@ private slots:
         QVERIFY(kopie > 0);
         QCOMPARE(t->liederLaden(ziel).value(1).nummer, -1);
         QVERIFY(kurzform(t.db(), kopie).isEmpty());
+
+        // A section stored with an empty text is copied as such.
+        const int leer = lied(t.db(), buch, QStringLiteral("leerer Abschnitt"));
+        QVERIFY(abschnitte(t.db(), leer, {"Vers 1|", "|x"}));
+        const int leerKopie = t->liedKopieren(leer, ziel);
+        QVERIFY(leerKopie > 0);
+        QCOMPARE(kurzform(t.db(), leerKopie), (QStringList{"Vers 1|", "|x"}));
     }
 
     void kopierenScheitert_data()
