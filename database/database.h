@@ -14,6 +14,12 @@
 #include "database/versauswahlleergrund.h"
 // Competitions.
 #include "database/wettbewerbinfo.h"
+// Songbooks, songs, sections and song selections.
+#include "database/liedabschnittanzeige.h"
+#include "database/liedabschnittinfo.h"
+#include "database/liederbuchinfo.h"
+#include "database/liedinfo.h"
+#include "database/liedsucheergebnis.h"
 #include "media/mediaobject.h"
 #include "media/medientyp.h"
 
@@ -493,6 +499,98 @@ public:
     // stored value of 0 or below, without the row and on failure.
     int wettbewerbBedienSkalierung(QString* fehler = nullptr);
     bool wettbewerbBedienSkalierungSetzen(int prozent, QString* fehler = nullptr);
+    // --- Songbooks (liederbuecher.cpp, lieder.cpp, liedabschnitte.cpp, liedsuche.cpp, liedauswahl.cpp) ---
+    // Songbooks hold songs, songs hold sections; deleting a book or song takes
+    // what it holds along, and deleting a section removes it from every song
+    // selection. Loaders read NULL texts as empty ones. Song numbers are only
+    // shown and sorted by: NULL (-1) when none, never unique.
+    //
+    // An empty info or path is stored as NULL; the new id, or -1.
+    int liederbuchErstellen(const QString& titel, const QString& info, const QString& quelldateiPfad,
+                            bool manuellErstellt, QString* fehler = nullptr);
+    bool liederbuchLoeschen(int id, QString* fehler = nullptr);
+    // Stores the language normalised: anything but "de", "ru" and "gemischt"
+    // becomes the empty text (not set). Stored labels are not touched here.
+    bool liederbuchSpracheSetzen(int id, const QString& sprache, QString* fehler = nullptr);
+    // Normalised; empty for a missing book and on failure.
+    QString liederbuchSprache(int id, QString* fehler = nullptr);
+    // By title, case-sensitive (upper-case titles first).
+    QList<LiederbuchInfo> liederbuecherLaden(QString* fehler = nullptr);
+    // Brings every stored label of the book into the book's language, all or
+    // none: the number of labels changed, 0 when none had to change or the
+    // book has no language, -1 on failure with nothing changed.
+    int liederbuchKennungenKorrigieren(int liederbuchId, QString* fehler = nullptr);
+
+    // A negative number and an empty category are stored as NULL, the rights
+    // line trimmed (never NULL). The position is the caller's: the number of
+    // songs already in the book for a new last song.
+    int liedErstellen(int liederbuchId, const LiedInfo& lied, QString* fehler = nullptr);
+    // Never moves the song to another book or position.
+    bool liedAktualisieren(int liedId, const LiedInfo& lied, QString* fehler = nullptr);
+    bool liedLoeschen(int liedId, QString* fehler = nullptr);
+    // In book order.
+    QList<LiedInfo> liederLaden(int liederbuchId, QString* fehler = nullptr);
+    // One more than the book's highest number; 1 for a book without numbered
+    // songs and on failure.
+    int naechsteFreieLiednummer(int liederbuchId, QString* fehler = nullptr);
+    // Appends a copy with all sections to the target book: a numbered song
+    // gets the target's next free number, a copy within its own book the
+    // title "<title> (Kopie)". The id of the copy, or -1 (nothing is left
+    // behind when a section cannot be copied).
+    int liedKopieren(int liedId, int zielLiederbuchId, QString* fehler = nullptr);
+
+    // An empty label is stored as NULL, a null text as the empty text. A
+    // second section with the same order number in one song fails.
+    bool liedAbschnittErstellen(int liedId, const LiedAbschnittInfo& abschnitt, QString* fehler = nullptr);
+    // In order; a section's order number is its position in this list.
+    QList<LiedAbschnittInfo> liedAbschnitteLaden(int liedId, QString* fehler = nullptr);
+    // Replaces all sections with those parsed from the song text, all or
+    // none. Every song selection of the song loses its sections.
+    bool liedAbschnitteErsetzen(int liedId, const QString& liedtext, QString* fehler = nullptr);
+    // The song as editable text: blocks of label line and text, one empty
+    // line between them; the form liedAbschnitteErsetzen reads back.
+    QString liedVollstaendigerText(int liedId, QString* fehler = nullptr);
+
+    // The usable categories of one book (negative id: of all books), case
+    // ignored for a to z in the order; blank and number-only texts left out.
+    QStringList liedKategorienLaden(int liederbuchId, QString* fehler = nullptr);
+    QStringList liedKategorienAlleLaden(QString* fehler = nullptr);
+    // Songs of all books whose title, number or any section contains the
+    // term (case ignored for a to z only; % and _ act as wildcards), one hit
+    // per song, at most 200 by title. With `nachKategorie` only the songs of
+    // that category, or for an empty category the songs without one. A blank
+    // term finds nothing without asking the database.
+    QList<LiedSucheErgebnis> liederVolltextSuchen(const QString& suchbegriff, bool nachKategorie,
+                                                  const QString& kategorie, QString* fehler = nullptr);
+
+    // Song selections: what a playlist entry of the kind liedtext holds of a
+    // song. Created once and filled once; they shrink only when sections go.
+    //
+    // A duration of 0 or less (or not a number) is stored as NULL.
+    int liedauswahlErstellen(double anzeigedauerSekunden, QString* fehler = nullptr);
+    bool liedauswahlAbschnittHinzufuegen(int liedauswahlId, int liedAbschnittId, int reihenfolge,
+                                         QString* fehler = nullptr);
+    // Song and order number of the selection's first section; false for an
+    // empty selection (no error text) and on failure. The out-values are
+    // written only on success.
+    bool liedauswahlErstePosition(int liedauswahlId, int* liedId = nullptr, int* abschnittReihenfolge = nullptr,
+                                  QString* fehler = nullptr);
+    // The order numbers of the selected sections within their song, in
+    // selection order; empty for an empty selection and on failure.
+    QList<int> liedauswahlAbschnittsIndizesLaden(int liedauswahlId, QString* fehler = nullptr);
+    // One record per selected section, counting the song's stored sections;
+    // no rights line.
+    QList<LiedAbschnittAnzeige> liedauswahlAufloesen(int liedauswahlId, QString* fehler = nullptr);
+
+    // Look-ups by exact, case-sensitive title, with which a playlist file
+    // finds a song on another computer; with several equal titles the first
+    // row found wins.
+    bool liedUndLiederbuchTitelLaden(int liedId, QString* liederbuchTitel = nullptr, QString* liedTitel = nullptr,
+                                     QString* fehler = nullptr);
+    int liederbuchIdVonTitel(const QString& titel, QString* fehler = nullptr);
+    int liedIdVonTitelImLiederbuch(int liederbuchId, const QString& titel, QString* fehler = nullptr);
+    // The ids of the song's sections in order.
+    QList<int> liedAbschnittIdsLaden(int liedId, QString* fehler = nullptr);
 
 private:
     void verbindungSchliessen();

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "database/liedabschnittinfo.h"
+
+#include <QList>
+#include <QString>
+
+// Reads songs into their stored form. A song is edited and exchanged as one
+// plain text: blocks separated by an empty line, each optionally opened by a
+// label line ("Vers 1", "Refrain", "x2").
+class Liedbuchimporter
+{
+public:
+    // One section per non-blank block, numbered 0, 1, 2, ... in text order,
+    // ids -1. Never fails; a blank text gives an empty list. Unlabelled
+    // blocks stay sections of their own: joining them is the play order's job.
+    static QList<LiedAbschnittInfo> songTextParsen(const QString& text);
+
+    // Whether one line names a section (label word with optional number and
+    // colon, or a repeat mark such as "x2"); at most 20 characters trimmed.
+    static bool istAbschnittsLabel(const QString& zeile);
+};
