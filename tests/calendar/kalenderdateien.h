@@ -1,14 +1,27 @@
 #pragma once
 
+#include "database/kalenderereignisinfo.h"
+
 #include <QByteArray>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QString>
 #include <QStringList>
 
 // Calendar files for the tests, written the way the exporting system writes
-// them: UTF-8, CR LF, optionally with a byte-order mark.
+// them: UTF-8, CR LF, optionally with a byte-order mark; and appointments of
+// one hour.
 namespace kalenderdateien {
+
+inline KalenderEreignisInfo termin(const QString& titel, const QDateTime& start)
+{
+    KalenderEreignisInfo e;
+    e.titel = titel;
+    e.startZeitpunkt = start;
+    e.endeZeitpunkt = start.addSecs(3600);
+    return e;
+}
 
 inline QByteArray text(const QStringList& zeilen, bool bom = false, const char* zeilenende = "\r\n")
 {

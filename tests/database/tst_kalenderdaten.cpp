@@ -1,8 +1,11 @@
+#include "calendar/kalenderdateien.h"
 #include "database/database.h"
 #include "support/sqlsonde.h"
 #include "support/testdatenbank.h"
 
 #include <QTest>
+
+using kalenderdateien::termin;
 
 // Appointment rows and the calendar display settings: what is stored, what
 // reads back, and the fallbacks of the settings record.
@@ -12,15 +15,6 @@ namespace {
 QDateTime lokal(int jahr, int monat, int tag, int stunde, int minute)
 {
     return QDateTime(QDate(jahr, monat, tag), QTime(stunde, minute), Qt::LocalTime);
-}
-
-KalenderEreignisInfo termin(const QString& titel, const QDateTime& start)
-{
-    KalenderEreignisInfo e;
-    e.titel = titel;
-    e.startZeitpunkt = start;
-    e.endeZeitpunkt = start.addSecs(3600);
-    return e;
 }
 
 // The stored value of one column in SQL's quote() form: NULL, '' and ' '
