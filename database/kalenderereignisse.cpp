@@ -38,10 +38,10 @@ QString isoText(const QDateTime& zeitpunkt)
     return zeitpunkt.toString(Qt::ISODate);
 }
 
-} // namespace
-
-// Binds the ten written columns of create and update alike.
-static void ereignisBinden(QSqlQuery& q, const KalenderEreignisInfo& e, QVariant (*leerAlsNull)(const QString&))
+// Binds the ten written columns of create and update alike. `leerAlsNull`
+// is the database class's own empty-to-NULL rule, handed in because it is
+// private to the class.
+void ereignisBinden(QSqlQuery& q, const KalenderEreignisInfo& e, QVariant (*leerAlsNull)(const QString&))
 {
     q.bindValue(QStringLiteral(":titel"), e.titel);
     q.bindValue(QStringLiteral(":start"), isoText(e.startZeitpunkt));
@@ -54,6 +54,8 @@ static void ereignisBinden(QSqlQuery& q, const KalenderEreignisInfo& e, QVariant
     q.bindValue(QStringLiteral(":seriekennung"), leerAlsNull(e.serieKennung));
     q.bindValue(QStringLiteral(":seriemuster"), leerAlsNull(e.serieMuster));
 }
+
+} // namespace
 
 KalenderEreignisInfo Database::kalenderereignisLaden(int id, QString* fehler)
 {
