@@ -20,6 +20,9 @@
 #include "database/liederbuchinfo.h"
 #include "database/liedinfo.h"
 #include "database/liedsucheergebnis.h"
+// Appointments and the calendar display settings.
+#include "database/kalenderanzeigeeinstellungen.h"
+#include "database/kalenderereignisinfo.h"
 #include "media/mediaobject.h"
 #include "media/medientyp.h"
 
@@ -591,6 +594,27 @@ public:
     int liedIdVonTitelImLiederbuch(int liederbuchId, const QString& titel, QString* fehler = nullptr);
     // The ids of the song's sections in order.
     QList<int> liedAbschnittIdsLaden(int liedId, QString* fehler = nullptr);
+    // --- Appointments (kalenderereignisse.cpp) ------------------------------
+    // Start and end are stored as Qt's ISO text (local times without suffix);
+    // empty optional texts are stored as NULL and load as empty texts. Each
+    // operation is one statement. A missing row is no failure: loading gives
+    // id -1, updating or deleting it changes nothing and succeeds. Deleting
+    // takes the appointment's media objects and overview entries along.
+    KalenderEreignisInfo kalenderereignisLaden(int id, QString* fehler = nullptr);
+    // Ascending by stored start text, rows of equal start by id.
+    QList<KalenderEreignisInfo> kalenderereignisseLaden(QString* fehler = nullptr);
+    // The record's id and creation time are ignored.
+    int kalenderereignisErstellen(const KalenderEreignisInfo& ereignis, QString* fehler = nullptr);
+    // Overwrites every column but the creation time, the external and series
+    // ones too: empty ones turn the row into an own appointment.
+    bool kalenderereignisAktualisieren(int id, const KalenderEreignisInfo& ereignis, QString* fehler = nullptr);
+    bool kalenderereignisLoeschen(int id, QString* fehler = nullptr);
+
+    // Calendar display settings, read and written whole (settings_kalender.cpp).
+    // Reading falls back to the defaults on a failed query or a missing row;
+    // both directions clamp numbers and map unknown words to the default word.
+    KalenderAnzeigeEinstellungen kalenderEinstellungen(QString* fehler = nullptr);
+    bool kalenderEinstellungenSetzen(const KalenderAnzeigeEinstellungen& e, QString* fehler = nullptr);
 
 private:
     void verbindungSchliessen();

@@ -490,6 +490,13 @@ This cannot be undone.</translation>
     </message>
 </context>
 <context>
+    <name>KalenderImportManager</name>
+    <message>
+        <source>Termin nicht gefunden.</source>
+        <translation>Appointment not found.</translation>
+    </message>
+</context>
+<context>
     <name>MediaLibraryView</name>
     <message>
         <source>Suchen...</source>

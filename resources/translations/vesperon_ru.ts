@@ -492,6 +492,13 @@ Das kann nicht rückgängig gemacht werden.</source>
     </message>
 </context>
 <context>
+    <name>KalenderImportManager</name>
+    <message>
+        <source>Termin nicht gefunden.</source>
+        <translation>Событие не найдено.</translation>
+    </message>
+</context>
+<context>
     <name>MediaLibraryView</name>
     <message>
         <source>Suchen...</source>

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "calendar/icaltermin.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The result of reading one calendar file. When `gueltig` is false only
+// `fehler` is set; a rejected file never yields part of its events.
+struct IcalDatei
+{
+    bool gueltig = false;
+    QString fehler;
+    QList<IcalTermin> termine;          // complete, not cancelled, in file order
+    QList<IcalTermin> abgesagteTermine; // complete and cancelled, in file order
+    QString quelle;                     // never empty when the file was accepted
+    QString kalenderName;               // X-WR-CALNAME, else PRODID; may be empty
+    bool quelleAusDatei = false;        // `quelle` came from X-EXPORT-QUELLE, not derived
+    QDateTime stichtag;                 // the export's cut-off, local; invalid when absent
+    QString umfang;                     // the export's scope, not interpreted
+    QStringList uebersprungen;          // one message per incomplete event, in file order
+};

@@ -1,0 +1,361 @@
+#include "calendar/icalparser.h"
+
+#include <QFile>
+#include <QStringDecoder>
+#include <QtGlobal>
+
+#include <algorithm>
+#include <optional>
+
+// The reader's messages are plain German on purpose: they come from the
+// file's contents, not from the program's interface.
+
+namespace {
+
+const QString meldungKeinAnfang = QStringLiteral("Die Datei beginnt nicht mit BEGIN:VCALENDAR.");
+const QString meldungKeinEnde = QStringLiteral("Die Datei endet nicht mit END:VCALENDAR - vermutlich unvollständig.");
+const QLatin1String kalenderAnfang("BEGIN:VCALENDAR");
+
+const QString formatMitZone = QStringLiteral("yyyyMMddTHHmmsst");
+
+bool zeilenende(QChar c)
+{
+    return c == QLatin1Char('\r') || c == QLatin1Char('\n');
+}
+
+bool fortsetzungszeichen(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t');
+}
+
+// Decides whether the first unfolded line, trimmed, begins with
+// BEGIN:VCALENDAR while the text arrives piece by piece, so that a large
+// file of another kind is refused after its first bytes. It follows the
+// unfolding rules of zeilenZusammenfuegen: every CR and LF ends a part (the
+// empty part between CR and LF is dropped like any empty line), and later
+// parts beginning with a blank or a tab still belong to the first line.
+class AnfangsPruefung
+{
+public:
+    std::optional<bool> weiter(QStringView stueck)
+    {
+        for (QChar c : stueck) {
+            if (zeilenende(c)) {
+                teilAnfang = true;
+                continue;
+            }
+            if (teilAnfang) {
+                teilAnfang = false;
+                if (zeileBegonnen) {
+                    if (fortsetzungszeichen(c))
+                        continue; // the fold character itself is dropped
+                    return entscheiden(); // a new line: the first one is complete
+                }
+                zeileBegonnen = true;
+            }
+            if (kopf.isEmpty() && c.isSpace())
+                continue; // leading white space goes with the trimming
+            kopf.append(c);
+            if (kopf.size() == kalenderAnfang.size())
+                return entscheiden(); // later text cannot change these characters
+        }
+        return std::nullopt;
+    }
+
+    bool entscheiden() const { return kopf == kalenderAnfang; }
+
+private:
+    bool teilAnfang = true;
+    bool zeileBegonnen = false;
+    QString kopf; // the first line from its first non-blank, at most 15 characters
+};
+
+QDateTime mitFormatLesen(const QString& wert, const QString& format)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 7, 0)
+    return QDateTime::fromString(wert, format, 1900);
+#else
+    // Before 6.7 the parser has no base-year argument; the dialect's years
+    // have four digits, which read the same either way.
+    return QDateTime::fromString(wert, format);
+#endif
+}
+
+int ziffern(const QString& s, int ab, int anzahl)
+{
+    int wert = 0;
+    for (int i = ab; i < ab + anzahl; ++i) {
+        const char16_t c = s.at(i).unicode();
+        if (c < u'0' || c > u'9')
+            return -1;
+        wert = wert * 10 + (c - u'0');
+    }
+    return wert;
+}
+
+// The dialect's own form "yyyyMMddTHHmmssZ" read by hand: Qt's format parser
+// gives the same result for it but costs most of the time of a large file.
+// Anything else, or an impossible date or time, goes to Qt's parser.
+QDateTime utcSchnellLesen(const QString& s)
+{
+    if (s.size() != 16 || s.at(8) != QLatin1Char('T') || s.at(15) != QLatin1Char('Z'))
+        return {};
+    const int jahr = ziffern(s, 0, 4), monat = ziffern(s, 4, 2), tag = ziffern(s, 6, 2);
+    const int stunde = ziffern(s, 9, 2), minute = ziffern(s, 11, 2), sekunde = ziffern(s, 13, 2);
+    if (jahr < 1 || monat < 0 || tag < 0 || stunde < 0 || minute < 0 || sekunde < 0)
+        return {};
+    const QDate datum(jahr, monat, tag);
+    const QTime zeit(stunde, minute, sekunde);
+    if (!datum.isValid() || !zeit.isValid())
+        return {};
+    return QDateTime(datum, zeit, Qt::UTC);
+}
+
+struct Kalendereigenschaften
+{
+    QString prodid;
+    QString name;
+    QString quelle;
+};
+
+void terminEigenschaft(IcalTermin& t, const QString& name, const QString& wert)
+{
+    if (name == QLatin1String("UID"))
+        t.uid = wert.trimmed();
+    else if (name == QLatin1String("DTSTART"))
+        t.start = IcalParser::zeitstempelLesen(wert);
+    else if (name == QLatin1String("DTEND"))
+        t.ende = IcalParser::zeitstempelLesen(wert);
+    else if (name == QLatin1String("SUMMARY"))
+        t.titel = IcalParser::demaskieren(wert);
+    else if (name == QLatin1String("LOCATION"))
+        t.ort = IcalParser::demaskieren(wert);
+    else if (name == QLatin1String("DESCRIPTION"))
+        t.beschreibung = IcalParser::demaskieren(wert);
+    else if (name == QLatin1String("CATEGORIES"))
+        t.kategorie = IcalParser::demaskieren(wert);
+    else if (name == QLatin1String("LAST-MODIFIED"))
+        t.geaendert = IcalParser::zeitstempelLesen(wert);
+    else if (name == QLatin1String("STATUS"))
+        t.abgesagt = QStringView(wert).trimmed().compare(QLatin1String("CANCELLED"), Qt::CaseInsensitive) == 0;
+    else if (name == QLatin1String("X-SERIE-ID"))
+        t.serieKennung = wert.trimmed();
+    else if (name == QLatin1String("X-SERIE-MUSTER"))
+        t.serieMuster = wert.trimmed();
+}
+
+void kalenderEigenschaft(IcalDatei& d, Kalendereigenschaften& k, const QString& name, const QString& wert)
+{
+    if (name == QLatin1String("PRODID"))
+        k.prodid = IcalParser::demaskieren(wert);
+    else if (name == QLatin1String("X-WR-CALNAME"))
+        k.name = IcalParser::demaskieren(wert);
+    else if (name == QLatin1String("X-EXPORT-QUELLE"))
+        k.quelle = wert.trimmed();
+    else if (name == QLatin1String("X-EXPORT-UMFANG"))
+        d.umfang = wert.trimmed();
+    else if (name == QLatin1String("X-EXPORT-STICHTAG"))
+        d.stichtag = IcalParser::zeitstempelLesen(wert);
+}
+
+void terminAbschliessen(IcalDatei& d, const IcalTermin& t, int nummer)
+{
+    QStringList fehlend;
+    if (t.uid.isEmpty())
+        fehlend << QStringLiteral("UID");
+    if (!t.start.isValid())
+        fehlend << QStringLiteral("DTSTART");
+    if (!t.ende.isValid())
+        fehlend << QStringLiteral("DTEND");
+    if (t.titel.isEmpty())
+        fehlend << QStringLiteral("SUMMARY");
+    if (!fehlend.isEmpty())
+        d.uebersprungen << QStringLiteral("Termin %1: fehlende Angabe(n) %2")
+                               .arg(QString::number(nummer), fehlend.join(QStringLiteral(", ")));
+    else if (t.abgesagt)
+        d.abgesagteTermine.append(t);
+    else
+        d.termine.append(t);
+}
+
+// The text after the last "@" of the first UID that has one.
+QString quelleAusUids(const IcalDatei& d)
+{
+    for (const QList<IcalTermin>* liste : {&d.termine, &d.abgesagteTermine}) {
+        for (const IcalTermin& t : *liste) {
+            const qsizetype at = t.uid.lastIndexOf(QLatin1Char('@'));
+            if (at < 0)
+                continue;
+            const QString rest = t.uid.mid(at + 1).trimmed();
+            if (!rest.isEmpty())
+                return rest;
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+IcalDatei IcalParser::ausDateiLesen(const QString& pfad)
+{
+    IcalDatei d;
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly)) {
+        d.fehler = datei.errorString();
+        return d;
+    }
+    // Only the start is read until it shows a calendar.
+    constexpr qint64 stueckGroesse = 64 * 1024;
+    const QByteArray bom("\xEF\xBB\xBF");
+    QByteArray bytes;
+    QStringDecoder dekodierer(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    AnfangsPruefung pruefung;
+    std::optional<bool> kalender;
+    while (!kalender) {
+        QByteArray stueck = datei.read(stueckGroesse);
+        if (stueck.isEmpty())
+            break;
+        const bool erstesStueck = bytes.isEmpty();
+        bytes += stueck;
+        if (erstesStueck && stueck.startsWith(bom))
+            stueck.remove(0, bom.size());
+        kalender = pruefung.weiter(QString(dekodierer.decode(stueck)));
+    }
+    if (kalender == false) {
+        d.fehler = meldungKeinAnfang;
+        return d;
+    }
+    bytes += datei.readAll();
+    if (bytes.startsWith(bom))
+        bytes.remove(0, bom.size());
+    return ausTextLesen(QString::fromUtf8(bytes));
+}
+
+QStringList IcalParser::zeilenZusammenfuegen(const QString& text)
+{
+    // Every CR and every LF ends a part. A CR LF pair thus leaves an empty
+    // part between them, which is dropped like every empty line, so this
+    // gives the same lines as turning CR LF and lone CR into LF first.
+    QStringList zeilen;
+    const qsizetype laenge = text.size();
+    const auto teil = [&](qsizetype von, qsizetype bis) {
+        if (bis == von)
+            return;
+        if (fortsetzungszeichen(text.at(von)) && !zeilen.isEmpty())
+            zeilen.last().append(QStringView(text).mid(von + 1, bis - von - 1));
+        else
+            zeilen.append(text.mid(von, bis - von));
+    };
+    qsizetype anfang = 0;
+    for (qsizetype i = 0; i < laenge; ++i) {
+        if (zeilenende(text.at(i))) {
+            teil(anfang, i);
+            anfang = i + 1;
+        }
+    }
+    teil(anfang, laenge);
+    return zeilen;
+}
+
+QString IcalParser::demaskieren(const QString& wert)
+{
+    if (!wert.contains(QLatin1Char('\\')))
+        return wert;
+    QString ergebnis;
+    ergebnis.reserve(wert.size());
+    const qsizetype laenge = wert.size();
+    for (qsizetype i = 0; i < laenge; ++i) {
+        const QChar c = wert.at(i);
+        if (c == QLatin1Char('\\') && i + 1 < laenge) {
+            const QChar folgt = wert.at(++i);
+            ergebnis.append((folgt == QLatin1Char('n') || folgt == QLatin1Char('N')) ? QChar(u'\n') : folgt);
+        } else {
+            ergebnis.append(c);
+        }
+    }
+    return ergebnis;
+}
+
+QDateTime IcalParser::zeitstempelLesen(const QString& wert)
+{
+    const QString text = wert.trimmed();
+    QDateTime zeit = utcSchnellLesen(text);
+    if (!zeit.isValid())
+        zeit = mitFormatLesen(text, formatMitZone);
+    // Without a zone letter the same clock reading counts as UTC. It is read
+    // with a "Z" added rather than as local time first: a local reading
+    // would refuse the hour that the switch to summer time skips, although
+    // that hour exists in UTC. A last digit keeps the added letter from
+    // completing some other zone text.
+    if (!zeit.isValid() && !text.isEmpty() && text.back().isDigit())
+        zeit = mitFormatLesen(text + QLatin1Char('Z'), formatMitZone);
+    return zeit.isValid() ? zeit.toLocalTime() : QDateTime();
+}
+
+IcalDatei IcalParser::ausTextLesen(const QString& text)
+{
+    IcalDatei d;
+    const QStringList zeilen = zeilenZusammenfuegen(text);
+    if (zeilen.isEmpty() || !QStringView(zeilen.first()).trimmed().startsWith(kalenderAnfang)) {
+        d.fehler = meldungKeinAnfang;
+        return d;
+    }
+    const bool endeDa = std::any_of(zeilen.cbegin(), zeilen.cend(), [](const QString& z) {
+        return QStringView(z).trimmed().startsWith(QLatin1String("END:VCALENDAR"));
+    });
+    if (!endeDa) {
+        d.fehler = meldungKeinEnde;
+        return d;
+    }
+
+    Kalendereigenschaften kalender;
+    IcalTermin aktuell;
+    int zaehler = 0;
+    bool imTermin = false;
+    for (const QString& zeile : zeilen) {
+        const QStringView getrimmt = QStringView(zeile).trimmed();
+        if (getrimmt == QLatin1String("BEGIN:VEVENT")) {
+            // An unfinished event before is dropped without a message.
+            aktuell = IcalTermin();
+            ++zaehler;
+            imTermin = true;
+            continue;
+        }
+        if (getrimmt == QLatin1String("END:VEVENT")) {
+            // The record stays as it is: a second END appends it again.
+            terminAbschliessen(d, aktuell, zaehler);
+            imTermin = false;
+            continue;
+        }
+        const qsizetype doppelpunkt = zeile.indexOf(QLatin1Char(':'));
+        if (doppelpunkt <= 0)
+            continue;
+        QStringView name = QStringView(zeile).left(doppelpunkt);
+        const qsizetype semikolon = name.indexOf(QLatin1Char(';'));
+        if (semikolon >= 0)
+            name = name.left(semikolon);
+        name = name.trimmed();
+        if (name.isEmpty())
+            continue;
+        const QString eigenschaft = name.toString().toUpper();
+        const QString wert = zeile.mid(doppelpunkt + 1);
+        if (imTermin)
+            terminEigenschaft(aktuell, eigenschaft, wert);
+        else
+            kalenderEigenschaft(d, kalender, eigenschaft, wert);
+    }
+
+    if (!kalender.quelle.isEmpty()) {
+        d.quelle = kalender.quelle;
+        d.quelleAusDatei = true;
+    } else {
+        d.quelle = quelleAusUids(d);
+        if (d.quelle.isEmpty())
+            d.quelle = kalender.prodid;
+        if (d.quelle.isEmpty())
+            d.quelle = QStringLiteral("unbekannt");
+    }
+    d.kalenderName = kalender.name.isEmpty() ? kalender.prodid : kalender.name;
+    d.gueltig = true;
+    return d;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "calendar/icaldatei.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+// Reads calendar files of the export dialect the congregation's
+// administration writes: single events with UTC times, no recurrence rules,
+// series only as labels, the source, scope and cut-off of the export as
+// calendar properties. No state, no database; every failure comes back in
+// `IcalDatei::gueltig` and `fehler` or as an invalid time.
+class IcalParser
+{
+public:
+    // A file that cannot be opened gives Qt's file error text; anything that
+    // does not start like a calendar is refused before the rest is read.
+    static IcalDatei ausDateiLesen(const QString& pfad);
+    static IcalDatei ausTextLesen(const QString& text);
+    // The unfolded, non-empty lines: a line beginning with a blank or a tab
+    // continues the one before it, less that first character.
+    static QStringList zeilenZusammenfuegen(const QString& text);
+    // Backslash-n gives a line feed, a backslash before any other character
+    // gives that character; a trailing backslash stays.
+    static QString demaskieren(const QString& wert);
+    // A UTC time "yyyyMMddTHHmmss" with or without "Z", in local time;
+    // anything else gives an invalid time.
+    static QDateTime zeitstempelLesen(const QString& wert);
+};
