@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QString>
 
+class Database;
 class QTranslator;
 
 // Runs the whole program and returns the process exit code: 0 after a normal
@@ -27,15 +28,26 @@ public:
     static bool datenbankUebernehmen(const QString& datenbankpfad);
 
     // Copies the database file into "sicherungen" of `datenordner` as
-    // "vesperon_<yyyyMMdd-HHmmss of jetzt>.sqlite3". The path of the copy, or
-    // empty (with a warning) when the name is taken or the copy failed. Only
-    // when the database file exists.
+    // "vesperon_<yyyyMMdd-HHmmss of jetzt>.sqlite3", together with its
+    // "-journal" (under the backup's name with "-journal") when a killed run
+    // left one. The path of the copy, or empty (with a warning) when the name
+    // is taken or a copy failed. Only when the database file exists.
     static QString sicherungAnlegen(const QString& datenordner, const QString& datenbankpfad,
                                     const QDateTime& jetzt);
 
-    // Deletes the oldest backups by name until five remain; only files that
-    // match "vesperon_*.sqlite3" count, nothing else is touched.
-    static void sicherungenAusduennen(const QString& datenordner);
+    // Deletes the oldest backups by name (each with its journal) until five
+    // remain; only files that match "vesperon_*.sqlite3" count, nothing else
+    // is touched. `behalten` (a backup's path) is never deleted.
+    static void sicherungenAusduennen(const QString& datenordner, const QString& behalten = QString());
+
+    // The newest backup by name that holds user data; empty when none does.
+    static QString neuesteSicherungMitInhalt(const QString& datenordner);
+
+    // After the database has opened: prunes the backups when this start made
+    // one and the file is sound, keeping the newest backup with user data
+    // while the open file holds none. Returns the warning for the operator
+    // (damaged file, or data only in a backup), or empty.
+    static QString sicherungenPflegen(Database& datenbank, const QString& datenordner, bool neueSicherung);
 
     // Loads the program catalogue of `sprache` into `uebersetzer` and installs
     // it. True for German, which needs none; false (with a warning) when the
