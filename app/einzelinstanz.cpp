@@ -37,12 +37,6 @@ constexpr int antwortSchrittMs = 100;
 // accepts at once, a missing one refuses at once.
 constexpr int lebenszeichenMs = 1000;
 
-constexpr QFileDevice::Permissions nurEigentuemer =
-        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
-constexpr QFileDevice::Permissions fremdeRechte = QFileDevice::ReadGroup | QFileDevice::WriteGroup
-                                                  | QFileDevice::ExeGroup | QFileDevice::ReadOther
-                                                  | QFileDevice::WriteOther | QFileDevice::ExeOther;
-
 QString sperrdateiIn(const QString& datenordner)
 {
     return QDir(datenordner).filePath(QStringLiteral("vesperon.lock"));
@@ -56,6 +50,12 @@ QString servernameFuer(const QString& datenordner)
 }
 
 #ifdef Q_OS_UNIX
+constexpr QFileDevice::Permissions nurEigentuemer =
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+constexpr QFileDevice::Permissions fremdeRechte = QFileDevice::ReadGroup | QFileDevice::WriteGroup
+                                                  | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                                                  | QFileDevice::WriteOther | QFileDevice::ExeOther;
+
 // A folder that belongs to this user and that nobody else may enter.
 bool istPrivaterOrdner(const QString& ordner)
 {

@@ -11,6 +11,7 @@
 #include <QLockFile>
 #include <QPointer>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSysInfo>
 #include <QTemporaryDir>
@@ -216,6 +217,51 @@ private slots:
                  QFileDevice::Permissions());
         QVERIFY(QFileInfo::exists(instanz.serveradresse));
         QCOMPARE(QFileInfo(instanz.serveradresse).fileName(), instanz.servername);
+    }
+
+    // The runtime folder is used only when it is this user's alone; a
+    // server that cannot listen still holds the claim and says why in the
+    // operations log.
+    void laufzeitordner_data()
+    {
+        QTest::addColumn<bool>("privat");
+        QTest::addColumn<bool>("blockiert");
+        QTest::newRow("privat") << true << false;
+        QTest::newRow("fuer alle offen") << false << false;
+        QTest::newRow("Serverordner ist eine Datei") << true << true;
+    }
+
+    void laufzeitordner()
+    {
+        QFETCH(bool, privat);
+        QFETCH(bool, blockiert);
+        QTemporaryDir daten;
+        QTemporaryDir laufzeit;
+        QVERIFY(QFile::setPermissions(laufzeit.path(), privat ? QFileDevice::Permissions(0x7000)
+                                                              : QFileDevice::Permissions(0x7777)));
+        const QByteArray vorher = qgetenv("XDG_RUNTIME_DIR");
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(laufzeit.path()));
+        EinzelInstanz instanz(daten.path());
+        if (vorher.isNull())
+            qunsetenv("XDG_RUNTIME_DIR");
+        else
+            qputenv("XDG_RUNTIME_DIR", vorher);
+
+        const QString erwartet = QDir(privat ? laufzeit.path() : daten.path()).filePath(QStringLiteral("lumenvia-instanz"));
+        QCOMPARE(QFileInfo(instanz.serveradresse).absolutePath(), erwartet);
+        if (blockiert) {
+            QFile f(erwartet);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression(QStringLiteral("^Einzelinstanz: Verbindung .* nicht moeglich: ")));
+        }
+        QVERIFY(instanz.beanspruchen());
+        const QByteArray protokoll = [&] {
+            QFile f(QDir(daten.path()).filePath(QStringLiteral("betriebsprotokoll.txt")));
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }();
+        QCOMPARE(protokoll.contains("[Einzelinstanz]  Verbindung "), blockiert);
+        QCOMPARE(QFileInfo(instanz.serveradresse).exists(), !blockiert);
     }
 
     // A lock that cannot be taken at all is no running instance: the reason
