@@ -8,8 +8,8 @@ class Database;
 class QTranslator;
 
 // Runs the whole program and returns the process exit code: 0 after a normal
-// end or after handing over to a running instance, 1 when the database cannot
-// be opened or migrated.
+// end or after handing over to a running instance, 1 when the data folder
+// cannot be locked or the database cannot be opened, written or migrated.
 int qMain(int argc, char** argv);
 
 // The steps of the start that work on files and catalogues, apart from the

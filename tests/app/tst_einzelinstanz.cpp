@@ -21,7 +21,9 @@
 
 #include <memory>
 
+#ifdef Q_OS_UNIX
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -201,6 +203,9 @@ private slots:
     // also when a folder of that name was left too open.
     void serverordnerNurFuerDenNutzer()
     {
+#ifndef Q_OS_UNIX
+        QSKIP("the socket folder exists only on Unix");
+#else
         QTemporaryDir ordner;
         EinzelInstanz instanz(ordner.path());
         const QString serverordner = QFileInfo(instanz.serveradresse).absolutePath();
@@ -217,6 +222,7 @@ private slots:
                  QFileDevice::Permissions());
         QVERIFY(QFileInfo::exists(instanz.serveradresse));
         QCOMPARE(QFileInfo(instanz.serveradresse).fileName(), instanz.servername);
+#endif
     }
 
     // The runtime folder is used only when it is this user's alone; a
@@ -235,6 +241,9 @@ private slots:
     {
         QFETCH(bool, privat);
         QFETCH(bool, blockiert);
+#ifndef Q_OS_UNIX
+        QSKIP("the runtime folder exists only on Unix");
+#endif
         QTemporaryDir daten;
         QTemporaryDir laufzeit;
         QVERIFY(QFile::setPermissions(laufzeit.path(), privat ? QFileDevice::Permissions(0x7000)
