@@ -1,13 +1,21 @@
 #include "app/einzelinstanz.h"
 
 #include "app/monotonuhr.h"
+#include "app/betriebsprotokoll.h"
 
 #include <QCryptographicHash>
 #include <QDebug>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QRegularExpression>
+#include <QSysInfo>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 #ifdef Q_OS_WIN
 #ifndef NOMINMAX
@@ -25,6 +33,9 @@ const QByteArray VERSION_PRAEFIX = QByteArrayLiteral("version=");
 
 constexpr int antwortHoechstMs = 1500;
 constexpr int antwortSchrittMs = 100;
+// Whether anyone serves the name of a lock's owner: a listening server
+// accepts at once, a missing one refuses at once.
+constexpr int lebenszeichenMs = 1000;
 
 QString sperrdateiIn(const QString& datenordner)
 {
@@ -38,12 +49,66 @@ QString servernameFuer(const QString& datenordner)
     return QStringLiteral("Lumenvia-") + QString::fromLatin1(hash.left(16));
 }
 
+#ifdef Q_OS_UNIX
+constexpr QFileDevice::Permissions nurEigentuemer =
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+constexpr QFileDevice::Permissions fremdeRechte = QFileDevice::ReadGroup | QFileDevice::WriteGroup
+                                                  | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                                                  | QFileDevice::WriteOther | QFileDevice::ExeOther;
+
+// A folder that belongs to this user and that nobody else may enter.
+bool istPrivaterOrdner(const QString& ordner)
+{
+    const QFileInfo info(ordner);
+    return info.isDir() && !info.isSymLink() && info.ownerId() == ::geteuid()
+           && (info.permissions() & fremdeRechte) == 0;
+}
+
+// The socket lives in a folder of its own, in the user's runtime folder when
+// the system provides a private one, else in the data folder. A name in the
+// shared temporary folder could be bound first by another user, who would
+// then receive every later start's hand-over.
+QString serveradresseFuer(const QString& datenordner, const QString& name)
+{
+    const QString laufzeit = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    const QString basis = !laufzeit.isEmpty() && istPrivaterOrdner(laufzeit) ? laufzeit
+                                                                              : QDir(datenordner).absolutePath();
+    return QDir(QDir(basis).filePath(QStringLiteral("lumenvia-instanz"))).filePath(name);
+}
+
+// Creates the socket's folder for this user alone, or tightens one that is
+// too open; false when it is not this user's.
+bool serverordnerVorbereiten(const QString& adresse)
+{
+    const QString ordner = QFileInfo(adresse).absolutePath();
+    if (!QFileInfo::exists(ordner))
+        QDir().mkdir(ordner, nurEigentuemer);
+    const QFileInfo info(ordner);
+    if (!info.isDir() || info.isSymLink() || info.ownerId() != ::geteuid())
+        return false;
+    if ((info.permissions() & fremdeRechte) != 0)
+        QFile::setPermissions(ordner, nurEigentuemer);
+    return istPrivaterOrdner(ordner);
+}
+#else
+QString serveradresseFuer(const QString&, const QString& name)
+{
+    return name;
+}
+
+bool serverordnerVorbereiten(const QString&)
+{
+    return true;
+}
+#endif
+
 } // namespace
 
 EinzelInstanz::EinzelInstanz(const QString& datenordner, QObject* parent)
     : QObject(parent)
     , sperrdateiPfad(sperrdateiIn(datenordner))
     , servername(servernameFuer(datenordner))
+    , serveradresse(serveradresseFuer(datenordner, servername))
     , sperre(sperrdateiPfad)
 {
     // Never stale by age: a running instance may hold the lock for days. A
@@ -60,21 +125,111 @@ EinzelInstanz::~EinzelInstanz()
 
 bool EinzelInstanz::beanspruchen()
 {
-    if (!sperre.tryLock(0))
+    anspruchsfehler.clear();
+    if (!sperreNehmen())
         return false;
 
     server = new QLocalServer(this);
-    // A crashed instance leaves its registration behind; holding the lock
-    // proves that nobody else serves under this name any more.
-    QLocalServer::removeServer(servername);
-    server->setSocketOptions(QLocalServer::UserAccessOption);
-    if (server->listen(servername)) {
-        connect(server, &QLocalServer::newConnection, this, &EinzelInstanz::verbindungenAnnehmen);
+    QString grund;
+    if (!serverordnerVorbereiten(serveradresse)) {
+        grund = QStringLiteral("Ordner %1 gehoert nicht diesem Benutzer").arg(QFileInfo(serveradresse).absolutePath());
     } else {
-        qWarning().noquote() << "Einzelinstanz: Verbindung" << servername << "nicht moeglich:"
-                             << server->errorString();
+        // A crashed instance leaves its socket file behind; holding the lock
+        // proves that nobody else serves under this name any more.
+        QLocalServer::removeServer(serveradresse);
+        server->setSocketOptions(QLocalServer::UserAccessOption);
+        if (server->listen(serveradresse))
+            connect(server, &QLocalServer::newConnection, this, &EinzelInstanz::verbindungenAnnehmen);
+        else
+            grund = server->errorString();
+    }
+    if (!grund.isEmpty()) {
+        qWarning().noquote() << "Einzelinstanz: Verbindung" << servername << "nicht moeglich:" << grund;
+        protokollieren(QStringLiteral("Verbindung %1 nicht moeglich: %2 - spaetere Starts erreichen dieses "
+                                      "Fenster nicht.")
+                               .arg(serveradresse, grund));
     }
     return true;
+}
+
+bool EinzelInstanz::sperreNehmen()
+{
+    if (sperre.tryLock(0))
+        return true;
+    if (sperre.error() == QLockFile::LockFailedError && fremdeSperreEntfernen() && sperre.tryLock(0))
+        return true;
+
+    // Held by a live instance: the caller hands over. Anything else (the
+    // lock file cannot be made at all) is a failure of its own, which a
+    // hand-over would only hide behind "already open".
+    const QFileInfo ordner(QFileInfo(sperrdateiPfad).absolutePath());
+    if (sperre.error() != QLockFile::LockFailedError || !ordner.isDir() || !ordner.isWritable())
+        anspruchsfehler = sperrfehlerBeschreiben();
+    return false;
+}
+
+QString EinzelInstanz::sperrfehlerBeschreiben() const
+{
+    const QFileInfo ordner(QFileInfo(sperrdateiPfad).absolutePath());
+    if (ordner.exists() && !ordner.isDir())
+        return QStringLiteral("Der Datenordner %1 ist eine Datei, kein Ordner.").arg(ordner.absoluteFilePath());
+    if (!ordner.exists())
+        return QStringLiteral("Der Datenordner %1 fehlt und konnte nicht angelegt werden.")
+                .arg(ordner.absoluteFilePath());
+    if (!ordner.isWritable())
+        return QStringLiteral("Der Datenordner %1 ist schreibgeschützt.").arg(ordner.absoluteFilePath());
+    return QStringLiteral("Die Sperrdatei %1 konnte nicht angelegt werden.").arg(sperrdateiPfad);
+}
+
+// A data folder brought over from another computer can carry that
+// computer's lock file. Its process cannot be checked from here, so the lock
+// never looks stale and would keep the user out for good. When nobody
+// answers on this computer's local server, no instance here holds the folder.
+bool EinzelInstanz::fremdeSperreEntfernen()
+{
+    qint64 pid = 0;
+    QString rechner;
+    QString programm;
+    if (!sperre.getLockInfo(&pid, &rechner, &programm))
+        return false;
+    if (rechner.isEmpty() || rechner == QSysInfo::machineHostName())
+        return false;
+    if (serverAntwortet() || !sperre.removeStaleLockFile())
+        return false;
+    const QString text = QStringLiteral("Sperrdatei des Rechners \"%1\" (Prozess %2) entfernt: auf diesem Rechner "
+                                        "laeuft keine Instanz fuer diesen Datenordner.")
+                                 .arg(rechner)
+                                 .arg(pid);
+    qWarning().noquote() << "Einzelinstanz:" << text;
+    protokollieren(text);
+    return true;
+}
+
+bool EinzelInstanz::serverAntwortet() const
+{
+    QLocalSocket socket;
+    const bool verbunden = verbinden(socket, lebenszeichenMs);
+    socket.abort();
+    return verbunden;
+}
+
+bool EinzelInstanz::verbinden(QLocalSocket& socket, int zeitlimitMs) const
+{
+#ifdef Q_OS_UNIX
+    // A socket in a folder that is not this user's own may have been put
+    // there by someone else: nothing is sent to it.
+    if (!istPrivaterOrdner(QFileInfo(serveradresse).absolutePath()))
+        return false;
+#endif
+    socket.connectToServer(serveradresse, QIODevice::ReadWrite);
+    return socket.waitForConnected(zeitlimitMs);
+}
+
+void EinzelInstanz::protokollieren(const QString& text) const
+{
+    // The operations log lies beside the database, which is in the same
+    // folder as the lock file.
+    Betriebsprotokoll::schreiben(sperrdateiPfad, QStringLiteral("Einzelinstanz"), text);
 }
 
 void EinzelInstanz::verbindungenAnnehmen()
@@ -107,8 +262,7 @@ bool EinzelInstanz::laufendeAufrufen(int zeitlimitMs)
     laufendeVersion.clear();
 
     QLocalSocket socket;
-    socket.connectToServer(servername, QIODevice::ReadWrite);
-    if (!socket.waitForConnected(zeitlimitMs))
+    if (!verbinden(socket, zeitlimitMs))
         return false;
 
     socket.write(BITTE_ZEIGEN + VERSION_PRAEFIX + eigeneVersion.toUtf8() + '\n');

@@ -24,6 +24,10 @@ public:
 
     // Takes the lock without waiting and starts the local server. True: this
     // process is the instance (also when the server could not listen).
+    // False: either a live instance of this computer holds the lock
+    // (`anspruchsfehler` stays empty) or the lock cannot be taken at all
+    // (`anspruchsfehler` says why). A lock file written on another computer,
+    // with no instance answering here, is removed once and the claim repeated.
     bool beanspruchen();
 
     // Asks the running instance to show itself and reads its version into
@@ -41,6 +45,14 @@ public:
     // lower-cased absolute folder path: the same folder gives the same name
     // however it is written.
     const QString servername;
+    // Where the local server listens. On Unix a socket file in a folder only
+    // this user may enter, so that no other user can take the name and
+    // receive the hand-over; on Windows the (per-user) pipe name.
+    const QString serveradresse;
+    // Why the lock could not be taken (read-only data folder, data folder is
+    // a file, ...); empty after a successful claim and when a live instance
+    // holds the lock.
+    QString anspruchsfehler;
     // This program's version: sent with the request and given as the answer.
     QString eigeneVersion;
     // The running instance's version as read by `laufendeAufrufen`; empty when
@@ -53,6 +65,14 @@ signals:
 
 private:
     void verbindungenAnnehmen();
+    bool sperreNehmen();
+    bool fremdeSperreEntfernen();
+    bool serverAntwortet() const;
+    // Connects `socket` to the running instance's server; false when it is
+    // not reached within the limit or its folder is not this user's own.
+    bool verbinden(QLocalSocket& socket, int zeitlimitMs) const;
+    QString sperrfehlerBeschreiben() const;
+    void protokollieren(const QString& text) const;
     void anfrageLesen(QLocalSocket* socket);
 
     QLockFile sperre;

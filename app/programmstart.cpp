@@ -2,6 +2,7 @@
 
 #include "app/monotonuhr.h"
 
+#include "app/betriebsprotokoll.h"
 #include "app/einzelinstanz.h"
 #include "database/database.h"
 #include "media/mediaimporter.h"
@@ -33,6 +34,7 @@ const QString programmversion = QStringLiteral(LUMENVIA_VERSION);
 const QString versionsbezeichnung = QStringLiteral(LUMENVIA_VERSION " Beta");
 const QString datenbankdatei = QStringLiteral("vesperon.sqlite3");
 const QString sicherungsordner = QStringLiteral("sicherungen");
+const QString journalEndung = QStringLiteral("-journal");
 
 constexpr int behalteneSicherungen = 5;
 constexpr qint64 splashMindestMs = 1200;
@@ -56,6 +58,35 @@ void hinweisZeigen(QMessageBox::Icon symbol, const QString& titel, const QString
     QMessageBox box(symbol, titel, text, QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
     box.exec();
+}
+
+bool fehlerboxenErlaubt()
+{
+    return qEnvironmentVariable("VESPERON_NO_GUI_ERRORS").isEmpty();
+}
+
+// The start cannot go on: the reason goes to the message log, the operations
+// log (where the data folder allows it) and, unless suppressed, to a box.
+void oeffnenFehlgeschlagen(const QString& datenbankpfad, const QString& fehler)
+{
+    qCritical().noquote() << "Datenbank konnte nicht geoeffnet werden:" << fehler;
+    Betriebsprotokoll::schreiben(datenbankpfad, QStringLiteral("Programmstart"),
+                                 QStringLiteral("Datenbank konnte nicht geoeffnet werden: %1").arg(fehler));
+    if (fehlerboxenErlaubt()) {
+        hinweisZeigen(QMessageBox::Critical, produktname,
+                      Programmstart::tr("Datenbank konnte nicht geoeffnet werden:\n%1").arg(fehler));
+    }
+}
+
+// A damaged catalogue, or one that lost everything while a backup still has
+// it: the operator learns where the backups are; nothing is pruned that
+// could still be needed.
+void zustandMelden(const QString& datenbankpfad, const QString& warnung)
+{
+    qWarning().noquote() << warnung;
+    Betriebsprotokoll::schreiben(datenbankpfad, QStringLiteral("Datenbank"), warnung);
+    if (fehlerboxenErlaubt())
+        hinweisZeigen(QMessageBox::Warning, produktname, warnung);
 }
 
 // A later start: the running instance is asked to come forward, the operator
@@ -162,22 +193,87 @@ QString Programmstart::sicherungAnlegen(const QString& datenordner, const QStrin
         qWarning().noquote() << "Datenbanksicherung konnte nicht angelegt werden:" << pfad;
         return {};
     }
+
+    // A run killed while writing leaves the journal of its unfinished change
+    // beside the file, and the file itself may already hold part of that
+    // change. Only the two together give the last committed state: SQLite
+    // rolls the change back when the pair is opened.
+    const QString journal = datenbankpfad + journalEndung;
+    if (QFileInfo::exists(journal)) {
+        if (!QFile::copy(journal, pfad + journalEndung)) {
+            QFile::remove(pfad);
+            qWarning().noquote() << "Datenbanksicherung konnte nicht angelegt werden:" << pfad + journalEndung;
+            return {};
+        }
+        const QString text = QStringLiteral("Neben der Datenbank lag das Journal eines abgebrochenen "
+                                            "Schreibvorgangs; es wurde als %1 mitgesichert. Beide Dateien "
+                                            "zusammen ergeben den zuletzt gespeicherten Stand.")
+                                     .arg(pfad + journalEndung);
+        qInfo().noquote() << text;
+        Betriebsprotokoll::schreiben(datenbankpfad, QStringLiteral("Sicherung"), text);
+    }
     qInfo().noquote() << "Datenbanksicherung angelegt:" << pfad;
     return pfad;
 }
 
-void Programmstart::sicherungenAusduennen(const QString& datenordner)
+void Programmstart::sicherungenAusduennen(const QString& datenordner, const QString& behalten)
 {
     const QDir ordner(QDir(datenordner).filePath(sicherungsordner));
     const QFileInfoList sicherungen = ordner.entryInfoList({QStringLiteral("vesperon_*.sqlite3")},
                                                            QDir::Files | QDir::CaseSensitive, QDir::Name);
     // Each file is tried once: a backup that cannot be deleted still counts
-    // as gone, so no more than the surplus is ever removed.
-    for (qsizetype i = 0; sicherungen.size() - i > behalteneSicherungen; ++i) {
+    // as gone, so no more than the surplus is ever removed. The backup to be
+    // kept stays whatever its age and counts among the five.
+    qsizetype uebrig = sicherungen.size();
+    for (qsizetype i = 0; i < sicherungen.size() && uebrig > behalteneSicherungen; ++i) {
         const QString pfad = sicherungen.at(i).absoluteFilePath();
+        if (!behalten.isEmpty() && pfad == QFileInfo(behalten).absoluteFilePath())
+            continue;
         if (!QFile::remove(pfad))
             qWarning().noquote() << "Alte Sicherung konnte nicht entfernt werden:" << pfad;
+        QFile::remove(pfad + journalEndung);
+        --uebrig;
     }
+}
+
+QString Programmstart::neuesteSicherungMitInhalt(const QString& datenordner)
+{
+    const QDir ordner(QDir(datenordner).filePath(sicherungsordner));
+    const QFileInfoList sicherungen = ordner.entryInfoList({QStringLiteral("vesperon_*.sqlite3")},
+                                                           QDir::Files | QDir::CaseSensitive,
+                                                           QDir::Name | QDir::Reversed);
+    for (const QFileInfo& sicherung : sicherungen) {
+        if (Database::dateiEnthaeltNutzerdaten(sicherung.absoluteFilePath()))
+            return sicherung.absoluteFilePath();
+    }
+    return {};
+}
+
+QString Programmstart::sicherungenPflegen(Database& datenbank, const QString& datenordner, bool neueSicherung)
+{
+    const QString ordner = QDir::toNativeSeparators(QDir(datenordner).filePath(sicherungsordner));
+    const QString befund = datenbank.schnellpruefung();
+    if (befund != QLatin1String("ok")) {
+        return tr("Die Datenbank ist beschädigt (SQLite meldet: %1).\n\n"
+                  "Lumenvia öffnet sie trotzdem, löscht aber keine Sicherung, solange sie beschädigt ist. "
+                  "Die Sicherungen liegen im Ordner „sicherungen“:\n%2")
+                .arg(befund, ordner);
+    }
+
+    // An emptied catalogue (a file cut to 0 bytes is recreated empty) must
+    // not push the last copy of the user's data out, however often it starts.
+    QString mitInhalt;
+    if (!datenbank.enthaeltNutzerdaten())
+        mitInhalt = neuesteSicherungMitInhalt(datenordner);
+    if (neueSicherung)
+        sicherungenAusduennen(datenordner, mitInhalt);
+    if (mitInhalt.isEmpty())
+        return {};
+    return tr("Die Datenbank enthält keine eigenen Daten, die Sicherung „%1“ aber schon.\n\n"
+              "Lumenvia behält diese Sicherung, bis wieder Daten in der Datenbank stehen. Um den früheren Stand "
+              "zurückzuholen, beenden Sie Lumenvia und kopieren Sie die Sicherung als „vesperon.sqlite3“ in den "
+              "Datenordner. Sie liegt im Ordner „sicherungen“:\n%2")
+            .arg(QFileInfo(mitInhalt).fileName(), ordner);
 }
 
 bool Programmstart::programmUebersetzungInstallieren(QTranslator& uebersetzer, const QString& sprache)
@@ -233,14 +329,19 @@ int qMain(int argc, char** argv)
     const QString datenordner = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QDir().mkpath(datenordner);
 
+    const QString datenbankpfad = QDir(datenordner).filePath(datenbankdatei);
+
     EinzelInstanz instanz(datenordner);
     instanz.eigeneVersion = programmversion;
     if (!instanz.beanspruchen()) {
+        if (!instanz.anspruchsfehler.isEmpty()) {
+            oeffnenFehlgeschlagen(datenbankpfad, instanz.anspruchsfehler);
+            return 1;
+        }
         anLaufendeUebergeben(instanz, splash);
         return 0;
     }
 
-    const QString datenbankpfad = QDir(datenordner).filePath(datenbankdatei);
     Programmstart::datenbankUebernehmen(datenbankpfad);
     const QString thumbnailOrdner = QDir(datenordner).filePath(QStringLiteral("thumbnails"));
 
@@ -249,23 +350,20 @@ int qMain(int argc, char** argv)
 
     // The copy is made before opening, so it holds the state before this
     // start's migration pass. Old copies are pruned only once the database has
-    // opened: a file that fails to open must not push the last good backups
-    // out of the five kept.
+    // opened and proved sound: a file that fails to open or is damaged must
+    // not push the last good backups out of the five kept.
     const QString sicherung = Programmstart::sicherungAnlegen(datenordner, datenbankpfad,
                                                               QDateTime::currentDateTime());
 
     Database datenbank(datenbankpfad);
     QString fehler;
     if (!datenbank.oeffnen(&fehler)) {
-        qCritical().noquote() << "Datenbank konnte nicht geoeffnet werden:" << fehler;
-        if (qEnvironmentVariable("VESPERON_NO_GUI_ERRORS").isEmpty()) {
-            hinweisZeigen(QMessageBox::Critical, produktname,
-                          Programmstart::tr("Datenbank konnte nicht geoeffnet werden:\n%1").arg(fehler));
-        }
+        oeffnenFehlgeschlagen(datenbankpfad, fehler);
         return 1;
     }
-    if (!sicherung.isEmpty())
-        Programmstart::sicherungenAusduennen(datenordner);
+    const QString warnung = Programmstart::sicherungenPflegen(datenbank, datenordner, !sicherung.isEmpty());
+    if (!warnung.isEmpty())
+        zustandMelden(datenbankpfad, warnung);
 
     fehler.clear();
     const int laufId = datenbank.programmlaufStarten(versionsbezeichnung, &fehler);

@@ -4,11 +4,12 @@
 #include <QDateTime>
 #include <QString>
 
+class Database;
 class QTranslator;
 
 // Runs the whole program and returns the process exit code: 0 after a normal
-// end or after handing over to a running instance, 1 when the database cannot
-// be opened or migrated.
+// end or after handing over to a running instance, 1 when the data folder
+// cannot be locked or the database cannot be opened, written or migrated.
 int qMain(int argc, char** argv);
 
 // The steps of the start that work on files and catalogues, apart from the
@@ -27,15 +28,26 @@ public:
     static bool datenbankUebernehmen(const QString& datenbankpfad);
 
     // Copies the database file into "sicherungen" of `datenordner` as
-    // "vesperon_<yyyyMMdd-HHmmss of jetzt>.sqlite3". The path of the copy, or
-    // empty (with a warning) when the name is taken or the copy failed. Only
-    // when the database file exists.
+    // "vesperon_<yyyyMMdd-HHmmss of jetzt>.sqlite3", together with its
+    // "-journal" (under the backup's name with "-journal") when a killed run
+    // left one. The path of the copy, or empty (with a warning) when the name
+    // is taken or a copy failed. Only when the database file exists.
     static QString sicherungAnlegen(const QString& datenordner, const QString& datenbankpfad,
                                     const QDateTime& jetzt);
 
-    // Deletes the oldest backups by name until five remain; only files that
-    // match "vesperon_*.sqlite3" count, nothing else is touched.
-    static void sicherungenAusduennen(const QString& datenordner);
+    // Deletes the oldest backups by name (each with its journal) until five
+    // remain; only files that match "vesperon_*.sqlite3" count, nothing else
+    // is touched. `behalten` (a backup's path) is never deleted.
+    static void sicherungenAusduennen(const QString& datenordner, const QString& behalten = QString());
+
+    // The newest backup by name that holds user data; empty when none does.
+    static QString neuesteSicherungMitInhalt(const QString& datenordner);
+
+    // After the database has opened: prunes the backups when this start made
+    // one and the file is sound, keeping the newest backup with user data
+    // while the open file holds none. Returns the warning for the operator
+    // (damaged file, or data only in a backup), or empty.
+    static QString sicherungenPflegen(Database& datenbank, const QString& datenordner, bool neueSicherung);
 
     // Loads the program catalogue of `sprache` into `uebersetzer` and installs
     // it. True for German, which needs none; false (with a warning) when the

@@ -16,6 +16,8 @@
 #include "database/database.h"
 #include "media/mediaimporter.h"
 
+#include "benchhilfe.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -57,27 +59,6 @@ QImage kamerabild(int nummer, bool koernig)
         }
     }
     return bild;
-}
-
-// A value of /proc/self/status in kB, or -1.
-long statusWertKb(const char* schluessel)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
-        return -1;
-    const QByteArray praefix = QByteArray(schluessel) + ':';
-    for (const QByteArray& zeile : status.readAll().split('\n'))
-        if (zeile.startsWith(praefix))
-            return zeile.mid(praefix.size()).trimmed().split(' ').value(0).toLong();
-    return -1;
-}
-
-// Resets the peak of the resident set to the current size, so that the peak
-// read afterwards belongs to the import and not to making the pictures.
-bool spitzeZuruecksetzen()
-{
-    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
-    return clearRefs.open(QIODevice::WriteOnly) && clearRefs.write("5") == 1;
 }
 
 struct Satz

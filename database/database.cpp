@@ -2,6 +2,7 @@
 #include "database/sqlhilfe.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUuid>
@@ -63,7 +64,8 @@ bool Database::oeffnen(QString* fehler)
     db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), verbindungsname);
     db.setDatabaseName(dateipfad);
     if (!db.open()) {
-        fehlerSetzen(fehler, db.lastError().text());
+        const QString treibertext = db.lastError().text();
+        fehlerSetzen(fehler, schreibschutzText(dateipfad).value_or(treibertext));
         return false;
     }
 
@@ -78,18 +80,92 @@ bool Database::oeffnen(QString* fehler)
         pragma.exec(QStringLiteral("PRAGMA cache_size = -%1;").arg(seitenCacheKib));
     }
 
-    bool vorhanden = false;
+    // Only a probe that answered may decide that the file is new: a file that
+    // is busy, damaged or unreadable must not receive the schema.
+    QStringList tabellen;
     {
         QSqlQuery probe(db);
-        if (probe.exec(QStringLiteral(
-                "SELECT name FROM sqlite_master WHERE type='table' AND name='medienobjekt';")))
-            vorhanden = probe.next();
+        if (!probe.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table';"))) {
+            fehlerSetzen(fehler, probe.lastError().text());
+            return false;
+        }
+        while (probe.next())
+            tabellen << probe.value(0).toString();
+        if (probe.lastError().isValid()) {
+            fehlerSetzen(fehler, probe.lastError().text());
+            return false;
+        }
         probe.finish();
     }
+    const bool vorhanden = tabellen.contains(QStringLiteral("medienobjekt"));
+
+    // Another program's SQLite file: nothing of ours may be written into it.
+    if (!vorhanden && istFremdeDatei(tabellen)) {
+        fehlerSetzen(fehler, QStringLiteral("Die Datei ist keine Lumenvia-Datenbank: %1").arg(dateipfad));
+        return false;
+    }
+
+    // A catalogue that cannot be written would open and then silently lose
+    // every change; it is refused here with the reason.
+    if (!schreibprobe(fehler))
+        return false;
 
     if (!vorhanden && !schemaAnwenden(fehler))
         return false;
     return migrationenAnwenden(fehler) && zusatzindexeAnlegen(fehler);
+}
+
+bool Database::istFremdeDatei(const QStringList& tabellen)
+{
+    const QStringList eigene = schemaTabellen();
+    bool irgendeine = false;
+    for (const QString& tabelle : tabellen) {
+        if (tabelle.startsWith(QLatin1String("sqlite_")))
+            continue;
+        if (eigene.contains(tabelle))
+            return false;
+        irgendeine = true;
+    }
+    return irgendeine;
+}
+
+bool Database::schreibprobe(QString* fehler)
+{
+    QSqlQuery q(db);
+    // A change that is rolled back at once: the file stays as it was, but
+    // SQLite has had to take the write lock and open its journal beside it.
+    const bool geschrieben = q.exec(QStringLiteral("BEGIN IMMEDIATE"))
+                             && q.exec(QStringLiteral("CREATE TABLE lumenvia_schreibprobe (x INTEGER)"));
+    const QSqlError fehlerDerProbe = q.lastError();
+    q.exec(QStringLiteral("ROLLBACK"));
+    if (geschrieben)
+        return true;
+
+    const int code = fehlerDerProbe.nativeErrorCode().toInt() & 0xff;
+    constexpr int sqliteReadonly = 8;
+    constexpr int sqliteCantopen = 14;
+    constexpr int sqliteIoerr = 10;
+    const bool schreibschutz = code == sqliteReadonly || code == sqliteCantopen || code == sqliteIoerr;
+    const std::optional<QString> text = schreibschutzText(dateipfad);
+    if (text)
+        fehlerSetzen(fehler, *text);
+    else if (schreibschutz)
+        fehlerSetzen(fehler, QStringLiteral("Die Datenbank ist schreibgeschützt: %1 (%2)")
+                                 .arg(dateipfad, fehlerDerProbe.text()));
+    else
+        fehlerSetzen(fehler, fehlerDerProbe.text());
+    return false;
+}
+
+std::optional<QString> Database::schreibschutzText(const QString& pfad)
+{
+    const QFileInfo datei(pfad);
+    if (datei.exists() && !datei.isWritable())
+        return QStringLiteral("Die Datenbankdatei ist schreibgeschützt: %1").arg(datei.absoluteFilePath());
+    const QFileInfo ordner(datei.absolutePath());
+    if (ordner.isDir() && !ordner.isWritable())
+        return QStringLiteral("Der Datenordner ist schreibgeschützt: %1").arg(ordner.absoluteFilePath());
+    return std::nullopt;
 }
 
 bool Database::schemaAnwenden(QString* fehler)

@@ -615,6 +615,19 @@ public:
     // both directions clamp numbers and map unknown words to the default word.
     KalenderAnzeigeEinstellungen kalenderEinstellungen(QString* fehler = nullptr);
     bool kalenderEinstellungenSetzen(const KalenderAnzeigeEinstellungen& e, QString* fehler = nullptr);
+    // --- Health of the catalogue file (zustandspruefung.cpp) ----------------
+    // SQLite's quick check of the open file: "ok" for a sound file, else its
+    // first finding (or the driver's text when the check itself fails).
+    QString schnellpruefung();
+    // Whether the open file holds anything the user made: media objects,
+    // playlists, songs, Bible texts and the other rows of the user's tables.
+    // Settings, seed rows, run and playback logs do not count.
+    bool enthaeltNutzerdaten();
+    // The same question for a file that is not open, read without writing
+    // anything to it; false for a file that cannot be read.
+    static bool dateiEnthaeltNutzerdaten(const QString& pfad);
+    // The names of the tables the schema resource creates.
+    static QStringList schemaTabellen();
 
 private:
     void verbindungSchliessen();
@@ -625,6 +638,14 @@ private:
     // Walks the columns of `tabelle` and returns the row of `spalte` (name
     // compared ignoring case) as {found, notNull}.
     std::pair<bool, bool> spalteSuchen(const QString& tabelle, const QString& spalte);
+    // Opening: a file with tables of which none is one of the schema's.
+    static bool istFremdeDatei(const QStringList& tabellen);
+    // Opening: a write that is rolled back at once; false with the reason
+    // (read-only, busy, damaged) when the file cannot be written.
+    bool schreibprobe(QString* fehler);
+    // The read-only text for a database file or its folder that cannot be
+    // written, or nothing.
+    static std::optional<QString> schreibschutzText(const QString& pfad);
 
     // --- Settings row helpers (settings.cpp) ------------------------------
     // The settings reached through the generic reader and writer. Each maps

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QEventLoop>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QMediaMetaData>
@@ -17,9 +18,30 @@
 #include <QUrl>
 #include <QVideoSink>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int metadatenWartezeitMs = 3000;
+// Beyond this a picture is decoded for its thumbnail only where the format
+// can decode it scaled down.
+constexpr qint64 hoechstePixelVollDekodiert = 100'000'000;
+
+// The logical screen of a GIF file from its header (bytes 6 to 9, little
+// endian); empty when the file is too short.
+QSize gifLeinwand(const QString& pfad)
+{
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray kopf = datei.read(10);
+    if (kopf.size() < 10)
+        return {};
+    const auto wort = [&kopf](int i) {
+        return int(quint8(kopf.at(i))) | (int(quint8(kopf.at(i + 1))) << 8);
+    };
+    return {wort(6), wort(8)};
+}
 
 } // namespace
 
@@ -99,11 +121,15 @@ MediaObject MediaImporter::metadatenErmitteln(const QString& pfad, Medientyp typ
     switch (typ) {
     case Medientyp::Standbild: {
         metadatenBild(pfad, &objekt);
-        const QImage bild = bildFuerThumbnailLesen(pfad, QSize(objekt.breitePx, objekt.hoehePx));
+        bool zuGross = false;
+        const QImage bild = bildFuerThumbnailLesen(pfad, QSize(objekt.breitePx, objekt.hoehePx), &zuGross);
         // A picture that cannot be decoded gets no thumbnail, not even a
-        // placeholder: the library list then shows it without one.
+        // placeholder: the library list then shows it without one. One that
+        // is too large to decode here gets the card.
         if (!bild.isNull())
             objekt.thumbnailPfad = thumbnailAusBildErzeugen(bild);
+        else if (zuGross)
+            objekt.thumbnailPfad = thumbnailPlatzhalter(pfad, typ);
         break;
     }
     case Medientyp::Video:
@@ -133,18 +159,30 @@ void MediaImporter::metadatenBild(const QString& pfad, MediaObject* objekt)
     }
 }
 
-QImage MediaImporter::bildFuerThumbnailLesen(const QString& pfad, QSize kopfGroesse)
+QImage MediaImporter::bildFuerThumbnailLesen(const QString& pfad, QSize kopfGroesse, bool* zuGross)
 {
     QImageReader leser(pfad);
+    // A header may claim any size (a PNG of 60000 x 60000 pixels is a few
+    // hundred bytes); decoding it whole would take gigabytes. Only JPEG
+    // decodes at a fraction of its size; the other formats that accept a
+    // scaled size decode the whole picture first and scale it afterwards.
+    // A GIF is decoded onto its logical screen, whatever size its pictures
+    // have; the reader reports only the first picture's size.
+    const QSize dekodiert = leser.format() == "gif" ? kopfGroesse.expandedTo(gifLeinwand(pfad)) : kopfGroesse;
+    const qint64 pixel = qint64(std::max(0, dekodiert.width())) * std::max(0, dekodiert.height());
+    if (pixel > hoechstePixelVollDekodiert && leser.format() != "jpeg") {
+        if (zuGross)
+            *zuGross = true;
+        return QImage();
+    }
     // Decoding a large picture only at twice the thumbnail size keeps a
     // camera picture of 12 megapixels at a few hundred kilobytes (JPEG
     // decodes it directly at a fraction of its size). Scaling into 400 x 400
     // and then into 200 x 200 truncates each side exactly as scaling the full
     // picture into 200 x 200 does, so the thumbnail's size is the same.
-    const QSize zwischengroesse = kopfGroesse.scaled(400, 400, Qt::KeepAspectRatio);
     if (kopfGroesse.width() > 400 || kopfGroesse.height() > 400) {
-        if (zwischengroesse.width() > 0 && zwischengroesse.height() > 0)
-            leser.setScaledSize(zwischengroesse);
+        const QSize zwischengroesse = kopfGroesse.scaled(400, 400, Qt::KeepAspectRatio);
+        leser.setScaledSize(QSize(std::max(1, zwischengroesse.width()), std::max(1, zwischengroesse.height())));
     }
     return leser.read();
 }
@@ -222,13 +260,14 @@ void MediaImporter::metadatenDokument(const QString& pfad, MediaObject* objekt)
     }
 
     int seiten = 0;
-    const QImage seite = pdfErsteSeiteRendern(pdfPfad, &seiten);
+    QSize nennGroesse;
+    const QImage seite = pdfErsteSeiteRendern(pdfPfad, &seiten, &nennGroesse);
     if (seiten < 1)
         return;
     objekt->dokumentSeitenanzahl = seiten;
     if (!seite.isNull()) {
-        objekt->breitePx = seite.width();
-        objekt->hoehePx = seite.height();
+        objekt->breitePx = nennGroesse.width();
+        objekt->hoehePx = nennGroesse.height();
         objekt->thumbnailPfad = thumbnailAusBildErzeugen(seite);
     }
 }

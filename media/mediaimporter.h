@@ -67,9 +67,12 @@ public:
     QImage videoFrameErfassen(QMediaPlayer* player, QVideoSink* sink);
     // Where a video of that length is grabbed: a tenth of it, at most 2000 ms.
     static qint64 videoFramePosition(qint64 dauerMs);
-    // The first page of a PDF rendered 400 pixels wide on white; a null
-    // picture when the page has no size.
-    static QImage pdfErsteSeiteRendern(const QString& pdfPfad, int* seitenanzahl = nullptr);
+    // The first page of a PDF rendered on white, 400 pixels wide but never
+    // beyond 400 x 400 (a tall page is rendered 400 high); a null picture when
+    // the page has no size. `nennGroesse` receives the page's size at a width
+    // of 400 pixels, however tall that is, which the catalogue stores.
+    static QImage pdfErsteSeiteRendern(const QString& pdfPfad, int* seitenanzahl = nullptr,
+                                       QSize* nennGroesse = nullptr);
     // Deletes every plain file of the thumbnail folder that no media object
     // names as thumbnail or converted document; returns how many went.
     int thumbnailsBereinigen(QString* fehler = nullptr);
@@ -102,7 +105,9 @@ private:
     QString neuerDateiname(const char* endung) const;
     // The picture file read for its thumbnail, decoded at a reduced size when
     // it is large, so that a camera picture never needs its full memory.
-    static QImage bildFuerThumbnailLesen(const QString& pfad, QSize kopfGroesse);
+    // A header of more than 100 megapixels is decoded only by a format that
+    // can decode scaled; otherwise nothing is read and `zuGross` is set.
+    static QImage bildFuerThumbnailLesen(const QString& pfad, QSize kopfGroesse, bool* zuGross = nullptr);
     QString sofficeSuchen() const;
 
     struct SofficeSuche

@@ -20,16 +20,28 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
 constexpr int thumbnailKante = 200;
 constexpr int pdfRenderBreite = 400;
+// A first page is never rendered larger than this box, whatever its shape:
+// a page of 3 x 14400 points would otherwise become 400 x 1,920,000 pixels.
+constexpr int pdfRenderKante = 400;
 constexpr int frameWartezeitMs = 3000;
 // PNG is lossless: the quality only sets how hard zlib works. Qt's default
 // effort takes three times as long for files about 5 % smaller, which
 // would be a third of the import time of a large camera picture.
 constexpr int pngQualitaet = 50;
+
+// `groesse` scaled into `kante` x `kante` with its aspect ratio kept, each side
+// at least one pixel (a sliver would otherwise scale to nothing).
+QSize inBoxEinpassen(const QSizeF& groesse, int kante)
+{
+    const QSizeF eingepasst = groesse.scaled(kante, kante, Qt::KeepAspectRatio);
+    return {std::max(1, static_cast<int>(eingepasst.width())), std::max(1, static_cast<int>(eingepasst.height()))};
+}
 
 } // namespace
 
@@ -43,8 +55,8 @@ QString MediaImporter::thumbnailAusBildErzeugen(const QImage& bild)
 {
     if (bild.isNull())
         return QString();
-    const QImage klein =
-        bild.scaled(thumbnailKante, thumbnailKante, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    const QSize ziel = inBoxEinpassen(bild.size(), thumbnailKante);
+    const QImage klein = bild.scaled(ziel, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     const QString pfad = neuerDateiname(".png");
     klein.save(pfad, "PNG", pngQualitaet);
     return pfad;
@@ -117,10 +129,12 @@ QImage MediaImporter::videoFrameErfassen(QMediaPlayer* player, QVideoSink* senke
     return erfasst;
 }
 
-QImage MediaImporter::pdfErsteSeiteRendern(const QString& pdfPfad, int* seitenanzahl)
+QImage MediaImporter::pdfErsteSeiteRendern(const QString& pdfPfad, int* seitenanzahl, QSize* nennGroesse)
 {
     if (seitenanzahl)
         *seitenanzahl = 0;
+    if (nennGroesse)
+        *nennGroesse = QSize();
     QPdfDocument dokument;
     if (dokument.load(pdfPfad) != QPdfDocument::Error::None || dokument.pageCount() < 1)
         return QImage();
@@ -130,8 +144,16 @@ QImage MediaImporter::pdfErsteSeiteRendern(const QString& pdfPfad, int* seitenan
     const QSizeF punkte = dokument.pagePointSize(0);
     if (!(punkte.width() > 0 && punkte.height() > 0))
         return QImage();
-    const int hoehe = static_cast<int>(std::lround(punkte.height() * pdfRenderBreite / punkte.width()));
-    const QImage seite = dokument.render(0, QSize(pdfRenderBreite, hoehe));
+    const double hoehe = std::round(punkte.height() * pdfRenderBreite / punkte.width());
+    if (nennGroesse) {
+        *nennGroesse = QSize(pdfRenderBreite,
+                             static_cast<int>(std::min<double>(hoehe, std::numeric_limits<int>::max())));
+    }
+    // Rendered only as large as the box: the thumbnail is made from it and
+    // needs no more. The size the document reports is the nominal one above.
+    const QSize render = hoehe <= pdfRenderKante ? QSize(pdfRenderBreite, std::max(1, static_cast<int>(hoehe)))
+                                                 : inBoxEinpassen(punkte, pdfRenderKante);
+    const QImage seite = dokument.render(0, render);
     if (seite.isNull())
         return seite;
     // The renderer leaves the paper transparent; a page is shown on white.

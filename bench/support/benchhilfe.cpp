@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
 #include <QList>
 #include <QSqlError>
@@ -199,4 +200,22 @@ int katalogFuellen(const QString& datei, const Katalog& katalog)
     if (!verbindung.abschliessen())
         return -1;
     return ersteOrdnerId;
+}
+
+long statusWertKb(const char* schluessel)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
+        return -1;
+    const QByteArray praefix = QByteArray(schluessel) + ':';
+    for (const QByteArray& zeile : status.readAll().split('\n'))
+        if (zeile.startsWith(praefix))
+            return zeile.mid(praefix.size()).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+bool spitzeZuruecksetzen()
+{
+    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
+    return clearRefs.open(QIODevice::WriteOnly) && clearRefs.write("5") == 1;
 }

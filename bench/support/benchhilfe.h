@@ -37,6 +37,14 @@ void ausgeben(const char* was, const Messung& m, int breite, int stellen, const 
 bool vorschaubilderErzeugen(const QString& ordner, int anzahl, const QSize& groesse, const QString& praefix,
                             int farbtonSchritt, int saettigung);
 
+// A value of /proc/self/status in kB ("VmHWM", "VmRSS"), or -1 where there
+// is none.
+long statusWertKb(const char* schluessel);
+// Resets the peak of the resident set to the current size, so that the peak
+// read afterwards belongs to what was measured since; false where the system
+// does not allow it.
+bool spitzeZuruecksetzen();
+
 // Opens (and so creates) the database, printing the reason when it fails.
 bool datenbankOeffnen(Database& db);
 

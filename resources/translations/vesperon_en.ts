@@ -1261,6 +1261,26 @@ Please close the program. If no window is visible, end the process “lumenvia�
         <translation>The database could not be opened:
 %1</translation>
     </message>
+    <message>
+        <source>Die Datenbank ist beschädigt (SQLite meldet: %1).
+
+Lumenvia öffnet sie trotzdem, löscht aber keine Sicherung, solange sie beschädigt ist. Die Sicherungen liegen im Ordner „sicherungen“:
+%2</source>
+        <translation>The database is damaged (SQLite reports: %1).
+
+Lumenvia opens it anyway but deletes no backup while it is damaged. The backups are in the folder “sicherungen”:
+%2</translation>
+    </message>
+    <message>
+        <source>Die Datenbank enthält keine eigenen Daten, die Sicherung „%1“ aber schon.
+
+Lumenvia behält diese Sicherung, bis wieder Daten in der Datenbank stehen. Um den früheren Stand zurückzuholen, beenden Sie Lumenvia und kopieren Sie die Sicherung als „vesperon.sqlite3“ in den Datenordner. Sie liegt im Ordner „sicherungen“:
+%2</source>
+        <translation>The database holds no data of your own, but the backup “%1” does.
+
+Lumenvia keeps this backup until the database holds data again. To bring back the earlier state, quit Lumenvia and copy the backup into the data folder as “vesperon.sqlite3”. It is in the folder “sicherungen”:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -1263,6 +1263,26 @@ Bitte schließen Sie das Programm. Ist kein Fenster zu sehen, beenden Sie den Pr
         <translation>Не удалось открыть базу данных:
 %1</translation>
     </message>
+    <message>
+        <source>Die Datenbank ist beschädigt (SQLite meldet: %1).
+
+Lumenvia öffnet sie trotzdem, löscht aber keine Sicherung, solange sie beschädigt ist. Die Sicherungen liegen im Ordner „sicherungen“:
+%2</source>
+        <translation>База данных повреждена (SQLite сообщает: %1).
+
+Lumenvia всё равно открывает её, но не удаляет ни одной резервной копии, пока база повреждена. Резервные копии находятся в папке «sicherungen»:
+%2</translation>
+    </message>
+    <message>
+        <source>Die Datenbank enthält keine eigenen Daten, die Sicherung „%1“ aber schon.
+
+Lumenvia behält diese Sicherung, bis wieder Daten in der Datenbank stehen. Um den früheren Stand zurückzuholen, beenden Sie Lumenvia und kopieren Sie die Sicherung als „vesperon.sqlite3“ in den Datenordner. Sie liegt im Ordner „sicherungen“:
+%2</source>
+        <translation>В базе данных нет ваших собственных данных, а в резервной копии «%1» они есть.
+
+Lumenvia сохранит эту резервную копию, пока в базе снова не появятся данные. Чтобы вернуть прежнее состояние, закройте Lumenvia и скопируйте резервную копию в папку данных под именем «vesperon.sqlite3». Она находится в папке «sicherungen»:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -1,4 +1,5 @@
 #include "app/einzelinstanz.h"
+#include "support/schreibsperre.h"
 
 #include "app/monotonuhr.h"
 #include "support/testuhr.h"
@@ -6,11 +7,13 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QPointer>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSysInfo>
 #include <QTemporaryDir>
@@ -19,6 +22,10 @@
 #include <QTimer>
 
 #include <memory>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -47,6 +54,17 @@ bool nebenherAufrufen(const QString& datenordner, Aufruf& ergebnis, int zeitlimi
     while (!faden->isFinished() && !frist.hasExpired())
         QTest::qWait(10);
     return faden->wait(0);
+}
+
+// The address a guard of `datenordner` listens on, with its private folder
+// made, so that a stand-in can listen there.
+QString adresseVorbereiten(const QString& datenordner)
+{
+    const QString adresse = EinzelInstanz(datenordner).serveradresse;
+    const QString ordner = QFileInfo(adresse).absolutePath();
+    QDir().mkpath(ordner);
+    QFile::setPermissions(ordner, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return adresse;
 }
 
 // A stand-in for the running instance that records the request and answers
@@ -170,7 +188,7 @@ private slots:
         QVERIFY(sperre.open(QIODevice::WriteOnly));
         sperre.write(QByteArray::number(totePid) + "\ntrue\n" + QSysInfo::machineHostName().toUtf8() + '\n');
         sperre.close();
-        QFile reste(QDir(QDir::tempPath()).filePath(instanz.servername));
+        QFile reste(adresseVorbereiten(ordner.path()));
         QVERIFY(reste.open(QIODevice::WriteOnly));
         reste.close();
 
@@ -180,6 +198,157 @@ private slots:
         QVERIFY(nebenherAufrufen(ordner.path(), aufruf));
         QVERIFY(aufruf.zugestellt);
         QCOMPARE(aufruf.laufendeVersion, QStringLiteral("1.13.0"));
+    }
+
+    // The socket lies in a folder of this user that nobody else may enter,
+    // also when a folder of that name was left too open.
+    void serverordnerNurFuerDenNutzer()
+    {
+#ifndef Q_OS_UNIX
+        QSKIP("the socket folder exists only on Unix");
+#else
+        QTemporaryDir ordner;
+        EinzelInstanz instanz(ordner.path());
+        const QString serverordner = QFileInfo(instanz.serveradresse).absolutePath();
+        QVERIFY(!serverordner.startsWith(QDir::tempPath() + QStringLiteral("/Lumenvia-")));
+        QDir().mkpath(serverordner);
+        QVERIFY(QFile::setPermissions(serverordner, QFileDevice::Permissions(0x7777)));
+
+        QVERIFY(instanz.beanspruchen());
+        const QFileInfo info(serverordner);
+        QVERIFY(info.isDir());
+        QCOMPARE(info.ownerId(), static_cast<uint>(::geteuid()));
+        QCOMPARE(info.permissions() & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+                                       | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther),
+                 QFileDevice::Permissions());
+        QVERIFY(QFileInfo::exists(instanz.serveradresse));
+        QCOMPARE(QFileInfo(instanz.serveradresse).fileName(), instanz.servername);
+#endif
+    }
+
+    // The runtime folder is used only when it is this user's alone; a
+    // server that cannot listen still holds the claim and says why in the
+    // operations log.
+    void laufzeitordner_data()
+    {
+        QTest::addColumn<bool>("privat");
+        QTest::addColumn<bool>("blockiert");
+        QTest::newRow("privat") << true << false;
+        QTest::newRow("fuer alle offen") << false << false;
+        QTest::newRow("Serverordner ist eine Datei") << true << true;
+    }
+
+    void laufzeitordner()
+    {
+        QFETCH(bool, privat);
+        QFETCH(bool, blockiert);
+#ifndef Q_OS_UNIX
+        QSKIP("the runtime folder exists only on Unix");
+#endif
+        QTemporaryDir daten;
+        QTemporaryDir laufzeit;
+        QVERIFY(QFile::setPermissions(laufzeit.path(), privat ? QFileDevice::Permissions(0x7000)
+                                                              : QFileDevice::Permissions(0x7777)));
+        const QByteArray vorher = qgetenv("XDG_RUNTIME_DIR");
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(laufzeit.path()));
+        EinzelInstanz instanz(daten.path());
+        if (vorher.isNull())
+            qunsetenv("XDG_RUNTIME_DIR");
+        else
+            qputenv("XDG_RUNTIME_DIR", vorher);
+
+        const QString erwartet = QDir(privat ? laufzeit.path() : daten.path()).filePath(QStringLiteral("lumenvia-instanz"));
+        QCOMPARE(QFileInfo(instanz.serveradresse).absolutePath(), erwartet);
+        if (blockiert) {
+            QFile f(erwartet);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression(QStringLiteral("^Einzelinstanz: Verbindung .* nicht moeglich: ")));
+        }
+        QVERIFY(instanz.beanspruchen());
+        const QByteArray protokoll = [&] {
+            QFile f(QDir(daten.path()).filePath(QStringLiteral("betriebsprotokoll.txt")));
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }();
+        QCOMPARE(protokoll.contains("[Einzelinstanz]  Verbindung "), blockiert);
+        QCOMPARE(QFileInfo(instanz.serveradresse).exists(), !blockiert);
+    }
+
+    // A lock that cannot be taken at all is no running instance: the reason
+    // is given instead of a hand-over.
+    void sperreUnmoeglich_data()
+    {
+        QTest::addColumn<QString>("art");
+        QTest::addColumn<QString>("meldung");
+        QTest::newRow("Datenordner ist eine Datei") << QStringLiteral("datei") << QStringLiteral("ist eine Datei");
+        QTest::newRow("schreibgeschuetzter Datenordner") << QStringLiteral("gesperrt")
+                                                         << QStringLiteral("ist schreibgeschützt");
+    }
+
+    void sperreUnmoeglich()
+    {
+        QFETCH(QString, art);
+        QFETCH(QString, meldung);
+        QTemporaryDir wurzel;
+        const QString datenordner = wurzel.filePath(QStringLiteral("daten"));
+        std::unique_ptr<Schreibsperre> sperre;
+        if (art == QLatin1String("datei")) {
+            QFile f(datenordner);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        } else {
+            QVERIFY(QDir().mkpath(datenordner));
+            sperre = std::make_unique<Schreibsperre>(datenordner);
+            if (!sperre->aktiv())
+                QSKIP("chattr +i is not available here");
+        }
+        EinzelInstanz instanz(datenordner);
+        QVERIFY(!instanz.beanspruchen());
+        QVERIFY2(instanz.anspruchsfehler.contains(meldung), qPrintable(instanz.anspruchsfehler));
+    }
+
+    // A lock file brought along from another computer: removed when nobody
+    // here answers, kept when an instance of this computer does.
+    void sperreEinesAnderenRechners_data()
+    {
+        QTest::addColumn<bool>("jemandAntwortet");
+        QTest::newRow("niemand antwortet") << false;
+        QTest::newRow("eine Instanz antwortet") << true;
+    }
+
+    void sperreEinesAnderenRechners()
+    {
+        QFETCH(bool, jemandAntwortet);
+        QTemporaryDir ordner;
+        EinzelInstanz instanz(ordner.path());
+        {
+            QFile sperre(instanz.sperrdateiPfad);
+            QVERIFY(sperre.open(QIODevice::WriteOnly));
+            sperre.write("4242\nlumenvia\ngemeindebuero-alt\n");
+        }
+        std::unique_ptr<Gegenstelle> laufend;
+        if (jemandAntwortet) {
+            laufend = std::make_unique<Gegenstelle>(adresseVorbereiten(ordner.path()), QList<QByteArray>{}, 0);
+            QVERIFY(laufend->lauscht);
+        } else {
+            QLocalServer::removeServer(instanz.serveradresse);
+        }
+
+        QCOMPARE(instanz.beanspruchen(), !jemandAntwortet);
+        QVERIFY(instanz.anspruchsfehler.isEmpty());
+        QFile protokoll(QDir(ordner.path()).filePath(QStringLiteral("betriebsprotokoll.txt")));
+        if (jemandAntwortet) {
+            QVERIFY(!protokoll.exists());
+            return;
+        }
+        QVERIFY(protokoll.open(QIODevice::ReadOnly));
+        const QString zeile = QString::fromUtf8(protokoll.readAll());
+        QVERIFY2(zeile.contains(QStringLiteral("[Einzelinstanz]  Sperrdatei des Rechners \"gemeindebuero-alt\" "
+                                               "(Prozess 4242) entfernt")),
+                 qPrintable(zeile));
+        qint64 pid = 0;
+        QLockFile neu(instanz.sperrdateiPfad);
+        QVERIFY(neu.getLockInfo(&pid, nullptr, nullptr));
+        QCOMPARE(pid, QCoreApplication::applicationPid());
     }
 
     void uebergabeZwischenZweiInstanzen()
@@ -212,7 +381,7 @@ private slots:
     void anfrageBytes()
     {
         QTemporaryDir ordner;
-        Gegenstelle gegenstelle(EinzelInstanz(ordner.path()).servername, {QByteArrayLiteral("version=1.13.0\n")}, 0);
+        Gegenstelle gegenstelle(adresseVorbereiten(ordner.path()), {QByteArrayLiteral("version=1.13.0\n")}, 0);
         QVERIFY(gegenstelle.lauscht);
         Aufruf aufruf;
         QVERIFY(nebenherAufrufen(ordner.path(), aufruf));
@@ -247,7 +416,7 @@ private slots:
         QLocalSocket socket;
         QByteArray empfangen;
         connect(&socket, &QLocalSocket::readyRead, this, [&] { empfangen += socket.readAll(); });
-        socket.connectToServer(laufend.servername);
+        socket.connectToServer(laufend.serveradresse);
         QTRY_COMPARE(socket.state(), QLocalSocket::ConnectedState);
         socket.write(anfrage);
         // The running instance always ends the connection after one request.
@@ -286,7 +455,7 @@ private slots:
         QFETCH(int, abstandMs);
         QFETCH(QString, version);
         QTemporaryDir ordner;
-        Gegenstelle gegenstelle(EinzelInstanz(ordner.path()).servername, teile, abstandMs);
+        Gegenstelle gegenstelle(adresseVorbereiten(ordner.path()), teile, abstandMs);
         QVERIFY(gegenstelle.lauscht);
         Aufruf aufruf;
         QVERIFY(nebenherAufrufen(ordner.path(), aufruf));
@@ -297,7 +466,7 @@ private slots:
     void beschaeftigteInstanzAntwortetNicht()
     {
         QTemporaryDir ordner;
-        Gegenstelle stumm(EinzelInstanz(ordner.path()).servername, {}, 0);
+        Gegenstelle stumm(adresseVorbereiten(ordner.path()), {}, 0);
         QVERIFY(stumm.lauscht);
         Aufruf aufruf;
         // Every reading of the clock moves it on by 100 ms: the wait ends by
@@ -313,7 +482,7 @@ private slots:
     void ohneLaufendeInstanzKeineZustellung()
     {
         QTemporaryDir ordner;
-        QLocalServer::removeServer(EinzelInstanz(ordner.path()).servername);
+        QLocalServer::removeServer(EinzelInstanz(ordner.path()).serveradresse);
         Aufruf aufruf;
         QVERIFY(nebenherAufrufen(ordner.path(), aufruf, 300));
         QVERIFY(!aufruf.zugestellt);

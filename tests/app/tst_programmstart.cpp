@@ -3,6 +3,7 @@
 #include "database/database.h"
 #include "database/schemaerwartung.h"
 #include "shell/skin.h"
+#include "support/schreibsperre.h"
 #include "support/sqlsonde.h"
 #include "support/testuhr.h"
 
@@ -22,6 +23,7 @@
 #include <QTranslator>
 #include <QXmlStreamReader>
 
+#include <memory>
 #include <optional>
 
 namespace {
@@ -30,6 +32,8 @@ const QString programm = QStringLiteral(LUMENVIA_PROGRAMM);
 // The same entry function with a hook that reports and confirms message boxes
 // and closes the control window (tests/app/pruefstart.cpp).
 const QString pruefstart = QStringLiteral(LUMENVIA_PRUEFSTART);
+// Stops in the middle of a large write and waits to be killed.
+const QString schreibabbruch = QStringLiteral(LUMENVIA_SCHREIBABBRUCH);
 
 struct Lauf
 {
@@ -61,6 +65,7 @@ public:
     QString datenbank() const { return QDir(datenordner()).filePath(QStringLiteral("vesperon.sqlite3")); }
     QString sicherungen() const { return QDir(datenordner()).filePath(QStringLiteral("sicherungen")); }
     QString pfad(const QString& name) const { return wurzel.filePath(name); }
+    QString betriebsprotokoll() const;
 
     // `keineFehlerboxen`: the value of VESPERON_NO_GUI_ERRORS, or nothing to leave it unset.
     QProcessEnvironment umgebung(const std::optional<QString>& keineFehlerboxen) const
@@ -130,6 +135,40 @@ QByteArray dateiLesen(const QString& pfad)
 {
     QFile f(pfad);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QString Umgebung::betriebsprotokoll() const
+{
+    return QString::fromUtf8(dateiLesen(QDir(datenordner()).filePath(QStringLiteral("betriebsprotokoll.txt"))));
+}
+
+// A catalogue made by the program itself holding one keyword of the user.
+bool katalogMitInhalt(const QString& pfad)
+{
+    QDir().mkpath(QFileInfo(pfad).absolutePath());
+    {
+        Database db(pfad);
+        if (!db.oeffnen())
+            return false;
+    }
+    SqlSonde s(pfad);
+    return s.ausfuehren(QStringLiteral("INSERT INTO tag (name) VALUES ('Erntedank')"));
+}
+
+// Five backups of a catalogue with user data, named 2026-01-01 ... 05.
+QString fuenfSicherungenMitInhalt(const QString& ordner)
+{
+    const QString vorlage = QDir(ordner).filePath(QStringLiteral("vorlage.tmp"));
+    if (!katalogMitInhalt(vorlage))
+        return vorlage;
+    QString fehlt;
+    for (int tag = 1; tag <= 5; ++tag) {
+        const QString name = QStringLiteral("vesperon_2026010%1-080000.sqlite3").arg(tag);
+        if (!QFile::copy(vorlage, QDir(ordner).filePath(name)))
+            fehlt = name;
+    }
+    QFile::remove(vorlage);
+    return fehlt;
 }
 
 QString fuenfSicherungen(const QString& ordner)
@@ -291,6 +330,235 @@ private slots:
         const QString datenbank = QDir(daten.path()).filePath(QStringLiteral("vesperon.sqlite3"));
         QCOMPARE(Programmstart::sicherungAnlegen(daten.path(), datenbank, QDateTime::currentDateTime()), QString());
         QVERIFY(!QFileInfo::exists(QDir(daten.path()).filePath(QStringLiteral("sicherungen"))));
+    }
+
+    // --- backups of a damaged or emptied catalogue -----------------------------
+
+    // However often a damaged catalogue starts, the good backups stay; each
+    // start says so in the operations log, and a box only without
+    // VESPERON_NO_GUI_ERRORS.
+    void beschaedigteDatenbankBehaeltSicherungen()
+    {
+        Umgebung welt;
+        QVERIFY(katalogMitInhalt(welt.datenbank()));
+        {
+            // A table that nothing reads at start gets a page of noise: the
+            // file still opens, but its quick check fails.
+            SqlSonde s(welt.datenbank());
+            QVERIFY(s.ausfuehren(QStringLiteral("INSERT INTO anzeigeprofil (name, bildschirm_kennung) "
+                                                "VALUES ('Beamer', 'HDMI-1')")));
+        }
+        const int seite = SqlSonde(welt.datenbank())
+                                  .wert(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = 'anzeigeprofil'"))
+                                  .toInt();
+        const int seitengroesse = SqlSonde(welt.datenbank()).wert(QStringLiteral("PRAGMA page_size")).toInt();
+        QVERIFY(seite > 1);
+        {
+            QFile f(welt.datenbank());
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.seek(qint64(seite - 1) * seitengroesse));
+            QCOMPARE(f.write(QByteArray(seitengroesse, '\x5a')), qint64(seitengroesse));
+        }
+        QCOMPARE(fuenfSicherungen(welt.sicherungen()), QString());
+        const QStringList gute = dateinamen(welt.sicherungen());
+
+        for (int start = 1; start <= 5; ++start) {
+            const bool mitBox = start == 5;
+            const Lauf lauf = welt.ausfuehren(pruefstart, welt.umgebung(mitBox ? std::optional<QString>()
+                                                                               : std::optional<QString>(QStringLiteral("1"))));
+            QVERIFY2(lauf.beendet && lauf.exitCode == 0, qPrintable(lauf.protokoll));
+            QVERIFY2(lauf.fensterNachMs() >= 0, qPrintable(lauf.ausgabe));
+            const auto boxen = lauf.boxen();
+            QCOMPARE(boxen.size(), mitBox ? 1 : 0);
+            if (mitBox) {
+                QCOMPARE(boxen.first().first, QStringLiteral("Lumenvia"));
+                QVERIFY2(boxen.first().second.startsWith(QStringLiteral("Die Datenbank ist beschädigt (SQLite meldet: ")),
+                         qPrintable(boxen.first().second));
+                QVERIFY(boxen.first().second.contains(welt.sicherungen()));
+            }
+            const QStringList jetzt = dateinamen(welt.sicherungen());
+            for (const QString& gut : gute)
+                QVERIFY2(jetzt.contains(gut), qPrintable(QStringLiteral("Start %1: %2 fehlt").arg(start).arg(gut)));
+        }
+        const QString protokoll = welt.betriebsprotokoll();
+        QCOMPARE(protokoll.count(QStringLiteral("  [Datenbank]  Die Datenbank ist beschädigt (SQLite meldet: ")), 5);
+    }
+
+    // A catalogue cut to 0 bytes is recreated empty: the newest backup that
+    // still holds the user's data outlives any number of starts.
+    void leereDatenbankBehaeltSicherungMitInhalt()
+    {
+        Umgebung welt;
+        QVERIFY(dateiSchreiben(welt.datenbank(), QByteArray()));
+        QCOMPARE(fuenfSicherungenMitInhalt(welt.sicherungen()), QString());
+        const QString neuesteMitInhalt = QStringLiteral("vesperon_20260105-080000.sqlite3");
+
+        for (int start = 1; start <= 10; ++start) {
+            const bool mitBox = start == 10;
+            const Lauf lauf = welt.ausfuehren(pruefstart, welt.umgebung(mitBox ? std::optional<QString>()
+                                                                               : std::optional<QString>(QStringLiteral("1"))));
+            QVERIFY2(lauf.beendet && lauf.exitCode == 0, qPrintable(lauf.protokoll));
+            const auto boxen = lauf.boxen();
+            QCOMPARE(boxen.size(), mitBox ? 1 : 0);
+            if (mitBox) {
+                QVERIFY2(boxen.first().second.startsWith(QStringLiteral("Die Datenbank enthält keine eigenen Daten, "
+                                                                        "die Sicherung „%1“ aber schon.")
+                                                                 .arg(neuesteMitInhalt)),
+                         qPrintable(boxen.first().second));
+            }
+            const QStringList jetzt = dateinamen(welt.sicherungen());
+            QVERIFY2(jetzt.contains(neuesteMitInhalt), qPrintable(QStringLiteral("Start %1: %2").arg(start).arg(jetzt.join(QLatin1Char(' ')))));
+            // Pruning still works around it: never more than five.
+            QVERIFY2(jetzt.size() <= 6, qPrintable(jetzt.join(QLatin1Char(' '))));
+        }
+        QCOMPARE(dateinamen(welt.sicherungen()).size(), 5);
+        QVERIFY(Database::dateiEnthaeltNutzerdaten(QDir(welt.sicherungen()).filePath(neuesteMitInhalt)));
+        const QString protokoll = welt.betriebsprotokoll();
+        QCOMPARE(protokoll.count(QStringLiteral("  [Datenbank]  Die Datenbank enthält keine eigenen Daten, die "
+                                                "Sicherung „%1“ aber schon.")
+                                         .arg(neuesteMitInhalt)),
+                 10);
+    }
+
+    // Once the catalogue holds data again, the old backups are pruned as usual.
+    void gefuellteDatenbankDuenntNormalAus()
+    {
+        Umgebung welt;
+        QVERIFY(katalogMitInhalt(welt.datenbank()));
+        QCOMPARE(fuenfSicherungenMitInhalt(welt.sicherungen()), QString());
+        const Lauf lauf = welt.ausfuehren(pruefstart, welt.umgebung(QStringLiteral("1")));
+        QVERIFY2(lauf.beendet && lauf.exitCode == 0, qPrintable(lauf.protokoll));
+        const QStringList jetzt = dateinamen(welt.sicherungen());
+        QCOMPARE(jetzt.size(), 5);
+        QVERIFY(!jetzt.contains(QStringLiteral("vesperon_20260101-080000.sqlite3")));
+        QVERIFY(!QFileInfo::exists(QDir(welt.datenordner()).filePath(QStringLiteral("betriebsprotokoll.txt"))));
+    }
+
+    // A run killed in the middle of a write leaves a journal beside the
+    // catalogue; the next start's backup takes it along, and the pair
+    // restores to the last committed state.
+    void abgebrochenerSchreibvorgangWirdMitGesichert()
+    {
+        Umgebung welt;
+        QVERIFY(katalogMitInhalt(welt.datenbank()));
+        {
+            SqlSonde s(welt.datenbank());
+            QVERIFY(s.ausfuehren(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                                                "WHERE i < 300) INSERT INTO tag (name) SELECT 'vorher-' || i FROM n")));
+        }
+        const int vorher = 301;
+
+        QProcess schreiber;
+        schreiber.start(schreibabbruch, {welt.datenbank()});
+        QVERIFY(schreiber.waitForStarted());
+        QByteArray gemeldet;
+        QTRY_VERIFY_WITH_TIMEOUT((gemeldet += schreiber.readAllStandardOutput()).contains("MITTEN"), 30000);
+        const QString journal = welt.datenbank() + QStringLiteral("-journal");
+        QVERIFY(QFileInfo::exists(journal));
+        schreiber.kill();
+        QVERIFY(schreiber.waitForFinished());
+        QVERIFY(QFileInfo::exists(journal));
+
+        const Lauf lauf = welt.ausfuehren(pruefstart, welt.umgebung(QStringLiteral("1")));
+        QVERIFY2(lauf.beendet && lauf.exitCode == 0, qPrintable(lauf.protokoll));
+        const QStringList sicherungen = dateinamen(welt.sicherungen());
+        QCOMPARE(sicherungen.size(), 2);
+        QVERIFY(sicherungen.last().endsWith(QStringLiteral(".sqlite3-journal")));
+        const QString protokoll = welt.betriebsprotokoll();
+        QVERIFY2(protokoll.contains(QStringLiteral("  [Sicherung]  Neben der Datenbank lag das Journal eines "
+                                                   "abgebrochenen Schreibvorgangs; es wurde als %1 mitgesichert.")
+                                            .arg(QDir(welt.sicherungen()).filePath(sicherungen.last()))),
+                 qPrintable(protokoll));
+
+        // Restored elsewhere as a user would: both files under one name.
+        QTemporaryDir wiederhergestellt;
+        const QString ziel = wiederhergestellt.filePath(QStringLiteral("vesperon.sqlite3"));
+        QVERIFY(QFile::copy(QDir(welt.sicherungen()).filePath(sicherungen.first()), ziel));
+        QVERIFY(QFile::copy(QDir(welt.sicherungen()).filePath(sicherungen.last()), ziel + QStringLiteral("-journal")));
+        SqlSonde s(ziel);
+        QCOMPARE(s.wert(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+        QCOMPARE(s.wert(QStringLiteral("SELECT COUNT(*) FROM tag")).toInt(), vorher);
+        QCOMPARE(s.wert(QStringLiteral("SELECT COUNT(*) FROM tag WHERE name LIKE 'abgebrochen-%'")).toInt(), 0);
+        // The catalogue itself was rolled back by the start as well.
+        QCOMPARE(SqlSonde(welt.datenbank()).wert(QStringLiteral("SELECT COUNT(*) FROM tag")).toInt(), vorher);
+    }
+
+    // --- starts that cannot take the data folder or the catalogue ---------------
+
+    void startVerweigert_data()
+    {
+        QTest::addColumn<QString>("art");
+        QTest::addColumn<QString>("grund");
+        QTest::newRow("Datenordner schreibgeschuetzt") << QStringLiteral("ordner-gesperrt")
+                                                       << QStringLiteral("ist schreibgeschützt");
+        QTest::newRow("Datenordner ist eine Datei") << QStringLiteral("ordner-datei")
+                                                    << QStringLiteral("ist eine Datei, kein Ordner");
+        QTest::newRow("Datenbankdatei schreibgeschuetzt") << QStringLiteral("datei-gesperrt")
+                                                          << QStringLiteral("Die Datenbankdatei ist schreibgeschützt: ");
+        QTest::newRow("fremde SQLite-Datei") << QStringLiteral("fremd")
+                                             << QStringLiteral("Die Datei ist keine Lumenvia-Datenbank: ");
+    }
+
+    void startVerweigert()
+    {
+        QFETCH(QString, art);
+        QFETCH(QString, grund);
+        Umgebung welt;
+        std::unique_ptr<Schreibsperre> sperre;
+        if (art == QLatin1String("ordner-datei")) {
+            QVERIFY(dateiSchreiben(welt.datenordner(), "kein Ordner"));
+        } else if (art == QLatin1String("fremd")) {
+            QVERIFY(QDir().mkpath(welt.datenordner()));
+            SqlSonde s(welt.datenbank());
+            QVERIFY(s.ausfuehren(QStringLiteral("CREATE TABLE rechnung (betrag REAL)")));
+        } else {
+            QVERIFY(katalogMitInhalt(welt.datenbank()));
+            sperre = std::make_unique<Schreibsperre>(art == QLatin1String("ordner-gesperrt") ? welt.datenordner()
+                                                                                            : welt.datenbank());
+            if (!sperre->aktiv())
+                QSKIP("chattr +i is not available here");
+        }
+        const QByteArray vorher = dateiLesen(welt.datenbank());
+
+        const Lauf lauf = welt.ausfuehren(pruefstart, welt.umgebung(std::nullopt));
+        sperre.reset();
+        QVERIFY2(lauf.beendet, qPrintable(lauf.protokoll));
+        QCOMPARE(lauf.exitCode, 1);
+        QVERIFY2(lauf.protokoll.contains(QStringLiteral("Datenbank konnte nicht geoeffnet werden:"))
+                         && lauf.protokoll.contains(grund),
+                 qPrintable(lauf.protokoll));
+        const auto boxen = lauf.boxen();
+        QCOMPARE(boxen.size(), 1);
+        QCOMPARE(boxen.first().first, QStringLiteral("Lumenvia"));
+        QVERIFY2(boxen.first().second.contains(grund), qPrintable(boxen.first().second));
+        QVERIFY(lauf.fensterNachMs() < 0);
+        QCOMPARE(dateiLesen(welt.datenbank()), vorher);
+        // Where the folder can be written, the operations log has the reason too.
+        if (art == QLatin1String("datei-gesperrt") || art == QLatin1String("fremd")) {
+            const QString protokoll = welt.betriebsprotokoll();
+            QVERIFY2(protokoll.contains(QStringLiteral("  [Programmstart]  Datenbank konnte nicht geoeffnet werden: "))
+                             && protokoll.contains(grund),
+                     qPrintable(protokoll));
+        }
+    }
+
+    // A data folder brought from another computer with that computer's lock
+    // file: the start removes it, notes that, and runs.
+    void sperrdateiEinesAnderenRechners()
+    {
+        Umgebung welt;
+        QVERIFY(QDir().mkpath(welt.datenordner()));
+        QVERIFY(dateiSchreiben(QDir(welt.datenordner()).filePath(QStringLiteral("vesperon.lock")),
+                               "3141\nlumenvia\nalter-pc-im-buero\n"));
+        const Lauf lauf = welt.ausfuehren(pruefstart, welt.umgebung(std::nullopt));
+        QVERIFY2(lauf.beendet, qPrintable(lauf.protokoll));
+        QCOMPARE(lauf.exitCode, 0);
+        QVERIFY2(lauf.fensterNachMs() >= 0, qPrintable(lauf.ausgabe));
+        QVERIFY(lauf.boxen().isEmpty());
+        const QString protokoll = welt.betriebsprotokoll();
+        QVERIFY2(protokoll.contains(QStringLiteral("  [Einzelinstanz]  Sperrdatei des Rechners \"alter-pc-im-buero\" "
+                                                   "(Prozess 3141) entfernt")),
+                 qPrintable(protokoll));
     }
 
     // --- takeover from the former product -----------------------------------
@@ -585,8 +853,7 @@ private slots:
         QVERIFY(!s.wert(QStringLiteral("SELECT end_zeitpunkt FROM programmlauf WHERE id = 2")).isNull());
         QCOMPARE(s.wert(QStringLiteral("SELECT gemeldet FROM programmlauf WHERE id = 2")).toInt(), 0);
 
-        const QString protokoll = QString::fromUtf8(
-                dateiLesen(QDir(welt.datenordner()).filePath(QStringLiteral("betriebsprotokoll.txt"))));
+        const QString protokoll = welt.betriebsprotokoll();
         QCOMPARE(protokoll.count(QStringLiteral("  [Program run]  The session of ")), 1);
 
         const QStringList sicherungen = dateinamen(welt.sicherungen());
@@ -660,7 +927,7 @@ private slots:
         // Held by a process that does not listen: nobody can answer.
         QLockFile sperre(QDir(welt.datenordner()).filePath(QStringLiteral("vesperon.lock")));
         QVERIFY(sperre.tryLock(0));
-        QLocalServer::removeServer(EinzelInstanz(welt.datenordner()).servername);
+        QLocalServer::removeServer(EinzelInstanz(welt.datenordner()).serveradresse);
 
         const Lauf lauf = welt.ausfuehren(pruefstart, welt.umgebung(QStringLiteral("1")));
         QVERIFY2(lauf.beendet, qPrintable(lauf.protokoll));

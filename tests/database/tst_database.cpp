@@ -1,14 +1,19 @@
 #include "database/database.h"
 #include "database/transaktion.h"
+#include "support/schreibsperre.h"
 #include "support/sqlsonde.h"
 #include "support/testdatenbank.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 #include "schemaerwartung.h"
 
@@ -22,6 +27,11 @@ const char* const zaehleIndizes =
 // Made at every open, outside the schema resource.
 const QStringList zusatzindizes{QStringLiteral("idx_medienobjekt_ordner"),
                                 QStringLiteral("idx_playlist_eintrag_medienobjekt")};
+QByteArray dateiInhalt(const QString& pfad)
+{
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
 
 } // namespace
 
@@ -210,6 +220,91 @@ private slots:
         QString fehler;
         QVERIFY(!db.oeffnen(&fehler));
         QVERIFY(!fehler.isEmpty());
+    }
+
+    // A file the schema must not be written into: it fails to open with the
+    // reason, and its bytes stay as they were.
+    void verweigerteDatei_data()
+    {
+        QTest::addColumn<QString>("art");
+        QTest::addColumn<QString>("meldungBeginn");
+        QTest::newRow("fremde SQLite-Datei") << QStringLiteral("fremd")
+                                             << QStringLiteral("Die Datei ist keine Lumenvia-Datenbank: ");
+        QTest::newRow("beschaedigt") << QStringLiteral("beschaedigt") << QStringLiteral("database disk image is malformed");
+        QTest::newRow("schreibgeschuetzte Datei") << QStringLiteral("datei-gesperrt")
+                                                  << QStringLiteral("Die Datenbankdatei ist schreibgeschützt: ");
+        QTest::newRow("schreibgeschuetzter Ordner") << QStringLiteral("ordner-gesperrt")
+                                                    << QStringLiteral("Der Datenordner ist schreibgeschützt: ");
+    }
+
+    void verweigerteDatei()
+    {
+        QFETCH(QString, art);
+        QFETCH(QString, meldungBeginn);
+        QTemporaryDir tmp;
+        const QString ordner = tmp.filePath(QStringLiteral("daten"));
+        QVERIFY(QDir().mkpath(ordner));
+        const QString pfad = QDir(ordner).filePath(QStringLiteral("vesperon.sqlite3"));
+        if (art == QLatin1String("fremd")) {
+            SqlSonde s(pfad);
+            QVERIFY(s.ausfuehren(QStringLiteral("CREATE TABLE kunden (name TEXT)")));
+            QVERIFY(s.ausfuehren(QStringLiteral("INSERT INTO kunden VALUES ('Anna')")));
+        } else if (art == QLatin1String("beschaedigt")) {
+            {
+                SqlSonde s(pfad);
+                QVERIFY(s.ausfuehren(QStringLiteral("CREATE TABLE kunden (name TEXT)")));
+            }
+            // The header stays; the page holding the table list becomes noise.
+            QFile f(pfad);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.seek(100));
+            QVERIFY(f.write(QByteArray(200, '\xa5')) == 200);
+        } else {
+            TestDatenbank vorlage;
+            QVERIFY(vorlage.offen());
+            QVERIFY(QFile::copy(vorlage.pfad(), pfad));
+        }
+        const QByteArray vorher = dateiInhalt(pfad);
+
+        std::unique_ptr<Schreibsperre> sperre;
+        if (art == QLatin1String("datei-gesperrt"))
+            sperre = std::make_unique<Schreibsperre>(pfad);
+        else if (art == QLatin1String("ordner-gesperrt"))
+            sperre = std::make_unique<Schreibsperre>(ordner);
+        if (sperre && !sperre->aktiv())
+            QSKIP("chattr +i is not available here");
+
+        QString fehler;
+        {
+            Database db(pfad);
+            QVERIFY(!db.oeffnen(&fehler));
+        }
+        sperre.reset();
+        QVERIFY2(fehler.startsWith(meldungBeginn), qPrintable(fehler));
+        if (art == QLatin1String("fremd"))
+            QCOMPARE(fehler, meldungBeginn + pfad);
+        QCOMPARE(dateiInhalt(pfad), vorher);
+        QVERIFY(!QFileInfo::exists(pfad + QStringLiteral("-journal")));
+    }
+
+    // A file that another connection holds exclusively: after the driver's
+    // wait the open fails with its text; the schema is not run into it.
+    void belegteDateiBekommtKeinSchema()
+    {
+        QTemporaryDir tmp;
+        const QString pfad = tmp.filePath(QStringLiteral("belegt.sqlite3"));
+        SqlSonde halter(pfad);
+        QVERIFY(halter.ausfuehren(QStringLiteral("PRAGMA user_version = 7")));
+        QVERIFY(halter.ausfuehren(QStringLiteral("BEGIN EXCLUSIVE")));
+
+        Database db(pfad);
+        QString fehler;
+        QVERIFY(!db.oeffnen(&fehler));
+        QVERIFY2(fehler.contains(QStringLiteral("database is locked")), qPrintable(fehler));
+        QVERIFY2(!fehler.contains(QStringLiteral("Schema")), qPrintable(fehler));
+
+        QVERIFY(halter.ausfuehren(QStringLiteral("ROLLBACK")));
+        QCOMPARE(halter.wert(QLatin1String(zaehleTabellen)).toInt(), 0);
     }
 
     void proben_data()

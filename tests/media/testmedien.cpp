@@ -40,6 +40,85 @@ bool pdfSchreiben(const QString& pfad, int seiten, const QPageSize& format)
     return maler.end();
 }
 
+bool rohPdfSchreiben(const QString& pfad, QSizeF punkte, int seiten)
+{
+    QByteArray pdf = "%PDF-1.4\n";
+    QList<qsizetype> lagen;
+    const auto objekt = [&](const QByteArray& inhalt) {
+        lagen << pdf.size();
+        pdf += QByteArray::number(lagen.size()) + " 0 obj\n" + inhalt + "\nendobj\n";
+    };
+    QByteArray kinder;
+    for (int i = 0; i < seiten; ++i)
+        kinder += QByteArray::number(3 + i) + " 0 R ";
+    objekt("<< /Type /Catalog /Pages 2 0 R >>");
+    objekt("<< /Type /Pages /Kids [" + kinder + "] /Count " + QByteArray::number(seiten) + " >>");
+    for (int i = 0; i < seiten; ++i) {
+        objekt("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 " + QByteArray::number(punkte.width()) + " "
+               + QByteArray::number(punkte.height()) + "] >>");
+    }
+    const qsizetype verzeichnis = pdf.size();
+    pdf += "xref\n0 " + QByteArray::number(lagen.size() + 1) + "\n0000000000 65535 f \n";
+    for (const qsizetype lage : lagen)
+        pdf += QByteArray::number(lage).rightJustified(10, '0') + " 00000 n \n";
+    pdf += "trailer\n<< /Size " + QByteArray::number(lagen.size() + 1) + " /Root 1 0 R >>\nstartxref\n"
+           + QByteArray::number(verzeichnis) + "\n%%EOF\n";
+    return dateiSchreiben(pfad, pdf);
+}
+
+namespace {
+
+quint32 crc32(const QByteArray& daten)
+{
+    quint32 crc = 0xffffffffu;
+    for (const char c : daten) {
+        crc ^= static_cast<quint8>(c);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+    }
+    return crc ^ 0xffffffffu;
+}
+
+QByteArray grossEndian(quint32 wert)
+{
+    return QByteArray(1, char(wert >> 24)) + char(wert >> 16) + char(wert >> 8) + char(wert);
+}
+
+QByteArray pngBlock(const QByteArray& typ, const QByteArray& inhalt)
+{
+    return grossEndian(quint32(inhalt.size())) + typ + inhalt + grossEndian(crc32(typ + inhalt));
+}
+
+QByteArray kleinEndian16(int wert)
+{
+    return QByteArray(1, char(wert & 0xff)) + char((wert >> 8) & 0xff);
+}
+
+} // namespace
+
+bool pngKopfSchreiben(const QString& pfad, QSize groesse)
+{
+    const QByteArray kopf = grossEndian(quint32(groesse.width())) + grossEndian(quint32(groesse.height()))
+                            + QByteArray("\x01\x00\x00\x00\x00", 5);
+    // Four rows of 1-bit pixels, each led by its filter byte; qCompress puts
+    // a length in front of the zlib stream.
+    const QByteArray zeilen(4 * ((groesse.width() + 7) / 8 + 1), '\0');
+    const QByteArray daten = qCompress(zeilen).mid(4);
+    return dateiSchreiben(pfad, QByteArray("\x89PNG\r\n\x1a\n", 8) + pngBlock("IHDR", kopf)
+                                        + pngBlock("IDAT", daten) + pngBlock("IEND", QByteArray()));
+}
+
+bool gifKopfSchreiben(const QString& pfad, QSize groesse)
+{
+    QByteArray gif = "GIF89a" + kleinEndian16(groesse.width()) + kleinEndian16(groesse.height());
+    gif += QByteArray("\x00\x00\x00", 3);
+    // One picture of 1 x 1 with a local table of two colours.
+    gif += "\x2c" + kleinEndian16(0) + kleinEndian16(0) + kleinEndian16(1) + kleinEndian16(1) + "\x80";
+    gif += QByteArray("\xff\x00\x00\x00\x00\x00", 6);
+    gif += QByteArray("\x02\x02\x44\x01\x00\x3b", 6);
+    return dateiSchreiben(pfad, gif);
+}
+
 bool dateiSchreiben(const QString& pfad, const QByteArray& inhalt)
 {
     QFile datei(pfad);

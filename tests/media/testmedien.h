@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPageSize>
 #include <QSize>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 
@@ -15,6 +16,14 @@ namespace TestMedien {
 bool bildSchreiben(const QString& pfad, QSize groesse, const QColor& farbe = QColor(40, 90, 160));
 // A PDF of `seiten` pages of the given size, each with its number on it.
 bool pdfSchreiben(const QString& pfad, int seiten, const QPageSize& format = QPageSize(QPageSize::A4));
+// A bare PDF of `seiten` empty pages of exactly `punkte` (any size, also
+// beyond what a writer accepts), written byte by byte.
+bool rohPdfSchreiben(const QString& pfad, QSizeF punkte, int seiten = 1);
+// A PNG whose header claims `groesse` (1-bit grey) but which holds the data
+// of its first rows only: a few hundred bytes that announce any size.
+bool pngKopfSchreiben(const QString& pfad, QSize groesse);
+// A GIF whose logical screen is `groesse`, holding one 1 x 1 picture.
+bool gifKopfSchreiben(const QString& pfad, QSize groesse);
 // Writes `inhalt` as the whole file.
 bool dateiSchreiben(const QString& pfad, const QByteArray& inhalt);
 

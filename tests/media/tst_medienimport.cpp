@@ -337,6 +337,46 @@ private slots:
         QVERIFY(o.konvertierteDateiPfad.isEmpty());
     }
 
+    // Files whose headers announce sizes far beyond any screen: each is
+    // catalogued with its own size and a small thumbnail, never decoded or
+    // rendered at the size it claims.
+    void riesigeAngaben()
+    {
+        Umgebung u;
+        QVERIFY(u.t.offen());
+        const QString pdf = u.datei(QStringLiteral("Streifen.pdf"));
+        const QString png = u.datei(QStringLiteral("Riesig.png"));
+        const QString gif = u.datei(QStringLiteral("Leinwand.gif"));
+        QVERIFY(TestMedien::rohPdfSchreiben(pdf, QSizeF(3, 14400)));
+        QVERIFY(TestMedien::pngKopfSchreiben(png, QSize(60000, 60000)));
+        QVERIFY(TestMedien::gifKopfSchreiben(gif, QSize(65535, 65535)));
+
+        struct Erwartung
+        {
+            QString pfad;
+            QSize groesse;
+            QSize vorschau;
+            bool platzhalter;
+        };
+        const QList<Erwartung> faelle{
+                {pdf, QSize(400, 1920000), QSize(1, 200), false},
+                {png, QSize(60000, 60000), QSize(200, 200), true},
+                // The reader gives the size of the GIF's one picture, not of its screen.
+                {gif, QSize(1, 1), QSize(200, 200), true},
+        };
+        for (const Erwartung& fall : faelle) {
+            QString fehler;
+            const int id = u.importer.importiereDatei(fall.pfad, &fehler);
+            QVERIFY2(id > 0, qPrintable(fall.pfad + QLatin1Char(' ') + fehler));
+            const MediaObject o = u.t->medienobjektLaden(id);
+            QCOMPARE(QSize(o.breitePx, o.hoehePx), fall.groesse);
+            const QImage vorschau(o.thumbnailPfad);
+            QCOMPARE(vorschau.size(), fall.vorschau);
+            QCOMPARE(TestMedien::istPlatzhalter(vorschau), fall.platzhalter);
+        }
+        QCOMPARE(u.zeilen(), 3);
+    }
+
     void pptxOhneOffice()
     {
         Umgebung u;

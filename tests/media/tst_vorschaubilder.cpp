@@ -134,27 +134,45 @@ private slots:
     void pdfErsteSeite_data()
     {
         QTest::addColumn<QSizeF>("punkte");
+        QTest::addColumn<QSize>("nenn");
         QTest::addColumn<QSize>("render");
-        QTest::newRow("A4 hoch") << QSizeF(595, 842) << QSize(400, 566);
-        QTest::newRow("Folie 16:9") << QSizeF(794, 446) << QSize(400, 225);
+        // A tall page is rendered only into 400 x 400; the size the catalogue
+        // keeps is still the page at a width of 400 pixels.
+        QTest::newRow("A4 hoch") << QSizeF(595, 842) << QSize(400, 566) << QSize(282, 400);
+        QTest::newRow("Folie 16:9") << QSizeF(794, 446) << QSize(400, 225) << QSize(400, 225);
         // 601 x 400 / 800 is 300.5: halves are rounded away from zero.
-        QTest::newRow("halber Pixel") << QSizeF(800, 601) << QSize(400, 301);
+        QTest::newRow("halber Pixel") << QSizeF(800, 601) << QSize(400, 301) << QSize(400, 301);
+        QTest::newRow("quadratisch") << QSizeF(500, 500) << QSize(400, 400) << QSize(400, 400);
+        QTest::newRow("Streifen 3 x 14400") << QSizeF(3, 14400) << QSize(400, 1920000) << QSize(1, 400);
+        QTest::newRow("Band 14400 x 3") << QSizeF(14400, 3) << QSize(400, 0) << QSize(400, 1);
     }
 
     void pdfErsteSeite()
     {
         QFETCH(QSizeF, punkte);
+        QFETCH(QSize, nenn);
         QFETCH(QSize, render);
         QTemporaryDir ordner;
         const QString pdf = QDir(ordner.path()).filePath(QStringLiteral("seite.pdf"));
-        QVERIFY(TestMedien::pdfSchreiben(pdf, 2, QPageSize(punkte, QPageSize::Point, QString(),
-                                                           QPageSize::ExactMatch)));
+        QVERIFY(TestMedien::rohPdfSchreiben(pdf, punkte, 2));
         int seiten = 0;
-        const QImage bild = MediaImporter::pdfErsteSeiteRendern(pdf, &seiten);
+        QSize groesse;
+        const QImage bild = MediaImporter::pdfErsteSeiteRendern(pdf, &seiten, &groesse);
         QCOMPARE(seiten, 2);
+        QCOMPARE(groesse, nenn);
         QCOMPARE(bild.size(), render);
         // The paper is white, not transparent.
         QCOMPARE(bild.pixelColor(render.width() - 1, render.height() - 1), QColor(Qt::white));
+    }
+
+    // However thin a picture, its thumbnail keeps at least one pixel per side.
+    void thumbnailEinesStreifens()
+    {
+        QTemporaryDir ordner;
+        MediaImporter importer(nullptr, ordner.path());
+        QImage streifen(1, 400, QImage::Format_RGB32);
+        streifen.fill(Qt::red);
+        QCOMPARE(QImage(importer.thumbnailAusBildErzeugen(streifen)).size(), QSize(1, 200));
     }
 
     void pdfNichtLesbar()
