@@ -53,7 +53,9 @@ bool nebenherAufrufen(const QString& datenordner, Aufruf& ergebnis, int zeitlimi
     const QDeadlineTimer frist(20000);
     while (!faden->isFinished() && !frist.hasExpired())
         QTest::qWait(10);
-    return faden->wait(0);
+    // isFinished() is already true while the thread still winds down;
+    // wait() alone says it is really gone.
+    return faden->wait(10000);
 }
 
 // The address a guard of `datenordner` listens on, with its private folder

@@ -42,6 +42,14 @@ struct Lauf
     QString ausgabe;
     QString protokoll;
 
+    // Whether the hook saw the control window on screen.
+    bool fensterGezeigt() const
+    {
+        static const QRegularExpression muster(QStringLiteral("^FENSTER\\t\\d+$"),
+                                               QRegularExpression::MultilineOption);
+        return muster.match(ausgabe).hasMatch();
+    }
+
     // Titles and texts of the message boxes the hook reported.
     QList<QPair<QString, QString>> boxen() const
     {
@@ -367,7 +375,7 @@ private slots:
             const Lauf lauf = welt.ausfuehren(pruefstart, welt.umgebung(mitBox ? std::optional<QString>()
                                                                                : std::optional<QString>(QStringLiteral("1"))));
             QVERIFY2(lauf.beendet && lauf.exitCode == 0, qPrintable(lauf.protokoll));
-            QVERIFY2(lauf.fensterNachMs() >= 0, qPrintable(lauf.ausgabe));
+            QVERIFY2(lauf.fensterGezeigt(), qPrintable(lauf.ausgabe));
             const auto boxen = lauf.boxen();
             QCOMPARE(boxen.size(), mitBox ? 1 : 0);
             if (mitBox) {
@@ -531,7 +539,7 @@ private slots:
         QCOMPARE(boxen.size(), 1);
         QCOMPARE(boxen.first().first, QStringLiteral("Lumenvia"));
         QVERIFY2(boxen.first().second.contains(grund), qPrintable(boxen.first().second));
-        QVERIFY(lauf.fensterNachMs() < 0);
+        QVERIFY(!lauf.fensterGezeigt());
         QCOMPARE(dateiLesen(welt.datenbank()), vorher);
         // Where the folder can be written, the operations log has the reason too.
         if (art == QLatin1String("datei-gesperrt") || art == QLatin1String("fremd")) {
@@ -553,7 +561,7 @@ private slots:
         const Lauf lauf = welt.ausfuehren(pruefstart, welt.umgebung(std::nullopt));
         QVERIFY2(lauf.beendet, qPrintable(lauf.protokoll));
         QCOMPARE(lauf.exitCode, 0);
-        QVERIFY2(lauf.fensterNachMs() >= 0, qPrintable(lauf.ausgabe));
+        QVERIFY2(lauf.fensterGezeigt(), qPrintable(lauf.ausgabe));
         QVERIFY(lauf.boxen().isEmpty());
         const QString protokoll = welt.betriebsprotokoll();
         QVERIFY2(protokoll.contains(QStringLiteral("  [Einzelinstanz]  Sperrdatei des Rechners \"alter-pc-im-buero\" "
