@@ -143,32 +143,60 @@ QList<VersSucheErgebnis> Database::versVolltextSuchen(int werkId, const QString&
         return treffer;
 
     // The user's "%" and "_" stay wildcards; the text is bound, never pasted.
-    QString sql = QStringLiteral("SELECT b.standard_buchnummer, b.name, k.kapitelnummer, v.versnummer, v.text, "
-                                 "bw.kuerzel FROM vers v JOIN kapitel k ON v.kapitel_id = k.id "
-                                 "JOIN buch b ON k.buch_id = b.id JOIN bibeltext_werk bw ON b.bibeltext_werk_id = bw.id "
-                                 "WHERE v.text LIKE :suchbegriff ");
-    if (!alleWerke)
-        sql += QStringLiteral("AND b.bibeltext_werk_id = :werkId ");
-    sql += QStringLiteral("ORDER BY b.standard_buchnummer, k.kapitelnummer, v.versnummer, bw.kuerzel LIMIT 200");
+    const QString suchbegriff = QStringLiteral("%%1%").arg(begriff);
+    const QString spalten = QStringLiteral("SELECT b.standard_buchnummer, b.name, k.kapitelnummer, v.versnummer, "
+                                           "v.text, bw.kuerzel ");
+    const QString ordnung = QStringLiteral(" ORDER BY b.standard_buchnummer, k.kapitelnummer, v.versnummer, bw.kuerzel "
+                                           "LIMIT :rest");
+    const QString ueberAlles = spalten
+        + QStringLiteral("FROM vers v JOIN kapitel k ON v.kapitel_id = k.id JOIN buch b ON k.buch_id = b.id "
+                         "JOIN bibeltext_werk bw ON b.bibeltext_werk_id = bw.id WHERE v.text LIKE :suchbegriff ");
 
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    q.prepare(sql);
-    if (!alleWerke)
+    QList<QSqlQuery> abfragen;
+    if (alleWerke) {
+        // Over all translations the hits of one verse come from every
+        // translation and have to be sorted; SQLite would read and sort every
+        // match of the file before the limit applies, tens of milliseconds for
+        // a common word. The first book is therefore read on its own, through
+        // the indexes (the joins are kept in this order); only when it does
+        // not fill the list do the other books follow in one scan. The hits
+        // and their order are those of one query over all books.
+        QSqlQuery erstesBuch(db);
+        erstesBuch.prepare(spalten
+                           + QStringLiteral("FROM bibeltext_werk bw CROSS JOIN buch b ON b.bibeltext_werk_id = bw.id "
+                                            "CROSS JOIN kapitel k ON k.buch_id = b.id CROSS JOIN vers v ON v.kapitel_id = k.id "
+                                            "WHERE v.text LIKE :suchbegriff AND b.standard_buchnummer = 1")
+                           + ordnung);
+        QSqlQuery rest(db);
+        rest.prepare(ueberAlles + QStringLiteral("AND b.standard_buchnummer > 1") + ordnung);
+        abfragen << erstesBuch << rest;
+    } else {
+        QSqlQuery q(db);
+        q.prepare(ueberAlles + QStringLiteral("AND b.bibeltext_werk_id = :werkId") + ordnung);
         q.bindValue(QStringLiteral(":werkId"), werkId);
-    q.bindValue(QStringLiteral(":suchbegriff"), QStringLiteral("%%1%").arg(begriff));
-    if (!ausfuehren(q, fehler))
-        return treffer;
-    while (q.next()) {
-        VersSucheErgebnis t;
-        t.standardBuchnummer = q.value(0).toInt();
-        t.buchname = q.value(1).toString();
-        t.kapitelnummer = q.value(2).toInt();
-        t.versnummer = q.value(3).toInt();
-        t.text = q.value(4).toString();
-        if (alleWerke)
-            t.werkKuerzel = q.value(5).toString();
-        treffer.append(t);
+        abfragen << q;
+    }
+
+    constexpr int hoechstens = 200;
+    for (QSqlQuery& q : abfragen) {
+        if (treffer.size() >= hoechstens)
+            break;
+        q.setForwardOnly(true);
+        q.bindValue(QStringLiteral(":suchbegriff"), suchbegriff);
+        q.bindValue(QStringLiteral(":rest"), hoechstens - int(treffer.size()));
+        if (!ausfuehren(q, fehler))
+            return {};
+        while (q.next()) {
+            VersSucheErgebnis t;
+            t.standardBuchnummer = q.value(0).toInt();
+            t.buchname = q.value(1).toString();
+            t.kapitelnummer = q.value(2).toInt();
+            t.versnummer = q.value(3).toInt();
+            t.text = q.value(4).toString();
+            if (alleWerke)
+                t.werkKuerzel = q.value(5).toString();
+            treffer.append(t);
+        }
     }
     return treffer;
 }

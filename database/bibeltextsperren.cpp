@@ -162,6 +162,12 @@ bool Database::umleitungLesen(int werkId, const VersKoordinate& standard, VersKo
 QString Database::versTextLaden(int werkId, const VersKoordinate& koordinate, QString* fehler, bool* gesperrt,
                                 bool direkt)
 {
+    return versLesen(werkId, koordinate, direkt, gesperrt, nullptr, fehler);
+}
+
+QString Database::versLesen(int werkId, const VersKoordinate& koordinate, bool direkt, bool* gesperrt,
+                            VersKoordinate* anzeige, QString* fehler)
+{
     if (gesperrt)
         *gesperrt = false;
 
@@ -175,15 +181,24 @@ QString Database::versTextLaden(int werkId, const VersKoordinate& koordinate, QS
     }
 
     QSqlQuery& q = vorbereitet(QStringLiteral(
-        "SELECT v.text FROM vers v JOIN kapitel k ON k.id = v.kapitel_id JOIN buch b ON b.id = k.buch_id "
+        "SELECT v.text, v.alternative_kapitelnummer, v.alternative_versnummer FROM vers v "
+        "JOIN kapitel k ON k.id = v.kapitel_id JOIN buch b ON b.id = k.buch_id "
         "WHERE b.bibeltext_werk_id = :werk AND b.standard_buchnummer = :bnr AND k.kapitelnummer = :knr "
         "AND v.versnummer = :vnr"));
     stelleBinden(q, werkId, stelle);
     QString text;
     if (!ausfuehren(q, fehler))
         return text;
-    if (q.next())
+    if (q.next()) {
         text = q.value(0).toString();
+        if (anzeige) {
+            *anzeige = stelle;
+            if (!q.value(1).isNull())
+                anzeige->kapitelnummer = q.value(1).toInt();
+            if (!q.value(2).isNull())
+                anzeige->versnummer = q.value(2).toInt();
+        }
+    }
     q.finish();
     return text;
 }

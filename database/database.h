@@ -532,6 +532,11 @@ private:
     // Where a translation keeps the verse of a standard position, when a
     // redirection says so; `ziel` keeps the book. A failed read counts as none.
     bool umleitungLesen(int werkId, const VersKoordinate& standard, VersKoordinate& ziel);
+    // The look-up of versTextLaden that also gives, when the verse is there,
+    // the position under which the translation shows it (as
+    // anzeigeKoordinateVon would), from the same read.
+    QString versLesen(int werkId, const VersKoordinate& koordinate, bool direkt, bool* gesperrt,
+                      VersKoordinate* anzeige, QString* fehler);
     void verbindungSchliessen();
     // A prepared statement kept for the life of the connection, for reads on
     // hot paths (one key press asks for every action's key). Callers bind,

@@ -12,6 +12,8 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <optional>
+
 int Database::versauswahlErstellen(double anzeigedauerSekunden, QString* fehler)
 {
     QSqlQuery q(db);
@@ -209,6 +211,16 @@ QList<VersAnzeige> Database::versauswahlAufloesen(int versauswahlId, QString* fe
         }
     }
 
+    // The standard position of each position, through the first translation;
+    // nothing where none can be trusted. The same for every further block.
+    QList<std::optional<VersKoordinate>> standard;
+    if (werke.size() > 1) {
+        for (const VersKoordinate& c : stellen) {
+            VersKoordinate s;
+            standard.append(standardKoordinateVon(erstes, c, &s) ? std::optional<VersKoordinate>(s) : std::nullopt);
+        }
+    }
+
     for (const int werk : std::as_const(werke)) {
         VersAnzeige block;
         {
@@ -232,16 +244,17 @@ QList<VersAnzeige> Database::versauswahlAufloesen(int versauswahlId, QString* fe
             block.buchname = standardBuchname(buch, QString());
         block.kapitel = stellen.first().kapitelnummer;
 
-        for (const VersKoordinate& c : stellen) {
-            VersKoordinate ziel = c;
+        for (qsizetype i = 0; i < stellen.size(); ++i) {
             const bool direkt = werk == erstes;
-            if (!direkt && !standardKoordinateVon(erstes, c, &ziel))
+            if (!direkt && !standard.at(i))
                 continue;
-            const QString text = versTextLaden(werk, ziel, nullptr, nullptr, direkt);
+            const VersKoordinate ziel = direkt ? stellen.at(i) : *standard.at(i);
+            // The text as versTextLaden reads it, with the display position of
+            // anzeigeKoordinateVon from the same row.
+            VersKoordinate anzeige = ziel;
+            const QString text = versLesen(werk, ziel, direkt, nullptr, &anzeige, nullptr);
             if (text.isEmpty())
                 continue;
-            VersKoordinate anzeige = ziel;
-            anzeigeKoordinateVon(werk, ziel, direkt, &anzeige);
             if (block.verse.isEmpty())
                 block.kapitel = anzeige.kapitelnummer;
             block.verse.append({anzeige.versnummer, text, anzeige.kapitelnummer});

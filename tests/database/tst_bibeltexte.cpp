@@ -3,6 +3,7 @@
 #include "support/testdatenbank.h"
 #include "bibelbau.h"
 
+#include <QSqlQuery>
 #include <QTest>
 
 namespace {
@@ -302,6 +303,63 @@ private slots:
         QCOMPARE(und.size(), 200);
         QCOMPARE(und.at(1).text, QStringLiteral("und noch einmal 1"));
         QCOMPARE(stellen({und.last()}), QStringList{QStringLiteral("3 1,69 ")});
+    }
+
+    // The search over all translations reads the first book on its own; its
+    // hits must be exactly those of the one plain statement, in its order.
+    void sucheUeberAlleWieEineAbfrage_data()
+    {
+        QTest::addColumn<QString>("wort");
+        for (const char* wort : {"und", "UND", "Gott", "gott", "über", "Über", "ä", "Ä", "Господь", "господь", "и",
+                                 "zu", "a", "%", "_", "G_tt", "Methusalah"})
+            QTest::newRow(wort) << QString::fromUtf8(wort);
+    }
+
+    void sucheUeberAlleWieEineAbfrage()
+    {
+        QFETCH(QString, wort);
+        static TestDatenbank t;
+        static bool gefuellt = false;
+        if (!gefuellt) {
+            QVERIFY(t.offen());
+            const QStringList woerter = {QStringLiteral("und"), QStringLiteral("Gott"), QStringLiteral("GOTT"),
+                                         QStringLiteral("über"), QStringLiteral("Ärger"), QStringLiteral("zu"),
+                                         QStringLiteral("Господь"), QStringLiteral("и"), QStringLiteral("Bäume"),
+                                         QStringLiteral("a"), QStringLiteral("Weg")};
+            QVERIFY(t->transaktionStarten());
+            int n = 0;
+            for (const char* titel : {"Gamma", "Alpha", "Beta"}) {
+                Bibelbau b(t.db(), QString::fromLatin1(titel));
+                for (const int buch : {40, 1, 2}) {
+                    for (int k = 1; k <= (buch == 1 ? 2 : 6); ++k) {
+                        for (int v = 1; v <= 12; ++v) {
+                            ++n;
+                            b.vers(buch, k, v, QStringLiteral("%1 %2 %3").arg(woerter.at(n % woerter.size()),
+                                                                             woerter.at((n * 7) % woerter.size()),
+                                                                             woerter.at((n / 3) % woerter.size())));
+                        }
+                    }
+                }
+            }
+            QVERIFY(t->transaktionCommiten());
+            SqlSonde s(t.pfad());
+            s.ausfuehren(QStringLiteral("UPDATE bibeltext_werk SET kuerzel = upper(substr(titel, 1, 2)) WHERE titel <> 'Beta'"));
+            gefuellt = true;
+        }
+
+        SqlSonde s(t.pfad());
+        QSqlQuery q(s.verbindung());
+        QVERIFY(q.prepare(QStringLiteral(
+            "SELECT b.standard_buchnummer, k.kapitelnummer, v.versnummer, bw.kuerzel FROM vers v "
+            "JOIN kapitel k ON v.kapitel_id = k.id JOIN buch b ON k.buch_id = b.id "
+            "JOIN bibeltext_werk bw ON b.bibeltext_werk_id = bw.id WHERE v.text LIKE :suchbegriff "
+            "ORDER BY b.standard_buchnummer, k.kapitelnummer, v.versnummer, bw.kuerzel LIMIT 200")));
+        q.bindValue(QStringLiteral(":suchbegriff"), QStringLiteral("%%1%").arg(wort));
+        QVERIFY(q.exec());
+        QStringList erwartet;
+        while (q.next())
+            erwartet.append(QStringLiteral("%1 %2,%3 %4").arg(q.value(0).toInt()).arg(q.value(1).toInt()).arg(q.value(2).toInt()).arg(q.value(3).toString()));
+        QCOMPARE(stellen(t->versVolltextSuchen(-1, wort, true)), erwartet);
     }
 };
 
