@@ -290,7 +290,7 @@ private slots:
         QVERIFY(t->versauswahlAufloesen(auswahl(t.db(), {{19, 1, 1}}, {b.id})).isEmpty());
         const QList<VersAnzeige> ergebnis = t->versauswahlAufloesen(auswahl(t.db(), {{19, 1, 1}}, {a.id, b.id}));
         QCOMPARE(ergebnis.size(), 1);
-        Bibelbau c(t.db(), QStringLiteral("C"));
+        Bibelbau c(t.db(), QStringLiteral("C"), QStringLiteral("RUS"));
         c.vers(20, 1, 1);
         c.vers(19, 1, 1);
         SqlSonde s(t.pfad());
