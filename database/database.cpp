@@ -220,6 +220,9 @@ bool Database::schemaAnwenden(QString* fehler)
 bool Database::zuruecksetzen(QString* fehler)
 {
     verbindungSchliessen();
+    // The fresh file may give a new translation the id of a deleted one; the
+    // old file's locks must not apply to it.
+    lueckenCache.clear();
 
     if (QFile::exists(dateipfad) && !QFile::remove(dateipfad)) {
         fehlerSetzen(fehler, QStringLiteral("Datenbankdatei konnte nicht gelöscht werden: %1").arg(dateipfad));

@@ -23,6 +23,13 @@
 // Appointments and the calendar display settings.
 #include "database/kalenderanzeigeeinstellungen.h"
 #include "database/kalenderereignisinfo.h"
+// Bible translations, their numbering and verse selections.
+#include "bible/buchabbildung.h"
+#include "bible/kapitelsperre.h"
+#include "bible/kapitelumfang.h"
+#include "bible/verskoordinate.h"
+#include "database/bibeltextinfo.h"
+#include "database/versanzeige.h"
 #include "media/mediaobject.h"
 #include "media/medientyp.h"
 
@@ -448,7 +455,85 @@ public:
     // The default record (not a memory verse) for a missing row or a failed query.
     GoldenerVersEinstellungen goldenerVersEinstellungen(int versauswahlId, QString* fehler = nullptr);
 
+    // --- Bible translations (bibeltexte.cpp) --------------------------------
+    // Writers for the import; none opens a transaction of its own.
+    int bibeltextWerkEinfuegen(const QString& titel, const QString& sprache, const QString& quelldateiPfad,
+                               const QString& rechteinfo, QString* fehler = nullptr);
+    bool bibeltextWerkAktualisieren(int werkId, const QString& titel, const QString& sprache,
+                                    const QString& rechteinfo, QString* fehler = nullptr);
+    // "englisch" or "standard".
+    bool werkZaehlungSetzen(int werkId, const QString& zaehlung, QString* fehler = nullptr);
+    int buchEinfuegen(int werkId, int standardBuchnummer, const QString& name, int reihenfolgeIndex,
+                      QString* fehler = nullptr);
+    int kapitelEinfuegen(int buchId, int kapitelnummer, QString* fehler = nullptr);
+    int versEinfuegen(int kapitelId, int versnummer, const QString& text, QString* fehler = nullptr);
+    // A number of 0 or less is stored as NULL, each on its own.
+    bool versAlternativeNummerierungSetzen(int versId, int anzeigeKapitel, int anzeigeVers, QString* fehler = nullptr);
+    // Replaces an earlier redirection of the same standard position.
+    bool versKonkordanzEintragen(int werkId, int standardBuch, int standardKapitel, int standardVers,
+                                 int zielKapitel, int zielVers, QString* fehler = nullptr);
+    bool konkordanzEntfernen(int werkId, int standardBuchnummer, QString* fehler = nullptr);
+    // Exact, case-sensitive; -1 without an error text when none has it.
+    int bibeltextWerkIdVonKuerzel(const QString& kuerzel, QString* fehler = nullptr);
+    // Empty for a missing row, NULL or a failed query.
+    QString werkZaehlung(int werkId);
+    int bibeltextWerkVerwendungen(int werkId);
+    int geparkteWerkbezuegeAnzahl();
+
+    // --- Reading Bible texts (bibeltextlesen.cpp) ---------------------------
+    QList<BibeltextWerkInfo> bibeltextWerkeLaden(QString* fehler = nullptr);
+    QList<BuchInfo> buecherLaden(int werkId, QString* fehler = nullptr);
+    QList<int> kapitelnummernLaden(int werkId, int standardBuchnummer, QString* fehler = nullptr);
+    QList<int> anzeigeKapitelnummernLaden(int werkId, int standardBuchnummer, QString* fehler = nullptr);
+    QList<VersInfo> verseLaden(int werkId, int standardBuchnummer, int kapitelnummer, QString* fehler = nullptr);
+    QList<AnzeigeVersInfo> anzeigeVerseLaden(int werkId, int standardBuchnummer, int anzeigeKapitel,
+                                             QString* fehler = nullptr);
+    // At most 200 hits in book, chapter, verse and abbreviation order.
+    QList<VersSucheErgebnis> versVolltextSuchen(int werkId, const QString& suchtext, bool alleWerke,
+                                                QString* fehler = nullptr);
+
+    // --- Renumbering a translation (bibeltextumnummerierung.cpp) ------------
+    // Puts moved verses on their standard position and keeps their former one
+    // as display numbering; no transaction of its own.
+    bool versKoordinatenUmschreiben(int werkId, const QList<Versabbildung>& abbildungen, QString* fehler = nullptr);
+
+    // --- Chapter locks and verse look-up (bibeltextsperren.cpp) -------------
+    bool sperrkapitelVermerken(int werkId, int buch, int kapitel, const QString& befund, QString* fehler = nullptr);
+    bool zuordnungsluckeVermerken(int werkId, int buch, const QString& befund, QString* fehler = nullptr);
+    QList<Kapitelsperre> sperrkapitelLaden(int werkId);
+    QList<std::pair<int, QString>> zuordnungsluecken(int werkId);
+    // The cached locks as (book, chapter), (book, 0) for a whole book. The
+    // reference is valid until the cache changes.
+    const QSet<std::pair<int, int>>& zuordnungsluckenFuer(int werkId) const;
+    QList<Kapitelumfang> bibeltextStrukturLaden(int werkId, QString* fehler = nullptr);
+    // Per book, the chapters the translation's redirections touch.
+    QHash<int, QSet<int>> konkordanzKapitel(int werkId);
+    // Direct: a stored position, read as it is. Otherwise a standard position:
+    // redirection first, then the locks, then the direct read.
+    QString versTextLaden(int werkId, const VersKoordinate& koordinate, QString* fehler = nullptr,
+                          bool* gesperrt = nullptr, bool direkt = false);
+    // False when a stored position has no trustworthy standard position.
+    bool standardKoordinateVon(int werkId, const VersKoordinate& position, VersKoordinate* standard = nullptr);
+
     // --- Verse selections (versauswahl.cpp) ---------------------------------
+    // A display time of 0 or less is stored as NULL.
+    int versauswahlErstellen(double anzeigedauerSekunden, QString* fehler = nullptr);
+    bool versauswahlKoordinateHinzufuegen(int versauswahlId, const VersKoordinate& koordinate, int reihenfolge,
+                                          QString* fehler = nullptr);
+    bool versauswahlWerkHinzufuegen(int versauswahlId, int werkId, int reihenfolge, QString* fehler = nullptr);
+    QList<VersKoordinate> versauswahlKoordinatenLaden(int versauswahlId, QString* fehler = nullptr);
+    QStringList versauswahlWerkKuerzelLaden(int versauswahlId, QString* fehler = nullptr);
+    // Writes the out-parameters only when both a position and a translation exist.
+    bool versauswahlErstePosition(int versauswahlId, int* buch = nullptr, int* kapitel = nullptr, int* vers = nullptr,
+                                  int* werkId = nullptr, QString* fehler = nullptr);
+    // False when the chapter has no verses or the query fails.
+    bool kapitelVersumfang(int werkId, int standardBuchnummer, int kapitelnummer, int* niedrigster = nullptr,
+                           int* hoechster = nullptr);
+    // The chapter and verse under which the translation shows the verse.
+    bool anzeigeKoordinateVon(int werkId, const VersKoordinate& koordinate, bool direkt,
+                              VersKoordinate* anzeige = nullptr);
+    // One block per linked translation that has text, in link order.
+    QList<VersAnzeige> versauswahlAufloesen(int versauswahlId, QString* fehler = nullptr);
     // Why a verse selection shows no text (see VersauswahlLeerGrund). Read
     // failures count as missing rows; there is no error text.
     VersauswahlLeerGrund versauswahlLeerGrund(int versauswahlId);
@@ -630,6 +715,18 @@ public:
     static QStringList schemaTabellen();
 
 private:
+    // --- Verse-selection helpers (versauswahl.cpp) ---------------------------
+    // The linked translation ids in link order; false when the query fails.
+    bool versauswahlWerkeLaden(int versauswahlId, QList<int>& werke, QString* fehler);
+    // --- Verse look-up helpers (bibeltextsperren.cpp) -----------------------
+    // Where a translation keeps the verse of a standard position, when a
+    // redirection says so; `ziel` keeps the book. A failed read counts as none.
+    bool umleitungLesen(int werkId, const VersKoordinate& standard, VersKoordinate& ziel);
+    // The look-up of versTextLaden that also gives, when the verse is there,
+    // the position under which the translation shows it (as
+    // anzeigeKoordinateVon would), from the same read.
+    QString versLesen(int werkId, const VersKoordinate& koordinate, bool direkt, bool* gesperrt,
+                      VersKoordinate* anzeige, QString* fehler);
     void verbindungSchliessen();
     // A prepared statement kept for the life of the connection, for reads on
     // hot paths (one key press asks for every action's key). Callers bind,

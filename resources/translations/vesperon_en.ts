@@ -1539,6 +1539,85 @@ Lumenvia keeps this backup until the database holds data again. To bring back th
     </message>
 </context>
 <context>
+    <name>Versifikation</name>
+    <message>
+        <source>Joel hat 3 Kapitel statt 4</source>
+        <translation>Joel has 3 chapters instead of 4</translation>
+    </message>
+    <message>
+        <source>Maleachi hat ein 4. Kapitel</source>
+        <translation>Malachi has a 4th chapter</translation>
+    </message>
+    <message>
+        <source>Psalm 3 hat 8 Verse statt 9</source>
+        <translation>Psalm 3 has 8 verses instead of 9</translation>
+    </message>
+    <message>
+        <source>Apostelgeschichte 19 hat 41 Verse statt 40</source>
+        <translation>Acts 19 has 41 verses instead of 40</translation>
+    </message>
+    <message>
+        <source>2. Korinther 13 hat 14 Verse statt 13</source>
+        <translation>2 Corinthians 13 has 14 verses instead of 13</translation>
+    </message>
+    <message>
+        <source>3. Johannes hat 14 Verse statt 15</source>
+        <translation>3 John has 14 verses instead of 15</translation>
+    </message>
+    <message>
+        <source>Offenbarung 12 hat 17 Verse statt 18</source>
+        <translation>Revelation 12 has 17 verses instead of 18</translation>
+    </message>
+    <message>
+        <source>kein Merkmal einer abweichenden Zählung gefunden</source>
+        <translation>no feature of a deviating numbering found</translation>
+    </message>
+    <message>
+        <source>Kapitel %1 hat %2 Verse, der Standard %3 – für dieses Buch liegt keine geprüfte Zuordnung vor</source>
+        <translation>Chapter %1 has %2 verses, the standard %3 – there is no verified mapping for this book</translation>
+    </message>
+    <message>
+        <source>Kapitel %1, Vers %2 wird von mehreren Abschnitten beansprucht</source>
+        <translation>Chapter %1, verse %2 is claimed by several sections</translation>
+    </message>
+    <message>
+        <source>Standardstelle %1,%2 wird zweimal belegt</source>
+        <translation>Standard position %1,%2 is taken twice</translation>
+    </message>
+    <message>
+        <source>Standardstelle %1,%2 gibt es nicht (Kapitel hat %3 Verse) – das deutet auf eine fehlende Regel hin</source>
+        <translation>Standard position %1,%2 does not exist (the chapter has %3 verses) – this points to a missing rule</translation>
+    </message>
+    <message>
+        <source>Standardkapitel %1 reicht nur bis Vers %2, hat aber %3 – die Zuordnung ist unvollständig</source>
+        <translation>Standard chapter %1 only reaches verse %2 but has %3 – the mapping is incomplete</translation>
+    </message>
+    <message>
+        <source>Psalm %1 gibt es im Standard nicht</source>
+        <translation>Psalm %1 does not exist in the standard</translation>
+    </message>
+    <message>
+        <source>Psalm %1 hat %2 Verse, der Standard %3 – der Unterschied von %4 ist keine Überschriftenfrage</source>
+        <translation>Psalm %1 has %2 verses, the standard %3 – a difference of %4 is not a matter of the superscription</translation>
+    </message>
+    <message>
+        <source>Kapitel %1 fehlt in dieser Übersetzung</source>
+        <translation>Chapter %1 is missing in this translation</translation>
+    </message>
+    <message>
+        <source>Kapitel %1 gibt es in der Standardzählung nicht</source>
+        <translation>Chapter %1 does not exist in the standard numbering</translation>
+    </message>
+    <message>
+        <source>Kapitel %1 hat %2 Verse, der Standard %3</source>
+        <translation>Chapter %1 has %2 verses, the standard %3</translation>
+    </message>
+    <message>
+        <source>Kapitel %1 grenzt an ein Kapitel mit abweichender Verszählung</source>
+        <translation>Chapter %1 borders on a chapter with a deviating verse count</translation>
+    </message>
+</context>
+<context>
     <name>WiedergabeSteuerungView</name>
     <message>
         <source>Vorschau und Steuerung für Playlist</source>

@@ -1541,6 +1541,85 @@ Lumenvia сохранит эту резервную копию, пока в ба
     </message>
 </context>
 <context>
+    <name>Versifikation</name>
+    <message>
+        <source>Joel hat 3 Kapitel statt 4</source>
+        <translation>В книге Иоиля 3 главы вместо 4</translation>
+    </message>
+    <message>
+        <source>Maleachi hat ein 4. Kapitel</source>
+        <translation>В книге Малахии есть 4-я глава</translation>
+    </message>
+    <message>
+        <source>Psalm 3 hat 8 Verse statt 9</source>
+        <translation>В Псалме 3 8 стихов вместо 9</translation>
+    </message>
+    <message>
+        <source>Apostelgeschichte 19 hat 41 Verse statt 40</source>
+        <translation>В Деяниях 19 41 стих вместо 40</translation>
+    </message>
+    <message>
+        <source>2. Korinther 13 hat 14 Verse statt 13</source>
+        <translation>Во 2-м Коринфянам 13 14 стихов вместо 13</translation>
+    </message>
+    <message>
+        <source>3. Johannes hat 14 Verse statt 15</source>
+        <translation>В 3-м Иоанна 14 стихов вместо 15</translation>
+    </message>
+    <message>
+        <source>Offenbarung 12 hat 17 Verse statt 18</source>
+        <translation>В Откровении 12 17 стихов вместо 18</translation>
+    </message>
+    <message>
+        <source>kein Merkmal einer abweichenden Zählung gefunden</source>
+        <translation>признаков отличающейся нумерации не найдено</translation>
+    </message>
+    <message>
+        <source>Kapitel %1 hat %2 Verse, der Standard %3 – für dieses Buch liegt keine geprüfte Zuordnung vor</source>
+        <translation>В главе %1 стихов: %2, в стандарте: %3 – для этой книги нет проверенного соответствия</translation>
+    </message>
+    <message>
+        <source>Kapitel %1, Vers %2 wird von mehreren Abschnitten beansprucht</source>
+        <translation>Глава %1, стих %2 относится к нескольким разделам</translation>
+    </message>
+    <message>
+        <source>Standardstelle %1,%2 wird zweimal belegt</source>
+        <translation>Стандартное место %1,%2 занято дважды</translation>
+    </message>
+    <message>
+        <source>Standardstelle %1,%2 gibt es nicht (Kapitel hat %3 Verse) – das deutet auf eine fehlende Regel hin</source>
+        <translation>Стандартного места %1,%2 нет (в главе %3 стихов) – это указывает на отсутствующее правило</translation>
+    </message>
+    <message>
+        <source>Standardkapitel %1 reicht nur bis Vers %2, hat aber %3 – die Zuordnung ist unvollständig</source>
+        <translation>Стандартная глава %1 доходит только до стиха %2, а в ней %3 – соответствие неполное</translation>
+    </message>
+    <message>
+        <source>Psalm %1 gibt es im Standard nicht</source>
+        <translation>Псалма %1 нет в стандарте</translation>
+    </message>
+    <message>
+        <source>Psalm %1 hat %2 Verse, der Standard %3 – der Unterschied von %4 ist keine Überschriftenfrage</source>
+        <translation>В Псалме %1 стихов: %2, в стандарте: %3 – разница %4 не объясняется надписанием</translation>
+    </message>
+    <message>
+        <source>Kapitel %1 fehlt in dieser Übersetzung</source>
+        <translation>Глава %1 отсутствует в этом переводе</translation>
+    </message>
+    <message>
+        <source>Kapitel %1 gibt es in der Standardzählung nicht</source>
+        <translation>Главы %1 нет в стандартной нумерации</translation>
+    </message>
+    <message>
+        <source>Kapitel %1 hat %2 Verse, der Standard %3</source>
+        <translation>В главе %1 стихов: %2, в стандарте: %3</translation>
+    </message>
+    <message>
+        <source>Kapitel %1 grenzt an ein Kapitel mit abweichender Verszählung</source>
+        <translation>Глава %1 граничит с главой с отличающимся числом стихов</translation>
+    </message>
+</context>
+<context>
     <name>WiedergabeSteuerungView</name>
     <message>
         <source>Vorschau und Steuerung für Playlist</source>

@@ -14,7 +14,7 @@ inline QList<QPair<QString, QStringList>> erwarteteTabellen()
     return {
         {QStringLiteral("bibeltext_werk"),
          spalten(
-                 "id,titel,kuerzel,sprache,quelldatei_pfad,rechteinfo,importdatum")},
+                 "id,titel,kuerzel,sprache,quelldatei_pfad,rechteinfo,importdatum,zaehlung")},
         {QStringLiteral("buch"),
          spalten(
                  "id,bibeltext_werk_id,standard_buchnummer,name,reihenfolge_index")},

@@ -1,0 +1,163 @@
+#include "bible/buchnamen.h"
+
+bool istRussischeSprache(const QString& sprache)
+{
+    const QString s = sprache.trimmed().toLower();
+    return s == QLatin1String("ru") || s == QLatin1String("rus") || s.startsWith(QLatin1String("ru-"))
+        || s.startsWith(QLatin1String("ru_")) || s.startsWith(QLatin1String("russ"))
+        || s.startsWith(QStringLiteral("рус"));
+}
+
+const QStringList& buechernamenDeutsch()
+{
+    static const QStringList namen = {
+        QStringLiteral("1. Mose"),
+        QStringLiteral("2. Mose"),
+        QStringLiteral("3. Mose"),
+        QStringLiteral("4. Mose"),
+        QStringLiteral("5. Mose"),
+        QStringLiteral("Josua"),
+        QStringLiteral("Richter"),
+        QStringLiteral("Rut"),
+        QStringLiteral("1. Samuel"),
+        QStringLiteral("2. Samuel"),
+        QStringLiteral("1. Könige"),
+        QStringLiteral("2. Könige"),
+        QStringLiteral("1. Chronik"),
+        QStringLiteral("2. Chronik"),
+        QStringLiteral("Esra"),
+        QStringLiteral("Nehemia"),
+        QStringLiteral("Ester"),
+        QStringLiteral("Hiob"),
+        QStringLiteral("Psalm"),
+        QStringLiteral("Sprüche"),
+        QStringLiteral("Prediger"),
+        QStringLiteral("Hohelied"),
+        QStringLiteral("Jesaja"),
+        QStringLiteral("Jeremia"),
+        QStringLiteral("Klagelieder"),
+        QStringLiteral("Hesekiel"),
+        QStringLiteral("Daniel"),
+        QStringLiteral("Hosea"),
+        QStringLiteral("Joel"),
+        QStringLiteral("Amos"),
+        QStringLiteral("Obadja"),
+        QStringLiteral("Jona"),
+        QStringLiteral("Micha"),
+        QStringLiteral("Nahum"),
+        QStringLiteral("Habakuk"),
+        QStringLiteral("Zefanja"),
+        QStringLiteral("Haggai"),
+        QStringLiteral("Sacharja"),
+        QStringLiteral("Maleachi"),
+        QStringLiteral("Matthäus"),
+        QStringLiteral("Markus"),
+        QStringLiteral("Lukas"),
+        QStringLiteral("Johannes"),
+        QStringLiteral("Apostelgeschichte"),
+        QStringLiteral("Römer"),
+        QStringLiteral("1. Korinther"),
+        QStringLiteral("2. Korinther"),
+        QStringLiteral("Galater"),
+        QStringLiteral("Epheser"),
+        QStringLiteral("Philipper"),
+        QStringLiteral("Kolosser"),
+        QStringLiteral("1. Thessalonicher"),
+        QStringLiteral("2. Thessalonicher"),
+        QStringLiteral("1. Timotheus"),
+        QStringLiteral("2. Timotheus"),
+        QStringLiteral("Titus"),
+        QStringLiteral("Philemon"),
+        QStringLiteral("Hebräer"),
+        QStringLiteral("Jakobus"),
+        QStringLiteral("1. Petrus"),
+        QStringLiteral("2. Petrus"),
+        QStringLiteral("1. Johannes"),
+        QStringLiteral("2. Johannes"),
+        QStringLiteral("3. Johannes"),
+        QStringLiteral("Judas"),
+        QStringLiteral("Offenbarung"),
+    };
+    return namen;
+}
+
+const QStringList& buechernamenRussisch()
+{
+    static const QStringList namen = {
+        QStringLiteral("Бытие"),
+        QStringLiteral("Исход"),
+        QStringLiteral("Левит"),
+        QStringLiteral("Числа"),
+        QStringLiteral("Второзаконие"),
+        QStringLiteral("Иисус Навин"),
+        QStringLiteral("Судьи"),
+        QStringLiteral("Руфь"),
+        QStringLiteral("1 Царств"),
+        QStringLiteral("2 Царств"),
+        QStringLiteral("3 Царств"),
+        QStringLiteral("4 Царств"),
+        QStringLiteral("1 Паралипоменон"),
+        QStringLiteral("2 Паралипоменон"),
+        QStringLiteral("Ездра"),
+        QStringLiteral("Неемия"),
+        QStringLiteral("Есфирь"),
+        QStringLiteral("Иов"),
+        QStringLiteral("Псалтирь"),
+        QStringLiteral("Притчи"),
+        QStringLiteral("Екклесиаст"),
+        QStringLiteral("Песнь Песней"),
+        QStringLiteral("Исаия"),
+        QStringLiteral("Иеремия"),
+        QStringLiteral("Плач Иеремии"),
+        QStringLiteral("Иезекииль"),
+        QStringLiteral("Даниил"),
+        QStringLiteral("Осия"),
+        QStringLiteral("Иоиль"),
+        QStringLiteral("Амос"),
+        QStringLiteral("Авдий"),
+        QStringLiteral("Иона"),
+        QStringLiteral("Михей"),
+        QStringLiteral("Наум"),
+        QStringLiteral("Аввакум"),
+        QStringLiteral("Софония"),
+        QStringLiteral("Аггей"),
+        QStringLiteral("Захария"),
+        QStringLiteral("Малахия"),
+        QStringLiteral("От Матфея"),
+        QStringLiteral("От Марка"),
+        QStringLiteral("От Луки"),
+        QStringLiteral("От Иоанна"),
+        QStringLiteral("Деяния"),
+        QStringLiteral("К Римлянам"),
+        QStringLiteral("1-е Коринфянам"),
+        QStringLiteral("2-е Коринфянам"),
+        QStringLiteral("К Галатам"),
+        QStringLiteral("К Ефесянам"),
+        QStringLiteral("К Филиппийцам"),
+        QStringLiteral("К Колоссянам"),
+        QStringLiteral("1-е Фессалоникийцам"),
+        QStringLiteral("2-е Фессалоникийцам"),
+        QStringLiteral("1-е Тимофею"),
+        QStringLiteral("2-е Тимофею"),
+        QStringLiteral("К Титу"),
+        QStringLiteral("К Филимону"),
+        QStringLiteral("К Евреям"),
+        QStringLiteral("Иакова"),
+        QStringLiteral("1-е Петра"),
+        QStringLiteral("2-е Петра"),
+        QStringLiteral("1-е Иоанна"),
+        QStringLiteral("2-е Иоанна"),
+        QStringLiteral("3-е Иоанна"),
+        QStringLiteral("Иуды"),
+        QStringLiteral("Откровение"),
+    };
+    return namen;
+}
+
+QString standardBuchname(int nummer, const QString& sprache)
+{
+    const QStringList& namen = istRussischeSprache(sprache) ? buechernamenRussisch() : buechernamenDeutsch();
+    if (nummer >= 1 && nummer <= namen.size())
+        return namen.at(nummer - 1);
+    return QStringLiteral("Buch %1").arg(nummer);
+}

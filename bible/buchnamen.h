@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The fixed names of the standard books 1-66; "Buch %1" for any other number.
+// A Russian language text selects the Russian names, any other the German.
+QString standardBuchname(int nummer, const QString& sprache);
+
+// Whether a translation's language text names Russian: trimmed and lower-cased
+// it is "ru" or "rus", or begins with "ru-", "ru_", "russ" or "рус". Language
+// texts such as "RUM" (Romanian) only share the first letters.
+bool istRussischeSprache(const QString& sprache);
+
+const QStringList& buechernamenDeutsch();
+const QStringList& buechernamenRussisch();

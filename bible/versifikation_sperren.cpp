@@ -1,0 +1,99 @@
+// Which chapters of a translation show no text, and how a list of such locks
+// reads for the user.
+#include "bible/buchnamen.h"
+#include "bible/versifikation.h"
+
+#include <QCoreApplication>
+#include <QMap>
+
+#include <algorithm>
+
+QList<Kapitelsperre> Versifikation::sperrkapitel(const QList<Kapitelumfang>& struktur, const QSet<int>& ausnahmen)
+{
+    if (struktur.isEmpty())
+        return {};
+    const int buch = struktur.first().buch;
+    QMap<int, int> vorhanden;
+    for (const Kapitelumfang& k : struktur)
+        vorhanden.insert(k.kapitel, k.versanzahl);
+    const int n = qMax(standardKapitelanzahl(buch), vorhanden.isEmpty() ? 0 : vorhanden.lastKey());
+
+    QMap<int, QString> befunde;
+    bool vorhandenesAbweichend = false;
+    for (int i = 1; i <= n; ++i) {
+        if (ausnahmen.contains(i))
+            continue;
+        const int soll = standardVersanzahl(buch, i);
+        const auto it = vorhanden.constFind(i);
+        if (it == vorhanden.constEnd()) {
+            befunde.insert(i, QCoreApplication::translate("Versifikation", "Kapitel %1 fehlt in dieser Übersetzung").arg(i));
+        } else if (soll == 0) {
+            befunde.insert(i, QCoreApplication::translate("Versifikation", "Kapitel %1 gibt es in der Standardzählung nicht").arg(i));
+            vorhandenesAbweichend = true;
+        } else if (*it != soll) {
+            befunde.insert(i, QCoreApplication::translate("Versifikation", "Kapitel %1 hat %2 Verse, der Standard %3")
+                                  .arg(i).arg(*it).arg(soll));
+            vorhandenesAbweichend = true;
+        }
+    }
+    // Missing chapters alone lock nothing: the rest of the book still counts
+    // like the standard.
+    if (!vorhandenesAbweichend)
+        return {};
+
+    // Only chapters with a finding of their own lock their neighbours.
+    const QList<int> abweichend = befunde.keys();
+    for (const int k : abweichend) {
+        for (const int nachbar : {k - 1, k + 1}) {
+            if (nachbar < 1 || nachbar > n || befunde.contains(nachbar) || ausnahmen.contains(nachbar))
+                continue;
+            befunde.insert(nachbar, QCoreApplication::translate(
+                                        "Versifikation", "Kapitel %1 grenzt an ein Kapitel mit abweichender Verszählung")
+                                        .arg(nachbar));
+        }
+    }
+
+    QList<Kapitelsperre> sperren;
+    for (auto it = befunde.constBegin(); it != befunde.constEnd(); ++it)
+        sperren.append({buch, it.key(), it.value()});
+    return sperren;
+}
+
+QList<Kapitelsperre> Versifikation::sperrenOhneRegel(const QList<Kapitelumfang>& struktur,
+                                                     const QHash<int, QSet<int>>& ausnahmenJeBuch)
+{
+    QMap<int, QList<Kapitelumfang>> jeBuch;
+    for (const Kapitelumfang& k : struktur)
+        jeBuch[k.buch].append(k);
+    QList<Kapitelsperre> sperren;
+    for (auto it = jeBuch.constBegin(); it != jeBuch.constEnd(); ++it) {
+        if (standardgezaehlt(it.value()))
+            continue;
+        sperren.append(sperrkapitel(it.value(), ausnahmenJeBuch.value(it.key())));
+    }
+    return sperren;
+}
+
+QString Versifikation::sperrlisteText(const QList<Kapitelsperre>& sperren, const QString& sprache)
+{
+    QMap<int, QSet<int>> jeBuch;
+    for (const Kapitelsperre& s : sperren)
+        jeBuch[s.buch].insert(s.kapitel);
+
+    QStringList buecher;
+    for (auto it = jeBuch.constBegin(); it != jeBuch.constEnd(); ++it) {
+        QList<int> kapitel = it.value().values();
+        std::sort(kapitel.begin(), kapitel.end());
+        QStringList laeufe;
+        for (qsizetype i = 0; i < kapitel.size();) {
+            qsizetype j = i;
+            while (j + 1 < kapitel.size() && kapitel.at(j + 1) == kapitel.at(j) + 1)
+                ++j;
+            laeufe.append(i == j ? QString::number(kapitel.at(i))
+                                 : QStringLiteral("%1\u2013%2").arg(kapitel.at(i)).arg(kapitel.at(j)));
+            i = j + 1;
+        }
+        buecher.append(QStringLiteral("%1 %2").arg(standardBuchname(it.key(), sprache), laeufe.join(QStringLiteral(", "))));
+    }
+    return buecher.join(QStringLiteral("; "));
+}

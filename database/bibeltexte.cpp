@@ -1,0 +1,176 @@
+// Storage of imported Bible translations: the translation row, its books,
+// chapters and verses, display numbering and redirections. Every translation
+// is keyed by the standard numbering; what it prints itself lives beside it.
+#include "database/database.h"
+#include "database/sqlhilfe.h"
+
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace {
+
+QVariant positivOderNull(int zahl)
+{
+    return zahl > 0 ? QVariant(zahl) : QVariant(QMetaType::fromType<int>());
+}
+
+// Runs an insert and returns the new row's id, -1 on failure.
+int neueId(QSqlQuery& q, QString* fehler)
+{
+    if (!ausfuehren(q, fehler))
+        return -1;
+    return q.lastInsertId().toInt();
+}
+
+// A count query bound to one id; 0 on failure.
+int zaehlen(QSqlQuery& q)
+{
+    if (q.exec() && q.next())
+        return q.value(0).toInt();
+    return 0;
+}
+
+} // namespace
+
+int Database::bibeltextWerkEinfuegen(const QString& titel, const QString& sprache, const QString& quelldateiPfad,
+                                     const QString& rechteinfo, QString* fehler)
+{
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("INSERT INTO bibeltext_werk (titel, sprache, quelldatei_pfad, rechteinfo) "
+                             "VALUES (:titel, :sprache, :pfad, :rechte)"));
+    q.bindValue(QStringLiteral(":titel"), nichtNull(titel));
+    q.bindValue(QStringLiteral(":sprache"), sprache);
+    q.bindValue(QStringLiteral(":pfad"), nichtNull(quelldateiPfad));
+    q.bindValue(QStringLiteral(":rechte"), rechteinfo);
+    return neueId(q, fehler);
+}
+
+bool Database::bibeltextWerkAktualisieren(int werkId, const QString& titel, const QString& sprache,
+                                          const QString& rechteinfo, QString* fehler)
+{
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("UPDATE bibeltext_werk SET titel = :titel, sprache = :sprache, rechteinfo = :rechte "
+                             "WHERE id = :id"));
+    q.bindValue(QStringLiteral(":titel"), nichtNull(titel));
+    q.bindValue(QStringLiteral(":sprache"), sprache);
+    q.bindValue(QStringLiteral(":rechte"), rechteinfo);
+    q.bindValue(QStringLiteral(":id"), werkId);
+    return ausfuehren(q, fehler);
+}
+
+bool Database::werkZaehlungSetzen(int werkId, const QString& zaehlung, QString* fehler)
+{
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("UPDATE bibeltext_werk SET zaehlung = :z WHERE id = :id"));
+    q.bindValue(QStringLiteral(":z"), zaehlung);
+    q.bindValue(QStringLiteral(":id"), werkId);
+    return ausfuehren(q, fehler);
+}
+
+int Database::buchEinfuegen(int werkId, int standardBuchnummer, const QString& name, int reihenfolgeIndex,
+                            QString* fehler)
+{
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("INSERT INTO buch (bibeltext_werk_id, standard_buchnummer, name, reihenfolge_index) "
+                             "VALUES (:werk, :bnr, :name, :idx)"));
+    q.bindValue(QStringLiteral(":werk"), werkId);
+    q.bindValue(QStringLiteral(":bnr"), standardBuchnummer);
+    q.bindValue(QStringLiteral(":name"), nichtNull(name));
+    q.bindValue(QStringLiteral(":idx"), reihenfolgeIndex);
+    return neueId(q, fehler);
+}
+
+int Database::kapitelEinfuegen(int buchId, int kapitelnummer, QString* fehler)
+{
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("INSERT INTO kapitel (buch_id, kapitelnummer) VALUES (:buch, :nr)"));
+    q.bindValue(QStringLiteral(":buch"), buchId);
+    q.bindValue(QStringLiteral(":nr"), kapitelnummer);
+    return neueId(q, fehler);
+}
+
+int Database::versEinfuegen(int kapitelId, int versnummer, const QString& text, QString* fehler)
+{
+    QSqlQuery& q = vorbereitet(QStringLiteral("INSERT INTO vers (kapitel_id, versnummer, text) VALUES (:k, :nr, :text)"));
+    q.bindValue(QStringLiteral(":k"), kapitelId);
+    q.bindValue(QStringLiteral(":nr"), versnummer);
+    q.bindValue(QStringLiteral(":text"), nichtNull(text));
+    const int id = neueId(q, fehler);
+    q.finish();
+    return id;
+}
+
+bool Database::versAlternativeNummerierungSetzen(int versId, int anzeigeKapitel, int anzeigeVers, QString* fehler)
+{
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("UPDATE vers SET alternative_kapitelnummer = :ak, alternative_versnummer = :av "
+                             "WHERE id = :id"));
+    q.bindValue(QStringLiteral(":ak"), positivOderNull(anzeigeKapitel));
+    q.bindValue(QStringLiteral(":av"), positivOderNull(anzeigeVers));
+    q.bindValue(QStringLiteral(":id"), versId);
+    return ausfuehren(q, fehler);
+}
+
+bool Database::versKonkordanzEintragen(int werkId, int standardBuch, int standardKapitel, int standardVers,
+                                       int zielKapitel, int zielVers, QString* fehler)
+{
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("INSERT OR REPLACE INTO vers_konkordanz (bibeltext_werk_id, standard_buchnummer, "
+                             "standard_kapitelnummer, standard_versnummer, ziel_kapitelnummer, ziel_versnummer) "
+                             "VALUES (:w, :b, :k, :v, :zk, :zv)"));
+    q.bindValue(QStringLiteral(":w"), werkId);
+    q.bindValue(QStringLiteral(":b"), standardBuch);
+    q.bindValue(QStringLiteral(":k"), standardKapitel);
+    q.bindValue(QStringLiteral(":v"), standardVers);
+    q.bindValue(QStringLiteral(":zk"), zielKapitel);
+    q.bindValue(QStringLiteral(":zv"), zielVers);
+    return ausfuehren(q, fehler);
+}
+
+bool Database::konkordanzEntfernen(int werkId, int standardBuchnummer, QString* fehler)
+{
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("DELETE FROM vers_konkordanz WHERE bibeltext_werk_id = :w AND standard_buchnummer = :b"));
+    q.bindValue(QStringLiteral(":w"), werkId);
+    q.bindValue(QStringLiteral(":b"), standardBuchnummer);
+    return ausfuehren(q, fehler);
+}
+
+int Database::bibeltextWerkIdVonKuerzel(const QString& kuerzel, QString* fehler)
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT id FROM bibeltext_werk WHERE kuerzel = :k LIMIT 1"));
+    q.bindValue(QStringLiteral(":k"), kuerzel);
+    if (!ausfuehren(q, fehler))
+        return -1;
+    return q.next() ? q.value(0).toInt() : -1;
+}
+
+QString Database::werkZaehlung(int werkId)
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT zaehlung FROM bibeltext_werk WHERE id = :id"));
+    q.bindValue(QStringLiteral(":id"), werkId);
+    if (q.exec() && q.next())
+        return q.value(0).toString();
+    return QString();
+}
+
+int Database::bibeltextWerkVerwendungen(int werkId)
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT COUNT(DISTINCT versauswahl_id) FROM versauswahl_werk WHERE bibeltext_werk_id = :id"));
+    q.bindValue(QStringLiteral(":id"), werkId);
+    return zaehlen(q);
+}
+
+int Database::geparkteWerkbezuegeAnzahl()
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT COUNT(*) FROM bibeltext_werk_geparkt"));
+    return zaehlen(q);
+}

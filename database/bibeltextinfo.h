@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+
+// Rows of the Bible tables as the storage hands them out.
+
+// One imported translation.
+struct BibeltextWerkInfo
+{
+    int id = -1;
+    QString titel;
+    QString kuerzel;   // empty for none
+    QString sprache;   // empty for none
+    QString quelldateiPfad;
+};
+
+// One book of a translation.
+struct BuchInfo
+{
+    int id = -1;
+    int standardBuchnummer = 0;
+    QString name;
+    int reihenfolgeIndex = 0;  // position in the imported file, from 1
+};
+
+// One verse in stored numbering.
+struct VersInfo
+{
+    int id = -1;
+    int versnummer = 0;
+    QString text;
+};
+
+// One verse in stored and in display numbering; each display number falls
+// back to its stored number on its own.
+struct AnzeigeVersInfo
+{
+    int kapitelnummer = 0;
+    int versnummer = 0;
+    int anzeigeKapitelnummer = 0;
+    int anzeigeVersnummer = 0;
+    QString text;
+};
+
+// One hit of the full-text search; `werkKuerzel` only when all translations
+// were searched.
+struct VersSucheErgebnis
+{
+    int standardBuchnummer = 0;
+    QString buchname;
+    int kapitelnummer = 0;
+    int versnummer = 0;
+    QString text;
+    QString werkKuerzel;
+};
