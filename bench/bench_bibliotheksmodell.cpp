@@ -92,7 +92,7 @@ int main(int argc, char** argv)
     modell.alleOrdnerSetzen(false);
     const Messung einer = messen([&] { modell.aktuellenOrdnerSetzen(ordnerId); }, durchlaeufe);
     const int ordnerZeilen = modell.rowCount();
-    ausgeben("Neu laden, ein Ordner (Ziel unter 50 ms)", einer, ordnerZeilen);
+    ausgeben("Neu laden, ein Ordner (Ziel unter 20 ms)", einer, ordnerZeilen);
 
     // What a thumbnail view does for its first screen after a reload: ask
     // each row for its icon and measure it, then paint it once.

@@ -1,7 +1,8 @@
 // Measures the media catalogue at the size of a large congregation's library:
 // inserting 50,000 media objects with keywords and content groups one by one,
 // as the importer does, and then loading the library list of one folder, of
-// the root and of all folders, each object with its keywords and groups.
+// the root and of all folders, each object with its keywords and groups; last
+// deleting the whole library while a playlist of 2,000 rows refers to it.
 #include "benchhilfe.h"
 #include "database/database.h"
 
@@ -86,5 +87,25 @@ int main(int argc, char** argv)
     messenUndAusgeben("Ein Ordner", [&] { return db.medienobjekteImOrdnerLaden(einOrdner); });
     messenUndAusgeben("Bibliothekswurzel", [&] { return db.medienobjekteImOrdnerLaden(-1); });
     messenUndAusgeben("Alle Ordner (Ziel unter 300 ms)", [&] { return db.medienobjekteLaden(); });
+
+    // Deleting an object looks up its playlist rows; without an index on
+    // their object column every deleted object scanned the entry table.
+    const int playlist = db.playlistErstellen(QStringLiteral("Gottesdienst"), &fehler);
+    const QList<MediaObject> alle = db.medienobjekteLaden();
+    for (int i = 0; i < 2000 && playlist >= 0; ++i) {
+        if (db.playlistEintragHinzufuegen(playlist, alle.at(i * 7).id, &fehler) < 0)
+            break;
+    }
+    if (playlist < 0 || !fehler.isEmpty()) {
+        std::fprintf(stderr, "Playlist: %s\n", qPrintable(fehler));
+        return 1;
+    }
+    uhr.restart();
+    if (!db.medienobjekteAlleLoeschen(&fehler)) {
+        std::fprintf(stderr, "Loeschen: %s\n", qPrintable(fehler));
+        return 1;
+    }
+    std::printf("%lld Medienobjekte mit 2000 Playlist-Eintraegen loeschen (Ziel unter 1 s): %.0f ms\n",
+                static_cast<long long>(alle.size()), uhr.nsecsElapsed() / 1e6);
     return 0;
 }

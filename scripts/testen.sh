@@ -5,6 +5,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/pakete-installieren.sh
 bash scripts/bauen.sh
-# Media tests wait on real decoders and timers; a run on a busy machine gets
-# one more try before a test counts as failed.
-ctest --test-dir build --output-on-failure --parallel "$(nproc)" --timeout 900 --repeat until-pass:2
+# Every test decides by state and order, never by elapsed time, so one run
+# decides: a test that fails is a fault, not bad luck.
+ctest --test-dir build --output-on-failure --parallel "$(nproc)" --timeout 900
