@@ -37,6 +37,14 @@ const QString symbolWiederholungAus = QStringLiteral("\U0001F502");
 const QString symbolWiederholungAn = QStringLiteral("\U0001F501");
 const QString keinEintrag = QStringLiteral("\u2013");
 
+// A gap between groups of the panel that gives way when the window is
+// low (a 720-line operator screen), so that the panel never makes the
+// window taller than the screen.
+void abstand(QVBoxLayout* layout, int hoehe)
+{
+    layout->addSpacerItem(new QSpacerItem(0, hoehe, QSizePolicy::Minimum, QSizePolicy::Preferred));
+}
+
 constexpr int vorschauBreite = 220;
 constexpr int vorschauHoehe = 165;
 
@@ -79,7 +87,7 @@ WiedergabeSteuerungView::WiedergabeSteuerungView(Database* datenbank, PlaybackCo
     schalterLayout->addWidget(luvoButton);
     schalterLayout->addWidget(unluvoButton);
     layout->addWidget(ausgangSchalterRahmen);
-    layout->addSpacing(8);
+    abstand(layout, 8);
 
     ueberschriftLabel = new QLabel(tr("Vorschau und Steuerung für Playlist"), this);
     ueberschriftLabel->setWordWrap(true);
@@ -90,7 +98,7 @@ WiedergabeSteuerungView::WiedergabeSteuerungView(Database* datenbank, PlaybackCo
     bildschirmAuswahl = new QComboBox(this);
     bildschirmAuswahl->setStyleSheet(QStringLiteral("font-size: 14px; padding: 6px;"));
     layout->addWidget(bildschirmAuswahl);
-    layout->addSpacing(12);
+    abstand(layout, 12);
 
     // Current entry.
     layout->addWidget(new QLabel(tr("Aktuell:"), this));
@@ -155,14 +163,14 @@ WiedergabeSteuerungView::WiedergabeSteuerungView(Database* datenbank, PlaybackCo
     lautstaerkeLabel->setFixedWidth(40);
     lautstaerke->addWidget(lautstaerkeLabel);
     layout->addLayout(lautstaerke);
-    layout->addSpacing(16);
+    abstand(layout, 16);
 
     layout->addWidget(new QLabel(tr("Als Nächstes:"), this));
     naechstesLabel = new QLabel(keinEintrag, this);
     naechstesLabel->setWordWrap(true);
     naechstesLabel->setAlignment(Qt::AlignCenter);
     layout->addWidget(naechstesLabel);
-    layout->addSpacing(16);
+    abstand(layout, 16);
 
     uhrLabel = new QLabel(this);
     uhrLabel->setObjectName(QStringLiteral("uhr"));

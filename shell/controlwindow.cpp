@@ -49,6 +49,9 @@ const QString geometrieSchluessel = QStringLiteral("steuerzentrale/geometrie");
 // would put the columns in the wrong places.
 const QByteArray layoutPraefix = QByteArrayLiteral("LUMENVIA-LAYOUT-V2:");
 constexpr int hinweisDauerMs = 30000;
+// The narrowest a label, check box or combo box of the module area becomes;
+// the library's tool row holds eight of them side by side.
+constexpr int modulSpaltenMindestbreite = 60;
 
 // A button or menu text with its key, as the operator reads keys elsewhere.
 QString mitTaste(const QString& text, const QKeySequence& taste)
@@ -151,6 +154,9 @@ ControlWindow::ControlWindow(Database* db, MediaImporter* imp, MediaLibraryModel
 
     Spaltenbreite::quetschbarMachen(wiedergabeView, 120);
     Spaltenbreite::quetschbarMachen(playlistView, 120);
+    // The common buttons and the module tabs: together with the two columns
+    // above, the whole window fits a 1280 x 720 operator screen.
+    Spaltenbreite::quetschbarMachen(hauptSplitter->widget(2), modulSpaltenMindestbreite);
 }
 
 ControlWindow::~ControlWindow()

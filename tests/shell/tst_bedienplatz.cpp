@@ -1,0 +1,167 @@
+// The control window on a laptop with a projector: an operator screen of
+// 1280 x 720 on the left and a 1920 x 1080 projector on its right. The window
+// starts at 1200 x 700 and its minimum size fits the operator screen with a
+// window frame around it; at that size every caption shows whole or ends in
+// "…" with the whole text in its tool tip.
+#include "media/medialibraryview.h"
+#include "shell/beschriftungkuerzen.h"
+#include "shell/controlwindow.h"
+
+#include "steuerzentraletestmittel.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Steuerzentraletest;
+
+namespace {
+
+const QString bedienschirm = QStringLiteral("LEFT");
+const QString projektor = QStringLiteral("RIGHT");
+// The room a window manager's frame and title bar take at most.
+constexpr int rahmen = 40;
+
+class Aufbau
+{
+public:
+    Aufbau()
+    {
+        fenster = std::make_unique<ControlWindow>(&z.t.db(), &z.importer, &z.modell, &z.anzeigen, -1);
+    }
+
+    Laufzeug z;
+    DialogWaechter waechter;
+    std::unique_ptr<ControlWindow> fenster;
+};
+
+// Every caption the operator can read on a button, check box or choice box.
+QList<QWidget*> beschriftete(QWidget* fenster)
+{
+    QList<QWidget*> ergebnis;
+    const QList<QWidget*> alle = fenster->findChildren<QWidget*>();
+    for (QWidget* w : alle) {
+        if (!w->isVisible())
+            continue;
+        if (auto* knopf = qobject_cast<QAbstractButton*>(w); knopf && !knopf->text().isEmpty()
+            && (qobject_cast<QPushButton*>(w) || qobject_cast<QCheckBox*>(w)))
+            ergebnis << w;
+        else if (auto* box = qobject_cast<QComboBox*>(w); box && !box->isEditable() && !box->currentText().isEmpty())
+            ergebnis << w;
+    }
+    return ergebnis;
+}
+
+QString volltext(const QWidget* w)
+{
+    if (auto* knopf = qobject_cast<const QAbstractButton*>(w))
+        return knopf->text();
+    return static_cast<const QComboBox*>(w)->currentText();
+}
+
+} // namespace
+
+class TstBedienplatz : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QCoreApplication::setOrganizationName(QStringLiteral("Lumenvia"));
+        QCoreApplication::setApplicationName(QStringLiteral("tst_bedienplatz"));
+        QSettings().clear();
+        QVERIFY(bildschirm(bedienschirm));
+        QCOMPARE(bildschirm(bedienschirm)->geometry(), QRect(0, 0, 1280, 720));
+        QCOMPARE(QGuiApplication::primaryScreen(), bildschirm(bedienschirm));
+    }
+
+    void frischerStartPasstAufDenBedienschirm()
+    {
+        Aufbau a;
+        a.fenster->show();
+        QVERIFY(QTest::qWaitForWindowExposed(a.fenster.get()));
+        QCOMPARE(a.fenster->size(), QSize(1200, 700));
+        const QSize platz = bildschirm(bedienschirm)->geometry().size() - QSize(rahmen, rahmen);
+        for (const QSize& minimum : {a.fenster->minimumSizeHint(), a.fenster->minimumSize()}) {
+            QVERIFY2(minimum.width() <= platz.width() && minimum.height() <= platz.height(),
+                     qPrintable(QStringLiteral("%1 x %2").arg(minimum.width()).arg(minimum.height())));
+        }
+        // The library tab is not the current one at the start; its minimum
+        // counts all the same.
+        auto* reiter = a.fenster->findChild<QTabWidget*>(QStringLiteral("modulReiter"));
+        reiter->setCurrentWidget(a.fenster->findChild<MediaLibraryView*>());
+        QTest::qWait(20);
+        QVERIFY(a.fenster->minimumSizeHint().width() <= platz.width());
+    }
+
+    void beschriftungenGanzOderGekuerzt_data()
+    {
+        QTest::addColumn<bool>("kleinsteGroesse");
+        QTest::newRow("1200 x 700") << false;
+        QTest::newRow("kleinste Größe") << true;
+    }
+
+    void beschriftungenGanzOderGekuerzt()
+    {
+        QFETCH(bool, kleinsteGroesse);
+        Aufbau a;
+        auto* reiter = a.fenster->findChild<QTabWidget*>(QStringLiteral("modulReiter"));
+        reiter->setCurrentWidget(a.fenster->findChild<MediaLibraryView*>());
+        a.fenster->show();
+        QVERIFY(QTest::qWaitForWindowExposed(a.fenster.get()));
+        if (kleinsteGroesse)
+            a.fenster->resize(a.fenster->minimumSize());
+        QTest::qWait(50);
+
+        const QList<QWidget*> widgets = beschriftete(a.fenster.get());
+        // The panel, the playlist tab, the common buttons and the library.
+        QVERIFY(widgets.size() > 20);
+        int gekuerzt = 0;
+        for (QWidget* w : widgets) {
+            const QString text = volltext(w);
+            const QString name = QStringLiteral("%1 \"%2\" (%3 von %4 px)")
+                                         .arg(QString::fromLatin1(w->metaObject()->className()), text)
+                                         .arg(w->width())
+                                         .arg(w->sizeHint().width());
+            if (w->width() >= w->sizeHint().width())
+                continue;
+            ++gekuerzt;
+            QVERIFY2(Beschriftungkuerzen::eingerichtet(w), qPrintable(name));
+            const QString angezeigt = Beschriftungkuerzen::angezeigterText(w);
+            QVERIFY2(angezeigt == text || angezeigt.endsWith(QChar(0x2026)), qPrintable(name));
+            QVERIFY2(text.startsWith(angezeigt.chopped(angezeigt == text ? 0 : 1)), qPrintable(name));
+            QVERIFY2(w->fontMetrics().horizontalAdvance(angezeigt) <= w->width(), qPrintable(name));
+            if (angezeigt != text)
+                QVERIFY2(Beschriftungkuerzen::tooltipText(w).contains(text), qPrintable(name));
+        }
+        // At the smallest size some captions have to give way.
+        if (kleinsteGroesse)
+            QVERIFY(gekuerzt > 0);
+    }
+};
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir konfiguration;
+    const QString pfad = QDir(konfiguration.path()).filePath(QStringLiteral("bildschirme.json"));
+    QFile datei(pfad);
+    if (datei.open(QIODevice::WriteOnly)) {
+        datei.write(R"({"synchronousWindowSystemEvents": false, "windowFrameMargins": false, "screens": [
+{"name": "LEFT", "x": 0, "y": 0, "width": 1280, "height": 720, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
+{"name": "RIGHT", "x": 1280, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+        datei.close();
+    }
+    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + QFile::encodeName(pfad));
+    QApplication app(argc, argv);
+    TstBedienplatz test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_bedienplatz.moc"
