@@ -144,6 +144,8 @@ private:
     // The live marker follows the playlist entry that the engine shows.
     void playlistEintragVerbuchen(int position);
     void bildschirmGeometrieGeaendert(QScreen* bildschirm);
+    // Activates the operator's window and gives its work place the focus.
+    void bedienfensterAktivieren();
 
     int laufId;
     Selbstueberwachung* selbstueberwachung = nullptr;

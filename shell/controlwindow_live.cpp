@@ -36,6 +36,18 @@ bool ControlWindow::eventFilter(QObject* obj, QEvent* e)
         else if (e->type() == QEvent::Hide)
             wiedergabeView->ausgangZustandSetzen(false);
     }
+    if (obj == displayWindow) {
+        // A window manager that activates the output all the same (a click
+        // on the projector) gets the operator's window activated back, so
+        // that its keys keep working.
+        if (e->type() == QEvent::WindowActivate)
+            QTimer::singleShot(0, this, &ControlWindow::bedienfensterAktivieren);
+        // Closed on its own (Alt+F4 on the projector): released as UNLUVO
+        // does, so that status and playback log never claim a live output
+        // that is gone. The close itself goes on.
+        else if (e->type() == QEvent::Close && ausgabeIstLive())
+            onHauptbildschirmFreigeben();
+    }
     return QMainWindow::eventFilter(obj, e);
 }
 
@@ -67,6 +79,12 @@ void ControlWindow::onLuvoAngefordert(QScreen* bildschirm)
 
     if (datenbank->einstellungBildschirmAuswahlVerhalten() == QLatin1String("speichern"))
         datenbank->einstellungBildschirmGespeicherterNameSetzen(bildschirm->name());
+}
+
+void ControlWindow::bedienfensterAktivieren()
+{
+    activateWindow();
+    bedienfokusZurueckholen();
 }
 
 void ControlWindow::bedienfokusZurueckholen()

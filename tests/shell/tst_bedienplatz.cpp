@@ -6,6 +6,7 @@
 #include "media/medialibraryview.h"
 #include "shell/beschriftungkuerzen.h"
 #include "shell/controlwindow.h"
+#include "support/sqlsonde.h"
 
 #include "steuerzentraletestmittel.h"
 
@@ -15,6 +16,7 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -144,6 +146,64 @@ private slots:
         // At the smallest size some captions have to give way.
         if (kleinsteGroesse)
             QVERIFY(gekuerzt > 0);
+    }
+
+    // A click on the projector's picture leaves the keyboard with the
+    // operator: F8 still releases the output.
+    void klickAufDenBeamerBehaeltDieTastatur()
+    {
+        Aufbau a;
+        a.fenster->show();
+        QVERIFY(QTest::qWaitForWindowExposed(a.fenster.get()));
+        a.fenster->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), a.fenster.get());
+        a.fenster->onLuvoAngefordert(bildschirm(projektor));
+        DisplayWindow* ausgabe = ausgabefenster();
+        QVERIFY(QTest::qWaitForWindowExposed(ausgabe));
+        QTRY_COMPARE(QApplication::activeWindow(), a.fenster.get());
+
+        QTest::mouseClick(ausgabe, Qt::LeftButton, {}, ausgabe->rect().center());
+        // What a window system may do on that click; the output refuses it.
+        ausgabe->activateWindow();
+        QTest::qWait(50);
+        QCOMPARE(QApplication::activeWindow(), a.fenster.get());
+        QVERIFY(QApplication::focusWidget());
+        QCOMPARE(QApplication::focusWidget()->window(), a.fenster.get());
+
+        QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_F8);
+        QTRY_VERIFY(!ausgabe->isVisible());
+        QCOMPARE(a.fenster->statusBar()->currentMessage(), QStringLiteral("UNLUVO: Hauptbildschirm freigegeben."));
+    }
+
+    // The window manager's close request on the live output (Alt+F4 there)
+    // releases it as UNLUVO does: status and playback log never claim a live
+    // output that is gone.
+    void schliessenDerAusgabeGibtFrei()
+    {
+        Aufbau a;
+        QTemporaryDir ordner;
+        const QString pfad = ordner.filePath(QStringLiteral("rot.png"));
+        QImage bild(320, 180, QImage::Format_RGB32);
+        bild.fill(Qt::red);
+        QVERIFY(bild.save(pfad));
+        const MediaObject objekt = a.z.t->medienobjektLaden(a.z.importer.importiereDatei(pfad));
+        a.fenster->show();
+        QVERIFY(QTest::qWaitForWindowExposed(a.fenster.get()));
+        auto* box = bildschirmBox(a.fenster.get());
+        box->setCurrentIndex(box->findText(projektor, Qt::MatchStartsWith));
+        a.fenster->onMedienobjektAktiviert(objekt, Wiedergabeherkunft::Bibliothek);
+        DisplayWindow* ausgabe = ausgabefenster();
+        QVERIFY(ausgabe->isVisible());
+        QCOMPARE(ausgabe->screen(), bildschirm(projektor));
+        QCOMPARE(SqlSonde(a.z.t.pfad()).wert(QStringLiteral("SELECT count(*) FROM wiedergabe_log WHERE end_zeitpunkt IS NULL")).toInt(), 1);
+
+        QVERIFY(ausgabe->close());
+        QVERIFY(!ausgabe->isVisible());
+        QVERIFY(!ausgabe->windowState().testFlag(Qt::WindowFullScreen));
+        QCOMPARE(a.fenster->statusBar()->currentMessage(), QStringLiteral("UNLUVO: Hauptbildschirm freigegeben."));
+        QCOMPARE(SqlSonde(a.z.t.pfad()).wert(QStringLiteral("SELECT count(*) FROM wiedergabe_log WHERE end_zeitpunkt IS NULL")).toInt(), 0);
+        QVERIFY(schalter(a.fenster.get(), QStringLiteral("luvo"))->isEnabled()
+                || !schalter(a.fenster.get(), QStringLiteral("luvo"))->property("ein").toBool());
     }
 };
 
