@@ -15,11 +15,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
+#include <QGlyphRun>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextLayout>
 
 using namespace Steuerzentraletest;
 
@@ -146,6 +148,36 @@ private slots:
         // At the smallest size some captions have to give way.
         if (kleinsteGroesse)
             QVERIFY(gekuerzt > 0);
+    }
+
+    // Every text of the landed buttons, the symbols of their other states
+    // included, is drawn with real glyphs (no empty boxes) in the font the
+    // buttons use, its fallbacks included: the symbol font of the package
+    // list has to be installed.
+    void symboleHabenGlyphen()
+    {
+        Aufbau a;
+        QStringList texte = {QStringLiteral("\u23F8"), QStringLiteral("\U0001F501"), QStringLiteral("\U0001F502"),
+                             QStringLiteral("\u23F9"), QStringLiteral("\U0001F4BE")};
+        const QList<QAbstractButton*> knoepfe = a.fenster->findChildren<QAbstractButton*>();
+        for (QAbstractButton* knopf : knoepfe) {
+            if (!knopf->text().isEmpty())
+                texte << knopf->text();
+        }
+        QVERIFY(texte.size() > 30);
+        const QFont schrift = knoepfe.first()->font();
+        for (const QString& text : std::as_const(texte)) {
+            QTextLayout satz(text, schrift);
+            satz.beginLayout();
+            satz.createLine();
+            satz.endLayout();
+            const QList<QGlyphRun> laeufe = satz.glyphRuns();
+            QVERIFY(!laeufe.isEmpty());
+            for (const QGlyphRun& lauf : laeufe) {
+                const QList<quint32> glyphen = lauf.glyphIndexes();
+                QVERIFY2(!glyphen.contains(0u), qPrintable(QStringLiteral("%1 (Schrift %2)").arg(text, lauf.rawFont().familyName())));
+            }
+        }
     }
 
     // A click on the projector's picture leaves the keyboard with the
