@@ -207,6 +207,8 @@ WiedergabeSteuerungView::WiedergabeSteuerungView(Database* datenbank, PlaybackCo
     // Every choice in the box, also of the screen already chosen, releases
     // the output; the operator goes live again on the new screen.
     connect(bildschirmAuswahl, &QComboBox::activated, this, &WiedergabeSteuerungView::unluvoAngefordert);
+    connect(bildschirmAuswahl, &QComboBox::activated, this,
+            [this] { emit bildschirmVomBedienerGewaehlt(aktuellAusgewaehlterBildschirm()); });
     connect(luvoButton, &QPushButton::clicked, this, &WiedergabeSteuerungView::onLuvoGeklickt);
     connect(unluvoButton, &QPushButton::clicked, this, &WiedergabeSteuerungView::onUnluvoGeklickt);
     connect(playPauseButton, &QPushButton::clicked, this, &WiedergabeSteuerungView::onPlayPauseGeklickt);

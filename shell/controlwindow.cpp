@@ -32,6 +32,7 @@
 #include <QMessageBox>
 #include <QPalette>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QSplitter>
 #include <QStatusBar>
@@ -478,8 +479,19 @@ void ControlWindow::bauchbindeSchaltflaecheAktualisieren()
 
 void ControlWindow::bildschirmwahlBeimStart()
 {
-    if (datenbank->einstellungBildschirmAuswahlVerhalten() == QLatin1String("speichern")) {
-        wiedergabeView->bildschirmPerNameAuswaehlen(datenbank->einstellungBildschirmGespeicherterName());
+    connect(wiedergabeView, &WiedergabeSteuerungView::bildschirmVomBedienerGewaehlt, this, [this](QScreen* s) {
+        bedienerBildschirmName = s ? s->name() : QString();
+    });
+    if (displayManager) {
+        connect(displayManager, &DisplayManager::bildschirmeGeaendert, this,
+                &ControlWindow::zielbildschirmNachziehen);
+    }
+    // "speichern" with no stored name is a first start: the operator is
+    // asked as with "abfragen", or the first go-live would land on the
+    // first screen, as a rule the operator's own.
+    const QString gespeichert = datenbank->einstellungBildschirmGespeicherterName();
+    if (datenbank->einstellungBildschirmAuswahlVerhalten() == QLatin1String("speichern") && !gespeichert.isEmpty()) {
+        wiedergabeView->bildschirmPerNameAuswaehlen(gespeichert);
         return;
     }
     // After the window is on screen, so that the question has it as parent.

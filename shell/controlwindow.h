@@ -146,6 +146,10 @@ private:
     void bildschirmGeometrieGeaendert(QScreen* bildschirm);
     // Activates the operator's window and gives its work place the focus.
     void bedienfensterAktivieren();
+    // Screens came or went: the target screen the operator chose in this
+    // run stays chosen; without one, the stored screen is chosen once it is
+    // connected (behaviour "speichern").
+    void zielbildschirmNachziehen();
 
     int laufId;
     Selbstueberwachung* selbstueberwachung = nullptr;
@@ -163,6 +167,9 @@ private:
     QWidget* liveQuelleReiter = nullptr;
     QWidget* wettbewerbReiter = nullptr;
     QSplitter* hauptSplitter = nullptr;
+    // The name of the target screen the operator chose in this run (in the
+    // box or when asked); empty while the program's choice stands.
+    QString bedienerBildschirmName;
     int schnellwechselLogId = -1;
     int notfallLogId = -1;
     QTabBar* modulLeiste = nullptr;

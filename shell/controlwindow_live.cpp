@@ -130,8 +130,21 @@ void ControlWindow::zielbildschirmAbfragen()
                                                tr("Auf welchem Bildschirm soll LUVO anzeigen?"), namen, 0, false,
                                                &gewaehlt);
     // Only the choice: going live stays the operator's decision.
-    if (gewaehlt)
+    if (gewaehlt) {
         wiedergabeView->bildschirmAuswahlIndexSetzen(static_cast<int>(namen.indexOf(wahl)));
+        if (QScreen* s = wiedergabeView->aktuellAusgewaehlterBildschirm())
+            bedienerBildschirmName = s->name();
+    }
+}
+
+void ControlWindow::zielbildschirmNachziehen()
+{
+    if (!bedienerBildschirmName.isEmpty()) {
+        wiedergabeView->bildschirmPerNameAuswaehlen(bedienerBildschirmName);
+        return;
+    }
+    if (datenbank->einstellungBildschirmAuswahlVerhalten() == QLatin1String("speichern"))
+        wiedergabeView->bildschirmPerNameAuswaehlen(datenbank->einstellungBildschirmGespeicherterName());
 }
 
 bool ControlWindow::liveSicherstellen(int meldungMs)

@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QGlyphRun>
 #include <QSettings>
 #include <QStatusBar>
@@ -35,9 +36,30 @@ constexpr int rahmen = 40;
 class Aufbau
 {
 public:
-    Aufbau()
+    explicit Aufbau(const QString& gespeichert = QString())
     {
+        QVERIFY(z.t.offen());
+        QVERIFY(z.t->einstellungBildschirmAuswahlVerhaltenSetzen(QStringLiteral("speichern")));
+        if (!gespeichert.isEmpty())
+            QVERIFY(z.t->einstellungBildschirmGespeicherterNameSetzen(gespeichert));
         fenster = std::make_unique<ControlWindow>(&z.t.db(), &z.importer, &z.modell, &z.anzeigen, -1);
+    }
+
+    QString gewaehlt() const
+    {
+        QScreen* s = bildschirmBox(fenster.get())->currentData().value<QScreen*>();
+        return s ? s->name() : QString();
+    }
+
+    // Makes the screen current in the box: as the program does, or as the
+    // operator does (then the box reports the activation).
+    void waehlen(const QString& name, bool vomBediener) const
+    {
+        QComboBox* box = bildschirmBox(fenster.get());
+        const int index = box->findText(name, Qt::MatchStartsWith);
+        box->setCurrentIndex(index);
+        if (vomBediener)
+            emit box->activated(index);
     }
 
     Laufzeug z;
@@ -178,6 +200,58 @@ private slots:
                 QVERIFY2(!glyphen.contains(0u), qPrintable(QStringLiteral("%1 (Schrift %2)").arg(text, lauf.rawFont().familyName())));
             }
         }
+    }
+
+    // A first start ("speichern", nothing stored yet) on two screens asks for
+    // the target screen, so that the first F7 does not land on the
+    // operator's own monitor.
+    void ersterStartFragtNachDemZielbildschirm()
+    {
+        Aufbau a;
+        a.waechter.bildschirmAntwort = [](const QStringList& eintraege) { return eintraege.value(1); };
+        a.fenster->show();
+        QVERIFY(QTest::qWaitForWindowExposed(a.fenster.get()));
+        QTRY_COMPARE(a.waechter.fragen.size(), 1);
+        QCOMPARE(a.waechter.eintraege, (QStringList{QStringLiteral("LEFT (1280x720)"), QStringLiteral("RIGHT (1920x1080)")}));
+        QCOMPARE(a.gewaehlt(), projektor);
+        QVERIFY(!ausgabefenster()->isVisible());
+
+        // The first go-live lands on the projector and is remembered.
+        schalter(a.fenster.get(), QStringLiteral("luvo"))->click();
+        QVERIFY(ausgabefenster()->isVisible());
+        QCOMPARE(ausgabefenster()->screen(), bildschirm(projektor));
+        QCOMPARE(a.z.t->einstellungBildschirmGespeicherterName(), projektor);
+    }
+
+    // Screens came or went (a projector switched on after the start): the
+    // stored screen is chosen once it is there, unless the operator chose a
+    // screen in this run.
+    void zielbildschirmNachBildschirmwechsel_data()
+    {
+        QTest::addColumn<QString>("gespeichert");
+        QTest::addColumn<bool>("bedienerWaehltLinks");
+        QTest::addColumn<QString>("erwartet");
+        QTest::newRow("gespeicherter Beamer kommt dazu") << projektor << false << projektor;
+        QTest::newRow("Wahl des Bedieners bleibt") << projektor << true << bedienschirm;
+        QTest::newRow("gespeicherter Bildschirm fehlt weiter") << QStringLiteral("WEG") << false << bedienschirm;
+    }
+
+    void zielbildschirmNachBildschirmwechsel()
+    {
+        QFETCH(QString, gespeichert);
+        QFETCH(bool, bedienerWaehltLinks);
+        QFETCH(QString, erwartet);
+        Aufbau a(gespeichert);
+        a.fenster->show();
+        QVERIFY(QTest::qWaitForWindowExposed(a.fenster.get()));
+        QTest::qWait(50);
+        QVERIFY(a.waechter.fragen.isEmpty());
+        // As after a start without the projector: the program chose the
+        // first screen.
+        a.waehlen(bedienschirm, bedienerWaehltLinks);
+        emit a.z.anzeigen.bildschirmeGeaendert();
+        QCOMPARE(a.gewaehlt(), erwartet);
+        QVERIFY(!ausgabefenster()->isVisible());
     }
 
     // A click on the projector's picture leaves the keyboard with the
