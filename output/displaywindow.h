@@ -91,6 +91,11 @@ public:
     // output; the playlist turns pages with them while a further page exists.
     int dokumentSeiteAngezeigt() const { return dokumentSeite; }
     int dokumentSeitenAnzahl() const { return dokumentSeitenzahl; }
+    // The picture of the document page on the output and the catalogued file
+    // of that document; a null picture and an empty path while no document
+    // shows.
+    QPixmap dokumentSeitenbild() const;
+    QString dokumentDatei() const;
 
     // Volume of accompanying sounds in percent; they play at this share of
     // the factor they are started with.
@@ -155,6 +160,8 @@ signals:
     void wiedergabeFortschrittGeaendert(qint64 positionMs, qint64 dauerMs, bool relevant);
     // A medium starts (its path) or the standard state comes (empty).
     void inhaltGewechselt(const QString& dateipfad);
+    // A page of a document was drawn on the output, the first one included.
+    void dokumentSeiteGewechselt(int seite);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -303,6 +310,9 @@ private:
 
     QPdfDocument pdfDokument;
     QString dokumentPfad;
+    // The file the document was shown for (a PowerPoint file shows as the
+    // PDF made from it).
+    QString dokumentQuelle;
     int dokumentSeite = 0;
     int dokumentSeitenzahl = 0;
     bool dokumentAktiv = false;

@@ -320,6 +320,8 @@ bool DisplayWindow::dokumentAnzeigen(const MediaObject& obj)
     dokumentSeite = 0;
     dokumentSeiteRendern();
     dokumentAktiv = true;
+    dokumentQuelle = obj.dateipfad;
+    emit dokumentSeiteGewechselt(dokumentSeite);
     return true;
 }
 
@@ -361,6 +363,7 @@ void DisplayWindow::dokumentNaechsteSeite()
     dokumentSeiteRendern();
     if (standbildDauerMs > 0)
         standbildTimerNeuStarten(standbildDauerMs);
+    emit dokumentSeiteGewechselt(dokumentSeite);
 }
 
 void DisplayWindow::dokumentVorherigeSeite()
@@ -371,6 +374,17 @@ void DisplayWindow::dokumentVorherigeSeite()
     dokumentSeiteRendern();
     if (standbildDauerMs > 0)
         standbildTimerNeuStarten(standbildDauerMs);
+    emit dokumentSeiteGewechselt(dokumentSeite);
+}
+
+QPixmap DisplayWindow::dokumentSeitenbild() const
+{
+    return dokumentAktiv ? inhaltsLabel->pixmap() : QPixmap();
+}
+
+QString DisplayWindow::dokumentDatei() const
+{
+    return dokumentAktiv ? dokumentQuelle : QString();
 }
 
 // --- Player controls ---------------------------------------------------------

@@ -231,6 +231,8 @@ WiedergabeSteuerungView::WiedergabeSteuerungView(Database* datenbank, PlaybackCo
     connect(controller, &PlaybackController::aktuellerEintragGeaendert, this,
             &WiedergabeSteuerungView::onAktuellerEintragGeaendert);
     connect(controller, &PlaybackController::eintraegeGeaendert, this, &WiedergabeSteuerungView::onEintraegeGeaendert);
+    connect(controller, &PlaybackController::dokumentSeiteGewechselt, this,
+            &WiedergabeSteuerungView::vorschauAktualisieren);
     connect(uhrTimer, &QTimer::timeout, this, &WiedergabeSteuerungView::onUhrzeitAktualisieren);
 
     onBildschirmeAktualisieren();
@@ -522,8 +524,9 @@ void WiedergabeSteuerungView::vorschauAktualisieren()
     }
 
     const PlaylistEintrag aktuell = controller->eintragBeiPosition(position);
-    QPixmap bild;
-    if (!aktuell.thumbnailPfad.isEmpty() && QFileInfo::exists(aktuell.thumbnailPfad))
+    // A document shows the page the projector shows, not its first one.
+    QPixmap bild = controller->aktuelleDokumentseite();
+    if (bild.isNull() && !aktuell.thumbnailPfad.isEmpty() && QFileInfo::exists(aktuell.thumbnailPfad))
         bild.load(aktuell.thumbnailPfad);
     if (bild.isNull()) {
         vorschauBild->setText(tr("(kein Bild)"));

@@ -36,7 +36,10 @@ void quetschbarMachen(QWidget* spalte, int mindestbreite)
             knopf->setMinimumWidth(std::min(bevorzugt, knopfMindestbreite));
             Beschriftungkuerzen::einrichten(knopf);
         } else if (qobject_cast<QLabel*>(w) || qobject_cast<QCheckBox*>(w) || qobject_cast<QComboBox*>(w)) {
-            if (w->minimumSizeHint().width() > mindestbreite)
+            // A widget of fixed width (the panel's preview box) keeps its
+            // shape; a lower minimum would squeeze it into a narrow strip.
+            const bool festeBreite = w->minimumWidth() > 0 && w->minimumWidth() == w->maximumWidth();
+            if (!festeBreite && w->minimumSizeHint().width() > mindestbreite)
                 w->setMinimumWidth(mindestbreite);
             // A caption narrower than its text ends in "…" instead of being
             // cut off.

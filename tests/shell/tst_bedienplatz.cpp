@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QGlyphRun>
@@ -170,6 +171,8 @@ private slots:
         // At the smallest size some captions have to give way.
         if (kleinsteGroesse)
             QVERIFY(gekuerzt > 0);
+        // The preview of the playback panel keeps its box.
+        QCOMPARE(a.fenster->findChild<QLabel*>(QStringLiteral("vorschauBild"))->size(), QSize(220, 165));
     }
 
     // Every text of the landed buttons, the symbols of their other states

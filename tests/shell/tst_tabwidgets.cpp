@@ -262,6 +262,17 @@ private slots:
         QVERIFY(spalte.minimumSizeHint().width() < knopf->sizeHint().width());
     }
 
+    // A label of fixed size (a preview box) keeps its width.
+    void festeBreiteBleibt()
+    {
+        QWidget spalte;
+        auto* vorschau = new QLabel(&spalte);
+        vorschau->setFixedSize(220, 165);
+        Spaltenbreite::quetschbarMachen(&spalte, 120);
+        QCOMPARE(vorschau->minimumSize(), QSize(220, 165));
+        QCOMPARE(vorschau->maximumSize(), QSize(220, 165));
+    }
+
     // A caption narrower than its text ends in "…" and fits; the tool tip
     // then holds the whole text (before the widget's own tip); at full width
     // nothing is shortened.
