@@ -48,7 +48,7 @@ DisplayWindow::DisplayWindow(QWidget* parent)
         o->setParent(this);
     erstbildWaechter.setObjectName(QStringLiteral("erstbildWaechter"));
     erstbildWaechter.setSingleShot(true);
-    erstbildWaechter.setInterval(300);
+    erstbildWaechter.setInterval(erstbildWartezeitMs);
     nachlaufTimer.setObjectName(QStringLiteral("nachlaufTimer"));
     nachlaufTimer.setSingleShot(true);
     nachlaufTimer.setInterval(250);

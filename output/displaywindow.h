@@ -50,6 +50,12 @@ class DisplayWindow : public QWidget
     Q_OBJECT
 
 public:
+    // How long the picture before a video waits for the video's first frame.
+    // A first frame takes up to half a second when the media framework starts
+    // cold, more on slow machines; the picture stays meanwhile, and only a
+    // video that shows nothing for this long gets its page shown without one.
+    static constexpr int erstbildWartezeitMs = 2000;
+
     explicit DisplayWindow(QWidget* parent = nullptr);
     ~DisplayWindow() override;
 
