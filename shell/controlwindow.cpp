@@ -494,8 +494,10 @@ void ControlWindow::bildschirmwahlBeimStart()
         wiedergabeView->bildschirmPerNameAuswaehlen(gespeichert);
         return;
     }
-    // After the window is on screen, so that the question has it as parent.
-    QTimer::singleShot(0, this, &ControlWindow::zielbildschirmAbfragen);
+    // Once the window is on screen, so that the question has it as parent
+    // and does not come up over the splash screen while the start goes on.
+    bildschirmFrageAusstehend = true;
+    installEventFilter(this);
 }
 
 void ControlWindow::skinAnwenden()

@@ -170,6 +170,8 @@ private:
     // The name of the target screen the operator chose in this run (in the
     // box or when asked); empty while the program's choice stands.
     QString bedienerBildschirmName;
+    // The target-screen question waits for the window's first showing.
+    bool bildschirmFrageAusstehend = false;
     int schnellwechselLogId = -1;
     int notfallLogId = -1;
     QTabBar* modulLeiste = nullptr;

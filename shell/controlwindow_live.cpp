@@ -36,6 +36,11 @@ bool ControlWindow::eventFilter(QObject* obj, QEvent* e)
         else if (e->type() == QEvent::Hide)
             wiedergabeView->ausgangZustandSetzen(false);
     }
+    if (obj == this && e->type() == QEvent::Show && bildschirmFrageAusstehend) {
+        bildschirmFrageAusstehend = false;
+        removeEventFilter(this);
+        QTimer::singleShot(0, this, &ControlWindow::zielbildschirmAbfragen);
+    }
     if (obj == displayWindow) {
         // A window manager that activates the output all the same (a click
         // on the projector) gets the operator's window activated back, so

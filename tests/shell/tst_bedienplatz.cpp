@@ -212,6 +212,9 @@ private slots:
     {
         Aufbau a;
         a.waechter.bildschirmAntwort = [](const QStringList& eintraege) { return eintraege.value(1); };
+        // Not while the window is still hidden (behind the splash screen).
+        QTest::qWait(50);
+        QVERIFY(a.waechter.fragen.isEmpty());
         a.fenster->show();
         QVERIFY(QTest::qWaitForWindowExposed(a.fenster.get()));
         QTRY_COMPARE(a.waechter.fragen.size(), 1);
