@@ -158,6 +158,12 @@ ControlWindow::ControlWindow(Database* db, MediaImporter* imp, MediaLibraryModel
     // The common buttons and the module tabs: together with the two columns
     // above, the whole window fits a 1280 x 720 operator screen.
     Spaltenbreite::quetschbarMachen(hauptSplitter->widget(2), modulSpaltenMindestbreite);
+    // The splitter's own minimum leaves out its margins; without them the
+    // smallest window would give the columns less than they need, and the
+    // panel's rows would run into one another.
+    const QMargins rand = hauptSplitter->contentsMargins();
+    hauptSplitter->setMinimumSize(hauptSplitter->minimumSizeHint()
+                                  + QSize(rand.left() + rand.right(), rand.top() + rand.bottom()));
 }
 
 ControlWindow::~ControlWindow()

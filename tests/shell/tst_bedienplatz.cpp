@@ -171,8 +171,13 @@ private slots:
         // At the smallest size some captions have to give way.
         if (kleinsteGroesse)
             QVERIFY(gekuerzt > 0);
-        // The preview of the playback panel keeps its box.
-        QCOMPARE(a.fenster->findChild<QLabel*>(QStringLiteral("vorschauBild"))->size(), QSize(220, 165));
+        // The preview of the playback panel keeps its box, and the panel
+        // gets at least the height it asks for.
+        auto* vorschau = a.fenster->findChild<QLabel*>(QStringLiteral("vorschauBild"));
+        QCOMPARE(vorschau->size(), QSize(220, 165));
+        QWidget* panel = vorschau->parentWidget();
+        QVERIFY2(panel->height() >= panel->minimumSizeHint().height(),
+                 qPrintable(QStringLiteral("%1 von %2").arg(panel->height()).arg(panel->minimumSizeHint().height())));
     }
 
     // Every text of the landed buttons, the symbols of their other states
