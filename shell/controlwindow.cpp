@@ -27,6 +27,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -42,6 +43,8 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -158,12 +161,37 @@ ControlWindow::ControlWindow(Database* db, MediaImporter* imp, MediaLibraryModel
     // The common buttons and the module tabs: together with the two columns
     // above, the whole window fits a 1280 x 720 operator screen.
     Spaltenbreite::quetschbarMachen(hauptSplitter->widget(2), modulSpaltenMindestbreite);
+    wortumbruchReservieren(wiedergabeView);
     // The splitter's own minimum leaves out its margins; without them the
     // smallest window would give the columns less than they need, and the
     // panel's rows would run into one another.
     const QMargins rand = hauptSplitter->contentsMargins();
     hauptSplitter->setMinimumSize(hauptSplitter->minimumSizeHint()
                                   + QSize(rand.left() + rand.right(), rand.top() + rand.bottom()));
+}
+
+void ControlWindow::wortumbruchReservieren(QWidget* spalte)
+{
+    // Word-wrapped rows (the heading, the names, the hint box) take more
+    // lines at the column's narrowest width than its minimum height counts;
+    // the layout would then squeeze every row, the fixed preview box
+    // included, so that they run into one another. The column keeps that
+    // much more height in reserve.
+    QLayout* layout = spalte ? spalte->layout() : nullptr;
+    if (!layout)
+        return;
+    spalte->ensurePolished();
+    layout->activate();
+    const QMargins rand = layout->contentsMargins();
+    const int breite = spalte->minimumSizeHint().width() - rand.left() - rand.right();
+    int reserve = 0;
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem* zeile = layout->itemAt(i);
+        if (zeile->hasHeightForWidth())
+            reserve += std::max(0, zeile->heightForWidth(breite) - zeile->minimumSize().height());
+    }
+    if (reserve > 0)
+        spalte->setMinimumHeight(spalte->minimumSizeHint().height() + reserve);
 }
 
 ControlWindow::~ControlWindow()

@@ -123,6 +123,9 @@ private:
     void modulReiterAufbauen();
     void gemeinsameKnoepfeAnlegen();
     void hauptSplitterAufbauen();
+    // Keeps the height that word-wrapped rows need at the column's narrowest
+    // width in its minimum height.
+    static void wortumbruchReservieren(QWidget* spalte);
     void menuesAnlegen();
     void bildschirmwahlBeimStart();
     void skinAnwenden();

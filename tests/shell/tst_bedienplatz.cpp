@@ -175,6 +175,9 @@ private slots:
         // gets at least the height it asks for.
         auto* vorschau = a.fenster->findChild<QLabel*>(QStringLiteral("vorschauBild"));
         QCOMPARE(vorschau->size(), QSize(220, 165));
+        QVERIFY(vorschau->geometry().bottom() < a.fenster->findChild<QLabel*>(QStringLiteral("aktuellLabel"))->y());
+        QVERIFY(a.fenster->findChild<QLabel*>(QStringLiteral("hinweisLabel"))->geometry().bottom()
+                < a.fenster->findChild<QPushButton*>(QStringLiteral("zurueckButton"))->y());
         QWidget* panel = vorschau->parentWidget();
         QVERIFY2(panel->height() >= panel->minimumSizeHint().height(),
                  qPrintable(QStringLiteral("%1 von %2").arg(panel->height()).arg(panel->minimumSizeHint().height())));
