@@ -7,7 +7,6 @@
 #include <QAudioOutput>
 #include <QDebug>
 #include <QDir>
-#include <QDirIterator>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -41,6 +40,83 @@ QSize gifLeinwand(const QString& pfad)
         return int(quint8(kopf.at(i))) | (int(quint8(kopf.at(i + 1))) << 8);
     };
     return {wort(6), wort(8)};
+}
+
+// Compares two names the way an operator who numbered files reads them:
+// ignoring case, with every run of digits compared as a number (foto2 before
+// foto10). Written out rather than left to the collation of the system,
+// which does not compare numbers everywhere (not in the C locale).
+int natuerlichVergleichen(const QString& a, const QString& b)
+{
+    qsizetype i = 0;
+    qsizetype j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (a.at(i).isDigit() && b.at(j).isDigit()) {
+            qsizetype endeA = i;
+            while (endeA < a.size() && a.at(endeA).isDigit())
+                ++endeA;
+            qsizetype endeB = j;
+            while (endeB < b.size() && b.at(endeB).isDigit())
+                ++endeB;
+            // Leading zeros do not change the number.
+            qsizetype startA = i;
+            while (startA + 1 < endeA && a.at(startA) == QLatin1Char('0'))
+                ++startA;
+            qsizetype startB = j;
+            while (startB + 1 < endeB && b.at(startB) == QLatin1Char('0'))
+                ++startB;
+            const qsizetype laengeA = endeA - startA;
+            const qsizetype laengeB = endeB - startB;
+            if (laengeA != laengeB)
+                return laengeA < laengeB ? -1 : 1;
+            const int ziffern = QStringView(a).mid(startA, laengeA).compare(QStringView(b).mid(startB, laengeB));
+            if (ziffern != 0)
+                return ziffern;
+            i = endeA;
+            j = endeB;
+            continue;
+        }
+        const int zeichen = QStringView(a).mid(i, 1).compare(QStringView(b).mid(j, 1), Qt::CaseInsensitive);
+        if (zeichen != 0)
+            return zeichen;
+        ++i;
+        ++j;
+    }
+    if (i < a.size())
+        return 1;
+    if (j < b.size())
+        return -1;
+    return 0;
+}
+
+// Entries by name in that order; names equal under it keep a fixed order by
+// their exact spelling.
+void natuerlichSortieren(QFileInfoList& eintraege)
+{
+    std::sort(eintraege.begin(), eintraege.end(), [](const QFileInfo& a, const QFileInfo& b) {
+        const int ergebnis = natuerlichVergleichen(a.fileName(), b.fileName());
+        return ergebnis != 0 ? ergebnis < 0 : a.fileName() < b.fileName();
+    });
+}
+
+// The files of a folder, then those of its subfolders one after the other,
+// each in name order. Hidden files and folders are left out, and links to
+// folders are not followed, so a link back up the tree cannot make the walk
+// endless.
+void dateienSammeln(const QString& ordnerPfad, QStringList& dateien)
+{
+    const QDir ordner(ordnerPfad);
+    QFileInfoList eintraege = ordner.entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::NoSort);
+    natuerlichSortieren(eintraege);
+    for (const QFileInfo& datei : std::as_const(eintraege))
+        dateien.append(datei.absoluteFilePath());
+
+    QFileInfoList unterordner = ordner.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::NoSort);
+    natuerlichSortieren(unterordner);
+    for (const QFileInfo& unter : std::as_const(unterordner)) {
+        if (!unter.isSymLink())
+            dateienSammeln(unter.absoluteFilePath(), dateien);
+    }
 }
 
 } // namespace
@@ -84,15 +160,9 @@ QList<int> MediaImporter::importiereOrdner(const QString& ordnerPfad, QString* f
     }
 
     // Gathered before the first import, so that the total of the progress
-    // signal is known and files written meanwhile are not picked up. Hidden
-    // files and folders are left out, and links to folders are not followed,
-    // so a link back up the tree cannot make the walk endless.
+    // signal is known and files written meanwhile are not picked up.
     QStringList dateien;
-    QDirIterator lauf(ordnerPfad, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (lauf.hasNext()) {
-        lauf.next();
-        dateien.append(lauf.fileInfo().absoluteFilePath());
-    }
+    dateienSammeln(ordnerPfad, dateien);
 
     const int gesamt = static_cast<int>(dateien.size());
     for (int i = 0; i < gesamt; ++i) {

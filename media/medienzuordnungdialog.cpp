@@ -82,6 +82,9 @@ MedienZuordnungDialog::MedienZuordnungDialog(Database* db, int id, const QString
     layout->addWidget(new QLabel(tr("Inhaltsgruppen:"), this));
     gruppenListe = new QListWidget(this);
     gruppenListe->setObjectName(QStringLiteral("gruppenListe"));
+    // A row only as tall as its text squeezes the skins' larger check marks
+    // into thin slivers; a little room above and below lets them show.
+    gruppenListe->setStyleSheet(QStringLiteral("QListView::item { padding: 3px 2px; }"));
     for (const QString& name : datenbank->alleInhaltsgruppen()) {
         auto* eintrag = new QListWidgetItem(name, gruppenListe);
         eintrag->setFlags(eintrag->flags() | Qt::ItemIsUserCheckable);

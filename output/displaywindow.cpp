@@ -32,8 +32,12 @@ void stilWennAnders(QWidget* w, const QString& stil)
 } // namespace
 
 DisplayWindow::DisplayWindow(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus)
 {
+    // The keyboard stays with the operator: a click on the projector's
+    // picture must not take it, or the control window's keys stop working.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setFocusPolicy(Qt::NoFocus);
     setStyleSheet(schwarz);
     setCursor(Qt::BlankCursor);
 
@@ -44,7 +48,7 @@ DisplayWindow::DisplayWindow(QWidget* parent)
         o->setParent(this);
     erstbildWaechter.setObjectName(QStringLiteral("erstbildWaechter"));
     erstbildWaechter.setSingleShot(true);
-    erstbildWaechter.setInterval(300);
+    erstbildWaechter.setInterval(erstbildWartezeitMs);
     nachlaufTimer.setObjectName(QStringLiteral("nachlaufTimer"));
     nachlaufTimer.setSingleShot(true);
     nachlaufTimer.setInterval(250);

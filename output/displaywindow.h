@@ -49,6 +49,12 @@ class DisplayWindow : public QWidget
     Q_OBJECT
 
 public:
+    // How long the picture before a video waits for the video's first frame.
+    // A first frame takes up to half a second when the media framework starts
+    // cold, more on slow machines; the picture stays meanwhile, and only a
+    // video that shows nothing for this long gets its page shown without one.
+    static constexpr int erstbildWartezeitMs = 2000;
+
     explicit DisplayWindow(QWidget* parent = nullptr);
     ~DisplayWindow() override;
 
@@ -90,6 +96,11 @@ public:
     // output; the playlist turns pages with them while a further page exists.
     int dokumentSeiteAngezeigt() const { return dokumentSeite; }
     int dokumentSeitenAnzahl() const { return dokumentSeitenzahl; }
+    // The picture of the document page on the output and the catalogued file
+    // of that document; a null picture and an empty path while no document
+    // shows.
+    QPixmap dokumentSeitenbild() const;
+    QString dokumentDatei() const;
 
     // Volume of accompanying sounds in percent; they play at this share of
     // the factor they are started with.
@@ -154,6 +165,8 @@ signals:
     void wiedergabeFortschrittGeaendert(qint64 positionMs, qint64 dauerMs, bool relevant);
     // A medium starts (its path) or the standard state comes (empty).
     void inhaltGewechselt(const QString& dateipfad);
+    // A page of a document was drawn on the output, the first one included.
+    void dokumentSeiteGewechselt(int seite);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -302,6 +315,9 @@ private:
 
     QPdfDocument pdfDokument;
     QString dokumentPfad;
+    // The file the document was shown for (a PowerPoint file shows as the
+    // PDF made from it).
+    QString dokumentQuelle;
     int dokumentSeite = 0;
     int dokumentSeitenzahl = 0;
     bool dokumentAktiv = false;

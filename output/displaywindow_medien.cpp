@@ -108,7 +108,7 @@ void DisplayWindow::videoStarten(const MediaObject& obj)
             if (videoUmschaltung != 0 && bild.isValid())
                 videoErstesBildEingetroffen(bild.size());
         });
-        erstbildWaechter.start(300);
+        erstbildWaechter.start(erstbildWartezeitMs);
     } else {
         videoErstesBildEingetroffen(QSize());
     }
@@ -131,7 +131,7 @@ void DisplayWindow::videoNotausgang()
 {
     if (videoUmschaltung != 1)
         return;
-    // No frame within 300 ms: show the video page with the background under
+    // No frame in time: show the video page with the background under
     // it, so that the old content does not stand for an unknown time.
     videoUmschaltung = 2;
     hintergrundPlayerStoppen();
@@ -164,7 +164,9 @@ void DisplayWindow::videoErstesBildEingetroffen(const QSize& bildGroesse)
     videoSeiteHintergrundAktualisieren();
     hintergrundPlayerStoppen();
     inhaltsLabelZuruecksetzen();
-    fensterflaecheNeutralisieren();
+    // Straight from the previous picture to the video page: the frame is
+    // there, so blanking the window first would only put a black frame
+    // between picture and video.
     seiten->setCurrentWidget(videoSeite);
     if (videoSeite->isVisible() && isVisible())
         videoSeite->repaint();
@@ -320,6 +322,8 @@ bool DisplayWindow::dokumentAnzeigen(const MediaObject& obj)
     dokumentSeite = 0;
     dokumentSeiteRendern();
     dokumentAktiv = true;
+    dokumentQuelle = obj.dateipfad;
+    emit dokumentSeiteGewechselt(dokumentSeite);
     return true;
 }
 
@@ -361,6 +365,7 @@ void DisplayWindow::dokumentNaechsteSeite()
     dokumentSeiteRendern();
     if (standbildDauerMs > 0)
         standbildTimerNeuStarten(standbildDauerMs);
+    emit dokumentSeiteGewechselt(dokumentSeite);
 }
 
 void DisplayWindow::dokumentVorherigeSeite()
@@ -371,6 +376,17 @@ void DisplayWindow::dokumentVorherigeSeite()
     dokumentSeiteRendern();
     if (standbildDauerMs > 0)
         standbildTimerNeuStarten(standbildDauerMs);
+    emit dokumentSeiteGewechselt(dokumentSeite);
+}
+
+QPixmap DisplayWindow::dokumentSeitenbild() const
+{
+    return dokumentAktiv ? inhaltsLabel->pixmap() : QPixmap();
+}
+
+QString DisplayWindow::dokumentDatei() const
+{
+    return dokumentAktiv ? dokumentQuelle : QString();
 }
 
 // --- Player controls ---------------------------------------------------------

@@ -23,6 +23,16 @@ PlaybackController::PlaybackController(Database* datenbank, DisplayWindow* anzei
     connect(anzeige, &DisplayWindow::inhaltBeendet, this, &PlaybackController::onInhaltBeendet);
     connect(anzeige, &DisplayWindow::wiedergabeFortschrittGeaendert, this,
             &PlaybackController::wiedergabeFortschrittGeaendert);
+    connect(anzeige, &DisplayWindow::dokumentSeiteGewechselt, this, &PlaybackController::dokumentSeiteGewechselt);
+}
+
+QPixmap PlaybackController::aktuelleDokumentseite() const
+{
+    const PlaylistEintrag eintrag = eintragBeiPosition(position);
+    if (!anzeige || eintrag.medientyp != Medientyp::Dokument || eintrag.dateipfad.isEmpty()
+        || anzeige->dokumentDatei() != eintrag.dateipfad)
+        return QPixmap();
+    return anzeige->dokumentSeitenbild();
 }
 
 PlaylistEintrag PlaybackController::eintragBeiPosition(int index) const

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPixmap>
 #include <QString>
 
 class Database;
@@ -40,6 +41,9 @@ public:
     Zustand zustand() const { return zustandWert; }
     int aktuellePlaylistId() const { return playlistId; }
     int aktuellePosition() const { return position; }
+    // The output's picture of the page of the current entry's document; a
+    // null picture unless the current entry is a document on the output.
+    QPixmap aktuelleDokumentseite() const;
     int eintragAnzahl() const { return eintraege.size(); }
 
     // The playlist time window has no effect on playback in this version.
@@ -53,6 +57,8 @@ signals:
     void zustandGeaendert(PlaybackController::Zustand zustand);
     void aktuellerEintragGeaendert(int position);
     void eintraegeGeaendert();
+    // The output turned to another page of a document (or showed its first).
+    void dokumentSeiteGewechselt();
     void wiedergabeFortschrittGeaendert(qint64 positionMs, qint64 dauerMs, bool relevant);
     void bibeltextWiedergabeGestartet(int versauswahlId);
     void liedtextWiedergabeGestartet(int liedauswahlId);

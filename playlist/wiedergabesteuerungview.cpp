@@ -37,6 +37,14 @@ const QString symbolWiederholungAus = QStringLiteral("\U0001F502");
 const QString symbolWiederholungAn = QStringLiteral("\U0001F501");
 const QString keinEintrag = QStringLiteral("\u2013");
 
+// A gap between groups of the panel that gives way when the window is
+// low (a 720-line operator screen), so that the panel never makes the
+// window taller than the screen.
+void abstand(QVBoxLayout* layout, int hoehe)
+{
+    layout->addSpacerItem(new QSpacerItem(0, hoehe, QSizePolicy::Minimum, QSizePolicy::Preferred));
+}
+
 constexpr int vorschauBreite = 220;
 constexpr int vorschauHoehe = 165;
 
@@ -79,7 +87,7 @@ WiedergabeSteuerungView::WiedergabeSteuerungView(Database* datenbank, PlaybackCo
     schalterLayout->addWidget(luvoButton);
     schalterLayout->addWidget(unluvoButton);
     layout->addWidget(ausgangSchalterRahmen);
-    layout->addSpacing(8);
+    abstand(layout, 8);
 
     ueberschriftLabel = new QLabel(tr("Vorschau und Steuerung für Playlist"), this);
     ueberschriftLabel->setWordWrap(true);
@@ -90,7 +98,7 @@ WiedergabeSteuerungView::WiedergabeSteuerungView(Database* datenbank, PlaybackCo
     bildschirmAuswahl = new QComboBox(this);
     bildschirmAuswahl->setStyleSheet(QStringLiteral("font-size: 14px; padding: 6px;"));
     layout->addWidget(bildschirmAuswahl);
-    layout->addSpacing(12);
+    abstand(layout, 12);
 
     // Current entry.
     layout->addWidget(new QLabel(tr("Aktuell:"), this));
@@ -155,14 +163,14 @@ WiedergabeSteuerungView::WiedergabeSteuerungView(Database* datenbank, PlaybackCo
     lautstaerkeLabel->setFixedWidth(40);
     lautstaerke->addWidget(lautstaerkeLabel);
     layout->addLayout(lautstaerke);
-    layout->addSpacing(16);
+    abstand(layout, 16);
 
     layout->addWidget(new QLabel(tr("Als Nächstes:"), this));
     naechstesLabel = new QLabel(keinEintrag, this);
     naechstesLabel->setWordWrap(true);
     naechstesLabel->setAlignment(Qt::AlignCenter);
     layout->addWidget(naechstesLabel);
-    layout->addSpacing(16);
+    abstand(layout, 16);
 
     uhrLabel = new QLabel(this);
     uhrLabel->setObjectName(QStringLiteral("uhr"));
@@ -199,6 +207,8 @@ WiedergabeSteuerungView::WiedergabeSteuerungView(Database* datenbank, PlaybackCo
     // Every choice in the box, also of the screen already chosen, releases
     // the output; the operator goes live again on the new screen.
     connect(bildschirmAuswahl, &QComboBox::activated, this, &WiedergabeSteuerungView::unluvoAngefordert);
+    connect(bildschirmAuswahl, &QComboBox::activated, this,
+            [this] { emit bildschirmVomBedienerGewaehlt(aktuellAusgewaehlterBildschirm()); });
     connect(luvoButton, &QPushButton::clicked, this, &WiedergabeSteuerungView::onLuvoGeklickt);
     connect(unluvoButton, &QPushButton::clicked, this, &WiedergabeSteuerungView::onUnluvoGeklickt);
     connect(playPauseButton, &QPushButton::clicked, this, &WiedergabeSteuerungView::onPlayPauseGeklickt);
@@ -221,6 +231,8 @@ WiedergabeSteuerungView::WiedergabeSteuerungView(Database* datenbank, PlaybackCo
     connect(controller, &PlaybackController::aktuellerEintragGeaendert, this,
             &WiedergabeSteuerungView::onAktuellerEintragGeaendert);
     connect(controller, &PlaybackController::eintraegeGeaendert, this, &WiedergabeSteuerungView::onEintraegeGeaendert);
+    connect(controller, &PlaybackController::dokumentSeiteGewechselt, this,
+            &WiedergabeSteuerungView::vorschauAktualisieren);
     connect(uhrTimer, &QTimer::timeout, this, &WiedergabeSteuerungView::onUhrzeitAktualisieren);
 
     onBildschirmeAktualisieren();
@@ -512,8 +524,9 @@ void WiedergabeSteuerungView::vorschauAktualisieren()
     }
 
     const PlaylistEintrag aktuell = controller->eintragBeiPosition(position);
-    QPixmap bild;
-    if (!aktuell.thumbnailPfad.isEmpty() && QFileInfo::exists(aktuell.thumbnailPfad))
+    // A document shows the page the projector shows, not its first one.
+    QPixmap bild = controller->aktuelleDokumentseite();
+    if (bild.isNull() && !aktuell.thumbnailPfad.isEmpty() && QFileInfo::exists(aktuell.thumbnailPfad))
         bild.load(aktuell.thumbnailPfad);
     if (bild.isNull()) {
         vorschauBild->setText(tr("(kein Bild)"));

@@ -61,6 +61,9 @@ signals:
     void einzelWiederholungGewuenscht(bool an);
     void luvoAngefordert(QScreen* bildschirm);
     void unluvoAngefordert();
+    // The operator chose a screen in the target-screen box (not a choice
+    // made by the program).
+    void bildschirmVomBedienerGewaehlt(QScreen* bildschirm);
     // Declared for recording messages; never emitted in this version.
     void aufnahmeMeldung(const QString& text);
 

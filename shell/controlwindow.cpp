@@ -27,11 +27,13 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPalette>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QSplitter>
 #include <QStatusBar>
@@ -42,6 +44,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 const QString geometrieSchluessel = QStringLiteral("steuerzentrale/geometrie");
@@ -49,6 +53,9 @@ const QString geometrieSchluessel = QStringLiteral("steuerzentrale/geometrie");
 // would put the columns in the wrong places.
 const QByteArray layoutPraefix = QByteArrayLiteral("LUMENVIA-LAYOUT-V2:");
 constexpr int hinweisDauerMs = 30000;
+// The narrowest a label, check box or combo box of the module area becomes;
+// the library's tool row holds eight of them side by side.
+constexpr int modulSpaltenMindestbreite = 60;
 
 // A button or menu text with its key, as the operator reads keys elsewhere.
 QString mitTaste(const QString& text, const QKeySequence& taste)
@@ -151,6 +158,40 @@ ControlWindow::ControlWindow(Database* db, MediaImporter* imp, MediaLibraryModel
 
     Spaltenbreite::quetschbarMachen(wiedergabeView, 120);
     Spaltenbreite::quetschbarMachen(playlistView, 120);
+    // The common buttons and the module tabs: together with the two columns
+    // above, the whole window fits a 1280 x 720 operator screen.
+    Spaltenbreite::quetschbarMachen(hauptSplitter->widget(2), modulSpaltenMindestbreite);
+    wortumbruchReservieren(wiedergabeView);
+    // The splitter's own minimum leaves out its margins; without them the
+    // smallest window would give the columns less than they need, and the
+    // panel's rows would run into one another.
+    const QMargins rand = hauptSplitter->contentsMargins();
+    hauptSplitter->setMinimumSize(hauptSplitter->minimumSizeHint()
+                                  + QSize(rand.left() + rand.right(), rand.top() + rand.bottom()));
+}
+
+void ControlWindow::wortumbruchReservieren(QWidget* spalte)
+{
+    // Word-wrapped rows (the heading, the names, the hint box) take more
+    // lines at the column's narrowest width than its minimum height counts;
+    // the layout would then squeeze every row, the fixed preview box
+    // included, so that they run into one another. The column keeps that
+    // much more height in reserve.
+    QLayout* layout = spalte ? spalte->layout() : nullptr;
+    if (!layout)
+        return;
+    spalte->ensurePolished();
+    layout->activate();
+    const QMargins rand = layout->contentsMargins();
+    const int breite = spalte->minimumSizeHint().width() - rand.left() - rand.right();
+    int reserve = 0;
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem* zeile = layout->itemAt(i);
+        if (zeile->hasHeightForWidth())
+            reserve += std::max(0, zeile->heightForWidth(breite) - zeile->minimumSize().height());
+    }
+    if (reserve > 0)
+        spalte->setMinimumHeight(spalte->minimumSizeHint().height() + reserve);
 }
 
 ControlWindow::~ControlWindow()
@@ -472,12 +513,25 @@ void ControlWindow::bauchbindeSchaltflaecheAktualisieren()
 
 void ControlWindow::bildschirmwahlBeimStart()
 {
-    if (datenbank->einstellungBildschirmAuswahlVerhalten() == QLatin1String("speichern")) {
-        wiedergabeView->bildschirmPerNameAuswaehlen(datenbank->einstellungBildschirmGespeicherterName());
+    connect(wiedergabeView, &WiedergabeSteuerungView::bildschirmVomBedienerGewaehlt, this, [this](QScreen* s) {
+        bedienerBildschirmName = s ? s->name() : QString();
+    });
+    if (displayManager) {
+        connect(displayManager, &DisplayManager::bildschirmeGeaendert, this,
+                &ControlWindow::zielbildschirmNachziehen);
+    }
+    // "speichern" with no stored name is a first start: the operator is
+    // asked as with "abfragen", or the first go-live would land on the
+    // first screen, as a rule the operator's own.
+    const QString gespeichert = datenbank->einstellungBildschirmGespeicherterName();
+    if (datenbank->einstellungBildschirmAuswahlVerhalten() == QLatin1String("speichern") && !gespeichert.isEmpty()) {
+        wiedergabeView->bildschirmPerNameAuswaehlen(gespeichert);
         return;
     }
-    // After the window is on screen, so that the question has it as parent.
-    QTimer::singleShot(0, this, &ControlWindow::zielbildschirmAbfragen);
+    // Once the window is on screen, so that the question has it as parent
+    // and does not come up over the splash screen while the start goes on.
+    bildschirmFrageAusstehend = true;
+    installEventFilter(this);
 }
 
 void ControlWindow::skinAnwenden()

@@ -123,6 +123,9 @@ private:
     void modulReiterAufbauen();
     void gemeinsameKnoepfeAnlegen();
     void hauptSplitterAufbauen();
+    // Keeps the height that word-wrapped rows need at the column's narrowest
+    // width in its minimum height.
+    static void wortumbruchReservieren(QWidget* spalte);
     void menuesAnlegen();
     void bildschirmwahlBeimStart();
     void skinAnwenden();
@@ -144,6 +147,12 @@ private:
     // The live marker follows the playlist entry that the engine shows.
     void playlistEintragVerbuchen(int position);
     void bildschirmGeometrieGeaendert(QScreen* bildschirm);
+    // Activates the operator's window and gives its work place the focus.
+    void bedienfensterAktivieren();
+    // Screens came or went: the target screen the operator chose in this
+    // run stays chosen; without one, the stored screen is chosen once it is
+    // connected (behaviour "speichern").
+    void zielbildschirmNachziehen();
 
     int laufId;
     Selbstueberwachung* selbstueberwachung = nullptr;
@@ -161,6 +170,11 @@ private:
     QWidget* liveQuelleReiter = nullptr;
     QWidget* wettbewerbReiter = nullptr;
     QSplitter* hauptSplitter = nullptr;
+    // The name of the target screen the operator chose in this run (in the
+    // box or when asked); empty while the program's choice stands.
+    QString bedienerBildschirmName;
+    // The target-screen question waits for the window's first showing.
+    bool bildschirmFrageAusstehend = false;
     int schnellwechselLogId = -1;
     int notfallLogId = -1;
     QTabBar* modulLeiste = nullptr;

@@ -36,6 +36,23 @@ bool ControlWindow::eventFilter(QObject* obj, QEvent* e)
         else if (e->type() == QEvent::Hide)
             wiedergabeView->ausgangZustandSetzen(false);
     }
+    if (obj == this && e->type() == QEvent::Show && bildschirmFrageAusstehend) {
+        bildschirmFrageAusstehend = false;
+        removeEventFilter(this);
+        QTimer::singleShot(0, this, &ControlWindow::zielbildschirmAbfragen);
+    }
+    if (obj == displayWindow) {
+        // A window manager that activates the output all the same (a click
+        // on the projector) gets the operator's window activated back, so
+        // that its keys keep working.
+        if (e->type() == QEvent::WindowActivate)
+            QTimer::singleShot(0, this, &ControlWindow::bedienfensterAktivieren);
+        // Closed on its own (Alt+F4 on the projector): released as UNLUVO
+        // does, so that status and playback log never claim a live output
+        // that is gone. The close itself goes on.
+        else if (e->type() == QEvent::Close && ausgabeIstLive())
+            onHauptbildschirmFreigeben();
+    }
     return QMainWindow::eventFilter(obj, e);
 }
 
@@ -67,6 +84,12 @@ void ControlWindow::onLuvoAngefordert(QScreen* bildschirm)
 
     if (datenbank->einstellungBildschirmAuswahlVerhalten() == QLatin1String("speichern"))
         datenbank->einstellungBildschirmGespeicherterNameSetzen(bildschirm->name());
+}
+
+void ControlWindow::bedienfensterAktivieren()
+{
+    activateWindow();
+    bedienfokusZurueckholen();
 }
 
 void ControlWindow::bedienfokusZurueckholen()
@@ -112,8 +135,21 @@ void ControlWindow::zielbildschirmAbfragen()
                                                tr("Auf welchem Bildschirm soll LUVO anzeigen?"), namen, 0, false,
                                                &gewaehlt);
     // Only the choice: going live stays the operator's decision.
-    if (gewaehlt)
+    if (gewaehlt) {
         wiedergabeView->bildschirmAuswahlIndexSetzen(static_cast<int>(namen.indexOf(wahl)));
+        if (QScreen* s = wiedergabeView->aktuellAusgewaehlterBildschirm())
+            bedienerBildschirmName = s->name();
+    }
+}
+
+void ControlWindow::zielbildschirmNachziehen()
+{
+    if (!bedienerBildschirmName.isEmpty()) {
+        wiedergabeView->bildschirmPerNameAuswaehlen(bedienerBildschirmName);
+        return;
+    }
+    if (datenbank->einstellungBildschirmAuswahlVerhalten() == QLatin1String("speichern"))
+        wiedergabeView->bildschirmPerNameAuswaehlen(datenbank->einstellungBildschirmGespeicherterName());
 }
 
 bool ControlWindow::liveSicherstellen(int meldungMs)

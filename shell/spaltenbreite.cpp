@@ -1,8 +1,11 @@
 #include "shell/spaltenbreite.h"
 
+#include "shell/beschriftungkuerzen.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QWidget>
 
@@ -31,11 +34,27 @@ void quetschbarMachen(QWidget* spalte, int mindestbreite)
             // An invalid size hint (-1) must not become a negative minimum.
             const int bevorzugt = std::max(0, knopf->sizeHint().width());
             knopf->setMinimumWidth(std::min(bevorzugt, knopfMindestbreite));
+            Beschriftungkuerzen::einrichten(knopf);
         } else if (qobject_cast<QLabel*>(w) || qobject_cast<QCheckBox*>(w) || qobject_cast<QComboBox*>(w)) {
-            if (w->minimumSizeHint().width() > mindestbreite)
+            // A widget of fixed width (the panel's preview box) keeps its
+            // shape; a lower minimum would squeeze it into a narrow strip.
+            const bool festeBreite = w->minimumWidth() > 0 && w->minimumWidth() == w->maximumWidth();
+            if (!festeBreite && w->minimumSizeHint().width() > mindestbreite)
                 w->setMinimumWidth(mindestbreite);
+            // A caption narrower than its text ends in "…" instead of being
+            // cut off.
+            Beschriftungkuerzen::einrichten(w);
         }
     }
+    // Layouts and size caches on pages that are hidden now (a module tab that
+    // is not the current one) would keep their old minimum until first shown,
+    // and the window's minimum size with them.
+    const QList<QLayout*> layouts = spalte->findChildren<QLayout*>();
+    for (QLayout* layout : layouts)
+        layout->invalidate();
+    for (QWidget* w : widgets)
+        w->updateGeometry();
+    spalte->updateGeometry();
 }
 
 } // namespace Spaltenbreite

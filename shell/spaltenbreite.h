@@ -8,7 +8,9 @@ namespace Spaltenbreite {
 
 // Lowers the minimum widths of the push buttons (to at most 64 px), labels,
 // check boxes and combo boxes (to `mindestbreite`) that are inside `spalte`
-// now. Push buttons with the dynamic property "gleicheBreite" set keep their
+// now, and lets the captions of the buttons, check boxes and combo boxes end
+// in "…" when they get less room than their text needs (Beschriftungkuerzen).
+// Push buttons with the dynamic property "gleicheBreite" set keep their
 // width, so rows of equally wide buttons stay even. Does nothing for a null
 // column or a width of 0 or less.
 void quetschbarMachen(QWidget* spalte, int mindestbreite);

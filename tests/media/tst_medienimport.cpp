@@ -504,6 +504,38 @@ private slots:
         QCOMPARE(titel, gelaufen);
     }
 
+    // Numbered slides come in the order their names count, whatever case
+    // they are written in and in whatever order the file system keeps them;
+    // a folder's own files come before those of its subfolders, which follow
+    // by name.
+    void ordnerInNamensreihenfolge()
+    {
+        Umgebung u;
+        QVERIFY(u.t.offen());
+        const QDir d(u.medien.path());
+        QVERIFY(d.mkpath(QStringLiteral("Folien/b-Zugabe")));
+        QVERIFY(d.mkpath(QStringLiteral("Folien/A-Anfang")));
+        const QStringList erwartet = {
+            QStringLiteral("foto1.png"),  QStringLiteral("Foto2.png"),  QStringLiteral("FOTO3.PNG"),
+            QStringLiteral("foto4.png"),  QStringLiteral("Foto5.png"),  QStringLiteral("foto6.png"),
+            QStringLiteral("FOTO7.png"),  QStringLiteral("foto8.png"),  QStringLiteral("Foto9.png"),
+            QStringLiteral("foto10.png"), QStringLiteral("FOTO11.png"), QStringLiteral("foto12.png"),
+            QStringLiteral("A-Anfang/lied2.png"), QStringLiteral("A-Anfang/Lied10.png"),
+            QStringLiteral("b-Zugabe/ende.png")};
+        // Written in an order of their own, so that creation order proves nothing.
+        for (int i : {11, 4, 0, 9, 14, 2, 7, 12, 5, 1, 10, 3, 13, 8, 6})
+            QVERIFY(TestMedien::bildSchreiben(d.filePath(QStringLiteral("Folien/") + erwartet.at(i)), QSize(8, 8)));
+
+        QSignalSpy fortschritt(&u.importer, &MediaImporter::importFortschritt);
+        const QList<int> ids = u.importer.importiereOrdner(d.filePath(QStringLiteral("Folien")));
+        QCOMPARE(ids.size(), erwartet.size());
+        QStringList pfade;
+        for (int id : ids)
+            pfade << QDir(d.filePath(QStringLiteral("Folien"))).relativeFilePath(u.t->medienobjektLaden(id).dateipfad);
+        QCOMPARE(pfade, erwartet);
+        QCOMPARE(fortschritt.first().first().toString(), QStringLiteral("foto1.png"));
+    }
+
     void ordnerLeerOderFehlend()
     {
         Umgebung u;

@@ -1,4 +1,5 @@
 #include "media/medienzuordnungdialog.h"
+#include "shell/skin.h"
 #include "support/testdatenbank.h"
 
 #include <QCompleter>
@@ -6,6 +7,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTest>
 #include <QTextDocument>
 
@@ -178,6 +180,46 @@ private slots:
                 continue;
             QVERIFY2(label->height() >= label->heightForWidth(label->width()), qPrintable(label->text()));
             QVERIFY(label->geometry().bottom() < d.height());
+        }
+    }
+
+    // Under every skin (whose check marks are larger than the plain ones)
+    // each content group's row is tall enough for its check mark and shows
+    // whole.
+    void gruppenUnterJedemSkin_data()
+    {
+        QTest::addColumn<QString>("skin");
+        for (const QString& id : SkinManager::verfuegbareIds())
+            QTest::newRow(qPrintable(id)) << id;
+    }
+
+    void gruppenUnterJedemSkin()
+    {
+        QFETCH(QString, skin);
+        TestDatenbank t;
+        QVERIFY(t.offen());
+        const int id = objektAnlegen(t, QStringLiteral("Bild"), {}, {});
+        QWidget eltern;
+        QString fehler;
+        const QString css = SkinManager::stylesheet(SkinManager::laden(skin), SkinManager::symbolOrdner(), &fehler);
+        QVERIFY2(!css.isEmpty(), qPrintable(fehler));
+        eltern.setStyleSheet(css);
+        MedienZuordnungDialog d(&t.db(), id, QStringLiteral("Bild"), &eltern);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+
+        QListWidget* liste = gruppen(d);
+        QVERIFY(liste->count() > 1);
+        const int haken = liste->style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, liste);
+        for (int i = 0; i < liste->count(); ++i) {
+            const QRect r = liste->visualItemRect(liste->item(i));
+            QVERIFY2(r.height() >= haken && r.bottom() < liste->viewport()->height(),
+                     qPrintable(QStringLiteral("%1: %2 px hoch (Haken %3 px), unten %4 von %5")
+                                        .arg(liste->item(i)->text())
+                                        .arg(r.height())
+                                        .arg(haken)
+                                        .arg(r.bottom())
+                                        .arg(liste->viewport()->height())));
         }
     }
 };

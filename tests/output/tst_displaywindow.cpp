@@ -661,6 +661,56 @@ private slots:
         QCOMPARE(w.seiteNamens(QStringLiteral("videoSeite"))->findChildren<QVideoWidget*>().count(), 1);
     }
 
+    // A picture followed by a video: the picture stays, never blanked, until
+    // the video page comes with the video's first frame already in its sink.
+    void bildBleibtBisZumErstenVideobild()
+    {
+        brauchtClips();
+        PruefAnzeige w;
+        liveSchalten(w);
+        w.medienobjektAnzeigen(medium(Medientyp::Standbild, bild), 0, Wiedergabeherkunft::Playlist);
+        QTRY_VERIFY(!w.inhalt()->pixmap().isNull());
+
+        // Every paint of the content page while it is current must show the
+        // picture, and the switch to the video page must find a frame.
+        struct Beobachter : QObject
+        {
+            PruefAnzeige* anzeige = nullptr;
+            int schwarzGemalt = 0;
+            bool eventFilter(QObject*, QEvent* e) override
+            {
+                if (e->type() == QEvent::Paint && anzeige->seite() == QLatin1String("inhaltsLabel")
+                    && anzeige->inhalt()->pixmap().isNull())
+                    ++schwarzGemalt;
+                return false;
+            }
+        } beobachter;
+        beobachter.anzeige = &w;
+        w.inhalt()->installEventFilter(&beobachter);
+        bool bildBeimWechsel = false;
+        auto* seiten = w.findChild<QStackedWidget*>(QStringLiteral("seiten"));
+        connect(seiten, &QStackedWidget::currentChanged, this, [&] {
+            if (w.seite() != QLatin1String("videoSeite"))
+                return;
+            const QList<QVideoWidget*> flaechen = w.seiteNamens(QStringLiteral("videoSeite"))->findChildren<QVideoWidget*>();
+            for (QVideoWidget* f : flaechen)
+                bildBeimWechsel = bildBeimWechsel || (f->videoSink() && f->videoSink()->videoFrame().isValid());
+        });
+
+        w.medienobjektAnzeigen(medium(Medientyp::Video, video), 0, Wiedergabeherkunft::Playlist);
+        QStringList gesehen;
+        while (w.seite() != QLatin1String("videoSeite") && gesehen.size() < 500) {
+            gesehen << (w.inhalt()->pixmap().isNull() ? QStringLiteral("schwarz") : QStringLiteral("bild"));
+            QTest::qWait(10);
+        }
+        QCOMPARE(w.seite(), QStringLiteral("videoSeite"));
+        QVERIFY2(!gesehen.contains(QStringLiteral("schwarz")), qPrintable(gesehen.join(QLatin1Char(' '))));
+        QVERIFY(bildBeimWechsel);
+        QCOMPARE(beobachter.schwarzGemalt, 0);
+        w.inhalt()->removeEventFilter(&beobachter);
+        w.wiedergabeStoppen();
+    }
+
     void inhaltsoperationBrichtWartendesVideoAb()
     {
         brauchtClips();

@@ -486,6 +486,36 @@ private slots:
         einer.u.controller.stoppen();
     }
 
+    // A document entry previews the page the output shows, not its first.
+    void vorschauZeigtDieDokumentseite()
+    {
+        Pult p;
+        const QString pdf = p.u.datei(QStringLiteral("drei.pdf"));
+        QVERIFY(pdfSchreiben(pdf, 3));
+        p.u.eintrag(p.u.bild(QStringLiteral("Vorher"), Qt::blue));
+        p.u.eintrag(p.u.medium(Medientyp::Dokument, QStringLiteral("Drei Seiten"), pdf));
+        p.u.laden();
+        p.u.controller.zuPositionSpringen(1);
+        const auto vorschauMitte = [&p] {
+            const QImage bild = p.kind<QLabel>("vorschauBild")->pixmap().toImage();
+            return bild.isNull() ? QColor() : bild.pixelColor(bild.width() / 2, bild.height() / 2);
+        };
+        QCOMPARE(vorschauMitte(), p.u.anzeige.mittelpunkt());
+        const QColor ersteSeite = vorschauMitte();
+
+        p.u.controller.weiter();
+        QCOMPARE(p.u.anzeige.dokumentSeiteAngezeigt(), 1);
+        QCOMPARE(vorschauMitte(), p.u.anzeige.mittelpunkt());
+        QVERIFY(vorschauMitte() != ersteSeite);
+        const QPixmap bild = p.kind<QLabel>("vorschauBild")->pixmap();
+        QVERIFY(bild.width() <= 220 && bild.height() <= 165);
+
+        p.u.controller.zurueck();
+        QCOMPARE(vorschauMitte(), ersteSeite);
+        p.u.controller.stoppen();
+        QVERIFY(p.kind<QLabel>("vorschauBild")->pixmap().isNull());
+    }
+
     // The target-screen box lists every screen with its size; a choice in it
     // releases the output.
     void zielbildschirm()

@@ -1,15 +1,21 @@
+#include "shell/beschriftungkuerzen.h"
 #include "shell/hinweistext.h"
 #include "shell/spaltenbreite.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
+#include <QHBoxLayout>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
+#include <QTextDocument>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -254,6 +260,98 @@ private slots:
         QCOMPARE(eingabe->minimumWidth(), eingabeVorher);
 
         QVERIFY(spalte.minimumSizeHint().width() < knopf->sizeHint().width());
+    }
+
+    // A label of fixed size (a preview box) keeps its width.
+    void festeBreiteBleibt()
+    {
+        QWidget spalte;
+        auto* vorschau = new QLabel(&spalte);
+        vorschau->setFixedSize(220, 165);
+        Spaltenbreite::quetschbarMachen(&spalte, 120);
+        QCOMPARE(vorschau->minimumSize(), QSize(220, 165));
+        QCOMPARE(vorschau->maximumSize(), QSize(220, 165));
+    }
+
+    // A caption narrower than its text ends in "…" and fits; the tool tip
+    // then holds the whole text (before the widget's own tip); at full width
+    // nothing is shortened.
+    void beschriftungWirdGekuerzt_data()
+    {
+        QTest::addColumn<QString>("art");
+        QTest::addColumn<QString>("eigenerTipp");
+        QTest::newRow("Knopf") << "knopf" << QString();
+        QTest::newRow("Knopf mit eigenem Tipp") << "knopf" << QStringLiteral("Legt den Inhalt über das Bild.");
+        QTest::newRow("Knopf mit Tipp in Rich Text") << "knopf" << QStringLiteral("<b>Fett</b> erklärt");
+        QTest::newRow("Checkbox") << "checkbox" << QString();
+        QTest::newRow("Combobox") << "combobox" << QString();
+    }
+
+    void beschriftungWirdGekuerzt()
+    {
+        QFETCH(QString, art);
+        QFETCH(QString, eigenerTipp);
+        const QString text = QStringLiteral("Automatische Wiedergabe (selbstständig weiterschalten)");
+        QWidget fenster;
+        auto* layout = new QHBoxLayout(&fenster);
+        QWidget* w = nullptr;
+        if (art == QLatin1String("knopf")) {
+            w = new QPushButton(text);
+        } else if (art == QLatin1String("checkbox")) {
+            w = new QCheckBox(text);
+        } else {
+            auto* box = new QComboBox;
+            box->addItem(text);
+            w = box;
+        }
+        w->setToolTip(eigenerTipp);
+        layout->addWidget(w);
+        Spaltenbreite::quetschbarMachen(&fenster, 60);
+        QVERIFY(Beschriftungkuerzen::eingerichtet(w));
+
+        fenster.resize(w->sizeHint().width() + 40, 60);
+        fenster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+        QCOMPARE(Beschriftungkuerzen::angezeigterText(w), text);
+        QCOMPARE(Beschriftungkuerzen::tooltipText(w), eigenerTipp);
+
+        fenster.resize(140, 60);
+        QTRY_VERIFY(w->width() < 140);
+        const QString kurz = Beschriftungkuerzen::angezeigterText(w);
+        QVERIFY2(kurz.endsWith(QChar(0x2026)), qPrintable(kurz));
+        QVERIFY(kurz.size() > 1);
+        QVERIFY(text.startsWith(kurz.chopped(1)));
+        QVERIFY(w->fontMetrics().horizontalAdvance(kurz) < w->width());
+        const QString tipp = Beschriftungkuerzen::tooltipText(w);
+        QVERIFY2(tipp.contains(text.toHtmlEscaped()) || tipp.contains(text), qPrintable(tipp));
+        QVERIFY(tipp.endsWith(eigenerTipp));
+        QVERIFY(Qt::mightBeRichText(tipp) == Qt::mightBeRichText(eigenerTipp));
+
+        // The painted caption is the shortened one, and the help event shows
+        // the whole text.
+        QVERIFY(!w->grab().isNull());
+        QHelpEvent hilfe(QEvent::ToolTip, QPoint(5, 5), w->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(w, &hilfe);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), tipp);
+        QToolTip::hideText();
+    }
+
+    void beschriftungNurFuerPassendeWidgets()
+    {
+        QLabel label(QStringLiteral("Ein Label"));
+        Beschriftungkuerzen::einrichten(&label);
+        Beschriftungkuerzen::einrichten(nullptr);
+        QVERIFY(!Beschriftungkuerzen::eingerichtet(&label));
+        QComboBox editierbar;
+        editierbar.setEditable(true);
+        Beschriftungkuerzen::einrichten(&editierbar);
+        QVERIFY(!Beschriftungkuerzen::eingerichtet(&editierbar));
+        // Twice is the same as once: one filter, one shortening.
+        QPushButton knopf(QStringLiteral("Ein ziemlich langer Text auf dem Knopf"));
+        Beschriftungkuerzen::einrichten(&knopf);
+        Beschriftungkuerzen::einrichten(&knopf);
+        QCOMPARE(knopf.children().size(), 1);
     }
 };
 
