@@ -739,7 +739,7 @@ private slots:
                                Wiedergabeherkunft::Playlist);
         QCOMPARE(w.seite(), QStringLiteral("inhaltsLabel"));
         QVERIFY(waechter->isActive());
-        QCOMPARE(waechter->interval(), 300);
+        QCOMPARE(waechter->interval(), DisplayWindow::erstbildWartezeitMs);
         // Only the watchdog switches to the video page.
         QTRY_COMPARE(w.seite(), QStringLiteral("videoSeite"));
         QCOMPARE(gewacht.count(), 1);
