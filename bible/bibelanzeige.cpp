@@ -3,6 +3,9 @@
 #include "bible/buchnamen.h"
 #include "database/database.h"
 
+#include <algorithm>
+#include <optional>
+
 namespace BibelAnzeige {
 
 namespace {
@@ -82,6 +85,17 @@ QList<VersAnzeige> ermitteln(Database& db, int referenzWerkId, const QList<int>&
     QList<QString> gesperrt;
     bool referenzNichtAbbildbar = false;
 
+    // Other translations are reached through the standard numbering; where
+    // the reference work's own verse has no trustworthy standard position,
+    // none of them shows it. The same for every translation, so once.
+    QList<std::optional<VersKoordinate>> standard;
+    if (std::any_of(werkIds.cbegin(), werkIds.cend(), [referenz](int w) { return w != referenz; })) {
+        for (const GewaehlterVers& g : verse) {
+            VersKoordinate s;
+            standard.append(db.standardKoordinateVon(referenz, g.koordinate, &s) ? std::optional(s) : std::nullopt);
+        }
+    }
+
     for (const int werk : werkIds) {
         VersAnzeige block;
         block.werkKuerzel = kuerzelFuer(db, werk);
@@ -89,25 +103,22 @@ QList<VersAnzeige> ermitteln(Database& db, int referenzWerkId, const QList<int>&
         if (block.buchname.isEmpty())
             block.buchname = buchnameIn(db, werk, buchnummer);
 
-        for (const GewaehlterVers& g : verse) {
+        for (qsizetype i = 0; i < verse.size(); ++i) {
+            const GewaehlterVers& g = verse.at(i);
             QString text;
             VersKoordinate anzeige{buchnummer, g.anzeigeKapitelnummer, g.anzeigeVersnummer};
             if (werk == referenz) {
                 text = db.versTextLaden(referenz, g.koordinate, nullptr, nullptr, true);
             } else {
-                // Other translations are reached through the standard
-                // numbering; where the reference work's own verse has no
-                // trustworthy standard position, none of them shows it.
-                VersKoordinate standard;
-                if (!db.standardKoordinateVon(referenz, g.koordinate, &standard)) {
+                if (!standard.at(i)) {
                     referenzNichtAbbildbar = true;
                     continue;
                 }
                 bool istGesperrt = false;
-                text = db.versTextLaden(werk, standard, nullptr, &istGesperrt, false);
+                text = db.versTextLaden(werk, *standard.at(i), nullptr, &istGesperrt, false);
                 if (istGesperrt && !gesperrt.contains(block.werkKuerzel))
                     gesperrt.append(block.werkKuerzel);
-                if (!db.anzeigeKoordinateVon(werk, standard, false, &anzeige))
+                if (!db.anzeigeKoordinateVon(werk, *standard.at(i), false, &anzeige))
                     anzeige = g.koordinate;
             }
             if (text.isEmpty())
