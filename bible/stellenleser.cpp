@@ -66,13 +66,15 @@ Ergebnis lesen(const QString& text, const QList<BuchInfo>& buecher)
 
     const QRegularExpressionMatch m = muster.match(stelle);
     if (!m.hasMatch()) {
-        e.fehler = QCoreApplication::translate("Stellenleser", "Die Stelle ist nicht verständlich. Beispiele: „Joh 3,16“, „Joh 3,16-18“, „Ps 23“.");
+        e.fehler = QCoreApplication::translate(
+            "Stellenleser", "Die Stelle ist nicht verständlich. Beispiele: „Joh 3,16“, „Joh 3,16-18“, „Ps 23“.");
         return e;
     }
 
     const int index = buchFinden(m.captured(1), buecher);
     if (index < 0) {
-        e.fehler = QCoreApplication::translate("Stellenleser", "Das Buch „%1“ gibt es in dieser Bibel nicht.").arg(m.captured(1).trimmed());
+        e.fehler = QCoreApplication::translate("Stellenleser", "Das Buch „%1“ gibt es in dieser Bibel nicht.")
+                       .arg(m.captured(1).trimmed());
         return e;
     }
     e.buchnummer = buecher.at(index).standardBuchnummer;
@@ -86,7 +88,8 @@ Ergebnis lesen(const QString& text, const QList<BuchInfo>& buecher)
     const int endversnummer = endvers ? zahl(m.captured(5)) : -1;
 
     const QString kapitelUngueltig = QCoreApplication::translate("Stellenleser", "Die Kapitelangabe ist ungültig.");
-    const QString endeVorAnfang = QCoreApplication::translate("Stellenleser", "Das Ende des Bereichs liegt vor seinem Anfang.");
+    const QString endeVorAnfang =
+        QCoreApplication::translate("Stellenleser", "Das Ende des Bereichs liegt vor seinem Anfang.");
     if (!bereich) {
         e.bisKapitel = e.kapitel;
         e.bisVers = e.vers;
@@ -94,7 +97,8 @@ Ergebnis lesen(const QString& text, const QList<BuchInfo>& buecher)
             e.fehler = kapitelUngueltig;
     } else if (e.vers == 0) {
         if (endvers) {
-            e.fehler = QCoreApplication::translate("Stellenleser", "Ein Bereich beginnt mit einem Vers, z. B. „Ps 23,1-24,3“.");
+            e.fehler = QCoreApplication::translate("Stellenleser",
+                                                   "Ein Bereich beginnt mit einem Vers, z. B. „Ps 23,1-24,3“.");
         } else {
             e.bisKapitel = ende;
             e.bisVers = 0;
