@@ -31,6 +31,9 @@ Messung messen(const std::function<void()>& schritt, int anzahl, const std::func
     m.kleinste = *std::min_element(zeiten.begin(), zeiten.end());
     for (double z : zeiten)
         m.mittel += z / anzahl;
+    std::sort(zeiten.begin(), zeiten.end());
+    const size_t mitte = zeiten.size() / 2;
+    m.median = zeiten.size() % 2 ? zeiten[mitte] : (zeiten[mitte - 1] + zeiten[mitte]) / 2;
     return m;
 }
 

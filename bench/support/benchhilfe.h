@@ -14,11 +14,12 @@
 
 class Database;
 
-// Smallest and mean wall time of a measured step, in milliseconds.
+// Smallest, mean and median wall time of a measured step, in milliseconds.
 struct Messung
 {
     double kleinste = 0;
     double mittel = 0;
+    double median = 0;
 };
 
 // Runs `schritt` `anzahl` times and times each run on its own. `danach` runs

@@ -1404,6 +1404,37 @@ Lumenvia keeps this backup until the database holds data again. To bring back th
     </message>
 </context>
 <context>
+    <name>Stellenleser</name>
+    <message>
+        <source>Bitte eine Stelle eingeben, z. B. „Joh 3,16“.</source>
+        <translation>Please enter a reference, e.g. “John 3:16”.</translation>
+    </message>
+    <message>
+        <source>Die Stelle ist nicht verständlich. Beispiele: „Joh 3,16“, „Joh 3,16-18“, „Ps 23“.</source>
+        <translation>The reference cannot be understood. Examples: “John 3:16”, “John 3:16-18”, “Ps 23”.</translation>
+    </message>
+    <message>
+        <source>Das Buch „%1“ gibt es in dieser Bibel nicht.</source>
+        <translation>This Bible has no book “%1”.</translation>
+    </message>
+    <message>
+        <source>Die Kapitelangabe ist ungültig.</source>
+        <translation>The chapter is not valid.</translation>
+    </message>
+    <message>
+        <source>Das Ende des Bereichs liegt vor seinem Anfang.</source>
+        <translation>The end of the range lies before its beginning.</translation>
+    </message>
+    <message>
+        <source>Ein Bereich beginnt mit einem Vers, z. B. „Ps 23,1-24,3“.</source>
+        <translation>A range starts with a verse, e.g. “Ps 23:1-24:3”.</translation>
+    </message>
+    <message>
+        <source>Die Versangabe ist ungültig.</source>
+        <translation>The verse is not valid.</translation>
+    </message>
+</context>
+<context>
     <name>Tastenbelegung</name>
     <message>
         <source>Zur Playlist hinzufügen</source>

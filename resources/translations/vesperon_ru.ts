@@ -1406,6 +1406,37 @@ Lumenvia сохранит эту резервную копию, пока в ба
     </message>
 </context>
 <context>
+    <name>Stellenleser</name>
+    <message>
+        <source>Bitte eine Stelle eingeben, z. B. „Joh 3,16“.</source>
+        <translation>Введите место Писания, например «От Иоан 3,16».</translation>
+    </message>
+    <message>
+        <source>Die Stelle ist nicht verständlich. Beispiele: „Joh 3,16“, „Joh 3,16-18“, „Ps 23“.</source>
+        <translation>Место Писания не распознано. Примеры: «От Иоан 3,16», «От Иоан 3,16-18», «Пс 23».</translation>
+    </message>
+    <message>
+        <source>Das Buch „%1“ gibt es in dieser Bibel nicht.</source>
+        <translation>В этой Библии нет книги «%1».</translation>
+    </message>
+    <message>
+        <source>Die Kapitelangabe ist ungültig.</source>
+        <translation>Неверный номер главы.</translation>
+    </message>
+    <message>
+        <source>Das Ende des Bereichs liegt vor seinem Anfang.</source>
+        <translation>Конец диапазона стоит перед его началом.</translation>
+    </message>
+    <message>
+        <source>Ein Bereich beginnt mit einem Vers, z. B. „Ps 23,1-24,3“.</source>
+        <translation>Диапазон начинается со стиха, например «Пс 23,1-24,3».</translation>
+    </message>
+    <message>
+        <source>Die Versangabe ist ungültig.</source>
+        <translation>Неверный номер стиха.</translation>
+    </message>
+</context>
+<context>
     <name>Tastenbelegung</name>
     <message>
         <source>Zur Playlist hinzufügen</source>

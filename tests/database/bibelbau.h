@@ -7,9 +7,26 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QTest>
 
 #include <utility>
+
+// "translation book: chapter:verse …" per block, "+" when continuous.
+inline QStringList bloecke(const QList<VersAnzeige>& liste)
+{
+    QStringList t;
+    for (const VersAnzeige& a : liste) {
+        QStringList verse;
+        for (const VersEintrag& v : a.verse)
+            verse.append(QStringLiteral("%1:%2").arg(v.kapitel).arg(v.vers));
+        t.append(QStringLiteral("%1 %2 %3: %4%5")
+                     .arg(a.werkKuerzel, a.buchname)
+                     .arg(a.kapitel)
+                     .arg(verse.join(' '), a.zusammenhaengend ? QStringLiteral(" +") : QString()));
+    }
+    return t;
+}
 
 class Bibelbau
 {

@@ -19,22 +19,6 @@ int auswahl(Database& db, const QList<VersKoordinate>& stellen, const QList<int>
     return id;
 }
 
-// "translation book: chapter:verse …" per block, "+" when continuous.
-QStringList bloecke(const QList<VersAnzeige>& liste)
-{
-    QStringList t;
-    for (const VersAnzeige& a : liste) {
-        QStringList verse;
-        for (const VersEintrag& v : a.verse)
-            verse.append(QStringLiteral("%1:%2").arg(v.kapitel).arg(v.vers));
-        t.append(QStringLiteral("%1 %2 %3: %4%5")
-                     .arg(a.werkKuerzel, a.buchname)
-                     .arg(a.kapitel)
-                     .arg(verse.join(' '), a.zusammenhaengend ? QStringLiteral(" +") : QString()));
-    }
-    return t;
-}
-
 } // namespace
 
 class TstVersauswahl : public QObject
