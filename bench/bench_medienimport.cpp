@@ -2,7 +2,7 @@
 // megapixels (4000 x 3000) imported as the operator does with "import
 // folder", each with its header size, its 200 x 200 thumbnail and its
 // catalogue row. Prints files per second and the peak memory of the import
-// (target: at least 50 files per second on one core, peak under 400 MB).
+// (targets: all cores at least four times one core, peak under 400 MB).
 //
 // Two sets are imported: smooth generated pictures (a few hundred kB each)
 // and pictures with fine grain that compress to a few MB like a
@@ -11,8 +11,9 @@
 //
 // Usage: bench_medienimport [verlauf | fotokorn]; without an argument both.
 //
-// The process is bound to one processor first, so that the figure is that of
-// one core even where the image scaler would use several threads.
+// Each set is imported twice: with the process bound to one processor and
+// no worker threads (the figure of one core, even where the image scaler
+// would use several threads), then on every processor with one worker each.
 #include "database/database.h"
 #include "media/mediaimporter.h"
 
@@ -24,6 +25,7 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <cstdio>
 #include <cstdint>
@@ -67,8 +69,83 @@ struct Satz
     bool koernig;
 };
 
-// Writes the pictures of one set into `ordner` and imports them into a new
-// catalogue; false on any failure.
+#ifdef Q_OS_LINUX
+cpu_set_t alleKerne;
+#endif
+
+// Binds the process to its first processor, or gives it back all it had.
+void kerneBinden(bool nurEiner)
+{
+#ifdef Q_OS_LINUX
+    cpu_set_t kerne = alleKerne;
+    if (nurEiner) {
+        int erster = 0;
+        while (erster < CPU_SETSIZE && !CPU_ISSET(erster, &alleKerne))
+            ++erster;
+        CPU_ZERO(&kerne);
+        CPU_SET(erster, &kerne);
+    }
+    if (sched_setaffinity(0, sizeof(kerne), &kerne) != 0)
+        std::fprintf(stderr, "Hinweis: Bindung an die Prozessoren fehlgeschlagen\n");
+#else
+    Q_UNUSED(nurEiner);
+#endif
+}
+
+int kernzahl()
+{
+#ifdef Q_OS_LINUX
+    return CPU_COUNT(&alleKerne);
+#else
+    return QThread::idealThreadCount();
+#endif
+}
+
+// Imports the folder into a new catalogue, on one core without worker
+// threads or on every core with one worker each; the files per second, or
+// a negative figure on any failure.
+double importieren(const QDir& wurzel, const QString& ordner, const QString& name, bool einKern)
+{
+    kerneBinden(einKern);
+    const QString art = einKern ? QStringLiteral("ein_kern") : QStringLiteral("alle_kerne");
+    Database db(wurzel.filePath(QStringLiteral("%1_%2.sqlite3").arg(name, art)));
+    QString fehler;
+    if (!db.oeffnen(&fehler)) {
+        std::fprintf(stderr, "Datenbank: %s\n", qPrintable(fehler));
+        return -1;
+    }
+    MediaImporter importer(&db, wurzel.filePath(QStringLiteral("thumbnails_%1_%2").arg(name, art)));
+    importer.arbeitsfaedenSetzen(einKern ? 0 : kernzahl());
+
+    const bool zurueckgesetzt = spitzeZuruecksetzen();
+    const long vorherKb = statusWertKb("VmRSS");
+    QElapsedTimer uhr;
+    uhr.start();
+    const QList<int> ids = importer.importiereOrdner(ordner, &fehler);
+    const double sekunden = uhr.nsecsElapsed() / 1e9;
+    const long spitzeKb = statusWertKb("VmHWM");
+
+    if (ids.size() != dateien) {
+        std::fprintf(stderr, "Nur %lld von %d Dateien importiert\n", static_cast<long long>(ids.size()), dateien);
+        return -1;
+    }
+    const MediaObject probe = db.medienobjektLaden(ids.constFirst());
+    const QSize vorschau = QImage(probe.thumbnailPfad).size();
+    if (QSize(probe.breitePx, probe.hoehePx) != QSize(breite, hoehe) || vorschau != QSize(200, 150)) {
+        std::fprintf(stderr, "Falsches Ergebnis: %d x %d, Thumbnail %d x %d\n", probe.breitePx, probe.hoehePx,
+                     vorschau.width(), vorschau.height());
+        return -1;
+    }
+    const double rate = dateien / sekunden;
+    std::printf("  %s: %.2f s, %.1f Dateien/s; Speicher %.1f MB vorher, Spitze %.1f MB%s (Ziel unter 400 MB)\n",
+                einKern ? "Ein Kern, ohne Arbeitsfaeden" : qPrintable(QStringLiteral("Alle %1 Kerne").arg(kernzahl())),
+                sekunden, rate, vorherKb / 1024.0, spitzeKb / 1024.0,
+                zurueckgesetzt ? " waehrend des Imports" : " des ganzen Laufs");
+    return rate;
+}
+
+// Writes the pictures of one set and imports them twice: on one core and on
+// all of them; false on any failure.
 bool messen(const QDir& wurzel, const Satz& satz)
 {
     const QString ordner = wurzel.filePath(QLatin1String(satz.name));
@@ -91,38 +168,14 @@ bool messen(const QDir& wurzel, const Satz& satz)
     }
     for (int i = verschiedeneBilder; i < dateien; ++i)
         QFile::copy(name(i % verschiedeneBilder), name(i));
-
-    Database db(QDir(ordner).filePath(QStringLiteral("../%1.sqlite3").arg(QLatin1String(satz.name))));
-    QString fehler;
-    if (!db.oeffnen(&fehler)) {
-        std::fprintf(stderr, "Datenbank: %s\n", qPrintable(fehler));
-        return false;
-    }
-    MediaImporter importer(&db, wurzel.filePath(QStringLiteral("thumbnails_%1").arg(QLatin1String(satz.name))));
     std::printf("%s: %d JPEGs zu %d x %d (%d verschiedene, im Mittel %.2f MB), erzeugt in %.1f s\n", satz.name,
                 dateien, breite, hoehe, verschiedeneBilder, bytes / 1e6 / verschiedeneBilder, uhr.nsecsElapsed() / 1e9);
 
-    const bool zurueckgesetzt = spitzeZuruecksetzen();
-    const long vorherKb = statusWertKb("VmRSS");
-    uhr.restart();
-    const QList<int> ids = importer.importiereOrdner(ordner, &fehler);
-    const double sekunden = uhr.nsecsElapsed() / 1e9;
-    const long spitzeKb = statusWertKb("VmHWM");
-
-    if (ids.size() != dateien) {
-        std::fprintf(stderr, "Nur %lld von %d Dateien importiert\n", static_cast<long long>(ids.size()), dateien);
+    const double einer = importieren(wurzel, ordner, QLatin1String(satz.name), true);
+    const double alle = importieren(wurzel, ordner, QLatin1String(satz.name), false);
+    if (einer <= 0 || alle <= 0)
         return false;
-    }
-    const MediaObject probe = db.medienobjektLaden(ids.constFirst());
-    const QSize vorschau = QImage(probe.thumbnailPfad).size();
-    if (QSize(probe.breitePx, probe.hoehePx) != QSize(breite, hoehe) || vorschau != QSize(200, 150)) {
-        std::fprintf(stderr, "Falsches Ergebnis: %d x %d, Thumbnail %d x %d\n", probe.breitePx, probe.hoehePx,
-                     vorschau.width(), vorschau.height());
-        return false;
-    }
-    std::printf("  Import: %.2f s, %.1f Dateien/s (Ziel mindestens 50, ein Kern)\n", sekunden, dateien / sekunden);
-    std::printf("  Speicher: %.1f MB vor dem Import, Spitze %.1f MB%s (Ziel unter 400 MB)\n", vorherKb / 1024.0,
-                spitzeKb / 1024.0, zurueckgesetzt ? " waehrend des Imports" : " des ganzen Laufs");
+    std::printf("  Alle Kerne gegen einen: %.1f-fach (Ziel mindestens 4-fach)\n", alle / einer);
     return true;
 }
 
@@ -133,17 +186,9 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
 
 #ifdef Q_OS_LINUX
-    cpu_set_t kerne;
-    CPU_ZERO(&kerne);
-    if (sched_getaffinity(0, sizeof(kerne), &kerne) == 0) {
-        int erster = 0;
-        while (erster < CPU_SETSIZE && !CPU_ISSET(erster, &kerne))
-            ++erster;
-        CPU_ZERO(&kerne);
-        CPU_SET(erster, &kerne);
-        if (sched_setaffinity(0, sizeof(kerne), &kerne) != 0)
-            std::fprintf(stderr, "Hinweis: Bindung an einen Prozessor fehlgeschlagen\n");
-    }
+    CPU_ZERO(&alleKerne);
+    if (sched_getaffinity(0, sizeof(alleKerne), &alleKerne) != 0)
+        CPU_SET(0, &alleKerne);
 #endif
 
     QTemporaryDir verzeichnis;

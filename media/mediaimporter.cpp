@@ -10,12 +10,16 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QImageReader>
 #include <QMediaMetaData>
 #include <QMediaPlayer>
+#include <QThread>
+#include <QThreadPool>
 #include <QTimer>
 #include <QUrl>
 #include <QVideoSink>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 
@@ -125,30 +129,76 @@ MediaImporter::MediaImporter(Database* db, const QString& ordner, QObject* paren
     : QObject(parent)
     , datenbank(db)
     , thumbnailOrdner(ordner)
+    , faeden(new QThreadPool(this))
+    , faedenAnzahl(std::max(1, QThread::idealThreadCount()))
 {
     QDir().mkpath(thumbnailOrdner);
+    faeden->setMaxThreadCount(faedenAnzahl);
 }
 
-int MediaImporter::importiereDatei(const QString& pfad, QString* fehler, bool nurFuerPlaylist, int zielOrdnerId)
+void MediaImporter::arbeitsfaedenSetzen(int anzahl)
+{
+    faedenAnzahl = std::max(0, anzahl);
+    faeden->setMaxThreadCount(std::max(1, faedenAnzahl));
+}
+
+int MediaImporter::arbeitsfaeden() const
+{
+    return faedenAnzahl;
+}
+
+Medientyp MediaImporter::importierbar(const QString& pfad, QString* fehler)
 {
     const QFileInfo info(pfad);
     if (!info.isFile()) {
         fehlerSetzen(fehler, QStringLiteral("Datei nicht gefunden: %1").arg(pfad));
-        return -1;
+        return Medientyp::Unbekannt;
     }
     const Medientyp typ = medientypFromDateiendung(pfad);
     if (typ == Medientyp::Unbekannt) {
         fehlerSetzen(fehler,
                      QStringLiteral("Dateityp nicht unterstuetzt (siehe Konzept Kapitel 4.5): %1").arg(info.suffix()));
-        return -1;
     }
+    return typ;
+}
 
-    MediaObject objekt = metadatenErmitteln(pfad, typ);
+bool MediaImporter::ohneEreignisschleife(const QString& pfad, Medientyp typ)
+{
+    return typ == Medientyp::Standbild
+        || (typ == Medientyp::Dokument && QFileInfo(pfad).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0);
+}
+
+bool MediaImporter::abwarten(QEventLoop& schleife)
+{
+    if (schleife.exec() == eigenesSchleifenende)
+        return true;
+    abbruch = true;
+    return false;
+}
+
+int MediaImporter::speichern(MediaObject objekt, bool nurFuerPlaylist, int zielOrdnerId, QString* fehler)
+{
     objekt.playlistTemporaer = nurFuerPlaylist;
     objekt.ordnerId = zielOrdnerId;
     // A refused row leaves its thumbnail behind; the clean-up at the end of
     // the run removes it.
     return datenbank->medienobjektEinfuegen(objekt, fehler);
+}
+
+int MediaImporter::importiereDatei(const QString& pfad, QString* fehler, bool nurFuerPlaylist, int zielOrdnerId)
+{
+    abbruch = false;
+    const Medientyp typ = importierbar(pfad, fehler);
+    if (typ == Medientyp::Unbekannt)
+        return -1;
+    const MediaObject objekt = metadatenErmitteln(pfad, typ);
+    // Quitting ended the waits before the metadata came: such a row would
+    // lack its duration or size for good, so none is stored.
+    if (abbruch) {
+        fehlerSetzen(fehler, QStringLiteral("Import abgebrochen, das Programm wird beendet: %1").arg(pfad));
+        return -1;
+    }
+    return speichern(objekt, nurFuerPlaylist, zielOrdnerId, fehler);
 }
 
 QList<int> MediaImporter::importiereOrdner(const QString& ordnerPfad, QString* fehler, int zielOrdnerId)
@@ -158,23 +208,70 @@ QList<int> MediaImporter::importiereOrdner(const QString& ordnerPfad, QString* f
         fehlerSetzen(fehler, QStringLiteral("Ordner nicht gefunden: %1").arg(ordnerPfad));
         return ids;
     }
+    // The waits below let the window work meanwhile; a second folder import
+    // started from there would interleave its rows and progress with this one.
+    if (ordnerImportLaeuft) {
+        fehlerSetzen(fehler, QStringLiteral("Es laeuft bereits ein Ordner-Import."));
+        return ids;
+    }
+    ordnerImportLaeuft = true;
+    abbruch = false;
 
     // Gathered before the first import, so that the total of the progress
     // signal is known and files written meanwhile are not picked up.
     QStringList dateien;
     dateienSammeln(ordnerPfad, dateien);
-
     const int gesamt = static_cast<int>(dateien.size());
-    for (int i = 0; i < gesamt; ++i) {
+
+    // Pictures and PDFs are learnt ahead on the worker threads, a few more
+    // than there are threads, so that none waits and memory stays bounded;
+    // everything else is learnt here when its turn comes.
+    QList<QFuture<MediaObject>> vorab(gesamt);
+    int naechsterVorab = 0;
+    const auto vorausStarten = [&](int aktuell) {
+        if (faedenAnzahl == 0)
+            return;
+        const int grenze = std::min(gesamt, aktuell + 2 * faedenAnzahl + 1);
+        for (; naechsterVorab < grenze; ++naechsterVorab) {
+            const QString& pfad = dateien.at(naechsterVorab);
+            const Medientyp typ = importierbar(pfad, nullptr);
+            if (typ != Medientyp::Unbekannt && ohneEreignisschleife(pfad, typ))
+                vorab[naechsterVorab] = QtConcurrent::run(faeden, [this, pfad, typ] { return metadatenErmitteln(pfad, typ); });
+        }
+    };
+
+    for (int i = 0; i < gesamt && !abbruch; ++i) {
+        vorausStarten(i);
         const QString name = QFileInfo(dateien.at(i)).fileName();
         emit importFortschritt(name, i, gesamt);
         QString grund;
-        const int id = importiereDatei(dateien.at(i), &grund, false, zielOrdnerId);
+        int id = -1;
+        if (vorab.at(i).isValid()) {
+            QFutureWatcher<MediaObject> waechter;
+            QEventLoop schleife;
+            connect(&waechter, &QFutureWatcherBase::finished, &schleife,
+                    [&schleife] { schleife.exit(eigenesSchleifenende); });
+            waechter.setFuture(vorab.at(i));
+            if (!vorab.at(i).isFinished() && !abwarten(schleife))
+                break;
+            id = speichern(vorab.at(i).result(), false, zielOrdnerId, &grund);
+        } else {
+            id = importiereDatei(dateien.at(i), &grund, false, zielOrdnerId);
+            if (abbruch)
+                break;
+        }
         if (id == -1)
             qWarning().noquote() << "Import uebersprungen:" << name << grund;
         else
             ids.append(id);
     }
+    // After a stop the pictures still being decoded finish unstored; their
+    // thumbnails go with the clean-up at the end of the run.
+    for (QFuture<MediaObject>& f : vorab) {
+        if (f.isValid())
+            f.waitForFinished();
+    }
+    ordnerImportLaeuft = false;
     emit importFortschritt(QString(), gesamt, gesamt);
     return ids;
 }
@@ -271,10 +368,10 @@ void MediaImporter::metadatenAvMedium(const QString& pfad, MediaObject* objekt)
     QEventLoop schleife;
     QTimer frist;
     frist.setSingleShot(true);
-    connect(&frist, &QTimer::timeout, &schleife, &QEventLoop::quit);
+    connect(&frist, &QTimer::timeout, &schleife, [&schleife] { schleife.exit(eigenesSchleifenende); });
     connect(&player, &QMediaPlayer::mediaStatusChanged, &schleife, [&schleife](QMediaPlayer::MediaStatus status) {
         if (status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::InvalidMedia)
-            schleife.quit();
+            schleife.exit(eigenesSchleifenende);
     });
     player.setSource(QUrl::fromLocalFile(pfad));
     // The backend may decide before control returns here; the loop would
@@ -282,8 +379,10 @@ void MediaImporter::metadatenAvMedium(const QString& pfad, MediaObject* objekt)
     const QMediaPlayer::MediaStatus jetzt = player.mediaStatus();
     if (jetzt != QMediaPlayer::LoadedMedia && jetzt != QMediaPlayer::InvalidMedia) {
         frist.start(metadatenWartezeitMs);
-        schleife.exec();
+        const bool gewartet = abwarten(schleife);
         frist.stop();
+        if (!gewartet)
+            return;
     }
 
     const qint64 dauerMs = player.duration();
@@ -298,6 +397,8 @@ void MediaImporter::metadatenAvMedium(const QString& pfad, MediaObject* objekt)
     QImage bild;
     if (objekt->medientyp == Medientyp::Video) {
         bild = videoFrameErfassen(&player, &senke);
+        if (abbruch)
+            return;
     } else if (objekt->medientyp == Medientyp::Audio) {
         const QMediaMetaData daten = player.metaData();
         bild = daten.value(QMediaMetaData::CoverArtImage).value<QImage>();

@@ -12,7 +12,9 @@
 #include <optional>
 
 class Database;
+class QEventLoop;
 class QMediaPlayer;
+class QThreadPool;
 class QVideoSink;
 
 // Turns files on disk into catalogued media objects and keeps their
@@ -21,9 +23,12 @@ class QVideoSink;
 //
 // Files are referenced where they lie; only thumbnails (PNG, at most
 // 200 x 200) and PDFs converted from PowerPoint files are written, each under
-// a fresh UUID name in the thumbnail folder. Everything runs on the GUI
-// thread: the media metadata and the video frame are awaited in local event
-// loops, the office suite is awaited without one.
+// a fresh UUID name in the thumbnail folder. Rows are stored, signals sent and
+// results returned on the GUI thread, in the order of the files. A folder
+// import decodes pictures and PDF pages on worker threads meanwhile and waits
+// for each in a local event loop, so the window keeps painting; video and
+// sound metadata and the video frame are awaited in local event loops too,
+// the office suite without one.
 class MediaImporter : public QObject
 {
     Q_OBJECT
@@ -42,8 +47,23 @@ public:
                         int zielOrdnerId = -1);
     // Gathers every file of the folder and its subfolders first, then imports
     // them one by one; files that fail are logged and skipped. Fails only when
-    // the folder does not exist.
+    // the folder does not exist or another folder import is running. When the
+    // application quits meanwhile, the file in progress is dropped whole and
+    // the rest is left.
     QList<int> importiereOrdner(const QString& ordnerPfad, QString* fehler = nullptr, int zielOrdnerId = -1);
+
+    // The code with which the importer's own local event loops end; any
+    // other end means the application is quitting.
+    static constexpr int eigenesSchleifenende = 1;
+
+    // Worker threads for the pictures and PDF pages of a folder import; 0
+    // learns everything on this thread, one file after the other. The
+    // default is one per processor core.
+    void arbeitsfaedenSetzen(int anzahl);
+    int arbeitsfaeden() const;
+    // Whether the last import stopped because the application is quitting:
+    // its local event loops then end at once, before the metadata arrived.
+    bool abgebrochen() const { return abbruch; }
 
     // A new, unstored object for the file with size, pixel size, duration,
     // page count and thumbnail as far as they can be learnt.
@@ -101,6 +121,19 @@ signals:
     void pptxKonvertierungFehlgeschlagen(const QString& dateiname, const QString& grund);
 
 private:
+    // Pictures and PDFs need no event loop to be measured and decoded, so a
+    // worker thread can learn their metadata.
+    static bool ohneEreignisschleife(const QString& pfad, Medientyp typ);
+    // Runs `schleife` until it ends; false when it ended not by its own
+    // `exit(eigenesEnde)` but because the application is quitting, which
+    // also marks the import as stopped.
+    bool abwarten(QEventLoop& schleife);
+    // The kind of an importable file; Unbekannt with the reason when it is
+    // missing or of no supported kind.
+    static Medientyp importierbar(const QString& pfad, QString* fehler);
+    // Stores the learnt object; -1 with the reason when the database refuses.
+    int speichern(MediaObject objekt, bool nurFuerPlaylist, int zielOrdnerId, QString* fehler);
+
     // Path of a new file named by a fresh UUID with `endung` in the thumbnail folder.
     QString neuerDateiname(const char* endung) const;
     // The picture file read for its thumbnail, decoded at a reduced size when
@@ -118,5 +151,9 @@ private:
 
     Database* datenbank;     // not owned
     QString thumbnailOrdner;
+    QThreadPool* faeden;      // owned through the parent
+    int faedenAnzahl;
+    bool abbruch = false;
+    bool ordnerImportLaeuft = false;
     std::optional<SofficeSuche> sofficeSuche;
 };

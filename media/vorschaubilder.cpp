@@ -107,7 +107,7 @@ QImage MediaImporter::videoFrameErfassen(QMediaPlayer* player, QVideoSink* senke
     QEventLoop schleife;
     QTimer frist;
     frist.setSingleShot(true);
-    connect(&frist, &QTimer::timeout, &schleife, &QEventLoop::quit);
+    connect(&frist, &QTimer::timeout, &schleife, [&schleife] { schleife.exit(eigenesSchleifenende); });
     const QMetaObject::Connection verbindung =
         connect(senke, &QVideoSink::videoFrameChanged, &schleife, [&](const QVideoFrame& frame) {
             if (!frame.isValid())
@@ -116,13 +116,14 @@ QImage MediaImporter::videoFrameErfassen(QMediaPlayer* player, QVideoSink* senke
             if (bild.isNull())
                 return;
             erfasst = bild;
-            schleife.quit();
+            schleife.exit(eigenesSchleifenende);
         });
 
     player->setPosition(videoFramePosition(dauerMs));
     player->play();
     frist.start(frameWartezeitMs);
-    schleife.exec();
+    if (!abwarten(schleife))
+        erfasst = QImage();
     frist.stop();
     player->pause();
     disconnect(verbindung);

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -534,6 +535,75 @@ private slots:
             pfade << QDir(d.filePath(QStringLiteral("Folien"))).relativeFilePath(u.t->medienobjektLaden(id).dateipfad);
         QCOMPARE(pfade, erwartet);
         QCOMPARE(fortschritt.first().first().toString(), QStringLiteral("foto1.png"));
+    }
+
+    // Worker threads change nothing that can be seen: the same rows in the
+    // same order, thumbnails of the same sizes, the same progress signals
+    // and the same log lines as learning one file after the other.
+    void ordnerMitUndOhneArbeitsfaeden()
+    {
+        QTemporaryDir medien;
+        const QDir d(medien.path());
+        QVERIFY(TestMedien::bildSchreiben(d.filePath(QStringLiteral("a-quer.jpg")), QSize(1920, 1080)));
+        QVERIFY(TestMedien::bildSchreiben(d.filePath(QStringLiteral("b-hoch.png")), QSize(300, 900), Qt::red));
+        QVERIFY(TestMedien::bildSchreiben(d.filePath(QStringLiteral("c-klein.bmp")), QSize(20, 10)));
+        QVERIFY(TestMedien::pdfSchreiben(d.filePath(QStringLiteral("d-zwei.pdf")), 2));
+        QVERIFY(TestMedien::dateiSchreiben(d.filePath(QStringLiteral("e-kaputt.jpg")), "kein Bild"));
+        QVERIFY(TestMedien::dateiSchreiben(d.filePath(QStringLiteral("f-notizen.txt")), "Text"));
+        QVERIFY(TestMedien::dateiSchreiben(d.filePath(QStringLiteral("g-daten.xyz")), "?"));
+        QVERIFY(TestMedien::pngKopfSchreiben(d.filePath(QStringLiteral("h-riesig.png")), QSize(60000, 60000)));
+        for (int i = 1; i <= 12; ++i)
+            QVERIFY(TestMedien::bildSchreiben(d.filePath(QStringLiteral("i-serie%1.png").arg(i)), QSize(640, 480),
+                                              QColor(i * 20, 80, 120)));
+        if (TestMedien::ffmpegVorhanden())
+            QVERIFY(TestMedien::farbVideoSchreiben(d.filePath(QStringLiteral("j-clip.mp4")), 2));
+
+        struct Lauf
+        {
+            QStringList zeilen;
+            QList<QList<QVariant>> fortschritt;
+            QStringList protokoll;
+        };
+        const auto importieren = [&d](int faeden) {
+            Lauf lauf;
+            Umgebung u;
+            u.importer.arbeitsfaedenSetzen(faeden);
+            QSignalSpy fortschritt(&u.importer, &MediaImporter::importFortschritt);
+            static QStringList* mitschrift = nullptr;
+            static QtMessageHandler vorher = nullptr;
+            mitschrift = &lauf.protokoll;
+            vorher = qInstallMessageHandler([](QtMsgType typ, const QMessageLogContext& k, const QString& text) {
+                if (text.startsWith(QLatin1String("Import uebersprungen:")))
+                    mitschrift->append(text);
+                else if (vorher)
+                    vorher(typ, k, text);
+            });
+            const QList<int> ids = u.importer.importiereOrdner(d.path());
+            qInstallMessageHandler(vorher);
+            for (const QList<QVariant>& signal : std::as_const(fortschritt))
+                lauf.fortschritt << signal;
+            for (int id : ids) {
+                const MediaObject o = u.t->medienobjektLaden(id);
+                const QSize bild = o.thumbnailPfad.isEmpty() ? QSize() : QImageReader(o.thumbnailPfad).size();
+                lauf.zeilen << QStringLiteral("%1|%2|%3|%4x%5|%6|%7|%8|%9")
+                                   .arg(o.titel, medientypToDb(o.medientyp), QString::number(o.dateigroesseBytes))
+                                   .arg(o.breitePx).arg(o.hoehePx)
+                                   .arg(o.dauerSekunden, 0, 'f', 1)
+                                   .arg(o.dokumentSeitenanzahl)
+                                   .arg(o.thumbnailPfad.isEmpty() ? QStringLiteral("-")
+                                                                  : QStringLiteral("%1x%2").arg(bild.width()).arg(bild.height()))
+                                   .arg(QDir(d.path()).relativeFilePath(o.dateipfad));
+            }
+            return lauf;
+        };
+
+        const Lauf einzeln = importieren(0);
+        const Lauf parallel = importieren(4);
+        QCOMPARE(einzeln.zeilen.size(), TestMedien::ffmpegVorhanden() ? 19 : 18);
+        QCOMPARE(parallel.zeilen, einzeln.zeilen);
+        QCOMPARE(parallel.fortschritt, einzeln.fortschritt);
+        QCOMPARE(einzeln.protokoll.size(), 2);
+        QCOMPARE(parallel.protokoll, einzeln.protokoll);
     }
 
     void ordnerLeerOderFehlend()
