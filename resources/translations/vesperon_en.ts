@@ -497,6 +497,89 @@ This cannot be undone.</translation>
     </message>
 </context>
 <context>
+    <name>LiederbuecherVerwaltenDialog</name>
+    <message>
+        <source>Liederbücher verwalten</source>
+        <translation>Manage songbooks</translation>
+    </message>
+    <message>
+        <source>Importierte und selbst angelegte Liederbücher.</source>
+        <translation>Imported and self-made songbooks.</translation>
+    </message>
+    <message>
+        <source>Importieren...</source>
+        <translation>Import...</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Exportieren...</source>
+        <translation>Export...</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>%1 (selbst angelegt)</source>
+        <translation>%1 (self-made)</translation>
+    </message>
+    <message>
+        <source>Liederbuch importieren</source>
+        <translation>Import songbook</translation>
+    </message>
+    <message>
+        <source>Liederbücher (*.%1 *.sps);;Lumenvia Liederbuch (*.%1);;Liederbuch im .sps-Format (*.sps);;Alle Dateien (*)</source>
+        <translation>Songbooks (*.%1 *.sps);;Lumenvia songbook (*.%1);;Songbook in .sps format (*.sps);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Import fehlgeschlagen</source>
+        <translation>Import failed</translation>
+    </message>
+    <message>
+        <source>Import mit Einschränkungen</source>
+        <translation>Import with restrictions</translation>
+    </message>
+    <message>
+        <source>Liederbuch löschen</source>
+        <translation>Delete songbook</translation>
+    </message>
+    <message>
+        <source>Dieses Liederbuch inklusive aller enthaltenen Lieder wirklich löschen?</source>
+        <translation>Really delete this songbook including all its songs?</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Liederbuch exportieren</source>
+        <translation>Export songbook</translation>
+    </message>
+    <message>
+        <source>Lumenvia Liederbuch (*.%1)</source>
+        <translation>Lumenvia songbook (*.%1)</translation>
+    </message>
+    <message>
+        <source>Export erfolgreich</source>
+        <translation>Export successful</translation>
+    </message>
+    <message>
+        <source>Liederbuch wurde erfolgreich nach
+%1
+exportiert.</source>
+        <translation>The songbook was exported to
+%1
+successfully.</translation>
+    </message>
+    <message>
+        <source>Export fehlgeschlagen</source>
+        <translation>Export failed</translation>
+    </message>
+</context>
+<context>
     <name>MediaLibraryView</name>
     <message>
         <source>Suchen...</source>

@@ -499,6 +499,89 @@ Das kann nicht rückgängig gemacht werden.</source>
     </message>
 </context>
 <context>
+    <name>LiederbuecherVerwaltenDialog</name>
+    <message>
+        <source>Liederbücher verwalten</source>
+        <translation>Управление сборниками песен</translation>
+    </message>
+    <message>
+        <source>Importierte und selbst angelegte Liederbücher.</source>
+        <translation>Импортированные и созданные вручную сборники песен.</translation>
+    </message>
+    <message>
+        <source>Importieren...</source>
+        <translation>Импортировать...</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Exportieren...</source>
+        <translation>Экспортировать...</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>%1 (selbst angelegt)</source>
+        <translation>%1 (создан вручную)</translation>
+    </message>
+    <message>
+        <source>Liederbuch importieren</source>
+        <translation>Импорт сборника песен</translation>
+    </message>
+    <message>
+        <source>Liederbücher (*.%1 *.sps);;Lumenvia Liederbuch (*.%1);;Liederbuch im .sps-Format (*.sps);;Alle Dateien (*)</source>
+        <translation>Сборники песен (*.%1 *.sps);;Сборник песен Lumenvia (*.%1);;Сборник песен в формате .sps (*.sps);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>Import fehlgeschlagen</source>
+        <translation>Ошибка импорта</translation>
+    </message>
+    <message>
+        <source>Import mit Einschränkungen</source>
+        <translation>Импорт с ограничениями</translation>
+    </message>
+    <message>
+        <source>Liederbuch löschen</source>
+        <translation>Удалить сборник песен</translation>
+    </message>
+    <message>
+        <source>Dieses Liederbuch inklusive aller enthaltenen Lieder wirklich löschen?</source>
+        <translation>Действительно удалить этот сборник вместе со всеми песнями?</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Liederbuch exportieren</source>
+        <translation>Экспорт сборника песен</translation>
+    </message>
+    <message>
+        <source>Lumenvia Liederbuch (*.%1)</source>
+        <translation>Сборник песен Lumenvia (*.%1)</translation>
+    </message>
+    <message>
+        <source>Export erfolgreich</source>
+        <translation>Экспорт выполнен</translation>
+    </message>
+    <message>
+        <source>Liederbuch wurde erfolgreich nach
+%1
+exportiert.</source>
+        <translation>Сборник песен экспортирован в
+%1
+успешно.</translation>
+    </message>
+    <message>
+        <source>Export fehlgeschlagen</source>
+        <translation>Ошибка экспорта</translation>
+    </message>
+</context>
+<context>
     <name>MediaLibraryView</name>
     <message>
         <source>Suchen...</source>
