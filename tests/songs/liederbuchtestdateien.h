@@ -4,6 +4,8 @@
 // connection of the test's own, and the check that no file connection of the
 // import or export stays behind.
 
+#include "database/database.h"
+
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -126,6 +128,22 @@ inline bool formatZeilenSetzen(const QString& pfad, const QVariant& format, cons
     if (!sprache.isNull())
         a.append({QStringLiteral("INSERT INTO lumenvia_format VALUES ('sprache', ?)"), {sprache}});
     return sqlAufDatei(pfad, a);
+}
+
+// A song appended to the book, its sections parsed from `text`.
+inline int liedAnlegen(Database& db, int buch, int nummer, const QString& titel, const QString& text = QString(),
+                       const QString& kategorie = QString(), const QString& urheber = QString())
+{
+    LiedInfo l;
+    l.nummer = nummer;
+    l.titel = titel;
+    l.kategorie = kategorie;
+    l.urheberrecht = urheber;
+    l.reihenfolgeIndex = int(db.liederLaden(buch).size());
+    const int id = db.liedErstellen(buch, l);
+    if (id >= 0 && !text.isEmpty())
+        db.liedAbschnitteErsetzen(id, text);
+    return id;
 }
 
 inline QStringList offeneDateiverbindungen()

@@ -12,21 +12,6 @@ using namespace liederbuchtest;
 
 namespace {
 
-int liedAnlegen(Database& db, int buch, int nummer, const QString& titel, const QString& text,
-                const QString& kategorie = QString(), const QString& urheber = QString())
-{
-    LiedInfo l;
-    l.nummer = nummer;
-    l.titel = titel;
-    l.kategorie = kategorie;
-    l.urheberrecht = urheber;
-    l.reihenfolgeIndex = int(db.liederLaden(buch).size());
-    const int id = db.liedErstellen(buch, l);
-    if (id >= 0)
-        db.liedAbschnitteErsetzen(id, text);
-    return id;
-}
-
 int buecherAnzahl(Database& db)
 {
     return int(db.liederbuecherLaden().size());

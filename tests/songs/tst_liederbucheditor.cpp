@@ -20,18 +20,6 @@ using namespace liederbuchtest;
 
 namespace {
 
-int liedAnlegen(Database& db, int buch, int nummer, const QString& titel, const QString& text = QString())
-{
-    LiedInfo l;
-    l.nummer = nummer;
-    l.titel = titel;
-    l.reihenfolgeIndex = int(db.liederLaden(buch).size());
-    const int id = db.liedErstellen(buch, l);
-    if (id >= 0 && !text.isEmpty())
-        db.liedAbschnitteErsetzen(id, text);
-    return id;
-}
-
 // The dialog's fields in form order: title, (songbook), number, ...
 struct Felder
 {
