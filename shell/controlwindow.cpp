@@ -431,7 +431,8 @@ void ControlWindow::menuesAnlegen()
             &ControlWindow::onOrdnerImportieren);
     datei->addSeparator();
     nochOhneFunktion(datei->addAction(tr("Bibelübersetzungen verwalten...")));
-    nochOhneFunktion(datei->addAction(tr("Liederbücher verwalten...")));
+    connect(datei->addAction(tr("Liederbücher verwalten...")), &QAction::triggered, this,
+            &ControlWindow::onLiederbuecherVerwalten);
     datei->addSeparator();
     QAction* beenden = datei->addAction(tr("Beenden"));
     beenden->setShortcut(Tastenbelegung::sequenz(datenbank, QStringLiteral("beenden")));

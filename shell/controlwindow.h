@@ -90,6 +90,9 @@ public slots:
     void onPptxKonvertierungFehlgeschlagen(const QString& dateiname, const QString& grund);
     // Texts, keys and object names of the common buttons.
     void belegbareShortcutsNeuLaden();
+    // --- Songbooks (controlwindow_lieder.cpp) -------------------------------
+    // The songbook manager, modal.
+    void onLiederbuecherVerwalten();
 
 signals:
     // The close was accepted and the end-of-run work is done.

@@ -497,6 +497,250 @@ This cannot be undone.</translation>
     </message>
 </context>
 <context>
+    <name>LiederbuchEditorDialog</name>
+    <message>
+        <source>Neues Lied</source>
+        <translation>New song</translation>
+    </message>
+    <message>
+        <source>Lied bearbeiten</source>
+        <translation>Edit song</translation>
+    </message>
+    <message>
+        <source>Titel:</source>
+        <translation>Title:</translation>
+    </message>
+    <message>
+        <source>Liederbuch:</source>
+        <translation>Songbook:</translation>
+    </message>
+    <message>
+        <source>(keine)</source>
+        <translation>(none)</translation>
+    </message>
+    <message>
+        <source>Nummer:</source>
+        <translation>Number:</translation>
+    </message>
+    <message>
+        <source>Text (Autor):</source>
+        <translation>Words (author):</translation>
+    </message>
+    <message>
+        <source>Musik (Komponist):</source>
+        <translation>Music (composer):</translation>
+    </message>
+    <message>
+        <source>Tonart:</source>
+        <translation>Key:</translation>
+    </message>
+    <message>
+        <source>Kategorie:</source>
+        <translation>Category:</translation>
+    </message>
+    <message>
+        <source>freiwillig, z. B. © 2019 Verlag · CCLI-Liednummer 1234567</source>
+        <translation>optional, e.g. © 2019 Publisher · CCLI song number 1234567</translation>
+    </message>
+    <message>
+        <source>Erscheint klein auf der letzten Folie des Liedes, wenn unter Einstellungen → Darstellung → Liedtext „Urheberzeile anzeigen“ eingeschaltet ist.</source>
+        <translation>Appears in small type on the last slide of the song when &quot;Show rights line&quot; is switched on under Settings → Appearance → Song text.</translation>
+    </message>
+    <message>
+        <source>Urheberrecht:</source>
+        <translation>Copyright:</translation>
+    </message>
+    <message>
+        <source>Eine Leerzeile trennt die Textblöcke.
+Beginnt ein Block mit einer Kennung (z. B. „Vers 1“ oder „Refrain“)
+und hat er weitere Zeilen, wird er ein eigener Abschnitt,
+der sich einzeln ansteuern lässt.
+Ein Block ohne Kennung wird an den Abschnitt davor angehängt;
+die trennende Leerzeile ist in der Anzeige dann nicht mehr zu sehen.
+Die Kennung dient nur der internen Navigation (Vers-Refrain-Folge,
+Verlauf) und wird auf dem Beamer nie gezeigt;
+dort erscheint nur der Liedtitel.</source>
+        <translation>An empty line separates text blocks.
+A block that begins with a label (e.g. &quot;Vers 1&quot; or &quot;Refrain&quot;)
+and has further lines becomes a section of its own
+that can be navigated to singly.
+A block without a label is joined to the section before it;
+the separating empty line is then no longer visible in the display.
+The label only serves the internal navigation (verse-refrain order,
+history) and is never shown on the projector;
+only the song title appears there.</translation>
+    </message>
+    <message>
+        <source>Neuer Vers</source>
+        <translation>New verse</translation>
+    </message>
+    <message>
+        <source>Refrain</source>
+        <translation>Refrain</translation>
+    </message>
+    <message>
+        <source>Vers 1
+Erste Zeile...
+Zweite Zeile...
+
+Refrain
+Refrainzeile...</source>
+        <translation>Vers 1
+First line...
+Second line...
+
+Refrain
+Refrain line...</translation>
+    </message>
+    <message>
+        <source>In anderes Liederbuch kopieren...</source>
+        <translation>Copy to another songbook...</translation>
+    </message>
+    <message>
+        <source>Legt eine Kopie dieses Liedes in einem anderen (oder neuen) Liederbuch an. Das Original bleibt, wo es ist. Die Liednummer wird im Ziel neu vergeben – eine Nummer gilt immer nur innerhalb ihres Liederbuchs.</source>
+        <translation>Creates a copy of this song in another (or a new) songbook. The original stays where it is. The song number is assigned anew in the target – a number only ever applies within its own songbook.</translation>
+    </message>
+    <message>
+        <source>Titel fehlt</source>
+        <translation>Title missing</translation>
+    </message>
+    <message>
+        <source>Bitte einen Titel für das Lied angeben.</source>
+        <translation>Please enter a title for the song.</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Fehler beim Speichern des Liedtexts</source>
+        <translation>Error saving the song text</translation>
+    </message>
+    <message>
+        <source>%1 (dieses Liederbuch)</source>
+        <translation>%1 (this songbook)</translation>
+    </message>
+    <message>
+        <source>— Neues Liederbuch anlegen —</source>
+        <translation>— Create new songbook —</translation>
+    </message>
+    <message>
+        <source>Lied kopieren</source>
+        <translation>Copy song</translation>
+    </message>
+    <message>
+        <source>In welches Liederbuch soll „%1&quot; kopiert werden?</source>
+        <translation>Into which songbook should &quot;%1&quot; be copied?</translation>
+    </message>
+    <message>
+        <source>Neues Liederbuch</source>
+        <translation>New songbook</translation>
+    </message>
+    <message>
+        <source>Titel des neuen Liederbuchs:</source>
+        <translation>Title of the new songbook:</translation>
+    </message>
+    <message>
+        <source>Kopieren fehlgeschlagen</source>
+        <translation>Copying failed</translation>
+    </message>
+    <message>
+        <source>Kopiert</source>
+        <translation>Copied</translation>
+    </message>
+    <message>
+        <source>„%1&quot; liegt jetzt auch in „%2&quot;.
+
+Das Original ist unverändert. Die Liednummer wurde im Ziel neu vergeben.</source>
+        <translation>&quot;%1&quot; is now also in &quot;%2&quot;.
+
+The original is unchanged. The song number was assigned anew in the target.</translation>
+    </message>
+</context>
+<context>
+    <name>LiederbuecherVerwaltenDialog</name>
+    <message>
+        <source>Liederbücher verwalten</source>
+        <translation>Manage songbooks</translation>
+    </message>
+    <message>
+        <source>Importierte und selbst angelegte Liederbücher.</source>
+        <translation>Imported and self-made songbooks.</translation>
+    </message>
+    <message>
+        <source>Importieren...</source>
+        <translation>Import...</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Exportieren...</source>
+        <translation>Export...</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>%1 (selbst angelegt)</source>
+        <translation>%1 (self-made)</translation>
+    </message>
+    <message>
+        <source>Liederbuch importieren</source>
+        <translation>Import songbook</translation>
+    </message>
+    <message>
+        <source>Liederbücher (*.%1 *.sps);;Lumenvia Liederbuch (*.%1);;Liederbuch im .sps-Format (*.sps);;Alle Dateien (*)</source>
+        <translation>Songbooks (*.%1 *.sps);;Lumenvia songbook (*.%1);;Songbook in .sps format (*.sps);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Import fehlgeschlagen</source>
+        <translation>Import failed</translation>
+    </message>
+    <message>
+        <source>Import mit Einschränkungen</source>
+        <translation>Import with restrictions</translation>
+    </message>
+    <message>
+        <source>Liederbuch löschen</source>
+        <translation>Delete songbook</translation>
+    </message>
+    <message>
+        <source>Dieses Liederbuch inklusive aller enthaltenen Lieder wirklich löschen?</source>
+        <translation>Really delete this songbook including all its songs?</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Liederbuch exportieren</source>
+        <translation>Export songbook</translation>
+    </message>
+    <message>
+        <source>Lumenvia Liederbuch (*.%1)</source>
+        <translation>Lumenvia songbook (*.%1)</translation>
+    </message>
+    <message>
+        <source>Export erfolgreich</source>
+        <translation>Export successful</translation>
+    </message>
+    <message>
+        <source>Liederbuch wurde erfolgreich nach
+%1
+exportiert.</source>
+        <translation>The songbook was exported to
+%1
+successfully.</translation>
+    </message>
+    <message>
+        <source>Export fehlgeschlagen</source>
+        <translation>Export failed</translation>
+    </message>
+</context>
+<context>
     <name>MediaLibraryView</name>
     <message>
         <source>Suchen...</source>

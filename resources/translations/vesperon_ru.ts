@@ -499,6 +499,250 @@ Das kann nicht rückgängig gemacht werden.</source>
     </message>
 </context>
 <context>
+    <name>LiederbuchEditorDialog</name>
+    <message>
+        <source>Neues Lied</source>
+        <translation>Новая песня</translation>
+    </message>
+    <message>
+        <source>Lied bearbeiten</source>
+        <translation>Редактировать песню</translation>
+    </message>
+    <message>
+        <source>Titel:</source>
+        <translation>Название:</translation>
+    </message>
+    <message>
+        <source>Liederbuch:</source>
+        <translation>Сборник:</translation>
+    </message>
+    <message>
+        <source>(keine)</source>
+        <translation>(нет)</translation>
+    </message>
+    <message>
+        <source>Nummer:</source>
+        <translation>Номер:</translation>
+    </message>
+    <message>
+        <source>Text (Autor):</source>
+        <translation>Слова (автор):</translation>
+    </message>
+    <message>
+        <source>Musik (Komponist):</source>
+        <translation>Музыка (композитор):</translation>
+    </message>
+    <message>
+        <source>Tonart:</source>
+        <translation>Тональность:</translation>
+    </message>
+    <message>
+        <source>Kategorie:</source>
+        <translation>Категория:</translation>
+    </message>
+    <message>
+        <source>freiwillig, z. B. © 2019 Verlag · CCLI-Liednummer 1234567</source>
+        <translation>необязательно, напр. © 2019 Издательство · номер CCLI 1234567</translation>
+    </message>
+    <message>
+        <source>Erscheint klein auf der letzten Folie des Liedes, wenn unter Einstellungen → Darstellung → Liedtext „Urheberzeile anzeigen“ eingeschaltet ist.</source>
+        <translation>Показывается мелким шрифтом на последнем слайде песни, если в разделе Настройки → Оформление → Текст песни включено «Показывать строку авторских прав».</translation>
+    </message>
+    <message>
+        <source>Urheberrecht:</source>
+        <translation>Авторские права:</translation>
+    </message>
+    <message>
+        <source>Eine Leerzeile trennt die Textblöcke.
+Beginnt ein Block mit einer Kennung (z. B. „Vers 1“ oder „Refrain“)
+und hat er weitere Zeilen, wird er ein eigener Abschnitt,
+der sich einzeln ansteuern lässt.
+Ein Block ohne Kennung wird an den Abschnitt davor angehängt;
+die trennende Leerzeile ist in der Anzeige dann nicht mehr zu sehen.
+Die Kennung dient nur der internen Navigation (Vers-Refrain-Folge,
+Verlauf) und wird auf dem Beamer nie gezeigt;
+dort erscheint nur der Liedtitel.</source>
+        <translation>Пустая строка разделяет блоки текста.
+Блок, который начинается с метки (напр. «Куплет 1» или «Припев»)
+и содержит ещё строки, становится отдельным разделом,
+к которому можно перейти отдельно.
+Блок без метки присоединяется к предыдущему разделу;
+разделяющая пустая строка тогда на экране не видна.
+Метка служит только внутренней навигации (порядок куплетов и припевов,
+история) и никогда не показывается на проекторе;
+там виден только заголовок песни.</translation>
+    </message>
+    <message>
+        <source>Neuer Vers</source>
+        <translation>Новый куплет</translation>
+    </message>
+    <message>
+        <source>Refrain</source>
+        <translation>Припев</translation>
+    </message>
+    <message>
+        <source>Vers 1
+Erste Zeile...
+Zweite Zeile...
+
+Refrain
+Refrainzeile...</source>
+        <translation>Куплет 1
+Первая строка...
+Вторая строка...
+
+Припев
+Строка припева...</translation>
+    </message>
+    <message>
+        <source>In anderes Liederbuch kopieren...</source>
+        <translation>Копировать в другой сборник...</translation>
+    </message>
+    <message>
+        <source>Legt eine Kopie dieses Liedes in einem anderen (oder neuen) Liederbuch an. Das Original bleibt, wo es ist. Die Liednummer wird im Ziel neu vergeben – eine Nummer gilt immer nur innerhalb ihres Liederbuchs.</source>
+        <translation>Создаёт копию этой песни в другом (или новом) сборнике. Оригинал остаётся на месте. Номер песни в целевом сборнике назначается заново – номер действует только внутри своего сборника.</translation>
+    </message>
+    <message>
+        <source>Titel fehlt</source>
+        <translation>Нет названия</translation>
+    </message>
+    <message>
+        <source>Bitte einen Titel für das Lied angeben.</source>
+        <translation>Укажите название песни.</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Fehler beim Speichern des Liedtexts</source>
+        <translation>Ошибка при сохранении текста песни</translation>
+    </message>
+    <message>
+        <source>%1 (dieses Liederbuch)</source>
+        <translation>%1 (этот сборник)</translation>
+    </message>
+    <message>
+        <source>— Neues Liederbuch anlegen —</source>
+        <translation>— Создать новый сборник —</translation>
+    </message>
+    <message>
+        <source>Lied kopieren</source>
+        <translation>Копировать песню</translation>
+    </message>
+    <message>
+        <source>In welches Liederbuch soll „%1&quot; kopiert werden?</source>
+        <translation>В какой сборник скопировать «%1»?</translation>
+    </message>
+    <message>
+        <source>Neues Liederbuch</source>
+        <translation>Новый сборник</translation>
+    </message>
+    <message>
+        <source>Titel des neuen Liederbuchs:</source>
+        <translation>Название нового сборника:</translation>
+    </message>
+    <message>
+        <source>Kopieren fehlgeschlagen</source>
+        <translation>Ошибка копирования</translation>
+    </message>
+    <message>
+        <source>Kopiert</source>
+        <translation>Скопировано</translation>
+    </message>
+    <message>
+        <source>„%1&quot; liegt jetzt auch in „%2&quot;.
+
+Das Original ist unverändert. Die Liednummer wurde im Ziel neu vergeben.</source>
+        <translation>«%1» теперь есть и в «%2».
+
+Оригинал не изменён. Номер песни в целевом сборнике назначен заново.</translation>
+    </message>
+</context>
+<context>
+    <name>LiederbuecherVerwaltenDialog</name>
+    <message>
+        <source>Liederbücher verwalten</source>
+        <translation>Управление сборниками песен</translation>
+    </message>
+    <message>
+        <source>Importierte und selbst angelegte Liederbücher.</source>
+        <translation>Импортированные и созданные вручную сборники песен.</translation>
+    </message>
+    <message>
+        <source>Importieren...</source>
+        <translation>Импортировать...</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Exportieren...</source>
+        <translation>Экспортировать...</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>%1 (selbst angelegt)</source>
+        <translation>%1 (создан вручную)</translation>
+    </message>
+    <message>
+        <source>Liederbuch importieren</source>
+        <translation>Импорт сборника песен</translation>
+    </message>
+    <message>
+        <source>Liederbücher (*.%1 *.sps);;Lumenvia Liederbuch (*.%1);;Liederbuch im .sps-Format (*.sps);;Alle Dateien (*)</source>
+        <translation>Сборники песен (*.%1 *.sps);;Сборник песен Lumenvia (*.%1);;Сборник песен в формате .sps (*.sps);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>Import fehlgeschlagen</source>
+        <translation>Ошибка импорта</translation>
+    </message>
+    <message>
+        <source>Import mit Einschränkungen</source>
+        <translation>Импорт с ограничениями</translation>
+    </message>
+    <message>
+        <source>Liederbuch löschen</source>
+        <translation>Удалить сборник песен</translation>
+    </message>
+    <message>
+        <source>Dieses Liederbuch inklusive aller enthaltenen Lieder wirklich löschen?</source>
+        <translation>Действительно удалить этот сборник вместе со всеми песнями?</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Liederbuch exportieren</source>
+        <translation>Экспорт сборника песен</translation>
+    </message>
+    <message>
+        <source>Lumenvia Liederbuch (*.%1)</source>
+        <translation>Сборник песен Lumenvia (*.%1)</translation>
+    </message>
+    <message>
+        <source>Export erfolgreich</source>
+        <translation>Экспорт выполнен</translation>
+    </message>
+    <message>
+        <source>Liederbuch wurde erfolgreich nach
+%1
+exportiert.</source>
+        <translation>Сборник песен экспортирован в
+%1
+успешно.</translation>
+    </message>
+    <message>
+        <source>Export fehlgeschlagen</source>
+        <translation>Ошибка экспорта</translation>
+    </message>
+</context>
+<context>
     <name>MediaLibraryView</name>
     <message>
         <source>Suchen...</source>

@@ -237,7 +237,7 @@ private slots:
         }
         const QStringList erwartet{
             "&Datei", "  *Dateien importieren...", "  *Ordner importieren...", "  —",
-            "  Bibelübersetzungen verwalten...", "  Liederbücher verwalten...", "  —", "  *Beenden",
+            "  Bibelübersetzungen verwalten...", "  *Liederbücher verwalten...", "  —", "  *Beenden",
             "&Einstellungen", "  Alle Einstellungen...", "  —", "  Allgemein...", "  Bibliothek und Daten...",
             "  Anzeige...", "  Tastenkombinationen...", "  —", "  >Darstellung", "    Bibeltext...",
             "    Liedtext...", "    Vermeldungen...", "    Kalender...", "    Goldener Vers...", "  Bauchbinde...",
@@ -256,6 +256,18 @@ private slots:
         };
         QCOMPARE(eintrag(QStringLiteral("Beenden"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
         QCOMPARE(eintrag(QStringLiteral("Alle Einstellungen..."))->shortcut(), QKeySequence(QStringLiteral("Ctrl+,")));
+
+        // The songbook manager opens modally over the window.
+        {
+            DialogWaechter waechter;
+            QStringList dialoge;
+            waechter.sonstigerDialog = [&](QWidget* dialog) {
+                dialoge << dialog->windowTitle();
+                dialog->close();
+            };
+            eintrag(QStringLiteral("Liederbücher verwalten..."))->trigger();
+            QCOMPARE(dialoge, QStringList{QStringLiteral("Liederbücher verwalten")});
+        }
 
         // "Beenden" runs the whole end of the run.
         QSignalSpy beendet(&fenster, &ControlWindow::beendet);

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+
+// A songbook file is an SQLite database in the ".sps" table layout (tables
+// `SongBook` and `Songs`); the system's own files add the key-value table
+// `lumenvia_format`. Table names used in SQL come only from here, never from
+// the file.
+namespace Liederbuchdatei {
+
+inline QString formatTabelle() { return QStringLiteral("lumenvia_format"); }
+inline QString formatPraefix() { return QStringLiteral("lumenvia-liederbuch-v"); }
+inline constexpr int formatVersion = 1;
+inline QString dateiendung() { return QStringLiteral("lumenviasongbook"); }
+
+} // namespace Liederbuchdatei
+
+// One songbook file on an SQLite connection of its own, named by a prefix
+// and a fresh UUID so it never meets the catalogue's connection or another
+// open file. The connection is closed and removed with this object on every
+// path; queries on it must therefore live in an inner scope.
+class LiederbuchDateiVerbindung
+{
+public:
+    explicit LiederbuchDateiVerbindung(const QString& praefix);
+    ~LiederbuchDateiVerbindung();
+
+    LiederbuchDateiVerbindung(const LiederbuchDateiVerbindung&) = delete;
+    LiederbuchDateiVerbindung& operator=(const LiederbuchDateiVerbindung&) = delete;
+
+    // Opens the file; `nurLesen` for files from outside: the file is never
+    // written and its schema is not trusted to run functions of its own.
+    // On failure the driver's text goes to `fehler`.
+    bool oeffnen(const QString& pfad, bool nurLesen, QString* fehler);
+    QSqlDatabase& db() { return verbindung; }
+
+    // Whether the file holds a real table of this name (a view does not
+    // count). `exakt` compares the case too; otherwise the name is compared
+    // the way SQLite resolves it, ignoring ASCII case.
+    // A failing look-up (a damaged file) counts as missing, with the
+    // driver's text in `fehler`.
+    bool tabelleVorhanden(const QString& name, bool exakt, QString* fehler = nullptr);
+
+private:
+    QString verbindungsname;
+    QSqlDatabase verbindung;
+};

@@ -1,0 +1,146 @@
+#include "songs/liederbuecherverwaltendialog.h"
+
+#include "database/database.h"
+#include "songs/liedbuchimporter.h"
+#include "songs/liederbuchdatei.h"
+#include "songs/liederbuchexporter.h"
+#include "songs/liedmeldung.h"
+
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QVBoxLayout>
+
+namespace {
+
+// A plain file name from the list entry: no folder parts, none of the
+// characters file systems refuse, not hidden.
+QString exportDateiname(const QString& eintrag)
+{
+    static const QRegularExpression verboten(QStringLiteral("[/\\\\:*?\"<>|]"));
+    QString name = eintrag;
+    name.replace(verboten, QStringLiteral("_"));
+    while (name.startsWith(QLatin1Char('.')))
+        name.remove(0, 1);
+    if (name.trimmed().isEmpty())
+        name = QStringLiteral("Liederbuch");
+    return name + QLatin1Char('.') + Liederbuchdatei::dateiendung();
+}
+
+} // namespace
+
+LiederbuecherVerwaltenDialog::LiederbuecherVerwaltenDialog(Database* datenbank_, QWidget* parent)
+    : QDialog(parent)
+    , datenbank(datenbank_)
+{
+    setWindowTitle(tr("Liederbücher verwalten"));
+    resize(520, 420);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(tr("Importierte und selbst angelegte Liederbücher."), this));
+    liste = new QListWidget(this);
+    layout->addWidget(liste, 1);
+
+    auto* knoepfe = new QHBoxLayout;
+    auto* importierenKnopf = new QPushButton(tr("Importieren..."), this);
+    loeschenKnopf = new QPushButton(tr("Löschen"), this);
+    exportierenKnopf = new QPushButton(tr("Exportieren..."), this);
+    for (QPushButton* k : {importierenKnopf, loeschenKnopf, exportierenKnopf})
+        knoepfe->addWidget(k, 1);
+    layout->addLayout(knoepfe);
+    auto* schliessenKnopf = new QPushButton(tr("Schließen"), this);
+    layout->addWidget(schliessenKnopf);
+
+    connect(liste, &QListWidget::currentRowChanged, this, &LiederbuecherVerwaltenDialog::onAuswahlGeaendert);
+    connect(importierenKnopf, &QPushButton::clicked, this, &LiederbuecherVerwaltenDialog::onImportieren);
+    connect(loeschenKnopf, &QPushButton::clicked, this, &LiederbuecherVerwaltenDialog::onLoeschen);
+    connect(exportierenKnopf, &QPushButton::clicked, this, &LiederbuecherVerwaltenDialog::onExportieren);
+    connect(schliessenKnopf, &QPushButton::clicked, this, &QDialog::accept);
+
+    listeNeuLaden();
+    onAuswahlGeaendert();
+}
+
+void LiederbuecherVerwaltenDialog::listeNeuLaden()
+{
+    liste->clear();
+    for (const LiederbuchInfo& buch : datenbank->liederbuecherLaden()) {
+        const QString text = buch.manuellErstellt ? tr("%1 (selbst angelegt)").arg(buch.titel) : buch.titel;
+        auto* eintrag = new QListWidgetItem(text, liste);
+        eintrag->setData(Qt::UserRole, buch.id);
+    }
+}
+
+void LiederbuecherVerwaltenDialog::onAuswahlGeaendert()
+{
+    const bool gewaehlt = liste->currentItem() != nullptr;
+    loeschenKnopf->setEnabled(gewaehlt);
+    exportierenKnopf->setEnabled(gewaehlt);
+}
+
+void LiederbuecherVerwaltenDialog::onImportieren()
+{
+    const QString pfad =
+        QFileDialog::getOpenFileName(this, tr("Liederbuch importieren"), QString(),
+                                     tr("Liederbücher (*.%1 *.sps);;Lumenvia Liederbuch (*.%1);;Liederbuch im "
+                                        ".sps-Format (*.sps);;Alle Dateien (*)")
+                                         .arg(Liederbuchdatei::dateiendung()));
+    if (pfad.isEmpty())
+        return;
+
+    QString fehler;
+    const int id = Liedbuchimporter(datenbank).importieren(pfad, &fehler);
+    if (id < 0) {
+        liedMeldungZeigen(this, QMessageBox::Warning, tr("Import fehlgeschlagen"), fehler);
+        return;
+    }
+    geaendert = true;
+    listeNeuLaden();
+    onAuswahlGeaendert();
+    if (!fehler.isEmpty())
+        liedMeldungZeigen(this, QMessageBox::Warning, tr("Import mit Einschränkungen"), fehler);
+}
+
+void LiederbuecherVerwaltenDialog::onLoeschen()
+{
+    QListWidgetItem* eintrag = liste->currentItem();
+    if (!eintrag)
+        return;
+    if (QMessageBox::question(this, tr("Liederbuch löschen"),
+                              tr("Dieses Liederbuch inklusive aller enthaltenen Lieder wirklich löschen?"),
+                              QMessageBox::Yes | QMessageBox::No)
+        != QMessageBox::Yes)
+        return;
+
+    QString fehler;
+    if (!datenbank->liederbuchLoeschen(eintrag->data(Qt::UserRole).toInt(), &fehler))
+        liedMeldungZeigen(this, QMessageBox::Warning, tr("Fehler"), fehler);
+    geaendert = true;
+    listeNeuLaden();
+    onAuswahlGeaendert();
+}
+
+void LiederbuecherVerwaltenDialog::onExportieren()
+{
+    QListWidgetItem* eintrag = liste->currentItem();
+    if (!eintrag)
+        return;
+    const int id = eintrag->data(Qt::UserRole).toInt();
+    const QString endung = Liederbuchdatei::dateiendung();
+    QString pfad = QFileDialog::getSaveFileName(this, tr("Liederbuch exportieren"), exportDateiname(eintrag->text()),
+                                                tr("Lumenvia Liederbuch (*.%1)").arg(endung));
+    if (pfad.isEmpty())
+        return;
+    if (!pfad.endsWith(QLatin1Char('.') + endung, Qt::CaseInsensitive))
+        pfad += QLatin1Char('.') + endung;
+
+    QString fehler;
+    if (LiederbuchExporter(datenbank).exportieren(id, pfad, &fehler))
+        liedMeldungZeigen(this, QMessageBox::Information, tr("Export erfolgreich"),
+                          tr("Liederbuch wurde erfolgreich nach\n%1\nexportiert.").arg(pfad));
+    else
+        liedMeldungZeigen(this, QMessageBox::Warning, tr("Export fehlgeschlagen"), fehler);
+}
