@@ -54,4 +54,15 @@ public:
     static Designset ladenAusOrdner(const QString& ordner, QString* fehler = nullptr);
     // True when no folder of that id remains.
     static bool entfernen(const QString& ablage, const QString& id, QString* fehler = nullptr);
+
+    // --- packages (designsets_paket.cpp)
+    // The bytes of a package's designmap.json, read without unpacking.
+    static QByteArray paketDesignmap(const QString& datei, QString* fehler = nullptr);
+    static bool istPaket(const QString& datei);
+    // Writes every file of the package below `ziel`; files written before a
+    // failure stay for the caller to remove.
+    static bool paketEntpacken(const QString& datei, const QString& ziel, QString* fehler = nullptr);
+    // Packs the safe files of a set folder in one transaction; a failure
+    // leaves no package file.
+    static bool paketSchreiben(const QString& ordner, const QString& datei, QString* fehler = nullptr);
 };

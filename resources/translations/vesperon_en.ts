@@ -426,6 +426,66 @@ This cannot be undone.</translation>
         <source>Das Set konnte nicht vollständig entfernt werden: %1</source>
         <translation>The set could not be removed completely: %1</translation>
     </message>
+    <message>
+        <source>Datei nicht lesbar: %1</source>
+        <translation>File not readable: %1</translation>
+    </message>
+    <message>
+        <source>Das ist kein Designset-Paket: %1</source>
+        <translation>This is not a design-set package: %1</translation>
+    </message>
+    <message>
+        <source>Paket nicht lesbar: %1</source>
+        <translation>Package not readable: %1</translation>
+    </message>
+    <message>
+        <source>Das ist kein Designset-Paket (Kennung fehlt): %1</source>
+        <translation>This is not a design-set package (identifier missing): %1</translation>
+    </message>
+    <message>
+        <source>Das ist kein Designset-Paket (fremde Kennung &quot;%1&quot;).</source>
+        <translation>This is not a design-set package (foreign identifier &quot;%1&quot;).</translation>
+    </message>
+    <message>
+        <source>Das Paket stammt aus einer neueren Programmfassung (Format %1). Bitte Lumenvia aktualisieren.</source>
+        <translation>The package comes from a newer program version (format %1). Please update Lumenvia.</translation>
+    </message>
+    <message>
+        <source>Im Paket fehlt die designmap.json.</source>
+        <translation>The package has no designmap.json.</translation>
+    </message>
+    <message>
+        <source>Das Paket ist zu groß.</source>
+        <translation>The package is too large.</translation>
+    </message>
+    <message>
+        <source>Das Paket enthält einen unzulässigen Pfad: %1</source>
+        <translation>The package contains an invalid path: %1</translation>
+    </message>
+    <message>
+        <source>Ordner konnte nicht angelegt werden: %1</source>
+        <translation>Folder could not be created: %1</translation>
+    </message>
+    <message>
+        <source>Datei konnte nicht geschrieben werden: %1</source>
+        <translation>File could not be written: %1</translation>
+    </message>
+    <message>
+        <source>Datei zu groß für ein Designset: %1</source>
+        <translation>File too large for a design set: %1</translation>
+    </message>
+    <message>
+        <source>Das Designset ist zu groß (höchstens %1 Dateien, %2 MB).</source>
+        <translation>The design set is too large (at most %1 files, %2 MB).</translation>
+    </message>
+    <message>
+        <source>Bestehende Paketdatei konnte nicht ersetzt werden: %1</source>
+        <translation>Existing package file could not be replaced: %1</translation>
+    </message>
+    <message>
+        <source>Paket konnte nicht geschrieben werden: %1</source>
+        <translation>Package could not be written: %1</translation>
+    </message>
 </context>
 <context>
     <name>DisplayWindow</name>

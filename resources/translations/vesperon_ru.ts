@@ -428,6 +428,66 @@ Das kann nicht rückgängig gemacht werden.</source>
         <source>Das Set konnte nicht vollständig entfernt werden: %1</source>
         <translation>Не удалось полностью удалить набор: %1</translation>
     </message>
+    <message>
+        <source>Datei nicht lesbar: %1</source>
+        <translation>Файл не читается: %1</translation>
+    </message>
+    <message>
+        <source>Das ist kein Designset-Paket: %1</source>
+        <translation>Это не пакет набора оформления: %1</translation>
+    </message>
+    <message>
+        <source>Paket nicht lesbar: %1</source>
+        <translation>Пакет не читается: %1</translation>
+    </message>
+    <message>
+        <source>Das ist kein Designset-Paket (Kennung fehlt): %1</source>
+        <translation>Это не пакет набора оформления (нет идентификатора): %1</translation>
+    </message>
+    <message>
+        <source>Das ist kein Designset-Paket (fremde Kennung &quot;%1&quot;).</source>
+        <translation>Это не пакет набора оформления (чужой идентификатор «%1»).</translation>
+    </message>
+    <message>
+        <source>Das Paket stammt aus einer neueren Programmfassung (Format %1). Bitte Lumenvia aktualisieren.</source>
+        <translation>Пакет создан более новой версией программы (формат %1). Пожалуйста, обновите Lumenvia.</translation>
+    </message>
+    <message>
+        <source>Im Paket fehlt die designmap.json.</source>
+        <translation>В пакете нет файла designmap.json.</translation>
+    </message>
+    <message>
+        <source>Das Paket ist zu groß.</source>
+        <translation>Пакет слишком велик.</translation>
+    </message>
+    <message>
+        <source>Das Paket enthält einen unzulässigen Pfad: %1</source>
+        <translation>Пакет содержит недопустимый путь: %1</translation>
+    </message>
+    <message>
+        <source>Ordner konnte nicht angelegt werden: %1</source>
+        <translation>Не удалось создать папку: %1</translation>
+    </message>
+    <message>
+        <source>Datei konnte nicht geschrieben werden: %1</source>
+        <translation>Не удалось записать файл: %1</translation>
+    </message>
+    <message>
+        <source>Datei zu groß für ein Designset: %1</source>
+        <translation>Файл слишком велик для набора оформления: %1</translation>
+    </message>
+    <message>
+        <source>Das Designset ist zu groß (höchstens %1 Dateien, %2 MB).</source>
+        <translation>Набор оформления слишком велик (не более %1 файлов, %2 МБ).</translation>
+    </message>
+    <message>
+        <source>Bestehende Paketdatei konnte nicht ersetzt werden: %1</source>
+        <translation>Не удалось заменить существующий файл пакета: %1</translation>
+    </message>
+    <message>
+        <source>Paket konnte nicht geschrieben werden: %1</source>
+        <translation>Не удалось записать пакет: %1</translation>
+    </message>
 </context>
 <context>
     <name>DisplayWindow</name>
