@@ -339,6 +339,10 @@ This cannot be undone.</translation>
 
 %2</translation>
     </message>
+    <message>
+        <source>Designset</source>
+        <translation>Design set</translation>
+    </message>
 </context>
 <context>
     <name>Designsets</name>
@@ -485,6 +489,30 @@ This cannot be undone.</translation>
     <message>
         <source>Paket konnte nicht geschrieben werden: %1</source>
         <translation>Package could not be written: %1</translation>
+    </message>
+    <message>
+        <source>Datei konnte nicht kopiert werden: %1</source>
+        <translation>File could not be copied: %1</translation>
+    </message>
+    <message>
+        <source>Nicht gefunden: %1</source>
+        <translation>Not found: %1</translation>
+    </message>
+    <message>
+        <source>Ablage für Designsets nicht beschreibbar: %1</source>
+        <translation>Design-set storage not writable: %1</translation>
+    </message>
+    <message>
+        <source>Das vorhandene Set &quot;%1&quot; konnte nicht ersetzt werden (Datei in Benutzung?).</source>
+        <translation>The existing set &quot;%1&quot; could not be replaced (file in use?).</translation>
+    </message>
+    <message>
+        <source>Das Set konnte nicht abgelegt werden: %1</source>
+        <translation>The set could not be stored: %1</translation>
+    </message>
+    <message>
+        <source>Ein eigenes Designset mit der Kennung „%1“ ist schon vorhanden und bleibt erhalten.</source>
+        <translation>A design set of your own with the identifier “%1” already exists and is kept.</translation>
     </message>
 </context>
 <context>

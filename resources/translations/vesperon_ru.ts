@@ -341,6 +341,10 @@ Das kann nicht rückgängig gemacht werden.</source>
 
 %2</translation>
     </message>
+    <message>
+        <source>Designset</source>
+        <translation>Набор оформления</translation>
+    </message>
 </context>
 <context>
     <name>Designsets</name>
@@ -487,6 +491,30 @@ Das kann nicht rückgängig gemacht werden.</source>
     <message>
         <source>Paket konnte nicht geschrieben werden: %1</source>
         <translation>Не удалось записать пакет: %1</translation>
+    </message>
+    <message>
+        <source>Datei konnte nicht kopiert werden: %1</source>
+        <translation>Не удалось скопировать файл: %1</translation>
+    </message>
+    <message>
+        <source>Nicht gefunden: %1</source>
+        <translation>Не найдено: %1</translation>
+    </message>
+    <message>
+        <source>Ablage für Designsets nicht beschreibbar: %1</source>
+        <translation>Хранилище наборов оформления недоступно для записи: %1</translation>
+    </message>
+    <message>
+        <source>Das vorhandene Set &quot;%1&quot; konnte nicht ersetzt werden (Datei in Benutzung?).</source>
+        <translation>Не удалось заменить имеющийся набор «%1» (файл используется?).</translation>
+    </message>
+    <message>
+        <source>Das Set konnte nicht abgelegt werden: %1</source>
+        <translation>Не удалось сохранить набор: %1</translation>
+    </message>
+    <message>
+        <source>Ein eigenes Designset mit der Kennung „%1“ ist schon vorhanden und bleibt erhalten.</source>
+        <translation>Собственный набор оформления с идентификатором «%1» уже существует и сохраняется.</translation>
     </message>
 </context>
 <context>
