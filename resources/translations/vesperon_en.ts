@@ -345,6 +345,105 @@ This cannot be undone.</translation>
     </message>
 </context>
 <context>
+    <name>DesignsetAuswahl</name>
+    <message>
+        <source>Hell</source>
+        <translation>Light</translation>
+    </message>
+    <message>
+        <source>Dunkel</source>
+        <translation>Dark</translation>
+    </message>
+    <message>
+        <source>Ausgabe-Design (Designsets)</source>
+        <translation>Output design (design sets)</translation>
+    </message>
+    <message>
+        <source>Importieren…</source>
+        <translation>Import…</translation>
+    </message>
+    <message>
+        <source>Liest ein Designset-Paket (&quot;.lumenviadesign&quot;) oder eine Designmap (&quot;designmap.json&quot;) ein.</source>
+        <translation>Reads a design-set package (&quot;.lumenviadesign&quot;) or a design map (&quot;designmap.json&quot;).</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Ein Designset legt Schrift, Farben und Formen für Vermeldungen, Termine und Countdown zugleich fest; der Wettbewerb behält seine eigene Darstellung. Solange ein Set gewählt ist, gelten dessen Werte statt der Darstellungseinstellungen dieser Module – die bleiben gespeichert und gelten wieder mit „Klassisch“.</source>
+        <translation>A design set sets fonts, colours and shapes for announcements, appointments and the countdown at once; the competition keeps its own look. While a set is chosen, its values apply instead of the display settings of these modules – those stay stored and apply again with “Classic”.</translation>
+    </message>
+    <message>
+        <source>Designset:</source>
+        <translation>Design set:</translation>
+    </message>
+    <message>
+        <source>Stimmung:</source>
+        <translation>Mood:</translation>
+    </message>
+    <message>
+        <source>Klassisch (bisherige Darstellung)</source>
+        <translation>Classic (previous look)</translation>
+    </message>
+    <message>
+        <source>%1 (nicht mehr vorhanden)</source>
+        <translation>%1 (no longer present)</translation>
+    </message>
+    <message>
+        <source>Klassische Darstellung – wie unter den einzelnen Modulen eingestellt.</source>
+        <translation>Classic look – as set for the individual modules.</translation>
+    </message>
+    <message>
+        <source>Dieses Designset ist nicht mehr vorhanden.</source>
+        <translation>This design set no longer exists.</translation>
+    </message>
+    <message>
+        <source>Samstag</source>
+        <translation>Saturday</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>Jugendgottesdienst</source>
+        <translation>Youth service</translation>
+    </message>
+    <message>
+        <source>Gemeindesaal</source>
+        <translation>Church hall</translation>
+    </message>
+    <message>
+        <source>Mit Lobpreisband, Snacks und offenem Ende.</source>
+        <translation>With worship band, snacks and an open end.</translation>
+    </message>
+    <message>
+        <source>Version %1 · Herkunft: %2</source>
+        <translation>Version %1 · Origin: %2</translation>
+    </message>
+    <message>
+        <source>Designset importieren</source>
+        <translation>Import design set</translation>
+    </message>
+    <message>
+        <source>Designset (*.%1 designmap.json);;Designset-Paket (*.%1);;Designmap (designmap.json)</source>
+        <translation>Design set (*.%1 designmap.json);;Design-set package (*.%1);;Design map (designmap.json)</translation>
+    </message>
+    <message>
+        <source>Das Designset „%1“ (Version %2) ist schon vorhanden. Durch die Fassung aus der Datei (Version %3) ersetzen?</source>
+        <translation>The design set “%1” (version %2) already exists. Replace it with the one from the file (version %3)?</translation>
+    </message>
+    <message>
+        <source>Designset entfernen</source>
+        <translation>Remove design set</translation>
+    </message>
+    <message>
+        <source>Das Designset „%1“ aus Lumenvia entfernen? Die Ausgabe zeigt danach die klassische Darstellung. Die Paketdatei, aus der es importiert wurde, bleibt unberührt.</source>
+        <translation>Remove the design set “%1” from Lumenvia? The output then shows the classic look. The package file it was imported from stays untouched.</translation>
+    </message>
+</context>
+<context>
     <name>Designsets</name>
     <message>
         <source>Die Designmap ist kein gültiges JSON (%1).</source>

@@ -347,6 +347,105 @@ Das kann nicht rückgängig gemacht werden.</source>
     </message>
 </context>
 <context>
+    <name>DesignsetAuswahl</name>
+    <message>
+        <source>Hell</source>
+        <translation>Светлая</translation>
+    </message>
+    <message>
+        <source>Dunkel</source>
+        <translation>Тёмная</translation>
+    </message>
+    <message>
+        <source>Ausgabe-Design (Designsets)</source>
+        <translation>Оформление вывода (наборы оформления)</translation>
+    </message>
+    <message>
+        <source>Importieren…</source>
+        <translation>Импортировать…</translation>
+    </message>
+    <message>
+        <source>Liest ein Designset-Paket (&quot;.lumenviadesign&quot;) oder eine Designmap (&quot;designmap.json&quot;) ein.</source>
+        <translation>Загружает пакет набора оформления («.lumenviadesign») или карту оформления («designmap.json»).</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Ein Designset legt Schrift, Farben und Formen für Vermeldungen, Termine und Countdown zugleich fest; der Wettbewerb behält seine eigene Darstellung. Solange ein Set gewählt ist, gelten dessen Werte statt der Darstellungseinstellungen dieser Module – die bleiben gespeichert und gelten wieder mit „Klassisch“.</source>
+        <translation>Набор оформления задаёт шрифты, цвета и формы сразу для объявлений, мероприятий и обратного отсчёта; соревнование сохраняет собственный вид. Пока набор выбран, действуют его значения вместо настроек отображения этих модулей – они сохраняются и снова действуют при выборе «Классический».</translation>
+    </message>
+    <message>
+        <source>Designset:</source>
+        <translation>Набор оформления:</translation>
+    </message>
+    <message>
+        <source>Stimmung:</source>
+        <translation>Настроение:</translation>
+    </message>
+    <message>
+        <source>Klassisch (bisherige Darstellung)</source>
+        <translation>Классический (прежний вид)</translation>
+    </message>
+    <message>
+        <source>%1 (nicht mehr vorhanden)</source>
+        <translation>%1 (больше не существует)</translation>
+    </message>
+    <message>
+        <source>Klassische Darstellung – wie unter den einzelnen Modulen eingestellt.</source>
+        <translation>Классический вид – как настроено в отдельных модулях.</translation>
+    </message>
+    <message>
+        <source>Dieses Designset ist nicht mehr vorhanden.</source>
+        <translation>Этот набор оформления больше не существует.</translation>
+    </message>
+    <message>
+        <source>Samstag</source>
+        <translation>Суббота</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>Ноябрь</translation>
+    </message>
+    <message>
+        <source>Jugendgottesdienst</source>
+        <translation>Молодёжное богослужение</translation>
+    </message>
+    <message>
+        <source>Gemeindesaal</source>
+        <translation>Зал общины</translation>
+    </message>
+    <message>
+        <source>Mit Lobpreisband, Snacks und offenem Ende.</source>
+        <translation>С группой прославления, закусками и свободным завершением.</translation>
+    </message>
+    <message>
+        <source>Version %1 · Herkunft: %2</source>
+        <translation>Версия %1 · Происхождение: %2</translation>
+    </message>
+    <message>
+        <source>Designset importieren</source>
+        <translation>Импорт набора оформления</translation>
+    </message>
+    <message>
+        <source>Designset (*.%1 designmap.json);;Designset-Paket (*.%1);;Designmap (designmap.json)</source>
+        <translation>Набор оформления (*.%1 designmap.json);;Пакет набора оформления (*.%1);;Карта оформления (designmap.json)</translation>
+    </message>
+    <message>
+        <source>Das Designset „%1“ (Version %2) ist schon vorhanden. Durch die Fassung aus der Datei (Version %3) ersetzen?</source>
+        <translation>Набор оформления «%1» (версия %2) уже существует. Заменить его версией из файла (версия %3)?</translation>
+    </message>
+    <message>
+        <source>Designset entfernen</source>
+        <translation>Удалить набор оформления</translation>
+    </message>
+    <message>
+        <source>Das Designset „%1“ aus Lumenvia entfernen? Die Ausgabe zeigt danach die klassische Darstellung. Die Paketdatei, aus der es importiert wurde, bleibt unberührt.</source>
+        <translation>Удалить набор оформления «%1» из Lumenvia? После этого вывод будет в классическом виде. Файл пакета, из которого он был импортирован, останется нетронутым.</translation>
+    </message>
+</context>
+<context>
     <name>Designsets</name>
     <message>
         <source>Die Designmap ist kein gültiges JSON (%1).</source>
