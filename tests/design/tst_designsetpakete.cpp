@@ -218,6 +218,20 @@ private slots:
         QCOMPARE(fehler, QStringLiteral("Im Paket fehlt die designmap.json."));
     }
 
+    // A files table the query cannot read names the database's reason
+    // instead of failing without a text.
+    void dateiabfrageScheitert()
+    {
+        QTemporaryDir ordner;
+        const QString datei = ordner.filePath(QStringLiteral("p.lumenviadesign"));
+        QVERIFY(rohesPaket(datei, kennung1, {}));
+        QVERIFY(ausfuehren(datei, {QStringLiteral("DROP TABLE dateien"),
+                                   QStringLiteral("CREATE TABLE dateien (name TEXT, daten BLOB)")}));
+        QString fehler;
+        QVERIFY(!Designsets::paketEntpacken(datei, ordner.filePath(QStringLiteral("aus")), &fehler));
+        QVERIFY2(fehler.startsWith(QStringLiteral("Paket nicht lesbar: ")) && fehler.size() > 20, qPrintable(fehler));
+    }
+
     void schreibenUndEntpacken()
     {
         QTemporaryDir ordner;
