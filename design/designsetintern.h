@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QtGlobal>
 
 namespace designsetintern {
 
@@ -14,6 +15,11 @@ QColor mischen(const QColor& a, const QColor& b, double anteil);
 double relativeLeuchtdichte(const QColor& farbe);
 // Exactly "#" and six hexadecimal digits.
 bool istHexFarbe(const QString& text);
+
+// Limits of a design-set package, the same for writing and unpacking.
+constexpr int paketDateienHoechstens = 200;
+constexpr qint64 paketDateiHoechstens = 26214400;  // 25 MiB
+constexpr qint64 paketSummeHoechstens = 83886080;  // 80 MiB
 
 // A fresh connection name "designset_<zweck>_<uuid>" for opening a package
 // on a connection of its own.

@@ -112,6 +112,21 @@ void DesignsetMaler::logoZeichnen(QPainter& p, const QRectF& r, const DesignsetS
 
 namespace designsetintern {
 
+Folienmass folienmass(const QRectF& r, const DesignsetStil& stil)
+{
+    const double u = DesignsetMaler::einheit(r);
+    return {u, DesignsetMaler::seitenrand(stil, u), DesignsetMaler::hoehenrand(stil, u),
+            DesignsetMaler::mindestschrift(stil, u)};
+}
+
+void folieBeginnen(QPainter& p, const QRectF& r, const DesignsetStil& stil)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    DesignsetMaler::grundZeichnen(p, r, stil);
+}
+
 void schattenZeichnen(QPainter& p, const QRectF& kasten, double radius, double einheit, const DesignsetStil& stil)
 {
     if (!stil.schatten)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "design/designinhalte.h"
 #include "design/designsetstil.h"
 
 #include <QPointF>
@@ -50,4 +51,16 @@ public:
                                  bool zentriert);
     // Draws the style's logo at the lower right of r, when there is one.
     static void logoZeichnen(QPainter& p, const QRectF& r, const DesignsetStil& stil);
+
+    // The slides. Each paints the whole of r (ground, content, logo) and
+    // leaves the painter's state as it found it.
+    static DesignMalErgebnis vermeldung(QPainter& p, const QRectF& r, const DesignsetStil& stil,
+                                        const DesignVermeldung& daten);
+    static DesignMalErgebnis termin(QPainter& p, const QRectF& r, const DesignsetStil& stil,
+                                    const DesignTermin& daten);
+    // Shrinks everything together down to 0.7 before it leaves rows out.
+    static DesignMalErgebnis terminliste(QPainter& p, const QRectF& r, const DesignsetStil& stil,
+                                         const DesignTerminliste& daten);
+    static DesignMalErgebnis countdown(QPainter& p, const QRectF& r, const DesignsetStil& stil,
+                                       const DesignCountdown& daten);
 };

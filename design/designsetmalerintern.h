@@ -15,6 +15,24 @@ class QPainter;
 
 namespace designsetintern {
 
+// No height limit for `setzen`.
+constexpr double unbegrenzt = 1e9;
+
+// The design unit, the side and vertical margins and the minimum type size
+// of a slide rectangle, in pixels.
+struct Folienmass
+{
+    double u;
+    double seite;
+    double hoehe;
+    double mindest;
+};
+Folienmass folienmass(const QRectF& r, const DesignsetStil& stil);
+
+// What every slide painter does first: saves the painter state, switches
+// antialiasing on and fills r with the ground. The painter restores it.
+void folieBeginnen(QPainter& p, const QRectF& r, const DesignsetStil& stil);
+
 // Soft shadow 8 units below a rounded box; nothing unless the style wants it.
 void schattenZeichnen(QPainter& p, const QRectF& kasten, double radius, double einheit, const DesignsetStil& stil);
 

@@ -9,6 +9,7 @@
 #include <QFont>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // Reading, resolving, fonts and storage of design sets. Readers return a
 // default-constructed record (empty id) on failure and write the reason to
@@ -54,4 +55,24 @@ public:
     static Designset ladenAusOrdner(const QString& ordner, QString* fehler = nullptr);
     // True when no folder of that id remains.
     static bool entfernen(const QString& ablage, const QString& id, QString* fehler = nullptr);
+
+    // --- packages (designsets_paket.cpp)
+    // The bytes of a package's designmap.json, read without unpacking.
+    static QByteArray paketDesignmap(const QString& datei, QString* fehler = nullptr);
+    static bool istPaket(const QString& datei);
+    // Writes every file of the package below `ziel`; files written before a
+    // failure stay for the caller to remove.
+    static bool paketEntpacken(const QString& datei, const QString& ziel, QString* fehler = nullptr);
+    // Packs the safe files of a set folder in one transaction; a failure
+    // leaves no package file.
+    static bool paketSchreiben(const QString& ordner, const QString& datei, QString* fehler = nullptr);
+
+    // --- import and example sets (designsets_import.cpp)
+    // Installs a set folder or package under its id, replacing an installed
+    // set of that id; the id, or empty on failure.
+    static QString importieren(const QString& quelle, const QString& ablage, QString* fehler = nullptr);
+    // Installs each example package of `quelle` once per version and records
+    // it in ".beispiele.json"; the ids installed in this call. `fehler` gets
+    // one line per failed package, or stays untouched without a source folder.
+    static QStringList beispieleEinspielen(const QString& quelle, const QString& ablage, QString* fehler = nullptr);
 };

@@ -95,9 +95,9 @@ ControlWindow::ControlWindow(Database* db, MediaImporter* imp, MediaLibraryModel
     // it, so it is created (and connects itself) before anything else.
     playbackController = new PlaybackController(datenbank, displayWindow, this);
 
-    // Still to join here, in this order, as their parts arrive: the design-set
-    // examples, the other settings appliers of the output window and the
-    // folder slideshow.
+    designsetBeispieleEinspielen();
+    // Still to join here, in this order, as their parts arrive: the other
+    // settings appliers of the output window and the folder slideshow.
     if (importer) {
         connect(importer, &MediaImporter::pptxKonvertierungFehlgeschlagen, this,
                 &ControlWindow::onPptxKonvertierungFehlgeschlagen);

@@ -135,6 +135,10 @@ private:
     void modulkopfFarbenAnwenden();
     void bauchbindeSchaltflaecheAktualisieren();
 
+    // --- Design sets (controlwindow_designsets.cpp) ------------------------
+    // Installs the example sets beside the executable, once per version.
+    void designsetBeispieleEinspielen();
+
     // Tells the operator once about earlier runs that did not end cleanly.
     void unsaubereLaeufeMelden();
     void speicherVerdachtMelden(const QString& meldung);

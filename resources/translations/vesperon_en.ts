@@ -339,6 +339,109 @@ This cannot be undone.</translation>
 
 %2</translation>
     </message>
+    <message>
+        <source>Designset</source>
+        <translation>Design set</translation>
+    </message>
+</context>
+<context>
+    <name>DesignsetAuswahl</name>
+    <message>
+        <source>Hell</source>
+        <translation>Light</translation>
+    </message>
+    <message>
+        <source>Dunkel</source>
+        <translation>Dark</translation>
+    </message>
+    <message>
+        <source>Ausgabe-Design (Designsets)</source>
+        <translation>Output design (design sets)</translation>
+    </message>
+    <message>
+        <source>Importieren…</source>
+        <translation>Import…</translation>
+    </message>
+    <message>
+        <source>Liest ein Designset-Paket (&quot;.lumenviadesign&quot;) oder eine Designmap (&quot;designmap.json&quot;) ein.</source>
+        <translation>Reads a design-set package (&quot;.lumenviadesign&quot;) or a design map (&quot;designmap.json&quot;).</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Ein Designset legt Schrift, Farben und Formen für Vermeldungen, Termine und Countdown zugleich fest; der Wettbewerb behält seine eigene Darstellung. Solange ein Set gewählt ist, gelten dessen Werte statt der Darstellungseinstellungen dieser Module – die bleiben gespeichert und gelten wieder mit „Klassisch“.</source>
+        <translation>A design set sets fonts, colours and shapes for announcements, appointments and the countdown at once; the competition keeps its own look. While a set is chosen, its values apply instead of the display settings of these modules – those stay stored and apply again with “Classic”.</translation>
+    </message>
+    <message>
+        <source>Designset:</source>
+        <translation>Design set:</translation>
+    </message>
+    <message>
+        <source>Stimmung:</source>
+        <translation>Mood:</translation>
+    </message>
+    <message>
+        <source>Klassisch (bisherige Darstellung)</source>
+        <translation>Classic (previous look)</translation>
+    </message>
+    <message>
+        <source>%1 (nicht mehr vorhanden)</source>
+        <translation>%1 (no longer present)</translation>
+    </message>
+    <message>
+        <source>Klassische Darstellung – wie unter den einzelnen Modulen eingestellt.</source>
+        <translation>Classic look – as set for the individual modules.</translation>
+    </message>
+    <message>
+        <source>Dieses Designset ist nicht mehr vorhanden.</source>
+        <translation>This design set no longer exists.</translation>
+    </message>
+    <message>
+        <source>Samstag</source>
+        <translation>Saturday</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>Jugendgottesdienst</source>
+        <translation>Youth service</translation>
+    </message>
+    <message>
+        <source>Gemeindesaal</source>
+        <translation>Church hall</translation>
+    </message>
+    <message>
+        <source>Mit Lobpreisband, Snacks und offenem Ende.</source>
+        <translation>With worship band, snacks and an open end.</translation>
+    </message>
+    <message>
+        <source>Version %1 · Herkunft: %2</source>
+        <translation>Version %1 · Origin: %2</translation>
+    </message>
+    <message>
+        <source>Designset importieren</source>
+        <translation>Import design set</translation>
+    </message>
+    <message>
+        <source>Designset (*.%1 designmap.json);;Designset-Paket (*.%1);;Designmap (designmap.json)</source>
+        <translation>Design set (*.%1 designmap.json);;Design-set package (*.%1);;Design map (designmap.json)</translation>
+    </message>
+    <message>
+        <source>Das Designset „%1“ (Version %2) ist schon vorhanden. Durch die Fassung aus der Datei (Version %3) ersetzen?</source>
+        <translation>The design set “%1” (version %2) already exists. Replace it with the one from the file (version %3)?</translation>
+    </message>
+    <message>
+        <source>Designset entfernen</source>
+        <translation>Remove design set</translation>
+    </message>
+    <message>
+        <source>Das Designset „%1“ aus Lumenvia entfernen? Die Ausgabe zeigt danach die klassische Darstellung. Die Paketdatei, aus der es importiert wurde, bleibt unberührt.</source>
+        <translation>Remove the design set “%1” from Lumenvia? The output then shows the classic look. The package file it was imported from stays untouched.</translation>
+    </message>
 </context>
 <context>
     <name>Designsets</name>
@@ -425,6 +528,90 @@ This cannot be undone.</translation>
     <message>
         <source>Das Set konnte nicht vollständig entfernt werden: %1</source>
         <translation>The set could not be removed completely: %1</translation>
+    </message>
+    <message>
+        <source>Datei nicht lesbar: %1</source>
+        <translation>File not readable: %1</translation>
+    </message>
+    <message>
+        <source>Das ist kein Designset-Paket: %1</source>
+        <translation>This is not a design-set package: %1</translation>
+    </message>
+    <message>
+        <source>Paket nicht lesbar: %1</source>
+        <translation>Package not readable: %1</translation>
+    </message>
+    <message>
+        <source>Das ist kein Designset-Paket (Kennung fehlt): %1</source>
+        <translation>This is not a design-set package (identifier missing): %1</translation>
+    </message>
+    <message>
+        <source>Das ist kein Designset-Paket (fremde Kennung &quot;%1&quot;).</source>
+        <translation>This is not a design-set package (foreign identifier &quot;%1&quot;).</translation>
+    </message>
+    <message>
+        <source>Das Paket stammt aus einer neueren Programmfassung (Format %1). Bitte Lumenvia aktualisieren.</source>
+        <translation>The package comes from a newer program version (format %1). Please update Lumenvia.</translation>
+    </message>
+    <message>
+        <source>Im Paket fehlt die designmap.json.</source>
+        <translation>The package has no designmap.json.</translation>
+    </message>
+    <message>
+        <source>Das Paket ist zu groß.</source>
+        <translation>The package is too large.</translation>
+    </message>
+    <message>
+        <source>Das Paket enthält einen unzulässigen Pfad: %1</source>
+        <translation>The package contains an invalid path: %1</translation>
+    </message>
+    <message>
+        <source>Ordner konnte nicht angelegt werden: %1</source>
+        <translation>Folder could not be created: %1</translation>
+    </message>
+    <message>
+        <source>Datei konnte nicht geschrieben werden: %1</source>
+        <translation>File could not be written: %1</translation>
+    </message>
+    <message>
+        <source>Datei zu groß für ein Designset: %1</source>
+        <translation>File too large for a design set: %1</translation>
+    </message>
+    <message>
+        <source>Das Designset ist zu groß (höchstens %1 Dateien, %2 MB).</source>
+        <translation>The design set is too large (at most %1 files, %2 MB).</translation>
+    </message>
+    <message>
+        <source>Bestehende Paketdatei konnte nicht ersetzt werden: %1</source>
+        <translation>Existing package file could not be replaced: %1</translation>
+    </message>
+    <message>
+        <source>Paket konnte nicht geschrieben werden: %1</source>
+        <translation>Package could not be written: %1</translation>
+    </message>
+    <message>
+        <source>Datei konnte nicht kopiert werden: %1</source>
+        <translation>File could not be copied: %1</translation>
+    </message>
+    <message>
+        <source>Nicht gefunden: %1</source>
+        <translation>Not found: %1</translation>
+    </message>
+    <message>
+        <source>Ablage für Designsets nicht beschreibbar: %1</source>
+        <translation>Design-set storage not writable: %1</translation>
+    </message>
+    <message>
+        <source>Das vorhandene Set &quot;%1&quot; konnte nicht ersetzt werden (Datei in Benutzung?).</source>
+        <translation>The existing set &quot;%1&quot; could not be replaced (file in use?).</translation>
+    </message>
+    <message>
+        <source>Das Set konnte nicht abgelegt werden: %1</source>
+        <translation>The set could not be stored: %1</translation>
+    </message>
+    <message>
+        <source>Ein eigenes Designset mit der Kennung „%1“ ist schon vorhanden und bleibt erhalten.</source>
+        <translation>A design set of your own with the identifier “%1” already exists and is kept.</translation>
     </message>
 </context>
 <context>

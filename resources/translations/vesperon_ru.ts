@@ -341,6 +341,109 @@ Das kann nicht rückgängig gemacht werden.</source>
 
 %2</translation>
     </message>
+    <message>
+        <source>Designset</source>
+        <translation>Набор оформления</translation>
+    </message>
+</context>
+<context>
+    <name>DesignsetAuswahl</name>
+    <message>
+        <source>Hell</source>
+        <translation>Светлая</translation>
+    </message>
+    <message>
+        <source>Dunkel</source>
+        <translation>Тёмная</translation>
+    </message>
+    <message>
+        <source>Ausgabe-Design (Designsets)</source>
+        <translation>Оформление вывода (наборы оформления)</translation>
+    </message>
+    <message>
+        <source>Importieren…</source>
+        <translation>Импортировать…</translation>
+    </message>
+    <message>
+        <source>Liest ein Designset-Paket (&quot;.lumenviadesign&quot;) oder eine Designmap (&quot;designmap.json&quot;) ein.</source>
+        <translation>Загружает пакет набора оформления («.lumenviadesign») или карту оформления («designmap.json»).</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Ein Designset legt Schrift, Farben und Formen für Vermeldungen, Termine und Countdown zugleich fest; der Wettbewerb behält seine eigene Darstellung. Solange ein Set gewählt ist, gelten dessen Werte statt der Darstellungseinstellungen dieser Module – die bleiben gespeichert und gelten wieder mit „Klassisch“.</source>
+        <translation>Набор оформления задаёт шрифты, цвета и формы сразу для объявлений, мероприятий и обратного отсчёта; соревнование сохраняет собственный вид. Пока набор выбран, действуют его значения вместо настроек отображения этих модулей – они сохраняются и снова действуют при выборе «Классический».</translation>
+    </message>
+    <message>
+        <source>Designset:</source>
+        <translation>Набор оформления:</translation>
+    </message>
+    <message>
+        <source>Stimmung:</source>
+        <translation>Настроение:</translation>
+    </message>
+    <message>
+        <source>Klassisch (bisherige Darstellung)</source>
+        <translation>Классический (прежний вид)</translation>
+    </message>
+    <message>
+        <source>%1 (nicht mehr vorhanden)</source>
+        <translation>%1 (больше не существует)</translation>
+    </message>
+    <message>
+        <source>Klassische Darstellung – wie unter den einzelnen Modulen eingestellt.</source>
+        <translation>Классический вид – как настроено в отдельных модулях.</translation>
+    </message>
+    <message>
+        <source>Dieses Designset ist nicht mehr vorhanden.</source>
+        <translation>Этот набор оформления больше не существует.</translation>
+    </message>
+    <message>
+        <source>Samstag</source>
+        <translation>Суббота</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>Ноябрь</translation>
+    </message>
+    <message>
+        <source>Jugendgottesdienst</source>
+        <translation>Молодёжное богослужение</translation>
+    </message>
+    <message>
+        <source>Gemeindesaal</source>
+        <translation>Зал общины</translation>
+    </message>
+    <message>
+        <source>Mit Lobpreisband, Snacks und offenem Ende.</source>
+        <translation>С группой прославления, закусками и свободным завершением.</translation>
+    </message>
+    <message>
+        <source>Version %1 · Herkunft: %2</source>
+        <translation>Версия %1 · Происхождение: %2</translation>
+    </message>
+    <message>
+        <source>Designset importieren</source>
+        <translation>Импорт набора оформления</translation>
+    </message>
+    <message>
+        <source>Designset (*.%1 designmap.json);;Designset-Paket (*.%1);;Designmap (designmap.json)</source>
+        <translation>Набор оформления (*.%1 designmap.json);;Пакет набора оформления (*.%1);;Карта оформления (designmap.json)</translation>
+    </message>
+    <message>
+        <source>Das Designset „%1“ (Version %2) ist schon vorhanden. Durch die Fassung aus der Datei (Version %3) ersetzen?</source>
+        <translation>Набор оформления «%1» (версия %2) уже существует. Заменить его версией из файла (версия %3)?</translation>
+    </message>
+    <message>
+        <source>Designset entfernen</source>
+        <translation>Удалить набор оформления</translation>
+    </message>
+    <message>
+        <source>Das Designset „%1“ aus Lumenvia entfernen? Die Ausgabe zeigt danach die klassische Darstellung. Die Paketdatei, aus der es importiert wurde, bleibt unberührt.</source>
+        <translation>Удалить набор оформления «%1» из Lumenvia? После этого вывод будет в классическом виде. Файл пакета, из которого он был импортирован, останется нетронутым.</translation>
+    </message>
 </context>
 <context>
     <name>Designsets</name>
@@ -427,6 +530,90 @@ Das kann nicht rückgängig gemacht werden.</source>
     <message>
         <source>Das Set konnte nicht vollständig entfernt werden: %1</source>
         <translation>Не удалось полностью удалить набор: %1</translation>
+    </message>
+    <message>
+        <source>Datei nicht lesbar: %1</source>
+        <translation>Файл не читается: %1</translation>
+    </message>
+    <message>
+        <source>Das ist kein Designset-Paket: %1</source>
+        <translation>Это не пакет набора оформления: %1</translation>
+    </message>
+    <message>
+        <source>Paket nicht lesbar: %1</source>
+        <translation>Пакет не читается: %1</translation>
+    </message>
+    <message>
+        <source>Das ist kein Designset-Paket (Kennung fehlt): %1</source>
+        <translation>Это не пакет набора оформления (нет идентификатора): %1</translation>
+    </message>
+    <message>
+        <source>Das ist kein Designset-Paket (fremde Kennung &quot;%1&quot;).</source>
+        <translation>Это не пакет набора оформления (чужой идентификатор «%1»).</translation>
+    </message>
+    <message>
+        <source>Das Paket stammt aus einer neueren Programmfassung (Format %1). Bitte Lumenvia aktualisieren.</source>
+        <translation>Пакет создан более новой версией программы (формат %1). Пожалуйста, обновите Lumenvia.</translation>
+    </message>
+    <message>
+        <source>Im Paket fehlt die designmap.json.</source>
+        <translation>В пакете нет файла designmap.json.</translation>
+    </message>
+    <message>
+        <source>Das Paket ist zu groß.</source>
+        <translation>Пакет слишком велик.</translation>
+    </message>
+    <message>
+        <source>Das Paket enthält einen unzulässigen Pfad: %1</source>
+        <translation>Пакет содержит недопустимый путь: %1</translation>
+    </message>
+    <message>
+        <source>Ordner konnte nicht angelegt werden: %1</source>
+        <translation>Не удалось создать папку: %1</translation>
+    </message>
+    <message>
+        <source>Datei konnte nicht geschrieben werden: %1</source>
+        <translation>Не удалось записать файл: %1</translation>
+    </message>
+    <message>
+        <source>Datei zu groß für ein Designset: %1</source>
+        <translation>Файл слишком велик для набора оформления: %1</translation>
+    </message>
+    <message>
+        <source>Das Designset ist zu groß (höchstens %1 Dateien, %2 MB).</source>
+        <translation>Набор оформления слишком велик (не более %1 файлов, %2 МБ).</translation>
+    </message>
+    <message>
+        <source>Bestehende Paketdatei konnte nicht ersetzt werden: %1</source>
+        <translation>Не удалось заменить существующий файл пакета: %1</translation>
+    </message>
+    <message>
+        <source>Paket konnte nicht geschrieben werden: %1</source>
+        <translation>Не удалось записать пакет: %1</translation>
+    </message>
+    <message>
+        <source>Datei konnte nicht kopiert werden: %1</source>
+        <translation>Не удалось скопировать файл: %1</translation>
+    </message>
+    <message>
+        <source>Nicht gefunden: %1</source>
+        <translation>Не найдено: %1</translation>
+    </message>
+    <message>
+        <source>Ablage für Designsets nicht beschreibbar: %1</source>
+        <translation>Хранилище наборов оформления недоступно для записи: %1</translation>
+    </message>
+    <message>
+        <source>Das vorhandene Set &quot;%1&quot; konnte nicht ersetzt werden (Datei in Benutzung?).</source>
+        <translation>Не удалось заменить имеющийся набор «%1» (файл используется?).</translation>
+    </message>
+    <message>
+        <source>Das Set konnte nicht abgelegt werden: %1</source>
+        <translation>Не удалось сохранить набор: %1</translation>
+    </message>
+    <message>
+        <source>Ein eigenes Designset mit der Kennung „%1“ ist schon vorhanden und bleibt erhalten.</source>
+        <translation>Собственный набор оформления с идентификатором «%1» уже существует и сохраняется.</translation>
     </message>
 </context>
 <context>
