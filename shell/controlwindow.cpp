@@ -389,7 +389,8 @@ void ControlWindow::menuesAnlegen()
     connect(datei->addAction(tr("Ordner importieren...")), &QAction::triggered, this,
             &ControlWindow::onOrdnerImportieren);
     datei->addSeparator();
-    nochOhneFunktion(datei->addAction(tr("Bibelübersetzungen verwalten...")));
+    connect(datei->addAction(tr("Bibelübersetzungen verwalten...")), &QAction::triggered, this,
+            &ControlWindow::onBibeluebersetzungenVerwalten);
     nochOhneFunktion(datei->addAction(tr("Liederbücher verwalten...")));
     datei->addSeparator();
     QAction* beenden = datei->addAction(tr("Beenden"));
