@@ -116,7 +116,11 @@ int main(int argc, char** argv)
             continue;
         }
         std::printf("%s\n", name);
+        QElapsedTimer leseuhr;
+        leseuhr.start();
         const zefaniatest::Gelesen datei = zefaniatest::lesen(pfad);
+        // For comparison: one plain pass of a stream reader over the file.
+        std::printf("  %-22s %7.1f ms\n", "nur XML lesen", leseuhr.nsecsElapsed() / 1e6);
         Lauf lauf;
         messenUndAusgeben(
             "frische Datenbank", pfad, datei,
