@@ -82,11 +82,12 @@ int Database::buchEinfuegen(int werkId, int standardBuchnummer, const QString& n
 
 int Database::kapitelEinfuegen(int buchId, int kapitelnummer, QString* fehler)
 {
-    QSqlQuery q(db);
-    q.prepare(QStringLiteral("INSERT INTO kapitel (buch_id, kapitelnummer) VALUES (:buch, :nr)"));
+    QSqlQuery& q = vorbereitet(QStringLiteral("INSERT INTO kapitel (buch_id, kapitelnummer) VALUES (:buch, :nr)"));
     q.bindValue(QStringLiteral(":buch"), buchId);
     q.bindValue(QStringLiteral(":nr"), kapitelnummer);
-    return neueId(q, fehler);
+    const int id = neueId(q, fehler);
+    q.finish();
+    return id;
 }
 
 int Database::versEinfuegen(int kapitelId, int versnummer, const QString& text, QString* fehler)
@@ -102,13 +103,14 @@ int Database::versEinfuegen(int kapitelId, int versnummer, const QString& text, 
 
 bool Database::versAlternativeNummerierungSetzen(int versId, int anzeigeKapitel, int anzeigeVers, QString* fehler)
 {
-    QSqlQuery q(db);
-    q.prepare(QStringLiteral("UPDATE vers SET alternative_kapitelnummer = :ak, alternative_versnummer = :av "
-                             "WHERE id = :id"));
+    QSqlQuery& q = vorbereitet(QStringLiteral("UPDATE vers SET alternative_kapitelnummer = :ak, "
+                                              "alternative_versnummer = :av WHERE id = :id"));
     q.bindValue(QStringLiteral(":ak"), positivOderNull(anzeigeKapitel));
     q.bindValue(QStringLiteral(":av"), positivOderNull(anzeigeVers));
     q.bindValue(QStringLiteral(":id"), versId);
-    return ausfuehren(q, fehler);
+    const bool ok = ausfuehren(q, fehler);
+    q.finish();
+    return ok;
 }
 
 bool Database::versKonkordanzEintragen(int werkId, int standardBuch, int standardKapitel, int standardVers,

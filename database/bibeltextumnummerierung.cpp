@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QMap>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -102,4 +103,21 @@ bool Database::versKoordinatenUmschreiben(int werkId, const QList<Versabbildung>
             return false;
     }
     return true;
+}
+
+bool Database::versKoordinatenUmschreibenGesichert(int werkId, const QList<Versabbildung>& abbildungen, QString* fehler)
+{
+    // A renumbering that fails half-way must not leave verses under their
+    // negated interim numbers: it is undone as a whole, the rest of the open
+    // transaction stays.
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("SAVEPOINT umnummerierung"))) {
+        fehlerSetzen(fehler, q.lastError().text());
+        return false;
+    }
+    if (versKoordinatenUmschreiben(werkId, abbildungen, fehler))
+        return q.exec(QStringLiteral("RELEASE SAVEPOINT umnummerierung"));
+    q.exec(QStringLiteral("ROLLBACK TO SAVEPOINT umnummerierung"));
+    q.exec(QStringLiteral("RELEASE SAVEPOINT umnummerierung"));
+    return false;
 }

@@ -29,6 +29,7 @@
 #include "bible/kapitelumfang.h"
 #include "bible/verskoordinate.h"
 #include "database/bibeltextinfo.h"
+#include "database/kuerzelherkunft.h"
 #include "database/versanzeige.h"
 #include "media/mediaobject.h"
 #include "media/medientyp.h"
@@ -713,6 +714,25 @@ public:
     static bool dateiEnthaeltNutzerdaten(const QString& pfad);
     // The names of the tables the schema resource creates.
     static QStringList schemaTabellen();
+
+    // --- Parking, reconnecting and repairing Bible references (bibeltextparken.cpp, bibelreparaturen.cpp) ---
+    // Parks the translation's selection links and parallel place, then
+    // deletes it, all or nothing. True for an id without a row.
+    bool bibeltextWerkLoeschen(int werkId, QString* fehler = nullptr);
+    // The number of selection links restored; 0 on failure. Uses a
+    // transaction of its own only when none is open.
+    int geparkteWerkbezuegeWiederverbinden(int werkId, KuerzelHerkunft herkunft, QString* fehler = nullptr);
+    // Stores the abbreviation (empty: none) and reconnects with its origin.
+    bool bibeltextWerkKuerzelSetzen(int werkId, const QString& kuerzel, QString* fehler = nullptr,
+                                    KuerzelHerkunft herkunft = KuerzelHerkunft::Nutzer, int* wiederverbunden = nullptr);
+    // The renumbering inside a savepoint: on failure nothing of it stays.
+    // Runs inside an open transaction (bibeltextumnummerierung.cpp).
+    bool versKoordinatenUmschreibenGesichert(int werkId, const QList<Versabbildung>& abbildungen,
+                                             QString* fehler = nullptr);
+    // Start-up repairs; each logs what it changed to the operations log.
+    bool altfaelleParken(QString* fehler = nullptr);
+    bool konkordanzUndSperrenAbgleichen(QString* fehler = nullptr);
+    bool buchsperrenAufKapitelVerkleinern(QString* fehler = nullptr);
 
 private:
     // --- Verse-selection helpers (versauswahl.cpp) ---------------------------

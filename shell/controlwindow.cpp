@@ -430,7 +430,8 @@ void ControlWindow::menuesAnlegen()
     connect(datei->addAction(tr("Ordner importieren...")), &QAction::triggered, this,
             &ControlWindow::onOrdnerImportieren);
     datei->addSeparator();
-    nochOhneFunktion(datei->addAction(tr("Bibelübersetzungen verwalten...")));
+    connect(datei->addAction(tr("Bibelübersetzungen verwalten...")), &QAction::triggered, this,
+            &ControlWindow::onBibeluebersetzungenVerwalten);
     connect(datei->addAction(tr("Liederbücher verwalten...")), &QAction::triggered, this,
             &ControlWindow::onLiederbuecherVerwalten);
     datei->addSeparator();

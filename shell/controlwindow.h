@@ -86,6 +86,8 @@ public slots:
     // Asks first; on Yes the output is cleared, the database starts afresh
     // and what shows stored data is reloaded, without a restart.
     void onDatenbankZuruecksetzen();
+    // Opens the translation manager (controlwindow_bibel.cpp).
+    void onBibeluebersetzungenVerwalten();
     // A status line every time, the warning box only once per run.
     void onPptxKonvertierungFehlgeschlagen(const QString& dateiname, const QString& grund);
     // Texts, keys and object names of the common buttons.

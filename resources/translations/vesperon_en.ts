@@ -2,6 +2,99 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="de">
 <context>
+    <name>BibeluebersetzungenVerwaltenDialog</name>
+    <message>
+        <source>Bibelübersetzungen verwalten</source>
+        <translation>Manage Bible translations</translation>
+    </message>
+    <message>
+        <source>Importierte Bibelübersetzungen. Die Software liefert selbst keine Übersetzungen mit – die Klärung der Nutzungsrechte liegt beim Importierenden.</source>
+        <translation>Imported Bible translations. The software ships no translations itself – clearing the rights of use is up to whoever imports them.</translation>
+    </message>
+    <message>
+        <source>Importieren...</source>
+        <translation>Import...</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>„%1“ löschen? Alle Bücher, Kapitel und Verse dieser Übersetzung gehen dabei verloren.</source>
+        <translation>Delete “%1”? All books, chapters and verses of this translation will be lost.</translation>
+    </message>
+    <message>
+        <source>„%1“ löschen? Ein Bibeltext-Eintrag verwendet diese Übersetzung. Er bleibt erhalten und wird automatisch wieder verbunden, wenn Sie dieselbe Übersetzung erneut importieren. Bis dahin zeigt er keinen Text.</source>
+        <translation>Delete “%1”? One Bible text entry uses this translation. It is kept and reconnected automatically when you import the same translation again. Until then it shows no text.</translation>
+    </message>
+    <message numerus="yes">
+        <source>„%1“ löschen? %n Bibeltext-Einträge verwenden diese Übersetzung. Sie bleiben erhalten und werden automatisch wieder verbunden, wenn Sie dieselbe Übersetzung erneut importieren. Bis dahin zeigen sie keinen Text.</source>
+        <translation>
+            <numerusform>Delete “%1”? %n Bible text entry uses this translation. It is kept and reconnected automatically when you import the same translation again. Until then it shows no text.</numerusform>
+            <numerusform>Delete “%1”? %n Bible text entries use this translation. They are kept and reconnected automatically when you import the same translation again. Until then they show no text.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ein Bibeltext-Eintrag wurde wieder mit dieser Übersetzung verbunden.</source>
+        <translation>One Bible text entry was reconnected to this translation.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Bibeltext-Einträge wurden wieder mit dieser Übersetzung verbunden.</source>
+        <translation>
+            <numerusform>%n Bible text entry was reconnected to this translation.</numerusform>
+            <numerusform>%n Bible text entries were reconnected to this translation.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>kein Kürzel</source>
+        <translation>no abbreviation</translation>
+    </message>
+    <message>
+        <source>Bibeltext importieren</source>
+        <translation>Import Bible text</translation>
+    </message>
+    <message>
+        <source>Zefania XML (*.xml)</source>
+        <translation>Zefania XML (*.xml)</translation>
+    </message>
+    <message>
+        <source>Hinweis zu Nutzungsrechten</source>
+        <translation>Note on rights of use</translation>
+    </message>
+    <message>
+        <source>Die Klärung der Nutzungsrechte an der importierten Übersetzung liegt in der Verantwortung des Importierenden.</source>
+        <translation>Clearing the rights of use for the imported translation is the responsibility of whoever imports it.</translation>
+    </message>
+    <message>
+        <source>Import fehlgeschlagen</source>
+        <translation>Import failed</translation>
+    </message>
+    <message>
+        <source>Import mit Einschränkungen</source>
+        <translation>Import with restrictions</translation>
+    </message>
+    <message>
+        <source>In diesen Kapiteln ließ sich die Verszählung nicht sicher zuordnen. Dort zeigt die Übersetzung keinen Text, statt womöglich den falschen Vers: %1</source>
+        <translation>In these chapters the verse numbering could not be matched with certainty. There the translation shows no text rather than possibly the wrong verse: %1</translation>
+    </message>
+    <message>
+        <source>Import abgeschlossen</source>
+        <translation>Import finished</translation>
+    </message>
+    <message>
+        <source>Bibelübersetzung löschen</source>
+        <translation>Delete Bible translation</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
     <name>ControlWindow</name>
     <message>
         <source>Lumenvia - Steuerzentrale</source>

@@ -2,6 +2,101 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU" sourcelanguage="de">
 <context>
+    <name>BibeluebersetzungenVerwaltenDialog</name>
+    <message>
+        <source>Bibelübersetzungen verwalten</source>
+        <translation>Управление переводами Библии</translation>
+    </message>
+    <message>
+        <source>Importierte Bibelübersetzungen. Die Software liefert selbst keine Übersetzungen mit – die Klärung der Nutzungsrechte liegt beim Importierenden.</source>
+        <translation>Импортированные переводы Библии. Программа сама не содержит переводов – права на использование выясняет тот, кто их импортирует.</translation>
+    </message>
+    <message>
+        <source>Importieren...</source>
+        <translation>Импортировать...</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>„%1“ löschen? Alle Bücher, Kapitel und Verse dieser Übersetzung gehen dabei verloren.</source>
+        <translation>Удалить «%1»? Все книги, главы и стихи этого перевода будут потеряны.</translation>
+    </message>
+    <message>
+        <source>„%1“ löschen? Ein Bibeltext-Eintrag verwendet diese Übersetzung. Er bleibt erhalten und wird automatisch wieder verbunden, wenn Sie dieselbe Übersetzung erneut importieren. Bis dahin zeigt er keinen Text.</source>
+        <translation>Удалить «%1»? Этот перевод использует одна запись библейского текста. Она сохранится и будет автоматически снова связана, когда вы снова импортируете этот же перевод. До тех пор она не показывает текст.</translation>
+    </message>
+    <message numerus="yes">
+        <source>„%1“ löschen? %n Bibeltext-Einträge verwenden diese Übersetzung. Sie bleiben erhalten und werden automatisch wieder verbunden, wenn Sie dieselbe Übersetzung erneut importieren. Bis dahin zeigen sie keinen Text.</source>
+        <translation>
+            <numerusform>Удалить «%1»? Этот перевод использует %n запись библейского текста. Записи сохранятся и будут автоматически снова связаны, когда вы снова импортируете этот же перевод. До тех пор они не показывают текст.</numerusform>
+            <numerusform>Удалить «%1»? Этот перевод используют %n записи библейского текста. Они сохранятся и будут автоматически снова связаны, когда вы снова импортируете этот же перевод. До тех пор они не показывают текст.</numerusform>
+            <numerusform>Удалить «%1»? Этот перевод используют %n записей библейского текста. Они сохранятся и будут автоматически снова связаны, когда вы снова импортируете этот же перевод. До тех пор они не показывают текст.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ein Bibeltext-Eintrag wurde wieder mit dieser Übersetzung verbunden.</source>
+        <translation>Одна запись библейского текста снова связана с этим переводом.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Bibeltext-Einträge wurden wieder mit dieser Übersetzung verbunden.</source>
+        <translation>
+            <numerusform>%n запись библейского текста снова связана с этим переводом.</numerusform>
+            <numerusform>%n записи библейского текста снова связаны с этим переводом.</numerusform>
+            <numerusform>%n записей библейского текста снова связаны с этим переводом.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>kein Kürzel</source>
+        <translation>без сокращения</translation>
+    </message>
+    <message>
+        <source>Bibeltext importieren</source>
+        <translation>Импорт библейского текста</translation>
+    </message>
+    <message>
+        <source>Zefania XML (*.xml)</source>
+        <translation>Zefania XML (*.xml)</translation>
+    </message>
+    <message>
+        <source>Hinweis zu Nutzungsrechten</source>
+        <translation>Примечание о правах использования</translation>
+    </message>
+    <message>
+        <source>Die Klärung der Nutzungsrechte an der importierten Übersetzung liegt in der Verantwortung des Importierenden.</source>
+        <translation>Выяснение прав на использование импортированного перевода лежит на ответственности импортирующего.</translation>
+    </message>
+    <message>
+        <source>Import fehlgeschlagen</source>
+        <translation>Импорт не удался</translation>
+    </message>
+    <message>
+        <source>Import mit Einschränkungen</source>
+        <translation>Импорт с ограничениями</translation>
+    </message>
+    <message>
+        <source>In diesen Kapiteln ließ sich die Verszählung nicht sicher zuordnen. Dort zeigt die Übersetzung keinen Text, statt womöglich den falschen Vers: %1</source>
+        <translation>В этих главах нумерацию стихов не удалось надёжно сопоставить. Там перевод не показывает текст, чтобы не показать, возможно, не тот стих: %1</translation>
+    </message>
+    <message>
+        <source>Import abgeschlossen</source>
+        <translation>Импорт завершён</translation>
+    </message>
+    <message>
+        <source>Bibelübersetzung löschen</source>
+        <translation>Удалить перевод Библии</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Ошибка</translation>
+    </message>
+</context>
+<context>
     <name>ControlWindow</name>
     <message>
         <source>Lumenvia - Steuerzentrale</source>

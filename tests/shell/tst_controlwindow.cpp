@@ -237,7 +237,7 @@ private slots:
         }
         const QStringList erwartet{
             "&Datei", "  *Dateien importieren...", "  *Ordner importieren...", "  —",
-            "  Bibelübersetzungen verwalten...", "  *Liederbücher verwalten...", "  —", "  *Beenden",
+            "  *Bibelübersetzungen verwalten...", "  *Liederbücher verwalten...", "  —", "  *Beenden",
             "&Einstellungen", "  Alle Einstellungen...", "  —", "  Allgemein...", "  Bibliothek und Daten...",
             "  Anzeige...", "  Tastenkombinationen...", "  —", "  >Darstellung", "    Bibeltext...",
             "    Liedtext...", "    Vermeldungen...", "    Kalender...", "    Goldener Vers...", "  Bauchbinde...",

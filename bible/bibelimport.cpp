@@ -1,0 +1,41 @@
+#include "bible/bibelimport.h"
+
+#include "bible/zefaniaparser.h"
+#include "database/database.h"
+
+QString kuerzelVorschlag(const QString& titel)
+{
+    QString kuerzel;
+    for (const QChar zeichen : titel) {
+        const bool buchstabe = zeichen.unicode() < 128
+            ? (zeichen >= QLatin1Char('A') && zeichen <= QLatin1Char('Z'))
+                || (zeichen >= QLatin1Char('a') && zeichen <= QLatin1Char('z'))
+            : zeichen.isLetter();
+        if (buchstabe)
+            kuerzel += zeichen.toUpper();
+        else if (!kuerzel.isEmpty())
+            break;
+    }
+    return kuerzel.left(4);
+}
+
+BibelImportErgebnis bibelImportieren(Database& datenbank, const QString& pfad)
+{
+    ZefaniaParser parser(&datenbank);
+    BibelImportErgebnis ergebnis;
+    ergebnis.werkId = parser.importieren(pfad, &ergebnis.meldung);
+    if (ergebnis.werkId < 0)
+        return ergebnis;
+
+    QString titel;
+    for (const BibeltextWerkInfo& werk : datenbank.bibeltextWerkeLaden()) {
+        if (werk.id == ergebnis.werkId)
+            titel = werk.titel;
+    }
+    // Setting the abbreviation is what takes parked entries back.
+    datenbank.bibeltextWerkKuerzelSetzen(ergebnis.werkId, kuerzelVorschlag(titel), nullptr,
+                                         KuerzelHerkunft::Importvorschlag, &ergebnis.wiederverbunden);
+    ergebnis.sperren = parser.sperren;
+    ergebnis.sprache = parser.sprache;
+    return ergebnis;
+}

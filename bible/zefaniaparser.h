@@ -1,0 +1,47 @@
+#pragma once
+
+#include "bible/kapitelsperre.h"
+
+#include <QList>
+#include <QString>
+
+class Database;
+class QXmlStreamReader;
+
+// Reads one Zefania XML Bible into a new translation: one streaming pass over
+// the file, every store after the translation row in one transaction, then
+// the numbering detected and, where the file counts the English way, the
+// verses moved onto the standard numbering or their chapters locked.
+class ZefaniaParser
+{
+public:
+    explicit ZefaniaParser(Database* datenbank);
+
+    // The new translation's id, or -1 when no translation row was made.
+    // Problems go to `meldung` also when an id comes back.
+    int importieren(const QString& pfad, QString* meldung);
+
+    bool informationParsen(QXmlStreamReader& xml, QString* titel, QString* sprache, QString* rechte);
+    bool buchParsen(QXmlStreamReader& xml, Database* db, int werkId, int reihenfolge, const QString& sprache,
+                    QString* fehler);
+    bool kapitelParsen(QXmlStreamReader& xml, Database* db, int buchId, QString* fehler);
+    // The text of the element the reader stands on, up to the end element
+    // `endeName`, whitespace simplified.
+    QString elementTextRekursiv(QXmlStreamReader& xml, const QString& endeName);
+    QString versTextExtrahieren(QXmlStreamReader& xml);
+
+    // The chapter locks written by the last import, in the order written.
+    QList<Kapitelsperre> sperren;
+    // The language of the last imported file as it gives it.
+    QString sprache;
+
+private:
+    void umrechnenUndSperren(int werkId, QString* meldung);
+
+    Database* datenbank;
+};
+
+// The fixed redirections of the Russian Synodal numbering; rows for chapters
+// that the translation counts like the standard are left out. The number of
+// rows written.
+int russischeKonkordanzEintragen(Database* datenbank, int werkId);

@@ -1,0 +1,456 @@
+#include "bible/bibelimport.h"
+#include "bible/versifikation.h"
+#include "bible/zefaniaparser.h"
+#include "database/database.h"
+#include "support/sqlsonde.h"
+#include "support/testdatenbank.h"
+#include "zefaniatestmittel.h"
+
+#include <QFile>
+#include <QSqlQuery>
+#include <QTest>
+
+using namespace zefaniatest;
+
+namespace {
+
+// A small Zefania file in the test's folder; `buecher` goes inside XMLBIBLE.
+QString schreiben(const QTemporaryDir& ordner, const QString& name, const QString& inhalt)
+{
+    const QString pfad = QDir(ordner.path()).filePath(name);
+    QFile f(pfad);
+    if (f.open(QIODevice::WriteOnly))
+        f.write(inhalt.toUtf8());
+    return pfad;
+}
+
+QString bibel(const QString& innen, const QString& information = QString())
+{
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<XMLBIBLE biblename=\"x\">%1%2</XMLBIBLE>")
+        .arg(information, innen);
+}
+
+QString info(const QString& titel, const QString& sprache)
+{
+    return QStringLiteral("<INFORMATION><title>%1</title><language>%2</language></INFORMATION>").arg(titel, sprache);
+}
+
+// A chapter of n verses whose texts name their position.
+QString kapitel(int c, int n)
+{
+    QString s = QStringLiteral("<CHAPTER cnumber=\"%1\">").arg(c);
+    for (int v = 1; v <= n; ++v)
+        s += QStringLiteral("<VERS vnumber=\"%1\">K%2 V%1</VERS>").arg(v).arg(c);
+    return s + QStringLiteral("</CHAPTER>");
+}
+
+QString buch(int b, const QString& kapitelXml, const QString& name = QStringLiteral("B"))
+{
+    return QStringLiteral("<BIBLEBOOK bnumber=\"%1\" bname=\"%2\">%3</BIBLEBOOK>").arg(b).arg(name, kapitelXml);
+}
+
+QString text(Database& db, int werk, int b, int c, int v, bool* gesperrt = nullptr)
+{
+    return db.versTextLaden(werk, VersKoordinate{b, c, v}, nullptr, gesperrt);
+}
+
+int zahl(const QString& pfad, const QString& sql)
+{
+    SqlSonde s(pfad);
+    return s.wert(sql).toInt();
+}
+
+QStringList gespeicherteTexte(const QString& pfad, int werk)
+{
+    SqlSonde s(pfad);
+    return s.liste(QStringLiteral("SELECT v.text FROM vers v JOIN kapitel k ON k.id = v.kapitel_id "
+                                  "JOIN buch b ON b.id = k.buch_id WHERE b.bibeltext_werk_id = %1").arg(werk));
+}
+
+// One real file imported into a fresh database, the log lines caught.
+struct EchterImport
+{
+    explicit EchterImport(const QString& datei)
+        : pfad(echteDatei(datei))
+    {
+        if (!pfad.isEmpty() && t.offen())
+            e = bibelImportieren(t.db(), pfad);
+    }
+    QString pfad;
+    TestDatenbank t;
+    Meldungsfaenger log;
+    BibelImportErgebnis e;
+};
+
+#define ECHT_IMPORTIEREN(name, datei)                                                                                \
+    EchterImport name(datei);                                                                                        \
+    if (name.pfad.isEmpty())                                                                                         \
+        QSKIP("Die Zefania-Testdateien fehlen.");                                                                    \
+    QVERIFY(name.e.werkId >= 0)
+
+} // namespace
+
+class TstZefaniaimport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void echteDateienOhneVerlust_data()
+    {
+        QTest::addColumn<QString>("datei");
+        QTest::addColumn<int>("verse");
+        QTest::addColumn<QString>("kuerzel");
+        QTest::addColumn<QString>("zaehlung");  // empty: not pinned
+        QTest::newRow("Luther 1912") << "de-luther1912.xml" << 31171 << "LUTH" << "standard";
+        QTest::newRow("Elberfelder") << "de-elberfelder1905-notes.xml" << 31171 << "ELBE" << "standard";
+        QTest::newRow("Luther 1545 Strongs") << "de-luther1545-strongs.xml" << 31170 << "LUTH" << "";
+        QTest::newRow("King James") << "en-kjv-pce.xml" << 31102 << "KING" << "englisch";
+        QTest::newRow("Rumaenisch") << "ro-cornilescu.xml" << 31102 << "ROMA" << "englisch";
+        QTest::newRow("Ukrainisch") << "uk-version.xml" << 31102 << "UKRA" << "englisch";
+        QTest::newRow("Synodal") << "ru-synodal.xml" << 31352 << "RUSS" << "englisch";
+    }
+    void echteDateienOhneVerlust()
+    {
+        QFETCH(QString, datei);
+        QFETCH(int, verse);
+        QFETCH(QString, kuerzel);
+        QFETCH(QString, zaehlung);
+        ECHT_IMPORTIEREN(i, datei);
+        auto& [pfad, t, log, e] = i;
+        QCOMPARE(e.meldung, QString());
+        QCOMPARE(t->bibeltextWerkeLaden().value(0).kuerzel, kuerzel);
+        if (!zaehlung.isEmpty())
+            QCOMPARE(t->werkZaehlung(e.werkId), zaehlung);
+
+        QStringList gespeichert = gespeicherteTexte(t.pfad(), e.werkId);
+        QStringList erwartet = lesen(pfad).alle;
+        QCOMPARE(gespeichert.size(), qsizetype(verse));
+        QCOMPARE(woerter(gespeichert), woerter(erwartet));
+        gespeichert.sort();
+        erwartet.sort();
+        QVERIFY(gespeichert == erwartet);
+
+        if (zaehlung == QLatin1String("standard")) {
+            QCOMPARE(log.bibelimport(log.info + log.warnungen), QStringList());
+            QCOMPARE(e.sperren.size(), 0);
+            QCOMPARE(zahl(t.pfad(), QStringLiteral("SELECT COUNT(*) FROM vers WHERE alternative_kapitelnummer IS NOT NULL")), 0);
+        }
+        if (datei.startsWith(QLatin1String("de-luther1545")))
+            QCOMPARE(text(t.db(), e.werkId, 1, 1, 1), QStringLiteral("Am Anfang schuf GOtt Himmel und Erde."));
+    }
+
+    void englischeZaehlung_data()
+    {
+        QTest::addColumn<QString>("datei");
+        QTest::newRow("King James") << "en-kjv-pce.xml";
+        QTest::newRow("Rumaenisch") << "ro-cornilescu.xml";
+    }
+    void englischeZaehlung()
+    {
+        QFETCH(QString, datei);
+        ECHT_IMPORTIEREN(i, datei);
+        auto& [pfad, t, log, e] = i;
+        QCOMPARE(log.bibelimport(log.info),
+                 QStringList{QStringLiteral(
+                     "Bibelimport: abweichende Versifikation erkannt (Joel hat 3 Kapitel statt 4, Maleachi hat ein "
+                     "4. Kapitel, Psalm 3 hat 8 Verse statt 9, Apostelgeschichte 19 hat 41 Verse statt 40, "
+                     "2. Korinther 13 hat 14 Verse statt 13, 3. Johannes hat 14 Verse statt 15, Offenbarung 12 hat "
+                     "17 Verse statt 18). 1825 Verse auf die Standardzählung umgerechnet.")});
+        const QStringList warnungen = log.bibelimport(log.warnungen);
+        QCOMPARE(warnungen.size(), 1);
+        QVERIFY2(warnungen.first().startsWith(QStringLiteral(
+                     "Bibelimport: 2 Buch/Bücher ohne nachrechenbare Zuordnung, gesperrt werden 14 Kapitel "
+                     "(2. Könige 10–16; 1. Chronik 4–7, 11–13). Gruende: 12 (Standardkapitel 15 reicht nur bis "
+                     "Vers 38, hat aber 39")),
+                 qPrintable(warnungen.first()));
+        QCOMPARE(e.sperren.size(), 14);
+        QCOMPARE(zahl(t.pfad(), QStringLiteral("SELECT COUNT(*) FROM vers_konkordanz")), 0);
+        const Gelesen g = lesen(pfad);
+        QCOMPARE(text(t.db(), e.werkId, 29, 4, 1), g.texte.value(schluessel(29, 3, 1)));
+        VersKoordinate anzeige;
+        QVERIFY(t->anzeigeKoordinateVon(e.werkId, VersKoordinate{29, 4, 1}, false, &anzeige));
+        QCOMPARE((std::array<int, 2>{anzeige.kapitelnummer, anzeige.versnummer}), (std::array<int, 2>{3, 1}));
+    }
+
+    void russischeSynodalzaehlung()
+    {
+        ECHT_IMPORTIEREN(i, QStringLiteral("ru-synodal.xml"));
+        auto& [pfad, t, log, e] = i;
+        QCOMPARE(e.meldung, QString());
+        QCOMPARE(log.bibelimport(log.info).filter(QStringLiteral("ausgelassen")), QStringList());
+        QCOMPARE(zahl(t.pfad(), QStringLiteral("SELECT COUNT(*) FROM vers_konkordanz")), 42);
+        QCOMPARE(zahl(t.pfad(), QStringLiteral("SELECT COUNT(*) FROM vers_konkordanz WHERE standard_buchnummer = 39")), 0);
+        QCOMPARE(e.sperren.size(), 15);
+        QCOMPARE(Versifikation::sperrlisteText(e.sperren, e.sprache),
+                 QStringLiteral("Иисус Навин 23–24; 4 Царств 14–16; 2 Паралипоменон 35–36; Иов 41–42; Притчи 3–5; "
+                                "Даниил 12–14"));
+        const Gelesen g = lesen(pfad);
+        QCOMPARE(text(t.db(), e.werkId, 20, 13, 14), g.texte.value(schluessel(20, 13, 15)));
+        bool gesperrt = false;
+        QCOMPARE(text(t.db(), e.werkId, 20, 4, 1, &gesperrt), QString());
+        QVERIFY(gesperrt);
+        // Malachi's fourth chapter of the file sits on the standard 3:19-24.
+        QCOMPARE(text(t.db(), e.werkId, 39, 3, 19), g.texte.value(schluessel(39, 4, 1)));
+        VersKoordinate anzeige;
+        QVERIFY(t->anzeigeKoordinateVon(e.werkId, VersKoordinate{39, 3, 24}, false, &anzeige));
+        QCOMPARE((std::array<int, 2>{anzeige.kapitelnummer, anzeige.versnummer}), (std::array<int, 2>{4, 6}));
+        QCOMPARE(t->anzeigeVerseLaden(e.werkId, 19, 9).size(), 39);
+        QCOMPARE(zahl(t.pfad(), QStringLiteral("SELECT COUNT(*) FROM vers WHERE alternative_kapitelnummer IS NOT NULL "
+                                               "AND b.standard_buchnummer = 19").replace(
+                                   QStringLiteral("FROM vers WHERE"),
+                                   QStringLiteral("FROM vers JOIN kapitel k ON k.id = vers.kapitel_id JOIN buch b ON "
+                                                  "b.id = k.buch_id WHERE"))),
+                 2390);
+
+        // The repairs at start-up find nothing left to do.
+        QVERIFY(t->konkordanzUndSperrenAbgleichen());
+        QVERIFY(t->buchsperrenAufKapitelVerkleinern());
+        QCOMPARE(zahl(t.pfad(), QStringLiteral("SELECT COUNT(*) FROM vers_konkordanz")), 42);
+        QCOMPARE(zahl(t.pfad(), QStringLiteral("SELECT COUNT(*) FROM bibeltext_sperrkapitel")), 15);
+        QVERIFY(!QFile::exists(QDir(t.ordner()).filePath(QStringLiteral("betriebsprotokoll.txt"))));
+    }
+
+    void ukrainischMitRussischerSprachangabe()
+    {
+        ECHT_IMPORTIEREN(i, QStringLiteral("uk-version.xml"));
+        auto& [pfad, t, log, e] = i;
+        QCOMPARE(log.bibelimport(log.info).filter(QStringLiteral("russischen Umleitungen")),
+                 QStringList{QStringLiteral("Bibelimport: 29 von 48 russischen Umleitungen ausgelassen, weil die "
+                                            "Übersetzung diese Kapitel wie der Standard zählt.")});
+        SqlSonde s(t.pfad());
+        QCOMPARE(s.liste(QStringLiteral("SELECT standard_buchnummer || ' ' || standard_kapitelnummer || ':' || "
+                                        "standard_versnummer FROM vers_konkordanz ORDER BY standard_buchnummer")),
+                 (QStringList{QStringLiteral("64 1:15"), QStringLiteral("66 12:18")}));
+        QCOMPARE(text(t.db(), e.werkId, 20, 13, 14), lesen(pfad).texte.value(schluessel(20, 13, 14)));
+    }
+
+    void kleineDateien()
+    {
+        QTemporaryDir ordner;
+        TestDatenbank t;
+        QVERIFY(t.offen());
+
+        // No INFORMATION: the file name is the title, books get standard names.
+        const BibelImportErgebnis ohne = bibelImportieren(
+            t.db(), schreiben(ordner, QStringLiteral("Meine Bibel.v2.xml"),
+                              bibel(buch(1, kapitel(1, 2), QString()) + buch(2, kapitel(1, 1), QStringLiteral("  ")))));
+        QCOMPARE(ohne.meldung, QString());
+        BibeltextWerkInfo werk = t->bibeltextWerkeLaden().value(0);
+        QCOMPARE(werk.titel, QStringLiteral("Meine Bibel.v2"));
+        QCOMPARE(werk.sprache, QString());
+        QCOMPARE(werk.kuerzel, QStringLiteral("MEIN"));
+        const QList<BuchInfo> buecher = t->buecherLaden(ohne.werkId);
+        QCOMPARE(buecher.value(0).name, QStringLiteral("1. Mose"));
+        QCOMPARE(buecher.value(1).name, QStringLiteral("2. Mose"));
+
+        // A blank title keeps the file name; a blank language stays empty.
+        const BibelImportErgebnis leer = bibelImportieren(
+            t.db(), schreiben(ordner, QStringLiteral("1912.xml"),
+                              bibel(buch(1, kapitel(1, 1)), info(QStringLiteral("  "), QStringLiteral(" ")))));
+        werk = t->bibeltextWerkeLaden().value(1);
+        QCOMPARE(werk.titel, QStringLiteral("1912"));
+        QCOMPARE(werk.kuerzel, QString());
+        QCOMPARE(leer.sprache, QString());
+
+        // Verse texts: display numbers, inline elements, notes and breaks.
+        const QString verse = QStringLiteral(
+            "<CHAPTER cnumber=\"1\">"
+            "<VERS vnumber=\"1\">(10:2) Worte</VERS>"
+            "<VERS vnumber=\"2\">(10:3)</VERS>"
+            "<VERS vnumber=\"3\">Vor<STYLE css=\"x\">Mitte<STYLE>innen</STYLE></STYLE>nach</VERS>"
+            "<VERS vnumber=\"4\">eins<BR/>zwei<NOTE>Fußnote <STYLE>weg</STYLE></NOTE> drei<XREF>1Mo 1,1</XREF></VERS>"
+            "<VERS vnumber=\"5\"><gr str=\"1\">Wort</gr> <gr str=\"2\">für</gr>  \n  Wort</VERS>"
+            "<VERS vnumber=\"0\">null</VERS>"
+            "</CHAPTER>");
+        const BibelImportErgebnis v = bibelImportieren(
+            t.db(), schreiben(ordner, QStringLiteral("v.xml"), bibel(buch(43, verse), info(QStringLiteral("Lutherbibel"), QStringLiteral("DE")))));
+        QCOMPARE(v.meldung, QString());
+        QCOMPARE(t->bibeltextWerkeLaden().value(2).kuerzel, QStringLiteral("LUTH"));
+        QStringList gelesen;
+        for (const AnzeigeVersInfo& a : t->anzeigeVerseLaden(v.werkId, 43, 10))
+            gelesen << QStringLiteral("%1:%2 %3").arg(a.kapitelnummer).arg(a.versnummer).arg(a.text);
+        QCOMPARE(gelesen, QStringList{QStringLiteral("1:1 Worte")});
+        QStringList alle;
+        for (const VersInfo& a : t->verseLaden(v.werkId, 43, 1))
+            alle << QStringLiteral("%1 %2").arg(a.versnummer).arg(a.text);
+        QCOMPARE(alle, (QStringList{QStringLiteral("1 Worte"), QStringLiteral("3 VorMitteinnennach"),
+                                    QStringLiteral("4 eins zwei drei"), QStringLiteral("5 Wort für Wort")}));
+    }
+
+    void kuerzelvorschlag_data()
+    {
+        QTest::addColumn<QString>("titel");
+        QTest::addColumn<QString>("kuerzel");
+        QTest::newRow("lang") << "Lutherbibel" << "LUTH";
+        QTest::newRow("kurz") << "  Il 2" << "IL";
+        QTest::newRow("ohne Buchstaben") << "1912 – !" << "";
+        QTest::newRow("kyrillisch") << "1. синодальный" << "СИНО";
+        QTest::newRow("erste Folge") << "(KJV) King" << "KJV";
+    }
+    void kuerzelvorschlag()
+    {
+        QFETCH(QString, titel);
+        QFETCH(QString, kuerzel);
+        QCOMPARE(kuerzelVorschlag(titel), kuerzel);
+    }
+
+    void russischeUmleitungen_data()
+    {
+        QTest::addColumn<QString>("sprache");
+        QTest::addColumn<int>("umleitungen");
+        QTest::newRow("ru") << "ru" << 48;
+        QTest::newRow("RU mit Leerzeichen") << " RU " << 48;
+        QTest::newRow("kyrillisch") << "рус" << 48;
+        QTest::newRow("rumaenisch") << "RUM" << 0;
+        QTest::newRow("deutsch") << "DE" << 0;
+    }
+    void russischeUmleitungen()
+    {
+        QFETCH(QString, sprache);
+        QFETCH(int, umleitungen);
+        QTemporaryDir ordner;
+        TestDatenbank t;
+        QVERIFY(t.offen());
+        const BibelImportErgebnis e = bibelImportieren(
+            t.db(), schreiben(ordner, QStringLiteral("r.xml"), bibel(buch(1, kapitel(1, 3)), info(QStringLiteral("R"), sprache))));
+        QCOMPARE(e.sprache, sprache.trimmed().isEmpty() ? QString() : sprache.trimmed());
+        QCOMPARE(zahl(t.pfad(), QStringLiteral("SELECT COUNT(*) FROM vers_konkordanz")), umleitungen);
+    }
+
+    void russischeUmleitungenNurWoNoetig()
+    {
+        QTemporaryDir ordner;
+        TestDatenbank t;
+        QVERIFY(t.offen());
+        Meldungsfaenger log;
+        const QString innen = buch(20, kapitel(13, 25) + kapitel(18, 25)) + buch(39, kapitel(3, 24));
+        const BibelImportErgebnis e = bibelImportieren(
+            t.db(), schreiben(ordner, QStringLiteral("r.xml"), bibel(innen, info(QStringLiteral("R"), QStringLiteral("RUS")))));
+        QCOMPARE(zahl(t.pfad(), QStringLiteral("SELECT COUNT(*) FROM vers_konkordanz")), 30);
+        QCOMPARE(zahl(t.pfad(), QStringLiteral("SELECT COUNT(*) FROM vers_konkordanz WHERE standard_buchnummer = 39 "
+                                               "OR (standard_buchnummer = 20 AND standard_kapitelnummer = 13)")),
+                 0);
+        QCOMPARE(log.bibelimport(log.info).filter(QStringLiteral("russischen")),
+                 QStringList{QStringLiteral("Bibelimport: 18 von 48 russischen Umleitungen ausgelassen, weil die "
+                                            "Übersetzung diese Kapitel wie der Standard zählt.")});
+        QCOMPARE(text(t.db(), e.werkId, 20, 13, 14), QStringLiteral("K13 V14"));
+        QCOMPARE(text(t.db(), e.werkId, 20, 18, 8), QStringLiteral("K18 V9"));
+    }
+
+    void fehlerhafteEingaben_data()
+    {
+        QTest::addColumn<QString>("inhalt");
+        QTest::addColumn<QString>("meldung");  // %1: the path
+        QTest::addColumn<int>("buecher");       // -1: no translation row
+        QTest::newRow("leer") << "" << "Die Datei ist keine Bibel im Zefania-Format: %1" << -1;
+        QTest::newRow("kein XML") << "Hallo Welt" << "Die Datei ist keine Bibel im Zefania-Format: %1" << -1;
+        QTest::newRow("andere Wurzel") << "<?xml version=\"1.0\"?><html><XMLBIBLE/></html>"
+                                       << "Die Datei ist keine Bibel im Zefania-Format: %1" << -1;
+        QTest::newRow("Wurzel klein") << QStringLiteral("<xmlbible>%1</xmlbible>").arg(buch(1, kapitel(1, 1))) << "" << 1;
+        QTest::newRow("Buch 67") << bibel(buch(1, kapitel(1, 1)) + buch(67, kapitel(1, 1)))
+                                 << "1 von 2 Büchern konnten nicht geparst werden (übersprungen)" << 1;
+        QTest::newRow("Buch doppelt") << bibel(buch(1, kapitel(1, 1)) + buch(1, kapitel(2, 1)) + buch(2, kapitel(1, 1)))
+                                      << "1 von 3 Büchern konnten nicht geparst werden (übersprungen)" << 2;
+        QTest::newRow("Buecher klein") << bibel(QStringLiteral("<biblebook bnumber=\"1\">%1</biblebook>").arg(kapitel(1, 1)))
+                                       << "Keine Bücher in der Datei gefunden: %1" << 0;
+        QTest::newRow("abgeschnitten") << bibel(buch(1, kapitel(1, 2))).left(120)
+                                       << "XML-Fehler ab Zeile 2: Premature end of document. (0 Bücher erfolgreich "
+                                          "importiert vor dem Fehler)"
+                                       << 1;
+    }
+    void fehlerhafteEingaben()
+    {
+        QFETCH(QString, inhalt);
+        QFETCH(QString, meldung);
+        QFETCH(int, buecher);
+        QTemporaryDir ordner;
+        TestDatenbank t;
+        QVERIFY(t.offen());
+        const QString pfad = schreiben(ordner, QStringLiteral("f.xml"), inhalt);
+        const BibelImportErgebnis e = bibelImportieren(t.db(), pfad);
+        QCOMPARE(e.meldung, meldung.contains(QLatin1String("%1")) ? meldung.arg(pfad) : meldung);
+        QCOMPARE(t->bibeltextWerkeLaden().size(), buecher < 0 ? 0 : 1);
+        if (buecher >= 0)
+            QCOMPARE(t->buecherLaden(e.werkId).size(), buecher);
+        if (QTest::currentDataTag() == QLatin1String("Buch doppelt"))
+            QCOMPARE(t->buecherLaden(e.werkId).value(1).reihenfolgeIndex, 3);
+    }
+
+    void dateiNichtLesbar()
+    {
+        TestDatenbank t;
+        QVERIFY(t.offen());
+        const QString pfad = QDir(t.ordner()).filePath(QStringLiteral("fehlt.xml"));
+        const BibelImportErgebnis e = bibelImportieren(t.db(), pfad);
+        QCOMPARE(e.werkId, -1);
+        QCOMPARE(e.meldung, QStringLiteral("Datei konnte nicht geöffnet werden: %1").arg(pfad));
+    }
+
+    // Cut anywhere after its root, a real file keeps what was read before.
+    void abgeschnitteneEchteDateien_data()
+    {
+        QTest::addColumn<QString>("datei");
+        for (const char* d : {"de-luther1912.xml", "ru-synodal.xml", "en-kjv-pce.xml", "de-elberfelder1905-notes.xml",
+                              "de-luther1545-strongs.xml", "ro-cornilescu.xml", "uk-version.xml"})
+            QTest::newRow(d) << QString::fromLatin1(d);
+    }
+    void abgeschnitteneEchteDateien()
+    {
+        QFETCH(QString, datei);
+        const QString pfad = echteDatei(datei);
+        if (pfad.isEmpty())
+            QSKIP("Die Zefania-Testdateien fehlen.");
+        QFile f(pfad);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray alles = f.readAll();
+        const qsizetype wurzel = alles.indexOf("<XMLBIBLE") + 200;
+        QTemporaryDir ordner;
+        static const QRegularExpression form(QStringLiteral(
+            "^XML-Fehler ab Zeile \\d+: .+ \\((\\d+) Bücher erfolgreich importiert vor dem Fehler\\)$"));
+        for (int i = 1; i <= 20; ++i) {
+            const qsizetype schnitt = wurzel + (alles.size() - wurzel) * i / 21;
+            const QString teil = QDir(ordner.path()).filePath(QStringLiteral("teil%1.xml").arg(i));
+            QFile aus(teil);
+            QVERIFY(aus.open(QIODevice::WriteOnly));
+            aus.write(alles.left(schnitt));
+            aus.close();
+            TestDatenbank t;
+            QVERIFY(t.offen());
+            const BibelImportErgebnis e = bibelImportieren(t.db(), teil);
+            const QRegularExpressionMatch m = form.match(e.meldung);
+            QVERIFY2(m.hasMatch(), qPrintable(e.meldung));
+            QVERIFY(e.werkId >= 0);
+            const int fertig = m.captured(1).toInt();
+            QVERIFY(t->buecherLaden(e.werkId).size() >= fertig);
+            QVERIFY(zahl(t.pfad(), QStringLiteral("SELECT COUNT(*) FROM vers")) > 0);
+            QCOMPARE(zahl(t.pfad(), QStringLiteral("SELECT COUNT(*) FROM vers WHERE versnummer < 1")), 0);
+        }
+    }
+
+    // Joel in the English count of three chapters moves onto four.
+    void umrechnungScheitertOhneHalbeZuege()
+    {
+        QTemporaryDir ordner;
+        TestDatenbank t;
+        QVERIFY(t.offen());
+        QVERIFY(t->transaktionStarten());
+        QSqlQuery q(QSqlDatabase::database(QSqlDatabase::connectionNames().value(0)));
+        SqlSonde s(t.pfad());
+        s.ausfuehren(QStringLiteral("CREATE TRIGGER umzug_sperren BEFORE UPDATE OF kapitel_id ON vers "
+                                    "BEGIN SELECT RAISE(ABORT, 'Umzug gesperrt'); END"));
+        t->transaktionCommiten();
+        const QString innen = buch(29, kapitel(1, 20) + kapitel(2, 32) + kapitel(3, 21));
+        const BibelImportErgebnis e = bibelImportieren(t.db(), schreiben(ordner, QStringLiteral("j.xml"), bibel(innen)));
+        QVERIFY2(e.meldung.startsWith(
+                     QStringLiteral("Die Verse konnten nicht auf die Standardzählung umgerechnet werden: ")),
+                 qPrintable(e.meldung));
+        QVERIFY(e.meldung.contains(QStringLiteral("Umzug gesperrt")));
+        QCOMPARE(t->werkZaehlung(e.werkId), QStringLiteral("englisch"));
+        QCOMPARE(zahl(t.pfad(), QStringLiteral("SELECT COUNT(*) FROM vers")), 73);
+        QCOMPARE(zahl(t.pfad(), QStringLiteral("SELECT COUNT(*) FROM vers WHERE versnummer < 1")), 0);
+        QCOMPARE(t->verseLaden(e.werkId, 29, 2).size(), 32);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstZefaniaimport)
+#include "tst_zefaniaimport.moc"
