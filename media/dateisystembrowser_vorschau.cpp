@@ -89,6 +89,10 @@ void DateisystemBrowserView::videoVorschauAbbrechen()
         return;
     vorschauStartTimer->stop();
     vorschauZeitlimitTimer->stop();
+    // A player that holds no file has nothing to stop; asking the backend
+    // anyway costs time on every selection.
+    if (vorschauPlayer->source().isEmpty())
+        return;
     vorschauPlayer->stop();
     vorschauPlayer->setSource(QUrl());
 }

@@ -20,6 +20,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
+#include <QSet>
 #include <QSettings>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -42,6 +43,26 @@ const QStringList& namensfilter()
         QStringLiteral("*.mp3"), QStringLiteral("*.wav"), QStringLiteral("*.flac"), QStringLiteral("*.ogg"),
         QStringLiteral("*.pdf"), QStringLiteral("*.pptx")};
     return filter;
+}
+
+// The files directly in a folder that the name filters let through. The
+// suffix is looked up in a set rather than matched against 18 patterns: a
+// folder of 10,000 files is counted on every selection.
+QStringList anzeigbareDateien(const QDir& verzeichnis, QDir::SortFlags sortierung)
+{
+    static const QSet<QString> endungen = [] {
+        QSet<QString> menge;
+        for (const QString& muster : namensfilter())
+            menge.insert(muster.mid(2));
+        return menge;
+    }();
+    QStringList namen;
+    for (const QString& name : verzeichnis.entryList(QDir::Files, sortierung)) {
+        const qsizetype punkt = name.lastIndexOf(QLatin1Char('.'));
+        if (punkt >= 0 && endungen.contains(name.mid(punkt + 1).toLower()))
+            namen << name;
+    }
+    return namen;
 }
 
 bool istAudioEndung(const QString& endung)
@@ -208,7 +229,7 @@ QStringList DateisystemBrowserView::unterstuetzteDateienImOrdner(const QString& 
 {
     const QDir verzeichnis(ordner);
     QStringList pfade;
-    for (const QString& name : verzeichnis.entryList(namensfilter(), QDir::Files, QDir::Name))
+    for (const QString& name : anzeigbareDateien(verzeichnis, QDir::Name))
         pfade << verzeichnis.absoluteFilePath(name);
     return pfade;
 }
@@ -326,7 +347,7 @@ void DateisystemBrowserView::dateiVorschauZeigen(const QString& pfad)
 
 void DateisystemBrowserView::ordnerZusammenfassungZeigen(const QString& ordner)
 {
-    const int anzahl = static_cast<int>(QDir(ordner).entryList(namensfilter(), QDir::Files).size());
+    const int anzahl = static_cast<int>(anzeigbareDateien(QDir(ordner), QDir::NoSort).size());
     const QFileInfo info(ordner);
     // The top of the file system has no name of its own.
     const QString name = info.fileName().isEmpty() ? ordner : info.fileName();
