@@ -242,6 +242,14 @@ private slots:
         QCOMPARE(u.bild()->text(), QStringLiteral("Vorschau nicht möglich"));
         QVERIFY(u.bild()->pixmap().isNull());
         QCOMPARE(u.info()->text().split(QLatin1Char('\n')).size(), 2);
+
+        // A few hundred bytes that announce 60000 x 60000 pixels are never
+        // decoded; the announced size is still shown.
+        const QString riesig = u.pfad(QStringLiteral("riesig.png"));
+        QVERIFY(TestMedien::pngKopfSchreiben(riesig, QSize(60000, 60000)));
+        u.auswaehlen(riesig);
+        QCOMPARE(u.bild()->text(), QStringLiteral("Vorschau nicht möglich"));
+        QCOMPARE(u.info()->text().split(QLatin1Char('\n')).value(2), QStringLiteral("60000 × 60000 Pixel"));
     }
 
     void namenAlsText()
