@@ -3,7 +3,7 @@
 #include "media/livemarkierung.h"
 #include "media/sprungregler.h"
 #include "media/vorschauablage.h"
-#include "support/bediener.h"
+#include "support/dialogantworten.h"
 #include "support/testdatenbank.h"
 #include "testmedien.h"
 
@@ -305,19 +305,17 @@ private slots:
         QSignalSpy diashow(&u.ansicht(), &DateisystemBrowserView::diashowAngefordert);
         QSignalSpy playlist(&u.ansicht(), &DateisystemBrowserView::ordnerZurPlaylistHinzufuegenAngefordert);
 
-        Bediener b;
+        DialogAntworten b;
+        const QString diashowEintrag = QStringLiteral("Diashow starten (3 Dateien, ohne Import)");
         QStringList eintraege;
         QStringList dialog;
         b.dann([&](QWidget* w) {
             eintraege = menueMitTrennern(w);
-            waehlen(w, QStringLiteral("Diashow starten (3 Dateien, ohne Import)"));
+            DialogAntworten::menue(diashowEintrag)(w);
         });
         b.dann([&](QWidget* w) {
             auto* d = qobject_cast<QInputDialog*>(w);
-            if (!d) {
-                w->close();
-                return;
-            }
+            QVERIFY2(d, "keine Eingabe");
             dialog = {d->windowTitle(), d->labelText(), QString::number(d->doubleValue())};
             d->accept();
         });
@@ -338,17 +336,12 @@ private slots:
         QCOMPARE(diashow.at(0).at(1).toDouble(), 5.0);
 
         // Cancelling the number dialog sends nothing.
-        b.dann([](QWidget* w) { waehlen(w, QStringLiteral("Diashow starten (3 Dateien, ohne Import)")); });
-        b.dann([](QWidget* w) {
-            if (auto* d = qobject_cast<QDialog*>(w))
-                d->reject();
-            else
-                w->close();
-        });
+        b.dann(DialogAntworten::menue(diashowEintrag));
+        b.dann(DialogAntworten::abbrechen());
         emit u.baum()->customContextMenuRequested(u.stelle(ordner));
         QCOMPARE(diashow.size(), 1);
 
-        b.dann([](QWidget* w) { waehlen(w, QStringLiteral("Ordner zur Playlist hinzufügen (3 Dateien)")); });
+        b.dann(DialogAntworten::menue(QStringLiteral("Ordner zur Playlist hinzufügen (3 Dateien)")));
         emit u.baum()->customContextMenuRequested(u.stelle(ordner));
         QCOMPARE(playlist.size(), 1);
         QCOMPARE(playlist.at(0).at(0).toStringList(), erwartet);
@@ -358,7 +351,7 @@ private slots:
         u.datei(QStringLiteral("Dias/leer/x.txt"));
         b.dann([&](QWidget* w) {
             eintraege = menueMitTrennern(w);
-            w->close();
+            DialogAntworten::abbrechen()(w);
         });
         emit u.baum()->customContextMenuRequested(u.stelle(leer));
         QCOMPARE(eintraege, QStringList({"Zu Favoriten hinzufügen"}));
@@ -369,8 +362,9 @@ private slots:
         QTest::qWait(50);
         emit u.baum()->customContextMenuRequested(QPoint(5, u.baum()->viewport()->height() - 5));
         QTest::qWait(50);
-        QCOMPARE(b.unerwartet, 0);
-        QVERIFY(b.fertig());
+        // Menu, number dialog, menu, number dialog, menu, menu: nothing more.
+        QCOMPARE(b.gesehen.size(), 6);
+        QCOMPARE(b.unbenutzt(), 0);
     }
 
     void liveUndPlaylist()
@@ -437,36 +431,39 @@ private slots:
         QCOMPARE(u.info()->text(), QStringLiteral("Predigt\n0 anzeigbare Datei(en)"));
 
         // Adding an existing favourite: a box with the folder's name.
-        Bediener b;
-        Box box;
-        b.dann([](QWidget* w) { waehlen(w, QStringLiteral("Zu Favoriten hinzufügen")); });
-        b.dann(antworten(QMessageBox::Ok, &box));
+        DialogAntworten b;
+        b.dann(DialogAntworten::menue(QStringLiteral("Zu Favoriten hinzufügen")));
+        b.dann(DialogAntworten::standardKnopf(QMessageBox::Ok));
         emit u.baum()->customContextMenuRequested(u.stelle(ordner));
-        QCOMPARE(box.titel, QStringLiteral("Favorit"));
-        QCOMPARE(box.text, QStringLiteral("\"Predigt\" ist bereits als Favorit vorhanden."));
+        QCOMPARE(b.gesehen.size(), 2);
+        QCOMPARE(b.gesehen.at(1).titel, QStringLiteral("Favorit"));
+        QCOMPARE(b.gesehen.at(1).text, QStringLiteral("\"Predigt\" ist bereits als Favorit vorhanden."));
         QCOMPARE(u.favoriten()->count(), 2);
 
         // A new one joins the list.
         const QString neu = u.ordner(QStringLiteral("Neu"));
-        b.dann([](QWidget* w) { waehlen(w, QStringLiteral("Zu Favoriten hinzufügen")); });
+        b.dann(DialogAntworten::menue(QStringLiteral("Zu Favoriten hinzufügen")));
         emit u.baum()->customContextMenuRequested(u.stelle(neu));
         QTRY_COMPARE(u.favoriten()->count(), 3);
         QCOMPARE(u.favoriten()->item(2)->text(), QStringLiteral("Neu"));
 
         // A deleted folder: a box with the full path; the favourite stays.
         QVERIFY(QDir(weg).removeRecursively());
-        b.dann(antworten(QMessageBox::Ok, &box));
+        b.dann(DialogAntworten::standardKnopf(QMessageBox::Ok));
         emit u.favoriten()->itemDoubleClicked(u.favoriten()->item(1));
-        QCOMPARE(box.text, QStringLiteral("Der Ordner \"%1\" existiert nicht mehr.").arg(weg));
+        QCOMPARE(b.gesehen.size(), 4);
+        QCOMPARE(b.gesehen.at(3).titel, QStringLiteral("Favorit"));
+        QCOMPARE(b.gesehen.at(3).text, QStringLiteral("Der Ordner \"%1\" existiert nicht mehr.").arg(weg));
         QCOMPARE(u.favoriten()->count(), 3);
 
         // Removing through the list's menu.
-        b.dann([](QWidget* w) { waehlen(w, QStringLiteral("Aus Favoriten entfernen")); });
+        b.dann(DialogAntworten::menue(QStringLiteral("Aus Favoriten entfernen")));
         emit u.favoriten()->customContextMenuRequested(
                 u.favoriten()->visualItemRect(u.favoriten()->item(1)).center());
         QTRY_COMPARE(u.favoriten()->count(), 2);
         QCOMPARE(u.t->favoritenLaden().size(), 2);
-        QCOMPARE(b.unerwartet, 0);
+        QCOMPARE(b.gesehen.size(), 5);
+        QCOMPARE(b.unbenutzt(), 0);
     }
 
     void splitterZustaende()

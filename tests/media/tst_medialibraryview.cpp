@@ -3,7 +3,6 @@
 #include "media/medialibrarymodel.h"
 #include "media/medialibraryview.h"
 #include "media/medienordnerbaummodel.h"
-#include "support/bediener.h"
 #include "support/sqlsonde.h"
 #include "support/testdatenbank.h"
 
@@ -38,6 +37,124 @@
 #include <memory>
 
 namespace {
+
+// Plays the operator's part in the menus and boxes the tab opens modally:
+// each queued step acts on the next popup or modal window that comes up.
+// A window that comes up with no step left is closed and counted, so a
+// forgotten box can neither hang a test nor go unnoticed.
+class Bediener : public QObject
+{
+public:
+    using Schritt = std::function<void(QWidget*)>;
+
+    Bediener()
+    {
+        connect(&takt, &QTimer::timeout, this, [this] { nachsehen(); });
+        takt.start(5);
+    }
+
+    void dann(Schritt schritt) { schritte.enqueue(std::move(schritt)); }
+    bool fertig() const { return schritte.isEmpty(); }
+
+    int unerwartet = 0;
+
+private:
+    void nachsehen()
+    {
+        QWidget* w = QApplication::activePopupWidget();
+        if (!w)
+            w = QApplication::activeModalWidget();
+        if (!w || !w->isVisible() || w == zuletzt)
+            return;
+        zuletzt = w;
+        if (schritte.isEmpty()) {
+            ++unerwartet;
+            w->close();
+            return;
+        }
+        schritte.dequeue()(w);
+    }
+
+    QTimer takt;
+    QQueue<Schritt> schritte;
+    QPointer<QWidget> zuletzt;
+};
+
+QStringList menueTexte(QWidget* w)
+{
+    QStringList texte;
+    auto* menue = qobject_cast<QMenu*>(w);
+    if (!menue)
+        return {QStringLiteral("<kein Menue>")};
+    for (QAction* a : menue->actions()) {
+        if (!a->isSeparator())
+            texte << a->text();
+    }
+    return texte;
+}
+
+QAction* aktionMitText(QWidget* w, const QString& text)
+{
+    auto* menue = qobject_cast<QMenu*>(w);
+    if (!menue)
+        return nullptr;
+    for (QAction* a : menue->actions()) {
+        if (a->text() == text)
+            return a;
+    }
+    return nullptr;
+}
+
+// Chooses an entry by keyboard, the way QMenu::exec reports it back; an
+// entry with a submenu is opened instead.
+void waehlen(QWidget* w, const QString& text)
+{
+    QAction* a = aktionMitText(w, text);
+    if (!a) {
+        w->close();
+        return;
+    }
+    auto* menue = static_cast<QMenu*>(w);
+    menue->setActiveAction(a);
+    QTest::keyClick(menue, a->menu() ? Qt::Key_Right : Qt::Key_Return);
+}
+
+struct Box
+{
+    QString titel;
+    QString text;
+};
+
+// Answers a message box with a standard button and records what it said.
+Bediener::Schritt antworten(QMessageBox::StandardButton knopf, Box* box = nullptr)
+{
+    return [knopf, box](QWidget* w) {
+        auto* b = qobject_cast<QMessageBox*>(w);
+        if (!b) {
+            w->close();
+            return;
+        }
+        if (box)
+            *box = {b->windowTitle(), b->text()};
+        b->button(knopf)->click();
+    };
+}
+
+// Enters a text into an input dialog and confirms it (or cancels).
+Bediener::Schritt eingeben(const QString& text, bool bestaetigen = true, QStringList* titelUndLabel = nullptr)
+{
+    return [=](QWidget* w) {
+        auto* d = qobject_cast<QInputDialog*>(w);
+        if (!d) {
+            w->close();
+            return;
+        }
+        if (titelUndLabel)
+            *titelUndLabel = {d->windowTitle(), d->labelText(), d->textValue()};
+        d->setTextValue(text);
+        bestaetigen ? d->accept() : d->reject();
+    };
+}
 
 struct Umgebung
 {

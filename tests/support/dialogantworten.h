@@ -28,8 +28,8 @@ public:
     struct Gesehen
     {
         QString titel;
-        QString text;              // message, input label or informative text
-        QStringList eintraege;     // buttons of a message box, actions of a menu
+        QString text;              // message, input label, informative text or file filters
+        QStringList eintraege;     // buttons of a message box, actions of a menu, proposed files
         QList<bool> angehakt;      // per menu action: checked
     };
 
@@ -175,6 +175,10 @@ private:
                 g.text += QLatin1Char('\n') + box->informativeText();
             for (QAbstractButton* b : box->buttons())
                 g.eintraege << b->text();
+        } else if (auto* dateien = qobject_cast<QFileDialog*>(w)) {
+            // The filter as one text, and the proposed file.
+            g.text = dateien->nameFilters().join(QStringLiteral(";;"));
+            g.eintraege = dateien->selectedFiles();
         } else if (auto* eingabe = qobject_cast<QInputDialog*>(w)) {
             g.text = eingabe->labelText();
         } else if (auto* m = qobject_cast<QMenu*>(w)) {
