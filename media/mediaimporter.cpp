@@ -326,22 +326,27 @@ void MediaImporter::metadatenBild(const QString& pfad, MediaObject* objekt)
     }
 }
 
-QImage MediaImporter::bildFuerThumbnailLesen(const QString& pfad, QSize kopfGroesse, bool* zuGross)
+bool MediaImporter::zuGrossZumDekodieren(const QString& pfad, QSize kopfGroesse)
 {
-    QImageReader leser(pfad);
-    // A header may claim any size (a PNG of 60000 x 60000 pixels is a few
-    // hundred bytes); decoding it whole would take gigabytes. Only JPEG
-    // decodes at a fraction of its size; the other formats that accept a
-    // scaled size decode the whole picture first and scale it afterwards.
-    // A GIF is decoded onto its logical screen, whatever size its pictures
-    // have; the reader reports only the first picture's size.
+    const QImageReader leser(pfad);
+    // Decoding such a picture whole would take gigabytes. Only JPEG decodes
+    // at a fraction of its size; the other formats that accept a scaled size
+    // decode the whole picture first and scale it afterwards. A GIF is
+    // decoded onto its logical screen, whatever size its pictures have; the
+    // reader reports only the first picture's size.
     const QSize dekodiert = leser.format() == "gif" ? kopfGroesse.expandedTo(gifLeinwand(pfad)) : kopfGroesse;
     const qint64 pixel = qint64(std::max(0, dekodiert.width())) * std::max(0, dekodiert.height());
-    if (pixel > hoechstePixelVollDekodiert && leser.format() != "jpeg") {
+    return pixel > hoechstePixelVollDekodiert && leser.format() != "jpeg";
+}
+
+QImage MediaImporter::bildFuerThumbnailLesen(const QString& pfad, QSize kopfGroesse, bool* zuGross)
+{
+    if (zuGrossZumDekodieren(pfad, kopfGroesse)) {
         if (zuGross)
             *zuGross = true;
         return QImage();
     }
+    QImageReader leser(pfad);
     // Decoding a large picture only at twice the thumbnail size keeps a
     // camera picture of 12 megapixels at a few hundred kilobytes (JPEG
     // decodes it directly at a fraction of its size). Scaling into 400 x 400

@@ -93,6 +93,10 @@ public:
     // of 400 pixels, however tall that is, which the catalogue stores.
     static QImage pdfErsteSeiteRendern(const QString& pdfPfad, int* seitenanzahl = nullptr,
                                        QSize* nennGroesse = nullptr);
+    // Whether decoding the picture would need more than 100 megapixels in a
+    // format that cannot decode scaled down (every one but JPEG). A header may
+    // claim any size: a PNG of 60000 x 60000 pixels is a few hundred bytes.
+    static bool zuGrossZumDekodieren(const QString& pfad, QSize kopfGroesse);
     // Deletes every plain file of the thumbnail folder that no media object
     // names as thumbnail or converted document; returns how many went.
     int thumbnailsBereinigen(QString* fehler = nullptr);

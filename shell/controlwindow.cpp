@@ -5,6 +5,7 @@
 #include "app/betriebsprotokoll.h"
 #include "app/selbstueberwachung.h"
 #include "database/database.h"
+#include "media/dateisystembrowserview.h"
 #include "media/livemarkierung.h"
 #include "media/mediaimporter.h"
 #include "media/medialibrarymodel.h"
@@ -24,6 +25,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDebug>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -108,6 +110,7 @@ ControlWindow::ControlWindow(Database* db, MediaImporter* imp, MediaLibraryModel
     connect(displayWindow, &DisplayWindow::inhaltBeendet, this, &ControlWindow::inhaltBeendetVerbuchen);
     bibliothekVerbinden();
     wiedergabeVerbinden();
+    durchsuchenVerbinden();
 
     modulReiterAufbauen();
     if (displayManager) {
@@ -118,6 +121,7 @@ ControlWindow::ControlWindow(Database* db, MediaImporter* imp, MediaLibraryModel
     liveMarkierung = new LiveMarkierung(this);
     if (bibliothekView)
         bibliothekView->liveMarkierungSetzen(liveMarkierung);
+    browserView->liveMarkierungSetzen(liveMarkierung);
     playlistView->liveMarkierungSetzen(liveMarkierung);
     modulkopfFarbenAnwenden();
     // The playlist chosen while the tab was built may carry its own background.
@@ -248,12 +252,15 @@ void ControlWindow::modulreiterAnlegen()
     } else {
         bibliothekSeite = platzhalter();
     }
+    // The browser's stills are kept beside the database file.
+    browserView = new DateisystemBrowserView(
+            datenbank, QFileInfo(datenbank->pfad()).absoluteDir().filePath(QStringLiteral("vorschauen")), this);
     zeitReiter = platzhalter();
     liveQuelleReiter = platzhalter();
     wettbewerbReiter = platzhalter();
 
     modulreiter = {
-        {platzhalter(), QStringLiteral("durchsuchen"), tr("Durchsuchen")},
+        {browserView, QStringLiteral("durchsuchen"), tr("Durchsuchen")},
         {bibliothekSeite, QStringLiteral("bibliothek"), tr("Bibliothek")},
         {platzhalter(), QStringLiteral("bibel"), tr("Bibel")},
         {platzhalter(), QStringLiteral("goldenervers"), tr("Goldener Vers")},
@@ -571,6 +578,8 @@ void ControlWindow::modulkopfFarbenAnwenden()
     }
     if (bibliothekView)
         bibliothekView->liveMarkierungFarbeSetzen(skin.farbe(QStringLiteral("live")));
+    if (browserView)
+        browserView->liveMarkierungFarbeSetzen(skin.farbe(QStringLiteral("live")));
     if (playlistView) {
         playlistView->liveMarkierungFarbeSetzen(skin.farbe(QStringLiteral("live")));
         const Skin& aktiv = SkinManager::aktiv();

@@ -8,6 +8,7 @@
 #include <QString>
 
 class Database;
+class DateisystemBrowserView;
 class DisplayManager;
 class DisplayWindow;
 class LiveMarkierung;
@@ -119,6 +120,9 @@ private:
     void modulreiterAnlegen();
     // The requests of the library tab.
     void bibliothekVerbinden();
+    // The requests of the file-system browser tab and the reports it follows
+    // (controlwindow_durchsuchen.cpp).
+    void durchsuchenVerbinden();
     // The playlist tab, the playback engine and the playback panel.
     void wiedergabeVerbinden();
     // The standard background: the active playlist's own one, else the
@@ -197,6 +201,7 @@ private:
     // The warning box about a failed PowerPoint conversion was shown this run.
     bool pptxHinweisGezeigt = false;
     MediaLibraryView* bibliothekView = nullptr;
+    DateisystemBrowserView* browserView = nullptr;
     WiedergabeSteuerungView* wiedergabeView = nullptr;
     // The module tabs in tab order.
     QList<Modulreiter> modulreiter;

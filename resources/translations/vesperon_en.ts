@@ -537,6 +537,155 @@ This cannot be undone.</translation>
     </message>
 </context>
 <context>
+    <name>DateisystemBrowserView</name>
+    <message>
+        <source>Keine Auswahl</source>
+        <translation>No selection</translation>
+    </message>
+    <message>
+        <source>Vorschau</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>Wiedergabe</source>
+        <translation>Playback</translation>
+    </message>
+    <message>
+        <source>Favoriten</source>
+        <translation>Favourites</translation>
+    </message>
+    <message>
+        <source>Doppelklick auf eine Datei zeigt sie sofort an, ohne Import.</source>
+        <translation>Double-click a file to show it at once, without importing it.</translation>
+    </message>
+    <message>
+        <source>Rechtsklick auf einen Ordner startet eine Diashow oder fügt ihn komplett zur Playlist hinzu.</source>
+        <translation>Right-click a folder to start a slideshow or to add all of it to the playlist.</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>PDF-Dokument</source>
+        <translation>PDF document</translation>
+    </message>
+    <message>
+        <source>Präsentation</source>
+        <translation>Presentation</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 MB</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <translation>%1 · %2</translation>
+    </message>
+    <message>
+        <source>%1 × %2 Pixel</source>
+        <translation>%1 × %2 pixels</translation>
+    </message>
+    <message>
+        <source>Vorschau nicht möglich</source>
+        <translation>No preview possible</translation>
+    </message>
+    <message>
+        <source>Ordner</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>%1
+%2 anzeigbare Datei(en)</source>
+        <translation>%1
+%2 displayable file(s)</translation>
+    </message>
+    <message>
+        <source>Diashow starten (%1 Dateien, ohne Import)</source>
+        <translation>Start slideshow (%1 files, without importing)</translation>
+    </message>
+    <message>
+        <source>Ordner zur Playlist hinzufügen (%1 Dateien)</source>
+        <translation>Add folder to playlist (%1 files)</translation>
+    </message>
+    <message>
+        <source>Zu Favoriten hinzufügen</source>
+        <translation>Add to favourites</translation>
+    </message>
+    <message>
+        <source>Diashow starten</source>
+        <translation>Start slideshow</translation>
+    </message>
+    <message>
+        <source>Sekunden pro Bild:</source>
+        <translation>Seconds per picture:</translation>
+    </message>
+    <message>
+        <source>Favorit</source>
+        <translation>Favourite</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist bereits als Favorit vorhanden.</source>
+        <translation>&quot;%1&quot; is already a favourite.</translation>
+    </message>
+    <message>
+        <source>Der Ordner &quot;%1&quot; existiert nicht mehr.</source>
+        <translation>The folder &quot;%1&quot; no longer exists.</translation>
+    </message>
+    <message>
+        <source>Aus Favoriten entfernen</source>
+        <translation>Remove from favourites</translation>
+    </message>
+    <message>
+        <source>Wiedergabe läuft</source>
+        <translation>Playing</translation>
+    </message>
+    <message>
+        <source>STOP</source>
+        <translation>STOP</translation>
+    </message>
+    <message>
+        <source>Die Datei läuft endlos weiter, bis Sie stoppen oder weiterschalten. Solange die Schleife an ist, meldet die Wiedergabe kein Ende - eine Playlist schaltet also nicht automatisch weiter.</source>
+        <translation>The file plays on endlessly until you stop or move on. While the loop is on, playback reports no end - so a playlist does not move on by itself.</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Lautstärke:</source>
+        <translation>Volume:</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Fortsetzen</source>
+        <translation>Resume</translation>
+    </message>
+    <message>
+        <source>● Schleife AN</source>
+        <translation>● Loop ON</translation>
+    </message>
+    <message>
+        <source>Schleife</source>
+        <translation>Loop</translation>
+    </message>
+</context>
+<context>
     <name>Designsets</name>
     <message>
         <source>Die Designmap ist kein gültiges JSON (%1).</source>

@@ -541,6 +541,155 @@ Das kann nicht rückgängig gemacht werden.</source>
     </message>
 </context>
 <context>
+    <name>DateisystemBrowserView</name>
+    <message>
+        <source>Keine Auswahl</source>
+        <translation>Ничего не выбрано</translation>
+    </message>
+    <message>
+        <source>Vorschau</source>
+        <translation>Предпросмотр</translation>
+    </message>
+    <message>
+        <source>Wiedergabe</source>
+        <translation>Воспроизведение</translation>
+    </message>
+    <message>
+        <source>Favoriten</source>
+        <translation>Избранное</translation>
+    </message>
+    <message>
+        <source>Doppelklick auf eine Datei zeigt sie sofort an, ohne Import.</source>
+        <translation>Двойной щелчок по файлу сразу показывает его, без импорта.</translation>
+    </message>
+    <message>
+        <source>Rechtsklick auf einen Ordner startet eine Diashow oder fügt ihn komplett zur Playlist hinzu.</source>
+        <translation>Щелчок правой кнопкой по папке запускает слайд-шоу или добавляет её целиком в плейлист.</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Видео</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Аудио</translation>
+    </message>
+    <message>
+        <source>PDF-Dokument</source>
+        <translation>PDF-документ</translation>
+    </message>
+    <message>
+        <source>Präsentation</source>
+        <translation>Презентация</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <translation>%1 МБ</translation>
+    </message>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 КБ</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <translation>%1 · %2</translation>
+    </message>
+    <message>
+        <source>%1 × %2 Pixel</source>
+        <translation>%1 × %2 пикселей</translation>
+    </message>
+    <message>
+        <source>Vorschau nicht möglich</source>
+        <translation>Предпросмотр невозможен</translation>
+    </message>
+    <message>
+        <source>Ordner</source>
+        <translation>Папка</translation>
+    </message>
+    <message>
+        <source>%1
+%2 anzeigbare Datei(en)</source>
+        <translation>%1
+Отображаемых файлов: %2</translation>
+    </message>
+    <message>
+        <source>Diashow starten (%1 Dateien, ohne Import)</source>
+        <translation>Запустить слайд-шоу (файлов: %1, без импорта)</translation>
+    </message>
+    <message>
+        <source>Ordner zur Playlist hinzufügen (%1 Dateien)</source>
+        <translation>Добавить папку в плейлист (файлов: %1)</translation>
+    </message>
+    <message>
+        <source>Zu Favoriten hinzufügen</source>
+        <translation>Добавить в избранное</translation>
+    </message>
+    <message>
+        <source>Diashow starten</source>
+        <translation>Запустить слайд-шоу</translation>
+    </message>
+    <message>
+        <source>Sekunden pro Bild:</source>
+        <translation>Секунд на изображение:</translation>
+    </message>
+    <message>
+        <source>Favorit</source>
+        <translation>Избранное</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ist bereits als Favorit vorhanden.</source>
+        <translation>«%1» уже есть в избранном.</translation>
+    </message>
+    <message>
+        <source>Der Ordner &quot;%1&quot; existiert nicht mehr.</source>
+        <translation>Папка «%1» больше не существует.</translation>
+    </message>
+    <message>
+        <source>Aus Favoriten entfernen</source>
+        <translation>Удалить из избранного</translation>
+    </message>
+    <message>
+        <source>Wiedergabe läuft</source>
+        <translation>Идёт воспроизведение</translation>
+    </message>
+    <message>
+        <source>STOP</source>
+        <translation>СТОП</translation>
+    </message>
+    <message>
+        <source>Die Datei läuft endlos weiter, bis Sie stoppen oder weiterschalten. Solange die Schleife an ist, meldet die Wiedergabe kein Ende - eine Playlist schaltet also nicht automatisch weiter.</source>
+        <translation>Файл воспроизводится бесконечно, пока вы не остановите его или не переключите дальше. Пока повтор включён, воспроизведение не сообщает о конце - поэтому плейлист сам не переключается.</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Lautstärke:</source>
+        <translation>Громкость:</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Пауза</translation>
+    </message>
+    <message>
+        <source>Fortsetzen</source>
+        <translation>Продолжить</translation>
+    </message>
+    <message>
+        <source>● Schleife AN</source>
+        <translation>● Повтор ВКЛ</translation>
+    </message>
+    <message>
+        <source>Schleife</source>
+        <translation>Повтор</translation>
+    </message>
+</context>
+<context>
     <name>Designsets</name>
     <message>
         <source>Die Designmap ist kein gültiges JSON (%1).</source>
