@@ -4,6 +4,7 @@
 
 #include "app/betriebsprotokoll.h"
 #include "app/selbstueberwachung.h"
+#include "competition/wettbewerbnavigatorview.h"
 #include "database/database.h"
 #include "media/livemarkierung.h"
 #include "media/mediaimporter.h"
@@ -101,6 +102,7 @@ ControlWindow::ControlWindow(Database* db, MediaImporter* imp, MediaLibraryModel
     connect(displayWindow, &DisplayWindow::inhaltBeendet, this, &ControlWindow::inhaltBeendetVerbuchen);
     bibliothekVerbinden();
     wiedergabeVerbinden();
+    wettbewerbVerbinden();
 
     modulReiterAufbauen();
     if (displayManager) {
@@ -209,7 +211,8 @@ void ControlWindow::modulreiterAnlegen()
     }
     zeitReiter = platzhalter();
     liveQuelleReiter = platzhalter();
-    wettbewerbReiter = platzhalter();
+    wettbewerbView = new WettbewerbNavigatorView(datenbank, this);
+    wettbewerbReiter = wettbewerbView;
 
     modulreiter = {
         {platzhalter(), QStringLiteral("durchsuchen"), tr("Durchsuchen")},

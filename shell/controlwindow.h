@@ -23,6 +23,7 @@ class QSplitter;
 class QTabBar;
 class QTabWidget;
 class Selbstueberwachung;
+class WettbewerbNavigatorView;
 class WiedergabeSteuerungView;
 
 // The operator's main window and the composition root of the operator side.
@@ -90,6 +91,16 @@ public slots:
     void onPptxKonvertierungFehlgeschlagen(const QString& dateiname, const QString& grund);
     // Texts, keys and object names of the common buttons.
     void belegbareShortcutsNeuLaden();
+    // --- Competition (controlwindow_wettbewerb.cpp) ------------------------
+    // Goes live on demand, then draws the competition.
+    void onWettbewerbLiveAnzeigenAngefordert(int wettbewerbId);
+    // Redraws only while a visible output shows a scoreboard.
+    void onWettbewerbStandGeaendert(int wettbewerbId);
+    // Plays the first sound whose range holds the points, under the same
+    // condition.
+    void onWettbewerbPunkteSichtbarGeworden(int wettbewerbId, int punkteDelta);
+    // Assembles the competition from storage and hands it to the output.
+    void wettbewerbAufDisplayWindowZeichnen(int wettbewerbId);
 
 signals:
     // The close was accepted and the end-of-run work is done.
@@ -116,6 +127,8 @@ private:
     void bibliothekVerbinden();
     // The playlist tab, the playback engine and the playback panel.
     void wiedergabeVerbinden();
+    // The requests and change signals of the competition tab.
+    void wettbewerbVerbinden();
     // The standard background: the active playlist's own one, else the
     // general one. It is only stored for the next standard state; what the
     // output shows now (content, black) stays.
@@ -160,6 +173,7 @@ private:
     QWidget* zeitReiter = nullptr;
     QWidget* liveQuelleReiter = nullptr;
     QWidget* wettbewerbReiter = nullptr;
+    WettbewerbNavigatorView* wettbewerbView = nullptr;
     QSplitter* hauptSplitter = nullptr;
     int schnellwechselLogId = -1;
     int notfallLogId = -1;
