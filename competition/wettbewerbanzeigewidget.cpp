@@ -35,6 +35,10 @@ QString schriftStil(const QString& farbe, int groesse, bool fett, const QString&
     return stil;
 }
 
+constexpr int headerHoehe = 90;
+// The logo square at the largest row scale (46 px at scale 2.6).
+constexpr int logoKante = 120;
+
 bool ungefaehrGleich(double a, double b)
 {
     return std::abs(a - b) <= 1e-12 * std::max(std::abs(a), std::abs(b));
@@ -105,20 +109,20 @@ void WettbewerbAnzeigeWidget::standSetzen(const WettbewerbInfo& neuInfo, const W
     untertitelLabel->setVisible(!info.untertitel.isEmpty());
     titelLabel->setVisible(true);
 
-    QImage header;
-    if (!headerPfad.isEmpty())
-        header.load(headerPfad);
+    // Pictures are read at the size they are drawn at: a camera picture as
+    // background or logo would otherwise be decoded whole at every update.
+    const QImage header = wettbewerbBildLaden(headerPfad, QSize(1, headerHoehe));
     if (header.isNull()) {
         headerLabel->clear();
         headerLabel->hide();
     } else {
-        headerLabel->setPixmap(QPixmap::fromImage(header.scaledToHeight(90, Qt::SmoothTransformation)));
+        headerLabel->setPixmap(QPixmap::fromImage(header.scaledToHeight(headerHoehe, Qt::SmoothTransformation)));
         headerLabel->show();
     }
 
-    hintergrundBild = QImage();
-    if (!hintergrundPfad.isEmpty())
-        hintergrundBild.load(hintergrundPfad);
+    hintergrundDatei = hintergrundPfad;
+    hintergrundGelesenFuer = testAttribute(Qt::WA_Resized) ? size() : QSize();
+    hintergrundBild = wettbewerbBildLaden(hintergrundDatei, hintergrundGelesenFuer);
 
     QSet<int> bleibende;
     for (const WettbewerbStandEintrag& e : std::as_const(stand))
@@ -140,10 +144,7 @@ void WettbewerbAnzeigeWidget::standSetzen(const WettbewerbInfo& neuInfo, const W
             zeilen.insert(e.teamId, zeile);
         }
         const int vorherRang = letzterRang.value(e.teamId, e.rang);
-        QImage logo;
-        const QString logoPfad = logoPfade.value(e.teamId);
-        if (!logoPfad.isEmpty())
-            logo.load(logoPfad);
+        const QImage logo = wettbewerbBildLaden(logoPfade.value(e.teamId), QSize(logoKante, logoKante));
         zeile->darstellung = darstellung;
         zeile->update();
         // A new row (team id -1) never flips; only visible points count.
@@ -233,6 +234,13 @@ void WettbewerbAnzeigeWidget::zeilenNeuAnordnen(bool animiert)
 void WettbewerbAnzeigeWidget::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    // A page that grew beyond the size its background was read for reads it
+    // again, so it never shows an enlarged small copy.
+    if (!hintergrundDatei.isEmpty() && !hintergrundGelesenFuer.isEmpty()
+        && (width() > hintergrundGelesenFuer.width() || height() > hintergrundGelesenFuer.height())) {
+        hintergrundGelesenFuer = size();
+        hintergrundBild = wettbewerbBildLaden(hintergrundDatei, hintergrundGelesenFuer);
+    }
     if (QLayout* l = layout()) {
         const int seitlich = std::max(8, static_cast<int>(0.06 * width()));
         const int senkrecht = std::max(8, static_cast<int>(0.05 * height()));

@@ -61,5 +61,8 @@ private:
     // The rows are placed here by absolute geometry, so there is no layout.
     QWidget* zeilenBereich = nullptr;
     QImage hintergrundBild;
+    QString hintergrundDatei;
+    // The page size the background was read for; empty = read whole.
+    QSize hintergrundGelesenFuer;
     int hintergrundDeckkraft = 35;
 };
