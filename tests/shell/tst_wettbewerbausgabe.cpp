@@ -10,6 +10,7 @@
 #include "output/anzeigetestmittel.h"
 #include "steuerzentraletestmittel.h"
 
+#include <QLabel>
 #include <QMediaPlayer>
 #include <QSettings>
 #include <QStatusBar>
@@ -142,6 +143,30 @@ private slots:
         // The tab's stop request brings the standard state.
         a.tab->stopAnzeige();
         QVERIFY(!a.ausgabe->zeigtWettbewerb());
+    }
+
+    void bilderAusDerBibliothek()
+    {
+        Aufbau a;
+        QImage bild(200, 100, QImage::Format_RGB32);
+        bild.fill(Qt::green);
+        const QString pfad = ordner.filePath(QStringLiteral("logo.png"));
+        QVERIFY(bild.save(pfad));
+        const int logo = a.z.importer.importiereDatei(pfad);
+        QVERIFY(logo > 0);
+        WettbewerbTeamInfo team = a.z.t->wettbewerbTeamsLaden(a.wettbewerb).at(0);
+        team.logoMedienobjektId = logo;
+        QVERIFY(a.z.t->wettbewerbTeamAktualisieren(team));
+        WettbewerbInfo info = a.z.t->wettbewerbLaden(a.wettbewerb);
+        info.headerMedienobjektId = logo;
+        QVERIFY(a.z.t->wettbewerbAktualisieren(info));
+
+        a.tab->liveAnzeigen();
+        auto* zeile = a.seite->zeileVon(a.adler);
+        QVERIFY(zeile);
+        QVERIFY(!zeile->logo.isNull());
+        QCOMPARE(zeile->logo.pixelColor(0, 0), QColor(Qt::green));
+        QVERIFY(!a.seite->findChild<QLabel*>(QStringLiteral("headerLabel"))->isHidden());
     }
 
     void ohneBildschirmNurMeldung()
