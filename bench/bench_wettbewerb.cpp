@@ -5,14 +5,28 @@
 // for all teams at once.
 //
 // Loading and scoring together should stay under 10 ms, the release under 50 ms.
+//
+// Then the operator's side and the output: one click on a task cell with the
+// whole tab reloaded (under 100 ms), one scoreboard update of the 40 teams
+// with 1-megapixel logos, a header and a 3840 x 2160 background (under
+// 150 ms), and opening the library's picture chooser in a catalogue of
+// 50,000 objects, 30,000 of them pictures (under 1 s).
 #include "benchhilfe.h"
+#include "competition/wettbewerbanzeigewidget.h"
+#include "competition/wettbewerbnavigatorview.h"
 #include "competition/wettbewerbstand.h"
 #include "database/database.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QLinearGradient>
+#include <QListWidget>
+#include <QPainter>
 #include <QSqlQuery>
+#include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -87,11 +101,111 @@ bool markenSetzen(const QString& pfad, int wettbewerbId)
     return roh.abschliessen();
 }
 
+// A picture with a gradient and some structure, so that it does not
+// compress to nothing.
+bool bildSchreiben(const QString& pfad, const QSize& groesse, int farbton)
+{
+    QImage bild(groesse, QImage::Format_RGB32);
+    QPainter p(&bild);
+    QLinearGradient verlauf(0, 0, groesse.width(), groesse.height());
+    verlauf.setColorAt(0, QColor::fromHsv(farbton % 360, 200, 230));
+    verlauf.setColorAt(1, QColor::fromHsv((farbton + 120) % 360, 180, 90));
+    p.fillRect(bild.rect(), verlauf);
+    p.setPen(Qt::white);
+    for (int i = 0; i < groesse.width(); i += 37)
+        p.drawLine(i, 0, groesse.width() - i, groesse.height());
+    p.end();
+    return bild.save(pfad, "JPG", 90);
+}
+
+void seiteMessen(const QString& ordner, Database& db, int w)
+{
+    QHash<int, QString> logos;
+    const QList<WettbewerbTeamInfo> alleTeams = db.wettbewerbTeamsLaden(w);
+    for (int i = 0; i < alleTeams.size(); ++i) {
+        const QString pfad = QDir(ordner).filePath(QStringLiteral("logo%1.jpg").arg(i));
+        if (!bildSchreiben(pfad, QSize(1000, 1000), i * 9))
+            return;
+        logos.insert(alleTeams.at(i).id, pfad);
+    }
+    const QString kopf = QDir(ordner).filePath(QStringLiteral("kopf.jpg"));
+    const QString hintergrund = QDir(ordner).filePath(QStringLiteral("hintergrund.jpg"));
+    if (!bildSchreiben(kopf, QSize(1600, 400), 30) || !bildSchreiben(hintergrund, QSize(3840, 2160), 200))
+        return;
+
+    WettbewerbAnzeigeWidget seite;
+    seite.resize(1920, 1080);
+    seite.show();
+    QCoreApplication::processEvents();
+    const WettbewerbInfo info = db.wettbewerbLaden(w);
+    const WettbewerbDarstellung darstellung = db.wettbewerbDarstellungAufloesen(w);
+    QList<WettbewerbStandEintrag> stand =
+            wettbewerbStandBerechnen(alleTeams, db.wettbewerbAufgabenLaden(w), db.wettbewerbErledigtLaden(w));
+    int runde = 0;
+    ausgeben("Anzeigetafel aktualisieren (40 Teams, Bilder)",
+             messen(
+                     [&] {
+                         seite.standSetzen(info, darstellung, stand, logos, kopf, hintergrund);
+                         seite.repaint();
+                     },
+                     10,
+                     [&] {
+                         // Points change between the calls, so rows flip and move.
+                         stand[runde % stand.size()].punkte += 3;
+                         ++runde;
+                     }));
+}
+
+void auswahlMessen(const QString& ordner)
+{
+    const QString datei = QDir(ordner).filePath(QStringLiteral("katalog.sqlite3"));
+    Database db(datei);
+    if (!datenbankOeffnen(db))
+        return;
+    Katalog katalog;
+    katalog.bildordner = QDir(ordner).filePath(QStringLiteral("vorschau"));
+    if (!vorschaubilderErzeugen(katalog.bildordner, katalog.vorschaubilder, QSize(200, 112), QString(), 7, 160))
+        return;
+    katalog.mitImportdatum = true;
+    katalog.objekt = [](int i) {
+        return Objektzeile{QStringLiteral("/medien/datei%1.jpg").arg(i), QStringLiteral("Datei %1").arg(i), {},
+                           QDateTime(QDate(2020, 1, 1), QTime()).addSecs(i * 60)};
+    };
+    katalog.schlagwort = [](int i) { return QStringLiteral("Wort %1").arg(i); };
+    if (katalogFuellen(datei, katalog) < 0)
+        return;
+    {
+        Nebenverbindung roh(datei, QStringLiteral("bilder"));
+        QSqlQuery q(roh.db());
+        q.exec(QStringLiteral("UPDATE medienobjekt SET medientyp = CASE WHEN id % 5 < 3 THEN 'standbild' ELSE 'video' END"));
+        roh.abschliessen();
+    }
+    WettbewerbNavigatorView tab(&db);
+    int bilder = 0;
+    ausgeben("Bildauswahl oeffnen (50.000 Objekte)", messen(
+                                                         [&] {
+                                                             QTimer::singleShot(0, [&] {
+                                                                 QWidget* dialog = QApplication::activeModalWidget();
+                                                                 if (!dialog)
+                                                                     return;
+                                                                 dialog->repaint();
+                                                                 bilder = dialog->findChild<QListWidget*>()->count();
+                                                                 dialog->close();
+                                                             });
+                                                             tab.medienobjektAuswaehlen(Medientyp::Standbild,
+                                                                                        QStringLiteral("Bild"));
+                                                         },
+                                                         3));
+    std::printf("Bilder in der Auswahl: %d\n", bilder);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     QTemporaryDir verzeichnis;
     const QString pfad = QDir(verzeichnis.path()).filePath(QStringLiteral("bench.sqlite3"));
     Database db(pfad);
@@ -128,5 +242,19 @@ int main(int argc, char** argv)
                                     [&] { markenSetzen(pfad, w); });
     ausgeben("Freigeben (alle Teams)", freigabe);
     std::printf("Freigegebene Punkte je Lauf: %d\n", freigegeben);
+
+    {
+        WettbewerbNavigatorView tab(&db);
+        auto* tabelle = tab.findChild<QTableWidget*>(QStringLiteral("punkteTabelle"));
+        int klick = 0;
+        ausgeben("Klick auf eine Aufgabe mit Neuladen des Reiters", messen(
+                                                                      [&] {
+                                                                          emit tabelle->cellClicked(klick % teams,
+                                                                                                    1 + klick % aufgaben);
+                                                                      },
+                                                                      durchlaeufe, [&] { ++klick; }));
+    }
+    seiteMessen(verzeichnis.path(), db, w);
+    auswahlMessen(verzeichnis.path());
     return 0;
 }

@@ -1,7 +1,50 @@
 #include "competition/wettbewerbanzeigewidget.h"
 
+#include "competition/wettbewerbzeichnen.h"
+#include "competition/wettbewerbzeilewidget.h"
+
 #include <QLabel>
+#include <QLayout>
+#include <QPainter>
+#include <QPixmap>
+#include <QPropertyAnimation>
+#include <QSet>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// A style sheet for the title or subtitle. Only a colour that parses and a
+// font family with its quotes and backslashes escaped go in, so no stored
+// text can end the rule or add rules of its own.
+QString schriftStil(const QString& farbe, int groesse, bool fett, const QString& familie)
+{
+    const QString sichereFarbe = QColor::isValidColorName(farbe) ? farbe : QStringLiteral("#FFFFFF");
+    QString stil = QStringLiteral("background: transparent; color: %1; font-size: %2px;")
+                           .arg(sichereFarbe, QString::number(groesse));
+    if (fett)
+        stil += QStringLiteral(" font-weight: 700;");
+    if (!familie.isEmpty()) {
+        QString maskiert = familie;
+        maskiert.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+        maskiert.replace(QLatin1Char('"'), QStringLiteral("\\\""));
+        stil += QStringLiteral(" font-family: \"%1\";").arg(maskiert);
+    }
+    return stil;
+}
+
+constexpr int headerHoehe = 90;
+// The logo square at the largest row scale (46 px at scale 2.6).
+constexpr int logoKante = 120;
+
+bool ungefaehrGleich(double a, double b)
+{
+    return std::abs(a - b) <= 1e-12 * std::max(std::abs(a), std::abs(b));
+}
+
+} // namespace
 
 WettbewerbAnzeigeWidget::WettbewerbAnzeigeWidget(QWidget* parent)
     : QWidget(parent)
@@ -10,20 +53,27 @@ WettbewerbAnzeigeWidget::WettbewerbAnzeigeWidget(QWidget* parent)
     setStyleSheet(QStringLiteral("background: transparent;"));
 
     headerLabel = new QLabel(this);
+    headerLabel->setObjectName(QStringLiteral("headerLabel"));
     headerLabel->setAlignment(Qt::AlignCenter);
     headerLabel->setStyleSheet(QStringLiteral("background: transparent;"));
     headerLabel->hide();
 
+    // Names may come from a received competition file: shown as written.
     titelLabel = new QLabel(this);
+    titelLabel->setObjectName(QStringLiteral("titelLabel"));
+    titelLabel->setTextFormat(Qt::PlainText);
     titelLabel->setAlignment(Qt::AlignCenter);
     titelLabel->setStyleSheet(
         QStringLiteral("color: #E8EAED; font-size: 34px; font-weight: 700; text-transform: uppercase;"));
 
     untertitelLabel = new QLabel(this);
+    untertitelLabel->setObjectName(QStringLiteral("untertitelLabel"));
+    untertitelLabel->setTextFormat(Qt::PlainText);
     untertitelLabel->setAlignment(Qt::AlignCenter);
     untertitelLabel->setStyleSheet(QStringLiteral("color: #8B93A1; font-size: 15px;"));
 
     zeilenBereich = new QWidget(this);
+    zeilenBereich->setObjectName(QStringLiteral("zeilenBereich"));
     zeilenBereich->setStyleSheet(QStringLiteral("background: transparent;"));
     zeilenBereich->setAutoFillBackground(false);
 
@@ -35,4 +85,180 @@ WettbewerbAnzeigeWidget::WettbewerbAnzeigeWidget(QWidget* parent)
     layout->addWidget(untertitelLabel);
     layout->addSpacing(12);
     layout->addWidget(zeilenBereich, 1);
+}
+
+void WettbewerbAnzeigeWidget::standSetzen(const WettbewerbInfo& neuInfo, const WettbewerbDarstellung& neuDarstellung,
+                                          const QList<WettbewerbStandEintrag>& neuStand,
+                                          const QHash<int, QString>& logoPfade, const QString& headerPfad,
+                                          const QString& hintergrundPfad)
+{
+    info = neuInfo;
+    darstellung = neuDarstellung;
+    stand = neuStand;
+
+    titelLabel->setStyleSheet(schriftStil(darstellung.titelFarbe, darstellung.titelGroesse, true,
+                                          darstellung.titelSchriftart));
+    untertitelLabel->setStyleSheet(schriftStil(darstellung.untertitelFarbe, darstellung.untertitelGroesse, false,
+                                               darstellung.untertitelSchriftart));
+
+    skalierung = zeilenSkalierungBerechnen(info, static_cast<int>(stand.size()));
+    hintergrundDeckkraft = info.hintergrundDeckkraft;
+
+    titelLabel->setText(info.name);
+    untertitelLabel->setText(info.untertitel);
+    untertitelLabel->setVisible(!info.untertitel.isEmpty());
+    titelLabel->setVisible(true);
+
+    // Pictures are read at the size they are drawn at: a camera picture as
+    // background or logo would otherwise be decoded whole at every update.
+    const QImage header = wettbewerbBildLaden(headerPfad, QSize(1, headerHoehe));
+    if (header.isNull()) {
+        headerLabel->clear();
+        headerLabel->hide();
+    } else {
+        headerLabel->setPixmap(QPixmap::fromImage(header.scaledToHeight(headerHoehe, Qt::SmoothTransformation)));
+        headerLabel->show();
+    }
+
+    hintergrundDatei = hintergrundPfad;
+    hintergrundGelesenFuer = testAttribute(Qt::WA_Resized) ? size() : QSize();
+    hintergrundBild = wettbewerbBildLaden(hintergrundDatei, hintergrundGelesenFuer);
+
+    QSet<int> bleibende;
+    for (const WettbewerbStandEintrag& e : std::as_const(stand))
+        bleibende.insert(e.teamId);
+    for (auto it = zeilen.begin(); it != zeilen.end();) {
+        if (!bleibende.contains(it.key())) {
+            it.value()->deleteLater();
+            it = zeilen.erase(it);
+        } else {
+            ++it;
+        }
+    }
+
+    for (const WettbewerbStandEintrag& e : std::as_const(stand)) {
+        WettbewerbZeileWidget* zeile = zeilen.value(e.teamId, nullptr);
+        if (!zeile) {
+            zeile = new WettbewerbZeileWidget(zeilenBereich);
+            zeile->show();
+            zeilen.insert(e.teamId, zeile);
+        }
+        const int vorherRang = letzterRang.value(e.teamId, e.rang);
+        const QImage logo = wettbewerbBildLaden(logoPfade.value(e.teamId), QSize(logoKante, logoKante));
+        zeile->darstellung = darstellung;
+        zeile->update();
+        // A new row (team id -1) never flips; only visible points count.
+        const bool pulsen = zeile->eintrag.teamId == e.teamId && zeile->eintrag.punkte != e.punkte;
+        zeile->eintrag = e;
+        zeile->logo = logo;
+        zeile->rangAenderung = vorherRang - e.rang;
+        zeile->skalierung = skalierung;
+        if (pulsen)
+            zeile->pulsStarten();
+        zeile->update();
+    }
+
+    skalierungAnwenden(true);
+    for (const WettbewerbStandEintrag& e : std::as_const(stand))
+        letzterRang.insert(e.teamId, e.rang);
+    update();
+}
+
+double WettbewerbAnzeigeWidget::zeilenSkalierungBerechnen(const WettbewerbInfo& wettbewerb, int anzahlTeams) const
+{
+    if (wettbewerb.zeilenModus == QLatin1String("manuell")) {
+        const double p = wettbewerb.zeilenProzent / 100.0;
+        return p > 2.5 ? 2.5 : std::max(p, 0.4);
+    }
+    const double x = 8.0 / std::max(1, anzahlTeams);
+    return x > 1.8 ? 1.8 : std::max(x, 0.55);
+}
+
+void WettbewerbAnzeigeWidget::skalierungAnwenden(bool animiert)
+{
+    const int n = static_cast<int>(stand.size());
+    const double gewuenscht = zeilenSkalierungBerechnen(info, n);
+    // A rows area that no layout has placed yet has no height of its own.
+    const int hoehe = zeilenBereich->testAttribute(Qt::WA_Resized) ? zeilenBereich->height() : 0;
+    double neu = gewuenscht;
+    if (n > 0 && hoehe > 0) {
+        const double passend = hoehe / ((n - 1) * 16.0 + n * 76.0);
+        if (info.zeilenModus == QLatin1String("manuell"))
+            neu = gewuenscht > passend ? std::max(passend, 0.3) : gewuenscht;
+        else
+            neu = std::clamp(passend, 0.3, 2.6);
+    }
+    const bool geaendert = !ungefaehrGleich(neu, skalierung);
+    skalierung = neu;
+    if (geaendert && n > 0) {
+        for (const WettbewerbStandEintrag& e : std::as_const(stand)) {
+            if (WettbewerbZeileWidget* zeile = zeilen.value(e.teamId, nullptr)) {
+                zeile->skalierung = skalierung;
+                zeile->update();
+            }
+        }
+    }
+    zeilenNeuAnordnen(animiert);
+}
+
+void WettbewerbAnzeigeWidget::zeilenNeuAnordnen(bool animiert)
+{
+    if (stand.isEmpty())
+        return;
+    const int n = static_cast<int>(stand.size());
+    const int h = static_cast<int>(76 * skalierung);
+    const int g = static_cast<int>(16 * skalierung);
+    const int breite = zeilenBereich->width();
+    const int frei = zeilenBereich->height() - ((n - 1) * g + n * h);
+    int oben = frei > 1 ? frei / 2 : 0;
+    for (const WettbewerbStandEintrag& e : std::as_const(stand)) {
+        const QRect ziel(0, oben, breite, h);
+        oben += h + g;
+        WettbewerbZeileWidget* zeile = zeilen.value(e.teamId, nullptr);
+        if (!zeile)
+            continue;
+        const QRect jetzt = zeile->geometry();
+        if (!animiert || !zeile->testAttribute(Qt::WA_Resized) || jetzt.size() != ziel.size()) {
+            zeile->setGeometry(ziel);
+        } else if (jetzt != ziel) {
+            auto* bewegung = new QPropertyAnimation(zeile, "geometry", zeile);
+            bewegung->setDuration(500);
+            bewegung->setEasingCurve(QEasingCurve::InOutQuad);
+            bewegung->setStartValue(jetzt);
+            bewegung->setEndValue(ziel);
+            bewegung->start(QAbstractAnimation::DeleteWhenStopped);
+        }
+    }
+}
+
+void WettbewerbAnzeigeWidget::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // A page that grew beyond the size its background was read for reads it
+    // again, so it never shows an enlarged small copy.
+    if (!hintergrundDatei.isEmpty() && !hintergrundGelesenFuer.isEmpty()
+        && (width() > hintergrundGelesenFuer.width() || height() > hintergrundGelesenFuer.height())) {
+        hintergrundGelesenFuer = size();
+        hintergrundBild = wettbewerbBildLaden(hintergrundDatei, hintergrundGelesenFuer);
+    }
+    if (QLayout* l = layout()) {
+        const int seitlich = std::max(8, static_cast<int>(0.06 * width()));
+        const int senkrecht = std::max(8, static_cast<int>(0.05 * height()));
+        l->setContentsMargins(seitlich, senkrecht, seitlich, senkrecht);
+        l->activate();
+    }
+    skalierungAnwenden(false);
+}
+
+void WettbewerbAnzeigeWidget::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), darstellung.seitenHgFarbe.isEmpty() ? QColor(0x14, 0x17, 0x1C)
+                                                            : wettbewerbHintergrundfarbe(darstellung.seitenHgFarbe));
+    if (!hintergrundBild.isNull() && hintergrundDeckkraft > 0) {
+        p.setOpacity(std::min(hintergrundDeckkraft, 100) / 100.0);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        wettbewerbBildFuellend(p, rect(), hintergrundBild);
+        p.setOpacity(1.0);
+    }
 }

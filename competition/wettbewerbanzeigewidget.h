@@ -1,13 +1,23 @@
 #pragma once
 
+#include "database/wettbewerbinfo.h"
+
+#include <QHash>
+#include <QImage>
+#include <QList>
+#include <QString>
 #include <QWidget>
 
 class QLabel;
+class WettbewerbZeileWidget;
 
 // The output window's scoreboard page: header picture, the competition's
-// name and subtitle, and below them the area in which one row per team is
-// placed. It is transparent, so the window's black shows until a competition
-// is drawn on it.
+// name and subtitle, and below them one row per team in rank order over the
+// page colour and an optional background picture. It reads no database:
+// everything it shows comes with `standSetzen`. Rows stay per team between
+// calls, so a team whose visible points changed flips its tiles, a team whose
+// rank changed slides to its new place, and every row shows how many places
+// it moved since the previous call. Transparent until a competition is drawn.
 class WettbewerbAnzeigeWidget : public QWidget
 {
     Q_OBJECT
@@ -15,10 +25,44 @@ class WettbewerbAnzeigeWidget : public QWidget
 public:
     explicit WettbewerbAnzeigeWidget(QWidget* parent = nullptr);
 
+    // Shows or updates the ranking. `stand` is sorted by rank; `logoPfade`
+    // holds the logo file of every team that has one; empty paths mean no
+    // header or background picture.
+    void standSetzen(const WettbewerbInfo& info, const WettbewerbDarstellung& darstellung,
+                     const QList<WettbewerbStandEintrag>& stand, const QHash<int, QString>& logoPfade,
+                     const QString& headerPfad, const QString& hintergrundPfad);
+
+    // The row scale the competition asks for, before it is fitted to the height.
+    double zeilenSkalierungBerechnen(const WettbewerbInfo& info, int anzahlTeams) const;
+    // Fits the scale to the height of the rows area, hands it to the rows and
+    // places them.
+    void skalierungAnwenden(bool animiert);
+    void zeilenNeuAnordnen(bool animiert);
+
+    double aktuelleSkalierung() const { return skalierung; }
+    // The row of a team currently shown; null for none.
+    WettbewerbZeileWidget* zeileVon(int teamId) const { return zeilen.value(teamId, nullptr); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    WettbewerbInfo info;
+    WettbewerbDarstellung darstellung;
+    QList<WettbewerbStandEintrag> stand;
+    QHash<int, WettbewerbZeileWidget*> zeilen;
+    // The rank of each team at the end of the last call that contained it.
+    QHash<int, int> letzterRang;
+    double skalierung = 1.0;
     QLabel* headerLabel = nullptr;
     QLabel* titelLabel = nullptr;
     QLabel* untertitelLabel = nullptr;
     // The rows are placed here by absolute geometry, so there is no layout.
     QWidget* zeilenBereich = nullptr;
+    QImage hintergrundBild;
+    QString hintergrundDatei;
+    // The page size the background was read for; empty = read whole.
+    QSize hintergrundGelesenFuer;
+    int hintergrundDeckkraft = 35;
 };

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "database/wettbewerbinfo.h"
 #include "media/mediaobject.h"
 #include "output/wiedergabeherkunft.h"
 
 #include <QAudioOutput>
+#include <QHash>
+#include <QList>
 #include <QImage>
 #include <QMediaPlayer>
 #include <QMetaObject>
@@ -128,6 +131,14 @@ public slots:
     QImage abbildErzeugen(int zielBreite = 0, int zielHoehe = 0, bool* groesseAbweichend = nullptr);
 
     bool zeigtLiveQuelle() const;
+
+    // The scoreboard (displaywindow_wettbewerb.cpp): shown with a transition
+    // when it comes from another page; while it is current only its rows are
+    // updated and nothing else is stopped.
+    void wettbewerbAnzeigen(const WettbewerbInfo& wettbewerb, const WettbewerbDarstellung& darstellung,
+                            const QList<WettbewerbStandEintrag>& stand, const QHash<int, QString>& logoPfade,
+                            const QString& headerPfad, const QString& hintergrundPfad);
+    bool zeigtWettbewerb() const;
 
     void begleitTonAbspielen(const QString& dateipfad, double lautstaerkeFaktor = 1.0);
 

@@ -4,6 +4,7 @@
 
 #include "app/betriebsprotokoll.h"
 #include "app/selbstueberwachung.h"
+#include "competition/wettbewerbnavigatorview.h"
 #include "database/database.h"
 #include "media/dateisystembrowserview.h"
 #include "media/livemarkierung.h"
@@ -111,6 +112,7 @@ ControlWindow::ControlWindow(Database* db, MediaImporter* imp, MediaLibraryModel
     bibliothekVerbinden();
     wiedergabeVerbinden();
     durchsuchenVerbinden();
+    wettbewerbVerbinden();
 
     modulReiterAufbauen();
     if (displayManager) {
@@ -257,7 +259,8 @@ void ControlWindow::modulreiterAnlegen()
             datenbank, QFileInfo(datenbank->pfad()).absoluteDir().filePath(QStringLiteral("vorschauen")), this);
     zeitReiter = platzhalter();
     liveQuelleReiter = platzhalter();
-    wettbewerbReiter = platzhalter();
+    wettbewerbView = new WettbewerbNavigatorView(datenbank, this);
+    wettbewerbReiter = wettbewerbView;
 
     modulreiter = {
         {browserView, QStringLiteral("durchsuchen"), tr("Durchsuchen")},

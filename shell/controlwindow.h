@@ -24,6 +24,7 @@ class QSplitter;
 class QTabBar;
 class QTabWidget;
 class Selbstueberwachung;
+class WettbewerbNavigatorView;
 class WiedergabeSteuerungView;
 
 // The operator's main window and the composition root of the operator side.
@@ -96,6 +97,16 @@ public slots:
     // --- Songbooks (controlwindow_lieder.cpp) -------------------------------
     // The songbook manager, modal.
     void onLiederbuecherVerwalten();
+    // --- Competition (controlwindow_wettbewerb.cpp) ------------------------
+    // Goes live on demand, then draws the competition.
+    void onWettbewerbLiveAnzeigenAngefordert(int wettbewerbId);
+    // Redraws only while a visible output shows a scoreboard.
+    void onWettbewerbStandGeaendert(int wettbewerbId);
+    // Plays the first sound whose range holds the points, under the same
+    // condition.
+    void onWettbewerbPunkteSichtbarGeworden(int wettbewerbId, int punkteDelta);
+    // Assembles the competition from storage and hands it to the output.
+    void wettbewerbAufDisplayWindowZeichnen(int wettbewerbId);
 
 signals:
     // The close was accepted and the end-of-run work is done.
@@ -125,6 +136,8 @@ private:
     void durchsuchenVerbinden();
     // The playlist tab, the playback engine and the playback panel.
     void wiedergabeVerbinden();
+    // The requests and change signals of the competition tab.
+    void wettbewerbVerbinden();
     // The standard background: the active playlist's own one, else the
     // general one. It is only stored for the next standard state; what the
     // output shows now (content, black) stays.
@@ -182,6 +195,7 @@ private:
     QWidget* zeitReiter = nullptr;
     QWidget* liveQuelleReiter = nullptr;
     QWidget* wettbewerbReiter = nullptr;
+    WettbewerbNavigatorView* wettbewerbView = nullptr;
     QSplitter* hauptSplitter = nullptr;
     // The name of the target screen the operator chose in this run (in the
     // box or when asked); empty while the program's choice stands.

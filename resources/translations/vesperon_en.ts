@@ -2322,6 +2322,249 @@ Lumenvia keeps this backup until the database holds data again. To bring back th
     </message>
 </context>
 <context>
+    <name>WettbewerbNavigatorView</name>
+    <message>
+        <source>Neu...</source>
+        <translation>New...</translation>
+    </message>
+    <message>
+        <source>Umbenennen...</source>
+        <translation>Rename...</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Speichern unter...</source>
+        <translation>Save as...</translation>
+    </message>
+    <message>
+        <source>Öffnen...</source>
+        <translation>Open...</translation>
+    </message>
+    <message>
+        <source>Wettbewerb:</source>
+        <translation>Competition:</translation>
+    </message>
+    <message>
+        <source>★  Teams, Aufgaben &amp;&amp; Punkte</source>
+        <translation>★  Teams, tasks &amp;&amp; points</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Hier werden während der Veranstaltung die Punkte vergeben und angezeigt.</source>
+        <translation>Points are awarded and shown here during the event.</translation>
+    </message>
+    <message>
+        <source>Team hinzufügen...</source>
+        <translation>Add team...</translation>
+    </message>
+    <message>
+        <source>Bearbeiten... (%1)</source>
+        <translation>Edit... (%1)</translation>
+    </message>
+    <message>
+        <source>Bonuspunkte...</source>
+        <translation>Bonus points...</translation>
+    </message>
+    <message>
+        <source>Teams</source>
+        <translation>Teams</translation>
+    </message>
+    <message>
+        <source>Aufgabe hinzufügen...</source>
+        <translation>Add task...</translation>
+    </message>
+    <message>
+        <source>Bearbeiten...</source>
+        <translation>Edit...</translation>
+    </message>
+    <message>
+        <source>Aufgaben</source>
+        <translation>Tasks</translation>
+    </message>
+    <message>
+        <source>%1 — %2 Punkte</source>
+        <translation>%1 — %2 points</translation>
+    </message>
+    <message>
+        <source>  ⏳ (+%1 wartend)</source>
+        <translation>  ⏳ (+%1 waiting)</translation>
+    </message>
+    <message>
+        <source>Kein Wettbewerb</source>
+        <translation>No competition</translation>
+    </message>
+    <message>
+        <source>Bitte zuerst einen Wettbewerb anlegen.</source>
+        <translation>Please create a competition first.</translation>
+    </message>
+    <message>
+        <source>Team hinzufügen</source>
+        <translation>Add team</translation>
+    </message>
+    <message>
+        <source>Teamname:</source>
+        <translation>Team name:</translation>
+    </message>
+    <message>
+        <source>Team bearbeiten</source>
+        <translation>Edit team</translation>
+    </message>
+    <message>
+        <source>Farbe wählen...</source>
+        <translation>Choose colour...</translation>
+    </message>
+    <message>
+        <source>(kein Logo)</source>
+        <translation>(no logo)</translation>
+    </message>
+    <message>
+        <source>Logo aus Bibliothek...</source>
+        <translation>Logo from library...</translation>
+    </message>
+    <message>
+        <source>Logo entfernen</source>
+        <translation>Remove logo</translation>
+    </message>
+    <message>
+        <source>Teamfarbe</source>
+        <translation>Team colour</translation>
+    </message>
+    <message>
+        <source>Team-Logo wählen</source>
+        <translation>Choose team logo</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Farbe:</source>
+        <translation>Colour:</translation>
+    </message>
+    <message>
+        <source>Logo:</source>
+        <translation>Logo:</translation>
+    </message>
+    <message>
+        <source>Markiertes Team löschen?</source>
+        <translation>Delete the marked team?</translation>
+    </message>
+    <message>
+        <source>Aufgabe hinzufügen</source>
+        <translation>Add task</translation>
+    </message>
+    <message>
+        <source>Bezeichnung:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Punkte</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Punkte für diese Aufgabe:</source>
+        <translation>Points for this task:</translation>
+    </message>
+    <message>
+        <source>Aufgabe bearbeiten</source>
+        <translation>Edit task</translation>
+    </message>
+    <message>
+        <source>Punkte:</source>
+        <translation>Points:</translation>
+    </message>
+    <message>
+        <source>Markierte Aufgabe löschen?</source>
+        <translation>Delete the marked task?</translation>
+    </message>
+    <message>
+        <source>Sofort anzeigen</source>
+        <translation>Show at once</translation>
+    </message>
+    <message>
+        <source>Aus = Zurückhalten: Vergaben werden gespeichert, erscheinen aber erst nach &quot;Jetzt zeigen&quot; auf dem Beamer.</source>
+        <translation>Off = hold back: awards are stored but appear on the projector only after &quot;Show now&quot;.</translation>
+    </message>
+    <message>
+        <source>Jetzt zeigen (Team)</source>
+        <translation>Show now (team)</translation>
+    </message>
+    <message>
+        <source>Alle jetzt anzeigen</source>
+        <translation>Show all now</translation>
+    </message>
+    <message>
+        <source>Punkte je Klick auf + bzw. − in der Bonus-Spalte</source>
+        <translation>Points per click on + or − in the bonus column</translation>
+    </message>
+    <message>
+        <source>Größe der Tabelle und der Schaltflächen in diesem Bereich – hilft beim Treffen während der Veranstaltung. Gilt für alle Wettbewerbe.</source>
+        <translation>Size of the table and the buttons in this area – helps hitting them during the event. Applies to all competitions.</translation>
+    </message>
+    <message>
+        <source>Bonus-Schritt:</source>
+        <translation>Bonus step:</translation>
+    </message>
+    <message>
+        <source>Bediengröße:</source>
+        <translation>Operating size:</translation>
+    </message>
+    <message>
+        <source>Punkte vergeben</source>
+        <translation>Award points</translation>
+    </message>
+    <message>
+        <source>BONUS</source>
+        <translation>BONUS</translation>
+    </message>
+    <message>
+        <source>Bonuspunkte unabhängig von Aufgaben vergeben</source>
+        <translation>Award bonus points independent of tasks</translation>
+    </message>
+    <message>
+        <source>  ⏳ →%1</source>
+        <translation>  ⏳ →%1</translation>
+    </message>
+    <message>
+        <source>Bonuspunkte für dieses Team ändern</source>
+        <translation>Change the bonus points of this team</translation>
+    </message>
+    <message>
+        <source>Klick auf eine Zelle vergibt die Punkte bzw. nimmt sie zurück. ⏳ = zurückgehalten, erscheint erst nach &quot;Jetzt zeigen&quot;; ✓⏳ = Rücknahme vorgemerkt, verschwindet erst dann. Die markierte Zeile entspricht dem links gewählten Team.</source>
+        <translation>A click on a cell awards the points or takes them back. ⏳ = held back, appears only after &quot;Show now&quot;; ✓⏳ = removal pending, disappears only then. The marked row is the team chosen on the left.</translation>
+    </message>
+    <message>
+        <source>Bonuspunkte</source>
+        <translation>Bonus points</translation>
+    </message>
+    <message>
+        <source>Bonuspunkte für &quot;%1&quot; (negativ = Abzug):</source>
+        <translation>Bonus points for &quot;%1&quot; (negative = deduction):</translation>
+    </message>
+    <message>
+        <source>Kein Team markiert</source>
+        <translation>No team marked</translation>
+    </message>
+    <message>
+        <source>Bitte im Reiter &quot;Teams&quot; ein Team markieren.</source>
+        <translation>Please mark a team in the &quot;Teams&quot; column.</translation>
+    </message>
+    <message>
+        <source>Es sind noch keine passenden Inhalte in der Bibliothek. Bitte zuerst im Bibliothek-Modul importieren.</source>
+        <translation>There is no suitable content in the library yet. Please import it in the library module first.</translation>
+    </message>
+</context>
+<context>
     <name>WiedergabeSteuerungView</name>
     <message>
         <source>Vorschau und Steuerung für Playlist</source>

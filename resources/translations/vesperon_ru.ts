@@ -2326,6 +2326,249 @@ Lumenvia сохранит эту резервную копию, пока в ба
     </message>
 </context>
 <context>
+    <name>WettbewerbNavigatorView</name>
+    <message>
+        <source>Neu...</source>
+        <translation>Новый...</translation>
+    </message>
+    <message>
+        <source>Umbenennen...</source>
+        <translation>Переименовать...</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Speichern unter...</source>
+        <translation>Сохранить как...</translation>
+    </message>
+    <message>
+        <source>Öffnen...</source>
+        <translation>Открыть...</translation>
+    </message>
+    <message>
+        <source>Wettbewerb:</source>
+        <translation>Соревнование:</translation>
+    </message>
+    <message>
+        <source>★  Teams, Aufgaben &amp;&amp; Punkte</source>
+        <translation>★  Команды, задания и&amp;&amp; очки</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Hier werden während der Veranstaltung die Punkte vergeben und angezeigt.</source>
+        <translation>Здесь во время мероприятия начисляются и показываются очки.</translation>
+    </message>
+    <message>
+        <source>Team hinzufügen...</source>
+        <translation>Добавить команду...</translation>
+    </message>
+    <message>
+        <source>Bearbeiten... (%1)</source>
+        <translation>Изменить... (%1)</translation>
+    </message>
+    <message>
+        <source>Bonuspunkte...</source>
+        <translation>Бонусные очки...</translation>
+    </message>
+    <message>
+        <source>Teams</source>
+        <translation>Команды</translation>
+    </message>
+    <message>
+        <source>Aufgabe hinzufügen...</source>
+        <translation>Добавить задание...</translation>
+    </message>
+    <message>
+        <source>Bearbeiten...</source>
+        <translation>Изменить...</translation>
+    </message>
+    <message>
+        <source>Aufgaben</source>
+        <translation>Задания</translation>
+    </message>
+    <message>
+        <source>%1 — %2 Punkte</source>
+        <translation>%1 — %2 очк.</translation>
+    </message>
+    <message>
+        <source>  ⏳ (+%1 wartend)</source>
+        <translation>  ⏳ (+%1 ожидает)</translation>
+    </message>
+    <message>
+        <source>Kein Wettbewerb</source>
+        <translation>Нет соревнования</translation>
+    </message>
+    <message>
+        <source>Bitte zuerst einen Wettbewerb anlegen.</source>
+        <translation>Сначала создайте соревнование.</translation>
+    </message>
+    <message>
+        <source>Team hinzufügen</source>
+        <translation>Добавить команду</translation>
+    </message>
+    <message>
+        <source>Teamname:</source>
+        <translation>Название команды:</translation>
+    </message>
+    <message>
+        <source>Team bearbeiten</source>
+        <translation>Изменить команду</translation>
+    </message>
+    <message>
+        <source>Farbe wählen...</source>
+        <translation>Выбрать цвет...</translation>
+    </message>
+    <message>
+        <source>(kein Logo)</source>
+        <translation>(без логотипа)</translation>
+    </message>
+    <message>
+        <source>Logo aus Bibliothek...</source>
+        <translation>Логотип из библиотеки...</translation>
+    </message>
+    <message>
+        <source>Logo entfernen</source>
+        <translation>Удалить логотип</translation>
+    </message>
+    <message>
+        <source>Teamfarbe</source>
+        <translation>Цвет команды</translation>
+    </message>
+    <message>
+        <source>Team-Logo wählen</source>
+        <translation>Выбрать логотип команды</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Название:</translation>
+    </message>
+    <message>
+        <source>Farbe:</source>
+        <translation>Цвет:</translation>
+    </message>
+    <message>
+        <source>Logo:</source>
+        <translation>Логотип:</translation>
+    </message>
+    <message>
+        <source>Markiertes Team löschen?</source>
+        <translation>Удалить отмеченную команду?</translation>
+    </message>
+    <message>
+        <source>Aufgabe hinzufügen</source>
+        <translation>Добавить задание</translation>
+    </message>
+    <message>
+        <source>Bezeichnung:</source>
+        <translation>Название:</translation>
+    </message>
+    <message>
+        <source>Punkte</source>
+        <translation>Очки</translation>
+    </message>
+    <message>
+        <source>Punkte für diese Aufgabe:</source>
+        <translation>Очки за это задание:</translation>
+    </message>
+    <message>
+        <source>Aufgabe bearbeiten</source>
+        <translation>Изменить задание</translation>
+    </message>
+    <message>
+        <source>Punkte:</source>
+        <translation>Очки:</translation>
+    </message>
+    <message>
+        <source>Markierte Aufgabe löschen?</source>
+        <translation>Удалить отмеченное задание?</translation>
+    </message>
+    <message>
+        <source>Sofort anzeigen</source>
+        <translation>Показывать сразу</translation>
+    </message>
+    <message>
+        <source>Aus = Zurückhalten: Vergaben werden gespeichert, erscheinen aber erst nach &quot;Jetzt zeigen&quot; auf dem Beamer.</source>
+        <translation>Выкл. = придержать: начисления сохраняются, но появляются на проекторе только после «Показать сейчас».</translation>
+    </message>
+    <message>
+        <source>Jetzt zeigen (Team)</source>
+        <translation>Показать сейчас (команда)</translation>
+    </message>
+    <message>
+        <source>Alle jetzt anzeigen</source>
+        <translation>Показать всё сейчас</translation>
+    </message>
+    <message>
+        <source>Punkte je Klick auf + bzw. − in der Bonus-Spalte</source>
+        <translation>Очки за щелчок по + или − в столбце бонусов</translation>
+    </message>
+    <message>
+        <source>Größe der Tabelle und der Schaltflächen in diesem Bereich – hilft beim Treffen während der Veranstaltung. Gilt für alle Wettbewerbe.</source>
+        <translation>Размер таблицы и кнопок в этой области – помогает попадать по ним во время мероприятия. Действует для всех соревнований.</translation>
+    </message>
+    <message>
+        <source>Bonus-Schritt:</source>
+        <translation>Шаг бонуса:</translation>
+    </message>
+    <message>
+        <source>Bediengröße:</source>
+        <translation>Размер управления:</translation>
+    </message>
+    <message>
+        <source>Punkte vergeben</source>
+        <translation>Начислить очки</translation>
+    </message>
+    <message>
+        <source>BONUS</source>
+        <translation>БОНУС</translation>
+    </message>
+    <message>
+        <source>Bonuspunkte unabhängig von Aufgaben vergeben</source>
+        <translation>Начислять бонусные очки независимо от заданий</translation>
+    </message>
+    <message>
+        <source>  ⏳ →%1</source>
+        <translation>  ⏳ →%1</translation>
+    </message>
+    <message>
+        <source>Bonuspunkte für dieses Team ändern</source>
+        <translation>Изменить бонусные очки этой команды</translation>
+    </message>
+    <message>
+        <source>Klick auf eine Zelle vergibt die Punkte bzw. nimmt sie zurück. ⏳ = zurückgehalten, erscheint erst nach &quot;Jetzt zeigen&quot;; ✓⏳ = Rücknahme vorgemerkt, verschwindet erst dann. Die markierte Zeile entspricht dem links gewählten Team.</source>
+        <translation>Щелчок по ячейке начисляет очки или отменяет их. ⏳ = придержано, появится только после «Показать сейчас»; ✓⏳ = отмена запланирована, исчезнет только тогда. Отмеченная строка соответствует команде, выбранной слева.</translation>
+    </message>
+    <message>
+        <source>Bonuspunkte</source>
+        <translation>Бонусные очки</translation>
+    </message>
+    <message>
+        <source>Bonuspunkte für &quot;%1&quot; (negativ = Abzug):</source>
+        <translation>Бонусные очки для «%1» (отрицательные = вычет):</translation>
+    </message>
+    <message>
+        <source>Kein Team markiert</source>
+        <translation>Команда не отмечена</translation>
+    </message>
+    <message>
+        <source>Bitte im Reiter &quot;Teams&quot; ein Team markieren.</source>
+        <translation>Отметьте команду в столбце «Команды».</translation>
+    </message>
+    <message>
+        <source>Es sind noch keine passenden Inhalte in der Bibliothek. Bitte zuerst im Bibliothek-Modul importieren.</source>
+        <translation>В библиотеке пока нет подходящего содержимого. Сначала импортируйте его в модуле «Библиотека».</translation>
+    </message>
+</context>
+<context>
     <name>WiedergabeSteuerungView</name>
     <message>
         <source>Vorschau und Steuerung für Playlist</source>

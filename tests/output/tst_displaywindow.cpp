@@ -1,5 +1,8 @@
 #include "output/displaywindow.h"
 
+#include "competition/wettbewerbanzeigewidget.h"
+#include "competition/wettbewerbzeilewidget.h"
+
 #include "anzeigetestmittel.h"
 #include "support/testuhr.h"
 
@@ -1023,6 +1026,42 @@ private slots:
         QCOMPARE(w.size(), QSize(700, 500));
         QCOMPARE(w.seiteNamens(QStringLiteral("versSeite"))->maximumSize(), QSize(700, 500));
         QCOMPARE(w.inhalt()->pixmap().size(), QSize(625, 500));
+    }
+
+    void wettbewerbStopptVideoUndAktualisiertDanachNur()
+    {
+        brauchtClips();
+        PruefAnzeige w;
+        liveSchalten(w);
+        w.medienobjektAnzeigen(medium(Medientyp::Video, video), 0, Wiedergabeherkunft::Playlist);
+        QTRY_COMPARE(w.seite(), QStringLiteral("videoSeite"));
+        QVERIFY(!w.zeigtWettbewerb());
+
+        WettbewerbInfo info;
+        info.id = 1;
+        info.name = QStringLiteral("Quiz");
+        WettbewerbStandEintrag a;
+        a.teamId = 7;
+        a.name = QStringLiteral("Adler");
+        a.punkte = 3;
+        QSignalSpy gewechselt(&w, &DisplayWindow::inhaltGewechselt);
+        w.wettbewerbAnzeigen(info, {}, {a}, {}, {}, {});
+        QCOMPARE(w.seite(), QStringLiteral("wettbewerbSeite"));
+        QVERIFY(w.zeigtWettbewerb());
+        QVERIFY(!w.wiedergabeAktiv());
+        QCOMPARE(gewechselt.count(), 0);
+
+        auto* seite = w.findChild<WettbewerbAnzeigeWidget*>(QStringLiteral("wettbewerbSeite"));
+        auto* zeile = seite->zeileVon(7);
+        QVERIFY(zeile);
+        a.punkte = 5;
+        w.wettbewerbAnzeigen(info, {}, {a}, {}, {}, {});
+        QCOMPARE(seite->zeileVon(7), zeile);
+        QCOMPARE(zeile->eintrag.punkte, 5);
+        QVERIFY(zeile->pulsLaeuft());
+
+        w.standardzustandAnzeigen();
+        QVERIFY(!w.zeigtWettbewerb());
     }
 
     void tastenWerdenIgnoriert()

@@ -1,0 +1,346 @@
+// The points column of the competition tab: the table of teams and tasks,
+// the bonus buttons, the switch that holds awards back and the release.
+#include "competition/wettbewerbnavigatorview.h"
+
+#include "competition/wettbewerbstand.h"
+#include "database/database.h"
+#include "shell/skin.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHash>
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+struct Zellzustand
+{
+    QString text;
+    QColor hintergrund;
+    QColor schrift; // invalid: the table's own
+};
+
+Zellzustand zellzustand(const WettbewerbErledigtInfo* markierung)
+{
+    if (!markierung)
+        return {QString(), QColor(0xFF, 0xF9, 0xC4), QColor()};
+    if (markierung->entfernungWartend)
+        return {QStringLiteral("✓⏳"), QColor(0xFF, 0xCD, 0xD2), QColor(0xB7, 0x1C, 0x1C)};
+    if (markierung->sichtbar)
+        return {QStringLiteral("✓"), QColor(0xC8, 0xE6, 0xC9), QColor(0x1B, 0x5E, 0x20)};
+    return {QStringLiteral("⏳"), QColor(0xFF, 0xE0, 0xB2), QColor(0xE6, 0x51, 0x00)};
+}
+
+QTableWidgetItem* zentriertFett(const QString& text, const QFont& schrift)
+{
+    auto* item = new QTableWidgetItem(text);
+    item->setTextAlignment(Qt::AlignCenter);
+    QFont f = schrift;
+    f.setWeight(QFont::Bold);
+    item->setFont(f);
+    return item;
+}
+
+} // namespace
+
+QWidget* WettbewerbNavigatorView::punkteSeiteBauen()
+{
+    auto* seite = new QWidget(this);
+    punkteTabelle = new QTableWidget(seite);
+    punkteTabelle->setObjectName(QStringLiteral("punkteTabelle"));
+    punkteTabelle->setSelectionMode(QAbstractItemView::SingleSelection);
+    punkteTabelle->setSelectionBehavior(QAbstractItemView::SelectRows);
+    punkteTabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    connect(punkteTabelle, &QTableWidget::cellClicked, this, &WettbewerbNavigatorView::onPunkteZelleGeklickt);
+    connect(punkteTabelle, &QTableWidget::currentCellChanged, this, [this](int zeile) {
+        if (zeile >= 0 && zeile < teamsListe->count() && zeile != teamsListe->currentRow())
+            teamsListe->setCurrentRow(zeile);
+    });
+
+    sofortAnzeigen = new QCheckBox(tr("Sofort anzeigen"), seite);
+    sofortAnzeigen->setChecked(true);
+    sofortAnzeigen->setToolTip(tr("Aus = Zurückhalten: Vergaben werden gespeichert, erscheinen aber erst nach "
+                                  "\"Jetzt zeigen\" auf dem Beamer."));
+
+    auto* freigebenTeam = new QPushButton(tr("Jetzt zeigen (Team)"), seite);
+    auto* freigebenAlle = new QPushButton(tr("Alle jetzt anzeigen"), seite);
+    connect(freigebenTeam, &QPushButton::clicked, this, &WettbewerbNavigatorView::onFreigebenTeam);
+    connect(freigebenAlle, &QPushButton::clicked, this, &WettbewerbNavigatorView::onFreigebenAlle);
+    for (QPushButton* knopf : {freigebenTeam, freigebenAlle}) {
+        knopf->setProperty("rolle", QStringLiteral("betont"));
+        knopf->setStyleSheet(QStringLiteral("QPushButton { padding: 8px 16px; }"));
+    }
+
+    punkteHinweis = new QLabel(seite);
+    punkteHinweis->setWordWrap(true);
+    punkteHinweis->setProperty("hinweis", true);
+
+    bonusSchritt = new QSpinBox(seite);
+    bonusSchritt->setRange(1, 1000);
+    bonusSchritt->setValue(5);
+    bonusSchritt->setToolTip(tr("Punkte je Klick auf + bzw. − in der Bonus-Spalte"));
+    bonusSchritt->setMaximumWidth(90);
+
+    bedienSkalierung = new QSpinBox(seite);
+    bedienSkalierung->setRange(100, 300);
+    bedienSkalierung->setSingleStep(10);
+    bedienSkalierung->setSuffix(QStringLiteral(" %"));
+    bedienSkalierung->setValue(datenbank->wettbewerbBedienSkalierung());
+    bedienSkalierung->setMaximumWidth(90);
+    bedienSkalierung->setToolTip(tr("Größe der Tabelle und der Schaltflächen in diesem Bereich – hilft beim Treffen "
+                                    "während der Veranstaltung. Gilt für alle Wettbewerbe."));
+
+    auto* raster = new QGridLayout;
+    raster->setColumnStretch(0, 1);
+    raster->setColumnStretch(1, 1);
+    raster->addWidget(freigebenTeam, 0, 0);
+    raster->addWidget(freigebenAlle, 0, 1);
+    raster->addWidget(new QLabel(tr("Bonus-Schritt:"), seite), 1, 0);
+    raster->addWidget(bonusSchritt, 1, 1);
+    raster->addWidget(new QLabel(tr("Bediengröße:"), seite), 2, 0);
+    raster->addWidget(bedienSkalierung, 2, 1);
+    raster->addWidget(sofortAnzeigen, 3, 0, 1, 2);
+
+    connect(bedienSkalierung, &QSpinBox::valueChanged, this, [this](int prozent) {
+        datenbank->wettbewerbBedienSkalierungSetzen(prozent);
+        punkteTabelleNeuLaden();
+    });
+
+    auto* titel = new QLabel(tr("Punkte vergeben"), seite);
+    QFont fett = titel->font();
+    fett.setWeight(QFont::Bold);
+    titel->setFont(fett);
+    titel->setProperty("rolle", QStringLiteral("akzent"));
+
+    auto* layout = new QVBoxLayout(seite);
+    layout->addWidget(titel);
+    layout->addLayout(raster);
+    layout->addWidget(punkteTabelle, 1);
+    layout->addWidget(punkteHinweis);
+    return seite;
+}
+
+void WettbewerbNavigatorView::punkteTabelleNeuLaden()
+{
+    const int id = aktiverWettbewerbId();
+    punkteTabelle->clear();
+    punkteTabelle->clearSelection();
+    if (id < 0) {
+        punkteTabelle->setRowCount(0);
+        punkteTabelle->setColumnCount(0);
+        return;
+    }
+    const QList<WettbewerbTeamInfo> teams = datenbank->wettbewerbTeamsLaden(id);
+    const QList<WettbewerbAufgabeInfo> aufgaben = datenbank->wettbewerbAufgabenLaden(id);
+    const QList<WettbewerbErledigtInfo> erledigt = datenbank->wettbewerbErledigtLaden(id);
+
+    const double faktor = std::clamp(datenbank->wettbewerbBedienSkalierung() / 100.0, 1.0, 3.0);
+    QFont schrift = font();
+    schrift.setPointSizeF(std::max(schrift.pointSizeF() * faktor, 6.0));
+    punkteTabelle->setFont(schrift);
+    // The headers keep the tab's own size.
+    punkteTabelle->horizontalHeader()->setFont(font());
+    punkteTabelle->verticalHeader()->setFont(font());
+    punkteTabelle->verticalHeader()->setDefaultSectionSize(static_cast<int>(30 * faktor));
+
+    QHash<int, WettbewerbStandEintrag> jeTeam;
+    for (const WettbewerbStandEintrag& e : wettbewerbStandBerechnen(teams, aufgaben, erledigt))
+        jeTeam.insert(e.teamId, e);
+    QHash<QPair<int, int>, const WettbewerbErledigtInfo*> marken;
+    for (const WettbewerbErledigtInfo& m : erledigt) {
+        // The first mark of a pair decides its state.
+        if (!marken.contains({m.teamId, m.aufgabeId}))
+            marken.insert({m.teamId, m.aufgabeId}, &m);
+    }
+
+    const int n = static_cast<int>(aufgaben.size());
+    punkteTabelle->setRowCount(static_cast<int>(teams.size()));
+    punkteTabelle->setColumnCount(n + 2);
+    QStringList kopf;
+    kopf << tr("Punkte");
+    for (const WettbewerbAufgabeInfo& a : aufgaben)
+        kopf << QStringLiteral("%1\n(%2)").arg(a.name, QString::number(a.punkte));
+    kopf << tr("BONUS");
+    punkteTabelle->setHorizontalHeaderLabels(kopf);
+    if (QTableWidgetItem* bonusKopf = punkteTabelle->horizontalHeaderItem(n + 1)) {
+        bonusKopf->setToolTip(tr("Bonuspunkte unabhängig von Aufgaben vergeben"));
+        bonusKopf->setForeground(SkinManager::aktiv().farbe(QStringLiteral("akzent")));
+        bonusKopf->setData(SKINFARBE_ROLLE, QStringLiteral("akzent"));
+    }
+    QStringList namen;
+    for (const WettbewerbTeamInfo& t : teams)
+        namen << t.name;
+    punkteTabelle->setVerticalHeaderLabels(namen);
+
+    for (int zeile = 0; zeile < teams.size(); ++zeile) {
+        const WettbewerbTeamInfo& team = teams.at(zeile);
+        QString punkte = QStringLiteral("0");
+        const auto e = jeTeam.constFind(team.id);
+        if (e != jeTeam.constEnd()) {
+            punkte = QString::number(e->punkte);
+            if (e->hatZurueckgehaltene)
+                punkte += tr("  ⏳ →%1").arg(e->punkteNachFreigabe);
+        }
+        punkteTabelle->setItem(zeile, 0, zentriertFett(punkte, schrift));
+
+        auto* bonus = new QWidget;
+        auto* bonusLayout = new QHBoxLayout(bonus);
+        bonusLayout->setContentsMargins(2, 2, 2, 2);
+        bonusLayout->setSpacing(2);
+        const int teamId = team.id;
+        for (const auto& [text, richtung] : {std::pair{QStringLiteral("−"), -1}, std::pair{QStringLiteral("+"), 1}}) {
+            auto* knopf = new QPushButton(text, bonus);
+            knopf->setFixedWidth(static_cast<int>(30 * faktor));
+            knopf->setMinimumHeight(static_cast<int>(24 * faktor));
+            knopf->setFont(schrift);
+            knopf->setToolTip(tr("Bonuspunkte für dieses Team ändern"));
+            connect(knopf, &QPushButton::clicked, this, [this, teamId, r = richtung] { bonusAendern(teamId, r); });
+            bonusLayout->addWidget(knopf);
+        }
+        punkteTabelle->setCellWidget(zeile, n + 1, bonus);
+
+        for (int spalte = 0; spalte < n; ++spalte) {
+            const Zellzustand z = zellzustand(marken.value({team.id, aufgaben.at(spalte).id}, nullptr));
+            QTableWidgetItem* zelle = zentriertFett(z.text, schrift);
+            zelle->setBackground(z.hintergrund);
+            if (z.schrift.isValid())
+                zelle->setForeground(z.schrift);
+            punkteTabelle->setItem(zeile, spalte + 1, zelle);
+        }
+    }
+
+    punkteTabelle->resizeColumnsToContents();
+    QHeaderView* kopfleiste = punkteTabelle->horizontalHeader();
+    kopfleiste->setStretchLastSection(false);
+    for (int spalte = 0; spalte < n + 2; ++spalte) {
+        const bool rand = spalte == 0 || spalte == n + 1;
+        kopfleiste->setSectionResizeMode(spalte, rand ? QHeaderView::ResizeToContents : QHeaderView::Stretch);
+    }
+    punkteHinweis->setText(tr("Klick auf eine Zelle vergibt die Punkte bzw. nimmt sie zurück. ⏳ = zurückgehalten, "
+                              "erscheint erst nach \"Jetzt zeigen\"; ✓⏳ = Rücknahme vorgemerkt, verschwindet erst "
+                              "dann. Die markierte Zeile entspricht dem links gewählten Team."));
+}
+
+void WettbewerbNavigatorView::onPunkteZelleGeklickt(int zeile, int spalte)
+{
+    const int id = aktiverWettbewerbId();
+    if (id < 0)
+        return;
+    const QList<WettbewerbTeamInfo> teams = datenbank->wettbewerbTeamsLaden(id);
+    const QList<WettbewerbAufgabeInfo> aufgaben = datenbank->wettbewerbAufgabenLaden(id);
+    if (zeile < 0 || zeile >= teams.size() || spalte < 1 || spalte > aufgaben.size())
+        return;
+    const bool sofort = sofortAnzeigen->isChecked();
+    const WettbewerbTeamInfo& team = teams.at(zeile);
+    const WettbewerbAufgabeInfo& aufgabe = aufgaben.at(spalte - 1);
+    bool hatteMarke = false;
+    for (const WettbewerbErledigtInfo& m : datenbank->wettbewerbErledigtLaden(id)) {
+        if (m.teamId == team.id && m.aufgabeId == aufgabe.id) {
+            hatteMarke = true;
+            break;
+        }
+    }
+    datenbank->wettbewerbErledigtUmschalten(team.id, aufgabe.id, sofort);
+    allesNeuLaden();
+    emit wettbewerbStandGeaendert(id);
+    if (!hatteMarke && sofort)
+        emit wettbewerbPunkteSichtbarGeworden(id, aufgabe.punkte);
+}
+
+void WettbewerbNavigatorView::bonusAendern(int teamId, int richtung)
+{
+    bonusAnwenden(teamId, richtung * bonusSchritt->value());
+}
+
+void WettbewerbNavigatorView::bonusAnwenden(int teamId, int delta)
+{
+    const int id = aktiverWettbewerbId();
+    if (id < 0)
+        return;
+    for (WettbewerbTeamInfo team : datenbank->wettbewerbTeamsLaden(id)) {
+        if (team.id != teamId)
+            continue;
+        const bool sofort = sofortAnzeigen->isChecked();
+        if (sofort)
+            team.bonus += delta;
+        else
+            team.bonusWartend += delta;
+        datenbank->wettbewerbTeamAktualisieren(team);
+        allesNeuLaden();
+        emit wettbewerbStandGeaendert(id);
+        if (sofort)
+            emit wettbewerbPunkteSichtbarGeworden(id, delta);
+        return;
+    }
+}
+
+void WettbewerbNavigatorView::onTeamBonus()
+{
+    const int teamId = markierteTeamId();
+    const int id = aktiverWettbewerbId();
+    if (teamId < 0 || id < 0)
+        return;
+    QString name;
+    bool gefunden = false;
+    for (const WettbewerbTeamInfo& team : datenbank->wettbewerbTeamsLaden(id)) {
+        if (team.id == teamId) {
+            name = team.name;
+            gefunden = true;
+        }
+    }
+    if (!gefunden)
+        return;
+    QInputDialog dialog(this);
+    dialog.setInputMode(QInputDialog::IntInput);
+    dialog.setWindowTitle(tr("Bonuspunkte"));
+    dialog.setLabelText(tr("Bonuspunkte für \"%1\" (negativ = Abzug):").arg(name));
+    dialog.setIntRange(-10000, 10000);
+    dialog.setIntStep(1);
+    dialog.setIntValue(0);
+    // The name may come from a received competition file: shown as written.
+    for (QLabel* label : dialog.findChildren<QLabel*>())
+        label->setTextFormat(Qt::PlainText);
+    if (dialog.exec() != QDialog::Accepted || dialog.intValue() == 0)
+        return;
+    bonusAnwenden(teamId, dialog.intValue());
+}
+
+void WettbewerbNavigatorView::freigeben(int teamId)
+{
+    const int id = aktiverWettbewerbId();
+    const int summe = datenbank->wettbewerbFreigeben(id, teamId);
+    allesNeuLaden();
+    emit wettbewerbStandGeaendert(id);
+    if (summe != 0)
+        emit wettbewerbPunkteSichtbarGeworden(id, summe);
+}
+
+void WettbewerbNavigatorView::onFreigebenTeam()
+{
+    const QListWidgetItem* item = teamsListe->currentItem();
+    const int teamId = item ? item->data(Qt::UserRole).toInt() : -1;
+    if (!item || aktiverWettbewerbId() < 0 || teamId < 0) {
+        QMessageBox::information(this, tr("Kein Team markiert"), tr("Bitte im Reiter \"Teams\" ein Team markieren."),
+                                 QMessageBox::Ok);
+        return;
+    }
+    freigeben(teamId);
+}
+
+void WettbewerbNavigatorView::onFreigebenAlle()
+{
+    if (aktiverWettbewerbId() < 0)
+        return;
+    freigeben(-1);
+}

@@ -1,0 +1,345 @@
+// The team and task columns of the competition tab: their lists, the
+// dialogs that add, edit and delete, and the team editor.
+#include "competition/wettbewerbnavigatorview.h"
+
+#include "competition/wettbewerbstand.h"
+#include "database/database.h"
+#include "shell/tastenbelegung.h"
+
+#include <QColorDialog>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHash>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel* fetteUeberschrift(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    QFont f = label->font();
+    f.setWeight(QFont::Bold);
+    label->setFont(f);
+    return label;
+}
+
+QIcon farbfeld(const QString& farbe)
+{
+    QPixmap feld(14, 14);
+    feld.fill(QColor::fromString(farbe));
+    return QIcon(feld);
+}
+
+template <typename Info>
+const Info* finden(const QList<Info>& liste, int id)
+{
+    for (const Info& i : liste) {
+        if (i.id == id)
+            return &i;
+    }
+    return nullptr;
+}
+
+void markierungWiederherstellen(QListWidget* liste, int id)
+{
+    for (int i = 0; i < liste->count(); ++i) {
+        if (liste->item(i)->data(Qt::UserRole).toInt() == id) {
+            liste->setCurrentRow(i);
+            return;
+        }
+    }
+}
+
+// The trimmed name the operator entered; empty when cancelled or blank.
+QString nameErfragen(QWidget* parent, const QString& titel, const QString& label, const QString& vorgabe)
+{
+    bool ok = false;
+    const QString name = QInputDialog::getText(parent, titel, label, QLineEdit::Normal, vorgabe, &ok).trimmed();
+    return ok ? name : QString();
+}
+
+} // namespace
+
+int WettbewerbNavigatorView::wettbewerbZumAnlegen(QWidget* parent)
+{
+    const int id = aktiverWettbewerbId();
+    if (id < 0)
+        QMessageBox::information(parent, tr("Kein Wettbewerb"), tr("Bitte zuerst einen Wettbewerb anlegen."));
+    return id;
+}
+
+QWidget* WettbewerbNavigatorView::teamsSeiteBauen()
+{
+    auto* seite = new QWidget(this);
+    auto* neu = new QPushButton(tr("Team hinzufügen..."), seite);
+    // Built once: a later change of the key binding keeps this label.
+    const QString taste =
+            Tastenbelegung::fuerSchema(Tastenbelegung::sequenz(datenbank, QStringLiteral("eintrag_bearbeiten")));
+    auto* bearbeiten = new QPushButton(tr("Bearbeiten... (%1)").arg(taste), seite);
+    auto* bonus = new QPushButton(tr("Bonuspunkte..."), seite);
+    auto* loeschen = new QPushButton(tr("Löschen"), seite);
+    connect(neu, &QPushButton::clicked, this, &WettbewerbNavigatorView::onTeamNeu);
+    connect(bearbeiten, &QPushButton::clicked, this, &WettbewerbNavigatorView::onTeamBearbeiten);
+    connect(bonus, &QPushButton::clicked, this, &WettbewerbNavigatorView::onTeamBonus);
+    connect(loeschen, &QPushButton::clicked, this, &WettbewerbNavigatorView::onTeamLoeschen);
+
+    teamsListe = new QListWidget(seite);
+    teamsListe->setObjectName(QStringLiteral("teamsListe"));
+    connect(teamsListe, &QListWidget::itemDoubleClicked, this, &WettbewerbNavigatorView::onTeamBearbeiten);
+    connect(teamsListe, &QListWidget::currentRowChanged, this, [this](int zeile) {
+        if (punkteTabelle && zeile >= 0 && zeile < punkteTabelle->rowCount())
+            punkteTabelle->selectRow(zeile);
+    });
+
+    auto* knoepfe = new QGridLayout;
+    knoepfe->addWidget(neu, 0, 0);
+    knoepfe->addWidget(bearbeiten, 0, 1);
+    knoepfe->addWidget(bonus, 1, 0);
+    knoepfe->addWidget(loeschen, 1, 1);
+    auto* layout = new QVBoxLayout(seite);
+    layout->addWidget(fetteUeberschrift(tr("Teams"), seite));
+    layout->addLayout(knoepfe);
+    layout->addWidget(teamsListe, 1);
+    return seite;
+}
+
+QWidget* WettbewerbNavigatorView::aufgabenSeiteBauen()
+{
+    auto* seite = new QWidget(this);
+    auto* neu = new QPushButton(tr("Aufgabe hinzufügen..."), seite);
+    auto* bearbeiten = new QPushButton(tr("Bearbeiten..."), seite);
+    auto* loeschen = new QPushButton(tr("Löschen"), seite);
+    connect(neu, &QPushButton::clicked, this, &WettbewerbNavigatorView::onAufgabeNeu);
+    connect(bearbeiten, &QPushButton::clicked, this, &WettbewerbNavigatorView::onAufgabeBearbeiten);
+    connect(loeschen, &QPushButton::clicked, this, &WettbewerbNavigatorView::onAufgabeLoeschen);
+
+    aufgabenListe = new QListWidget(seite);
+    aufgabenListe->setObjectName(QStringLiteral("aufgabenListe"));
+    connect(aufgabenListe, &QListWidget::itemDoubleClicked, this, &WettbewerbNavigatorView::onAufgabeBearbeiten);
+
+    auto* knoepfe = new QGridLayout;
+    knoepfe->addWidget(neu, 0, 0, 1, 2);
+    knoepfe->addWidget(bearbeiten, 1, 0);
+    knoepfe->addWidget(loeschen, 1, 1);
+    auto* layout = new QVBoxLayout(seite);
+    layout->addWidget(fetteUeberschrift(tr("Aufgaben"), seite));
+    layout->addLayout(knoepfe);
+    layout->addWidget(aufgabenListe, 1);
+    return seite;
+}
+
+void WettbewerbNavigatorView::teamsNeuLaden()
+{
+    const int markiert = markierteTeamId();
+    teamsListe->clear();
+    const int id = aktiverWettbewerbId();
+    if (id < 0)
+        return;
+    const QList<WettbewerbTeamInfo> teams = datenbank->wettbewerbTeamsLaden(id);
+    const QList<WettbewerbStandEintrag> stand = wettbewerbStandBerechnen(teams, datenbank->wettbewerbAufgabenLaden(id),
+                                                                         datenbank->wettbewerbErledigtLaden(id));
+    QHash<int, WettbewerbStandEintrag> jeTeam;
+    for (const WettbewerbStandEintrag& e : stand)
+        jeTeam.insert(e.teamId, e);
+    for (const WettbewerbTeamInfo& team : teams) {
+        const auto e = jeTeam.constFind(team.id);
+        const int punkte = e != jeTeam.constEnd() ? e->punkte : 0;
+        QString text = tr("%1 — %2 Punkte").arg(team.name, QString::number(punkte));
+        if (e != jeTeam.constEnd() && e->hatZurueckgehaltene)
+            text += tr("  ⏳ (+%1 wartend)").arg(e->punkteNachFreigabe - e->punkte);
+        auto* item = new QListWidgetItem(farbfeld(team.farbe), text, teamsListe);
+        item->setData(Qt::UserRole, team.id);
+    }
+    markierungWiederherstellen(teamsListe, markiert);
+}
+
+void WettbewerbNavigatorView::aufgabenNeuLaden()
+{
+    const int markiert = markierteAufgabeId();
+    aufgabenListe->clear();
+    const int id = aktiverWettbewerbId();
+    if (id < 0)
+        return;
+    for (const WettbewerbAufgabeInfo& aufgabe : datenbank->wettbewerbAufgabenLaden(id)) {
+        auto* item = new QListWidgetItem(tr("%1 — %2 Punkte").arg(aufgabe.name, QString::number(aufgabe.punkte)),
+                                         aufgabenListe);
+        item->setData(Qt::UserRole, aufgabe.id);
+    }
+    markierungWiederherstellen(aufgabenListe, markiert);
+}
+
+void WettbewerbNavigatorView::onTeamNeu()
+{
+    const int id = wettbewerbZumAnlegen(this);
+    if (id < 0)
+        return;
+    const QString name = nameErfragen(this, tr("Team hinzufügen"), tr("Teamname:"), QString());
+    if (name.isEmpty())
+        return;
+    WettbewerbTeamInfo team;
+    team.wettbewerbId = id;
+    team.name = name;
+    team.reihenfolge = teamsListe->count();
+    datenbank->wettbewerbTeamErstellen(team);
+    allesNeuLaden();
+    emit wettbewerbStandGeaendert(id);
+}
+
+void WettbewerbNavigatorView::onTeamBearbeiten()
+{
+    const int teamId = markierteTeamId();
+    const int id = aktiverWettbewerbId();
+    if (teamId < 0 || id < 0)
+        return;
+    const QList<WettbewerbTeamInfo> teams = datenbank->wettbewerbTeamsLaden(id);
+    const WettbewerbTeamInfo* gefunden = finden(teams, teamId);
+    if (!gefunden)
+        return;
+    WettbewerbTeamInfo team = *gefunden;
+
+    QDialog dialog(this);
+    dialog.setWindowTitle(tr("Team bearbeiten"));
+    auto* name = new QLineEdit(team.name, &dialog);
+    auto* farbeLabel = new QLabel(team.farbe, &dialog);
+    farbeLabel->setTextFormat(Qt::PlainText);
+    auto* farbeWaehlen = new QPushButton(tr("Farbe wählen..."), &dialog);
+    const auto logoTitel = [this](int objektId) {
+        return objektId >= 0 ? datenbank->medienobjektLaden(objektId).titel : tr("(kein Logo)");
+    };
+    // Titles may come from a received competition file: shown as written.
+    auto* logoLabel = new QLabel(logoTitel(team.logoMedienobjektId), &dialog);
+    logoLabel->setTextFormat(Qt::PlainText);
+    auto* logoWaehlen = new QPushButton(tr("Logo aus Bibliothek..."), &dialog);
+    auto* logoEntfernen = new QPushButton(tr("Logo entfernen"), &dialog);
+
+    connect(farbeWaehlen, &QPushButton::clicked, &dialog, [&] {
+        const QColor farbe = QColorDialog::getColor(QColor::fromString(team.farbe), &dialog, tr("Teamfarbe"));
+        if (!farbe.isValid())
+            return;
+        team.farbe = farbe.name(QColor::HexRgb);
+        farbeLabel->setText(team.farbe);
+    });
+    connect(logoWaehlen, &QPushButton::clicked, &dialog, [&] {
+        const int objektId = medienobjektAuswaehlen(Medientyp::Standbild, tr("Team-Logo wählen"));
+        if (objektId < 0)
+            return;
+        team.logoMedienobjektId = objektId;
+        logoLabel->setText(logoTitel(objektId));
+    });
+    connect(logoEntfernen, &QPushButton::clicked, &dialog, [&] {
+        team.logoMedienobjektId = -1;
+        logoLabel->setText(tr("(kein Logo)"));
+    });
+
+    auto* farbZeile = new QHBoxLayout;
+    farbZeile->addWidget(farbeLabel, 1);
+    farbZeile->addWidget(farbeWaehlen);
+    auto* logoZeile = new QHBoxLayout;
+    logoZeile->addWidget(logoLabel, 1);
+    logoZeile->addWidget(logoWaehlen);
+    logoZeile->addWidget(logoEntfernen);
+    auto* formular = new QFormLayout;
+    formular->addRow(tr("Name:"), name);
+    formular->addRow(tr("Farbe:"), farbZeile);
+    formular->addRow(tr("Logo:"), logoZeile);
+    auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Save | QDialogButtonBox::Cancel, &dialog);
+    connect(knoepfe, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    connect(knoepfe, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addLayout(formular);
+    layout->addWidget(knoepfe);
+
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    team.name = name->text().trimmed();
+    datenbank->wettbewerbTeamAktualisieren(team);
+    allesNeuLaden();
+    emit wettbewerbStandGeaendert(id);
+}
+
+void WettbewerbNavigatorView::onTeamLoeschen()
+{
+    const int teamId = markierteTeamId();
+    if (teamId < 0)
+        return;
+    if (QMessageBox::question(this, tr("Löschen"), tr("Markiertes Team löschen?"), QMessageBox::Yes | QMessageBox::No)
+        != QMessageBox::Yes)
+        return;
+    datenbank->wettbewerbTeamLoeschen(teamId);
+    allesNeuLaden();
+    emit wettbewerbStandGeaendert(aktiverWettbewerbId());
+}
+
+void WettbewerbNavigatorView::onAufgabeNeu()
+{
+    const int id = wettbewerbZumAnlegen(this);
+    if (id < 0)
+        return;
+    const QString name = nameErfragen(this, tr("Aufgabe hinzufügen"), tr("Bezeichnung:"), QString());
+    if (name.isEmpty())
+        return;
+    bool ok = false;
+    const int punkte = QInputDialog::getInt(this, tr("Punkte"), tr("Punkte für diese Aufgabe:"), 10, -10000, 10000, 1,
+                                            &ok);
+    if (!ok)
+        return;
+    WettbewerbAufgabeInfo aufgabe;
+    aufgabe.wettbewerbId = id;
+    aufgabe.name = name;
+    aufgabe.punkte = punkte;
+    aufgabe.reihenfolge = aufgabenListe->count();
+    datenbank->wettbewerbAufgabeErstellen(aufgabe);
+    allesNeuLaden();
+    emit wettbewerbStandGeaendert(id);
+}
+
+void WettbewerbNavigatorView::onAufgabeBearbeiten()
+{
+    const int aufgabeId = markierteAufgabeId();
+    const int id = aktiverWettbewerbId();
+    if (aufgabeId < 0 || id < 0)
+        return;
+    const QList<WettbewerbAufgabeInfo> aufgaben = datenbank->wettbewerbAufgabenLaden(id);
+    const WettbewerbAufgabeInfo* gefunden = finden(aufgaben, aufgabeId);
+    if (!gefunden)
+        return;
+    WettbewerbAufgabeInfo aufgabe = *gefunden;
+    const QString name = nameErfragen(this, tr("Aufgabe bearbeiten"), tr("Bezeichnung:"), aufgabe.name);
+    if (name.isEmpty())
+        return;
+    bool ok = false;
+    const int punkte = QInputDialog::getInt(this, tr("Punkte"), tr("Punkte:"), aufgabe.punkte, -10000, 10000, 1, &ok);
+    if (!ok)
+        return;
+    aufgabe.name = name;
+    aufgabe.punkte = punkte;
+    datenbank->wettbewerbAufgabeAktualisieren(aufgabe);
+    allesNeuLaden();
+    emit wettbewerbStandGeaendert(id);
+}
+
+void WettbewerbNavigatorView::onAufgabeLoeschen()
+{
+    const int aufgabeId = markierteAufgabeId();
+    if (aufgabeId < 0)
+        return;
+    if (QMessageBox::question(this, tr("Löschen"), tr("Markierte Aufgabe löschen?"),
+                              QMessageBox::Yes | QMessageBox::No)
+        != QMessageBox::Yes)
+        return;
+    datenbank->wettbewerbAufgabeLoeschen(aufgabeId);
+    allesNeuLaden();
+    emit wettbewerbStandGeaendert(aktiverWettbewerbId());
+}

@@ -1,0 +1,135 @@
+#pragma once
+
+#include "media/mediaobject.h"
+
+#include <QString>
+#include <QWidget>
+
+class Database;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QSpinBox;
+class QTableWidget;
+class ReiteransichtOhneRad;
+
+// The operator's competition tab. It works on the competition chosen in its
+// chooser and shows, side by side, its teams, its tasks and the points table,
+// plus a second tab with the scoreboard's look and the point sounds. It keeps
+// no competition data between reloads: every reload reads the database. It
+// never drives the output itself: it emits requests and change signals, and
+// the control window draws the scoreboard.
+//
+// The operations are spread over files by responsibility: frame, requests
+// and reloading (wettbewerbnavigatorview.cpp), teams and tasks
+// (wettbewerbnavigator_teams.cpp), points (wettbewerbnavigator_punkte.cpp),
+// the library chooser (wettbewerbnavigator_auswahl.cpp), look and sounds
+// (wettbewerbnavigator_einstellungen.cpp) and the management of competitions
+// (wettbewerbnavigator_verwaltung.cpp).
+class WettbewerbNavigatorView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit WettbewerbNavigatorView(Database* datenbank, QWidget* parent = nullptr);
+
+    // Requests of the control window's common buttons.
+    void liveAnzeigen();
+    void stopAnzeige();
+    void zurPlaylistHinzufuegen();
+
+    // Selections; -1 for none.
+    int aktiverWettbewerbId() const;
+    int markierteTeamId() const;
+    int markierteAufgabeId() const;
+
+    // Reloads the six parts of the tab from the database, always in the same
+    // order: teams, tasks, points, look, sounds, save button.
+    void allesNeuLaden();
+
+    // The library object the operator picks among the objects of one kind,
+    // or -1 (cancelled, or nothing to pick).
+    int medienobjektAuswaehlen(Medientyp typ, const QString& titel);
+
+signals:
+    void wettbewerbLiveAnzeigenAngefordert(int wettbewerbId);
+    void wettbewerbZurPlaylistHinzufuegenAngefordert(const MediaObject& obj);
+    void wettbewerbStopAngefordert();
+    // The stored data of the competition changed; a scoreboard of it on the
+    // output is to be drawn again.
+    void wettbewerbStandGeaendert(int wettbewerbId);
+    // This many points became visible just now (may be negative).
+    void wettbewerbPunkteSichtbarGeworden(int wettbewerbId, int punkteDelta);
+
+public slots:
+    // Chooses the competition that playback reached; an unknown id or the
+    // one already chosen changes nothing.
+    void aufWettbewerbSpringen(int wettbewerbId);
+    // Fills the chooser anew and chooses `bevorzugteId` (negative: the one
+    // chosen now; gone: the first one).
+    void wettbewerbeNeuLaden(int bevorzugteId);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private slots:
+    void onWettbewerbGewechselt(int index);
+    void onWettbewerbNeu();
+    void onWettbewerbUmbenennen();
+    void onWettbewerbLoeschen();
+    void onWettbewerbSpeichern();
+    void onWettbewerbSpeichernUnter();
+    void onWettbewerbOeffnen();
+    void onTeamNeu();
+    void onTeamBearbeiten();
+    void onTeamLoeschen();
+    void onTeamBonus();
+    void onAufgabeNeu();
+    void onAufgabeBearbeiten();
+    void onAufgabeLoeschen();
+    void onPunkteZelleGeklickt(int zeile, int spalte);
+    void bonusAendern(int teamId, int richtung);
+    void onFreigebenTeam();
+    void onFreigebenAlle();
+    void onEinstellungenSpeichern();
+    void onSoundHinzufuegen();
+    void onSoundEntfernen();
+
+private:
+    // Page builders, called once by the constructor.
+    QWidget* teamsSeiteBauen();
+    QWidget* aufgabenSeiteBauen();
+    QWidget* punkteSeiteBauen();
+    QWidget* einstellungenSeiteBauen();
+
+    // The six reload steps.
+    void teamsNeuLaden();
+    void aufgabenNeuLaden();
+    void punkteTabelleNeuLaden();
+    void einstellungenNeuLaden();
+    void soundsNeuLaden();
+    void speichernKnopfAktualisieren();
+
+    // The chosen competition for adding a team or task; without one the
+    // operator is told and -1 comes back.
+    int wettbewerbZumAnlegen(QWidget* parent);
+    // Stores a bonus change of `delta` for the team, visible at once or held
+    // back by the switch "Sofort anzeigen", and reports it.
+    void bonusAnwenden(int teamId, int delta);
+    // Stores a release for one team (or all, -1) and reports it.
+    void freigeben(int teamId);
+
+    Database* datenbank;
+    QComboBox* wettbewerbAuswahl = nullptr;
+    QPushButton* speichernKnopf = nullptr;
+    ReiteransichtOhneRad* reiter = nullptr;
+    QListWidget* teamsListe = nullptr;
+    QListWidget* aufgabenListe = nullptr;
+    QTableWidget* punkteTabelle = nullptr;
+    QCheckBox* sofortAnzeigen = nullptr;
+    QSpinBox* bonusSchritt = nullptr;
+    QSpinBox* bedienSkalierung = nullptr;
+    QLabel* punkteHinweis = nullptr;
+};

@@ -1,0 +1,228 @@
+#include "competition/wettbewerbzeilewidget.h"
+
+#include "competition/wettbewerbzeichnen.h"
+
+#include <QFontMetrics>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVariantAnimation>
+
+#include <algorithm>
+
+namespace {
+
+int ganz(double x)
+{
+    return static_cast<int>(x);
+}
+
+struct Medaille
+{
+    QColor oben;
+    QColor unten;
+    QColor zahl;
+};
+
+Medaille medaille(int rang)
+{
+    switch (rang) {
+    case 1:
+        return {QColor(0xE9, 0xC4, 0x68), QColor(0xB8, 0x86, 0x2E), QColor(0x1B, 0x14, 0x00)};
+    case 2:
+        return {QColor(0xC9, 0xCD, 0xD3), QColor(0x8B, 0x92, 0x9C), QColor(0x14, 0x17, 0x1C)};
+    case 3:
+        return {QColor(0xCC, 0x91, 0x59), QColor(0x8F, 0x5A, 0x28), QColor(0x1B, 0x14, 0x00)};
+    default:
+        return {QColor(0x26, 0x2B, 0x33), QColor(0x26, 0x2B, 0x33), QColor(0x8B, 0x93, 0xA1)};
+    }
+}
+
+QFont schrift(const QFont& basis, double punkte, int gewicht)
+{
+    QFont f = basis;
+    f.setPointSizeF(punkte);
+    f.setWeight(static_cast<QFont::Weight>(gewicht));
+    return f;
+}
+
+} // namespace
+
+WettbewerbZeileWidget::Masse WettbewerbZeileWidget::masse(double s, int teamnameGroesse)
+{
+    Masse m;
+    m.badge = ganz(46 * s);
+    m.kachelBreite = ganz(40 * s);
+    m.kachelAbstand = ganz(4 * s);
+    m.kachelHoehe = ganz(60 * s);
+    m.kapselBreite = ganz(60 * s);
+    m.kapselHoehe = ganz(30 * s);
+    m.badgeSchrift = std::max(13 * s, 8.0);
+    m.kapselSchrift = std::max(9 * s, 7.0);
+    m.nameSchrift = std::max(teamnameGroesse * s, 9.0);
+    m.kachelSchrift = std::max(20 * s, 11.0);
+    return m;
+}
+
+QString WettbewerbZeileWidget::kapselText(int d)
+{
+    if (d > 0)
+        return QStringLiteral("▲ %1").arg(d);
+    if (d < 0)
+        return QStringLiteral("▼ %1").arg(-d);
+    return QStringLiteral("–");
+}
+
+QColor WettbewerbZeileWidget::kapselFarbe(int d)
+{
+    if (d > 0)
+        return QColor(0x4A, 0xDE, 0x80);
+    if (d < 0)
+        return QColor(0xF8, 0x71, 0x71);
+    return QColor(0x8B, 0x93, 0xA1);
+}
+
+QString WettbewerbZeileWidget::initiale(const QString& name)
+{
+    return name.left(1).toUpper();
+}
+
+WettbewerbZeileWidget::WettbewerbZeileWidget(QWidget* parent)
+    : QWidget(parent)
+{
+    pulsAnimation = new QVariantAnimation(this);
+    pulsAnimation->setStartValue(1.0);
+    pulsAnimation->setKeyValueAt(0.5, 0.0);
+    pulsAnimation->setEndValue(1.0);
+    pulsAnimation->setDuration(300);
+    pulsAnimation->setEasingCurve(QEasingCurve::Linear);
+    QObject::connect(pulsAnimation, &QVariantAnimation::valueChanged, this, [this](const QVariant& wert) {
+        puls = wert.toDouble();
+        update();
+    });
+    show();
+}
+
+void WettbewerbZeileWidget::pulsStarten()
+{
+    if (pulsAnimation->state() != QAbstractAnimation::Running)
+        pulsAnimation->start();
+}
+
+bool WettbewerbZeileWidget::pulsLaeuft() const
+{
+    return pulsAnimation->state() == QAbstractAnimation::Running;
+}
+
+void WettbewerbZeileWidget::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    const double s = skalierung;
+    const Masse ms = masse(s, darstellung.teamnameGroesse);
+    const int w = width();
+    const int h = height();
+    const int mitte = h / 2;
+
+    if (darstellung.tabelleHgAktiv) {
+        QColor hg = wettbewerbHintergrundfarbe(darstellung.tabelleHgFarbe);
+        const int deckkraft = std::clamp(darstellung.tabelleHgDeckkraft, 0, 100);
+        hg.setAlpha(deckkraft * 255 / 100);
+        const double r = ganz(12 * s);
+        p.setPen(Qt::NoPen);
+        p.setBrush(hg);
+        p.drawRoundedRect(QRectF(0, 0, w - 1, h - 1), r, r);
+        p.setPen(QPen(QColor(0x26, 0x2B, 0x33), 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(QRectF(0, 0, w - 1, h - 1), r, r);
+    }
+
+    // Rank badge.
+    const int b = ms.badge;
+    const int badgeX = ganz(24 * s);
+    const int oben = mitte - b / 2;
+    const QRect badge(badgeX, oben, b, b);
+    const Medaille farben = medaille(eintrag.rang);
+    QLinearGradient verlauf(badge.topLeft(), badge.bottomRight());
+    verlauf.setColorAt(0, farben.oben);
+    verlauf.setColorAt(1, farben.unten);
+    p.setPen(Qt::NoPen);
+    if (eintrag.rang >= 1 && eintrag.rang <= 3)
+        p.setBrush(verlauf);
+    else
+        p.setBrush(farben.oben);
+    p.drawRoundedRect(badge, 10 * s, 10 * s);
+    const QFont badgeSchrift = schrift(font(), ms.badgeSchrift, 700);
+    p.setFont(badgeSchrift);
+    p.setPen(farben.zahl);
+    p.drawText(badge, Qt::AlignCenter, QString::number(eintrag.rang));
+
+    // Logo square: the centre of the picture, filling the square unstretched.
+    const QRect logoQuadrat(badgeX + b + ganz(20 * s), oben, b, b);
+    if (!logo.isNull() && b > 0) {
+        QPainterPath rand;
+        rand.addRoundedRect(QRectF(logoQuadrat), 10 * s, 10 * s);
+        p.save();
+        p.setClipPath(rand);
+        wettbewerbBildFuellend(p, logoQuadrat, logo);
+        p.restore();
+    } else {
+        p.setPen(Qt::NoPen);
+        p.setBrush(wettbewerbHintergrundfarbe(eintrag.farbe));
+        p.drawRoundedRect(logoQuadrat, 10 * s, 10 * s);
+        p.setFont(badgeSchrift);
+        p.setPen(QColor(0x14, 0x17, 0x1C));
+        p.drawText(logoQuadrat, Qt::AlignCenter, initiale(eintrag.name));
+    }
+
+    // Tiles end before the right edge; the capsule stands left of them.
+    const QString ziffern = QString::number(eintrag.punkte);
+    const int k = static_cast<int>(ziffern.size());
+    const int tw = ms.kachelBreite;
+    const int tg = ms.kachelAbstand;
+    const int x0 = w - ganz(24 * s) - (k * tw + (k - 1) * tg);
+
+    const int ch = ms.kapselHoehe;
+    const QRect kapsel(x0 - ganz(20 * s) - ms.kapselBreite, mitte - ch / 2, ms.kapselBreite, ch);
+    const QColor farbe = kapselFarbe(rangAenderung);
+    QColor kapselFuellung = farbe;
+    kapselFuellung.setAlpha(31);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kapselFuellung);
+    p.drawRoundedRect(kapsel, ch * 0.5, ch * 0.5);
+    p.setFont(schrift(font(), ms.kapselSchrift, 700));
+    p.setPen(farbe);
+    p.drawText(kapsel, Qt::AlignCenter, kapselText(rangAenderung));
+
+    // Name between the logo and the capsule.
+    const int nameX = logoQuadrat.right() + 1 + ganz(20 * s);
+    const int nameBreite = kapsel.left() - ganz(20 * s) - nameX;
+    if (nameBreite > 0) {
+        QFont nameSchrift = schrift(font(), ms.nameSchrift, 400);
+        if (!darstellung.teamnameSchriftart.isEmpty())
+            nameSchrift.setFamily(darstellung.teamnameSchriftart);
+        p.setFont(nameSchrift);
+        p.setPen(wettbewerbTextfarbe(darstellung.teamnameFarbe));
+        const QString name =
+                QFontMetrics(nameSchrift).elidedText(eintrag.name.toUpper(), Qt::ElideRight, nameBreite);
+        p.drawText(QRect(nameX, 0, nameBreite, h), Qt::AlignLeft | Qt::AlignVCenter, name);
+    }
+
+    // Split-flap tiles.
+    p.setFont(schrift(font(), ms.kachelSchrift, 700));
+    const int kachelHoehe = std::max(1, ganz(puls * ms.kachelHoehe));
+    for (int i = 0; i < k; ++i) {
+        const QRect kachel(x0 + i * (tw + tg), mitte - kachelHoehe / 2, tw, kachelHoehe);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0xF2, 0xEC, 0xDD));
+        p.drawRoundedRect(kachel, 6 * s, 6 * s);
+        if (puls > 0.35) {
+            p.setPen(QColor(0x14, 0x17, 0x1C));
+            p.drawText(kachel, Qt::AlignCenter, ziffern.mid(i, 1));
+            p.setPen(QPen(QColor(0, 0, 0, 56), 1));
+            const int linie = (kachel.top() + kachel.top() + kachel.height()) / 2;
+            p.drawLine(kachel.left(), linie, kachel.left() + kachel.width(), linie);
+        }
+    }
+}

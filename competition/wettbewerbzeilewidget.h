@@ -1,0 +1,60 @@
+#pragma once
+
+#include "database/wettbewerbinfo.h"
+
+#include <QColor>
+#include <QImage>
+#include <QWidget>
+
+class QVariantAnimation;
+
+// One team of the scoreboard: rank badge, logo (or a colour square with the
+// initial), name, a capsule with the places moved since the previous update
+// and the visible points as split-flap tiles. Everything is painted by hand
+// and scales with one factor. The page creates, feeds, places and deletes the
+// rows; a row has no operations of its own besides painting.
+class WettbewerbZeileWidget : public QWidget
+{
+public:
+    // The sizes the row paints with at one scale; fonts in points.
+    struct Masse
+    {
+        int badge = 0;        // side of the rank badge and the logo square
+        int kachelBreite = 0;
+        int kachelAbstand = 0;
+        int kachelHoehe = 0;
+        int kapselBreite = 0;
+        int kapselHoehe = 0;
+        double badgeSchrift = 0;
+        double kapselSchrift = 0;
+        double nameSchrift = 0;
+        double kachelSchrift = 0;
+    };
+    static Masse masse(double skalierung, int teamnameGroesse);
+    // The capsule's text and colour for a rank change.
+    static QString kapselText(int rangAenderung);
+    static QColor kapselFarbe(int rangAenderung);
+    // The letter on the colour square of a team without logo.
+    static QString initiale(const QString& name);
+
+    explicit WettbewerbZeileWidget(QWidget* parent = nullptr);
+
+    // Starts the flip of the tiles; a running flip is not restarted.
+    void pulsStarten();
+    bool pulsLaeuft() const;
+
+    WettbewerbStandEintrag eintrag;
+    QImage logo;
+    // Previous rank minus current rank: positive means a move up.
+    int rangAenderung = 0;
+    double skalierung = 1.0;
+    // 1.0 at rest; the flip runs it down to 0.0 and back.
+    double puls = 1.0;
+    WettbewerbDarstellung darstellung;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QVariantAnimation* pulsAnimation = nullptr;
+};

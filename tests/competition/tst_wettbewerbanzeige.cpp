@@ -1,0 +1,386 @@
+#include "competition/wettbewerbanzeigewidget.h"
+#include "competition/wettbewerbzeilewidget.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QPropertyAnimation>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QVariantAnimation>
+
+#include <cmath>
+
+namespace {
+
+WettbewerbStandEintrag eintrag(int teamId, const QString& name, int punkte, int rang)
+{
+    WettbewerbStandEintrag e;
+    e.teamId = teamId;
+    e.name = name;
+    e.farbe = QStringLiteral("#3366CC");
+    e.punkte = punkte;
+    e.punkteNachFreigabe = punkte;
+    e.rang = rang;
+    return e;
+}
+
+bool nahe(QColor a, QColor b, int toleranz = 10)
+{
+    return std::abs(a.red() - b.red()) <= toleranz && std::abs(a.green() - b.green()) <= toleranz
+            && std::abs(a.blue() - b.blue()) <= toleranz;
+}
+
+QColor mischung(QColor a, QColor b, double t)
+{
+    return QColor(int(a.red() + (b.red() - a.red()) * t), int(a.green() + (b.green() - a.green()) * t),
+                  int(a.blue() + (b.blue() - a.blue()) * t));
+}
+
+QImage abbild(QWidget& w)
+{
+    QImage bild(w.size(), QImage::Format_ARGB32_Premultiplied);
+    bild.fill(Qt::transparent);
+    // Without the window background, so a transparent row stays transparent.
+    w.render(&bild, QPoint(), QRegion(), QWidget::DrawChildren);
+    return bild;
+}
+
+// Runs of tile colour along one line: one per tile.
+QList<int> kachelLaengen(const QImage& bild, int y)
+{
+    QList<int> laengen;
+    int lauf = 0;
+    for (int x = 0; x < bild.width(); ++x) {
+        if (nahe(bild.pixelColor(x, y), QColor(0xF2, 0xEC, 0xDD), 6)) {
+            ++lauf;
+        } else if (lauf > 0) {
+            laengen << lauf;
+            lauf = 0;
+        }
+    }
+    if (lauf > 0)
+        laengen << lauf;
+    return laengen;
+}
+
+QList<WettbewerbStandEintrag> teams(int n)
+{
+    QList<WettbewerbStandEintrag> liste;
+    for (int i = 0; i < n; ++i)
+        liste << eintrag(i + 1, QStringLiteral("Team %1").arg(i + 1), 100 - i, i + 1);
+    return liste;
+}
+
+QString pfadFuer(const QTemporaryDir& dir, const QString& name, const QImage& bild)
+{
+    const QString pfad = dir.filePath(name);
+    bild.save(pfad);
+    return pfad;
+}
+
+} // namespace
+
+class TstWettbewerbAnzeige : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void masseBeiKleinerSkalierung()
+    {
+        const auto m = WettbewerbZeileWidget::masse(0.3, 30);
+        QCOMPARE(m.badge, 13);
+        QCOMPARE(m.kachelBreite, 12);
+        QCOMPARE(m.kachelHoehe, 18);
+        QCOMPARE(m.badgeSchrift, 8.0);
+        QCOMPARE(m.kapselSchrift, 7.0);
+        QCOMPARE(m.nameSchrift, 9.0);
+        QCOMPARE(m.kachelSchrift, 11.0);
+        QCOMPARE(WettbewerbZeileWidget::masse(0.3, 14).nameSchrift, 9.0);
+    }
+
+    void kapselUndInitiale()
+    {
+        QCOMPARE(WettbewerbZeileWidget::kapselText(2), QStringLiteral("▲ 2"));
+        QCOMPARE(WettbewerbZeileWidget::kapselFarbe(2), QColor(QStringLiteral("#4ADE80")));
+        QCOMPARE(WettbewerbZeileWidget::kapselText(-1), QStringLiteral("▼ 1"));
+        QCOMPARE(WettbewerbZeileWidget::kapselFarbe(-1), QColor(QStringLiteral("#F87171")));
+        QCOMPARE(WettbewerbZeileWidget::kapselText(0), QStringLiteral("–"));
+        QCOMPARE(WettbewerbZeileWidget::kapselFarbe(0), QColor(QStringLiteral("#8B93A1")));
+        QCOMPARE(WettbewerbZeileWidget::initiale(QStringLiteral("össi")), QStringLiteral("Ö"));
+        QCOMPARE(WettbewerbZeileWidget::initiale(QString()), QString());
+    }
+
+    void kapselFuellungJeRichtung()
+    {
+        WettbewerbZeileWidget zeile;
+        zeile.resize(900, 76);
+        zeile.eintrag = eintrag(1, QStringLiteral("A"), 7, 4);
+        // The capsule ends 20 px left of the one tile, which ends 24 px before the edge.
+        const int kapselRechts = 900 - 24 - 40 - 20 - 1;
+        for (const int d : {2, 0, -1}) {
+            zeile.rangAenderung = d;
+            const QImage bild = abbild(zeile);
+            const QColor erwartet = mischung(QColor(0x1B, 0x1F, 0x26), WettbewerbZeileWidget::kapselFarbe(d), 31 / 255.0);
+            QVERIFY2(nahe(bild.pixelColor(kapselRechts - 8, 38 - 12), erwartet, 4), qPrintable(QString::number(d)));
+        }
+    }
+
+    void medaillenNachRang()
+    {
+        // Ranks 1, 1, 3: two gold badges and one bronze, no silver.
+        const QColor gold = mischung(QColor(0xE9, 0xC4, 0x68), QColor(0xB8, 0x86, 0x2E), 28 / 92.0);
+        const QColor bronze = mischung(QColor(0xCC, 0x91, 0x59), QColor(0x8F, 0x5A, 0x28), 28 / 92.0);
+        for (const auto& [rang, farbe] : {std::pair{1, gold}, std::pair{1, gold}, std::pair{3, bronze}}) {
+            WettbewerbZeileWidget zeile;
+            zeile.resize(800, 76);
+            zeile.eintrag = eintrag(1, QStringLiteral("A"), 5, rang);
+            const QImage bild = abbild(zeile);
+            // 5 px into the badge, on its middle line.
+            QVERIFY(nahe(bild.pixelColor(24 + 5, 38), farbe, 8));
+        }
+        WettbewerbZeileWidget vierter;
+        vierter.resize(800, 76);
+        vierter.eintrag = eintrag(1, QStringLiteral("A"), 5, 4);
+        QVERIFY(nahe(abbild(vierter).pixelColor(24 + 5, 38), QColor(0x26, 0x2B, 0x33), 3));
+    }
+
+    void kachelnJeZeichen_data()
+    {
+        QTest::addColumn<int>("punkte");
+        QTest::addColumn<int>("kacheln");
+        QTest::newRow("0") << 0 << 1;
+        QTest::newRow("1234") << 1234 << 4;
+        QTest::newRow("-5") << -5 << 2;
+    }
+    void kachelnJeZeichen()
+    {
+        QFETCH(int, punkte);
+        QFETCH(int, kacheln);
+        WettbewerbZeileWidget zeile;
+        zeile.resize(800, 76);
+        zeile.eintrag = eintrag(1, QStringLiteral("A"), punkte, 1);
+        const QList<int> laengen = kachelLaengen(abbild(zeile), 38 + 24);
+        QCOMPARE(laengen.size(), kacheln);
+        for (int l : laengen)
+            QVERIFY2(std::abs(l - 40) <= 2, qPrintable(QString::number(l)));
+    }
+
+    void logoZeigtSeineMitteUnverzerrt()
+    {
+        // Red, green and blue thirds: the covering centre of a 2:1 logo is all green.
+        QImage logo(200, 100, QImage::Format_RGB32);
+        QPainter p(&logo);
+        p.fillRect(0, 0, 50, 100, Qt::red);
+        p.fillRect(50, 0, 100, 100, Qt::green);
+        p.fillRect(150, 0, 50, 100, Qt::blue);
+        p.end();
+        WettbewerbZeileWidget zeile;
+        zeile.resize(800, 76);
+        zeile.eintrag = eintrag(1, QStringLiteral("A"), 5, 1);
+        zeile.logo = logo;
+        const QImage bild = abbild(zeile);
+        const int links = 24 + 46 + 20;
+        QVERIFY(nahe(bild.pixelColor(links + 3, 38), Qt::green));
+        QVERIFY(nahe(bild.pixelColor(links + 42, 38), Qt::green));
+    }
+
+    void ohneTabellenhintergrundBleibtDerRestDurchsichtig()
+    {
+        WettbewerbZeileWidget zeile;
+        zeile.resize(800, 76);
+        zeile.eintrag = eintrag(1, QStringLiteral("A"), 5, 1);
+        QCOMPARE(abbild(zeile).pixelColor(10, 38), QColor(0x1B, 0x1F, 0x26));
+        zeile.darstellung.tabelleHgAktiv = false;
+        const QImage bild = abbild(zeile);
+        QCOMPARE(bild.pixelColor(10, 38).alpha(), 0);
+        QCOMPARE(bild.pixelColor(400, 5).alpha(), 0);
+        QVERIFY(bild.pixelColor(24 + 5, 38).alpha() == 255);
+    }
+
+    void skalierungVorDerHoehe_data()
+    {
+        QTest::addColumn<QString>("modus");
+        QTest::addColumn<int>("prozent");
+        QTest::addColumn<int>("teams");
+        QTest::addColumn<double>("skalierung");
+        QTest::newRow("auto 1") << "auto" << 100 << 1 << 1.8;
+        QTest::newRow("auto 4") << "auto" << 100 << 4 << 1.8;
+        QTest::newRow("auto 10") << "auto" << 100 << 10 << 0.8;
+        QTest::newRow("auto 15") << "auto" << 100 << 15 << 0.55;
+        QTest::newRow("unbekannt wie auto") << "x" << 100 << 15 << 0.55;
+        QTest::newRow("manuell 20") << "manuell" << 20 << 3 << 0.4;
+        QTest::newRow("manuell 250") << "manuell" << 250 << 3 << 2.5;
+        QTest::newRow("manuell 300") << "manuell" << 300 << 3 << 2.5;
+    }
+    void skalierungVorDerHoehe()
+    {
+        QFETCH(QString, modus);
+        QFETCH(int, prozent);
+        QFETCH(int, teams);
+        QFETCH(double, skalierung);
+        WettbewerbAnzeigeWidget seite;
+        WettbewerbInfo info;
+        info.zeilenModus = modus;
+        info.zeilenProzent = prozent;
+        seite.standSetzen(info, {}, ::teams(teams), {}, {}, {});
+        QCOMPARE(seite.aktuelleSkalierung(), skalierung);
+    }
+
+    void skalierungPasstSichDerHoeheAn()
+    {
+        WettbewerbAnzeigeWidget seite;
+        seite.resize(1000, 800);
+        seite.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&seite));
+        auto* bereich = seite.findChild<QWidget*>(QStringLiteral("zeilenBereich"));
+        WettbewerbInfo info;
+        info.name = QStringLiteral("Quiz");
+        seite.standSetzen(info, {}, teams(5), {}, {}, {});
+        const int H = bereich->height();
+        QVERIFY(H > 400);
+        QCOMPARE(seite.aktuelleSkalierung(), H / (4 * 16.0 + 5 * 76.0));
+
+        seite.standSetzen(info, {}, teams(30), {}, {}, {});
+        QCOMPARE(seite.aktuelleSkalierung(), 0.3);
+        QVERIFY(seite.zeileVon(30)->geometry().bottom() > H);
+
+        info.zeilenModus = QStringLiteral("manuell");
+        info.zeilenProzent = 20;
+        seite.standSetzen(info, {}, teams(3), {}, {}, {});
+        QCOMPARE(seite.aktuelleSkalierung(), 0.4);
+        info.zeilenProzent = 250;
+        seite.standSetzen(info, {}, teams(5), {}, {}, {});
+        QCOMPARE(seite.aktuelleSkalierung(), std::min(2.5, std::max(0.3, H / (4 * 16.0 + 5 * 76.0))));
+    }
+
+    void rangwechselPulsUndBewegung()
+    {
+        WettbewerbAnzeigeWidget seite;
+        seite.resize(1000, 800);
+        seite.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&seite));
+        WettbewerbInfo info;
+        seite.standSetzen(info, {}, {eintrag(1, "A", 10, 1), eintrag(2, "B", 5, 2)}, {}, {}, {});
+        auto* a = seite.zeileVon(1);
+        auto* b = seite.zeileVon(2);
+        QCOMPARE(a->rangAenderung, 0);
+        QCOMPARE(b->rangAenderung, 0);
+        QVERIFY(!a->pulsLaeuft());
+        QVERIFY(!b->pulsLaeuft());
+        const QRect aOrt = a->geometry();
+
+        // A rises at the same rank: it flips and stays.
+        seite.standSetzen(info, {}, {eintrag(1, "A", 12, 1), eintrag(2, "B", 5, 2)}, {}, {}, {});
+        QCOMPARE(seite.zeileVon(1), a);
+        QVERIFY(a->pulsLaeuft());
+        QVERIFY(!b->pulsLaeuft());
+        QCOMPARE(a->geometry(), aOrt);
+        QVERIFY(!a->findChild<QPropertyAnimation*>());
+
+        // A second call while it flips does not start the flip again.
+        auto* puls = a->findChild<QVariantAnimation*>();
+        puls->setCurrentTime(100);
+        seite.standSetzen(info, {}, {eintrag(1, "A", 14, 1), eintrag(2, "B", 5, 2)}, {}, {}, {});
+        QVERIFY(puls->currentTime() >= 100);
+
+        // B overtakes: A moves down without flipping, B moves up and flips.
+        puls->stop();
+        seite.standSetzen(info, {}, {eintrag(2, "B", 20, 1), eintrag(1, "A", 14, 2)}, {}, {}, {});
+        QCOMPARE(a->rangAenderung, -1);
+        QCOMPARE(b->rangAenderung, 1);
+        QVERIFY(!a->pulsLaeuft());
+        QVERIFY(b->pulsLaeuft());
+        QVERIFY(a->findChild<QPropertyAnimation*>());
+
+        // A resize places every row at once.
+        seite.resize(1000, 700);
+        QCOMPARE(a->geometry().top() > b->geometry().top(), true);
+        const int h = int(76 * seite.aktuelleSkalierung());
+        const int g = int(16 * seite.aktuelleSkalierung());
+        QCOMPARE(a->geometry().top() - b->geometry().top(), h + g);
+
+        // Unchanged ranks in the next call show no change again.
+        seite.standSetzen(info, {}, {eintrag(2, "B", 20, 1), eintrag(1, "A", 14, 2)}, {}, {}, {});
+        QCOMPARE(a->rangAenderung, 0);
+
+        // An empty list removes every row, the labels stay.
+        info.name = QStringLiteral("Quiz");
+        info.untertitel = QStringLiteral("Runde 2");
+        seite.standSetzen(info, {}, {}, {}, {}, {});
+        QVERIFY(!seite.zeileVon(1));
+        // Rows have no meta-object of their own: every widget in the rows area is a row.
+        auto* bereich = seite.findChild<QWidget*>(QStringLiteral("zeilenBereich"));
+        QTRY_COMPARE(bereich->findChildren<QWidget*>().size(), 0);
+        QVERIFY(seite.findChild<QLabel*>(QStringLiteral("titelLabel"))->isVisible());
+        QVERIFY(seite.findChild<QLabel*>(QStringLiteral("untertitelLabel"))->isVisible());
+    }
+
+    void hintergrundDeckkraft_data()
+    {
+        QTest::addColumn<int>("deckkraft");
+        QTest::addColumn<QColor>("farbe");
+        QTest::newRow("0") << 0 << QColor(0x14, 0x17, 0x1C);
+        QTest::newRow("100") << 100 << QColor(Qt::red);
+        QTest::newRow("150") << 150 << QColor(Qt::red);
+        QTest::newRow("50") << 50 << mischung(QColor(0x14, 0x17, 0x1C), Qt::red, 0.5);
+    }
+    void hintergrundDeckkraft()
+    {
+        QFETCH(int, deckkraft);
+        QFETCH(QColor, farbe);
+        QTemporaryDir dir;
+        QImage rot(64, 32, QImage::Format_RGB32);
+        rot.fill(Qt::red);
+        WettbewerbAnzeigeWidget seite;
+        seite.resize(400, 300);
+        WettbewerbInfo info;
+        info.hintergrundDeckkraft = deckkraft;
+        seite.standSetzen(info, {}, teams(1), {}, {}, pfadFuer(dir, "hg.png", rot));
+        QVERIFY(nahe(abbild(seite).pixelColor(2, 2), farbe, 3));
+    }
+
+    void titelUndUntertitel()
+    {
+        WettbewerbAnzeigeWidget seite;
+        auto* titel = seite.findChild<QLabel*>(QStringLiteral("titelLabel"));
+        auto* untertitel = seite.findChild<QLabel*>(QStringLiteral("untertitelLabel"));
+        WettbewerbInfo info;
+        info.name = QStringLiteral("<img src=x>");
+        seite.standSetzen(info, WettbewerbDarstellung(), {}, {}, {}, {});
+        QCOMPARE(titel->styleSheet(),
+                 QStringLiteral("background: transparent; color: #E8EAED; font-size: 34px; font-weight: 700;"));
+        QCOMPARE(untertitel->styleSheet(), QStringLiteral("background: transparent; color: #8B93A1; font-size: 15px;"));
+        QCOMPARE(titel->textFormat(), Qt::PlainText);
+        QCOMPARE(titel->text(), QStringLiteral("<img src=x>"));
+        QVERIFY(untertitel->isHidden());
+
+        // Stored texts cannot end the rule.
+        WettbewerbDarstellung d;
+        d.titelFarbe = QStringLiteral("red; background: url(x)");
+        d.titelSchriftart = QStringLiteral("A\"; color: blue; \\");
+        d.untertitelSchriftart = QStringLiteral("DejaVu Sans");
+        seite.standSetzen(info, d, {}, {}, {}, {});
+        QCOMPARE(titel->styleSheet(), QStringLiteral("background: transparent; color: #FFFFFF; font-size: 34px; "
+                                                     "font-weight: 700; font-family: \"A\\\"; color: blue; \\\\\";"));
+        QCOMPARE(untertitel->styleSheet(), QStringLiteral("background: transparent; color: #8B93A1; font-size: 15px; "
+                                                          "font-family: \"DejaVu Sans\";"));
+    }
+
+    void kopfgrafik()
+    {
+        QTemporaryDir dir;
+        QImage bild(400, 200, QImage::Format_RGB32);
+        bild.fill(Qt::yellow);
+        WettbewerbAnzeigeWidget seite;
+        auto* header = seite.findChild<QLabel*>(QStringLiteral("headerLabel"));
+        seite.standSetzen({}, {}, {}, {}, pfadFuer(dir, "kopf.png", bild), {});
+        QVERIFY(!header->isHidden());
+        QCOMPARE(header->pixmap().size(), QSize(180, 90));
+        seite.standSetzen({}, {}, {}, {}, dir.filePath("fehlt.png"), {});
+        QVERIFY(header->isHidden());
+    }
+};
+
+QTEST_MAIN(TstWettbewerbAnzeige)
+#include "tst_wettbewerbanzeige.moc"

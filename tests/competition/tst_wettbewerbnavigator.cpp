@@ -1,0 +1,486 @@
+#include "competition/wettbewerbnavigatorview.h"
+
+#include "shell/reiterohnerad.h"
+#include "support/dialogantworten.h"
+#include "support/testdatenbank.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QPointer>
+#include <QTimer>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTest>
+#include <QWheelEvent>
+
+namespace {
+
+QPushButton* knopf(QWidget* w, const QString& text)
+{
+    for (QPushButton* k : w->findChildren<QPushButton*>()) {
+        if (k->text() == text)
+            return k;
+    }
+    return nullptr;
+}
+
+// A competition with teams and tasks stored directly.
+struct Aufbau
+{
+    TestDatenbank t;
+    int wettbewerb = -1;
+    QList<int> teams;
+    QList<int> aufgaben;
+
+    int neuerWettbewerb(const QString& name)
+    {
+        WettbewerbInfo w;
+        w.name = name;
+        return t->wettbewerbErstellen(w);
+    }
+    // The competition "Quiz" with one team.
+    int quizMit(const QString& teamName)
+    {
+        wettbewerb = neuerWettbewerb(QStringLiteral("Quiz"));
+        return team(teamName);
+    }
+    int team(const QString& name, int bonus = 0)
+    {
+        WettbewerbTeamInfo tm;
+        tm.wettbewerbId = wettbewerb;
+        tm.name = name;
+        tm.bonus = bonus;
+        tm.reihenfolge = static_cast<int>(teams.size());
+        teams << t->wettbewerbTeamErstellen(tm);
+        return teams.last();
+    }
+    int aufgabe(const QString& name, int punkte)
+    {
+        WettbewerbAufgabeInfo a;
+        a.wettbewerbId = wettbewerb;
+        a.name = name;
+        a.punkte = punkte;
+        a.reihenfolge = static_cast<int>(aufgaben.size());
+        aufgaben << t->wettbewerbAufgabeErstellen(a);
+        return aufgaben.last();
+    }
+};
+
+struct Ansicht
+{
+    explicit Ansicht(Database* db)
+        : view(db)
+    {
+        tabelle = view.findChild<QTableWidget*>();
+        teamsListe = view.findChild<QListWidget*>(QStringLiteral("teamsListe"));
+        sofort = view.findChild<QCheckBox*>();
+    }
+    WettbewerbNavigatorView view;
+    QTableWidget* tabelle = nullptr;
+    QListWidget* teamsListe = nullptr;
+    QCheckBox* sofort = nullptr;
+    QString zelle(int r, int c) const { return tabelle->item(r, c) ? tabelle->item(r, c)->text() : QString(); }
+};
+
+QImage bildFarbe(QColor farbe)
+{
+    QImage b(40, 30, QImage::Format_RGB32);
+    b.fill(farbe);
+    return b;
+}
+
+} // namespace
+
+class TstWettbewerbNavigator : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void ohneWettbewerb()
+    {
+        TestDatenbank t;
+        Ansicht a(&t.db());
+        QSignalSpy live(&a.view, &WettbewerbNavigatorView::wettbewerbLiveAnzeigenAngefordert);
+        QSignalSpy playlist(&a.view, &WettbewerbNavigatorView::wettbewerbZurPlaylistHinzufuegenAngefordert);
+        QSignalSpy stop(&a.view, &WettbewerbNavigatorView::wettbewerbStopAngefordert);
+        QCOMPARE(a.view.findChild<QComboBox*>()->count(), 0);
+        QCOMPARE(a.view.aktiverWettbewerbId(), -1);
+        a.view.liveAnzeigen();
+        a.view.zurPlaylistHinzufuegen();
+        a.view.stopAnzeige();
+        QCOMPARE(live.count(), 0);
+        QCOMPARE(playlist.count(), 0);
+        QCOMPARE(stop.count(), 1);
+        QCOMPARE(a.teamsListe->count(), 0);
+        QCOMPARE(a.tabelle->columnCount(), 0);
+    }
+
+    void anfragenUndSprung()
+    {
+        Aufbau b;
+        const int erster = b.neuerWettbewerb(QStringLiteral("Quiz"));
+        const int zweiter = b.neuerWettbewerb(QStringLiteral("Rallye"));
+        b.wettbewerb = erster;
+        b.team(QStringLiteral("Adler"));
+        Ansicht a(&b.t.db());
+        QCOMPARE(a.view.aktiverWettbewerbId(), erster);
+
+        QSignalSpy live(&a.view, &WettbewerbNavigatorView::wettbewerbLiveAnzeigenAngefordert);
+        QSignalSpy playlist(&a.view, &WettbewerbNavigatorView::wettbewerbZurPlaylistHinzufuegenAngefordert);
+        a.view.liveAnzeigen();
+        QCOMPARE(live.value(0).value(0).toInt(), erster);
+        a.view.zurPlaylistHinzufuegen();
+        const auto obj = playlist.value(0).value(0).value<MediaObject>();
+        QCOMPARE(obj.id, -1);
+        QCOMPARE(obj.medientyp, Medientyp::Wettbewerb);
+        QCOMPARE(obj.titel, QStringLiteral("Quiz"));
+        QCOMPARE(obj.wettbewerbId, erster);
+
+        // The chosen one again: no reload (the items stay the same objects).
+        const QListWidgetItem* vorher = a.teamsListe->item(0);
+        a.view.aufWettbewerbSpringen(erster);
+        QCOMPARE(a.teamsListe->item(0), vorher);
+        a.view.aufWettbewerbSpringen(zweiter);
+        QCOMPARE(a.view.aktiverWettbewerbId(), zweiter);
+        QCOMPARE(a.teamsListe->count(), 0);
+        a.view.aufWettbewerbSpringen(9999);
+        QCOMPARE(a.view.aktiverWettbewerbId(), zweiter);
+
+        // The chosen one deleted elsewhere: the first remaining one is chosen.
+        QVERIFY(b.t->wettbewerbLoeschen(zweiter));
+        a.view.aufWettbewerbSpringen(zweiter);
+        QCOMPARE(a.view.aktiverWettbewerbId(), zweiter);
+        a.view.wettbewerbeNeuLaden(-1);
+        QCOMPARE(a.view.aktiverWettbewerbId(), erster);
+        QCOMPARE(a.teamsListe->count(), 1);
+    }
+
+    void mausradWechseltKeinenReiter()
+    {
+        TestDatenbank t;
+        Ansicht a(&t.db());
+        auto* reiter = a.view.findChild<ReiteransichtOhneRad*>();
+        auto* leiste = qobject_cast<ReiterOhneRad*>(reiter->tabBar());
+        QVERIFY(leiste);
+        QCOMPARE(reiter->count(), 2);
+        QCOMPARE(reiter->tabText(0), QStringLiteral("★  Teams, Aufgaben && Punkte"));
+        QCOMPARE(reiter->tabText(1), QStringLiteral("Einstellungen"));
+        QVERIFY(leiste->font().bold());
+        a.view.resize(900, 600);
+        a.view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&a.view));
+        for (const int richtung : {-120, 120, -120}) {
+            const QPointF ort = leiste->tabRect(0).center();
+            QWheelEvent rad(ort, leiste->mapToGlobal(ort), QPoint(), QPoint(0, richtung), Qt::NoButton,
+                            Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(leiste, &rad);
+            QVERIFY(!rad.isAccepted());
+            QCOMPARE(reiter->currentIndex(), 0);
+        }
+    }
+
+    void bearbeitenTasteUndKnopf()
+    {
+        Aufbau b;
+        b.quizMit(QStringLiteral("Adler"));
+        Ansicht a(&b.t.db());
+        QVERIFY(knopf(&a.view, QStringLiteral("Bearbeiten... (F2)")));
+        a.teamsListe->setCurrentRow(0);
+        DialogAntworten antworten;
+        QTest::keyClick(&a.view, Qt::Key_F2);
+        QCOMPARE(antworten.titel(), QStringList{QStringLiteral("Team bearbeiten")});
+    }
+
+    void bildauswahl()
+    {
+        Aufbau b;
+        const QString pfad1 = b.t.ordner() + QStringLiteral("/alt.png");
+        const QString pfad2 = b.t.ordner() + QStringLiteral("/neu.png");
+        QVERIFY(bildFarbe(Qt::red).save(pfad1));
+        QVERIFY(bildFarbe(Qt::blue).save(pfad2));
+        const auto einfuegen = [&](const QString& pfad, Medientyp typ, int tag) {
+            MediaObject o;
+            o.dateipfad = pfad;
+            o.medientyp = typ;
+            o.titel = QFileInfo(pfad).fileName();
+            o.importdatum = QDateTime(QDate(2026, 1, tag), QTime(12, 0));
+            return b.t->medienobjektEinfuegen(o);
+        };
+        Ansicht a(&b.t.db());
+        {
+            // Nothing of the kind yet: the hint, and Ok gives -1.
+            DialogAntworten antworten;
+            QString hinweis;
+            antworten.dann([&](QWidget* w) {
+                hinweis = w->findChild<QLabel*>(QStringLiteral("leerHinweis"))->text();
+                qobject_cast<QDialog*>(w)->accept();
+            });
+            QCOMPARE(a.view.medienobjektAuswaehlen(Medientyp::Standbild, QStringLiteral("Team-Logo wählen")), -1);
+            QCOMPARE(hinweis, QStringLiteral("Es sind noch keine passenden Inhalte in der Bibliothek. Bitte zuerst "
+                                             "im Bibliothek-Modul importieren."));
+        }
+        const int alt = einfuegen(pfad1, Medientyp::Standbild, 1);
+        const int neu = einfuegen(pfad2, Medientyp::Standbild, 5);
+        QVERIFY(einfuegen(b.t.ordner() + QStringLiteral("/ton.wav"), Medientyp::Audio, 9) >= 0);
+        QVERIFY(alt >= 0 && neu >= 0);
+
+        DialogAntworten antworten;
+        QList<int> ids;
+        antworten.dann([&](QWidget* w) {
+            auto* liste = w->findChild<QListWidget*>(QStringLiteral("auswahlListe"));
+            for (int i = 0; i < liste->count(); ++i)
+                ids << liste->item(i)->data(Qt::UserRole).toInt();
+            QVERIFY(w->findChild<QLabel*>(QStringLiteral("leerHinweis"))->text().isEmpty());
+            liste->setCurrentRow(1);
+            qobject_cast<QDialog*>(w)->accept();
+        });
+        QCOMPARE(a.view.medienobjektAuswaehlen(Medientyp::Standbild, QStringLiteral("Team-Logo wählen")), alt);
+        QCOMPARE(ids, (QList<int>{neu, alt}));
+        antworten.dann(DialogAntworten::abbrechen());
+        QCOMPARE(a.view.medienobjektAuswaehlen(Medientyp::Standbild, QStringLiteral("Team-Logo wählen")), -1);
+    }
+
+    void zurueckgehalteneInListeUndTabelle()
+    {
+        Aufbau b;
+        b.wettbewerb = b.neuerWettbewerb(QStringLiteral("Quiz"));
+        const int adler = b.team(QStringLiteral("Adler"));
+        const int falken = b.team(QStringLiteral("Falken"));
+        const int t30 = b.aufgabe(QStringLiteral("Lauf"), 30);
+        const int t20 = b.aufgabe(QStringLiteral("Wurf"), 20);
+        const int t5 = b.aufgabe(QStringLiteral("Rätsel"), 5);
+        QVERIFY(b.t->wettbewerbErledigtUmschalten(adler, t30, true));
+        QVERIFY(b.t->wettbewerbErledigtUmschalten(adler, t20, false));
+        QVERIFY(b.t->wettbewerbErledigtUmschalten(falken, t5, true));
+        QVERIFY(b.t->wettbewerbErledigtUmschalten(falken, t5, false));
+        Ansicht a(&b.t.db());
+        QCOMPARE(a.teamsListe->item(0)->text(), QStringLiteral("Adler — 30 Punkte  ⏳ (+20 wartend)"));
+        QCOMPARE(a.teamsListe->item(1)->text(), QStringLiteral("Falken — 5 Punkte  ⏳ (+-5 wartend)"));
+        QCOMPARE(a.zelle(0, 0), QStringLiteral("30  ⏳ →50"));
+        QCOMPARE(a.tabelle->horizontalHeaderItem(1)->text(), QStringLiteral("Lauf\n(30)"));
+        QCOMPARE(a.tabelle->horizontalHeaderItem(4)->text(), QStringLiteral("BONUS"));
+        QCOMPARE(a.tabelle->verticalHeaderItem(1)->text(), QStringLiteral("Falken"));
+
+        // The four states of a cell.
+        const auto pruefen = [&](int r, int c, const QString& text, QColor hg, QColor schrift) {
+            QTableWidgetItem* z = a.tabelle->item(r, c);
+            QCOMPARE(z->text(), text);
+            QCOMPARE(z->background().color(), hg);
+            if (schrift.isValid())
+                QCOMPARE(z->foreground().color(), schrift);
+            else
+                QCOMPARE(z->foreground().style(), Qt::NoBrush);
+        };
+        pruefen(0, 1, QStringLiteral("✓"), QColor(0xC8, 0xE6, 0xC9), QColor(0x1B, 0x5E, 0x20));
+        pruefen(0, 2, QStringLiteral("⏳"), QColor(0xFF, 0xE0, 0xB2), QColor(0xE6, 0x51, 0x00));
+        pruefen(1, 3, QStringLiteral("✓⏳"), QColor(0xFF, 0xCD, 0xD2), QColor(0xB7, 0x1C, 0x1C));
+        pruefen(1, 1, QString(), QColor(0xFF, 0xF9, 0xC4), QColor());
+
+        // The marked team and task survive a reload.
+        a.teamsListe->setCurrentRow(1);
+        QCOMPARE(a.tabelle->currentRow(), 1);
+        a.tabelle->setCurrentCell(0, 0);
+        QCOMPARE(a.teamsListe->currentRow(), 0);
+        a.teamsListe->setCurrentRow(1);
+        auto* aufgabenListe = a.view.findChild<QListWidget*>(QStringLiteral("aufgabenListe"));
+        aufgabenListe->setCurrentRow(2);
+        a.view.allesNeuLaden();
+        QCOMPARE(a.view.markierteTeamId(), falken);
+        QCOMPARE(a.view.markierteAufgabeId(), t5);
+    }
+
+    void ohneAufgabenZweiSpalten()
+    {
+        Aufbau b;
+        b.quizMit(QStringLiteral("Adler"));
+        Ansicht a(&b.t.db());
+        QCOMPARE(a.tabelle->columnCount(), 2);
+        QCOMPARE(a.tabelle->horizontalHeaderItem(0)->text(), QStringLiteral("Punkte"));
+        QCOMPARE(a.tabelle->horizontalHeaderItem(1)->text(), QStringLiteral("BONUS"));
+        QCOMPARE(a.zelle(0, 0), QStringLiteral("0"));
+    }
+
+    void bedienSkalierung_data()
+    {
+        QTest::addColumn<int>("gespeichert");
+        QTest::addColumn<int>("zeilenhoehe");
+        QTest::newRow("250") << 250 << 75;
+        QTest::newRow("400 wie 300") << 400 << 90;
+        QTest::newRow("50 wie 100") << 50 << 30;
+    }
+    void bedienSkalierung()
+    {
+        QFETCH(int, gespeichert);
+        QFETCH(int, zeilenhoehe);
+        Aufbau b;
+        b.quizMit(QStringLiteral("Adler"));
+        QVERIFY(b.t->wettbewerbBedienSkalierungSetzen(gespeichert));
+        Ansicht a(&b.t.db());
+        QCOMPARE(a.tabelle->verticalHeader()->defaultSectionSize(), zeilenhoehe);
+        QWidget* bonus = a.tabelle->cellWidget(0, 1);
+        const auto knoepfe = bonus->findChildren<QPushButton*>();
+        QCOMPARE(knoepfe.size(), 2);
+        QCOMPARE(knoepfe.at(0)->text(), QStringLiteral("−"));
+        QCOMPARE(knoepfe.at(0)->width(), zeilenhoehe);
+        QCOMPARE(knoepfe.at(0)->minimumHeight(), zeilenhoehe * 24 / 30);
+    }
+
+    void punkteVergebenSofort()
+    {
+        Aufbau b;
+        b.wettbewerb = b.neuerWettbewerb(QStringLiteral("Quiz"));
+        const int adler = b.team(QStringLiteral("Adler"));
+        b.aufgabe(QStringLiteral("Lauf"), 30);
+        Ansicht a(&b.t.db());
+        QSignalSpy stand(&a.view, &WettbewerbNavigatorView::wettbewerbStandGeaendert);
+        QSignalSpy punkte(&a.view, &WettbewerbNavigatorView::wettbewerbPunkteSichtbarGeworden);
+        emit a.tabelle->cellClicked(0, 1);
+        QCOMPARE(a.zelle(0, 1), QStringLiteral("✓"));
+        QCOMPARE(stand.count(), 1);
+        QCOMPARE(punkte.count(), 1);
+        QCOMPARE(punkte.at(0), (QVariantList{b.wettbewerb, 30}));
+        emit a.tabelle->cellClicked(0, 1);
+        QCOMPARE(a.zelle(0, 1), QString());
+        QCOMPARE(stand.count(), 2);
+        QCOMPARE(punkte.count(), 1);
+        // Points and bonus columns do nothing.
+        emit a.tabelle->cellClicked(0, 0);
+        emit a.tabelle->cellClicked(0, 2);
+        QCOMPARE(stand.count(), 2);
+
+        a.tabelle->cellWidget(0, 2)->findChildren<QPushButton*>().at(0)->click();
+        QCOMPARE(punkte.count(), 2);
+        QCOMPARE(punkte.at(1), (QVariantList{b.wettbewerb, -5}));
+        QCOMPARE(b.t->wettbewerbTeamsLaden(b.wettbewerb).at(0).bonus, -5);
+        QCOMPARE(a.zelle(0, 0), QStringLiteral("-5"));
+        QCOMPARE(b.t->wettbewerbTeamsLaden(b.wettbewerb).at(0).id, adler);
+    }
+
+    void punkteZurueckhaltenUndFreigeben()
+    {
+        Aufbau b;
+        b.quizMit(QStringLiteral("Adler"));
+        b.aufgabe(QStringLiteral("Lauf"), 30);
+        Ansicht a(&b.t.db());
+        a.sofort->setChecked(false);
+        QSignalSpy stand(&a.view, &WettbewerbNavigatorView::wettbewerbStandGeaendert);
+        QSignalSpy punkte(&a.view, &WettbewerbNavigatorView::wettbewerbPunkteSichtbarGeworden);
+        emit a.tabelle->cellClicked(0, 1);
+        QCOMPARE(a.zelle(0, 1), QStringLiteral("⏳"));
+        QCOMPARE(a.zelle(0, 0), QStringLiteral("0  ⏳ →30"));
+        QCOMPARE(punkte.count(), 0);
+
+        a.teamsListe->setCurrentRow(0);
+        knopf(&a.view, QStringLiteral("Jetzt zeigen (Team)"))->click();
+        QCOMPARE(a.zelle(0, 1), QStringLiteral("✓"));
+        QCOMPARE(punkte.count(), 1);
+        QCOMPARE(punkte.at(0), (QVariantList{b.wettbewerb, 30}));
+
+        // Nothing held back: only the change of the score is told.
+        const int vorher = stand.count();
+        knopf(&a.view, QStringLiteral("Alle jetzt anzeigen"))->click();
+        QCOMPARE(stand.count(), vorher + 1);
+        QCOMPARE(punkte.count(), 1);
+    }
+
+    void freigabeOhneMarkiertesTeam()
+    {
+        Aufbau b;
+        b.quizMit(QStringLiteral("Adler"));
+        Ansicht a(&b.t.db());
+        a.teamsListe->setCurrentItem(nullptr);
+        DialogAntworten antworten;
+        knopf(&a.view, QStringLiteral("Jetzt zeigen (Team)"))->click();
+        QCOMPARE(antworten.gesehen.size(), 1);
+        QCOMPARE(antworten.gesehen.at(0).titel, QStringLiteral("Kein Team markiert"));
+        QCOMPARE(antworten.gesehen.at(0).text, QStringLiteral("Bitte im Reiter \"Teams\" ein Team markieren."));
+    }
+
+    void teameditorSpeichertFarbeAlsHex()
+    {
+        Aufbau b;
+        b.wettbewerb = b.neuerWettbewerb(QStringLiteral("Quiz"));
+        const int adler = b.team(QStringLiteral("Adler"));
+        Ansicht a(&b.t.db());
+        a.teamsListe->setCurrentRow(0);
+        QSignalSpy stand(&a.view, &WettbewerbNavigatorView::wettbewerbStandGeaendert);
+        DialogAntworten antworten;
+        QPointer<QDialog> editor;
+        antworten.dann([&](QWidget* w) {
+            editor = qobject_cast<QDialog*>(w);
+            // Opened from the editor's own event loop, not from inside this answer.
+            QTimer::singleShot(0, knopf(w, QStringLiteral("Farbe wählen...")), &QPushButton::click);
+        });
+        antworten.dann([&](QWidget* w) {
+            auto* farbe = qobject_cast<QColorDialog*>(w);
+            QVERIFY(farbe);
+            farbe->setCurrentColor(QColor(255, 0, 0));
+            farbe->accept();
+            QTimer::singleShot(0, editor.data(), &QDialog::accept);
+        });
+        knopf(&a.view, QStringLiteral("Bearbeiten... (F2)"))->click();
+        QCOMPARE(antworten.titel(), (QStringList{QStringLiteral("Team bearbeiten"), QStringLiteral("Teamfarbe")}));
+        QCOMPARE(b.t->wettbewerbTeamsLaden(b.wettbewerb).at(0).farbe, QStringLiteral("#ff0000"));
+        QCOMPARE(b.t->wettbewerbTeamsLaden(b.wettbewerb).at(0).id, adler);
+        QCOMPARE(stand.count(), 1);
+    }
+
+    void bonusdialogZeigtNamenAlsText()
+    {
+        Aufbau b;
+        b.wettbewerb = b.neuerWettbewerb(QStringLiteral("Quiz"));
+        b.team(QStringLiteral("<img src=x>"));
+        Ansicht a(&b.t.db());
+        a.teamsListe->setCurrentRow(0);
+        QSignalSpy punkte(&a.view, &WettbewerbNavigatorView::wettbewerbPunkteSichtbarGeworden);
+        DialogAntworten antworten;
+        antworten.dann([](QWidget* w) {
+            auto* dialog = qobject_cast<QInputDialog*>(w);
+            for (QLabel* l : dialog->findChildren<QLabel*>())
+                QCOMPARE(l->textFormat(), Qt::PlainText);
+            dialog->setIntValue(-12);
+            dialog->accept();
+        });
+        knopf(&a.view, QStringLiteral("Bonuspunkte..."))->click();
+        QCOMPARE(antworten.gesehen.value(0).text, QStringLiteral("Bonuspunkte für \"<img src=x>\" (negativ = Abzug):"));
+        QCOMPARE(punkte.value(0), (QVariantList{b.wettbewerb, -12}));
+    }
+
+    void teamUndAufgabeAnlegen()
+    {
+        Aufbau b;
+        Ansicht leer(&b.t.db());
+        {
+            DialogAntworten antworten;
+            knopf(&leer.view, QStringLiteral("Team hinzufügen..."))->click();
+            QCOMPARE(antworten.gesehen.value(0).titel, QStringLiteral("Kein Wettbewerb"));
+        }
+        b.wettbewerb = b.neuerWettbewerb(QStringLiteral("Quiz"));
+        Ansicht a(&b.t.db());
+        DialogAntworten antworten;
+        antworten.dann(DialogAntworten::text(QStringLiteral("  Adler  ")));
+        knopf(&a.view, QStringLiteral("Team hinzufügen..."))->click();
+        antworten.dann(DialogAntworten::text(QStringLiteral("   ")));
+        knopf(&a.view, QStringLiteral("Team hinzufügen..."))->click();
+        antworten.dann(DialogAntworten::text(QStringLiteral("Lauf")));
+        antworten.dann(DialogAntworten::annehmen());
+        knopf(&a.view, QStringLiteral("Aufgabe hinzufügen..."))->click();
+        QCOMPARE(a.teamsListe->count(), 1);
+        QCOMPARE(a.teamsListe->item(0)->text(), QStringLiteral("Adler — 0 Punkte"));
+        const auto aufgaben = b.t->wettbewerbAufgabenLaden(b.wettbewerb);
+        QCOMPARE(aufgaben.size(), 1);
+        QCOMPARE(aufgaben.at(0).punkte, 10);
+    }
+};
+
+QTEST_MAIN(TstWettbewerbNavigator)
+#include "tst_wettbewerbnavigator.moc"
