@@ -4,6 +4,7 @@
 // window frame around it; at that size every caption shows whole or ends in
 // "…" with the whole text in its tool tip.
 #include "media/medialibraryview.h"
+#include "playlist/wiedergabesteuerungview.h"
 #include "shell/beschriftungkuerzen.h"
 #include "shell/controlwindow.h"
 #include "support/sqlsonde.h"
@@ -173,12 +174,14 @@ private slots:
             QVERIFY(gekuerzt > 0);
         // The preview of the playback panel keeps its box, and the panel
         // gets at least the height it asks for.
-        auto* vorschau = a.fenster->findChild<QLabel*>(QStringLiteral("vorschauBild"));
+        // Other tabs name their own widgets alike: look inside the panel.
+        auto* panel = a.fenster->findChild<WiedergabeSteuerungView*>();
+        QVERIFY(panel);
+        auto* vorschau = panel->findChild<QLabel*>(QStringLiteral("vorschauBild"));
         QCOMPARE(vorschau->size(), QSize(220, 165));
-        QVERIFY(vorschau->geometry().bottom() < a.fenster->findChild<QLabel*>(QStringLiteral("aktuellLabel"))->y());
-        QVERIFY(a.fenster->findChild<QLabel*>(QStringLiteral("hinweisLabel"))->geometry().bottom()
-                < a.fenster->findChild<QPushButton*>(QStringLiteral("zurueckButton"))->y());
-        QWidget* panel = vorschau->parentWidget();
+        QVERIFY(vorschau->geometry().bottom() < panel->findChild<QLabel*>(QStringLiteral("aktuellLabel"))->y());
+        QVERIFY(panel->findChild<QLabel*>(QStringLiteral("hinweisLabel"))->geometry().bottom()
+                < panel->findChild<QPushButton*>(QStringLiteral("zurueckButton"))->y());
         QVERIFY2(panel->height() >= panel->minimumSizeHint().height(),
                  qPrintable(QStringLiteral("%1 von %2").arg(panel->height()).arg(panel->minimumSizeHint().height())));
     }
