@@ -490,6 +490,143 @@ This cannot be undone.</translation>
     </message>
 </context>
 <context>
+    <name>IntegritaetsDialog</name>
+    <message>
+        <source>Datei fehlt</source>
+        <translation>File missing</translation>
+    </message>
+    <message>
+        <source>Nicht lesbar</source>
+        <translation>Not readable</translation>
+    </message>
+    <message>
+        <source>Größe abweichend</source>
+        <translation>Size differs</translation>
+    </message>
+    <message>
+        <source>Vorschaubild fehlt</source>
+        <translation>Thumbnail missing</translation>
+    </message>
+    <message>
+        <source>Notfall-Ausstattung</source>
+        <translation>Emergency items</translation>
+    </message>
+    <message>
+        <source>Bibliothek prüfen</source>
+        <translation>Check library</translation>
+    </message>
+    <message>
+        <source>Inhalt</source>
+        <translation>Content</translation>
+    </message>
+    <message>
+        <source>Befund</source>
+        <translation>Finding</translation>
+    </message>
+    <message>
+        <source>Pfad</source>
+        <translation>Path</translation>
+    </message>
+    <message>
+        <source>Datei suchen...</source>
+        <translation>Search file...</translation>
+    </message>
+    <message>
+        <source>Sucht die Datei anhand ihres Namens in den Medienordnern und bestätigt den Fund über die Dateigröße.</source>
+        <translation>Searches the media folders for the file by its name and confirms the find by the file size.</translation>
+    </message>
+    <message>
+        <source>Pfad wählen...</source>
+        <translation>Choose path...</translation>
+    </message>
+    <message>
+        <source>Eintrag entfernen</source>
+        <translation>Remove entry</translation>
+    </message>
+    <message>
+        <source>Künftig ignorieren</source>
+        <translation>Ignore from now on</translation>
+    </message>
+    <message>
+        <source>Dieser Eintrag wird bei künftigen Prüfungen übergangen - sinnvoll z. B. für Dateien auf einem nur zeitweise angeschlossenen Laufwerk.</source>
+        <translation>This entry is passed over in future checks - useful e.g. for files on a drive that is only connected at times.</translation>
+    </message>
+    <message>
+        <source>Erneut prüfen</source>
+        <translation>Check again</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1 Auffälligkeit(en)&lt;/b&gt; bei %2 geprüften Inhalten (%3). Wählen Sie einen Eintrag aus, um zu entscheiden, was damit geschehen soll.</source>
+        <translation>&lt;b&gt;%1 issue(s)&lt;/b&gt; in %2 checked items (%3). Select an entry to decide what should happen with it.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Keine Auffälligkeiten.&lt;/b&gt; %1 Inhalte geprüft in %2.</source>
+        <translation>&lt;b&gt;No issues.&lt;/b&gt; %1 items checked in %2.</translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;%1 Eintrag/Einträge werden auf Wunsch übergangen.</source>
+        <translation>&lt;br&gt;%1 entry/entries are passed over on request.</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Keine Suchordner</source>
+        <translation>No search folders</translation>
+    </message>
+    <message>
+        <source>Es sind keine Ordner bekannt, in denen gesucht werden könnte. Bitte den Pfad von Hand wählen.</source>
+        <translation>No folders are known in which to search. Please choose the path by hand.</translation>
+    </message>
+    <message>
+        <source>Nicht gefunden</source>
+        <translation>Not found</translation>
+    </message>
+    <message>
+        <source>„%1&quot; wurde in den bekannten Medienordnern nicht gefunden - jedenfalls nicht mit der erwarteten Dateigröße.
+
+Bitte den Pfad von Hand wählen.</source>
+        <translation>“%1” was not found in the known media folders - at least not with the expected file size.
+
+Please choose the path by hand.</translation>
+    </message>
+    <message>
+        <source>Datei gefunden</source>
+        <translation>File found</translation>
+    </message>
+    <message>
+        <source>Gefunden unter:
+%1
+
+Größe stimmt mit dem Eintrag überein. Diesen Pfad übernehmen?</source>
+        <translation>Found at:
+%1
+
+The size matches the entry. Use this path?</translation>
+    </message>
+    <message>
+        <source>Mehrere passende Dateien gefunden. Welche soll verwendet werden?</source>
+        <translation>Several matching files found. Which one should be used?</translation>
+    </message>
+    <message>
+        <source>Datei wählen</source>
+        <translation>Choose file</translation>
+    </message>
+    <message>
+        <source>Der Eintrag wird aus der Bibliothek entfernt. Enthaltene Playlist-Einträge verschwinden dabei mit.
+
+Die Datei selbst wird nicht gelöscht.
+
+Fortfahren?</source>
+        <translation>The entry is removed from the library. Playlist entries that contain it disappear with it.
+
+The file itself is not deleted.
+
+Continue?</translation>
+    </message>
+</context>
+<context>
     <name>KalenderImportManager</name>
     <message>
         <source>Termin nicht gefunden.</source>

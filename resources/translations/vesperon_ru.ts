@@ -492,6 +492,143 @@ Das kann nicht rückgängig gemacht werden.</source>
     </message>
 </context>
 <context>
+    <name>IntegritaetsDialog</name>
+    <message>
+        <source>Datei fehlt</source>
+        <translation>Файл отсутствует</translation>
+    </message>
+    <message>
+        <source>Nicht lesbar</source>
+        <translation>Не читается</translation>
+    </message>
+    <message>
+        <source>Größe abweichend</source>
+        <translation>Размер отличается</translation>
+    </message>
+    <message>
+        <source>Vorschaubild fehlt</source>
+        <translation>Нет миниатюры</translation>
+    </message>
+    <message>
+        <source>Notfall-Ausstattung</source>
+        <translation>Аварийные материалы</translation>
+    </message>
+    <message>
+        <source>Bibliothek prüfen</source>
+        <translation>Проверка библиотеки</translation>
+    </message>
+    <message>
+        <source>Inhalt</source>
+        <translation>Содержимое</translation>
+    </message>
+    <message>
+        <source>Befund</source>
+        <translation>Результат</translation>
+    </message>
+    <message>
+        <source>Pfad</source>
+        <translation>Путь</translation>
+    </message>
+    <message>
+        <source>Datei suchen...</source>
+        <translation>Найти файл...</translation>
+    </message>
+    <message>
+        <source>Sucht die Datei anhand ihres Namens in den Medienordnern und bestätigt den Fund über die Dateigröße.</source>
+        <translation>Ищет файл по имени в папках медиа и подтверждает находку по размеру файла.</translation>
+    </message>
+    <message>
+        <source>Pfad wählen...</source>
+        <translation>Выбрать путь...</translation>
+    </message>
+    <message>
+        <source>Eintrag entfernen</source>
+        <translation>Удалить запись</translation>
+    </message>
+    <message>
+        <source>Künftig ignorieren</source>
+        <translation>Больше не проверять</translation>
+    </message>
+    <message>
+        <source>Dieser Eintrag wird bei künftigen Prüfungen übergangen - sinnvoll z. B. für Dateien auf einem nur zeitweise angeschlossenen Laufwerk.</source>
+        <translation>Эта запись будет пропускаться при будущих проверках - полезно, например, для файлов на диске, который подключается лишь временами.</translation>
+    </message>
+    <message>
+        <source>Erneut prüfen</source>
+        <translation>Проверить снова</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1 Auffälligkeit(en)&lt;/b&gt; bei %2 geprüften Inhalten (%3). Wählen Sie einen Eintrag aus, um zu entscheiden, was damit geschehen soll.</source>
+        <translation>&lt;b&gt;Замечаний: %1&lt;/b&gt; при проверке %2 элементов (%3). Выберите запись, чтобы решить, что с ней делать.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Keine Auffälligkeiten.&lt;/b&gt; %1 Inhalte geprüft in %2.</source>
+        <translation>&lt;b&gt;Замечаний нет.&lt;/b&gt; Проверено элементов: %1 за %2.</translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;%1 Eintrag/Einträge werden auf Wunsch übergangen.</source>
+        <translation>&lt;br&gt;Записей, пропускаемых по желанию: %1.</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Keine Suchordner</source>
+        <translation>Нет папок для поиска</translation>
+    </message>
+    <message>
+        <source>Es sind keine Ordner bekannt, in denen gesucht werden könnte. Bitte den Pfad von Hand wählen.</source>
+        <translation>Не известно ни одной папки, в которой можно искать. Выберите путь вручную.</translation>
+    </message>
+    <message>
+        <source>Nicht gefunden</source>
+        <translation>Не найдено</translation>
+    </message>
+    <message>
+        <source>„%1&quot; wurde in den bekannten Medienordnern nicht gefunden - jedenfalls nicht mit der erwarteten Dateigröße.
+
+Bitte den Pfad von Hand wählen.</source>
+        <translation>«%1» не найден в известных папках медиа - во всяком случае с ожидаемым размером файла.
+
+Выберите путь вручную.</translation>
+    </message>
+    <message>
+        <source>Datei gefunden</source>
+        <translation>Файл найден</translation>
+    </message>
+    <message>
+        <source>Gefunden unter:
+%1
+
+Größe stimmt mit dem Eintrag überein. Diesen Pfad übernehmen?</source>
+        <translation>Найден по пути:
+%1
+
+Размер совпадает с записью. Использовать этот путь?</translation>
+    </message>
+    <message>
+        <source>Mehrere passende Dateien gefunden. Welche soll verwendet werden?</source>
+        <translation>Найдено несколько подходящих файлов. Какой использовать?</translation>
+    </message>
+    <message>
+        <source>Datei wählen</source>
+        <translation>Выбор файла</translation>
+    </message>
+    <message>
+        <source>Der Eintrag wird aus der Bibliothek entfernt. Enthaltene Playlist-Einträge verschwinden dabei mit.
+
+Die Datei selbst wird nicht gelöscht.
+
+Fortfahren?</source>
+        <translation>Запись будет удалена из библиотеки. Связанные с ней записи плейлистов также исчезнут.
+
+Сам файл не удаляется.
+
+Продолжить?</translation>
+    </message>
+</context>
+<context>
     <name>KalenderImportManager</name>
     <message>
         <source>Termin nicht gefunden.</source>

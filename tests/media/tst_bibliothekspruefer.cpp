@@ -1,4 +1,5 @@
 #include "media/bibliothekspruefer.h"
+#include "pruefdateien.h"
 #include "media/mediaobject.h"
 #include "support/testdatenbank.h"
 
@@ -8,6 +9,8 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+
+using namespace Pruefdateien;
 
 namespace {
 
@@ -26,13 +29,6 @@ protected:
     }
 };
 
-bool dateiSchreiben(const QString& pfad, qint64 groesse)
-{
-    QDir().mkpath(QFileInfo(pfad).absolutePath());
-    QFile f(pfad);
-    return f.open(QIODevice::WriteOnly) && f.write(QByteArray(groesse, 'x')) == groesse;
-}
-
 } // namespace
 
 class TstBibliotheksPruefer : public QObject
@@ -43,17 +39,6 @@ private:
     QTemporaryDir dir;
     QString pfad(const QString& name) const { return QDir(dir.path()).filePath(name); }
 
-    int einfuegen(TestDatenbank& t, Medientyp typ, const QString& titel, const QString& dateipfad,
-                  qint64 groesse = 0, const QString& vorschau = {})
-    {
-        MediaObject o;
-        o.medientyp = typ;
-        o.titel = titel;
-        o.dateipfad = dateipfad;
-        o.dateigroesseBytes = groesse;
-        o.thumbnailPfad = vorschau;
-        return t->medienobjektEinfuegen(o);
-    }
 
 private slots:
     void initTestCase() { QVERIFY(dir.isValid()); }
@@ -109,9 +94,9 @@ private slots:
         QFile::remove(datei);
         QFile::remove(vorschau);
         if (vorhanden >= 0)
-            QVERIFY(dateiSchreiben(datei, vorhanden));
+            QVERIFY(schreiben(datei, vorhanden));
         if (mitVorschau)
-            QVERIFY(dateiSchreiben(vorschau, 1));
+            QVERIFY(schreiben(vorschau, 1));
         const int id = einfuegen(t, Medientyp::Standbild, QStringLiteral("Bild"), datei, gespeichert, vorschau);
 
         PrueferMitLesesperre pruefer(&t.db());
@@ -179,10 +164,10 @@ private slots:
     {
         TestDatenbank t;
         const QString datei = pfad(QStringLiteral("tief/gross.bin"));
-        QVERIFY(dateiSchreiben(datei, 200000));
+        QVERIFY(schreiben(datei, 200000));
         einfuegen(t, Medientyp::Video, QStringLiteral("Gross"), datei, 200000);
         const QString vorhanden = pfad(QStringLiteral("tief/hintergrund.png"));
-        QVERIFY(dateiSchreiben(vorhanden, 3));
+        QVERIFY(schreiben(vorhanden, 3));
         QVERIFY(t->einstellungHintergrundDateipfadSetzen(vorhanden));
         for (PruefTiefe tiefe : {PruefTiefe::Anlesen, PruefTiefe::Vollstaendig}) {
             const PruefErgebnis e = BibliotheksPruefer(&t.db()).pruefen(tiefe);
@@ -225,14 +210,14 @@ private slots:
         QTemporaryDir such;
         QTemporaryDir fern;
         const QString w = such.path();
-        QVERIFY(dateiSchreiben(w + QStringLiteral("/a/BILD.JPG"), 1));
-        QVERIFY(dateiSchreiben(w + QStringLiteral("/b/Predigt [1].mp4"), 1));
-        QVERIFY(dateiSchreiben(w + QStringLiteral("/b/Predigt 1.mp4"), 1));
-        QVERIFY(dateiSchreiben(w + QStringLiteral("/a/lied.mp3"), 3));
-        QVERIFY(dateiSchreiben(w + QStringLiteral("/b/c/lied.mp3"), 4));
-        QVERIFY(dateiSchreiben(w + QStringLiteral("/a/.versteckt.jpg"), 1));
-        QVERIFY(dateiSchreiben(w + QStringLiteral("/.geheim/drin.jpg"), 1));
-        QVERIFY(dateiSchreiben(fern.path() + QStringLiteral("/fern.jpg"), 1));
+        QVERIFY(schreiben(w + QStringLiteral("/a/BILD.JPG"), 1));
+        QVERIFY(schreiben(w + QStringLiteral("/b/Predigt [1].mp4"), 1));
+        QVERIFY(schreiben(w + QStringLiteral("/b/Predigt 1.mp4"), 1));
+        QVERIFY(schreiben(w + QStringLiteral("/a/lied.mp3"), 3));
+        QVERIFY(schreiben(w + QStringLiteral("/b/c/lied.mp3"), 4));
+        QVERIFY(schreiben(w + QStringLiteral("/a/.versteckt.jpg"), 1));
+        QVERIFY(schreiben(w + QStringLiteral("/.geheim/drin.jpg"), 1));
+        QVERIFY(schreiben(fern.path() + QStringLiteral("/fern.jpg"), 1));
         QVERIFY(QFile::link(fern.path(), w + QStringLiteral("/verknuepfung")));
 
         const QStringList ordner{pfad(QStringLiteral("gibt_es_nicht")), w};
@@ -248,7 +233,7 @@ private slots:
     {
         QTemporaryDir such;
         for (int i = 0; i < 6; ++i)
-            QVERIFY(dateiSchreiben(such.path() + QStringLiteral("/%1/gleich.png").arg(i), 2));
+            QVERIFY(schreiben(such.path() + QStringLiteral("/%1/gleich.png").arg(i), 2));
         QCOMPARE(BibliotheksPruefer::dateiSuchen(QStringLiteral("gleich.png"), 2, {such.path()}, 5).size(), 5);
         // Two folders of which one lies in the other find the same file twice.
         const QStringList doppelt = BibliotheksPruefer::dateiSuchen(

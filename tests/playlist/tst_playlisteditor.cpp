@@ -4,7 +4,7 @@
 #include "media/mediaimporter.h"
 #include "media/medialibrarymodel.h"
 #include "media/testmedien.h"
-#include "playlist/dialogantworten.h"
+#include "support/dialogantworten.h"
 #include "playlist/playlisteditorview.h"
 #include "playlist/playlistliste.h"
 #include "playlist/playlistlogik.h"
