@@ -714,6 +714,12 @@ public:
     // The names of the tables the schema resource creates.
     static QStringList schemaTabellen();
 
+    // --- Stored media paths (medienpfade.cpp) -------------------------------
+    // Every non-empty stored media path, whatever the object's kind or
+    // playlist flag: exactly the paths medienobjektIdAnhandPfad finds, read
+    // at once because the path column has no index. Empty on failure.
+    QSet<QString> medienobjektPfadeLaden(QString* fehler = nullptr);
+
 private:
     // --- Verse-selection helpers (versauswahl.cpp) ---------------------------
     // The linked translation ids in link order; false when the query fails.

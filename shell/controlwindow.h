@@ -90,6 +90,11 @@ public slots:
     void onPptxKonvertierungFehlgeschlagen(const QString& dateiname, const QString& grund);
     // Texts, keys and object names of the common buttons.
     void belegbareShortcutsNeuLaden();
+    // --- Library check and sync (controlwindow_bibliothekspruefung.cpp) ----
+    // `interaktiv` is true from the menu and false for the runs after start,
+    // which stay quiet when there is nothing to decide.
+    void bibliothekPruefen(bool interaktiv);
+    void bibliothekAbgleichen(bool interaktiv);
 
 signals:
     // The close was accepted and the end-of-run work is done.
@@ -128,6 +133,10 @@ private:
     void skinAnwenden();
     void modulkopfFarbenAnwenden();
     void bauchbindeSchaltflaecheAktualisieren();
+    // --- Library check and sync (controlwindow_bibliothekspruefung.cpp) ----
+    void werkzeugeAnlegen(QMenu* werkzeuge);
+    // The start-up runs, each on a single-shot timer named after it.
+    void bibliothekspruefungenPlanen();
 
     // Tells the operator once about earlier runs that did not end cleanly.
     void unsaubereLaeufeMelden();

@@ -339,6 +339,98 @@ This cannot be undone.</translation>
 
 %2</translation>
     </message>
+    <message>
+        <source>
+… und %1 weitere</source>
+        <translation>
+… and %1 more</translation>
+    </message>
+    <message>
+        <source>Bibliotheksprüfung: %1 kleinere Auffälligkeit(en) - siehe Werkzeuge → Bibliothek prüfen.</source>
+        <translation>Library check: %1 minor issue(s) - see Tools → Check library.</translation>
+    </message>
+    <message>
+        <source>Ordner nicht erreichbar</source>
+        <translation>Folders not reachable</translation>
+    </message>
+    <message>
+        <source>Diese überwachten Ordner sind zurzeit nicht erreichbar:
+
+%1
+
+Solange das so ist, wird nicht geprüft, ob früher eingelesene Dateien fehlen - ein getrenntes Laufwerk sähe sonst aus, als wären alle Dateien verschwunden.</source>
+        <translation>These watched folders cannot be reached at the moment:
+
+%1
+
+As long as that is so, there is no check for missing files that were read in earlier - otherwise a disconnected drive would look as if all its files had vanished.</translation>
+    </message>
+    <message>
+        <source>Abgleich: %1 Ordner nicht erreichbar.</source>
+        <translation>Sync: %1 folder(s) not reachable.</translation>
+    </message>
+    <message>
+        <source>Neue Dateien gefunden</source>
+        <translation>New files found</translation>
+    </message>
+    <message>
+        <source>In den überwachten Ordnern liegen %1 Datei(en), die die Bibliothek noch nicht kennt.
+
+Sie werden nicht kopiert - die Bibliothek merkt sich nur ihren Pfad. Sie landen im Wurzelverzeichnis und lassen sich von dort einsortieren.
+
+Jetzt aufnehmen?</source>
+        <translation>The watched folders hold %1 file(s) that the library does not know yet.
+
+They are not copied - the library only remembers their path. They land in the root folder and can be sorted from there.
+
+Add them now?</translation>
+    </message>
+    <message>
+        <source>%1 Datei(en) aufgenommen.</source>
+        <translation>%1 file(s) added.</translation>
+    </message>
+    <message>
+        <source>
+
+%1 nicht aufgenommen:
+%2</source>
+        <translation>
+
+%1 not added:
+%2</translation>
+    </message>
+    <message>
+        <source>Ordner abgleichen</source>
+        <translation>Synchronise folders</translation>
+    </message>
+    <message>
+        <source>Keine neuen Dateien gefunden. Die Bibliothek ist auf dem Stand der überwachten Ordner.</source>
+        <translation>No new files found. The library is up to date with the watched folders.</translation>
+    </message>
+    <message>
+        <source>Dateien fehlen</source>
+        <translation>Files missing</translation>
+    </message>
+    <message>
+        <source>%1 früher eingelesene Datei(en) liegen nicht mehr an ihrem Pfad:
+
+%2
+
+Sie wurden möglicherweise verschoben oder gelöscht. Die Einträge jetzt aus der Bibliothek entfernen?
+
+Die Dateien selbst werden dabei nicht angerührt.</source>
+        <translation>%1 file(s) read in earlier are no longer at their path:
+
+%2
+
+They may have been moved or deleted. Remove the entries from the library now?
+
+The files themselves are not touched.</translation>
+    </message>
+    <message>
+        <source>%1 Eintrag/Einträge entfernt.</source>
+        <translation>%1 entry/entries removed.</translation>
+    </message>
 </context>
 <context>
     <name>Designsets</name>

@@ -341,6 +341,98 @@ Das kann nicht rückgängig gemacht werden.</source>
 
 %2</translation>
     </message>
+    <message>
+        <source>
+… und %1 weitere</source>
+        <translation>
+… и ещё %1</translation>
+    </message>
+    <message>
+        <source>Bibliotheksprüfung: %1 kleinere Auffälligkeit(en) - siehe Werkzeuge → Bibliothek prüfen.</source>
+        <translation>Проверка библиотеки: мелких замечаний: %1 - см. Инструменты → Проверка библиотеки.</translation>
+    </message>
+    <message>
+        <source>Ordner nicht erreichbar</source>
+        <translation>Папки недоступны</translation>
+    </message>
+    <message>
+        <source>Diese überwachten Ordner sind zurzeit nicht erreichbar:
+
+%1
+
+Solange das so ist, wird nicht geprüft, ob früher eingelesene Dateien fehlen - ein getrenntes Laufwerk sähe sonst aus, als wären alle Dateien verschwunden.</source>
+        <translation>Эти отслеживаемые папки сейчас недоступны:
+
+%1
+
+Пока это так, не проверяется, пропали ли ранее считанные файлы - иначе отключённый диск выглядел бы так, будто все файлы исчезли.</translation>
+    </message>
+    <message>
+        <source>Abgleich: %1 Ordner nicht erreichbar.</source>
+        <translation>Сверка: недоступно папок: %1.</translation>
+    </message>
+    <message>
+        <source>Neue Dateien gefunden</source>
+        <translation>Найдены новые файлы</translation>
+    </message>
+    <message>
+        <source>In den überwachten Ordnern liegen %1 Datei(en), die die Bibliothek noch nicht kennt.
+
+Sie werden nicht kopiert - die Bibliothek merkt sich nur ihren Pfad. Sie landen im Wurzelverzeichnis und lassen sich von dort einsortieren.
+
+Jetzt aufnehmen?</source>
+        <translation>В отслеживаемых папках есть файлы, которых ещё нет в библиотеке: %1.
+
+Они не копируются - библиотека запоминает только их путь. Они попадут в корневую папку, откуда их можно разложить.
+
+Добавить сейчас?</translation>
+    </message>
+    <message>
+        <source>%1 Datei(en) aufgenommen.</source>
+        <translation>Добавлено файлов: %1.</translation>
+    </message>
+    <message>
+        <source>
+
+%1 nicht aufgenommen:
+%2</source>
+        <translation>
+
+Не добавлено: %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Ordner abgleichen</source>
+        <translation>Сверка папок</translation>
+    </message>
+    <message>
+        <source>Keine neuen Dateien gefunden. Die Bibliothek ist auf dem Stand der überwachten Ordner.</source>
+        <translation>Новых файлов не найдено. Библиотека соответствует отслеживаемым папкам.</translation>
+    </message>
+    <message>
+        <source>Dateien fehlen</source>
+        <translation>Файлы отсутствуют</translation>
+    </message>
+    <message>
+        <source>%1 früher eingelesene Datei(en) liegen nicht mehr an ihrem Pfad:
+
+%2
+
+Sie wurden möglicherweise verschoben oder gelöscht. Die Einträge jetzt aus der Bibliothek entfernen?
+
+Die Dateien selbst werden dabei nicht angerührt.</source>
+        <translation>Ранее считанных файлов нет по прежнему пути: %1
+
+%2
+
+Возможно, они перемещены или удалены. Удалить записи из библиотеки сейчас?
+
+Сами файлы при этом не затрагиваются.</translation>
+    </message>
+    <message>
+        <source>%1 Eintrag/Einträge entfernt.</source>
+        <translation>Удалено записей: %1.</translation>
+    </message>
 </context>
 <context>
     <name>Designsets</name>

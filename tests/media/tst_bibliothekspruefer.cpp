@@ -1,5 +1,5 @@
 #include "media/bibliothekspruefer.h"
-#include "pruefdateien.h"
+#include "support/pruefdateien.h"
 #include "media/mediaobject.h"
 #include "support/testdatenbank.h"
 

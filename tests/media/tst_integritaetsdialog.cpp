@@ -1,5 +1,5 @@
 #include "media/integritaetsdialog.h"
-#include "pruefdateien.h"
+#include "support/pruefdateien.h"
 #include "media/mediaobject.h"
 #include "shell/skin.h"
 #include "support/dialogantworten.h"

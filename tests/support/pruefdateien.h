@@ -1,6 +1,6 @@
 #pragma once
 
-// Files and catalogue rows for the library check tests.
+// Files and catalogue rows for the tests of the library check and sync.
 
 #include "media/mediaobject.h"
 #include "support/testdatenbank.h"
