@@ -58,7 +58,12 @@ BibliotheksPruefer::BibliotheksPruefer(Database* db)
 
 bool BibliotheksPruefer::istLesbar(const QFileInfo& info) const
 {
-    return info.isReadable();
+    // A file every class may read is readable for this user too; the mode
+    // comes with the status already read, while asking the system for this
+    // user's access costs another call per file at every start.
+    constexpr QFileDevice::Permissions fuerAlle = QFileDevice::ReadOwner | QFileDevice::ReadGroup
+                                                  | QFileDevice::ReadOther;
+    return info.permission(fuerAlle) || info.isReadable();
 }
 
 PruefErgebnis BibliotheksPruefer::pruefen(PruefTiefe tiefe)
@@ -84,7 +89,10 @@ PruefErgebnis BibliotheksPruefer::pruefen(PruefTiefe tiefe)
         const auto fund = [&](int art, const QString& meldung) {
             ergebnis.funde.append({art, m.id, m.titel, m.dateipfad, meldung});
         };
+        // The size first: it reads the file's whole status once, which the
+        // existence and readability questions then answer from.
         const QFileInfo info(m.dateipfad);
+        const qint64 groesse = info.size();
         if (!info.exists()) {
             fund(DateiFehlt, textFehlt);
             continue;
@@ -93,8 +101,8 @@ PruefErgebnis BibliotheksPruefer::pruefen(PruefTiefe tiefe)
             fund(NichtLesbar, textNichtLesbar);
             continue;
         }
-        if (m.dateigroesseBytes > 0 && info.size() != m.dateigroesseBytes) {
-            fund(GroesseAbweichend, textGroesse.arg(m.dateigroesseBytes).arg(info.size()));
+        if (m.dateigroesseBytes > 0 && groesse != m.dateigroesseBytes) {
+            fund(GroesseAbweichend, textGroesse.arg(m.dateigroesseBytes).arg(groesse));
             continue;
         }
         if (tiefe != PruefTiefe::Schnell && !anlesen(m.dateipfad, tiefe)) {
