@@ -1,4 +1,5 @@
 #include "support/pruefdateien.h"
+#include "media/bibliothekspruefer.h"
 #include "shell/controlwindow.h"
 #include "support/dialogantworten.h"
 #include "support/sqlsonde.h"
@@ -14,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 
 using namespace Steuerzentraletest;
 using namespace Pruefdateien;
@@ -141,6 +143,55 @@ private slots:
         QCOMPARE(antworten.titel(), (QStringList{QStringLiteral("Bibliothek prüfen"), QStringLiteral("Eintrag entfernen")}));
         QCOMPARE(z.t->medienobjektLaden(weg).id, -1);
         QCOMPARE(z.modell.rowCount(), 2);
+    }
+
+    // An imported folder whose subfolder was renamed between two runs: the
+    // check after start lists the pictures as missing, and the search finds
+    // each of them in the renamed folder.
+    void umbenannterOrdnerWiedergefunden()
+    {
+        Laufzeug z;
+        QTemporaryDir d;
+        QVERIFY(!bildAnlegen(d.filePath(QStringLiteral("bild.png"))).isEmpty());
+        QVERIFY(!bildAnlegen(d.filePath(QStringLiteral("unter/a.png"))).isEmpty());
+        QVERIFY(!bildAnlegen(d.filePath(QStringLiteral("unter/b.png"))).isEmpty());
+        QCOMPARE(z.importer.importiereOrdner(d.path()).size(), 3);
+        QVERIFY(QDir(d.path()).rename(QStringLiteral("unter"), QStringLiteral("umbenannt")));
+
+        ControlWindow fenster(&z.t.db(), &z.importer, &z.modell, &z.anzeigen, -1);
+        startlaeufeAnhalten(&fenster);
+        DialogAntworten antworten;
+        QStringList befunde;
+        int zeilenDanach = -1;
+        antworten.dann([&](QWidget* w) {
+            QTimer::singleShot(0, w, [&, w] {
+                auto* liste = w->findChild<QTreeWidget*>();
+                for (int i = 0; i < liste->topLevelItemCount(); ++i)
+                    befunde << liste->topLevelItem(i)->text(1);
+                QPushButton* suchen = nullptr;
+                for (QPushButton* k : w->findChildren<QPushButton*>()) {
+                    if (k->text() == QStringLiteral("Datei suchen..."))
+                        suchen = k;
+                }
+                suchen->click();
+                suchen->click();
+                zeilenDanach = liste->topLevelItemCount();
+                qobject_cast<QDialog*>(w)->reject();
+            });
+        });
+        // The first picture is found once; once it is back, its folder is a
+        // search folder of its own inside the first, so the second picture is
+        // found twice and offered for choice.
+        antworten.dann(DialogAntworten::standardKnopf(QMessageBox::Yes));
+        antworten.dann(DialogAntworten::annehmen());
+        fenster.bibliothekPruefen(false);
+        QCOMPARE(befunde, (QStringList{QStringLiteral("Datei fehlt"), QStringLiteral("Datei fehlt")}));
+        QCOMPARE(antworten.titel(), (QStringList{QStringLiteral("Bibliothek prüfen"), QStringLiteral("Datei gefunden"),
+                                                 QStringLiteral("Datei gefunden")}));
+        QCOMPARE(zeilenDanach, 0);
+        for (const QString& name : {QStringLiteral("a.png"), QStringLiteral("b.png")})
+            QVERIFY(z.t->medienobjektIdAnhandPfad(d.filePath(QStringLiteral("umbenannt/") + name)) > 0);
+        QVERIFY(BibliotheksPruefer(&z.t.db()).pruefen(PruefTiefe::Schnell).funde.isEmpty());
     }
 
     void abgleichOhneOrdner()
