@@ -76,6 +76,26 @@ private slots:
         QCOMPARE(b.fehlendeDateien[2].titel, QStringLiteral("Anders"));
     }
 
+    // A file known only to a playlist is catalogued all the same: the exact
+    // path look-up finds it, so it is not offered again.
+    void nurFuerPlaylistBekannt()
+    {
+        TestDatenbank t;
+        QTemporaryDir a;
+        const QString datei = a.filePath(QStringLiteral("playlist.png"));
+        QVERIFY(schreiben(datei, 1));
+        MediaObject o;
+        o.medientyp = Medientyp::Standbild;
+        o.titel = QStringLiteral("Nur Playlist");
+        o.dateipfad = datei;
+        o.playlistTemporaer = true;
+        const int id = t->medienobjektEinfuegen(o);
+        QVERIFY(id > 0);
+        QCOMPARE(t->medienobjektIdAnhandPfad(datei), id);
+        QVERIFY(t->medienobjekteLaden().isEmpty());
+        QVERIFY(BibliotheksAbgleich::pruefen(&t.db(), {{1, a.path(), true}}).neueDateien.isEmpty());
+    }
+
     // One unreachable folder stops the vanished test for all, while the new
     // files of the reachable ones are still found.
     void nichtErreichbar()
