@@ -733,6 +733,11 @@ public:
     bool altfaelleParken(QString* fehler = nullptr);
     bool konkordanzUndSperrenAbgleichen(QString* fehler = nullptr);
     bool buchsperrenAufKapitelVerkleinern(QString* fehler = nullptr);
+    // --- Stored media paths (medienpfade.cpp) -------------------------------
+    // Every non-empty stored media path, whatever the object's kind or
+    // playlist flag: exactly the paths medienobjektIdAnhandPfad finds, read
+    // at once because the path column has no index. Empty on failure.
+    QSet<QString> medienobjektPfadeLaden(QString* fehler = nullptr);
 
 private:
     // --- Verse-selection helpers (versauswahl.cpp) ---------------------------

@@ -161,6 +161,7 @@ ControlWindow::ControlWindow(Database* db, MediaImporter* imp, MediaLibraryModel
     // Runs once the event loop (or the splash screen's wait) processes events,
     // so the report comes when the operator can see it.
     QTimer::singleShot(0, this, &ControlWindow::unsaubereLaeufeMelden);
+    bibliothekspruefungenPlanen();
 
     Spaltenbreite::quetschbarMachen(wiedergabeView, 120);
     Spaltenbreite::quetschbarMachen(playlistView, 120);
@@ -470,8 +471,7 @@ void ControlWindow::menuesAnlegen()
         seitenEintrag(einstellungen, reiter);
 
     QMenu* werkzeuge = menuBar()->addMenu(tr("&Werkzeuge"));
-    nochOhneFunktion(werkzeuge->addAction(tr("Bibliothek prüfen...")));
-    nochOhneFunktion(werkzeuge->addAction(tr("Ordner abgleichen...")));
+    werkzeugeAnlegen(werkzeuge);
 
     QMenu* hilfe = menuBar()->addMenu(tr("&Hilfe"));
     nochOhneFunktion(hilfe->addAction(tr("Bedienungsanleitung anzeigen...")));

@@ -107,6 +107,11 @@ public slots:
     void onWettbewerbPunkteSichtbarGeworden(int wettbewerbId, int punkteDelta);
     // Assembles the competition from storage and hands it to the output.
     void wettbewerbAufDisplayWindowZeichnen(int wettbewerbId);
+    // --- Library check and sync (controlwindow_bibliothekspruefung.cpp) ----
+    // `interaktiv` is true from the menu and false for the runs after start,
+    // which stay quiet when there is nothing to decide.
+    void bibliothekPruefen(bool interaktiv);
+    void bibliothekAbgleichen(bool interaktiv);
 
 signals:
     // The close was accepted and the end-of-run work is done.
@@ -153,6 +158,10 @@ private:
     void skinAnwenden();
     void modulkopfFarbenAnwenden();
     void bauchbindeSchaltflaecheAktualisieren();
+    // --- Library check and sync (controlwindow_bibliothekspruefung.cpp) ----
+    void werkzeugeAnlegen(QMenu* werkzeuge);
+    // The start-up runs, each on a single-shot timer named after it.
+    void bibliothekspruefungenPlanen();
 
     // --- Design sets (controlwindow_designsets.cpp) ------------------------
     // Installs the example sets beside the executable, once per version.

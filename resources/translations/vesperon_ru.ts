@@ -175,7 +175,7 @@ Bitte melden Sie diesen Hinweis, wenn Sie ihn öfter sehen. Er ist der einzige W
         <translation>Готово. Перетащите файлы в библиотеку.</translation>
     </message>
     <message>
-        <source>Live-Quelle &quot;%1&quot; konnte nicht gestartet werden: %2</source>
+        <source>Live-Quelle "%1" konnte nicht gestartet werden: %2</source>
         <translation>Не удалось запустить живой источник «%1»: %2</translation>
     </message>
     <message>
@@ -367,7 +367,7 @@ Bitte melden Sie diesen Hinweis, wenn Sie ihn öfter sehen. Er ist der einzige W
         <translation>Сначала включите LUVO (F7).</translation>
     </message>
     <message>
-        <source>Bildschirm &quot;%1&quot; hat die Auflösung gewechselt - Anzeige neu eingepasst (%2 x %3).</source>
+        <source>Bildschirm "%1" hat die Auflösung gewechselt - Anzeige neu eingepasst (%2 x %3).</source>
         <translation>Экран «%1» сменил разрешение - вывод подогнан заново (%2 x %3).</translation>
     </message>
     <message>
@@ -421,7 +421,7 @@ Das kann nicht rückgängig gemacht werden.</source>
         <translation>База данных сброшена.</translation>
     </message>
     <message>
-        <source>PPTX-Anzeige für &quot;%1&quot; nicht verfügbar - Titel-Platzhalter wird verwendet.</source>
+        <source>PPTX-Anzeige für "%1" nicht verfügbar - Titel-Platzhalter wird verwendet.</source>
         <translation>Показ PPTX для «%1» недоступен - используется заполнитель с названием.</translation>
     </message>
     <message>
@@ -429,7 +429,7 @@ Das kann nicht rückgängig gemacht werden.</source>
         <translation>Показ PPTX недоступен</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; konnte nicht zur Anzeige vorbereitet werden:
+        <source>"%1" konnte nicht zur Anzeige vorbereitet werden:
 
 %2</source>
         <translation>Не удалось подготовить «%1» к показу:
@@ -439,6 +439,98 @@ Das kann nicht rückgängig gemacht werden.</source>
     <message>
         <source>Designset</source>
         <translation>Набор оформления</translation>
+    </message>
+<message>
+        <source>
+… und %1 weitere</source>
+        <translation>
+… и ещё %1</translation>
+    </message>
+    <message>
+        <source>Bibliotheksprüfung: %1 kleinere Auffälligkeit(en) - siehe Werkzeuge → Bibliothek prüfen.</source>
+        <translation>Проверка библиотеки: мелких замечаний: %1 - см. Инструменты → Проверка библиотеки.</translation>
+    </message>
+    <message>
+        <source>Ordner nicht erreichbar</source>
+        <translation>Папки недоступны</translation>
+    </message>
+    <message>
+        <source>Diese überwachten Ordner sind zurzeit nicht erreichbar:
+
+%1
+
+Solange das so ist, wird nicht geprüft, ob früher eingelesene Dateien fehlen - ein getrenntes Laufwerk sähe sonst aus, als wären alle Dateien verschwunden.</source>
+        <translation>Эти отслеживаемые папки сейчас недоступны:
+
+%1
+
+Пока это так, не проверяется, пропали ли ранее считанные файлы - иначе отключённый диск выглядел бы так, будто все файлы исчезли.</translation>
+    </message>
+    <message>
+        <source>Abgleich: %1 Ordner nicht erreichbar.</source>
+        <translation>Сверка: недоступно папок: %1.</translation>
+    </message>
+    <message>
+        <source>Neue Dateien gefunden</source>
+        <translation>Найдены новые файлы</translation>
+    </message>
+    <message>
+        <source>In den überwachten Ordnern liegen %1 Datei(en), die die Bibliothek noch nicht kennt.
+
+Sie werden nicht kopiert - die Bibliothek merkt sich nur ihren Pfad. Sie landen im Wurzelverzeichnis und lassen sich von dort einsortieren.
+
+Jetzt aufnehmen?</source>
+        <translation>В отслеживаемых папках есть файлы, которых ещё нет в библиотеке: %1.
+
+Они не копируются - библиотека запоминает только их путь. Они попадут в корневую папку, откуда их можно разложить.
+
+Добавить сейчас?</translation>
+    </message>
+    <message>
+        <source>%1 Datei(en) aufgenommen.</source>
+        <translation>Добавлено файлов: %1.</translation>
+    </message>
+    <message>
+        <source>
+
+%1 nicht aufgenommen:
+%2</source>
+        <translation>
+
+Не добавлено: %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Ordner abgleichen</source>
+        <translation>Сверка папок</translation>
+    </message>
+    <message>
+        <source>Keine neuen Dateien gefunden. Die Bibliothek ist auf dem Stand der überwachten Ordner.</source>
+        <translation>Новых файлов не найдено. Библиотека соответствует отслеживаемым папкам.</translation>
+    </message>
+    <message>
+        <source>Dateien fehlen</source>
+        <translation>Файлы отсутствуют</translation>
+    </message>
+    <message>
+        <source>%1 früher eingelesene Datei(en) liegen nicht mehr an ihrem Pfad:
+
+%2
+
+Sie wurden möglicherweise verschoben oder gelöscht. Die Einträge jetzt aus der Bibliothek entfernen?
+
+Die Dateien selbst werden dabei nicht angerührt.</source>
+        <translation>Ранее считанных файлов нет по прежнему пути: %1
+
+%2
+
+Возможно, они перемещены или удалены. Удалить записи из библиотеки сейчас?
+
+Сами файлы при этом не затрагиваются.</translation>
+    </message>
+    <message>
+        <source>%1 Eintrag/Einträge entfernt.</source>
+        <translation>Удалено записей: %1.</translation>
     </message>
 </context>
 <context>
@@ -460,7 +552,7 @@ Das kann nicht rückgängig gemacht werden.</source>
         <translation>Импортировать…</translation>
     </message>
     <message>
-        <source>Liest ein Designset-Paket (&quot;.lumenviadesign&quot;) oder eine Designmap (&quot;designmap.json&quot;) ein.</source>
+        <source>Liest ein Designset-Paket (".lumenviadesign") oder eine Designmap ("designmap.json") ein.</source>
         <translation>Загружает пакет набора оформления («.lumenviadesign») или карту оформления («designmap.json»).</translation>
     </message>
     <message>
@@ -641,11 +733,11 @@ Das kann nicht rückgängig gemacht werden.</source>
         <translation>Избранное</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; ist bereits als Favorit vorhanden.</source>
+        <source>"%1" ist bereits als Favorit vorhanden.</source>
         <translation>«%1» уже есть в избранном.</translation>
     </message>
     <message>
-        <source>Der Ordner &quot;%1&quot; existiert nicht mehr.</source>
+        <source>Der Ordner "%1" existiert nicht mehr.</source>
         <translation>Папка «%1» больше не существует.</translation>
     </message>
     <message>
@@ -696,16 +788,16 @@ Das kann nicht rückgängig gemacht werden.</source>
         <translation>Карта дизайна не является корректным JSON (%1).</translation>
     </message>
     <message>
-        <source>Die Designmap hat keine gültige Kennung (&quot;id&quot;: Kleinbuchstaben, Ziffern, - und _).</source>
-        <translation>У карты дизайна нет допустимого идентификатора (&quot;id&quot;: строчные буквы, цифры, - и _).</translation>
+        <source>Die Designmap hat keine gültige Kennung ("id": Kleinbuchstaben, Ziffern, - und _).</source>
+        <translation>У карты дизайна нет допустимого идентификатора ("id": строчные буквы, цифры, - и _).</translation>
     </message>
     <message>
-        <source>Farbe &quot;%1&quot; ist keine Farbe im Format #RRGGBB.</source>
-        <translation>Цвет &quot;%1&quot; не является цветом в формате #RRGGBB.</translation>
+        <source>Farbe "%1" ist keine Farbe im Format #RRGGBB.</source>
+        <translation>Цвет "%1" не является цветом в формате #RRGGBB.</translation>
     </message>
     <message>
-        <source>Die Designmap &quot;%1&quot; hat keine Stimmung (hell oder dunkel).</source>
-        <translation>В карте дизайна &quot;%1&quot; нет настроения (светлое или тёмное).</translation>
+        <source>Die Designmap "%1" hat keine Stimmung (hell oder dunkel).</source>
+        <translation>В карте дизайна "%1" нет настроения (светлое или тёмное).</translation>
     </message>
     <message>
         <source>Unzulässiger Pfad für eine Schriftdatei: %1</source>
@@ -720,8 +812,8 @@ Das kann nicht rückgängig gemacht werden.</source>
         <translation>Нет набора дизайна.</translation>
     </message>
     <message>
-        <source>Die Stimmung &quot;%1&quot; von &quot;%2&quot; nennt keinen Grund oder keine Textfarbe.</source>
-        <translation>Настроение &quot;%1&quot; набора &quot;%2&quot; не задаёт фон или цвет текста.</translation>
+        <source>Die Stimmung "%1" von "%2" nennt keinen Grund oder keine Textfarbe.</source>
+        <translation>Настроение "%1" набора "%2" не задаёт фон или цвет текста.</translation>
     </message>
     <message>
         <source>Text auf dem Grund</source>
@@ -792,7 +884,7 @@ Das kann nicht rückgängig gemacht werden.</source>
         <translation>Это не пакет набора оформления (нет идентификатора): %1</translation>
     </message>
     <message>
-        <source>Das ist kein Designset-Paket (fremde Kennung &quot;%1&quot;).</source>
+        <source>Das ist kein Designset-Paket (fremde Kennung "%1").</source>
         <translation>Это не пакет набора оформления (чужой идентификатор «%1»).</translation>
     </message>
     <message>
@@ -848,7 +940,7 @@ Das kann nicht rückgängig gemacht werden.</source>
         <translation>Хранилище наборов оформления недоступно для записи: %1</translation>
     </message>
     <message>
-        <source>Das vorhandene Set &quot;%1&quot; konnte nicht ersetzt werden (Datei in Benutzung?).</source>
+        <source>Das vorhandene Set "%1" konnte nicht ersetzt werden (Datei in Benutzung?).</source>
         <translation>Не удалось заменить имеющийся набор «%1» (файл используется?).</translation>
     </message>
     <message>
@@ -863,8 +955,8 @@ Das kann nicht rückgängig gemacht werden.</source>
 <context>
     <name>DisplayWindow</name>
     <message>
-        <source>Anzeigefenster lag nach dem Wechsel auf &quot;%1&quot; bei %2x%3+%4+%5 statt %6x%7+%8+%9 (Nachkontrolle %10) - korrigiert.</source>
-        <translation>Окно вывода после перехода на &quot;%1&quot; находилось в %2x%3+%4+%5 вместо %6x%7+%8+%9 (проверка %10) - исправлено.</translation>
+        <source>Anzeigefenster lag nach dem Wechsel auf "%1" bei %2x%3+%4+%5 statt %6x%7+%8+%9 (Nachkontrolle %10) - korrigiert.</source>
+        <translation>Окно вывода после перехода на "%1" находилось в %2x%3+%4+%5 вместо %6x%7+%8+%9 (проверка %10) - исправлено.</translation>
     </message>
 </context>
 <context>
@@ -1062,7 +1154,7 @@ Refrainzeile...</source>
         <translation>Копировать песню</translation>
     </message>
     <message>
-        <source>In welches Liederbuch soll „%1&quot; kopiert werden?</source>
+        <source>In welches Liederbuch soll „%1" kopiert werden?</source>
         <translation>В какой сборник скопировать «%1»?</translation>
     </message>
     <message>
@@ -1082,7 +1174,7 @@ Refrainzeile...</source>
         <translation>Скопировано</translation>
     </message>
     <message>
-        <source>„%1&quot; liegt jetzt auch in „%2&quot;.
+        <source>„%1" liegt jetzt auch in „%2".
 
 Das Original ist unverändert. Die Liednummer wurde im Ziel neu vergeben.</source>
         <translation>«%1» теперь есть и в «%2».
@@ -1296,7 +1388,7 @@ exportiert.</source>
         <translation>Действительно удалить файлы (%1) из библиотеки?</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; wirklich aus der Bibliothek entfernen?</source>
+        <source>"%1" wirklich aus der Bibliothek entfernen?</source>
         <translation>Действительно удалить «%1» из библиотеки?</translation>
     </message>
     <message>
@@ -1352,7 +1444,7 @@ exportiert.</source>
         <translation>Новое имя:</translation>
     </message>
     <message>
-        <source>Ordner &quot;%1&quot; wirklich löschen?</source>
+        <source>Ordner "%1" wirklich löschen?</source>
         <translation>Действительно удалить папку «%1»?</translation>
     </message>
     <message>
@@ -1407,7 +1499,7 @@ exportiert.</source>
         <translation>Группы содержимого:</translation>
     </message>
     <message>
-        <source>Inhaltsgruppen beschreiben, wozu ein Inhalt da ist – anders als Schlagwörter, die sagen, worum es geht. Die Gruppe „Notfall&quot; wird auch über das Kontextmenü gesetzt und wirkt dort auf die Notfall-Anzeige.</source>
+        <source>Inhaltsgruppen beschreiben, wozu ein Inhalt da ist – anders als Schlagwörter, die sagen, worum es geht. Die Gruppe „Notfall" wird auch über das Kontextmenü gesetzt und wirkt dort auf die Notfall-Anzeige.</source>
         <translation>Группы содержимого описывают, для чего нужен материал, – в отличие от ключевых слов, которые говорят, о чём он. Группа «Notfall» также задаётся через контекстное меню и там влияет на экстренный показ.</translation>
     </message>
 </context>
@@ -1594,7 +1686,7 @@ exportiert.</source>
         <translation>Плейлист</translation>
     </message>
     <message>
-        <source>Summe der Anzeigedauern aller abspielbaren Einträge. Trennlinien und Platzhalter zählen nicht mit – sie werden bei der Wiedergabe übersprungen. Einträge mit der Dauer 0 („unbegrenzt anzeigen&quot;) haben keine berechenbare Dauer; dann nennt die Zeile, wie viele es sind und wie lang der Rest ist.</source>
+        <source>Summe der Anzeigedauern aller abspielbaren Einträge. Trennlinien und Platzhalter zählen nicht mit – sie werden bei der Wiedergabe übersprungen. Einträge mit der Dauer 0 („unbegrenzt anzeigen") haben keine berechenbare Dauer; dann nennt die Zeile, wie viele es sind und wie lang der Rest ist.</source>
         <translation>Сумма длительностей показа всех воспроизводимых записей. Разделители и заполнители не учитываются – они пропускаются при воспроизведении. Записи с длительностью 0 («показывать без ограничения») не имеют вычислимой длительности; тогда строка называет, сколько их и какова длительность остальных.</translation>
     </message>
     <message>
@@ -1650,8 +1742,8 @@ exportiert.</source>
         <translation>Удалить плейлист</translation>
     </message>
     <message>
-        <source>Playlist &quot;%1&quot; wirklich löschen? Alle Einträge darin gehen verloren.</source>
-        <translation>Действительно удалить плейлист &quot;%1&quot;? Все его записи будут потеряны.</translation>
+        <source>Playlist "%1" wirklich löschen? Alle Einträge darin gehen verloren.</source>
+        <translation>Действительно удалить плейлист "%1"? Все его записи будут потеряны.</translation>
     </message>
     <message>
         <source>Anzeigedauer fehlt</source>
@@ -1660,10 +1752,10 @@ exportiert.</source>
     <message>
         <source>Diese Playlist enthält Bilder, Dokumente oder Bibeltext-Einträge ohne festgelegte Anzeigedauer. Diese werden unbegrenzt angezeigt und halten die automatische Wiedergabe bzw. den Loop an dieser Stelle an.
 
-Rechtsklick auf den jeweiligen Eintrag → &quot;Anzeigedauer ändern...&quot;, um eine Dauer festzulegen.</source>
+Rechtsklick auf den jeweiligen Eintrag → "Anzeigedauer ändern...", um eine Dauer festzulegen.</source>
         <translation>Этот плейлист содержит изображения, документы или записи библейского текста без заданной длительности показа. Они показываются без ограничения и останавливают автоматическое воспроизведение или цикл в этом месте.
 
-Щёлкните правой кнопкой по записи → &quot;Изменить длительность показа...&quot;, чтобы задать длительность.</translation>
+Щёлкните правой кнопкой по записи → "Изменить длительность показа...", чтобы задать длительность.</translation>
     </message>
     <message>
         <source>Keine Playlist</source>
@@ -1727,7 +1819,7 @@ Rechtsklick auf den jeweiligen Eintrag → &quot;Anzeigedauer ändern...&quot;, 
     </message>
     <message>
         <source>Eigener Name für diesen Eintrag
-(leer lassen = wieder „%1&quot; verwenden):</source>
+(leer lassen = wieder „%1" verwenden):</source>
         <translation>Собственное название для этой записи
 (оставить пустым = снова использовать «%1»):</translation>
     </message>
@@ -1736,7 +1828,7 @@ Rechtsklick auf den jeweiligen Eintrag → &quot;Anzeigedauer ändern...&quot;, 
         <translation>Заметка</translation>
     </message>
     <message>
-        <source>Notiz zu „%1&quot;:</source>
+        <source>Notiz zu „%1":</source>
         <translation>Заметка к «%1»:</translation>
     </message>
     <message>
@@ -1826,7 +1918,7 @@ Rechtsklick auf den jeweiligen Eintrag → &quot;Anzeigedauer ändern...&quot;, 
 <context>
     <name>PlaylistModel</name>
     <message>
-        <source>Das Modul „%1&quot; ist in den Einstellungen ausgeblendet – dieser Eintrag wird bei der Wiedergabe übersprungen</source>
+        <source>Das Modul „%1" ist in den Einstellungen ausgeblendet – dieser Eintrag wird bei der Wiedergabe übersprungen</source>
         <translation>Модуль «%1» скрыт в настройках – этот элемент пропускается при воспроизведении</translation>
     </message>
     <message>
@@ -2496,7 +2588,7 @@ Lumenvia сохранит эту резервную копию, пока в ба
         <translation>Показывать сразу</translation>
     </message>
     <message>
-        <source>Aus = Zurückhalten: Vergaben werden gespeichert, erscheinen aber erst nach &quot;Jetzt zeigen&quot; auf dem Beamer.</source>
+        <source>Aus = Zurückhalten: Vergaben werden gespeichert, erscheinen aber erst nach "Jetzt zeigen" auf dem Beamer.</source>
         <translation>Выкл. = придержать: начисления сохраняются, но появляются на проекторе только после «Показать сейчас».</translation>
     </message>
     <message>
@@ -2544,7 +2636,7 @@ Lumenvia сохранит эту резервную копию, пока в ба
         <translation>Изменить бонусные очки этой команды</translation>
     </message>
     <message>
-        <source>Klick auf eine Zelle vergibt die Punkte bzw. nimmt sie zurück. ⏳ = zurückgehalten, erscheint erst nach &quot;Jetzt zeigen&quot;; ✓⏳ = Rücknahme vorgemerkt, verschwindet erst dann. Die markierte Zeile entspricht dem links gewählten Team.</source>
+        <source>Klick auf eine Zelle vergibt die Punkte bzw. nimmt sie zurück. ⏳ = zurückgehalten, erscheint erst nach "Jetzt zeigen"; ✓⏳ = Rücknahme vorgemerkt, verschwindet erst dann. Die markierte Zeile entspricht dem links gewählten Team.</source>
         <translation>Щелчок по ячейке начисляет очки или отменяет их. ⏳ = придержано, появится только после «Показать сейчас»; ✓⏳ = отмена запланирована, исчезнет только тогда. Отмеченная строка соответствует команде, выбранной слева.</translation>
     </message>
     <message>
@@ -2552,7 +2644,7 @@ Lumenvia сохранит эту резервную копию, пока в ба
         <translation>Бонусные очки</translation>
     </message>
     <message>
-        <source>Bonuspunkte für &quot;%1&quot; (negativ = Abzug):</source>
+        <source>Bonuspunkte für "%1" (negativ = Abzug):</source>
         <translation>Бонусные очки для «%1» (отрицательные = вычет):</translation>
     </message>
     <message>
@@ -2560,7 +2652,7 @@ Lumenvia сохранит эту резервную копию, пока в ба
         <translation>Команда не отмечена</translation>
     </message>
     <message>
-        <source>Bitte im Reiter &quot;Teams&quot; ein Team markieren.</source>
+        <source>Bitte im Reiter "Teams" ein Team markieren.</source>
         <translation>Отметьте команду в столбце «Команды».</translation>
     </message>
     <message>
@@ -2651,8 +2743,8 @@ Lumenvia сохранит эту резервную копию, пока в ба
         <translation>Этот плейлист содержит изображения, документы или библейские тексты без заданной длительности показа. Они показываются без ограничения и останавливают в этом месте автовоспроизведение или цикл.</translation>
     </message>
     <message>
-        <source>Rechtsklick auf den jeweiligen Eintrag im Playlist-Editor → &quot;%1&quot;, um eine Dauer festzulegen.</source>
-        <translation>Щёлкните правой кнопкой по записи в редакторе плейлиста → &quot;%1&quot;, чтобы задать длительность.</translation>
+        <source>Rechtsklick auf den jeweiligen Eintrag im Playlist-Editor → "%1", um eine Dauer festzulegen.</source>
+        <translation>Щёлкните правой кнопкой по записи в редакторе плейлиста → "%1", чтобы задать длительность.</translation>
     </message>
     <message>
         <source>Anzeigedauer ändern...</source>
@@ -2685,6 +2777,143 @@ Lumenvia сохранит эту резервную копию, пока в ба
     <message>
         <source>(kein Bild)</source>
         <translation>(нет изображения)</translation>
+    </message>
+</context>
+<context>
+    <name>IntegritaetsDialog</name>
+    <message>
+        <source>Datei fehlt</source>
+        <translation>Файл отсутствует</translation>
+    </message>
+    <message>
+        <source>Nicht lesbar</source>
+        <translation>Не читается</translation>
+    </message>
+    <message>
+        <source>Größe abweichend</source>
+        <translation>Размер отличается</translation>
+    </message>
+    <message>
+        <source>Vorschaubild fehlt</source>
+        <translation>Нет миниатюры</translation>
+    </message>
+    <message>
+        <source>Notfall-Ausstattung</source>
+        <translation>Аварийные материалы</translation>
+    </message>
+    <message>
+        <source>Bibliothek prüfen</source>
+        <translation>Проверка библиотеки</translation>
+    </message>
+    <message>
+        <source>Inhalt</source>
+        <translation>Содержимое</translation>
+    </message>
+    <message>
+        <source>Befund</source>
+        <translation>Результат</translation>
+    </message>
+    <message>
+        <source>Pfad</source>
+        <translation>Путь</translation>
+    </message>
+    <message>
+        <source>Datei suchen...</source>
+        <translation>Найти файл...</translation>
+    </message>
+    <message>
+        <source>Sucht die Datei anhand ihres Namens in den Medienordnern und bestätigt den Fund über die Dateigröße.</source>
+        <translation>Ищет файл по имени в папках медиа и подтверждает находку по размеру файла.</translation>
+    </message>
+    <message>
+        <source>Pfad wählen...</source>
+        <translation>Выбрать путь...</translation>
+    </message>
+    <message>
+        <source>Eintrag entfernen</source>
+        <translation>Удалить запись</translation>
+    </message>
+    <message>
+        <source>Künftig ignorieren</source>
+        <translation>Больше не проверять</translation>
+    </message>
+    <message>
+        <source>Dieser Eintrag wird bei künftigen Prüfungen übergangen - sinnvoll z. B. für Dateien auf einem nur zeitweise angeschlossenen Laufwerk.</source>
+        <translation>Эта запись будет пропускаться при будущих проверках - полезно, например, для файлов на диске, который подключается лишь временами.</translation>
+    </message>
+    <message>
+        <source>Erneut prüfen</source>
+        <translation>Проверить снова</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1 Auffälligkeit(en)&lt;/b&gt; bei %2 geprüften Inhalten (%3). Wählen Sie einen Eintrag aus, um zu entscheiden, was damit geschehen soll.</source>
+        <translation>&lt;b&gt;Замечаний: %1&lt;/b&gt; при проверке %2 элементов (%3). Выберите запись, чтобы решить, что с ней делать.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Keine Auffälligkeiten.&lt;/b&gt; %1 Inhalte geprüft in %2.</source>
+        <translation>&lt;b&gt;Замечаний нет.&lt;/b&gt; Проверено элементов: %1 за %2.</translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;%1 Eintrag/Einträge werden auf Wunsch übergangen.</source>
+        <translation>&lt;br&gt;Записей, пропускаемых по желанию: %1.</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Keine Suchordner</source>
+        <translation>Нет папок для поиска</translation>
+    </message>
+    <message>
+        <source>Es sind keine Ordner bekannt, in denen gesucht werden könnte. Bitte den Pfad von Hand wählen.</source>
+        <translation>Не известно ни одной папки, в которой можно искать. Выберите путь вручную.</translation>
+    </message>
+    <message>
+        <source>Nicht gefunden</source>
+        <translation>Не найдено</translation>
+    </message>
+    <message>
+        <source>„%1" wurde in den bekannten Medienordnern nicht gefunden - jedenfalls nicht mit der erwarteten Dateigröße.
+
+Bitte den Pfad von Hand wählen.</source>
+        <translation>«%1» не найден в известных папках медиа - во всяком случае с ожидаемым размером файла.
+
+Выберите путь вручную.</translation>
+    </message>
+    <message>
+        <source>Datei gefunden</source>
+        <translation>Файл найден</translation>
+    </message>
+    <message>
+        <source>Gefunden unter:
+%1
+
+Größe stimmt mit dem Eintrag überein. Diesen Pfad übernehmen?</source>
+        <translation>Найден по пути:
+%1
+
+Размер совпадает с записью. Использовать этот путь?</translation>
+    </message>
+    <message>
+        <source>Mehrere passende Dateien gefunden. Welche soll verwendet werden?</source>
+        <translation>Найдено несколько подходящих файлов. Какой использовать?</translation>
+    </message>
+    <message>
+        <source>Datei wählen</source>
+        <translation>Выбор файла</translation>
+    </message>
+    <message>
+        <source>Der Eintrag wird aus der Bibliothek entfernt. Enthaltene Playlist-Einträge verschwinden dabei mit.
+
+Die Datei selbst wird nicht gelöscht.
+
+Fortfahren?</source>
+        <translation>Запись будет удалена из библиотеки. Связанные с ней записи плейлистов также исчезнут.
+
+Сам файл не удаляется.
+
+Продолжить?</translation>
     </message>
 </context>
 </TS>

@@ -242,7 +242,7 @@ private slots:
             "  Anzeige...", "  Tastenkombinationen...", "  —", "  >Darstellung", "    Bibeltext...",
             "    Liedtext...", "    Vermeldungen...", "    Kalender...", "    Goldener Vers...", "  Bauchbinde...",
             "  Screen-Export...",
-            "&Werkzeuge", "  Bibliothek prüfen...", "  Ordner abgleichen...",
+            "&Werkzeuge", "  *Bibliothek prüfen...", "  *Ordner abgleichen...",
             "&Hilfe", "  Bedienungsanleitung anzeigen...", "  —", "  Über Lumenvia..."};
         QCOMPARE(gesehen, erwartet);
 
