@@ -171,8 +171,8 @@ Please report this notice if you see it often. It is the only way to learn about
         <translation>Ready. Drag and drop files into the library.</translation>
     </message>
     <message>
-        <source>Live-Quelle "%1" konnte nicht gestartet werden: %2</source>
-        <translation>Live source "%1" could not be started: %2</translation>
+        <source>Live-Quelle &quot;%1&quot; konnte nicht gestartet werden: %2</source>
+        <translation>Live source &quot;%1&quot; could not be started: %2</translation>
     </message>
     <message>
         <source>Anzeige</source>
@@ -312,7 +312,7 @@ Please report this notice if you see it often. It is the only way to learn about
     </message>
     <message>
         <source>Inhalt des aktiven Moduls über das laufende Bild legen.</source>
-        <translation>Lay the active module's content over the running picture.</translation>
+        <translation>Lay the active module&apos;s content over the running picture.</translation>
     </message>
     <message>
         <source>Dateien importieren</source>
@@ -363,8 +363,8 @@ Please report this notice if you see it often. It is the only way to learn about
         <translation>Trigger LUVO (F7) first.</translation>
     </message>
     <message>
-        <source>Bildschirm "%1" hat die Auflösung gewechselt - Anzeige neu eingepasst (%2 x %3).</source>
-        <translation>Screen "%1" changed its resolution - output fitted anew (%2 x %3).</translation>
+        <source>Bildschirm &quot;%1&quot; hat die Auflösung gewechselt - Anzeige neu eingepasst (%2 x %3).</source>
+        <translation>Screen &quot;%1&quot; changed its resolution - output fitted anew (%2 x %3).</translation>
     </message>
     <message>
         <source>Teilweise fehlgeschlagen</source>
@@ -417,18 +417,18 @@ This cannot be undone.</translation>
         <translation>Database reset.</translation>
     </message>
     <message>
-        <source>PPTX-Anzeige für "%1" nicht verfügbar - Titel-Platzhalter wird verwendet.</source>
-        <translation>PPTX display for "%1" not available - using a title placeholder.</translation>
+        <source>PPTX-Anzeige für &quot;%1&quot; nicht verfügbar - Titel-Platzhalter wird verwendet.</source>
+        <translation>PPTX display for &quot;%1&quot; not available - using a title placeholder.</translation>
     </message>
     <message>
         <source>PPTX-Anzeige nicht verfügbar</source>
         <translation>PPTX display not available</translation>
     </message>
     <message>
-        <source>"%1" konnte nicht zur Anzeige vorbereitet werden:
+        <source>&quot;%1&quot; konnte nicht zur Anzeige vorbereitet werden:
 
 %2</source>
-        <translation>"%1" could not be prepared for display:
+        <translation>&quot;%1&quot; could not be prepared for display:
 
 %2</translation>
     </message>
@@ -436,7 +436,7 @@ This cannot be undone.</translation>
         <source>Designset</source>
         <translation>Design set</translation>
     </message>
-<message>
+    <message>
         <source>
 … und %1 weitere</source>
         <translation>
@@ -527,105 +527,6 @@ The files themselves are not touched.</translation>
     <message>
         <source>%1 Eintrag/Einträge entfernt.</source>
         <translation>%1 entry/entries removed.</translation>
-    </message>
-</context>
-<context>
-    <name>DesignsetAuswahl</name>
-    <message>
-        <source>Hell</source>
-        <translation>Light</translation>
-    </message>
-    <message>
-        <source>Dunkel</source>
-        <translation>Dark</translation>
-    </message>
-    <message>
-        <source>Ausgabe-Design (Designsets)</source>
-        <translation>Output design (design sets)</translation>
-    </message>
-    <message>
-        <source>Importieren…</source>
-        <translation>Import…</translation>
-    </message>
-    <message>
-        <source>Liest ein Designset-Paket (".lumenviadesign") oder eine Designmap ("designmap.json") ein.</source>
-        <translation>Reads a design-set package (".lumenviadesign") or a design map ("designmap.json").</translation>
-    </message>
-    <message>
-        <source>Entfernen</source>
-        <translation>Remove</translation>
-    </message>
-    <message>
-        <source>Ein Designset legt Schrift, Farben und Formen für Vermeldungen, Termine und Countdown zugleich fest; der Wettbewerb behält seine eigene Darstellung. Solange ein Set gewählt ist, gelten dessen Werte statt der Darstellungseinstellungen dieser Module – die bleiben gespeichert und gelten wieder mit „Klassisch“.</source>
-        <translation>A design set sets fonts, colours and shapes for announcements, appointments and the countdown at once; the competition keeps its own look. While a set is chosen, its values apply instead of the display settings of these modules – those stay stored and apply again with “Classic”.</translation>
-    </message>
-    <message>
-        <source>Designset:</source>
-        <translation>Design set:</translation>
-    </message>
-    <message>
-        <source>Stimmung:</source>
-        <translation>Mood:</translation>
-    </message>
-    <message>
-        <source>Klassisch (bisherige Darstellung)</source>
-        <translation>Classic (previous look)</translation>
-    </message>
-    <message>
-        <source>%1 (nicht mehr vorhanden)</source>
-        <translation>%1 (no longer present)</translation>
-    </message>
-    <message>
-        <source>Klassische Darstellung – wie unter den einzelnen Modulen eingestellt.</source>
-        <translation>Classic look – as set for the individual modules.</translation>
-    </message>
-    <message>
-        <source>Dieses Designset ist nicht mehr vorhanden.</source>
-        <translation>This design set no longer exists.</translation>
-    </message>
-    <message>
-        <source>Samstag</source>
-        <translation>Saturday</translation>
-    </message>
-    <message>
-        <source>November</source>
-        <translation>November</translation>
-    </message>
-    <message>
-        <source>Jugendgottesdienst</source>
-        <translation>Youth service</translation>
-    </message>
-    <message>
-        <source>Gemeindesaal</source>
-        <translation>Church hall</translation>
-    </message>
-    <message>
-        <source>Mit Lobpreisband, Snacks und offenem Ende.</source>
-        <translation>With worship band, snacks and an open end.</translation>
-    </message>
-    <message>
-        <source>Version %1 · Herkunft: %2</source>
-        <translation>Version %1 · Origin: %2</translation>
-    </message>
-    <message>
-        <source>Designset importieren</source>
-        <translation>Import design set</translation>
-    </message>
-    <message>
-        <source>Designset (*.%1 designmap.json);;Designset-Paket (*.%1);;Designmap (designmap.json)</source>
-        <translation>Design set (*.%1 designmap.json);;Design-set package (*.%1);;Design map (designmap.json)</translation>
-    </message>
-    <message>
-        <source>Das Designset „%1“ (Version %2) ist schon vorhanden. Durch die Fassung aus der Datei (Version %3) ersetzen?</source>
-        <translation>The design set “%1” (version %2) already exists. Replace it with the one from the file (version %3)?</translation>
-    </message>
-    <message>
-        <source>Designset entfernen</source>
-        <translation>Remove design set</translation>
-    </message>
-    <message>
-        <source>Das Designset „%1“ aus Lumenvia entfernen? Die Ausgabe zeigt danach die klassische Darstellung. Die Paketdatei, aus der es importiert wurde, bleibt unberührt.</source>
-        <translation>Remove the design set “%1” from Lumenvia? The output then shows the classic look. The package file it was imported from stays untouched.</translation>
     </message>
 </context>
 <context>
@@ -729,12 +630,12 @@ The files themselves are not touched.</translation>
         <translation>Favourite</translation>
     </message>
     <message>
-        <source>"%1" ist bereits als Favorit vorhanden.</source>
-        <translation>"%1" is already a favourite.</translation>
+        <source>&quot;%1&quot; ist bereits als Favorit vorhanden.</source>
+        <translation>&quot;%1&quot; is already a favourite.</translation>
     </message>
     <message>
-        <source>Der Ordner "%1" existiert nicht mehr.</source>
-        <translation>The folder "%1" no longer exists.</translation>
+        <source>Der Ordner &quot;%1&quot; existiert nicht mehr.</source>
+        <translation>The folder &quot;%1&quot; no longer exists.</translation>
     </message>
     <message>
         <source>Aus Favoriten entfernen</source>
@@ -778,22 +679,121 @@ The files themselves are not touched.</translation>
     </message>
 </context>
 <context>
+    <name>DesignsetAuswahl</name>
+    <message>
+        <source>Hell</source>
+        <translation>Light</translation>
+    </message>
+    <message>
+        <source>Dunkel</source>
+        <translation>Dark</translation>
+    </message>
+    <message>
+        <source>Ausgabe-Design (Designsets)</source>
+        <translation>Output design (design sets)</translation>
+    </message>
+    <message>
+        <source>Importieren…</source>
+        <translation>Import…</translation>
+    </message>
+    <message>
+        <source>Liest ein Designset-Paket (&quot;.lumenviadesign&quot;) oder eine Designmap (&quot;designmap.json&quot;) ein.</source>
+        <translation>Reads a design-set package (&quot;.lumenviadesign&quot;) or a design map (&quot;designmap.json&quot;).</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Ein Designset legt Schrift, Farben und Formen für Vermeldungen, Termine und Countdown zugleich fest; der Wettbewerb behält seine eigene Darstellung. Solange ein Set gewählt ist, gelten dessen Werte statt der Darstellungseinstellungen dieser Module – die bleiben gespeichert und gelten wieder mit „Klassisch“.</source>
+        <translation>A design set sets fonts, colours and shapes for announcements, appointments and the countdown at once; the competition keeps its own look. While a set is chosen, its values apply instead of the display settings of these modules – those stay stored and apply again with “Classic”.</translation>
+    </message>
+    <message>
+        <source>Designset:</source>
+        <translation>Design set:</translation>
+    </message>
+    <message>
+        <source>Stimmung:</source>
+        <translation>Mood:</translation>
+    </message>
+    <message>
+        <source>Klassisch (bisherige Darstellung)</source>
+        <translation>Classic (previous look)</translation>
+    </message>
+    <message>
+        <source>%1 (nicht mehr vorhanden)</source>
+        <translation>%1 (no longer present)</translation>
+    </message>
+    <message>
+        <source>Klassische Darstellung – wie unter den einzelnen Modulen eingestellt.</source>
+        <translation>Classic look – as set for the individual modules.</translation>
+    </message>
+    <message>
+        <source>Dieses Designset ist nicht mehr vorhanden.</source>
+        <translation>This design set no longer exists.</translation>
+    </message>
+    <message>
+        <source>Samstag</source>
+        <translation>Saturday</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>Jugendgottesdienst</source>
+        <translation>Youth service</translation>
+    </message>
+    <message>
+        <source>Gemeindesaal</source>
+        <translation>Church hall</translation>
+    </message>
+    <message>
+        <source>Mit Lobpreisband, Snacks und offenem Ende.</source>
+        <translation>With worship band, snacks and an open end.</translation>
+    </message>
+    <message>
+        <source>Version %1 · Herkunft: %2</source>
+        <translation>Version %1 · Origin: %2</translation>
+    </message>
+    <message>
+        <source>Designset importieren</source>
+        <translation>Import design set</translation>
+    </message>
+    <message>
+        <source>Designset (*.%1 designmap.json);;Designset-Paket (*.%1);;Designmap (designmap.json)</source>
+        <translation>Design set (*.%1 designmap.json);;Design-set package (*.%1);;Design map (designmap.json)</translation>
+    </message>
+    <message>
+        <source>Das Designset „%1“ (Version %2) ist schon vorhanden. Durch die Fassung aus der Datei (Version %3) ersetzen?</source>
+        <translation>The design set “%1” (version %2) already exists. Replace it with the one from the file (version %3)?</translation>
+    </message>
+    <message>
+        <source>Designset entfernen</source>
+        <translation>Remove design set</translation>
+    </message>
+    <message>
+        <source>Das Designset „%1“ aus Lumenvia entfernen? Die Ausgabe zeigt danach die klassische Darstellung. Die Paketdatei, aus der es importiert wurde, bleibt unberührt.</source>
+        <translation>Remove the design set “%1” from Lumenvia? The output then shows the classic look. The package file it was imported from stays untouched.</translation>
+    </message>
+</context>
+<context>
     <name>Designsets</name>
     <message>
         <source>Die Designmap ist kein gültiges JSON (%1).</source>
         <translation>The design map is not valid JSON (%1).</translation>
     </message>
     <message>
-        <source>Die Designmap hat keine gültige Kennung ("id": Kleinbuchstaben, Ziffern, - und _).</source>
-        <translation>The design map has no valid identifier ("id": lower-case letters, digits, - and _).</translation>
+        <source>Die Designmap hat keine gültige Kennung (&quot;id&quot;: Kleinbuchstaben, Ziffern, - und _).</source>
+        <translation>The design map has no valid identifier (&quot;id&quot;: lower-case letters, digits, - and _).</translation>
     </message>
     <message>
-        <source>Farbe "%1" ist keine Farbe im Format #RRGGBB.</source>
-        <translation>Colour "%1" is not a colour in the format #RRGGBB.</translation>
+        <source>Farbe &quot;%1&quot; ist keine Farbe im Format #RRGGBB.</source>
+        <translation>Colour &quot;%1&quot; is not a colour in the format #RRGGBB.</translation>
     </message>
     <message>
-        <source>Die Designmap "%1" hat keine Stimmung (hell oder dunkel).</source>
-        <translation>The design map "%1" has no mood (light or dark).</translation>
+        <source>Die Designmap &quot;%1&quot; hat keine Stimmung (hell oder dunkel).</source>
+        <translation>The design map &quot;%1&quot; has no mood (light or dark).</translation>
     </message>
     <message>
         <source>Unzulässiger Pfad für eine Schriftdatei: %1</source>
@@ -808,8 +808,8 @@ The files themselves are not touched.</translation>
         <translation>No design set.</translation>
     </message>
     <message>
-        <source>Die Stimmung "%1" von "%2" nennt keinen Grund oder keine Textfarbe.</source>
-        <translation>The mood "%1" of "%2" names no background or no text colour.</translation>
+        <source>Die Stimmung &quot;%1&quot; von &quot;%2&quot; nennt keinen Grund oder keine Textfarbe.</source>
+        <translation>The mood &quot;%1&quot; of &quot;%2&quot; names no background or no text colour.</translation>
     </message>
     <message>
         <source>Text auf dem Grund</source>
@@ -880,8 +880,8 @@ The files themselves are not touched.</translation>
         <translation>This is not a design-set package (identifier missing): %1</translation>
     </message>
     <message>
-        <source>Das ist kein Designset-Paket (fremde Kennung "%1").</source>
-        <translation>This is not a design-set package (foreign identifier "%1").</translation>
+        <source>Das ist kein Designset-Paket (fremde Kennung &quot;%1&quot;).</source>
+        <translation>This is not a design-set package (foreign identifier &quot;%1&quot;).</translation>
     </message>
     <message>
         <source>Das Paket stammt aus einer neueren Programmfassung (Format %1). Bitte Lumenvia aktualisieren.</source>
@@ -936,8 +936,8 @@ The files themselves are not touched.</translation>
         <translation>Design-set storage not writable: %1</translation>
     </message>
     <message>
-        <source>Das vorhandene Set "%1" konnte nicht ersetzt werden (Datei in Benutzung?).</source>
-        <translation>The existing set "%1" could not be replaced (file in use?).</translation>
+        <source>Das vorhandene Set &quot;%1&quot; konnte nicht ersetzt werden (Datei in Benutzung?).</source>
+        <translation>The existing set &quot;%1&quot; could not be replaced (file in use?).</translation>
     </message>
     <message>
         <source>Das Set konnte nicht abgelegt werden: %1</source>
@@ -951,8 +951,8 @@ The files themselves are not touched.</translation>
 <context>
     <name>DisplayWindow</name>
     <message>
-        <source>Anzeigefenster lag nach dem Wechsel auf "%1" bei %2x%3+%4+%5 statt %6x%7+%8+%9 (Nachkontrolle %10) - korrigiert.</source>
-        <translation>Output window was at %2x%3+%4+%5 instead of %6x%7+%8+%9 after moving to "%1" (check %10) - corrected.</translation>
+        <source>Anzeigefenster lag nach dem Wechsel auf &quot;%1&quot; bei %2x%3+%4+%5 statt %6x%7+%8+%9 (Nachkontrolle %10) - korrigiert.</source>
+        <translation>Output window was at %2x%3+%4+%5 instead of %6x%7+%8+%9 after moving to &quot;%1&quot; (check %10) - corrected.</translation>
     </message>
 </context>
 <context>
@@ -1011,6 +1011,143 @@ The files themselves are not touched.</translation>
     </message>
 </context>
 <context>
+    <name>IntegritaetsDialog</name>
+    <message>
+        <source>Datei fehlt</source>
+        <translation>File missing</translation>
+    </message>
+    <message>
+        <source>Nicht lesbar</source>
+        <translation>Not readable</translation>
+    </message>
+    <message>
+        <source>Größe abweichend</source>
+        <translation>Size differs</translation>
+    </message>
+    <message>
+        <source>Vorschaubild fehlt</source>
+        <translation>Thumbnail missing</translation>
+    </message>
+    <message>
+        <source>Notfall-Ausstattung</source>
+        <translation>Emergency items</translation>
+    </message>
+    <message>
+        <source>Bibliothek prüfen</source>
+        <translation>Check library</translation>
+    </message>
+    <message>
+        <source>Inhalt</source>
+        <translation>Content</translation>
+    </message>
+    <message>
+        <source>Befund</source>
+        <translation>Finding</translation>
+    </message>
+    <message>
+        <source>Pfad</source>
+        <translation>Path</translation>
+    </message>
+    <message>
+        <source>Datei suchen...</source>
+        <translation>Search file...</translation>
+    </message>
+    <message>
+        <source>Sucht die Datei anhand ihres Namens in den Medienordnern und bestätigt den Fund über die Dateigröße.</source>
+        <translation>Searches the media folders for the file by its name and confirms the find by the file size.</translation>
+    </message>
+    <message>
+        <source>Pfad wählen...</source>
+        <translation>Choose path...</translation>
+    </message>
+    <message>
+        <source>Eintrag entfernen</source>
+        <translation>Remove entry</translation>
+    </message>
+    <message>
+        <source>Künftig ignorieren</source>
+        <translation>Ignore from now on</translation>
+    </message>
+    <message>
+        <source>Dieser Eintrag wird bei künftigen Prüfungen übergangen - sinnvoll z. B. für Dateien auf einem nur zeitweise angeschlossenen Laufwerk.</source>
+        <translation>This entry is passed over in future checks - useful e.g. for files on a drive that is only connected at times.</translation>
+    </message>
+    <message>
+        <source>Erneut prüfen</source>
+        <translation>Check again</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1 Auffälligkeit(en)&lt;/b&gt; bei %2 geprüften Inhalten (%3). Wählen Sie einen Eintrag aus, um zu entscheiden, was damit geschehen soll.</source>
+        <translation>&lt;b&gt;%1 issue(s)&lt;/b&gt; in %2 checked items (%3). Select an entry to decide what should happen with it.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Keine Auffälligkeiten.&lt;/b&gt; %1 Inhalte geprüft in %2.</source>
+        <translation>&lt;b&gt;No issues.&lt;/b&gt; %1 items checked in %2.</translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;%1 Eintrag/Einträge werden auf Wunsch übergangen.</source>
+        <translation>&lt;br&gt;%1 entry/entries are passed over on request.</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Keine Suchordner</source>
+        <translation>No search folders</translation>
+    </message>
+    <message>
+        <source>Es sind keine Ordner bekannt, in denen gesucht werden könnte. Bitte den Pfad von Hand wählen.</source>
+        <translation>No folders are known in which to search. Please choose the path by hand.</translation>
+    </message>
+    <message>
+        <source>Nicht gefunden</source>
+        <translation>Not found</translation>
+    </message>
+    <message>
+        <source>„%1&quot; wurde in den bekannten Medienordnern nicht gefunden - jedenfalls nicht mit der erwarteten Dateigröße.
+
+Bitte den Pfad von Hand wählen.</source>
+        <translation>“%1” was not found in the known media folders - at least not with the expected file size.
+
+Please choose the path by hand.</translation>
+    </message>
+    <message>
+        <source>Datei gefunden</source>
+        <translation>File found</translation>
+    </message>
+    <message>
+        <source>Gefunden unter:
+%1
+
+Größe stimmt mit dem Eintrag überein. Diesen Pfad übernehmen?</source>
+        <translation>Found at:
+%1
+
+The size matches the entry. Use this path?</translation>
+    </message>
+    <message>
+        <source>Mehrere passende Dateien gefunden. Welche soll verwendet werden?</source>
+        <translation>Several matching files found. Which one should be used?</translation>
+    </message>
+    <message>
+        <source>Datei wählen</source>
+        <translation>Choose file</translation>
+    </message>
+    <message>
+        <source>Der Eintrag wird aus der Bibliothek entfernt. Enthaltene Playlist-Einträge verschwinden dabei mit.
+
+Die Datei selbst wird nicht gelöscht.
+
+Fortfahren?</source>
+        <translation>The entry is removed from the library. Playlist entries that contain it disappear with it.
+
+The file itself is not deleted.
+
+Continue?</translation>
+    </message>
+</context>
+<context>
     <name>KalenderImportManager</name>
     <message>
         <source>Termin nicht gefunden.</source>
@@ -1065,7 +1202,7 @@ The files themselves are not touched.</translation>
     </message>
     <message>
         <source>Erscheint klein auf der letzten Folie des Liedes, wenn unter Einstellungen → Darstellung → Liedtext „Urheberzeile anzeigen“ eingeschaltet ist.</source>
-        <translation>Appears in small type on the last slide of the song when "Show rights line" is switched on under Settings → Appearance → Song text.</translation>
+        <translation>Appears in small type on the last slide of the song when &quot;Show rights line&quot; is switched on under Settings → Appearance → Song text.</translation>
     </message>
     <message>
         <source>Urheberrecht:</source>
@@ -1082,7 +1219,7 @@ Die Kennung dient nur der internen Navigation (Vers-Refrain-Folge,
 Verlauf) und wird auf dem Beamer nie gezeigt;
 dort erscheint nur der Liedtitel.</source>
         <translation>An empty line separates text blocks.
-A block that begins with a label (e.g. "Vers 1" or "Refrain")
+A block that begins with a label (e.g. &quot;Vers 1&quot; or &quot;Refrain&quot;)
 and has further lines becomes a section of its own
 that can be navigated to singly.
 A block without a label is joined to the section before it;
@@ -1150,8 +1287,8 @@ Refrain line...</translation>
         <translation>Copy song</translation>
     </message>
     <message>
-        <source>In welches Liederbuch soll „%1" kopiert werden?</source>
-        <translation>Into which songbook should "%1" be copied?</translation>
+        <source>In welches Liederbuch soll „%1&quot; kopiert werden?</source>
+        <translation>Into which songbook should &quot;%1&quot; be copied?</translation>
     </message>
     <message>
         <source>Neues Liederbuch</source>
@@ -1170,10 +1307,10 @@ Refrain line...</translation>
         <translation>Copied</translation>
     </message>
     <message>
-        <source>„%1" liegt jetzt auch in „%2".
+        <source>„%1&quot; liegt jetzt auch in „%2&quot;.
 
 Das Original ist unverändert. Die Liednummer wurde im Ziel neu vergeben.</source>
-        <translation>"%1" is now also in "%2".
+        <translation>&quot;%1&quot; is now also in &quot;%2&quot;.
 
 The original is unchanged. The song number was assigned anew in the target.</translation>
     </message>
@@ -1384,8 +1521,8 @@ successfully.</translation>
         <translation>Really remove %1 files from the library?</translation>
     </message>
     <message>
-        <source>"%1" wirklich aus der Bibliothek entfernen?</source>
-        <translation>Really remove "%1" from the library?</translation>
+        <source>&quot;%1&quot; wirklich aus der Bibliothek entfernen?</source>
+        <translation>Really remove &quot;%1&quot; from the library?</translation>
     </message>
     <message>
         <source>Fehler</source>
@@ -1440,8 +1577,8 @@ successfully.</translation>
         <translation>New name:</translation>
     </message>
     <message>
-        <source>Ordner "%1" wirklich löschen?</source>
-        <translation>Really delete folder "%1"?</translation>
+        <source>Ordner &quot;%1&quot; wirklich löschen?</source>
+        <translation>Really delete folder &quot;%1&quot;?</translation>
     </message>
     <message>
         <source>Enthaltene Dateien werden NICHT gelöscht, sondern wandern zurück ins Wurzelverzeichnis der Bibliothek. Unterordner werden mit gelöscht.</source>
@@ -1495,7 +1632,7 @@ successfully.</translation>
         <translation>Content groups:</translation>
     </message>
     <message>
-        <source>Inhaltsgruppen beschreiben, wozu ein Inhalt da ist – anders als Schlagwörter, die sagen, worum es geht. Die Gruppe „Notfall" wird auch über das Kontextmenü gesetzt und wirkt dort auf die Notfall-Anzeige.</source>
+        <source>Inhaltsgruppen beschreiben, wozu ein Inhalt da ist – anders als Schlagwörter, die sagen, worum es geht. Die Gruppe „Notfall&quot; wird auch über das Kontextmenü gesetzt und wirkt dort auf die Notfall-Anzeige.</source>
         <translation>Content groups describe what a piece of content is for – unlike keywords, which say what it is about. The group “Notfall” is also set from the context menu, where it acts on the emergency display.</translation>
     </message>
 </context>
@@ -1682,8 +1819,8 @@ successfully.</translation>
         <translation>Playlist</translation>
     </message>
     <message>
-        <source>Summe der Anzeigedauern aller abspielbaren Einträge. Trennlinien und Platzhalter zählen nicht mit – sie werden bei der Wiedergabe übersprungen. Einträge mit der Dauer 0 („unbegrenzt anzeigen") haben keine berechenbare Dauer; dann nennt die Zeile, wie viele es sind und wie lang der Rest ist.</source>
-        <translation>Sum of the display times of all playable entries. Separators and placeholders do not count – they are skipped during playback. Entries with the duration 0 ("show without limit") have no computable duration; the line then says how many there are and how long the rest is.</translation>
+        <source>Summe der Anzeigedauern aller abspielbaren Einträge. Trennlinien und Platzhalter zählen nicht mit – sie werden bei der Wiedergabe übersprungen. Einträge mit der Dauer 0 („unbegrenzt anzeigen&quot;) haben keine berechenbare Dauer; dann nennt die Zeile, wie viele es sind und wie lang der Rest ist.</source>
+        <translation>Sum of the display times of all playable entries. Separators and placeholders do not count – they are skipped during playback. Entries with the duration 0 (&quot;show without limit&quot;) have no computable duration; the line then says how many there are and how long the rest is.</translation>
     </message>
     <message>
         <source>Umsch+Pfeil hoch/runter verschiebt den markierten Eintrag um eine Position.</source>
@@ -1738,8 +1875,8 @@ successfully.</translation>
         <translation>Delete playlist</translation>
     </message>
     <message>
-        <source>Playlist "%1" wirklich löschen? Alle Einträge darin gehen verloren.</source>
-        <translation>Really delete the playlist "%1"? All its entries will be lost.</translation>
+        <source>Playlist &quot;%1&quot; wirklich löschen? Alle Einträge darin gehen verloren.</source>
+        <translation>Really delete the playlist &quot;%1&quot;? All its entries will be lost.</translation>
     </message>
     <message>
         <source>Anzeigedauer fehlt</source>
@@ -1748,10 +1885,10 @@ successfully.</translation>
     <message>
         <source>Diese Playlist enthält Bilder, Dokumente oder Bibeltext-Einträge ohne festgelegte Anzeigedauer. Diese werden unbegrenzt angezeigt und halten die automatische Wiedergabe bzw. den Loop an dieser Stelle an.
 
-Rechtsklick auf den jeweiligen Eintrag → "Anzeigedauer ändern...", um eine Dauer festzulegen.</source>
+Rechtsklick auf den jeweiligen Eintrag → &quot;Anzeigedauer ändern...&quot;, um eine Dauer festzulegen.</source>
         <translation>This playlist contains pictures, documents or Bible text entries without a set display time. They are shown without limit and stop automatic playback or the loop at that point.
 
-Right-click the entry → "Change display time..." to set a duration.</translation>
+Right-click the entry → &quot;Change display time...&quot; to set a duration.</translation>
     </message>
     <message>
         <source>Keine Playlist</source>
@@ -1799,7 +1936,7 @@ Right-click the entry → "Change display time..." to set a duration.</translati
     </message>
     <message>
         <source>Es existiert noch keine Playlist. Jetzt automatisch eine neue Playlist mit dem heutigen Datum als Namen anlegen und das Medium dort einfügen?</source>
-        <translation>There is no playlist yet. Create a new playlist named after today's date now and add the medium to it?</translation>
+        <translation>There is no playlist yet. Create a new playlist named after today&apos;s date now and add the medium to it?</translation>
     </message>
     <message>
         <source>Bitte zuerst eine Playlist auswählen oder anlegen.</source>
@@ -1815,17 +1952,17 @@ Right-click the entry → "Change display time..." to set a duration.</translati
     </message>
     <message>
         <source>Eigener Name für diesen Eintrag
-(leer lassen = wieder „%1" verwenden):</source>
+(leer lassen = wieder „%1&quot; verwenden):</source>
         <translation>Own name for this entry
-(leave empty = use "%1" again):</translation>
+(leave empty = use &quot;%1&quot; again):</translation>
     </message>
     <message>
         <source>Notiz</source>
         <translation>Note</translation>
     </message>
     <message>
-        <source>Notiz zu „%1":</source>
-        <translation>Note on "%1":</translation>
+        <source>Notiz zu „%1&quot;:</source>
+        <translation>Note on &quot;%1&quot;:</translation>
     </message>
     <message>
         <source>Umbenennen...</source>
@@ -1914,7 +2051,7 @@ Right-click the entry → "Change display time..." to set a duration.</translati
 <context>
     <name>PlaylistModel</name>
     <message>
-        <source>Das Modul „%1" ist in den Einstellungen ausgeblendet – dieser Eintrag wird bei der Wiedergabe übersprungen</source>
+        <source>Das Modul „%1&quot; ist in den Einstellungen ausgeblendet – dieser Eintrag wird bei der Wiedergabe übersprungen</source>
         <translation>The module “%1” is hidden in the settings – this entry is skipped during playback</translation>
     </message>
     <message>
@@ -2584,8 +2721,8 @@ Lumenvia keeps this backup until the database holds data again. To bring back th
         <translation>Show at once</translation>
     </message>
     <message>
-        <source>Aus = Zurückhalten: Vergaben werden gespeichert, erscheinen aber erst nach "Jetzt zeigen" auf dem Beamer.</source>
-        <translation>Off = hold back: awards are stored but appear on the projector only after "Show now".</translation>
+        <source>Aus = Zurückhalten: Vergaben werden gespeichert, erscheinen aber erst nach &quot;Jetzt zeigen&quot; auf dem Beamer.</source>
+        <translation>Off = hold back: awards are stored but appear on the projector only after &quot;Show now&quot;.</translation>
     </message>
     <message>
         <source>Jetzt zeigen (Team)</source>
@@ -2632,24 +2769,24 @@ Lumenvia keeps this backup until the database holds data again. To bring back th
         <translation>Change the bonus points of this team</translation>
     </message>
     <message>
-        <source>Klick auf eine Zelle vergibt die Punkte bzw. nimmt sie zurück. ⏳ = zurückgehalten, erscheint erst nach "Jetzt zeigen"; ✓⏳ = Rücknahme vorgemerkt, verschwindet erst dann. Die markierte Zeile entspricht dem links gewählten Team.</source>
-        <translation>A click on a cell awards the points or takes them back. ⏳ = held back, appears only after "Show now"; ✓⏳ = removal pending, disappears only then. The marked row is the team chosen on the left.</translation>
+        <source>Klick auf eine Zelle vergibt die Punkte bzw. nimmt sie zurück. ⏳ = zurückgehalten, erscheint erst nach &quot;Jetzt zeigen&quot;; ✓⏳ = Rücknahme vorgemerkt, verschwindet erst dann. Die markierte Zeile entspricht dem links gewählten Team.</source>
+        <translation>A click on a cell awards the points or takes them back. ⏳ = held back, appears only after &quot;Show now&quot;; ✓⏳ = removal pending, disappears only then. The marked row is the team chosen on the left.</translation>
     </message>
     <message>
         <source>Bonuspunkte</source>
         <translation>Bonus points</translation>
     </message>
     <message>
-        <source>Bonuspunkte für "%1" (negativ = Abzug):</source>
-        <translation>Bonus points for "%1" (negative = deduction):</translation>
+        <source>Bonuspunkte für &quot;%1&quot; (negativ = Abzug):</source>
+        <translation>Bonus points for &quot;%1&quot; (negative = deduction):</translation>
     </message>
     <message>
         <source>Kein Team markiert</source>
         <translation>No team marked</translation>
     </message>
     <message>
-        <source>Bitte im Reiter "Teams" ein Team markieren.</source>
-        <translation>Please mark a team in the "Teams" column.</translation>
+        <source>Bitte im Reiter &quot;Teams&quot; ein Team markieren.</source>
+        <translation>Please mark a team in the &quot;Teams&quot; column.</translation>
     </message>
     <message>
         <source>Es sind noch keine passenden Inhalte in der Bibliothek. Bitte zuerst im Bibliothek-Modul importieren.</source>
@@ -2739,8 +2876,8 @@ Lumenvia keeps this backup until the database holds data again. To bring back th
         <translation>This playlist contains pictures, documents or Bible text entries without a set display time. They are shown without limit and halt automatic playback or the loop at that point.</translation>
     </message>
     <message>
-        <source>Rechtsklick auf den jeweiligen Eintrag im Playlist-Editor → "%1", um eine Dauer festzulegen.</source>
-        <translation>Right-click the entry in the playlist editor → "%1" to set a duration.</translation>
+        <source>Rechtsklick auf den jeweiligen Eintrag im Playlist-Editor → &quot;%1&quot;, um eine Dauer festzulegen.</source>
+        <translation>Right-click the entry in the playlist editor → &quot;%1&quot; to set a duration.</translation>
     </message>
     <message>
         <source>Anzeigedauer ändern...</source>
@@ -2773,143 +2910,6 @@ Lumenvia keeps this backup until the database holds data again. To bring back th
     <message>
         <source>(kein Bild)</source>
         <translation>(no picture)</translation>
-    </message>
-</context>
-<context>
-    <name>IntegritaetsDialog</name>
-    <message>
-        <source>Datei fehlt</source>
-        <translation>File missing</translation>
-    </message>
-    <message>
-        <source>Nicht lesbar</source>
-        <translation>Not readable</translation>
-    </message>
-    <message>
-        <source>Größe abweichend</source>
-        <translation>Size differs</translation>
-    </message>
-    <message>
-        <source>Vorschaubild fehlt</source>
-        <translation>Thumbnail missing</translation>
-    </message>
-    <message>
-        <source>Notfall-Ausstattung</source>
-        <translation>Emergency items</translation>
-    </message>
-    <message>
-        <source>Bibliothek prüfen</source>
-        <translation>Check library</translation>
-    </message>
-    <message>
-        <source>Inhalt</source>
-        <translation>Content</translation>
-    </message>
-    <message>
-        <source>Befund</source>
-        <translation>Finding</translation>
-    </message>
-    <message>
-        <source>Pfad</source>
-        <translation>Path</translation>
-    </message>
-    <message>
-        <source>Datei suchen...</source>
-        <translation>Search file...</translation>
-    </message>
-    <message>
-        <source>Sucht die Datei anhand ihres Namens in den Medienordnern und bestätigt den Fund über die Dateigröße.</source>
-        <translation>Searches the media folders for the file by its name and confirms the find by the file size.</translation>
-    </message>
-    <message>
-        <source>Pfad wählen...</source>
-        <translation>Choose path...</translation>
-    </message>
-    <message>
-        <source>Eintrag entfernen</source>
-        <translation>Remove entry</translation>
-    </message>
-    <message>
-        <source>Künftig ignorieren</source>
-        <translation>Ignore from now on</translation>
-    </message>
-    <message>
-        <source>Dieser Eintrag wird bei künftigen Prüfungen übergangen - sinnvoll z. B. für Dateien auf einem nur zeitweise angeschlossenen Laufwerk.</source>
-        <translation>This entry is passed over in future checks - useful e.g. for files on a drive that is only connected at times.</translation>
-    </message>
-    <message>
-        <source>Erneut prüfen</source>
-        <translation>Check again</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;%1 Auffälligkeit(en)&lt;/b&gt; bei %2 geprüften Inhalten (%3). Wählen Sie einen Eintrag aus, um zu entscheiden, was damit geschehen soll.</source>
-        <translation>&lt;b&gt;%1 issue(s)&lt;/b&gt; in %2 checked items (%3). Select an entry to decide what should happen with it.</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Keine Auffälligkeiten.&lt;/b&gt; %1 Inhalte geprüft in %2.</source>
-        <translation>&lt;b&gt;No issues.&lt;/b&gt; %1 items checked in %2.</translation>
-    </message>
-    <message>
-        <source>&lt;br&gt;%1 Eintrag/Einträge werden auf Wunsch übergangen.</source>
-        <translation>&lt;br&gt;%1 entry/entries are passed over on request.</translation>
-    </message>
-    <message>
-        <source>Fehler</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>Keine Suchordner</source>
-        <translation>No search folders</translation>
-    </message>
-    <message>
-        <source>Es sind keine Ordner bekannt, in denen gesucht werden könnte. Bitte den Pfad von Hand wählen.</source>
-        <translation>No folders are known in which to search. Please choose the path by hand.</translation>
-    </message>
-    <message>
-        <source>Nicht gefunden</source>
-        <translation>Not found</translation>
-    </message>
-    <message>
-        <source>„%1" wurde in den bekannten Medienordnern nicht gefunden - jedenfalls nicht mit der erwarteten Dateigröße.
-
-Bitte den Pfad von Hand wählen.</source>
-        <translation>“%1” was not found in the known media folders - at least not with the expected file size.
-
-Please choose the path by hand.</translation>
-    </message>
-    <message>
-        <source>Datei gefunden</source>
-        <translation>File found</translation>
-    </message>
-    <message>
-        <source>Gefunden unter:
-%1
-
-Größe stimmt mit dem Eintrag überein. Diesen Pfad übernehmen?</source>
-        <translation>Found at:
-%1
-
-The size matches the entry. Use this path?</translation>
-    </message>
-    <message>
-        <source>Mehrere passende Dateien gefunden. Welche soll verwendet werden?</source>
-        <translation>Several matching files found. Which one should be used?</translation>
-    </message>
-    <message>
-        <source>Datei wählen</source>
-        <translation>Choose file</translation>
-    </message>
-    <message>
-        <source>Der Eintrag wird aus der Bibliothek entfernt. Enthaltene Playlist-Einträge verschwinden dabei mit.
-
-Die Datei selbst wird nicht gelöscht.
-
-Fortfahren?</source>
-        <translation>The entry is removed from the library. Playlist entries that contain it disappear with it.
-
-The file itself is not deleted.
-
-Continue?</translation>
     </message>
 </context>
 </TS>

@@ -175,7 +175,7 @@ Bitte melden Sie diesen Hinweis, wenn Sie ihn öfter sehen. Er ist der einzige W
         <translation>Готово. Перетащите файлы в библиотеку.</translation>
     </message>
     <message>
-        <source>Live-Quelle "%1" konnte nicht gestartet werden: %2</source>
+        <source>Live-Quelle &quot;%1&quot; konnte nicht gestartet werden: %2</source>
         <translation>Не удалось запустить живой источник «%1»: %2</translation>
     </message>
     <message>
@@ -367,7 +367,7 @@ Bitte melden Sie diesen Hinweis, wenn Sie ihn öfter sehen. Er ist der einzige W
         <translation>Сначала включите LUVO (F7).</translation>
     </message>
     <message>
-        <source>Bildschirm "%1" hat die Auflösung gewechselt - Anzeige neu eingepasst (%2 x %3).</source>
+        <source>Bildschirm &quot;%1&quot; hat die Auflösung gewechselt - Anzeige neu eingepasst (%2 x %3).</source>
         <translation>Экран «%1» сменил разрешение - вывод подогнан заново (%2 x %3).</translation>
     </message>
     <message>
@@ -421,7 +421,7 @@ Das kann nicht rückgängig gemacht werden.</source>
         <translation>База данных сброшена.</translation>
     </message>
     <message>
-        <source>PPTX-Anzeige für "%1" nicht verfügbar - Titel-Platzhalter wird verwendet.</source>
+        <source>PPTX-Anzeige für &quot;%1&quot; nicht verfügbar - Titel-Platzhalter wird verwendet.</source>
         <translation>Показ PPTX для «%1» недоступен - используется заполнитель с названием.</translation>
     </message>
     <message>
@@ -429,7 +429,7 @@ Das kann nicht rückgängig gemacht werden.</source>
         <translation>Показ PPTX недоступен</translation>
     </message>
     <message>
-        <source>"%1" konnte nicht zur Anzeige vorbereitet werden:
+        <source>&quot;%1&quot; konnte nicht zur Anzeige vorbereitet werden:
 
 %2</source>
         <translation>Не удалось подготовить «%1» к показу:
@@ -440,7 +440,7 @@ Das kann nicht rückgängig gemacht werden.</source>
         <source>Designset</source>
         <translation>Набор оформления</translation>
     </message>
-<message>
+    <message>
         <source>
 … und %1 weitere</source>
         <translation>
@@ -531,105 +531,6 @@ Die Dateien selbst werden dabei nicht angerührt.</source>
     <message>
         <source>%1 Eintrag/Einträge entfernt.</source>
         <translation>Удалено записей: %1.</translation>
-    </message>
-</context>
-<context>
-    <name>DesignsetAuswahl</name>
-    <message>
-        <source>Hell</source>
-        <translation>Светлая</translation>
-    </message>
-    <message>
-        <source>Dunkel</source>
-        <translation>Тёмная</translation>
-    </message>
-    <message>
-        <source>Ausgabe-Design (Designsets)</source>
-        <translation>Оформление вывода (наборы оформления)</translation>
-    </message>
-    <message>
-        <source>Importieren…</source>
-        <translation>Импортировать…</translation>
-    </message>
-    <message>
-        <source>Liest ein Designset-Paket (".lumenviadesign") oder eine Designmap ("designmap.json") ein.</source>
-        <translation>Загружает пакет набора оформления («.lumenviadesign») или карту оформления («designmap.json»).</translation>
-    </message>
-    <message>
-        <source>Entfernen</source>
-        <translation>Удалить</translation>
-    </message>
-    <message>
-        <source>Ein Designset legt Schrift, Farben und Formen für Vermeldungen, Termine und Countdown zugleich fest; der Wettbewerb behält seine eigene Darstellung. Solange ein Set gewählt ist, gelten dessen Werte statt der Darstellungseinstellungen dieser Module – die bleiben gespeichert und gelten wieder mit „Klassisch“.</source>
-        <translation>Набор оформления задаёт шрифты, цвета и формы сразу для объявлений, мероприятий и обратного отсчёта; соревнование сохраняет собственный вид. Пока набор выбран, действуют его значения вместо настроек отображения этих модулей – они сохраняются и снова действуют при выборе «Классический».</translation>
-    </message>
-    <message>
-        <source>Designset:</source>
-        <translation>Набор оформления:</translation>
-    </message>
-    <message>
-        <source>Stimmung:</source>
-        <translation>Настроение:</translation>
-    </message>
-    <message>
-        <source>Klassisch (bisherige Darstellung)</source>
-        <translation>Классический (прежний вид)</translation>
-    </message>
-    <message>
-        <source>%1 (nicht mehr vorhanden)</source>
-        <translation>%1 (больше не существует)</translation>
-    </message>
-    <message>
-        <source>Klassische Darstellung – wie unter den einzelnen Modulen eingestellt.</source>
-        <translation>Классический вид – как настроено в отдельных модулях.</translation>
-    </message>
-    <message>
-        <source>Dieses Designset ist nicht mehr vorhanden.</source>
-        <translation>Этот набор оформления больше не существует.</translation>
-    </message>
-    <message>
-        <source>Samstag</source>
-        <translation>Суббота</translation>
-    </message>
-    <message>
-        <source>November</source>
-        <translation>Ноябрь</translation>
-    </message>
-    <message>
-        <source>Jugendgottesdienst</source>
-        <translation>Молодёжное богослужение</translation>
-    </message>
-    <message>
-        <source>Gemeindesaal</source>
-        <translation>Зал общины</translation>
-    </message>
-    <message>
-        <source>Mit Lobpreisband, Snacks und offenem Ende.</source>
-        <translation>С группой прославления, закусками и свободным завершением.</translation>
-    </message>
-    <message>
-        <source>Version %1 · Herkunft: %2</source>
-        <translation>Версия %1 · Происхождение: %2</translation>
-    </message>
-    <message>
-        <source>Designset importieren</source>
-        <translation>Импорт набора оформления</translation>
-    </message>
-    <message>
-        <source>Designset (*.%1 designmap.json);;Designset-Paket (*.%1);;Designmap (designmap.json)</source>
-        <translation>Набор оформления (*.%1 designmap.json);;Пакет набора оформления (*.%1);;Карта оформления (designmap.json)</translation>
-    </message>
-    <message>
-        <source>Das Designset „%1“ (Version %2) ist schon vorhanden. Durch die Fassung aus der Datei (Version %3) ersetzen?</source>
-        <translation>Набор оформления «%1» (версия %2) уже существует. Заменить его версией из файла (версия %3)?</translation>
-    </message>
-    <message>
-        <source>Designset entfernen</source>
-        <translation>Удалить набор оформления</translation>
-    </message>
-    <message>
-        <source>Das Designset „%1“ aus Lumenvia entfernen? Die Ausgabe zeigt danach die klassische Darstellung. Die Paketdatei, aus der es importiert wurde, bleibt unberührt.</source>
-        <translation>Удалить набор оформления «%1» из Lumenvia? После этого вывод будет в классическом виде. Файл пакета, из которого он был импортирован, останется нетронутым.</translation>
     </message>
 </context>
 <context>
@@ -733,11 +634,11 @@ Die Dateien selbst werden dabei nicht angerührt.</source>
         <translation>Избранное</translation>
     </message>
     <message>
-        <source>"%1" ist bereits als Favorit vorhanden.</source>
+        <source>&quot;%1&quot; ist bereits als Favorit vorhanden.</source>
         <translation>«%1» уже есть в избранном.</translation>
     </message>
     <message>
-        <source>Der Ordner "%1" existiert nicht mehr.</source>
+        <source>Der Ordner &quot;%1&quot; existiert nicht mehr.</source>
         <translation>Папка «%1» больше не существует.</translation>
     </message>
     <message>
@@ -782,22 +683,121 @@ Die Dateien selbst werden dabei nicht angerührt.</source>
     </message>
 </context>
 <context>
+    <name>DesignsetAuswahl</name>
+    <message>
+        <source>Hell</source>
+        <translation>Светлая</translation>
+    </message>
+    <message>
+        <source>Dunkel</source>
+        <translation>Тёмная</translation>
+    </message>
+    <message>
+        <source>Ausgabe-Design (Designsets)</source>
+        <translation>Оформление вывода (наборы оформления)</translation>
+    </message>
+    <message>
+        <source>Importieren…</source>
+        <translation>Импортировать…</translation>
+    </message>
+    <message>
+        <source>Liest ein Designset-Paket (&quot;.lumenviadesign&quot;) oder eine Designmap (&quot;designmap.json&quot;) ein.</source>
+        <translation>Загружает пакет набора оформления («.lumenviadesign») или карту оформления («designmap.json»).</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Ein Designset legt Schrift, Farben und Formen für Vermeldungen, Termine und Countdown zugleich fest; der Wettbewerb behält seine eigene Darstellung. Solange ein Set gewählt ist, gelten dessen Werte statt der Darstellungseinstellungen dieser Module – die bleiben gespeichert und gelten wieder mit „Klassisch“.</source>
+        <translation>Набор оформления задаёт шрифты, цвета и формы сразу для объявлений, мероприятий и обратного отсчёта; соревнование сохраняет собственный вид. Пока набор выбран, действуют его значения вместо настроек отображения этих модулей – они сохраняются и снова действуют при выборе «Классический».</translation>
+    </message>
+    <message>
+        <source>Designset:</source>
+        <translation>Набор оформления:</translation>
+    </message>
+    <message>
+        <source>Stimmung:</source>
+        <translation>Настроение:</translation>
+    </message>
+    <message>
+        <source>Klassisch (bisherige Darstellung)</source>
+        <translation>Классический (прежний вид)</translation>
+    </message>
+    <message>
+        <source>%1 (nicht mehr vorhanden)</source>
+        <translation>%1 (больше не существует)</translation>
+    </message>
+    <message>
+        <source>Klassische Darstellung – wie unter den einzelnen Modulen eingestellt.</source>
+        <translation>Классический вид – как настроено в отдельных модулях.</translation>
+    </message>
+    <message>
+        <source>Dieses Designset ist nicht mehr vorhanden.</source>
+        <translation>Этот набор оформления больше не существует.</translation>
+    </message>
+    <message>
+        <source>Samstag</source>
+        <translation>Суббота</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>Ноябрь</translation>
+    </message>
+    <message>
+        <source>Jugendgottesdienst</source>
+        <translation>Молодёжное богослужение</translation>
+    </message>
+    <message>
+        <source>Gemeindesaal</source>
+        <translation>Зал общины</translation>
+    </message>
+    <message>
+        <source>Mit Lobpreisband, Snacks und offenem Ende.</source>
+        <translation>С группой прославления, закусками и свободным завершением.</translation>
+    </message>
+    <message>
+        <source>Version %1 · Herkunft: %2</source>
+        <translation>Версия %1 · Происхождение: %2</translation>
+    </message>
+    <message>
+        <source>Designset importieren</source>
+        <translation>Импорт набора оформления</translation>
+    </message>
+    <message>
+        <source>Designset (*.%1 designmap.json);;Designset-Paket (*.%1);;Designmap (designmap.json)</source>
+        <translation>Набор оформления (*.%1 designmap.json);;Пакет набора оформления (*.%1);;Карта оформления (designmap.json)</translation>
+    </message>
+    <message>
+        <source>Das Designset „%1“ (Version %2) ist schon vorhanden. Durch die Fassung aus der Datei (Version %3) ersetzen?</source>
+        <translation>Набор оформления «%1» (версия %2) уже существует. Заменить его версией из файла (версия %3)?</translation>
+    </message>
+    <message>
+        <source>Designset entfernen</source>
+        <translation>Удалить набор оформления</translation>
+    </message>
+    <message>
+        <source>Das Designset „%1“ aus Lumenvia entfernen? Die Ausgabe zeigt danach die klassische Darstellung. Die Paketdatei, aus der es importiert wurde, bleibt unberührt.</source>
+        <translation>Удалить набор оформления «%1» из Lumenvia? После этого вывод будет в классическом виде. Файл пакета, из которого он был импортирован, останется нетронутым.</translation>
+    </message>
+</context>
+<context>
     <name>Designsets</name>
     <message>
         <source>Die Designmap ist kein gültiges JSON (%1).</source>
         <translation>Карта дизайна не является корректным JSON (%1).</translation>
     </message>
     <message>
-        <source>Die Designmap hat keine gültige Kennung ("id": Kleinbuchstaben, Ziffern, - und _).</source>
-        <translation>У карты дизайна нет допустимого идентификатора ("id": строчные буквы, цифры, - и _).</translation>
+        <source>Die Designmap hat keine gültige Kennung (&quot;id&quot;: Kleinbuchstaben, Ziffern, - und _).</source>
+        <translation>У карты дизайна нет допустимого идентификатора (&quot;id&quot;: строчные буквы, цифры, - и _).</translation>
     </message>
     <message>
-        <source>Farbe "%1" ist keine Farbe im Format #RRGGBB.</source>
-        <translation>Цвет "%1" не является цветом в формате #RRGGBB.</translation>
+        <source>Farbe &quot;%1&quot; ist keine Farbe im Format #RRGGBB.</source>
+        <translation>Цвет &quot;%1&quot; не является цветом в формате #RRGGBB.</translation>
     </message>
     <message>
-        <source>Die Designmap "%1" hat keine Stimmung (hell oder dunkel).</source>
-        <translation>В карте дизайна "%1" нет настроения (светлое или тёмное).</translation>
+        <source>Die Designmap &quot;%1&quot; hat keine Stimmung (hell oder dunkel).</source>
+        <translation>В карте дизайна &quot;%1&quot; нет настроения (светлое или тёмное).</translation>
     </message>
     <message>
         <source>Unzulässiger Pfad für eine Schriftdatei: %1</source>
@@ -812,8 +812,8 @@ Die Dateien selbst werden dabei nicht angerührt.</source>
         <translation>Нет набора дизайна.</translation>
     </message>
     <message>
-        <source>Die Stimmung "%1" von "%2" nennt keinen Grund oder keine Textfarbe.</source>
-        <translation>Настроение "%1" набора "%2" не задаёт фон или цвет текста.</translation>
+        <source>Die Stimmung &quot;%1&quot; von &quot;%2&quot; nennt keinen Grund oder keine Textfarbe.</source>
+        <translation>Настроение &quot;%1&quot; набора &quot;%2&quot; не задаёт фон или цвет текста.</translation>
     </message>
     <message>
         <source>Text auf dem Grund</source>
@@ -884,7 +884,7 @@ Die Dateien selbst werden dabei nicht angerührt.</source>
         <translation>Это не пакет набора оформления (нет идентификатора): %1</translation>
     </message>
     <message>
-        <source>Das ist kein Designset-Paket (fremde Kennung "%1").</source>
+        <source>Das ist kein Designset-Paket (fremde Kennung &quot;%1&quot;).</source>
         <translation>Это не пакет набора оформления (чужой идентификатор «%1»).</translation>
     </message>
     <message>
@@ -940,7 +940,7 @@ Die Dateien selbst werden dabei nicht angerührt.</source>
         <translation>Хранилище наборов оформления недоступно для записи: %1</translation>
     </message>
     <message>
-        <source>Das vorhandene Set "%1" konnte nicht ersetzt werden (Datei in Benutzung?).</source>
+        <source>Das vorhandene Set &quot;%1&quot; konnte nicht ersetzt werden (Datei in Benutzung?).</source>
         <translation>Не удалось заменить имеющийся набор «%1» (файл используется?).</translation>
     </message>
     <message>
@@ -955,8 +955,8 @@ Die Dateien selbst werden dabei nicht angerührt.</source>
 <context>
     <name>DisplayWindow</name>
     <message>
-        <source>Anzeigefenster lag nach dem Wechsel auf "%1" bei %2x%3+%4+%5 statt %6x%7+%8+%9 (Nachkontrolle %10) - korrigiert.</source>
-        <translation>Окно вывода после перехода на "%1" находилось в %2x%3+%4+%5 вместо %6x%7+%8+%9 (проверка %10) - исправлено.</translation>
+        <source>Anzeigefenster lag nach dem Wechsel auf &quot;%1&quot; bei %2x%3+%4+%5 statt %6x%7+%8+%9 (Nachkontrolle %10) - korrigiert.</source>
+        <translation>Окно вывода после перехода на &quot;%1&quot; находилось в %2x%3+%4+%5 вместо %6x%7+%8+%9 (проверка %10) - исправлено.</translation>
     </message>
 </context>
 <context>
@@ -1012,6 +1012,143 @@ Die Dateien selbst werden dabei nicht angerührt.</source>
     <message>
         <source>Bibliothek und Daten</source>
         <translation>Библиотека и данные</translation>
+    </message>
+</context>
+<context>
+    <name>IntegritaetsDialog</name>
+    <message>
+        <source>Datei fehlt</source>
+        <translation>Файл отсутствует</translation>
+    </message>
+    <message>
+        <source>Nicht lesbar</source>
+        <translation>Не читается</translation>
+    </message>
+    <message>
+        <source>Größe abweichend</source>
+        <translation>Размер отличается</translation>
+    </message>
+    <message>
+        <source>Vorschaubild fehlt</source>
+        <translation>Нет миниатюры</translation>
+    </message>
+    <message>
+        <source>Notfall-Ausstattung</source>
+        <translation>Аварийные материалы</translation>
+    </message>
+    <message>
+        <source>Bibliothek prüfen</source>
+        <translation>Проверка библиотеки</translation>
+    </message>
+    <message>
+        <source>Inhalt</source>
+        <translation>Содержимое</translation>
+    </message>
+    <message>
+        <source>Befund</source>
+        <translation>Результат</translation>
+    </message>
+    <message>
+        <source>Pfad</source>
+        <translation>Путь</translation>
+    </message>
+    <message>
+        <source>Datei suchen...</source>
+        <translation>Найти файл...</translation>
+    </message>
+    <message>
+        <source>Sucht die Datei anhand ihres Namens in den Medienordnern und bestätigt den Fund über die Dateigröße.</source>
+        <translation>Ищет файл по имени в папках медиа и подтверждает находку по размеру файла.</translation>
+    </message>
+    <message>
+        <source>Pfad wählen...</source>
+        <translation>Выбрать путь...</translation>
+    </message>
+    <message>
+        <source>Eintrag entfernen</source>
+        <translation>Удалить запись</translation>
+    </message>
+    <message>
+        <source>Künftig ignorieren</source>
+        <translation>Больше не проверять</translation>
+    </message>
+    <message>
+        <source>Dieser Eintrag wird bei künftigen Prüfungen übergangen - sinnvoll z. B. für Dateien auf einem nur zeitweise angeschlossenen Laufwerk.</source>
+        <translation>Эта запись будет пропускаться при будущих проверках - полезно, например, для файлов на диске, который подключается лишь временами.</translation>
+    </message>
+    <message>
+        <source>Erneut prüfen</source>
+        <translation>Проверить снова</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1 Auffälligkeit(en)&lt;/b&gt; bei %2 geprüften Inhalten (%3). Wählen Sie einen Eintrag aus, um zu entscheiden, was damit geschehen soll.</source>
+        <translation>&lt;b&gt;Замечаний: %1&lt;/b&gt; при проверке %2 элементов (%3). Выберите запись, чтобы решить, что с ней делать.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Keine Auffälligkeiten.&lt;/b&gt; %1 Inhalte geprüft in %2.</source>
+        <translation>&lt;b&gt;Замечаний нет.&lt;/b&gt; Проверено элементов: %1 за %2.</translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;%1 Eintrag/Einträge werden auf Wunsch übergangen.</source>
+        <translation>&lt;br&gt;Записей, пропускаемых по желанию: %1.</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Keine Suchordner</source>
+        <translation>Нет папок для поиска</translation>
+    </message>
+    <message>
+        <source>Es sind keine Ordner bekannt, in denen gesucht werden könnte. Bitte den Pfad von Hand wählen.</source>
+        <translation>Не известно ни одной папки, в которой можно искать. Выберите путь вручную.</translation>
+    </message>
+    <message>
+        <source>Nicht gefunden</source>
+        <translation>Не найдено</translation>
+    </message>
+    <message>
+        <source>„%1&quot; wurde in den bekannten Medienordnern nicht gefunden - jedenfalls nicht mit der erwarteten Dateigröße.
+
+Bitte den Pfad von Hand wählen.</source>
+        <translation>«%1» не найден в известных папках медиа - во всяком случае с ожидаемым размером файла.
+
+Выберите путь вручную.</translation>
+    </message>
+    <message>
+        <source>Datei gefunden</source>
+        <translation>Файл найден</translation>
+    </message>
+    <message>
+        <source>Gefunden unter:
+%1
+
+Größe stimmt mit dem Eintrag überein. Diesen Pfad übernehmen?</source>
+        <translation>Найден по пути:
+%1
+
+Размер совпадает с записью. Использовать этот путь?</translation>
+    </message>
+    <message>
+        <source>Mehrere passende Dateien gefunden. Welche soll verwendet werden?</source>
+        <translation>Найдено несколько подходящих файлов. Какой использовать?</translation>
+    </message>
+    <message>
+        <source>Datei wählen</source>
+        <translation>Выбор файла</translation>
+    </message>
+    <message>
+        <source>Der Eintrag wird aus der Bibliothek entfernt. Enthaltene Playlist-Einträge verschwinden dabei mit.
+
+Die Datei selbst wird nicht gelöscht.
+
+Fortfahren?</source>
+        <translation>Запись будет удалена из библиотеки. Связанные с ней записи плейлистов также исчезнут.
+
+Сам файл не удаляется.
+
+Продолжить?</translation>
     </message>
 </context>
 <context>
@@ -1154,7 +1291,7 @@ Refrainzeile...</source>
         <translation>Копировать песню</translation>
     </message>
     <message>
-        <source>In welches Liederbuch soll „%1" kopiert werden?</source>
+        <source>In welches Liederbuch soll „%1&quot; kopiert werden?</source>
         <translation>В какой сборник скопировать «%1»?</translation>
     </message>
     <message>
@@ -1174,7 +1311,7 @@ Refrainzeile...</source>
         <translation>Скопировано</translation>
     </message>
     <message>
-        <source>„%1" liegt jetzt auch in „%2".
+        <source>„%1&quot; liegt jetzt auch in „%2&quot;.
 
 Das Original ist unverändert. Die Liednummer wurde im Ziel neu vergeben.</source>
         <translation>«%1» теперь есть и в «%2».
@@ -1388,7 +1525,7 @@ exportiert.</source>
         <translation>Действительно удалить файлы (%1) из библиотеки?</translation>
     </message>
     <message>
-        <source>"%1" wirklich aus der Bibliothek entfernen?</source>
+        <source>&quot;%1&quot; wirklich aus der Bibliothek entfernen?</source>
         <translation>Действительно удалить «%1» из библиотеки?</translation>
     </message>
     <message>
@@ -1444,7 +1581,7 @@ exportiert.</source>
         <translation>Новое имя:</translation>
     </message>
     <message>
-        <source>Ordner "%1" wirklich löschen?</source>
+        <source>Ordner &quot;%1&quot; wirklich löschen?</source>
         <translation>Действительно удалить папку «%1»?</translation>
     </message>
     <message>
@@ -1499,7 +1636,7 @@ exportiert.</source>
         <translation>Группы содержимого:</translation>
     </message>
     <message>
-        <source>Inhaltsgruppen beschreiben, wozu ein Inhalt da ist – anders als Schlagwörter, die sagen, worum es geht. Die Gruppe „Notfall" wird auch über das Kontextmenü gesetzt und wirkt dort auf die Notfall-Anzeige.</source>
+        <source>Inhaltsgruppen beschreiben, wozu ein Inhalt da ist – anders als Schlagwörter, die sagen, worum es geht. Die Gruppe „Notfall&quot; wird auch über das Kontextmenü gesetzt und wirkt dort auf die Notfall-Anzeige.</source>
         <translation>Группы содержимого описывают, для чего нужен материал, – в отличие от ключевых слов, которые говорят, о чём он. Группа «Notfall» также задаётся через контекстное меню и там влияет на экстренный показ.</translation>
     </message>
 </context>
@@ -1686,7 +1823,7 @@ exportiert.</source>
         <translation>Плейлист</translation>
     </message>
     <message>
-        <source>Summe der Anzeigedauern aller abspielbaren Einträge. Trennlinien und Platzhalter zählen nicht mit – sie werden bei der Wiedergabe übersprungen. Einträge mit der Dauer 0 („unbegrenzt anzeigen") haben keine berechenbare Dauer; dann nennt die Zeile, wie viele es sind und wie lang der Rest ist.</source>
+        <source>Summe der Anzeigedauern aller abspielbaren Einträge. Trennlinien und Platzhalter zählen nicht mit – sie werden bei der Wiedergabe übersprungen. Einträge mit der Dauer 0 („unbegrenzt anzeigen&quot;) haben keine berechenbare Dauer; dann nennt die Zeile, wie viele es sind und wie lang der Rest ist.</source>
         <translation>Сумма длительностей показа всех воспроизводимых записей. Разделители и заполнители не учитываются – они пропускаются при воспроизведении. Записи с длительностью 0 («показывать без ограничения») не имеют вычислимой длительности; тогда строка называет, сколько их и какова длительность остальных.</translation>
     </message>
     <message>
@@ -1742,8 +1879,8 @@ exportiert.</source>
         <translation>Удалить плейлист</translation>
     </message>
     <message>
-        <source>Playlist "%1" wirklich löschen? Alle Einträge darin gehen verloren.</source>
-        <translation>Действительно удалить плейлист "%1"? Все его записи будут потеряны.</translation>
+        <source>Playlist &quot;%1&quot; wirklich löschen? Alle Einträge darin gehen verloren.</source>
+        <translation>Действительно удалить плейлист &quot;%1&quot;? Все его записи будут потеряны.</translation>
     </message>
     <message>
         <source>Anzeigedauer fehlt</source>
@@ -1752,10 +1889,10 @@ exportiert.</source>
     <message>
         <source>Diese Playlist enthält Bilder, Dokumente oder Bibeltext-Einträge ohne festgelegte Anzeigedauer. Diese werden unbegrenzt angezeigt und halten die automatische Wiedergabe bzw. den Loop an dieser Stelle an.
 
-Rechtsklick auf den jeweiligen Eintrag → "Anzeigedauer ändern...", um eine Dauer festzulegen.</source>
+Rechtsklick auf den jeweiligen Eintrag → &quot;Anzeigedauer ändern...&quot;, um eine Dauer festzulegen.</source>
         <translation>Этот плейлист содержит изображения, документы или записи библейского текста без заданной длительности показа. Они показываются без ограничения и останавливают автоматическое воспроизведение или цикл в этом месте.
 
-Щёлкните правой кнопкой по записи → "Изменить длительность показа...", чтобы задать длительность.</translation>
+Щёлкните правой кнопкой по записи → &quot;Изменить длительность показа...&quot;, чтобы задать длительность.</translation>
     </message>
     <message>
         <source>Keine Playlist</source>
@@ -1819,7 +1956,7 @@ Rechtsklick auf den jeweiligen Eintrag → "Anzeigedauer ändern...", um eine Da
     </message>
     <message>
         <source>Eigener Name für diesen Eintrag
-(leer lassen = wieder „%1" verwenden):</source>
+(leer lassen = wieder „%1&quot; verwenden):</source>
         <translation>Собственное название для этой записи
 (оставить пустым = снова использовать «%1»):</translation>
     </message>
@@ -1828,7 +1965,7 @@ Rechtsklick auf den jeweiligen Eintrag → "Anzeigedauer ändern...", um eine Da
         <translation>Заметка</translation>
     </message>
     <message>
-        <source>Notiz zu „%1":</source>
+        <source>Notiz zu „%1&quot;:</source>
         <translation>Заметка к «%1»:</translation>
     </message>
     <message>
@@ -1918,7 +2055,7 @@ Rechtsklick auf den jeweiligen Eintrag → "Anzeigedauer ändern...", um eine Da
 <context>
     <name>PlaylistModel</name>
     <message>
-        <source>Das Modul „%1" ist in den Einstellungen ausgeblendet – dieser Eintrag wird bei der Wiedergabe übersprungen</source>
+        <source>Das Modul „%1&quot; ist in den Einstellungen ausgeblendet – dieser Eintrag wird bei der Wiedergabe übersprungen</source>
         <translation>Модуль «%1» скрыт в настройках – этот элемент пропускается при воспроизведении</translation>
     </message>
     <message>
@@ -2588,7 +2725,7 @@ Lumenvia сохранит эту резервную копию, пока в ба
         <translation>Показывать сразу</translation>
     </message>
     <message>
-        <source>Aus = Zurückhalten: Vergaben werden gespeichert, erscheinen aber erst nach "Jetzt zeigen" auf dem Beamer.</source>
+        <source>Aus = Zurückhalten: Vergaben werden gespeichert, erscheinen aber erst nach &quot;Jetzt zeigen&quot; auf dem Beamer.</source>
         <translation>Выкл. = придержать: начисления сохраняются, но появляются на проекторе только после «Показать сейчас».</translation>
     </message>
     <message>
@@ -2636,7 +2773,7 @@ Lumenvia сохранит эту резервную копию, пока в ба
         <translation>Изменить бонусные очки этой команды</translation>
     </message>
     <message>
-        <source>Klick auf eine Zelle vergibt die Punkte bzw. nimmt sie zurück. ⏳ = zurückgehalten, erscheint erst nach "Jetzt zeigen"; ✓⏳ = Rücknahme vorgemerkt, verschwindet erst dann. Die markierte Zeile entspricht dem links gewählten Team.</source>
+        <source>Klick auf eine Zelle vergibt die Punkte bzw. nimmt sie zurück. ⏳ = zurückgehalten, erscheint erst nach &quot;Jetzt zeigen&quot;; ✓⏳ = Rücknahme vorgemerkt, verschwindet erst dann. Die markierte Zeile entspricht dem links gewählten Team.</source>
         <translation>Щелчок по ячейке начисляет очки или отменяет их. ⏳ = придержано, появится только после «Показать сейчас»; ✓⏳ = отмена запланирована, исчезнет только тогда. Отмеченная строка соответствует команде, выбранной слева.</translation>
     </message>
     <message>
@@ -2644,7 +2781,7 @@ Lumenvia сохранит эту резервную копию, пока в ба
         <translation>Бонусные очки</translation>
     </message>
     <message>
-        <source>Bonuspunkte für "%1" (negativ = Abzug):</source>
+        <source>Bonuspunkte für &quot;%1&quot; (negativ = Abzug):</source>
         <translation>Бонусные очки для «%1» (отрицательные = вычет):</translation>
     </message>
     <message>
@@ -2652,7 +2789,7 @@ Lumenvia сохранит эту резервную копию, пока в ба
         <translation>Команда не отмечена</translation>
     </message>
     <message>
-        <source>Bitte im Reiter "Teams" ein Team markieren.</source>
+        <source>Bitte im Reiter &quot;Teams&quot; ein Team markieren.</source>
         <translation>Отметьте команду в столбце «Команды».</translation>
     </message>
     <message>
@@ -2743,8 +2880,8 @@ Lumenvia сохранит эту резервную копию, пока в ба
         <translation>Этот плейлист содержит изображения, документы или библейские тексты без заданной длительности показа. Они показываются без ограничения и останавливают в этом месте автовоспроизведение или цикл.</translation>
     </message>
     <message>
-        <source>Rechtsklick auf den jeweiligen Eintrag im Playlist-Editor → "%1", um eine Dauer festzulegen.</source>
-        <translation>Щёлкните правой кнопкой по записи в редакторе плейлиста → "%1", чтобы задать длительность.</translation>
+        <source>Rechtsklick auf den jeweiligen Eintrag im Playlist-Editor → &quot;%1&quot;, um eine Dauer festzulegen.</source>
+        <translation>Щёлкните правой кнопкой по записи в редакторе плейлиста → &quot;%1&quot;, чтобы задать длительность.</translation>
     </message>
     <message>
         <source>Anzeigedauer ändern...</source>
@@ -2777,143 +2914,6 @@ Lumenvia сохранит эту резервную копию, пока в ба
     <message>
         <source>(kein Bild)</source>
         <translation>(нет изображения)</translation>
-    </message>
-</context>
-<context>
-    <name>IntegritaetsDialog</name>
-    <message>
-        <source>Datei fehlt</source>
-        <translation>Файл отсутствует</translation>
-    </message>
-    <message>
-        <source>Nicht lesbar</source>
-        <translation>Не читается</translation>
-    </message>
-    <message>
-        <source>Größe abweichend</source>
-        <translation>Размер отличается</translation>
-    </message>
-    <message>
-        <source>Vorschaubild fehlt</source>
-        <translation>Нет миниатюры</translation>
-    </message>
-    <message>
-        <source>Notfall-Ausstattung</source>
-        <translation>Аварийные материалы</translation>
-    </message>
-    <message>
-        <source>Bibliothek prüfen</source>
-        <translation>Проверка библиотеки</translation>
-    </message>
-    <message>
-        <source>Inhalt</source>
-        <translation>Содержимое</translation>
-    </message>
-    <message>
-        <source>Befund</source>
-        <translation>Результат</translation>
-    </message>
-    <message>
-        <source>Pfad</source>
-        <translation>Путь</translation>
-    </message>
-    <message>
-        <source>Datei suchen...</source>
-        <translation>Найти файл...</translation>
-    </message>
-    <message>
-        <source>Sucht die Datei anhand ihres Namens in den Medienordnern und bestätigt den Fund über die Dateigröße.</source>
-        <translation>Ищет файл по имени в папках медиа и подтверждает находку по размеру файла.</translation>
-    </message>
-    <message>
-        <source>Pfad wählen...</source>
-        <translation>Выбрать путь...</translation>
-    </message>
-    <message>
-        <source>Eintrag entfernen</source>
-        <translation>Удалить запись</translation>
-    </message>
-    <message>
-        <source>Künftig ignorieren</source>
-        <translation>Больше не проверять</translation>
-    </message>
-    <message>
-        <source>Dieser Eintrag wird bei künftigen Prüfungen übergangen - sinnvoll z. B. für Dateien auf einem nur zeitweise angeschlossenen Laufwerk.</source>
-        <translation>Эта запись будет пропускаться при будущих проверках - полезно, например, для файлов на диске, который подключается лишь временами.</translation>
-    </message>
-    <message>
-        <source>Erneut prüfen</source>
-        <translation>Проверить снова</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;%1 Auffälligkeit(en)&lt;/b&gt; bei %2 geprüften Inhalten (%3). Wählen Sie einen Eintrag aus, um zu entscheiden, was damit geschehen soll.</source>
-        <translation>&lt;b&gt;Замечаний: %1&lt;/b&gt; при проверке %2 элементов (%3). Выберите запись, чтобы решить, что с ней делать.</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Keine Auffälligkeiten.&lt;/b&gt; %1 Inhalte geprüft in %2.</source>
-        <translation>&lt;b&gt;Замечаний нет.&lt;/b&gt; Проверено элементов: %1 за %2.</translation>
-    </message>
-    <message>
-        <source>&lt;br&gt;%1 Eintrag/Einträge werden auf Wunsch übergangen.</source>
-        <translation>&lt;br&gt;Записей, пропускаемых по желанию: %1.</translation>
-    </message>
-    <message>
-        <source>Fehler</source>
-        <translation>Ошибка</translation>
-    </message>
-    <message>
-        <source>Keine Suchordner</source>
-        <translation>Нет папок для поиска</translation>
-    </message>
-    <message>
-        <source>Es sind keine Ordner bekannt, in denen gesucht werden könnte. Bitte den Pfad von Hand wählen.</source>
-        <translation>Не известно ни одной папки, в которой можно искать. Выберите путь вручную.</translation>
-    </message>
-    <message>
-        <source>Nicht gefunden</source>
-        <translation>Не найдено</translation>
-    </message>
-    <message>
-        <source>„%1" wurde in den bekannten Medienordnern nicht gefunden - jedenfalls nicht mit der erwarteten Dateigröße.
-
-Bitte den Pfad von Hand wählen.</source>
-        <translation>«%1» не найден в известных папках медиа - во всяком случае с ожидаемым размером файла.
-
-Выберите путь вручную.</translation>
-    </message>
-    <message>
-        <source>Datei gefunden</source>
-        <translation>Файл найден</translation>
-    </message>
-    <message>
-        <source>Gefunden unter:
-%1
-
-Größe stimmt mit dem Eintrag überein. Diesen Pfad übernehmen?</source>
-        <translation>Найден по пути:
-%1
-
-Размер совпадает с записью. Использовать этот путь?</translation>
-    </message>
-    <message>
-        <source>Mehrere passende Dateien gefunden. Welche soll verwendet werden?</source>
-        <translation>Найдено несколько подходящих файлов. Какой использовать?</translation>
-    </message>
-    <message>
-        <source>Datei wählen</source>
-        <translation>Выбор файла</translation>
-    </message>
-    <message>
-        <source>Der Eintrag wird aus der Bibliothek entfernt. Enthaltene Playlist-Einträge verschwinden dabei mit.
-
-Die Datei selbst wird nicht gelöscht.
-
-Fortfahren?</source>
-        <translation>Запись будет удалена из библиотеки. Связанные с ней записи плейлистов также исчезнут.
-
-Сам файл не удаляется.
-
-Продолжить?</translation>
     </message>
 </context>
 </TS>
