@@ -47,6 +47,7 @@
 
 #include <initializer_list>
 #include <optional>
+#include <typeinfo>
 #include <utility>
 
 // Turns a null text into an empty one, so that NOT NULL text columns receive ''
@@ -760,6 +761,18 @@ private:
     // Several columns in one statement, all or none; any refused value
     // stops the write before it runs.
     bool einstellungenSchreiben(const QList<std::pair<const char*, QVariant>>& werte, QString* fehler);
+    // A record read or written whole, in one statement: the table's rows
+    // tied to members of the record type `typ`. Read, `satz` keeps its
+    // defaults on a failed query or a missing row.
+    void einstellungsSatzLesen(const std::type_info& typ, void* satz, QString* fehler);
+    bool einstellungsSatzSchreiben(const std::type_info& typ, const void* satz, QString* fehler);
+    template <typename Satz>
+    Satz einstellungsSatz(QString* fehler)
+    {
+        Satz satz;
+        einstellungsSatzLesen(typeid(Satz), &satz, fehler);
+        return satz;
+    }
     // Value rules that other families share.
     static QVariant leerAlsNull(const QString& text);
     static QVariant idOderNull(int id);

@@ -26,3 +26,11 @@ using EinstellungsParameter = std::conditional_t<std::is_class_v<T>, const T&, T
 #define EINSTELLUNG(Typ, Name, spalte)                                                                                 \
     EINSTELLUNG_LESEN(Typ, Name, spalte)                                                                               \
     EINSTELLUNG_SETZEN(Typ, Name##Setzen, spalte)
+
+// Getter `Lesen` and setter `Setzen` of a record read and written whole.
+#define EINSTELLUNGS_SATZ(Typ, Lesen, Setzen)                                                                          \
+    Typ Database::Lesen(QString* fehler) { return einstellungsSatz<Typ>(fehler); }                                     \
+    bool Database::Setzen(const Typ& satz, QString* fehler)                                                            \
+    {                                                                                                                  \
+        return einstellungsSatzSchreiben(typeid(Typ), &satz, fehler);                                                  \
+    }

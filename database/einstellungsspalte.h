@@ -4,6 +4,9 @@
 #include <QVariant>
 
 #include <climits>
+#include <functional>
+#include <typeinfo>
+#include <vector>
 
 // How one column of the settings row is read and written. The table of all of
 // them is einstellungstabelle.cpp; Database's settings pair is its only user.
@@ -38,7 +41,15 @@ struct EinstellungsSpalte
     bool leerIstWert = false;      // an empty text reads as itself, not as the fallback
     bool fehlerStill = false;      // the getter never fills `fehler`
     QVariant (*normieren)(const QVariant&) = nullptr; // applied in both directions
+    // The member of a record type read and written whole that holds the
+    // column; `holen` and `setzen` take a record of type `datensatz`.
+    const std::type_info* datensatz = nullptr;
+    std::function<QVariant(const void*)> holen = {};
+    std::function<void(void*, const QVariant&)> setzen = {};
 };
+
+// Every row, in the order records list their columns.
+const std::vector<EinstellungsSpalte>& einstellungsTabelle();
 
 // The row of `spalte`, compared by text; null for a name the table lacks.
 const EinstellungsSpalte* einstellungsSpalte(const char* spalte);

@@ -1,8 +1,11 @@
 #include "database/einstellungsspalte.h"
 
+#include "database/einstellungsrecords.h"
+#include "database/kalenderanzeigeeinstellungen.h"
 #include "shell/oberflaecheneinstellungen.h"
 
 #include <cstring>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -13,13 +16,8 @@ using Ablage = EinstellungsSpalte::Ablage;
 // Builds one row of the table in one line.
 struct Zeile : EinstellungsSpalte
 {
-    Zeile(const char* name, Art art_, QVariant vorgabe_, Ablage ablage_ = Ablage::Wert)
-    {
-        spalte = name;
-        art = art_;
-        vorgabe = std::move(vorgabe_);
-        ablage = ablage_;
-    }
+    Zeile(const char* name, Art art, QVariant vorgabe, Ablage ablage = Ablage::Wert)
+        : EinstellungsSpalte{name, art, std::move(vorgabe), ablage} {}
     Zeile nur(const char* werte, const char* text) { satz = werte; meldung = text; return *this; }
     Zeile sonstVorgabe(const char* werte) { satz = werte; return *this; }
     Zeile grenzen(int min, int max = INT_MAX) { minimum = min; maximum = max; return *this; }
@@ -28,7 +26,36 @@ struct Zeile : EinstellungsSpalte
     Zeile leerBleibt() { leerIstWert = true; return *this; }
     Zeile still() { fehlerStill = true; return *this; }
     Zeile normiert(QVariant (*f)(const QVariant&)) { normieren = f; return *this; }
+    // Ties the column to a member of a record. A colour is stored by its name
+    // and replaces the member's default only when Qt can parse it.
+    template <typename Satz, typename T>
+    Zeile in(T Satz::*glied)
+    {
+        datensatz = &typeid(Satz);
+        holen = [glied](const void* satz) {
+            const T& wert = static_cast<const Satz*>(satz)->*glied;
+            if constexpr (std::is_same_v<T, QColor>)
+                return QVariant(wert.name());
+            else
+                return QVariant::fromValue(wert);
+        };
+        setzen = [glied](void* satz, const QVariant& wert) {
+            T& ziel = static_cast<Satz*>(satz)->*glied;
+            if constexpr (std::is_same_v<T, QColor>) {
+                if (const QColor farbe = QColor::fromString(wert.toString()); farbe.isValid())
+                    ziel = farbe;
+            } else {
+                ziel = wert.value<T>();
+            }
+        };
+        return *this;
+    }
 };
+
+using K = KalenderAnzeigeEinstellungen;
+using Z = ZeitDarstellung;
+using E = ExportEinstellungen;
+using B = BauchbindeDarstellung;
 
 Zeile zahl(const char* spalte, int vorgabe, Ablage ablage = Ablage::Wert) { return {spalte, Art::Zahl, vorgabe, ablage}; }
 Zeile schalter(const char* spalte, bool vorgabe) { return {spalte, Art::Schalter, vorgabe}; }
@@ -38,17 +65,10 @@ Zeile text(const char* spalte, const char* vorgabe = "", Ablage ablage = Ablage:
     return {spalte, Art::Text, *vorgabe ? QString::fromLatin1(vorgabe) : QString(), ablage};
 }
 
-QVariant flaechenanteil(const QVariant& v) { return Oberflaecheneinstellungen::flaechenanteilBegrenzen(v.toInt()); }
-QVariant reiterlage(const QVariant& v)
-{
-    using namespace Oberflaecheneinstellungen;
-    return textFuerLage(lageAusText(v.toString()));
-}
-QVariant reiterdarstellung(const QVariant& v)
-{
-    using namespace Oberflaecheneinstellungen;
-    return textFuerDarstellung(darstellungAusText(v.toString()));
-}
+namespace O = Oberflaecheneinstellungen;
+QVariant flaechenanteil(const QVariant& v) { return O::flaechenanteilBegrenzen(v.toInt()); }
+QVariant reiterlage(const QVariant& v) { return O::textFuerLage(O::lageAusText(v.toString())); }
+QVariant reiterdarstellung(const QVariant& v) { return O::textFuerDarstellung(O::darstellungAusText(v.toString())); }
 
 constexpr const char* hintergrundTypen = "keiner|farbe|bild";
 constexpr const char* groessenStufen = "kleiner|gleich|groesser";
@@ -57,10 +77,12 @@ const Ablage getrimmt = Ablage::GetrimmtOderNull;
 const Ablage leerAlsVorgabe = Ablage::LeerAlsVorgabe;
 const Ablage nichtNull = Ablage::NichtNull;
 
+} // namespace
+
 // Every column of the settings row that an accessor reads or writes, with its
 // fallback and its rules. A new setting is one row here plus a one-line
 // accessor (EINSTELLUNG of einstellungsmakros.h) with its declaration in database.h.
-const std::vector<EinstellungsSpalte>& tabelle()
+const std::vector<EinstellungsSpalte>& einstellungsTabelle()
 {
     static const std::vector<EinstellungsSpalte> zeilen = {
         // Interface, library, playlists, start-up, presenter, recording
@@ -156,69 +178,67 @@ const std::vector<EinstellungsSpalte>& tabelle()
         text("kalender_ausrichtung", "links", leerAlsVorgabe),
         text("kalender_kategoriefilter", "", leerAlsNull),
         // Appointment display record; its words outside their sets become the default both ways
-        schalter("kalender_kategorie_anzeigen", false),
-        schalter("kalender_ort_anzeigen", true),
-        schalter("kalender_beschreibung_anzeigen", true),
-        zahl("kalender_beschreibung_max_zeilen", 3),
-        schalter("kalender_vergangene_ausblenden", true),
-        schalter("kalender_liste_vergangene_ausblenden", false),
-        zahl("kalender_uebersicht_tage", 0),
-        zahl("kalender_uebersicht_max", 10),
-        schalter("kalender_nach_tagen_gruppieren", false),
-        schalter("kalender_liste_zweiteilen", false),
-        text("kalender_liste_spalten", "titel,uhrzeit,ort", nichtNull),
-        text("kalender_darstellung", "liste").sonstVorgabe("liste|kacheln"),
-        text("kalender_kachel_flaeche", "#FFFFFF", nichtNull),
-        text("kalender_kachel_rand", "#E0E0E0", nichtNull),
-        zahl("kalender_kachel_rundung_px", 18).grenzen(0, 80),
-        zahl("kalender_kachel_innenabstand_px", 28).grenzen(4, 120),
-        zahl("kalender_kachel_spalten_max", 3).grenzen(1, 4).auchBeimLesen(),
-        text("kalender_kachel_gruppierung", "keine").sonstVorgabe("keine|kategorie|tag"),
-        zahl("kalender_kachel_termine_je_tag", 6).grenzen(1, 20).auchBeimLesen(),
-        zahl("kalender_kachel_deckkraft", 100).grenzen(0, 100).auchBeimLesen(),
-        schalter("kalender_kachel_milchglas", false),
-        zahl("kalender_kachel_milchglas_staerke", 8).grenzen(2, 24).auchBeimLesen(),
-        text("kalender_kachel_titel_schriftart", "", getrimmt),
-        text("kalender_kachel_titel_farbe", "", getrimmt),
-        text("kalender_kachel_text_schriftart", "", getrimmt),
-        text("kalender_kachel_text_farbe", "", getrimmt),
-        schalter("kalender_monat_kuerzel", false),
-        text("kalender_zeitzeile_groesse", "kleiner").sonstVorgabe(groessenStufen),
-        text("kalender_zeitzeile_schriftart", "", getrimmt),
-        text("kalender_zeitzeile_farbe", "", getrimmt),
-        schalter("kalender_zeitzeile_kursiv", false),
+        schalter("kalender_kategorie_anzeigen", false).in(&K::kategorieAnzeigen),
+        schalter("kalender_ort_anzeigen", true).in(&K::ortAnzeigen),
+        schalter("kalender_beschreibung_anzeigen", true).in(&K::beschreibungAnzeigen),
+        zahl("kalender_beschreibung_max_zeilen", 3).in(&K::beschreibungMaxZeilen),
+        schalter("kalender_vergangene_ausblenden", true).in(&K::vergangeneAusblenden),
+        schalter("kalender_liste_vergangene_ausblenden", false).in(&K::listeVergangeneAusblenden),
+        zahl("kalender_uebersicht_tage", 0).in(&K::uebersichtTage),
+        zahl("kalender_uebersicht_max", 10).in(&K::uebersichtMax),
+        schalter("kalender_nach_tagen_gruppieren", false).in(&K::nachTagenGruppieren),
+        schalter("kalender_liste_zweiteilen", false).in(&K::listeZweiteilen),
+        text("kalender_liste_spalten", "titel,uhrzeit,ort", nichtNull).in(&K::listeSpalten),
+        text("kalender_darstellung", "liste").sonstVorgabe("liste|kacheln").in(&K::darstellung),
+        text("kalender_kachel_flaeche", "#FFFFFF", nichtNull).in(&K::kachelFlaeche),
+        text("kalender_kachel_rand", "#E0E0E0", nichtNull).in(&K::kachelRand),
+        zahl("kalender_kachel_rundung_px", 18).grenzen(0, 80).in(&K::kachelRundungPx),
+        zahl("kalender_kachel_innenabstand_px", 28).grenzen(4, 120).in(&K::kachelInnenabstandPx),
+        zahl("kalender_kachel_spalten_max", 3).grenzen(1, 4).auchBeimLesen().in(&K::kachelSpaltenMax),
+        text("kalender_kachel_gruppierung", "keine").sonstVorgabe("keine|kategorie|tag").in(&K::kachelGruppierung),
+        zahl("kalender_kachel_termine_je_tag", 6).grenzen(1, 20).auchBeimLesen().in(&K::kachelTermineJeTag),
+        zahl("kalender_kachel_deckkraft", 100).grenzen(0, 100).auchBeimLesen().in(&K::kachelDeckkraft),
+        schalter("kalender_kachel_milchglas", false).in(&K::kachelMilchglas),
+        zahl("kalender_kachel_milchglas_staerke", 8).grenzen(2, 24).auchBeimLesen().in(&K::kachelMilchglasStaerke),
+        text("kalender_kachel_titel_schriftart", "", getrimmt).in(&K::kachelTitelSchriftart),
+        text("kalender_kachel_titel_farbe", "", getrimmt).in(&K::kachelTitelFarbe),
+        text("kalender_kachel_text_schriftart", "", getrimmt).in(&K::kachelTextSchriftart),
+        text("kalender_kachel_text_farbe", "", getrimmt).in(&K::kachelTextFarbe),
+        schalter("kalender_monat_kuerzel", false).in(&K::monatKuerzel),
+        text("kalender_zeitzeile_groesse", "kleiner").sonstVorgabe(groessenStufen).in(&K::zeitzeileGroesse),
+        text("kalender_zeitzeile_schriftart", "", getrimmt).in(&K::zeitzeileSchriftart),
+        text("kalender_zeitzeile_farbe", "", getrimmt).in(&K::zeitzeileFarbe),
+        schalter("kalender_zeitzeile_kursiv", false).in(&K::zeitzeileKursiv),
         // Countdown look record
-        text("zeit_hintergrund_typ", "keiner").sonstVorgabe(hintergrundTypen),
-        text("zeit_hintergrund_farbe", "#000000"),
-        text("zeit_hintergrund_bild_pfad"),
-        zahl("zeit_schriftgroesse_px", 200).grenzen(0).auchBeimLesen(), // 0 = fitted automatically
-        text("zeit_schriftart", "", nichtNull),
-        text("zeit_textfarbe", "#FFFFFF"),
-        text("zeit_warnfarbe", "#FF6B3D"),
+        text("zeit_hintergrund_typ", "keiner").sonstVorgabe(hintergrundTypen).in(&Z::hintergrundTyp),
+        text("zeit_hintergrund_farbe", "#000000").in(&Z::hintergrundFarbe),
+        text("zeit_hintergrund_bild_pfad").in(&Z::hintergrundBildPfad),
+        zahl("zeit_schriftgroesse_px", 200).grenzen(0).auchBeimLesen().in(&Z::schriftgroessePx),
+        text("zeit_schriftart", "", nichtNull).in(&Z::schriftart),
+        text("zeit_textfarbe", "#FFFFFF").in(&Z::textfarbe),
+        text("zeit_warnfarbe", "#FF6B3D").in(&Z::warnfarbe),
         // Screen export record
-        text("export_ordner", "", nichtNull),
-        schalter("export_pfad_merken", true),
-        zahl("export_breite", 0),
-        zahl("export_hoehe", 0),
+        text("export_ordner", "", nichtNull).in(&E::ordner),
+        schalter("export_pfad_merken", true).in(&E::pfadMerken),
+        zahl("export_breite", 0).in(&E::breite),
+        zahl("export_hoehe", 0).in(&E::hoehe),
         // Lower-third record
-        zahl("bauchbinde_x_prozent", 5),
-        zahl("bauchbinde_y_prozent", 72),
-        zahl("bauchbinde_breite_prozent", 90),
-        zahl("bauchbinde_hoehe_prozent", 20),
-        text("bauchbinde_hg_farbe", "#101418", nichtNull),
-        zahl("bauchbinde_hg_deckkraft", 75),
-        text("bauchbinde_textfarbe", "#FFFFFF", nichtNull),
-        text("bauchbinde_schriftart", "", nichtNull),
-        zahl("bauchbinde_schriftgroesse", 0),
+        zahl("bauchbinde_x_prozent", 5).in(&B::xProzent),
+        zahl("bauchbinde_y_prozent", 72).in(&B::yProzent),
+        zahl("bauchbinde_breite_prozent", 90).in(&B::breiteProzent),
+        zahl("bauchbinde_hoehe_prozent", 20).in(&B::hoeheProzent),
+        text("bauchbinde_hg_farbe", "#101418", nichtNull).in(&B::hgFarbe),
+        zahl("bauchbinde_hg_deckkraft", 75).in(&B::hgDeckkraft),
+        text("bauchbinde_textfarbe", "#FFFFFF", nichtNull).in(&B::textfarbe),
+        text("bauchbinde_schriftart", "", nichtNull).in(&B::schriftart),
+        zahl("bauchbinde_schriftgroesse", 0).in(&B::schriftgroesse),
     };
     return zeilen;
 }
 
-} // namespace
-
 const EinstellungsSpalte* einstellungsSpalte(const char* spalte)
 {
-    for (const EinstellungsSpalte& zeile : tabelle()) {
+    for (const EinstellungsSpalte& zeile : einstellungsTabelle()) {
         if (std::strcmp(zeile.spalte, spalte) == 0)
             return &zeile;
     }

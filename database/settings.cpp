@@ -80,6 +80,17 @@ QVariant abzulegen(const EinstellungsSpalte& s, const QVariant& wert)
     }
 }
 
+// The rows tied to members of the record type `typ`.
+QList<const EinstellungsSpalte*> satzZeilen(const std::type_info& typ)
+{
+    QList<const EinstellungsSpalte*> zeilen;
+    for (const EinstellungsSpalte& zeile : einstellungsTabelle()) {
+        if (zeile.datensatz && *zeile.datensatz == typ)
+            zeilen << &zeile;
+    }
+    return zeilen;
+}
+
 } // namespace
 
 std::optional<QVariantList> Database::einstellungenLesen(const QList<const char*>& spalten, QString* fehler)
@@ -136,13 +147,9 @@ bool Database::einstellungenSchreiben(const QList<std::pair<const char*, QVarian
 QVariant Database::einstellungWertLesen(const char* spalte, QString* fehler)
 {
     const EinstellungsSpalte* zeile = einstellungsSpalte(spalte);
-    if (!zeile) {
-        fehlerSetzen(fehler, unbekannt(spalte));
-        return {};
-    }
-    const auto werte = einstellungenLesen({spalte}, zeile->fehlerStill ? nullptr : fehler);
+    const auto werte = einstellungenLesen({spalte}, zeile && zeile->fehlerStill ? nullptr : fehler);
     if (!werte)
-        return zeile->vorgabe;
+        return zeile ? zeile->vorgabe : QVariant();
     const QVariant& wert = werte->constFirst();
     if (zeile->art == Art::Text && !zeile->leerIstWert && wert.toString().isEmpty())
         return zeile->vorgabe;
@@ -152,6 +159,25 @@ QVariant Database::einstellungWertLesen(const char* spalte, QString* fehler)
 bool Database::einstellungWertSchreiben(const char* spalte, const QVariant& wert, QString* fehler)
 {
     return einstellungenSchreiben({{spalte, wert}}, fehler);
+}
+
+void Database::einstellungsSatzLesen(const std::type_info& typ, void* satz, QString* fehler)
+{
+    const auto zeilen = satzZeilen(typ);
+    QList<const char*> spalten;
+    for (const EinstellungsSpalte* zeile : zeilen)
+        spalten << zeile->spalte;
+    const auto werte = einstellungenLesen(spalten, fehler);
+    for (qsizetype i = 0; werte && i < zeilen.size(); ++i)
+        zeilen.at(i)->setzen(satz, werte->at(i));
+}
+
+bool Database::einstellungsSatzSchreiben(const std::type_info& typ, const void* satz, QString* fehler)
+{
+    QList<std::pair<const char*, QVariant>> werte;
+    for (const EinstellungsSpalte* zeile : satzZeilen(typ))
+        werte.append({zeile->spalte, zeile->holen(satz)});
+    return einstellungenSchreiben(werte, fehler);
 }
 
 // Value rules that other families share.
