@@ -5,13 +5,25 @@
 #include "shell/oberflaecheneinstellungen.h"
 
 #include <cstring>
-#include <type_traits>
 #include <vector>
 
 namespace {
 
 using Art = EinstellungsSpalte::Art;
 using Ablage = EinstellungsSpalte::Ablage;
+
+template <typename T>
+QVariant alsWert(const T& wert) { return QVariant::fromValue(wert); }
+template <typename T>
+void ausWert(T& ziel, const QVariant& wert) { ziel = wert.value<T>(); }
+// A colour is stored by its name and replaces the member's default only when
+// Qt can parse it.
+QVariant alsWert(const QColor& farbe) { return farbe.name(); }
+void ausWert(QColor& ziel, const QVariant& wert)
+{
+    if (const QColor farbe = QColor::fromString(wert.toString()); farbe.isValid())
+        ziel = farbe;
+}
 
 // Builds one row of the table in one line.
 struct Zeile : EinstellungsSpalte
@@ -26,28 +38,13 @@ struct Zeile : EinstellungsSpalte
     Zeile leerBleibt() { leerIstWert = true; return *this; }
     Zeile still() { fehlerStill = true; return *this; }
     Zeile normiert(QVariant (*f)(const QVariant&)) { normieren = f; return *this; }
-    // Ties the column to a member of a record. A colour is stored by its name
-    // and replaces the member's default only when Qt can parse it.
+    // Ties the column to a member of a record.
     template <typename Satz, typename T>
     Zeile in(T Satz::*glied)
     {
         datensatz = &typeid(Satz);
-        holen = [glied](const void* satz) {
-            const T& wert = static_cast<const Satz*>(satz)->*glied;
-            if constexpr (std::is_same_v<T, QColor>)
-                return QVariant(wert.name());
-            else
-                return QVariant::fromValue(wert);
-        };
-        setzen = [glied](void* satz, const QVariant& wert) {
-            T& ziel = static_cast<Satz*>(satz)->*glied;
-            if constexpr (std::is_same_v<T, QColor>) {
-                if (const QColor farbe = QColor::fromString(wert.toString()); farbe.isValid())
-                    ziel = farbe;
-            } else {
-                ziel = wert.value<T>();
-            }
-        };
+        holen = [glied](const void* satz) { return alsWert(static_cast<const Satz*>(satz)->*glied); };
+        setzen = [glied](void* satz, const QVariant& wert) { ausWert(static_cast<Satz*>(satz)->*glied, wert); };
         return *this;
     }
 };

@@ -20,9 +20,13 @@ bool imSatz(const char* satz, const QString& wert)
     return QString::fromLatin1(satz).split(QLatin1Char('|')).contains(wert);
 }
 
-QString unbekannt(const char* spalte)
+// The row of `spalte`; a name the table lacks is refused.
+const EinstellungsSpalte* zeileZu(const char* spalte, QString* fehler)
 {
-    return QStringLiteral("Unbekannte Einstellung: %1").arg(QLatin1String(spalte));
+    const EinstellungsSpalte* zeile = einstellungsSpalte(spalte);
+    if (!zeile)
+        fehlerSetzen(fehler, QStringLiteral("Unbekannte Einstellung: %1").arg(QLatin1String(spalte)));
+    return zeile;
 }
 
 QVariant nullOder(const QString& text)
@@ -98,11 +102,9 @@ std::optional<QVariantList> Database::einstellungenLesen(const QList<const char*
     QList<const EinstellungsSpalte*> zeilen;
     QStringList namen;
     for (const char* name : spalten) {
-        const EinstellungsSpalte* zeile = einstellungsSpalte(name);
-        if (!zeile) {
-            fehlerSetzen(fehler, unbekannt(name));
+        const EinstellungsSpalte* zeile = zeileZu(name, fehler);
+        if (!zeile)
             return std::nullopt;
-        }
         zeilen << zeile;
         namen << QLatin1String(zeile->spalte);
     }
@@ -124,11 +126,9 @@ bool Database::einstellungenSchreiben(const QList<std::pair<const char*, QVarian
     QStringList zuweisungen;
     QVariantList gebunden;
     for (const auto& [name, wert] : werte) {
-        const EinstellungsSpalte* zeile = einstellungsSpalte(name);
-        if (!zeile) {
-            fehlerSetzen(fehler, unbekannt(name));
+        const EinstellungsSpalte* zeile = zeileZu(name, fehler);
+        if (!zeile)
             return false;
-        }
         // A closed set refuses before any statement runs.
         if (zeile->meldung && !imSatz(zeile->satz, wert.toString())) {
             fehlerSetzen(fehler, QString::fromLatin1(zeile->meldung).arg(wert.toString()));

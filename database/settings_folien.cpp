@@ -5,6 +5,22 @@
 // Look of the song, announcement and appointment slides, plus the end-time
 // switch and the category filter of appointments.
 
+// Setter `Name` of the five look values of announcement or appointment slides,
+// whose columns begin with `art`: one statement, so that a failure leaves all
+// of them as they were. A null colour reaches the NOT NULL column as NULL and
+// makes it fail; an empty one is stored empty.
+#define DARSTELLUNG_SETZEN(Name, art)                                                                                  \
+    bool Database::Name(const QString& typ, const QString& farbe, const QString& bildPfad, int groesse,                \
+                        const QString& schriftart, QString* fehler)                                                    \
+    {                                                                                                                  \
+        return einstellungenSchreiben({{art "_hintergrund_typ", typ},                                                  \
+                                       {art "_hintergrund_farbe", farbe},                                              \
+                                       {art "_hintergrund_bild_pfad", bildPfad},                                       \
+                                       {art "_mindest_schriftgroesse_px", groesse},                                    \
+                                       {art "_schriftart", schriftart}},                                               \
+                                      fehler);                                                                         \
+    }
+
 // --- Song slides -----------------------------------------------------------
 
 EINSTELLUNG(int, einstellungLiedtextMindestSchriftgroesse, "liedtext_mindest_schriftgroesse_px")
@@ -28,20 +44,7 @@ EINSTELLUNG(int, einstellungVermeldungHoechstSchriftgroesse, "vermeldung_hoechst
 EINSTELLUNG(QString, einstellungVermeldungTextfarbe, "vermeldung_textfarbe")
 EINSTELLUNG(QString, einstellungVermeldungAusrichtung, "vermeldung_ausrichtung")
 
-// One statement for the five look values, so that a failure leaves all of
-// them as they were. A null colour reaches the NOT NULL column as NULL and
-// makes the statement fail, an empty one is stored empty.
-bool Database::einstellungVermeldungDarstellungSetzen(const QString& hintergrundTyp, const QString& hintergrundFarbe,
-                                                      const QString& hintergrundBildPfad, int mindestSchriftgroesse,
-                                                      const QString& schriftart, QString* fehler)
-{
-    return einstellungenSchreiben({{"vermeldung_hintergrund_typ", hintergrundTyp},
-                                   {"vermeldung_hintergrund_farbe", hintergrundFarbe},
-                                   {"vermeldung_hintergrund_bild_pfad", hintergrundBildPfad},
-                                   {"vermeldung_mindest_schriftgroesse_px", mindestSchriftgroesse},
-                                   {"vermeldung_schriftart", schriftart}},
-                                  fehler);
-}
+DARSTELLUNG_SETZEN(einstellungVermeldungDarstellungSetzen, "vermeldung")
 
 // --- Appointment slides --------------------------------------------------------
 
@@ -54,18 +57,7 @@ EINSTELLUNG(QString, einstellungKalenderTextfarbe, "kalender_textfarbe")
 EINSTELLUNG(QString, einstellungKalenderAusrichtung, "kalender_ausrichtung")
 EINSTELLUNG(bool, einstellungKalenderEndzeitAnzeigen, "kalender_endzeit_anzeigen")
 
-// The same five values as for announcements, all or none.
-bool Database::einstellungKalenderDarstellungSetzen(const QString& hintergrundTyp, const QString& hintergrundFarbe,
-                                                    const QString& hintergrundBildPfad, int mindestSchriftgroesse,
-                                                    const QString& schriftart, QString* fehler)
-{
-    return einstellungenSchreiben({{"kalender_hintergrund_typ", hintergrundTyp},
-                                   {"kalender_hintergrund_farbe", hintergrundFarbe},
-                                   {"kalender_hintergrund_bild_pfad", hintergrundBildPfad},
-                                   {"kalender_mindest_schriftgroesse_px", mindestSchriftgroesse},
-                                   {"kalender_schriftart", schriftart}},
-                                  fehler);
-}
+DARSTELLUNG_SETZEN(einstellungKalenderDarstellungSetzen, "kalender")
 
 QList<QString> Database::einstellungKalenderKategorieFilter(QString* fehler)
 {

@@ -9,12 +9,10 @@ namespace {
 // Column of a module that can be hidden; null for every other kind.
 const char* sichtbarkeitsSpalte(Medientyp typ)
 {
-    switch (typ) {
-    case Medientyp::LiveQuelle: return "modul_livequelle_sichtbar";
-    case Medientyp::Wettbewerb: return "modul_wettbewerb_sichtbar";
-    case Medientyp::Zeit: return "modul_zeit_sichtbar";
-    default: return nullptr;
-    }
+    return typ == Medientyp::LiveQuelle   ? "modul_livequelle_sichtbar"
+           : typ == Medientyp::Wettbewerb ? "modul_wettbewerb_sichtbar"
+           : typ == Medientyp::Zeit       ? "modul_zeit_sichtbar"
+                                          : nullptr;
 }
 
 } // namespace
