@@ -15,10 +15,7 @@ namespace {
 using Art = EinstellungsSpalte::Art;
 using Ablage = EinstellungsSpalte::Ablage;
 
-bool imSatz(const char* satz, const QString& wert)
-{
-    return QString::fromLatin1(satz).split(QLatin1Char('|')).contains(wert);
-}
+bool imSatz(const char* satz, const QString& wert) { return QString::fromLatin1(satz).split(QLatin1Char('|')).contains(wert); }
 
 // The row of `spalte`; a name the table lacks is refused.
 const EinstellungsSpalte* zeileZu(const char* spalte, QString* fehler)
@@ -50,13 +47,11 @@ QVariant gelesen(const EinstellungsSpalte& s, const QVariant& roh)
 {
     if (roh.isNull() && s.nullGibtVorgabe)
         return s.vorgabe;
-    switch (s.art) {
-    case Art::Zahl: return normiert(s, roh.toInt(), false);
-    case Art::Schalter: return roh.toInt() != 0;
-    case Art::Bytes: return roh.toByteArray();
-    case Art::Text: break;
-    }
-    return normiert(s, roh.toString(), false);
+    if (s.art == Art::Schalter)
+        return roh.toInt() != 0;
+    if (s.art == Art::Bytes)
+        return roh.toByteArray();
+    return normiert(s, s.art == Art::Zahl ? QVariant(roh.toInt()) : QVariant(roh.toString()), false);
 }
 
 // The value a setter binds.
@@ -179,10 +174,6 @@ bool Database::einstellungsSatzSchreiben(const std::type_info& typ, const void* 
         werte.append({zeile->spalte, zeile->holen(satz)});
     return einstellungenSchreiben(werte, fehler);
 }
-
-// Value rules that other families share.
-QVariant Database::leerAlsNull(const QString& text) { return nullOder(text); }
-QVariant Database::idOderNull(int id) { return id < 0 ? QVariant() : QVariant(id); }
 
 // --- Interface and playlist switches ----------------------------------------
 

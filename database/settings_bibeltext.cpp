@@ -1,7 +1,5 @@
 #include "database/einstellungsmakros.h"
 
-#include <QStringList>
-
 // Look of the Bible text slides, plus the chapter strip and the parallel
 // translations of the Bible tab.
 
