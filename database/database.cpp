@@ -21,6 +21,16 @@ QString nichtNull(const QString& s)
     return s.isNull() ? QStringLiteral("") : s;
 }
 
+QVariant Database::leerAlsNull(const QString& text)
+{
+    return text.isEmpty() ? QVariant() : QVariant(text);
+}
+
+QVariant Database::idOderNull(int id)
+{
+    return id < 0 ? QVariant() : QVariant(id);
+}
+
 Database::Database(const QString& pfad)
     : dateipfad(pfad)
     , verbindungsname(QUuid::createUuid().toString(QUuid::WithBraces))

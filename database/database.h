@@ -48,6 +48,7 @@
 
 #include <initializer_list>
 #include <optional>
+#include <typeinfo>
 #include <utility>
 
 // Turns a null text into an empty one, so that NOT NULL text columns receive ''
@@ -770,52 +771,36 @@ private:
     static std::optional<QString> schreibschutzText(const QString& pfad);
 
     // --- Settings row helpers (settings.cpp) ------------------------------
-    // The settings reached through the generic reader and writer. Each maps
-    // to one constant column name, so no text from outside the class can
-    // reach the SQL text these two build.
-    enum class GenerischeEinstellung {
-        TextFlaechenanteil,
-        Kompaktmodus,
-        DauerImNamen,
-        LiedtextUrheberzeileAnzeigen,
-        PlaylistTippsSichtbar,
-        ReiterleisteLage,
-        ReiterleisteDarstellung,
-        AusgabeDesignset,
-        AusgabeDesignsetStimmung,
-    };
-    // The column's value, or `vorgabe` on a failed query, a missing row or NULL.
-    QVariant einstellungWertLesen(GenerischeEinstellung spalte, const QVariant& vorgabe);
-    bool einstellungWertSchreiben(GenerischeEinstellung spalte, const QVariant& wert, QString* fehler = nullptr);
-    static const char* generischeSpalte(GenerischeEinstellung einstellung);
-
-    // Typed steps shared by the accessors. `spalte` is always a column-name
-    // literal of the settings sources, never a caller's text.
-    // Runs "SELECT <spalte> ..." of row 1: the value (possibly NULL), or
-    // nothing on a failed query (error text into `fehler`) or a missing row.
-    std::optional<QVariant> einstellungRohLesen(const char* spalte, QString* fehler);
-    // Integer without a NULL test: NULL reads as 0.
-    int einstellungZahlLesen(const char* spalte, int vorgabe, QString* fehler);
-    // Switch: integer != 0; NULL reads as false unless `nullGibtVorgabe`.
-    bool einstellungSchalterLesen(const char* spalte, bool vorgabe, QString* fehler, bool nullGibtVorgabe = false);
-    // Text; an empty text (NULL included) gives `vorgabe`.
-    QString einstellungTextLesen(const char* spalte, const QString& vorgabe, QString* fehler);
-    // Id: NULL gives -1.
-    int einstellungIdLesen(const char* spalte, QString* fehler);
-    // Runs "UPDATE ... SET <spalte> = :wert" of row 1 with `wert` bound as is.
-    bool einstellungRohSchreiben(const char* spalte, const QVariant& wert, QString* fehler);
-    // Writes `wert` only when it is exactly one of `erlaubt`; otherwise
-    // `meldung` with %1 = `wert` goes to `fehler` and nothing is written.
-    bool einstellungAusSatzSchreiben(const char* spalte, const QString& wert,
-                                     std::initializer_list<const char*> erlaubt, const char* meldung,
-                                     QString* fehler);
-    static bool wertImSatz(const QString& wert, std::initializer_list<const char*> erlaubt, const char* meldung,
-                           QString* fehler);
-    // Value rules of the setters.
+    // The one pair behind every settings accessor. `spalte` names a row of the
+    // settings table (einstellungstabelle.cpp), which fixes the column's
+    // fallback and rules; the SQL text receives only the table's own column
+    // names, and a name the table lacks is refused.
+    // The getter's value: its fallback on a failed query (error text into
+    // `fehler` unless the row keeps quiet) or a missing row.
+    QVariant einstellungWertLesen(const char* spalte, QString* fehler);
+    // Checks the closed set, normalises as the row says, writes one column.
+    bool einstellungWertSchreiben(const char* spalte, const QVariant& wert, QString* fehler);
+    // Several columns in one statement: converted as the rows say (without
+    // the getters' fallbacks); nothing on a failed query or a missing row.
+    std::optional<QVariantList> einstellungenLesen(const QList<const char*>& spalten, QString* fehler);
+    // Several columns in one statement, all or none; any refused value
+    // stops the write before it runs.
+    bool einstellungenSchreiben(const QList<std::pair<const char*, QVariant>>& werte, QString* fehler);
+    // A record read or written whole, in one statement: the table's rows
+    // tied to members of the record type `typ`. Read, `satz` keeps its
+    // defaults on a failed query or a missing row.
+    void einstellungsSatzLesen(const std::type_info& typ, void* satz, QString* fehler);
+    bool einstellungsSatzSchreiben(const std::type_info& typ, const void* satz, QString* fehler);
+    template <typename Satz>
+    Satz einstellungsSatz(QString* fehler)
+    {
+        Satz satz;
+        einstellungsSatzLesen(typeid(Satz), &satz, fehler);
+        return satz;
+    }
+    // Value rules that other families share.
     static QVariant leerAlsNull(const QString& text);
-    static QVariant getrimmtOderNull(const QString& text);
     static QVariant idOderNull(int id);
-    static QString leerAlsVorgabe(const QString& text, const char* vorgabe);
 
     // --- Media catalogue helpers (medienobjekte.cpp) -----------------------
     // Appends the keyword and group names of one stored object; errors leave

@@ -1,184 +1,184 @@
-#include "database/database.h"
+#include "database/einstellungsmakros.h"
+#include "database/einstellungsspalte.h"
 #include "database/sqlhilfe.h"
-
-#include "shell/oberflaecheneinstellungen.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
 
-// --- Shared steps of the settings accessors --------------------------------
+#include <algorithm>
 
-std::optional<QVariant> Database::einstellungRohLesen(const char* spalte, QString* fehler)
+// The one pair through which every settings accessor reads and writes the
+// row, driven by the settings table.
+
+namespace {
+
+using Art = EinstellungsSpalte::Art;
+using Ablage = EinstellungsSpalte::Ablage;
+
+bool imSatz(const char* satz, const QString& wert) { return QString::fromLatin1(satz).split(QLatin1Char('|')).contains(wert); }
+
+// The row of `spalte`; a name the table lacks is refused.
+const EinstellungsSpalte* zeileZu(const char* spalte, QString* fehler)
 {
+    const EinstellungsSpalte* zeile = einstellungsSpalte(spalte);
+    if (!zeile)
+        fehlerSetzen(fehler, QStringLiteral("Unbekannte Einstellung: %1").arg(QLatin1String(spalte)));
+    return zeile;
+}
+
+QVariant nullOder(const QString& text)
+{
+    return text.isEmpty() ? QVariant() : QVariant(text);
+}
+
+// The rules that hold in both directions: numbers to their bounds, words to
+// their set, and a row's own normalisation.
+QVariant normiert(const EinstellungsSpalte& s, QVariant wert, bool schreiben)
+{
+    if (s.art == Art::Zahl && (schreiben || s.grenzenBeimLesen))
+        wert = std::clamp(wert.toInt(), s.minimum, s.maximum);
+    if (s.art == Art::Text && s.satz && !s.meldung && !imSatz(s.satz, wert.toString()))
+        wert = s.vorgabe;
+    return s.normieren ? s.normieren(wert) : wert;
+}
+
+// A value read from the row, as its getter's type.
+QVariant gelesen(const EinstellungsSpalte& s, const QVariant& roh)
+{
+    if (roh.isNull() && s.nullGibtVorgabe)
+        return s.vorgabe;
+    if (s.art == Art::Schalter)
+        return roh.toInt() != 0;
+    if (s.art == Art::Bytes)
+        return roh.toByteArray();
+    return normiert(s, s.art == Art::Zahl ? QVariant(roh.toInt()) : QVariant(roh.toString()), false);
+}
+
+// The value a setter binds.
+QVariant abzulegen(const EinstellungsSpalte& s, const QVariant& wert)
+{
+    switch (s.art) {
+    case Art::Schalter: return wert.toBool() ? 1 : 0;
+    case Art::Bytes: return wert.toByteArray().isEmpty() ? QVariant() : wert.toByteArray();
+    case Art::Zahl: {
+        const int zahl = normiert(s, wert, true).toInt();
+        if ((s.ablage == Ablage::NegativAlsNull && zahl < 0) || (s.ablage == Ablage::NullWennNichtPositiv && zahl <= 0))
+            return QVariant();
+        return zahl;
+    }
+    case Art::Text: break;
+    }
+    const QString text = normiert(s, wert.toString(), true).toString();
+    switch (s.ablage) {
+    case Ablage::LeerAlsNull: return nullOder(text);
+    case Ablage::GetrimmtOderNull: return nullOder(text.trimmed());
+    case Ablage::NichtNull: return nichtNull(text);
+    case Ablage::GetrimmtNichtNull: return nichtNull(text.trimmed());
+    case Ablage::LeerAlsVorgabe: return text.isEmpty() ? s.vorgabe : text;
+    default: return text;
+    }
+}
+
+// The rows tied to members of the record type `typ`.
+QList<const EinstellungsSpalte*> satzZeilen(const std::type_info& typ)
+{
+    QList<const EinstellungsSpalte*> zeilen;
+    for (const EinstellungsSpalte& zeile : einstellungsTabelle()) {
+        if (zeile.datensatz && *zeile.datensatz == typ)
+            zeilen << &zeile;
+    }
+    return zeilen;
+}
+
+} // namespace
+
+std::optional<QVariantList> Database::einstellungenLesen(const QList<const char*>& spalten, QString* fehler)
+{
+    QList<const EinstellungsSpalte*> zeilen;
+    QStringList namen;
+    for (const char* name : spalten) {
+        const EinstellungsSpalte* zeile = zeileZu(name, fehler);
+        if (!zeile)
+            return std::nullopt;
+        zeilen << zeile;
+        namen << QLatin1String(zeile->spalte);
+    }
     QSqlQuery q(db);
-    if (!q.exec(QStringLiteral("SELECT %1 FROM einstellungen WHERE id = 1").arg(QLatin1String(spalte)))) {
+    if (!q.exec(QStringLiteral("SELECT %1 FROM einstellungen WHERE id = 1").arg(namen.join(QStringLiteral(", "))))) {
         fehlerSetzen(fehler, q.lastError().text());
         return std::nullopt;
     }
     if (!q.next())
         return std::nullopt;
-    return q.value(0);
+    QVariantList werte;
+    for (int i = 0; i < zeilen.size(); ++i)
+        werte << gelesen(*zeilen.at(i), q.value(i));
+    return werte;
 }
 
-int Database::einstellungZahlLesen(const char* spalte, int vorgabe, QString* fehler)
+bool Database::einstellungenSchreiben(const QList<std::pair<const char*, QVariant>>& werte, QString* fehler)
 {
-    const auto wert = einstellungRohLesen(spalte, fehler);
-    return wert ? wert->toInt() : vorgabe;
-}
-
-bool Database::einstellungSchalterLesen(const char* spalte, bool vorgabe, QString* fehler, bool nullGibtVorgabe)
-{
-    const auto wert = einstellungRohLesen(spalte, fehler);
-    if (!wert || (nullGibtVorgabe && wert->isNull()))
-        return vorgabe;
-    return wert->toInt() != 0;
-}
-
-QString Database::einstellungTextLesen(const char* spalte, const QString& vorgabe, QString* fehler)
-{
-    const auto wert = einstellungRohLesen(spalte, fehler);
-    const QString text = wert ? wert->toString() : QString();
-    return text.isEmpty() ? vorgabe : text;
-}
-
-int Database::einstellungIdLesen(const char* spalte, QString* fehler)
-{
-    const auto wert = einstellungRohLesen(spalte, fehler);
-    return (wert && !wert->isNull()) ? wert->toInt() : -1;
-}
-
-bool Database::einstellungRohSchreiben(const char* spalte, const QVariant& wert, QString* fehler)
-{
+    QStringList zuweisungen;
+    QVariantList gebunden;
+    for (const auto& [name, wert] : werte) {
+        const EinstellungsSpalte* zeile = zeileZu(name, fehler);
+        if (!zeile)
+            return false;
+        // A closed set refuses before any statement runs.
+        if (zeile->meldung && !imSatz(zeile->satz, wert.toString())) {
+            fehlerSetzen(fehler, QString::fromLatin1(zeile->meldung).arg(wert.toString()));
+            return false;
+        }
+        zuweisungen << QLatin1String(zeile->spalte) + QStringLiteral(" = ?");
+        gebunden << abzulegen(*zeile, wert);
+    }
     QSqlQuery q(db);
-    q.prepare(QStringLiteral("UPDATE einstellungen SET %1 = :wert WHERE id = 1").arg(QLatin1String(spalte)));
-    q.bindValue(QStringLiteral(":wert"), wert);
-    if (q.exec())
-        return true;
-    fehlerSetzen(fehler, q.lastError().text());
-    return false;
+    q.prepare(QStringLiteral("UPDATE einstellungen SET %1 WHERE id = 1").arg(zuweisungen.join(QStringLiteral(", "))));
+    for (const QVariant& wert : gebunden)
+        q.addBindValue(wert);
+    return ausfuehren(q, fehler);
 }
 
-bool Database::wertImSatz(const QString& wert, std::initializer_list<const char*> erlaubt, const char* meldung,
-                          QString* fehler)
+QVariant Database::einstellungWertLesen(const char* spalte, QString* fehler)
 {
-    for (const char* zulaessig : erlaubt) {
-        if (wert == QLatin1String(zulaessig))
-            return true;
-    }
-    fehlerSetzen(fehler, QString::fromLatin1(meldung).arg(wert));
-    return false;
+    const EinstellungsSpalte* zeile = einstellungsSpalte(spalte);
+    const auto werte = einstellungenLesen({spalte}, zeile && zeile->fehlerStill ? nullptr : fehler);
+    if (!werte)
+        return zeile ? zeile->vorgabe : QVariant();
+    const QVariant& wert = werte->constFirst();
+    if (zeile->art == Art::Text && !zeile->leerIstWert && wert.toString().isEmpty())
+        return zeile->vorgabe;
+    return wert;
 }
 
-bool Database::einstellungAusSatzSchreiben(const char* spalte, const QString& wert,
-                                           std::initializer_list<const char*> erlaubt, const char* meldung,
-                                           QString* fehler)
+bool Database::einstellungWertSchreiben(const char* spalte, const QVariant& wert, QString* fehler)
 {
-    return wertImSatz(wert, erlaubt, meldung, fehler) && einstellungRohSchreiben(spalte, wert, fehler);
+    return einstellungenSchreiben({{spalte, wert}}, fehler);
 }
 
-QVariant Database::leerAlsNull(const QString& text)
+void Database::einstellungsSatzLesen(const std::type_info& typ, void* satz, QString* fehler)
 {
-    return text.isEmpty() ? QVariant() : QVariant(text);
+    const auto zeilen = satzZeilen(typ);
+    QList<const char*> spalten;
+    for (const EinstellungsSpalte* zeile : zeilen)
+        spalten << zeile->spalte;
+    const auto werte = einstellungenLesen(spalten, fehler);
+    for (qsizetype i = 0; werte && i < zeilen.size(); ++i)
+        zeilen.at(i)->setzen(satz, werte->at(i));
 }
 
-QVariant Database::getrimmtOderNull(const QString& text)
+bool Database::einstellungsSatzSchreiben(const std::type_info& typ, const void* satz, QString* fehler)
 {
-    return leerAlsNull(text.trimmed());
+    QList<std::pair<const char*, QVariant>> werte;
+    for (const EinstellungsSpalte* zeile : satzZeilen(typ))
+        werte.append({zeile->spalte, zeile->holen(satz)});
+    return einstellungenSchreiben(werte, fehler);
 }
 
-QVariant Database::idOderNull(int id)
-{
-    return id < 0 ? QVariant() : QVariant(id);
-}
+// --- Interface and playlist switches ----------------------------------------
 
-QString Database::leerAlsVorgabe(const QString& text, const char* vorgabe)
-{
-    return text.isEmpty() ? QString::fromLatin1(vorgabe) : text;
-}
-
-// --- Generic reader and writer ---------------------------------------------
-
-// The only column names the generic pair ever puts into its SQL text.
-const char* Database::generischeSpalte(GenerischeEinstellung einstellung)
-{
-    switch (einstellung) {
-    case GenerischeEinstellung::TextFlaechenanteil: return "text_flaechenanteil_prozent";
-    case GenerischeEinstellung::Kompaktmodus: return "kompaktmodus";
-    case GenerischeEinstellung::DauerImNamen: return "playlist_dauer_im_namen";
-    case GenerischeEinstellung::LiedtextUrheberzeileAnzeigen: return "liedtext_urheberzeile_anzeigen";
-    case GenerischeEinstellung::PlaylistTippsSichtbar: return "playlist_tipps_sichtbar";
-    case GenerischeEinstellung::ReiterleisteLage: return "reiterleiste_lage";
-    case GenerischeEinstellung::ReiterleisteDarstellung: return "reiterleiste_darstellung";
-    case GenerischeEinstellung::AusgabeDesignset: return "ausgabe_designset";
-    case GenerischeEinstellung::AusgabeDesignsetStimmung: return "ausgabe_designset_stimmung";
-    }
-    return nullptr;
-}
-
-QVariant Database::einstellungWertLesen(GenerischeEinstellung spalte, const QVariant& vorgabe)
-{
-    const char* name = generischeSpalte(spalte);
-    const auto wert = name ? einstellungRohLesen(name, nullptr) : std::nullopt;
-    return (wert && !wert->isNull()) ? *wert : vorgabe;
-}
-
-bool Database::einstellungWertSchreiben(GenerischeEinstellung spalte, const QVariant& wert, QString* fehler)
-{
-    const char* name = generischeSpalte(spalte);
-    return name && einstellungRohSchreiben(name, wert, fehler);
-}
-
-// --- Members of the generic pair --------------------------------------------
-// Their getters take `fehler` like every getter but never fill it.
-
-int Database::einstellungTextFlaechenanteil(QString* /*fehler*/)
-{
-    return Oberflaecheneinstellungen::flaechenanteilBegrenzen(
-        einstellungWertLesen(GenerischeEinstellung::TextFlaechenanteil, 85).toInt());
-}
-
-bool Database::einstellungTextFlaechenanteilSetzen(int prozent, QString* fehler)
-{
-    return einstellungWertSchreiben(GenerischeEinstellung::TextFlaechenanteil,
-                                    Oberflaecheneinstellungen::flaechenanteilBegrenzen(prozent), fehler);
-}
-
-bool Database::einstellungKompaktmodus(QString* /*fehler*/)
-{
-    return einstellungWertLesen(GenerischeEinstellung::Kompaktmodus, 0).toInt() != 0;
-}
-
-bool Database::einstellungKompaktmodusSetzen(bool an, QString* fehler)
-{
-    return einstellungWertSchreiben(GenerischeEinstellung::Kompaktmodus, an ? 1 : 0, fehler);
-}
-
-bool Database::einstellungDauerImNamen(QString* /*fehler*/)
-{
-    return einstellungWertLesen(GenerischeEinstellung::DauerImNamen, 1).toInt() != 0;
-}
-
-bool Database::einstellungDauerImNamenSetzen(bool an, QString* fehler)
-{
-    return einstellungWertSchreiben(GenerischeEinstellung::DauerImNamen, an ? 1 : 0, fehler);
-}
-
-bool Database::einstellungLiedtextUrheberzeileAnzeigen(QString* /*fehler*/)
-{
-    return einstellungWertLesen(GenerischeEinstellung::LiedtextUrheberzeileAnzeigen, 1).toInt() != 0;
-}
-
-bool Database::einstellungLiedtextUrheberzeileAnzeigenSetzen(bool an, QString* fehler)
-{
-    return einstellungWertSchreiben(GenerischeEinstellung::LiedtextUrheberzeileAnzeigen, an ? 1 : 0, fehler);
-}
-
-bool Database::einstellungPlaylistTippsSichtbar(QString* /*fehler*/)
-{
-    return einstellungWertLesen(GenerischeEinstellung::PlaylistTippsSichtbar, 1).toInt() != 0;
-}
-
-bool Database::einstellungPlaylistTippsSichtbarSetzen(bool an, QString* fehler)
-{
-    return einstellungWertSchreiben(GenerischeEinstellung::PlaylistTippsSichtbar, an ? 1 : 0, fehler);
-}
+EINSTELLUNG(int, einstellungTextFlaechenanteil, "text_flaechenanteil_prozent")
+EINSTELLUNG(bool, einstellungKompaktmodus, "kompaktmodus")
+EINSTELLUNG(bool, einstellungDauerImNamen, "playlist_dauer_im_namen")
+EINSTELLUNG(bool, einstellungLiedtextUrheberzeileAnzeigen, "liedtext_urheberzeile_anzeigen")
+EINSTELLUNG(bool, einstellungPlaylistTippsSichtbar, "playlist_tipps_sichtbar")

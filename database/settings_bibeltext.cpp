@@ -1,163 +1,30 @@
-#include "database/database.h"
-
-#include <QStringList>
-
-#include <algorithm>
+#include "database/einstellungsmakros.h"
 
 // Look of the Bible text slides, plus the chapter strip and the parallel
 // translations of the Bible tab.
 
-int Database::einstellungBibeltextMindestSchriftgroesse(QString* fehler)
-{
-    return einstellungZahlLesen("bibeltext_mindest_schriftgroesse_px", 24, fehler);
-}
-
-bool Database::einstellungBibeltextMindestSchriftgroesseSetzen(int px, QString* fehler)
-{
-    return einstellungRohSchreiben("bibeltext_mindest_schriftgroesse_px", std::max(px, 1), fehler);
-}
-
-QString Database::einstellungBibeltextSchriftart(QString* fehler)
-{
-    return einstellungTextLesen("bibeltext_schriftart", QString(), fehler);
-}
-
-bool Database::einstellungBibeltextSchriftartSetzen(const QString& schriftart, QString* fehler)
-{
-    return einstellungRohSchreiben("bibeltext_schriftart", getrimmtOderNull(schriftart), fehler);
-}
-
-QString Database::einstellungBibeltextTextfarbe(QString* fehler)
-{
-    return einstellungTextLesen("bibeltext_textfarbe", QStringLiteral("#FFFFFF"), fehler);
-}
-
-bool Database::einstellungBibeltextTextfarbeSetzen(const QString& farbe, QString* fehler)
-{
-    return einstellungRohSchreiben("bibeltext_textfarbe", leerAlsVorgabe(farbe, "#FFFFFF"), fehler);
-}
-
-QString Database::einstellungBibeltextAusrichtung(QString* fehler)
-{
-    return einstellungTextLesen("bibeltext_ausrichtung", QStringLiteral("zentriert"), fehler);
-}
-
-bool Database::einstellungBibeltextAusrichtungSetzen(const QString& ausrichtung, QString* fehler)
-{
-    // No test of its own: the column's CHECK, where the file has one, decides.
-    return einstellungRohSchreiben("bibeltext_ausrichtung", leerAlsVorgabe(ausrichtung, "zentriert"), fehler);
-}
-
-bool Database::einstellungBibeltextTextschatten(QString* fehler)
-{
-    return einstellungSchalterLesen("bibeltext_textschatten", false, fehler);
-}
-
-bool Database::einstellungBibeltextTextschattenSetzen(bool an, QString* fehler)
-{
-    return einstellungRohSchreiben("bibeltext_textschatten", an ? 1 : 0, fehler);
-}
-
-bool Database::einstellungBibeltextReferenzKuerzelZeigen(QString* fehler)
-{
-    return einstellungSchalterLesen("bibeltext_referenz_kuerzel_zeigen", true, fehler, true);
-}
-
-bool Database::einstellungBibeltextReferenzKuerzelZeigenSetzen(bool an, QString* fehler)
-{
-    return einstellungRohSchreiben("bibeltext_referenz_kuerzel_zeigen", an ? 1 : 0, fehler);
-}
-
-QString Database::einstellungBibeltextReferenzGroesse(QString* fehler)
-{
-    const QString stufe = einstellungTextLesen("bibeltext_referenz_groesse", QString(), fehler);
-    return ZusatzzeilenDarstellung::stufeIstGueltig(stufe) ? stufe : QStringLiteral("kleiner");
-}
-
-bool Database::einstellungBibeltextReferenzGroesseSetzen(const QString& stufe, QString* fehler)
-{
-    // Normalised rather than refused: only the three step words are ever stored.
-    return einstellungRohSchreiben("bibeltext_referenz_groesse",
-                                   ZusatzzeilenDarstellung::stufeIstGueltig(stufe) ? stufe
-                                                                                   : QStringLiteral("kleiner"),
-                                   fehler);
-}
-
-QString Database::einstellungBibeltextReferenzSchriftart(QString* fehler)
-{
-    return einstellungTextLesen("bibeltext_referenz_schriftart", QString(), fehler);
-}
-
-bool Database::einstellungBibeltextReferenzSchriftartSetzen(const QString& schriftart, QString* fehler)
-{
-    return einstellungRohSchreiben("bibeltext_referenz_schriftart", getrimmtOderNull(schriftart), fehler);
-}
-
-QString Database::einstellungBibeltextReferenzFarbe(QString* fehler)
-{
-    return einstellungTextLesen("bibeltext_referenz_farbe", QString(), fehler);
-}
-
-bool Database::einstellungBibeltextReferenzFarbeSetzen(const QString& farbe, QString* fehler)
-{
-    return einstellungRohSchreiben("bibeltext_referenz_farbe", getrimmtOderNull(farbe), fehler);
-}
-
-bool Database::einstellungBibeltextReferenzKursiv(QString* fehler)
-{
-    return einstellungSchalterLesen("bibeltext_referenz_kursiv", false, fehler);
-}
-
-bool Database::einstellungBibeltextReferenzKursivSetzen(bool an, QString* fehler)
-{
-    return einstellungRohSchreiben("bibeltext_referenz_kursiv", an ? 1 : 0, fehler);
-}
-
-QString Database::einstellungBibeltextHintergrundTyp(QString* fehler)
-{
-    return einstellungTextLesen("bibeltext_hintergrund_typ", QStringLiteral("keiner"), fehler);
-}
-
-bool Database::einstellungBibeltextHintergrundTypSetzen(const QString& typ, QString* fehler)
-{
-    return einstellungAusSatzSchreiben("bibeltext_hintergrund_typ", typ, {"keiner", "farbe", "bild"},
-                                       "Ungueltiger Hintergrundtyp: %1", fehler);
-}
-
-QString Database::einstellungBibeltextHintergrundFarbe(QString* fehler)
-{
-    return einstellungTextLesen("bibeltext_hintergrund_farbe", QStringLiteral("#000000"), fehler);
-}
-
-bool Database::einstellungBibeltextHintergrundFarbeSetzen(const QString& farbe, QString* fehler)
-{
-    return einstellungRohSchreiben("bibeltext_hintergrund_farbe", leerAlsVorgabe(farbe, "#000000"), fehler);
-}
-
-QString Database::einstellungBibeltextHintergrundBildPfad(QString* fehler)
-{
-    return einstellungTextLesen("bibeltext_hintergrund_bild_pfad", QString(), fehler);
-}
-
-bool Database::einstellungBibeltextHintergrundBildPfadSetzen(const QString& pfad, QString* fehler)
-{
-    return einstellungRohSchreiben("bibeltext_hintergrund_bild_pfad", leerAlsNull(pfad), fehler);
-}
-
-int Database::einstellungBibeltextHintergrundBildId(QString* fehler)
-{
-    return einstellungIdLesen("bibeltext_hintergrund_bild_medienobjekt_id", fehler);
-}
-
-bool Database::einstellungBibeltextHintergrundBildIdSetzen(int id, QString* fehler)
-{
-    return einstellungRohSchreiben("bibeltext_hintergrund_bild_medienobjekt_id", idOderNull(id), fehler);
-}
+EINSTELLUNG(int, einstellungBibeltextMindestSchriftgroesse, "bibeltext_mindest_schriftgroesse_px")
+EINSTELLUNG(QString, einstellungBibeltextSchriftart, "bibeltext_schriftart")
+EINSTELLUNG(QString, einstellungBibeltextTextfarbe, "bibeltext_textfarbe")
+// No test of its own: the column's CHECK, where the file has one, decides.
+EINSTELLUNG(QString, einstellungBibeltextAusrichtung, "bibeltext_ausrichtung")
+EINSTELLUNG(bool, einstellungBibeltextTextschatten, "bibeltext_textschatten")
+EINSTELLUNG(bool, einstellungBibeltextReferenzKuerzelZeigen, "bibeltext_referenz_kuerzel_zeigen")
+// Normalised rather than refused: only the three step words are ever stored.
+EINSTELLUNG(QString, einstellungBibeltextReferenzGroesse, "bibeltext_referenz_groesse")
+EINSTELLUNG(QString, einstellungBibeltextReferenzSchriftart, "bibeltext_referenz_schriftart")
+EINSTELLUNG(QString, einstellungBibeltextReferenzFarbe, "bibeltext_referenz_farbe")
+EINSTELLUNG(bool, einstellungBibeltextReferenzKursiv, "bibeltext_referenz_kursiv")
+EINSTELLUNG(QString, einstellungBibeltextHintergrundTyp, "bibeltext_hintergrund_typ")
+EINSTELLUNG(QString, einstellungBibeltextHintergrundFarbe, "bibeltext_hintergrund_farbe")
+EINSTELLUNG(QString, einstellungBibeltextHintergrundBildPfad, "bibeltext_hintergrund_bild_pfad")
+EINSTELLUNG(int, einstellungBibeltextHintergrundBildId, "bibeltext_hintergrund_bild_medienobjekt_id")
+EINSTELLUNG(bool, einstellungBibelKapitelstreifen, "bibel_kapitelstreifen")
 
 QList<int> Database::einstellungBibeltextAktiveParallelwerke(QString* fehler)
 {
     QList<int> ids;
-    const QString text = einstellungTextLesen("bibeltext_aktive_parallelwerke", QString(), fehler);
+    const QString text = einstellungWertLesen("bibeltext_aktive_parallelwerke", fehler).toString();
     // Parts that are no 32-bit decimal number are skipped; the rest keeps its
     // stored order, duplicates included.
     for (const QString& teil : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
@@ -174,16 +41,5 @@ bool Database::einstellungBibeltextAktiveParallelwerkeSetzen(const QList<int>& w
     QStringList teile;
     for (int id : werkIds)
         teile << QString::number(id);
-    return einstellungRohSchreiben("bibeltext_aktive_parallelwerke", leerAlsNull(teile.join(QLatin1Char(','))),
-                                   fehler);
-}
-
-bool Database::einstellungBibelKapitelstreifen(QString* fehler)
-{
-    return einstellungSchalterLesen("bibel_kapitelstreifen", true, fehler, true);
-}
-
-bool Database::einstellungBibelKapitelstreifenSetzen(bool an, QString* fehler)
-{
-    return einstellungRohSchreiben("bibel_kapitelstreifen", an ? 1 : 0, fehler);
+    return einstellungWertSchreiben("bibeltext_aktive_parallelwerke", teile.join(QLatin1Char(',')), fehler);
 }

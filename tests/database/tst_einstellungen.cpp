@@ -1,4 +1,5 @@
 #include "database/database.h"
+#include "database/einstellungsspalte.h"
 #include "database/transaktion.h"
 #include "shell/skin.h"
 #include "support/sqlsonde.h"
@@ -1143,6 +1144,24 @@ private slots:
         QVERIFY(!t->einstellungErscheinungsbildSetzen(QStringLiteral("Graphit"), &fehler));
         QCOMPARE(fehler, QStringLiteral("Unbekanntes Erscheinungsbild: Graphit"));
         QCOMPARE(gespeichert(s, QStringLiteral("erscheinungsbild")), vorher);
+    }
+
+    // The accessors reach their columns by name through the table, so a
+    // misspelt or doubled row would only show when that setting is used.
+    void tabelleNenntJedeSpalteEinmalUndPassendeVorgaben()
+    {
+        TestDatenbank t;
+        QVERIFY(t.offen());
+        QSet<QByteArray> gesehen;
+        for (const EinstellungsSpalte& zeile : einstellungsTabelle()) {
+            QVERIFY2(t->spalteExistiert(QStringLiteral("einstellungen"), QLatin1String(zeile.spalte)), zeile.spalte);
+            QVERIFY2(!gesehen.contains(zeile.spalte), zeile.spalte);
+            gesehen.insert(zeile.spalte);
+            if (zeile.satz)
+                QVERIFY2(QString::fromLatin1(zeile.satz).split(QLatin1Char('|')).contains(zeile.vorgabe.toString()),
+                         zeile.spalte);
+            QCOMPARE(bool(zeile.holen), zeile.datensatz != nullptr);
+        }
     }
 
     void nurDreiModuleLassenSichAusblenden()
