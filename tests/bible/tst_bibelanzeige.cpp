@@ -1,12 +1,15 @@
 #include "bible/bibelanzeige.h"
+#include "bible/bibelimport.h"
 #include "bible/stellenangabe.h"
 #include "database/bibelbau.h"
 #include "support/sqlsonde.h"
 #include "support/testdatenbank.h"
 #include "database/transaktion.h"
+#include "zefaniatestmittel.h"
 
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 using BibelAnzeige::GewaehlterVers;
@@ -93,6 +96,15 @@ QList<GewaehlterVers> gewaehlt(int buch, const QList<std::pair<int, int>>& stell
 QList<int> stelle(const Stelle& s)
 {
     return {s.buchnummer, s.kapitel, s.vers};
+}
+
+// Stored chapter,verse of each record.
+QStringList gespeichert(const QList<GewaehlterVers>& verse)
+{
+    QStringList s;
+    for (const GewaehlterVers& g : verse)
+        s.append(QStringLiteral("%1,%2").arg(g.koordinate.kapitelnummer).arg(g.koordinate.versnummer));
+    return s;
 }
 
 } // namespace
@@ -332,6 +344,62 @@ private slots:
         QCOMPARE(Stellenangabe::versMarke(ergebnis.at(0), 2), QStringLiteral("4,1"));
         QCOMPARE(Stellenangabe::fuerBlock(ergebnis.at(1)), QStringLiteral("3,17-20"));
         QCOMPARE(ergebnis.at(1).verse.at(2).text, d.lut.textVon(39, 3, 19));
+    }
+
+    void echteDateien()
+    {
+        // The three translations as the program's own import leaves them,
+        // with their locks and display numbers.
+        const QString luther = zefaniatest::echteDatei(QStringLiteral("de-luther1912.xml"));
+        const QString kingJames = zefaniatest::echteDatei(QStringLiteral("en-kjv-pce.xml"));
+        const QString synodal = zefaniatest::echteDatei(QStringLiteral("ru-synodal.xml"));
+        if (luther.isEmpty() || kingJames.isEmpty() || synodal.isEmpty())
+            QSKIP("Die Zefania-Testdateien fehlen.");
+        TestDatenbank t;
+        QVERIFY(t.offen());
+        const zefaniatest::Meldungsfaenger stumm;
+        const int lut = bibelImportieren(t.db(), luther).werkId;
+        const int kjv = bibelImportieren(t.db(), kingJames).werkId;
+        const BibelImportErgebnis rstImport = bibelImportieren(t.db(), synodal);
+        const int rst = rstImport.werkId;
+        QVERIFY(lut >= 0 && kjv >= 0 && rst >= 0);
+        const bool josuaGesperrt = std::any_of(rstImport.sperren.cbegin(), rstImport.sperren.cend(),
+                                               [](const Kapitelsperre& s) { return s.buch == 6 && s.kapitel == 23; });
+        QVERIFY(josuaGesperrt);
+
+        // Joshua 23 is locked in the Synodal: no block, its label named once.
+        QList<QString> hinweise{alterHinweis};
+        const QList<GewaehlterVers> josua = BibelAnzeige::verseVonBis(t.db(), lut, {6, 23, 1}, {6, 23, 1});
+        QCOMPARE(gespeichert(josua), QStringList{QStringLiteral("23,1")});
+        QList<VersAnzeige> ergebnis =
+            BibelAnzeige::ermitteln(t.db(), lut, {lut, rst}, 6, QStringLiteral("Josua"), josua, true, &hinweise);
+        QCOMPARE(ergebnis.size(), 1);
+        QCOMPARE(ergebnis.at(0).werkKuerzel, BibelAnzeige::kuerzelFuer(t.db(), lut));
+        QCOMPARE(hinweise, QList<QString>{BibelAnzeige::kuerzelFuer(t.db(), rst)});
+
+        // The title of Psalm 3 is the standard verse 2 and the English verse 1.
+        const QList<GewaehlterVers> psalm = BibelAnzeige::verseVonBis(t.db(), lut, {19, 3, 2}, {19, 3, 2});
+        ergebnis = BibelAnzeige::ermitteln(t.db(), lut, {lut, kjv}, 19, QStringLiteral("Psalm"), psalm, true, &hinweise);
+        QCOMPARE(ergebnis.size(), 2);
+        const VersAnzeige& englisch = ergebnis.at(1);
+        QCOMPARE(englisch.werkKuerzel, BibelAnzeige::kuerzelFuer(t.db(), kjv));
+        QCOMPARE(englisch.verse.size(), 1);
+        QCOMPARE(englisch.kapitel, 3);
+        QCOMPARE(englisch.verse.at(0).vers, 1);
+        QCOMPARE(Stellenangabe::fuerBlock(englisch), QStringLiteral("3,1"));
+        QVERIFY2(englisch.verse.at(0).text.startsWith(QStringLiteral("A Psalm of David, when he fled from Absalom his son.")),
+                 qPrintable(englisch.verse.at(0).text));
+
+        // Malachi 4 of the King James is stored as the standard 3,19-24.
+        QCOMPARE(stelle(BibelAnzeige::naechsterVers(t.db(), kjv, {39, 3, 18}, true)), (QList<int>{39, 4, 1}));
+        QCOMPARE(gespeichert(BibelAnzeige::verseVonBis(t.db(), kjv, {39, 3, 17}, {39, 4, 2})),
+                 (QStringList{QStringLiteral("3,17"), QStringLiteral("3,18"), QStringLiteral("3,19"),
+                              QStringLiteral("3,20")}));
+
+        // The Synodal's Psalm 9,22-23 is the standard 10,1-2.
+        QCOMPARE(gespeichert(BibelAnzeige::verseVonBis(t.db(), rst, {19, 9, 20}, {19, 9, 23})),
+                 (QStringList{QStringLiteral("9,20"), QStringLiteral("9,21"), QStringLiteral("10,1"),
+                              QStringLiteral("10,2")}));
     }
 };
 
