@@ -2,6 +2,7 @@
 // starts and how it ends the run. The live routing is in controlwindow_live.cpp.
 #include "shell/controlwindow.h"
 
+#include "bible/bibeltextnavigatorview.h"
 #include "app/betriebsprotokoll.h"
 #include "app/selbstueberwachung.h"
 #include "competition/wettbewerbnavigatorview.h"
@@ -262,11 +263,12 @@ void ControlWindow::modulreiterAnlegen()
     liveQuelleReiter = platzhalter();
     wettbewerbView = new WettbewerbNavigatorView(datenbank, this);
     wettbewerbReiter = wettbewerbView;
+    bibeltextView = new BibeltextNavigatorView(datenbank, this);
 
     modulreiter = {
         {browserView, QStringLiteral("durchsuchen"), tr("Durchsuchen")},
         {bibliothekSeite, QStringLiteral("bibliothek"), tr("Bibliothek")},
-        {platzhalter(), QStringLiteral("bibel"), tr("Bibel")},
+        {bibeltextView, QStringLiteral("bibel"), tr("Bibel")},
         {platzhalter(), QStringLiteral("goldenervers"), tr("Goldener Vers")},
         {platzhalter(), QStringLiteral("lieder"), tr("Lieder")},
         {platzhalter(), QStringLiteral("vermeldungen"), tr("Vermeldungen")},

@@ -8,6 +8,7 @@
 #include <QString>
 
 class Database;
+class BibeltextNavigatorView;
 class DateisystemBrowserView;
 class DisplayManager;
 class DisplayWindow;
@@ -205,6 +206,7 @@ private:
     QWidget* liveQuelleReiter = nullptr;
     QWidget* wettbewerbReiter = nullptr;
     WettbewerbNavigatorView* wettbewerbView = nullptr;
+    BibeltextNavigatorView* bibeltextView = nullptr;
     QSplitter* hauptSplitter = nullptr;
     // The name of the target screen the operator chose in this run (in the
     // box or when asked); empty while the program's choice stands.

@@ -1,12 +1,14 @@
 // The Bible side of the control window: the translation manager.
 #include "shell/controlwindow.h"
 
+#include "bible/bibeltextnavigatorview.h"
 #include "bible/bibeluebersetzungenverwaltendialog.h"
 
 void ControlWindow::onBibeluebersetzungenVerwalten()
 {
     BibeluebersetzungenVerwaltenDialog dialog(datenbank, this);
     dialog.exec();
-    // Once the Bible tab exists it reloads its translation lists here when
-    // the dialog reports a change (dialog.geaendert).
+    // An imported or deleted translation changes every list of the tab.
+    if (dialog.geaendert && bibeltextView)
+        bibeltextView->werkeNeuLaden();
 }

@@ -2,6 +2,7 @@
 // and the notice about failed PowerPoint conversions.
 #include "shell/controlwindow.h"
 
+#include "bible/bibeltextnavigatorview.h"
 #include "database/database.h"
 #include "media/medialibrarymodel.h"
 #include "output/displaywindow.h"
@@ -63,6 +64,8 @@ void ControlWindow::onDatenbankZuruecksetzen()
     if (bibliothekModell)
         bibliothekModell->neuLaden();
     playlistView->playlistsNeuLaden(-1);
+    if (bibeltextView)
+        bibeltextView->werkeNeuLaden();
     // The output appliers that exist so far; the others join as they arrive.
     hintergrundAufDisplayWindowAnwenden();
     statusBar()->showMessage(tr("Datenbank zurückgesetzt."));

@@ -2,6 +2,97 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="de">
 <context>
+    <name>BibeltextNavigatorView</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Buch</source>
+        <translation>Book</translation>
+    </message>
+    <message>
+        <source>Kapitel</source>
+        <translation>Chapter</translation>
+    </message>
+    <message>
+        <source>Vers</source>
+        <translation>Verse</translation>
+    </message>
+    <message>
+        <source>z. B. Johannes 3,16</source>
+        <translation>e.g. John 3,16</translation>
+    </message>
+    <message>
+        <source>Freitext im Bibeltext suchen...</source>
+        <translation>Search the Bible text...</translation>
+    </message>
+    <message>
+        <source>Suchergebnisse:</source>
+        <translation>Search results:</translation>
+    </message>
+    <message>
+        <source>Suche zurücksetzen</source>
+        <translation>Reset search</translation>
+    </message>
+    <message>
+        <source>In allen Übersetzungen suchen</source>
+        <translation>Search in all translations</translation>
+    </message>
+    <message>
+        <source>Als Goldenen Vers übernehmen</source>
+        <translation>Use as memory verse</translation>
+    </message>
+    <message>
+        <source>Schickt die ausgewählten Verse in das Modul &quot;Goldener Vers&quot; zum Auswendiglernen.</source>
+        <translation>Sends the selected verses to the &quot;Memory verse&quot; module for learning by heart.</translation>
+    </message>
+    <message>
+        <source>Historie leeren</source>
+        <translation>Clear history</translation>
+    </message>
+    <message>
+        <source>Bibeltext</source>
+        <translation>Bible text</translation>
+    </message>
+    <message>
+        <source>Operator Bibel:</source>
+        <translation>Operator Bible:</translation>
+    </message>
+    <message>
+        <source>(◀ ▶ zum Blättern)</source>
+        <translation>(◀ ▶ to page)</translation>
+    </message>
+    <message>
+        <source>Historie (diese Sitzung):</source>
+        <translation>History (this session):</translation>
+    </message>
+    <message>
+        <source>Übersetzungen für Anzeige:</source>
+        <translation>Translations to show:</translation>
+    </message>
+    <message>
+        <source>Hinweis: %1 zählt an dieser Stelle anders – die Parallelübersetzungen werden hier nicht gezeigt, ein falscher Vers wäre schlimmer als keiner.</source>
+        <translation>Note: %1 numbers this passage differently – the parallel translations are not shown here; a wrong verse would be worse than none.</translation>
+    </message>
+    <message>
+        <source>Hinweis: %1 zählt an dieser Stelle anders und wird deshalb nicht gezeigt – ein falscher Vers wäre schlimmer als keiner.</source>
+        <translation>Note: %1 numbers this passage differently and is therefore not shown – a wrong verse would be worse than none.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Kapitelgrenze – nur in der Bedienung sichtbar, nicht auf dem Beamer.</source>
+        <translation>Chapter boundary – visible only to the operator, not on the projector.</translation>
+    </message>
+</context>
+<context>
     <name>BibeluebersetzungenVerwaltenDialog</name>
     <message>
         <source>Bibelübersetzungen verwalten</source>

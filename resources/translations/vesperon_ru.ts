@@ -2,6 +2,97 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU" sourcelanguage="de">
 <context>
+    <name>BibeltextNavigatorView</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Buch</source>
+        <translation>Книга</translation>
+    </message>
+    <message>
+        <source>Kapitel</source>
+        <translation>Глава</translation>
+    </message>
+    <message>
+        <source>Vers</source>
+        <translation>Стих</translation>
+    </message>
+    <message>
+        <source>z. B. Johannes 3,16</source>
+        <translation>например, Иоанна 3,16</translation>
+    </message>
+    <message>
+        <source>Freitext im Bibeltext suchen...</source>
+        <translation>Искать в тексте Библии...</translation>
+    </message>
+    <message>
+        <source>Suchergebnisse:</source>
+        <translation>Результаты поиска:</translation>
+    </message>
+    <message>
+        <source>Suche zurücksetzen</source>
+        <translation>Сбросить поиск</translation>
+    </message>
+    <message>
+        <source>In allen Übersetzungen suchen</source>
+        <translation>Искать во всех переводах</translation>
+    </message>
+    <message>
+        <source>Als Goldenen Vers übernehmen</source>
+        <translation>Сделать золотым стихом</translation>
+    </message>
+    <message>
+        <source>Schickt die ausgewählten Verse in das Modul &quot;Goldener Vers&quot; zum Auswendiglernen.</source>
+        <translation>Отправляет выбранные стихи в модуль &quot;Золотой стих&quot; для заучивания.</translation>
+    </message>
+    <message>
+        <source>Historie leeren</source>
+        <translation>Очистить историю</translation>
+    </message>
+    <message>
+        <source>Bibeltext</source>
+        <translation>Текст Библии</translation>
+    </message>
+    <message>
+        <source>Operator Bibel:</source>
+        <translation>Библия оператора:</translation>
+    </message>
+    <message>
+        <source>(◀ ▶ zum Blättern)</source>
+        <translation>(◀ ▶ для листания)</translation>
+    </message>
+    <message>
+        <source>Historie (diese Sitzung):</source>
+        <translation>История (этот сеанс):</translation>
+    </message>
+    <message>
+        <source>Übersetzungen für Anzeige:</source>
+        <translation>Переводы для показа:</translation>
+    </message>
+    <message>
+        <source>Hinweis: %1 zählt an dieser Stelle anders – die Parallelübersetzungen werden hier nicht gezeigt, ein falscher Vers wäre schlimmer als keiner.</source>
+        <translation>Примечание: %1 нумерует это место иначе – параллельные переводы здесь не показываются, неверный стих хуже, чем никакой.</translation>
+    </message>
+    <message>
+        <source>Hinweis: %1 zählt an dieser Stelle anders und wird deshalb nicht gezeigt – ein falscher Vers wäre schlimmer als keiner.</source>
+        <translation>Примечание: %1 нумерует это место иначе и поэтому не показывается – неверный стих хуже, чем никакой.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Kapitelgrenze – nur in der Bedienung sichtbar, nicht auf dem Beamer.</source>
+        <translation>Граница главы – видна только оператору, не на проекторе.</translation>
+    </message>
+</context>
+<context>
     <name>BibeluebersetzungenVerwaltenDialog</name>
     <message>
         <source>Bibelübersetzungen verwalten</source>

@@ -1,17 +1,22 @@
+#include "bible/bibeltextnavigatorview.h"
 #include "media/mediaobject.h"
 #include "playlist/playlisteditorview.h"
 #include "shell/controlwindow.h"
+#include "support/dialogantworten.h"
 #include "support/sqlsonde.h"
 #include "support/testdatenbank.h"
 
 #include "steuerzentraletestmittel.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QListWidget>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -232,6 +237,9 @@ private slots:
         QVERIFY(z.t->medienobjektEinfuegen(bild) > 0);
         const int playlist = z.t->playlistErstellen(QStringLiteral("Gottesdienst"));
         QVERIFY(playlist > 0);
+        const int werk = z.t->bibeltextWerkEinfuegen(QStringLiteral("Luther 1912"), QStringLiteral("de"),
+                                                     QStringLiteral("/luther.xml"), QString());
+        QVERIFY(z.t->buchEinfuegen(werk, 1, QStringLiteral("1. Mose"), 1) > 0);
 
         BoxAntworter antworter(antwort);
         ControlWindow fenster(&z.t.db(), &z.importer, &z.modell, &z.anzeigen, -1);
@@ -249,11 +257,52 @@ private slots:
         QCOMPARE(z.modell.rowCount(), geloescht ? 0 : 1);
         QCOMPARE(z.t->medienobjekteLaden().size(), geloescht ? 0 : 1);
         QCOMPARE(playlistView->aktivePlaylistId(), geloescht ? -1 : playlist);
+        auto* bibel = fenster.findChild<BibeltextNavigatorView*>();
+        QCOMPARE(bibel->findChild<QComboBox*>()->count(), geloescht ? 0 : 1);
+        QCOMPARE(bibel->findChild<QListWidget*>(QStringLiteral("buchListe"))->count(), geloescht ? 0 : 1);
         QCOMPARE(fenster.statusBar()->currentMessage(),
                  geloescht ? QStringLiteral("Datenbank zurückgesetzt.") : vorher);
         // The fresh database takes new data.
         if (geloescht)
             QVERIFY(z.t->playlistErstellen(QStringLiteral("Neu")) > 0);
+    }
+
+    void uebersetzungsverwaltungLaedtBibelreiter()
+    {
+        Laufzeug z;
+        QVERIFY(z.t.offen());
+        for (const QString& titel : {QStringLiteral("Erste"), QStringLiteral("Zweite")}) {
+            const int werk = z.t->bibeltextWerkEinfuegen(titel, QString(), QStringLiteral("/%1.xml").arg(titel),
+                                                         QString());
+            QVERIFY(z.t->buchEinfuegen(werk, 1, titel + QStringLiteral(" Buch"), 1) > 0);
+        }
+        ControlWindow fenster(&z.t.db(), &z.importer, &z.modell, &z.anzeigen, -1);
+        auto* werke = fenster.findChild<BibeltextNavigatorView*>()->findChild<QComboBox*>();
+        QCOMPARE(werke->count(), 2);
+
+        // The manager deletes the leading translation and is closed.
+        DialogAntworten antworten;
+        antworten.dann([](QWidget* w) {
+            auto* d = qobject_cast<QDialog*>(w);
+            QTimer::singleShot(0, d, [d] {
+                d->findChild<QListWidget*>()->setCurrentRow(0);
+                for (QPushButton* k : d->findChildren<QPushButton*>()) {
+                    if (k->text() == QStringLiteral("Löschen"))
+                        k->click();
+                }
+                d->reject();
+            });
+        });
+        antworten.dann(DialogAntworten::standardKnopf(QMessageBox::Yes));
+        fenster.onBibeluebersetzungenVerwalten();
+        QCOMPARE(z.t->bibeltextWerkeLaden().size(), 1);
+        QCOMPARE(werke->count(), 1);
+        QCOMPARE(werke->itemText(0), QStringLiteral("Zweite"));
+        QCOMPARE(fenster.findChild<BibeltextNavigatorView*>()
+                         ->findChild<QListWidget*>(QStringLiteral("buchListe"))
+                         ->item(0)
+                         ->text(),
+                 QStringLiteral("Zweite Buch"));
     }
 };
 

@@ -1,0 +1,358 @@
+#include "bible/bibeltextnavigatorview.h"
+
+#include "bible/buchnamen.h"
+#include "bible/versumbruchzeichner.h"
+#include "database/database.h"
+#include "media/mediaobject.h"
+#include "shell/hinweistext.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+Navigationslabels navigationslabelsFuerSprache(const QString& sprache)
+{
+    // Fixed words of the translation's own language, not of the operator's.
+    const QString code = sprache.trimmed().toLower();
+    if (istRussischeSprache(code))
+        return {QStringLiteral("Книга"), QStringLiteral("Глава"), QStringLiteral("Стих")};
+    if (code.startsWith(QLatin1String("en")))
+        return {QStringLiteral("Book"), QStringLiteral("Chapter"), QStringLiteral("Verse")};
+    if (code.startsWith(QLatin1String("fr")))
+        return {QStringLiteral("Livre"), QStringLiteral("Chapitre"), QStringLiteral("Verset")};
+    if (code.startsWith(QLatin1String("es")))
+        return {QStringLiteral("Libro"), QStringLiteral("Capítulo"), QStringLiteral("Versículo")};
+    return {QStringLiteral("Buch"), QStringLiteral("Kapitel"), QStringLiteral("Vers")};
+}
+
+int breiteFuerListeninhalt(QListWidget* liste, int minimum, int zugabe)
+{
+    if (!liste)
+        return minimum;
+    const QFontMetrics metrik(liste->font());
+    int breiteste = 0;
+    for (int i = 0; i < liste->count(); ++i)
+        breiteste = std::max(breiteste, metrik.horizontalAdvance(liste->item(i)->text()));
+    return std::max(minimum, breiteste + zugabe);
+}
+
+namespace {
+
+QString werkBeschriftung(const BibeltextWerkInfo& werk)
+{
+    return werk.kuerzel.isEmpty() ? werk.titel
+                                  : BibeltextNavigatorView::tr("%1 (%2)").arg(werk.titel, werk.kuerzel);
+}
+
+} // namespace
+
+BibeltextNavigatorView::BibeltextNavigatorView(Database* datenbank, QWidget* parent)
+    : QWidget(parent), datenbank(datenbank)
+{
+    buchLabel = new QLabel(tr("Buch"), this);
+    kapitelLabel = new QLabel(tr("Kapitel"), this);
+    versLabel = new QLabel(tr("Vers"), this);
+    referenzWerkAuswahl = new QComboBox(this);
+    schnellsucheFeld = new QLineEdit(this);
+    schnellsucheFeld->setPlaceholderText(tr("z. B. Johannes 3,16"));
+    volltextFeld = new QLineEdit(this);
+    volltextFeld->setPlaceholderText(tr("Freitext im Bibeltext suchen..."));
+    suchergebnisListe = new QListWidget(this);
+    suchergebnisListe->setObjectName(QStringLiteral("versSuchergebnisListe"));
+    suchergebnisListe->setMaximumHeight(120);
+    suchergebnisListe->hide();
+    suchergebnisLabel = new QLabel(tr("Suchergebnisse:"), this);
+    suchergebnisLabel->hide();
+    zuordnungHinweis = new QLabel(this);
+    zuordnungHinweis->setObjectName(QStringLiteral("zuordnungHinweis"));
+    zuordnungHinweis->setWordWrap(true);
+    // Titles and abbreviations come from imported files.
+    zuordnungHinweis->setTextFormat(Qt::PlainText);
+    zuordnungHinweis->hide();
+    sucheZuruecksetzenKnopf = new QPushButton(tr("Suche zurücksetzen"), this);
+    sucheZuruecksetzenKnopf->hide();
+    inAllenUebersetzungenSuchen = new QCheckBox(tr("In allen Übersetzungen suchen"), this);
+    buchListe = new QListWidget(this);
+    buchListe->setObjectName(QStringLiteral("buchListe"));
+    kapitelListe = new QListWidget(this);
+    kapitelListe->setObjectName(QStringLiteral("kapitelListe"));
+    versListe = new QListWidget(this);
+    versListe->setObjectName(QStringLiteral("versListe"));
+    uebersetzungsListe = new QListWidget(this);
+    uebersetzungsListe->setObjectName(QStringLiteral("uebersetzungsListe"));
+    uebersetzungsListe->setSelectionMode(QAbstractItemView::NoSelection);
+    uebersetzungsListe->setContextMenuPolicy(Qt::CustomContextMenu);
+    historieListe = new QListWidget(this);
+    historieListe->setObjectName(QStringLiteral("historieListe"));
+    historieListe->setMaximumHeight(100);
+    historieListe->setSelectionMode(QAbstractItemView::NoSelection);
+    auto* goldenerVersKnopf = new QPushButton(tr("Als Goldenen Vers übernehmen"), this);
+    goldenerVersKnopf->setToolTip(
+            tr("Schickt die ausgewählten Verse in das Modul \"Goldener Vers\" zum Auswendiglernen."));
+    auto* historieLeerenKnopf = new QPushButton(tr("Historie leeren"), this);
+
+    connect(referenzWerkAuswahl, &QComboBox::currentIndexChanged, this,
+            &BibeltextNavigatorView::onReferenzWerkGewechselt);
+    connect(buchListe, &QListWidget::currentRowChanged, this, &BibeltextNavigatorView::onBuchGewechselt);
+    connect(kapitelListe, &QListWidget::currentRowChanged, this, &BibeltextNavigatorView::onKapitelGewechselt);
+
+    versListe->setItemDelegate(new VersUmbruchZeichner(versListe));
+    versListe->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    versListe->setWordWrap(true);
+    versListe->setTextElideMode(Qt::ElideNone);
+    versListe->setUniformItemSizes(false);
+    versListe->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    versListe->setContextMenuPolicy(Qt::CustomContextMenu);
+    kapitelstreifen = datenbank ? datenbank->einstellungBibelKapitelstreifen() : true;
+    connect(versListe->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            [this](int) { onVersListeGescrollt(); });
+    connect(uebersetzungsListe, &QListWidget::itemChanged, this,
+            &BibeltextNavigatorView::onUebersetzungsAuswahlGeaendert);
+
+    auto* layout = new QVBoxLayout;
+    auto* suchzeile = new QHBoxLayout;
+    suchzeile->addWidget(new QLabel(tr("Bibeltext"), this));
+    suchzeile->addWidget(schnellsucheFeld, 1);
+    suchzeile->addWidget(volltextFeld, 1);
+    suchzeile->addWidget(inAllenUebersetzungenSuchen);
+    layout->addLayout(suchzeile);
+    auto* werkzeile = new QHBoxLayout;
+    werkzeile->addWidget(new QLabel(tr("Operator Bibel:"), this));
+    werkzeile->addWidget(referenzWerkAuswahl, 1);
+    layout->addLayout(werkzeile);
+    auto* ergebniszeile = new QHBoxLayout;
+    ergebniszeile->addWidget(suchergebnisLabel);
+    ergebniszeile->addWidget(sucheZuruecksetzenKnopf);
+    ergebniszeile->addStretch();
+    layout->addLayout(ergebniszeile);
+    layout->addWidget(suchergebnisListe);
+
+    auto* navigation = new QHBoxLayout;
+    auto* buchSpalte = new QVBoxLayout;
+    buchSpalte->addWidget(buchLabel);
+    buchSpalte->addWidget(buchListe, 1);
+    navigation->addLayout(buchSpalte);
+    auto* kapitelSpalte = new QVBoxLayout;
+    kapitelSpalte->addWidget(kapitelLabel);
+    kapitelSpalte->addWidget(kapitelListe, 1);
+    navigation->addLayout(kapitelSpalte);
+    auto* versSpalte = new QVBoxLayout;
+    auto* versKopf = new QHBoxLayout;
+    versKopf->addWidget(versLabel);
+    versKopf->addWidget(Hinweistext::label(tr("(◀ ▶ zum Blättern)"), this));
+    versKopf->addStretch();
+    versSpalte->addLayout(versKopf);
+    versSpalte->addWidget(versListe, 1);
+    versSpalte->addWidget(zuordnungHinweis);
+    navigation->addLayout(versSpalte, 1);
+    layout->addLayout(navigation, 1);
+
+    layout->addWidget(goldenerVersKnopf);
+    auto* historieKopf = new QHBoxLayout;
+    historieKopf->addWidget(new QLabel(tr("Historie (diese Sitzung):"), this));
+    historieKopf->addWidget(historieLeerenKnopf);
+    historieKopf->addStretch();
+    layout->addLayout(historieKopf);
+    layout->addWidget(historieListe);
+    layout->addWidget(new QLabel(tr("Übersetzungen für Anzeige:"), this));
+    layout->addWidget(uebersetzungsListe);
+    setLayout(layout);
+
+    werkeNeuLaden();
+}
+
+BibeltextNavigatorView::~BibeltextNavigatorView() = default;
+
+void BibeltextNavigatorView::stopAnzeige()
+{
+    emit versStopAngefordert();
+}
+
+int BibeltextNavigatorView::aktuellesReferenzWerk() const
+{
+    const int index = referenzWerkAuswahl->currentIndex();
+    return index < 0 ? -1 : referenzWerkAuswahl->itemData(index).toInt();
+}
+
+QString BibeltextNavigatorView::kuerzelFuerWerk(int werkId) const
+{
+    if (!datenbank)
+        return {};
+    for (const BibeltextWerkInfo& werk : datenbank->bibeltextWerkeLaden()) {
+        if (werk.id == werkId)
+            return werk.kuerzel.isEmpty() ? werk.titel : werk.kuerzel;
+    }
+    return {};
+}
+
+void BibeltextNavigatorView::werkeNeuLaden()
+{
+    const int bisher = aktuellesReferenzWerk();
+    referenzWerkAuswahl->blockSignals(true);
+    referenzWerkAuswahl->clear();
+    int waehlen = 0;
+    const QList<BibeltextWerkInfo> werke = datenbank ? datenbank->bibeltextWerkeLaden() : QList<BibeltextWerkInfo>();
+    for (const BibeltextWerkInfo& werk : werke) {
+        if (werk.id == bisher)
+            waehlen = referenzWerkAuswahl->count();
+        referenzWerkAuswahl->addItem(werkBeschriftung(werk), werk.id);
+    }
+    referenzWerkAuswahl->blockSignals(false);
+    if (referenzWerkAuswahl->count() > 0)
+        referenzWerkAuswahl->setCurrentIndex(waehlen);
+    navigationslabelsAktualisieren();
+    buecherNeuLaden();
+    uebersetzungslisteNeuLaden();
+}
+
+void BibeltextNavigatorView::buecherNeuLaden()
+{
+    buchListe->blockSignals(true);
+    buchListe->clear();
+    const int werk = aktuellesReferenzWerk();
+    if (werk >= 0 && datenbank) {
+        for (const BuchInfo& buch : datenbank->buecherLaden(werk)) {
+            auto* item = new QListWidgetItem(buch.name, buchListe);
+            item->setData(Qt::UserRole, buch.standardBuchnummer);
+        }
+    }
+    buchListe->blockSignals(false);
+    buchListe->setFixedWidth(breiteFuerListeninhalt(buchListe, 80, 40));
+    if (buchListe->count() > 0)
+        buchListe->setCurrentRow(0);
+    kapitelNeuLaden();
+}
+
+void BibeltextNavigatorView::navigationslabelsAktualisieren()
+{
+    const int werk = aktuellesReferenzWerk();
+    QString sprache;
+    if (datenbank && werk >= 0) {
+        for (const BibeltextWerkInfo& info : datenbank->bibeltextWerkeLaden()) {
+            if (info.id == werk) {
+                sprache = info.sprache;
+                break;
+            }
+        }
+    }
+    const Navigationslabels labels = navigationslabelsFuerSprache(sprache);
+    buchLabel->setText(labels.buch);
+    kapitelLabel->setText(labels.kapitel);
+    versLabel->setText(labels.vers);
+}
+
+void BibeltextNavigatorView::uebersetzungslisteNeuLaden()
+{
+    const bool vorher = uebersetzungsListe->blockSignals(true);
+    uebersetzungsListe->clear();
+    const QList<BibeltextWerkInfo> werke = datenbank ? datenbank->bibeltextWerkeLaden() : QList<BibeltextWerkInfo>();
+    const QList<int> aktiv = datenbank ? datenbank->einstellungBibeltextAktiveParallelwerke() : QList<int>();
+    const int leitwerk = aktuellesReferenzWerk();
+    for (const BibeltextWerkInfo& werk : werke) {
+        auto* item = new QListWidgetItem(werkBeschriftung(werk), uebersetzungsListe);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setData(Qt::UserRole, werk.id);
+        item->setCheckState(werk.id == leitwerk || aktiv.contains(werk.id) ? Qt::Checked : Qt::Unchecked);
+    }
+    const int zeilenhoehe = uebersetzungsListe->count() > 0 ? uebersetzungsListe->sizeHintForRow(0)
+                                                             : QFontMetrics(uebersetzungsListe->font()).height() + 8;
+    uebersetzungsListe->setMaximumHeight(2 * uebersetzungsListe->frameWidth()
+                                         + zeilenhoehe * std::max(1, uebersetzungsListe->count()) + 4);
+    uebersetzungsListe->blockSignals(vorher);
+}
+
+void BibeltextNavigatorView::onUebersetzungsAuswahlGeaendert(QListWidgetItem*)
+{
+    QList<int> ids;
+    for (int i = 0; i < uebersetzungsListe->count(); ++i) {
+        const QListWidgetItem* item = uebersetzungsListe->item(i);
+        if (item->checkState() == Qt::Checked)
+            ids.append(item->data(Qt::UserRole).toInt());
+    }
+    if (datenbank)
+        datenbank->einstellungBibeltextAktiveParallelwerkeSetzen(ids);
+}
+
+QListWidgetItem* BibeltextNavigatorView::ankerVers(bool* ausgewaehlt) const
+{
+    *ausgewaehlt = false;
+    for (int i = 0; i < versListe->count(); ++i) {
+        QListWidgetItem* item = versListe->item(i);
+        if (item->isSelected() && istVerszeile(item)) {
+            *ausgewaehlt = true;
+            return item;
+        }
+    }
+    if (versListe->count() == 0)
+        return nullptr;
+    QListWidgetItem* oben = obersteZeile();
+    const int zeile = verszeileAb(oben ? versListe->row(oben) : 0, 1);
+    return zeile >= 0 ? versListe->item(zeile) : nullptr;
+}
+
+void BibeltextNavigatorView::onReferenzWerkGewechselt(int)
+{
+    const int buch = aktuellesBuch;
+    bool ausgewaehlt = false;
+    const QListWidgetItem* anker = ankerVers(&ausgewaehlt);
+    int kapitel = anker ? anker->data(KapitelRolle).toInt() : 0;
+    // Without a selection the topmost visible verse only names the chapter;
+    // selecting a verse the operator never chose would send it live by mistake.
+    int vers = anker && ausgewaehlt ? anker->data(VersRolle).toInt() : 0;
+    navigationslabelsAktualisieren();
+    positionWiederherstellen(buch, kapitel, vers);
+}
+
+void BibeltextNavigatorView::zuordnungHinweisSetzen(const QStringList& namen)
+{
+    if (!zuordnungHinweis)
+        return;
+    if (namen.isEmpty()) {
+        zuordnungHinweis->clear();
+        zuordnungHinweis->hide();
+        return;
+    }
+    if (namen.first().startsWith(QChar(0x0001))) {
+        zuordnungHinweis->setText(tr("Hinweis: %1 zählt an dieser Stelle anders – die Parallelübersetzungen werden "
+                                     "hier nicht gezeigt, ein falscher Vers wäre schlimmer als keiner.")
+                                          .arg(namen.first().mid(1)));
+    } else {
+        zuordnungHinweis->setText(tr("Hinweis: %1 zählt an dieser Stelle anders und wird deshalb nicht gezeigt – "
+                                     "ein falscher Vers wäre schlimmer als keiner.")
+                                          .arg(namen.join(tr(", "))));
+    }
+    zuordnungHinweis->show();
+}
+
+void BibeltextNavigatorView::darstellungsartAktualisieren()
+{
+    const bool neu = datenbank ? datenbank->einstellungBibelKapitelstreifen() : true;
+    if (neu == kapitelstreifen)
+        return;
+    bool ausgewaehlt = false;
+    const QListWidgetItem* anker = ankerVers(&ausgewaehlt);
+    const int kapitel = anker ? anker->data(KapitelRolle).toInt() : 0;
+    const int vers = anker ? anker->data(VersRolle).toInt() : 0;
+    kapitelstreifen = neu;
+    if (!anker) {
+        positionWiederherstellen(aktuellesBuch, 0, 0);
+    } else if (ausgewaehlt) {
+        positionWiederherstellen(aktuellesBuch, kapitel, vers);
+    } else {
+        positionWiederherstellen(aktuellesBuch, kapitel, 0);
+        if (QListWidgetItem* ziel = verszeileMitStelle(kapitel, vers)) {
+            versListe->doItemsLayout();
+            versListe->scrollToItem(ziel, QAbstractItemView::PositionAtTop);
+        }
+    }
+}

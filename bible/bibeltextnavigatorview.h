@@ -1,0 +1,134 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include "database/bibeltextinfo.h"
+#include "database/versanzeige.h"
+
+class Database;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+struct MediaObject;
+
+// Captions over the book, chapter and verse lists, in the language of the
+// leading translation.
+struct Navigationslabels
+{
+    QString buch;
+    QString kapitel;
+    QString vers;
+};
+
+Navigationslabels navigationslabelsFuerSprache(const QString& sprache);
+
+// The width a narrow list needs for its widest item text, plus `zugabe`, but
+// at least `minimum`.
+int breiteFuerListeninhalt(QListWidget* liste, int minimum, int zugabe);
+
+// The Bible tab: a leading translation whose books, chapters and verses the
+// operator walks, either chapter by chapter or as one continuous strip
+// through the book, and the translations shown side by side.
+class BibeltextNavigatorView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // Item data of the verse list.
+    enum Rolle {
+        AnzeigeVersRolle = 0x0100,     // Qt::UserRole
+        KapitelRolle = 0x0101,         // stored chapter
+        VersRolle = 0x0102,            // stored verse
+        AnzeigeKapitelRolle = 0x0103,  // display chapter
+        KapitelzeileRolle = 0x0104,    // true for a chapter row of the strip
+    };
+
+    BibeltextNavigatorView(Database* datenbank, QWidget* parent = nullptr);
+    ~BibeltextNavigatorView() override;
+
+    void stopAnzeige();
+    void werkeNeuLaden();
+    void darstellungsartAktualisieren();
+
+    int aktuellesReferenzWerk() const;
+    QString kuerzelFuerWerk(int werkId) const;
+    void zuordnungHinweisSetzen(const QStringList& namen);
+    void navigationslabelsAktualisieren();
+    void uebersetzungslisteNeuLaden();
+    void buecherNeuLaden();
+
+    // Chapters, verses and the chapter strip (bibeltextnavigatorview_streifen.cpp).
+    void kapitelNeuLaden();
+    void verseNeuLaden();
+    static bool istVerszeile(const QListWidgetItem* item);
+    QListWidgetItem* kapitelKopf(int kapitel) const;
+    int verszeileAb(int start, int schritt) const;
+    void zuVerszeileSpringen(QListWidgetItem* item);
+    int blaetterAusgangspunkt(bool vorwaerts) const;
+    QList<int> buchKapitel() const;
+    void kapitelMarkierungSetzen(int kapitel);
+    void kapitelMarkierungNachziehen();
+    bool randErreicht(bool oben) const;
+    int kapitelZeilenEinfuegen(int kapitel, int zeile);
+    void kapitelZeilenEntfernen(int kapitel);
+    void streifenAufbauen(int kapitel);
+    bool streifenErweitern(bool oben);
+    void streifenBegrenzen(bool oben);
+    void streifenAuffuellen();
+    void onVersListeGescrollt();
+    void positionWiederherstellen(int buch, int kapitel, int vers);
+    void werkUndPositionSpringen(int werk, int buch, int kapitel, int vers);
+
+signals:
+    void versLiveAnzeigenAngefordert(const QList<VersAnzeige>& anzeigen);
+    void versZurPlaylistHinzufuegenAngefordert(const MediaObject& obj);
+    void versStopAngefordert();
+    void goldenerVersUebernommen(int versauswahlId, const QString& titel);
+
+private slots:
+    void onReferenzWerkGewechselt(int index);
+    void onBuchGewechselt(int index);
+    void onKapitelGewechselt(int index);
+    void onUebersetzungsAuswahlGeaendert(QListWidgetItem* item);
+
+private:
+    // The first selected verse row, else the first verse row from the topmost
+    // visible row on; null when there is none.
+    QListWidgetItem* ankerVers(bool* ausgewaehlt) const;
+    QListWidgetItem* obersteZeile() const;
+    QListWidgetItem* verszeileMitStelle(int kapitel, int vers) const;
+    void verszeileAnhaengen(const AnzeigeVersInfo& vers, int zeile);
+    void ankerOben(QListWidgetItem* anker, int obenVorher);
+
+    bool kapitelstreifen = true;
+    QList<int> streifenKapitel;
+    int streifenWerk = -1;
+    int streifenBuch = 0;
+    bool streifenInArbeit = false;
+    Database* datenbank = nullptr;
+    QLabel* buchLabel = nullptr;
+    QLabel* kapitelLabel = nullptr;
+    QLabel* versLabel = nullptr;
+    QComboBox* referenzWerkAuswahl = nullptr;
+    QLineEdit* schnellsucheFeld = nullptr;
+    QLineEdit* volltextFeld = nullptr;
+    QListWidget* suchergebnisListe = nullptr;
+    QLabel* suchergebnisLabel = nullptr;
+    QLabel* zuordnungHinweis = nullptr;
+    QPushButton* sucheZuruecksetzenKnopf = nullptr;
+    QCheckBox* inAllenUebersetzungenSuchen = nullptr;
+    QListWidget* buchListe = nullptr;
+    QListWidget* kapitelListe = nullptr;
+    QListWidget* versListe = nullptr;
+    QListWidget* uebersetzungsListe = nullptr;
+    QListWidget* historieListe = nullptr;
+    int aktuellesBuch = 0;
+    int aktuellesKapitel = 0;
+};
