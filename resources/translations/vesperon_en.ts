@@ -2551,6 +2551,13 @@ Lumenvia keeps this backup until the database holds data again. To bring back th
     </message>
 </context>
 <context>
+    <name>WettbewerbDateiManager</name>
+    <message>
+        <source>Die Datei enthält keinen Wettbewerb.</source>
+        <translation>The file holds no competition.</translation>
+    </message>
+</context>
+<context>
     <name>WettbewerbNavigatorView</name>
     <message>
         <source>Neu...</source>

@@ -2555,6 +2555,13 @@ Lumenvia сохранит эту резервную копию, пока в ба
     </message>
 </context>
 <context>
+    <name>WettbewerbDateiManager</name>
+    <message>
+        <source>Die Datei enthält keinen Wettbewerb.</source>
+        <translation>Файл не содержит соревнования.</translation>
+    </message>
+</context>
+<context>
     <name>WettbewerbNavigatorView</name>
     <message>
         <source>Neu...</source>
