@@ -112,6 +112,10 @@ private:
     void soundsNeuLaden();
     void speichernKnopfAktualisieren();
 
+    // Remembers the file of a competition after it was saved to or opened
+    // from it.
+    void dateiPfadMerken(int wettbewerbId, const QString& pfad);
+
     // The chosen competition for adding a team or task; without one the
     // operator is told and -1 comes back.
     int wettbewerbZumAnlegen(QWidget* parent);

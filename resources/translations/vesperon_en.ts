@@ -2799,6 +2799,58 @@ Lumenvia keeps this backup until the database holds data again. To bring back th
         <source>Es sind noch keine passenden Inhalte in der Bibliothek. Bitte zuerst im Bibliothek-Modul importieren.</source>
         <translation>There is no suitable content in the library yet. Please import it in the library module first.</translation>
     </message>
+    <message>
+        <source>Wettbewerbs-Datei (*.lumenviawettbewerb)</source>
+        <translation>Competition file (*.lumenviawettbewerb)</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Neuer Wettbewerb</source>
+        <translation>New competition</translation>
+    </message>
+    <message>
+        <source>Live-Rangliste</source>
+        <translation>Live ranking</translation>
+    </message>
+    <message>
+        <source>Umbenennen</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Wettbewerb &quot;%1&quot; mit allen Teams, Aufgaben und Punkten löschen?</source>
+        <translation>Delete competition &quot;%1&quot; with all teams, tasks and points?</translation>
+    </message>
+    <message>
+        <source>Gespeichert: %1</source>
+        <translation>Saved: %1</translation>
+    </message>
+    <message>
+        <source>Speichern fehlgeschlagen: %1</source>
+        <translation>Saving failed: %1</translation>
+    </message>
+    <message>
+        <source>Wettbewerb speichern</source>
+        <translation>Save competition</translation>
+    </message>
+    <message>
+        <source>Wettbewerb öffnen</source>
+        <translation>Open competition</translation>
+    </message>
+    <message>
+        <source>Öffnen fehlgeschlagen: %1</source>
+        <translation>Opening failed: %1</translation>
+    </message>
+    <message>
+        <source>Noch keine Datei zugeordnet - bitte zuerst &quot;Speichern unter...&quot; verwenden.</source>
+        <translation>No file assigned yet - please use &quot;Save as...&quot; first.</translation>
+    </message>
+    <message>
+        <source>Änderungen direkt in %1 schreiben</source>
+        <translation>Write changes directly to %1</translation>
+    </message>
 </context>
 <context>
     <name>WiedergabeSteuerungView</name>

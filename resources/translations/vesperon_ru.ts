@@ -2803,6 +2803,58 @@ Lumenvia сохранит эту резервную копию, пока в ба
         <source>Es sind noch keine passenden Inhalte in der Bibliothek. Bitte zuerst im Bibliothek-Modul importieren.</source>
         <translation>В библиотеке пока нет подходящего содержимого. Сначала импортируйте его в модуле «Библиотека».</translation>
     </message>
+    <message>
+        <source>Wettbewerbs-Datei (*.lumenviawettbewerb)</source>
+        <translation>Файл соревнования (*.lumenviawettbewerb)</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Neuer Wettbewerb</source>
+        <translation>Новое соревнование</translation>
+    </message>
+    <message>
+        <source>Live-Rangliste</source>
+        <translation>Рейтинг в реальном времени</translation>
+    </message>
+    <message>
+        <source>Umbenennen</source>
+        <translation>Переименовать</translation>
+    </message>
+    <message>
+        <source>Wettbewerb &quot;%1&quot; mit allen Teams, Aufgaben und Punkten löschen?</source>
+        <translation>Удалить соревнование &quot;%1&quot; со всеми командами, заданиями и очками?</translation>
+    </message>
+    <message>
+        <source>Gespeichert: %1</source>
+        <translation>Сохранено: %1</translation>
+    </message>
+    <message>
+        <source>Speichern fehlgeschlagen: %1</source>
+        <translation>Не удалось сохранить: %1</translation>
+    </message>
+    <message>
+        <source>Wettbewerb speichern</source>
+        <translation>Сохранить соревнование</translation>
+    </message>
+    <message>
+        <source>Wettbewerb öffnen</source>
+        <translation>Открыть соревнование</translation>
+    </message>
+    <message>
+        <source>Öffnen fehlgeschlagen: %1</source>
+        <translation>Не удалось открыть: %1</translation>
+    </message>
+    <message>
+        <source>Noch keine Datei zugeordnet - bitte zuerst &quot;Speichern unter...&quot; verwenden.</source>
+        <translation>Файл ещё не назначен - сначала используйте &quot;Сохранить как...&quot;.</translation>
+    </message>
+    <message>
+        <source>Änderungen direkt in %1 schreiben</source>
+        <translation>Записать изменения прямо в %1</translation>
+    </message>
 </context>
 <context>
     <name>WiedergabeSteuerungView</name>
