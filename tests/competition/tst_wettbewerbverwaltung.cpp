@@ -1,5 +1,6 @@
 #include "competition/wettbewerbnavigatorview.h"
 
+#include "knopfsuche.h"
 #include "support/dialogantworten.h"
 #include "support/sqlsonde.h"
 #include "support/testdatenbank.h"
@@ -16,15 +17,6 @@
 #include <QTest>
 
 namespace {
-
-QPushButton* knopf(QWidget* w, const QString& text)
-{
-    for (QPushButton* k : w->findChildren<QPushButton*>()) {
-        if (k->text() == text)
-            return k;
-    }
-    return nullptr;
-}
 
 const QString ohneDatei = QStringLiteral(
     "Noch keine Datei zugeordnet - bitte zuerst \"Speichern unter...\" verwenden.");
