@@ -11,8 +11,13 @@
 // with 1-megapixel logos, a header and a 3840 x 2160 background (under
 // 150 ms), and opening the library's picture chooser in a catalogue of
 // 50,000 objects, 30,000 of them pictures (under 1 s).
+//
+// Last the competition file: saving the competition with logos and 20 sounds
+// named by title in that catalogue (under 200 ms) and opening it again
+// (under 1 s).
 #include "benchhilfe.h"
 #include "competition/wettbewerbanzeigewidget.h"
+#include "competition/wettbewerbdateimanager.h"
 #include "competition/wettbewerbnavigatorview.h"
 #include "competition/wettbewerbstand.h"
 #include "database/database.h"
@@ -156,6 +161,40 @@ void seiteMessen(const QString& ordner, Database& db, int w)
                      }));
 }
 
+// Saves and opens the large competition, in the catalogue of `db`; every
+// team has a logo and there are 20 sounds, all named by library title.
+void dateiMessen(const QString& ordner, Database& db, const QString& datei)
+{
+    const int w = fuellen(db, datei);
+    if (w < 0 || !markenSetzen(datei, w))
+        return;
+    {
+        Nebenverbindung roh(datei, QStringLiteral("titel"));
+        QSqlQuery q(roh.db());
+        q.exec(QStringLiteral("UPDATE wettbewerb_team SET logo_medienobjekt_id = 1 + reihenfolge * 997"));
+        q.prepare(QStringLiteral("INSERT INTO wettbewerb_sound (wettbewerb_id, medienobjekt_id, punkte_von, "
+                                 "punkte_bis) VALUES (?, ?, ?, ?)"));
+        for (int i = 0; i < 20; ++i) {
+            q.addBindValue(w);
+            q.addBindValue(2 + i * 1999);
+            q.addBindValue(i * 10);
+            q.addBindValue(i * 10 + 9);
+            q.exec();
+        }
+        roh.abschliessen();
+    }
+    WettbewerbDateiManager manager(&db);
+    const QString ziel = QDir(ordner).filePath(QStringLiteral("fest.lumenviawettbewerb"));
+    QString fehler;
+    ausgeben("Wettbewerb speichern (Datei)", messen([&] { manager.speichern(w, ziel, &fehler); }, 10));
+    int neu = -1;
+    ausgeben("Wettbewerb oeffnen (Datei)", messen([&] { neu = manager.laden(ziel, &fehler); }, 5));
+    std::printf("Geoeffnet: %lld Teams, %lld Marken, %lld Sounds%s\n",
+                static_cast<long long>(db.wettbewerbTeamsLaden(neu).size()),
+                static_cast<long long>(db.wettbewerbErledigtLaden(neu).size()),
+                static_cast<long long>(db.wettbewerbSoundsLaden(neu).size()), qPrintable(fehler));
+}
+
 void auswahlMessen(const QString& ordner)
 {
     const QString datei = QDir(ordner).filePath(QStringLiteral("katalog.sqlite3"));
@@ -197,6 +236,7 @@ void auswahlMessen(const QString& ordner)
                                                          },
                                                          3));
     std::printf("Bilder in der Auswahl: %d\n", bilder);
+    dateiMessen(ordner, db, datei);
 }
 
 } // namespace

@@ -1,32 +1,173 @@
 // Management of competitions: new, rename, delete, save, save as, open, and
-// the state of the save button. Their places in the tab exist; what they do
-// arrives with the competition file.
+// the state of the save button.
 #include "competition/wettbewerbnavigatorview.h"
+
+#include "competition/wettbewerbdateimanager.h"
+#include "database/database.h"
+
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+QString dateiFilter()
+{
+    return QCoreApplication::translate("WettbewerbNavigatorView", "Wettbewerbs-Datei (*.lumenviawettbewerb)");
+}
+
+// The bare file name proposed for a competition. The name may come from a
+// received file, so it must not lead the proposal into another folder.
+QString vorgeschlagenerDateiname(const QString& name)
+{
+    QString datei = name;
+#ifdef Q_OS_WIN
+    static const QString verboten = QStringLiteral("/\\:*?\"<>|");
+#else
+    static const QString verboten = QStringLiteral("/\\");
+#endif
+    for (QChar& z : datei) {
+        if (verboten.contains(z))
+            z = QLatin1Char('_');
+    }
+    return datei + QStringLiteral(".lumenviawettbewerb");
+}
+
+// A warning whose text may carry outside text (names, error texts): shown
+// as plain text, never as markup.
+void warnen(QWidget* parent, const QString& text)
+{
+    QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("WettbewerbNavigatorView", "Fehler"), text,
+                    QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+} // namespace
 
 void WettbewerbNavigatorView::onWettbewerbNeu()
 {
+    bool ok = false;
+    const QString name = QInputDialog::getText(this, tr("Neuer Wettbewerb"), tr("Name:"), QLineEdit::Normal,
+                                               tr("Neuer Wettbewerb"), &ok)
+                             .trimmed();
+    if (!ok || name.isEmpty())
+        return;
+    WettbewerbInfo w;
+    w.name = name;
+    w.untertitel = tr("Live-Rangliste");
+    QString fehler;
+    const int neueId = datenbank->wettbewerbErstellen(w, &fehler);
+    if (neueId < 0) {
+        warnen(this, fehler);
+        return;
+    }
+    wettbewerbeNeuLaden(neueId);
 }
 
 void WettbewerbNavigatorView::onWettbewerbUmbenennen()
 {
+    const int id = aktiverWettbewerbId();
+    if (id < 0)
+        return;
+    WettbewerbInfo w = datenbank->wettbewerbLaden(id);
+    bool ok = false;
+    const QString name =
+        QInputDialog::getText(this, tr("Umbenennen"), tr("Name:"), QLineEdit::Normal, w.name, &ok).trimmed();
+    if (!ok || name.isEmpty())
+        return;
+    w.name = name;
+    datenbank->wettbewerbAktualisieren(w);
+    wettbewerbeNeuLaden(id);
+    emit wettbewerbStandGeaendert(id);
 }
 
 void WettbewerbNavigatorView::onWettbewerbLoeschen()
 {
+    const int id = aktiverWettbewerbId();
+    if (id < 0)
+        return;
+    const WettbewerbInfo w = datenbank->wettbewerbLaden(id);
+    QMessageBox frage(QMessageBox::Question, tr("Löschen"),
+                      tr("Wettbewerb \"%1\" mit allen Teams, Aufgaben und Punkten löschen?").arg(w.name),
+                      QMessageBox::Yes | QMessageBox::No, this);
+    frage.setTextFormat(Qt::PlainText);
+    if (frage.exec() != QMessageBox::Yes)
+        return;
+    datenbank->wettbewerbLoeschen(id);
+    wettbewerbeNeuLaden(-1);
 }
 
 void WettbewerbNavigatorView::onWettbewerbSpeichern()
 {
+    const int id = aktiverWettbewerbId();
+    if (id < 0)
+        return;
+    const QString pfad = datenbank->wettbewerbLaden(id).dateiPfad;
+    if (pfad.isEmpty()) {
+        onWettbewerbSpeichernUnter();
+        return;
+    }
+    QString fehler;
+    if (WettbewerbDateiManager(datenbank).speichern(id, pfad, &fehler)) {
+        // The path is shown as it is, never read as markup.
+        punkteHinweis->setTextFormat(Qt::PlainText);
+        punkteHinweis->setText(tr("Gespeichert: %1").arg(pfad));
+    } else
+        warnen(this, tr("Speichern fehlgeschlagen: %1").arg(fehler));
 }
 
 void WettbewerbNavigatorView::onWettbewerbSpeichernUnter()
 {
+    const int id = aktiverWettbewerbId();
+    if (id < 0)
+        return;
+    const QString pfad =
+        QFileDialog::getSaveFileName(this, tr("Wettbewerb speichern"),
+                                     vorgeschlagenerDateiname(datenbank->wettbewerbLaden(id).name), dateiFilter());
+    if (pfad.isEmpty())
+        return;
+    QString fehler;
+    if (WettbewerbDateiManager(datenbank).speichern(id, pfad, &fehler))
+        dateiPfadMerken(id, pfad);
+    else
+        warnen(this, tr("Speichern fehlgeschlagen: %1").arg(fehler));
 }
 
 void WettbewerbNavigatorView::onWettbewerbOeffnen()
 {
+    const QString pfad = QFileDialog::getOpenFileName(this, tr("Wettbewerb öffnen"), QString(), dateiFilter());
+    if (pfad.isEmpty())
+        return;
+    QString fehler;
+    const int neueId = WettbewerbDateiManager(datenbank).laden(pfad, &fehler);
+    if (neueId < 0) {
+        warnen(this, tr("Öffnen fehlgeschlagen: %1").arg(fehler));
+        return;
+    }
+    dateiPfadMerken(neueId, pfad);
+    wettbewerbeNeuLaden(neueId);
+}
+
+void WettbewerbNavigatorView::dateiPfadMerken(int wettbewerbId, const QString& pfad)
+{
+    WettbewerbInfo w = datenbank->wettbewerbLaden(wettbewerbId);
+    if (w.id < 0)
+        return;
+    w.dateiPfad = pfad;
+    datenbank->wettbewerbAktualisieren(w);
+    speichernKnopfAktualisieren();
 }
 
 void WettbewerbNavigatorView::speichernKnopfAktualisieren()
 {
+    const int id = aktiverWettbewerbId();
+    const QString pfad = id < 0 ? QString() : datenbank->wettbewerbLaden(id).dateiPfad;
+    speichernKnopf->setEnabled(!pfad.isEmpty());
+    speichernKnopf->setToolTip(
+        pfad.isEmpty() ? tr("Noch keine Datei zugeordnet - bitte zuerst \"Speichern unter...\" verwenden.")
+                       : tr("Änderungen direkt in %1 schreiben").arg(pfad));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "database/wettbewerbinfo.h"
 #include "media/mediaobject.h"
 
 #include <QString>
@@ -8,6 +9,8 @@
 class Database;
 class QCheckBox;
 class QComboBox;
+class QFontComboBox;
+class QLineEdit;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -112,6 +115,17 @@ private:
     void soundsNeuLaden();
     void speichernKnopfAktualisieren();
 
+    // The look fields of the look and sounds page: filled from the own or
+    // the central look, and read back into a look.
+    void darstellungsfelderLaden();
+    WettbewerbDarstellung darstellungAusFeldern() const;
+    // Holds a colour text in its button: as its text and as its background.
+    void farbeZeigen(int feld, const QString& farbe);
+
+    // Remembers the file of a competition after it was saved to or opened
+    // from it.
+    void dateiPfadMerken(int wettbewerbId, const QString& pfad);
+
     // The chosen competition for adding a team or task; without one the
     // operator is told and -1 comes back.
     int wettbewerbZumAnlegen(QWidget* parent);
@@ -132,4 +146,27 @@ private:
     QSpinBox* bonusSchritt = nullptr;
     QSpinBox* bedienSkalierung = nullptr;
     QLabel* punkteHinweis = nullptr;
+
+    // The look and sounds page. Picture ids and colours wait here until
+    // "Einstellungen übernehmen" stores them.
+    QLineEdit* nameFeld = nullptr;
+    QLineEdit* untertitelFeld = nullptr;
+    QLabel* kopfgrafikLabel = nullptr;
+    QLabel* hintergrundbildLabel = nullptr;
+    int kopfgrafikId = -1;
+    int hintergrundbildId = -1;
+    QSpinBox* hintergrundDeckkraft = nullptr;
+    QComboBox* zeilenModus = nullptr;
+    QSpinBox* zeilenProzent = nullptr;
+    QCheckBox* eigeneDarstellung = nullptr;
+    QLabel* darstellungHinweis = nullptr;
+    // Title, subtitle and team names.
+    QFontComboBox* schriftart[3] = {};
+    QSpinBox* schriftgroesse[3] = {};
+    // Title, subtitle, team names, page background, table background.
+    QPushButton* farbKnopf[5] = {};
+    QString farbe[5];
+    QCheckBox* tabelleHgAktiv = nullptr;
+    QSpinBox* tabelleHgDeckkraft = nullptr;
+    QListWidget* soundsListe = nullptr;
 };

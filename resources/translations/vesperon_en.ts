@@ -2642,6 +2642,13 @@ Lumenvia keeps this backup until the database holds data again. To bring back th
     </message>
 </context>
 <context>
+    <name>WettbewerbDateiManager</name>
+    <message>
+        <source>Die Datei enthält keinen Wettbewerb.</source>
+        <translation>The file holds no competition.</translation>
+    </message>
+</context>
+<context>
     <name>WettbewerbNavigatorView</name>
     <message>
         <source>Neu...</source>
@@ -2882,6 +2889,202 @@ Lumenvia keeps this backup until the database holds data again. To bring back th
     <message>
         <source>Es sind noch keine passenden Inhalte in der Bibliothek. Bitte zuerst im Bibliothek-Modul importieren.</source>
         <translation>There is no suitable content in the library yet. Please import it in the library module first.</translation>
+    </message>
+    <message>
+        <source>Wettbewerbs-Datei (*.lumenviawettbewerb)</source>
+        <translation>Competition file (*.lumenviawettbewerb)</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Neuer Wettbewerb</source>
+        <translation>New competition</translation>
+    </message>
+    <message>
+        <source>Live-Rangliste</source>
+        <translation>Live ranking</translation>
+    </message>
+    <message>
+        <source>Umbenennen</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Wettbewerb &quot;%1&quot; mit allen Teams, Aufgaben und Punkten löschen?</source>
+        <translation>Delete competition &quot;%1&quot; with all teams, tasks and points?</translation>
+    </message>
+    <message>
+        <source>Gespeichert: %1</source>
+        <translation>Saved: %1</translation>
+    </message>
+    <message>
+        <source>Speichern fehlgeschlagen: %1</source>
+        <translation>Saving failed: %1</translation>
+    </message>
+    <message>
+        <source>Wettbewerb speichern</source>
+        <translation>Save competition</translation>
+    </message>
+    <message>
+        <source>Wettbewerb öffnen</source>
+        <translation>Open competition</translation>
+    </message>
+    <message>
+        <source>Öffnen fehlgeschlagen: %1</source>
+        <translation>Opening failed: %1</translation>
+    </message>
+    <message>
+        <source>Noch keine Datei zugeordnet - bitte zuerst &quot;Speichern unter...&quot; verwenden.</source>
+        <translation>No file assigned yet - please use &quot;Save as...&quot; first.</translation>
+    </message>
+    <message>
+        <source>Änderungen direkt in %1 schreiben</source>
+        <translation>Write changes directly to %1</translation>
+    </message>
+    <message>
+        <source>Aus Bibliothek...</source>
+        <translation>From library...</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Automatisch (an Teamanzahl anpassen)</source>
+        <translation>Automatic (fit to number of teams)</translation>
+    </message>
+    <message>
+        <source>Manuell</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Untertitel:</source>
+        <translation>Subtitle:</translation>
+    </message>
+    <message>
+        <source>Kopfgrafik:</source>
+        <translation>Header picture:</translation>
+    </message>
+    <message>
+        <source>(keine)</source>
+        <translation>(none)</translation>
+    </message>
+    <message>
+        <source>Kopfgrafik wählen</source>
+        <translation>Choose header picture</translation>
+    </message>
+    <message>
+        <source>Hintergrundbild:</source>
+        <translation>Background picture:</translation>
+    </message>
+    <message>
+        <source>(kein)</source>
+        <translation>(none)</translation>
+    </message>
+    <message>
+        <source>Hintergrundbild wählen</source>
+        <translation>Choose background picture</translation>
+    </message>
+    <message>
+        <source>Hintergrund-Sichtbarkeit:</source>
+        <translation>Background visibility:</translation>
+    </message>
+    <message>
+        <source>Zeilengröße:</source>
+        <translation>Row size:</translation>
+    </message>
+    <message>
+        <source>Zeilengröße manuell:</source>
+        <translation>Manual row size:</translation>
+    </message>
+    <message>
+        <source>Darstellung auf dem Beamer</source>
+        <translation>Appearance on the projector</translation>
+    </message>
+    <message>
+        <source>Eigene Schriften und Farben nur für diesen Wettbewerb</source>
+        <translation>Own fonts and colours for this competition only</translation>
+    </message>
+    <message>
+        <source>Aus: die Felder unten bearbeiten die gemeinsame Vorgabe für alle Wettbewerbe.</source>
+        <translation>Off: the fields below edit the common default for all competitions.</translation>
+    </message>
+    <message>
+        <source>Farbe wählen</source>
+        <translation>Choose colour</translation>
+    </message>
+    <message>
+        <source>Hintergrundfarbe der Anzeige</source>
+        <translation>Background colour of the display</translation>
+    </message>
+    <message>
+        <source>Farbe der Tabellenzeilen</source>
+        <translation>Colour of the table rows</translation>
+    </message>
+    <message>
+        <source>Wettbewerbsname:</source>
+        <translation>Competition name:</translation>
+    </message>
+    <message>
+        <source>Teamnamen:</source>
+        <translation>Team names:</translation>
+    </message>
+    <message>
+        <source>Hintergrundfarbe der Anzeige:</source>
+        <translation>Background colour of the display:</translation>
+    </message>
+    <message>
+        <source>Hintergrund der Tabellenzeilen anzeigen</source>
+        <translation>Show background of the table rows</translation>
+    </message>
+    <message>
+        <source>Zeilenfarbe / Deckkraft:</source>
+        <translation>Row colour / opacity:</translation>
+    </message>
+    <message>
+        <source>Einstellungen übernehmen</source>
+        <translation>Apply settings</translation>
+    </message>
+    <message>
+        <source>Sounds (je Punktebereich)</source>
+        <translation>Sounds (per points range)</translation>
+    </message>
+    <message>
+        <source>Wird eine Punktzahl in diesem Bereich sichtbar, spielt der zugehörige Audio-Inhalt aus der Bibliothek.</source>
+        <translation>When a number of points in this range becomes visible, the matching audio item from the library plays.</translation>
+    </message>
+    <message>
+        <source>Sound hinzufügen...</source>
+        <translation>Add sound...</translation>
+    </message>
+    <message>
+        <source>Änderungen gelten nur für diesen Wettbewerb und wandern mit in die Wettbewerbs-Datei.</source>
+        <translation>Changes apply to this competition only and travel with it into the competition file.</translation>
+    </message>
+    <message>
+        <source>Änderungen gelten als gemeinsame Vorgabe für alle Wettbewerbe.</source>
+        <translation>Changes apply as the common default for all competitions.</translation>
+    </message>
+    <message>
+        <source>%1 Punkte bis %2: %3</source>
+        <translation>%1 points to %2: %3</translation>
+    </message>
+    <message>
+        <source>Sound aus Bibliothek wählen</source>
+        <translation>Choose sound from library</translation>
+    </message>
+    <message>
+        <source>Punktebereich</source>
+        <translation>Points range</translation>
+    </message>
+    <message>
+        <source>Von (Punkte):</source>
+        <translation>From (points):</translation>
+    </message>
+    <message>
+        <source>Bis (Punkte):</source>
+        <translation>To (points):</translation>
     </message>
 </context>
 <context>

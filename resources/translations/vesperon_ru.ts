@@ -2646,6 +2646,13 @@ Lumenvia сохранит эту резервную копию, пока в ба
     </message>
 </context>
 <context>
+    <name>WettbewerbDateiManager</name>
+    <message>
+        <source>Die Datei enthält keinen Wettbewerb.</source>
+        <translation>Файл не содержит соревнования.</translation>
+    </message>
+</context>
+<context>
     <name>WettbewerbNavigatorView</name>
     <message>
         <source>Neu...</source>
@@ -2886,6 +2893,202 @@ Lumenvia сохранит эту резервную копию, пока в ба
     <message>
         <source>Es sind noch keine passenden Inhalte in der Bibliothek. Bitte zuerst im Bibliothek-Modul importieren.</source>
         <translation>В библиотеке пока нет подходящего содержимого. Сначала импортируйте его в модуле «Библиотека».</translation>
+    </message>
+    <message>
+        <source>Wettbewerbs-Datei (*.lumenviawettbewerb)</source>
+        <translation>Файл соревнования (*.lumenviawettbewerb)</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Neuer Wettbewerb</source>
+        <translation>Новое соревнование</translation>
+    </message>
+    <message>
+        <source>Live-Rangliste</source>
+        <translation>Рейтинг в реальном времени</translation>
+    </message>
+    <message>
+        <source>Umbenennen</source>
+        <translation>Переименовать</translation>
+    </message>
+    <message>
+        <source>Wettbewerb &quot;%1&quot; mit allen Teams, Aufgaben und Punkten löschen?</source>
+        <translation>Удалить соревнование &quot;%1&quot; со всеми командами, заданиями и очками?</translation>
+    </message>
+    <message>
+        <source>Gespeichert: %1</source>
+        <translation>Сохранено: %1</translation>
+    </message>
+    <message>
+        <source>Speichern fehlgeschlagen: %1</source>
+        <translation>Не удалось сохранить: %1</translation>
+    </message>
+    <message>
+        <source>Wettbewerb speichern</source>
+        <translation>Сохранить соревнование</translation>
+    </message>
+    <message>
+        <source>Wettbewerb öffnen</source>
+        <translation>Открыть соревнование</translation>
+    </message>
+    <message>
+        <source>Öffnen fehlgeschlagen: %1</source>
+        <translation>Не удалось открыть: %1</translation>
+    </message>
+    <message>
+        <source>Noch keine Datei zugeordnet - bitte zuerst &quot;Speichern unter...&quot; verwenden.</source>
+        <translation>Файл ещё не назначен - сначала используйте &quot;Сохранить как...&quot;.</translation>
+    </message>
+    <message>
+        <source>Änderungen direkt in %1 schreiben</source>
+        <translation>Записать изменения прямо в %1</translation>
+    </message>
+    <message>
+        <source>Aus Bibliothek...</source>
+        <translation>Из библиотеки...</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Automatisch (an Teamanzahl anpassen)</source>
+        <translation>Автоматически (по числу команд)</translation>
+    </message>
+    <message>
+        <source>Manuell</source>
+        <translation>Вручную</translation>
+    </message>
+    <message>
+        <source>Untertitel:</source>
+        <translation>Подзаголовок:</translation>
+    </message>
+    <message>
+        <source>Kopfgrafik:</source>
+        <translation>Изображение заголовка:</translation>
+    </message>
+    <message>
+        <source>(keine)</source>
+        <translation>(нет)</translation>
+    </message>
+    <message>
+        <source>Kopfgrafik wählen</source>
+        <translation>Выбрать изображение заголовка</translation>
+    </message>
+    <message>
+        <source>Hintergrundbild:</source>
+        <translation>Фоновое изображение:</translation>
+    </message>
+    <message>
+        <source>(kein)</source>
+        <translation>(нет)</translation>
+    </message>
+    <message>
+        <source>Hintergrundbild wählen</source>
+        <translation>Выбрать фоновое изображение</translation>
+    </message>
+    <message>
+        <source>Hintergrund-Sichtbarkeit:</source>
+        <translation>Видимость фона:</translation>
+    </message>
+    <message>
+        <source>Zeilengröße:</source>
+        <translation>Размер строк:</translation>
+    </message>
+    <message>
+        <source>Zeilengröße manuell:</source>
+        <translation>Размер строк вручную:</translation>
+    </message>
+    <message>
+        <source>Darstellung auf dem Beamer</source>
+        <translation>Вид на проекторе</translation>
+    </message>
+    <message>
+        <source>Eigene Schriften und Farben nur für diesen Wettbewerb</source>
+        <translation>Собственные шрифты и цвета только для этого соревнования</translation>
+    </message>
+    <message>
+        <source>Aus: die Felder unten bearbeiten die gemeinsame Vorgabe für alle Wettbewerbe.</source>
+        <translation>Выкл.: поля ниже изменяют общие настройки для всех соревнований.</translation>
+    </message>
+    <message>
+        <source>Farbe wählen</source>
+        <translation>Выбрать цвет</translation>
+    </message>
+    <message>
+        <source>Hintergrundfarbe der Anzeige</source>
+        <translation>Цвет фона экрана</translation>
+    </message>
+    <message>
+        <source>Farbe der Tabellenzeilen</source>
+        <translation>Цвет строк таблицы</translation>
+    </message>
+    <message>
+        <source>Wettbewerbsname:</source>
+        <translation>Название соревнования:</translation>
+    </message>
+    <message>
+        <source>Teamnamen:</source>
+        <translation>Названия команд:</translation>
+    </message>
+    <message>
+        <source>Hintergrundfarbe der Anzeige:</source>
+        <translation>Цвет фона экрана:</translation>
+    </message>
+    <message>
+        <source>Hintergrund der Tabellenzeilen anzeigen</source>
+        <translation>Показывать фон строк таблицы</translation>
+    </message>
+    <message>
+        <source>Zeilenfarbe / Deckkraft:</source>
+        <translation>Цвет строк / непрозрачность:</translation>
+    </message>
+    <message>
+        <source>Einstellungen übernehmen</source>
+        <translation>Применить настройки</translation>
+    </message>
+    <message>
+        <source>Sounds (je Punktebereich)</source>
+        <translation>Звуки (по диапазону очков)</translation>
+    </message>
+    <message>
+        <source>Wird eine Punktzahl in diesem Bereich sichtbar, spielt der zugehörige Audio-Inhalt aus der Bibliothek.</source>
+        <translation>Когда становится видимым число очков из этого диапазона, воспроизводится соответствующий аудиофайл из библиотеки.</translation>
+    </message>
+    <message>
+        <source>Sound hinzufügen...</source>
+        <translation>Добавить звук...</translation>
+    </message>
+    <message>
+        <source>Änderungen gelten nur für diesen Wettbewerb und wandern mit in die Wettbewerbs-Datei.</source>
+        <translation>Изменения действуют только для этого соревнования и переносятся в файл соревнования.</translation>
+    </message>
+    <message>
+        <source>Änderungen gelten als gemeinsame Vorgabe für alle Wettbewerbe.</source>
+        <translation>Изменения действуют как общие настройки для всех соревнований.</translation>
+    </message>
+    <message>
+        <source>%1 Punkte bis %2: %3</source>
+        <translation>От %1 до %2 очков: %3</translation>
+    </message>
+    <message>
+        <source>Sound aus Bibliothek wählen</source>
+        <translation>Выбрать звук из библиотеки</translation>
+    </message>
+    <message>
+        <source>Punktebereich</source>
+        <translation>Диапазон очков</translation>
+    </message>
+    <message>
+        <source>Von (Punkte):</source>
+        <translation>От (очков):</translation>
+    </message>
+    <message>
+        <source>Bis (Punkte):</source>
+        <translation>До (очков):</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "competition/wettbewerbnavigatorview.h"
 
 #include "shell/reiterohnerad.h"
+#include "knopfsuche.h"
 #include "support/dialogantworten.h"
 #include "support/testdatenbank.h"
 
@@ -23,15 +24,6 @@
 #include <QWheelEvent>
 
 namespace {
-
-QPushButton* knopf(QWidget* w, const QString& text)
-{
-    for (QPushButton* k : w->findChildren<QPushButton*>()) {
-        if (k->text() == text)
-            return k;
-    }
-    return nullptr;
-}
 
 // A competition with teams and tasks stored directly.
 struct Aufbau
@@ -82,7 +74,10 @@ struct Ansicht
     {
         tabelle = view.findChild<QTableWidget*>();
         teamsListe = view.findChild<QListWidget*>(QStringLiteral("teamsListe"));
-        sofort = view.findChild<QCheckBox*>();
+        for (QCheckBox* box : view.findChildren<QCheckBox*>()) {
+            if (box->text() == QStringLiteral("Sofort anzeigen"))
+                sofort = box;
+        }
     }
     WettbewerbNavigatorView view;
     QTableWidget* tabelle = nullptr;
