@@ -308,6 +308,7 @@ void TestMigrationen::abbruchLaesstDatenHeil_data()
                               "nicht kennt. Es wurde NICHTS geaendert - sonst waeren die Daten dieser Spalte verloren.");
     QTest::newRow("Index des Liedtext-Neubaus belegt")
             << 3 << QStringLiteral("Migration (medienobjekt-Rebuild fuer Liedtext) fehlgeschlagen: ");
+    QTest::newRow("Bibelreparatur scheitert") << 4 << QStringLiteral("Migration 79 (lesen) fehlgeschlagen: ");
 }
 
 void TestMigrationen::abbruchLaesstDatenHeil()
@@ -333,6 +334,12 @@ void TestMigrationen::abbruchLaesstDatenHeil()
             QVERIFY(s.ausfuehren(QStringLiteral("CREATE TABLE fremd (medientyp TEXT)")));
             QVERIFY(s.ausfuehren(QStringLiteral("CREATE INDEX idx_medienobjekt_medientyp ON fremd(medientyp)")));
             break;
+        case 4:
+            // Whole-book locks the repair cannot read: it ends the pass.
+            QVERIFY(s.ausfuehren(QStringLiteral("DROP TABLE bibeltext_zuordnungsluecke")));
+            QVERIFY(s.ausfuehren(QStringLiteral("CREATE TABLE bibeltext_zuordnungsluecke (id INTEGER PRIMARY KEY, befund TEXT)")));
+            QVERIFY(s.ausfuehren(QStringLiteral("INSERT INTO bibeltext_zuordnungsluecke VALUES (1, 'x')")));
+            break;
         }
         for (int i = 1; fall != 0 && i <= 3; ++i)
             QVERIFY(s.ausfuehren(
@@ -346,7 +353,9 @@ void TestMigrationen::abbruchLaesstDatenHeil()
         QString fehler;
         QVERIFY(!oeffnen(pfad, &fehler));
         QVERIFY2(fehler.startsWith(meldung), qPrintable(fehler));
-        QVERIFY(fall == 0 || fehler == meldung || fall == 3);
+        // Step 71 names the column and adds no driver text.
+        if (fall == 1 || fall == 2)
+            QCOMPARE(fehler, meldung);
     }
     SqlSonde s(pfad);
     QCOMPARE(s.spalten(QStringLiteral("medienobjekt")), spaltenVorher);
