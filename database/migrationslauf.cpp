@@ -7,6 +7,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <cstdlib>
+
 bool Migrationslauf::tabelleFehlt(const QString& tabelle)
 {
     return !d.tabelleExistiert(tabelle);
@@ -93,6 +95,11 @@ bool Migrationslauf::atomar(const QStringList& anweisungen, const QString& meldu
                     ok = scheitern(meldung, q.lastError().text());
                     break;
                 }
+                // Test seam: the process dies where a rebuild has dropped the
+                // old table, as on a power cut.
+                if (anweisung == QLatin1String("DROP TABLE medienobjekt")
+                    && qEnvironmentVariableIsSet("LUMENVIA_TEST_ABBRUCH_NACH_DROP"))
+                    std::_Exit(3);
             }
             if (ok && !nachlauf.isEmpty())
                 q.exec(nachlauf);

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -79,6 +80,9 @@ private slots:
     void kalenderUmbauEntferntAlteTermine_data();
     void kalenderUmbauEntferntAlteTermine();
     void altfaelleWerdenEinmalGeparkt();
+    void abbruchNachDemDropVerliertNichts();
+    // Run only as the child process of the test above.
+    void kindOeffnet();
 
 private:
     QTemporaryDir ordner;
@@ -488,6 +492,44 @@ void TestMigrationen::altfaelleWerdenEinmalGeparkt()
     QCOMPARE(protokoll(ordnerPfad, QStringLiteral("Bibeltext")).size(), 1);
     SqlSonde s(pfad);
     QCOMPARE(s.wert(QStringLiteral("SELECT COUNT(*) FROM versauswahl_werk WHERE versauswahl_id = 2")).toInt(), 0);
+}
+
+void TestMigrationen::abbruchNachDemDropVerliertNichts()
+{
+    const QString pfad = neuerPfad();
+    QVERIFY(AltDatenbank::aeltesteAnlegen(pfad));
+    {
+        SqlSonde s(pfad);
+        for (int i = 1; i <= 3; ++i)
+            QVERIFY(s.ausfuehren(
+                    QStringLiteral("INSERT INTO medienobjekt (id, medientyp, titel) VALUES (%1, 'text', 'T%1')").arg(i)));
+    }
+    QProcess kind;
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(QStringLiteral("LUMENVIA_TEST_ABBRUCH_NACH_DROP"), QStringLiteral("1"));
+    umgebung.insert(QStringLiteral("LUMENVIA_TEST_KINDDATEI"), pfad);
+    kind.setProcessEnvironment(umgebung);
+    kind.start(QCoreApplication::applicationFilePath(), {QStringLiteral("kindOeffnet")});
+    QVERIFY(kind.waitForFinished(60000));
+    QCOMPARE(kind.exitCode(), 3);
+    {
+        SqlSonde s(pfad);
+        QCOMPARE(s.liste(QStringLiteral("SELECT id FROM medienobjekt ORDER BY id")), (QStringList{"1", "2", "3"}));
+    }
+    QString fehler;
+    QVERIFY2(oeffnen(pfad, &fehler), qPrintable(fehler));
+    SqlSonde s(pfad);
+    QCOMPARE(s.spalten(QStringLiteral("medienobjekt")).join(QLatin1Char(',')), spalten71);
+    QCOMPARE(s.liste(QStringLiteral("SELECT id FROM medienobjekt ORDER BY id")), (QStringList{"1", "2", "3"}));
+}
+
+void TestMigrationen::kindOeffnet()
+{
+    const QString pfad = qEnvironmentVariable("LUMENVIA_TEST_KINDDATEI");
+    if (pfad.isEmpty())
+        QSKIP("only as the child process of abbruchNachDemDropVerliertNichts");
+    oeffnen(pfad);
+    QFAIL("the process should have ended after the drop");
 }
 
 QTEST_GUILESS_MAIN(TestMigrationen)
