@@ -70,6 +70,7 @@ class TestMigrationen : public QObject
     Q_OBJECT
 
 private slots:
+    void ohneMedientabelleBleibtAllesStehen();
     void frischeDateiAendertNurZaehlung();
     void aeltesteDateiErreichtDasAktuelleSchema();
     void stufenUndLeitplanken_data();
@@ -94,6 +95,28 @@ private:
         return QDir(ordner.path()).filePath(unter + QStringLiteral("/lumenvia.db"));
     }
 };
+
+// A file without the media table is not one of ours yet: the pass succeeds
+// and writes nothing into it (opening gives such a file the schema first, so
+// the pass is called on its own here).
+void TestMigrationen::ohneMedientabelleBleibtAllesStehen()
+{
+    const QString pfad = neuerPfad();
+    Database datenbank(pfad);
+    QString fehler;
+    QVERIFY2(datenbank.oeffnen(&fehler), qPrintable(fehler));
+    {
+        SqlSonde s(pfad);
+        QVERIFY(s.ausfuehren(QStringLiteral("PRAGMA foreign_keys = OFF")));
+        QVERIFY(s.ausfuehren(QStringLiteral("DROP TABLE medienobjekt")));
+        QVERIFY(s.ausfuehren(QStringLiteral("ALTER TABLE bibeltext_werk DROP COLUMN zaehlung")));
+    }
+    const int version = schemaVersion(pfad);
+    const auto vorher = aufbau(pfad);
+    QVERIFY2(datenbank.migrationenAnwenden(&fehler), qPrintable(fehler));
+    QCOMPARE(schemaVersion(pfad), version);
+    QCOMPARE(aufbau(pfad), vorher);
+}
 
 void TestMigrationen::frischeDateiAendertNurZaehlung()
 {
