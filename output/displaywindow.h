@@ -33,6 +33,7 @@ class QSoundEffect;
 class QStackedWidget;
 class QVBoxLayout;
 class QVideoWidget;
+class UebergangsOverlay;
 struct ZeitDarstellung;
 
 // The one window the audience sees: frameless, black, without a mouse
@@ -132,6 +133,11 @@ public slots:
 
     bool zeigtLiveQuelle() const;
 
+    // The transition between still pictures, one setting for every kind of
+    // content; it applies from the next content change on. A negative
+    // duration is kept as 0, which runs none; the words are not checked.
+    void uebergangseffektSetzen(const QString& typ, const QString& richtung, int dauerMs);
+
     // The scoreboard (displaywindow_wettbewerb.cpp): shown with a transition
     // when it comes from another page; while it is current only its rows are
     // updated and nothing else is stopped.
@@ -206,8 +212,9 @@ protected:
     void standbildOderGifAnzeigen(const QString& pfad, QLabel* label);
 
     // Snapshot of the picture before a content change and the start of the
-    // transition from it. No transition effect is set yet, so the snapshot is
-    // always null and nothing is grabbed.
+    // transition from it. The snapshot is null (nothing grabbed) with the
+    // effect "kein", an unsized window or the video page current; a null
+    // snapshot runs no transition.
     QPixmap aktuellenZustandErfassen() const;
     void uebergangAusloesen(const QPixmap& vorher);
 
@@ -334,7 +341,10 @@ private:
     bool dokumentAktiv = false;
     qint64 standbildDauerMs = 0;
 
+    UebergangsOverlay* uebergangsOverlay = nullptr;
     QString uebergangTyp = QStringLiteral("kein");
+    QString uebergangRichtung = QStringLiteral("links");
+    int uebergangDauerMs = 500;
 
     QLabel* blackScreenLabel = nullptr;
 
