@@ -116,6 +116,7 @@ QWidget* DisplayWindow::textseiteAnlegen(const QString& name, QVBoxLayout** layo
     seite->setObjectName(name);
     seite->setStyleSheet(schwarz);
     auto* hg = new QLabel(seite);
+    hg->setObjectName(QStringLiteral("hintergrundLabel"));
     hg->setAlignment(Qt::AlignCenter);
     hg->lower();
     auto* l = new QVBoxLayout(seite);
@@ -461,6 +462,10 @@ void DisplayWindow::resizeEvent(QResizeEvent* event)
         standbildOderGifAnzeigen(hintergrund.dateipfad, inhaltsLabel);
     videoSeiteNeuEinpassen();
 
+    if (seiten->currentWidget() == versSeite)
+        versHintergrundAktualisieren();
+    else if (seiten->currentWidget() == liedSeite)
+        liedHintergrundAktualisieren();
     inhaltNeuAufbauenFalls();
     QWidget::resizeEvent(event);
 }
