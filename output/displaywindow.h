@@ -183,7 +183,7 @@ public slots:
     int liedSchriftgroesseBerechnen(const QString& text, int breite, int hoehe) const;
     int vermeldungSchriftgroesseBerechnen(const QString& text, int breite, int hoehe) const;
     // The size of the last announcement shown; 0 before the first.
-    int letzteVermeldungSchriftgroesseWert() const { return letzteVermeldungSchriftgroesse; }
+    int letzteVermeldungSchriftgroesse() const { return letzteVermeldungGroesse; }
     // The design set's style for announcements and appointments; an empty
     // id means the classic look.
     void designsetSetzen(const DesignsetStil& stil);
@@ -368,7 +368,7 @@ private:
     QString liedSchriftart;
     int vermeldungMindestSchriftgroesse = 24;
     int vermeldungHoechstSchriftgroesse = 0;
-    int letzteVermeldungSchriftgroesse = 0;
+    int letzteVermeldungGroesse = 0;
     QString vermeldungSchriftart;
     int kalenderMindestSchriftgroesse = 24;
     QString kalenderSchriftart;

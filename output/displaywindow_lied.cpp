@@ -90,7 +90,7 @@ void DisplayWindow::vermeldungAnzeigen(const QString& text, double sekunden, con
 
     const int breite = textBreite();
     const int s = vermeldungSchriftgroesseBerechnen(text, breite, textHoehe());
-    letzteVermeldungSchriftgroesse = s;
+    letzteVermeldungGroesse = s;
     const QString f = Textfolienmass::wirksameSchriftart(vermeldungSchriftart);
     const QString html = Textfolienmass::zeilenHtml(text);
 

@@ -455,7 +455,7 @@ private slots:
     {
         PruefAnzeige w;
         liveSchalten(w);
-        QCOMPARE(w.letzteVermeldungSchriftgroesseWert(), 0);
+        QCOMPARE(w.letzteVermeldungSchriftgroesse(), 0);
         const QString text = QStringLiteral("Kaffee & Kuchen <heute>\n\nim Saal");
         w.vermeldungAnzeigen(text, -1, QStringLiteral("Titel"));
         QCOMPARE(w.seite(), QStringLiteral("vermeldungSeite"));
@@ -463,7 +463,7 @@ private slots:
         QCOMPARE(t.size(), 1);
         QCOMPARE(klartext(t.at(0)->text()), QStringLiteral("Kaffee & Kuchen <heute>\n\nim Saal"));
         const int s = w.vermeldungSchriftgroesseBerechnen(text, 1632, 918);
-        QCOMPARE(w.letzteVermeldungSchriftgroesseWert(), s);
+        QCOMPARE(w.letzteVermeldungSchriftgroesse(), s);
         QVERIFY(t.at(0)->isVisible());
         QVERIFY(!w.findChild<DesignsetSeite*>()->isVisible());
     }
