@@ -3,6 +3,7 @@
 #include "competition/wettbewerbanzeigewidget.h"
 #include "design/designsetseite.h"
 #include "memoryverse/goldenerverswidget.h"
+#include "output/uebergangsoverlay.h"
 
 #include <QAudioInput>
 #include <QCamera>
@@ -60,6 +61,13 @@ DisplayWindow::DisplayWindow(QWidget* parent)
 
     seitenAnlegen();
 
+    // Over everything, but outside the page stack, so that a grab of the
+    // pages never contains a blend in progress.
+    uebergangsOverlay = new UebergangsOverlay(this);
+    uebergangsOverlay->setObjectName(QStringLiteral("uebergangsOverlay"));
+    uebergangsOverlay->setGeometry(rect());
+    uebergangsOverlay->raise();
+
     designsetSeite = new DesignsetSeite(this);
 
     player.setObjectName(QStringLiteral("player"));
@@ -108,6 +116,7 @@ QWidget* DisplayWindow::textseiteAnlegen(const QString& name, QVBoxLayout** layo
     seite->setObjectName(name);
     seite->setStyleSheet(schwarz);
     auto* hg = new QLabel(seite);
+    hg->setObjectName(QStringLiteral("hintergrundLabel"));
     hg->setAlignment(Qt::AlignCenter);
     hg->lower();
     auto* l = new QVBoxLayout(seite);
@@ -396,9 +405,17 @@ QPixmap DisplayWindow::aktuellenZustandErfassen() const
 
 void DisplayWindow::uebergangAusloesen(const QPixmap& vorher)
 {
-    // The overlay that blends the old picture into the new one comes with the
-    // transition effects; until then every change is a hard cut.
-    Q_UNUSED(vorher)
+    if (vorher.isNull())
+        return;
+    const QPixmap nachher = seiten->grab(seiten->rect());
+    uebergangsOverlay->uebergangStarten(vorher, nachher, uebergangTyp, uebergangRichtung, uebergangDauerMs);
+}
+
+void DisplayWindow::uebergangseffektSetzen(const QString& typ, const QString& richtung, int dauerMs)
+{
+    uebergangTyp = typ;
+    uebergangRichtung = richtung;
+    uebergangDauerMs = qMax(0, dauerMs);
 }
 
 // --- Rebuild after a size change -------------------------------------------
@@ -437,6 +454,7 @@ void DisplayWindow::inhaltNeuAufbauenFalls()
 void DisplayWindow::resizeEvent(QResizeEvent* event)
 {
     const QSize groesse = size();
+    uebergangsOverlay->setGeometry(rect());
     for (int i = 0; i < seiten->count(); ++i)
         seiten->widget(i)->setMaximumSize(groesse);
 
@@ -444,6 +462,10 @@ void DisplayWindow::resizeEvent(QResizeEvent* event)
         standbildOderGifAnzeigen(hintergrund.dateipfad, inhaltsLabel);
     videoSeiteNeuEinpassen();
 
+    if (seiten->currentWidget() == versSeite)
+        versHintergrundAktualisieren();
+    else if (seiten->currentWidget() == liedSeite)
+        liedHintergrundAktualisieren();
     inhaltNeuAufbauenFalls();
     QWidget::resizeEvent(event);
 }

@@ -1,10 +1,15 @@
 #pragma once
 
+#include "database/einstellungsrecords.h"
+#include "database/liedabschnittanzeige.h"
+#include "database/versanzeige.h"
 #include "database/wettbewerbinfo.h"
+#include "design/designsetstil.h"
 #include "media/mediaobject.h"
 #include "output/wiedergabeherkunft.h"
 
 #include <QAudioOutput>
+#include <QColor>
 #include <QHash>
 #include <QList>
 #include <QImage>
@@ -33,6 +38,7 @@ class QSoundEffect;
 class QStackedWidget;
 class QVBoxLayout;
 class QVideoWidget;
+class UebergangsOverlay;
 struct ZeitDarstellung;
 
 // The one window the audience sees: frameless, black, without a mouse
@@ -132,6 +138,57 @@ public slots:
 
     bool zeigtLiveQuelle() const;
 
+    // The transition between still pictures, one setting for every kind of
+    // content; it applies from the next content change on. A negative
+    // duration is kept as 0, which runs none; the words are not checked.
+    void uebergangseffektSetzen(const QString& typ, const QString& richtung, int dauerMs);
+
+    // --- Text slides (displaywindow_textfolien.cpp) ---------------------
+    // The share of the window's width and height that slide text may use,
+    // in percent (kept within 50..100). A changed share lays the text slide
+    // on screen out again at once.
+    void textFlaechenanteilSetzen(int prozent);
+    double textFlaechenanteilFaktor() const { return textFlaechenanteil; }
+    // One drop-shadow switch for the text of every slide kind.
+    void bibeltextTextschattenSetzen(bool an);
+    // Minimums below 1 count as 1, maximums below 0 as 0 (none); invalid
+    // colours are white; alignment words "links", "rechts", else centred.
+    void bibeltextSchriftEinstellungenSetzen(int minPx, const QString& schriftart, const QColor& farbe);
+    void bibeltextReferenzDarstellungSetzen(bool kuerzelZeigen, const ZusatzzeilenDarstellung& darstellung);
+    void bibeltextAusrichtungSetzen(const QString& ausrichtung);
+    void liedtextSchriftEinstellungenSetzen(int minPx, const QString& schriftart);
+    void liedtextTextfarbeSetzen(const QColor& farbe);
+    void liedtextAusrichtungSetzen(const QString& ausrichtung);
+    void vermeldungSchriftEinstellungenSetzen(int minPx, const QString& schriftart, int maxPx);
+    void vermeldungTextfarbeSetzen(const QColor& farbe);
+    void vermeldungAusrichtungSetzen(const QString& ausrichtung);
+    void kalenderSchriftEinstellungenSetzen(int minPx, const QString& schriftart);
+    void kalenderTextfarbeSetzen(const QColor& farbe);
+    void kalenderAusrichtungSetzen(const QString& ausrichtung);
+    // Background kinds "keiner" (black), "farbe" and "bild"; any other word,
+    // and a picture whose file is missing, count as "keiner". Only the path
+    // of the picture object is read.
+    void bibeltextHintergrundSetzen(const QString& typ, const QColor& farbe, const MediaObject& bild);
+    void liedtextHintergrundSetzen(const QString& typ, const QColor& farbe, const MediaObject& bild);
+    void vermeldungHintergrundSetzen(const QString& typ, const QColor& farbe, const MediaObject& bild);
+    void kalenderHintergrundSetzen(const QString& typ, const QColor& farbe, const MediaObject& bild);
+    QString versHintergrundArt() const { return versHintergrundTyp; }
+    QString liedHintergrundArt() const { return liedHintergrundTyp; }
+    QString vermeldungHintergrundArt() const { return vermeldungHintergrundTyp; }
+    QString kalenderHintergrundArt() const { return kalenderHintergrundTyp; }
+
+    // Reference size for verse size s by the size step, never below 16.
+    static int referenzZeilenGroesse(int s, const QString& stufe);
+    int versSchriftgroesseBerechnen(const QList<VersAnzeige>& bloecke, int breite, int hoehe) const;
+    int liedSchriftgroesseBerechnen(const QString& text, int breite, int hoehe) const;
+    int vermeldungSchriftgroesseBerechnen(const QString& text, int breite, int hoehe) const;
+    // The size of the last announcement shown; 0 before the first.
+    int letzteVermeldungSchriftgroesse() const { return letzteVermeldungGroesse; }
+    // The design set's style for announcements and appointments; an empty
+    // id means the classic look.
+    void designsetSetzen(const DesignsetStil& stil);
+    const DesignsetStil& aktuellerDesignsetStil() const { return designsetStil; }
+
     // The scoreboard (displaywindow_wettbewerb.cpp): shown with a transition
     // when it comes from another page; while it is current only its rows are
     // updated and nothing else is stopped.
@@ -141,6 +198,12 @@ public slots:
     bool zeigtWettbewerb() const;
 
     void begleitTonAbspielen(const QString& dateipfad, double lautstaerkeFaktor = 1.0);
+
+    // Text slides; a display time above 0 seconds ends them, -1 (as the
+    // rebuild passes) or 0 leaves them standing.
+    void versAnzeigen(const QList<VersAnzeige>& bloecke, double sekunden);
+    void liedAnzeigen(const LiedAbschnittAnzeige& anzeige, double sekunden);
+    void vermeldungAnzeigen(const QString& text, double sekunden, const QString& titel);
 
     // Sounds of the countdown: nothing in this version.
     void zeitKlaengeLaden() {}
@@ -206,8 +269,9 @@ protected:
     void standbildOderGifAnzeigen(const QString& pfad, QLabel* label);
 
     // Snapshot of the picture before a content change and the start of the
-    // transition from it. No transition effect is set yet, so the snapshot is
-    // always null and nothing is grabbed.
+    // transition from it. The snapshot is null (nothing grabbed) with the
+    // effect "kein", an unsized window or the video page current; a null
+    // snapshot runs no transition.
     QPixmap aktuellenZustandErfassen() const;
     void uebergangAusloesen(const QPixmap& vorher);
 
@@ -226,6 +290,33 @@ private slots:
 private:
     // Construction.
     void seitenAnlegen();
+
+    // Shared steps of the text slides (displaywindow_textfolien.cpp).
+    struct TextHintergrund
+    {
+        QWidget* seite = nullptr;
+        QLabel* label = nullptr;
+        QString* typ = nullptr;
+        QPixmap* bild = nullptr;
+    };
+    TextHintergrund versHintergrund();
+    TextHintergrund liedHintergrund();
+    TextHintergrund vermeldungHintergrund();
+    TextHintergrund kalenderHintergrund();
+    void textHintergrundSetzen(TextHintergrund h, const QString& typ, const QColor& farbe, const MediaObject& bild);
+    void textHintergrundAktualisieren(TextHintergrund h);
+    void versHintergrundAktualisieren() { textHintergrundAktualisieren(versHintergrund()); }
+    void liedHintergrundAktualisieren() { textHintergrundAktualisieren(liedHintergrund()); }
+    void vermeldungHintergrundAktualisieren() { textHintergrundAktualisieren(vermeldungHintergrund()); }
+    void kalenderHintergrundAktualisieren() { textHintergrundAktualisieren(kalenderHintergrund()); }
+    int textBreite() const;
+    int textHoehe() const;
+    void textschattenAnwenden(QWidget* label, int s) const;
+    // The common start of a text slide: the transition snapshot, everything
+    // that plays stopped. A rebuild keeps the running display time; its rest
+    // comes back from `textfolieAbschliessen`.
+    QPixmap textfolieBeginnen(qint64* behalteneRestMs);
+    void textfolieAbschliessen(QWidget* seite, double sekunden, qint64 behalteneRestMs, const QPixmap& vorher);
     QWidget* textseiteAnlegen(const QString& name, QVBoxLayout** layout, QLabel** hintergrundLabel);
 
     // Display time (displaywindow_zeit.cpp).
@@ -261,6 +352,36 @@ private:
     QWidget* zeitSeite = nullptr;
     int begleitTonLautstaerke = 80;
     double textFlaechenanteil = 0.85;
+    int versMindestSchriftgroesse = 24;
+    QString versSchriftart;
+    QColor versTextfarbe = Qt::white;
+    bool versKuerzelZeigen = true;
+    ZusatzzeilenDarstellung versReferenzDarstellung;
+    QColor liedTextfarbe = Qt::white;
+    QColor vermeldungTextfarbe = Qt::white;
+    QColor kalenderTextfarbe = Qt::white;
+    Qt::Alignment versAusrichtung = Qt::AlignHCenter;
+    Qt::Alignment liedAusrichtung = Qt::AlignHCenter;
+    Qt::Alignment vermeldungAusrichtung = Qt::AlignHCenter;
+    Qt::Alignment kalenderAusrichtung = Qt::AlignLeft;
+    int liedMindestSchriftgroesse = 24;
+    QString liedSchriftart;
+    int vermeldungMindestSchriftgroesse = 24;
+    int vermeldungHoechstSchriftgroesse = 0;
+    int letzteVermeldungGroesse = 0;
+    QString vermeldungSchriftart;
+    int kalenderMindestSchriftgroesse = 24;
+    QString kalenderSchriftart;
+    QString versHintergrundTyp = QStringLiteral("keiner");
+    QPixmap versHintergrundBild;
+    bool textschatten = false;
+    QString liedHintergrundTyp = QStringLiteral("keiner");
+    QPixmap liedHintergrundBild;
+    QString vermeldungHintergrundTyp = QStringLiteral("keiner");
+    QPixmap vermeldungHintergrundBild;
+    QString kalenderHintergrundTyp = QStringLiteral("keiner");
+    QPixmap kalenderHintergrundBild;
+    DesignsetStil designsetStil;
     QWidget* neuaufbauSeite = nullptr;
     DesignsetSeite* designsetSeite = nullptr;
 
@@ -334,7 +455,10 @@ private:
     bool dokumentAktiv = false;
     qint64 standbildDauerMs = 0;
 
+    UebergangsOverlay* uebergangsOverlay = nullptr;
     QString uebergangTyp = QStringLiteral("kein");
+    QString uebergangRichtung = QStringLiteral("links");
+    int uebergangDauerMs = 500;
 
     QLabel* blackScreenLabel = nullptr;
 

@@ -165,11 +165,20 @@ PlaybackController::Verteilung PlaybackController::verteilen(const MediaObject& 
         }
         bibeltextUebersprungenMelden(obj);
         return Verteilung::Uebergangen;
-    case Medientyp::Liedtext:
+    case Medientyp::Liedtext: {
         if (obj.liedauswahlId < 0)
             break;
-        nochNichtAnzeigbarMelden(obj);
-        return Verteilung::Uebergangen;
+        const QList<LiedAbschnittAnzeige> abschnitte = datenbank->liedauswahlAufloesen(obj.liedauswahlId);
+        if (abschnitte.isEmpty())
+            return Verteilung::Uebergangen;
+        // The whole selection stands on one slide, sections apart by a blank line.
+        LiedAbschnittAnzeige folie = abschnitte.first();
+        for (int i = 1; i < abschnitte.size(); ++i)
+            folie.text += QStringLiteral("\n\n") + abschnitte.at(i).text;
+        anzeige->liedAnzeigen(folie, sekunden);
+        emit liedtextWiedergabeGestartet(obj.liedauswahlId);
+        return Verteilung::Gezeigt;
+    }
     case Medientyp::Vermeldung:
         if (obj.vermeldungId < 0)
             break;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "database/liedabschnittanzeige.h"
+#include "database/versanzeige.h"
 #include "media/mediaobject.h"
 #include "output/wiedergabeherkunft.h"
 
@@ -74,6 +76,11 @@ public slots:
     void onMedienobjektAktiviert(const MediaObject& obj, Wiedergabeherkunft herkunft);
     // A tab's stop request: the standard state on a live output.
     void onStandardzustandAnfordern();
+    // Text slides of the Bible, songbook and announcement tabs: the output
+    // goes live on demand and shows the slide until something else comes.
+    void onVersLiveAnzeigenAngefordert(const QList<VersAnzeige>& anzeigen);
+    void onLiedLiveAnzeigenAngefordert(const LiedAbschnittAnzeige& abschnitt);
+    void onVermeldungLiveAnzeigenAngefordert(const QString& text, const QString& titel);
     // Double click (or the live key) on a playlist row: the engine shows
     // that entry, going live first when the output is not shown yet.
     void onPlaylistDirektwiedergabeAngefordert(int position);

@@ -183,6 +183,24 @@ void ControlWindow::onMedienobjektAktiviert(const MediaObject& obj, Wiedergabehe
     schnellwechselLogId = datenbank->wiedergabeLogStarten(obj.id, QStringLiteral("schnellwechsel"), -1);
 }
 
+void ControlWindow::onVersLiveAnzeigenAngefordert(const QList<VersAnzeige>& anzeigen)
+{
+    if (liveSicherstellen(0))
+        displayWindow->versAnzeigen(anzeigen, -1);
+}
+
+void ControlWindow::onLiedLiveAnzeigenAngefordert(const LiedAbschnittAnzeige& abschnitt)
+{
+    if (liveSicherstellen(0))
+        displayWindow->liedAnzeigen(abschnitt, -1);
+}
+
+void ControlWindow::onVermeldungLiveAnzeigenAngefordert(const QString& text, const QString& titel)
+{
+    if (liveSicherstellen(0))
+        displayWindow->vermeldungAnzeigen(text, -1, titel);
+}
+
 void ControlWindow::onStandardzustandAnfordern()
 {
     if (ausgabeIstLive())

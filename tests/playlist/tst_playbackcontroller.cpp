@@ -3,6 +3,10 @@
 #include "app/betriebsprotokoll.h"
 #include "support/testuhr.h"
 #include "wiedergabetestmittel.h"
+#include "database/liedabschnittinfo.h"
+#include "database/liedinfo.h"
+
+#include <QLabel>
 
 #include <QApplication>
 #include <QFile>
@@ -407,7 +411,8 @@ private slots:
         QTest::newRow("Bibel gesperrt") << Medientyp::Bibeltext << "gesperrt" << gesperrt << true << 1;
         QTest::newRow("Bibel mit Text") << Medientyp::Bibeltext << "mit Text" << nochNicht("Joh 3,16", "Bibeltext")
                                         << true << 1;
-        QTest::newRow("Lied") << Medientyp::Liedtext << "" << nochNicht("Lied", "Liedtext") << false << 1;
+        // An empty song selection is passed over without a text.
+        QTest::newRow("Lied") << Medientyp::Liedtext << "" << "" << false << 1;
         QTest::newRow("Vermeldung") << Medientyp::Vermeldung << "" << nochNicht("Vermeldung", "Vermeldung") << false
                                     << 1;
         QTest::newRow("Termin") << Medientyp::Kalenderereignis << "" << nochNicht("Termin", "Kalendertermin") << false
@@ -453,6 +458,55 @@ private slots:
         QTRY_VERIFY(u.anzeige.mittelpunkt() == QColor(Qt::green));
         u.controller.stoppen();
         QCOMPARE(u.offeneLogZeilen(), 0);
+    }
+
+    // A song selection stands on one slide, its sections apart by a blank
+    // line; once its sections are gone the entry is passed over.
+    void liedauswahlAufEinerFolie()
+    {
+        Umgebung u;
+        const int medium = u.virtuell(Medientyp::Liedtext, QStringLiteral("Lied"));
+        const int auswahl = u.t->medienobjektLaden(medium).liedauswahlId;
+        const int buch = u.t->liederbuchErstellen(QStringLiteral("Buch"), QString(), QString(), true);
+        LiedInfo lied;
+        lied.titel = QStringLiteral("Lobe den Herren");
+        const int liedId = u.t->liedErstellen(buch, lied);
+        QVERIFY(liedId > 0);
+        for (int i = 0; i < 3; ++i) {
+            LiedAbschnittInfo a;
+            a.reihenfolge = i;
+            a.text = QStringLiteral("Strophe %1\nZeile").arg(i + 1);
+            QVERIFY(u.t->liedAbschnittErstellen(liedId, a));
+        }
+        const QList<LiedAbschnittInfo> abschnitte = u.t->liedAbschnitteLaden(liedId);
+        for (int i = 0; i < abschnitte.size(); ++i)
+            QVERIFY(u.t->liedauswahlAbschnittHinzufuegen(auswahl, abschnitte.at(i).id, i));
+        u.eintrag(medium, 5);
+        u.eintrag(u.bild(QStringLiteral("Danach"), Qt::green));
+        u.laden();
+
+        QSignalSpy gestartet(&u.controller, &PlaybackController::liedtextWiedergabeGestartet);
+        u.controller.starten();
+        QCOMPARE(u.controller.aktuellePosition(), 0);
+        QCOMPARE(u.anzeige.seite(), QStringLiteral("liedSeite"));
+        QCOMPARE(gestartet.count(), 1);
+        QCOMPARE(gestartet.at(0).at(0).toInt(), auswahl);
+        const QList<QLabel*> texte = u.anzeige.findChild<QWidget*>(QStringLiteral("liedSeite"))
+                                         ->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
+        QStringList gezeigt;
+        for (QLabel* l : texte)
+            gezeigt << l->text();
+        QVERIFY2(gezeigt.contains(QStringLiteral("Strophe 1<br>Zeile<br><br>Strophe 2<br>Zeile<br><br>Strophe 3<br>Zeile")),
+                 qPrintable(gezeigt.join(QLatin1Char('|'))));
+        u.controller.stoppen();
+
+        QVERIFY(u.t->liedLoeschen(liedId));
+        u.laden();
+        u.controller.starten();
+        QCOMPARE(u.controller.aktuellePosition(), 1);
+        QVERIFY(u.entscheidungen.isEmpty());
+        QTRY_VERIFY(u.anzeige.mittelpunkt() == QColor(Qt::green));
+        u.controller.stoppen();
     }
 
     // The reason codes of an empty verse selection, redirections and locks

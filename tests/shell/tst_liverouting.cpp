@@ -6,6 +6,7 @@
 // resolution while live; the playlist from the library's request through
 // the playback panel to the output, and the playlist's own background.
 #include "media/livemarkierung.h"
+#include "output/uebergangsoverlay.h"
 #include "media/medialibraryview.h"
 #include "playlist/playbackcontroller.h"
 #include "playlist/playlisteditorview.h"
@@ -19,6 +20,7 @@
 #include <QApplication>
 #include <QListView>
 #include <QSettings>
+#include <QStackedWidget>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -416,6 +418,66 @@ private slots:
         a.fenster->onStandardzustandAnfordern();
         QVERIFY(m->pfad().isEmpty());
         QVERIFY(a.ausgabe->isVisible());
+    }
+
+    // The text slides of the Bible, songbook and announcement tabs go live
+    // on the panel's screen by themselves.
+    void textfolienGehenLive_data()
+    {
+        QTest::addColumn<QString>("art");
+        QTest::addColumn<QString>("seite");
+        QTest::newRow("vers") << "vers" << "versSeite";
+        QTest::newRow("lied") << "lied" << "liedSeite";
+        QTest::newRow("vermeldung") << "vermeldung" << "vermeldungSeite";
+    }
+
+    void textfolienGehenLive()
+    {
+        QFETCH(QString, art);
+        QFETCH(QString, seite);
+        Aufbau a;
+        a.waehlen(QStringLiteral("2-BEAMER"));
+        QVERIFY(!a.ausgabe->isVisible());
+        if (art == QLatin1String("vers")) {
+            VersAnzeige block;
+            block.buchname = QStringLiteral("Johannes");
+            block.kapitel = 3;
+            block.verse = {{16, QStringLiteral("Also hat Gott die Welt geliebt"), 3}};
+            a.fenster->onVersLiveAnzeigenAngefordert({block});
+        } else if (art == QLatin1String("lied")) {
+            LiedAbschnittAnzeige abschnitt;
+            abschnitt.text = QStringLiteral("Lobe den Herren");
+            a.fenster->onLiedLiveAnzeigenAngefordert(abschnitt);
+        } else {
+            a.fenster->onVermeldungLiveAnzeigenAngefordert(QStringLiteral("Kirchenkaffee"), QStringLiteral("Heute"));
+        }
+        QVERIFY(a.ausgabe->isVisible());
+        QCOMPARE(a.ausgabe->screen(), beamer);
+        QCOMPARE(a.ausgabe->findChild<QStackedWidget*>(QStringLiteral("seiten"))->currentWidget()->objectName(), seite);
+    }
+
+    // A picture from the library, then a verse slide: the transition runs
+    // and the library no longer frames the picture.
+    void versfolieNachBibliotheksbild()
+    {
+        Aufbau a;
+        QTemporaryDir ordner;
+        MediaObject bild;
+        bild.medientyp = Medientyp::Standbild;
+        bild.dateipfad = bildSchreiben(ordner, QStringLiteral("rot.png"), Qt::red);
+        a.waehlen(QStringLiteral("2-BEAMER"));
+        a.fenster->onMedienobjektAktiviert(bild, Wiedergabeherkunft::Bibliothek);
+        QCOMPARE(a.markierung()->pfad(), bild.dateipfad);
+        QTRY_COMPARE(a.ausgabe->geometry(), beamerFlaeche);
+
+        a.ausgabe->uebergangseffektSetzen(QStringLiteral("dip_to_black"), QStringLiteral("links"), 3600000);
+        VersAnzeige block;
+        block.buchname = QStringLiteral("Psalm");
+        block.kapitel = 23;
+        block.verse = {{1, QStringLiteral("Der Herr ist mein Hirte"), 23}};
+        a.fenster->onVersLiveAnzeigenAngefordert({block});
+        QVERIFY(a.ausgabe->findChild<UebergangsOverlay*>()->istAktiv());
+        QVERIFY(a.markierung()->pfad().isEmpty());
     }
 
     void zielbildschirmBeimStart_data()

@@ -1,0 +1,153 @@
+// Measures the text slides and transitions of the output window: the time
+// from `versAnzeigen` to the first painted frame for 3 verses in 4
+// translations at 1920 x 1080 and for Psalm 119 (176 verses, one
+// translation) at 3840 x 2160 (target at 1920 x 1080: below 50 ms), and the
+// start of each transition effect at both sizes: both grabs of the page stack
+// and, for "blur", both blurred pictures (targets at 1920 x 1080: below
+// 30 ms, "blur" below 120 ms). Runs on its own offscreen desktop of two
+// screens unless QT_QPA_PLATFORM says otherwise.
+#include "output/displaywindow.h"
+#include "output/uebergangsoverlay.h"
+
+#include "support/benchhilfe.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int durchlaeufe = 20;
+
+// Notes when the verse page has been painted.
+class Malmelder : public QObject
+{
+public:
+    bool gemalt = false;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint)
+            gemalt = true;
+        return false;
+    }
+};
+
+QList<VersAnzeige> bloecke(int uebersetzungen, int verse, int kapitel)
+{
+    QList<VersAnzeige> ergebnis;
+    for (int u = 0; u < uebersetzungen; ++u) {
+        VersAnzeige b;
+        b.werkKuerzel = QStringLiteral("UE%1").arg(u + 1);
+        b.buchname = QStringLiteral("Psalm");
+        b.kapitel = kapitel;
+        b.zusammenhaengend = true;
+        for (int v = 1; v <= verse; ++v)
+            b.verse.append({v, QStringLiteral("Wohl denen, die ohne Tadel leben, die im Gesetz des Herrn wandeln."),
+                            kapitel});
+        ergebnis << b;
+    }
+    return ergebnis;
+}
+
+void warten(int ms)
+{
+    QElapsedTimer uhr;
+    uhr.start();
+    while (uhr.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+DisplayWindow* fensterAuf(QScreen* bildschirm)
+{
+    auto* w = new DisplayWindow;
+    w->aufBildschirmAnzeigen(bildschirm);
+    warten(400);
+    return w;
+}
+
+void versfolieMessen(const char* was, QScreen* bildschirm, const QList<VersAnzeige>& inhalt)
+{
+    DisplayWindow* w = fensterAuf(bildschirm);
+    QWidget* seite = w->findChild<QWidget*>(QStringLiteral("versSeite"));
+    Malmelder melder;
+    seite->installEventFilter(&melder);
+    const Messung m = messen(
+        [&] {
+            melder.gemalt = false;
+            w->versAnzeigen(inhalt, -1);
+            QElapsedTimer uhr;
+            uhr.start();
+            while (!melder.gemalt && uhr.elapsed() < 5000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+        },
+        durchlaeufe, [] { QCoreApplication::processEvents(); });
+    ausgeben(was, m, 44, 1, QStringLiteral(", %1x%2").arg(w->width()).arg(w->height()));
+    seite->removeEventFilter(&melder);
+    delete w;
+}
+
+void uebergaengeMessen(QScreen* bildschirm)
+{
+    DisplayWindow* w = fensterAuf(bildschirm);
+    w->versAnzeigen(bloecke(1, 3, 3), -1);
+    warten(100);
+    auto* overlay = w->findChild<UebergangsOverlay*>();
+    // The window grabs its page stack, which never holds the overlay.
+    auto* seiten = w->findChild<QStackedWidget*>(QStringLiteral("seiten"));
+    for (const char* typ : {"fade", "crossfade", "dip_to_black", "wipe", "slide", "blur"}) {
+        const Messung m = messen(
+            [&] {
+                const QPixmap vorher = seiten->grab();
+                const QPixmap nachher = seiten->grab();
+                overlay->uebergangStarten(vorher, nachher, QString::fromLatin1(typ), QStringLiteral("links"),
+                                          3600000);
+            },
+            durchlaeufe);
+        const QString was = QStringLiteral("Uebergang %1 Start %2x%3").arg(QLatin1String(typ)).arg(w->width())
+                                .arg(w->height());
+        ausgeben(qPrintable(was), m, 44, 1);
+    }
+    delete w;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir ordner;
+    if (!ordner.isValid())
+        return 1;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        const QString konfig = QDir(ordner.path()).filePath(QStringLiteral("bildschirme.json"));
+        QFile f(konfig);
+        if (!f.open(QIODevice::WriteOnly))
+            return 1;
+        f.write(R"({"synchronousWindowSystemEvents": false, "windowFrameMargins": false, "screens": [
+{"name": "HD", "x": 0, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
+{"name": "UHD", "x": 1920, "y": 0, "width": 3840, "height": 2160, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+        f.close();
+        qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + QFile::encodeName(konfig));
+    }
+    QApplication app(argc, argv);
+    const QList<QScreen*> bildschirme = QGuiApplication::screens();
+    QScreen* hd = bildschirme.value(0);
+    QScreen* uhd = bildschirme.value(1, hd);
+    if (!hd)
+        return 1;
+
+    std::printf("%d Laeufe je Messung\n", durchlaeufe);
+    versfolieMessen("Versfolie 3 Verse x 4 Uebersetzungen (< 50 ms)", hd, bloecke(4, 3, 3));
+    versfolieMessen("Versfolie Psalm 119, 176 Verse", uhd, bloecke(1, 176, 119));
+    uebergaengeMessen(hd);
+    uebergaengeMessen(uhd);
+    return 0;
+}

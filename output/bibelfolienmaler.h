@@ -1,0 +1,28 @@
+#pragma once
+
+#include "database/einstellungsrecords.h"
+#include "database/versanzeige.h"
+
+#include <QList>
+#include <QString>
+
+// Fits and formats the text of a Bible verse slide: one block per
+// translation, a reference line above its verse text.
+class BibelFolienMaler
+{
+public:
+    BibelFolienMaler() = delete;
+
+    // The largest verse size whose slide fits `hoehe` at text width
+    // `breite`, never below the minimum.
+    static int schriftgroesse(const QList<VersAnzeige>& bloecke, const QString& schriftart,
+                              const ZusatzzeilenDarstellung& zusatzzeile, int mindestPx, int breite, int hoehe);
+    // "Johannes 3,16-18", with the abbreviation in front when asked and known.
+    static QString stellenzeile(const VersAnzeige& block, bool kuerzelZeigen);
+    static QString verstextHtml(const VersAnzeige& block);
+    static QString wirksameSchriftart(const QString& schriftart);
+    // Reference size for verse size s by the size step, never below 16.
+    static int referenzGroesse(int s, const QString& stufe);
+    // Height of the reference line at verse size s.
+    static int referenzHoehe(const ZusatzzeilenDarstellung& zusatzzeile, const QString& familie, int s);
+};

@@ -1,0 +1,122 @@
+// Song slides and announcement slides: one text each, fitted to the text
+// area; a song keeps its own line breaks, an announcement wraps.
+#include "output/displaywindow.h"
+
+#include "design/designsetseite.h"
+#include "output/liedfolienmaler.h"
+#include "output/textfolienmass.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+int DisplayWindow::liedSchriftgroesseBerechnen(const QString& text, int breite, int hoehe) const
+{
+    return LiedFolienMaler::schriftgroesse(text.split(QLatin1Char('\n')), liedSchriftart,
+                                           liedMindestSchriftgroesse, breite, hoehe);
+}
+
+void DisplayWindow::liedAnzeigen(const LiedAbschnittAnzeige& anzeige, double sekunden)
+{
+    if (!neuaufbauLaeuft)
+        neuaufbauHinterlegen(liedSeite, [this, anzeige] { liedAnzeigen(anzeige, -1); });
+    qint64 rest = 0;
+    const QPixmap vorher = textfolieBeginnen(&rest);
+    liedHintergrundAktualisieren();
+    Textfolienmass::layoutLeeren(liedLayout);
+
+    const int breite = textBreite();
+    const int hoehe = textHoehe();
+    const QString urheber = anzeige.urheberrecht.trimmed();
+    const int j = qMax(14, qRound(0.024 * height()));
+    const int s = liedSchriftgroesseBerechnen(anzeige.text, breite, urheber.isEmpty() ? hoehe : hoehe - 2 * j);
+    const QString f = Textfolienmass::wirksameSchriftart(liedSchriftart);
+
+    liedLayout->addStretch(1);
+    auto* abschnitt = new QLabel(liedSeite);
+    abschnitt->setTextFormat(Qt::RichText);
+    abschnitt->setText(Textfolienmass::zeilenHtml(anzeige.text));
+    abschnitt->setAlignment(liedAusrichtung);
+    abschnitt->setWordWrap(false);
+    Textfolienmass::stilSetzen(abschnitt, liedTextfarbe.name(), s, f);
+    textschattenAnwenden(abschnitt, s);
+    liedLayout->addWidget(abschnitt, 0, liedAusrichtung);
+    liedLayout->addStretch(1);
+
+    if (!urheber.isEmpty()) {
+        int k = j;
+        while (k > 10 && QFontMetrics(Textfolienmass::schrift(f, k)).horizontalAdvance(urheber) > breite)
+            --k;
+        auto* zeile = new QLabel(liedSeite);
+        zeile->setObjectName(QStringLiteral("liedUrheberZeile"));
+        zeile->setTextFormat(Qt::PlainText);
+        zeile->setText(urheber);
+        zeile->setWordWrap(false);
+        zeile->setAlignment(liedAusrichtung | Qt::AlignBottom);
+        Textfolienmass::stilSetzen(zeile,
+                                   QStringLiteral("rgba(%1,%2,%3,190)")
+                                       .arg(liedTextfarbe.red())
+                                       .arg(liedTextfarbe.green())
+                                       .arg(liedTextfarbe.blue()),
+                                   k, f);
+        liedLayout->addWidget(zeile, 0, liedAusrichtung);
+    }
+    textfolieAbschliessen(liedSeite, sekunden, rest, vorher);
+}
+
+// --- Announcements -----------------------------------------------------------
+
+int DisplayWindow::vermeldungSchriftgroesseBerechnen(const QString& text, int breite, int hoehe) const
+{
+    const QString f = Textfolienmass::wirksameSchriftart(vermeldungSchriftart);
+    const QString html = Textfolienmass::zeilenHtml(text);
+    const int minimum = vermeldungMindestSchriftgroesse;
+    const int hoechst = vermeldungHoechstSchriftgroesse < 1 ? qMax(400, minimum)
+                                                            : qMax(minimum, vermeldungHoechstSchriftgroesse);
+    return Textfolienmass::groessteGroesse(minimum, hoechst, [&](int s) {
+        return Textfolienmass::htmlHoehe(html, f, s, breite) <= hoehe;
+    });
+}
+
+void DisplayWindow::vermeldungAnzeigen(const QString& text, double sekunden, const QString& titel)
+{
+    if (!neuaufbauLaeuft)
+        neuaufbauHinterlegen(vermeldungSeite, [this, text, titel] { vermeldungAnzeigen(text, -1, titel); });
+    qint64 rest = 0;
+    const QPixmap vorher = textfolieBeginnen(&rest);
+    vermeldungHintergrundAktualisieren();
+    Textfolienmass::layoutLeeren(vermeldungLayout);
+
+    const int breite = textBreite();
+    const int s = vermeldungSchriftgroesseBerechnen(text, breite, textHoehe());
+    letzteVermeldungGroesse = s;
+    const QString f = Textfolienmass::wirksameSchriftart(vermeldungSchriftart);
+    const QString html = Textfolienmass::zeilenHtml(text);
+
+    vermeldungLayout->addStretch(1);
+    auto* label = new QLabel(vermeldungSeite);
+    label->setTextFormat(Qt::RichText);
+    label->setText(html);
+    label->setAlignment(vermeldungAusrichtung);
+    label->setWordWrap(true);
+    label->setFixedWidth(breite);
+    Textfolienmass::stilSetzen(label, vermeldungTextfarbe.name(), s, f);
+    textschattenAnwenden(label, s);
+    label->setFixedHeight(Textfolienmass::htmlHoehe(html, f, s, breite));
+    vermeldungLayout->addWidget(label, 0, vermeldungAusrichtung);
+    vermeldungLayout->addStretch(1);
+    seiten->setCurrentWidget(vermeldungSeite);
+
+    DesignVermeldung daten;
+    daten.titel = titel;
+    daten.text = text;
+    designsetSeite->vermeldungSetzen(vermeldungSeite, daten);
+    textfolieAbschliessen(vermeldungSeite, sekunden, rest, vorher);
+}
+
+void DisplayWindow::designsetSetzen(const DesignsetStil& stil)
+{
+    designsetStil = stil;
+    designsetSeite->stilSetzen(stil);
+}

@@ -1,0 +1,260 @@
+// What the text slides of the output share: the text area, fonts, colours,
+// alignment, the drop shadow and the background of each text page.
+#include "output/displaywindow.h"
+
+#include "app/monotonuhr.h"
+#include "output/textfolienmass.h"
+#include "shell/oberflaecheneinstellungen.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QStackedWidget>
+
+namespace {
+
+const QString schwarz = QStringLiteral("background-color: black;");
+
+QColor oderWeiss(const QColor& farbe)
+{
+    return farbe.isValid() ? farbe : QColor(Qt::white);
+}
+
+Qt::Alignment ausrichtungAus(const QString& wort)
+{
+    if (wort == QLatin1String("links"))
+        return Qt::AlignLeft;
+    if (wort == QLatin1String("rechts"))
+        return Qt::AlignRight;
+    return Qt::AlignHCenter;
+}
+
+} // namespace
+
+// --- Setters -------------------------------------------------------------
+
+void DisplayWindow::textFlaechenanteilSetzen(int prozent)
+{
+    const double faktor = Oberflaecheneinstellungen::flaechenanteilAlsFaktor(prozent);
+    if (qFuzzyCompare(faktor, textFlaechenanteil))
+        return;
+    textFlaechenanteil = faktor;
+    if (!neuaufbau || neuaufbauLaeuft)
+        return;
+    if (neuaufbauSeite && seiten->currentWidget() != neuaufbauSeite)
+        return;
+    neuaufbauLaeuft = true;
+    const std::function<void()> fn = neuaufbau;
+    fn();
+    neuaufbauLaeuft = false;
+}
+
+void DisplayWindow::bibeltextTextschattenSetzen(bool an)
+{
+    textschatten = an;
+}
+
+void DisplayWindow::bibeltextSchriftEinstellungenSetzen(int minPx, const QString& schriftart, const QColor& farbe)
+{
+    versMindestSchriftgroesse = qMax(1, minPx);
+    versSchriftart = schriftart;
+    versTextfarbe = oderWeiss(farbe);
+}
+
+void DisplayWindow::bibeltextReferenzDarstellungSetzen(bool kuerzelZeigen, const ZusatzzeilenDarstellung& darstellung)
+{
+    versKuerzelZeigen = kuerzelZeigen;
+    versReferenzDarstellung = darstellung;
+}
+
+void DisplayWindow::bibeltextAusrichtungSetzen(const QString& ausrichtung)
+{
+    versAusrichtung = ausrichtungAus(ausrichtung);
+}
+
+void DisplayWindow::liedtextSchriftEinstellungenSetzen(int minPx, const QString& schriftart)
+{
+    liedMindestSchriftgroesse = qMax(1, minPx);
+    liedSchriftart = schriftart;
+}
+
+void DisplayWindow::liedtextTextfarbeSetzen(const QColor& farbe)
+{
+    liedTextfarbe = oderWeiss(farbe);
+}
+
+void DisplayWindow::liedtextAusrichtungSetzen(const QString& ausrichtung)
+{
+    liedAusrichtung = ausrichtungAus(ausrichtung);
+}
+
+void DisplayWindow::vermeldungSchriftEinstellungenSetzen(int minPx, const QString& schriftart, int maxPx)
+{
+    vermeldungMindestSchriftgroesse = qMax(1, minPx);
+    vermeldungHoechstSchriftgroesse = qMax(0, maxPx);
+    vermeldungSchriftart = schriftart;
+}
+
+void DisplayWindow::vermeldungTextfarbeSetzen(const QColor& farbe)
+{
+    vermeldungTextfarbe = oderWeiss(farbe);
+}
+
+void DisplayWindow::vermeldungAusrichtungSetzen(const QString& ausrichtung)
+{
+    vermeldungAusrichtung = ausrichtungAus(ausrichtung);
+}
+
+void DisplayWindow::kalenderSchriftEinstellungenSetzen(int minPx, const QString& schriftart)
+{
+    kalenderMindestSchriftgroesse = qMax(1, minPx);
+    kalenderSchriftart = schriftart;
+}
+
+void DisplayWindow::kalenderTextfarbeSetzen(const QColor& farbe)
+{
+    kalenderTextfarbe = oderWeiss(farbe);
+}
+
+void DisplayWindow::kalenderAusrichtungSetzen(const QString& ausrichtung)
+{
+    kalenderAusrichtung = ausrichtungAus(ausrichtung);
+}
+
+// --- Backgrounds ---------------------------------------------------------
+
+DisplayWindow::TextHintergrund DisplayWindow::versHintergrund()
+{
+    return {versSeite, versHintergrundLabel, &versHintergrundTyp, &versHintergrundBild};
+}
+
+DisplayWindow::TextHintergrund DisplayWindow::liedHintergrund()
+{
+    return {liedSeite, liedHintergrundLabel, &liedHintergrundTyp, &liedHintergrundBild};
+}
+
+DisplayWindow::TextHintergrund DisplayWindow::vermeldungHintergrund()
+{
+    return {vermeldungSeite, vermeldungHintergrundLabel, &vermeldungHintergrundTyp, &vermeldungHintergrundBild};
+}
+
+DisplayWindow::TextHintergrund DisplayWindow::kalenderHintergrund()
+{
+    return {kalenderSeite, kalenderHintergrundLabel, &kalenderHintergrundTyp, &kalenderHintergrundBild};
+}
+
+void DisplayWindow::bibeltextHintergrundSetzen(const QString& typ, const QColor& farbe, const MediaObject& bild)
+{
+    textHintergrundSetzen(versHintergrund(), typ, farbe, bild);
+}
+
+void DisplayWindow::liedtextHintergrundSetzen(const QString& typ, const QColor& farbe, const MediaObject& bild)
+{
+    textHintergrundSetzen(liedHintergrund(), typ, farbe, bild);
+}
+
+void DisplayWindow::vermeldungHintergrundSetzen(const QString& typ, const QColor& farbe, const MediaObject& bild)
+{
+    textHintergrundSetzen(vermeldungHintergrund(), typ, farbe, bild);
+}
+
+void DisplayWindow::kalenderHintergrundSetzen(const QString& typ, const QColor& farbe, const MediaObject& bild)
+{
+    textHintergrundSetzen(kalenderHintergrund(), typ, farbe, bild);
+}
+
+void DisplayWindow::textHintergrundSetzen(TextHintergrund h, const QString& typ, const QColor& farbe,
+                                          const MediaObject& bild)
+{
+    if (typ == QLatin1String("farbe")) {
+        *h.typ = typ;
+        h.seite->setStyleSheet(QStringLiteral("background-color: %1;")
+                                   .arg(farbe.isValid() ? farbe.name() : QStringLiteral("#000000")));
+        *h.bild = QPixmap();
+        h.label->clear();
+        return;
+    }
+    if (typ == QLatin1String("bild") && !bild.dateipfad.isEmpty() && QFileInfo::exists(bild.dateipfad)) {
+        *h.typ = typ;
+        // A file that is no readable picture leaves a null picture: black.
+        *h.bild = QPixmap(bild.dateipfad);
+        h.seite->setStyleSheet(schwarz);
+        return;
+    }
+    *h.typ = QStringLiteral("keiner");
+    h.seite->setStyleSheet(schwarz);
+    *h.bild = QPixmap();
+    h.label->clear();
+}
+
+void DisplayWindow::textHintergrundAktualisieren(TextHintergrund h)
+{
+    h.seite->resize(size());
+    h.label->setGeometry(h.seite->rect());
+    const QSize seite = h.seite->size();
+    if (*h.typ == QLatin1String("bild") && !h.bild->isNull() && seite.width() >= 1 && seite.height() >= 1) {
+        const QPixmap skaliert = h.bild->scaled(seite, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+        const int x = qMax(0, (skaliert.width() - seite.width()) / 2);
+        const int y = qMax(0, (skaliert.height() - seite.height()) / 2);
+        h.label->setPixmap(skaliert.copy(x, y, seite.width(), seite.height()));
+        return;
+    }
+    h.label->clear();
+}
+
+// --- Shared steps of the slides ------------------------------------------
+
+int DisplayWindow::textBreite() const
+{
+    return qRound(width() * textFlaechenanteil);
+}
+
+int DisplayWindow::textHoehe() const
+{
+    return qRound(height() * textFlaechenanteil);
+}
+
+void DisplayWindow::textschattenAnwenden(QWidget* label, int s) const
+{
+    if (textschatten)
+        Textfolienmass::textschattenSetzen(label, s);
+}
+
+QPixmap DisplayWindow::textfolieBeginnen(qint64* behalteneRestMs)
+{
+    // A rebuild only lays the slide out anew: a timed slide keeps its end.
+    *behalteneRestMs = 0;
+    if (neuaufbauLaeuft) {
+        if (standbildTimer.isActive())
+            *behalteneRestMs = qMax<qint64>(1, standbildTimer.interval()
+                                                   - (Monotonuhr::jetztMs() - standbildBeginnMs));
+        else if (standbildRestMs > 0)
+            *behalteneRestMs = -standbildRestMs; // held: stays held with its rest
+    } else {
+        // The slide replaces whatever medium was on screen, and the live
+        // marker must not keep framing it.
+        emit inhaltGewechselt(QString());
+    }
+    const QPixmap vorher = aktuellenZustandErfassen();
+    avWiedergabeStoppen();
+    standbildTimerStoppen();
+    hintergrundPlayerStoppen();
+    inhaltsLabelZuruecksetzen();
+    dokumentAktiv = false;
+    return vorher;
+}
+
+void DisplayWindow::textfolieAbschliessen(QWidget* seite, double sekunden, qint64 behalteneRestMs,
+                                          const QPixmap& vorher)
+{
+    seiten->setCurrentWidget(seite);
+    standbildDauerMs = 0;
+    if (behalteneRestMs > 0) {
+        standbildBeginnMs = Monotonuhr::jetztMs();
+        standbildTimer.start(static_cast<int>(behalteneRestMs));
+    } else if (behalteneRestMs < 0) {
+        standbildRestMs = -behalteneRestMs;
+    } else {
+        standbildDauerMs = anzeigedauerStarten(sekunden);
+    }
+    uebergangAusloesen(vorher);
+}

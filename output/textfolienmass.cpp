@@ -1,0 +1,85 @@
+#include "output/textfolienmass.h"
+
+#include <QApplication>
+#include <QGraphicsDropShadowEffect>
+#include <QLabel>
+#include <QLayout>
+#include <QTextDocument>
+
+#include <cmath>
+
+namespace Textfolienmass {
+
+QString wirksameSchriftart(const QString& schriftart)
+{
+    return schriftart.isEmpty() ? QApplication::font().family() : schriftart;
+}
+
+QFont schrift(const QString& familie, int px, bool kursiv)
+{
+    QFont f(familie);
+    f.setPixelSize(qMax(1, px));
+    f.setItalic(kursiv);
+    return f;
+}
+
+int htmlHoehe(const QString& html, const QString& familie, int px, int breite)
+{
+    QTextDocument dokument;
+    dokument.setDefaultFont(schrift(familie, px));
+    dokument.setHtml(html);
+    dokument.setTextWidth(breite);
+    return static_cast<int>(std::ceil(dokument.size().height()));
+}
+
+QString zeilenHtml(const QString& text)
+{
+    return text.toHtmlEscaped().replace(QLatin1Char('\n'), QLatin1String("<br>"));
+}
+
+void stilSetzen(QLabel* label, const QString& farbe, int px, const QString& familie, const QString& zusatz)
+{
+    static const QString gefaehrlich = QStringLiteral("'\\;{}\"\n\r");
+    bool sicher = true;
+    for (const QChar c : familie) {
+        if (gefaehrlich.contains(c)) {
+            sicher = false;
+            break;
+        }
+    }
+    QString stil = QStringLiteral("color:%1; font-size:%2px; ").arg(farbe).arg(px);
+    if (sicher) {
+        stil += QStringLiteral("font-family:'%1'; ").arg(familie);
+    } else {
+        QFont f = label->font();
+        f.setFamily(familie);
+        label->setFont(f);
+    }
+    stil += zusatz + QStringLiteral("background:transparent;");
+    label->setStyleSheet(stil);
+}
+
+void textschattenSetzen(QWidget* label, int s)
+{
+    auto* schatten = new QGraphicsDropShadowEffect(label);
+    schatten->setColor(QColor(0, 0, 0, 220));
+    if (s > 59) {
+        schatten->setBlurRadius(s / 12);
+        const int d = s < 72 ? 2 : s / 24;
+        schatten->setOffset(d, d);
+    } else {
+        schatten->setBlurRadius(4);
+        schatten->setOffset(2, 2);
+    }
+    label->setGraphicsEffect(schatten);
+}
+
+void layoutLeeren(QLayout* layout)
+{
+    while (QLayoutItem* element = layout->takeAt(0)) {
+        delete element->widget();
+        delete element;
+    }
+}
+
+} // namespace Textfolienmass

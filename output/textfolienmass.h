@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+class QLabel;
+class QLayout;
+class QWidget;
+
+// Measures and looks that every text slide of the output shares.
+namespace Textfolienmass {
+
+// The family, or the application font's family when it is empty.
+QString wirksameSchriftart(const QString& schriftart);
+QFont schrift(const QString& familie, int px, bool kursiv = false);
+// Height, rounded up, of `html` laid out at text width `breite` with the
+// family at pixel size `px`.
+int htmlHoehe(const QString& html, const QString& familie, int px, int breite);
+// Plain text as rich text: escaped, line feeds as breaks.
+QString zeilenHtml(const QString& text);
+// Colour, size and family of a slide label. The family goes into the style
+// sheet only when it cannot break out of its quotes; any other name is set
+// through the label's font, so a family name never changes the rest of the
+// sheet. `zusatz` is appended as it is (fixed texts only).
+void stilSetzen(QLabel* label, const QString& farbe, int px, const QString& familie,
+                const QString& zusatz = QString());
+// The drop shadow of a slide text at pixel size s.
+void textschattenSetzen(QWidget* label, int s);
+// Takes every item out of the layout and deletes it with its widget.
+void layoutLeeren(QLayout* layout);
+// Binary search for the largest size between `mindestPx` and
+// max(400, `hoechstPx`) that `passt`; the minimum when even it does not fit.
+template <typename Passt>
+int groessteGroesse(int mindestPx, int hoechstPx, Passt passt)
+{
+    if (!passt(mindestPx))
+        return mindestPx;
+    int lo = mindestPx;
+    int hi = hoechstPx;
+    while (lo < hi) {
+        const int mitte = lo + (hi - lo + 1) / 2;
+        if (passt(mitte))
+            lo = mitte;
+        else
+            hi = mitte - 1;
+    }
+    return lo;
+}
+
+} // namespace Textfolienmass

@@ -1,0 +1,482 @@
+#include "output/displaywindow.h"
+#include "output/bibelfolienmaler.h"
+#include "output/textfolienmass.h"
+#include "output/uebergangsoverlay.h"
+
+#include "design/designsetseite.h"
+
+#include "anzeigetestmittel.h"
+#include "support/testuhr.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QGraphicsDropShadowEffect>
+#include <QLabel>
+#include <QLayout>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextDocument>
+
+using namespace Anzeigetest;
+
+namespace {
+
+const QString familie = QStringLiteral("DejaVu Sans");
+
+class PruefAnzeige : public DisplayWindow
+{
+public:
+    PruefAnzeige()
+    {
+        bibeltextSchriftEinstellungenSetzen(24, familie, Qt::white);
+        liedtextSchriftEinstellungenSetzen(24, familie);
+        vermeldungSchriftEinstellungenSetzen(24, familie, 0);
+    }
+    using DisplayWindow::zeitrafferSetzen;
+
+    QString seite() const { return findChild<QStackedWidget*>(QStringLiteral("seiten"))->currentWidget()->objectName(); }
+    QWidget* seiteNamens(const QString& name) const { return findChild<QWidget*>(name); }
+    QTimer* standbildTimer() const { return findChild<QTimer*>(QStringLiteral("standbildTimer")); }
+    QLabel* hintergrundVon(const QString& seite) const
+    {
+        return seiteNamens(seite)->findChild<QLabel*>(QStringLiteral("hintergrundLabel"));
+    }
+    // The text labels of a page in layout order, its background left out.
+    QList<QLabel*> texte(const QString& seite) const
+    {
+        QList<QLabel*> ergebnis;
+        QLayout* l = seiteNamens(seite)->layout();
+        for (int i = 0; i < l->count(); ++i) {
+            if (auto* label = qobject_cast<QLabel*>(l->itemAt(i)->widget()))
+                ergebnis << label;
+        }
+        return ergebnis;
+    }
+};
+
+VersAnzeige block(const QString& kuerzel, const QString& buch, int kapitel, QList<VersEintrag> verse)
+{
+    VersAnzeige b;
+    b.werkKuerzel = kuerzel;
+    b.buchname = buch;
+    b.kapitel = kapitel;
+    b.verse = verse;
+    b.zusammenhaengend = true;
+    return b;
+}
+
+VersAnzeige johannes(const QString& kuerzel = QStringLiteral("LU"))
+{
+    return block(kuerzel, QStringLiteral("Johannes"), 3,
+                 {{16, QStringLiteral("Also hat Gott die Welt geliebt"), 3},
+                  {17, QStringLiteral("Denn Gott hat seinen Sohn nicht gesandt"), 3},
+                  {18, QStringLiteral("Wer an ihn glaubt, der wird nicht gerichtet"), 3}});
+}
+
+LiedAbschnittAnzeige abschnitt(const QString& text, const QString& urheber = QString())
+{
+    LiedAbschnittAnzeige a;
+    a.text = text;
+    a.urheberrecht = urheber;
+    return a;
+}
+
+QString klartext(const QString& html)
+{
+    QTextDocument d;
+    d.setHtml(html);
+    return d.toPlainText();
+}
+
+// The verse measure H(s) computed from its rule.
+int versMass(const QList<VersAnzeige>& bloecke, int s, int breite)
+{
+    int summe = 0;
+    for (const VersAnzeige& b : bloecke) {
+        summe += QFontMetrics(Textfolienmass::schrift(familie, DisplayWindow::referenzZeilenGroesse(s, "kleiner")))
+                     .height();
+        QTextDocument d;
+        QFont f(familie);
+        f.setPixelSize(s);
+        d.setDefaultFont(f);
+        d.setHtml(BibelFolienMaler::verstextHtml(b));
+        d.setTextWidth(breite);
+        summe += int(std::ceil(d.size().height())) + qRound(1.2 * s);
+    }
+    return summe;
+}
+
+} // namespace
+
+class TstTextfolien : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir ordner;
+
+    void liveSchalten(DisplayWindow& w)
+    {
+        w.aufBildschirmAnzeigen(bildschirm(bedienplatz));
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTRY_COMPARE(w.size(), QSize(1920, 1080));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(ordner.isValid());
+        QVERIFY2(QFontInfo(QFont(familie)).family() == familie, "DejaVu Sans fehlt");
+    }
+
+    void cleanup() { PruefAnzeige::zeitrafferSetzen(1); }
+
+    // --- Text frame ------------------------------------------------------
+
+    void flaechenanteilBautNurBeiAenderungNeu()
+    {
+        PruefAnzeige w;
+        liveSchalten(w);
+        w.textFlaechenanteilSetzen(30);
+        QCOMPARE(w.textFlaechenanteilFaktor(), 0.5);
+        w.textFlaechenanteilSetzen(120);
+        QCOMPARE(w.textFlaechenanteilFaktor(), 1.0);
+
+        w.liedAnzeigen(abschnitt(QStringLiteral("Großer Gott, wir loben dich")), -1);
+        QPointer<QLabel> alt = w.texte(QStringLiteral("liedSeite")).value(0);
+        QVERIFY(alt);
+        w.textFlaechenanteilSetzen(100);
+        QVERIFY(alt);
+        w.textFlaechenanteilSetzen(60);
+        QVERIFY(!alt);
+        QLabel* neu = w.texte(QStringLiteral("liedSeite")).value(0);
+        const int s = w.liedSchriftgroesseBerechnen(QStringLiteral("Großer Gott, wir loben dich"), 1152, 648);
+        QVERIFY(neu->styleSheet().contains(QStringLiteral("font-size:%1px").arg(s)));
+
+        // Off the song page nothing is laid out again.
+        w.standardzustandAnzeigen();
+        QPointer<QLabel> weg(neu);
+        w.textFlaechenanteilSetzen(80);
+        QVERIFY(weg);
+    }
+
+    void neuaufbauBehaeltDieAnzeigedauer()
+    {
+        TestUhr uhr;
+        PruefAnzeige w;
+        liveSchalten(w);
+        w.liedAnzeigen(abschnitt(QStringLiteral("Lobe den Herren")), 10);
+        QCOMPARE(w.standbildTimer()->interval(), 10000);
+        uhr.vorstellen(4000);
+        w.textFlaechenanteilSetzen(60);
+        QVERIFY(w.standbildTimer()->isActive());
+        QCOMPARE(w.standbildTimer()->interval(), 6000);
+    }
+
+    void hintergrundBildWirdBeschnitten()
+    {
+        const QString pfad = QDir(ordner.path()).filePath(QStringLiteral("breit.png"));
+        QVERIFY(viertelbildSchreiben(pfad, QSize(400, 100), {QColor(255, 0, 0), QColor(0, 0, 255),
+                                                              QColor(255, 0, 0), QColor(0, 0, 255)}));
+        PruefAnzeige w;
+        liveSchalten(w);
+        MediaObject bild;
+        bild.dateipfad = pfad;
+        w.bibeltextHintergrundSetzen(QStringLiteral("bild"), QColor(), bild);
+        QCOMPARE(w.versHintergrundArt(), QStringLiteral("bild"));
+        w.versAnzeigen({}, -1);
+        // Scaled to 4320 x 1080 and cut from x = 1200: the red half ends at
+        // 2160, which is column 960 of the cut.
+        const QImage hg = w.hintergrundVon(QStringLiteral("versSeite"))->pixmap().toImage();
+        QCOMPARE(hg.size(), QSize(1920, 1080));
+        QVERIFY(farbeNahe(hg.pixelColor(950, 540), QColor(255, 0, 0)));
+        QVERIFY(farbeNahe(hg.pixelColor(970, 540), QColor(0, 0, 255)));
+
+        QVERIFY(QFile::remove(pfad));
+        w.bibeltextHintergrundSetzen(QStringLiteral("bild"), QColor(), bild);
+        QCOMPARE(w.versHintergrundArt(), QStringLiteral("keiner"));
+        QVERIFY(w.hintergrundVon(QStringLiteral("versSeite"))->pixmap().isNull());
+    }
+
+    void hintergrundArtenUndFarben_data()
+    {
+        QTest::addColumn<QString>("typ");
+        QTest::addColumn<QColor>("farbe");
+        QTest::addColumn<QString>("art");
+        QTest::addColumn<QString>("stil");
+        QTest::newRow("farbe") << "farbe" << QColor(10, 20, 30) << "farbe" << "background-color: #0a141e;";
+        QTest::newRow("ungueltige farbe") << "farbe" << QColor() << "farbe" << "background-color: #000000;";
+        QTest::newRow("Farbe gross") << "Farbe" << QColor(10, 20, 30) << "keiner" << "background-color: black;";
+        QTest::newRow("bild ohne pfad") << "bild" << QColor() << "keiner" << "background-color: black;";
+    }
+
+    void hintergrundArtenUndFarben()
+    {
+        QFETCH(QString, typ);
+        QFETCH(QColor, farbe);
+        QFETCH(QString, art);
+        QFETCH(QString, stil);
+        PruefAnzeige w;
+        w.liedtextHintergrundSetzen(typ, farbe, MediaObject());
+        QCOMPARE(w.liedHintergrundArt(), art);
+        QCOMPARE(w.seiteNamens(QStringLiteral("liedSeite"))->styleSheet(), stil);
+    }
+
+    void ungueltigeTextfarbeIstWeiss()
+    {
+        PruefAnzeige w;
+        liveSchalten(w);
+        w.bibeltextSchriftEinstellungenSetzen(24, familie, QColor());
+        w.versAnzeigen({johannes()}, -1);
+        QVERIFY(w.texte(QStringLiteral("versSeite")).at(1)->styleSheet().startsWith(QStringLiteral("color:#ffffff;")));
+    }
+
+    void schattenNachGroesse_data()
+    {
+        QTest::addColumn<int>("s");
+        QTest::addColumn<int>("unschaerfe");
+        QTest::addColumn<int>("versatz");
+        QTest::newRow("96") << 96 << 8 << 4;
+        QTest::newRow("60") << 60 << 5 << 2;
+        QTest::newRow("59") << 59 << 4 << 2;
+    }
+
+    void schattenNachGroesse()
+    {
+        QFETCH(int, s);
+        QFETCH(int, unschaerfe);
+        QFETCH(int, versatz);
+        QLabel label;
+        Textfolienmass::textschattenSetzen(&label, s);
+        auto* schatten = qobject_cast<QGraphicsDropShadowEffect*>(label.graphicsEffect());
+        QVERIFY(schatten);
+        QCOMPARE(schatten->blurRadius(), double(unschaerfe));
+        QCOMPARE(schatten->offset(), QPointF(versatz, versatz));
+        QCOMPARE(schatten->color(), QColor(0, 0, 0, 220));
+    }
+
+    void familieMitAnfuehrungszeichenBleibtImStil()
+    {
+        QLabel label;
+        Textfolienmass::stilSetzen(&label, QStringLiteral("#ffffff"), 30, QStringLiteral("X'; color:red; x:'"));
+        QVERIFY(!label.styleSheet().contains(QStringLiteral("red")));
+        QCOMPARE(label.font().family(), QStringLiteral("X'; color:red; x:'"));
+        Textfolienmass::stilSetzen(&label, QStringLiteral("#ffffff"), 30, familie);
+        QCOMPARE(label.styleSheet(),
+                 QStringLiteral("color:#ffffff; font-size:30px; font-family:'DejaVu Sans'; background:transparent;"));
+    }
+
+    // --- Verse slides ----------------------------------------------------
+
+    void referenzGroessen_data()
+    {
+        QTest::addColumn<int>("s");
+        QTest::addColumn<QString>("stufe");
+        QTest::addColumn<int>("r");
+        QTest::newRow("groesser 12") << 12 << "groesser" << 16;
+        QTest::newRow("groesser 60") << 60 << "groesser" << 80;
+        QTest::newRow("kleiner 60") << 60 << "kleiner" << 36;
+        QTest::newRow("gleich 10") << 10 << "gleich" << 16;
+    }
+
+    void referenzGroessen()
+    {
+        QFETCH(int, s);
+        QFETCH(QString, stufe);
+        QFETCH(int, r);
+        QCOMPARE(DisplayWindow::referenzZeilenGroesse(s, stufe), r);
+    }
+
+    void versgroesseIstDieGroessteDiePasst()
+    {
+        PruefAnzeige w;
+        const QList<VersAnzeige> bloecke{johannes(), johannes(QStringLiteral("EU"))};
+        const int s = w.versSchriftgroesseBerechnen(bloecke, 1632, 918);
+        QVERIFY(s > 24 && s < 400);
+        QVERIFY(versMass(bloecke, s, 1632) <= 918);
+        QVERIFY(versMass(bloecke, s + 1, 1632) > 918);
+
+        // Too little room: the minimum; a minimum above 400 always wins.
+        QCOMPARE(w.versSchriftgroesseBerechnen(bloecke, 200, 50), 24);
+        w.bibeltextSchriftEinstellungenSetzen(450, familie, Qt::white);
+        QCOMPARE(w.versSchriftgroesseBerechnen(bloecke, 200, 50), 450);
+        QCOMPARE(w.versSchriftgroesseBerechnen({johannes()}, 100000, 100000), 450);
+    }
+
+    void stellenzeileUndVersmarken()
+    {
+        QCOMPARE(BibelFolienMaler::stellenzeile(johannes(), true), QStringLiteral("LU, Johannes 3,16-18"));
+        QCOMPARE(BibelFolienMaler::stellenzeile(johannes(QString()), true), QStringLiteral("Johannes 3,16-18"));
+        QCOMPARE(BibelFolienMaler::stellenzeile(johannes(), false), QStringLiteral("Johannes 3,16-18"));
+
+        PruefAnzeige w;
+        liveSchalten(w);
+        VersAnzeige b = block(QStringLiteral("A&B"), QStringLiteral("Buch & Co"), 3,
+                              {{36, QStringLiteral("x < y"), 3}, {1, QStringLiteral("Anfang"), 4}});
+        w.versAnzeigen({b}, -1);
+        const QList<QLabel*> t = w.texte(QStringLiteral("versSeite"));
+        QCOMPARE(t.size(), 2);
+        QCOMPARE(klartext(t.at(0)->text()), QStringLiteral("A&B, Buch & Co 3,36-4,1"));
+        QVERIFY(t.at(1)->text().contains(QStringLiteral("<sup>4,1</sup>")));
+        QVERIFY(klartext(t.at(1)->text()).contains(QStringLiteral("x < y")));
+    }
+
+    void leereVerslisteUndAnzeigedauer()
+    {
+        PruefAnzeige w;
+        liveSchalten(w);
+        QSignalSpy gewechselt(&w, &DisplayWindow::inhaltGewechselt);
+        w.uebergangseffektSetzen(QStringLiteral("fade"), QStringLiteral("links"), 3600000);
+        w.versAnzeigen({}, 2.5);
+        QCOMPARE(w.seite(), QStringLiteral("versSeite"));
+        QVERIFY(w.texte(QStringLiteral("versSeite")).isEmpty());
+        QVERIFY(w.standbildTimer()->isActive());
+        QCOMPARE(w.standbildTimer()->interval(), 2500);
+        QVERIFY(w.findChild<UebergangsOverlay*>()->istAktiv());
+        // The live marker is cleared: the slide is no medium.
+        QCOMPARE(gewechselt.count(), 1);
+        QCOMPARE(gewechselt.at(0).at(0).toString(), QString());
+
+        w.versAnzeigen({johannes()}, -1);
+        QVERIFY(!w.standbildTimer()->isActive());
+    }
+
+    void versfolieWaehrendUebergangStartetNeu()
+    {
+        PruefAnzeige w;
+        liveSchalten(w);
+        w.bibeltextHintergrundSetzen(QStringLiteral("farbe"), QColor(0, 0, 200), MediaObject());
+        w.uebergangseffektSetzen(QStringLiteral("crossfade"), QStringLiteral("links"), 3600000);
+        w.versAnzeigen({johannes()}, -1);
+        auto* o = w.findChild<UebergangsOverlay*>();
+        QVERIFY(o->istAktiv());
+        w.liedAnzeigen(abschnitt(QStringLiteral("Lied")), -1);
+        QVERIFY(o->istAktiv());
+        // The old picture is the verse slide in full: its blue corner.
+        o->fortschrittSetzen(0.0);
+        QImage bild(o->size(), QImage::Format_ARGB32_Premultiplied);
+        o->render(&bild, QPoint(), QRegion(), QWidget::DrawChildren);
+        QVERIFY(farbeNahe(bild.pixelColor(5, 5), QColor(0, 0, 200), 4));
+    }
+
+    // Two blocks of three verses on a colour background, as the audience
+    // sees them.
+    void versfolieImBild()
+    {
+        PruefAnzeige w;
+        liveSchalten(w);
+        w.bibeltextHintergrundSetzen(QStringLiteral("farbe"), QColor(0, 90, 0), MediaObject());
+        w.versAnzeigen({johannes(), johannes(QStringLiteral("EU"))}, -1);
+        const QImage foto = w.grab().toImage();
+        for (const QPoint& p : {QPoint(2, 2), QPoint(1917, 2), QPoint(2, 1077), QPoint(1917, 1077)})
+            QVERIFY(farbeNahe(foto.pixelColor(p), QColor(0, 90, 0), 4));
+        const QList<QLabel*> t = w.texte(QStringLiteral("versSeite"));
+        QCOMPARE(t.size(), 4);
+        const int breite = qRound(1920 * 0.85);
+        for (int i = 0; i < t.size(); ++i) {
+            QVERIFY(t.at(i)->width() <= breite);
+            if (i > 0)
+                QVERIFY(t.at(i)->geometry().top() >= t.at(i - 1)->geometry().bottom());
+        }
+        QVERIFY(klartext(t.at(0)->text()).startsWith(QStringLiteral("LU,")));
+        QVERIFY(klartext(t.at(2)->text()).startsWith(QStringLiteral("EU,")));
+    }
+
+    // --- Song slides -----------------------------------------------------
+
+    void leereZeilenZaehlenMit()
+    {
+        PruefAnzeige w;
+        const QString text = QStringLiteral("a\nb\nc\nd\n");
+        const int s = w.liedSchriftgroesseBerechnen(text, 5000, 500);
+        QVERIFY(QFontMetrics(Textfolienmass::schrift(familie, s)).height() * 5 <= 500);
+        QVERIFY(QFontMetrics(Textfolienmass::schrift(familie, s + 1)).height() * 5 > 500);
+        // A line too long at the minimum stays at the minimum.
+        QCOMPARE(w.liedSchriftgroesseBerechnen(QString(300, QLatin1Char('W')), 500, 500), 24);
+    }
+
+    void urheberzeile_data()
+    {
+        QTest::addColumn<int>("hoehe");
+        QTest::addColumn<QString>("urheber");
+        QTest::addColumn<int>("groesse");
+        QTest::newRow("1080") << 1080 << "Text: Jemand" << 26;
+        QTest::newRow("400") << 400 << "Text: Jemand" << 14;
+        QTest::newRow("zu breit") << 1080 << QString(400, QLatin1Char('M')) << 10;
+    }
+
+    void urheberzeile()
+    {
+        QFETCH(int, hoehe);
+        QFETCH(QString, urheber);
+        QFETCH(int, groesse);
+        PruefAnzeige w;
+        w.resize(1920, hoehe);
+        w.bibeltextTextschattenSetzen(true);
+        w.liedAnzeigen(abschnitt(QStringLiteral("Zeile"), urheber), -1);
+        auto* zeile = w.findChild<QLabel*>(QStringLiteral("liedUrheberZeile"));
+        QVERIFY(zeile);
+        QVERIFY2(zeile->styleSheet().startsWith(
+                     QStringLiteral("color:rgba(255,255,255,190); font-size:%1px;").arg(groesse)),
+                 qPrintable(zeile->styleSheet()));
+        QVERIFY(!zeile->graphicsEffect());
+        QVERIFY(w.texte(QStringLiteral("liedSeite")).at(0)->graphicsEffect());
+    }
+
+    void leereUrheberzeileNutztGanzeHoehe()
+    {
+        PruefAnzeige w;
+        w.resize(1920, 1080);
+        const QString text = QStringLiteral("1\n2\n3\n4\n5\n6\n7\n8");
+        w.liedAnzeigen(abschnitt(text, QStringLiteral("   ")), -1);
+        QVERIFY(!w.findChild<QLabel*>(QStringLiteral("liedUrheberZeile")));
+        const int s = w.liedSchriftgroesseBerechnen(text, 1632, 918);
+        QVERIFY(w.texte(QStringLiteral("liedSeite")).at(0)->styleSheet().contains(QStringLiteral("font-size:%1px").arg(s)));
+    }
+
+    // --- Announcements ---------------------------------------------------
+
+    void vermeldungsgroesseUndGrenzen()
+    {
+        PruefAnzeige w;
+        QCOMPARE(w.vermeldungSchriftgroesseBerechnen(QStringLiteral("A"), 5000, 5000), 400);
+        w.vermeldungSchriftEinstellungenSetzen(450, familie, 0);
+        QCOMPARE(w.vermeldungSchriftgroesseBerechnen(QStringLiteral("A"), 5000, 5000), 450);
+        w.vermeldungSchriftEinstellungenSetzen(40, familie, 30);
+        QCOMPARE(w.vermeldungSchriftgroesseBerechnen(QStringLiteral("A"), 5000, 5000), 40);
+        w.vermeldungSchriftEinstellungenSetzen(20, familie, 60);
+        QCOMPARE(w.vermeldungSchriftgroesseBerechnen(QStringLiteral("A"), 5000, 5000), 60);
+    }
+
+    void vermeldungZeigtTextUndGroesse()
+    {
+        PruefAnzeige w;
+        liveSchalten(w);
+        QCOMPARE(w.letzteVermeldungSchriftgroesse(), 0);
+        const QString text = QStringLiteral("Kaffee & Kuchen <heute>\n\nim Saal");
+        w.vermeldungAnzeigen(text, -1, QStringLiteral("Titel"));
+        QCOMPARE(w.seite(), QStringLiteral("vermeldungSeite"));
+        const QList<QLabel*> t = w.texte(QStringLiteral("vermeldungSeite"));
+        QCOMPARE(t.size(), 1);
+        QCOMPARE(klartext(t.at(0)->text()), QStringLiteral("Kaffee & Kuchen <heute>\n\nim Saal"));
+        const int s = w.vermeldungSchriftgroesseBerechnen(text, 1632, 918);
+        QCOMPARE(w.letzteVermeldungSchriftgroesse(), s);
+        QVERIFY(t.at(0)->isVisible());
+        QVERIFY(!w.findChild<DesignsetSeite*>()->isVisible());
+    }
+};
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir konfiguration;
+    zweiBildschirmeEinrichten(konfiguration.path());
+    QApplication app(argc, argv);
+    QApplication::setFont(QFont(familie));
+    TstTextfolien test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_textfolien.moc"
