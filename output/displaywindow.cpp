@@ -238,6 +238,15 @@ void DisplayWindow::inhaltsLabelZuruecksetzen()
     stilWennAnders(inhaltsLabel, schwarz);
 }
 
+void DisplayWindow::laufendenInhaltBeenden()
+{
+    avWiedergabeStoppen();
+    standbildTimerStoppen();
+    hintergrundPlayerStoppen();
+    inhaltsLabelZuruecksetzen();
+    dokumentAktiv = false;
+}
+
 void DisplayWindow::liveQuelleStoppen()
 {
     if (!aufnahmeSitzung && !kamera && !kameraTon)
@@ -299,11 +308,7 @@ void DisplayWindow::labelLeeren(QLabel* label)
 void DisplayWindow::standardzustandAnzeigen()
 {
     emit inhaltGewechselt(QString());
-    avWiedergabeStoppen();
-    standbildTimerStoppen();
-    hintergrundPlayerStoppen();
-    inhaltsLabelZuruecksetzen();
-    dokumentAktiv = false;
+    laufendenInhaltBeenden();
     hintergrundAlsStandbild = false;
 
     if (!hintergrund.dateipfad.isEmpty() && hintergrund.medientyp == Medientyp::Standbild) {

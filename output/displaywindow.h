@@ -261,6 +261,9 @@ protected:
     void avWiedergabeStoppen();
     void hintergrundPlayerStoppen();
     void inhaltsLabelZuruecksetzen();
+    // Ends whatever content runs before another takes the screen: media,
+    // display time, background video, the content picture and a document.
+    void laufendenInhaltBeenden();
     void movieStoppen();
     void liveQuelleStoppen();
     // Animated formats run as a movie at their own size; other pictures are

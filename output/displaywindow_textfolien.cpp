@@ -235,11 +235,7 @@ QPixmap DisplayWindow::textfolieBeginnen(qint64* behalteneRestMs)
         emit inhaltGewechselt(QString());
     }
     const QPixmap vorher = aktuellenZustandErfassen();
-    avWiedergabeStoppen();
-    standbildTimerStoppen();
-    hintergrundPlayerStoppen();
-    inhaltsLabelZuruecksetzen();
-    dokumentAktiv = false;
+    laufendenInhaltBeenden();
     return vorher;
 }
 

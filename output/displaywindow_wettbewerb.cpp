@@ -19,11 +19,7 @@ void DisplayWindow::wettbewerbAnzeigen(const WettbewerbInfo& wettbewerb, const W
         return;
     }
     const QPixmap vorher = aktuellenZustandErfassen();
-    avWiedergabeStoppen();
-    standbildTimerStoppen();
-    hintergrundPlayerStoppen();
-    inhaltsLabelZuruecksetzen();
-    dokumentAktiv = false;
+    laufendenInhaltBeenden();
     if (!wettbewerbSeite) {
         qWarning() << "Wettbewerbs-Anzeige nicht verfuegbar - Widget wurde nicht erzeugt.";
         return;
