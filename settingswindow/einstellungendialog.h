@@ -1,14 +1,34 @@
 #pragma once
 
-#include <QCoreApplication>
+#include <QColor>
+#include <QDialog>
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QMetaType>
 #include <QString>
 
-// The settings window. For now only its page vocabulary exists: the control
-// window's menu names the pages with it, and the window itself is built on
-// top of it later.
-class EinstellungenDialog
+#include <optional>
+
+class Database;
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QKeySequenceEdit;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QStackedWidget;
+class QTableWidget;
+
+// The one settings window. It owns no data: every control is filled once
+// while the window is built, nothing is written before "Übernehmen" or OK,
+// and Cancel leaves every stored value as it was. The frame (navigation,
+// page stack, size, opening page) lives in einstellungendialog.cpp; each page
+// and the apply step in a file of its own.
+class EinstellungenDialog : public QDialog
 {
-    Q_DECLARE_TR_FUNCTIONS(EinstellungenDialog)
+    Q_OBJECT
 
 public:
     // The pages; the numbers are stored nowhere but are fixed, so that other
@@ -29,6 +49,119 @@ public:
         BibliothekUndDaten = 12,
     };
 
+    EinstellungenDialog(Database* datenbank, QWidget* parent = nullptr,
+                        std::optional<Reiter> startReiter = std::nullopt);
+
     // The translated name of a page; empty for a value that names no page.
     static QString reiterName(Reiter reiter);
+    // The module-symbol key of a page; empty for a value that names no page.
+    static QString symbolKennungFuer(Reiter reiter);
+
+    // Shows the page of `reiter` (for a module look, the Darstellung page with
+    // that sub-page); false when the window has no page for it.
+    bool reiterAnzeigen(Reiter reiter);
+    void seiteAnzeigen(int index);
+
+    void done(int ergebnis) override;
+
+    // Shared page controls.
+    QLabel* hinweisLabel(const QString& text);
+    QWidget* ausrichtungsAuswahlErstellen(const QString& gespeichert, QButtonGroup** gruppe);
+    static QString ausrichtungsWertAusGruppe(const QButtonGroup* gruppe);
+    QWidget* farbZeileMitVorschau(QLabel* vorschau, QPushButton* knopf);
+    // Paints a colour swatch of the shared colour row.
+    static void farbfeldMalen(QLabel* feld, const QColor& farbe);
+    // Reads a stored colour; a text that names no colour gives `ersatz`.
+    static QColor farbeLesen(const QString& text, const QColor& ersatz);
+
+    // The watched-folder list of the library page.
+    void quellenNeuLaden();
+    void quellenSchreiben();
+
+signals:
+    void einstellungenUebernommen();
+    void datenbankpfadAnzeigenAngefordert();
+    void datenbankZuruecksetzenAngefordert();
+
+public slots:
+    void onUebernehmen();
+    void tastenKonflikteAnzeigen();
+
+private:
+    QWidget* darstellungsSeiteBauen(const QList<QPair<Reiter, QWidget*>>& modulseiten);
+    void navigationBauen();
+    void kopfzeileHinzufuegen(const QString& titel);
+    void eintragHinzufuegen(Reiter reiter);
+    void fenstergroesseSetzen();
+    void layoutRegelnAnwenden();
+
+    QWidget* allgemeinSeiteBauen();
+    void spracheSpeichern();
+
+    QWidget* bibliothekSeiteBauen();
+    void onQuelleHinzufuegen();
+    void onQuelleEntfernen();
+    void onProtokollOeffnen();
+    void ordnerSpeichern();
+
+    QWidget* tastenSeiteBauen();
+    void tastenSpeichern();
+
+    Database* datenbank = nullptr;
+
+    // Frame.
+    QListWidget* navigationsliste = nullptr;
+    QStackedWidget* einstellungsSeiten = nullptr;
+    QHash<Reiter, int> seitenIndex;
+    QListWidget* modulListe = nullptr;
+    QStackedWidget* darstellungsSeiten = nullptr;
+    QHash<Reiter, int> modulSeitenIndex;
+    int darstellungsIndex = -1;
+    QColor kopfFarbe;
+    QColor auswahlFarbe;
+
+    // General page.
+    QComboBox* spracheAuswahl = nullptr;
+    QString spracheBeimOeffnen;
+    QComboBox* erscheinungsbildAuswahl = nullptr;
+    QCheckBox* uhrAnzeigen = nullptr;
+    QComboBox* reiterLageAuswahl = nullptr;
+    QComboBox* reiterDarstellungAuswahl = nullptr;
+    QCheckBox* kompaktmodus = nullptr;
+    QComboBox* bildschirmVerhaltenAuswahl = nullptr;
+    QCheckBox* modulLiveQuelle = nullptr;
+    QCheckBox* modulWettbewerb = nullptr;
+    QCheckBox* modulZeit = nullptr;
+
+    // Library and data page.
+    QListWidget* quellenListe = nullptr;
+    QList<QString> neueQuellen;
+    QMap<int, QString> entfernteQuellen;
+    QCheckBox* abgleichBeimStart = nullptr;
+    QCheckBox* integritaetBeimStart = nullptr;
+    QLabel* powerpointStatus = nullptr;
+    QString protokollPfad;
+
+    // Key-binding page.
+    QTableWidget* tastenTabelle = nullptr;
+    QMap<QString, QKeySequenceEdit*> tastenEditoren;
+    QLabel* konfliktHinweis = nullptr;
+    QComboBox* presenterAuswahl = nullptr;
 };
+
+Q_DECLARE_METATYPE(std::optional<EinstellungenDialog::Reiter>)
+
+// The two file filters of the picture rows. They are the same German text in
+// every language.
+extern const QString HINTERGRUND_DATEIFILTER;
+extern const QString BILD_DATEIFILTER;
+
+// The colour of module headers in the skin `erscheinungsbild`, as "#RRGGBB".
+QString modulkopfFarbenFuer(const QString& erscheinungsbild);
+
+// Where the PowerPoint converter is looked for. Tests point it at nothing to
+// see the page without a converter.
+namespace EinstellungenPowerpoint {
+void suchortSetzen(const QStringList& ordner, const QString& suchpfad);
+void suchortZuruecksetzen();
+} // namespace EinstellungenPowerpoint

@@ -453,12 +453,13 @@ void ControlWindow::menuesAnlegen()
     connect(beenden, &QAction::triggered, this, &QWidget::close);
 
     const auto seitenEintrag = [&](QMenu* menue, EinstellungenDialog::Reiter reiter) {
-        nochOhneFunktion(menue->addAction(EinstellungenDialog::reiterName(reiter) + QStringLiteral("...")));
+        connect(menue->addAction(EinstellungenDialog::reiterName(reiter) + QStringLiteral("...")), &QAction::triggered,
+                this, [this, reiter] { einstellungenOeffnen(reiter); });
     };
     QMenu* einstellungen = menuBar()->addMenu(tr("&Einstellungen"));
     QAction* alle = einstellungen->addAction(tr("Alle Einstellungen..."));
     alle->setShortcut(QKeySequence(QStringLiteral("Ctrl+,")));
-    nochOhneFunktion(alle);
+    connect(alle, &QAction::triggered, this, &ControlWindow::onEinstellungenGeklickt);
     einstellungen->addSeparator();
     for (const auto reiter : {EinstellungenDialog::Allgemein, EinstellungenDialog::BibliothekUndDaten,
                               EinstellungenDialog::Anzeige, EinstellungenDialog::Tastenkombinationen})

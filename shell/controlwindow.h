@@ -4,10 +4,13 @@
 #include "database/versanzeige.h"
 #include "media/mediaobject.h"
 #include "output/wiedergabeherkunft.h"
+#include "settingswindow/einstellungendialog.h"
 
 #include <QList>
 #include <QMainWindow>
 #include <QString>
+
+#include <optional>
 
 class Database;
 class BibeltextNavigatorView;
@@ -120,6 +123,12 @@ public slots:
     // which stay quiet when there is nothing to decide.
     void bibliothekPruefen(bool interaktiv);
     void bibliothekAbgleichen(bool interaktiv);
+    // --- Settings window (controlwindow_einstellungen.cpp) ----------------
+    // "Alle Einstellungen...": the window opens on the page shown last.
+    void onEinstellungenGeklickt();
+    // Runs the settings window modally; its database requests are carried
+    // out after it has closed.
+    void einstellungenOeffnen(std::optional<EinstellungenDialog::Reiter> reiter);
 
 signals:
     // The close was accepted and the end-of-run work is done.

@@ -1100,6 +1100,348 @@ The files themselves are not touched.</translation>
         <source>Bibliothek und Daten</source>
         <translation>Library and data</translation>
     </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Darstellung</source>
+        <translation>Appearance</translation>
+    </message>
+    <message>
+        <source>Weitere</source>
+        <translation>More</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Zentriert</source>
+        <translation>Centred</translation>
+    </message>
+    <message>
+        <source>Rechts</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Sprache:</source>
+        <translation>Language:</translation>
+    </message>
+    <message>
+        <source>Eine geänderte Sprache wird erst nach einem Neustart der Anwendung wirksam.</source>
+        <translation>A changed language takes effect only after the application is restarted.</translation>
+    </message>
+    <message>
+        <source>Erscheinungsbild</source>
+        <translation>Look</translation>
+    </message>
+    <message>
+        <source>Erscheinungsbild:</source>
+        <translation>Look:</translation>
+    </message>
+    <message>
+        <source>Betrifft nur die Steuerzentrale, nicht die Beamer-Anzeige.</source>
+        <translation>Affects only the control window, not the projector output.</translation>
+    </message>
+    <message>
+        <source>Digitale Uhr im Vorschau- und Steuerbereich anzeigen</source>
+        <translation>Show the digital clock in the preview and control area</translation>
+    </message>
+    <message>
+        <source>Oben</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>Unten</source>
+        <translation>Bottom</translation>
+    </message>
+    <message>
+        <source>Bei neun Modulen und einem Fenster von 1200 px sind oben nur drei Reiter zu sehen, der Rest liegt hinter Blätterpfeilen. Seitlich sind alle neun sichtbar.</source>
+        <translation>With nine modules and a window 1200 px wide, only three tabs are visible at the top; the rest lie behind scroll arrows. At the side all nine are visible.</translation>
+    </message>
+    <message>
+        <source>Modulreiter:</source>
+        <translation>Module tabs:</translation>
+    </message>
+    <message>
+        <source>Symbol und Text</source>
+        <translation>Symbol and text</translation>
+    </message>
+    <message>
+        <source>Nur Symbole</source>
+        <translation>Symbols only</translation>
+    </message>
+    <message>
+        <source>Nur Text</source>
+        <translation>Text only</translation>
+    </message>
+    <message>
+        <source>Gemessen: „Nur Symbole&quot; spart weniger, als man denkt (702 statt 994 px) — die Lage bringt mehr. Der Name eines Reiters steht in jeder Darstellung im Hilfstext.</source>
+        <translation>Measured: “Symbols only” saves less than one might think (702 instead of 994 px) — the position gains more. A tab&apos;s name is always in its tooltip.</translation>
+    </message>
+    <message>
+        <source>Reiter zeigen:</source>
+        <translation>Tabs show:</translation>
+    </message>
+    <message>
+        <source>Kompakte Abstände (für 1920×1080 und kleiner)</source>
+        <translation>Compact spacing (for 1920×1080 and smaller)</translation>
+    </message>
+    <message>
+        <source>Verkleinert Ränder und Abstände, NICHT die Bedienelemente — die müssen im Halbdunkel getroffen werden. Absichtlich randlose Bereiche bleiben randlos.</source>
+        <translation>Reduces margins and spacing, NOT the controls — those must still be hit in the half-dark. Areas without margins on purpose stay that way.</translation>
+    </message>
+    <message>
+        <source>Zielbildschirm</source>
+        <translation>Target screen</translation>
+    </message>
+    <message>
+        <source>Automatisch merken</source>
+        <translation>Remember automatically</translation>
+    </message>
+    <message>
+        <source>Bei jedem Start abfragen</source>
+        <translation>Ask at every start</translation>
+    </message>
+    <message>
+        <source>Verhalten beim Start:</source>
+        <translation>At start-up:</translation>
+    </message>
+    <message>
+        <source>&quot;Automatisch merken&quot; verwendet beim naechsten Start denselben Bildschirm wie zuletzt (sofern noch angeschlossen). &quot;Bei jedem Start abfragen&quot; zeigt stattdessen einen Auswahldialog.</source>
+        <translation>&quot;Remember automatically&quot; uses the same screen as last time at the next start (if it is still connected). &quot;Ask at every start&quot; shows a selection dialog instead.</translation>
+    </message>
+    <message>
+        <source>Module</source>
+        <translation>Modules</translation>
+    </message>
+    <message>
+        <source>Live-Quelle anzeigen</source>
+        <translation>Show live source</translation>
+    </message>
+    <message>
+        <source>Blendet den Reiter „Live-Quelle&quot; in der Steuerzentrale aus. Kamera- und HDMI-Quellen bleiben gespeichert.</source>
+        <translation>Hides the “Live source” tab in the control window. Camera and HDMI sources stay stored.</translation>
+    </message>
+    <message>
+        <source>Wettbewerb anzeigen</source>
+        <translation>Show competition</translation>
+    </message>
+    <message>
+        <source>Blendet den Reiter „Wettbewerb&quot; in der Steuerzentrale aus. Angelegte Wettbewerbe bleiben gespeichert.</source>
+        <translation>Hides the “Competition” tab in the control window. Competitions already created stay stored.</translation>
+    </message>
+    <message>
+        <source>Countdown anzeigen</source>
+        <translation>Show countdown</translation>
+    </message>
+    <message>
+        <source>Blendet den Reiter „Zeit&quot; in der Steuerzentrale aus – und mit ihm den Bereich „Zeit&quot; unter „Darstellung&quot;. Die dort eingestellten Werte bleiben gespeichert und sind beim Einblenden wieder da.</source>
+        <translation>Hides the “Time” tab in the control window – and with it the “Time” area under “Appearance”. The values set there stay stored and are back when it is shown again.</translation>
+    </message>
+    <message>
+        <source>Ein ausgeblendetes Modul verschwindet aus der Reiterleiste. Bereits vorhandene Playlist-Einträge dieser Art bleiben sichtbar, werden aber durchgestrichen dargestellt und bei der Wiedergabe übersprungen – sie verschwinden also nicht unbemerkt.</source>
+        <translation>A hidden module disappears from the tab bar. Existing playlist entries of that kind stay visible but are shown struck through and skipped during playback – so they never vanish unnoticed.</translation>
+    </message>
+    <message>
+        <source>Wird der Countdown ausgeblendet, verschwindet auch sein Bereich unter „Darstellung&quot; – erst nach dem nächsten Öffnen dieses Dialogs.</source>
+        <translation>When the countdown is hidden, its area under “Appearance” disappears as well – only after this dialog is next opened.</translation>
+    </message>
+    <message>
+        <source>Die übrigen Module lassen sich noch nicht ausblenden: Sie hängen an weiteren Stellen – eigener Einstellungsbereich, Menüeintrag, Tastenkombinationen oder Verweise aus anderen Modulen.</source>
+        <translation>The other modules cannot be hidden yet: they are tied to other places – their own settings area, a menu entry, key bindings or references from other modules.</translation>
+    </message>
+    <message>
+        <source>Neustart erforderlich</source>
+        <translation>Restart required</translation>
+    </message>
+    <message>
+        <source>Die neue Sprache wird erst nach einem Neustart der Anwendung wirksam.</source>
+        <translation>The new language takes effect only after the application is restarted.</translation>
+    </message>
+    <message>
+        <source>Ordner automatisch einlesen</source>
+        <translation>Read folders automatically</translation>
+    </message>
+    <message>
+        <source>Diese Ordner werden nach neuen Mediendateien durchsucht – auf Knopfdruck über Werkzeuge → Ordner abgleichen, und auf Wunsch bei jedem Programmstart. Unterordner werden mitdurchsucht.
+
+Die Dateien werden NICHT kopiert: Die Bibliothek merkt sich ihren Pfad, sie bleiben liegen, wo sie sind. Neu gefundene Dateien landen im Wurzelverzeichnis der Bibliothek und lassen sich von dort in Ordner einsortieren.
+
+Fehlt eine früher eingelesene Datei, wird das gemeldet und nachgefragt – entfernt wird nie von selbst.</source>
+        <translation>These folders are searched for new media files – on demand through Tools → Sync folders, and if wished at every program start. Subfolders are searched too.
+
+The files are NOT copied: the library remembers their path, they stay where they are. Newly found files land in the root of the library and can be sorted into folders from there.
+
+If a file read earlier is missing, this is reported and you are asked – nothing is ever removed on its own.</translation>
+    </message>
+    <message>
+        <source>Ordner hinzufügen...</source>
+        <translation>Add folder...</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Beim Programmstart abgleichen</source>
+        <translation>Sync at program start</translation>
+    </message>
+    <message>
+        <source>Bibliothek prüfen</source>
+        <translation>Check library</translation>
+    </message>
+    <message>
+        <source>Bibliothek bei jedem Programmstart prüfen</source>
+        <translation>Check the library at every program start</translation>
+    </message>
+    <message>
+        <source>Prüft, ob alle Mediendateien noch vorhanden und unverändert sind. Gemessen dauert das rund 8 Millisekunden bei 3000 Dateien. Gemeldet wird nur, wenn etwas gefunden wurde.</source>
+        <translation>Checks whether all media files are still present and unchanged. Measured, this takes about 8 milliseconds for 3000 files. A report appears only when something was found.</translation>
+    </message>
+    <message>
+        <source>Die vollständige Prüfung lässt sich jederzeit über Werkzeuge → Bibliothek prüfen aufrufen.</source>
+        <translation>The full check can be started at any time through Tools → Check library.</translation>
+    </message>
+    <message>
+        <source>PowerPoint-Dateien (.pptx)</source>
+        <translation>PowerPoint files (.pptx)</translation>
+    </message>
+    <message>
+        <source>LibreOffice wurde NICHT gefunden. PPTX-Dateien lassen sich deshalb nicht importieren und nicht anzeigen.
+
+Lumenvia wandelt eine PPTX beim Import mit LibreOffice in eine PDF um und zeigt diese an — ein eigener PowerPoint-Betrachter ist nicht enthalten. LibreOffice ist kostenlos (https://www.libreoffice.org); nach der Installation genügt es, diesen Dialog erneut zu öffnen.
+
+Alle anderen Formate — PDF, Bilder, Videos, Ton — brauchen LibreOffice nicht.</source>
+        <translation>LibreOffice was NOT found. PPTX files therefore cannot be imported or shown.
+
+Lumenvia converts a PPTX into a PDF with LibreOffice when importing and shows that — there is no PowerPoint viewer of its own. LibreOffice is free (https://www.libreoffice.org); after installing it, opening this dialog again is enough.
+
+All other formats — PDF, pictures, videos, sound — do not need LibreOffice.</translation>
+    </message>
+    <message>
+        <source>LibreOffice gefunden: %1
+
+PPTX-Dateien werden beim Import damit in eine PDF gewandelt und als solche angezeigt.</source>
+        <translation>LibreOffice found: %1
+
+PPTX files are converted into a PDF with it when imported and shown as such.</translation>
+    </message>
+    <message>
+        <source>Testphase</source>
+        <translation>Trial phase</translation>
+    </message>
+    <message>
+        <source>Werkzeuge für die Testphase. &quot;Datenbank zurücksetzen&quot; löscht ALLES - Medienbibliothek, Playlists, Bibelübersetzungen und Einstellungen - und lässt sich nicht rückgängig machen. Vor dem Öffnen der Datenbank wird zwar automatisch eine Sicherung angelegt, aber verlassen Sie sich nicht darauf: Der Dialog fragt aus gutem Grund noch einmal nach.</source>
+        <translation>Tools for the trial phase. &quot;Reset database&quot; deletes EVERYTHING - media library, playlists, Bible translations and settings - and cannot be undone. A backup is made automatically before the database is opened, but do not rely on it: the dialog asks once more for good reason.</translation>
+    </message>
+    <message>
+        <source>Datenbankpfad anzeigen...</source>
+        <translation>Show database path...</translation>
+    </message>
+    <message>
+        <source>Datenbank zurücksetzen...</source>
+        <translation>Reset database...</translation>
+    </message>
+    <message>
+        <source>Was im Betrieb auffällt – etwa ein Verdacht der Selbstüberwachung auf steigenden Speicherverbrauch – wird hier mit Zeitstempel festgehalten, statt die Bedienung mit einem Hinweisfenster zu unterbrechen.</source>
+        <translation>Whatever stands out during operation – such as the self-monitoring suspecting rising memory use – is recorded here with a time stamp instead of interrupting the operator with a notice window.</translation>
+    </message>
+    <message>
+        <source>Pfad der Protokolldatei (zum Kopieren auswählbar)</source>
+        <translation>Path of the log file (selectable for copying)</translation>
+    </message>
+    <message>
+        <source>Protokoll öffnen</source>
+        <translation>Open log</translation>
+    </message>
+    <message>
+        <source>Betriebsprotokoll:</source>
+        <translation>Operations log:</translation>
+    </message>
+    <message>
+        <source>Zu überwachenden Ordner wählen</source>
+        <translation>Choose a folder to watch</translation>
+    </message>
+    <message>
+        <source>Ordner nicht aufgenommen</source>
+        <translation>Folder not added</translation>
+    </message>
+    <message>
+        <source>Betriebsprotokoll</source>
+        <translation>Operations log</translation>
+    </message>
+    <message>
+        <source>Es gibt noch kein Protokoll – bisher ist im Betrieb nichts aufgefallen, das festzuhalten wäre.
+
+Die Datei entsteht beim ersten Eintrag unter:
+%1</source>
+        <translation>There is no log yet – nothing worth recording has come up during operation so far.
+
+The file will be created with the first entry at:
+%1</translation>
+    </message>
+    <message>
+        <source>Zum Ändern in die Spalte &quot;Taste&quot; klicken und die gewünschte Kombination drücken. Leeres Feld = Aktion ohne Tastenkürzel. Mit ⚠ markierte Tasten sind belegbar, tragen aber eine Bedeutung, die nicht aus diesem Programm stammt oder innerhalb einer Liste navigiert - der Grund steht jeweils im Tooltip. Esc und Strg+Q sind fest eingebaut.</source>
+        <translation>To change a key, click into the &quot;Key&quot; column and press the combination you want. Empty field = action without a shortcut. Keys marked ⚠ can be assigned but carry a meaning that does not come from this program or that moves within a list - the reason is in each tooltip. Esc and Ctrl+Q are built in.</translation>
+    </message>
+    <message>
+        <source>Aktion</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>Wirkt</source>
+        <translation>Works in</translation>
+    </message>
+    <message>
+        <source>Taste</source>
+        <translation>Key</translation>
+    </message>
+    <message>
+        <source>Fest eingebaut und nicht änderbar - diese Taste muss auch auf einem fremden Rechner ohne Nachdenken wirken.</source>
+        <translation>Built in and not changeable - this key must work without thinking on someone else&apos;s computer too.</translation>
+    </message>
+    <message>
+        <source>Presenter</source>
+        <translation>Presenter</translation>
+    </message>
+    <message>
+        <source>Welche Tasten Ihr Presenter sendet, hängt vom Modell ab. Die Einstellung wirkt in den Modulen zum Blättern: Bibeltext, Liederbuch und Goldener Vers.</source>
+        <translation>Which keys your presenter sends depends on the model. The setting works in the modules for paging: Bible text, songbook and memory verse.</translation>
+    </message>
+    <message>
+        <source>Bild-auf / Bild-ab (häufigste Belegung)</source>
+        <translation>Page up / page down (most common)</translation>
+    </message>
+    <message>
+        <source>Nur Pfeiltasten</source>
+        <translation>Arrow keys only</translation>
+    </message>
+    <message>
+        <source>Beides annehmen</source>
+        <translation>Accept both</translation>
+    </message>
+    <message>
+        <source>Keine Presenter-Tasten</source>
+        <translation>No presenter keys</translation>
+    </message>
+    <message>
+        <source>%1 und &quot;%2&quot; liegen beide auf %3.</source>
+        <translation>%1 and &quot;%2&quot; are both on %3.</translation>
+    </message>
+    <message>
+        <source>Doppelt belegt:</source>
+        <translation>Assigned twice:</translation>
+    </message>
 </context>
 <context>
     <name>IntegritaetsDialog</name>

@@ -1104,6 +1104,348 @@ Die Dateien selbst werden dabei nicht angerührt.</source>
         <source>Bibliothek und Daten</source>
         <translation>Библиотека и данные</translation>
     </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Übernehmen</source>
+        <translation>Применить</translation>
+    </message>
+    <message>
+        <source>Darstellung</source>
+        <translation>Оформление</translation>
+    </message>
+    <message>
+        <source>Weitere</source>
+        <translation>Прочее</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Слева</translation>
+    </message>
+    <message>
+        <source>Zentriert</source>
+        <translation>По центру</translation>
+    </message>
+    <message>
+        <source>Rechts</source>
+        <translation>Справа</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Язык</translation>
+    </message>
+    <message>
+        <source>Sprache:</source>
+        <translation>Язык:</translation>
+    </message>
+    <message>
+        <source>Eine geänderte Sprache wird erst nach einem Neustart der Anwendung wirksam.</source>
+        <translation>Изменённый язык вступит в силу только после перезапуска приложения.</translation>
+    </message>
+    <message>
+        <source>Erscheinungsbild</source>
+        <translation>Внешний вид</translation>
+    </message>
+    <message>
+        <source>Erscheinungsbild:</source>
+        <translation>Внешний вид:</translation>
+    </message>
+    <message>
+        <source>Betrifft nur die Steuerzentrale, nicht die Beamer-Anzeige.</source>
+        <translation>Влияет только на пульт управления, не на изображение проектора.</translation>
+    </message>
+    <message>
+        <source>Digitale Uhr im Vorschau- und Steuerbereich anzeigen</source>
+        <translation>Показывать цифровые часы в области предпросмотра и управления</translation>
+    </message>
+    <message>
+        <source>Oben</source>
+        <translation>Сверху</translation>
+    </message>
+    <message>
+        <source>Unten</source>
+        <translation>Снизу</translation>
+    </message>
+    <message>
+        <source>Bei neun Modulen und einem Fenster von 1200 px sind oben nur drei Reiter zu sehen, der Rest liegt hinter Blätterpfeilen. Seitlich sind alle neun sichtbar.</source>
+        <translation>При девяти модулях и окне шириной 1200 px сверху видны только три вкладки, остальные скрыты за стрелками прокрутки. Сбоку видны все девять.</translation>
+    </message>
+    <message>
+        <source>Modulreiter:</source>
+        <translation>Вкладки модулей:</translation>
+    </message>
+    <message>
+        <source>Symbol und Text</source>
+        <translation>Значок и текст</translation>
+    </message>
+    <message>
+        <source>Nur Symbole</source>
+        <translation>Только значки</translation>
+    </message>
+    <message>
+        <source>Nur Text</source>
+        <translation>Только текст</translation>
+    </message>
+    <message>
+        <source>Gemessen: „Nur Symbole&quot; spart weniger, als man denkt (702 statt 994 px) — die Lage bringt mehr. Der Name eines Reiters steht in jeder Darstellung im Hilfstext.</source>
+        <translation>Замерено: «Только значки» экономит меньше, чем кажется (702 вместо 994 px) — расположение даёт больше. Название вкладки всегда есть во всплывающей подсказке.</translation>
+    </message>
+    <message>
+        <source>Reiter zeigen:</source>
+        <translation>Вкладки показывают:</translation>
+    </message>
+    <message>
+        <source>Kompakte Abstände (für 1920×1080 und kleiner)</source>
+        <translation>Компактные отступы (для 1920×1080 и меньше)</translation>
+    </message>
+    <message>
+        <source>Verkleinert Ränder und Abstände, NICHT die Bedienelemente — die müssen im Halbdunkel getroffen werden. Absichtlich randlose Bereiche bleiben randlos.</source>
+        <translation>Уменьшает поля и отступы, но НЕ элементы управления — по ним нужно попадать и в полумраке. Намеренно безрамочные области остаются такими.</translation>
+    </message>
+    <message>
+        <source>Zielbildschirm</source>
+        <translation>Целевой экран</translation>
+    </message>
+    <message>
+        <source>Automatisch merken</source>
+        <translation>Запоминать автоматически</translation>
+    </message>
+    <message>
+        <source>Bei jedem Start abfragen</source>
+        <translation>Спрашивать при каждом запуске</translation>
+    </message>
+    <message>
+        <source>Verhalten beim Start:</source>
+        <translation>При запуске:</translation>
+    </message>
+    <message>
+        <source>&quot;Automatisch merken&quot; verwendet beim naechsten Start denselben Bildschirm wie zuletzt (sofern noch angeschlossen). &quot;Bei jedem Start abfragen&quot; zeigt stattdessen einen Auswahldialog.</source>
+        <translation>«Запоминать автоматически» при следующем запуске использует тот же экран, что и в прошлый раз (если он ещё подключён). «Спрашивать при каждом запуске» вместо этого показывает окно выбора.</translation>
+    </message>
+    <message>
+        <source>Module</source>
+        <translation>Модули</translation>
+    </message>
+    <message>
+        <source>Live-Quelle anzeigen</source>
+        <translation>Показывать живой источник</translation>
+    </message>
+    <message>
+        <source>Blendet den Reiter „Live-Quelle&quot; in der Steuerzentrale aus. Kamera- und HDMI-Quellen bleiben gespeichert.</source>
+        <translation>Скрывает вкладку «Живой источник» в пульте управления. Источники камер и HDMI остаются сохранёнными.</translation>
+    </message>
+    <message>
+        <source>Wettbewerb anzeigen</source>
+        <translation>Показывать соревнование</translation>
+    </message>
+    <message>
+        <source>Blendet den Reiter „Wettbewerb&quot; in der Steuerzentrale aus. Angelegte Wettbewerbe bleiben gespeichert.</source>
+        <translation>Скрывает вкладку «Соревнование» в пульте управления. Созданные соревнования остаются сохранёнными.</translation>
+    </message>
+    <message>
+        <source>Countdown anzeigen</source>
+        <translation>Показывать обратный отсчёт</translation>
+    </message>
+    <message>
+        <source>Blendet den Reiter „Zeit&quot; in der Steuerzentrale aus – und mit ihm den Bereich „Zeit&quot; unter „Darstellung&quot;. Die dort eingestellten Werte bleiben gespeichert und sind beim Einblenden wieder da.</source>
+        <translation>Скрывает вкладку «Время» в пульте управления – а вместе с ней и раздел «Время» в «Оформлении». Заданные там значения сохраняются и снова появляются при отображении.</translation>
+    </message>
+    <message>
+        <source>Ein ausgeblendetes Modul verschwindet aus der Reiterleiste. Bereits vorhandene Playlist-Einträge dieser Art bleiben sichtbar, werden aber durchgestrichen dargestellt und bei der Wiedergabe übersprungen – sie verschwinden also nicht unbemerkt.</source>
+        <translation>Скрытый модуль исчезает из панели вкладок. Уже имеющиеся элементы плейлиста этого типа остаются видимыми, но отображаются зачёркнутыми и пропускаются при воспроизведении – они не исчезают незаметно.</translation>
+    </message>
+    <message>
+        <source>Wird der Countdown ausgeblendet, verschwindet auch sein Bereich unter „Darstellung&quot; – erst nach dem nächsten Öffnen dieses Dialogs.</source>
+        <translation>Если скрыть обратный отсчёт, исчезнет и его раздел в «Оформлении» – только после следующего открытия этого окна.</translation>
+    </message>
+    <message>
+        <source>Die übrigen Module lassen sich noch nicht ausblenden: Sie hängen an weiteren Stellen – eigener Einstellungsbereich, Menüeintrag, Tastenkombinationen oder Verweise aus anderen Modulen.</source>
+        <translation>Остальные модули пока нельзя скрыть: они связаны с другими местами – собственным разделом настроек, пунктом меню, сочетаниями клавиш или ссылками из других модулей.</translation>
+    </message>
+    <message>
+        <source>Neustart erforderlich</source>
+        <translation>Требуется перезапуск</translation>
+    </message>
+    <message>
+        <source>Die neue Sprache wird erst nach einem Neustart der Anwendung wirksam.</source>
+        <translation>Новый язык вступит в силу только после перезапуска приложения.</translation>
+    </message>
+    <message>
+        <source>Ordner automatisch einlesen</source>
+        <translation>Автоматически считывать папки</translation>
+    </message>
+    <message>
+        <source>Diese Ordner werden nach neuen Mediendateien durchsucht – auf Knopfdruck über Werkzeuge → Ordner abgleichen, und auf Wunsch bei jedem Programmstart. Unterordner werden mitdurchsucht.
+
+Die Dateien werden NICHT kopiert: Die Bibliothek merkt sich ihren Pfad, sie bleiben liegen, wo sie sind. Neu gefundene Dateien landen im Wurzelverzeichnis der Bibliothek und lassen sich von dort in Ordner einsortieren.
+
+Fehlt eine früher eingelesene Datei, wird das gemeldet und nachgefragt – entfernt wird nie von selbst.</source>
+        <translation>В этих папках ищутся новые медиафайлы – по нажатию через Инструменты → Сверить папки и, по желанию, при каждом запуске программы. Вложенные папки тоже просматриваются.
+
+Файлы НЕ копируются: библиотека запоминает их путь, они остаются на месте. Новые найденные файлы попадают в корень библиотеки, откуда их можно разложить по папкам.
+
+Если ранее считанный файл отсутствует, об этом сообщается и задаётся вопрос – ничего не удаляется само собой.</translation>
+    </message>
+    <message>
+        <source>Ordner hinzufügen...</source>
+        <translation>Добавить папку...</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Beim Programmstart abgleichen</source>
+        <translation>Сверять при запуске программы</translation>
+    </message>
+    <message>
+        <source>Bibliothek prüfen</source>
+        <translation>Проверка библиотеки</translation>
+    </message>
+    <message>
+        <source>Bibliothek bei jedem Programmstart prüfen</source>
+        <translation>Проверять библиотеку при каждом запуске программы</translation>
+    </message>
+    <message>
+        <source>Prüft, ob alle Mediendateien noch vorhanden und unverändert sind. Gemessen dauert das rund 8 Millisekunden bei 3000 Dateien. Gemeldet wird nur, wenn etwas gefunden wurde.</source>
+        <translation>Проверяет, все ли медиафайлы на месте и не изменены. По замерам это занимает около 8 миллисекунд на 3000 файлов. Сообщение появляется, только если что-то найдено.</translation>
+    </message>
+    <message>
+        <source>Die vollständige Prüfung lässt sich jederzeit über Werkzeuge → Bibliothek prüfen aufrufen.</source>
+        <translation>Полную проверку можно запустить в любое время через Инструменты → Проверить библиотеку.</translation>
+    </message>
+    <message>
+        <source>PowerPoint-Dateien (.pptx)</source>
+        <translation>Файлы PowerPoint (.pptx)</translation>
+    </message>
+    <message>
+        <source>LibreOffice wurde NICHT gefunden. PPTX-Dateien lassen sich deshalb nicht importieren und nicht anzeigen.
+
+Lumenvia wandelt eine PPTX beim Import mit LibreOffice in eine PDF um und zeigt diese an — ein eigener PowerPoint-Betrachter ist nicht enthalten. LibreOffice ist kostenlos (https://www.libreoffice.org); nach der Installation genügt es, diesen Dialog erneut zu öffnen.
+
+Alle anderen Formate — PDF, Bilder, Videos, Ton — brauchen LibreOffice nicht.</source>
+        <translation>LibreOffice НЕ найден. Поэтому файлы PPTX нельзя импортировать и показывать.
+
+При импорте Lumenvia преобразует PPTX в PDF с помощью LibreOffice и показывает его — собственного просмотрщика PowerPoint нет. LibreOffice бесплатен (https://www.libreoffice.org); после установки достаточно снова открыть это окно.
+
+Всем остальным форматам — PDF, изображениям, видео, звуку — LibreOffice не нужен.</translation>
+    </message>
+    <message>
+        <source>LibreOffice gefunden: %1
+
+PPTX-Dateien werden beim Import damit in eine PDF gewandelt und als solche angezeigt.</source>
+        <translation>LibreOffice найден: %1
+
+При импорте файлы PPTX преобразуются с его помощью в PDF и показываются как PDF.</translation>
+    </message>
+    <message>
+        <source>Testphase</source>
+        <translation>Тестовый период</translation>
+    </message>
+    <message>
+        <source>Werkzeuge für die Testphase. &quot;Datenbank zurücksetzen&quot; löscht ALLES - Medienbibliothek, Playlists, Bibelübersetzungen und Einstellungen - und lässt sich nicht rückgängig machen. Vor dem Öffnen der Datenbank wird zwar automatisch eine Sicherung angelegt, aber verlassen Sie sich nicht darauf: Der Dialog fragt aus gutem Grund noch einmal nach.</source>
+        <translation>Инструменты для тестового периода. «Сбросить базу данных» удаляет ВСЁ - медиатеку, плейлисты, переводы Библии и настройки - и не может быть отменено. Перед открытием базы данных автоматически создаётся резервная копия, но не полагайтесь на неё: окно не зря переспрашивает.</translation>
+    </message>
+    <message>
+        <source>Datenbankpfad anzeigen...</source>
+        <translation>Показать путь к базе данных...</translation>
+    </message>
+    <message>
+        <source>Datenbank zurücksetzen...</source>
+        <translation>Сбросить базу данных...</translation>
+    </message>
+    <message>
+        <source>Was im Betrieb auffällt – etwa ein Verdacht der Selbstüberwachung auf steigenden Speicherverbrauch – wird hier mit Zeitstempel festgehalten, statt die Bedienung mit einem Hinweisfenster zu unterbrechen.</source>
+        <translation>Всё, что бросается в глаза во время работы – например, подозрение самоконтроля на растущее потребление памяти – записывается здесь с отметкой времени, вместо того чтобы прерывать работу окном с сообщением.</translation>
+    </message>
+    <message>
+        <source>Pfad der Protokolldatei (zum Kopieren auswählbar)</source>
+        <translation>Путь к файлу журнала (можно выделить для копирования)</translation>
+    </message>
+    <message>
+        <source>Protokoll öffnen</source>
+        <translation>Открыть журнал</translation>
+    </message>
+    <message>
+        <source>Betriebsprotokoll:</source>
+        <translation>Рабочий журнал:</translation>
+    </message>
+    <message>
+        <source>Zu überwachenden Ordner wählen</source>
+        <translation>Выберите папку для отслеживания</translation>
+    </message>
+    <message>
+        <source>Ordner nicht aufgenommen</source>
+        <translation>Папка не добавлена</translation>
+    </message>
+    <message>
+        <source>Betriebsprotokoll</source>
+        <translation>Рабочий журнал</translation>
+    </message>
+    <message>
+        <source>Es gibt noch kein Protokoll – bisher ist im Betrieb nichts aufgefallen, das festzuhalten wäre.
+
+Die Datei entsteht beim ersten Eintrag unter:
+%1</source>
+        <translation>Журнала пока нет – до сих пор во время работы не произошло ничего, что стоило бы записать.
+
+Файл появится при первой записи здесь:
+%1</translation>
+    </message>
+    <message>
+        <source>Zum Ändern in die Spalte &quot;Taste&quot; klicken und die gewünschte Kombination drücken. Leeres Feld = Aktion ohne Tastenkürzel. Mit ⚠ markierte Tasten sind belegbar, tragen aber eine Bedeutung, die nicht aus diesem Programm stammt oder innerhalb einer Liste navigiert - der Grund steht jeweils im Tooltip. Esc und Strg+Q sind fest eingebaut.</source>
+        <translation>Чтобы изменить, щёлкните в столбце «Клавиша» и нажмите нужное сочетание. Пустое поле = действие без сочетания клавиш. Клавиши, отмеченные ⚠, можно назначать, но они несут значение не из этой программы или перемещают по списку - причина указана во всплывающей подсказке. Esc и Ctrl+Q встроены жёстко.</translation>
+    </message>
+    <message>
+        <source>Aktion</source>
+        <translation>Действие</translation>
+    </message>
+    <message>
+        <source>Wirkt</source>
+        <translation>Действует</translation>
+    </message>
+    <message>
+        <source>Taste</source>
+        <translation>Клавиша</translation>
+    </message>
+    <message>
+        <source>Fest eingebaut und nicht änderbar - diese Taste muss auch auf einem fremden Rechner ohne Nachdenken wirken.</source>
+        <translation>Встроена жёстко и не изменяется - эта клавиша должна срабатывать не задумываясь и на чужом компьютере.</translation>
+    </message>
+    <message>
+        <source>Presenter</source>
+        <translation>Презентер</translation>
+    </message>
+    <message>
+        <source>Welche Tasten Ihr Presenter sendet, hängt vom Modell ab. Die Einstellung wirkt in den Modulen zum Blättern: Bibeltext, Liederbuch und Goldener Vers.</source>
+        <translation>Какие клавиши посылает ваш презентер, зависит от модели. Настройка действует в модулях для листания: текст Библии, песенник и золотой стих.</translation>
+    </message>
+    <message>
+        <source>Bild-auf / Bild-ab (häufigste Belegung)</source>
+        <translation>Page Up / Page Down (самый частый вариант)</translation>
+    </message>
+    <message>
+        <source>Nur Pfeiltasten</source>
+        <translation>Только клавиши со стрелками</translation>
+    </message>
+    <message>
+        <source>Beides annehmen</source>
+        <translation>Принимать оба варианта</translation>
+    </message>
+    <message>
+        <source>Keine Presenter-Tasten</source>
+        <translation>Без клавиш презентера</translation>
+    </message>
+    <message>
+        <source>%1 und &quot;%2&quot; liegen beide auf %3.</source>
+        <translation>%1 и «%2» обе назначены на %3.</translation>
+    </message>
+    <message>
+        <source>Doppelt belegt:</source>
+        <translation>Двойное назначение:</translation>
+    </message>
 </context>
 <context>
     <name>IntegritaetsDialog</name>

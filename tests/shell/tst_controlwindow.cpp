@@ -238,10 +238,10 @@ private slots:
         const QStringList erwartet{
             "&Datei", "  *Dateien importieren...", "  *Ordner importieren...", "  —",
             "  *Bibelübersetzungen verwalten...", "  *Liederbücher verwalten...", "  —", "  *Beenden",
-            "&Einstellungen", "  Alle Einstellungen...", "  —", "  Allgemein...", "  Bibliothek und Daten...",
-            "  Anzeige...", "  Tastenkombinationen...", "  —", "  >Darstellung", "    Bibeltext...",
-            "    Liedtext...", "    Vermeldungen...", "    Kalender...", "    Goldener Vers...", "  Bauchbinde...",
-            "  Screen-Export...",
+            "&Einstellungen", "  *Alle Einstellungen...", "  —", "  *Allgemein...", "  *Bibliothek und Daten...",
+            "  *Anzeige...", "  *Tastenkombinationen...", "  —", "  >Darstellung", "    *Bibeltext...",
+            "    *Liedtext...", "    *Vermeldungen...", "    *Kalender...", "    *Goldener Vers...", "  *Bauchbinde...",
+            "  *Screen-Export...",
             "&Werkzeuge", "  *Bibliothek prüfen...", "  *Ordner abgleichen...",
             "&Hilfe", "  Bedienungsanleitung anzeigen...", "  —", "  Über Lumenvia..."};
         QCOMPARE(gesehen, erwartet);

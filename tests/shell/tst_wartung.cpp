@@ -15,6 +15,9 @@
 #include <QFile>
 #include <QImage>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStackedWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStatusBar>
@@ -265,6 +268,46 @@ private slots:
         // The fresh database takes new data.
         if (geloescht)
             QVERIFY(z.t->playlistErstellen(QStringLiteral("Neu")) > 0);
+    }
+
+    void einstellungenAusDemMenue()
+    {
+        Laufzeug z;
+        QVERIFY(z.t.offen());
+        ControlWindow fenster(&z.t.db(), &z.importer, &z.modell, &z.anzeigen, -1);
+        QMenu* menue = nullptr;
+        for (QAction* eintrag : fenster.menuBar()->actions()) {
+            if (eintrag->text() == QStringLiteral("&Einstellungen"))
+                menue = eintrag->menu();
+        }
+        QVERIFY(menue);
+        QAction* alle = menue->actions().first();
+        QCOMPARE(alle->text(), QStringLiteral("Alle Einstellungen..."));
+        QCOMPARE(alle->shortcut(), QKeySequence(QStringLiteral("Ctrl+,")));
+        for (QAction* eintrag : menue->actions())
+            QVERIFY2(eintrag->isSeparator() || eintrag->isEnabled(), qPrintable(eintrag->text()));
+
+        // A page entry opens its page; the path request runs once the
+        // settings window has closed.
+        QAction* bibliothek = nullptr;
+        for (QAction* eintrag : menue->actions()) {
+            if (eintrag->text() == QStringLiteral("Bibliothek und Daten..."))
+                bibliothek = eintrag;
+        }
+        QVERIFY(bibliothek);
+        DialogAntworten antworten;
+        bool seiteRichtig = false;
+        antworten.dann([&seiteRichtig](QWidget* w) {
+            QVERIFY(qobject_cast<EinstellungenDialog*>(w));
+            seiteRichtig = w->findChild<QStackedWidget*>(QStringLiteral("einstellungsSeiten"))->currentIndex() == 6;
+            w->findChild<QPushButton*>(QStringLiteral("datenbankpfadAnzeigen"))->click();
+        });
+        antworten.dann(DialogAntworten::standardKnopf(QMessageBox::Ok));
+        bibliothek->trigger();
+        QVERIFY(seiteRichtig);
+        QCOMPARE(antworten.titel(), (QStringList{QStringLiteral("Einstellungen"), QStringLiteral("Datenbankpfad")}));
+        QCOMPARE(antworten.gesehen.at(1).text, z.t.pfad());
+        QVERIFY(!fenster.findChild<EinstellungenDialog*>());
     }
 
     void uebersetzungsverwaltungLaedtBibelreiter()

@@ -1,0 +1,63 @@
+// Measures how long the settings window takes from construction to its first
+// paint: the pause between the menu click and a usable window. The library
+// holds a few watched folders and stored key overrides, as after some use.
+#include "benchhilfe.h"
+#include "database/database.h"
+#include "settingswindow/einstellungendialog.h"
+#include "shell/tastenbelegung.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+namespace {
+
+// Notes the first paint of the window it watches.
+class ErsteMalung : public QObject
+{
+public:
+    bool gemalt = false;
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override
+    {
+        if (ereignis->type() == QEvent::Paint)
+            gemalt = true;
+        return QObject::eventFilter(objekt, ereignis);
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Lumenvia"));
+    QCoreApplication::setApplicationName(QStringLiteral("bench_einstellungen"));
+    QTemporaryDir ordner;
+    Database db(QDir(ordner.path()).filePath(QStringLiteral("bench.sqlite3")));
+    if (!datenbankOeffnen(db))
+        return 1;
+    for (int i = 0; i < 6; ++i)
+        db.bibliotheksQuelleHinzufuegen(QDir(ordner.path()).filePath(QStringLiteral("quelle%1").arg(i)));
+    for (const Tastenbelegung::Aktion& a : Tastenbelegung::alleAktionen())
+        db.shortcutBelegungSetzen(a.id, a.standardTastenkombination);
+
+    const Messung m = messen(
+            [&db] {
+                EinstellungenDialog dialog(&db);
+                ErsteMalung malung;
+                dialog.installEventFilter(&malung);
+                dialog.show();
+                while (!malung.gemalt)
+                    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+                dialog.reject();
+            },
+            20);
+    ausgeben("Einstellungsfenster bis zum ersten Bild:", m, 42, 1);
+    QSettings().clear();
+    return 0;
+}

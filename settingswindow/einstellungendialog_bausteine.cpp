@@ -1,0 +1,79 @@
+// Controls that recur on the pages of the settings window.
+#include "settingswindow/einstellungendialog.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+QLabel* EinstellungenDialog::hinweisLabel(const QString& text)
+{
+    auto* label = new QLabel(text, this);
+    label->setWordWrap(true);
+    label->setMinimumWidth(360);
+    QSizePolicy politik(QSizePolicy::MinimumExpanding, QSizePolicy::Minimum);
+    politik.setHeightForWidth(true);
+    label->setSizePolicy(politik);
+    return label;
+}
+
+QWidget* EinstellungenDialog::ausrichtungsAuswahlErstellen(const QString& gespeichert, QButtonGroup** gruppe)
+{
+    auto* behaelter = new QWidget(this);
+    auto* layout = new QHBoxLayout(behaelter);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* knoepfe = new QButtonGroup(behaelter);
+    knoepfe->setExclusive(true);
+    const QList<QPair<QString, QString>> arten = {
+        {QStringLiteral("links"), QStringLiteral("←  ") + tr("Links")},
+        {QStringLiteral("zentriert"), QStringLiteral("↔  ") + tr("Zentriert")},
+        {QStringLiteral("rechts"), QStringLiteral("→  ") + tr("Rechts")},
+    };
+    const QString gewaehlt = gespeichert == QLatin1String("links") || gespeichert == QLatin1String("rechts")
+            ? gespeichert
+            : QStringLiteral("zentriert");
+    for (const auto& [wert, text] : arten) {
+        auto* knopf = new QPushButton(text, behaelter);
+        knopf->setCheckable(true);
+        knopf->setProperty("ausrichtung", wert);
+        knopf->setChecked(wert == gewaehlt);
+        knoepfe->addButton(knopf);
+        layout->addWidget(knopf);
+    }
+    layout->addStretch(1);
+    if (gruppe)
+        *gruppe = knoepfe;
+    return behaelter;
+}
+
+QString EinstellungenDialog::ausrichtungsWertAusGruppe(const QButtonGroup* gruppe)
+{
+    const QAbstractButton* knopf = gruppe ? gruppe->checkedButton() : nullptr;
+    const QString wert = knopf ? knopf->property("ausrichtung").toString() : QString();
+    return wert.isEmpty() ? QStringLiteral("zentriert") : wert;
+}
+
+QWidget* EinstellungenDialog::farbZeileMitVorschau(QLabel* vorschau, QPushButton* knopf)
+{
+    auto* behaelter = new QWidget(this);
+    auto* layout = new QHBoxLayout(behaelter);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(vorschau);
+    layout->addWidget(knopf);
+    layout->addStretch(1);
+    return behaelter;
+}
+
+void EinstellungenDialog::farbfeldMalen(QLabel* feld, const QColor& farbe)
+{
+    feld->setFixedSize(24, 24);
+    feld->setFrameShape(QFrame::Box);
+    feld->setStyleSheet(QStringLiteral("background-color: %1;").arg(farbe.name()));
+}
+
+QColor EinstellungenDialog::farbeLesen(const QString& text, const QColor& ersatz)
+{
+    const QColor farbe = QColor::fromString(text);
+    return farbe.isValid() ? farbe : ersatz;
+}

@@ -1,0 +1,25 @@
+// The control window's side of the settings window.
+#include "shell/controlwindow.h"
+
+void ControlWindow::onEinstellungenGeklickt()
+{
+    einstellungenOeffnen(std::nullopt);
+}
+
+void ControlWindow::einstellungenOeffnen(std::optional<EinstellungenDialog::Reiter> reiter)
+{
+    EinstellungenDialog dialog(datenbank, this, reiter);
+    // The two database requests close the window; they are carried out only
+    // once it is gone, so that nothing of it stands over the question.
+    enum Anfrage { Keine, PfadAnzeigen, Zuruecksetzen };
+    Anfrage anfrage = Keine;
+    connect(&dialog, &EinstellungenDialog::datenbankpfadAnzeigenAngefordert, &dialog,
+            [&anfrage] { anfrage = PfadAnzeigen; });
+    connect(&dialog, &EinstellungenDialog::datenbankZuruecksetzenAngefordert, &dialog,
+            [&anfrage] { anfrage = Zuruecksetzen; });
+    dialog.exec();
+    if (anfrage == PfadAnzeigen)
+        onDatenbankpfadAnzeigen();
+    else if (anfrage == Zuruecksetzen)
+        onDatenbankZuruecksetzen();
+}
