@@ -14,6 +14,14 @@
 
 namespace {
 
+// A missing member reads as an empty text, never a null one: the catalogue
+// stores a null text as NULL, which a title column refuses.
+QString text(const QJsonObject& o, const QString& schluessel)
+{
+    const QString s = o.value(schluessel).toString();
+    return s.isNull() ? QStringLiteral("") : s;
+}
+
 QString textOder(const QJsonObject& o, const QString& schluessel, const QString& ersatz)
 {
     const QJsonValue v = o.value(schluessel);
@@ -66,7 +74,7 @@ PlaylistDateiManager::LadeErgebnis PlaylistDateiManager::laden(const QString& da
     const QJsonArray zeilen = wurzel.value(QStringLiteral("eintraege")).toArray();
     for (int i = 0; i < zeilen.size(); ++i) {
         const QJsonObject z = zeilen.at(i).toObject();
-        const QString titel = z.value(QStringLiteral("titel")).toString();
+        const QString titel = text(z, QStringLiteral("titel"));
         const Medientyp typ = medientypAusDateiwort(z.value(QStringLiteral("medientyp")).toString());
         const double dauer = z.value(QStringLiteral("anzeigedauerSekunden")).toDouble(0);
         const QString uebergang = textOder(z, QStringLiteral("uebergangseffekt"), QStringLiteral("cut"));
@@ -77,11 +85,11 @@ PlaylistDateiManager::LadeErgebnis PlaylistDateiManager::laden(const QString& da
         e.anzeigedauerSekunden = dauer;
         e.uebergangseffekt = uebergang;
         e.eintragsart = art;
-        e.eigenerName = z.value(QStringLiteral("eigener_name")).toString();
-        e.notiz = z.value(QStringLiteral("notiz")).toString();
+        e.eigenerName = text(z, QStringLiteral("eigener_name"));
+        e.notiz = text(z, QStringLiteral("notiz"));
 
         if (art != QLatin1String("medium")) {
-            e.beschriftung = z.value(QStringLiteral("beschriftung")).toString();
+            e.beschriftung = text(z, QStringLiteral("beschriftung"));
             const QString farbe = z.value(QStringLiteral("textfarbe")).toString();
             if (PlatzhalterFarben::farbe(farbe).isValid())
                 e.textfarbe = farbe;
