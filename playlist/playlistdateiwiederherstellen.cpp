@@ -1,6 +1,7 @@
 #include "playlist/playlistdateimanager.h"
 
 #include "database/database.h"
+#include "database/transaktion.h"
 #include "media/mediaobject.h"
 #include "playlist/playlistdateitermin.h"
 
@@ -38,6 +39,12 @@ int PlaylistDateiManager::bibeltextEintragWiederherstellen(const QJsonObject& z,
     if (werke.isEmpty())
         return -1;
 
+    // The selection's rows are written in one transaction, so a long
+    // playlist does not wait for one disk sync per row. A refused row ends
+    // only its own statement.
+    Transaktion transaktion(*datenbank);
+    if (!transaktion.aktiv())
+        return -1;
     const int auswahl = datenbank->versauswahlErstellen(0);
     if (auswahl < 0)
         return -1;
@@ -54,6 +61,8 @@ int PlaylistDateiManager::bibeltextEintragWiederherstellen(const QJsonObject& z,
     }
     for (int j = 0; j < werke.size(); ++j)
         datenbank->versauswahlWerkHinzufuegen(auswahl, werke.at(j), j);
+    if (!transaktion.commit())
+        return -1;
 
     return modulMediumEinfuegen(Medientyp::Bibeltext, &MediaObject::versauswahlId, auswahl, titel);
 }
@@ -80,11 +89,16 @@ int PlaylistDateiManager::liedtextEintragWiederherstellen(const QJsonObject& z, 
     if (gewaehlt.isEmpty())
         return -1;
 
+    Transaktion transaktion(*datenbank);
+    if (!transaktion.aktiv())
+        return -1;
     const int auswahl = datenbank->liedauswahlErstellen(0);
     if (auswahl < 0)
         return -1;
     for (int n = 0; n < gewaehlt.size(); ++n)
         datenbank->liedauswahlAbschnittHinzufuegen(auswahl, gewaehlt.at(n), n);
+    if (!transaktion.commit())
+        return -1;
 
     return modulMediumEinfuegen(Medientyp::Liedtext, &MediaObject::liedauswahlId, auswahl, titel);
 }
