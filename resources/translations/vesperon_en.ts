@@ -2549,6 +2549,85 @@ Right-click the entry → &quot;Change display time...&quot; to set a duration.<
     </message>
 </context>
 <context>
+    <name>PlaylistPruefer</name>
+    <message>
+        <source>Der Eintrag verweist auf kein Medium mehr.</source>
+        <translation>The entry no longer refers to any media.</translation>
+    </message>
+    <message>
+        <source>Eintrag aus der Playlist entfernen.</source>
+        <translation>Remove the entry from the playlist.</translation>
+    </message>
+    <message>
+        <source>Das zugehörige Medium ist nicht mehr in der Bibliothek.</source>
+        <translation>The media it belongs to is no longer in the library.</translation>
+    </message>
+    <message>
+        <source>Die Datei liegt nicht mehr unter „%1&quot;.</source>
+        <translation>The file is no longer at “%1”.</translation>
+    </message>
+    <message>
+        <source>Datei suchen oder Eintrag entfernen.</source>
+        <translation>Search for the file or remove the entry.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist vorhanden, lässt sich aber nicht lesen: „%1&quot;.</source>
+        <translation>The file exists but cannot be read: “%1”.</translation>
+    </message>
+    <message>
+        <source>Zugriffsrechte prüfen oder Datei neu wählen.</source>
+        <translation>Check the access rights or choose the file again.</translation>
+    </message>
+    <message>
+        <source>Das Vorschaubild fehlt. Die Wiedergabe ist davon nicht betroffen.</source>
+        <translation>The thumbnail is missing. Playback is not affected.</translation>
+    </message>
+    <message>
+        <source>Nichts nötig – oder Bibliothek prüfen lassen.</source>
+        <translation>Nothing needed – or have the library checked.</translation>
+    </message>
+    <message>
+        <source>Der Eintrag hat keinen anzeigbaren Inhalt mehr – auf dem Beamer bliebe die Fläche leer.</source>
+        <translation>The entry has no displayable content left – the projector would show an empty area.</translation>
+    </message>
+    <message>
+        <source>Eintrag entfernen und aus dem Modul neu einfügen.</source>
+        <translation>Remove the entry and add it again from its module.</translation>
+    </message>
+    <message>
+        <source>Die Übersetzung dieses Eintrags wurde gelöscht. Er wartet auf den erneuten Import von „%1“.</source>
+        <translation>The translation of this entry was deleted. It is waiting for “%1” to be imported again.</translation>
+    </message>
+    <message>
+        <source>„%1“ erneut importieren – der Eintrag wird dann automatisch wieder verbunden.</source>
+        <translation>Import “%1” again – the entry will then be reconnected automatically.</translation>
+    </message>
+    <message>
+        <source>Der Eintrag ist mit keiner Übersetzung mehr verbunden.</source>
+        <translation>The entry is no longer linked to any translation.</translation>
+    </message>
+    <message>
+        <source>Eintrag entfernen und im Bibel-Modul neu anlegen.</source>
+        <translation>Remove the entry and create it again in the Bible module.</translation>
+    </message>
+    <message>
+        <source>Die Stelle ist in dieser Übersetzung wegen abweichender Verszählung gesperrt – gezeigt würde nichts statt womöglich der falsche Vers.</source>
+        <translation>This passage is locked in this translation because of a different verse numbering – nothing would be shown rather than possibly the wrong verse.</translation>
+    </message>
+    <message>
+        <source>Für diese Stelle eine andere Übersetzung wählen.</source>
+        <translation>Choose another translation for this passage.</translation>
+    </message>
+    <message>
+        <source>Ein Eintrag dieser Playlist ist nicht abspielbar.</source>
+        <translation>One entry of this playlist cannot be played.</translation>
+    </message>
+    <message>
+        <source>%1 Einträge dieser Playlist sind nicht abspielbar.</source>
+        <translation>%1 entries of this playlist cannot be played.</translation>
+    </message>
+</context>
+<context>
     <name>Programmstart</name>
     <message>
         <source>Lumenvia läuft bereits</source>

@@ -2553,6 +2553,85 @@ Rechtsklick auf den jeweiligen Eintrag → &quot;Anzeigedauer ändern...&quot;, 
     </message>
 </context>
 <context>
+    <name>PlaylistPruefer</name>
+    <message>
+        <source>Der Eintrag verweist auf kein Medium mehr.</source>
+        <translation>Элемент больше не ссылается ни на какой медиафайл.</translation>
+    </message>
+    <message>
+        <source>Eintrag aus der Playlist entfernen.</source>
+        <translation>Удалите элемент из плейлиста.</translation>
+    </message>
+    <message>
+        <source>Das zugehörige Medium ist nicht mehr in der Bibliothek.</source>
+        <translation>Связанный медиафайл больше не находится в библиотеке.</translation>
+    </message>
+    <message>
+        <source>Die Datei liegt nicht mehr unter „%1&quot;.</source>
+        <translation>Файл больше не находится по пути «%1».</translation>
+    </message>
+    <message>
+        <source>Datei suchen oder Eintrag entfernen.</source>
+        <translation>Найдите файл или удалите элемент.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist vorhanden, lässt sich aber nicht lesen: „%1&quot;.</source>
+        <translation>Файл существует, но не читается: «%1».</translation>
+    </message>
+    <message>
+        <source>Zugriffsrechte prüfen oder Datei neu wählen.</source>
+        <translation>Проверьте права доступа или выберите файл заново.</translation>
+    </message>
+    <message>
+        <source>Das Vorschaubild fehlt. Die Wiedergabe ist davon nicht betroffen.</source>
+        <translation>Миниатюра отсутствует. На воспроизведение это не влияет.</translation>
+    </message>
+    <message>
+        <source>Nichts nötig – oder Bibliothek prüfen lassen.</source>
+        <translation>Ничего не требуется – или проверьте библиотеку.</translation>
+    </message>
+    <message>
+        <source>Der Eintrag hat keinen anzeigbaren Inhalt mehr – auf dem Beamer bliebe die Fläche leer.</source>
+        <translation>У элемента больше нет отображаемого содержимого – на проекторе осталась бы пустая область.</translation>
+    </message>
+    <message>
+        <source>Eintrag entfernen und aus dem Modul neu einfügen.</source>
+        <translation>Удалите элемент и добавьте его заново из модуля.</translation>
+    </message>
+    <message>
+        <source>Die Übersetzung dieses Eintrags wurde gelöscht. Er wartet auf den erneuten Import von „%1“.</source>
+        <translation>Перевод этого элемента был удалён. Элемент ожидает повторного импорта «%1».</translation>
+    </message>
+    <message>
+        <source>„%1“ erneut importieren – der Eintrag wird dann automatisch wieder verbunden.</source>
+        <translation>Импортируйте «%1» заново – элемент будет автоматически подключён снова.</translation>
+    </message>
+    <message>
+        <source>Der Eintrag ist mit keiner Übersetzung mehr verbunden.</source>
+        <translation>Элемент больше не связан ни с одним переводом.</translation>
+    </message>
+    <message>
+        <source>Eintrag entfernen und im Bibel-Modul neu anlegen.</source>
+        <translation>Удалите элемент и создайте его заново в модуле Библии.</translation>
+    </message>
+    <message>
+        <source>Die Stelle ist in dieser Übersetzung wegen abweichender Verszählung gesperrt – gezeigt würde nichts statt womöglich der falsche Vers.</source>
+        <translation>Это место в данном переводе заблокировано из-за иной нумерации стихов – не будет показано ничего, чтобы не показать неверный стих.</translation>
+    </message>
+    <message>
+        <source>Für diese Stelle eine andere Übersetzung wählen.</source>
+        <translation>Выберите для этого места другой перевод.</translation>
+    </message>
+    <message>
+        <source>Ein Eintrag dieser Playlist ist nicht abspielbar.</source>
+        <translation>Один элемент этого плейлиста не может быть воспроизведён.</translation>
+    </message>
+    <message>
+        <source>%1 Einträge dieser Playlist sind nicht abspielbar.</source>
+        <translation>Элементов этого плейлиста, которые не могут быть воспроизведены: %1.</translation>
+    </message>
+</context>
+<context>
     <name>Programmstart</name>
     <message>
         <source>Lumenvia läuft bereits</source>

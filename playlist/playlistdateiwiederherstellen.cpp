@@ -1,0 +1,117 @@
+#include "playlist/playlistdateimanager.h"
+
+#include "database/database.h"
+#include "database/transaktion.h"
+#include "media/mediaobject.h"
+#include "playlist/playlistdateitermin.h"
+
+#include <QJsonArray>
+
+// Every operation creates new content and never reuses rows: reading one
+// file twice gives everything twice. Database errors are not passed on; the
+// reader lists the row as missing.
+
+int PlaylistDateiManager::modulMediumEinfuegen(Medientyp typ, int MediaObject::*verweis, int inhaltId,
+                                               const QString& titel)
+{
+    MediaObject objekt;
+    objekt.medientyp = typ;
+    objekt.titel = titel;
+    objekt.*verweis = inhaltId;
+    return datenbank->medienobjektEinfuegen(objekt);
+}
+
+int PlaylistDateiManager::bibeltextEintragWiederherstellen(const QJsonObject& z, const QString& titel)
+{
+    if (!datenbank)
+        return -1;
+    const QJsonArray koordinaten = z.value(QStringLiteral("bibeltextKoordinaten")).toArray();
+    if (koordinaten.isEmpty())
+        return -1;
+    QList<int> werke;
+    for (const QJsonValue& kuerzel : z.value(QStringLiteral("bibeltextWerkKuerzel")).toArray()) {
+        if (!kuerzel.isString())
+            continue;
+        const int werk = datenbank->bibeltextWerkIdVonKuerzel(kuerzel.toString());
+        if (werk >= 0)
+            werke.append(werk);
+    }
+    if (werke.isEmpty())
+        return -1;
+
+    // The selection's rows are written in one transaction, so a long
+    // playlist does not wait for one disk sync per row. A refused row ends
+    // only its own statement.
+    Transaktion transaktion(*datenbank);
+    if (!transaktion.aktiv())
+        return -1;
+    const int auswahl = datenbank->versauswahlErstellen(0);
+    if (auswahl < 0)
+        return -1;
+    // A position the table refuses (a book outside 1 to 66) is left out; the
+    // others keep their index, gap included. A translation named twice is
+    // refused by the table's key and so linked once.
+    for (int i = 0; i < koordinaten.size(); ++i) {
+        const QJsonObject k = koordinaten.at(i).toObject();
+        datenbank->versauswahlKoordinateHinzufuegen(auswahl,
+                                                   VersKoordinate{k.value(QStringLiteral("buch")).toInt(0),
+                                                                  k.value(QStringLiteral("kapitel")).toInt(0),
+                                                                  k.value(QStringLiteral("vers")).toInt(0)},
+                                                   i);
+    }
+    for (int j = 0; j < werke.size(); ++j)
+        datenbank->versauswahlWerkHinzufuegen(auswahl, werke.at(j), j);
+    if (!transaktion.commit())
+        return -1;
+
+    return modulMediumEinfuegen(Medientyp::Bibeltext, &MediaObject::versauswahlId, auswahl, titel);
+}
+
+int PlaylistDateiManager::liedtextEintragWiederherstellen(const QJsonObject& z, const QString& titel)
+{
+    if (!datenbank)
+        return -1;
+    const int buch = datenbank->liederbuchIdVonTitel(z.value(QStringLiteral("liedLiederbuchTitel")).toString());
+    if (buch < 0)
+        return -1;
+    const int lied = datenbank->liedIdVonTitelImLiederbuch(buch, z.value(QStringLiteral("liedTitel")).toString());
+    if (lied < 0)
+        return -1;
+    const QList<int> abschnitte = datenbank->liedAbschnittIdsLaden(lied);
+    if (abschnitte.isEmpty())
+        return -1;
+    QList<int> gewaehlt;
+    for (const QJsonValue& v : z.value(QStringLiteral("liedAbschnittsIndizes")).toArray()) {
+        const int k = v.toInt(0);
+        if (k >= 0 && k < abschnitte.size())
+            gewaehlt.append(abschnitte.at(k));
+    }
+    if (gewaehlt.isEmpty())
+        return -1;
+
+    Transaktion transaktion(*datenbank);
+    if (!transaktion.aktiv())
+        return -1;
+    const int auswahl = datenbank->liedauswahlErstellen(0);
+    if (auswahl < 0)
+        return -1;
+    for (int n = 0; n < gewaehlt.size(); ++n)
+        datenbank->liedauswahlAbschnittHinzufuegen(auswahl, gewaehlt.at(n), n);
+    if (!transaktion.commit())
+        return -1;
+
+    return modulMediumEinfuegen(Medientyp::Liedtext, &MediaObject::liedauswahlId, auswahl, titel);
+}
+
+// The appointment keeps the external UID and source from the file: one that
+// came from a calendar import there arrives as an appointment of that source
+// here, and a later import of the same source merges with it.
+int PlaylistDateiManager::kalenderEintragWiederherstellen(const QJsonObject& z, const QString& titel)
+{
+    if (!datenbank)
+        return -1;
+    const int termin = datenbank->kalenderereignisErstellen(PlaylistDateiTermin::ausJson(z));
+    if (termin < 0)
+        return -1;
+    return modulMediumEinfuegen(Medientyp::Kalenderereignis, &MediaObject::kalenderereignisId, termin, titel);
+}

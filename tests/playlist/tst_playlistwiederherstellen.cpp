@@ -1,0 +1,344 @@
+#include "playlist/playlistdateimanager.h"
+
+#include "../database/bibelbau.h"
+#include "database/database.h"
+#include "database/liedabschnittinfo.h"
+#include "database/liedinfo.h"
+#include "media/mediaimporter.h"
+#include "support/sqlsonde.h"
+#include "support/testdatenbank.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QJsonObject koordinate(int buch, int kapitel, int vers)
+{
+    return QJsonObject{{QStringLiteral("buch"), buch}, {QStringLiteral("kapitel"), kapitel},
+                       {QStringLiteral("vers"), vers}};
+}
+
+QJsonObject bibelzeile(const QJsonArray& koordinaten, const QStringList& kuerzel)
+{
+    return QJsonObject{{QStringLiteral("eintragsart"), QStringLiteral("medium")},
+                       {QStringLiteral("medientyp"), QStringLiteral("bibeltext")},
+                       {QStringLiteral("titel"), QStringLiteral("Joh 3,16")},
+                       {QStringLiteral("bibeltextKoordinaten"), koordinaten},
+                       {QStringLiteral("bibeltextWerkKuerzel"), QJsonArray::fromStringList(kuerzel)}};
+}
+
+} // namespace
+
+// Module rows travel as their content and arrive as new rows of this
+// catalogue, each with a media object of its own.
+class TstPlaylistWiederherstellen : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir ablage;
+    int zaehler = 0;
+
+    struct Umgebung
+    {
+        TestDatenbank t;
+        MediaImporter importer;
+        PlaylistDateiManager manager{&t.db(), &importer};
+        SqlSonde sonde{t.pfad()};
+
+        explicit Umgebung(const QString& vorschau)
+            : importer(&t.db(), vorschau)
+        {
+        }
+        int anzahl(const QString& tabelle)
+        {
+            return sonde.wert(QStringLiteral("SELECT count(*) FROM %1").arg(tabelle)).toInt();
+        }
+    };
+
+    std::unique_ptr<Umgebung> umgebung()
+    {
+        return std::make_unique<Umgebung>(QDir(ablage.path()).filePath(QStringLiteral("vorschau%1").arg(++zaehler)));
+    }
+
+    PlaylistDateiManager::LadeErgebnis ladenAus(Umgebung& u, const QJsonArray& zeilen)
+    {
+        const QString p = QDir(ablage.path()).filePath(QStringLiteral("d%1.lumenviaplaylist").arg(++zaehler));
+        QFile f(p);
+        if (!f.open(QIODevice::WriteOnly))
+            return {};
+        f.write(QJsonDocument(QJsonObject{{QStringLiteral("format"), QStringLiteral("lumenvia-playlist-v1")},
+                                          {QStringLiteral("eintraege"), zeilen}}).toJson());
+        f.close();
+        return u.manager.laden(p);
+    }
+
+    // Writes the rows of a playlist holding the media objects and reads the
+    // file back.
+    PlaylistDateiManager::LadeErgebnis hinUndZurueck(Umgebung& u, const QList<int>& medien, QJsonArray* zeilen)
+    {
+        const int playlist = u.t->playlistErstellen(QStringLiteral("p"));
+        for (int id : medien)
+            u.t->playlistEintragHinzufuegen(playlist, id);
+        const QString p = QDir(ablage.path()).filePath(QStringLiteral("r%1.lumenviaplaylist").arg(++zaehler));
+        if (!u.manager.speichern(QStringLiteral("p"), false, false, u.t->playlistEintraegeLaden(playlist), p))
+            return {};
+        QFile f(p);
+        if (f.open(QIODevice::ReadOnly))
+            *zeilen = QJsonDocument::fromJson(f.readAll()).object().value(QStringLiteral("eintraege")).toArray();
+        return u.manager.laden(p);
+    }
+
+    // A songbook "Buch" with the song "Lied" of three sections.
+    static int liedAnlegen(Database& db)
+    {
+        const int buch = db.liederbuchErstellen(QStringLiteral("Buch"), QString(), QString(), true);
+        LiedInfo lied;
+        lied.titel = QStringLiteral("Lied");
+        const int id = db.liedErstellen(buch, lied);
+        for (int i = 0; i < 3; ++i) {
+            LiedAbschnittInfo a;
+            a.reihenfolge = i;
+            a.label = QStringLiteral("Vers %1").arg(i + 1);
+            a.text = QStringLiteral("Text %1").arg(i + 1);
+            db.liedAbschnittErstellen(id, a);
+        }
+        return id;
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(ablage.isValid()); }
+
+    void bibeltext()
+    {
+        auto u = umgebung();
+        QVERIFY(u->t.offen());
+        Bibelbau b(u->t.db(), QStringLiteral("Elberfelder"));
+        QVERIFY(u->t->bibeltextWerkKuerzelSetzen(b.id, QStringLiteral("B")));
+        b.vers(43, 3, 16);
+
+        const QJsonArray koordinaten{koordinate(43, 3, 16), koordinate(0, 1, 1), koordinate(43, 3, 17)};
+        const auto e = ladenAus(*u, {bibelzeile(koordinaten, {QStringLiteral("A"), QStringLiteral("B"),
+                                                             QStringLiteral("B")}),
+                                     bibelzeile({}, {QStringLiteral("B")}),
+                                     bibelzeile(koordinaten, {QStringLiteral("A"), QStringLiteral("b")})});
+        QVERIFY(e.erfolg);
+        QCOMPARE(e.eintraege.size(), 1);
+        const PlaylistEintrag& r = e.eintraege.first();
+        QCOMPARE(r.medientyp, Medientyp::Bibeltext);
+        QCOMPARE(r.titel, QStringLiteral("Joh 3,16"));
+        const MediaObject o = u->t->medienobjektLaden(r.medienobjektId);
+        QVERIFY(o.dateipfad.isEmpty());
+        QCOMPARE(o.ordnerId, -1);
+        QCOMPARE(u->t->versauswahlWerkKuerzelLaden(o.versauswahlId), QStringList{QStringLiteral("B")});
+        QCOMPARE(u->sonde.liste(QStringLiteral("SELECT reihenfolge FROM versauswahl_werk WHERE versauswahl_id = %1")
+                                    .arg(o.versauswahlId)),
+                 QStringList{QStringLiteral("0")});
+        // The book 0 is refused by the table; the others keep their index.
+        QCOMPARE(u->sonde.liste(QStringLiteral("SELECT reihenfolge || ':' || buchnummer || ' ' || kapitelnummer || ' ' "
+                                               "|| versnummer FROM versauswahl_koordinate WHERE versauswahl_id = %1 "
+                                               "ORDER BY reihenfolge").arg(o.versauswahlId)),
+                 (QStringList{QStringLiteral("0:43 3 16"), QStringLiteral("2:43 3 17")}));
+
+        // No coordinates, or no abbreviation known here: nothing is created.
+        QCOMPARE(u->anzahl(QStringLiteral("versauswahl")), 1);
+        QCOMPARE(e.fehlendeEintraege.size(), 2);
+        for (const auto& f : e.fehlendeEintraege) {
+            QVERIFY(f.virtuell);
+            QCOMPARE(f.medientyp, Medientyp::Bibeltext);
+            QVERIFY(f.dateipfad.isEmpty());
+            QCOMPARE(f.titel, QStringLiteral("Joh 3,16"));
+        }
+        QCOMPARE(e.fehlendeEintraege.at(0).position, 1);
+        QCOMPARE(e.fehlendeEintraege.at(1).position, 2);
+    }
+
+    void bibeltextHinUndZurueck()
+    {
+        auto u = umgebung();
+        QVERIFY(u->t.offen());
+        Bibelbau a(u->t.db(), QStringLiteral("Luther")), b(u->t.db(), QStringLiteral("Schlachter"));
+        QVERIFY(u->t->bibeltextWerkKuerzelSetzen(a.id, QStringLiteral("LUT")));
+        MediaObject o;
+        o.medientyp = Medientyp::Bibeltext;
+        o.titel = QStringLiteral("Ps 23");
+        o.versauswahlId = u->t->versauswahlErstellen(0);
+        u->t->versauswahlKoordinateHinzufuegen(o.versauswahlId, VersKoordinate{19, 23, 1}, 0);
+        u->t->versauswahlKoordinateHinzufuegen(o.versauswahlId, VersKoordinate{19, 23, 2}, 1);
+        u->t->versauswahlWerkHinzufuegen(o.versauswahlId, a.id, 0);
+        u->t->versauswahlWerkHinzufuegen(o.versauswahlId, b.id, 1);
+        const int id = u->t->medienobjektEinfuegen(o);
+
+        QJsonArray zeilen;
+        const auto e = hinUndZurueck(*u, {id}, &zeilen);
+        QCOMPARE(zeilen.size(), 1);
+        const QJsonObject z = zeilen.first().toObject();
+        QCOMPARE(z.value(QStringLiteral("medientyp")).toString(), QStringLiteral("bibeltext"));
+        QCOMPARE(z.value(QStringLiteral("bibeltextKoordinaten")).toArray(),
+                 (QJsonArray{koordinate(19, 23, 1), koordinate(19, 23, 2)}));
+        // A translation without abbreviation gives "".
+        QCOMPARE(z.value(QStringLiteral("bibeltextWerkKuerzel")).toArray(),
+                 (QJsonArray{QStringLiteral("LUT"), QString()}));
+        QVERIFY(!z.contains(QStringLiteral("dateipfad")));
+
+        QCOMPARE(e.eintraege.size(), 1);
+        const MediaObject neu = u->t->medienobjektLaden(e.eintraege.first().medienobjektId);
+        QVERIFY(neu.id != id);
+        QVERIFY(neu.versauswahlId != o.versauswahlId);
+        QCOMPARE(u->t->versauswahlKoordinatenLaden(neu.versauswahlId).size(), 2);
+        QCOMPARE(u->t->versauswahlWerkKuerzelLaden(neu.versauswahlId), QStringList{QStringLiteral("LUT")});
+    }
+
+    void liedtext_data()
+    {
+        QTest::addColumn<QJsonArray>("positionen");
+        QTest::addColumn<QList<int>>("erwartet");   // empty: missing
+        QTest::newRow("0, 5, 1") << QJsonArray{0, 5, 1} << QList<int>{0, 1};
+        QTest::newRow("doppelt") << QJsonArray{2, 2} << QList<int>{2, 2};
+        QTest::newRow("Text zählt als 0") << QJsonArray{QStringLiteral("2"), 1.5} << QList<int>{0, 0};
+        QTest::newRow("nichts brauchbar") << QJsonArray{-1, 3} << QList<int>{};
+        QTest::newRow("leer") << QJsonArray{} << QList<int>{};
+    }
+
+    void liedtext()
+    {
+        QFETCH(QJsonArray, positionen);
+        QFETCH(QList<int>, erwartet);
+        auto u = umgebung();
+        QVERIFY(u->t.offen());
+        liedAnlegen(u->t.db());
+        const QJsonObject zeile{{QStringLiteral("medientyp"), QStringLiteral("liedtext")},
+                                {QStringLiteral("titel"), QStringLiteral("Lied")},
+                                {QStringLiteral("liedLiederbuchTitel"), QStringLiteral("Buch")},
+                                {QStringLiteral("liedTitel"), QStringLiteral("Lied")},
+                                {QStringLiteral("liedAbschnittsIndizes"), positionen}};
+        const auto e = ladenAus(*u, {zeile});
+        QVERIFY(e.erfolg);
+        if (erwartet.isEmpty()) {
+            QCOMPARE(e.fehlendeEintraege.size(), 1);
+            QVERIFY(e.fehlendeEintraege.first().virtuell);
+            QCOMPARE(u->anzahl(QStringLiteral("liedauswahl")), 0);
+            return;
+        }
+        QCOMPARE(e.eintraege.size(), 1);
+        const MediaObject o = u->t->medienobjektLaden(e.eintraege.first().medienobjektId);
+        QCOMPARE(o.medientyp, Medientyp::Liedtext);
+        QCOMPARE(u->t->liedauswahlAbschnittsIndizesLaden(o.liedauswahlId), erwartet);
+        QStringList reihenfolge;
+        for (int n = 0; n < erwartet.size(); ++n)
+            reihenfolge << QString::number(n);
+        QCOMPARE(u->sonde.liste(QStringLiteral("SELECT reihenfolge FROM liedauswahl_abschnitt WHERE liedauswahl_id = %1 "
+                                               "ORDER BY reihenfolge").arg(o.liedauswahlId)),
+                 reihenfolge);
+    }
+
+    void liedtextHinUndZurueck()
+    {
+        auto u = umgebung();
+        QVERIFY(u->t.offen());
+        const int lied = liedAnlegen(u->t.db());
+        const QList<int> abschnitte = u->t->liedAbschnittIdsLaden(lied);
+        MediaObject o;
+        o.medientyp = Medientyp::Liedtext;
+        o.titel = QStringLiteral("Lied (Auswahl)");
+        o.liedauswahlId = u->t->liedauswahlErstellen(0);
+        u->t->liedauswahlAbschnittHinzufuegen(o.liedauswahlId, abschnitte.at(2), 0);
+        u->t->liedauswahlAbschnittHinzufuegen(o.liedauswahlId, abschnitte.at(0), 1);
+        const int id = u->t->medienobjektEinfuegen(o);
+
+        QJsonArray zeilen;
+        const auto e = hinUndZurueck(*u, {id}, &zeilen);
+        const QJsonObject z = zeilen.first().toObject();
+        QCOMPARE(z.value(QStringLiteral("liedLiederbuchTitel")).toString(), QStringLiteral("Buch"));
+        QCOMPARE(z.value(QStringLiteral("liedTitel")).toString(), QStringLiteral("Lied"));
+        QCOMPARE(z.value(QStringLiteral("liedAbschnittsIndizes")).toArray(), (QJsonArray{2, 0}));
+        QCOMPARE(e.eintraege.size(), 1);
+        QCOMPARE(e.eintraege.first().titel, QStringLiteral("Lied (Auswahl)"));
+        const MediaObject neu = u->t->medienobjektLaden(e.eintraege.first().medienobjektId);
+        QVERIFY(neu.liedauswahlId != o.liedauswahlId);
+        QCOMPARE(u->t->liedauswahlAbschnittsIndizesLaden(neu.liedauswahlId), (QList<int>{2, 0}));
+
+        // Another computer without that song: a missing module row.
+        u->t->liederbuchLoeschen(u->t->liederbuchIdVonTitel(QStringLiteral("Buch")));
+        const auto ohne = ladenAus(*u, zeilen);
+        QCOMPARE(ohne.fehlendeEintraege.size(), 1);
+        QVERIFY(ohne.fehlendeEintraege.first().virtuell);
+        QCOMPARE(ohne.fehlendeEintraege.first().medientyp, Medientyp::Liedtext);
+    }
+
+    // An imported appointment keeps its source and UID, so a later import of
+    // that calendar merges with it; every reading makes new rows.
+    void termin()
+    {
+        auto u = umgebung();
+        QVERIFY(u->t.offen());
+        KalenderEreignisInfo k;
+        k.titel = QStringLiteral("Gemeindefest");
+        k.startZeitpunkt = QDateTime(QDate(2026, 6, 14), QTime(10, 30));
+        k.endeZeitpunkt = QDateTime(QDate(2026, 6, 14), QTime(16, 0));
+        k.ort = QStringLiteral("Garten");
+        k.beschreibung = QStringLiteral("Zeile 1\nZeile 2");
+        k.kategorie = QStringLiteral("Fest");
+        k.externeUid = QStringLiteral("uid-17@example.org");
+        k.externeQuelle = QStringLiteral("gemeinde.ics");
+        k.serieKennung = QStringLiteral("serie");
+        MediaObject o;
+        o.medientyp = Medientyp::Kalenderereignis;
+        o.titel = QStringLiteral("Fest");
+        o.kalenderereignisId = u->t->kalenderereignisErstellen(k);
+        const int id = u->t->medienobjektEinfuegen(o);
+        QVERIFY(id > 0);
+
+        QJsonArray zeilen;
+        const auto e = hinUndZurueck(*u, {id}, &zeilen);
+        const QJsonObject z = zeilen.first().toObject();
+        QCOMPARE(z.value(QStringLiteral("kalenderStart")).toString(), QStringLiteral("2026-06-14T10:30:00"));
+        QCOMPARE(z.value(QStringLiteral("kalenderExterneUid")).toString(), k.externeUid);
+        QVERIFY(!z.contains(QStringLiteral("serieKennung")));
+        QCOMPARE(e.eintraege.size(), 1);
+        const MediaObject neu = u->t->medienobjektLaden(e.eintraege.first().medienobjektId);
+        QVERIFY(neu.kalenderereignisId != o.kalenderereignisId);
+        const KalenderEreignisInfo n = u->t->kalenderereignisLaden(neu.kalenderereignisId);
+        QCOMPARE(n.titel, k.titel);
+        QCOMPARE(n.startZeitpunkt, k.startZeitpunkt);
+        QCOMPARE(n.endeZeitpunkt, k.endeZeitpunkt);
+        QCOMPARE(n.ort, k.ort);
+        QCOMPARE(n.beschreibung, k.beschreibung);
+        QCOMPARE(n.kategorie, k.kategorie);
+        QCOMPARE(n.externeUid, QStringLiteral("uid-17@example.org"));
+        QCOMPARE(n.externeQuelle, QStringLiteral("gemeinde.ics"));
+        QVERIFY(n.serieKennung.isEmpty());
+
+        // Reading the same row again makes a second appointment and object.
+        const auto zweimal = ladenAus(*u, zeilen);
+        QCOMPARE(zweimal.eintraege.size(), 1);
+        QCOMPARE(u->anzahl(QStringLiteral("kalenderereignis")), 3);
+        QCOMPARE(u->anzahl(QStringLiteral("medienobjekt WHERE medientyp = 'kalenderereignis'")), 3);
+    }
+
+    // An own appointment has neither UID nor source, and stays so.
+    void eigenerTermin()
+    {
+        auto u = umgebung();
+        QVERIFY(u->t.offen());
+        const auto e = ladenAus(*u, {QJsonObject{{QStringLiteral("medientyp"), QStringLiteral("kalenderereignis")},
+                                                 {QStringLiteral("kalenderTitel"), QStringLiteral("Chor")},
+                                                 {QStringLiteral("kalenderStart"), QStringLiteral("2026-01-02T19:00:00")},
+                                                 {QStringLiteral("kalenderEnde"), QStringLiteral("2026-01-02T20:00:00")}}});
+        QCOMPARE(e.eintraege.size(), 1);
+        const KalenderEreignisInfo n =
+            u->t->kalenderereignisLaden(u->t->medienobjektLaden(e.eintraege.first().medienobjektId).kalenderereignisId);
+        QCOMPARE(n.titel, QStringLiteral("Chor"));
+        QVERIFY(n.externeUid.isEmpty() && n.externeQuelle.isEmpty());
+        QCOMPARE(u->sonde.wert(QStringLiteral("SELECT count(*) FROM kalenderereignis WHERE externe_uid IS NULL AND "
+                                              "externe_quelle IS NULL")).toInt(), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstPlaylistWiederherstellen)
+#include "tst_playlistwiederherstellen.moc"
