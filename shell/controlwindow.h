@@ -14,6 +14,7 @@ class BibeltextNavigatorView;
 class DateisystemBrowserView;
 class DisplayManager;
 class DisplayWindow;
+class KalenderNavigatorView;
 class LiveMarkierung;
 class MediaImporter;
 class MediaLibraryModel;
@@ -237,4 +238,9 @@ private:
     WiedergabeSteuerungView* wiedergabeView = nullptr;
     // The module tabs in tab order.
     QList<Modulreiter> modulreiter;
+
+    // --- Calendar (controlwindow_kalender.cpp) ------------------------------
+    // The calendar tab's stop and playlist requests.
+    void kalenderVerbinden();
+    KalenderNavigatorView* kalenderView = nullptr;
 };
