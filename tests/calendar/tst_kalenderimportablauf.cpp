@@ -3,6 +3,8 @@
 
 #include "support/dialogantworten.h"
 
+#include <QLabel>
+
 // The calendar tab's import: file, mode, summary, skipped entries and the
 // question about appointments the source no longer holds.
 
@@ -54,7 +56,15 @@ private slots:
                 schreiben(tab.t.ordner(), "termine.ics", text(kalender(quelle("Gemeindebuero"), inhalt), true));
         {
             DialogAntworten antworten;
-            importieren(tab, antworten, pfad, regulaer);
+            antworten.dann(DialogAntworten::datei(pfad));
+            // The explanation of the two modes is meant as rich text.
+            antworten.dann([](QWidget* w) {
+                auto* erklaerung = w->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"));
+                QVERIFY(erklaerung);
+                QVERIFY(erklaerung->textFormat() != Qt::PlainText);
+                DialogAntworten::knopf(regulaer)(w);
+            });
+            tab.knopf(QStringLiteral("Termine importieren..."))->click();
             QCOMPARE(antworten.titel(), (QStringList{"Termindatei auswählen", "Termine importieren",
                                                      "Import abgeschlossen"}));
             QCOMPARE(antworten.gesehen.at(0).text, QStringLiteral("Kalenderdateien (*.ics)"));
