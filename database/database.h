@@ -739,6 +739,13 @@ public:
     // playlist flag: exactly the paths medienobjektIdAnhandPfad finds, read
     // at once because the path column has no index. Empty on failure.
     QSet<QString> medienobjektPfadeLaden(QString* fehler = nullptr);
+    // --- Appointment selections (kalenderauswahl.cpp) ----------------------
+    // A new selection of the given appointments in list order (duplicates
+    // give a second entry); -1 with "Keine Termine ausgewählt." for an empty
+    // list, -1 with the driver's text on failure.
+    int kalenderauswahlErstellen(const QList<int>& ereignisIds, QString* fehler = nullptr);
+    // The member appointments in stored order; deleted ones are left out.
+    QList<KalenderEreignisInfo> kalenderauswahlLaden(int auswahlId, QString* fehler = nullptr);
 
 private:
     // --- Verse-selection helpers (versauswahl.cpp) ---------------------------

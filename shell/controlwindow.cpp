@@ -5,6 +5,7 @@
 #include "bible/bibeltextnavigatorview.h"
 #include "app/betriebsprotokoll.h"
 #include "app/selbstueberwachung.h"
+#include "calendar/kalendernavigatorview.h"
 #include "competition/wettbewerbnavigatorview.h"
 #include "database/database.h"
 #include "media/dateisystembrowserview.h"
@@ -114,6 +115,7 @@ ControlWindow::ControlWindow(Database* db, MediaImporter* imp, MediaLibraryModel
     wiedergabeVerbinden();
     durchsuchenVerbinden();
     wettbewerbVerbinden();
+    kalenderVerbinden();
 
     modulReiterAufbauen();
     if (displayManager) {
@@ -263,6 +265,7 @@ void ControlWindow::modulreiterAnlegen()
     liveQuelleReiter = platzhalter();
     wettbewerbView = new WettbewerbNavigatorView(datenbank, this);
     wettbewerbReiter = wettbewerbView;
+    kalenderView = new KalenderNavigatorView(datenbank, this);
     bibeltextView = new BibeltextNavigatorView(datenbank, this);
 
     modulreiter = {
@@ -275,7 +278,7 @@ void ControlWindow::modulreiterAnlegen()
         {zeitReiter, QStringLiteral("zeit"), tr("Countdown")},
         {liveQuelleReiter, QStringLiteral("livequelle"), tr("Live-Quelle")},
         {wettbewerbReiter, QStringLiteral("wettbewerb"), tr("Wettbewerb")},
-        {platzhalter(), QStringLiteral("kalender"), tr("Kalender")},
+        {kalenderView, QStringLiteral("kalender"), tr("Kalender")},
     };
 
     wiedergabeView = new WiedergabeSteuerungView(datenbank, playbackController, displayManager, this);

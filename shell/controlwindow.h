@@ -17,6 +17,7 @@ class BibeltextNavigatorView;
 class DateisystemBrowserView;
 class DisplayManager;
 class DisplayWindow;
+class KalenderNavigatorView;
 class LiveMarkierung;
 class MediaImporter;
 class MediaLibraryModel;
@@ -246,4 +247,9 @@ private:
     WiedergabeSteuerungView* wiedergabeView = nullptr;
     // The module tabs in tab order.
     QList<Modulreiter> modulreiter;
+
+    // --- Calendar (controlwindow_kalender.cpp) ------------------------------
+    // The calendar tab's stop and playlist requests.
+    void kalenderVerbinden();
+    KalenderNavigatorView* kalenderView = nullptr;
 };

@@ -1581,10 +1581,380 @@ Continue?</translation>
     </message>
 </context>
 <context>
+    <name>KalenderEventEditorDialog</name>
+    <message>
+        <source>Neuer Termin</source>
+        <translation>New appointment</translation>
+    </message>
+    <message>
+        <source>Termin bearbeiten</source>
+        <translation>Edit appointment</translation>
+    </message>
+    <message>
+        <source>Enddatum festlegen</source>
+        <translation>Set end date</translation>
+    </message>
+    <message>
+        <source>Dauer angeben</source>
+        <translation>Give duration</translation>
+    </message>
+    <message>
+        <source>z. B. Gottesdienst, Jugendarbeit</source>
+        <translation>e.g. service, youth work</translation>
+    </message>
+    <message>
+        <source>Weitere Details (optional)</source>
+        <translation>Further details (optional)</translation>
+    </message>
+    <message>
+        <source>Titel:</source>
+        <translation>Title:</translation>
+    </message>
+    <message>
+        <source>Beginn:</source>
+        <translation>Start:</translation>
+    </message>
+    <message>
+        <source>Ende:</source>
+        <translation>End:</translation>
+    </message>
+    <message>
+        <source>Dauer:</source>
+        <translation>Duration:</translation>
+    </message>
+    <message>
+        <source>Ort:</source>
+        <translation>Place:</translation>
+    </message>
+    <message>
+        <source>Kategorie:</source>
+        <translation>Category:</translation>
+    </message>
+    <message>
+        <source>Beschreibung:</source>
+        <translation>Description:</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Termin ansehen (importiert)</source>
+        <translation>View appointment (imported)</translation>
+    </message>
+    <message>
+        <source>Importierte Termine können hier nicht geändert werden.</source>
+        <translation>Imported appointments cannot be changed here.</translation>
+    </message>
+    <message>
+        <source>Dieser Termin stammt aus dem Import &quot;%1&quot; und wird dort gepflegt. Er wird beim nächsten Import aktualisiert und kann deshalb hier nicht bearbeitet werden.
+
+Über &quot;Als eigenen Termin übernehmen&quot; lässt sich eine frei bearbeitbare Kopie anlegen.</source>
+        <translation>This appointment comes from the import &quot;%1&quot; and is maintained there. It is updated by the next import and therefore cannot be edited here.
+
+&quot;Take over as own appointment&quot; creates a freely editable copy.</translation>
+    </message>
+    <message>
+        <source>Titel fehlt</source>
+        <translation>Title missing</translation>
+    </message>
+    <message>
+        <source>Bitte einen Titel für den Termin eingeben.</source>
+        <translation>Please enter a title for the appointment.</translation>
+    </message>
+    <message>
+        <source>Ungültiger Zeitraum</source>
+        <translation>Invalid period</translation>
+    </message>
+    <message>
+        <source>Das Ende darf nicht vor dem Beginn liegen.</source>
+        <translation>The end must not lie before the start.</translation>
+    </message>
+    <message>
+        <source>Speichern fehlgeschlagen</source>
+        <translation>Saving failed</translation>
+    </message>
+</context>
+<context>
     <name>KalenderImportManager</name>
     <message>
         <source>Termin nicht gefunden.</source>
         <translation>Appointment not found.</translation>
+    </message>
+</context>
+<context>
+    <name>KalenderNavigatorView</name>
+    <message>
+        <source>Neu...</source>
+        <translation>New...</translation>
+    </message>
+    <message>
+        <source>Bearbeiten... (%1)</source>
+        <translation>Edit... (%1)</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Termine importieren...</source>
+        <translation>Import appointments...</translation>
+    </message>
+    <message>
+        <source>Termindatei (.ics) aus einem anderen System einlesen</source>
+        <translation>Read an appointment file (.ics) from another system</translation>
+    </message>
+    <message>
+        <source>Als eigenen Termin übernehmen</source>
+        <translation>Take over as own appointment</translation>
+    </message>
+    <message>
+        <source>Legt von einem importierten Termin eine frei bearbeitbare Kopie an. Das Original bleibt bestehen und wird weiter aktualisiert.</source>
+        <translation>Creates a freely editable copy of an imported appointment. The original stays and is still updated.</translation>
+    </message>
+    <message>
+        <source>Alle Termine zeigen</source>
+        <translation>Show all appointments</translation>
+    </message>
+    <message>
+        <source>Termine zeigen</source>
+        <translation>Show appointments</translation>
+    </message>
+    <message>
+        <source>Kalender</source>
+        <translation>Calendar</translation>
+    </message>
+    <message>
+        <source>Kategorie:</source>
+        <translation>Category:</translation>
+    </message>
+    <message>
+        <source>Quelle:</source>
+        <translation>Source:</translation>
+    </message>
+    <message>
+        <source>Termin (Doppelklick zeigt live):</source>
+        <translation>Appointment (double-click shows it live):</translation>
+    </message>
+    <message>
+        <source>Importierte Termine werden im Quellsystem gepflegt und können hier nicht bearbeitet werden. Über &quot;Als eigenen Termin übernehmen&quot; lässt sich eine frei bearbeitbare Kopie anlegen.</source>
+        <translation>Imported appointments are maintained in the source system and cannot be edited here. &quot;Take over as own appointment&quot; creates a freely editable copy.</translation>
+    </message>
+    <message>
+        <source>Importierte Termine (%1)</source>
+        <translation>Imported appointments (%1)</translation>
+    </message>
+    <message>
+        <source>Eigene Termine (%1)</source>
+        <translation>Own appointments (%1)</translation>
+    </message>
+    <message>
+        <source>Aus dem Import &quot;%1&quot; – wird beim nächsten Import aktualisiert und kann deshalb nicht bearbeitet werden.</source>
+        <translation>From the import &quot;%1&quot; – updated by the next import and therefore not editable.</translation>
+    </message>
+    <message>
+        <source>alle</source>
+        <translation>all</translation>
+    </message>
+    <message>
+        <source>Auswahl aufheben (alle zeigen)</source>
+        <translation>Clear selection (show all)</translation>
+    </message>
+    <message>
+        <source>Kein Kategorienfilter - alle Termine werden gezeigt.</source>
+        <translation>No category filter - all appointments are shown.</translation>
+    </message>
+    <message>
+        <source>%1 Kategorien</source>
+        <translation>%1 categories</translation>
+    </message>
+    <message>
+        <source>Filter aktiv: nur Termine dieser Kategorien werden gezeigt (%1). Über das Menü &quot;Auswahl aufheben&quot; zeigt wieder alle.</source>
+        <translation>Filter active: only appointments of these categories are shown (%1). &quot;Clear selection&quot; in the menu shows all again.</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Termin löschen</source>
+        <translation>Delete appointment</translation>
+    </message>
+    <message>
+        <source>Diesen Termin wirklich löschen?</source>
+        <translation>Really delete this appointment?</translation>
+    </message>
+    <message>
+        <source>Übernommen</source>
+        <translation>Taken over</translation>
+    </message>
+    <message>
+        <source>Die Kopie ist angelegt und frei bearbeitbar.
+
+Das Original bleibt bestehen und wird beim nächsten Import weiter aktualisiert.</source>
+        <translation>The copy has been created and is freely editable.
+
+The original stays and is still updated by the next import.</translation>
+    </message>
+    <message>
+        <source>Keine Termine gewählt</source>
+        <translation>No appointments chosen</translation>
+    </message>
+    <message>
+        <source>Keine Termine gewählt!</source>
+        <translation>No appointments chosen!</translation>
+    </message>
+    <message>
+        <source>Zur Playlist hinzugefügt</source>
+        <translation>Added to the playlist</translation>
+    </message>
+    <message>
+        <source>%1 Termine wurden als eine Terminübersicht übernommen.</source>
+        <translation>%1 appointments were added as one appointment overview.</translation>
+    </message>
+    <message>
+        <source>Terminübersicht</source>
+        <translation>Appointment overview</translation>
+    </message>
+    <message>
+        <source>%1 Termine am %2</source>
+        <translation>%1 appointments on %2</translation>
+    </message>
+    <message>
+        <source>%1 Termine (%2 – %3)</source>
+        <translation>%1 appointments (%2 – %3)</translation>
+    </message>
+    <message>
+        <source>Termindatei auswählen</source>
+        <translation>Choose appointment file</translation>
+    </message>
+    <message>
+        <source>Kalenderdateien (*.ics)</source>
+        <translation>Calendar files (*.ics)</translation>
+    </message>
+    <message>
+        <source>Termine importieren</source>
+        <translation>Import appointments</translation>
+    </message>
+    <message>
+        <source>Wie sollen die Termine eingelesen werden?</source>
+        <translation>How should the appointments be read?</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Regulär (empfohlen):&lt;/b&gt; Die Termine bleiben mit der Quelle verbunden. Bei einem erneuten Import werden sie aktualisiert, Absagen werden erkannt.&lt;br&gt;&lt;br&gt;&lt;b&gt;Als eigene Kopien:&lt;/b&gt; Einmalige Übernahme ohne Verbindung zur Quelle. Die Termine sind danach frei bearbeitbar, aber:&lt;br&gt;• Ein erneuter Import derselben Datei legt sie &lt;b&gt;ein zweites Mal&lt;/b&gt; an&lt;br&gt;• Änderungen und Absagen aus dem Quellsystem kommen nicht mehr an&lt;br&gt;• Gelöschte Termine bleiben bestehen</source>
+        <translation>&lt;b&gt;Regular (recommended):&lt;/b&gt; The appointments stay connected to their source. A later import updates them and recognises cancellations.&lt;br&gt;&lt;br&gt;&lt;b&gt;As own copies:&lt;/b&gt; A one-time takeover without connection to the source. The appointments are then freely editable, but:&lt;br&gt;• Importing the same file again creates them &lt;b&gt;a second time&lt;/b&gt;&lt;br&gt;• Changes and cancellations from the source system no longer arrive&lt;br&gt;• Deleted appointments remain</translation>
+    </message>
+    <message>
+        <source>Regulär importieren</source>
+        <translation>Import regularly</translation>
+    </message>
+    <message>
+        <source>Als eigene Kopien einlesen</source>
+        <translation>Read as own copies</translation>
+    </message>
+    <message>
+        <source>Ohne Verbindung zur Quelle einlesen</source>
+        <translation>Read without connection to the source</translation>
+    </message>
+    <message>
+        <source>Die Termine werden einmalig übernommen und danach nicht mehr mit der Quelle abgeglichen.
+
+Diese Betriebsart ist für die einmalige Übernahme eines Bestands gedacht, nicht für den laufenden Betrieb.
+
+Wirklich fortfahren?</source>
+        <translation>The appointments are taken over once and no longer matched with the source afterwards.
+
+This mode is meant for taking over an existing stock once, not for regular use.
+
+Really continue?</translation>
+    </message>
+    <message>
+        <source>Import fehlgeschlagen</source>
+        <translation>Import failed</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte nicht eingelesen werden:
+
+%1</source>
+        <translation>The file could not be read:
+
+%1</translation>
+    </message>
+    <message>
+        <source>Neu angelegt: %1</source>
+        <translation>Created: %1</translation>
+    </message>
+    <message>
+        <source>Aktualisiert: %1</source>
+        <translation>Updated: %1</translation>
+    </message>
+    <message>
+        <source>Abgesagt und entfernt: %1</source>
+        <translation>Cancelled and removed: %1</translation>
+    </message>
+    <message>
+        <source>Übersprungen: %1</source>
+        <translation>Skipped: %1</translation>
+    </message>
+    <message>
+        <source>
+
+Hinweis: Die Datei enthält keine Termine und keine Quellangabe. Es konnte deshalb nicht geprüft werden, ob Termine dieser Quelle entfallen sind.</source>
+        <translation>
+
+Note: The file holds no appointments and names no source. It could therefore not be checked whether appointments of this source were dropped.</translation>
+    </message>
+    <message>
+        <source>Import abgeschlossen</source>
+        <translation>Import finished</translation>
+    </message>
+    <message>
+        <source>Übersprungene Einträge</source>
+        <translation>Skipped entries</translation>
+    </message>
+    <message>
+        <source>Folgende Einträge waren unvollständig und wurden übergangen:
+
+%1</source>
+        <translation>The following entries were incomplete and were skipped:
+
+%1</translation>
+    </message>
+    <message>
+        <source>• %1 (%2)</source>
+        <translation>• %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 Termin(e) aus dieser Quelle sind in der Datei nicht mehr enthalten:
+
+%2
+
+Sie wurden möglicherweise im Quellsystem gelöscht - es kann aber auch am gewählten Exportumfang liegen.
+
+Jetzt entfernen?</source>
+        <translation>%1 appointment(s) of this source are no longer in the file:
+
+%2
+
+They may have been deleted in the source system - or the chosen export range may be the reason.
+
+Remove them now?</translation>
+    </message>
+    <message>
+        <source>Termine nicht mehr enthalten</source>
+        <translation>Appointments no longer included</translation>
+    </message>
+    <message>
+        <source>Entfernt</source>
+        <translation>Removed</translation>
+    </message>
+    <message>
+        <source>%1 Termin(e) entfernt.</source>
+        <translation>%1 appointment(s) removed.</translation>
     </message>
 </context>
 <context>

@@ -1585,10 +1585,380 @@ Fortfahren?</source>
     </message>
 </context>
 <context>
+    <name>KalenderEventEditorDialog</name>
+    <message>
+        <source>Neuer Termin</source>
+        <translation>Новое событие</translation>
+    </message>
+    <message>
+        <source>Termin bearbeiten</source>
+        <translation>Изменить событие</translation>
+    </message>
+    <message>
+        <source>Enddatum festlegen</source>
+        <translation>Указать дату окончания</translation>
+    </message>
+    <message>
+        <source>Dauer angeben</source>
+        <translation>Указать продолжительность</translation>
+    </message>
+    <message>
+        <source>z. B. Gottesdienst, Jugendarbeit</source>
+        <translation>напр. богослужение, молодёжь</translation>
+    </message>
+    <message>
+        <source>Weitere Details (optional)</source>
+        <translation>Дополнительные сведения (необязательно)</translation>
+    </message>
+    <message>
+        <source>Titel:</source>
+        <translation>Название:</translation>
+    </message>
+    <message>
+        <source>Beginn:</source>
+        <translation>Начало:</translation>
+    </message>
+    <message>
+        <source>Ende:</source>
+        <translation>Окончание:</translation>
+    </message>
+    <message>
+        <source>Dauer:</source>
+        <translation>Продолжительность:</translation>
+    </message>
+    <message>
+        <source>Ort:</source>
+        <translation>Место:</translation>
+    </message>
+    <message>
+        <source>Kategorie:</source>
+        <translation>Категория:</translation>
+    </message>
+    <message>
+        <source>Beschreibung:</source>
+        <translation>Описание:</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Termin ansehen (importiert)</source>
+        <translation>Просмотр события (импортировано)</translation>
+    </message>
+    <message>
+        <source>Importierte Termine können hier nicht geändert werden.</source>
+        <translation>Импортированные события здесь изменить нельзя.</translation>
+    </message>
+    <message>
+        <source>Dieser Termin stammt aus dem Import &quot;%1&quot; und wird dort gepflegt. Er wird beim nächsten Import aktualisiert und kann deshalb hier nicht bearbeitet werden.
+
+Über &quot;Als eigenen Termin übernehmen&quot; lässt sich eine frei bearbeitbare Kopie anlegen.</source>
+        <translation>Это событие получено из импорта &quot;%1&quot; и ведётся там. Оно обновляется при следующем импорте, поэтому здесь его изменить нельзя.
+
+С помощью &quot;Сделать своим событием&quot; можно создать свободно изменяемую копию.</translation>
+    </message>
+    <message>
+        <source>Titel fehlt</source>
+        <translation>Нет названия</translation>
+    </message>
+    <message>
+        <source>Bitte einen Titel für den Termin eingeben.</source>
+        <translation>Введите название события.</translation>
+    </message>
+    <message>
+        <source>Ungültiger Zeitraum</source>
+        <translation>Недопустимый период</translation>
+    </message>
+    <message>
+        <source>Das Ende darf nicht vor dem Beginn liegen.</source>
+        <translation>Окончание не может быть раньше начала.</translation>
+    </message>
+    <message>
+        <source>Speichern fehlgeschlagen</source>
+        <translation>Не удалось сохранить</translation>
+    </message>
+</context>
+<context>
     <name>KalenderImportManager</name>
     <message>
         <source>Termin nicht gefunden.</source>
         <translation>Событие не найдено.</translation>
+    </message>
+</context>
+<context>
+    <name>KalenderNavigatorView</name>
+    <message>
+        <source>Neu...</source>
+        <translation>Новое...</translation>
+    </message>
+    <message>
+        <source>Bearbeiten... (%1)</source>
+        <translation>Изменить... (%1)</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Termine importieren...</source>
+        <translation>Импорт событий...</translation>
+    </message>
+    <message>
+        <source>Termindatei (.ics) aus einem anderen System einlesen</source>
+        <translation>Загрузить файл событий (.ics) из другой системы</translation>
+    </message>
+    <message>
+        <source>Als eigenen Termin übernehmen</source>
+        <translation>Сделать своим событием</translation>
+    </message>
+    <message>
+        <source>Legt von einem importierten Termin eine frei bearbeitbare Kopie an. Das Original bleibt bestehen und wird weiter aktualisiert.</source>
+        <translation>Создаёт свободно изменяемую копию импортированного события. Оригинал остаётся и продолжает обновляться.</translation>
+    </message>
+    <message>
+        <source>Alle Termine zeigen</source>
+        <translation>Показать все события</translation>
+    </message>
+    <message>
+        <source>Termine zeigen</source>
+        <translation>Показать события</translation>
+    </message>
+    <message>
+        <source>Kalender</source>
+        <translation>Календарь</translation>
+    </message>
+    <message>
+        <source>Kategorie:</source>
+        <translation>Категория:</translation>
+    </message>
+    <message>
+        <source>Quelle:</source>
+        <translation>Источник:</translation>
+    </message>
+    <message>
+        <source>Termin (Doppelklick zeigt live):</source>
+        <translation>Событие (двойной щелчок показывает в эфире):</translation>
+    </message>
+    <message>
+        <source>Importierte Termine werden im Quellsystem gepflegt und können hier nicht bearbeitet werden. Über &quot;Als eigenen Termin übernehmen&quot; lässt sich eine frei bearbeitbare Kopie anlegen.</source>
+        <translation>Импортированные события ведутся в исходной системе и здесь не изменяются. С помощью &quot;Сделать своим событием&quot; можно создать свободно изменяемую копию.</translation>
+    </message>
+    <message>
+        <source>Importierte Termine (%1)</source>
+        <translation>Импортированные события (%1)</translation>
+    </message>
+    <message>
+        <source>Eigene Termine (%1)</source>
+        <translation>Свои события (%1)</translation>
+    </message>
+    <message>
+        <source>Aus dem Import &quot;%1&quot; – wird beim nächsten Import aktualisiert und kann deshalb nicht bearbeitet werden.</source>
+        <translation>Из импорта &quot;%1&quot; – обновляется при следующем импорте, поэтому не изменяется.</translation>
+    </message>
+    <message>
+        <source>alle</source>
+        <translation>все</translation>
+    </message>
+    <message>
+        <source>Auswahl aufheben (alle zeigen)</source>
+        <translation>Снять выбор (показать все)</translation>
+    </message>
+    <message>
+        <source>Kein Kategorienfilter - alle Termine werden gezeigt.</source>
+        <translation>Фильтра по категориям нет - показаны все события.</translation>
+    </message>
+    <message>
+        <source>%1 Kategorien</source>
+        <translation>Категорий: %1</translation>
+    </message>
+    <message>
+        <source>Filter aktiv: nur Termine dieser Kategorien werden gezeigt (%1). Über das Menü &quot;Auswahl aufheben&quot; zeigt wieder alle.</source>
+        <translation>Фильтр включён: показаны только события этих категорий (%1). Пункт меню &quot;Снять выбор&quot; снова показывает все.</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Termin löschen</source>
+        <translation>Удалить событие</translation>
+    </message>
+    <message>
+        <source>Diesen Termin wirklich löschen?</source>
+        <translation>Действительно удалить это событие?</translation>
+    </message>
+    <message>
+        <source>Übernommen</source>
+        <translation>Скопировано</translation>
+    </message>
+    <message>
+        <source>Die Kopie ist angelegt und frei bearbeitbar.
+
+Das Original bleibt bestehen und wird beim nächsten Import weiter aktualisiert.</source>
+        <translation>Копия создана и свободно изменяется.
+
+Оригинал остаётся и обновляется при следующем импорте.</translation>
+    </message>
+    <message>
+        <source>Keine Termine gewählt</source>
+        <translation>События не выбраны</translation>
+    </message>
+    <message>
+        <source>Keine Termine gewählt!</source>
+        <translation>События не выбраны!</translation>
+    </message>
+    <message>
+        <source>Zur Playlist hinzugefügt</source>
+        <translation>Добавлено в плейлист</translation>
+    </message>
+    <message>
+        <source>%1 Termine wurden als eine Terminübersicht übernommen.</source>
+        <translation>Событий добавлено как один обзор: %1.</translation>
+    </message>
+    <message>
+        <source>Terminübersicht</source>
+        <translation>Обзор событий</translation>
+    </message>
+    <message>
+        <source>%1 Termine am %2</source>
+        <translation>Событий: %1, %2</translation>
+    </message>
+    <message>
+        <source>%1 Termine (%2 – %3)</source>
+        <translation>Событий: %1 (%2 – %3)</translation>
+    </message>
+    <message>
+        <source>Termindatei auswählen</source>
+        <translation>Выбор файла событий</translation>
+    </message>
+    <message>
+        <source>Kalenderdateien (*.ics)</source>
+        <translation>Файлы календаря (*.ics)</translation>
+    </message>
+    <message>
+        <source>Termine importieren</source>
+        <translation>Импорт событий</translation>
+    </message>
+    <message>
+        <source>Wie sollen die Termine eingelesen werden?</source>
+        <translation>Как загрузить события?</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Regulär (empfohlen):&lt;/b&gt; Die Termine bleiben mit der Quelle verbunden. Bei einem erneuten Import werden sie aktualisiert, Absagen werden erkannt.&lt;br&gt;&lt;br&gt;&lt;b&gt;Als eigene Kopien:&lt;/b&gt; Einmalige Übernahme ohne Verbindung zur Quelle. Die Termine sind danach frei bearbeitbar, aber:&lt;br&gt;• Ein erneuter Import derselben Datei legt sie &lt;b&gt;ein zweites Mal&lt;/b&gt; an&lt;br&gt;• Änderungen und Absagen aus dem Quellsystem kommen nicht mehr an&lt;br&gt;• Gelöschte Termine bleiben bestehen</source>
+        <translation>&lt;b&gt;Обычно (рекомендуется):&lt;/b&gt; События остаются связанными с источником. При повторном импорте они обновляются, отмены распознаются.&lt;br&gt;&lt;br&gt;&lt;b&gt;Как свои копии:&lt;/b&gt; Однократный перенос без связи с источником. После этого события свободно изменяются, но:&lt;br&gt;• Повторный импорт того же файла создаст их &lt;b&gt;второй раз&lt;/b&gt;&lt;br&gt;• Изменения и отмены из исходной системы больше не поступают&lt;br&gt;• Удалённые события остаются</translation>
+    </message>
+    <message>
+        <source>Regulär importieren</source>
+        <translation>Обычный импорт</translation>
+    </message>
+    <message>
+        <source>Als eigene Kopien einlesen</source>
+        <translation>Загрузить как свои копии</translation>
+    </message>
+    <message>
+        <source>Ohne Verbindung zur Quelle einlesen</source>
+        <translation>Загрузка без связи с источником</translation>
+    </message>
+    <message>
+        <source>Die Termine werden einmalig übernommen und danach nicht mehr mit der Quelle abgeglichen.
+
+Diese Betriebsart ist für die einmalige Übernahme eines Bestands gedacht, nicht für den laufenden Betrieb.
+
+Wirklich fortfahren?</source>
+        <translation>События переносятся однократно и затем больше не сверяются с источником.
+
+Этот режим предназначен для однократного переноса, а не для постоянной работы.
+
+Действительно продолжить?</translation>
+    </message>
+    <message>
+        <source>Import fehlgeschlagen</source>
+        <translation>Ошибка импорта</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte nicht eingelesen werden:
+
+%1</source>
+        <translation>Не удалось прочитать файл:
+
+%1</translation>
+    </message>
+    <message>
+        <source>Neu angelegt: %1</source>
+        <translation>Создано: %1</translation>
+    </message>
+    <message>
+        <source>Aktualisiert: %1</source>
+        <translation>Обновлено: %1</translation>
+    </message>
+    <message>
+        <source>Abgesagt und entfernt: %1</source>
+        <translation>Отменено и удалено: %1</translation>
+    </message>
+    <message>
+        <source>Übersprungen: %1</source>
+        <translation>Пропущено: %1</translation>
+    </message>
+    <message>
+        <source>
+
+Hinweis: Die Datei enthält keine Termine und keine Quellangabe. Es konnte deshalb nicht geprüft werden, ob Termine dieser Quelle entfallen sind.</source>
+        <translation>
+
+Примечание: файл не содержит событий и не указывает источник. Поэтому нельзя проверить, были ли события этого источника удалены.</translation>
+    </message>
+    <message>
+        <source>Import abgeschlossen</source>
+        <translation>Импорт завершён</translation>
+    </message>
+    <message>
+        <source>Übersprungene Einträge</source>
+        <translation>Пропущенные записи</translation>
+    </message>
+    <message>
+        <source>Folgende Einträge waren unvollständig und wurden übergangen:
+
+%1</source>
+        <translation>Следующие записи неполны и были пропущены:
+
+%1</translation>
+    </message>
+    <message>
+        <source>• %1 (%2)</source>
+        <translation>• %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 Termin(e) aus dieser Quelle sind in der Datei nicht mehr enthalten:
+
+%2
+
+Sie wurden möglicherweise im Quellsystem gelöscht - es kann aber auch am gewählten Exportumfang liegen.
+
+Jetzt entfernen?</source>
+        <translation>Событий этого источника больше нет в файле: %1
+
+%2
+
+Возможно, они удалены в исходной системе - но причина может быть и в выбранном объёме экспорта.
+
+Удалить их сейчас?</translation>
+    </message>
+    <message>
+        <source>Termine nicht mehr enthalten</source>
+        <translation>События больше не содержатся</translation>
+    </message>
+    <message>
+        <source>Entfernt</source>
+        <translation>Удалено</translation>
+    </message>
+    <message>
+        <source>%1 Termin(e) entfernt.</source>
+        <translation>Удалено событий: %1.</translation>
     </message>
 </context>
 <context>

@@ -407,6 +407,73 @@ private slots:
         QVERIFY(!t->kalenderEinstellungenSetzen(ungewoehnlich(), &fehler));
         QVERIFY(!fehler.isEmpty());
     }
+
+    // --- appointment selections ---------------------------------------------
+
+    void leereAuswahlSchreibtNichts()
+    {
+        TestDatenbank t;
+        SqlSonde s(t.pfad());
+        QString fehler;
+        QCOMPARE(t->kalenderauswahlErstellen({}, &fehler), -1);
+        QCOMPARE(fehler, QStringLiteral("Keine Termine ausgewählt."));
+        QCOMPARE(s.wert(QStringLiteral("SELECT count(*) FROM kalenderauswahl")).toInt(), 0);
+    }
+
+    // Duplicates stay, positions count from 0, and a deleted member leaves
+    // the others in their order.
+    void auswahlReihenfolgeUndLoeschen()
+    {
+        TestDatenbank t;
+        SqlSonde s(t.pfad());
+        QList<int> ids;
+        for (int i = 0; i < 8; ++i)
+            ids << t->kalenderereignisErstellen(termin(QStringLiteral("T%1").arg(i), lokal(2026, 9, 1 + i, 10, 0)));
+        const int sieben = ids.at(7);
+        const int drei = ids.at(3);
+        const int auswahl = t->kalenderauswahlErstellen({sieben, drei, sieben});
+        QVERIFY(auswahl > 0);
+        QCOMPARE(s.liste(QStringLiteral("SELECT kalenderereignis_id || ':' || reihenfolge FROM kalenderauswahl_eintrag "
+                                        "WHERE kalenderauswahl_id = %1 ORDER BY id")
+                                 .arg(auswahl)),
+                 (QStringList{QStringLiteral("%1:0").arg(sieben), QStringLiteral("%1:1").arg(drei),
+                              QStringLiteral("%1:2").arg(sieben)}));
+        const auto titel = [](const QList<KalenderEreignisInfo>& liste) {
+            QStringList namen;
+            for (const KalenderEreignisInfo& e : liste)
+                namen << e.titel;
+            return namen;
+        };
+        QCOMPARE(titel(t->kalenderauswahlLaden(auswahl)), (QStringList{"T7", "T3", "T7"}));
+
+        const int zweite = t->kalenderauswahlErstellen({drei, ids.at(5), ids.at(1)});
+        QVERIFY(t->kalenderereignisLoeschen(ids.at(5)));
+        QCOMPARE(titel(t->kalenderauswahlLaden(zweite)), (QStringList{"T3", "T1"}));
+        QVERIFY(t->kalenderereignisLoeschen(drei));
+        QCOMPARE(titel(t->kalenderauswahlLaden(auswahl)), (QStringList{"T7", "T7"}));
+
+        QString fehler = QStringLiteral("unberuehrt");
+        QVERIFY(t->kalenderauswahlLaden(9999, &fehler).isEmpty());
+        QCOMPARE(fehler, QStringLiteral("unberuehrt"));
+    }
+
+    // A member id without an appointment is refused by the schema: -1 with
+    // the driver's text, and the rows written before it stay.
+    void auswahlFehlschlagMitText()
+    {
+        TestDatenbank t;
+        SqlSonde s(t.pfad());
+        const int id = t->kalenderereignisErstellen(termin(QStringLiteral("A"), lokal(2026, 9, 1, 10, 0)));
+        QString fehler;
+        QCOMPARE(t->kalenderauswahlErstellen({id, 424242}, &fehler), -1);
+        QVERIFY(!fehler.isEmpty());
+        QCOMPARE(s.wert(QStringLiteral("SELECT count(*) FROM kalenderauswahl_eintrag")).toInt(), 1);
+
+        QVERIFY(s.ausfuehren(QStringLiteral("DROP TABLE kalenderauswahl_eintrag")));
+        fehler.clear();
+        QVERIFY(t->kalenderauswahlLaden(1, &fehler).isEmpty());
+        QVERIFY(!fehler.isEmpty());
+    }
 };
 
 QTEST_GUILESS_MAIN(TstKalenderdaten)

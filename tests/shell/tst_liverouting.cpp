@@ -5,6 +5,7 @@
 // playback-log rows of direct displays and a projector that changes its
 // resolution while live; the playlist from the library's request through
 // the playback panel to the output, and the playlist's own background.
+#include "calendar/kalendernavigatorview.h"
 #include "media/livemarkierung.h"
 #include "output/uebergangsoverlay.h"
 #include "media/medialibraryview.h"
@@ -418,6 +419,36 @@ private slots:
         a.fenster->onStandardzustandAnfordern();
         QVERIFY(m->pfad().isEmpty());
         QVERIFY(a.ausgabe->isVisible());
+    }
+
+    // The calendar tab's stop request brings the standard state; its
+    // playlist request appends to the playlist being edited.
+    void kalenderAnfragen()
+    {
+        Aufbau a;
+        a.waehlen(QStringLiteral("2-BEAMER"));
+        a.fenster->onLuvoAngefordert(beamer);
+        auto* kalender = a.fenster->findChild<KalenderNavigatorView*>();
+        QVERIFY(kalender);
+        QCOMPARE(kalender->objectName(), QStringLiteral("kalender"));
+        LiveMarkierung* m = a.markierung();
+        m->setzen(QStringLiteral("/medien/bild.png"));
+        kalender->stopAnzeige();
+        QVERIFY(m->pfad().isEmpty());
+        QVERIFY(a.ausgabe->isVisible());
+
+        KalenderEreignisInfo e;
+        e.titel = QStringLiteral("Gemeindefest");
+        e.startZeitpunkt = QDateTime(QDate(2026, 9, 14), QTime(10, 0));
+        e.endeZeitpunkt = e.startZeitpunkt.addSecs(3600);
+        const int id = a.z.t->kalenderereignisErstellen(e);
+        // A playlist exists, so adding asks nothing.
+        const int playlistId = a.z.t->playlistErstellen(QStringLiteral("Gottesdienst"));
+        a.playlist()->playlistsNeuLaden(playlistId);
+        QVERIFY(kalender->terminZurPlaylist(id));
+        const QList<PlaylistEintrag> eintraege = a.z.t->playlistEintraegeLaden(playlistId);
+        QCOMPARE(eintraege.size(), 1);
+        QCOMPARE(a.z.t->medienobjektLaden(eintraege.at(0).medienobjektId).kalenderereignisId, id);
     }
 
     // The text slides of the Bible, songbook and announcement tabs go live

@@ -1,0 +1,78 @@
+// Adding the calendar tab's marked appointments to the playlist: one as a
+// plain appointment entry, several as one stored overview.
+#include "calendar/kalendernavigatorview.h"
+
+#include "calendar/klartext.h"
+#include "database/database.h"
+
+#include <QListWidget>
+
+void KalenderNavigatorView::zurPlaylistHinzufuegen()
+{
+    // The first list in row order, then the second one's single selection.
+    QList<int> ids;
+    for (QListWidget* liste : {ereignisListe, eigeneListe}) {
+        for (int i = 0; i < liste->count(); ++i) {
+            QListWidgetItem* item = liste->item(i);
+            const int id = item->data(Qt::UserRole).toInt();
+            if (item->isSelected() && id >= 0)
+                ids.append(id);
+        }
+    }
+    if (ids.isEmpty()) {
+        QListWidgetItem* aktuell = aktuellerEintrag();
+        if (!aktuell)
+            return;
+        ids.append(aktuell->data(Qt::UserRole).toInt());
+    }
+    if (ids.size() == 1) {
+        terminZurPlaylist(ids.constFirst());
+        return;
+    }
+
+    QString fehler;
+    const int auswahlId = datenbank->kalenderauswahlErstellen(ids, &fehler);
+    if (auswahlId < 0) {
+        klartext::meldung(this, QMessageBox::Warning, tr("Fehler"), fehler);
+        return;
+    }
+    MediaObject obj;
+    obj.medientyp = Medientyp::Kalenderauswahl;
+    obj.titel = uebersichtsTitel(ids);
+    obj.kalenderauswahlId = auswahlId;
+    const int neueId = datenbank->medienobjektEinfuegen(obj, &fehler);
+    if (neueId < 0) {
+        klartext::meldung(this, QMessageBox::Warning, tr("Fehler"), fehler);
+        return;
+    }
+    obj.id = neueId;
+    emit kalenderZurPlaylistHinzufuegenAngefordert(obj);
+    klartext::meldung(this, QMessageBox::Information, tr("Zur Playlist hinzugefügt"),
+                      tr("%1 Termine wurden als eine Terminübersicht übernommen.").arg(ids.size()));
+}
+
+QString KalenderNavigatorView::uebersichtsTitel(const QList<int>& ereignisIds) const
+{
+    QDateTime erster;
+    QDateTime letzter;
+    bool gefunden = false;
+    for (const int id : ereignisIds) {
+        const KalenderEreignisInfo t = datenbank->kalenderereignisLaden(id);
+        if (t.id < 0)
+            continue;
+        if (!gefunden || t.startZeitpunkt < erster)
+            erster = t.startZeitpunkt;
+        if (!gefunden || t.startZeitpunkt > letzter)
+            letzter = t.startZeitpunkt;
+        gefunden = true;
+    }
+    if (!gefunden)
+        return tr("Terminübersicht");
+    const QString bis = letzter.date().toString(QStringLiteral("dd.MM.yyyy"));
+    // The count is that of the ids given, found or not.
+    if (erster.date() == letzter.date())
+        return tr("%1 Termine am %2").arg(ereignisIds.size()).arg(bis);
+    return tr("%1 Termine (%2 – %3)")
+            .arg(ereignisIds.size())
+            .arg(erster.date().toString(QStringLiteral("dd.MM.")), bis);
+}
