@@ -3,6 +3,7 @@
 #include "shell/controlwindow.h"
 
 #include "bible/bibeltextnavigatorview.h"
+#include "calendar/vermeldungnavigatorview.h"
 #include "app/betriebsprotokoll.h"
 #include "app/selbstueberwachung.h"
 #include "competition/wettbewerbnavigatorview.h"
@@ -114,6 +115,7 @@ ControlWindow::ControlWindow(Database* db, MediaImporter* imp, MediaLibraryModel
     wiedergabeVerbinden();
     durchsuchenVerbinden();
     wettbewerbVerbinden();
+    vermeldungenVerbinden();
 
     modulReiterAufbauen();
     if (displayManager) {
@@ -264,6 +266,7 @@ void ControlWindow::modulreiterAnlegen()
     wettbewerbView = new WettbewerbNavigatorView(datenbank, this);
     wettbewerbReiter = wettbewerbView;
     bibeltextView = new BibeltextNavigatorView(datenbank, this);
+    vermeldungView = new VermeldungNavigatorView(datenbank, this);
 
     modulreiter = {
         {browserView, QStringLiteral("durchsuchen"), tr("Durchsuchen")},
@@ -271,7 +274,7 @@ void ControlWindow::modulreiterAnlegen()
         {bibeltextView, QStringLiteral("bibel"), tr("Bibel")},
         {platzhalter(), QStringLiteral("goldenervers"), tr("Goldener Vers")},
         {platzhalter(), QStringLiteral("lieder"), tr("Lieder")},
-        {platzhalter(), QStringLiteral("vermeldungen"), tr("Vermeldungen")},
+        {vermeldungView, QStringLiteral("vermeldungen"), tr("Vermeldungen")},
         {zeitReiter, QStringLiteral("zeit"), tr("Countdown")},
         {liveQuelleReiter, QStringLiteral("livequelle"), tr("Live-Quelle")},
         {wettbewerbReiter, QStringLiteral("wettbewerb"), tr("Wettbewerb")},

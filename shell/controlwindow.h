@@ -2,6 +2,7 @@
 
 #include "database/liedabschnittanzeige.h"
 #include "database/versanzeige.h"
+#include "database/zeiteintrag.h"
 #include "media/mediaobject.h"
 #include "output/wiedergabeherkunft.h"
 
@@ -27,6 +28,7 @@ class QSplitter;
 class QTabBar;
 class QTabWidget;
 class Selbstueberwachung;
+class VermeldungNavigatorView;
 class WettbewerbNavigatorView;
 class WiedergabeSteuerungView;
 
@@ -237,4 +239,15 @@ private:
     WiedergabeSteuerungView* wiedergabeView = nullptr;
     // The module tabs in tab order.
     QList<Modulreiter> modulreiter;
+
+    // --- Announcements (controlwindow_vermeldungen.cpp) --------------------
+public slots:
+    // The place of the countdown output; there is none, so it does nothing.
+    void onZeitLiveAnzeigenAngefordert(const Zeiteintrag& eintrag);
+
+private:
+    // The tab's requests, the playback jump, and the announcement settings
+    // pushed into the output window.
+    void vermeldungenVerbinden();
+    VermeldungNavigatorView* vermeldungView = nullptr;
 };
