@@ -23,6 +23,8 @@
 // Appointments and the calendar display settings.
 #include "database/kalenderanzeigeeinstellungen.h"
 #include "database/kalenderereignisinfo.h"
+#include "database/vermeldunginfo.h"
+#include "database/zeiteintrag.h"
 // Bible translations, their numbering and verse selections.
 #include "bible/buchabbildung.h"
 #include "bible/kapitelsperre.h"
@@ -746,6 +748,27 @@ public:
     int kalenderauswahlErstellen(const QList<int>& ereignisIds, QString* fehler = nullptr);
     // The member appointments in stored order; deleted ones are left out.
     QList<KalenderEreignisInfo> kalenderauswahlLaden(int auswahlId, QString* fehler = nullptr);
+
+    // --- Announcements and time entries (vermeldungen.cpp, zeiteintraege.cpp) ---
+    // One statement each. A missing row is no failure: loading an
+    // announcement gives id -1 and leaves the error text alone, loading a
+    // time entry gives the default record and an empty error text; updating
+    // or deleting a missing id changes nothing and succeeds. Deleting takes
+    // the media objects pointing to the row (and their playlist entries)
+    // along. Both lists are newest first.
+    VermeldungInfo vermeldungLaden(int id, QString* fehler = nullptr);
+    QList<VermeldungInfo> vermeldungenLaden(QString* fehler = nullptr);
+    int vermeldungErstellen(const QString& titel, const QString& text, QString* fehler = nullptr);
+    bool vermeldungAktualisieren(int id, const QString& titel, const QString& text, QString* fehler = nullptr);
+    bool vermeldungLoeschen(int id, QString* fehler = nullptr);
+    Zeiteintrag zeiteintragLaden(int id, QString* fehler = nullptr);
+    QList<Zeiteintrag> zeiteintraegeLaden(QString* fehler = nullptr);
+    // The record's id is ignored; the target time is stored as "HH:mm" and a
+    // duration below 1 as 1.
+    int zeiteintragErstellen(const Zeiteintrag& eintrag, QString* fehler = nullptr);
+    // The row is the record's id.
+    bool zeiteintragAktualisieren(const Zeiteintrag& eintrag, QString* fehler = nullptr);
+    bool zeiteintragLoeschen(int id, QString* fehler = nullptr);
 
 private:
     // --- Verse-selection helpers (versauswahl.cpp) ---------------------------

@@ -40,6 +40,7 @@ class QVBoxLayout;
 class QVideoWidget;
 class UebergangsOverlay;
 struct ZeitDarstellung;
+struct Zeiteintrag;
 
 // The one window the audience sees: frameless, black, without a mouse
 // cursor, full screen on the projector. Every kind of content has a page of
@@ -72,6 +73,9 @@ public:
     // the new background appears when it ends or is stopped. The default
     // object means no background (black).
     void hintergrundSetzen(const MediaObject& obj);
+    // The background of the standard state as last set; the default object
+    // when there is none.
+    const MediaObject& hintergrundObjekt() const { return hintergrund; }
     // Copies the background of the standard state without leaving what is on
     // screen: only while the window shows its standard state is that drawn
     // again with the new background. Shown content, black and a window that
@@ -119,6 +123,7 @@ public:
     // operations do nothing.
     bool zeigtZeit() const { return false; }
     void zeitDarstellungSetzen(const ZeitDarstellung&) {}
+    void zeitAnzeigen(const Zeiteintrag&, double) {}
     void zeitStarten() {}
     void zeitFortsetzen() {}
     void zeitAnhalten() {}

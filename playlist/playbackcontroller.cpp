@@ -179,11 +179,17 @@ PlaybackController::Verteilung PlaybackController::verteilen(const MediaObject& 
         emit liedtextWiedergabeGestartet(obj.liedauswahlId);
         return Verteilung::Gezeigt;
     }
-    case Medientyp::Vermeldung:
+    case Medientyp::Vermeldung: {
         if (obj.vermeldungId < 0)
             break;
-        nochNichtAnzeigbarMelden(obj);
-        return Verteilung::Uebergangen;
+        // A deleted announcement is passed over without a report.
+        const VermeldungInfo vermeldung = datenbank->vermeldungLaden(obj.vermeldungId);
+        if (vermeldung.id < 0)
+            return Verteilung::Uebergangen;
+        anzeige->vermeldungAnzeigen(vermeldung.text, sekunden, vermeldung.titel);
+        emit vermeldungWiedergabeGestartet(obj.vermeldungId);
+        return Verteilung::Gezeigt;
+    }
     case Medientyp::Kalenderereignis:
         if (obj.kalenderereignisId < 0)
             break;
@@ -209,7 +215,8 @@ PlaybackController::Verteilung PlaybackController::verteilen(const MediaObject& 
     case Medientyp::Zeit:
         if (obj.zeitId < 0)
             break;
-        // The countdown is not shown in this version.
+        // The entry is read, but the countdown is not shown in this version.
+        datenbank->zeiteintragLaden(obj.zeitId);
         return Verteilung::Uebergangen;
     default:
         break;

@@ -3,6 +3,7 @@
 #include "shell/controlwindow.h"
 
 #include "bible/bibeltextnavigatorview.h"
+#include "calendar/vermeldungnavigatorview.h"
 #include "app/betriebsprotokoll.h"
 #include "app/selbstueberwachung.h"
 #include "calendar/kalendernavigatorview.h"
@@ -116,6 +117,7 @@ ControlWindow::ControlWindow(Database* db, MediaImporter* imp, MediaLibraryModel
     durchsuchenVerbinden();
     wettbewerbVerbinden();
     kalenderVerbinden();
+    vermeldungenVerbinden();
 
     modulReiterAufbauen();
     if (displayManager) {
@@ -267,6 +269,7 @@ void ControlWindow::modulreiterAnlegen()
     wettbewerbReiter = wettbewerbView;
     kalenderView = new KalenderNavigatorView(datenbank, this);
     bibeltextView = new BibeltextNavigatorView(datenbank, this);
+    vermeldungView = new VermeldungNavigatorView(datenbank, this);
 
     modulreiter = {
         {browserView, QStringLiteral("durchsuchen"), tr("Durchsuchen")},
@@ -274,7 +277,7 @@ void ControlWindow::modulreiterAnlegen()
         {bibeltextView, QStringLiteral("bibel"), tr("Bibel")},
         {platzhalter(), QStringLiteral("goldenervers"), tr("Goldener Vers")},
         {platzhalter(), QStringLiteral("lieder"), tr("Lieder")},
-        {platzhalter(), QStringLiteral("vermeldungen"), tr("Vermeldungen")},
+        {vermeldungView, QStringLiteral("vermeldungen"), tr("Vermeldungen")},
         {zeitReiter, QStringLiteral("zeit"), tr("Countdown")},
         {liveQuelleReiter, QStringLiteral("livequelle"), tr("Live-Quelle")},
         {wettbewerbReiter, QStringLiteral("wettbewerb"), tr("Wettbewerb")},

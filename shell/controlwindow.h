@@ -2,6 +2,7 @@
 
 #include "database/liedabschnittanzeige.h"
 #include "database/versanzeige.h"
+#include "database/zeiteintrag.h"
 #include "media/mediaobject.h"
 #include "output/wiedergabeherkunft.h"
 #include "settingswindow/einstellungendialog.h"
@@ -31,6 +32,7 @@ class QSplitter;
 class QTabBar;
 class QTabWidget;
 class Selbstueberwachung;
+class VermeldungNavigatorView;
 class WettbewerbNavigatorView;
 class WiedergabeSteuerungView;
 
@@ -252,4 +254,15 @@ private:
     // The calendar tab's stop and playlist requests.
     void kalenderVerbinden();
     KalenderNavigatorView* kalenderView = nullptr;
+
+    // --- Announcements (controlwindow_vermeldungen.cpp) --------------------
+public slots:
+    // The place of the countdown output; there is none, so it does nothing.
+    void onZeitLiveAnzeigenAngefordert(const Zeiteintrag& eintrag);
+
+private:
+    // The tab's requests, the playback jump, and the announcement settings
+    // pushed into the output window.
+    void vermeldungenVerbinden();
+    VermeldungNavigatorView* vermeldungView = nullptr;
 };

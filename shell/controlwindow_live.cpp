@@ -5,6 +5,7 @@
 // its screen changes resolution.
 #include "shell/controlwindow.h"
 
+#include "calendar/vermeldungvorschau.h"
 #include "database/database.h"
 #include "media/livemarkierung.h"
 #include "output/displaymanager.h"
@@ -65,8 +66,8 @@ void ControlWindow::onLuvoAngefordert(QScreen* bildschirm)
     if (displayManager)
         displayManager->zielBildschirmSetzen(bildschirm);
     displayWindow->aufBildschirmAnzeigen(bildschirm);
-    // The announcement previews take the live screen's size from here on,
-    // once the announcement module is part of the program.
+    // Announcement previews opened from now on render at the live screen's size.
+    VermeldungVorschau::standardZielgroesseSetzen(bildschirm->geometry().size());
 
     const QRect flaeche = bildschirm->geometry();
     statusBar()->showMessage(tr("LUVO: Anzeige auf %1 aktiv (%2 × %3).")

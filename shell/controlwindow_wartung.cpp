@@ -3,6 +3,7 @@
 #include "shell/controlwindow.h"
 
 #include "bible/bibeltextnavigatorview.h"
+#include "calendar/vermeldungvorschau.h"
 #include "database/database.h"
 #include "media/medialibrarymodel.h"
 #include "output/displaywindow.h"
@@ -68,6 +69,7 @@ void ControlWindow::onDatenbankZuruecksetzen()
         bibeltextView->werkeNeuLaden();
     // The output appliers that exist so far; the others join as they arrive.
     hintergrundAufDisplayWindowAnwenden();
+    VermeldungVorschau::vermeldungEinstellungenAnwenden(displayWindow, datenbank);
     statusBar()->showMessage(tr("Datenbank zurückgesetzt."));
 }
 

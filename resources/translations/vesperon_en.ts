@@ -3354,6 +3354,99 @@ Lumenvia keeps this backup until the database holds data again. To bring back th
     </message>
 </context>
 <context>
+    <name>VermeldungEditorDialog</name>
+    <message>
+        <source>Neue Vermeldung</source>
+        <translation>New announcement</translation>
+    </message>
+    <message>
+        <source>Vermeldung bearbeiten</source>
+        <translation>Edit announcement</translation>
+    </message>
+    <message>
+        <source>Titel:</source>
+        <translation>Title:</translation>
+    </message>
+    <message>
+        <source>Freitext der Vermeldung...</source>
+        <translation>Text of the announcement...</translation>
+    </message>
+    <message>
+        <source>Vorschau (wie auf dem Beamer):</source>
+        <translation>Preview (as on the projector):</translation>
+    </message>
+    <message>
+        <source>Titel fehlt</source>
+        <translation>Title missing</translation>
+    </message>
+    <message>
+        <source>Bitte einen Titel für die Vermeldung angeben.</source>
+        <translation>Please enter a title for the announcement.</translation>
+    </message>
+    <message>
+        <source>Text fehlt</source>
+        <translation>Text missing</translation>
+    </message>
+    <message>
+        <source>Bitte einen Text für die Vermeldung angeben.</source>
+        <translation>Please enter a text for the announcement.</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>VermeldungNavigatorView</name>
+    <message>
+        <source>Neu...</source>
+        <translation>New...</translation>
+    </message>
+    <message>
+        <source>Bearbeiten... (%1)</source>
+        <translation>Edit... (%1)</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Vermeldungen</source>
+        <translation>Announcements</translation>
+    </message>
+    <message>
+        <source>Vermeldung (Doppelklick zeigt live):</source>
+        <translation>Announcement (double-click shows it live):</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Vermeldung löschen</source>
+        <translation>Delete announcement</translation>
+    </message>
+    <message>
+        <source>Diese Vermeldung wirklich löschen?</source>
+        <translation>Really delete this announcement?</translation>
+    </message>
+</context>
+<context>
+    <name>VermeldungVorschau</name>
+    <message>
+        <source>So erscheint die Vermeldung auf dem Beamer – mit den aktuellen Einstellungen, verkleinert.</source>
+        <translation>This is how the announcement appears on the projector – with the current settings, scaled down.</translation>
+    </message>
+    <message>
+        <source>Keine Vermeldung gewählt</source>
+        <translation>No announcement selected</translation>
+    </message>
+    <message>
+        <source>Vorschau %1 × %2 – Schrift %3 px</source>
+        <translation>Preview %1 × %2 – font %3 px</translation>
+    </message>
+</context>
+<context>
     <name>Versifikation</name>
     <message>
         <source>Joel hat 3 Kapitel statt 4</source>

@@ -3358,6 +3358,99 @@ Lumenvia сохранит эту резервную копию, пока в ба
     </message>
 </context>
 <context>
+    <name>VermeldungEditorDialog</name>
+    <message>
+        <source>Neue Vermeldung</source>
+        <translation>Новое объявление</translation>
+    </message>
+    <message>
+        <source>Vermeldung bearbeiten</source>
+        <translation>Редактировать объявление</translation>
+    </message>
+    <message>
+        <source>Titel:</source>
+        <translation>Заголовок:</translation>
+    </message>
+    <message>
+        <source>Freitext der Vermeldung...</source>
+        <translation>Текст объявления...</translation>
+    </message>
+    <message>
+        <source>Vorschau (wie auf dem Beamer):</source>
+        <translation>Предпросмотр (как на проекторе):</translation>
+    </message>
+    <message>
+        <source>Titel fehlt</source>
+        <translation>Нет заголовка</translation>
+    </message>
+    <message>
+        <source>Bitte einen Titel für die Vermeldung angeben.</source>
+        <translation>Укажите заголовок объявления.</translation>
+    </message>
+    <message>
+        <source>Text fehlt</source>
+        <translation>Нет текста</translation>
+    </message>
+    <message>
+        <source>Bitte einen Text für die Vermeldung angeben.</source>
+        <translation>Укажите текст объявления.</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Ошибка</translation>
+    </message>
+</context>
+<context>
+    <name>VermeldungNavigatorView</name>
+    <message>
+        <source>Neu...</source>
+        <translation>Создать...</translation>
+    </message>
+    <message>
+        <source>Bearbeiten... (%1)</source>
+        <translation>Изменить... (%1)</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Vermeldungen</source>
+        <translation>Объявления</translation>
+    </message>
+    <message>
+        <source>Vermeldung (Doppelklick zeigt live):</source>
+        <translation>Объявление (двойной щелчок показывает в эфире):</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Vermeldung löschen</source>
+        <translation>Удалить объявление</translation>
+    </message>
+    <message>
+        <source>Diese Vermeldung wirklich löschen?</source>
+        <translation>Действительно удалить это объявление?</translation>
+    </message>
+</context>
+<context>
+    <name>VermeldungVorschau</name>
+    <message>
+        <source>So erscheint die Vermeldung auf dem Beamer – mit den aktuellen Einstellungen, verkleinert.</source>
+        <translation>Так объявление будет выглядеть на проекторе – с текущими настройками, в уменьшенном виде.</translation>
+    </message>
+    <message>
+        <source>Keine Vermeldung gewählt</source>
+        <translation>Объявление не выбрано</translation>
+    </message>
+    <message>
+        <source>Vorschau %1 × %2 – Schrift %3 px</source>
+        <translation>Предпросмотр %1 × %2 – шрифт %3 px</translation>
+    </message>
+</context>
+<context>
     <name>Versifikation</name>
     <message>
         <source>Joel hat 3 Kapitel statt 4</source>

@@ -11,7 +11,9 @@
 #include <QApplication>
 #include <QFile>
 #include <QSignalSpy>
+#include <QSqlQuery>
 #include <QTest>
+#include <QTimer>
 
 using namespace Wiedergabetest;
 
@@ -413,8 +415,6 @@ private slots:
                                         << true << 1;
         // An empty song selection is passed over without a text.
         QTest::newRow("Lied") << Medientyp::Liedtext << "" << "" << false << 1;
-        QTest::newRow("Vermeldung") << Medientyp::Vermeldung << "" << nochNicht("Vermeldung", "Vermeldung") << false
-                                    << 1;
         QTest::newRow("Termin") << Medientyp::Kalenderereignis << "" << nochNicht("Termin", "Kalendertermin") << false
                                 << 1;
         QTest::newRow("Terminübersicht") << Medientyp::Kalenderauswahl << ""
@@ -458,6 +458,47 @@ private slots:
         QTRY_VERIFY(u.anzeige.mittelpunkt() == QColor(Qt::green));
         u.controller.stoppen();
         QCOMPARE(u.offeneLogZeilen(), 0);
+    }
+
+    // An announcement is read afresh and shown with the entry's display
+    // time; one whose row is gone is passed over without a report.
+    void vermeldungMitAnzeigedauer()
+    {
+        Umgebung u;
+        const int medium = u.virtuell(Medientyp::Vermeldung, QStringLiteral("Vermeldung"));
+        const int vermeldung = u.t->medienobjektLaden(medium).vermeldungId;
+        QVERIFY(u.t->vermeldungAktualisieren(vermeldung, QStringLiteral("Kollekte"), QStringLiteral("Heute\nfür die Mission")));
+        u.eintrag(medium, 5);
+        u.eintrag(u.bild(QStringLiteral("Danach"), Qt::green));
+        u.laden();
+
+        QSignalSpy gestartet(&u.controller, &PlaybackController::vermeldungWiedergabeGestartet);
+        u.controller.starten();
+        QCOMPARE(u.controller.aktuellePosition(), 0);
+        QCOMPARE(u.anzeige.seite(), QStringLiteral("vermeldungSeite"));
+        QCOMPARE(gestartet.count(), 1);
+        QCOMPARE(gestartet.at(0).at(0).toInt(), vermeldung);
+        QVERIFY(u.anzeige.letzteVermeldungSchriftgroesse() > 0);
+        QVERIFY(u.anzeige.findChild<QTimer*>(QStringLiteral("standbildTimer"))->isActive());
+        const QList<QLabel*> texte = u.anzeige.findChild<QWidget*>(QStringLiteral("vermeldungSeite"))
+                                         ->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
+        QStringList gezeigt;
+        for (QLabel* l : texte)
+            gezeigt << l->text();
+        QVERIFY2(gezeigt.contains(QStringLiteral("Heute<br>für die Mission")), qPrintable(gezeigt.join(QLatin1Char('|'))));
+        u.controller.stoppen();
+
+        // Gone behind the catalogue's back: the media object still points to it.
+        QSqlQuery ohneSchluessel(u.s.verbindung());
+        QVERIFY(ohneSchluessel.exec(QStringLiteral("PRAGMA foreign_keys = OFF")));
+        u.s.ausfuehren(QStringLiteral("DELETE FROM vermeldung WHERE id = %1").arg(vermeldung));
+        u.laden();
+        u.controller.starten();
+        QCOMPARE(u.controller.aktuellePosition(), 1);
+        QCOMPARE(gestartet.count(), 1);
+        QVERIFY(u.entscheidungen.isEmpty());
+        QTRY_VERIFY(u.anzeige.mittelpunkt() == QColor(Qt::green));
+        u.controller.stoppen();
     }
 
     // A song selection stands on one slide, its sections apart by a blank

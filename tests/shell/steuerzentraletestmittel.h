@@ -100,12 +100,14 @@ private:
 };
 
 // The one output window; it has no parent, so it is found among the
-// top-level widgets.
+// top-level widgets. The announcement previews' hidden windows never come on
+// screen and are passed over.
 inline DisplayWindow* ausgabefenster()
 {
     const QWidgetList alle = QApplication::topLevelWidgets();
     for (QWidget* w : alle) {
-        if (auto* fenster = qobject_cast<DisplayWindow*>(w))
+        auto* fenster = qobject_cast<DisplayWindow*>(w);
+        if (fenster && !fenster->testAttribute(Qt::WA_DontShowOnScreen))
             return fenster;
     }
     return nullptr;

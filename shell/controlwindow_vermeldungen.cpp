@@ -1,0 +1,33 @@
+// The announcement tab in the control window: its requests, following
+// playback, and the announcement settings of the output window.
+#include "shell/controlwindow.h"
+
+#include "calendar/vermeldungnavigatorview.h"
+#include "calendar/vermeldungvorschau.h"
+#include "playlist/playbackcontroller.h"
+#include "playlist/playlisteditorview.h"
+
+#include <QTabWidget>
+
+void ControlWindow::vermeldungenVerbinden()
+{
+    // The real output follows the same settings in the same way as the
+    // previews.
+    VermeldungVorschau::vermeldungEinstellungenAnwenden(displayWindow, datenbank);
+
+    connect(vermeldungView, &VermeldungNavigatorView::vermeldungLiveAnzeigenAngefordert, this,
+            &ControlWindow::onVermeldungLiveAnzeigenAngefordert);
+    connect(vermeldungView, &VermeldungNavigatorView::vermeldungStopAngefordert, this,
+            &ControlWindow::onStandardzustandAnfordern);
+    connect(vermeldungView, &VermeldungNavigatorView::vermeldungZurPlaylistHinzufuegenAngefordert, playlistView,
+            &PlaylistEditorView::eintragHinzufuegen);
+    connect(playbackController, &PlaybackController::vermeldungWiedergabeGestartet, this, [this](int id) {
+        vermeldungView->aufVermeldungSpringen(id);
+        if (modulReiter)
+            modulReiter->setCurrentWidget(vermeldungView);
+    });
+}
+
+void ControlWindow::onZeitLiveAnzeigenAngefordert(const Zeiteintrag&)
+{
+}
