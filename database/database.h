@@ -739,6 +739,10 @@ public:
     // playlist flag: exactly the paths medienobjektIdAnhandPfad finds, read
     // at once because the path column has no index. Empty on failure.
     QSet<QString> medienobjektPfadeLaden(QString* fehler = nullptr);
+    // --- Songbook of a song (lieder.cpp) ------------------------------------
+    // The id of the songbook that holds the song; -1 for an unknown song and
+    // on failure.
+    int liederbuchIdVonLied(int liedId, QString* fehler = nullptr);
 
 private:
     // --- Verse-selection helpers (versauswahl.cpp) ---------------------------

@@ -18,6 +18,7 @@
 #include "playlist/playlisteditorview.h"
 #include "playlist/wiedergabesteuerungview.h"
 #include "settingswindow/einstellungendialog.h"
+#include "songs/liederbuchnavigatorview.h"
 #include "shell/skin.h"
 #include "shell/skinvordergrund.h"
 #include "shell/spaltenbreite.h"
@@ -114,6 +115,7 @@ ControlWindow::ControlWindow(Database* db, MediaImporter* imp, MediaLibraryModel
     wiedergabeVerbinden();
     durchsuchenVerbinden();
     wettbewerbVerbinden();
+    liederVerbinden();
 
     modulReiterAufbauen();
     if (displayManager) {
@@ -264,13 +266,14 @@ void ControlWindow::modulreiterAnlegen()
     wettbewerbView = new WettbewerbNavigatorView(datenbank, this);
     wettbewerbReiter = wettbewerbView;
     bibeltextView = new BibeltextNavigatorView(datenbank, this);
+    liederbuchView = new LiederbuchNavigatorView(datenbank, this);
 
     modulreiter = {
         {browserView, QStringLiteral("durchsuchen"), tr("Durchsuchen")},
         {bibliothekSeite, QStringLiteral("bibliothek"), tr("Bibliothek")},
         {bibeltextView, QStringLiteral("bibel"), tr("Bibel")},
         {platzhalter(), QStringLiteral("goldenervers"), tr("Goldener Vers")},
-        {platzhalter(), QStringLiteral("lieder"), tr("Lieder")},
+        {liederbuchView, QStringLiteral("lieder"), tr("Lieder")},
         {platzhalter(), QStringLiteral("vermeldungen"), tr("Vermeldungen")},
         {zeitReiter, QStringLiteral("zeit"), tr("Countdown")},
         {liveQuelleReiter, QStringLiteral("livequelle"), tr("Live-Quelle")},
