@@ -1,7 +1,8 @@
 // The songbook tab inside the control window: its place among the module
 // tabs, a song section added to the active playlist, the tab following a
 // playlist song entry that the engine started, and the reload after the
-// songbook manager changed the songbooks.
+// songbook manager changed the songbooks. On a desktop of two screens a song
+// goes from the tab to the projector and back through the playlist.
 #include "playlist/playbackcontroller.h"
 #include "playlist/playlisteditorview.h"
 #include "shell/controlwindow.h"
@@ -9,6 +10,7 @@
 #include "support/dialogantworten.h"
 
 #include "../songs/liederbuchtestdateien.h"
+#include "output/anzeigetestmittel.h"
 #include "steuerzentraletestmittel.h"
 
 #include <QComboBox>
@@ -16,8 +18,10 @@
 #include <QPointer>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Steuerzentraletest;
@@ -106,6 +110,56 @@ private slots:
         QCOMPARE(live.size(), 0);
     }
 
+    void vomReiterAufDenBeamerUndZurueck()
+    {
+        Aufbau a;
+        DialogAntworten antworten;
+        const int buch = a.z.t->liederbuchErstellen(QStringLiteral("Abend"), QString(), QString(), true);
+        LiedInfo info;
+        info.titel = QStringLiteral("Der Tag ist hin");
+        info.urheberrecht = QStringLiteral("© Verlag");
+        const int lied = a.z.t->liedErstellen(buch, info);
+        QVERIFY(a.z.t->liedAbschnitteErsetzen(lied, QStringLiteral("Vers 1\na\n\nRefrain\nr\n\nVers 2\nb")));
+        a.tab->liederbuecherNeuLaden();
+        auto* buecher = a.tab->findChildren<QComboBox*>().first();
+        buecher->setCurrentIndex(buecher->findData(buch));
+        QComboBox* box = bildschirmBox(a.fenster.get());
+        for (int i = 0; i < box->count(); ++i) {
+            if (box->itemData(i).value<QScreen*>()->name() == Anzeigetest::beamer)
+                box->setCurrentIndex(i);
+        }
+        QSignalSpy live(a.tab, &LiederbuchNavigatorView::liedLiveAnzeigenAngefordert);
+        auto* tabelle = a.tab->findChild<QTableWidget*>(QStringLiteral("liedListe"));
+        auto* abschnitte = a.tab->findChild<QListWidget*>(QStringLiteral("abschnittListe"));
+
+        emit tabelle->itemDoubleClicked(tabelle->item(0, 1));
+        DisplayWindow* ausgabe = ausgabefenster();
+        QVERIFY(ausgabe->isVisible());
+        QCOMPARE(ausgabe->screen()->name(), Anzeigetest::beamer);
+        QCOMPARE(ausgabe->findChild<QStackedWidget*>(QStringLiteral("seiten"))->currentWidget()->objectName(),
+                 QStringLiteral("liedSeite"));
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(abschnitte, Qt::Key_PageDown);
+        QStringList texte;
+        for (const QList<QVariant>& signal : live)
+            texte << signal.at(0).value<LiedAbschnittAnzeige>().text;
+        QCOMPARE(texte, (QStringList{"a", "r", "b", "r\n\n***"}));
+        QCOMPARE(live.last().at(0).value<LiedAbschnittAnzeige>().urheberrecht, QStringLiteral("© Verlag"));
+
+        // The refrain into the playlist, played from there: the tab follows.
+        abschnitte->setCurrentRow(1);
+        a.tab->zurPlaylistHinzufuegen();
+        tabelle->setCurrentCell(0, 0);
+        abschnitte->setCurrentRow(0);
+        a.reiter->setCurrentIndex(0);
+        live.clear();
+        a.fenster->onPlaylistDirektwiedergabeAngefordert(0);
+        QTRY_COMPARE(a.reiter->currentWidget(), a.tab);
+        QCOMPARE(a.aktuellerTitel(), QStringLiteral("Der Tag ist hin"));
+        QCOMPARE(abschnitte->currentRow(), 1);
+        QCOMPARE(live.size(), 0);
+    }
+
     void verwaltungLaedtNeu()
     {
         Aufbau a;
@@ -133,5 +187,12 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstLiederAnbindung)
+int main(int argc, char** argv)
+{
+    QTemporaryDir konfiguration;
+    Anzeigetest::zweiBildschirmeEinrichten(konfiguration.path());
+    QApplication app(argc, argv);
+    TstLiederAnbindung test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_liederanbindung.moc"

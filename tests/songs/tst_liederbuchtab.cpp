@@ -399,6 +399,9 @@ private slots:
         QTest::newRow("bild: Bild ab im Reiter") << "bild" << false << int(Qt::Key_PageDown) << kein << true;
         QTest::newRow("bild: Bild ab in der Liste") << "bild" << true << int(Qt::Key_PageDown) << kein << true;
         QTest::newRow("bild: Rechts als Taste der Aktion") << "bild" << false << int(Qt::Key_Right) << kein << true;
+        QTest::newRow("bild: Rechts in der Liste") << "bild" << true << int(Qt::Key_Right) << kein << true;
+        // The list moves its current item itself; choosing shows nothing.
+        QTest::newRow("beide: Ab in der Liste") << "beide" << true << int(Qt::Key_Down) << kein << false;
         QTest::newRow("beide: Umschalt+Ab") << "beide" << false << int(Qt::Key_Down) << int(Qt::ShiftModifier) << true;
         QTest::newRow("aus: Bild ab in der Liste") << "aus" << true << int(Qt::Key_PageDown) << kein << false;
         QTest::newRow("aus: Rechts") << "aus" << false << int(Qt::Key_Right) << kein << true;
@@ -426,7 +429,7 @@ private slots:
         QWidget* ziel = inListe ? static_cast<QWidget*>(r.abschnitte) : r.view.get();
         QTest::keyClick(ziel, Qt::Key(taste), Qt::KeyboardModifiers(zusatz));
         QCOMPARE(r.gesendeteIndizes(), schritt ? QList<int>{1} : QList<int>{});
-        // With the page keys off the list handles them itself.
+        // Keys the tab leaves to the list move the list's current item.
         if (inListe && !schritt)
             QVERIFY(r.abschnitte->currentRow() > 0);
     }
