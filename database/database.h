@@ -770,6 +770,11 @@ public:
     bool zeiteintragAktualisieren(const Zeiteintrag& eintrag, QString* fehler = nullptr);
     bool zeiteintragLoeschen(int id, QString* fehler = nullptr);
 
+    // --- Songbook of a song (lieder.cpp) ------------------------------------
+    // The id of the songbook that holds the song; -1 for an unknown song and
+    // on failure.
+    int liederbuchIdVonLied(int liedId, QString* fehler = nullptr);
+
 private:
     // --- Verse-selection helpers (versauswahl.cpp) ---------------------------
     // The linked translation ids in link order; false when the query fails.

@@ -185,3 +185,14 @@ int Database::liedIdVonTitelImLiederbuch(int liederbuchId, const QString& titel,
         return -1;
     return q.value(0).toInt();
 }
+
+int Database::liederbuchIdVonLied(int liedId, QString* fehler)
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT liederbuch_id FROM lied WHERE id = :id"));
+    q.bindValue(QStringLiteral(":id"), liedId);
+    if (!ausfuehren(q, fehler) || !q.next())
+        return -1;
+    return q.value(0).toInt();
+}

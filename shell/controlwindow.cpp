@@ -20,6 +20,7 @@
 #include "playlist/playlisteditorview.h"
 #include "playlist/wiedergabesteuerungview.h"
 #include "settingswindow/einstellungendialog.h"
+#include "songs/liederbuchnavigatorview.h"
 #include "shell/skin.h"
 #include "shell/skinvordergrund.h"
 #include "shell/spaltenbreite.h"
@@ -118,6 +119,7 @@ ControlWindow::ControlWindow(Database* db, MediaImporter* imp, MediaLibraryModel
     wettbewerbVerbinden();
     kalenderVerbinden();
     vermeldungenVerbinden();
+    liederVerbinden();
 
     modulReiterAufbauen();
     if (displayManager) {
@@ -270,13 +272,14 @@ void ControlWindow::modulreiterAnlegen()
     kalenderView = new KalenderNavigatorView(datenbank, this);
     bibeltextView = new BibeltextNavigatorView(datenbank, this);
     vermeldungView = new VermeldungNavigatorView(datenbank, this);
+    liederbuchView = new LiederbuchNavigatorView(datenbank, this);
 
     modulreiter = {
         {browserView, QStringLiteral("durchsuchen"), tr("Durchsuchen")},
         {bibliothekSeite, QStringLiteral("bibliothek"), tr("Bibliothek")},
         {bibeltextView, QStringLiteral("bibel"), tr("Bibel")},
         {platzhalter(), QStringLiteral("goldenervers"), tr("Goldener Vers")},
-        {platzhalter(), QStringLiteral("lieder"), tr("Lieder")},
+        {liederbuchView, QStringLiteral("lieder"), tr("Lieder")},
         {vermeldungView, QStringLiteral("vermeldungen"), tr("Vermeldungen")},
         {zeitReiter, QStringLiteral("zeit"), tr("Countdown")},
         {liveQuelleReiter, QStringLiteral("livequelle"), tr("Live-Quelle")},

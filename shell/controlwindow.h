@@ -19,6 +19,7 @@ class DateisystemBrowserView;
 class DisplayManager;
 class DisplayWindow;
 class KalenderNavigatorView;
+class LiederbuchNavigatorView;
 class LiveMarkierung;
 class MediaImporter;
 class MediaLibraryModel;
@@ -109,7 +110,7 @@ public slots:
     // Texts, keys and object names of the common buttons.
     void belegbareShortcutsNeuLaden();
     // --- Songbooks (controlwindow_lieder.cpp) -------------------------------
-    // The songbook manager, modal.
+    // The songbook manager, modal; the songbook tab reloads after a change.
     void onLiederbuecherVerwalten();
     // --- Competition (controlwindow_wettbewerb.cpp) ------------------------
     // Goes live on demand, then draws the competition.
@@ -163,6 +164,10 @@ private:
     void wiedergabeVerbinden();
     // The requests and change signals of the competition tab.
     void wettbewerbVerbinden();
+    // --- Songbook tab (controlwindow_lieder.cpp) ----------------------------
+    // The requests of the songbook tab and the engine's song entries it follows.
+    void liederVerbinden();
+    LiederbuchNavigatorView* liederbuchView = nullptr;
     // The standard background: the active playlist's own one, else the
     // general one. It is only stored for the next standard state; what the
     // output shows now (content, black) stays.

@@ -3,6 +3,7 @@
 #include "database/database.h"
 #include "shell/hinweistext.h"
 #include "songs/liedbuchimporter.h"
+#include "songs/liederbuchfragen.h"
 #include "songs/liedlabelhighlighter.h"
 #include "songs/liedmeldung.h"
 #include "songs/liedsprache.h"
@@ -283,15 +284,10 @@ void LiederbuchEditorDialog::onKopierenNach()
     QString fehler;
     int ziel = -1;
     if (gewaehlt == neuesBuch) {
-        bool ok = false;
-        const QString titel = QInputDialog::getText(this, tr("Neues Liederbuch"), tr("Titel des neuen Liederbuchs:"),
-                                                    QLineEdit::Normal, QString(), &ok)
-                                  .trimmed();
-        if (!ok || titel.isEmpty())
-            return;
-        ziel = datenbank->liederbuchErstellen(titel, QString(), QString(), true, &fehler);
+        ziel = neuesLiederbuchErfragen(this, datenbank, &fehler);
         if (ziel < 0) {
-            warnen(tr("Fehler"), fehler);
+            if (!fehler.isEmpty())
+                warnen(tr("Fehler"), fehler);
             return;
         }
     } else {

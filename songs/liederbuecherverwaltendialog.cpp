@@ -3,7 +3,7 @@
 #include "database/database.h"
 #include "songs/liedbuchimporter.h"
 #include "songs/liederbuchdatei.h"
-#include "songs/liederbuchexporter.h"
+#include "songs/liederbuchfragen.h"
 #include "songs/liedmeldung.h"
 
 #include <QFileDialog>
@@ -11,26 +11,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QVBoxLayout>
-
-namespace {
-
-// A plain file name from the list entry: no folder parts, none of the
-// characters file systems refuse, not hidden.
-QString exportDateiname(const QString& eintrag)
-{
-    static const QRegularExpression verboten(QStringLiteral("[/\\\\:*?\"<>|]"));
-    QString name = eintrag;
-    name.replace(verboten, QStringLiteral("_"));
-    while (name.startsWith(QLatin1Char('.')))
-        name.remove(0, 1);
-    if (name.trimmed().isEmpty())
-        name = QStringLiteral("Liederbuch");
-    return name + QLatin1Char('.') + Liederbuchdatei::dateiendung();
-}
-
-} // namespace
 
 LiederbuecherVerwaltenDialog::LiederbuecherVerwaltenDialog(Database* datenbank_, QWidget* parent)
     : QDialog(parent)
@@ -128,19 +109,5 @@ void LiederbuecherVerwaltenDialog::onExportieren()
     QListWidgetItem* eintrag = liste->currentItem();
     if (!eintrag)
         return;
-    const int id = eintrag->data(Qt::UserRole).toInt();
-    const QString endung = Liederbuchdatei::dateiendung();
-    QString pfad = QFileDialog::getSaveFileName(this, tr("Liederbuch exportieren"), exportDateiname(eintrag->text()),
-                                                tr("Lumenvia Liederbuch (*.%1)").arg(endung));
-    if (pfad.isEmpty())
-        return;
-    if (!pfad.endsWith(QLatin1Char('.') + endung, Qt::CaseInsensitive))
-        pfad += QLatin1Char('.') + endung;
-
-    QString fehler;
-    if (LiederbuchExporter(datenbank).exportieren(id, pfad, &fehler))
-        liedMeldungZeigen(this, QMessageBox::Information, tr("Export erfolgreich"),
-                          tr("Liederbuch wurde erfolgreich nach\n%1\nexportiert.").arg(pfad));
-    else
-        liedMeldungZeigen(this, QMessageBox::Warning, tr("Export fehlgeschlagen"), fehler);
+    liederbuchExportierenFragen(this, datenbank, eintrag->data(Qt::UserRole).toInt(), eintrag->text());
 }

@@ -2119,6 +2119,201 @@ The original is unchanged. The song number was assigned anew in the target.</tra
     </message>
 </context>
 <context>
+    <name>LiederbuchNavigatorView</name>
+    <message>
+        <source>Deutsch</source>
+        <translation>German</translation>
+    </message>
+    <message>
+        <source>Russisch</source>
+        <translation>Russian</translation>
+    </message>
+    <message>
+        <source>Gemischt</source>
+        <translation>Mixed</translation>
+    </message>
+    <message>
+        <source>nicht festgelegt</source>
+        <translation>not set</translation>
+    </message>
+    <message>
+        <source>Neu...</source>
+        <translation>New...</translation>
+    </message>
+    <message>
+        <source>Sprache...</source>
+        <translation>Language...</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Exportieren...</source>
+        <translation>Export...</translation>
+    </message>
+    <message>
+        <source>Liederbuch</source>
+        <translation>Songbook</translation>
+    </message>
+    <message>
+        <source>Kategorie tippen oder wählen</source>
+        <translation>Type or choose a category</translation>
+    </message>
+    <message>
+        <source>Titel oder Nummer suchen...</source>
+        <translation>Search title or number...</translation>
+    </message>
+    <message>
+        <source>Freitext in allen Liederbüchern suchen...</source>
+        <translation>Search the text of all songbooks...</translation>
+    </message>
+    <message>
+        <source>Suche</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Suchergebnisse:</source>
+        <translation>Search results:</translation>
+    </message>
+    <message>
+        <source>Suche zurücksetzen</source>
+        <translation>Reset search</translation>
+    </message>
+    <message>
+        <source>Neues Lied</source>
+        <translation>New song</translation>
+    </message>
+    <message>
+        <source>Liedtext bearbeiten... (%1)</source>
+        <translation>Edit song text... (%1)</translation>
+    </message>
+    <message>
+        <source>Lied löschen</source>
+        <translation>Delete song</translation>
+    </message>
+    <message>
+        <source>Nr.</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Titel</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Kategorie</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Text:</source>
+        <translation>Text:</translation>
+    </message>
+    <message>
+        <source>(◀ ▶ zum Blättern)</source>
+        <translation>(◀ ▶ to page)</translation>
+    </message>
+    <message>
+        <source>Historie leeren</source>
+        <translation>Clear history</translation>
+    </message>
+    <message>
+        <source>Historie (diese Sitzung):</source>
+        <translation>History (this session):</translation>
+    </message>
+    <message>
+        <source>Alle</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>(ohne Kategorie)</source>
+        <translation>(no category)</translation>
+    </message>
+    <message>
+        <source>Sprache dieses Liederbuchs: %1</source>
+        <translation>Language of this songbook: %1</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Keine Treffer.</source>
+        <translation>No matches.</translation>
+    </message>
+    <message>
+        <source>Liederbuch inklusive aller enthaltenen Lieder wirklich löschen?</source>
+        <translation>Really delete the songbook with all the songs it contains?</translation>
+    </message>
+    <message>
+        <source>
+
+Hinweis: Dieses Liederbuch wurde importiert. Sie sind im Begriff, importierten Inhalt zu verändern.</source>
+        <translation>
+
+Note: this songbook was imported. You are about to change imported content.</translation>
+    </message>
+    <message>
+        <source>Liederbuch löschen</source>
+        <translation>Delete songbook</translation>
+    </message>
+    <message>
+        <source>Nicht festgelegt</source>
+        <translation>Not set</translation>
+    </message>
+    <message>
+        <source>Deutsch (Vers, Refrain …)</source>
+        <translation>German (Vers, Refrain …)</translation>
+    </message>
+    <message>
+        <source>Russisch (Куплет, Припев …)</source>
+        <translation>Russian (Куплет, Припев …)</translation>
+    </message>
+    <message>
+        <source>Gemischt (je Folie nach Schrift)</source>
+        <translation>Mixed (by the script of each slide)</translation>
+    </message>
+    <message>
+        <source>Sprache des Liederbuchs</source>
+        <translation>Language of the songbook</translation>
+    </message>
+    <message>
+        <source>Die Kennungen der Abschnitte (Vers, Refrain, Bridge …) werden in diese Sprache gebracht.
+Bei „Gemischt“ entscheidet je Folie die Schrift: kyrillischer Text ergibt Куплет/Припев, sonst Vers/Refrain.
+Der Liedtext selbst bleibt unverändert.</source>
+        <translation>The section labels (verse, refrain, bridge …) are brought into this language.
+With “Mixed” the script decides for each slide: Cyrillic text gives Куплет/Припев, any other Vers/Refrain.
+The song text itself stays unchanged.</translation>
+    </message>
+    <message>
+        <source>Alle Kennungen passen bereits zur gewählten Sprache.</source>
+        <translation>All labels already match the chosen language.</translation>
+    </message>
+    <message>
+        <source>Angepasste Kennungen: %1</source>
+        <translation>Labels adjusted: %1</translation>
+    </message>
+    <message>
+        <source>Importierten Inhalt bearbeiten</source>
+        <translation>Edit imported content</translation>
+    </message>
+    <message>
+        <source>Hinweis: Sie sind im Begriff, ein importiertes Lied zu verändern. Die Änderungen werden nur in dieser App gespeichert, nicht in der ursprünglichen Quelldatei.</source>
+        <translation>Note: you are about to change an imported song. The changes are saved only in this app, not in the original source file.</translation>
+    </message>
+    <message>
+        <source>Dieses Lied wirklich löschen?</source>
+        <translation>Really delete this song?</translation>
+    </message>
+    <message>
+        <source>
+
+Hinweis: Dieses Lied stammt aus einem importierten Liederbuch. Sie sind im Begriff, importierten Inhalt zu verändern.</source>
+        <translation>
+
+Note: this song comes from an imported songbook. You are about to change imported content.</translation>
+    </message>
+</context>
+<context>
     <name>LiederbuecherVerwaltenDialog</name>
     <message>
         <source>Liederbücher verwalten</source>

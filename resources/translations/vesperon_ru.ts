@@ -2123,6 +2123,201 @@ Das Original ist unverändert. Die Liednummer wurde im Ziel neu vergeben.</sourc
     </message>
 </context>
 <context>
+    <name>LiederbuchNavigatorView</name>
+    <message>
+        <source>Deutsch</source>
+        <translation>немецкий</translation>
+    </message>
+    <message>
+        <source>Russisch</source>
+        <translation>русский</translation>
+    </message>
+    <message>
+        <source>Gemischt</source>
+        <translation>смешанный</translation>
+    </message>
+    <message>
+        <source>nicht festgelegt</source>
+        <translation>не задан</translation>
+    </message>
+    <message>
+        <source>Neu...</source>
+        <translation>Новый...</translation>
+    </message>
+    <message>
+        <source>Sprache...</source>
+        <translation>Язык...</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Exportieren...</source>
+        <translation>Экспортировать...</translation>
+    </message>
+    <message>
+        <source>Liederbuch</source>
+        <translation>Сборник</translation>
+    </message>
+    <message>
+        <source>Kategorie tippen oder wählen</source>
+        <translation>Введите или выберите категорию</translation>
+    </message>
+    <message>
+        <source>Titel oder Nummer suchen...</source>
+        <translation>Поиск по названию или номеру...</translation>
+    </message>
+    <message>
+        <source>Freitext in allen Liederbüchern suchen...</source>
+        <translation>Поиск текста во всех сборниках...</translation>
+    </message>
+    <message>
+        <source>Suche</source>
+        <translation>Поиск</translation>
+    </message>
+    <message>
+        <source>Suchergebnisse:</source>
+        <translation>Результаты поиска:</translation>
+    </message>
+    <message>
+        <source>Suche zurücksetzen</source>
+        <translation>Сбросить поиск</translation>
+    </message>
+    <message>
+        <source>Neues Lied</source>
+        <translation>Новая песня</translation>
+    </message>
+    <message>
+        <source>Liedtext bearbeiten... (%1)</source>
+        <translation>Редактировать текст песни... (%1)</translation>
+    </message>
+    <message>
+        <source>Lied löschen</source>
+        <translation>Удалить песню</translation>
+    </message>
+    <message>
+        <source>Nr.</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>Titel</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Kategorie</source>
+        <translation>Категория</translation>
+    </message>
+    <message>
+        <source>Text:</source>
+        <translation>Текст:</translation>
+    </message>
+    <message>
+        <source>(◀ ▶ zum Blättern)</source>
+        <translation>(◀ ▶ для листания)</translation>
+    </message>
+    <message>
+        <source>Historie leeren</source>
+        <translation>Очистить историю</translation>
+    </message>
+    <message>
+        <source>Historie (diese Sitzung):</source>
+        <translation>История (этот сеанс):</translation>
+    </message>
+    <message>
+        <source>Alle</source>
+        <translation>Все</translation>
+    </message>
+    <message>
+        <source>(ohne Kategorie)</source>
+        <translation>(без категории)</translation>
+    </message>
+    <message>
+        <source>Sprache dieses Liederbuchs: %1</source>
+        <translation>Язык этого сборника: %1</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Keine Treffer.</source>
+        <translation>Ничего не найдено.</translation>
+    </message>
+    <message>
+        <source>Liederbuch inklusive aller enthaltenen Lieder wirklich löschen?</source>
+        <translation>Действительно удалить сборник вместе со всеми его песнями?</translation>
+    </message>
+    <message>
+        <source>
+
+Hinweis: Dieses Liederbuch wurde importiert. Sie sind im Begriff, importierten Inhalt zu verändern.</source>
+        <translation>
+
+Внимание: этот сборник был импортирован. Вы собираетесь изменить импортированное содержимое.</translation>
+    </message>
+    <message>
+        <source>Liederbuch löschen</source>
+        <translation>Удалить сборник песен</translation>
+    </message>
+    <message>
+        <source>Nicht festgelegt</source>
+        <translation>Не задан</translation>
+    </message>
+    <message>
+        <source>Deutsch (Vers, Refrain …)</source>
+        <translation>Немецкий (Vers, Refrain …)</translation>
+    </message>
+    <message>
+        <source>Russisch (Куплет, Припев …)</source>
+        <translation>Русский (Куплет, Припев …)</translation>
+    </message>
+    <message>
+        <source>Gemischt (je Folie nach Schrift)</source>
+        <translation>Смешанный (по письму каждого слайда)</translation>
+    </message>
+    <message>
+        <source>Sprache des Liederbuchs</source>
+        <translation>Язык сборника</translation>
+    </message>
+    <message>
+        <source>Die Kennungen der Abschnitte (Vers, Refrain, Bridge …) werden in diese Sprache gebracht.
+Bei „Gemischt“ entscheidet je Folie die Schrift: kyrillischer Text ergibt Куплет/Припев, sonst Vers/Refrain.
+Der Liedtext selbst bleibt unverändert.</source>
+        <translation>Метки разделов (куплет, припев, бридж …) приводятся к этому языку.
+При «Смешанный» для каждого слайда решает письмо: кириллический текст даёт Куплет/Припев, иначе Vers/Refrain.
+Сам текст песни не меняется.</translation>
+    </message>
+    <message>
+        <source>Alle Kennungen passen bereits zur gewählten Sprache.</source>
+        <translation>Все метки уже соответствуют выбранному языку.</translation>
+    </message>
+    <message>
+        <source>Angepasste Kennungen: %1</source>
+        <translation>Изменено меток: %1</translation>
+    </message>
+    <message>
+        <source>Importierten Inhalt bearbeiten</source>
+        <translation>Редактирование импортированного содержимого</translation>
+    </message>
+    <message>
+        <source>Hinweis: Sie sind im Begriff, ein importiertes Lied zu verändern. Die Änderungen werden nur in dieser App gespeichert, nicht in der ursprünglichen Quelldatei.</source>
+        <translation>Внимание: вы собираетесь изменить импортированную песню. Изменения сохраняются только в этой программе, а не в исходном файле.</translation>
+    </message>
+    <message>
+        <source>Dieses Lied wirklich löschen?</source>
+        <translation>Действительно удалить эту песню?</translation>
+    </message>
+    <message>
+        <source>
+
+Hinweis: Dieses Lied stammt aus einem importierten Liederbuch. Sie sind im Begriff, importierten Inhalt zu verändern.</source>
+        <translation>
+
+Внимание: эта песня из импортированного сборника. Вы собираетесь изменить импортированное содержимое.</translation>
+    </message>
+</context>
+<context>
     <name>LiederbuecherVerwaltenDialog</name>
     <message>
         <source>Liederbücher verwalten</source>
