@@ -2337,6 +2337,30 @@ Lumenvia keeps this backup until the database holds data again. To bring back th
         <source>Unbekannt</source>
         <translation>Unknown</translation>
     </message>
+    <message>
+        <source>Ganzer Vers sichtbar</source>
+        <translation>Whole verse visible</translation>
+    </message>
+    <message>
+        <source>Stufe 5: nichts mehr sichtbar – nur die Referenz</source>
+        <translation>Step 5: nothing visible any more – only the reference</translation>
+    </message>
+    <message>
+        <source>Stufe 4: alle Wörter verdeckt, Anfangsbuchstaben bleiben</source>
+        <translation>Step 4: all words hidden, first letters remain</translation>
+    </message>
+    <message>
+        <source>Stufe 4: alle Wörter verdeckt</source>
+        <translation>Step 4: all words hidden</translation>
+    </message>
+    <message>
+        <source>Stufe %1: %2 von %3 Wörtern verdeckt, Anfangsbuchstaben bleiben</source>
+        <translation>Step %1: %2 of %3 words hidden, first letters remain</translation>
+    </message>
+    <message>
+        <source>Stufe %1: %2 von %3 Wörtern verdeckt</source>
+        <translation>Step %1: %2 of %3 words hidden</translation>
+    </message>
 </context>
 <context>
     <name>Selbstueberwachung</name>

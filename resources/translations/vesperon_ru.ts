@@ -2341,6 +2341,30 @@ Lumenvia сохранит эту резервную копию, пока в ба
         <source>Unbekannt</source>
         <translation>Неизвестно</translation>
     </message>
+    <message>
+        <source>Ganzer Vers sichtbar</source>
+        <translation>Весь стих виден</translation>
+    </message>
+    <message>
+        <source>Stufe 5: nichts mehr sichtbar – nur die Referenz</source>
+        <translation>Ступень 5: ничего не видно – только ссылка</translation>
+    </message>
+    <message>
+        <source>Stufe 4: alle Wörter verdeckt, Anfangsbuchstaben bleiben</source>
+        <translation>Ступень 4: все слова скрыты, первые буквы остаются</translation>
+    </message>
+    <message>
+        <source>Stufe 4: alle Wörter verdeckt</source>
+        <translation>Ступень 4: все слова скрыты</translation>
+    </message>
+    <message>
+        <source>Stufe %1: %2 von %3 Wörtern verdeckt, Anfangsbuchstaben bleiben</source>
+        <translation>Ступень %1: скрыто слов: %2 из %3, первые буквы остаются</translation>
+    </message>
+    <message>
+        <source>Stufe %1: %2 von %3 Wörtern verdeckt</source>
+        <translation>Ступень %1: скрыто слов: %2 из %3</translation>
+    </message>
 </context>
 <context>
     <name>Selbstueberwachung</name>
