@@ -12,6 +12,7 @@
 #include "media/mediaimporter.h"
 #include "media/medialibrarymodel.h"
 #include "media/medialibraryview.h"
+#include "memoryverse/goldenerversnavigatorview.h"
 #include "output/displaymanager.h"
 #include "output/displaywindow.h"
 #include "playlist/playbackcontroller.h"
@@ -114,6 +115,7 @@ ControlWindow::ControlWindow(Database* db, MediaImporter* imp, MediaLibraryModel
     wiedergabeVerbinden();
     durchsuchenVerbinden();
     wettbewerbVerbinden();
+    goldenerVersVerbinden();
 
     modulReiterAufbauen();
     if (displayManager) {
@@ -264,12 +266,13 @@ void ControlWindow::modulreiterAnlegen()
     wettbewerbView = new WettbewerbNavigatorView(datenbank, this);
     wettbewerbReiter = wettbewerbView;
     bibeltextView = new BibeltextNavigatorView(datenbank, this);
+    goldenerVersView = new GoldenerVersNavigatorView(datenbank, this);
 
     modulreiter = {
         {browserView, QStringLiteral("durchsuchen"), tr("Durchsuchen")},
         {bibliothekSeite, QStringLiteral("bibliothek"), tr("Bibliothek")},
         {bibeltextView, QStringLiteral("bibel"), tr("Bibel")},
-        {platzhalter(), QStringLiteral("goldenervers"), tr("Goldener Vers")},
+        {goldenerVersView, QStringLiteral("goldenervers"), tr("Goldener Vers")},
         {platzhalter(), QStringLiteral("lieder"), tr("Lieder")},
         {platzhalter(), QStringLiteral("vermeldungen"), tr("Vermeldungen")},
         {zeitReiter, QStringLiteral("zeit"), tr("Countdown")},
