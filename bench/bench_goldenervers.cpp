@@ -1,8 +1,10 @@
 // Measures one step change of the memory-verse page: a 60-word verse with its
 // reference over a 24-megapixel background picture, painted at 1920 x 1080
-// and at 3840 x 2160 (under 40 ms and under 100 ms). Each measured run sets
-// the next step and paints the page once into an image, as the output window
-// does after every step.
+// and at 3840 x 2160 (under 40 ms and under 100 ms). Each measured run does
+// what a step does on the output: the look is handed over again, the verse
+// is set with the next step, and the page is painted once into an image.
+// The very first paint, which decodes and scales the picture, is printed
+// on its own.
 #include "benchhilfe.h"
 #include "memoryverse/goldenerverswidget.h"
 
@@ -48,19 +50,19 @@ int main(int argc, char** argv)
     for (const QSize groesse : {QSize(1920, 1080), QSize(3840, 2160)}) {
         GoldenerVersWidget seite;
         seite.resize(groesse);
-        seite.darstellungSetzen(d);
-        seite.versSetzen(vers, QStringLiteral("Römer 8,38-39"));
         QImage ziel(groesse, QImage::Format_ARGB32_Premultiplied);
         int stufe = 0;
-        const Messung m = messen(
-                [&] {
-                    stufe = (stufe + 1) % 6;
-                    seite.lernzustandSetzen(stufe, Lernmodus::Zufaellig, true, 12345);
-                    seite.render(&ziel);
-                },
-                20);
+        const auto schritt = [&] {
+            stufe = (stufe + 1) % 6;
+            seite.darstellungSetzen(d);
+            seite.referenzMitlernenSetzen(false);
+            seite.versSetzen(vers, QStringLiteral("Römer 8,38-39"));
+            seite.lernzustandSetzen(stufe, Lernmodus::Zufaellig, true, 12345);
+            seite.render(&ziel);
+        };
         const QByteArray was = QStringLiteral("  %1 x %2").arg(groesse.width()).arg(groesse.height()).toUtf8();
-        ausgeben(was.constData(), m, 20, 1);
+        ausgeben((was + " erstes Bild").constData(), messen(schritt, 1), 28, 1);
+        ausgeben(was.constData(), messen(schritt, 20), 28, 1);
     }
     return 0;
 }

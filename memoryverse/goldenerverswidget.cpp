@@ -1,5 +1,6 @@
 #include "memoryverse/goldenerverswidget.h"
 
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QPaintEvent>
@@ -73,10 +74,26 @@ void GoldenerVersWidget::darstellungSetzen(const GoldenerVersDarstellung& d)
         ausrichtung = Qt::AlignHCenter;
     hintergrundTyp = d.hintergrundTyp;
     hintergrundFarbe = farbeOder(d.hintergrundFarbe, Qt::black);
-    hintergrundBild = QPixmap();
-    hintergrundSkaliert = QPixmap();
-    if (hintergrundTyp == QLatin1String("bild") && !d.hintergrundBildPfad.isEmpty())
-        hintergrundBild.load(d.hintergrundBildPfad);
+    if (hintergrundTyp == QLatin1String("bild") && !d.hintergrundBildPfad.isEmpty()) {
+        // The look is handed over again with every step; a large picture is
+        // decoded anew only when the file is another or has changed.
+        const QFileInfo datei(d.hintergrundBildPfad);
+        const bool unveraendert = !hintergrundBild.isNull() && d.hintergrundBildPfad == hintergrundBildPfad
+                                  && datei.lastModified() == hintergrundBildStand
+                                  && datei.size() == hintergrundBildBytes;
+        if (!unveraendert) {
+            hintergrundBild = QPixmap();
+            hintergrundSkaliert = QPixmap();
+            hintergrundBild.load(d.hintergrundBildPfad);
+            hintergrundBildPfad = d.hintergrundBildPfad;
+            hintergrundBildStand = datei.lastModified();
+            hintergrundBildBytes = datei.size();
+        }
+    } else {
+        hintergrundBild = QPixmap();
+        hintergrundSkaliert = QPixmap();
+        hintergrundBildPfad.clear();
+    }
     referenzGroesse = d.referenzGroesse;
     referenzSchriftart = d.referenzSchriftart;
     referenzFarbe = d.referenzFarbe.isEmpty() ? QColor() : QColor::fromString(d.referenzFarbe);

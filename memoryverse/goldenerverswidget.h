@@ -4,6 +4,7 @@
 #include "memoryverse/goldenerverslogik.h"
 
 #include <QColor>
+#include <QDateTime>
 #include <QFont>
 #include <QList>
 #include <QPixmap>
@@ -91,4 +92,8 @@ private:
     // The background scaled to the page; scaling a large picture costs more
     // than the rest of a paint, and a step change keeps the page's size.
     QPixmap hintergrundSkaliert;
+    // Where `hintergrundBild` came from, to tell a changed file.
+    QString hintergrundBildPfad;
+    QDateTime hintergrundBildStand;
+    qint64 hintergrundBildBytes = -1;
 };

@@ -3,6 +3,7 @@
 
 #include <QFontDatabase>
 #include <QImage>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -91,6 +92,34 @@ private slots:
         QCOMPARE(malen(w).pixelColor(5, 5), QColor(0x20, 0x40, 0x80));
         d.hintergrundTyp = QStringLiteral("bild");
         d.hintergrundBildPfad = QStringLiteral("/gibt/es/nicht.png");
+        w.darstellungSetzen(d);
+        QCOMPARE(malen(w).pixelColor(5, 5), QColor(Qt::black));
+    }
+
+    // The look comes again with every step; a replaced picture file shows.
+    void hintergrundbildFolgtDerDatei()
+    {
+        QTemporaryDir ordner;
+        const QString pfad = ordner.filePath(QStringLiteral("hg.png"));
+        QImage rot(10, 10, QImage::Format_RGB32);
+        rot.fill(Qt::red);
+        QVERIFY(rot.save(pfad));
+        GoldenerVersWidget w;
+        w.resize(200, 100);
+        GoldenerVersDarstellung d = darstellung();
+        d.hintergrundTyp = QStringLiteral("bild");
+        d.hintergrundBildPfad = pfad;
+        w.darstellungSetzen(d);
+        QCOMPARE(malen(w).pixelColor(5, 5), QColor(Qt::red));
+        w.darstellungSetzen(d);
+        QCOMPARE(malen(w).pixelColor(5, 5), QColor(Qt::red));
+        // Another size, so the file differs whatever the clock's grain.
+        QImage blau(30, 30, QImage::Format_RGB32);
+        blau.fill(Qt::blue);
+        QVERIFY(blau.save(pfad));
+        w.darstellungSetzen(d);
+        QCOMPARE(malen(w).pixelColor(5, 5), QColor(Qt::blue));
+        d.hintergrundTyp = QStringLiteral("keiner");
         w.darstellungSetzen(d);
         QCOMPARE(malen(w).pixelColor(5, 5), QColor(Qt::black));
     }
