@@ -7,7 +7,9 @@
 #include "database/programmlaufinfo.h"
 #include "database/wiedergabelogeintrag.h"
 // Playlists and the memory-verse flag the playlist list reads.
+#include "database/goldenerversdarstellung.h"
 #include "database/goldenerverseinstellungen.h"
+#include "database/goldenerversinfo.h"
 #include "database/playlisteintrag.h"
 #include "database/playlistinfo.h"
 // Verse selections: why one shows no text.
@@ -455,9 +457,26 @@ public:
     // Numbers the listed rows 1 ... n in list order, all or none.
     bool playlistEintraegePositionenSetzen(const QList<int>& eintragIds, QString* fehler = nullptr);
 
-    // --- Memory verses (goldeneverse.cpp) -----------------------------------
+    // --- Memory verses (goldeneverse.cpp, goldenerversdarstellung.cpp) ---
     // The default record (not a memory verse) for a missing row or a failed query.
     GoldenerVersEinstellungen goldenerVersEinstellungen(int versauswahlId, QString* fehler = nullptr);
+    // Marks the selection and stores mode, final step, first letters and
+    // collection (NULL below 0) as given; `referenz_mitlernen` is left alone.
+    bool goldenerVersMarkieren(int versauswahlId, const GoldenerVersEinstellungen& einstellungen,
+                               QString* fehler = nullptr);
+    // Only the mark goes; the settings stay for a later marking.
+    bool goldenerVersEntfernen(int versauswahlId, QString* fehler = nullptr);
+    bool goldenerVersReferenzMitlernenSetzen(int versauswahlId, bool wert, QString* fehler = nullptr);
+    // The name as given; -1 on failure.
+    int goldenerVersSammlungErstellen(const QString& name, QString* fehler = nullptr);
+    // (id, name) by name.
+    QList<std::pair<int, QString>> goldenerVersSammlungenLaden(QString* fehler = nullptr);
+    // A negative collection id lists every memory verse; one row per media
+    // object, one with id -1 for a selection without any.
+    QList<GoldenerVersInfo> goldeneVerseLaden(int sammlungId, QString* fehler = nullptr);
+    // The defaults for a missing row or a failed query.
+    GoldenerVersDarstellung goldenerVersDarstellung(QString* fehler = nullptr);
+    bool goldenerVersDarstellungSetzen(const GoldenerVersDarstellung& darstellung, QString* fehler = nullptr);
 
     // --- Bible translations (bibeltexte.cpp) --------------------------------
     // Writers for the import; none opens a transaction of its own.

@@ -1,15 +1,99 @@
 #pragma once
 
+#include "database/goldenerversdarstellung.h"
+#include "memoryverse/goldenerverslogik.h"
+
+#include <QColor>
+#include <QDateTime>
+#include <QFont>
+#include <QList>
+#include <QPixmap>
+#include <QString>
 #include <QWidget>
 
-// The output window's page for a memory verse shown in learning steps. It
+class QPainter;
+
+// The output window's page for a memory verse shown in learning steps: the
+// verse fitted in bold, hidden words as lines (after their first letter when
+// that option is on), and the reference below it, whole or learnt too. It
 // paints everything itself and lets mouse events pass to what lies beneath.
-// Until the memory verse is shown on the output the page stays empty and the
-// window's black shows through.
+// Size, layout and reference font are worked out at every paint, so a resize
+// refits the verse.
 class GoldenerVersWidget : public QWidget
 {
     Q_OBJECT
 
 public:
+    // The place of one verse word, relative to the top left of the verse block.
+    struct WortPosition
+    {
+        double x = 0;
+        double y = 0;
+        double breite = 0;
+        double hoehe = 0;
+        int wortIndex = 0;
+    };
+
     explicit GoldenerVersWidget(QWidget* parent = nullptr);
+    ~GoldenerVersWidget() override;
+
+    // Starts again at step 0 with the mode, first letters and seed in force.
+    void versSetzen(const QString& vers, const QString& referenz);
+    void lernzustandSetzen(int stufe, Lernmodus modus, bool anfangsbuchstaben, unsigned int seed);
+    void referenzMitlernenSetzen(bool an);
+    void darstellungSetzen(const GoldenerVersDarstellung& darstellung);
+    void textfarbeSetzen(const QColor& farbe);
+    void schriftartSetzen(const QString& familie);
+
+    int referenzPunktgroesse(int verspunktgroesse) const;
+    // Shrinks point by point until the reference fits in fewer than three
+    // lines of `breite`, or reaches 8 points.
+    QFont referenzSchriftPassend(const QString& versfamilie, int verspunktgroesse, double breite,
+                                 double* hoehe = nullptr, int* zeilen = nullptr) const;
+    // The height is 1000000000.0 when a single word is wider than `breite`.
+    QList<WortPosition> umbruchBerechnen(const QFont& schrift, int breite, double* hoehe = nullptr) const;
+    int schriftgroesseBerechnen() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    friend class TstGoldenerVersSeite;
+
+    // Line breaking as umbruchBerechnen; with `begrenzen` a word wider than
+    // the line counts as exactly as wide, so the height stays real.
+    QList<WortPosition> umbruch(const QFont& schrift, int breite, bool begrenzen, double* hoehe) const;
+    QString versFamilie() const;
+    void verdecktZeichnen(QPainter& p, const QRectF& rechteck, const LernWort& wort, double mindestStrich) const;
+
+    QString vers;
+    QString referenz;
+    QList<QString> versWoerter;
+    QList<LernWort> versLernWoerter;
+    int stufe = 0;
+    Lernmodus modus = Lernmodus::Zufaellig;
+    bool anfangsbuchstaben = true;
+    unsigned int seed = 1;
+    QColor textfarbe = Qt::white;
+    QColor linienfarbe = QColor(0xFF, 0xC1, 0x07);
+    QString schriftart;
+    int mindestSchriftgroesse = 32;
+    QString referenzGroesse = QStringLiteral("kleiner");
+    QString referenzSchriftart;
+    QColor referenzFarbe;
+    bool referenzKursiv = false;
+    Qt::Alignment ausrichtung = Qt::AlignHCenter;
+    QString hintergrundTyp = QStringLiteral("keiner");
+    QColor hintergrundFarbe = Qt::black;
+    QPixmap hintergrundBild;
+    bool referenzMitlernen = false;
+    QList<QString> referenzWoerter;
+    QList<LernWort> referenzLernWoerter;
+    // The background scaled to the page; scaling a large picture costs more
+    // than the rest of a paint, and a step change keeps the page's size.
+    QPixmap hintergrundSkaliert;
+    // Where `hintergrundBild` came from, to tell a changed file.
+    QString hintergrundBildPfad;
+    QDateTime hintergrundBildStand;
+    qint64 hintergrundBildBytes = -1;
 };

@@ -27,6 +27,7 @@
 
 class DesignsetSeite;
 class GoldenerVersWidget;
+struct GoldenerVersDarstellung;
 class WettbewerbAnzeigeWidget;
 class QAudioInput;
 class QCamera;
@@ -201,6 +202,13 @@ public slots:
                             const QList<WettbewerbStandEintrag>& stand, const QHash<int, QString>& logoPfade,
                             const QString& headerPfad, const QString& hintergrundPfad);
     bool zeigtWettbewerb() const;
+
+    // The memory verse (displaywindow_goldenervers.cpp): whatever runs stops
+    // and the verse page shows the given step at once, without transition,
+    // display time or content report. Each call builds the verse anew.
+    void goldenenVersAnzeigen(const QString& verstext, const QString& referenz, int stufe, const QString& modus,
+                              bool anfangsbuchstaben, unsigned int zufallsBasis, bool referenzMitlernen);
+    void goldenerVersDarstellungSetzen(const GoldenerVersDarstellung& darstellung);
 
     void begleitTonAbspielen(const QString& dateipfad, double lautstaerkeFaktor = 1.0);
 

@@ -14,6 +14,7 @@
 #include "media/mediaimporter.h"
 #include "media/medialibrarymodel.h"
 #include "media/medialibraryview.h"
+#include "memoryverse/goldenerversnavigatorview.h"
 #include "output/displaymanager.h"
 #include "output/displaywindow.h"
 #include "playlist/playbackcontroller.h"
@@ -120,6 +121,7 @@ ControlWindow::ControlWindow(Database* db, MediaImporter* imp, MediaLibraryModel
     kalenderVerbinden();
     vermeldungenVerbinden();
     liederVerbinden();
+    goldenerVersVerbinden();
 
     modulReiterAufbauen();
     if (displayManager) {
@@ -273,12 +275,13 @@ void ControlWindow::modulreiterAnlegen()
     bibeltextView = new BibeltextNavigatorView(datenbank, this);
     vermeldungView = new VermeldungNavigatorView(datenbank, this);
     liederbuchView = new LiederbuchNavigatorView(datenbank, this);
+    goldenerVersView = new GoldenerVersNavigatorView(datenbank, this);
 
     modulreiter = {
         {browserView, QStringLiteral("durchsuchen"), tr("Durchsuchen")},
         {bibliothekSeite, QStringLiteral("bibliothek"), tr("Bibliothek")},
         {bibeltextView, QStringLiteral("bibel"), tr("Bibel")},
-        {platzhalter(), QStringLiteral("goldenervers"), tr("Goldener Vers")},
+        {goldenerVersView, QStringLiteral("goldenervers"), tr("Goldener Vers")},
         {liederbuchView, QStringLiteral("lieder"), tr("Lieder")},
         {vermeldungView, QStringLiteral("vermeldungen"), tr("Vermeldungen")},
         {zeitReiter, QStringLiteral("zeit"), tr("Countdown")},

@@ -20,6 +20,7 @@ class DisplayManager;
 class DisplayWindow;
 class KalenderNavigatorView;
 class LiederbuchNavigatorView;
+class GoldenerVersNavigatorView;
 class LiveMarkierung;
 class MediaImporter;
 class MediaLibraryModel;
@@ -213,6 +214,13 @@ private:
     // run stays chosen; without one, the stored screen is chosen once it is
     // connected (behaviour "speichern").
     void zielbildschirmNachziehen();
+
+    // --- Memory verse (controlwindow_goldenervers.cpp) ----------------------
+    // The tab's requests and the playback's memory-verse entries.
+    void goldenerVersVerbinden();
+    // Going live: the lower third takes the verse text when it is on.
+    bool goldenerVersBauchbindeFolgt(const QString& text);
+    GoldenerVersNavigatorView* goldenerVersView = nullptr;
 
     int laufId;
     Selbstueberwachung* selbstueberwachung = nullptr;

@@ -1444,6 +1444,141 @@ The file will be created with the first entry at:
     </message>
 </context>
 <context>
+    <name>GoldenerVersNavigatorView</name>
+    <message>
+        <source>Sammlung:</source>
+        <translation>Collection:</translation>
+    </message>
+    <message>
+        <source>Neue Sammlung...</source>
+        <translation>New collection...</translation>
+    </message>
+    <message>
+        <source>Goldene Verse:</source>
+        <translation>Memory verses:</translation>
+    </message>
+    <message>
+        <source>Aus Sammlung entfernen</source>
+        <translation>Remove from collection</translation>
+    </message>
+    <message>
+        <source>Schwierigkeit</source>
+        <translation>Difficulty</translation>
+    </message>
+    <message>
+        <source>Zufällig</source>
+        <translation>Random</translation>
+    </message>
+    <message>
+        <source>Von hinten</source>
+        <translation>From the end</translation>
+    </message>
+    <message>
+        <source>Von vorn</source>
+        <translation>From the start</translation>
+    </message>
+    <message>
+        <source>Endstufe: wie schwer es höchstens wird. Der Vers startet immer vollständig; mit jedem Schritt verschwindet mehr, bis diese Stufe erreicht ist. Stufe 5 zeigt weder Wörter noch Anfangsbuchstaben.</source>
+        <translation>Final step: how hard it gets at most. The verse always starts complete; with every step more disappears until this step is reached. Step 5 shows neither words nor first letters.</translation>
+    </message>
+    <message>
+        <source>Anfangsbuchstaben zeigen</source>
+        <translation>Show first letters</translation>
+    </message>
+    <message>
+        <source>Ab Stufe 5 ohne Wirkung – dort ist nichts mehr zu sehen.</source>
+        <translation>No effect from step 5 on – nothing is visible there any more.</translation>
+    </message>
+    <message>
+        <source>Bibelstelle mitlernen</source>
+        <translation>Learn the reference too</translation>
+    </message>
+    <message>
+        <source>Die Bibelstelle wird wie der Verstext schrittweise verdeckt. Aus bedeutet: sie bleibt immer vollständig sichtbar.</source>
+        <translation>The Bible reference is hidden step by step like the verse text. Off means: it always stays fully visible.</translation>
+    </message>
+    <message>
+        <source>Modus:</source>
+        <translation>Mode:</translation>
+    </message>
+    <message>
+        <source>Endstufe:</source>
+        <translation>Final step:</translation>
+    </message>
+    <message>
+        <source>Lernen</source>
+        <translation>Learning</translation>
+    </message>
+    <message>
+        <source>◀ Schritt zurück</source>
+        <translation>◀ Step back</translation>
+    </message>
+    <message>
+        <source>Schritt vor ▶</source>
+        <translation>Step forward ▶</translation>
+    </message>
+    <message>
+        <source>Kein Vers gewählt</source>
+        <translation>No verse chosen</translation>
+    </message>
+    <message>
+        <source>Alle Verse</source>
+        <translation>All verses</translation>
+    </message>
+    <message>
+        <source>Verse werden im Bibeltext-Modul ausgewählt und über „Als Goldenen Vers übernehmen&quot; hierher geschickt.</source>
+        <translation>Verses are chosen in the Bible module and sent here with “Use as memory verse”.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Jetzt auf dem Beamer:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Now on the projector:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Nächster Schritt:&lt;/b&gt; keiner – Endstufe erreicht. Der Vers kann jetzt frei aufgesagt werden.</source>
+        <translation>&lt;b&gt;Next step:&lt;/b&gt; none – final step reached. The verse can now be recited freely.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Nächster Schritt:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Next step:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>Neue Sammlung</source>
+        <translation>New collection</translation>
+    </message>
+    <message>
+        <source>Name der Sammlung:</source>
+        <translation>Name of the collection:</translation>
+    </message>
+    <message>
+        <source>Herbst 2026</source>
+        <translation>Autumn 2026</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Keiner Sammlung zuordnen</source>
+        <translation>Assign to no collection</translation>
+    </message>
+    <message>
+        <source>Verschieben nach „%1&quot;</source>
+        <translation>Move to “%1”</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Diesen Vers aus den Goldenen Versen entfernen?</source>
+        <translation>Remove this verse from the memory verses?</translation>
+    </message>
+    <message>
+        <source>Ein etwaiger Playlist-Eintrag bleibt bestehen.</source>
+        <translation>Any playlist entry stays in place.</translation>
+    </message>
+</context>
+<context>
     <name>IntegritaetsDialog</name>
     <message>
         <source>Datei fehlt</source>
@@ -3322,6 +3457,30 @@ Lumenvia keeps this backup until the database holds data again. To bring back th
     <message>
         <source>Unbekannt</source>
         <translation>Unknown</translation>
+    </message>
+    <message>
+        <source>Ganzer Vers sichtbar</source>
+        <translation>Whole verse visible</translation>
+    </message>
+    <message>
+        <source>Stufe 5: nichts mehr sichtbar – nur die Referenz</source>
+        <translation>Step 5: nothing visible any more – only the reference</translation>
+    </message>
+    <message>
+        <source>Stufe 4: alle Wörter verdeckt, Anfangsbuchstaben bleiben</source>
+        <translation>Step 4: all words hidden, first letters remain</translation>
+    </message>
+    <message>
+        <source>Stufe 4: alle Wörter verdeckt</source>
+        <translation>Step 4: all words hidden</translation>
+    </message>
+    <message>
+        <source>Stufe %1: %2 von %3 Wörtern verdeckt, Anfangsbuchstaben bleiben</source>
+        <translation>Step %1: %2 of %3 words hidden, first letters remain</translation>
+    </message>
+    <message>
+        <source>Stufe %1: %2 von %3 Wörtern verdeckt</source>
+        <translation>Step %1: %2 of %3 words hidden</translation>
     </message>
 </context>
 <context>

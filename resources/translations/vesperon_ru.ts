@@ -1448,6 +1448,141 @@ Die Datei entsteht beim ersten Eintrag unter:
     </message>
 </context>
 <context>
+    <name>GoldenerVersNavigatorView</name>
+    <message>
+        <source>Sammlung:</source>
+        <translation>Подборка:</translation>
+    </message>
+    <message>
+        <source>Neue Sammlung...</source>
+        <translation>Новая подборка...</translation>
+    </message>
+    <message>
+        <source>Goldene Verse:</source>
+        <translation>Золотые стихи:</translation>
+    </message>
+    <message>
+        <source>Aus Sammlung entfernen</source>
+        <translation>Удалить из подборки</translation>
+    </message>
+    <message>
+        <source>Schwierigkeit</source>
+        <translation>Сложность</translation>
+    </message>
+    <message>
+        <source>Zufällig</source>
+        <translation>Случайно</translation>
+    </message>
+    <message>
+        <source>Von hinten</source>
+        <translation>С конца</translation>
+    </message>
+    <message>
+        <source>Von vorn</source>
+        <translation>С начала</translation>
+    </message>
+    <message>
+        <source>Endstufe: wie schwer es höchstens wird. Der Vers startet immer vollständig; mit jedem Schritt verschwindet mehr, bis diese Stufe erreicht ist. Stufe 5 zeigt weder Wörter noch Anfangsbuchstaben.</source>
+        <translation>Конечная ступень: насколько сложно становится в итоге. Стих всегда начинается полностью; с каждым шагом исчезает больше, пока не будет достигнута эта ступень. Ступень 5 не показывает ни слов, ни первых букв.</translation>
+    </message>
+    <message>
+        <source>Anfangsbuchstaben zeigen</source>
+        <translation>Показывать первые буквы</translation>
+    </message>
+    <message>
+        <source>Ab Stufe 5 ohne Wirkung – dort ist nichts mehr zu sehen.</source>
+        <translation>Начиная со ступени 5 не действует – там уже ничего не видно.</translation>
+    </message>
+    <message>
+        <source>Bibelstelle mitlernen</source>
+        <translation>Учить и ссылку</translation>
+    </message>
+    <message>
+        <source>Die Bibelstelle wird wie der Verstext schrittweise verdeckt. Aus bedeutet: sie bleibt immer vollständig sichtbar.</source>
+        <translation>Ссылка на Библию скрывается постепенно, как и текст стиха. Выключено означает: она всегда остаётся видна полностью.</translation>
+    </message>
+    <message>
+        <source>Modus:</source>
+        <translation>Режим:</translation>
+    </message>
+    <message>
+        <source>Endstufe:</source>
+        <translation>Конечная ступень:</translation>
+    </message>
+    <message>
+        <source>Lernen</source>
+        <translation>Заучивание</translation>
+    </message>
+    <message>
+        <source>◀ Schritt zurück</source>
+        <translation>◀ Шаг назад</translation>
+    </message>
+    <message>
+        <source>Schritt vor ▶</source>
+        <translation>Шаг вперёд ▶</translation>
+    </message>
+    <message>
+        <source>Kein Vers gewählt</source>
+        <translation>Стих не выбран</translation>
+    </message>
+    <message>
+        <source>Alle Verse</source>
+        <translation>Все стихи</translation>
+    </message>
+    <message>
+        <source>Verse werden im Bibeltext-Modul ausgewählt und über „Als Goldenen Vers übernehmen&quot; hierher geschickt.</source>
+        <translation>Стихи выбираются в модуле Библии и отправляются сюда кнопкой «Сделать золотым стихом».</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Jetzt auf dem Beamer:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Сейчас на проекторе:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Nächster Schritt:&lt;/b&gt; keiner – Endstufe erreicht. Der Vers kann jetzt frei aufgesagt werden.</source>
+        <translation>&lt;b&gt;Следующий шаг:&lt;/b&gt; нет – конечная ступень достигнута. Теперь стих можно рассказать наизусть.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Nächster Schritt:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Следующий шаг:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>Neue Sammlung</source>
+        <translation>Новая подборка</translation>
+    </message>
+    <message>
+        <source>Name der Sammlung:</source>
+        <translation>Название подборки:</translation>
+    </message>
+    <message>
+        <source>Herbst 2026</source>
+        <translation>Осень 2026</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Keiner Sammlung zuordnen</source>
+        <translation>Не относить ни к одной подборке</translation>
+    </message>
+    <message>
+        <source>Verschieben nach „%1&quot;</source>
+        <translation>Переместить в «%1»</translation>
+    </message>
+    <message>
+        <source>Entfernen</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Diesen Vers aus den Goldenen Versen entfernen?</source>
+        <translation>Удалить этот стих из золотых стихов?</translation>
+    </message>
+    <message>
+        <source>Ein etwaiger Playlist-Eintrag bleibt bestehen.</source>
+        <translation>Возможная запись в плейлисте сохранится.</translation>
+    </message>
+</context>
+<context>
     <name>IntegritaetsDialog</name>
     <message>
         <source>Datei fehlt</source>
@@ -3326,6 +3461,30 @@ Lumenvia сохранит эту резервную копию, пока в ба
     <message>
         <source>Unbekannt</source>
         <translation>Неизвестно</translation>
+    </message>
+    <message>
+        <source>Ganzer Vers sichtbar</source>
+        <translation>Весь стих виден</translation>
+    </message>
+    <message>
+        <source>Stufe 5: nichts mehr sichtbar – nur die Referenz</source>
+        <translation>Ступень 5: ничего не видно – только ссылка</translation>
+    </message>
+    <message>
+        <source>Stufe 4: alle Wörter verdeckt, Anfangsbuchstaben bleiben</source>
+        <translation>Ступень 4: все слова скрыты, первые буквы остаются</translation>
+    </message>
+    <message>
+        <source>Stufe 4: alle Wörter verdeckt</source>
+        <translation>Ступень 4: все слова скрыты</translation>
+    </message>
+    <message>
+        <source>Stufe %1: %2 von %3 Wörtern verdeckt, Anfangsbuchstaben bleiben</source>
+        <translation>Ступень %1: скрыто слов: %2 из %3, первые буквы остаются</translation>
+    </message>
+    <message>
+        <source>Stufe %1: %2 von %3 Wörtern verdeckt</source>
+        <translation>Ступень %1: скрыто слов: %2 из %3</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include "competition/wettbewerbanzeigewidget.h"
 #include "competition/wettbewerbzeilewidget.h"
+#include "memoryverse/goldenerverswidget.h"
 
 #include "anzeigetestmittel.h"
 #include "support/testuhr.h"
@@ -1062,6 +1063,45 @@ private slots:
 
         w.standardzustandAnzeigen();
         QVERIFY(!w.zeigtWettbewerb());
+    }
+
+    // A step of the memory verse replaces whatever runs at once: no
+    // transition, no display time, no content report.
+    void goldenerVersStopptVideoOhneUebergang()
+    {
+        brauchtClips();
+        PruefAnzeige w;
+        liveSchalten(w);
+        w.uebergangseffektSetzen(QStringLiteral("fade"), QStringLiteral("links"), 3600000);
+        w.hintergrundSetzen(medium(Medientyp::Video, hintergrundClip));
+        w.medienobjektAnzeigen(medium(Medientyp::Video, video), 5, Wiedergabeherkunft::Playlist);
+        QTRY_COMPARE(w.seite(), QStringLiteral("videoSeite"));
+        QSignalSpy gewechselt(&w, &DisplayWindow::inhaltGewechselt);
+        QSignalSpy ende(&w, &DisplayWindow::inhaltBeendet);
+
+        w.goldenenVersAnzeigen(QStringLiteral("Denn also hat Gott die Welt geliebt"), QStringLiteral("Joh 3,16"), 1,
+                               QStringLiteral("von_vorn"), false, 9, false);
+        QCOMPARE(w.seite(), QStringLiteral("goldenerVersSeite"));
+        QVERIFY(!w.wiedergabeAktiv());
+        auto* hp = w.findChild<QMediaPlayer*>(QStringLiteral("hintergrundPlayer"));
+        QCOMPARE(hp->playbackState(), QMediaPlayer::StoppedState);
+        QVERIFY(!w.timer(QStringLiteral("standbildTimer"))->isActive());
+        QVERIFY(!w.timer(QStringLiteral("nachlaufTimer"))->isActive());
+        QVERIFY(!w.findChild<QWidget*>(QStringLiteral("uebergangsOverlay"))->isVisible());
+        QCOMPARE(gewechselt.count(), 0);
+
+        // Each call draws its own step: step 2 differs from step 1, and step
+        // 1 again looks as before.
+        auto* seite = w.findChild<GoldenerVersWidget*>(QStringLiteral("goldenerVersSeite"));
+        const QImage stufe1 = seite->grab().toImage();
+        w.goldenenVersAnzeigen(QStringLiteral("Denn also hat Gott die Welt geliebt"), QStringLiteral("Joh 3,16"), 2,
+                               QStringLiteral("von_vorn"), false, 9, false);
+        QVERIFY(seite->grab().toImage() != stufe1);
+        w.goldenenVersAnzeigen(QStringLiteral("Denn also hat Gott die Welt geliebt"), QStringLiteral("Joh 3,16"), 1,
+                               QStringLiteral("von_vorn"), false, 9, false);
+        QCOMPARE(seite->grab().toImage(), stufe1);
+        QCOMPARE(gewechselt.count(), 0);
+        QCOMPARE(ende.count(), 0);
     }
 
     void tastenWerdenIgnoriert()

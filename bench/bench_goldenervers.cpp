@@ -1,0 +1,68 @@
+// Measures one step change of the memory-verse page: a 60-word verse with its
+// reference over a 24-megapixel background picture, painted at 1920 x 1080
+// and at 3840 x 2160 (under 40 ms and under 100 ms). Each measured run does
+// what a step does on the output: the look is handed over again, the verse
+// is set with the next step, and the page is painted once into an image.
+// The very first paint, which decodes and scales the picture, is printed
+// on its own.
+#include "benchhilfe.h"
+#include "memoryverse/goldenerverswidget.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QTemporaryDir ordner;
+    const QString bildPfad = QDir(ordner.path()).filePath(QStringLiteral("hintergrund.png"));
+    {
+        QImage bild(6000, 4000, QImage::Format_RGB32);
+        QPainter p(&bild);
+        QLinearGradient verlauf(0, 0, 6000, 4000);
+        verlauf.setColorAt(0, QColor(20, 40, 90));
+        verlauf.setColorAt(1, QColor(200, 120, 40));
+        p.fillRect(bild.rect(), verlauf);
+        p.end();
+        if (!bild.save(bildPfad)) {
+            std::fprintf(stderr, "Hintergrundbild nicht schreibbar\n");
+            return 1;
+        }
+    }
+
+    QStringList woerter;
+    for (int i = 0; i < 60; ++i)
+        woerter.append(QStringLiteral("Gnadenwort%1").arg(i % 7 == 0 ? QStringLiteral(",") : QString()));
+    const QString vers = woerter.join(QLatin1Char(' '));
+
+    GoldenerVersDarstellung d;
+    d.schriftart = QStringLiteral("DejaVu Sans");
+    d.hintergrundTyp = QStringLiteral("bild");
+    d.hintergrundBildPfad = bildPfad;
+
+    std::printf("Goldener Vers, ein Schritt (60 Wörter, Referenz, 24-Megapixel-Hintergrund):\n");
+    for (const QSize groesse : {QSize(1920, 1080), QSize(3840, 2160)}) {
+        GoldenerVersWidget seite;
+        seite.resize(groesse);
+        QImage ziel(groesse, QImage::Format_ARGB32_Premultiplied);
+        int stufe = 0;
+        const auto schritt = [&] {
+            stufe = (stufe + 1) % 6;
+            seite.darstellungSetzen(d);
+            seite.referenzMitlernenSetzen(false);
+            seite.versSetzen(vers, QStringLiteral("Römer 8,38-39"));
+            seite.lernzustandSetzen(stufe, Lernmodus::Zufaellig, true, 12345);
+            seite.render(&ziel);
+        };
+        const QByteArray was = QStringLiteral("  %1 x %2").arg(groesse.width()).arg(groesse.height()).toUtf8();
+        ausgeben((was + " erstes Bild").constData(), messen(schritt, 1), 28, 1);
+        ausgeben(was.constData(), messen(schritt, 20), 28, 1);
+    }
+    return 0;
+}

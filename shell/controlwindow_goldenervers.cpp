@@ -1,0 +1,49 @@
+// The memory-verse tab in the control window: its requests go to a live
+// output, and a playlist entry of a memory verse hands the verse to the tab,
+// which then drives the learning steps.
+#include "shell/controlwindow.h"
+
+#include "database/database.h"
+#include "memoryverse/goldenerversnavigatorview.h"
+#include "output/displaywindow.h"
+#include "playlist/playbackcontroller.h"
+#include "playlist/playlisteditorview.h"
+
+#include <QTabWidget>
+
+void ControlWindow::goldenerVersVerbinden()
+{
+    connect(goldenerVersView, &GoldenerVersNavigatorView::goldenerVersLiveAngefordert, this, [this] {
+        if (goldenerVersBauchbindeFolgt(goldenerVersView->bauchbindeText()))
+            return;
+        // The verse itself follows with the next request of the tab.
+        liveSicherstellen(6000);
+    });
+    connect(goldenerVersView, &GoldenerVersNavigatorView::goldenerVersAnzeigenAngefordert, this,
+            [this](const QString& verstext, const QString& referenz, int stufe, const QString& modus,
+                   bool anfangsbuchstaben, quint32 zufallsBasis, bool referenzMitlernen) {
+                if (!ausgabeIstLive())
+                    return;
+                // Read afresh, so a changed look reaches the next step sent.
+                displayWindow->goldenerVersDarstellungSetzen(datenbank->goldenerVersDarstellung());
+                displayWindow->goldenenVersAnzeigen(verstext, referenz, stufe, modus, anfangsbuchstaben,
+                                                    zufallsBasis, referenzMitlernen);
+            });
+    connect(goldenerVersView, &GoldenerVersNavigatorView::goldenerVersStopAngefordert, this,
+            &ControlWindow::onStandardzustandAnfordern);
+    connect(goldenerVersView, &GoldenerVersNavigatorView::goldenerVersZurPlaylistAngefordert, playlistView,
+            &PlaylistEditorView::eintragHinzufuegen);
+    connect(playbackController, &PlaybackController::goldenerVersEintragGestartet, this, [this](int versauswahlId) {
+        goldenerVersView->neuLaden();
+        goldenerVersView->versAnzeigen(versauswahlId);
+        if (modulReiter)
+            modulReiter->setCurrentWidget(goldenerVersView);
+        // The presenter keys that follow belong to the tab.
+        goldenerVersView->setFocus(Qt::OtherFocusReason);
+    });
+}
+
+bool ControlWindow::goldenerVersBauchbindeFolgt(const QString&)
+{
+    return false;
+}

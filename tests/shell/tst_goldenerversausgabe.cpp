@@ -1,0 +1,149 @@
+// The memory-verse tab in the control window on a desktop of two screens:
+// going live from the tab, the status without a screen, and a playlist
+// entry of a memory verse handing the verse to the tab.
+#include "memoryverse/goldenerversnavigatorview.h"
+#include "memoryverse/goldenerverswidget.h"
+#include "playlist/playbackcontroller.h"
+#include "shell/controlwindow.h"
+
+#include "memoryverse/goldenerverstestmittel.h"
+#include "output/anzeigetestmittel.h"
+#include "steuerzentraletestmittel.h"
+
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Steuerzentraletest;
+
+namespace {
+
+const QString johannes = QStringLiteral("Denn also hat Gott die Welt geliebt");
+const QString psalm = QStringLiteral("Der Herr ist mein Hirte");
+
+class Aufbau
+{
+public:
+    Aufbau()
+    {
+        QVERIFY(z.t.offen());
+        QVERIFY(z.t->einstellungBildschirmAuswahlVerhaltenSetzen(QStringLiteral("speichern")));
+        Bibelbau b(z.t.db(), QStringLiteral("Luther"));
+        b.vers(43, 3, 16, johannes);
+        b.vers(19, 23, 1, psalm);
+        joh = goldenenVersAnlegen(z.t.db(), b.id, {43, 3, 16}, QStringLiteral("Johannes 3,16"));
+        ps = goldenenVersAnlegen(z.t.db(), b.id, {19, 23, 1}, QStringLiteral("Psalm 23,1"));
+        fenster = std::make_unique<ControlWindow>(&z.t.db(), &z.importer, &z.modell, &z.anzeigen, -1);
+        ausgabe = ausgabefenster();
+        tab = fenster->findChild<GoldenerVersNavigatorView*>();
+        QComboBox* box = bildschirmBox(fenster.get());
+        for (int i = 0; i < box->count(); ++i) {
+            if (box->itemData(i).value<QScreen*>()->name() == QLatin1String("2-BEAMER"))
+                box->setCurrentIndex(i);
+        }
+    }
+
+    QString seite() const
+    {
+        return ausgabe->findChild<QStackedWidget*>(QStringLiteral("seiten"))->currentWidget()->objectName();
+    }
+
+    Laufzeug z;
+    DialogWaechter waechter;
+    GoldenerTestvers joh, ps;
+    std::unique_ptr<ControlWindow> fenster;
+    DisplayWindow* ausgabe = nullptr;
+    GoldenerVersNavigatorView* tab = nullptr;
+};
+
+} // namespace
+
+class TstGoldenerVersAusgabe : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QCoreApplication::setOrganizationName(QStringLiteral("Lumenvia"));
+        QCoreApplication::setApplicationName(QStringLiteral("tst_goldenerversausgabe"));
+        QSettings().clear();
+        QVERIFY(bildschirm(Anzeigetest::beamer));
+    }
+
+    void reiterStehtAnSeinemPlatz()
+    {
+        Aufbau a;
+        QVERIFY(a.tab);
+        QCOMPARE(a.tab->objectName(), QStringLiteral("goldenervers"));
+        auto* reiter = a.fenster->findChild<QTabWidget*>(QStringLiteral("modulReiter"));
+        QVERIFY(reiter->indexOf(a.tab) >= 0);
+    }
+
+    void liveVomReiterZeigtDenVers()
+    {
+        Aufbau a;
+        QVERIFY(!a.ausgabe->isVisible());
+        a.tab->liveAnzeigen();
+        QVERIFY(a.ausgabe->isVisible());
+        QCOMPARE(a.ausgabe->screen(), bildschirm(Anzeigetest::beamer));
+        QCOMPARE(a.seite(), QStringLiteral("goldenerVersSeite"));
+
+        // The look is read afresh with every step sent.
+        GoldenerVersDarstellung d;
+        d.hintergrundTyp = QStringLiteral("farbe");
+        d.hintergrundFarbe = QStringLiteral("#336699");
+        QVERIFY(a.z.t->goldenerVersDarstellungSetzen(d));
+        a.tab->anzeigeErneuern();
+        auto* seite = a.ausgabe->findChild<GoldenerVersWidget*>(QStringLiteral("goldenerVersSeite"));
+        QCOMPARE(seite->grab().toImage().pixelColor(3, 3), QColor(0x33, 0x66, 0x99));
+
+        // Stop returns to the standard state.
+        a.tab->stopAnzeige();
+        QCOMPARE(a.seite(), QStringLiteral("inhaltsLabel"));
+    }
+
+    void ohneBildschirmNurMeldung()
+    {
+        Aufbau a;
+        bildschirmBox(a.fenster.get())->clear();
+        a.tab->liveAnzeigen();
+        QCOMPARE(a.fenster->statusBar()->currentMessage(),
+                 QStringLiteral("Kein Zielbildschirm verfügbar - LUVO nicht möglich."));
+        QVERIFY(!a.ausgabe->isVisible());
+        QVERIFY(a.seite() != QLatin1String("goldenerVersSeite"));
+    }
+
+    void playlistEintragUebergibtDenVers()
+    {
+        Aufbau a;
+        a.fenster->onLuvoAngefordert(bildschirm(Anzeigetest::beamer));
+        QVERIFY(a.ausgabe->isVisible());
+        auto* reiter = a.fenster->findChild<QTabWidget*>(QStringLiteral("modulReiter"));
+        reiter->setCurrentIndex(0);
+        QSignalSpy anzeigen(a.tab, &GoldenerVersNavigatorView::goldenerVersAnzeigenAngefordert);
+        emit a.fenster->findChild<PlaybackController*>()->goldenerVersEintragGestartet(a.ps.auswahlId);
+        QCOMPARE(reiter->currentWidget(), static_cast<QWidget*>(a.tab));
+        QCOMPARE(a.fenster->focusWidget(), static_cast<QWidget*>(a.tab));
+        QCOMPARE(a.tab->aktuelleVersauswahlId(), a.ps.auswahlId);
+        QCOMPARE(anzeigen.count(), 1);
+        QCOMPARE(anzeigen.first().at(0).toString(), psalm);
+        QCOMPARE(anzeigen.first().at(2).toInt(), 0);
+        QCOMPARE(a.seite(), QStringLiteral("goldenerVersSeite"));
+    }
+};
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir konfiguration;
+    Anzeigetest::zweiBildschirmeEinrichten(konfiguration.path());
+    QApplication app(argc, argv);
+    TstGoldenerVersAusgabe test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_goldenerversausgabe.moc"
