@@ -114,6 +114,7 @@ ControlWindow::ControlWindow(Database* db, MediaImporter* imp, MediaLibraryModel
     wiedergabeVerbinden();
     durchsuchenVerbinden();
     wettbewerbVerbinden();
+    notizenVerbinden();
 
     modulReiterAufbauen();
     if (displayManager) {
@@ -476,9 +477,10 @@ void ControlWindow::menuesAnlegen()
     werkzeugeAnlegen(werkzeuge);
 
     QMenu* hilfe = menuBar()->addMenu(tr("&Hilfe"));
-    nochOhneFunktion(hilfe->addAction(tr("Bedienungsanleitung anzeigen...")));
+    connect(hilfe->addAction(tr("Bedienungsanleitung anzeigen...")), &QAction::triggered, this,
+            &ControlWindow::onBedienungsanleitungAnzeigen);
     hilfe->addSeparator();
-    nochOhneFunktion(hilfe->addAction(tr("Über Lumenvia...")));
+    connect(hilfe->addAction(tr("Über Lumenvia...")), &QAction::triggered, this, &ControlWindow::onUeberAnzeigen);
 }
 
 void ControlWindow::belegbareShortcutsNeuLaden()
@@ -721,6 +723,8 @@ void ControlWindow::unsaubereLaeufeMelden()
 
 void ControlWindow::closeEvent(QCloseEvent* event)
 {
+    // Text and notes typed a moment ago are written before anything ends.
+    notizenSichern();
     if (selbstueberwachung)
         selbstueberwachung->laufBeenden();
     else if (laufId > 0)

@@ -619,6 +619,10 @@ The files themselves are not touched.</translation>
         <source>%1 Eintrag/Einträge entfernt.</source>
         <translation>%1 entry/entries removed.</translation>
     </message>
+    <message>
+        <source>Bedienungsanleitung</source>
+        <translation>User manual</translation>
+    </message>
 </context>
 <context>
     <name>DateisystemBrowserView</name>
@@ -1102,6 +1106,95 @@ The files themselves are not touched.</translation>
     </message>
 </context>
 <context>
+    <name>FlexTextView</name>
+    <message>
+        <source>Kein Text geöffnet.</source>
+        <translation>No text open.</translation>
+    </message>
+    <message>
+        <source>Rechtsklick: Datei öffnen... oder Text aus der Zwischenablage einfügen.</source>
+        <translation>Right-click: Open file... or paste text from the clipboard.</translation>
+    </message>
+    <message>
+        <source>Auch per Ziehen-und-Ablegen einer .txt-Datei möglich.</source>
+        <translation>You can also drag and drop a .txt file here.</translation>
+    </message>
+    <message>
+        <source>Notiz zu diesem Playlist-Eintrag – zum Beispiel „Ton erst nach dem Gebet aufdrehen&quot; oder „nur die ersten beiden Verse&quot;.</source>
+        <translation>Note on this playlist entry – for example “Turn the sound up only after the prayer” or “only the first two verses”.</translation>
+    </message>
+    <message>
+        <source>Die Notiz gehört zum EINTRAG, nicht zum Medium: Dasselbe Lied kann an anderer Stelle eine andere Notiz haben. Sie wandert mit, wenn die Playlist als Datei gespeichert wird.</source>
+        <translation>The note belongs to the ENTRY, not to the medium: the same song can have a different note elsewhere. It travels along when the playlist is saved as a file.</translation>
+    </message>
+    <message>
+        <source>Flex Text</source>
+        <translation>Flex Text</translation>
+    </message>
+    <message>
+        <source>Notiz</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Datei konnte nicht geöffnet werden</source>
+        <translation>File could not be opened</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; konnte nicht gelesen werden.</source>
+        <translation>The file &quot;%1&quot; could not be read.</translation>
+    </message>
+    <message>
+        <source>unbekannter Fehler</source>
+        <translation>unknown error</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Der Text konnte nicht in &quot;%1&quot; gespeichert werden:
+%2
+
+Der Text bleibt hier erhalten; die nächste Änderung versucht es erneut. Sichern Sie ihn sonst über die Zwischenablage.</source>
+        <translation>The text could not be saved to &quot;%1&quot;:
+%2
+
+The text is kept here; the next change tries again. Otherwise keep it safe through the clipboard.</translation>
+    </message>
+    <message>
+        <source>(kein Text geöffnet)</source>
+        <translation>(no text open)</translation>
+    </message>
+    <message>
+        <source>%1 – nicht gespeichert!</source>
+        <translation>%1 – not saved!</translation>
+    </message>
+    <message>
+        <source>Textdatei öffnen</source>
+        <translation>Open text file</translation>
+    </message>
+    <message>
+        <source>Textdateien (*.txt)</source>
+        <translation>Text files (*.txt)</translation>
+    </message>
+    <message>
+        <source>Datei öffnen...</source>
+        <translation>Open file...</translation>
+    </message>
+    <message>
+        <source>Datei schließen</source>
+        <translation>Close file</translation>
+    </message>
+    <message>
+        <source>Kein Playlist-Eintrag markiert.</source>
+        <translation>No playlist entry selected.</translation>
+    </message>
+    <message>
+        <source>Notiz zu „%1&quot;</source>
+        <translation>Note on “%1”</translation>
+    </message>
+</context>
+<context>
     <name>IntegritaetsDialog</name>
     <message>
         <source>Datei fehlt</source>
@@ -1487,6 +1580,49 @@ successfully.</translation>
     <message>
         <source>Export fehlgeschlagen</source>
         <translation>Export failed</translation>
+    </message>
+</context>
+<context>
+    <name>MarkdownAnsichtDialog</name>
+    <message>
+        <source>Speichern unter...</source>
+        <translation>Save as...</translation>
+    </message>
+    <message>
+        <source>Legt den Text als Datei ab - zum Ausdrucken oder Weitergeben.</source>
+        <translation>Saves the text as a file - to print or pass on.</translation>
+    </message>
+    <message>
+        <source>%1 speichern</source>
+        <translation>Save %1</translation>
+    </message>
+    <message>
+        <source>Markdown (*.md);;Textdatei (*.txt);;Alle Dateien (*)</source>
+        <translation>Markdown (*.md);;Text file (*.txt);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte nicht geschrieben werden:
+%1</source>
+        <translation>The file could not be written:
+%1</translation>
+    </message>
+    <message>
+        <source>Gespeichert</source>
+        <translation>Saved</translation>
+    </message>
+    <message>
+        <source>%1 liegt hier:
+%2</source>
+        <translation>%1 is here:
+%2</translation>
+    </message>
+    <message>
+        <source>Die Bedienungsanleitung ist in dieser Programmfassung nicht enthalten. Bitte melden Sie das.</source>
+        <translation>The user manual is not included in this version of the program. Please report this.</translation>
     </message>
 </context>
 <context>
@@ -2560,6 +2696,33 @@ Lumenvia keeps this backup until the database holds data again. To bring back th
     <message>
         <source>Diese Taste bewegt sich innerhalb der Liste. Wird sie umbelegt, fehlt sie dort - das Blättern mit der Tastatur ändert sich mit.</source>
         <translation>This key moves within the list. If it is reassigned, it is missing there - paging with the keyboard changes too.</translation>
+    </message>
+</context>
+<context>
+    <name>UeberDialog</name>
+    <message>
+        <source>Über Lumenvia</source>
+        <translation>About Lumenvia</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Verwaltet Bilder, Videos, Musik, Dokumente, Bibelverse, Liedtexte und Vermeldungen an einem Ort und zeigt sie kontrolliert auf einem Beamer oder externen Bildschirm an – ohne dass das Publikum jemals eine Bedienoberfläche zu sehen bekommt.</source>
+        <translation>Manages pictures, videos, music, documents, Bible verses, song lyrics and announcements in one place and shows them in a controlled way on a projector or external screen – without the audience ever seeing a user interface.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Verwendete Technologien:&lt;/b&gt;&lt;br&gt;Qt 6, SQLite, Zefania XML Bible Markup Language</source>
+        <translation>&lt;b&gt;Technologies used:&lt;/b&gt;&lt;br&gt;Qt 6, SQLite, Zefania XML Bible Markup Language</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Support:&lt;/b&gt;&lt;br&gt;Bei Fragen zur Bedienung siehe Bedienungsanleitung (Menü Hilfe) oder wenden Sie sich an die technisch verantwortliche Person Ihrer Einrichtung.</source>
+        <translation>&lt;b&gt;Support:&lt;/b&gt;&lt;br&gt;For questions about operation, see the user manual (Help menu) or contact the person responsible for technology at your organisation.</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>

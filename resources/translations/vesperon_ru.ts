@@ -623,6 +623,10 @@ Die Dateien selbst werden dabei nicht angerührt.</source>
         <source>%1 Eintrag/Einträge entfernt.</source>
         <translation>Удалено записей: %1.</translation>
     </message>
+    <message>
+        <source>Bedienungsanleitung</source>
+        <translation>Руководство пользователя</translation>
+    </message>
 </context>
 <context>
     <name>DateisystemBrowserView</name>
@@ -1106,6 +1110,95 @@ Die Dateien selbst werden dabei nicht angerührt.</source>
     </message>
 </context>
 <context>
+    <name>FlexTextView</name>
+    <message>
+        <source>Kein Text geöffnet.</source>
+        <translation>Текст не открыт.</translation>
+    </message>
+    <message>
+        <source>Rechtsklick: Datei öffnen... oder Text aus der Zwischenablage einfügen.</source>
+        <translation>Правый щелчок: «Открыть файл...» или вставить текст из буфера обмена.</translation>
+    </message>
+    <message>
+        <source>Auch per Ziehen-und-Ablegen einer .txt-Datei möglich.</source>
+        <translation>Можно также перетащить сюда файл .txt.</translation>
+    </message>
+    <message>
+        <source>Notiz zu diesem Playlist-Eintrag – zum Beispiel „Ton erst nach dem Gebet aufdrehen&quot; oder „nur die ersten beiden Verse&quot;.</source>
+        <translation>Заметка к этому элементу плейлиста – например, «Включить звук только после молитвы» или «только первые два куплета».</translation>
+    </message>
+    <message>
+        <source>Die Notiz gehört zum EINTRAG, nicht zum Medium: Dasselbe Lied kann an anderer Stelle eine andere Notiz haben. Sie wandert mit, wenn die Playlist als Datei gespeichert wird.</source>
+        <translation>Заметка относится к ЭЛЕМЕНТУ, а не к медиафайлу: у той же песни в другом месте может быть другая заметка. Она сохраняется вместе с плейлистом, когда он сохраняется в файл.</translation>
+    </message>
+    <message>
+        <source>Flex Text</source>
+        <translation>Flex Text</translation>
+    </message>
+    <message>
+        <source>Notiz</source>
+        <translation>Заметка</translation>
+    </message>
+    <message>
+        <source>Datei konnte nicht geöffnet werden</source>
+        <translation>Не удалось открыть файл</translation>
+    </message>
+    <message>
+        <source>Die Datei &quot;%1&quot; konnte nicht gelesen werden.</source>
+        <translation>Не удалось прочитать файл &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>unbekannter Fehler</source>
+        <translation>неизвестная ошибка</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Der Text konnte nicht in &quot;%1&quot; gespeichert werden:
+%2
+
+Der Text bleibt hier erhalten; die nächste Änderung versucht es erneut. Sichern Sie ihn sonst über die Zwischenablage.</source>
+        <translation>Не удалось сохранить текст в &quot;%1&quot;:
+%2
+
+Текст остаётся здесь; следующее изменение попробует снова. В противном случае сохраните его через буфер обмена.</translation>
+    </message>
+    <message>
+        <source>(kein Text geöffnet)</source>
+        <translation>(текст не открыт)</translation>
+    </message>
+    <message>
+        <source>%1 – nicht gespeichert!</source>
+        <translation>%1 – не сохранено!</translation>
+    </message>
+    <message>
+        <source>Textdatei öffnen</source>
+        <translation>Открыть текстовый файл</translation>
+    </message>
+    <message>
+        <source>Textdateien (*.txt)</source>
+        <translation>Текстовые файлы (*.txt)</translation>
+    </message>
+    <message>
+        <source>Datei öffnen...</source>
+        <translation>Открыть файл...</translation>
+    </message>
+    <message>
+        <source>Datei schließen</source>
+        <translation>Закрыть файл</translation>
+    </message>
+    <message>
+        <source>Kein Playlist-Eintrag markiert.</source>
+        <translation>Элемент плейлиста не выбран.</translation>
+    </message>
+    <message>
+        <source>Notiz zu „%1&quot;</source>
+        <translation>Заметка к «%1»</translation>
+    </message>
+</context>
+<context>
     <name>IntegritaetsDialog</name>
     <message>
         <source>Datei fehlt</source>
@@ -1491,6 +1584,49 @@ exportiert.</source>
     <message>
         <source>Export fehlgeschlagen</source>
         <translation>Ошибка экспорта</translation>
+    </message>
+</context>
+<context>
+    <name>MarkdownAnsichtDialog</name>
+    <message>
+        <source>Speichern unter...</source>
+        <translation>Сохранить как...</translation>
+    </message>
+    <message>
+        <source>Legt den Text als Datei ab - zum Ausdrucken oder Weitergeben.</source>
+        <translation>Сохраняет текст в файл - для печати или передачи.</translation>
+    </message>
+    <message>
+        <source>%1 speichern</source>
+        <translation>Сохранить: %1</translation>
+    </message>
+    <message>
+        <source>Markdown (*.md);;Textdatei (*.txt);;Alle Dateien (*)</source>
+        <translation>Markdown (*.md);;Текстовый файл (*.txt);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Die Datei konnte nicht geschrieben werden:
+%1</source>
+        <translation>Не удалось записать файл:
+%1</translation>
+    </message>
+    <message>
+        <source>Gespeichert</source>
+        <translation>Сохранено</translation>
+    </message>
+    <message>
+        <source>%1 liegt hier:
+%2</source>
+        <translation>%1 находится здесь:
+%2</translation>
+    </message>
+    <message>
+        <source>Die Bedienungsanleitung ist in dieser Programmfassung nicht enthalten. Bitte melden Sie das.</source>
+        <translation>Руководство пользователя не входит в эту версию программы. Пожалуйста, сообщите об этом.</translation>
     </message>
 </context>
 <context>
@@ -2564,6 +2700,33 @@ Lumenvia сохранит эту резервную копию, пока в ба
     <message>
         <source>Diese Taste bewegt sich innerhalb der Liste. Wird sie umbelegt, fehlt sie dort - das Blättern mit der Tastatur ändert sich mit.</source>
         <translation>Эта клавиша перемещает по списку. Если её переназначить, её там не будет - листание с клавиатуры тоже изменится.</translation>
+    </message>
+</context>
+<context>
+    <name>UeberDialog</name>
+    <message>
+        <source>Über Lumenvia</source>
+        <translation>О программе Lumenvia</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Версия %1</translation>
+    </message>
+    <message>
+        <source>Verwaltet Bilder, Videos, Musik, Dokumente, Bibelverse, Liedtexte und Vermeldungen an einem Ort und zeigt sie kontrolliert auf einem Beamer oder externen Bildschirm an – ohne dass das Publikum jemals eine Bedienoberfläche zu sehen bekommt.</source>
+        <translation>Хранит изображения, видео, музыку, документы, библейские стихи, тексты песен и объявления в одном месте и показывает их под контролем на проекторе или внешнем экране – так, что зрители никогда не видят интерфейс управления.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Verwendete Technologien:&lt;/b&gt;&lt;br&gt;Qt 6, SQLite, Zefania XML Bible Markup Language</source>
+        <translation>&lt;b&gt;Используемые технологии:&lt;/b&gt;&lt;br&gt;Qt 6, SQLite, Zefania XML Bible Markup Language</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Support:&lt;/b&gt;&lt;br&gt;Bei Fragen zur Bedienung siehe Bedienungsanleitung (Menü Hilfe) oder wenden Sie sich an die technisch verantwortliche Person Ihrer Einrichtung.</source>
+        <translation>&lt;b&gt;Поддержка:&lt;/b&gt;&lt;br&gt;По вопросам работы с программой см. руководство пользователя (меню «Справка») или обратитесь к ответственному за технику в вашей организации.</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Закрыть</translation>
     </message>
 </context>
 <context>
