@@ -136,7 +136,7 @@ bool FlexTextView::dateiLaden(const QString& pfad)
 {
     // A change still waiting for its save belongs to the file open now (and
     // is in it before that very file is read again).
-    if (ungespeichert && !schreiben(true))
+    if (ungespeichert && !schreiben(Meldung::Immer))
         return false;
 
     QString text;
@@ -165,10 +165,10 @@ bool FlexTextView::dateiLaden(const QString& pfad)
 
 bool FlexTextView::aktuelleDateiSpeichern()
 {
-    return schreiben(true);
+    return schreiben(Meldung::Immer);
 }
 
-bool FlexTextView::schreiben(bool jedesMal)
+bool FlexTextView::schreiben(Meldung meldung)
 {
     if (dateipfad.isEmpty())
         return true;
@@ -183,7 +183,7 @@ bool FlexTextView::schreiben(bool jedesMal)
         return true;
     }
     qWarning().noquote() << QStringLiteral("Flex Text nicht gespeichert: %1: %2").arg(dateipfad, fehler);
-    const bool melden = jedesMal || speicherFehler.isEmpty();
+    const bool melden = meldung == Meldung::Immer || (meldung == Meldung::ErsteInFolge && speicherFehler.isEmpty());
     speicherFehler = fehler.isEmpty() ? tr("unbekannter Fehler") : fehler;
     statusLabelAktualisieren();
     if (melden) {
@@ -197,13 +197,13 @@ bool FlexTextView::schreiben(bool jedesMal)
     return false;
 }
 
-bool FlexTextView::ausstehendesSichern()
+bool FlexTextView::ausstehendesSichern(bool melden)
 {
     notizUebergeben();
     if (!ungespeichert)
         return true;
     autospeicherTimer->stop();
-    return schreiben(true);
+    return schreiben(melden ? Meldung::Immer : Meldung::Keine);
 }
 
 void FlexTextView::statusLabelAktualisieren()
@@ -234,12 +234,12 @@ void FlexTextView::onTextGeaendert()
 void FlexTextView::onAutospeichernFaellig()
 {
     if (ungespeichert)
-        schreiben(false);
+        schreiben(Meldung::ErsteInFolge);
 }
 
 void FlexTextView::onDateiSchliessen()
 {
-    if (ungespeichert && !schreiben(true))
+    if (ungespeichert && !schreiben(Meldung::Immer))
         return;
     autospeicherTimer->stop();
     wirdGeladen = true;

@@ -39,8 +39,11 @@ public:
     bool aktuelleDateiSpeichern();
     void statusLabelAktualisieren();
     // Writes a pending text change and hands a pending note over at once;
-    // false when the text could not be written (the operator was told).
-    bool ausstehendesSichern();
+    // false when the text could not be written. `melden`: tell the operator
+    // in a box; without it the caller reports `speicherFehlerText`.
+    bool ausstehendesSichern(bool melden = true);
+    // Why the last write failed; empty after a good one.
+    QString speicherFehlerText() const { return speicherFehler; }
 
     QString offeneDatei() const { return dateipfad; }
 
@@ -64,9 +67,10 @@ private slots:
     void onNotizSpeichernFaellig();
 
 private:
-    // `jedesMal`: report every failure; the autosave reports only the first
+    // How a failed write is reported: the autosave reports only the first
     // of a row of failures, so typing on does not bring the box back.
-    bool schreiben(bool jedesMal);
+    enum class Meldung { Immer, ErsteInFolge, Keine };
+    bool schreiben(Meldung meldung);
     void notizUebergeben();
 
     Database* datenbank;

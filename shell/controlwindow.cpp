@@ -723,8 +723,13 @@ void ControlWindow::unsaubereLaeufeMelden()
 
 void ControlWindow::closeEvent(QCloseEvent* event)
 {
-    // Text and notes typed a moment ago are written before anything ends.
-    notizenSichern();
+    // Text and notes typed a moment ago are written before anything ends;
+    // a text that cannot be written keeps the window open if the operator
+    // wishes.
+    if (!notizenSichern()) {
+        event->ignore();
+        return;
+    }
     if (selbstueberwachung)
         selbstueberwachung->laufBeenden();
     else if (laufId > 0)

@@ -248,6 +248,7 @@ public slots:
 private:
     // The playlist tab's marked entry and the notes panel, both ways.
     void notizenVerbinden();
-    // Writes what the notes panel still holds back, before the run ends.
-    void notizenSichern();
+    // Writes what the notes panel still holds back, before the run ends;
+    // false when that failed and the operator chose to keep the window.
+    bool notizenSichern();
 };

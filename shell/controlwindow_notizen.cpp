@@ -7,6 +7,8 @@
 #include "playlist/playlisteditorview.h"
 #include "playlist/wiedergabesteuerungview.h"
 
+#include <QMessageBox>
+
 void ControlWindow::notizenVerbinden()
 {
     FlexTextView* notizen = wiedergabeView ? wiedergabeView->flexTextView() : nullptr;
@@ -16,8 +18,17 @@ void ControlWindow::notizenVerbinden()
     connect(notizen, &FlexTextView::notizGeaendert, playlistView, &PlaylistEditorView::notizSetzen);
 }
 
-void ControlWindow::notizenSichern()
+bool ControlWindow::notizenSichern()
 {
-    if (FlexTextView* notizen = wiedergabeView ? wiedergabeView->flexTextView() : nullptr)
-        notizen->ausstehendesSichern();
+    FlexTextView* notizen = wiedergabeView ? wiedergabeView->flexTextView() : nullptr;
+    if (!notizen || notizen->ausstehendesSichern(false))
+        return true;
+    // The text exists only in the editor now; ending the run would lose it.
+    QMessageBox frage(QMessageBox::Warning, tr("Flex Text nicht gespeichert"),
+                      tr("Die letzten Änderungen an \"%1\" konnten nicht gespeichert werden:\n%2\n\nBeim Beenden "
+                         "gehen sie verloren. Trotzdem beenden?")
+                              .arg(notizen->offeneDatei(), notizen->speicherFehlerText()),
+                      QMessageBox::Yes | QMessageBox::No, this);
+    frage.setDefaultButton(QMessageBox::No);
+    return frage.exec() == QMessageBox::Yes;
 }

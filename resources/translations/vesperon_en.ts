@@ -623,6 +623,20 @@ The files themselves are not touched.</translation>
         <source>Bedienungsanleitung</source>
         <translation>User manual</translation>
     </message>
+    <message>
+        <source>Flex Text nicht gespeichert</source>
+        <translation>Flex Text not saved</translation>
+    </message>
+    <message>
+        <source>Die letzten Änderungen an &quot;%1&quot; konnten nicht gespeichert werden:
+%2
+
+Beim Beenden gehen sie verloren. Trotzdem beenden?</source>
+        <translation>The latest changes to &quot;%1&quot; could not be saved:
+%2
+
+They will be lost when the program ends. Quit anyway?</translation>
+    </message>
 </context>
 <context>
     <name>DateisystemBrowserView</name>

@@ -627,6 +627,20 @@ Die Dateien selbst werden dabei nicht angerührt.</source>
         <source>Bedienungsanleitung</source>
         <translation>Руководство пользователя</translation>
     </message>
+    <message>
+        <source>Flex Text nicht gespeichert</source>
+        <translation>Flex Text не сохранён</translation>
+    </message>
+    <message>
+        <source>Die letzten Änderungen an &quot;%1&quot; konnten nicht gespeichert werden:
+%2
+
+Beim Beenden gehen sie verloren. Trotzdem beenden?</source>
+        <translation>Не удалось сохранить последние изменения в &quot;%1&quot;:
+%2
+
+При выходе они будут потеряны. Всё равно выйти?</translation>
+    </message>
 </context>
 <context>
     <name>DateisystemBrowserView</name>

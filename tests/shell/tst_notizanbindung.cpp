@@ -7,10 +7,12 @@
 #include "shell/controlwindow.h"
 
 #include "steuerzentraletestmittel.h"
+#include "support/dialogantworten.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -113,6 +115,42 @@ private slots:
         QCOMPARE(editor(v, "flextextEditor")->toPlainText(), QStringLiteral("Begrüßung\nLied 1\nPredigt"));
         QCOMPARE(v->findChild<QLabel*>(QStringLiteral("flextextStatus"))->text(), QStringLiteral("ablauf.txt"));
         QVERIFY(waechter.boxen.isEmpty());
+    }
+
+    // The stick with the file was pulled: closing asks before the typed
+    // text is lost, and No keeps the window with the text.
+    void nichtSpeicherbarerTextHaeltDasFenster()
+    {
+        Laufzeug z;
+        QVERIFY(z.t.offen());
+        QTemporaryDir ordner;
+        const QString stick = QDir(ordner.path()).filePath(QStringLiteral("stick"));
+        QVERIFY(QDir().mkpath(stick));
+        const QString pfad = QDir(stick).filePath(QStringLiteral("ablauf.txt"));
+        {
+            QFile f(pfad);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("Ablauf");
+        }
+        DialogAntworten dialoge;
+        ControlWindow fenster(&z.t.db(), &z.importer, &z.modell, &z.anzeigen, -1);
+        QSignalSpy beendet(&fenster, &ControlWindow::beendet);
+        FlexTextView* v = notizbereich(fenster);
+        QVERIFY(v->dateiLaden(pfad));
+        QVERIFY(QDir(stick).removeRecursively());
+        tippen(editor(v, "flextextEditor"), QStringLiteral(" neu"));
+
+        dialoge.dann(DialogAntworten::standardKnopf(QMessageBox::No));
+        QVERIFY(!fenster.close());
+        QCOMPARE(dialoge.titel(), QStringList{QStringLiteral("Flex Text nicht gespeichert")});
+        QVERIFY(dialoge.gesehen.at(0).text.contains(pfad));
+        QVERIFY(beendet.isEmpty());
+        QCOMPARE(editor(v, "flextextEditor")->toPlainText(), QStringLiteral("Ablauf neu"));
+
+        dialoge.dann(DialogAntworten::standardKnopf(QMessageBox::Yes));
+        QVERIFY(fenster.close());
+        QCOMPARE(dialoge.gesehen.size(), 2);
+        QCOMPARE(beendet.size(), 1);
     }
 };
 
