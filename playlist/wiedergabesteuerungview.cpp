@@ -3,6 +3,7 @@
 #include "database/database.h"
 #include "media/sprungregler.h"
 #include "output/displaymanager.h"
+#include "playlist/flextextview.h"
 #include "shell/tastenbelegung.h"
 
 #include <QComboBox>
@@ -181,9 +182,11 @@ WiedergabeSteuerungView::WiedergabeSteuerungView(Database* datenbank, PlaybackCo
     uhrSchrift.setWeight(QFont::Bold);
     uhrLabel->setFont(uhrSchrift);
     layout->addWidget(uhrLabel);
-    // The notes panel below the clock is not part of this version; the rest
-    // of the height stays empty.
-    layout->addStretch(1);
+    // The notes take the height that is left; they never make the window
+    // taller than a 720-line operator screen.
+    flexText = new FlexTextView(datenbank, this);
+    flexText->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
+    layout->addWidget(flexText, 1);
 
     uhrTimer = new QTimer(this);
     uhrTimer->setInterval(1000);

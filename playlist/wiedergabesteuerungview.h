@@ -9,6 +9,7 @@
 
 class Database;
 class DisplayManager;
+class FlexTextView;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -22,7 +23,7 @@ class SprungRegler;
 // release "UNLUVO") with the choice of the target screen, a preview of the
 // current entry, the transport buttons with the single-entry repeat, the
 // progress of a running sound or video with a jump slider, the volume, the
-// next entry and a clock.
+// next entry, a clock and the operator's notes below it.
 //
 // The panel drives the playback engine directly and keeps no copy of the
 // playlist: position, count, state and playlist id are read from the engine
@@ -55,6 +56,10 @@ public:
 
     // Applies the clock setting (shown or hidden).
     void uhrSichtbarkeitAktualisieren();
+
+    // The notes panel below the clock; the control window connects it to
+    // the playlist tab.
+    FlexTextView* flexTextView() const { return flexText; }
 
 signals:
     void springenAngefordert(qint64 positionMs);
@@ -116,6 +121,7 @@ private:
     QLabel* naechstesLabel = nullptr;
     QLabel* uhrLabel = nullptr;
     QTimer* uhrTimer = nullptr;
+    FlexTextView* flexText = nullptr;
     // The screens listed in the box, in its order, to tell screens that came
     // or went from a mere change of resolution; weak, so that a screen that
     // went never counts as listed.

@@ -122,6 +122,7 @@ ControlWindow::ControlWindow(Database* db, MediaImporter* imp, MediaLibraryModel
     vermeldungenVerbinden();
     liederVerbinden();
     goldenerVersVerbinden();
+    notizenVerbinden();
 
     modulReiterAufbauen();
     if (displayManager) {
@@ -489,9 +490,10 @@ void ControlWindow::menuesAnlegen()
     werkzeugeAnlegen(werkzeuge);
 
     QMenu* hilfe = menuBar()->addMenu(tr("&Hilfe"));
-    nochOhneFunktion(hilfe->addAction(tr("Bedienungsanleitung anzeigen...")));
+    connect(hilfe->addAction(tr("Bedienungsanleitung anzeigen...")), &QAction::triggered, this,
+            &ControlWindow::onBedienungsanleitungAnzeigen);
     hilfe->addSeparator();
-    nochOhneFunktion(hilfe->addAction(tr("Über Lumenvia...")));
+    connect(hilfe->addAction(tr("Über Lumenvia...")), &QAction::triggered, this, &ControlWindow::onUeberAnzeigen);
 }
 
 void ControlWindow::belegbareShortcutsNeuLaden()
@@ -734,6 +736,13 @@ void ControlWindow::unsaubereLaeufeMelden()
 
 void ControlWindow::closeEvent(QCloseEvent* event)
 {
+    // Text and notes typed a moment ago are written before anything ends;
+    // a text that cannot be written keeps the window open if the operator
+    // wishes.
+    if (!notizenSichern()) {
+        event->ignore();
+        return;
+    }
     if (selbstueberwachung)
         selbstueberwachung->laufBeenden();
     else if (laufId > 0)

@@ -278,4 +278,18 @@ private:
     // pushed into the output window.
     void vermeldungenVerbinden();
     VermeldungNavigatorView* vermeldungView = nullptr;
+
+    // --- Notes panel and help (controlwindow_notizen.cpp, controlwindow_hilfe.cpp)
+public slots:
+    // The About dialog, modal.
+    void onUeberAnzeigen();
+    // The user manual in its viewer, or a warning when this build lacks it.
+    void onBedienungsanleitungAnzeigen();
+
+private:
+    // The playlist tab's marked entry and the notes panel, both ways.
+    void notizenVerbinden();
+    // Writes what the notes panel still holds back, before the run ends;
+    // false when that failed and the operator chose to keep the window.
+    bool notizenSichern();
 };

@@ -243,7 +243,7 @@ private slots:
             "    *Liedtext...", "    *Vermeldungen...", "    *Kalender...", "    *Goldener Vers...", "  *Bauchbinde...",
             "  *Screen-Export...",
             "&Werkzeuge", "  *Bibliothek prüfen...", "  *Ordner abgleichen...",
-            "&Hilfe", "  Bedienungsanleitung anzeigen...", "  —", "  Über Lumenvia..."};
+            "&Hilfe", "  *Bedienungsanleitung anzeigen...", "  —", "  *Über Lumenvia..."};
         QCOMPARE(gesehen, erwartet);
 
         const auto eintrag = [&](const QString& text) -> QAction* {

@@ -1,0 +1,196 @@
+// The help menu's windows and the splash screen: the About dialog, the
+// manual viewer with its saving, and the warning for a missing manual.
+#include "shell/controlwindow.h"
+#include "shell/markdownansichtdialog.h"
+#include "shell/splashscreen.h"
+#include "shell/ueberdialog.h"
+#include "support/dialogantworten.h"
+
+#include "steuerzentraletestmittel.h"
+
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+
+using namespace Steuerzentraletest;
+
+namespace {
+
+const QString anleitung = QStringLiteral(":/dokumentation/Bedienungsanleitung_Lumenvia.md");
+
+QByteArray lesen(const QString& pfad)
+{
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QAction* menueEintrag(QMainWindow* fenster, const QString& text)
+{
+    const QList<QAction*> alle = fenster->menuBar()->findChildren<QAction*>();
+    for (QAction* a : alle) {
+        if (a->text() == text)
+            return a;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class TstHilfefenster : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QCoreApplication::setOrganizationName(QStringLiteral("Lumenvia"));
+        QCoreApplication::setApplicationName(QStringLiteral("tst_hilfefenster"));
+        QSettings().clear();
+    }
+
+    void splashIst480Breit()
+    {
+        SplashScreen splash;
+        QCOMPARE(splash.pixmap().width(), 480);
+    }
+
+    void ueberDialog()
+    {
+        UeberDialog dialog(nullptr);
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Über Lumenvia"));
+        QCOMPARE(dialog.minimumWidth(), 460);
+        QCOMPARE(dialog.maximumWidth(), 460);
+        auto* version = dialog.findChild<QLabel*>(QStringLiteral("ueberVersion"));
+        QVERIFY(version);
+        QCOMPARE(version->text(), QStringLiteral("Version 1.13.0 Beta"));
+        QVERIFY(version->property("hinweis").toBool());
+        QVERIFY(!dialog.findChild<QLabel*>(QStringLiteral("ueberSymbol"))->pixmap().isNull());
+
+        DialogAntworten dialoge;
+        dialoge.dann([](QWidget* w) {
+            for (QPushButton* k : w->findChildren<QPushButton*>()) {
+                if (k->text() == QStringLiteral("Schließen"))
+                    k->click();
+            }
+        });
+        QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+    }
+
+    void anleitungSpeichern_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("als Text") << QStringLiteral("anleitung.txt");
+        QTest::newRow("als Markdown") << QStringLiteral("anleitung.md");
+    }
+
+    // Whatever the name, the file holds the manual's very bytes.
+    void anleitungSpeichern()
+    {
+        QFETCH(QString, name);
+        QTemporaryDir ordner;
+        const QString pfad = QDir(ordner.path()).filePath(name);
+        MarkdownAnsichtDialog dialog(QStringLiteral("Bedienungsanleitung"), anleitung,
+                                     QStringLiteral("Bedienungsanleitung_Lumenvia.md"), nullptr);
+        QVERIFY(dialog.geladen());
+        DialogAntworten dialoge;
+        dialoge.dann(DialogAntworten::datei(pfad));
+        dialoge.dann(DialogAntworten::annehmen());
+        QVERIFY(QMetaObject::invokeMethod(&dialog, "onSpeichernUnter"));
+        QCOMPARE(dialoge.titel(),
+                 (QStringList{QStringLiteral("Bedienungsanleitung speichern"), QStringLiteral("Gespeichert")}));
+        QCOMPARE(dialoge.gesehen.at(0).text, QStringLiteral("Markdown (*.md);;Textdatei (*.txt);;Alle Dateien (*)"));
+        QCOMPARE(dialoge.gesehen.at(1).text, QStringLiteral("Bedienungsanleitung liegt hier:\n%1").arg(pfad));
+        QCOMPARE(lesen(pfad), lesen(anleitung));
+    }
+
+    void speichernAbgebrochen()
+    {
+        MarkdownAnsichtDialog dialog(QStringLiteral("Bedienungsanleitung"), anleitung,
+                                     QStringLiteral("Bedienungsanleitung_Lumenvia.md"), nullptr);
+        DialogAntworten dialoge;
+        dialoge.dann(DialogAntworten::abbrechen());
+        QVERIFY(QMetaObject::invokeMethod(&dialog, "onSpeichernUnter"));
+        QCOMPARE(dialoge.gesehen.size(), 1);
+        QVERIFY(dialoge.gesehen.at(0).eintraege.value(0).endsWith(QStringLiteral("/Bedienungsanleitung_Lumenvia.md")));
+    }
+
+    void speichernFehlgeschlagen()
+    {
+        QTemporaryDir ordner;
+        const QString pfad = QDir(ordner.path()).filePath(QStringLiteral("gibtsnicht/a.md"));
+        MarkdownAnsichtDialog dialog(QStringLiteral("Bedienungsanleitung"), anleitung, QStringLiteral("a.md"), nullptr);
+        DialogAntworten dialoge;
+        dialoge.dann([pfad](QWidget* w) {
+            // A folder that is not there: the file cannot be created.
+            auto* d = qobject_cast<QFileDialog*>(w);
+            QVERIFY(d);
+            d->setOption(QFileDialog::DontConfirmOverwrite);
+            d->selectFile(pfad);
+            QMetaObject::invokeMethod(d, "accept");
+        });
+        QVERIFY(QMetaObject::invokeMethod(&dialog, "onSpeichernUnter"));
+        QCOMPARE(dialoge.gesehen.size(), 2);
+        QCOMPARE(dialoge.gesehen.at(1).titel, QStringLiteral("Fehler"));
+        QVERIFY(dialoge.gesehen.at(1).text.startsWith(QStringLiteral("Die Datei konnte nicht geschrieben werden:\n")));
+    }
+
+    void leereOderFehlendeAnleitung_data()
+    {
+        QTest::addColumn<QString>("ressource");
+        QTest::newRow("nur Leerraum") << QStringLiteral(":/pruefdaten/leer.md");
+        QTest::newRow("fehlt") << QStringLiteral(":/pruefdaten/gibtsnicht.md");
+    }
+
+    void leereOderFehlendeAnleitung()
+    {
+        QFETCH(QString, ressource);
+        MarkdownAnsichtDialog dialog(QStringLiteral("Bedienungsanleitung"), ressource, QStringLiteral("x.md"), nullptr);
+        QVERIFY(!dialog.geladen());
+        DialogAntworten dialoge;
+        MarkdownAnsichtDialog::zeigenOderMelden(QStringLiteral("Bedienungsanleitung"), ressource,
+                                                QStringLiteral("x.md"), nullptr);
+        QCOMPARE(dialoge.gesehen.size(), 1);
+        QCOMPARE(dialoge.gesehen.at(0).titel, QStringLiteral("Fehler"));
+        QCOMPARE(dialoge.gesehen.at(0).text,
+                 QStringLiteral("Die Bedienungsanleitung ist in dieser Programmfassung nicht enthalten. Bitte melden "
+                                "Sie das."));
+    }
+
+    // The two help entries of the control window open their windows.
+    void hilfemenue()
+    {
+        Laufzeug z;
+        QVERIFY(z.t.offen());
+        ControlWindow fenster(&z.t.db(), &z.importer, &z.modell, &z.anzeigen, -1);
+
+        QAction* handbuch = menueEintrag(&fenster, QStringLiteral("Bedienungsanleitung anzeigen..."));
+        QAction* ueber = menueEintrag(&fenster, QStringLiteral("Über Lumenvia..."));
+        QVERIFY(handbuch && handbuch->isEnabled());
+        QVERIFY(ueber && ueber->isEnabled());
+
+        DialogAntworten dialoge;
+        QString name;
+        QSize groesse;
+        QString inhalt;
+        dialoge.dann([&](QWidget* w) {
+            name = w->objectName();
+            groesse = w->size();
+            inhalt = w->findChild<QTextBrowser*>(QStringLiteral("markdownText"))->toPlainText();
+            qobject_cast<QDialog*>(w)->reject();
+        });
+        handbuch->trigger();
+        QCOMPARE(dialoge.titel(), QStringList{QStringLiteral("Bedienungsanleitung")});
+        QCOMPARE(name, QStringLiteral("markdownAnsicht"));
+        QCOMPARE(groesse, QSize(760, 620));
+        QVERIFY(inhalt.contains(QStringLiteral("Am Sonntagmorgen")));
+
+        ueber->trigger();
+        QCOMPARE(dialoge.titel().value(1), QStringLiteral("Über Lumenvia"));
+    }
+};
+
+QTEST_MAIN(TstHilfefenster)
+#include "tst_hilfefenster.moc"
