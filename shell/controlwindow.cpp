@@ -361,15 +361,13 @@ void ControlWindow::hintergrundAufDisplayWindowAnwenden()
 void ControlWindow::modulReiterAufbauen()
 {
     hauptSplitter = new QSplitter(this);
-    modulReiter = new QTabWidget(this);
-    // The skins' style sheets address the module tabs by this name.
-    modulReiter->setObjectName(QStringLiteral("modulReiter"));
-    modulLeiste = modulReiter->tabBar();
+    modulReiter = new ModulReiterWidget(this);
+    modulLeiste = modulReiter->leiste();
 
     for (const Modulreiter& reiter : std::as_const(modulreiter))
         modulReiter->addTab(reiter.seite, QString());
     for (int i = 0; i < modulReiter->count() && i < modulreiter.size(); ++i)
-        modulLeiste->setTabText(i, modulreiter.at(i).titel);
+        modulLeiste->modulSetzen(i, modulreiter.at(i).kennung, modulreiter.at(i).titel);
 }
 
 void ControlWindow::gemeinsameKnoepfeAnlegen()
@@ -581,6 +579,7 @@ void ControlWindow::modulkopfFarbenAnwenden()
         if (!geladen.id.isEmpty())
             skin = geladen;
     }
+    modulLeiste->farbenSetzen(skin.farbe(QStringLiteral("reiter_text")), skin.farbe(QStringLiteral("reiter_aktiv")));
     if (bibliothekView)
         bibliothekView->liveMarkierungFarbeSetzen(skin.farbe(QStringLiteral("live")));
     if (browserView)

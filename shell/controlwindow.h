@@ -4,6 +4,8 @@
 #include "database/versanzeige.h"
 #include "media/mediaobject.h"
 #include "output/wiedergabeherkunft.h"
+#include "shell/modulreiterleiste.h"
+#include "shell/modulreiterwidget.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -222,8 +224,8 @@ private:
     bool bildschirmFrageAusstehend = false;
     int schnellwechselLogId = -1;
     int notfallLogId = -1;
-    QTabBar* modulLeiste = nullptr;
-    QTabWidget* modulReiter = nullptr;
+    ModulReiterLeiste* modulLeiste = nullptr;
+    ModulReiterWidget* modulReiter = nullptr;
     QPushButton* zurPlaylistKnopf = nullptr;
     QPushButton* liveAnzeigenKnopf = nullptr;
     QPushButton* stopKnopf = nullptr;
