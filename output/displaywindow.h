@@ -188,6 +188,13 @@ public slots:
     // id means the classic look.
     void designsetSetzen(const DesignsetStil& stil);
     const DesignsetStil& aktuellerDesignsetStil() const { return designsetStil; }
+    // What the control window's appliers pushed last.
+    const MediaObject& hintergrundObjekt() const { return hintergrund; }
+    QColor bibeltextTextfarbe() const { return versTextfarbe; }
+    const ZusatzzeilenDarstellung& bibeltextReferenzDarstellung() const { return versReferenzDarstellung; }
+    QColor liedtextTextfarbe() const { return liedTextfarbe; }
+    QString uebergangseffektTyp() const { return uebergangTyp; }
+    int uebergangsdauerMs() const { return uebergangDauerMs; }
 
     // The scoreboard (displaywindow_wettbewerb.cpp): shown with a transition
     // when it comes from another page; while it is current only its rows are
