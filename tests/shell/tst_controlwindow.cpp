@@ -162,6 +162,7 @@ private slots:
         const QString aktiv = SkinManager::aktiv().farbe(QStringLiteral("reiter_aktiv")).name();
         auto* name = leiste->tabButton(leiste->currentIndex(), QTabBar::LeftSide)->findChild<QLabel*>("modulText");
         QVERIFY2(name->styleSheet().contains(aktiv), qPrintable(name->styleSheet()));
+        QCOMPARE(name->font().weight(), QFont::Bold);
         QVERIFY(reiter->tabBar()->isMovable());
         QCOMPARE(reiter->tabBar()->toolTip(),
                  QStringLiteral("Reiter lassen sich mit der Maus in eine andere Reihenfolge ziehen."));
