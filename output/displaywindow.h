@@ -194,6 +194,13 @@ public slots:
     // id means the classic look.
     void designsetSetzen(const DesignsetStil& stil);
     const DesignsetStil& aktuellerDesignsetStil() const { return designsetStil; }
+    // What the control window's appliers pushed last.
+    const MediaObject& hintergrundObjekt() const { return hintergrund; }
+    QColor bibeltextTextfarbe() const { return versTextfarbe; }
+    const ZusatzzeilenDarstellung& bibeltextReferenzDarstellung() const { return versReferenzDarstellung; }
+    QColor liedtextTextfarbe() const { return liedTextfarbe; }
+    QString uebergangseffektTyp() const { return uebergangTyp; }
+    int uebergangsdauerMs() const { return uebergangDauerMs; }
 
     // The scoreboard (displaywindow_wettbewerb.cpp): shown with a transition
     // when it comes from another page; while it is current only its rows are
@@ -209,6 +216,8 @@ public slots:
     void goldenenVersAnzeigen(const QString& verstext, const QString& referenz, int stufe, const QString& modus,
                               bool anfangsbuchstaben, unsigned int zufallsBasis, bool referenzMitlernen);
     void goldenerVersDarstellungSetzen(const GoldenerVersDarstellung& darstellung);
+    // Whether the memory-verse page is the one shown.
+    bool zeigtGoldenenVers() const;
 
     void begleitTonAbspielen(const QString& dateipfad, double lautstaerkeFaktor = 1.0);
 

@@ -26,3 +26,8 @@ void DisplayWindow::goldenerVersDarstellungSetzen(const GoldenerVersDarstellung&
 {
     goldenerVersSeite->darstellungSetzen(darstellung);
 }
+
+bool DisplayWindow::zeigtGoldenenVers() const
+{
+    return goldenerVersSeite && seiten && seiten->currentWidget() == goldenerVersSeite;
+}

@@ -43,6 +43,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
+#include <QShortcut>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStringList>
@@ -104,8 +105,8 @@ ControlWindow::ControlWindow(Database* db, MediaImporter* imp, MediaLibraryModel
     playbackController = new PlaybackController(datenbank, displayWindow, this);
 
     designsetBeispieleEinspielen();
-    // Still to join here, in this order, as their parts arrive: the other
-    // settings appliers of the output window and the folder slideshow.
+    ausgabeEinstellungenAnwenden();
+    // Still to join here: the folder slideshow.
     if (importer) {
         connect(importer, &MediaImporter::pptxKonvertierungFehlgeschlagen, this,
                 &ControlWindow::onPptxKonvertierungFehlgeschlagen);
@@ -143,6 +144,10 @@ ControlWindow::ControlWindow(Database* db, MediaImporter* imp, MediaLibraryModel
         reiter.seite->setObjectName(reiter.kennung);
     modulLeiste->setMovable(true);
     modulLeiste->setToolTip(tr("Reiter lassen sich mit der Maus in eine andere Reihenfolge ziehen."));
+    modulReihenfolgeWiederherstellen();
+    modulReiterAktualisieren();
+    // Only now: restoring the order moves tabs itself.
+    connect(modulLeiste, &QTabBar::tabMoved, this, &ControlWindow::modulReihenfolgeSpeichern);
 
     gemeinsameKnoepfeAnlegen();
     hauptSplitterAufbauen();
@@ -172,6 +177,7 @@ ControlWindow::ControlWindow(Database* db, MediaImporter* imp, MediaLibraryModel
     // so the report comes when the operator can see it.
     QTimer::singleShot(0, this, &ControlWindow::unsaubereLaeufeMelden);
     bibliothekspruefungenPlanen();
+    oberflaecheneinstellungenAnwenden();
 
     Spaltenbreite::quetschbarMachen(wiedergabeView, 120);
     Spaltenbreite::quetschbarMachen(playlistView, 120);
@@ -215,6 +221,8 @@ ControlWindow::~ControlWindow()
 {
     // The output window has no parent; nothing of it may call back into a
     // window that is being taken apart.
+    if (!displayWindow)
+        return;
     displayWindow->removeEventFilter(this);
     disconnect(displayWindow, nullptr, this, nullptr);
     delete displayWindow;
@@ -236,6 +244,9 @@ void ControlWindow::ausgabefensterAnlegen()
     }
     displayWindow->setPalette(eigene);
     displayWindow->installEventFilter(this);
+    // Without an output window the appliers do nothing; they must never
+    // reach one that is gone.
+    connect(displayWindow, &QObject::destroyed, this, [this] { displayWindow = nullptr; });
 
     connect(displayWindow, &DisplayWindow::liveQuelleFehlgeschlagen, this,
             [this](const QString& name, const QString& grund) {
@@ -345,44 +356,16 @@ void ControlWindow::wiedergabeVerbinden()
             [this](const QString& text) { statusBar()->showMessage(text, 8000); });
 }
 
-void ControlWindow::hintergrundAufDisplayWindowAnwenden()
-{
-    if (!displayWindow)
-        return;
-    QString pfad;
-    const int playlistId = playlistView ? playlistView->aktivePlaylistId() : -1;
-    if (playlistId >= 0) {
-        const int objektId = datenbank->playlistHintergrundMedienobjekt(playlistId);
-        if (objektId >= 0)
-            pfad = datenbank->medienobjektLaden(objektId).dateipfad;
-    }
-    // A playlist background whose file went still wins: the output then has
-    // no background rather than the general one.
-    if (pfad.isEmpty())
-        pfad = datenbank->einstellungHintergrundDateipfad();
-
-    MediaObject hintergrund;
-    hintergrund.medientyp = Medientyp::Unbekannt;
-    if (!pfad.isEmpty() && QFileInfo::exists(pfad)) {
-        hintergrund.dateipfad = pfad;
-        hintergrund.medientyp = medientypFromDateiendung(pfad);
-        hintergrund.titel = QFileInfo(pfad).fileName();
-    }
-    displayWindow->hintergrundHinterlegen(hintergrund);
-}
-
 void ControlWindow::modulReiterAufbauen()
 {
     hauptSplitter = new QSplitter(this);
-    modulReiter = new QTabWidget(this);
-    // The skins' style sheets address the module tabs by this name.
-    modulReiter->setObjectName(QStringLiteral("modulReiter"));
-    modulLeiste = modulReiter->tabBar();
+    modulReiter = new ModulReiterWidget(this);
+    modulLeiste = modulReiter->leiste();
 
     for (const Modulreiter& reiter : std::as_const(modulreiter))
         modulReiter->addTab(reiter.seite, QString());
     for (int i = 0; i < modulReiter->count() && i < modulreiter.size(); ++i)
-        modulLeiste->setTabText(i, modulreiter.at(i).titel);
+        modulLeiste->modulSetzen(i, modulreiter.at(i).kennung, modulreiter.at(i).titel);
 }
 
 void ControlWindow::gemeinsameKnoepfeAnlegen()
@@ -498,6 +481,9 @@ void ControlWindow::menuesAnlegen()
 
 void ControlWindow::belegbareShortcutsNeuLaden()
 {
+    qDeleteAll(belegbareShortcuts);
+    belegbareShortcuts.clear();
+
     struct SchaltflaechenTaste
     {
         QPushButton* knopf;
@@ -522,8 +508,32 @@ void ControlWindow::belegbareShortcutsNeuLaden()
         k.knopf->setShortcut(taste);
     }
     bauchbindeSchaltflaecheAktualisieren();
-    // The window-wide keys (black screen, emergency content, ending playback,
-    // soft fade-out) join with their functions.
+
+    // The window-wide keys. A key without its function yet is made all the
+    // same, so that it is already taken in this window; the functions of
+    // black screen, emergency content, ending playback and the soft
+    // fade-out fill in their rows.
+    struct Belegung
+    {
+        QString aktion;
+        void (ControlWindow::*slot)();
+    };
+    const QList<Belegung> belegungen = {
+        {QStringLiteral("black_screen"), nullptr},
+        {QStringLiteral("notfall_anzeigen"), nullptr},
+        {QStringLiteral("wiedergabe_beenden"), nullptr},
+        {QStringLiteral("sanft_ausblenden"), nullptr},
+    };
+    for (const Belegung& b : belegungen) {
+        const QKeySequence taste = Tastenbelegung::sequenz(datenbank, b.aktion);
+        if (taste.isEmpty())
+            continue;
+        auto* kurzbefehl = new QShortcut(taste, this);
+        kurzbefehl->setContext(Qt::WindowShortcut);
+        if (b.slot)
+            connect(kurzbefehl, &QShortcut::activated, this, b.slot);
+        belegbareShortcuts << kurzbefehl;
+    }
 }
 
 void ControlWindow::bauchbindeSchaltflaecheAktualisieren()
@@ -596,6 +606,7 @@ void ControlWindow::modulkopfFarbenAnwenden()
         if (!geladen.id.isEmpty())
             skin = geladen;
     }
+    modulLeiste->farbenSetzen(skin.farbe(QStringLiteral("reiter_text")), skin.farbe(QStringLiteral("reiter_aktiv")));
     if (bibliothekView)
         bibliothekView->liveMarkierungFarbeSetzen(skin.farbe(QStringLiteral("live")));
     if (browserView)

@@ -6,10 +6,13 @@
 #include "media/mediaobject.h"
 #include "output/wiedergabeherkunft.h"
 #include "settingswindow/einstellungendialog.h"
+#include "shell/modulreiterleiste.h"
+#include "shell/modulreiterwidget.h"
 
 #include <QList>
 #include <QMainWindow>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -30,6 +33,7 @@ class PlaylistEditorView;
 class QMenu;
 class QPushButton;
 class QScreen;
+class QShortcut;
 class QSplitter;
 class QTabBar;
 class QTabWidget;
@@ -128,7 +132,7 @@ public slots:
     // which stay quiet when there is nothing to decide.
     void bibliothekPruefen(bool interaktiv);
     void bibliothekAbgleichen(bool interaktiv);
-    // --- Settings window (controlwindow_einstellungen.cpp) ----------------
+    // --- Settings window (controlwindow_einstellungsfenster.cpp) ----------------
     // "Alle Einstellungen...": the window opens on the page shown last.
     void onEinstellungenGeklickt();
     // Runs the settings window modally; its database requests are carried
@@ -247,8 +251,8 @@ private:
     bool bildschirmFrageAusstehend = false;
     int schnellwechselLogId = -1;
     int notfallLogId = -1;
-    QTabBar* modulLeiste = nullptr;
-    QTabWidget* modulReiter = nullptr;
+    ModulReiterLeiste* modulLeiste = nullptr;
+    ModulReiterWidget* modulReiter = nullptr;
     QPushButton* zurPlaylistKnopf = nullptr;
     QPushButton* liveAnzeigenKnopf = nullptr;
     QPushButton* stopKnopf = nullptr;
@@ -292,4 +296,65 @@ private:
     // Writes what the notes panel still holds back, before the run ends;
     // false when that failed and the operator chose to keep the window.
     bool notizenSichern();
+
+    // --- Settings appliers (controlwindow_einstellungen.cpp, controlwindow_oberflaeche.cpp)
+public:
+    // A module the operator may hide; `kennung` is its page's object name
+    // and the key of its symbol.
+    struct AusblendbaresModul
+    {
+        Medientyp typ;
+        QWidget* seite;
+        QString kennung;
+        QString titel;
+    };
+    // Live source, competition and countdown, in this order.
+    QList<AusblendbaresModul> ausblendbareModule() const;
+    // Names of the steps `einstellungenLiveAnwenden` ran, in their order,
+    // while a list is given (for tests); null stops the record.
+    void anwendeprotokollSetzen(QStringList* protokoll) { anwendeprotokoll = protokoll; }
+
+public slots:
+    // After the settings window applied: the stored settings once more to
+    // the module tabs, the skin, the clock, the keys, the output window and
+    // the operator's interface, in one fixed order.
+    void einstellungenLiveAnwenden();
+    // Puts the tabs named in the stored module order first, in that order.
+    void modulReihenfolgeWiederherstellen();
+    // Stores the tab order; hidden modules keep their place in it.
+    void modulReihenfolgeSpeichern();
+
+private:
+    // Margins and spacings of every layout tightened, or back to what they
+    // were before the compact mode first touched them.
+    void kompaktmodusAnwenden(bool kompakt);
+    // Text share of the output, tab-bar position and look, compact mode.
+    void oberflaecheneinstellungenAnwenden();
+    // Hidden modules leave the tab row; shown ones come back behind the
+    // module that precedes them in the stored order.
+    void modulReiterAktualisieren();
+    QStringList gespeicherteModulReihenfolge();
+    // The output appliers, each reading its settings and pushing them into
+    // the output window; without an output window each does nothing.
+    void ausgabeEinstellungenAnwenden();
+    void bibeltextSchriftEinstellungenAufDisplayWindowAnwenden();
+    void liedtextEinstellungenAufDisplayWindowAnwenden();
+    void vermeldungEinstellungenAufDisplayWindowAnwenden();
+    void zeitEinstellungenAufDisplayWindowAnwenden();
+    void kalenderEinstellungenAufDisplayWindowAnwenden();
+    void designsetAufDisplayWindowAnwenden();
+    void uebergangseffektAufDisplayWindowAnwenden();
+    void blackScreenBildAufDisplayWindowAnwenden();
+    // The steps of the tabs that re-read their own settings.
+    void goldenerVersAnzeigeErneuern();
+    void bibeltextDarstellungsartAktualisieren();
+    void vermeldungVorschauAktualisieren();
+    void uhrSichtbarkeitAktualisieren();
+    void playlistModulSichtbarkeitAktualisieren();
+    void schrittAusfuehren(const char* name, void (ControlWindow::*schritt)());
+
+    // The window-wide keys of black screen, emergency content, ending
+    // playback and the soft fade-out, rebuilt at every key reload.
+    QList<QShortcut*> belegbareShortcuts;
+    QStringList* anwendeprotokoll = nullptr;
 };

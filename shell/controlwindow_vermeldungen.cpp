@@ -3,7 +3,6 @@
 #include "shell/controlwindow.h"
 
 #include "calendar/vermeldungnavigatorview.h"
-#include "calendar/vermeldungvorschau.h"
 #include "playlist/playbackcontroller.h"
 #include "playlist/playlisteditorview.h"
 
@@ -11,10 +10,6 @@
 
 void ControlWindow::vermeldungenVerbinden()
 {
-    // The real output follows the same settings in the same way as the
-    // previews.
-    VermeldungVorschau::vermeldungEinstellungenAnwenden(displayWindow, datenbank);
-
     connect(vermeldungView, &VermeldungNavigatorView::vermeldungLiveAnzeigenAngefordert, this,
             &ControlWindow::onVermeldungLiveAnzeigenAngefordert);
     connect(vermeldungView, &VermeldungNavigatorView::vermeldungStopAngefordert, this,

@@ -67,9 +67,9 @@ void ControlWindow::onDatenbankZuruecksetzen()
     playlistView->playlistsNeuLaden(-1);
     if (bibeltextView)
         bibeltextView->werkeNeuLaden();
-    // The output appliers that exist so far; the others join as they arrive.
-    hintergrundAufDisplayWindowAnwenden();
-    VermeldungVorschau::vermeldungEinstellungenAnwenden(displayWindow, datenbank);
+    // The output takes the settings afresh; the operator's side keeps its
+    // look until the next apply step.
+    ausgabeEinstellungenAnwenden();
     statusBar()->showMessage(tr("Datenbank zurückgesetzt."));
 }
 

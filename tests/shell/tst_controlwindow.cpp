@@ -3,6 +3,7 @@
 #include "playlist/playlisteditorview.h"
 #include "playlist/wiedergabesteuerungview.h"
 #include "shell/controlwindow.h"
+#include "shell/modulreiterleiste.h"
 #include "shell/skin.h"
 #include "support/sqlsonde.h"
 #include "support/testdatenbank.h"
@@ -16,6 +17,7 @@
 #include <QFileDialog>
 #include <QFrame>
 #include <QImage>
+#include <QLabel>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
@@ -145,13 +147,22 @@ private slots:
         QStringList beschriftungen;
         for (int i = 0; i < reiter->count(); ++i) {
             namen << reiter->widget(i)->objectName();
-            beschriftungen << reiter->tabBar()->tabText(i);
+            beschriftungen << reiter->tabBar()->tabToolTip(i);
         }
         QCOMPARE(namen, (QStringList{"durchsuchen", "bibliothek", "bibel", "goldenervers", "lieder", "vermeldungen",
                                      "zeit", "livequelle", "wettbewerb", "kalender"}));
         QCOMPARE(beschriftungen, (QStringList{"Durchsuchen", "Bibliothek", "Bibel", "Goldener Vers", "Lieder",
                                               "Vermeldungen", "Countdown", "Live-Quelle", "Wettbewerb", "Kalender"}));
         QVERIFY(qobject_cast<MediaLibraryView*>(reiter->widget(1)));
+        // Every tab draws its module's symbol, the current one in the skin's
+        // colour for it.
+        auto* leiste = qobject_cast<ModulReiterLeiste*>(reiter->tabBar());
+        QVERIFY(leiste);
+        QCOMPARE(leiste->reiterMitSymbol(), 10);
+        const QString aktiv = SkinManager::aktiv().farbe(QStringLiteral("reiter_aktiv")).name();
+        auto* name = leiste->tabButton(leiste->currentIndex(), QTabBar::LeftSide)->findChild<QLabel*>("modulText");
+        QVERIFY2(name->styleSheet().contains(aktiv), qPrintable(name->styleSheet()));
+        QCOMPARE(name->font().weight(), QFont::Bold);
         QVERIFY(reiter->tabBar()->isMovable());
         QCOMPARE(reiter->tabBar()->toolTip(),
                  QStringLiteral("Reiter lassen sich mit der Maus in eine andere Reihenfolge ziehen."));

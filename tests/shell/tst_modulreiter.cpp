@@ -1,9 +1,13 @@
 // The module symbols and the module tab bar.
+#include "shell/modulreiterleiste.h"
+#include "shell/modulreiterwidget.h"
 #include "shell/modulsymbole.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
+#include <QWheelEvent>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -28,6 +32,46 @@ bool nahe(const QColor& a, const QColor& b)
 {
     return qAbs(a.red() - b.red()) <= 6 && qAbs(a.green() - b.green()) <= 6 && qAbs(a.blue() - b.blue()) <= 6;
 }
+
+// A tab widget with a few module tabs, shown, as the control window has it.
+struct Reiterzeile
+{
+    Reiterzeile()
+    {
+        const QList<QPair<QString, QString>> module = {{"durchsuchen", "Durchsuchen"},
+                                                       {"bibliothek", "Bibliothek"},
+                                                       {"bibel", "Bibel"},
+                                                       {"goldenervers", "Goldener Vers"},
+                                                       {"lieder", "Lieder"}};
+        for (const auto& [kennung, text] : module) {
+            auto* seite = new QWidget(&reiter);
+            seite->setObjectName(kennung);
+            reiter.addTab(seite, QString());
+        }
+        for (int i = 0; i < module.size(); ++i)
+            leiste()->modulSetzen(i, module.at(i).first, module.at(i).second);
+        reiter.resize(900, 300);
+        reiter.show();
+    }
+
+    ModulReiterLeiste* leiste() const { return reiter.leiste(); }
+    QLabel* symbol(int i) const { return leiste()->tabButton(i, QTabBar::LeftSide)->findChild<QLabel*>("modulSymbol"); }
+    QLabel* text(int i) const { return leiste()->tabButton(i, QTabBar::LeftSide)->findChild<QLabel*>("modulText"); }
+    // Colour, weight and width of every tab as one readable line each.
+    QStringList aussehen() const
+    {
+        QStringList zeilen;
+        for (int i = 0; i < leiste()->count(); ++i) {
+            zeilen << QStringLiteral("%1 %2 %3 %4")
+                              .arg(text(i)->text(), text(i)->styleSheet())
+                              .arg(text(i)->font().weight())
+                              .arg(leiste()->tabRect(i).width());
+        }
+        return zeilen;
+    }
+
+    ModulReiterWidget reiter;
+};
 
 } // namespace
 
@@ -106,6 +150,127 @@ private slots:
         QVERIFY(nahe(deckendsterPunkt(icon.pixmap(18, 18, QIcon::Selected)), Qt::white));
         QVERIFY(Modulsymbole::symbol(QStringLiteral("gibtsnicht"), Qt::black, 18, Qt::white).isNull());
         QVERIFY(!Modulsymbole::symbol(QStringLiteral("lieder"), Qt::black, 18).isNull());
+    }
+
+    void reiterAufbau()
+    {
+        Reiterzeile z;
+        QCOMPARE(z.reiter.objectName(), QStringLiteral("modulReiter"));
+        QCOMPARE(z.leiste()->count(), 5);
+        for (int i = 0; i < 5; ++i) {
+            QVERIFY(z.leiste()->tabText(i).isEmpty());
+            QCOMPARE(z.leiste()->tabToolTip(i), z.text(i)->text());
+            QCOMPARE(z.leiste()->accessibleTabName(i), z.text(i)->text());
+            QCOMPARE(z.leiste()->tabButton(i, QTabBar::LeftSide)->property("modulKennung").toString(),
+                     z.reiter.widget(i)->objectName());
+            QVERIFY(z.leiste()->tabButton(i, QTabBar::LeftSide)->testAttribute(Qt::WA_TransparentForMouseEvents));
+        }
+        QCOMPARE(z.leiste()->reiterMitSymbol(), 5);
+        // The current tab in its colour and bold, the others plain.
+        QVERIFY(z.text(0)->styleSheet().contains(QStringLiteral("#0a66c2")));
+        QCOMPARE(z.text(0)->font().weight(), QFont::Bold);
+        QVERIFY(z.text(1)->styleSheet().contains(QStringLiteral("#4a4a4e")));
+        QCOMPARE(z.text(1)->font().weight(), QFont::Normal);
+    }
+
+    void darstellungen()
+    {
+        Reiterzeile z;
+        z.leiste()->darstellungSetzen(Oberflaecheneinstellungen::NurSymbole);
+        QApplication::processEvents();
+        for (int i = 0; i < 5; ++i) {
+            QVERIFY(!z.text(i)->isVisible());
+            QVERIFY(z.symbol(i)->isVisible());
+            QVERIFY(z.leiste()->tabRect(i).width() >= 78);
+            QVERIFY(z.leiste()->tabRect(i).height() >= 62);
+        }
+        // Without its long name the tab shrinks to the smallest width.
+        QCOMPARE(z.leiste()->tabRect(3).width(), 78);
+        z.leiste()->darstellungSetzen(Oberflaecheneinstellungen::NurText);
+        QApplication::processEvents();
+        for (int i = 0; i < 5; ++i) {
+            QVERIFY(z.text(i)->isVisible());
+            QVERIFY(!z.symbol(i)->isVisible());
+            // The picture is kept, so switching back shows it at once.
+            QVERIFY(!z.symbol(i)->pixmap().isNull());
+        }
+        // A tab with a long name grows with it; back to both, it is wider
+        // than the symbol alone.
+        const int nurText = z.leiste()->tabRect(3).width();
+        z.leiste()->darstellungSetzen(Oberflaecheneinstellungen::SymbolUndText);
+        QApplication::processEvents();
+        QVERIFY(z.symbol(3)->isVisible() && z.text(3)->isVisible());
+        QCOMPARE(z.leiste()->tabRect(3).width(), nurText);
+        QVERIFY(z.leiste()->tabRect(3).height() > z.text(3)->height() + z.symbol(3)->height());
+    }
+
+    void wechselAendertNurZweiReiter()
+    {
+        Reiterzeile z;
+        QApplication::processEvents();
+        const QStringList vorher = z.aussehen();
+        z.reiter.setCurrentIndex(3);
+        QApplication::processEvents();
+        const QStringList nachher = z.aussehen();
+        QList<int> geaendert;
+        for (int i = 0; i < vorher.size(); ++i) {
+            if (vorher.at(i) != nachher.at(i))
+                geaendert << i;
+            // The width (the last word) never changes.
+            QCOMPARE(vorher.at(i).section(QLatin1Char(' '), -1), nachher.at(i).section(QLatin1Char(' '), -1));
+        }
+        QCOMPARE(geaendert, (QList<int>{0, 3}));
+        QCOMPARE(z.text(3)->font().weight(), QFont::Bold);
+        QCOMPARE(z.text(0)->font().weight(), QFont::Normal);
+
+        z.leiste()->farbenSetzen(QColor(QStringLiteral("#112233")), QColor(QStringLiteral("#445566")));
+        QVERIFY(z.text(3)->styleSheet().contains(QStringLiteral("#445566")));
+        QVERIFY(z.text(0)->styleSheet().contains(QStringLiteral("#112233")));
+    }
+
+    void verschobenerReiterBehaeltSeinModul()
+    {
+        Reiterzeile z;
+        z.reiter.setCurrentIndex(1);
+        QApplication::processEvents();
+        z.leiste()->moveTab(1, 4);
+        QApplication::processEvents();
+        QCOMPARE(z.reiter.widget(4)->objectName(), QStringLiteral("bibliothek"));
+        QCOMPARE(z.text(4)->text(), QStringLiteral("Bibliothek"));
+        QCOMPARE(z.leiste()->tabButton(4, QTabBar::LeftSide)->property("modulKennung").toString(),
+                 QStringLiteral("bibliothek"));
+        QCOMPARE(z.leiste()->currentIndex(), 4);
+        QVERIFY(z.text(4)->styleSheet().contains(QStringLiteral("#0a66c2")));
+        QCOMPARE(z.symbol(4)->pixmap().toImage(),
+                 Modulsymbole::bild(QStringLiteral("bibliothek"), QColor(QStringLiteral("#0A66C2")), 22).toImage());
+        QCOMPARE(z.text(1)->text(), QStringLiteral("Bibel"));
+        QVERIFY(z.text(1)->styleSheet().contains(QStringLiteral("#4a4a4e")));
+    }
+
+    void modulSetzenAusserhalb()
+    {
+        Reiterzeile z;
+        const QStringList vorher = z.aussehen();
+        z.leiste()->modulSetzen(-1, QStringLiteral("zeit"), QStringLiteral("Countdown"));
+        z.leiste()->modulSetzen(z.leiste()->count(), QStringLiteral("zeit"), QStringLiteral("Countdown"));
+        QCOMPARE(z.aussehen(), vorher);
+        QCOMPARE(z.leiste()->findChildren<QLabel*>(QStringLiteral("modulText")).size(), 5);
+    }
+
+    void radWechseltKeinenReiter()
+    {
+        Reiterzeile z;
+        z.reiter.setCurrentIndex(2);
+        const QPointF stelle = z.leiste()->tabRect(2).center();
+        for (const int richtung : {120, -120}) {
+            for (int i = 0; i < 3; ++i) {
+                QWheelEvent rad(stelle, z.leiste()->mapToGlobal(stelle), QPoint(), QPoint(0, richtung), Qt::NoButton,
+                                Qt::NoModifier, Qt::NoScrollPhase, false);
+                QApplication::sendEvent(z.leiste(), &rad);
+                QVERIFY(!rad.isAccepted());
+            }
+        }
+        QCOMPARE(z.reiter.currentIndex(), 2);
     }
 };
 

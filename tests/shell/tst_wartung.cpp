@@ -243,6 +243,8 @@ private slots:
         const int werk = z.t->bibeltextWerkEinfuegen(QStringLiteral("Luther 1912"), QStringLiteral("de"),
                                                      QStringLiteral("/luther.xml"), QString());
         QVERIFY(z.t->buchEinfuegen(werk, 1, QStringLiteral("1. Mose"), 1) > 0);
+        QVERIFY(z.t->einstellungUebergangseffektTypSetzen(QStringLiteral("wipe")));
+        QVERIFY(z.t->einstellungLiedtextTextfarbeSetzen(QStringLiteral("#123456")));
 
         BoxAntworter antworter(antwort);
         ControlWindow fenster(&z.t.db(), &z.importer, &z.modell, &z.anzeigen, -1);
@@ -265,6 +267,9 @@ private slots:
         QCOMPARE(bibel->findChild<QListWidget*>(QStringLiteral("buchListe"))->count(), geloescht ? 0 : 1);
         QCOMPARE(fenster.statusBar()->currentMessage(),
                  geloescht ? QStringLiteral("Datenbank zurückgesetzt.") : vorher);
+        // The output takes the fresh settings.
+        QCOMPARE(ausgabefenster()->uebergangseffektTyp(), geloescht ? QStringLiteral("kein") : QStringLiteral("wipe"));
+        QCOMPARE(ausgabefenster()->liedtextTextfarbe(), QColor(geloescht ? QStringLiteral("#FFFFFF") : QStringLiteral("#123456")));
         // The fresh database takes new data.
         if (geloescht)
             QVERIFY(z.t->playlistErstellen(QStringLiteral("Neu")) > 0);

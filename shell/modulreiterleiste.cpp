@@ -1,0 +1,135 @@
+#include "shell/modulreiterleiste.h"
+
+#include "shell/modulsymbole.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int symbolGroesse = 22;
+constexpr int mindestBreite = 78;
+constexpr int mindestHoehe = 62;
+
+} // namespace
+
+ModulReiterLeiste::ModulReiterLeiste(QWidget* parent)
+    : ReiterOhneRad(parent)
+{
+    setExpanding(false);
+    setDrawBase(true);
+    connect(this, &QTabBar::currentChanged, this, &ModulReiterLeiste::aussehenAktualisieren);
+    connect(this, &QTabBar::tabMoved, this, &ModulReiterLeiste::aussehenAktualisieren);
+}
+
+void ModulReiterLeiste::modulSetzen(int index, const QString& kennung, const QString& text)
+{
+    if (index < 0 || index >= count())
+        return;
+    auto* behaelter = new QWidget(this);
+    behaelter->setProperty("modulKennung", kennung);
+    // Clicks go through to the bar, which switches and drags the tab.
+    behaelter->setAttribute(Qt::WA_TransparentForMouseEvents);
+    behaelter->setStyleSheet(QStringLiteral("background: transparent;"));
+    auto* spalte = new QVBoxLayout(behaelter);
+    spalte->setContentsMargins(8, 6, 8, 4);
+    spalte->setSpacing(3);
+    auto* symbol = new QLabel(behaelter);
+    symbol->setObjectName(QStringLiteral("modulSymbol"));
+    symbol->setAlignment(Qt::AlignCenter);
+    symbol->setFixedHeight(symbolGroesse);
+    auto* name = new QLabel(text, behaelter);
+    name->setObjectName(QStringLiteral("modulText"));
+    name->setAlignment(Qt::AlignCenter);
+    // Room for the bold name from the start: the tab keeps its width when it
+    // becomes current.
+    QFont fett = name->font();
+    fett.setWeight(QFont::Bold);
+    name->setMinimumWidth(QFontMetrics(fett).horizontalAdvance(text) + 2);
+    spalte->addWidget(symbol);
+    spalte->addWidget(name);
+
+    setTabButton(index, QTabBar::LeftSide, behaelter);
+    setTabText(index, QString());
+    setTabToolTip(index, text);
+    setAccessibleTabName(index, text);
+    aussehenAktualisieren();
+}
+
+void ModulReiterLeiste::darstellungSetzen(Oberflaecheneinstellungen::Reiterdarstellung neu)
+{
+    if (neu == darstellung)
+        return;
+    darstellung = neu;
+    aussehenAktualisieren();
+    updateGeometry();
+}
+
+void ModulReiterLeiste::farbenSetzen(const QColor& normal, const QColor& aktiv)
+{
+    normalFarbe = normal;
+    aktivFarbe = aktiv;
+    aussehenAktualisieren();
+}
+
+int ModulReiterLeiste::reiterMitSymbol() const
+{
+    int anzahl = 0;
+    for (int i = 0; i < count(); ++i) {
+        const Inhalt inhalt = inhaltVon(i);
+        if (inhalt.symbol && !inhalt.symbol->pixmap().isNull())
+            ++anzahl;
+    }
+    return anzahl;
+}
+
+void ModulReiterLeiste::aussehenAktualisieren()
+{
+    for (int i = 0; i < count(); ++i) {
+        const Inhalt inhalt = inhaltVon(i);
+        if (!inhalt.behaelter)
+            continue;
+        const bool aktuell = i == currentIndex();
+        const QColor farbe = aktuell ? aktivFarbe : normalFarbe;
+        if (inhalt.symbol) {
+            inhalt.symbol->setVisible(darstellung != Oberflaecheneinstellungen::NurText);
+            inhalt.symbol->setPixmap(Modulsymbole::bild(inhalt.kennung, farbe, symbolGroesse));
+        }
+        if (inhalt.text) {
+            inhalt.text->setVisible(darstellung != Oberflaecheneinstellungen::NurSymbole);
+            if (darstellung != Oberflaecheneinstellungen::NurSymbole) {
+                QFont schrift = inhalt.text->font();
+                schrift.setWeight(aktuell ? QFont::Bold : QFont::Normal);
+                inhalt.text->setFont(schrift);
+                inhalt.text->setStyleSheet(
+                        QStringLiteral("color: %1; background: transparent;").arg(farbe.name()));
+            }
+        }
+    }
+    // The tab sizes follow the containers: shown or hidden labels change
+    // them. Setting the icon size marks the tab layout for a new pass.
+    setIconSize(iconSize());
+    updateGeometry();
+}
+
+QSize ModulReiterLeiste::tabSizeHint(int index) const
+{
+    const Inhalt inhalt = inhaltVon(index);
+    if (!inhalt.behaelter)
+        return ReiterOhneRad::tabSizeHint(index);
+    const QSize hinweis = inhalt.behaelter->sizeHint();
+    return QSize(qMax(mindestBreite, hinweis.width() + 20), qMax(mindestHoehe, hinweis.height() + 8));
+}
+
+ModulReiterLeiste::Inhalt ModulReiterLeiste::inhaltVon(int index) const
+{
+    Inhalt inhalt;
+    inhalt.behaelter = tabButton(index, QTabBar::LeftSide);
+    if (!inhalt.behaelter)
+        return inhalt;
+    inhalt.symbol = inhalt.behaelter->findChild<QLabel*>(QStringLiteral("modulSymbol"));
+    inhalt.text = inhalt.behaelter->findChild<QLabel*>(QStringLiteral("modulText"));
+    inhalt.kennung = inhalt.behaelter->property("modulKennung").toString();
+    return inhalt;
+}

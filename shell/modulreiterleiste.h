@@ -1,0 +1,50 @@
+#pragma once
+
+#include "shell/oberflaecheneinstellungen.h"
+#include "shell/reiterohnerad.h"
+
+#include <QColor>
+#include <QString>
+
+class QLabel;
+
+// The module tab bar: every tab shows its module's symbol above its name
+// (or only one of them), the current tab in its own colour and with a bold
+// name. A tab's width never changes when it becomes current, so the row does
+// not jump while the operator switches modules.
+class ModulReiterLeiste : public ReiterOhneRad
+{
+    Q_OBJECT
+
+public:
+    explicit ModulReiterLeiste(QWidget* parent = nullptr);
+
+    // Gives the tab at `index` its module key (the symbol) and name; an
+    // index outside the tabs is ignored.
+    void modulSetzen(int index, const QString& kennung, const QString& text);
+    void darstellungSetzen(Oberflaecheneinstellungen::Reiterdarstellung neu);
+    void farbenSetzen(const QColor& normal, const QColor& aktiv);
+    Oberflaecheneinstellungen::Reiterdarstellung aktuelleDarstellung() const { return darstellung; }
+    // Tabs whose symbol label holds a picture.
+    int reiterMitSymbol() const;
+
+public slots:
+    void aussehenAktualisieren();
+
+protected:
+    QSize tabSizeHint(int index) const override;
+
+private:
+    struct Inhalt
+    {
+        QWidget* behaelter = nullptr;
+        QLabel* symbol = nullptr;
+        QLabel* text = nullptr;
+        QString kennung;
+    };
+    Inhalt inhaltVon(int index) const;
+
+    Oberflaecheneinstellungen::Reiterdarstellung darstellung = Oberflaecheneinstellungen::SymbolUndText;
+    QColor normalFarbe{QStringLiteral("#4A4A4E")};
+    QColor aktivFarbe{QStringLiteral("#0A66C2")};
+};
