@@ -195,7 +195,6 @@ public slots:
     void designsetSetzen(const DesignsetStil& stil);
     const DesignsetStil& aktuellerDesignsetStil() const { return designsetStil; }
     // What the control window's appliers pushed last.
-    const MediaObject& hintergrundObjekt() const { return hintergrund; }
     QColor bibeltextTextfarbe() const { return versTextfarbe; }
     const ZusatzzeilenDarstellung& bibeltextReferenzDarstellung() const { return versReferenzDarstellung; }
     QColor liedtextTextfarbe() const { return liedTextfarbe; }

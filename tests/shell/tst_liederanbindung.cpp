@@ -79,7 +79,7 @@ private slots:
         DialogAntworten antworten;
         QVERIFY(a.tab);
         QCOMPARE(a.reiter->indexOf(a.tab), 4);
-        QCOMPARE(a.reiter->tabText(4), QStringLiteral("Lieder"));
+        QCOMPARE(a.reiter->tabToolTip(4), QStringLiteral("Lieder"));
 
         auto* buecher = a.tab->findChildren<QComboBox*>().first();
         buecher->setCurrentIndex(buecher->findData(a.neu));
