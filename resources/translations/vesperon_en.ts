@@ -619,6 +619,70 @@ The files themselves are not touched.</translation>
         <source>%1 Eintrag/Einträge entfernt.</source>
         <translation>%1 entry/entries removed.</translation>
     </message>
+    <message>
+        <source>● Bauchbinde AUSblenden</source>
+        <translation>● Hide lower third</translation>
+    </message>
+    <message>
+        <source>Eine Bauchbinde liegt gerade über dem Bild. Drücken blendet sie aus.</source>
+        <translation>A lower third is currently over the picture. Press to hide it.</translation>
+    </message>
+    <message>
+        <source>Nichts ausgewählt – die Aktion hatte keine Wirkung.</source>
+        <translation>Nothing selected – the action had no effect.</translation>
+    </message>
+    <message>
+        <source>Bauchbinde ausgeblendet – F6 oder Esc erneut leert das Bild.</source>
+        <translation>Lower third hidden – F6 or Esc again clears the picture.</translation>
+    </message>
+    <message>
+        <source>Bild geleert – der Beamer zeigt das Standardbild.</source>
+        <translation>Picture cleared – the projector shows the standard picture.</translation>
+    </message>
+    <message>
+        <source>Der Beamer ist aus – es gibt kein Bild zu leeren.</source>
+        <translation>The projector is off – there is no picture to clear.</translation>
+    </message>
+    <message>
+        <source>Black Screen aktiv - erneut drücken zum Fortsetzen.</source>
+        <translation>Black screen on - press again to continue.</translation>
+    </message>
+    <message>
+        <source>Wiedergabe fortgesetzt.</source>
+        <translation>Playback continued.</translation>
+    </message>
+    <message>
+        <source>Kein Notfallinhalt markiert (Bibliothek → Rechtsklick → Als Notfallinhalt markieren).</source>
+        <translation>No emergency content marked (Library → right click → Mark as emergency content).</translation>
+    </message>
+    <message>
+        <source>Notfallinhalt aktiv - erneut drücken zum Fortsetzen.</source>
+        <translation>Emergency content on - press again to continue.</translation>
+    </message>
+    <message>
+        <source>Sanftes Ausblenden wirkt nur bei aktiver Anzeige.</source>
+        <translation>Soft fade-out works only while the output is live.</translation>
+    </message>
+    <message>
+        <source>Blende sanft aus (%1 s)...</source>
+        <translation>Fading out softly (%1 s)...</translation>
+    </message>
+    <message>
+        <source>Anzeigefenster nicht verfügbar.</source>
+        <translation>Output window not available.</translation>
+    </message>
+    <message>
+        <source>Bauchbinde ausgeblendet.</source>
+        <translation>Lower third hidden.</translation>
+    </message>
+    <message>
+        <source>Kein Inhalt für die Bauchbinde. Sie füllt sich aus Bibelvers, Liedtext, Vermeldung, Kalendertermin oder Goldenem Vers (dort nur in Stufe 0, solange der ganze Vers steht): dort etwas auswählen, dann %1. Die Binde legt sich über das laufende Bild.</source>
+        <translation>No content for the lower third. It is filled from a Bible verse, song text, announcement, appointment or memory verse (there only at step 0, while the whole verse stands): select something there, then %1. The band lies over the running picture.</translation>
+    </message>
+    <message>
+        <source>Bauchbinde eingeblendet - Weiterblättern aktualisiert sie, F10 blendet sie aus.</source>
+        <translation>Lower third shown - paging on updates it, F10 hides it.</translation>
+    </message>
 </context>
 <context>
     <name>DateisystemBrowserView</name>

@@ -623,6 +623,70 @@ Die Dateien selbst werden dabei nicht angerührt.</source>
         <source>%1 Eintrag/Einträge entfernt.</source>
         <translation>Удалено записей: %1.</translation>
     </message>
+    <message>
+        <source>● Bauchbinde AUSblenden</source>
+        <translation>● СКРЫТЬ нижний титр</translation>
+    </message>
+    <message>
+        <source>Eine Bauchbinde liegt gerade über dem Bild. Drücken blendet sie aus.</source>
+        <translation>Сейчас поверх изображения показан нижний титр. Нажмите, чтобы скрыть его.</translation>
+    </message>
+    <message>
+        <source>Nichts ausgewählt – die Aktion hatte keine Wirkung.</source>
+        <translation>Ничего не выбрано – действие не выполнено.</translation>
+    </message>
+    <message>
+        <source>Bauchbinde ausgeblendet – F6 oder Esc erneut leert das Bild.</source>
+        <translation>Нижний титр скрыт – повторное F6 или Esc очистит изображение.</translation>
+    </message>
+    <message>
+        <source>Bild geleert – der Beamer zeigt das Standardbild.</source>
+        <translation>Изображение очищено – проектор показывает стандартное изображение.</translation>
+    </message>
+    <message>
+        <source>Der Beamer ist aus – es gibt kein Bild zu leeren.</source>
+        <translation>Проектор выключен – очищать нечего.</translation>
+    </message>
+    <message>
+        <source>Black Screen aktiv - erneut drücken zum Fortsetzen.</source>
+        <translation>Чёрный экран включён - нажмите ещё раз, чтобы продолжить.</translation>
+    </message>
+    <message>
+        <source>Wiedergabe fortgesetzt.</source>
+        <translation>Воспроизведение продолжено.</translation>
+    </message>
+    <message>
+        <source>Kein Notfallinhalt markiert (Bibliothek → Rechtsklick → Als Notfallinhalt markieren).</source>
+        <translation>Аварийное содержимое не отмечено (Библиотека → правый щелчок → Отметить как аварийное содержимое).</translation>
+    </message>
+    <message>
+        <source>Notfallinhalt aktiv - erneut drücken zum Fortsetzen.</source>
+        <translation>Аварийное содержимое включено - нажмите ещё раз, чтобы продолжить.</translation>
+    </message>
+    <message>
+        <source>Sanftes Ausblenden wirkt nur bei aktiver Anzeige.</source>
+        <translation>Плавное затемнение работает только при активном выводе.</translation>
+    </message>
+    <message>
+        <source>Blende sanft aus (%1 s)...</source>
+        <translation>Плавное затемнение (%1 с)...</translation>
+    </message>
+    <message>
+        <source>Anzeigefenster nicht verfügbar.</source>
+        <translation>Окно вывода недоступно.</translation>
+    </message>
+    <message>
+        <source>Bauchbinde ausgeblendet.</source>
+        <translation>Нижний титр скрыт.</translation>
+    </message>
+    <message>
+        <source>Kein Inhalt für die Bauchbinde. Sie füllt sich aus Bibelvers, Liedtext, Vermeldung, Kalendertermin oder Goldenem Vers (dort nur in Stufe 0, solange der ganze Vers steht): dort etwas auswählen, dann %1. Die Binde legt sich über das laufende Bild.</source>
+        <translation>Нет содержимого для нижнего титра. Он заполняется из стиха Библии, текста песни, объявления, события календаря или золотого стиха (там только на ступени 0, пока виден весь стих): выберите там что-нибудь, затем %1. Титр ложится поверх текущего изображения.</translation>
+    </message>
+    <message>
+        <source>Bauchbinde eingeblendet - Weiterblättern aktualisiert sie, F10 blendet sie aus.</source>
+        <translation>Нижний титр показан - листание обновляет его, F10 скрывает его.</translation>
+    </message>
 </context>
 <context>
     <name>DateisystemBrowserView</name>
