@@ -554,6 +554,11 @@ private:
     int ausblendSchritte = 0;
     int ausblendZaehler = 0;
     int ausblendStartLautstaerke = 100;
+    // While a fade darkens a video, its frames are drawn under the page
+    // instead of on the video surface: the surface is a native window that
+    // no widget can darken.
+    QMetaObject::Connection ausblendVideoBilder;
+    void ausblendVideoUebernehmen();
 
     // Counts the go-lives; a pending placement check runs only while no
     // later go-live has happened.

@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QMovie>
 #include <QStackedWidget>
+#include <QVideoFrame>
+#include <QVideoSink>
 #include <QVideoWidget>
 
 namespace {
@@ -263,11 +265,35 @@ void DisplayWindow::sanftAusblenden(int ms)
         ausblendFlaeche->setAttribute(Qt::WA_TransparentForMouseEvents);
         ausblendFlaeche->setAttribute(Qt::WA_StyledBackground);
     }
+    ausblendVideoUebernehmen();
     ausblendFlaeche->setGeometry(rect());
     ausblendFlaeche->setStyleSheet(abdunkelnStil(0));
     ausblendFlaeche->show();
     ausblendFlaeche->raise();
     ausblendTimer->start();
+}
+
+void DisplayWindow::ausblendVideoUebernehmen()
+{
+    if (seiten->currentWidget() != videoSeite || !videoFlaeche || !videoFlaeche->isVisible())
+        return;
+    QVideoSink* sink = videoFlaeche->videoSink();
+    if (!sink)
+        return;
+    // Each frame goes to the label under the page, placed as the surface
+    // placed it; the fade ends with the standard state, which gives the
+    // video page a fresh surface.
+    const auto bildZeigen = [this](const QVideoFrame& bild) {
+        const QImage rahmen = bild.toImage();
+        if (rahmen.isNull())
+            return;
+        videoUnterlage->setGeometry(videoSeite->rect());
+        videoUnterlage->setPixmap(QPixmap::fromImage(
+                rahmen.scaled(videoSeite->size(), Qt::KeepAspectRatio, Qt::FastTransformation)));
+    };
+    bildZeigen(sink->videoFrame());
+    ausblendVideoBilder = connect(sink, &QVideoSink::videoFrameChanged, this, bildZeigen);
+    videoFlaeche->hide();
 }
 
 void DisplayWindow::ausblendSchritt()
@@ -284,6 +310,10 @@ void DisplayWindow::ausblendSchritt()
     ausblendTimer->stop();
     ausblendTimer->deleteLater();
     ausblendTimer = nullptr;
+    if (ausblendVideoBilder) {
+        disconnect(ausblendVideoBilder);
+        labelLeeren(videoUnterlage);
+    }
     standardzustandAnzeigen();
     ausblendFlaeche->setStyleSheet(abdunkelnStil(0));
     ausblendFlaeche->hide();

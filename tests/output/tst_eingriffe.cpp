@@ -10,6 +10,7 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QVideoWidget>
 
 using namespace Anzeigetest;
 
@@ -152,6 +153,41 @@ private slots:
         // The fade is over: a new one may start.
         w.sanftAusblenden(0);
         QVERIFY(fertig.wait(5000));
+    }
+
+    // The video surface is a native window that no widget darkens: while the
+    // fade runs, the frames go on under the darkening page instead.
+    void ausblendenDunkeltAuchDasVideo()
+    {
+        if (video.isEmpty())
+            QSKIP("ffmpeg fehlt: keine Testclips");
+        PruefAnzeige w;
+        liveSchalten(w);
+        w.medienobjektAnzeigen(medium(Medientyp::Video, video), -1, Wiedergabeherkunft::Playlist);
+        QTRY_COMPARE_WITH_TIMEOUT(w.seite(), QStringLiteral("videoSeite"), 10000);
+        QSignalSpy fertig(&w, &DisplayWindow::sanftAusgeblendet);
+        w.sanftAusblenden(2500);
+        QTimer* t = w.timer(QStringLiteral("ausblendTimer"));
+        t->stop();
+        const auto flaechen = w.findChild<QWidget*>(QStringLiteral("videoSeite"))->findChildren<QVideoWidget*>();
+        for (const QVideoWidget* f : flaechen)
+            QVERIFY(!f->isVisible());
+        QLabel* unterlage = w.label(QStringLiteral("videoUnterlage"));
+        QTRY_VERIFY(!unterlage->pixmap().isNull());
+        // 320 x 240 fitted into 1920 x 1080.
+        QCOMPARE(unterlage->pixmap().size(), QSize(1440, 1080));
+        QVERIFY(farbeNahe(unterlage->pixmap().toImage().pixelColor(720, 540), rot, 40));
+        // The video plays on under the darkening.
+        QVERIFY(w.wiedergabeAktiv());
+        const qint64 vorher = w.wiedergabePositionMs();
+        QTRY_VERIFY(w.wiedergabePositionMs() > vorher);
+
+        for (int i = 0; i < 62; ++i)
+            takt(t);
+        QCOMPARE(fertig.count(), 1);
+        QVERIFY(w.zeigtStandardzustand());
+        QVERIFY(unterlage->pixmap().isNull());
+        QVERIFY(!w.wiedergabeAktiv());
     }
 
     // --- Black screen ---------------------------------------------------------
