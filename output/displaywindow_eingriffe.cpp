@@ -132,7 +132,9 @@ void DisplayWindow::notfallUmschalten(const MediaObject& notfallObjekt)
         notfallAn = true;
         return;
     }
-    player.stop();
+    // A fresh surface as well, so that no frame of the emergency video
+    // stays behind on the video page.
+    avWiedergabeStoppen();
     wartendePositionMs = -1;
     notfallInhaltZurueckholen();
     standbildRestMs = notfallRestMs;

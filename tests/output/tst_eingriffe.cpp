@@ -333,6 +333,25 @@ private slots:
         QCOMPARE(w.schleifenAmMedium(), 1);
     }
 
+    void notfallvideoUeberEinemStandbild()
+    {
+        if (video.isEmpty())
+            QSKIP("ffmpeg fehlt: keine Testclips");
+        PruefAnzeige w;
+        liveSchalten(w);
+        w.medienobjektAnzeigen(medium(Medientyp::Standbild, bild), -1, Wiedergabeherkunft::Bibliothek);
+        const QImage vorher = w.label(QStringLiteral("inhaltsLabel"))->pixmap().toImage();
+        w.notfallUmschalten(medium(Medientyp::Video, video));
+        QTRY_COMPARE_WITH_TIMEOUT(w.seite(), QStringLiteral("videoSeite"), 10000);
+        QVERIFY(w.wiedergabeAktiv());
+        w.notfallUmschalten(MediaObject());
+        QCOMPARE(w.seite(), QStringLiteral("inhaltsLabel"));
+        QCOMPARE(w.label(QStringLiteral("inhaltsLabel"))->pixmap().toImage(), vorher);
+        QVERIFY(!w.wiedergabeAktiv());
+        QTest::qWait(300);
+        QCOMPARE(w.seite(), QStringLiteral("inhaltsLabel"));
+    }
+
     void vergessenLaesstBeidesAus()
     {
         PruefAnzeige w;
