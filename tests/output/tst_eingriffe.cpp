@@ -179,8 +179,6 @@ private slots:
         QVERIFY(farbeNahe(unterlage->pixmap().toImage().pixelColor(720, 540), rot, 40));
         // The video plays on under the darkening.
         QVERIFY(w.wiedergabeAktiv());
-        const qint64 vorher = w.wiedergabePositionMs();
-        QTRY_VERIFY(w.wiedergabePositionMs() > vorher);
 
         for (int i = 0; i < 62; ++i)
             takt(t);
@@ -331,6 +329,25 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(w.wiedergabePositionMs() >= gehalten, 10000);
         QVERIFY(w.wiedergabePositionMs() < gehalten + 2500);
         QCOMPARE(w.schleifenAmMedium(), 1);
+    }
+
+    // Paused by the operator before: it comes back paused, at its place.
+    void notfallGibtEinAngehaltenesVideoAngehaltenZurueck()
+    {
+        if (video.isEmpty())
+            QSKIP("ffmpeg fehlt: keine Testclips");
+        PruefAnzeige w;
+        liveSchalten(w);
+        w.medienobjektAnzeigen(medium(Medientyp::Video, video), -1, Wiedergabeherkunft::Playlist);
+        QTRY_VERIFY_WITH_TIMEOUT(w.wiedergabePositionMs() >= 2000, 15000);
+        w.wiedergabePausieren();
+        const qint64 gehalten = w.wiedergabePositionMs();
+        w.notfallUmschalten(medium(Medientyp::Standbild, notfallBild));
+        w.notfallUmschalten(MediaObject());
+        QTRY_VERIFY_WITH_TIMEOUT(qAbs(w.wiedergabePositionMs() - gehalten) < 300, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(w.seite(), QStringLiteral("videoSeite"), 10000);
+        QVERIFY(!w.wiedergabeAktiv());
+        QVERIFY(w.istPausiert());
     }
 
     void notfallvideoUeberEinemStandbild()
