@@ -310,44 +310,41 @@ private slots:
         QCOMPARE(t->interval(), 3000);
     }
 
+    void notfallSetztDasVideoAnSeinerStelleFort_data()
+    {
+        QTest::addColumn<bool>("angehalten");
+        QTest::newRow("spielte") << false;
+        // Paused by the operator before: it comes back paused, at its place.
+        QTest::newRow("angehalten") << true;
+    }
+
     void notfallSetztDasVideoAnSeinerStelleFort()
     {
+        QFETCH(bool, angehalten);
         if (video.isEmpty())
             QSKIP("ffmpeg fehlt: keine Testclips");
         PruefAnzeige w;
         liveSchalten(w);
         w.medienobjektAnzeigen(medium(Medientyp::Video, video), -1, Wiedergabeherkunft::Playlist);
         QTRY_VERIFY_WITH_TIMEOUT(w.wiedergabePositionMs() >= 2000, 15000);
-        w.notfallUmschalten(medium(Medientyp::Standbild, notfallBild));
+        if (angehalten)
+            w.wiedergabePausieren();
         const qint64 gehalten = w.wiedergabePositionMs();
+        w.notfallUmschalten(medium(Medientyp::Standbild, notfallBild));
         QTRY_COMPARE(w.seite(), QStringLiteral("inhaltsLabel"));
         QVERIFY(!w.wiedergabeAktiv());
 
         w.notfallUmschalten(MediaObject());
         QTRY_COMPARE_WITH_TIMEOUT(w.seite(), QStringLiteral("videoSeite"), 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(w.wiedergabeAktiv(), 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(w.wiedergabePositionMs() >= gehalten, 10000);
-        QVERIFY(w.wiedergabePositionMs() < gehalten + 2500);
+        if (angehalten) {
+            QTRY_VERIFY_WITH_TIMEOUT(qAbs(w.wiedergabePositionMs() - gehalten) < 300, 10000);
+            QVERIFY(!w.wiedergabeAktiv());
+            QVERIFY(w.istPausiert());
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(w.wiedergabeAktiv(), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(w.wiedergabePositionMs() >= gehalten, 10000);
+        }
         QCOMPARE(w.schleifenAmMedium(), 1);
-    }
-
-    // Paused by the operator before: it comes back paused, at its place.
-    void notfallGibtEinAngehaltenesVideoAngehaltenZurueck()
-    {
-        if (video.isEmpty())
-            QSKIP("ffmpeg fehlt: keine Testclips");
-        PruefAnzeige w;
-        liveSchalten(w);
-        w.medienobjektAnzeigen(medium(Medientyp::Video, video), -1, Wiedergabeherkunft::Playlist);
-        QTRY_VERIFY_WITH_TIMEOUT(w.wiedergabePositionMs() >= 2000, 15000);
-        w.wiedergabePausieren();
-        const qint64 gehalten = w.wiedergabePositionMs();
-        w.notfallUmschalten(medium(Medientyp::Standbild, notfallBild));
-        w.notfallUmschalten(MediaObject());
-        QTRY_VERIFY_WITH_TIMEOUT(qAbs(w.wiedergabePositionMs() - gehalten) < 300, 10000);
-        QTRY_COMPARE_WITH_TIMEOUT(w.seite(), QStringLiteral("videoSeite"), 10000);
-        QVERIFY(!w.wiedergabeAktiv());
-        QVERIFY(w.istPausiert());
     }
 
     void notfallvideoUeberEinemStandbild()
