@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "bible/verskoordinate.h"
 #include "database/bibeltextinfo.h"
 #include "database/versanzeige.h"
 
@@ -54,6 +55,24 @@ public:
     ~BibeltextNavigatorView() override;
 
     void stopAnzeige();
+    // The selected verses live, as the blocks of every checked translation;
+    // the lower third takes the blocks as they would show, empty without a
+    // selection.
+    void liveAnzeigen();
+    QList<VersAnzeige> bauchbindeAnzeigen() const;
+
+    // One selected verse row, built fresh for every action.
+    struct AusgewaehlterVers
+    {
+        VersKoordinate koordinate;
+        int anzeigeVersnummer = 0;
+        int anzeigeKapitelnummer = 0;
+    };
+    // The selected verse rows in row order and the checked translations,
+    // the leading one first; true when both are non-empty.
+    bool auswahlSammeln(QList<AusgewaehlterVers>* verse, QList<int>* werke, bool* zusammenhaengend) const;
+    QString stellenteilFuer(const QList<AusgewaehlterVers>& verse, bool zusammenhaengend) const;
+    QList<VersAnzeige> anzeigenErmitteln(QList<QString>* hinweise) const;
     void werkeNeuLaden();
     void darstellungsartAktualisieren();
 

@@ -3,6 +3,7 @@
 #include "competition/wettbewerbanzeigewidget.h"
 #include "design/designsetseite.h"
 #include "memoryverse/goldenerverswidget.h"
+#include "output/bauchbindeoverlay.h"
 #include "output/uebergangsoverlay.h"
 
 #include <QAudioInput>
@@ -69,6 +70,7 @@ DisplayWindow::DisplayWindow(QWidget* parent)
     uebergangsOverlay->raise();
 
     designsetSeite = new DesignsetSeite(this);
+    eingriffeEinrichten();
 
     player.setObjectName(QStringLiteral("player"));
     player.setAudioOutput(&audioAusgabe);
@@ -460,6 +462,7 @@ void DisplayWindow::resizeEvent(QResizeEvent* event)
 {
     const QSize groesse = size();
     uebergangsOverlay->setGeometry(rect());
+    bauchbinde->geometrieAktualisieren();
     for (int i = 0; i < seiten->count(); ++i)
         seiten->widget(i)->setMaximumSize(groesse);
 
@@ -472,6 +475,10 @@ void DisplayWindow::resizeEvent(QResizeEvent* event)
     else if (seiten->currentWidget() == liedSeite)
         liedHintergrundAktualisieren();
     inhaltNeuAufbauenFalls();
+    if (blackScreenAn) {
+        blackScreenLabel->setGeometry(rect());
+        blackScreenBildEinpassen();
+    }
     QWidget::resizeEvent(event);
 }
 
@@ -488,15 +495,18 @@ void DisplayWindow::keyPressEvent(QKeyEvent* event)
     Q_UNUSED(event)
 }
 
-// Moving and hiding matter to the lower third, a separate window that
-// follows this one; without it the base class handling is all there is.
+// The lower third is a separate window: it follows this one and goes with
+// it, and a later showing does not bring it back.
 void DisplayWindow::moveEvent(QMoveEvent* event)
 {
+    if (bauchbinde->istSichtbar())
+        bauchbinde->geometrieAktualisieren();
     QWidget::moveEvent(event);
 }
 
 void DisplayWindow::hideEvent(QHideEvent* event)
 {
+    bauchbinde->ausblenden();
     QWidget::hideEvent(event);
 }
 

@@ -21,10 +21,12 @@
 #include <QSize>
 #include <QString>
 #include <QTimer>
+#include <QUrl>
 #include <QWidget>
 
 #include <functional>
 
+class BauchbindeOverlay;
 class DesignsetSeite;
 class GoldenerVersWidget;
 struct GoldenerVersDarstellung;
@@ -85,6 +87,14 @@ public:
     void hintergrundHinterlegen(const MediaObject& obj);
     // The standard state is what the window shows now.
     bool zeigtStandardzustand() const;
+
+    // --- Interventions of the operator (displaywindow_eingriffe.cpp) -------
+    // The soft fade-out: the picture darkens and the main player's volume
+    // falls in steps of 40 ms over `ms` (at least one step), then the
+    // standard state shows and `sanftAusgeblendet` comes. A request while a
+    // fade runs is ignored.
+    void sanftAusblenden(int ms);
+    bool sanftAusblendenLaeuft() const { return ausblendenLaeuft; }
 
     // Volume of the main player in percent, clamped to 0..100.
     void lautstaerkeSetzen(int prozent);
@@ -229,6 +239,29 @@ public slots:
     // Sounds of the countdown: nothing in this version.
     void zeitKlaengeLaden() {}
     void zeitKlangSpielen(QSoundEffect*, double, const QString&) {}
+
+    // --- Interventions of the operator (displaywindow_eingriffe.cpp) -------
+    // The black screen hides the picture behind black or the black-screen
+    // image and holds what plays; switched off, the page and the playback
+    // return. Content shown meanwhile replaces the black page.
+    void blackScreenUmschalten();
+    bool blackScreenAktiv() const { return blackScreenAn; }
+    // An empty path or a missing file means plain black.
+    void blackScreenBildSetzen(const QString& pfad);
+    // Emergency content replaces the output with the object (looping) and
+    // holds what was shown; switched off, exactly that comes back: the
+    // picture or document page, or the medium at its position, playing on
+    // if it played. The object is ignored when switching off.
+    void notfallUmschalten(const MediaObject& notfallObjekt);
+    bool notfallAktiv() const { return notfallAn; }
+    // Switches both off without restoring anything; for the release of the
+    // output, so that the next go-live starts with both off.
+    void eingriffeVergessen();
+
+    // The lower third, forwarded to the overlay window.
+    void bauchbindeAnzeigen(const QString& text, const BauchbindeDarstellung& darstellung);
+    void bauchbindeAusblenden();
+    bool zeigtBauchbinde() const;
 
     void standardzustandAnzeigen();
     // Black without the background; nothing is reported.
@@ -485,6 +518,68 @@ private:
     int uebergangDauerMs = 500;
 
     QLabel* blackScreenLabel = nullptr;
+
+    // Interventions (displaywindow_eingriffe.cpp).
+    void eingriffeEinrichten();
+    // The video page comes when its first frame is there; a black screen
+    // switched on while that frame was awaited keeps covering it.
+    void videoSeiteZeigen();
+    bool blackScreenVideoWartet = false;
+    void blackScreenBildEinpassen();
+    void ausblendSchritt();
+    void notfallInhaltSichern();
+    void notfallInhaltZurueckholen();
+    void notfallMediumFortsetzen();
+    BauchbindeOverlay* bauchbinde = nullptr;
+    bool blackScreenAn = false;
+    QWidget* seiteVorBlackScreen = nullptr;
+    QString blackScreenPfad;
+    QPixmap blackScreenBild;
+    // The cut-out for one window size, so that pressing the key again does
+    // not scale a large picture again.
+    QPixmap blackScreenZuschnitt;
+    QSize blackScreenZuschnittGroesse;
+    bool notfallAn = false;
+    QWidget* seiteVorNotfall = nullptr;
+    qint64 notfallRestMs = 0;
+    QUrl notfallQuelle;
+    qint64 notfallPositionMs = 0;
+    bool notfallMedienGeladen = false;
+    // What the emergency content covers and must give back: the content
+    // label's picture, text and look (or its animation), the standard
+    // state, the document, the origin and whether the medium played.
+    struct NotfallVorher
+    {
+        QPixmap bild;
+        QString text;
+        QString stil;
+        QString animation;
+        bool standardzustand = false;
+        bool hintergrundAlsStandbild = false;
+        bool dokumentAktiv = false;
+        QString dokumentPfad;
+        QString dokumentQuelle;
+        int dokumentSeite = 0;
+        int dokumentSeitenzahl = 0;
+        qint64 standbildDauerMs = 0;
+        Wiedergabeherkunft herkunft = Wiedergabeherkunft::Playlist;
+        bool spielte = false;
+        // The medium is a video, shown or still awaiting its first frame.
+        bool video = false;
+    } notfallVorher;
+    // A seek that waits until the reloaded medium can seek; -1 none.
+    qint64 wartendePositionMs = -1;
+    bool ausblendenLaeuft = false;
+    QWidget* ausblendFlaeche = nullptr;
+    QTimer* ausblendTimer = nullptr;
+    int ausblendSchritte = 0;
+    int ausblendZaehler = 0;
+    int ausblendStartLautstaerke = 100;
+    // While a fade darkens a video, its frames are drawn under the page
+    // instead of on the video surface: the surface is a native window that
+    // no widget can darken.
+    QMetaObject::Connection ausblendVideoBilder;
+    void ausblendVideoUebernehmen();
 
     // Counts the go-lives; a pending placement check runs only while no
     // later go-live has happened.

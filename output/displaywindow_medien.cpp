@@ -90,6 +90,7 @@ void DisplayWindow::titelPlatzhalterAnzeigen(const QString& titel)
 
 void DisplayWindow::videoStarten(const MediaObject& obj)
 {
+    blackScreenVideoWartet = false;
     fortschrittMelden = true;
     player.stop();
     player.setSource(QUrl::fromLocalFile(obj.dateipfad));
@@ -138,7 +139,7 @@ void DisplayWindow::videoNotausgang()
     inhaltsLabelZuruecksetzen();
     videoSeiteHintergrundAktualisieren();
     fensterflaecheNeutralisieren();
-    seiten->setCurrentWidget(videoSeite);
+    videoSeiteZeigen();
 }
 
 void DisplayWindow::videoErstesBildEingetroffen(const QSize& bildGroesse)
@@ -167,7 +168,7 @@ void DisplayWindow::videoErstesBildEingetroffen(const QSize& bildGroesse)
     // Straight from the previous picture to the video page: the frame is
     // there, so blanking the window first would only put a black frame
     // between picture and video.
-    seiten->setCurrentWidget(videoSeite);
+    videoSeiteZeigen();
     if (videoSeite->isVisible() && isVisible())
         videoSeite->repaint();
     videoFlaecheEinpassen();
@@ -178,6 +179,7 @@ void DisplayWindow::videoErstesBildEingetroffen(const QSize& bildGroesse)
 
 void DisplayWindow::videoUmschaltungAbbrechen()
 {
+    blackScreenVideoWartet = false;
     if (videoUmschaltung == 0)
         return;
     videoUmschaltung = 0;

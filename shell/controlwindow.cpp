@@ -388,11 +388,10 @@ void ControlWindow::gemeinsameKnoepfeAnlegen()
     bauchbindeKnopf = new QPushButton(this);
     bauchbindeSchaltflaecheAktualisieren();
 
-    // What the buttons do (acting on the open tab, clearing the picture, the
-    // screen export and the lower third) joins with those functions; until
-    // then the buttons are shown but cannot be pressed.
-    for (QPushButton* knopf : {zurPlaylistKnopf, liveAnzeigenKnopf, stopKnopf, screenExportKnopf, bauchbindeKnopf})
-        knopf->setEnabled(false);
+    gemeinsameKnoepfeVerbinden();
+    // The screen export joins with its function; until then its button is
+    // shown but cannot be pressed.
+    screenExportKnopf->setEnabled(false);
 }
 
 void ControlWindow::hauptSplitterAufbauen()
@@ -540,12 +539,16 @@ void ControlWindow::bauchbindeSchaltflaecheAktualisieren()
 {
     if (!bauchbindeKnopf)
         return;
-    // The output window has no lower third yet, so the button always offers
-    // to put one on.
     const QKeySequence taste = Tastenbelegung::sequenz(datenbank, QStringLiteral("bauchbinde"));
-    bauchbindeKnopf->setText(mitTaste(tr("Bauchbinde EINblenden"), taste));
-    bauchbindeKnopf->setToolTip(tr("Inhalt des aktiven Moduls über das laufende Bild legen."));
-    bauchbindeKnopf->setProperty("aktion", QStringLiteral("bauchbinde"));
+    if (displayWindow && displayWindow->zeigtBauchbinde()) {
+        bauchbindeKnopf->setText(mitTaste(tr("● Bauchbinde AUSblenden"), taste));
+        bauchbindeKnopf->setToolTip(tr("Eine Bauchbinde liegt gerade über dem Bild. Drücken blendet sie aus."));
+        bauchbindeKnopf->setProperty("aktion", QStringLiteral("bauchbinde_aktiv"));
+    } else {
+        bauchbindeKnopf->setText(mitTaste(tr("Bauchbinde EINblenden"), taste));
+        bauchbindeKnopf->setToolTip(tr("Inhalt des aktiven Moduls über das laufende Bild legen."));
+        bauchbindeKnopf->setProperty("aktion", QStringLiteral("bauchbinde"));
+    }
     neuPolieren(bauchbindeKnopf);
     bauchbindeKnopf->setShortcut(taste);
 }

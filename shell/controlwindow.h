@@ -139,6 +139,33 @@ public slots:
     // out after it has closed.
     void einstellungenOeffnen(std::optional<EinstellungenDialog::Reiter> reiter);
 
+    // --- Live interventions (controlwindow_gemeinsam.cpp) --------------------
+    // The common buttons act on the open module tab; a notice follows when
+    // the status bar stayed empty, that is, when nothing happened.
+    void onGemeinsamerZurPlaylistGeklickt();
+    void onGemeinsamerLiveAnzeigenGeklickt();
+    void onGemeinsamerStopGeklickt();
+    void onAnzeigeUnterbrechen();
+    void aktionOhneWirkungMelden();
+    // The first press over a lower third takes only the band away; else the
+    // open tab stops and a live output shows its standard state.
+    void bildLeeren();
+    void stopAnAktivesModul();
+    // Act only on a live output and report the new state.
+    void onBlackScreenUmschalten();
+    void onNotfallUmschalten();
+    // The soft fade-out, then the playback engine stops 50 ms after it.
+    void onSanftAusblenden();
+    // --- Lower third (controlwindow_bauchbinde.cpp) ---------------------------
+    void onBauchbindeGeklickt();
+    // With the band on, a live request renews its text and takes the
+    // request: true means the caller leaves the picture alone.
+    bool bauchbindeAktualisierenFalls(const QString& text);
+    // The band text of the open module tab, shortened; empty for a tab
+    // without one.
+    QString bauchbindeTextVomAktivenModul();
+    QString bauchbindeTextAusVersen(const QList<VersAnzeige>& anzeigen) const;
+
 signals:
     // The close was accepted and the end-of-run work is done.
     void beendet();
@@ -357,4 +384,16 @@ private:
     // playback and the soft fade-out, rebuilt at every key reload.
     QList<QShortcut*> belegbareShortcuts;
     QStringList* anwendeprotokoll = nullptr;
+
+    // --- Live interventions (controlwindow_gemeinsam.cpp) --------------------
+    enum class Modulaktion { Stop, ZurPlaylist, Live };
+    // Runs the operation on the open tab through the table of the tabs that
+    // take the common buttons; false when the open tab has no such row.
+    bool modulaktionAusfuehren(Modulaktion aktion);
+    void gemeinsameKnoepfeVerbinden();
+    bool bildLeerenLaeuft = false;
 };
+
+// The text cut to `max` characters after simplifying white space: at the
+// last space when that lies in the second half, else hard, then "…".
+QString bauchbindeTextKuerzen(const QString& text, int max);

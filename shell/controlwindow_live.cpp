@@ -117,6 +117,9 @@ void ControlWindow::onHauptbildschirmFreigeben()
     schnellwechselLogId = -1;
     datenbank->wiedergabeLogBeenden(notfallLogId);
     notfallLogId = -1;
+    // The next go-live starts with neither black screen nor emergency
+    // content pending, so the first key switches on.
+    displayWindow->eingriffeVergessen();
 
     displayWindow->hide();
     displayWindow->vollbildVerlassen();
@@ -186,18 +189,24 @@ void ControlWindow::onMedienobjektAktiviert(const MediaObject& obj, Wiedergabehe
 
 void ControlWindow::onVersLiveAnzeigenAngefordert(const QList<VersAnzeige>& anzeigen)
 {
+    if (bauchbindeAktualisierenFalls(bauchbindeTextAusVersen(anzeigen)))
+        return;
     if (liveSicherstellen(0))
         displayWindow->versAnzeigen(anzeigen, -1);
 }
 
 void ControlWindow::onLiedLiveAnzeigenAngefordert(const LiedAbschnittAnzeige& abschnitt)
 {
+    if (bauchbindeAktualisierenFalls(abschnitt.text))
+        return;
     if (liveSicherstellen(0))
         displayWindow->liedAnzeigen(abschnitt, -1);
 }
 
 void ControlWindow::onVermeldungLiveAnzeigenAngefordert(const QString& text, const QString& titel)
 {
+    if (bauchbindeAktualisierenFalls(text))
+        return;
     if (liveSicherstellen(0))
         displayWindow->vermeldungAnzeigen(text, -1, titel);
 }

@@ -379,6 +379,63 @@ private slots:
         QCOMPARE(tab.kapitelMarkiert(), 5);
     }
 
+    void auswahlUndLiveBloecke()
+    {
+        TestDatenbank t;
+        QVERIFY(t.offen());
+        const int a = werkAnlegen(t.db(), QStringLiteral("A"), QStringLiteral("XY"), QString(), {{43, gleich(3, 40)}});
+        const int b = werkAnlegen(t.db(), QStringLiteral("B"), QString(), QString(), {{43, gleich(3, 40)}});
+        Tab tab(&t.db());
+        QSignalSpy live(&tab.view, &BibeltextNavigatorView::versLiveAnzeigenAngefordert);
+
+        // Nothing selected: no blocks, nothing sent.
+        tab.verse()->clearSelection();
+        QVERIFY(tab.view.bauchbindeAnzeigen().isEmpty());
+        tab.view.liveAnzeigen();
+        QCOMPARE(live.count(), 0);
+
+        // The last verse of chapter 1 and the first of chapter 2 run on
+        // across the strip's chapter row.
+        QList<BibeltextNavigatorView::AusgewaehlterVers> verse;
+        QList<int> werke;
+        bool zusammenhaengend = false;
+        tab.verse()->item(40)->setSelected(true);
+        tab.verse()->item(42)->setSelected(true);
+        QVERIFY(tab.view.auswahlSammeln(&verse, &werke, &zusammenhaengend));
+        QVERIFY(zusammenhaengend);
+        QCOMPARE(werke, QList<int>{a});
+        QCOMPARE(tab.view.stellenteilFuer(verse, zusammenhaengend), QStringLiteral("1,40-2,1"));
+
+        tab.verse()->clearSelection();
+        tab.verse()->item(1)->setSelected(true);
+        tab.verse()->item(3)->setSelected(true);
+        QVERIFY(tab.view.auswahlSammeln(&verse, &werke, &zusammenhaengend));
+        QVERIFY(!zusammenhaengend);
+        QCOMPARE(tab.view.stellenteilFuer(verse, zusammenhaengend), QStringLiteral("1,1,3"));
+
+        // Both translations ticked: one block each, the leading one first.
+        for (int i = 0; i < tab.uebersetzungen()->count(); ++i)
+            tab.uebersetzungen()->item(i)->setCheckState(Qt::Checked);
+        QVERIFY(tab.view.auswahlSammeln(&verse, &werke, &zusammenhaengend));
+        QCOMPARE(werke, (QList<int>{a, b}));
+        tab.view.liveAnzeigen();
+        QCOMPARE(live.count(), 1);
+        const auto bloecke = live.first().first().value<QList<VersAnzeige>>();
+        QCOMPARE(bloecke.size(), 2);
+        QCOMPARE(bloecke.first().werkKuerzel, QStringLiteral("XY"));
+        QCOMPARE(bloecke.first().verse.size(), 2);
+        QCOMPARE(bloecke.first().verse.first().text, QStringLiteral("A 1,1"));
+        QCOMPARE(bloecke.last().verse.last().text, QStringLiteral("B 1,3"));
+        QCOMPARE(tab.view.bauchbindeAnzeigen().size(), 2);
+
+        // No translation ticked: nothing to show.
+        for (int i = 0; i < tab.uebersetzungen()->count(); ++i)
+            tab.uebersetzungen()->item(i)->setCheckState(Qt::Unchecked);
+        QVERIFY(!tab.view.auswahlSammeln(&verse, &werke, &zusammenhaengend));
+        tab.view.liveAnzeigen();
+        QCOMPARE(live.count(), 1);
+    }
+
     void streifenBlaettern()
     {
         TestDatenbank t;

@@ -1,0 +1,130 @@
+// Measures the black screen with a 24-megapixel black-screen picture: how
+// long setting the picture takes (it is read and cut out for the window's
+// size once), and the time from the key (switching the black screen on) to
+// the black-screen page painted with it, on full-screen outputs of
+// 1920 x 1080 and 3840 x 2160 (targets: below 50 ms and below 100 ms). Runs
+// on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
+#include "output/displaywindow.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QScreen>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr int durchlaeufe = 30;
+
+class Malmelder : public QObject
+{
+public:
+    bool gemalt = false;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint)
+            gemalt = true;
+        return false;
+    }
+};
+
+bool grossbildSchreiben(const QString& pfad)
+{
+    QImage bild(6000, 4000, QImage::Format_RGB32);
+    QPainter p(&bild);
+    QLinearGradient verlauf(0, 0, bild.width(), bild.height());
+    verlauf.setColorAt(0, QColor(20, 30, 90));
+    verlauf.setColorAt(1, QColor(200, 120, 40));
+    p.fillRect(bild.rect(), verlauf);
+    p.setPen(QPen(Qt::white, 12));
+    for (int i = 0; i < 40; ++i)
+        p.drawEllipse(QPoint(150 * i, 100 * i), 300, 200);
+    p.end();
+    return bild.save(pfad, "JPEG", 90);
+}
+
+void warten(int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir ordner;
+    if (!ordner.isValid())
+        return 1;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        const QString konfig = QDir(ordner.path()).filePath(QStringLiteral("bildschirme.json"));
+        QFile f(konfig);
+        if (!f.open(QIODevice::WriteOnly))
+            return 1;
+        f.write(R"({"synchronousWindowSystemEvents": false, "windowFrameMargins": false, "screens": [
+{"name": "HD", "x": 0, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
+{"name": "UHD", "x": 1920, "y": 0, "width": 3840, "height": 2160, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+        f.close();
+        qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + QFile::encodeName(konfig));
+    }
+    QApplication app(argc, argv);
+
+    const QString bildPfad = QDir(ordner.path()).filePath(QStringLiteral("schwarzbild.jpg"));
+    if (!grossbildSchreiben(bildPfad)) {
+        std::fprintf(stderr, "Testbild konnte nicht geschrieben werden\n");
+        return 1;
+    }
+    std::printf("Black-Screen-Bild 6000x4000 (24 MP), %d Tastendruecke je Groesse\n", durchlaeufe);
+
+    const QList<QScreen*> bildschirme = QGuiApplication::screens();
+    const double ziele[] = {50, 100};
+    for (int s = 0; s < bildschirme.size() && s < 2; ++s) {
+        DisplayWindow w;
+        w.aufBildschirmAnzeigen(bildschirme.at(s));
+        warten(300);
+        auto* label = w.findChild<QLabel*>(QStringLiteral("blackScreenLabel"));
+        if (!label || !w.isVisible()) {
+            std::fprintf(stderr, "Ausgabefenster nicht sichtbar\n");
+            return 1;
+        }
+        QElapsedTimer setzen;
+        setzen.start();
+        w.blackScreenBildSetzen(bildPfad);
+        const double setzenMs = setzen.nsecsElapsed() / 1e6;
+
+        Malmelder melder;
+        label->installEventFilter(&melder);
+        std::vector<double> zeiten;
+        for (int i = 0; i < durchlaeufe; ++i) {
+            QCoreApplication::processEvents();
+            melder.gemalt = false;
+            QElapsedTimer uhr;
+            uhr.start();
+            w.blackScreenUmschalten();
+            while (!melder.gemalt && uhr.elapsed() < 5000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+            zeiten.push_back(uhr.nsecsElapsed() / 1e6);
+            w.blackScreenUmschalten();
+            QCoreApplication::processEvents();
+        }
+        label->removeEventFilter(&melder);
+        std::sort(zeiten.begin(), zeiten.end());
+        std::printf("%4dx%-4d Bild setzen %6.1f ms; Taste bis gemalt: Median %5.1f ms (kleinste %.1f, groesste "
+                    "%.1f; Ziel < %.0f ms)\n",
+                    w.width(), w.height(), setzenMs, zeiten[zeiten.size() / 2], zeiten.front(), zeiten.back(),
+                    ziele[s]);
+    }
+    return 0;
+}

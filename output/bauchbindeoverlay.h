@@ -1,0 +1,52 @@
+#pragma once
+
+#include "database/einstellungsrecords.h"
+
+#include <QColor>
+#include <QSize>
+#include <QString>
+#include <QWidget>
+
+// The lower third: a band of text over whatever the output shows. It is a
+// window of its own (frameless, translucent, always on top, never taking the
+// focus or the mouse), so that it stays above everything inside the output
+// window, video surfaces included, and follows that window when it moves or
+// changes size.
+class BauchbindeOverlay : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit BauchbindeOverlay(QWidget* parent);
+
+    // The window the band is placed against; null means the parent widget.
+    void bezugsFensterSetzen(QWidget* fenster);
+    // Shows the band with this text and look; again while shown replaces both.
+    void anzeigen(const QString& text, const BauchbindeDarstellung& darstellung);
+    // Hides the band and forgets its text.
+    void ausblenden();
+    // Shown with a text: an empty text shows a window that paints nothing.
+    bool istSichtbar() const;
+    void geometrieAktualisieren();
+    // The pixel size of the text in an area of this size: the fixed size of
+    // the look when it has one, else the largest that fits, at least 8.
+    int schriftgroesseBerechnen(const QString& text, const QSize& flaeche) const;
+
+    QString aktuellerText() const { return text; }
+    // The corner radius and the inner margins (horizontal, vertical) of a
+    // band of this height, and the band's colour of a look.
+    static int eckenradius(int hoehe);
+    static QSize innenabstand(int hoehe);
+    static QColor bandfarbe(const BauchbindeDarstellung& darstellung);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QFont schrift() const;
+
+    QWidget* bezugsFenster = nullptr;
+    bool aktiv = false;
+    QString text;
+    BauchbindeDarstellung darstellung;
+};

@@ -1,0 +1,342 @@
+// The operator's interventions on the output: the black screen, emergency
+// content, the soft fade-out, and the lower third, a window of its own that
+// this window owns and places.
+#include "output/displaywindow.h"
+
+#include "output/bauchbindeoverlay.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QMovie>
+#include <QStackedWidget>
+#include <QVideoFrame>
+#include <QVideoSink>
+#include <QVideoWidget>
+
+namespace {
+
+constexpr int ausblendTaktMs = 40;
+
+QString abdunkelnStil(int alpha)
+{
+    return QStringLiteral("background-color: rgba(0, 0, 0, %1);").arg(alpha);
+}
+
+} // namespace
+
+void DisplayWindow::eingriffeEinrichten()
+{
+    bauchbinde = new BauchbindeOverlay(this);
+    bauchbinde->setObjectName(QStringLiteral("bauchbinde"));
+    bauchbinde->bezugsFensterSetzen(this);
+
+    // A medium given back after emergency content goes to its position as
+    // soon as it can seek; before that the request would be lost.
+    const auto positionNachholen = [this] {
+        if (wartendePositionMs >= 0 && player.isSeekable()) {
+            player.setPosition(wartendePositionMs);
+            wartendePositionMs = -1;
+        }
+    };
+    connect(&player, &QMediaPlayer::seekableChanged, this, positionNachholen);
+    connect(&player, &QMediaPlayer::mediaStatusChanged, this, positionNachholen);
+}
+
+// --- Black screen ------------------------------------------------------------
+
+void DisplayWindow::blackScreenUmschalten()
+{
+    if (!blackScreenAn) {
+        seiteVorBlackScreen = seiten->currentWidget();
+        if (player.playbackState() == QMediaPlayer::PlayingState)
+            player.pause();
+        standbildTimerAnhalten();
+        blackScreenVideoWartet = videoUmschaltung != 0;
+        blackScreenLabel->setGeometry(rect());
+        blackScreenBildEinpassen();
+        seiten->setCurrentWidget(blackScreenLabel);
+        blackScreenAn = true;
+        return;
+    }
+    if (seiteVorBlackScreen)
+        seiten->setCurrentWidget(seiteVorBlackScreen);
+    // Also a medium the operator had paused before: the end of the black
+    // screen means the show goes on.
+    if (player.playbackState() == QMediaPlayer::PausedState)
+        player.play();
+    standbildTimerFortsetzen();
+    blackScreenAn = false;
+    blackScreenVideoWartet = false;
+    seiteVorBlackScreen = nullptr;
+}
+
+void DisplayWindow::videoSeiteZeigen()
+{
+    if (blackScreenAn && blackScreenVideoWartet) {
+        seiteVorBlackScreen = videoSeite;
+        blackScreenVideoWartet = false;
+        return;
+    }
+    seiten->setCurrentWidget(videoSeite);
+}
+
+void DisplayWindow::blackScreenBildSetzen(const QString& pfad)
+{
+    blackScreenPfad = pfad;
+    blackScreenBild = !pfad.isEmpty() && QFileInfo::exists(pfad) ? QPixmap(pfad) : QPixmap();
+    blackScreenZuschnitt = QPixmap();
+    blackScreenZuschnittGroesse = QSize();
+    // A black screen that is on keeps its picture until the next resize.
+    if (!blackScreenAn && !blackScreenBild.isNull() && width() > 0 && height() > 0) {
+        // Cut out now, so that the key later shows it without scaling.
+        const QPixmap bisher = blackScreenLabel->pixmap();
+        blackScreenBildEinpassen();
+        blackScreenLabel->setPixmap(bisher);
+    }
+}
+
+void DisplayWindow::blackScreenBildEinpassen()
+{
+    if (blackScreenBild.isNull() || width() <= 0 || height() <= 0) {
+        blackScreenLabel->setPixmap(QPixmap());
+        return;
+    }
+    if (blackScreenZuschnitt.isNull() || blackScreenZuschnittGroesse != size()) {
+        const QPixmap skaliert =
+                blackScreenBild.scaled(size(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+        const int dx = skaliert.width() - width();
+        const int dy = skaliert.height() - height();
+        blackScreenZuschnitt = skaliert.copy(dx > 1 ? dx / 2 : 0, dy > 1 ? dy / 2 : 0, width(), height());
+        blackScreenZuschnittGroesse = size();
+    }
+    blackScreenLabel->setPixmap(blackScreenZuschnitt);
+}
+
+// --- Emergency content ---------------------------------------------------------
+
+void DisplayWindow::notfallUmschalten(const MediaObject& notfallObjekt)
+{
+    if (!notfallAn) {
+        seiteVorNotfall = seiten->currentWidget();
+        notfallVorher.spielte = player.playbackState() == QMediaPlayer::PlayingState;
+        notfallVorher.video = seiteVorNotfall == videoSeite || videoUmschaltung != 0;
+        if (notfallVorher.spielte)
+            player.pause();
+        standbildTimerAnhalten();
+        notfallRestMs = standbildRestMs;
+        notfallQuelle = player.source();
+        notfallPositionMs = player.position();
+        notfallMedienGeladen = player.playbackState() != QMediaPlayer::StoppedState;
+        notfallInhaltSichern();
+        medienobjektAnzeigen(notfallObjekt, -1, Wiedergabeherkunft::Notfall);
+        notfallAn = true;
+        return;
+    }
+    // A fresh surface as well, so that no frame of the emergency video
+    // stays behind on the video page.
+    avWiedergabeStoppen();
+    wartendePositionMs = -1;
+    notfallInhaltZurueckholen();
+    standbildRestMs = notfallRestMs;
+    standbildTimerFortsetzen();
+    notfallAn = false;
+    seiteVorNotfall = nullptr;
+}
+
+void DisplayWindow::notfallInhaltSichern()
+{
+    NotfallVorher& v = notfallVorher;
+    v.animation = movie ? movie->fileName() : QString();
+    v.bild = inhaltsLabel->pixmap();
+    v.text = inhaltsLabel->text();
+    v.stil = inhaltsLabel->styleSheet();
+    v.standardzustand = standardzustandSichtbar;
+    v.hintergrundAlsStandbild = hintergrundAlsStandbild;
+    v.dokumentAktiv = dokumentAktiv;
+    v.dokumentPfad = dokumentPfad;
+    v.dokumentQuelle = dokumentQuelle;
+    v.dokumentSeite = dokumentSeite;
+    v.dokumentSeitenzahl = dokumentSeitenzahl;
+    v.standbildDauerMs = standbildDauerMs;
+    v.herkunft = herkunft;
+}
+
+void DisplayWindow::notfallInhaltZurueckholen()
+{
+    // The emergency picture shares the content label with stills and
+    // document pages: what stood there before comes back itself.
+    const NotfallVorher& v = notfallVorher;
+    movieStoppen();
+    if (!v.animation.isEmpty()) {
+        standbildOderGifAnzeigen(v.animation, inhaltsLabel);
+    } else {
+        inhaltsLabel->setPixmap(v.bild);
+        inhaltsLabel->setText(v.text);
+    }
+    if (inhaltsLabel->styleSheet() != v.stil)
+        inhaltsLabel->setStyleSheet(v.stil);
+    hintergrundAlsStandbild = v.hintergrundAlsStandbild;
+    dokumentAktiv = v.dokumentAktiv;
+    if (v.dokumentAktiv) {
+        if (dokumentPfad != v.dokumentPfad) {
+            pdfDokument.load(v.dokumentPfad);
+            dokumentPfad = v.dokumentPfad;
+        }
+        dokumentQuelle = v.dokumentQuelle;
+        dokumentSeite = v.dokumentSeite;
+        dokumentSeitenzahl = v.dokumentSeitenzahl;
+    }
+    standbildDauerMs = v.standbildDauerMs;
+    herkunft = v.herkunft;
+
+    if (seiteVorNotfall == hintergrundVideo && v.standardzustand && !hintergrund.dateipfad.isEmpty()
+        && hintergrund.medientyp == Medientyp::Video
+        && hintergrundPlayer.playbackState() != QMediaPlayer::PlayingState) {
+        hintergrundPlayer.setSource(QUrl::fromLocalFile(hintergrund.dateipfad));
+        hintergrundPlayer.play();
+    }
+    if (notfallMedienGeladen && v.video) {
+        // The video page comes with the reloaded video's first frame.
+        notfallMediumFortsetzen();
+    } else {
+        if (seiteVorNotfall)
+            seiten->setCurrentWidget(seiteVorNotfall);
+        if (notfallMedienGeladen)
+            notfallMediumFortsetzen();
+    }
+    standardzustandSichtbar = v.standardzustand;
+}
+
+void DisplayWindow::notfallMediumFortsetzen()
+{
+    if (notfallVorher.video) {
+        MediaObject video;
+        video.medientyp = Medientyp::Video;
+        video.dateipfad = notfallQuelle.toLocalFile();
+        videoStarten(video);
+    } else {
+        fortschrittMelden = true;
+        player.setSource(notfallQuelle);
+        player.setLoops(1);
+        player.play();
+    }
+    wartendePositionMs = notfallPositionMs;
+    if (player.isSeekable()) {
+        player.setPosition(wartendePositionMs);
+        wartendePositionMs = -1;
+    }
+    if (!notfallVorher.spielte)
+        player.pause();
+}
+
+void DisplayWindow::eingriffeVergessen()
+{
+    blackScreenAn = false;
+    seiteVorBlackScreen = nullptr;
+    blackScreenVideoWartet = false;
+    notfallAn = false;
+    seiteVorNotfall = nullptr;
+    notfallRestMs = 0;
+    notfallQuelle = QUrl();
+    notfallPositionMs = 0;
+    notfallMedienGeladen = false;
+    notfallVorher = NotfallVorher();
+    wartendePositionMs = -1;
+    standbildRestMs = 0;
+}
+
+// --- Soft fade-out -------------------------------------------------------------
+
+void DisplayWindow::sanftAusblenden(int ms)
+{
+    if (ausblendenLaeuft)
+        return;
+    ausblendenLaeuft = true;
+    ausblendStartLautstaerke = lautstaerkeProzent;
+    ausblendSchritte = ms >= 2 * ausblendTaktMs ? ms / ausblendTaktMs : 1;
+    ausblendZaehler = 0;
+
+    ausblendTimer = new QTimer(this);
+    ausblendTimer->setObjectName(QStringLiteral("ausblendTimer"));
+    ausblendTimer->setInterval(ausblendTaktMs);
+    connect(ausblendTimer, &QTimer::timeout, this, &DisplayWindow::ausblendSchritt);
+
+    if (!ausblendFlaeche) {
+        ausblendFlaeche = new QWidget(this);
+        ausblendFlaeche->setObjectName(QStringLiteral("ausblendFlaeche"));
+        ausblendFlaeche->setAttribute(Qt::WA_TransparentForMouseEvents);
+        ausblendFlaeche->setAttribute(Qt::WA_StyledBackground);
+    }
+    ausblendVideoUebernehmen();
+    ausblendFlaeche->setGeometry(rect());
+    ausblendFlaeche->setStyleSheet(abdunkelnStil(0));
+    ausblendFlaeche->show();
+    ausblendFlaeche->raise();
+    ausblendTimer->start();
+}
+
+void DisplayWindow::ausblendVideoUebernehmen()
+{
+    if (seiten->currentWidget() != videoSeite || !videoFlaeche || !videoFlaeche->isVisible())
+        return;
+    QVideoSink* sink = videoFlaeche->videoSink();
+    if (!sink)
+        return;
+    // Each frame goes to the label under the page, placed as the surface
+    // placed it; the fade ends with the standard state, which gives the
+    // video page a fresh surface.
+    const auto bildZeigen = [this](const QVideoFrame& bild) {
+        const QImage rahmen = bild.toImage();
+        if (rahmen.isNull())
+            return;
+        videoUnterlage->setGeometry(videoSeite->rect());
+        videoUnterlage->setPixmap(QPixmap::fromImage(
+                rahmen.scaled(videoSeite->size(), Qt::KeepAspectRatio, Qt::FastTransformation)));
+    };
+    bildZeigen(sink->videoFrame());
+    ausblendVideoBilder = connect(sink, &QVideoSink::videoFrameChanged, this, bildZeigen);
+    videoFlaeche->hide();
+}
+
+void DisplayWindow::ausblendSchritt()
+{
+    const int schritt = ++ausblendZaehler;
+    const double anteil = double(schritt) / ausblendSchritte;
+    // The setting stays as it is; only the output's level falls.
+    audioAusgabe.setVolume(qBound(0, int(ausblendStartLautstaerke * (1.0 - anteil)), 100) / 100.0f);
+    ausblendFlaeche->setStyleSheet(abdunkelnStil(int(anteil * 255)));
+    ausblendFlaeche->raise();
+    if (schritt < ausblendSchritte)
+        return;
+
+    ausblendTimer->stop();
+    ausblendTimer->deleteLater();
+    ausblendTimer = nullptr;
+    if (ausblendVideoBilder) {
+        disconnect(ausblendVideoBilder);
+        labelLeeren(videoUnterlage);
+    }
+    standardzustandAnzeigen();
+    ausblendFlaeche->setStyleSheet(abdunkelnStil(0));
+    ausblendFlaeche->hide();
+    audioAusgabe.setVolume(qBound(0, ausblendStartLautstaerke, 100) / 100.0f);
+    ausblendenLaeuft = false;
+    emit sanftAusgeblendet();
+}
+
+// --- Lower third -----------------------------------------------------------------
+
+void DisplayWindow::bauchbindeAnzeigen(const QString& text, const BauchbindeDarstellung& darstellung)
+{
+    bauchbinde->anzeigen(text, darstellung);
+}
+
+void DisplayWindow::bauchbindeAusblenden()
+{
+    bauchbinde->ausblenden();
+}
+
+bool DisplayWindow::zeigtBauchbinde() const
+{
+    return bauchbinde->istSichtbar();
+}

@@ -1,0 +1,121 @@
+// The lower third as the operator drives it: the common button puts the
+// text of the open module tab over the running picture, and while it is on,
+// the live requests of the text modules renew the band instead of the
+// picture.
+#include "shell/controlwindow.h"
+
+#include "bible/bibeltextnavigatorview.h"
+#include "bible/stellenangabe.h"
+#include "database/database.h"
+#include "output/displaywindow.h"
+#include "playlist/wiedergabesteuerungview.h"
+#include "shell/tastenbelegung.h"
+
+#include <QStatusBar>
+#include <QStringList>
+#include <QTabWidget>
+
+#include <functional>
+
+namespace {
+
+// The longest band text taken from a module tab.
+constexpr int bauchbindeHoechstlaenge = 220;
+
+} // namespace
+
+QString bauchbindeTextKuerzen(const QString& text, int max)
+{
+    const QString s = text.simplified();
+    if (s.size() <= max)
+        return s;
+    const int leer = static_cast<int>(s.lastIndexOf(QLatin1Char(' '), max));
+    const int schnitt = leer >= max / 2 ? leer : max;
+    return s.left(schnitt).trimmed() + QChar(0x2026);
+}
+
+QString ControlWindow::bauchbindeTextAusVersen(const QList<VersAnzeige>& anzeigen) const
+{
+    QStringList eintraege;
+    for (const VersAnzeige& block : anzeigen) {
+        if (block.verse.isEmpty())
+            continue;
+        QStringList verse;
+        for (const VersEintrag& vers : block.verse)
+            verse << vers.text.trimmed();
+        QString kopf = QStringLiteral("%1 %2").arg(block.buchname, Stellenangabe::fuerBlock(block));
+        if (anzeigen.size() > 1 && !block.werkKuerzel.isEmpty())
+            kopf += QStringLiteral(" (%1)").arg(block.werkKuerzel);
+        eintraege << QStringLiteral("%1  \u2014  %2").arg(verse.join(QLatin1Char(' ')), kopf);
+    }
+    return eintraege.join(QStringLiteral("   "));
+}
+
+QString ControlWindow::bauchbindeTextVomAktivenModul()
+{
+    QWidget* seite = modulReiter ? modulReiter->currentWidget() : nullptr;
+    if (!seite)
+        return QString();
+    // One row per module tab that gives the band a text, by its page; a tab
+    // joins with its row.
+    const QList<QPair<QWidget*, std::function<QString()>>> tabelle = {
+        {bibeltextView, [this] { return bauchbindeTextAusVersen(bibeltextView->bauchbindeAnzeigen()); }},
+    };
+    for (const auto& zeile : tabelle) {
+        if (!zeile.first || zeile.first != seite)
+            continue;
+        const QString text = zeile.second();
+        return text.isEmpty() ? text : bauchbindeTextKuerzen(text, bauchbindeHoechstlaenge);
+    }
+    return QString();
+}
+
+void ControlWindow::onBauchbindeGeklickt()
+{
+    if (!displayWindow) {
+        statusBar()->showMessage(tr("Anzeigefenster nicht verfügbar."), 6000);
+        return;
+    }
+    if (displayWindow->zeigtBauchbinde()) {
+        displayWindow->bauchbindeAusblenden();
+        bauchbindeAktiv = false;
+        bauchbindeSchaltflaecheAktualisieren();
+        statusBar()->showMessage(tr("Bauchbinde ausgeblendet."), 5000);
+        return;
+    }
+    const QString text = bauchbindeTextVomAktivenModul();
+    if (text.trimmed().isEmpty()) {
+        statusBar()->showMessage(
+                tr("Kein Inhalt für die Bauchbinde. Sie füllt sich aus Bibelvers, Liedtext, Vermeldung, "
+                   "Kalendertermin oder Goldenem Vers (dort nur in Stufe 0, solange der ganze Vers steht): dort "
+                   "etwas auswählen, dann %1. Die Binde legt sich über das laufende Bild.")
+                        .arg(Tastenbelegung::fuerSchema(
+                                Tastenbelegung::sequenz(datenbank, QStringLiteral("bauchbinde")))),
+                10000);
+        return;
+    }
+    if (!ausgabeIstLive()) {
+        QScreen* bildschirm = wiedergabeView->aktuellAusgewaehlterBildschirm();
+        if (!bildschirm) {
+            statusBar()->showMessage(tr("Kein Zielbildschirm verfügbar - LUVO nicht möglich."), 6000);
+            return;
+        }
+        onLuvoAngefordert(bildschirm);
+    }
+    displayWindow->bauchbindeAnzeigen(text, datenbank->bauchbindeDarstellung());
+    bauchbindeAktiv = true;
+    bauchbindeSchaltflaecheAktualisieren();
+    statusBar()->showMessage(
+            tr("Bauchbinde eingeblendet - Weiterblättern aktualisiert sie, F10 blendet sie aus."), 8000);
+}
+
+bool ControlWindow::bauchbindeAktualisierenFalls(const QString& text)
+{
+    if (!bauchbindeAktiv || !displayWindow || !displayWindow->zeigtBauchbinde())
+        return false;
+    // A text of blanks keeps the band as it is; the request is taken all
+    // the same, so the picture stays.
+    if (!text.trimmed().isEmpty())
+        displayWindow->bauchbindeAnzeigen(text, datenbank->bauchbindeDarstellung());
+    return true;
+}

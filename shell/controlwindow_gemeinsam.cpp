@@ -1,0 +1,208 @@
+// The common buttons over the module tabs and the operator's interventions
+// on a live output: clearing the picture, the black screen, emergency
+// content and the soft fade-out.
+#include "shell/controlwindow.h"
+
+#include "bible/bibeltextnavigatorview.h"
+#include "competition/wettbewerbnavigatorview.h"
+#include "database/database.h"
+#include "media/dateisystembrowserview.h"
+#include "media/livemarkierung.h"
+#include "media/medialibraryview.h"
+#include "output/displaywindow.h"
+#include "playlist/playbackcontroller.h"
+#include "shell/tastenbelegung.h"
+
+#include <QPushButton>
+#include <QShortcut>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+// What the common buttons call on one module tab.
+struct ReiterAktionen
+{
+    QString kennung;
+    QWidget* seite = nullptr;
+    std::function<void()> stop;
+    std::function<void()> zurPlaylist;
+    std::function<void()> live;
+};
+
+template <class Reiter>
+ReiterAktionen aktionenVon(const QString& kennung, Reiter* reiter)
+{
+    return {kennung, reiter, [reiter] { reiter->stopAnzeige(); }, [reiter] { reiter->zurPlaylistHinzufuegen(); },
+            [reiter] { reiter->liveAnzeigen(); }};
+}
+
+} // namespace
+
+bool ControlWindow::modulaktionAusfuehren(Modulaktion aktion)
+{
+    QWidget* seite = modulReiter ? modulReiter->currentWidget() : nullptr;
+    if (!seite)
+        return false;
+    // One row per module tab that takes the common buttons, by the tab's
+    // object name; a tab joins with its row. The countdown has none.
+    const QList<ReiterAktionen> tabelle = {
+        aktionenVon(QStringLiteral("durchsuchen"), browserView),
+        aktionenVon(QStringLiteral("bibliothek"), bibliothekView),
+        {QStringLiteral("bibel"), bibeltextView, [this] { bibeltextView->stopAnzeige(); }, {},
+         [this] { bibeltextView->liveAnzeigen(); }},
+        aktionenVon(QStringLiteral("wettbewerb"), wettbewerbView),
+    };
+    for (const ReiterAktionen& zeile : tabelle) {
+        if (!zeile.seite || zeile.seite != seite || zeile.kennung != seite->objectName())
+            continue;
+        const std::function<void()>& aufruf =
+                aktion == Modulaktion::Stop ? zeile.stop : aktion == Modulaktion::ZurPlaylist ? zeile.zurPlaylist
+                                                                                              : zeile.live;
+        if (aufruf)
+            aufruf();
+        return true;
+    }
+    return false;
+}
+
+void ControlWindow::gemeinsameKnoepfeVerbinden()
+{
+    connect(zurPlaylistKnopf, &QPushButton::clicked, this, &ControlWindow::onGemeinsamerZurPlaylistGeklickt);
+    connect(liveAnzeigenKnopf, &QPushButton::clicked, this, &ControlWindow::onGemeinsamerLiveAnzeigenGeklickt);
+    connect(stopKnopf, &QPushButton::clicked, this, &ControlWindow::onGemeinsamerStopGeklickt);
+    connect(bauchbindeKnopf, &QPushButton::clicked, this, &ControlWindow::onBauchbindeGeklickt);
+
+    // Esc is fixed and stays outside the keys the operator can rebind.
+    auto* unterbrechen =
+            new QShortcut(Tastenbelegung::sequenz(datenbank, QStringLiteral("anzeige_unterbrechen")), this);
+    unterbrechen->setObjectName(QStringLiteral("anzeigeUnterbrechen"));
+    unterbrechen->setContext(Qt::WindowShortcut);
+    connect(unterbrechen, &QShortcut::activated, this, &ControlWindow::onAnzeigeUnterbrechen);
+}
+
+// --- Common buttons ------------------------------------------------------------
+
+void ControlWindow::onGemeinsamerZurPlaylistGeklickt()
+{
+    modulaktionAusfuehren(Modulaktion::ZurPlaylist);
+    aktionOhneWirkungMelden();
+}
+
+void ControlWindow::onGemeinsamerLiveAnzeigenGeklickt()
+{
+    modulaktionAusfuehren(Modulaktion::Live);
+    aktionOhneWirkungMelden();
+    bedienfokusZurueckholen();
+}
+
+void ControlWindow::onGemeinsamerStopGeklickt()
+{
+    bildLeeren();
+}
+
+void ControlWindow::onAnzeigeUnterbrechen()
+{
+    bildLeeren();
+}
+
+void ControlWindow::aktionOhneWirkungMelden()
+{
+    // The operations and the handlers they reach report what they did; a
+    // status bar still empty afterwards means nothing happened.
+    if (statusBar()->currentMessage().isEmpty())
+        statusBar()->showMessage(tr("Nichts ausgewählt – die Aktion hatte keine Wirkung."), 4000);
+}
+
+void ControlWindow::stopAnAktivesModul()
+{
+    modulaktionAusfuehren(Modulaktion::Stop);
+}
+
+void ControlWindow::bildLeeren()
+{
+    if (bildLeerenLaeuft)
+        return;
+    bildLeerenLaeuft = true;
+
+    if (ausgabeIstLive() && displayWindow->zeigtBauchbinde()) {
+        displayWindow->bauchbindeAusblenden();
+        bauchbindeAktiv = false;
+        bauchbindeSchaltflaecheAktualisieren();
+        statusBar()->showMessage(tr("Bauchbinde ausgeblendet – F6 oder Esc erneut leert das Bild."), 5000);
+        bildLeerenLaeuft = false;
+        return;
+    }
+
+    stopAnAktivesModul();
+    if (ausgabeIstLive()) {
+        displayWindow->standardzustandAnzeigen();
+        if (liveMarkierung)
+            liveMarkierung->setzen(QString());
+        playbackController->bildGeleert();
+        statusBar()->showMessage(tr("Bild geleert – der Beamer zeigt das Standardbild."), 4000);
+    } else {
+        statusBar()->showMessage(tr("Der Beamer ist aus – es gibt kein Bild zu leeren."), 4000);
+    }
+    bedienfokusZurueckholen();
+    bildLeerenLaeuft = false;
+}
+
+// --- Black screen, emergency content, soft fade-out ---------------------------------
+
+void ControlWindow::onBlackScreenUmschalten()
+{
+    if (!ausgabeIstLive())
+        return;
+    displayWindow->blackScreenUmschalten();
+    statusBar()->showMessage(displayWindow->blackScreenAktiv()
+                                     ? tr("Black Screen aktiv - erneut drücken zum Fortsetzen.")
+                                     : tr("Wiedergabe fortgesetzt."));
+}
+
+void ControlWindow::onNotfallUmschalten()
+{
+    if (!ausgabeIstLive())
+        return;
+    if (displayWindow->notfallAktiv()) {
+        displayWindow->notfallUmschalten(MediaObject());
+        datenbank->wiedergabeLogBeenden(notfallLogId);
+        notfallLogId = -1;
+        statusBar()->showMessage(tr("Wiedergabe fortgesetzt."));
+        return;
+    }
+    const QList<MediaObject> notfall = datenbank->notfallMedienobjekteLaden();
+    if (notfall.isEmpty()) {
+        statusBar()->showMessage(
+                tr("Kein Notfallinhalt markiert (Bibliothek → Rechtsklick → Als Notfallinhalt markieren)."), 5000);
+        return;
+    }
+    const MediaObject& objekt = notfall.first();
+    displayWindow->notfallUmschalten(objekt);
+    notfallLogId = datenbank->wiedergabeLogStarten(objekt.id, QStringLiteral("notfall"), -1);
+    statusBar()->showMessage(tr("Notfallinhalt aktiv - erneut drücken zum Fortsetzen."));
+}
+
+void ControlWindow::onSanftAusblenden()
+{
+    if (!ausgabeIstLive()) {
+        statusBar()->showMessage(tr("Sanftes Ausblenden wirkt nur bei aktiver Anzeige."), 4000);
+        return;
+    }
+    const int ms = datenbank->einstellungSanftAusblendenMs();
+    displayWindow->sanftAusblenden(ms);
+    // Each request has its own stop, also one the output ignored because a
+    // fade was running: stopping twice is harmless.
+    auto* stopp = new QTimer(this);
+    stopp->setObjectName(QStringLiteral("sanftAusblendenStopp"));
+    stopp->setSingleShot(true);
+    connect(stopp, &QTimer::timeout, this, [this, stopp] {
+        playbackController->stoppen();
+        stopp->deleteLater();
+    });
+    stopp->start(qMax(0, ms + 50));
+    statusBar()->showMessage(tr("Blende sanft aus (%1 s)...").arg(QString::number(ms / 1000.0, 'f', 1)), 4000);
+}

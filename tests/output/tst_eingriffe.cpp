@@ -1,0 +1,508 @@
+#include "output/bauchbindeoverlay.h"
+#include "output/displaywindow.h"
+
+#include "anzeigetestmittel.h"
+#include "support/testuhr.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QVideoWidget>
+
+using namespace Anzeigetest;
+
+namespace {
+
+class PruefAnzeige : public DisplayWindow
+{
+public:
+    QString seite() const { return findChild<QStackedWidget*>(QStringLiteral("seiten"))->currentWidget()->objectName(); }
+    QLabel* label(const QString& name) const { return findChild<QLabel*>(name); }
+    QTimer* timer(const QString& name) const { return findChild<QTimer*>(name); }
+    BauchbindeOverlay* band() const { return findChild<BauchbindeOverlay*>(); }
+    QWidget* abdunkler() const { return findChild<QWidget*>(QStringLiteral("ausblendFlaeche")); }
+    QColor pixel(const QString& labelName, int x, int y) const
+    {
+        return label(labelName)->pixmap().toImage().pixelColor(x, y);
+    }
+};
+
+MediaObject medium(Medientyp typ, const QString& pfad)
+{
+    MediaObject o;
+    o.medientyp = typ;
+    o.dateipfad = pfad;
+    o.titel = QStringLiteral("Titel");
+    return o;
+}
+
+// One tick of the fade timer, run by the test instead of the clock.
+void takt(QTimer* t)
+{
+    QVERIFY(t);
+    QVERIFY(QMetaObject::invokeMethod(t, "timeout"));
+}
+
+QString abdunkelung(int alpha)
+{
+    return QStringLiteral("background-color: rgba(0, 0, 0, %1);").arg(alpha);
+}
+
+const QColor rot(255, 0, 0), gruen(0, 200, 0), blau(0, 0, 255), gelb(255, 255, 0);
+
+} // namespace
+
+class TstEingriffe : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir ordner;
+    QString bild, quadrat, notfallBild, video;
+
+    QString pfad(const QString& name) const { return QDir(ordner.path()).filePath(name); }
+
+    void liveSchalten(PruefAnzeige& w)
+    {
+        w.aufBildschirmAnzeigen(bildschirm(bedienplatz));
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTRY_COMPARE(w.size(), QSize(1920, 1080));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(ordner.isValid());
+        bild = pfad(QStringLiteral("bild.png"));
+        QVERIFY(viertelbildSchreiben(bild, QSize(400, 300), {rot, gruen, blau, gelb}));
+        quadrat = pfad(QStringLiteral("quadrat.png"));
+        QVERIFY(viertelbildSchreiben(quadrat, QSize(1000, 1000), {rot, gruen, blau, gelb}));
+        notfallBild = pfad(QStringLiteral("notfall.png"));
+        QVERIFY(viertelbildSchreiben(notfallBild, QSize(160, 90), {gelb, gelb, gelb, gelb}));
+        if (ffmpegVorhanden()) {
+            const QString v = pfad(QStringLiteral("rot.mp4"));
+            QVERIFY(farbclip(v, QStringLiteral("red"), 6));
+            video = v;
+        }
+    }
+
+    // --- Soft fade-out ------------------------------------------------------
+
+    void ausblendenInSchritten()
+    {
+        PruefAnzeige w;
+        liveSchalten(w);
+        w.medienobjektAnzeigen(medium(Medientyp::Standbild, bild), -1, Wiedergabeherkunft::Bibliothek);
+        QSignalSpy fertig(&w, &DisplayWindow::sanftAusgeblendet);
+        w.sanftAusblenden(2500);
+        QTimer* t = w.timer(QStringLiteral("ausblendTimer"));
+        QVERIFY(t && t->isActive());
+        QCOMPARE(t->interval(), 40);
+        t->stop();
+        QVERIFY(w.abdunkler()->isVisible());
+        QCOMPARE(w.abdunkler()->styleSheet(), abdunkelung(0));
+
+        takt(t);
+        QCOMPARE(w.abdunkler()->styleSheet(), abdunkelung(4));
+        QCOMPARE(w.lautstaerke(), 98);
+        // A second request changes nothing while the first runs.
+        w.sanftAusblenden(80);
+        QCOMPARE(w.findChildren<QTimer*>(QStringLiteral("ausblendTimer")).size(), 1);
+        for (int i = 2; i < 62; ++i)
+            takt(t);
+        QCOMPARE(fertig.count(), 0);
+        QCOMPARE(w.seite(), QStringLiteral("inhaltsLabel"));
+        QVERIFY(!w.zeigtStandardzustand());
+
+        takt(t);
+        QCOMPARE(fertig.count(), 1);
+        QVERIFY(w.zeigtStandardzustand());
+        QVERIFY(!w.abdunkler()->isVisible());
+        QCOMPARE(w.abdunkler()->styleSheet(), abdunkelung(0));
+        QCOMPARE(w.lautstaerke(), 100);
+        QVERIFY(!w.sanftAusblendenLaeuft());
+    }
+
+    void kurzeZeitenLaufenEinenSchritt_data()
+    {
+        QTest::addColumn<int>("ms");
+        QTest::newRow("0") << 0;
+        QTest::newRow("79") << 79;
+        QTest::newRow("-5") << -5;
+    }
+
+    void kurzeZeitenLaufenEinenSchritt()
+    {
+        QFETCH(int, ms);
+        PruefAnzeige w;
+        liveSchalten(w);
+        QSignalSpy fertig(&w, &DisplayWindow::sanftAusgeblendet);
+        w.sanftAusblenden(ms);
+        QTimer* t = w.timer(QStringLiteral("ausblendTimer"));
+        QVERIFY(t && t->isActive());
+        QCOMPARE(t->interval(), 40);
+        // The real timer: one tick ends it.
+        QVERIFY(fertig.wait(5000));
+        QCOMPARE(fertig.count(), 1);
+        QCOMPARE(w.abdunkler()->styleSheet(), abdunkelung(0));
+        QTest::qWait(100);
+        QCOMPARE(fertig.count(), 1);
+        // The fade is over: a new one may start.
+        w.sanftAusblenden(0);
+        QVERIFY(fertig.wait(5000));
+    }
+
+    // The video surface is a native window that no widget darkens: while the
+    // fade runs, the frames go on under the darkening page instead.
+    void ausblendenDunkeltAuchDasVideo()
+    {
+        if (video.isEmpty())
+            QSKIP("ffmpeg fehlt: keine Testclips");
+        PruefAnzeige w;
+        liveSchalten(w);
+        w.medienobjektAnzeigen(medium(Medientyp::Video, video), -1, Wiedergabeherkunft::Playlist);
+        QTRY_COMPARE_WITH_TIMEOUT(w.seite(), QStringLiteral("videoSeite"), 10000);
+        QSignalSpy fertig(&w, &DisplayWindow::sanftAusgeblendet);
+        w.sanftAusblenden(2500);
+        QTimer* t = w.timer(QStringLiteral("ausblendTimer"));
+        t->stop();
+        const auto flaechen = w.findChild<QWidget*>(QStringLiteral("videoSeite"))->findChildren<QVideoWidget*>();
+        for (const QVideoWidget* f : flaechen)
+            QVERIFY(!f->isVisible());
+        QLabel* unterlage = w.label(QStringLiteral("videoUnterlage"));
+        QTRY_VERIFY(!unterlage->pixmap().isNull());
+        // 320 x 240 fitted into 1920 x 1080.
+        QCOMPARE(unterlage->pixmap().size(), QSize(1440, 1080));
+        QVERIFY(farbeNahe(unterlage->pixmap().toImage().pixelColor(720, 540), rot, 40));
+        // The video plays on under the darkening.
+        QVERIFY(w.wiedergabeAktiv());
+
+        for (int i = 0; i < 62; ++i)
+            takt(t);
+        QCOMPARE(fertig.count(), 1);
+        QVERIFY(w.zeigtStandardzustand());
+        QVERIFY(unterlage->pixmap().isNull());
+        QVERIFY(!w.wiedergabeAktiv());
+    }
+
+    // --- Black screen ---------------------------------------------------------
+
+    void blackScreenBildWirdBeschnitten()
+    {
+        PruefAnzeige w;
+        liveSchalten(w);
+        w.blackScreenBildSetzen(quadrat);
+        w.blackScreenUmschalten();
+        QVERIFY(w.blackScreenAktiv());
+        QCOMPARE(w.seite(), QStringLiteral("blackScreenLabel"));
+        const QString l = QStringLiteral("blackScreenLabel");
+        QCOMPARE(w.label(l)->pixmap().size(), QSize(1920, 1080));
+        // Scaled to 1920 x 1920, its middle shown from 420 down: the line
+        // between the quadrants lies at 960 - 420 = 540.
+        QVERIFY(farbeNahe(w.pixel(l, 10, 10), rot));
+        QVERIFY(farbeNahe(w.pixel(l, 1900, 530), gruen));
+        QVERIFY(farbeNahe(w.pixel(l, 10, 550), blau));
+        QVERIFY(farbeNahe(w.pixel(l, 1900, 1070), gelb));
+
+        w.blackScreenUmschalten();
+        QVERIFY(!w.blackScreenAktiv());
+        // A missing picture gives plain black.
+        w.blackScreenBildSetzen(pfad(QStringLiteral("fehlt.png")));
+        w.blackScreenUmschalten();
+        QVERIFY(w.label(l)->pixmap().isNull());
+    }
+
+    void blackScreenHaeltDieAnzeigedauer()
+    {
+        TestUhr uhr;
+        PruefAnzeige w;
+        liveSchalten(w);
+        QSignalSpy ende(&w, &DisplayWindow::inhaltBeendet);
+        w.medienobjektAnzeigen(medium(Medientyp::Standbild, bild), 10, Wiedergabeherkunft::Playlist);
+        QTimer* t = w.timer(QStringLiteral("standbildTimer"));
+        uhr.vorstellen(4000);
+        w.blackScreenUmschalten();
+        QVERIFY(!t->isActive());
+        uhr.vorstellen(60000);
+        w.blackScreenUmschalten();
+        QCOMPARE(w.seite(), QStringLiteral("inhaltsLabel"));
+        QVERIFY(t->isActive());
+        QCOMPARE(t->interval(), 6000);
+        QCOMPARE(ende.count(), 0);
+    }
+
+    void inhaltWaehrendBlackScreenErsetztDieSchwarzeSeite()
+    {
+        PruefAnzeige w;
+        liveSchalten(w);
+        VersAnzeige block;
+        block.buchname = QStringLiteral("Johannes");
+        block.verse = {VersEintrag{16, QStringLiteral("Denn also hat Gott die Welt geliebt"), 3}};
+        w.versAnzeigen({block}, -1);
+        QCOMPARE(w.seite(), QStringLiteral("versSeite"));
+        w.blackScreenUmschalten();
+        w.medienobjektAnzeigen(medium(Medientyp::Standbild, bild), -1, Wiedergabeherkunft::Playlist);
+        QCOMPARE(w.seite(), QStringLiteral("inhaltsLabel"));
+        QVERIFY(w.blackScreenAktiv());
+        w.blackScreenUmschalten();
+        QCOMPARE(w.seite(), QStringLiteral("versSeite"));
+        QVERIFY(!w.blackScreenAktiv());
+    }
+
+    void blackScreenSetztAuchEinAngehaltenesMediumFort_data()
+    {
+        QTest::addColumn<bool>("erstesBildAbwarten");
+        QTest::newRow("Video steht") << true;
+        // The first frame arrives under the black page and must not lift it.
+        QTest::newRow("erstes Bild steht aus") << false;
+    }
+
+    void blackScreenSetztAuchEinAngehaltenesMediumFort()
+    {
+        QFETCH(bool, erstesBildAbwarten);
+        if (video.isEmpty())
+            QSKIP("ffmpeg fehlt: keine Testclips");
+        PruefAnzeige w;
+        liveSchalten(w);
+        w.medienobjektAnzeigen(medium(Medientyp::Video, video), -1, Wiedergabeherkunft::Bibliothek);
+        if (erstesBildAbwarten)
+            QTRY_COMPARE_WITH_TIMEOUT(w.seite(), QStringLiteral("videoSeite"), 10000);
+        w.wiedergabePausieren();
+        QVERIFY(!w.wiedergabeAktiv());
+        w.blackScreenUmschalten();
+        QCOMPARE(w.seite(), QStringLiteral("blackScreenLabel"));
+        // Longer than the first-frame watchdog.
+        QTest::qWait(DisplayWindow::erstbildWartezeitMs + 300);
+        QCOMPARE(w.seite(), QStringLiteral("blackScreenLabel"));
+        w.blackScreenUmschalten();
+        QCOMPARE(w.seite(), QStringLiteral("videoSeite"));
+        QTRY_VERIFY_WITH_TIMEOUT(w.wiedergabeAktiv(), 10000);
+    }
+
+    // --- Emergency content ------------------------------------------------------
+
+    void notfallGibtDasStandbildZurueck()
+    {
+        TestUhr uhr;
+        PruefAnzeige w;
+        liveSchalten(w);
+        w.medienobjektAnzeigen(medium(Medientyp::Standbild, bild), 10, Wiedergabeherkunft::Playlist);
+        const QImage vorher = w.label(QStringLiteral("inhaltsLabel"))->pixmap().toImage();
+        uhr.vorstellen(7000);
+        QSignalSpy wechsel(&w, &DisplayWindow::inhaltGewechselt);
+        w.notfallUmschalten(medium(Medientyp::Standbild, notfallBild));
+        QVERIFY(w.notfallAktiv());
+        QCOMPARE(wechsel.count(), 1);
+        QCOMPARE(wechsel.first().first().toString(), notfallBild);
+        QVERIFY(farbeNahe(w.pixel(QStringLiteral("inhaltsLabel"), 960, 540), gelb));
+        QVERIFY(!w.timer(QStringLiteral("standbildTimer"))->isActive());
+
+        uhr.vorstellen(30000);
+        w.notfallUmschalten(MediaObject());
+        QVERIFY(!w.notfallAktiv());
+        QCOMPARE(w.seite(), QStringLiteral("inhaltsLabel"));
+        QCOMPARE(w.label(QStringLiteral("inhaltsLabel"))->pixmap().toImage(), vorher);
+        QTimer* t = w.timer(QStringLiteral("standbildTimer"));
+        QVERIFY(t->isActive());
+        QCOMPARE(t->interval(), 3000);
+    }
+
+    void notfallSetztDasVideoAnSeinerStelleFort_data()
+    {
+        QTest::addColumn<bool>("angehalten");
+        QTest::newRow("spielte") << false;
+        // Paused by the operator before: it comes back paused, at its place.
+        QTest::newRow("angehalten") << true;
+    }
+
+    void notfallSetztDasVideoAnSeinerStelleFort()
+    {
+        QFETCH(bool, angehalten);
+        if (video.isEmpty())
+            QSKIP("ffmpeg fehlt: keine Testclips");
+        PruefAnzeige w;
+        liveSchalten(w);
+        w.medienobjektAnzeigen(medium(Medientyp::Video, video), -1, Wiedergabeherkunft::Playlist);
+        QTRY_VERIFY_WITH_TIMEOUT(w.wiedergabePositionMs() >= 2000, 15000);
+        if (angehalten)
+            w.wiedergabePausieren();
+        const qint64 gehalten = w.wiedergabePositionMs();
+        w.notfallUmschalten(medium(Medientyp::Standbild, notfallBild));
+        QTRY_COMPARE(w.seite(), QStringLiteral("inhaltsLabel"));
+        QVERIFY(!w.wiedergabeAktiv());
+
+        w.notfallUmschalten(MediaObject());
+        QTRY_COMPARE_WITH_TIMEOUT(w.seite(), QStringLiteral("videoSeite"), 10000);
+        if (angehalten) {
+            QTRY_VERIFY_WITH_TIMEOUT(qAbs(w.wiedergabePositionMs() - gehalten) < 300, 10000);
+            QVERIFY(!w.wiedergabeAktiv());
+            QVERIFY(w.istPausiert());
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(w.wiedergabeAktiv(), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(w.wiedergabePositionMs() >= gehalten, 10000);
+        }
+        QCOMPARE(w.schleifenAmMedium(), 1);
+    }
+
+    void notfallvideoUeberEinemStandbild()
+    {
+        if (video.isEmpty())
+            QSKIP("ffmpeg fehlt: keine Testclips");
+        PruefAnzeige w;
+        liveSchalten(w);
+        w.medienobjektAnzeigen(medium(Medientyp::Standbild, bild), -1, Wiedergabeherkunft::Bibliothek);
+        const QImage vorher = w.label(QStringLiteral("inhaltsLabel"))->pixmap().toImage();
+        w.notfallUmschalten(medium(Medientyp::Video, video));
+        QTRY_COMPARE_WITH_TIMEOUT(w.seite(), QStringLiteral("videoSeite"), 10000);
+        QVERIFY(w.wiedergabeAktiv());
+        w.notfallUmschalten(MediaObject());
+        QCOMPARE(w.seite(), QStringLiteral("inhaltsLabel"));
+        QCOMPARE(w.label(QStringLiteral("inhaltsLabel"))->pixmap().toImage(), vorher);
+        QVERIFY(!w.wiedergabeAktiv());
+        QTest::qWait(300);
+        QCOMPARE(w.seite(), QStringLiteral("inhaltsLabel"));
+    }
+
+    void vergessenLaesstBeidesAus()
+    {
+        PruefAnzeige w;
+        liveSchalten(w);
+        w.blackScreenUmschalten();
+        w.notfallUmschalten(medium(Medientyp::Standbild, notfallBild));
+        QVERIFY(w.blackScreenAktiv() && w.notfallAktiv());
+        w.eingriffeVergessen();
+        QVERIFY(!w.blackScreenAktiv());
+        QVERIFY(!w.notfallAktiv());
+        // The next toggle switches on again.
+        w.blackScreenUmschalten();
+        QVERIFY(w.blackScreenAktiv());
+        QCOMPARE(w.seite(), QStringLiteral("blackScreenLabel"));
+    }
+
+    // --- Lower third ------------------------------------------------------------
+
+    void bandGeometrie_data()
+    {
+        QTest::addColumn<int>("y");
+        QTest::addColumn<int>("breite");
+        QTest::addColumn<int>("hoehe");
+        QTest::addColumn<QRect>("erwartet");
+        QTest::newRow("Vorgaben") << 72 << 90 << 20 << QRect(96, 777, 1728, 216);
+        QTest::newRow("unten an der Kante") << 95 << 90 << 20 << QRect(96, 864, 1728, 216);
+        QTest::newRow("mindestens 10 % breit") << 72 << 5 << 20 << QRect(96, 777, 192, 216);
+        QTest::newRow("höchstens ganz hoch") << 72 << 90 << 200 << QRect(96, 0, 1728, 1080);
+    }
+
+    void bandGeometrie()
+    {
+        QFETCH(int, y);
+        QFETCH(int, breite);
+        QFETCH(int, hoehe);
+        QFETCH(QRect, erwartet);
+        PruefAnzeige w;
+        liveSchalten(w);
+        BauchbindeDarstellung d;
+        d.yProzent = y;
+        d.breiteProzent = breite;
+        d.hoeheProzent = hoehe;
+        w.bauchbindeAnzeigen(QStringLiteral("Johannes 3,16"), d);
+        QVERIFY(w.zeigtBauchbinde());
+        QCOMPARE(w.band()->geometry(), erwartet);
+        QVERIFY(w.band()->isVisible());
+    }
+
+    void bandMasse()
+    {
+        QCOMPARE(BauchbindeOverlay::eckenradius(216), 18);
+        QCOMPARE(BauchbindeOverlay::innenabstand(216), QSize(27, 13));
+        QCOMPARE(BauchbindeOverlay::eckenradius(50), 4);
+        QCOMPARE(BauchbindeOverlay::innenabstand(50), QSize(8, 4));
+        QCOMPARE(BauchbindeOverlay::bandfarbe(BauchbindeDarstellung()), QColor(0x10, 0x14, 0x18, 191));
+
+        BauchbindeOverlay band(nullptr);
+        BauchbindeDarstellung fest;
+        fest.schriftgroesse = 120;
+        band.anzeigen(QStringLiteral("Text"), fest);
+        QCOMPARE(band.schriftgroesseBerechnen(QStringLiteral("Text"), QSize(100, 42)), 120);
+        // Fitted: the largest size that fits, at least 8.
+        band.anzeigen(QStringLiteral("Text"), BauchbindeDarstellung());
+        const int passend = band.schriftgroesseBerechnen(QStringLiteral("Text"), QSize(1674, 190));
+        QVERIFY(passend > 40);
+        QVERIFY(passend <= 190);
+        QCOMPARE(band.schriftgroesseBerechnen(QString(40, QLatin1Char('x')), QSize(5, 5)), 8);
+    }
+
+    void bandFensterart()
+    {
+        PruefAnzeige w;
+        BauchbindeOverlay* band = w.band();
+        QVERIFY(band);
+        const Qt::WindowFlags flags = band->windowFlags();
+        QCOMPARE(flags & Qt::WindowType_Mask, Qt::Tool);
+        for (const Qt::WindowType f : {Qt::FramelessWindowHint, Qt::WindowStaysOnTopHint,
+                                       Qt::WindowTransparentForInput, Qt::WindowDoesNotAcceptFocus})
+            QVERIFY(flags.testFlag(f));
+        for (const Qt::WidgetAttribute a : {Qt::WA_TranslucentBackground, Qt::WA_ShowWithoutActivating,
+                                            Qt::WA_TransparentForMouseEvents, Qt::WA_NoSystemBackground})
+            QVERIFY(band->testAttribute(a));
+        QVERIFY(!band->autoFillBackground());
+        QCOMPARE(band->styleSheet(), QStringLiteral("background: transparent;"));
+        QVERIFY(!band->isVisible());
+    }
+
+    void bandMaltUndBleibtDurchsichtig()
+    {
+        PruefAnzeige w;
+        liveSchalten(w);
+        w.bauchbindeAnzeigen(QStringLiteral("Johannes 3,16"), BauchbindeDarstellung());
+        const QImage gefuellt = w.band()->grab().toImage();
+        // Inside the band, clear of the text: the band colour at 75 %.
+        const QColor mitte = gefuellt.pixelColor(gefuellt.width() - 30, 6);
+        QCOMPARE(mitte.alpha(), 191);
+        // The rounded corner leaves its very corner clear.
+        QCOMPARE(gefuellt.pixelColor(0, 0).alpha(), 0);
+
+        // An empty text shows the window but paints nothing.
+        w.bauchbindeAnzeigen(QString(), BauchbindeDarstellung());
+        QVERIFY(w.band()->isVisible());
+        QVERIFY(!w.zeigtBauchbinde());
+        const QImage leer = w.band()->grab().toImage();
+        QCOMPARE(leer.pixelColor(leer.width() / 2, leer.height() / 2).alpha(), 0);
+    }
+
+    void bandFolgtUndGehtMitDemFenster()
+    {
+        PruefAnzeige w;
+        w.setGeometry(100, 50, 1000, 500);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.bauchbindeAnzeigen(QStringLiteral("Text"), BauchbindeDarstellung());
+        QCOMPARE(w.band()->geometry(), QRect(w.mapToGlobal(QPoint(50, 360)), QSize(900, 100)));
+        w.resize(2000, 1000);
+        QTRY_COMPARE(w.band()->geometry().size(), QSize(1800, 200));
+        w.move(300, 80);
+        QTRY_COMPARE(w.band()->geometry().topLeft(), w.mapToGlobal(QPoint(100, 720)));
+
+        w.hide();
+        QVERIFY(!w.band()->isVisible());
+        QVERIFY(!w.zeigtBauchbinde());
+        QVERIFY(w.band()->aktuellerText().isEmpty());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(!w.band()->isVisible());
+    }
+};
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir konfiguration;
+    zweiBildschirmeEinrichten(konfiguration.path());
+    QApplication app(argc, argv);
+    TstEingriffe test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_eingriffe.moc"

@@ -1,0 +1,444 @@
+// The operator's interventions from the control window on a desktop of two
+// screens: the common buttons on the open tab, clearing the picture (the
+// lower third first), the black screen, emergency content with its playback
+// log row, the soft fade-out with the engine's stop, and the lower-third
+// button with its follow-up of live requests.
+#include "bible/bibeltextnavigatorview.h"
+#include "database/transaktion.h"
+#include "media/livemarkierung.h"
+#include "media/medialibraryview.h"
+#include "output/bauchbindeoverlay.h"
+#include "shell/controlwindow.h"
+#include "support/sqlsonde.h"
+
+#include "output/anzeigetestmittel.h"
+#include "steuerzentraletestmittel.h"
+
+#include <QApplication>
+#include <QListView>
+#include <QListWidget>
+#include <QSettings>
+#include <QShortcut>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Steuerzentraletest;
+
+namespace {
+
+class Aufbau
+{
+public:
+    explicit Aufbau(const std::function<void(Database&)>& vorher = {})
+    {
+        QVERIFY(z.t.offen());
+        if (vorher)
+            vorher(z.t.db());
+        fenster = std::make_unique<ControlWindow>(&z.t.db(), &z.importer, &z.modell, &z.anzeigen, -1);
+        ausgabe = ausgabefenster();
+        fenster->show();
+        QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
+        waehlen(Anzeigetest::beamer);
+    }
+
+    QString status() const { return fenster->statusBar()->currentMessage(); }
+    LiveMarkierung* markierung() const { return fenster->findChild<LiveMarkierung*>(); }
+    QPushButton* knopf(const char* name) const { return fenster->findChild<QPushButton*>(QLatin1String(name)); }
+    QString seite() const
+    {
+        return ausgabe->findChild<QStackedWidget*>(QStringLiteral("seiten"))->currentWidget()->objectName();
+    }
+    void reiter(const QString& kennung) const
+    {
+        auto* reiter = fenster->findChild<QTabWidget*>(QStringLiteral("modulReiter"));
+        reiter->setCurrentWidget(reiter->findChild<QWidget*>(kennung));
+    }
+
+    void waehlen(const QString& name) const
+    {
+        QComboBox* b = bildschirmBox(fenster.get());
+        for (int i = 0; i < b->count(); ++i) {
+            if (b->itemData(i).value<QScreen*>()->name() == name)
+                b->setCurrentIndex(i);
+        }
+    }
+
+    void liveGehen() const
+    {
+        fenster->onLuvoAngefordert(bildschirm(Anzeigetest::beamer));
+        QVERIFY(ausgabe->isVisible());
+    }
+
+    QStringList logZeilen() const
+    {
+        return SqlSonde(z.t.pfad())
+                .liste(QStringLiteral("SELECT medienobjekt_id || ':' || ausloeser || ':' || "
+                                      "(end_zeitpunkt IS NOT NULL) FROM wiedergabe_log ORDER BY id"));
+    }
+
+    int bildImportieren(const QString& name, const QColor& farbe)
+    {
+        const QString pfad = ordner.filePath(name);
+        QImage bild(320, 180, QImage::Format_RGB32);
+        bild.fill(farbe);
+        if (!bild.save(pfad))
+            return -1;
+        return z.importer.importiereDatei(pfad);
+    }
+
+    QColor beamerMitte() const { return ausgabe->grab().toImage().pixelColor(640, 360); }
+
+    QTemporaryDir ordner;
+    Laufzeug z;
+    DialogWaechter waechter;
+    std::unique_ptr<ControlWindow> fenster;
+    DisplayWindow* ausgabe = nullptr;
+};
+
+// One translation with Johannes 3,16-17 and the abbreviation XY.
+void bibelAnlegen(Database& db)
+{
+    Transaktion tx(db);
+    const int werk = db.bibeltextWerkEinfuegen(QStringLiteral("Prüfbibel"), QStringLiteral("de"),
+                                               QStringLiteral("/pruef.xml"), QString());
+    const int buch = db.buchEinfuegen(werk, 43, QStringLiteral("Johannes"), 1);
+    for (int k = 1; k <= 3; ++k) {
+        const int kapitel = db.kapitelEinfuegen(buch, k);
+        for (int v = 1; v <= 17; ++v)
+            db.versEinfuegen(kapitel, v, QStringLiteral("Text %1,%2").arg(k).arg(v));
+    }
+    tx.commit();
+    db.bibeltextWerkKuerzelSetzen(werk, QStringLiteral("XY"));
+}
+
+VersEintrag vers(int nummer, const QString& text)
+{
+    VersEintrag v;
+    v.vers = nummer;
+    v.kapitel = 3;
+    v.text = text;
+    return v;
+}
+
+VersAnzeige block(const QString& kuerzel, const QString& buch, const QList<VersEintrag>& verse)
+{
+    VersAnzeige b;
+    b.werkKuerzel = kuerzel;
+    b.buchname = buch;
+    b.kapitel = 3;
+    b.verse = verse;
+    b.zusammenhaengend = true;
+    return b;
+}
+
+} // namespace
+
+class TstEingriffsteuerung : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QCoreApplication::setOrganizationName(QStringLiteral("Lumenvia"));
+        QCoreApplication::setApplicationName(QStringLiteral("tst_eingriffsteuerung"));
+        QSettings().clear();
+        QVERIFY(bildschirm(Anzeigetest::beamer));
+    }
+
+    // --- Common buttons and clearing the picture ------------------------------
+
+    void stopOhneLiveStopptDenReiter()
+    {
+        Aufbau a;
+        a.reiter(QStringLiteral("bibliothek"));
+        auto* bibliothek = a.fenster->findChild<MediaLibraryView*>();
+        QSignalSpy stop(bibliothek, &MediaLibraryView::stopAngefordert);
+        QPushButton* knopf = a.knopf("gemeinsamStop");
+        QVERIFY(knopf && knopf->isEnabled());
+        knopf->click();
+        QCOMPARE(stop.count(), 1);
+        QCOMPARE(a.status(), QStringLiteral("Der Beamer ist aus – es gibt kein Bild zu leeren."));
+        QVERIFY(!a.ausgabe->isVisible());
+    }
+
+    void erstDieBauchbindeDannDasBild()
+    {
+        Aufbau a;
+        const int rot = a.bildImportieren(QStringLiteral("rot.png"), Qt::red);
+        a.liveGehen();
+        a.fenster->onMedienobjektAktiviert(a.z.t->medienobjektLaden(rot), Wiedergabeherkunft::Bibliothek);
+        QVERIFY(!a.markierung()->pfad().isEmpty());
+        a.ausgabe->bauchbindeAnzeigen(QStringLiteral("Band"), BauchbindeDarstellung());
+        QVERIFY(a.ausgabe->zeigtBauchbinde());
+
+        a.knopf("gemeinsamStop")->click();
+        QVERIFY(!a.ausgabe->zeigtBauchbinde());
+        QCOMPARE(a.status(), QStringLiteral("Bauchbinde ausgeblendet – F6 oder Esc erneut leert das Bild."));
+        QVERIFY(!a.markierung()->pfad().isEmpty());
+        QVERIFY(!a.ausgabe->zeigtStandardzustand());
+
+        // The fixed Esc does the same as the stop button.
+        auto* esc = a.fenster->findChild<QShortcut*>(QStringLiteral("anzeigeUnterbrechen"));
+        QVERIFY(esc);
+        QCOMPARE(esc->key(), QKeySequence(Qt::Key_Escape));
+        emit esc->activated();
+        QVERIFY(a.ausgabe->zeigtStandardzustand());
+        QVERIFY(a.markierung()->pfad().isEmpty());
+        QCOMPARE(a.status(), QStringLiteral("Bild geleert – der Beamer zeigt das Standardbild."));
+        QVERIFY(a.ausgabe->isVisible());
+    }
+
+    void hinweisNurBeiLeererStatuszeile()
+    {
+        Aufbau a;
+        a.reiter(QStringLiteral("bibliothek"));
+        a.fenster->statusBar()->clearMessage();
+        a.knopf("gemeinsamLiveAnzeigen")->click();
+        QCOMPARE(a.status(), QStringLiteral("Nichts ausgewählt – die Aktion hatte keine Wirkung."));
+        a.fenster->statusBar()->showMessage(QStringLiteral("steht noch"));
+        a.knopf("gemeinsamZurPlaylist")->click();
+        QCOMPARE(a.status(), QStringLiteral("steht noch"));
+        // The countdown tab has no row; the notice alone comes.
+        a.reiter(QStringLiteral("zeit"));
+        a.fenster->statusBar()->clearMessage();
+        a.knopf("gemeinsamZurPlaylist")->click();
+        QCOMPARE(a.status(), QStringLiteral("Nichts ausgewählt – die Aktion hatte keine Wirkung."));
+    }
+
+    void liveKnopfZeigtDenGewaehltenEintrag()
+    {
+        Aufbau a;
+        const int rot = a.bildImportieren(QStringLiteral("rot.png"), Qt::red);
+        a.z.modell.neuLaden();
+        a.reiter(QStringLiteral("bibliothek"));
+        auto* ansicht = a.fenster->findChild<MediaLibraryView*>()->findChild<QListView*>();
+        QVERIFY(ansicht);
+        QTRY_VERIFY(ansicht->model()->rowCount(ansicht->rootIndex()) > 0);
+        ansicht->setCurrentIndex(ansicht->model()->index(0, 0, ansicht->rootIndex()));
+        a.knopf("gemeinsamLiveAnzeigen")->click();
+        QVERIFY(a.ausgabe->isVisible());
+        QTRY_VERIFY(Anzeigetest::farbeNahe(a.beamerMitte(), Qt::red));
+        QCOMPARE(a.logZeilen(), QStringList{QStringLiteral("%1:schnellwechsel:0").arg(rot)});
+    }
+
+    // --- Black screen and emergency content ----------------------------------
+
+    void blackScreenNurLive()
+    {
+        Aufbau a;
+        a.fenster->statusBar()->clearMessage();
+        a.fenster->onBlackScreenUmschalten();
+        QVERIFY(!a.ausgabe->blackScreenAktiv());
+        QVERIFY(a.status().isEmpty());
+
+        a.liveGehen();
+        a.fenster->onBlackScreenUmschalten();
+        QVERIFY(a.ausgabe->blackScreenAktiv());
+        QCOMPARE(a.status(), QStringLiteral("Black Screen aktiv - erneut drücken zum Fortsetzen."));
+        a.fenster->onBlackScreenUmschalten();
+        QVERIFY(!a.ausgabe->blackScreenAktiv());
+        QCOMPARE(a.status(), QStringLiteral("Wiedergabe fortgesetzt."));
+    }
+
+    void notfallMitLogZeile()
+    {
+        Aufbau a;
+        const int blau = a.bildImportieren(QStringLiteral("blau.png"), Qt::blue);
+        const int gruen = a.bildImportieren(QStringLiteral("gruen.png"), Qt::green);
+        const int gelb = a.bildImportieren(QStringLiteral("gelb.png"), Qt::yellow);
+        const int rot = a.bildImportieren(QStringLiteral("rot.png"), Qt::red);
+        for (const int id : {gelb, gruen, blau})
+            QVERIFY(a.z.t->medienobjektAlsNotfallMarkieren(id, true));
+        a.liveGehen();
+        a.fenster->onMedienobjektAktiviert(a.z.t->medienobjektLaden(rot), Wiedergabeherkunft::Bibliothek);
+        QTRY_VERIFY(Anzeigetest::farbeNahe(a.beamerMitte(), Qt::red));
+
+        a.fenster->onNotfallUmschalten();
+        QVERIFY(a.ausgabe->notfallAktiv());
+        QCOMPARE(a.status(), QStringLiteral("Notfallinhalt aktiv - erneut drücken zum Fortsetzen."));
+        // The smallest id of the group.
+        QTRY_VERIFY(Anzeigetest::farbeNahe(a.beamerMitte(), Qt::blue));
+        QCOMPARE(a.logZeilen().last(), QStringLiteral("%1:notfall:0").arg(blau));
+
+        a.fenster->onNotfallUmschalten();
+        QVERIFY(!a.ausgabe->notfallAktiv());
+        QCOMPARE(a.status(), QStringLiteral("Wiedergabe fortgesetzt."));
+        QCOMPARE(a.logZeilen().last(), QStringLiteral("%1:notfall:1").arg(blau));
+        QTRY_VERIFY(Anzeigetest::farbeNahe(a.beamerMitte(), Qt::red));
+    }
+
+    void ohneNotfallinhaltNurDerHinweis()
+    {
+        Aufbau a;
+        a.liveGehen();
+        a.fenster->onNotfallUmschalten();
+        QVERIFY(!a.ausgabe->notfallAktiv());
+        QCOMPARE(a.status(),
+                 QStringLiteral("Kein Notfallinhalt markiert (Bibliothek → Rechtsklick → Als Notfallinhalt "
+                                "markieren)."));
+        QVERIFY(a.logZeilen().isEmpty());
+    }
+
+    void freigabeLaesstBeidesAus()
+    {
+        Aufbau a;
+        const int blau = a.bildImportieren(QStringLiteral("blau.png"), Qt::blue);
+        QVERIFY(a.z.t->medienobjektAlsNotfallMarkieren(blau, true));
+        a.liveGehen();
+        a.fenster->onBlackScreenUmschalten();
+        a.fenster->onNotfallUmschalten();
+        a.fenster->onHauptbildschirmFreigeben();
+        QCOMPARE(a.logZeilen(), QStringList{QStringLiteral("%1:notfall:1").arg(blau)});
+
+        a.liveGehen();
+        a.fenster->onBlackScreenUmschalten();
+        QCOMPARE(a.status(), QStringLiteral("Black Screen aktiv - erneut drücken zum Fortsetzen."));
+        a.fenster->onNotfallUmschalten();
+        QCOMPARE(a.status(), QStringLiteral("Notfallinhalt aktiv - erneut drücken zum Fortsetzen."));
+    }
+
+    // --- Soft fade-out ---------------------------------------------------------
+
+    void sanftAusblenden()
+    {
+        Aufbau a;
+        a.fenster->onSanftAusblenden();
+        QCOMPARE(a.status(), QStringLiteral("Sanftes Ausblenden wirkt nur bei aktiver Anzeige."));
+        QVERIFY(!a.fenster->findChild<QTimer*>(QStringLiteral("sanftAusblendenStopp")));
+
+        a.liveGehen();
+        a.fenster->onSanftAusblenden();
+        QCOMPARE(a.status(), QStringLiteral("Blende sanft aus (2.5 s)..."));
+        QVERIFY(a.ausgabe->sanftAusblendenLaeuft());
+        QTimer* stopp = a.fenster->findChild<QTimer*>(QStringLiteral("sanftAusblendenStopp"));
+        QVERIFY(stopp && stopp->isActive() && stopp->isSingleShot());
+        QCOMPARE(stopp->interval(), 2550);
+        // A second request while the fade runs still gets its own stop.
+        a.fenster->onSanftAusblenden();
+        QCOMPARE(a.fenster->findChildren<QTimer*>(QStringLiteral("sanftAusblendenStopp")).size(), 2);
+    }
+
+    // --- Lower third -------------------------------------------------------------
+
+    void kuerzen_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("erwartet");
+        const QString a300(300, QLatin1Char('a'));
+        QTest::newRow("ohne Leerzeichen hart") << a300 << a300.left(220) + QChar(0x2026);
+        const QString genau(220, QLatin1Char('b'));
+        QTest::newRow("genau 220") << genau << genau;
+        const QString frueh = QString(100, QLatin1Char('c')) + QLatin1Char(' ') + QString(199, QLatin1Char('c'));
+        QTest::newRow("Leerzeichen bei 100") << frueh << frueh.left(220) + QChar(0x2026);
+        const QString spaet = QString(150, QLatin1Char('d')) + QLatin1Char(' ') + QString(150, QLatin1Char('d'));
+        QTest::newRow("Leerzeichen bei 150") << spaet << QString(150, QLatin1Char('d')) + QChar(0x2026);
+        QTest::newRow("Zeilenumbrüche") << QStringLiteral(" eins\n\nzwei \t drei ") << QStringLiteral("eins zwei drei");
+    }
+
+    void kuerzen()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, erwartet);
+        QCOMPARE(bauchbindeTextKuerzen(text, 220), erwartet);
+    }
+
+    void textAusVersen()
+    {
+        Aufbau a;
+        const VersAnzeige xy = block(QStringLiteral("XY"), QStringLiteral("Johannes"),
+                                     {vers(16, QStringLiteral("a")), vers(17, QStringLiteral(" b "))});
+        const VersAnzeige ab = block(QStringLiteral("AB"), QStringLiteral("John"),
+                                     {vers(16, QStringLiteral("c")), vers(17, QStringLiteral("d"))});
+        QCOMPARE(a.fenster->bauchbindeTextAusVersen({xy, ab}),
+                 QStringLiteral("a b  \u2014  Johannes 3,16-17 (XY)   c d  \u2014  John 3,16-17 (AB)"));
+        QCOMPARE(a.fenster->bauchbindeTextAusVersen({xy}), QStringLiteral("a b  \u2014  Johannes 3,16-17"));
+        QCOMPARE(a.fenster->bauchbindeTextAusVersen({block(QStringLiteral("XY"), QStringLiteral("Johannes"), {}), ab}),
+                 QStringLiteral("c d  \u2014  John 3,16-17 (AB)"));
+    }
+
+    void ohneInhaltKeineBauchbinde()
+    {
+        Aufbau a;
+        a.reiter(QStringLiteral("bibliothek"));
+        QPushButton* knopf = a.knopf("gemeinsamBauchbinde");
+        QCOMPARE(knopf->text(), QStringLiteral("Bauchbinde EINblenden (F10)"));
+        QCOMPARE(knopf->property("aktion").toString(), QStringLiteral("bauchbinde"));
+        knopf->click();
+        QVERIFY(a.status().startsWith(QStringLiteral("Kein Inhalt für die Bauchbinde.")));
+        QVERIFY(a.status().contains(QStringLiteral("dann F10.")));
+        QVERIFY(!a.ausgabe->isVisible());
+    }
+
+    void bauchbindeFolgtDenVersen()
+    {
+        Aufbau a(bibelAnlegen);
+        a.reiter(QStringLiteral("bibel"));
+        auto* bibel = a.fenster->findChild<BibeltextNavigatorView*>();
+        auto* buecher = bibel->findChild<QListWidget*>(QStringLiteral("buchListe"));
+        auto* verse = bibel->findChild<QListWidget*>(QStringLiteral("versListe"));
+        QVERIFY(buecher && verse);
+        if (!buecher->currentItem())
+            buecher->setCurrentRow(0);
+        QTRY_VERIFY(verse->count() > 0);
+        QListWidgetItem* erster = nullptr;
+        for (int i = verse->count() - 1; i >= 0; --i) {
+            if (BibeltextNavigatorView::istVerszeile(verse->item(i)))
+                erster = verse->item(i);
+        }
+        QVERIFY(erster);
+        const int kapitel = erster->data(BibeltextNavigatorView::KapitelRolle).toInt();
+        const int nummer = erster->data(BibeltextNavigatorView::VersRolle).toInt();
+        verse->clearSelection();
+        erster->setSelected(true);
+
+        // The button goes live on the chosen screen and lays the band on.
+        a.knopf("gemeinsamBauchbinde")->click();
+        QVERIFY(a.ausgabe->isVisible());
+        QVERIFY(a.ausgabe->zeigtBauchbinde());
+        auto* band = a.ausgabe->findChild<BauchbindeOverlay*>();
+        // Taken from the tab, the text is shortened and its runs of blanks
+        // become one; the follow-up below passes its text as it comes.
+        QCOMPARE(band->aktuellerText(), QStringLiteral("Text %1,%2 \u2014 Johannes %1,%2").arg(kapitel).arg(nummer));
+        QCOMPARE(a.status(),
+                 QStringLiteral("Bauchbinde eingeblendet - Weiterblättern aktualisiert sie, F10 blendet sie aus."));
+        QPushButton* knopf = a.knopf("gemeinsamBauchbinde");
+        QCOMPARE(knopf->text(), QStringLiteral("● Bauchbinde AUSblenden (F10)"));
+        QCOMPARE(knopf->property("aktion").toString(), QStringLiteral("bauchbinde_aktiv"));
+
+        // A verse request now renews only the band.
+        const QString seiteVorher = a.seite();
+        a.fenster->onVersLiveAnzeigenAngefordert(
+                {block(QStringLiteral("XY"), QStringLiteral("Johannes"), {vers(17, QStringLiteral("neu"))})});
+        QCOMPARE(band->aktuellerText(), QStringLiteral("neu  \u2014  Johannes 3,17"));
+        QCOMPARE(a.seite(), seiteVorher);
+        // A text of blanks keeps the band and the picture.
+        a.fenster->onVermeldungLiveAnzeigenAngefordert(QStringLiteral("   "), QStringLiteral("Titel"));
+        QCOMPARE(band->aktuellerText(), QStringLiteral("neu  \u2014  Johannes 3,17"));
+        QCOMPARE(a.seite(), seiteVorher);
+
+        knopf->click();
+        QVERIFY(!a.ausgabe->zeigtBauchbinde());
+        QCOMPARE(a.status(), QStringLiteral("Bauchbinde ausgeblendet."));
+        QCOMPARE(knopf->text(), QStringLiteral("Bauchbinde EINblenden (F10)"));
+        // Off again, the verse request shows its slide.
+        a.fenster->onVersLiveAnzeigenAngefordert(
+                {block(QStringLiteral("XY"), QStringLiteral("Johannes"), {vers(17, QStringLiteral("neu"))})});
+        QCOMPARE(a.seite(), QStringLiteral("versSeite"));
+    }
+};
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir konfiguration;
+    Anzeigetest::zweiBildschirmeEinrichten(konfiguration.path());
+    QApplication app(argc, argv);
+    TstEingriffsteuerung test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_eingriffsteuerung.moc"
