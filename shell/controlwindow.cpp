@@ -518,10 +518,10 @@ void ControlWindow::belegbareShortcutsNeuLaden()
         void (ControlWindow::*slot)();
     };
     const QList<Belegung> belegungen = {
-        {QStringLiteral("black_screen"), nullptr},
-        {QStringLiteral("notfall_anzeigen"), nullptr},
-        {QStringLiteral("wiedergabe_beenden"), nullptr},
-        {QStringLiteral("sanft_ausblenden"), nullptr},
+        {QStringLiteral("black_screen"), &ControlWindow::onBlackScreenUmschalten},
+        {QStringLiteral("notfall_anzeigen"), &ControlWindow::onNotfallUmschalten},
+        {QStringLiteral("wiedergabe_beenden"), &ControlWindow::onAnzeigeUnterbrechen},
+        {QStringLiteral("sanft_ausblenden"), &ControlWindow::onSanftAusblenden},
     };
     for (const Belegung& b : belegungen) {
         const QKeySequence taste = Tastenbelegung::sequenz(datenbank, b.aktion);

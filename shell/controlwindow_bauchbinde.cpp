@@ -6,10 +6,14 @@
 
 #include "bible/bibeltextnavigatorview.h"
 #include "bible/stellenangabe.h"
+#include "calendar/kalendernavigatorview.h"
+#include "calendar/vermeldungnavigatorview.h"
 #include "database/database.h"
+#include "memoryverse/goldenerversnavigatorview.h"
 #include "output/displaywindow.h"
 #include "playlist/wiedergabesteuerungview.h"
 #include "shell/tastenbelegung.h"
+#include "songs/liederbuchnavigatorview.h"
 
 #include <QStatusBar>
 #include <QStringList>
@@ -60,6 +64,10 @@ QString ControlWindow::bauchbindeTextVomAktivenModul()
     // joins with its row.
     const QList<QPair<QWidget*, std::function<QString()>>> tabelle = {
         {bibeltextView, [this] { return bauchbindeTextAusVersen(bibeltextView->bauchbindeAnzeigen()); }},
+        {liederbuchView, [this] { return liederbuchView->bauchbindeText(); }},
+        {vermeldungView, [this] { return vermeldungView->bauchbindeText(); }},
+        {kalenderView, [this] { return kalenderView->bauchbindeText(); }},
+        {goldenerVersView, [this] { return goldenerVersView->bauchbindeText(); }},
     };
     for (const auto& zeile : tabelle) {
         if (!zeile.first || zeile.first != seite)

@@ -219,6 +219,6 @@ void ControlWindow::uebergangseffektAufDisplayWindowAnwenden()
 
 void ControlWindow::blackScreenBildAufDisplayWindowAnwenden()
 {
-    // The black-screen picture joins here with the black screen: its path
-    // goes to the output as stored.
+    if (displayWindow && datenbank)
+        displayWindow->blackScreenBildSetzen(datenbank->einstellungBlackScreenDateipfad());
 }

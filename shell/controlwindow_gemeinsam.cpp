@@ -4,14 +4,18 @@
 #include "shell/controlwindow.h"
 
 #include "bible/bibeltextnavigatorview.h"
+#include "calendar/kalendernavigatorview.h"
+#include "calendar/vermeldungnavigatorview.h"
 #include "competition/wettbewerbnavigatorview.h"
 #include "database/database.h"
 #include "media/dateisystembrowserview.h"
 #include "media/livemarkierung.h"
 #include "media/medialibraryview.h"
+#include "memoryverse/goldenerversnavigatorview.h"
 #include "output/displaywindow.h"
 #include "playlist/playbackcontroller.h"
 #include "shell/tastenbelegung.h"
+#include "songs/liederbuchnavigatorview.h"
 
 #include <QPushButton>
 #include <QShortcut>
@@ -54,7 +58,11 @@ bool ControlWindow::modulaktionAusfuehren(Modulaktion aktion)
         aktionenVon(QStringLiteral("bibliothek"), bibliothekView),
         {QStringLiteral("bibel"), bibeltextView, [this] { bibeltextView->stopAnzeige(); }, {},
          [this] { bibeltextView->liveAnzeigen(); }},
+        aktionenVon(QStringLiteral("goldenervers"), goldenerVersView),
+        aktionenVon(QStringLiteral("lieder"), liederbuchView),
+        aktionenVon(QStringLiteral("vermeldungen"), vermeldungView),
         aktionenVon(QStringLiteral("wettbewerb"), wettbewerbView),
+        aktionenVon(QStringLiteral("kalender"), kalenderView),
     };
     for (const ReiterAktionen& zeile : tabelle) {
         if (!zeile.seite || zeile.seite != seite || zeile.kennung != seite->objectName())

@@ -43,7 +43,7 @@ void ControlWindow::goldenerVersVerbinden()
     });
 }
 
-bool ControlWindow::goldenerVersBauchbindeFolgt(const QString&)
+bool ControlWindow::goldenerVersBauchbindeFolgt(const QString& text)
 {
-    return false;
+    return bauchbindeAktualisierenFalls(bauchbindeTextKuerzen(text, 220));
 }
