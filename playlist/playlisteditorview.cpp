@@ -294,6 +294,7 @@ void PlaylistEditorView::onPlaylistGewechselt(int index)
     aktivePlaylistMelden(id);
     hintergrundAbgleichen(id);
     gesamtdauerAktualisieren();
+    integritaetPruefenUndMelden(id, true);
     if (datenbank)
         datenbank->einstellungLetztePlaylistIdSetzen(id);
 

@@ -4,6 +4,7 @@
 #include "playlist/playlistfehlendeeintraegedialog.h"
 #include "playlist/playlistliste.h"
 #include "playlist/playlistmodel.h"
+#include "playlist/playlistpruefer.h"
 #include "playlist/playlistpruefhilfe.h"
 #include "support/dialogantworten.h"
 #include "support/sqlsonde.h"
@@ -352,6 +353,78 @@ private slots:
         QCOMPARE(platzhalter.beschriftung, QStringLiteral("Lied"));
         QCOMPARE(platzhalter.textfarbe, QStringLiteral("rot"));
         QCOMPARE(platzhalter.notiz, QStringLiteral("Gitarre"));
+    }
+
+    void anhaengenPrueftDieAktivePlaylist()
+    {
+        Umgebung u;
+        const int id = u.t->playlistErstellen(QStringLiteral("Abend"));
+        u.t->playlistEintragHinzufuegen(id, u.importer.importiereDatei(u.bildDatei(QStringLiteral("weg.png"))));
+        QVERIFY(QFile::remove(u.pfad(QStringLiteral("weg.png"))));
+        const QString datei = u.playlistDatei(QStringLiteral("x.lumenviaplaylist"),
+                                              {dateiZeile(u.bildDatei(QStringLiteral("a.png")))});
+        u.oeffnen();
+        // The first choice of the playlist already showed the check once.
+        QCOMPARE(u.dialoge.titel(), QStringList({QStringLiteral("Playlist geprüft")}));
+        QSignalSpy meldungen(u.tab.get(), &PlaylistEditorView::meldung);
+        u.dialoge.dann(DialogAntworten::knopf(QStringLiteral("An aktuelle anhängen")));
+        u.ablegen(datei);
+        QCOMPARE(u.dialoge.titel(),
+                 QStringList({QStringLiteral("Playlist geprüft"), QStringLiteral("Playlist einfügen")}));
+        QCOMPARE(meldungen.size(), 1);
+        QCOMPARE(meldungen[0][0].toString(), QStringLiteral("Ein Eintrag dieser Playlist ist nicht abspielbar."));
+        QCOMPARE(u.modell()->rowCount(), 2);
+    }
+
+    // Saved on one computer, a picture moved, opened in a fresh library.
+    void weitergabeAnEinenAnderenRechner()
+    {
+        // The files outlive the first computer's library and its dialog answers.
+        QTemporaryDir platte;
+        const auto auf = [&platte](const QString& name) { return QDir(platte.path()).filePath(name); };
+        const QString bild1 = auf(QStringLiteral("medien/eins.png"));
+        const QString bild2 = auf(QStringLiteral("medien/zwei.png"));
+        const QString pdf = auf(QStringLiteral("medien/ablauf.pdf"));
+        const QString datei = auf(QStringLiteral("sonntag.lumenviaplaylist"));
+        const QString verschoben = auf(QStringLiteral("neu/zwei.png"));
+        QVERIFY(QDir().mkpath(auf(QStringLiteral("medien"))) && QDir().mkpath(auf(QStringLiteral("neu"))));
+        QVERIFY(TestMedien::bildSchreiben(bild1, QSize(64, 48), Qt::blue));
+        QVERIFY(TestMedien::bildSchreiben(bild2, QSize(64, 48), Qt::green));
+        QVERIFY(TestMedien::pdfSchreiben(pdf, 2));
+        {
+            Umgebung quelle;
+            const int id = quelle.t->playlistErstellen(QStringLiteral("Sonntag"));
+            const int e1 = quelle.t->playlistEintragHinzufuegen(id, quelle.importer.importiereDatei(bild1));
+            quelle.t->playlistEintragNotizSetzen(e1, QStringLiteral("langsam"));
+            quelle.t->playlistGliederungHinzufuegen(id, QStringLiteral("platzhalter"), QStringLiteral("Predigt"));
+            quelle.t->playlistEintragHinzufuegen(id, quelle.importer.importiereDatei(pdf));
+            const int e2 = quelle.t->playlistEintragHinzufuegen(id, quelle.importer.importiereDatei(bild2));
+            quelle.t->playlistEintragAnzeigedauerSetzen(e2, 8);
+            quelle.oeffnen();
+            quelle.dialoge.dann(DialogAntworten::datei(datei));
+            quelle.klicken(QStringLiteral("💾"));
+            QCOMPARE(quelle.dialoge.titel(), QStringList({QStringLiteral("Playlist speichern unter")}));
+        }
+        QVERIFY(QFile::rename(bild2, verschoben));
+
+        Umgebung ziel;
+        ziel.oeffnen();
+        ziel.dialoge.dann(DialogAntworten::datei(datei));
+        ziel.dialoge.dann(fehlendeAufloesen(ziel.dialoge, {{0, verschoben}}, true));
+        ziel.klicken(QStringLiteral("📂"));
+        QCOMPARE(ziel.dialoge.titel(),
+                 QStringList({QStringLiteral("Playlist öffnen"), QStringLiteral("Nicht auffindbare Playlist-Einträge"),
+                              QStringLiteral("Ersatzdatei für \"zwei.png\" wählen")}));
+        const int neu = ziel.tab->aktivePlaylistId();
+        QCOMPARE(ziel.auswahl()->currentText(), QStringLiteral("Sonntag"));
+        QCOMPARE(ziel.pfadeIn(neu), QStringList({bild1, pdf, verschoben}));
+        QCOMPARE(ziel.modell()->rowCount(), 4);
+        QCOMPARE(ziel.modell()->eintragBeiIndex(0).notiz, QStringLiteral("langsam"));
+        QCOMPARE(ziel.modell()->eintragBeiIndex(1).beschriftung, QStringLiteral("Predigt"));
+        QCOMPARE(ziel.modell()->eintragBeiIndex(3).anzeigedauerSekunden, 8.0);
+        // Everything can be played: the check finds nothing but perhaps thumbnails.
+        PlaylistPruefer pruefer(&ziel.t.db());
+        QVERIFY(PlaylistPruefer::kurzfassung(pruefer.pruefen(ziel.t->playlistEintraegeLaden(neu))).isEmpty());
     }
 
     void abbrechenBeimAnhaengenFuegtNichtsHinzu_data()
