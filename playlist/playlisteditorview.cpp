@@ -57,6 +57,7 @@ PlaylistEditorView::PlaylistEditorView(Database* db, MediaImporter* medienImport
     : QWidget(parent)
     , datenbank(db)
     , importer(medienImporter)
+    , dateiManager(db, medienImporter)
 {
     setAcceptDrops(true);
 
@@ -163,8 +164,8 @@ PlaylistEditorView::PlaylistEditorView(Database* db, MediaImporter* medienImport
                                    tr("Playlist aus einer Datei öffnen. Sie wird immer als NEUE Playlist angelegt; "
                                       "eine bestehende wird nie überschrieben."),
                                    this);
-    speichernKnopf->setEnabled(false);
-    oeffnenKnopf->setEnabled(false);
+    connect(speichernKnopf, &QPushButton::clicked, this, &PlaylistEditorView::onPlaylistSpeichernUnter);
+    connect(oeffnenKnopf, &QPushButton::clicked, this, &PlaylistEditorView::onPlaylistOeffnen);
     tippsKnopf = kopfKnopf(QStringLiteral("?"), tr("Tipps zur Bedienung unter der Liste ein- und ausblenden."), this);
     tippsKnopf->setObjectName(QStringLiteral("playlistTippsKnopf"));
     tippsKnopf->setCheckable(true);
@@ -293,6 +294,7 @@ void PlaylistEditorView::onPlaylistGewechselt(int index)
     aktivePlaylistMelden(id);
     hintergrundAbgleichen(id);
     gesamtdauerAktualisieren();
+    integritaetPruefenUndMelden(id, true);
     if (datenbank)
         datenbank->einstellungLetztePlaylistIdSetzen(id);
 

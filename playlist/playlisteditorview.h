@@ -2,9 +2,11 @@
 
 #include "database/playlisteintrag.h"
 #include "media/mediaobject.h"
+#include "playlist/playlistdateimanager.h"
 
 #include <QColor>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QWidget>
 
@@ -129,6 +131,8 @@ private slots:
     void onEintragUmbenennen();
     void onNotizBearbeiten();
     void onAuswahlGeaendert();
+    void onPlaylistSpeichernUnter();
+    void onPlaylistOeffnen();
 
 private:
     void kopfKnoepfeAngleichen();
@@ -152,9 +156,18 @@ private:
     // The file of the playlist's own background; empty when it has none.
     QString eigenerHintergrundPfad(int playlistId);
     QList<PlaylistEintrag> alleEintraege() const;
+    // Reads a playlist file into a new playlist or, when `anhaengenAnbieten`
+    // and the operator so chooses, onto the end of the active one.
+    void playlistDateiVerarbeiten(const QString& pfad, bool anhaengenAnbieten);
+    // Reports rows that cannot be played; the first time per playlist in a
+    // run also opens the check dialog.
+    void integritaetPruefenUndMelden(int playlistId, bool automatisch);
 
     Database* datenbank = nullptr;
     MediaImporter* importer = nullptr;
+    PlaylistDateiManager dateiManager;
+    // Playlists whose check already opened the dialog in this run.
+    QSet<int> gemeldetePlaylistIds;
     PlaylistModel* modell = nullptr;
     QComboBox* playlistAuswahl = nullptr;
     QPushButton* dauerKnopf = nullptr;

@@ -59,6 +59,16 @@ void PlaylistEditorView::dropEvent(QDropEvent* ereignis)
 
     if (daten->hasUrls()) {
         ereignis->acceptProposedAction();
+        // A playlist file among the dropped ones is opened instead; the rest
+        // of the drop is let go.
+        for (const QUrl& url : daten->urls()) {
+            if (url.isLocalFile()
+                && QFileInfo(url.toLocalFile()).suffix().compare(QLatin1String("lumenviaplaylist"), Qt::CaseInsensitive)
+                       == 0) {
+                playlistDateiVerarbeiten(url.toLocalFile(), true);
+                return;
+            }
+        }
         QStringList dateien;
         for (const QUrl& url : daten->urls()) {
             if (!url.isLocalFile())

@@ -3375,6 +3375,241 @@ Right-click the entry → "Change display time..." to set a duration.</translati
         <source>%1 Datei(en) konnten nicht hinzugefügt werden (nicht unterstützter Dateityp).</source>
         <translation>%1 file(s) could not be added (unsupported file type).</translation>
     </message>
+    <message>
+        <source>Playlist-Datei (*.lumenviaplaylist)</source>
+        <translation>Playlist file (*.lumenviaplaylist)</translation>
+    </message>
+    <message>
+        <source>Keine Playlist ausgewählt</source>
+        <translation>No playlist selected</translation>
+    </message>
+    <message>
+        <source>Playlist speichern unter</source>
+        <translation>Save playlist as</translation>
+    </message>
+    <message>
+        <source>Playlist konnte nicht gespeichert werden: %1</source>
+        <translation>The playlist could not be saved: %1</translation>
+    </message>
+    <message>
+        <source>Nicht mitgespeichert</source>
+        <translation>Not saved</translation>
+    </message>
+    <message numerus="yes">
+        <source>Die Playlist ist gespeichert. %n Eintrag/Einträge sind dabei aber NICHT in die Datei gekommen:
+
+%1
+
+Live-Quellen hängen an der Gerätekennung dieses Rechners, und ein Wettbewerb ohne seine Teams und Punktestände wäre eine leere Rangliste. Beides lässt sich anderswo nicht wiederherstellen — deshalb steht es lieber gar nicht in der Datei, als dort kaputt zu stehen.</source>
+        <translation>
+            <numerusform>The playlist has been saved. However, %n entry was NOT written to the file:
+
+%1
+
+Live sources depend on this computer's device ID, and a competition without its teams and scores would be an empty ranking. Neither can be restored elsewhere — so they are better left out of the file than stored there broken.</numerusform>
+            <numerusform>The playlist has been saved. However, %n entries were NOT written to the file:
+
+%1
+
+Live sources depend on this computer's device ID, and a competition without its teams and scores would be an empty ranking. Neither can be restored elsewhere — so they are better left out of the file than stored there broken.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Playlist öffnen</source>
+        <translation>Open playlist</translation>
+    </message>
+    <message>
+        <source>Playlist konnte nicht geöffnet werden: %1</source>
+        <translation>The playlist could not be opened: %1</translation>
+    </message>
+    <message>
+        <source>Playlist einfügen</source>
+        <translation>Insert playlist</translation>
+    </message>
+    <message>
+        <source>Die Playlist &quot;%1&quot; wurde abgelegt.</source>
+        <translation>The playlist &quot;%1&quot; was dropped.</translation>
+    </message>
+    <message>
+        <source>Soll ihr Inhalt an die aktuelle Playlist angehängt werden, oder soll sie als eigene, neue Playlist angelegt werden?</source>
+        <translation>Should its content be appended to the current playlist, or should it be created as a new playlist of its own?</translation>
+    </message>
+    <message>
+        <source>An aktuelle anhängen</source>
+        <translation>Append to current</translation>
+    </message>
+    <message>
+        <source>Als neue Playlist</source>
+        <translation>As new playlist</translation>
+    </message>
+    <message>
+        <source>Playlist konnte nicht angelegt werden.</source>
+        <translation>The playlist could not be created.</translation>
+    </message>
+</context>
+<context>
+    <name>PlaylistFehlendeEintraegeDialog</name>
+    <message>
+        <source>Nicht auffindbare Playlist-Einträge</source>
+        <translation>Playlist entries not found</translation>
+    </message>
+    <message>
+        <source>Diese Einträge konnten beim Öffnen nicht automatisch gefunden werden. Für Dateien kann eine Ersatzdatei gewählt werden - Bibeltext-/Liedtext-einträge benötigen die passende Übersetzung bzw. das passende Liederbuch in dieser Bibliothek und müssen sonst im jeweiligen Modul erneut hinzugefügt werden.</source>
+        <translation>These entries could not be found automatically when opening. For files a replacement file can be chosen - Bible text and song text entries need the matching translation or songbook in this library and otherwise have to be added again in their module.</translation>
+    </message>
+    <message>
+        <source>Datei für markierten Eintrag auswählen...</source>
+        <translation>Choose file for the marked entry...</translation>
+    </message>
+    <message>
+        <source>Fertig</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>%1 (%2 - manuell im Modul neu hinzufügen)</source>
+        <translation>%1 (%2 - add again by hand in its module)</translation>
+    </message>
+    <message>
+        <source>%1 (gesucht unter: %2)</source>
+        <translation>%1 (looked for at: %2)</translation>
+    </message>
+    <message>
+        <source>Ersatzdatei für &quot;%1&quot; wählen</source>
+        <translation>Choose replacement file for &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Datei konnte nicht verknüpft werden: %1</source>
+        <translation>The file could not be linked: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PlaylistIntegritaetDialog</name>
+    <message>
+        <source>Playlist geprüft</source>
+        <translation>Playlist checked</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1 von %2 Einträgen dieser Playlist sind nicht abspielbar.&lt;/b&gt;&lt;br&gt;Die Playlist selbst bleibt benutzbar – die betroffenen Einträge werden bei der Wiedergabe übersprungen. Unten steht je Eintrag, was fehlt und was sich tun lässt.</source>
+        <translation>&lt;b&gt;%1 of %2 entries of this playlist cannot be played.&lt;/b&gt;&lt;br&gt;The playlist itself stays usable – the affected entries are skipped during playback. Below, each entry shows what is missing and what can be done.</translation>
+    </message>
+    <message>
+        <source>Pos.</source>
+        <translation>Pos.</translation>
+    </message>
+    <message>
+        <source>Eintrag</source>
+        <translation>Entry</translation>
+    </message>
+    <message>
+        <source>Befund</source>
+        <translation>Finding</translation>
+    </message>
+    <message>
+        <source>Erklärung</source>
+        <translation>Explanation</translation>
+    </message>
+    <message>
+        <source>Datei suchen</source>
+        <translation>Search file</translation>
+    </message>
+    <message>
+        <source>Durchsucht die Ordner der noch auffindbaren Medien. Wird ein Medienordner verschoben, liegen die vermissten Dateien meistens genau dort, wo die übrigen jetzt liegen. Ein Treffer gilt nur, wenn auch die Dateigröße stimmt.</source>
+        <translation>Searches the folders of the media that can still be found. When a media folder was moved, the missing files are usually exactly where the others are now. A hit only counts when the file size matches as well.</translation>
+    </message>
+    <message>
+        <source>Datei wählen...</source>
+        <translation>Choose file...</translation>
+    </message>
+    <message>
+        <source>Eintrag entfernen</source>
+        <translation>Remove entry</translation>
+    </message>
+    <message>
+        <source>Datei fehlt</source>
+        <translation>File missing</translation>
+    </message>
+    <message>
+        <source>Datei nicht lesbar</source>
+        <translation>File not readable</translation>
+    </message>
+    <message>
+        <source>Verweist ins Leere</source>
+        <translation>Points nowhere</translation>
+    </message>
+    <message>
+        <source>Kein Inhalt mehr</source>
+        <translation>No content left</translation>
+    </message>
+    <message>
+        <source>Vorschaubild fehlt</source>
+        <translation>Thumbnail missing</translation>
+    </message>
+    <message>
+        <source>Vorschlag: %1</source>
+        <translation>Suggestion: %1</translation>
+    </message>
+    <message>
+        <source>„%1&quot; aus der Playlist entfernen?
+
+Das Medium selbst bleibt in der Bibliothek.</source>
+        <translation>Remove „%1&quot; from the playlist?
+
+The medium itself stays in the library.</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Das zugehörige Medium ließ sich nicht ermitteln.</source>
+        <translation>The medium of this entry could not be determined.</translation>
+    </message>
+    <message>
+        <source>Datei wählen</source>
+        <translation>Choose file</translation>
+    </message>
+    <message>
+        <source>Keine Suchordner</source>
+        <translation>No search folders</translation>
+    </message>
+    <message>
+        <source>Es sind keine Ordner bekannt, in denen gesucht werden könnte. Bitte den Pfad von Hand wählen.</source>
+        <translation>No folders are known in which to search. Please choose the path by hand.</translation>
+    </message>
+    <message>
+        <source>Nicht gefunden</source>
+        <translation>Not found</translation>
+    </message>
+    <message>
+        <source>„%1&quot; wurde in den bekannten Medienordnern nicht gefunden - jedenfalls nicht mit der erwarteten Dateigröße.
+
+Bitte den Pfad von Hand wählen.</source>
+        <translation>„%1&quot; was not found in the known media folders - at least not with the expected file size.
+
+Please choose the path by hand.</translation>
+    </message>
+    <message>
+        <source>Datei gefunden</source>
+        <translation>File found</translation>
+    </message>
+    <message>
+        <source>Gefunden unter:
+%1
+
+Größe stimmt mit dem Eintrag überein. Diesen Pfad übernehmen?</source>
+        <translation>Found at:
+%1
+
+The size matches the entry. Use this path?</translation>
+    </message>
+    <message>
+        <source>Mehrere passende Dateien gefunden. Welche soll verwendet werden?</source>
+        <translation>Several matching files were found. Which one should be used?</translation>
+    </message>
 </context>
 <context>
     <name>PlaylistLogik</name>

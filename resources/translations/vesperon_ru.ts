@@ -3379,6 +3379,246 @@ Rechtsklick auf den jeweiligen Eintrag → "Anzeigedauer ändern...", um eine Da
         <source>%1 Datei(en) konnten nicht hinzugefügt werden (nicht unterstützter Dateityp).</source>
         <translation>Не удалось добавить файлов: %1 (неподдерживаемый тип файла).</translation>
     </message>
+    <message>
+        <source>Playlist-Datei (*.lumenviaplaylist)</source>
+        <translation>Файл плейлиста (*.lumenviaplaylist)</translation>
+    </message>
+    <message>
+        <source>Keine Playlist ausgewählt</source>
+        <translation>Плейлист не выбран</translation>
+    </message>
+    <message>
+        <source>Playlist speichern unter</source>
+        <translation>Сохранить плейлист как</translation>
+    </message>
+    <message>
+        <source>Playlist konnte nicht gespeichert werden: %1</source>
+        <translation>Не удалось сохранить плейлист: %1</translation>
+    </message>
+    <message>
+        <source>Nicht mitgespeichert</source>
+        <translation>Не сохранено</translation>
+    </message>
+    <message numerus="yes">
+        <source>Die Playlist ist gespeichert. %n Eintrag/Einträge sind dabei aber NICHT in die Datei gekommen:
+
+%1
+
+Live-Quellen hängen an der Gerätekennung dieses Rechners, und ein Wettbewerb ohne seine Teams und Punktestände wäre eine leere Rangliste. Beides lässt sich anderswo nicht wiederherstellen — deshalb steht es lieber gar nicht in der Datei, als dort kaputt zu stehen.</source>
+        <translation>
+            <numerusform>Плейлист сохранён. Однако %n элемент НЕ попал в файл:
+
+%1
+
+Живые источники привязаны к идентификатору устройства этого компьютера, а конкурс без команд и счёта был бы пустой таблицей. Ни то, ни другое нельзя восстановить на другом компьютере — поэтому лучше их в файле не будет вовсе, чем они будут там испорчены.</numerusform>
+            <numerusform>Плейлист сохранён. Однако %n элемента НЕ попали в файл:
+
+%1
+
+Живые источники привязаны к идентификатору устройства этого компьютера, а конкурс без команд и счёта был бы пустой таблицей. Ни то, ни другое нельзя восстановить на другом компьютере — поэтому лучше их в файле не будет вовсе, чем они будут там испорчены.</numerusform>
+            <numerusform>Плейлист сохранён. Однако %n элементов НЕ попали в файл:
+
+%1
+
+Живые источники привязаны к идентификатору устройства этого компьютера, а конкурс без команд и счёта был бы пустой таблицей. Ни то, ни другое нельзя восстановить на другом компьютере — поэтому лучше их в файле не будет вовсе, чем они будут там испорчены.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Playlist öffnen</source>
+        <translation>Открыть плейлист</translation>
+    </message>
+    <message>
+        <source>Playlist konnte nicht geöffnet werden: %1</source>
+        <translation>Не удалось открыть плейлист: %1</translation>
+    </message>
+    <message>
+        <source>Playlist einfügen</source>
+        <translation>Вставить плейлист</translation>
+    </message>
+    <message>
+        <source>Die Playlist &quot;%1&quot; wurde abgelegt.</source>
+        <translation>Плейлист &quot;%1&quot; перетащен сюда.</translation>
+    </message>
+    <message>
+        <source>Soll ihr Inhalt an die aktuelle Playlist angehängt werden, oder soll sie als eigene, neue Playlist angelegt werden?</source>
+        <translation>Добавить его содержимое в конец текущего плейлиста или создать из него отдельный новый плейлист?</translation>
+    </message>
+    <message>
+        <source>An aktuelle anhängen</source>
+        <translation>Добавить к текущему</translation>
+    </message>
+    <message>
+        <source>Als neue Playlist</source>
+        <translation>Как новый плейлист</translation>
+    </message>
+    <message>
+        <source>Playlist konnte nicht angelegt werden.</source>
+        <translation>Не удалось создать плейлист.</translation>
+    </message>
+</context>
+<context>
+    <name>PlaylistFehlendeEintraegeDialog</name>
+    <message>
+        <source>Nicht auffindbare Playlist-Einträge</source>
+        <translation>Ненайденные элементы плейлиста</translation>
+    </message>
+    <message>
+        <source>Diese Einträge konnten beim Öffnen nicht automatisch gefunden werden. Für Dateien kann eine Ersatzdatei gewählt werden - Bibeltext-/Liedtext-einträge benötigen die passende Übersetzung bzw. das passende Liederbuch in dieser Bibliothek und müssen sonst im jeweiligen Modul erneut hinzugefügt werden.</source>
+        <translation>Эти элементы не удалось найти автоматически при открытии. Для файлов можно выбрать замену - элементам с текстом Библии или песни нужен соответствующий перевод или сборник песен в этой библиотеке, иначе их нужно заново добавить в соответствующем модуле.</translation>
+    </message>
+    <message>
+        <source>Datei für markierten Eintrag auswählen...</source>
+        <translation>Выбрать файл для отмеченного элемента...</translation>
+    </message>
+    <message>
+        <source>Fertig</source>
+        <translation>Готово</translation>
+    </message>
+    <message>
+        <source>%1 (%2 - manuell im Modul neu hinzufügen)</source>
+        <translation>%1 (%2 - заново добавить вручную в модуле)</translation>
+    </message>
+    <message>
+        <source>%1 (gesucht unter: %2)</source>
+        <translation>%1 (искали по пути: %2)</translation>
+    </message>
+    <message>
+        <source>Ersatzdatei für &quot;%1&quot; wählen</source>
+        <translation>Выбрать файл-замену для &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Datei konnte nicht verknüpft werden: %1</source>
+        <translation>Не удалось связать файл: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PlaylistIntegritaetDialog</name>
+    <message>
+        <source>Playlist geprüft</source>
+        <translation>Плейлист проверен</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;%1 von %2 Einträgen dieser Playlist sind nicht abspielbar.&lt;/b&gt;&lt;br&gt;Die Playlist selbst bleibt benutzbar – die betroffenen Einträge werden bei der Wiedergabe übersprungen. Unten steht je Eintrag, was fehlt und was sich tun lässt.</source>
+        <translation>&lt;b&gt;%1 из %2 элементов этого плейлиста невозможно воспроизвести.&lt;/b&gt;&lt;br&gt;Сам плейлист остаётся пригодным – затронутые элементы при воспроизведении пропускаются. Ниже для каждого элемента указано, чего не хватает и что можно сделать.</translation>
+    </message>
+    <message>
+        <source>Pos.</source>
+        <translation>Поз.</translation>
+    </message>
+    <message>
+        <source>Eintrag</source>
+        <translation>Элемент</translation>
+    </message>
+    <message>
+        <source>Befund</source>
+        <translation>Результат</translation>
+    </message>
+    <message>
+        <source>Erklärung</source>
+        <translation>Пояснение</translation>
+    </message>
+    <message>
+        <source>Datei suchen</source>
+        <translation>Искать файл</translation>
+    </message>
+    <message>
+        <source>Durchsucht die Ordner der noch auffindbaren Medien. Wird ein Medienordner verschoben, liegen die vermissten Dateien meistens genau dort, wo die übrigen jetzt liegen. Ein Treffer gilt nur, wenn auch die Dateigröße stimmt.</source>
+        <translation>Ищет в папках медиафайлов, которые ещё находятся. Если папку с медиа переместили, недостающие файлы обычно лежат там же, где теперь остальные. Совпадение засчитывается, только если совпадает и размер файла.</translation>
+    </message>
+    <message>
+        <source>Datei wählen...</source>
+        <translation>Выбрать файл...</translation>
+    </message>
+    <message>
+        <source>Eintrag entfernen</source>
+        <translation>Удалить элемент</translation>
+    </message>
+    <message>
+        <source>Datei fehlt</source>
+        <translation>Файл отсутствует</translation>
+    </message>
+    <message>
+        <source>Datei nicht lesbar</source>
+        <translation>Файл не читается</translation>
+    </message>
+    <message>
+        <source>Verweist ins Leere</source>
+        <translation>Ссылается в никуда</translation>
+    </message>
+    <message>
+        <source>Kein Inhalt mehr</source>
+        <translation>Содержимого больше нет</translation>
+    </message>
+    <message>
+        <source>Vorschaubild fehlt</source>
+        <translation>Нет миниатюры</translation>
+    </message>
+    <message>
+        <source>Vorschlag: %1</source>
+        <translation>Предложение: %1</translation>
+    </message>
+    <message>
+        <source>„%1&quot; aus der Playlist entfernen?
+
+Das Medium selbst bleibt in der Bibliothek.</source>
+        <translation>Удалить „%1&quot; из плейлиста?
+
+Сам медиафайл останется в библиотеке.</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Das zugehörige Medium ließ sich nicht ermitteln.</source>
+        <translation>Не удалось определить медиафайл этого элемента.</translation>
+    </message>
+    <message>
+        <source>Datei wählen</source>
+        <translation>Выбрать файл</translation>
+    </message>
+    <message>
+        <source>Keine Suchordner</source>
+        <translation>Нет папок для поиска</translation>
+    </message>
+    <message>
+        <source>Es sind keine Ordner bekannt, in denen gesucht werden könnte. Bitte den Pfad von Hand wählen.</source>
+        <translation>Неизвестно ни одной папки, в которой можно искать. Пожалуйста, выберите путь вручную.</translation>
+    </message>
+    <message>
+        <source>Nicht gefunden</source>
+        <translation>Не найдено</translation>
+    </message>
+    <message>
+        <source>„%1&quot; wurde in den bekannten Medienordnern nicht gefunden - jedenfalls nicht mit der erwarteten Dateigröße.
+
+Bitte den Pfad von Hand wählen.</source>
+        <translation>„%1&quot; не найден в известных папках медиа - по крайней мере, с ожидаемым размером файла.
+
+Пожалуйста, выберите путь вручную.</translation>
+    </message>
+    <message>
+        <source>Datei gefunden</source>
+        <translation>Файл найден</translation>
+    </message>
+    <message>
+        <source>Gefunden unter:
+%1
+
+Größe stimmt mit dem Eintrag überein. Diesen Pfad übernehmen?</source>
+        <translation>Найден по пути:
+%1
+
+Размер совпадает с элементом. Использовать этот путь?</translation>
+    </message>
+    <message>
+        <source>Mehrere passende Dateien gefunden. Welche soll verwendet werden?</source>
+        <translation>Найдено несколько подходящих файлов. Какой использовать?</translation>
+    </message>
 </context>
 <context>
     <name>PlaylistLogik</name>

@@ -48,8 +48,25 @@ struct Umgebung
     DialogAntworten dialoge;
 
     int playlist(const QString& name) { return t->playlistErstellen(name); }
-    int bild(const QString& titel) { return medium(t.db(), s, Medientyp::Standbild, titel); }
-    int video(const QString& titel, double laenge) { return medium(t.db(), s, Medientyp::Video, titel, laenge); }
+    int bild(const QString& titel) { return mitDatei(medium(t.db(), s, Medientyp::Standbild, titel), titel); }
+    int video(const QString& titel, double laenge)
+    {
+        return mitDatei(medium(t.db(), s, Medientyp::Video, titel, laenge), titel);
+    }
+    QString medienpfad(const QString& titel) const
+    {
+        return QDir(ablage.path()).filePath(QStringLiteral("medien/") + titel);
+    }
+    // A file at the object's path, so the tab's check of a chosen playlist
+    // finds nothing to report.
+    int mitDatei(int id, const QString& titel)
+    {
+        const QString pfad = medienpfad(titel);
+        QDir().mkpath(QFileInfo(pfad).absolutePath());
+        TestMedien::dateiSchreiben(pfad, QByteArrayLiteral("x"));
+        t->medienobjektDateipfadSetzen(id, pfad, 1);
+        return id;
+    }
     int eintrag(int playlistId, int medienobjektId) { return t->playlistEintragHinzufuegen(playlistId, medienobjektId); }
     int gliederung(int playlistId, const char* art, const QString& beschriftung = QString())
     {
@@ -578,7 +595,7 @@ private slots:
             return bild.pixelColor(r.left() + 1, r.center().y()) == QColor(0, 0, 255);
         };
         QVERIFY(!rahmenBei(0) && !rahmenBei(1));
-        markierung.setzen(QStringLiteral("/medien/zwei"));
+        markierung.setzen(u.medienpfad(QStringLiteral("zwei")));
         QVERIFY(!rahmenBei(0));
         QVERIFY(rahmenBei(1));
         markierung.setzen(QString());

@@ -1,0 +1,187 @@
+#include "playlist/playlisteditorview.h"
+
+#include "database/database.h"
+#include "playlist/playlistfehlendeeintraegedialog.h"
+#include "playlist/playlistintegritaetdialog.h"
+#include "playlist/playlistmodel.h"
+#include "playlist/playlistpruefer.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+// Playlist files (saving, opening, appending a dropped file) and the check
+// that runs whenever a playlist becomes active or received a file's rows.
+
+namespace {
+
+QString playlistDateiFilter()
+{
+    return PlaylistEditorView::tr("Playlist-Datei (*.lumenviaplaylist)");
+}
+
+// Names from files and entries must not turn a box into markup.
+void hinweisZeigen(QWidget* eltern, const QString& titel, const QString& text)
+{
+    QMessageBox box(QMessageBox::Information, titel, text, QMessageBox::Ok, eltern);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+} // namespace
+
+void PlaylistEditorView::onPlaylistSpeichernUnter()
+{
+    const int id = aktivePlaylistId();
+    if (id < 0 || !datenbank) {
+        QMessageBox::information(this, tr("Keine Playlist ausgewählt"), tr("Bitte zuerst eine Playlist auswählen."));
+        return;
+    }
+    const QString name = playlistAuswahl->currentText();
+    QString vorschlag = name.trimmed();
+    vorschlag.replace(QLatin1Char(' '), QLatin1Char('_'));
+    vorschlag += QStringLiteral(".lumenviaplaylist");
+    const QString pfad =
+        QFileDialog::getSaveFileName(this, tr("Playlist speichern unter"), vorschlag, playlistDateiFilter());
+    if (pfad.isEmpty())
+        return;
+
+    // Fresh from the database: the list may hold rows another part changed.
+    const QList<PlaylistEintrag> eintraege = datenbank->playlistEintraegeLaden(id);
+    QString fehler;
+    QStringList nichtGespeichert;
+    if (!dateiManager.speichern(name, loopCheckbox->isChecked(), automatischeWiedergabeCheckbox->isChecked(),
+                                eintraege, pfad, &fehler, &nichtGespeichert)) {
+        QMessageBox::warning(this, tr("Fehler"), tr("Playlist konnte nicht gespeichert werden: %1").arg(fehler));
+        return;
+    }
+    if (nichtGespeichert.isEmpty())
+        return;
+    hinweisZeigen(this, tr("Nicht mitgespeichert"),
+                  tr("Die Playlist ist gespeichert. %n Eintrag/Einträge sind dabei aber NICHT in die Datei gekommen:"
+                     "\n\n%1\n\nLive-Quellen hängen an der Gerätekennung dieses Rechners, und ein Wettbewerb ohne "
+                     "seine Teams und Punktestände wäre eine leere Rangliste. Beides lässt sich anderswo nicht "
+                     "wiederherstellen — deshalb steht es lieber gar nicht in der Datei, als dort kaputt zu stehen.",
+                     nullptr, static_cast<int>(nichtGespeichert.size()))
+                      .arg(QStringLiteral("• ") + nichtGespeichert.join(QStringLiteral("\n• "))));
+}
+
+void PlaylistEditorView::onPlaylistOeffnen()
+{
+    const QString pfad = QFileDialog::getOpenFileName(this, tr("Playlist öffnen"), QString(), playlistDateiFilter());
+    if (!pfad.isEmpty())
+        playlistDateiVerarbeiten(pfad, false);
+}
+
+void PlaylistEditorView::playlistDateiVerarbeiten(const QString& pfad, bool anhaengenAnbieten)
+{
+    if (!datenbank)
+        return;
+    // Reading already stores imported files and rebuilt module content, also
+    // when nothing is added below.
+    const PlaylistDateiManager::LadeErgebnis erg = dateiManager.laden(pfad);
+    if (!erg.erfolg) {
+        QMessageBox::warning(this, tr("Fehler"), tr("Playlist konnte nicht geöffnet werden: %1").arg(erg.fehler));
+        return;
+    }
+
+    const int aktiv = aktivePlaylistId();
+    bool anhaengen = anhaengenAnbieten && aktiv >= 0;
+    if (anhaengen) {
+        QMessageBox frage(this);
+        frage.setWindowTitle(tr("Playlist einfügen"));
+        frage.setTextFormat(Qt::PlainText);
+        frage.setText(tr("Die Playlist \"%1\" wurde abgelegt.").arg(erg.name));
+        frage.setInformativeText(tr("Soll ihr Inhalt an die aktuelle Playlist angehängt werden, oder soll sie als "
+                                    "eigene, neue Playlist angelegt werden?"));
+        QPushButton* anhaengenKnopf = frage.addButton(tr("An aktuelle anhängen"), QMessageBox::AcceptRole);
+        QPushButton* neuKnopf = frage.addButton(tr("Als neue Playlist"), QMessageBox::ActionRole);
+        frage.addButton(QMessageBox::Cancel);
+        frage.setDefaultButton(anhaengenKnopf);
+        frage.exec();
+        if (frage.clickedButton() == neuKnopf)
+            anhaengen = false;
+        else if (frage.clickedButton() != anhaengenKnopf)
+            return;
+    }
+
+    int ziel = aktiv;
+    if (!anhaengen) {
+        // Opening never overwrites: a file always makes a playlist of its own,
+        // also when one of that name exists.
+        ziel = datenbank->playlistErstellen(erg.name);
+        if (ziel < 0) {
+            QMessageBox::warning(this, tr("Fehler"), tr("Playlist konnte nicht angelegt werden."));
+            return;
+        }
+        datenbank->playlistLoopSetzen(ziel, erg.loop);
+        datenbank->playlistAutomatischeWiedergabeSetzen(ziel, erg.automatischeWiedergabe);
+    }
+
+    // A row the database refuses is passed over; the others still come. The
+    // file's transition words are not taken over.
+    for (const PlaylistEintrag& e : erg.eintraege) {
+        int neu = -1;
+        if (e.eintragsart == QLatin1String("medium")) {
+            neu = datenbank->playlistEintragHinzufuegen(ziel, e.medienobjektId);
+            if (neu < 0)
+                continue;
+            if (e.anzeigedauerSekunden > 0)
+                datenbank->playlistEintragAnzeigedauerSetzen(neu, e.anzeigedauerSekunden);
+            if (!e.eigenerName.trimmed().isEmpty())
+                datenbank->playlistEintragEigenerNameSetzen(neu, e.eigenerName);
+        } else {
+            neu = datenbank->playlistGliederungHinzufuegen(ziel, e.eintragsart, e.beschriftung, nullptr, e.textfarbe);
+            if (neu < 0)
+                continue;
+        }
+        if (!e.notiz.trimmed().isEmpty())
+            datenbank->playlistEintragNotizSetzen(neu, e.notiz);
+    }
+
+    if (!erg.fehlendeEintraege.isEmpty()) {
+        PlaylistFehlendeEintraegeDialog dialog(datenbank, importer, erg.fehlendeEintraege, this);
+        dialog.exec();
+        // Whatever way it was closed, what the operator relinked is kept.
+        for (const auto& [position, e] : std::as_const(dialog.aufgeloest)) {
+            Q_UNUSED(position)
+            const int neu = datenbank->playlistEintragHinzufuegen(ziel, e.medienobjektId);
+            if (neu >= 0 && e.anzeigedauerSekunden > 0)
+                datenbank->playlistEintragAnzeigedauerSetzen(neu, e.anzeigedauerSekunden);
+        }
+    }
+
+    if (anhaengen) {
+        modell->neuLaden();
+        emit playlistInhaltGeaendert();
+        gesamtdauerAktualisieren();
+        integritaetPruefenUndMelden(aktiv, true);
+    } else {
+        playlistsNeuLaden(ziel);
+    }
+}
+
+void PlaylistEditorView::integritaetPruefenUndMelden(int playlistId, bool automatisch)
+{
+    Q_UNUSED(automatisch)
+    if (playlistId < 0 || !datenbank)
+        return;
+    PlaylistPruefer pruefer(datenbank);
+    const PlaylistPruefErgebnis ergebnis = pruefer.pruefen(alleEintraege());
+    const QString kurz = PlaylistPruefer::kurzfassung(ergebnis);
+    // Empty when nothing is found or only thumbnails are missing.
+    if (kurz.isEmpty())
+        return;
+    emit meldung(kurz);
+    if (gemeldetePlaylistIds.contains(playlistId))
+        return;
+    gemeldetePlaylistIds.insert(playlistId);
+    PlaylistIntegritaetDialog dialog(datenbank, ergebnis, this);
+    dialog.exec();
+    if (dialog.geaendert) {
+        modell->neuLaden();
+        emit playlistInhaltGeaendert();
+    }
+}
