@@ -166,6 +166,37 @@ private slots:
         QVERIFY(!a.ausgabe->isVisible());
     }
 
+    // Every text tab takes the common stop button; with nothing selected the
+    // lower-third button finds no text there.
+    void stopUndBauchbindeAufDenTextreitern_data()
+    {
+        QTest::addColumn<QString>("kennung");
+        QTest::addColumn<QByteArray>("stopSignal");
+        QTest::newRow("Lieder") << "lieder" << QByteArray(SIGNAL(liedStopAngefordert()));
+        QTest::newRow("Goldener Vers") << "goldenervers" << QByteArray(SIGNAL(goldenerVersStopAngefordert()));
+        QTest::newRow("Vermeldungen") << "vermeldungen" << QByteArray(SIGNAL(vermeldungStopAngefordert()));
+        QTest::newRow("Kalender") << "kalender" << QByteArray(SIGNAL(kalenderStopAngefordert()));
+    }
+
+    void stopUndBauchbindeAufDenTextreitern()
+    {
+        QFETCH(QString, kennung);
+        QFETCH(QByteArray, stopSignal);
+        Aufbau a;
+        a.reiter(kennung);
+        auto* reiter = a.fenster->findChild<QTabWidget*>(QStringLiteral("modulReiter"));
+        QWidget* seite = reiter->currentWidget();
+        QCOMPARE(seite->objectName(), kennung);
+        QSignalSpy stop(seite, stopSignal.constData());
+        QVERIFY(stop.isValid());
+        a.knopf("gemeinsamStop")->click();
+        QCOMPARE(stop.count(), 1);
+        QCOMPARE(a.status(), QStringLiteral("Der Beamer ist aus – es gibt kein Bild zu leeren."));
+        a.knopf("gemeinsamBauchbinde")->click();
+        QVERIFY(a.status().startsWith(QStringLiteral("Kein Inhalt für die Bauchbinde.")));
+        QVERIFY(!a.ausgabe->isVisible());
+    }
+
     void erstDieBauchbindeDannDasBild()
     {
         Aufbau a;
@@ -243,6 +274,24 @@ private slots:
         a.fenster->onBlackScreenUmschalten();
         QVERIFY(!a.ausgabe->blackScreenAktiv());
         QCOMPARE(a.status(), QStringLiteral("Wiedergabe fortgesetzt."));
+    }
+
+    // The window-wide keys reach their interventions wherever the focus is.
+    void fensterweiteTasten()
+    {
+        Aufbau a;
+        a.liveGehen();
+        QApplication::setActiveWindow(a.fenster.get());
+        QVERIFY(QTest::qWaitForWindowActive(a.fenster.get()));
+        QTest::keyClick(a.fenster.get(), Qt::Key_B);
+        QVERIFY(a.ausgabe->blackScreenAktiv());
+        QTest::keyClick(a.fenster.get(), Qt::Key_B);
+        QVERIFY(!a.ausgabe->blackScreenAktiv());
+        QTest::keyClick(a.fenster.get(), Qt::Key_N, Qt::ControlModifier | Qt::AltModifier);
+        QCOMPARE(a.status(), QStringLiteral("Kein Notfallinhalt markiert (Bibliothek → Rechtsklick → Als "
+                                            "Notfallinhalt markieren)."));
+        QTest::keyClick(a.fenster.get(), Qt::Key_S, Qt::ControlModifier | Qt::AltModifier);
+        QCOMPARE(a.status(), QStringLiteral("Bild geleert – der Beamer zeigt das Standardbild."));
     }
 
     void notfallMitLogZeile()
