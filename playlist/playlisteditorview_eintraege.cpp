@@ -40,12 +40,21 @@ void PlaylistEditorView::eintraegeHinzufuegen(const QList<MediaObject>& objekte)
     const int playlistId = playlistSicherstellen();
     if (playlistId < 0)
         return;
-    bool angehaengt = false;
-    for (const MediaObject& objekt : objekte)
-        angehaengt = medienobjektAnhaengen(objekt, playlistId) || angehaengt;
-    if (!angehaengt)
+    int angehaengt = 0;
+    QString letzterTitel;
+    for (const MediaObject& objekt : objekte) {
+        if (medienobjektAnhaengen(objekt, playlistId)) {
+            ++angehaengt;
+            letzterTitel = objekt.titel;
+        }
+    }
+    if (angehaengt == 0)
         return;
     modell->neuLaden();
+    // The common "add to playlist" button takes an empty status bar as a sign
+    // that nothing happened; the tab says what it did.
+    emit meldung(angehaengt == 1 ? tr("\"%1\" zur Playlist hinzugefügt.").arg(letzterTitel)
+                                 : tr("%1 Einträge zur Playlist hinzugefügt.").arg(angehaengt));
     // Once for the whole batch: the warning concerns the playlist, not the
     // single object, and a folder of pictures must not raise a box per file.
     fehlendeAnzeigedauerPruefenUndWarnen(playlistId);

@@ -3446,6 +3446,14 @@ Live sources depend on this computer&apos;s device ID, and a competition without
         <source>Playlist konnte nicht angelegt werden.</source>
         <translation>The playlist could not be created.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; zur Playlist hinzugefügt.</source>
+        <translation>&quot;%1&quot; added to the playlist.</translation>
+    </message>
+    <message>
+        <source>%1 Einträge zur Playlist hinzugefügt.</source>
+        <translation>%1 entries added to the playlist.</translation>
+    </message>
 </context>
 <context>
     <name>PlaylistFehlendeEintraegeDialog</name>

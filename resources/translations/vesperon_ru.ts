@@ -3455,6 +3455,14 @@ Live-Quellen hängen an der Gerätekennung dieses Rechners, und ein Wettbewerb o
         <source>Playlist konnte nicht angelegt werden.</source>
         <translation>Не удалось создать плейлист.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; zur Playlist hinzugefügt.</source>
+        <translation>«%1» добавлено в плейлист.</translation>
+    </message>
+    <message>
+        <source>%1 Einträge zur Playlist hinzugefügt.</source>
+        <translation>В плейлист добавлено элементов: %1.</translation>
+    </message>
 </context>
 <context>
     <name>PlaylistFehlendeEintraegeDialog</name>

@@ -197,6 +197,23 @@ private slots:
         QVERIFY(!a.ausgabe->isVisible());
     }
 
+    // Adding to the playlist says so, so that the common button's notice of
+    // an action without effect does not follow a success.
+    void zurPlaylistMeldetDenEintrag()
+    {
+        Aufbau a([](Database& db) {
+            QVERIFY(db.playlistErstellen(QStringLiteral("Gottesdienst")) > 0);
+            QVERIFY(db.vermeldungErstellen(QStringLiteral("Gemeindefest"), QStringLiteral("Am Sonntag")) > 0);
+        });
+        a.reiter(QStringLiteral("vermeldungen"));
+        auto* liste = a.fenster->findChild<QListWidget*>(QStringLiteral("vermeldungListe"));
+        QVERIFY(liste && liste->count() == 1);
+        liste->setCurrentRow(0);
+        a.fenster->statusBar()->clearMessage();
+        a.knopf("gemeinsamZurPlaylist")->click();
+        QCOMPARE(a.status(), QStringLiteral("\"Gemeindefest\" zur Playlist hinzugefügt."));
+    }
+
     void erstDieBauchbindeDannDasBild()
     {
         Aufbau a;
