@@ -94,12 +94,12 @@ EinstellungenDialog::EinstellungenDialog(Database* db, QWidget* parent, std::opt
 
     // The pages first: their controls are loaded while they are built.
     QWidget* allgemein = allgemeinSeiteBauen();
-    QWidget* anzeige = leereSeite();
-    QWidget* bauchbinde = leereSeite();
-    QWidget* screenExport = leereSeite();
+    QWidget* anzeige = anzeigeSeiteBauen();
+    QWidget* bauchbinde = bauchbindeSeiteBauen();
+    QWidget* screenExport = exportSeiteBauen();
     QWidget* tasten = tastenSeiteBauen();
     const QList<QPair<Reiter, QWidget*>> modulseiten = {
-        {Bibeltext, leereSeite()}, {Liedtext, leereSeite()},    {Vermeldungen, leereSeite()},
+        {Bibeltext, bibeltextSeiteBauen()}, {Liedtext, liedtextSeiteBauen()}, {Vermeldungen, vermeldungSeiteBauen()},
         {Kalender, leereSeite()},  {GoldenerVers, leereSeite()},
     };
     QWidget* bibliothek = bibliothekSeiteBauen();

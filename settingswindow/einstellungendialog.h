@@ -12,13 +12,21 @@
 
 class Database;
 class QButtonGroup;
+class QHBoxLayout;
 class QCheckBox;
 class QComboBox;
+class DesignsetAuswahl;
+class QFontComboBox;
+class QFormLayout;
+class QGroupBox;
+class QLineEdit;
+class QSpinBox;
 class QKeySequenceEdit;
 class QLabel;
 class QListWidget;
 class QPushButton;
 class QStackedWidget;
+class QTabWidget;
 class QTableWidget;
 
 // The one settings window. It owns no data: every control is filled once
@@ -87,6 +95,41 @@ public slots:
     void onUebernehmen();
     void tastenKonflikteAnzeigen();
 
+    // Display page.
+    void onUebergangseffektTypGewechselt(int index);
+    void onStandardHintergrundDurchsuchen();
+    void onStandardHintergrundEntfernen();
+    void onBlackScreenBildDurchsuchen();
+    void onBlackScreenBildEntfernen();
+
+    // Bible-text page.
+    void farbVorschauAktualisieren();
+    void onFarbeWaehlen();
+    void hintergrundFarbVorschauAktualisieren();
+    void onHintergrundFarbeWaehlen();
+    void onHintergrundTypGewechselt(int index);
+    void hintergrundUnterelementeAktualisieren();
+    void onBibeltextHintergrundBildDurchsuchen();
+    void onReferenzFarbeWaehlen();
+
+    // Song-text page.
+    void liedtextFarbVorschauAktualisieren();
+    void onLiedtextFarbeWaehlen();
+    void liedtextHintergrundFarbVorschauAktualisieren();
+    void onLiedtextHintergrundFarbeWaehlen();
+    void onLiedtextHintergrundTypGewechselt(int index);
+    void liedtextHintergrundUnterelementeAktualisieren();
+    void onLiedtextHintergrundBildDurchsuchen();
+
+    // Announcement page.
+    void vermeldungFarbVorschauAktualisieren();
+    void onVermeldungFarbeWaehlen();
+    void vermeldungHintergrundFarbVorschauAktualisieren();
+    void onVermeldungHintergrundFarbeWaehlen();
+    void onVermeldungHintergrundTypGewechselt(int index);
+    void vermeldungHintergrundUnterelementeAktualisieren();
+    void onVermeldungHintergrundBildDurchsuchen();
+
 private:
     QWidget* darstellungsSeiteBauen(const QList<QPair<Reiter, QWidget*>>& modulseiten);
     void navigationBauen();
@@ -106,6 +149,106 @@ private:
 
     QWidget* tastenSeiteBauen();
     void tastenSpeichern();
+
+    // --- Output looks (einstellungendialog_anzeige.cpp, _bauchbinde.cpp,
+    // _export.cpp, _bibeltext.cpp, _modultext.cpp) ---
+    // The rows of a module page that set its text: font, colour, alignment.
+    struct TextZeilen
+    {
+        QSpinBox* mindestgroesse = nullptr;
+        QFontComboBox* schrift = nullptr;
+        QLabel* farbfeld = nullptr;
+        QPushButton* farbknopf = nullptr;
+        QColor farbe;
+        QButtonGroup* ausrichtung = nullptr;
+    };
+    // The own background of a module page: kind, colour and picture.
+    struct HintergrundZeilen
+    {
+        QComboBox* art = nullptr;
+        QLabel* farbfeld = nullptr;
+        QPushButton* farbknopf = nullptr;
+        QColor farbe;
+        QLineEdit* bildfeld = nullptr;
+        QPushButton* durchsuchen = nullptr;
+        QString bildpfad;
+    };
+    // A page of tabs: the tab widget over a stretch, without margins.
+    static QTabWidget* reiterSeiteBauen(QWidget* seite, const QString& name);
+    // A group box whose vertical layout holds one form layout.
+    static QFormLayout* gruppenForm(QGroupBox* gruppe);
+    QWidget* anzeigeSeiteBauen();
+    QWidget* bauchbindeSeiteBauen();
+    void bauchbindeFarbeWaehlen(QPushButton* knopf, QString* farbtext);
+    void bauchbindeSpeichern();
+    QWidget* exportSeiteBauen();
+    void onExportAufloesungGewechselt(int index);
+    void exportSpeichern();
+    QWidget* bibeltextSeiteBauen();
+    QWidget* liedtextSeiteBauen();
+    QWidget* vermeldungSeiteBauen();
+    QSpinBox* mindestgroesseFeld(QWidget* eltern, const QString& name, int wert);
+    QFontComboBox* schriftAuswahlErstellen(QWidget* eltern, const QString& name, const QString& familie);
+    QHBoxLayout* farbZeileBauen(QWidget* eltern, const QString& name, QLabel** feld, QPushButton** knopf);
+    void textZeilenHinzufuegen(QFormLayout* form, const QString& name, TextZeilen& zeilen, const QString& familie,
+                               const QString& farbe, const QString& ausrichtung);
+    QGroupBox* hintergrundGruppeBauen(QWidget* eltern, const QString& name, const QString& titel,
+                                      const QString& hinweis, HintergrundZeilen& zeilen, const QString& art,
+                                      const QString& farbe, const QString& pfad);
+    static void hintergrundRegelAnwenden(const HintergrundZeilen& zeilen);
+    bool farbeWaehlen(QColor* farbe, const QString& titel);
+    bool bildWaehlen(QString* pfad, QLineEdit* feld, const QString& titel, const QString& filter);
+
+    QSpinBox* textFlaechenanteil = nullptr;
+    QString standardHintergrundPfad;
+    QLineEdit* standardHintergrundFeld = nullptr;
+    QComboBox* uebergangseffektAuswahl = nullptr;
+    QSpinBox* uebergangsdauer = nullptr;
+    QComboBox* uebergangsRichtung = nullptr;
+    QString blackScreenPfad;
+    QLineEdit* blackScreenFeld = nullptr;
+    QSpinBox* sanftAusblendenDauer = nullptr;
+    DesignsetAuswahl* designsetAuswahl = nullptr;
+
+    QSpinBox* bauchbindeX = nullptr;
+    QSpinBox* bauchbindeY = nullptr;
+    QSpinBox* bauchbindeBreite = nullptr;
+    QSpinBox* bauchbindeHoehe = nullptr;
+    QPushButton* bauchbindeHgFarbeKnopf = nullptr;
+    QString bauchbindeHgFarbe;
+    QSpinBox* bauchbindeDeckkraft = nullptr;
+    QFontComboBox* bauchbindeSchrift = nullptr;
+    QSpinBox* bauchbindeSchriftgroesse = nullptr;
+    QPushButton* bauchbindeTextfarbeKnopf = nullptr;
+    QString bauchbindeTextfarbe;
+
+    QLineEdit* exportOrdner = nullptr;
+    QCheckBox* exportPfadMerken = nullptr;
+    QComboBox* exportAufloesung = nullptr;
+    QSpinBox* exportBreite = nullptr;
+    QSpinBox* exportHoehe = nullptr;
+
+    TextZeilen bibeltext;
+    HintergrundZeilen bibeltextHintergrund;
+    QCheckBox* bibeltextSchatten = nullptr;
+    QCheckBox* referenzKuerzel = nullptr;
+    QComboBox* referenzGroesse = nullptr;
+    QCheckBox* referenzSchriftWieVers = nullptr;
+    QFontComboBox* referenzSchrift = nullptr;
+    QCheckBox* referenzFarbeWieVers = nullptr;
+    QLabel* referenzFarbfeld = nullptr;
+    QPushButton* referenzFarbknopf = nullptr;
+    QColor referenzFarbe;
+    QCheckBox* referenzKursiv = nullptr;
+    QCheckBox* bibelKapitelstreifen = nullptr;
+
+    TextZeilen liedtext;
+    HintergrundZeilen liedtextHintergrund;
+    QCheckBox* liedtextUrheberzeile = nullptr;
+
+    TextZeilen vermeldung;
+    HintergrundZeilen vermeldungHintergrund;
+    QSpinBox* vermeldungHoechstgroesse = nullptr;
 
     Database* datenbank = nullptr;
 

@@ -1524,6 +1524,458 @@ The file will be created with the first entry at:
         <source>Doppelt belegt:</source>
         <translation>Assigned twice:</translation>
     </message>
+    <message>
+        <source>Textgröße auf der Anzeige</source>
+        <translation>Text size on the output</translation>
+    </message>
+    <message>
+        <source>Wie viel der Bildfläche der Text füllen darf. Weniger als 50 % ist auf einem Beamer aus der letzten Reihe nicht mehr lesbar; 100 % lässt keinen Rand.</source>
+        <translation>How much of the picture the text may fill. Less than 50 % can no longer be read on a projector from the back row; 100 % leaves no margin.</translation>
+    </message>
+    <message>
+        <source>Genutzte Bildfläche:</source>
+        <translation>Picture area used:</translation>
+    </message>
+    <message>
+        <source>Gilt gemeinsam für Bibeltext, Liedtext, Vermeldungen, Kalender und Goldenen Vers. Die Schrift wird daraus berechnet — je größer der Anteil, desto größer die Schrift.</source>
+        <translation>Applies jointly to Bible text, song text, announcements, calendar and memory verse. The font is computed from it — the larger the share, the larger the font.</translation>
+    </message>
+    <message>
+        <source>Durchsuchen...</source>
+        <translation>Browse...</translation>
+    </message>
+    <message>
+        <source>Standard-Hintergrund</source>
+        <translation>Standard background</translation>
+    </message>
+    <message>
+        <source>Wird gezeigt, wenn kein anderer Inhalt aktiv ist - z. B. im Leerlauf oder waehrend Audio-Wiedergabe. Bild, Video oder animiertes GIF moeglich. Beliebige Datei auf dem Rechner, kein Import in die Bibliothek noetig.</source>
+        <translation>Shown when no other content is active - e.g. when idle or during audio playback. A picture, video or animated GIF is possible. Any file on the computer; no import into the library needed.</translation>
+    </message>
+    <message>
+        <source>Kein Hintergrund (Schwarz)</source>
+        <translation>No background (black)</translation>
+    </message>
+    <message>
+        <source>Übergangseffekte</source>
+        <translation>Transition effects</translation>
+    </message>
+    <message>
+        <source>Gilt einheitlich für alle Medienarten (Bilder, Bibelverse, Liedtexte). Bei Unsicherheit empfiehlt sich &quot;Crossfade&quot; oder &quot;Fade&quot; als dezente, unauffällige Wahl.</source>
+        <translation>Applies to all kinds of media alike (pictures, Bible verses, song texts). If unsure, &quot;Crossfade&quot; or &quot;Fade&quot; is a discreet, unobtrusive choice.</translation>
+    </message>
+    <message>
+        <source>Kein Übergang (sofortiger Wechsel)</source>
+        <translation>No transition (instant change)</translation>
+    </message>
+    <message>
+        <source>Fade (kurz ein-/ausblenden)</source>
+        <translation>Fade (brief fade out/in)</translation>
+    </message>
+    <message>
+        <source>Crossfade (überblenden)</source>
+        <translation>Crossfade (blend over)</translation>
+    </message>
+    <message>
+        <source>Dip to Black (kurz über Schwarz)</source>
+        <translation>Dip to Black (briefly through black)</translation>
+    </message>
+    <message>
+        <source>Wipe (Wischeffekt)</source>
+        <translation>Wipe (wipe effect)</translation>
+    </message>
+    <message>
+        <source>Slide/Push (herausschieben)</source>
+        <translation>Slide/Push (push out)</translation>
+    </message>
+    <message>
+        <source>Blur Dissolve (unscharf überblenden)</source>
+        <translation>Blur Dissolve (blurred blend)</translation>
+    </message>
+    <message>
+        <source>Effekt:</source>
+        <translation>Effect:</translation>
+    </message>
+    <message>
+        <source>Dauer:</source>
+        <translation>Duration:</translation>
+    </message>
+    <message>
+        <source>von links</source>
+        <translation>from the left</translation>
+    </message>
+    <message>
+        <source>von rechts</source>
+        <translation>from the right</translation>
+    </message>
+    <message>
+        <source>von oben</source>
+        <translation>from the top</translation>
+    </message>
+    <message>
+        <source>von unten</source>
+        <translation>from the bottom</translation>
+    </message>
+    <message>
+        <source>Richtung (nur Wipe/Slide):</source>
+        <translation>Direction (Wipe/Slide only):</translation>
+    </message>
+    <message>
+        <source>Black-Screen-Bild</source>
+        <translation>Black-screen picture</translation>
+    </message>
+    <message>
+        <source>Wird per Tastenkombination &quot;B&quot; sofort auf dem Beamer gezeigt (z. B. für ein Firmenlogo statt reinem Schwarz) - erneutes Drücken setzt die unterbrochene Wiedergabe an derselben Stelle fort.</source>
+        <translation>Shown on the projector at once with the key &quot;B&quot; (e.g. for a logo instead of plain black) - pressing it again resumes the interrupted playback at the same point.</translation>
+    </message>
+    <message>
+        <source>Kein eigenes Bild (einfarbig Schwarz)</source>
+        <translation>No picture of its own (plain black)</translation>
+    </message>
+    <message>
+        <source>Sanft ausblenden</source>
+        <translation>Soft fade-out</translation>
+    </message>
+    <message>
+        <source>Wie lange das Überblenden auf den Standardhintergrund dauert. Der Ton blendet über dieselbe Dauer aus.</source>
+        <translation>How long the blend to the standard background takes. The sound fades out over the same time.</translation>
+    </message>
+    <message>
+        <source>Blendet die Anzeige langsam auf den Standardhintergrund über, statt sie sofort zu unterbrechen. Der Notfallinhalt bleibt davon unberührt und wirkt weiterhin sofort.</source>
+        <translation>Blends the output slowly to the standard background instead of interrupting it at once. The emergency content is not affected and still acts at once.</translation>
+    </message>
+    <message>
+        <source>Bild und Übergänge</source>
+        <translation>Picture and transitions</translation>
+    </message>
+    <message>
+        <source>Ausgabe-Design</source>
+        <translation>Output design</translation>
+    </message>
+    <message>
+        <source>Standard-Hintergrund wählen</source>
+        <translation>Choose standard background</translation>
+    </message>
+    <message>
+        <source>Black-Screen-Bild wählen</source>
+        <translation>Choose black-screen picture</translation>
+    </message>
+    <message>
+        <source>Position:</source>
+        <translation>Position:</translation>
+    </message>
+    <message>
+        <source>Größe:</source>
+        <translation>Size:</translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Höhe</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>Bandfarbe / Deckkraft:</source>
+        <translation>Band colour / opacity:</translation>
+    </message>
+    <message>
+        <source>automatisch einpassen</source>
+        <translation>fit automatically</translation>
+    </message>
+    <message>
+        <source>Schrift:</source>
+        <translation>Font:</translation>
+    </message>
+    <message>
+        <source>Die Bauchbinde (F10) legt den Inhalt des aktiven Textmoduls über das laufende Bild, statt es zu ersetzen. Bei laufender Kamera schaltet auch F5 automatisch auf Bauchbinde. Erneutes Drücken blendet sie wieder aus.</source>
+        <translation>The lower third (F10) lays the content of the active text module over the running picture instead of replacing it. While a camera is running, F5 also switches to the lower third automatically. Pressing again hides it.</translation>
+    </message>
+    <message>
+        <source>Farbe wählen</source>
+        <translation>Choose colour</translation>
+    </message>
+    <message>
+        <source>Leer = beim Export nachfragen</source>
+        <translation>Empty = ask at export</translation>
+    </message>
+    <message>
+        <source>Ordner wählen...</source>
+        <translation>Choose folder...</translation>
+    </message>
+    <message>
+        <source>Zielordner:</source>
+        <translation>Target folder:</translation>
+    </message>
+    <message>
+        <source>Zielordner merken (sonst bei jedem Export nachfragen)</source>
+        <translation>Remember target folder (otherwise ask at every export)</translation>
+    </message>
+    <message>
+        <source>Wie Anzeige-Bildschirm</source>
+        <translation>Like the output screen</translation>
+    </message>
+    <message>
+        <source>1280 x 720 (HD)</source>
+        <translation>1280 x 720 (HD)</translation>
+    </message>
+    <message>
+        <source>1920 x 1080 (Full HD)</source>
+        <translation>1920 x 1080 (Full HD)</translation>
+    </message>
+    <message>
+        <source>2560 x 1440 (WQHD)</source>
+        <translation>2560 x 1440 (WQHD)</translation>
+    </message>
+    <message>
+        <source>3840 x 2160 (4K UHD)</source>
+        <translation>3840 x 2160 (4K UHD)</translation>
+    </message>
+    <message>
+        <source>1080 x 1920 (Hochformat 9:16)</source>
+        <translation>1080 x 1920 (portrait 9:16)</translation>
+    </message>
+    <message>
+        <source>1080 x 1350 (Hochformat 4:5)</source>
+        <translation>1080 x 1350 (portrait 4:5)</translation>
+    </message>
+    <message>
+        <source>1080 x 1080 (Quadrat 1:1)</source>
+        <translation>1080 x 1080 (square 1:1)</translation>
+    </message>
+    <message>
+        <source>Eigene Werte</source>
+        <translation>Own values</translation>
+    </message>
+    <message>
+        <source>Auflösung:</source>
+        <translation>Resolution:</translation>
+    </message>
+    <message>
+        <source>Eigene Größe:</source>
+        <translation>Own size:</translation>
+    </message>
+    <message>
+        <source>Der Export (F9) sichert die aktuelle Anzeige als PNG - auch ohne aktiven LUVO. Läuft die Anzeige gerade, wird in ihrer tatsächlichen Auflösung exportiert und nicht hochskaliert.</source>
+        <translation>The export (F9) saves the current output as PNG - even without an active LUVO. While the output is running, it is exported at its actual resolution and not scaled up.</translation>
+    </message>
+    <message>
+        <source>Ordner für Screen-Export wählen</source>
+        <translation>Choose folder for screen export</translation>
+    </message>
+    <message>
+        <source>Bibeltext-Darstellung</source>
+        <translation>Bible text look</translation>
+    </message>
+    <message>
+        <source>Die tatsächliche Schriftgröße wird bei jeder Anzeige automatisch so berechnet, dass der Vers 80-90% des Bildschirms ausfüllt. Der folgende Wert ist nur die Untergrenze, unter die dabei nie gegangen wird - auch nicht bei sehr vielen ausgewählten Versen auf einmal.</source>
+        <translation>The actual font size is computed at every display so that the verse fills 80-90% of the screen. The following value is only the lower bound, which is never undercut - not even with very many verses chosen at once.</translation>
+    </message>
+    <message>
+        <source>Mindestschriftgröße:</source>
+        <translation>Minimum font size:</translation>
+    </message>
+    <message>
+        <source>Text mit Schatten hinterlegen (für bessere Lesbarkeit)</source>
+        <translation>Give the text a shadow (for better legibility)</translation>
+    </message>
+    <message>
+        <source>Bibeltext-Hintergrund</source>
+        <translation>Bible text background</translation>
+    </message>
+    <message>
+        <source>Eigener Hintergrund nur für die Bibelvers-Anzeige, unabhängig vom Standard-Hintergrund oben.</source>
+        <translation>A background of its own just for Bible verses, independent of the standard background above.</translation>
+    </message>
+    <message>
+        <source>Verstext und Hintergrund</source>
+        <translation>Verse text and background</translation>
+    </message>
+    <message>
+        <source>Referenzzeile des Bibeltextes</source>
+        <translation>Reference line of the Bible text</translation>
+    </message>
+    <message>
+        <source>Die Zeile über dem Vers, die die Stelle nennt. Ihre Größe ist bewusst relativ zum Verstext angegeben: Die Schriftgröße des Verses wird bei jeder Anzeige neu berechnet, eine feste Pixelzahl würde hier mal zu klein und mal zu groß wirken.</source>
+        <translation>The line above the verse that names the passage. Its size is deliberately given relative to the verse text: the verse font size is computed anew at every display, so a fixed pixel size would look too small at one time and too large at another.</translation>
+    </message>
+    <message>
+        <source>Übersetzungskürzel anzeigen („LUT, Sprüche 7,1-3“ statt „Sprüche 7,1-3“)</source>
+        <translation>Show translation abbreviation (“LUT, Proverbs 7:1-3” instead of “Proverbs 7:1-3”)</translation>
+    </message>
+    <message>
+        <source>Bei der Parallelanzeige mehrerer Übersetzungen ist das Kürzel das Einzige, was die Blöcke auseinanderhält - dort besser eingeschaltet lassen.</source>
+        <translation>When several translations are shown side by side, the abbreviation is the only thing that tells the blocks apart - better leave it on there.</translation>
+    </message>
+    <message>
+        <source>Kleiner als der Verstext (Vorgabe)</source>
+        <translation>Smaller than the verse text (default)</translation>
+    </message>
+    <message>
+        <source>Genauso groß wie der Verstext</source>
+        <translation>Same size as the verse text</translation>
+    </message>
+    <message>
+        <source>Größer als der Verstext</source>
+        <translation>Larger than the verse text</translation>
+    </message>
+    <message>
+        <source>Schriftgröße:</source>
+        <translation>Font size:</translation>
+    </message>
+    <message>
+        <source>Wie der Verstext</source>
+        <translation>Like the verse text</translation>
+    </message>
+    <message>
+        <source>Schriftart:</source>
+        <translation>Font:</translation>
+    </message>
+    <message>
+        <source>Farbe wählen...</source>
+        <translation>Choose colour...</translation>
+    </message>
+    <message>
+        <source>Farbe:</source>
+        <translation>Colour:</translation>
+    </message>
+    <message>
+        <source>Kursiv</source>
+        <translation>Italic</translation>
+    </message>
+    <message>
+        <source>Referenzzeile</source>
+        <translation>Reference line</translation>
+    </message>
+    <message>
+        <source>Bedienung im Bibel-Modul</source>
+        <translation>Operation in the Bible module</translation>
+    </message>
+    <message>
+        <source>Verse als durchgehenden Streifen über alle Kapitel eines Buchs zeigen</source>
+        <translation>Show verses as one continuous strip across all chapters of a book</translation>
+    </message>
+    <message>
+        <source>An: Die Versliste endet nicht am Kapitelende – sie läuft ins nächste Kapitel weiter, eine Überschrift markiert jede Kapitelgrenze, eine Auswahl darf über die Grenze reichen (z. B. „Johannes 3,16-4,2“), und auch die Blättertasten gehen über Kapitelgrenzen hinweg; Anfang und Ende des Buchs sind die Grenzen. Aus: Es wird ein Kapitel nach dem anderen gezeigt.</source>
+        <translation>On: the verse list does not end at the end of a chapter – it runs on into the next chapter, a heading marks each chapter boundary, a selection may span the boundary (e.g. “John 3:16-4:2”), and the paging keys cross chapter boundaries too; the start and end of the book are the limits. Off: one chapter is shown after the other.</translation>
+    </message>
+    <message>
+        <source>Bedienung</source>
+        <translation>Operation</translation>
+    </message>
+    <message>
+        <source>Textfarbe wählen</source>
+        <translation>Choose text colour</translation>
+    </message>
+    <message>
+        <source>Hintergrundfarbe wählen</source>
+        <translation>Choose background colour</translation>
+    </message>
+    <message>
+        <source>Bibeltext-Hintergrundbild wählen</source>
+        <translation>Choose Bible text background picture</translation>
+    </message>
+    <message>
+        <source>Farbe der Referenzzeile wählen</source>
+        <translation>Choose colour of the reference line</translation>
+    </message>
+    <message>
+        <source>Textfarbe:</source>
+        <translation>Text colour:</translation>
+    </message>
+    <message>
+        <source>Ausrichtung:</source>
+        <translation>Alignment:</translation>
+    </message>
+    <message>
+        <source>Kein eigener Hintergrund (Standard-Hintergrund/Schwarz)</source>
+        <translation>No background of its own (standard background/black)</translation>
+    </message>
+    <message>
+        <source>Einfarbig</source>
+        <translation>Single colour</translation>
+    </message>
+    <message>
+        <source>Bild</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>Art:</source>
+        <translation>Kind:</translation>
+    </message>
+    <message>
+        <source>(kein Bild ausgewählt)</source>
+        <translation>(no picture chosen)</translation>
+    </message>
+    <message>
+        <source>Bild:</source>
+        <translation>Picture:</translation>
+    </message>
+    <message>
+        <source>Liedtext-Darstellung (Liederbuch-Modul)</source>
+        <translation>Song text look (songbook module)</translation>
+    </message>
+    <message>
+        <source>Eigene Schrifteinstellungen für die Liedtext-Anzeige, unabhängig von der Bibeltext-Darstellung oben. Die tatsächliche Schriftgröße wird automatisch berechnet, der folgende Wert ist nur die Untergrenze.</source>
+        <translation>Font settings of their own for song texts, independent of the Bible text look above. The actual font size is computed automatically; the following value is only the lower bound.</translation>
+    </message>
+    <message>
+        <source>Urheberzeile auf der letzten Folie anzeigen</source>
+        <translation>Show the rights line on the last slide</translation>
+    </message>
+    <message>
+        <source>Zeigt die Urheberrechtsangabe eines Liedes klein am unteren Rand seiner letzten Folie. Lieder ohne Angabe bleiben unverändert. Die Angabe wird im Liedtext-Editor eingetragen.</source>
+        <translation>Shows a song&apos;s copyright note small at the bottom edge of its last slide. Songs without a note stay unchanged. The note is entered in the song text editor.</translation>
+    </message>
+    <message>
+        <source>Urheberrecht:</source>
+        <translation>Copyright:</translation>
+    </message>
+    <message>
+        <source>Liedtext-Hintergrund</source>
+        <translation>Song text background</translation>
+    </message>
+    <message>
+        <source>Eigener Hintergrund nur für die Liedtext-Anzeige, unabhängig vom Standard-Hintergrund und vom Bibeltext-Hintergrund oben.</source>
+        <translation>A background of its own just for song texts, independent of the standard background and the Bible text background above.</translation>
+    </message>
+    <message>
+        <source>Liedtext-Hintergrundbild wählen</source>
+        <translation>Choose song text background picture</translation>
+    </message>
+    <message>
+        <source>Vermeldungs-Darstellung</source>
+        <translation>Announcement look</translation>
+    </message>
+    <message>
+        <source>Eigene Schrifteinstellungen für die Vermeldungs-Anzeige, unabhängig von Bibeltext/Liedtext. Die tatsächliche Schriftgröße wird automatisch berechnet: so groß, wie der Text ins Bild passt – nie kleiner als die Mindest- und nie größer als die Höchstschriftgröße.</source>
+        <translation>Font settings of their own for announcements, independent of Bible text/song text. The actual font size is computed automatically: as large as the text fits into the picture – never smaller than the minimum and never larger than the maximum font size.</translation>
+    </message>
+    <message>
+        <source>ohne Grenze</source>
+        <translation>no limit</translation>
+    </message>
+    <message>
+        <source>Größer wird die Schrift nie, auch bei einer kurzen Vermeldung. Liegt der Wert unter der Mindestgröße, gilt die Mindestgröße.</source>
+        <translation>The font never grows larger than this, even for a short announcement. If the value lies below the minimum size, the minimum size applies.</translation>
+    </message>
+    <message>
+        <source>Höchstschriftgröße:</source>
+        <translation>Maximum font size:</translation>
+    </message>
+    <message>
+        <source>Vermeldungs-Hintergrund</source>
+        <translation>Announcement background</translation>
+    </message>
+    <message>
+        <source>Eigener Hintergrund nur für die Vermeldungs-Anzeige, unabhängig vom Standard-Hintergrund und von Bibeltext/Liedtext oben.</source>
+        <translation>A background of its own just for announcements, independent of the standard background and of Bible text/song text above.</translation>
+    </message>
+    <message>
+        <source>Vermeldungs-Hintergrundbild wählen</source>
+        <translation>Choose announcement background picture</translation>
+    </message>
 </context>
 <context>
     <name>FlexTextView</name>

@@ -1528,6 +1528,458 @@ Die Datei entsteht beim ersten Eintrag unter:
         <source>Doppelt belegt:</source>
         <translation>Двойное назначение:</translation>
     </message>
+    <message>
+        <source>Textgröße auf der Anzeige</source>
+        <translation>Размер текста на выводе</translation>
+    </message>
+    <message>
+        <source>Wie viel der Bildfläche der Text füllen darf. Weniger als 50 % ist auf einem Beamer aus der letzten Reihe nicht mehr lesbar; 100 % lässt keinen Rand.</source>
+        <translation>Какую часть изображения может занимать текст. Меньше 50 % с последнего ряда на проекторе уже не прочитать; 100 % не оставляет полей.</translation>
+    </message>
+    <message>
+        <source>Genutzte Bildfläche:</source>
+        <translation>Используемая площадь:</translation>
+    </message>
+    <message>
+        <source>Gilt gemeinsam für Bibeltext, Liedtext, Vermeldungen, Kalender und Goldenen Vers. Die Schrift wird daraus berechnet — je größer der Anteil, desto größer die Schrift.</source>
+        <translation>Действует для текста Библии, текста песен, объявлений, календаря и золотого стиха вместе. Шрифт рассчитывается из этого значения — чем больше доля, тем крупнее шрифт.</translation>
+    </message>
+    <message>
+        <source>Durchsuchen...</source>
+        <translation>Обзор...</translation>
+    </message>
+    <message>
+        <source>Standard-Hintergrund</source>
+        <translation>Стандартный фон</translation>
+    </message>
+    <message>
+        <source>Wird gezeigt, wenn kein anderer Inhalt aktiv ist - z. B. im Leerlauf oder waehrend Audio-Wiedergabe. Bild, Video oder animiertes GIF moeglich. Beliebige Datei auf dem Rechner, kein Import in die Bibliothek noetig.</source>
+        <translation>Показывается, когда не активно другое содержимое - например, в простое или во время воспроизведения аудио. Возможны изображение, видео или анимированный GIF. Любой файл на компьютере, импорт в библиотеку не нужен.</translation>
+    </message>
+    <message>
+        <source>Kein Hintergrund (Schwarz)</source>
+        <translation>Без фона (чёрный)</translation>
+    </message>
+    <message>
+        <source>Übergangseffekte</source>
+        <translation>Эффекты перехода</translation>
+    </message>
+    <message>
+        <source>Gilt einheitlich für alle Medienarten (Bilder, Bibelverse, Liedtexte). Bei Unsicherheit empfiehlt sich &quot;Crossfade&quot; oder &quot;Fade&quot; als dezente, unauffällige Wahl.</source>
+        <translation>Действует одинаково для всех видов медиа (изображения, стихи Библии, тексты песен). Если не уверены, «Crossfade» или «Fade» — сдержанный, ненавязчивый выбор.</translation>
+    </message>
+    <message>
+        <source>Kein Übergang (sofortiger Wechsel)</source>
+        <translation>Без перехода (мгновенная смена)</translation>
+    </message>
+    <message>
+        <source>Fade (kurz ein-/ausblenden)</source>
+        <translation>Fade (краткое затухание/появление)</translation>
+    </message>
+    <message>
+        <source>Crossfade (überblenden)</source>
+        <translation>Crossfade (наплыв)</translation>
+    </message>
+    <message>
+        <source>Dip to Black (kurz über Schwarz)</source>
+        <translation>Dip to Black (кратко через чёрный)</translation>
+    </message>
+    <message>
+        <source>Wipe (Wischeffekt)</source>
+        <translation>Wipe (шторка)</translation>
+    </message>
+    <message>
+        <source>Slide/Push (herausschieben)</source>
+        <translation>Slide/Push (выталкивание)</translation>
+    </message>
+    <message>
+        <source>Blur Dissolve (unscharf überblenden)</source>
+        <translation>Blur Dissolve (размытый наплыв)</translation>
+    </message>
+    <message>
+        <source>Effekt:</source>
+        <translation>Эффект:</translation>
+    </message>
+    <message>
+        <source>Dauer:</source>
+        <translation>Длительность:</translation>
+    </message>
+    <message>
+        <source>von links</source>
+        <translation>слева</translation>
+    </message>
+    <message>
+        <source>von rechts</source>
+        <translation>справа</translation>
+    </message>
+    <message>
+        <source>von oben</source>
+        <translation>сверху</translation>
+    </message>
+    <message>
+        <source>von unten</source>
+        <translation>снизу</translation>
+    </message>
+    <message>
+        <source>Richtung (nur Wipe/Slide):</source>
+        <translation>Направление (только Wipe/Slide):</translation>
+    </message>
+    <message>
+        <source>Black-Screen-Bild</source>
+        <translation>Изображение чёрного экрана</translation>
+    </message>
+    <message>
+        <source>Wird per Tastenkombination &quot;B&quot; sofort auf dem Beamer gezeigt (z. B. für ein Firmenlogo statt reinem Schwarz) - erneutes Drücken setzt die unterbrochene Wiedergabe an derselben Stelle fort.</source>
+        <translation>Сразу показывается на проекторе по клавише «B» (например, логотип вместо чистого чёрного) - повторное нажатие продолжает прерванное воспроизведение с того же места.</translation>
+    </message>
+    <message>
+        <source>Kein eigenes Bild (einfarbig Schwarz)</source>
+        <translation>Без своего изображения (сплошной чёрный)</translation>
+    </message>
+    <message>
+        <source>Sanft ausblenden</source>
+        <translation>Плавное затухание</translation>
+    </message>
+    <message>
+        <source>Wie lange das Überblenden auf den Standardhintergrund dauert. Der Ton blendet über dieselbe Dauer aus.</source>
+        <translation>Сколько длится переход к стандартному фону. Звук затухает за то же время.</translation>
+    </message>
+    <message>
+        <source>Blendet die Anzeige langsam auf den Standardhintergrund über, statt sie sofort zu unterbrechen. Der Notfallinhalt bleibt davon unberührt und wirkt weiterhin sofort.</source>
+        <translation>Плавно переводит вывод на стандартный фон вместо мгновенного прерывания. Экстренное содержимое это не затрагивает, оно по-прежнему действует сразу.</translation>
+    </message>
+    <message>
+        <source>Bild und Übergänge</source>
+        <translation>Изображение и переходы</translation>
+    </message>
+    <message>
+        <source>Ausgabe-Design</source>
+        <translation>Дизайн вывода</translation>
+    </message>
+    <message>
+        <source>Standard-Hintergrund wählen</source>
+        <translation>Выбрать стандартный фон</translation>
+    </message>
+    <message>
+        <source>Black-Screen-Bild wählen</source>
+        <translation>Выбрать изображение чёрного экрана</translation>
+    </message>
+    <message>
+        <source>Position:</source>
+        <translation>Положение:</translation>
+    </message>
+    <message>
+        <source>Größe:</source>
+        <translation>Размер:</translation>
+    </message>
+    <message>
+        <source>Breite</source>
+        <translation>Ширина</translation>
+    </message>
+    <message>
+        <source>Höhe</source>
+        <translation>Высота</translation>
+    </message>
+    <message>
+        <source>Bandfarbe / Deckkraft:</source>
+        <translation>Цвет полосы / непрозрачность:</translation>
+    </message>
+    <message>
+        <source>automatisch einpassen</source>
+        <translation>подбирать автоматически</translation>
+    </message>
+    <message>
+        <source>Schrift:</source>
+        <translation>Шрифт:</translation>
+    </message>
+    <message>
+        <source>Die Bauchbinde (F10) legt den Inhalt des aktiven Textmoduls über das laufende Bild, statt es zu ersetzen. Bei laufender Kamera schaltet auch F5 automatisch auf Bauchbinde. Erneutes Drücken blendet sie wieder aus.</source>
+        <translation>Нижний титр (F10) накладывает содержимое активного текстового модуля на текущее изображение, а не заменяет его. При работающей камере F5 тоже автоматически включает нижний титр. Повторное нажатие скрывает его.</translation>
+    </message>
+    <message>
+        <source>Farbe wählen</source>
+        <translation>Выбрать цвет</translation>
+    </message>
+    <message>
+        <source>Leer = beim Export nachfragen</source>
+        <translation>Пусто = спрашивать при экспорте</translation>
+    </message>
+    <message>
+        <source>Ordner wählen...</source>
+        <translation>Выбрать папку...</translation>
+    </message>
+    <message>
+        <source>Zielordner:</source>
+        <translation>Целевая папка:</translation>
+    </message>
+    <message>
+        <source>Zielordner merken (sonst bei jedem Export nachfragen)</source>
+        <translation>Запоминать целевую папку (иначе спрашивать при каждом экспорте)</translation>
+    </message>
+    <message>
+        <source>Wie Anzeige-Bildschirm</source>
+        <translation>Как экран вывода</translation>
+    </message>
+    <message>
+        <source>1280 x 720 (HD)</source>
+        <translation>1280 x 720 (HD)</translation>
+    </message>
+    <message>
+        <source>1920 x 1080 (Full HD)</source>
+        <translation>1920 x 1080 (Full HD)</translation>
+    </message>
+    <message>
+        <source>2560 x 1440 (WQHD)</source>
+        <translation>2560 x 1440 (WQHD)</translation>
+    </message>
+    <message>
+        <source>3840 x 2160 (4K UHD)</source>
+        <translation>3840 x 2160 (4K UHD)</translation>
+    </message>
+    <message>
+        <source>1080 x 1920 (Hochformat 9:16)</source>
+        <translation>1080 x 1920 (книжная 9:16)</translation>
+    </message>
+    <message>
+        <source>1080 x 1350 (Hochformat 4:5)</source>
+        <translation>1080 x 1350 (книжная 4:5)</translation>
+    </message>
+    <message>
+        <source>1080 x 1080 (Quadrat 1:1)</source>
+        <translation>1080 x 1080 (квадрат 1:1)</translation>
+    </message>
+    <message>
+        <source>Eigene Werte</source>
+        <translation>Свои значения</translation>
+    </message>
+    <message>
+        <source>Auflösung:</source>
+        <translation>Разрешение:</translation>
+    </message>
+    <message>
+        <source>Eigene Größe:</source>
+        <translation>Свой размер:</translation>
+    </message>
+    <message>
+        <source>Der Export (F9) sichert die aktuelle Anzeige als PNG - auch ohne aktiven LUVO. Läuft die Anzeige gerade, wird in ihrer tatsächlichen Auflösung exportiert und nicht hochskaliert.</source>
+        <translation>Экспорт (F9) сохраняет текущий вывод как PNG - даже без активного LUVO. Если вывод работает, экспорт идёт в его фактическом разрешении без увеличения.</translation>
+    </message>
+    <message>
+        <source>Ordner für Screen-Export wählen</source>
+        <translation>Выбрать папку для экспорта экрана</translation>
+    </message>
+    <message>
+        <source>Bibeltext-Darstellung</source>
+        <translation>Вид текста Библии</translation>
+    </message>
+    <message>
+        <source>Die tatsächliche Schriftgröße wird bei jeder Anzeige automatisch so berechnet, dass der Vers 80-90% des Bildschirms ausfüllt. Der folgende Wert ist nur die Untergrenze, unter die dabei nie gegangen wird - auch nicht bei sehr vielen ausgewählten Versen auf einmal.</source>
+        <translation>Фактический размер шрифта рассчитывается при каждом показе так, чтобы стих занимал 80-90% экрана. Следующее значение — лишь нижняя граница, ниже которой размер никогда не опускается, даже при очень большом числе выбранных стихов.</translation>
+    </message>
+    <message>
+        <source>Mindestschriftgröße:</source>
+        <translation>Минимальный размер шрифта:</translation>
+    </message>
+    <message>
+        <source>Text mit Schatten hinterlegen (für bessere Lesbarkeit)</source>
+        <translation>Добавить тень к тексту (для лучшей читаемости)</translation>
+    </message>
+    <message>
+        <source>Bibeltext-Hintergrund</source>
+        <translation>Фон текста Библии</translation>
+    </message>
+    <message>
+        <source>Eigener Hintergrund nur für die Bibelvers-Anzeige, unabhängig vom Standard-Hintergrund oben.</source>
+        <translation>Собственный фон только для показа стихов Библии, независимо от стандартного фона выше.</translation>
+    </message>
+    <message>
+        <source>Verstext und Hintergrund</source>
+        <translation>Текст стиха и фон</translation>
+    </message>
+    <message>
+        <source>Referenzzeile des Bibeltextes</source>
+        <translation>Строка ссылки текста Библии</translation>
+    </message>
+    <message>
+        <source>Die Zeile über dem Vers, die die Stelle nennt. Ihre Größe ist bewusst relativ zum Verstext angegeben: Die Schriftgröße des Verses wird bei jeder Anzeige neu berechnet, eine feste Pixelzahl würde hier mal zu klein und mal zu groß wirken.</source>
+        <translation>Строка над стихом, называющая место. Её размер намеренно задан относительно текста стиха: размер шрифта стиха рассчитывается заново при каждом показе, и фиксированное число пикселей выглядело бы то слишком мелким, то слишком крупным.</translation>
+    </message>
+    <message>
+        <source>Übersetzungskürzel anzeigen („LUT, Sprüche 7,1-3“ statt „Sprüche 7,1-3“)</source>
+        <translation>Показывать сокращение перевода («LUT, Притчи 7:1-3» вместо «Притчи 7:1-3»)</translation>
+    </message>
+    <message>
+        <source>Bei der Parallelanzeige mehrerer Übersetzungen ist das Kürzel das Einzige, was die Blöcke auseinanderhält - dort besser eingeschaltet lassen.</source>
+        <translation>При параллельном показе нескольких переводов сокращение — единственное, что различает блоки, - там лучше оставить его включённым.</translation>
+    </message>
+    <message>
+        <source>Kleiner als der Verstext (Vorgabe)</source>
+        <translation>Меньше текста стиха (по умолчанию)</translation>
+    </message>
+    <message>
+        <source>Genauso groß wie der Verstext</source>
+        <translation>Такой же, как текст стиха</translation>
+    </message>
+    <message>
+        <source>Größer als der Verstext</source>
+        <translation>Больше текста стиха</translation>
+    </message>
+    <message>
+        <source>Schriftgröße:</source>
+        <translation>Размер шрифта:</translation>
+    </message>
+    <message>
+        <source>Wie der Verstext</source>
+        <translation>Как текст стиха</translation>
+    </message>
+    <message>
+        <source>Schriftart:</source>
+        <translation>Шрифт:</translation>
+    </message>
+    <message>
+        <source>Farbe wählen...</source>
+        <translation>Выбрать цвет...</translation>
+    </message>
+    <message>
+        <source>Farbe:</source>
+        <translation>Цвет:</translation>
+    </message>
+    <message>
+        <source>Kursiv</source>
+        <translation>Курсив</translation>
+    </message>
+    <message>
+        <source>Referenzzeile</source>
+        <translation>Строка ссылки</translation>
+    </message>
+    <message>
+        <source>Bedienung im Bibel-Modul</source>
+        <translation>Управление в модуле Библии</translation>
+    </message>
+    <message>
+        <source>Verse als durchgehenden Streifen über alle Kapitel eines Buchs zeigen</source>
+        <translation>Показывать стихи сплошной лентой через все главы книги</translation>
+    </message>
+    <message>
+        <source>An: Die Versliste endet nicht am Kapitelende – sie läuft ins nächste Kapitel weiter, eine Überschrift markiert jede Kapitelgrenze, eine Auswahl darf über die Grenze reichen (z. B. „Johannes 3,16-4,2“), und auch die Blättertasten gehen über Kapitelgrenzen hinweg; Anfang und Ende des Buchs sind die Grenzen. Aus: Es wird ein Kapitel nach dem anderen gezeigt.</source>
+        <translation>Вкл.: список стихов не заканчивается в конце главы – он продолжается в следующую главу, заголовок отмечает каждую границу главы, выделение может переходить через границу (например, «Иоанна 3:16-4:2»), и клавиши листания тоже переходят границы глав; пределами служат начало и конец книги. Выкл.: главы показываются одна за другой.</translation>
+    </message>
+    <message>
+        <source>Bedienung</source>
+        <translation>Управление</translation>
+    </message>
+    <message>
+        <source>Textfarbe wählen</source>
+        <translation>Выбрать цвет текста</translation>
+    </message>
+    <message>
+        <source>Hintergrundfarbe wählen</source>
+        <translation>Выбрать цвет фона</translation>
+    </message>
+    <message>
+        <source>Bibeltext-Hintergrundbild wählen</source>
+        <translation>Выбрать фоновое изображение текста Библии</translation>
+    </message>
+    <message>
+        <source>Farbe der Referenzzeile wählen</source>
+        <translation>Выбрать цвет строки ссылки</translation>
+    </message>
+    <message>
+        <source>Textfarbe:</source>
+        <translation>Цвет текста:</translation>
+    </message>
+    <message>
+        <source>Ausrichtung:</source>
+        <translation>Выравнивание:</translation>
+    </message>
+    <message>
+        <source>Kein eigener Hintergrund (Standard-Hintergrund/Schwarz)</source>
+        <translation>Без собственного фона (стандартный фон/чёрный)</translation>
+    </message>
+    <message>
+        <source>Einfarbig</source>
+        <translation>Одноцветный</translation>
+    </message>
+    <message>
+        <source>Bild</source>
+        <translation>Изображение</translation>
+    </message>
+    <message>
+        <source>Art:</source>
+        <translation>Тип:</translation>
+    </message>
+    <message>
+        <source>(kein Bild ausgewählt)</source>
+        <translation>(изображение не выбрано)</translation>
+    </message>
+    <message>
+        <source>Bild:</source>
+        <translation>Изображение:</translation>
+    </message>
+    <message>
+        <source>Liedtext-Darstellung (Liederbuch-Modul)</source>
+        <translation>Вид текста песен (модуль песенника)</translation>
+    </message>
+    <message>
+        <source>Eigene Schrifteinstellungen für die Liedtext-Anzeige, unabhängig von der Bibeltext-Darstellung oben. Die tatsächliche Schriftgröße wird automatisch berechnet, der folgende Wert ist nur die Untergrenze.</source>
+        <translation>Собственные настройки шрифта для показа текстов песен, независимо от вида текста Библии выше. Фактический размер шрифта рассчитывается автоматически, следующее значение — лишь нижняя граница.</translation>
+    </message>
+    <message>
+        <source>Urheberzeile auf der letzten Folie anzeigen</source>
+        <translation>Показывать строку авторских прав на последнем слайде</translation>
+    </message>
+    <message>
+        <source>Zeigt die Urheberrechtsangabe eines Liedes klein am unteren Rand seiner letzten Folie. Lieder ohne Angabe bleiben unverändert. Die Angabe wird im Liedtext-Editor eingetragen.</source>
+        <translation>Показывает сведения об авторских правах песни мелко у нижнего края её последнего слайда. Песни без сведений не меняются. Сведения вносятся в редакторе текста песни.</translation>
+    </message>
+    <message>
+        <source>Urheberrecht:</source>
+        <translation>Авторские права:</translation>
+    </message>
+    <message>
+        <source>Liedtext-Hintergrund</source>
+        <translation>Фон текста песен</translation>
+    </message>
+    <message>
+        <source>Eigener Hintergrund nur für die Liedtext-Anzeige, unabhängig vom Standard-Hintergrund und vom Bibeltext-Hintergrund oben.</source>
+        <translation>Собственный фон только для показа текстов песен, независимо от стандартного фона и фона текста Библии выше.</translation>
+    </message>
+    <message>
+        <source>Liedtext-Hintergrundbild wählen</source>
+        <translation>Выбрать фоновое изображение текста песен</translation>
+    </message>
+    <message>
+        <source>Vermeldungs-Darstellung</source>
+        <translation>Вид объявлений</translation>
+    </message>
+    <message>
+        <source>Eigene Schrifteinstellungen für die Vermeldungs-Anzeige, unabhängig von Bibeltext/Liedtext. Die tatsächliche Schriftgröße wird automatisch berechnet: so groß, wie der Text ins Bild passt – nie kleiner als die Mindest- und nie größer als die Höchstschriftgröße.</source>
+        <translation>Собственные настройки шрифта для показа объявлений, независимо от текста Библии/песен. Фактический размер шрифта рассчитывается автоматически: настолько крупный, насколько текст помещается в изображение, – не меньше минимального и не больше максимального размера.</translation>
+    </message>
+    <message>
+        <source>ohne Grenze</source>
+        <translation>без ограничения</translation>
+    </message>
+    <message>
+        <source>Größer wird die Schrift nie, auch bei einer kurzen Vermeldung. Liegt der Wert unter der Mindestgröße, gilt die Mindestgröße.</source>
+        <translation>Крупнее шрифт не становится даже для короткого объявления. Если значение меньше минимального размера, действует минимальный размер.</translation>
+    </message>
+    <message>
+        <source>Höchstschriftgröße:</source>
+        <translation>Максимальный размер шрифта:</translation>
+    </message>
+    <message>
+        <source>Vermeldungs-Hintergrund</source>
+        <translation>Фон объявлений</translation>
+    </message>
+    <message>
+        <source>Eigener Hintergrund nur für die Vermeldungs-Anzeige, unabhängig vom Standard-Hintergrund und von Bibeltext/Liedtext oben.</source>
+        <translation>Собственный фон только для показа объявлений, независимо от стандартного фона и от текста Библии/песен выше.</translation>
+    </message>
+    <message>
+        <source>Vermeldungs-Hintergrundbild wählen</source>
+        <translation>Выбрать фоновое изображение объявлений</translation>
+    </message>
 </context>
 <context>
     <name>FlexTextView</name>

@@ -1,0 +1,129 @@
+// The lower-third page: place, size, band and font of the band that lays the
+// active text over the running picture. The record is read and written whole.
+#include "settingswindow/einstellungendialog.h"
+
+#include "database/database.h"
+#include "database/einstellungsrecords.h"
+
+#include <QColorDialog>
+#include <QFontComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace {
+
+QSpinBox* prozentFeld(QWidget* eltern, const QString& name, int von, int bis, int wert)
+{
+    auto* feld = new QSpinBox(eltern);
+    feld->setObjectName(name);
+    feld->setRange(von, bis);
+    feld->setSuffix(QStringLiteral(" %"));
+    feld->setValue(wert);
+    return feld;
+}
+
+// The button shows its colour text on that colour; a text that names no
+// colour stays readable as the button's text.
+void farbknopfZeigen(QPushButton* knopf, const QString& farbtext)
+{
+    knopf->setText(farbtext);
+    knopf->setStyleSheet(QStringLiteral("background-color: %1;").arg(farbtext));
+}
+
+} // namespace
+
+QWidget* EinstellungenDialog::bauchbindeSeiteBauen()
+{
+    const BauchbindeDarstellung gespeichert = datenbank->bauchbindeDarstellung();
+    auto* seite = new QWidget;
+    auto* layout = new QVBoxLayout(seite);
+    auto* gruppe = new QGroupBox(tr("Bauchbinde"), seite);
+    QFormLayout* form = gruppenForm(gruppe);
+
+    const auto zeile = [&](const QList<QWidget*>& teile) {
+        auto* h = new QHBoxLayout;
+        for (QWidget* teil : teile)
+            h->addWidget(teil);
+        h->addStretch(1);
+        return h;
+    };
+
+    bauchbindeX = prozentFeld(gruppe, QStringLiteral("bauchbindeX"), 0, 90, gespeichert.xProzent);
+    bauchbindeY = prozentFeld(gruppe, QStringLiteral("bauchbindeY"), 0, 95, gespeichert.yProzent);
+    form->addRow(tr("Position:"), zeile({new QLabel(tr("von links"), gruppe), bauchbindeX,
+                                         new QLabel(tr("von oben"), gruppe), bauchbindeY}));
+    bauchbindeBreite = prozentFeld(gruppe, QStringLiteral("bauchbindeBreite"), 10, 100, gespeichert.breiteProzent);
+    bauchbindeHoehe = prozentFeld(gruppe, QStringLiteral("bauchbindeHoehe"), 5, 100, gespeichert.hoeheProzent);
+    form->addRow(tr("Größe:"), zeile({new QLabel(tr("Breite"), gruppe), bauchbindeBreite,
+                                      new QLabel(tr("Höhe"), gruppe), bauchbindeHoehe}));
+
+    bauchbindeHgFarbe = gespeichert.hgFarbe;
+    bauchbindeHgFarbeKnopf = new QPushButton(gruppe);
+    bauchbindeHgFarbeKnopf->setObjectName(QStringLiteral("bauchbindeHgFarbe"));
+    farbknopfZeigen(bauchbindeHgFarbeKnopf, bauchbindeHgFarbe);
+    bauchbindeDeckkraft = prozentFeld(gruppe, QStringLiteral("bauchbindeDeckkraft"), 0, 100, gespeichert.hgDeckkraft);
+    form->addRow(tr("Bandfarbe / Deckkraft:"), zeile({bauchbindeHgFarbeKnopf, bauchbindeDeckkraft}));
+
+    bauchbindeSchrift = new QFontComboBox(gruppe);
+    bauchbindeSchrift->setObjectName(QStringLiteral("bauchbindeSchrift"));
+    if (gespeichert.schriftart.isEmpty())
+        bauchbindeSchrift->setCurrentIndex(-1);
+    else
+        bauchbindeSchrift->setCurrentFont(QFont(gespeichert.schriftart));
+    bauchbindeSchriftgroesse = new QSpinBox(gruppe);
+    bauchbindeSchriftgroesse->setObjectName(QStringLiteral("bauchbindeSchriftgroesse"));
+    bauchbindeSchriftgroesse->setRange(0, 400);
+    bauchbindeSchriftgroesse->setSuffix(QStringLiteral(" px"));
+    bauchbindeSchriftgroesse->setSpecialValueText(tr("automatisch einpassen"));
+    bauchbindeSchriftgroesse->setValue(gespeichert.schriftgroesse);
+    bauchbindeTextfarbe = gespeichert.textfarbe;
+    bauchbindeTextfarbeKnopf = new QPushButton(gruppe);
+    bauchbindeTextfarbeKnopf->setObjectName(QStringLiteral("bauchbindeTextfarbe"));
+    farbknopfZeigen(bauchbindeTextfarbeKnopf, bauchbindeTextfarbe);
+    auto* schriftZeile = new QHBoxLayout;
+    schriftZeile->addWidget(bauchbindeSchrift, 2);
+    schriftZeile->addWidget(bauchbindeSchriftgroesse);
+    schriftZeile->addWidget(bauchbindeTextfarbeKnopf);
+    form->addRow(tr("Schrift:"), schriftZeile);
+
+    form->addRow(hinweisLabel(tr("Die Bauchbinde (F10) legt den Inhalt des aktiven Textmoduls über das laufende "
+                                 "Bild, statt es zu ersetzen. Bei laufender Kamera schaltet auch F5 automatisch auf "
+                                 "Bauchbinde. Erneutes Drücken blendet sie wieder aus.")));
+    layout->addWidget(gruppe);
+    layout->addStretch(1);
+
+    connect(bauchbindeHgFarbeKnopf, &QPushButton::clicked, this,
+            [this] { bauchbindeFarbeWaehlen(bauchbindeHgFarbeKnopf, &bauchbindeHgFarbe); });
+    connect(bauchbindeTextfarbeKnopf, &QPushButton::clicked, this,
+            [this] { bauchbindeFarbeWaehlen(bauchbindeTextfarbeKnopf, &bauchbindeTextfarbe); });
+    return seite;
+}
+
+void EinstellungenDialog::bauchbindeFarbeWaehlen(QPushButton* knopf, QString* farbtext)
+{
+    const QColor gewaehlt = QColorDialog::getColor(QColor::fromString(*farbtext), this, tr("Farbe wählen"));
+    if (!gewaehlt.isValid())
+        return;
+    *farbtext = gewaehlt.name();
+    farbknopfZeigen(knopf, *farbtext);
+}
+
+void EinstellungenDialog::bauchbindeSpeichern()
+{
+    BauchbindeDarstellung darstellung;
+    darstellung.xProzent = bauchbindeX->value();
+    darstellung.yProzent = bauchbindeY->value();
+    darstellung.breiteProzent = bauchbindeBreite->value();
+    darstellung.hoeheProzent = bauchbindeHoehe->value();
+    darstellung.hgFarbe = bauchbindeHgFarbe;
+    darstellung.hgDeckkraft = bauchbindeDeckkraft->value();
+    darstellung.textfarbe = bauchbindeTextfarbe;
+    darstellung.schriftart = bauchbindeSchrift->currentIndex() < 0 ? QString() : bauchbindeSchrift->currentFont().family();
+    darstellung.schriftgroesse = bauchbindeSchriftgroesse->value();
+    datenbank->bauchbindeDarstellungSetzen(darstellung);
+}

@@ -1,0 +1,313 @@
+// The song-text and announcement looks, and the rows that every module page
+// builds the same way: minimum size, font, colour row and own background.
+#include "settingswindow/einstellungendialog.h"
+
+#include "database/database.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+QTabWidget* EinstellungenDialog::reiterSeiteBauen(QWidget* seite, const QString& name)
+{
+    auto* layout = new QVBoxLayout(seite);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* reiter = new QTabWidget(seite);
+    reiter->setObjectName(name);
+    layout->addWidget(reiter);
+    layout->addStretch();
+    return reiter;
+}
+
+QFormLayout* EinstellungenDialog::gruppenForm(QGroupBox* gruppe)
+{
+    auto* gruppeLayout = new QVBoxLayout(gruppe);
+    auto* form = new QFormLayout;
+    gruppeLayout->addLayout(form);
+    return form;
+}
+
+QSpinBox* EinstellungenDialog::mindestgroesseFeld(QWidget* eltern, const QString& name, int wert)
+{
+    auto* feld = new QSpinBox(eltern);
+    feld->setObjectName(name);
+    feld->setRange(8, 200);
+    feld->setSingleStep(1);
+    feld->setSuffix(QStringLiteral(" px"));
+    feld->setValue(wert);
+    return feld;
+}
+
+QFontComboBox* EinstellungenDialog::schriftAuswahlErstellen(QWidget* eltern, const QString& name,
+                                                            const QString& familie)
+{
+    auto* auswahl = new QFontComboBox(eltern);
+    auswahl->setObjectName(name);
+    auswahl->setCurrentFont(QFont(familie.isEmpty() ? QApplication::font().family() : familie));
+    return auswahl;
+}
+
+QHBoxLayout* EinstellungenDialog::farbZeileBauen(QWidget* eltern, const QString& name, QLabel** feld,
+                                                 QPushButton** knopf)
+{
+    auto* zeile = new QHBoxLayout;
+    *feld = new QLabel(eltern);
+    (*feld)->setObjectName(name + QStringLiteral("Feld"));
+    *knopf = new QPushButton(tr("Farbe wählen..."), eltern);
+    (*knopf)->setObjectName(name + QStringLiteral("Knopf"));
+    zeile->addWidget(*feld);
+    zeile->addWidget(*knopf);
+    zeile->addStretch(1);
+    return zeile;
+}
+
+void EinstellungenDialog::textZeilenHinzufuegen(QFormLayout* form, const QString& name, TextZeilen& zeilen,
+                                                const QString& familie, const QString& farbe,
+                                                const QString& ausrichtung)
+{
+    QWidget* eltern = form->parentWidget();
+    zeilen.schrift = schriftAuswahlErstellen(eltern, name + QStringLiteral("Schrift"), familie);
+    form->addRow(tr("Schriftart:"), zeilen.schrift);
+    zeilen.farbe = farbeLesen(farbe, Qt::white);
+    form->addRow(tr("Textfarbe:"), farbZeileBauen(eltern, name + QStringLiteral("Farbe"), &zeilen.farbfeld,
+                                                  &zeilen.farbknopf));
+    farbfeldMalen(zeilen.farbfeld, zeilen.farbe);
+    form->addRow(tr("Ausrichtung:"), ausrichtungsAuswahlErstellen(ausrichtung, &zeilen.ausrichtung));
+}
+
+QGroupBox* EinstellungenDialog::hintergrundGruppeBauen(QWidget* eltern, const QString& name, const QString& titel,
+                                                       const QString& hinweis, HintergrundZeilen& zeilen,
+                                                       const QString& art, const QString& farbe, const QString& pfad)
+{
+    auto* gruppe = new QGroupBox(titel, eltern);
+    QFormLayout* form = gruppenForm(gruppe);
+    form->addRow(hinweisLabel(hinweis));
+
+    zeilen.art = new QComboBox(gruppe);
+    zeilen.art->setObjectName(name + QStringLiteral("Art"));
+    zeilen.art->addItem(tr("Kein eigener Hintergrund (Standard-Hintergrund/Schwarz)"), QStringLiteral("keiner"));
+    zeilen.art->addItem(tr("Einfarbig"), QStringLiteral("farbe"));
+    zeilen.art->addItem(tr("Bild"), QStringLiteral("bild"));
+    zeilen.art->setCurrentIndex(zeilen.art->findData(art));
+    form->addRow(tr("Art:"), zeilen.art);
+
+    zeilen.farbe = farbeLesen(farbe, Qt::black);
+    form->addRow(tr("Farbe:"), farbZeileBauen(gruppe, name + QStringLiteral("Farbe"), &zeilen.farbfeld,
+                                              &zeilen.farbknopf));
+    farbfeldMalen(zeilen.farbfeld, zeilen.farbe);
+
+    zeilen.bildpfad = pfad;
+    auto* bildZeile = new QHBoxLayout;
+    zeilen.bildfeld = new QLineEdit(pfad, gruppe);
+    zeilen.bildfeld->setObjectName(name + QStringLiteral("Bild"));
+    zeilen.bildfeld->setReadOnly(true);
+    zeilen.bildfeld->setPlaceholderText(tr("(kein Bild ausgewählt)"));
+    zeilen.durchsuchen = new QPushButton(tr("Durchsuchen..."), gruppe);
+    zeilen.durchsuchen->setObjectName(name + QStringLiteral("Durchsuchen"));
+    bildZeile->addWidget(zeilen.bildfeld, 1);
+    bildZeile->addWidget(zeilen.durchsuchen);
+    form->addRow(tr("Bild:"), bildZeile);
+    return gruppe;
+}
+
+// Only what the kind uses can be edited; the swatch and the file choice stay
+// usable, so a picture can be chosen before its kind.
+void EinstellungenDialog::hintergrundRegelAnwenden(const HintergrundZeilen& zeilen)
+{
+    const QString art = zeilen.art->currentData().toString();
+    zeilen.farbknopf->setEnabled(art == QLatin1String("farbe"));
+    zeilen.bildfeld->setEnabled(art == QLatin1String("bild"));
+}
+
+bool EinstellungenDialog::farbeWaehlen(QColor* farbe, const QString& titel)
+{
+    const QColor gewaehlt = QColorDialog::getColor(*farbe, this, titel);
+    if (!gewaehlt.isValid())
+        return false;
+    *farbe = gewaehlt;
+    return true;
+}
+
+// --- Song text -----------------------------------------------------------
+
+QWidget* EinstellungenDialog::liedtextSeiteBauen()
+{
+    auto* seite = new QWidget;
+    auto* layout = new QVBoxLayout(seite);
+
+    auto* darstellung = new QGroupBox(tr("Liedtext-Darstellung (Liederbuch-Modul)"), seite);
+    QFormLayout* form = gruppenForm(darstellung);
+    form->addRow(hinweisLabel(tr("Eigene Schrifteinstellungen für die Liedtext-Anzeige, unabhängig von der "
+                                 "Bibeltext-Darstellung oben. Die tatsächliche Schriftgröße wird automatisch "
+                                 "berechnet, der folgende Wert ist nur die Untergrenze.")));
+    liedtext.mindestgroesse = mindestgroesseFeld(darstellung, QStringLiteral("liedtextMindestgroesse"),
+                                                 datenbank->einstellungLiedtextMindestSchriftgroesse());
+    form->addRow(tr("Mindestschriftgröße:"), liedtext.mindestgroesse);
+    textZeilenHinzufuegen(form, QStringLiteral("liedtext"), liedtext, datenbank->einstellungLiedtextSchriftart(),
+                          datenbank->einstellungLiedtextTextfarbe(), datenbank->einstellungLiedtextAusrichtung());
+    liedtextUrheberzeile = new QCheckBox(tr("Urheberzeile auf der letzten Folie anzeigen"), darstellung);
+    liedtextUrheberzeile->setObjectName(QStringLiteral("liedtextUrheberzeile"));
+    liedtextUrheberzeile->setToolTip(tr("Zeigt die Urheberrechtsangabe eines Liedes klein am unteren Rand seiner "
+                                        "letzten Folie. Lieder ohne Angabe bleiben unverändert. Die Angabe wird im "
+                                        "Liedtext-Editor eingetragen."));
+    liedtextUrheberzeile->setChecked(datenbank->einstellungLiedtextUrheberzeileAnzeigen());
+    form->addRow(tr("Urheberrecht:"), liedtextUrheberzeile);
+    layout->addWidget(darstellung);
+
+    layout->addWidget(hintergrundGruppeBauen(
+            seite, QStringLiteral("liedtextHintergrund"), tr("Liedtext-Hintergrund"),
+            tr("Eigener Hintergrund nur für die Liedtext-Anzeige, unabhängig vom Standard-Hintergrund und vom "
+               "Bibeltext-Hintergrund oben."),
+            liedtextHintergrund, datenbank->einstellungLiedtextHintergrundTyp(),
+            datenbank->einstellungLiedtextHintergrundFarbe(), datenbank->einstellungLiedtextHintergrundBildPfad()));
+    layout->addStretch(1);
+
+    connect(liedtext.farbknopf, &QPushButton::clicked, this, &EinstellungenDialog::onLiedtextFarbeWaehlen);
+    connect(liedtextHintergrund.farbknopf, &QPushButton::clicked, this,
+            &EinstellungenDialog::onLiedtextHintergrundFarbeWaehlen);
+    connect(liedtextHintergrund.art, &QComboBox::currentIndexChanged, this,
+            &EinstellungenDialog::onLiedtextHintergrundTypGewechselt);
+    connect(liedtextHintergrund.durchsuchen, &QPushButton::clicked, this,
+            &EinstellungenDialog::onLiedtextHintergrundBildDurchsuchen);
+    liedtextHintergrundUnterelementeAktualisieren();
+    return seite;
+}
+
+void EinstellungenDialog::liedtextFarbVorschauAktualisieren()
+{
+    farbfeldMalen(liedtext.farbfeld, liedtext.farbe);
+}
+
+void EinstellungenDialog::onLiedtextFarbeWaehlen()
+{
+    if (farbeWaehlen(&liedtext.farbe, tr("Textfarbe wählen")))
+        liedtextFarbVorschauAktualisieren();
+}
+
+void EinstellungenDialog::liedtextHintergrundFarbVorschauAktualisieren()
+{
+    farbfeldMalen(liedtextHintergrund.farbfeld, liedtextHintergrund.farbe);
+}
+
+void EinstellungenDialog::onLiedtextHintergrundFarbeWaehlen()
+{
+    if (farbeWaehlen(&liedtextHintergrund.farbe, tr("Hintergrundfarbe wählen")))
+        liedtextHintergrundFarbVorschauAktualisieren();
+}
+
+void EinstellungenDialog::onLiedtextHintergrundTypGewechselt(int)
+{
+    liedtextHintergrundUnterelementeAktualisieren();
+}
+
+void EinstellungenDialog::liedtextHintergrundUnterelementeAktualisieren()
+{
+    hintergrundRegelAnwenden(liedtextHintergrund);
+}
+
+void EinstellungenDialog::onLiedtextHintergrundBildDurchsuchen()
+{
+    bildWaehlen(&liedtextHintergrund.bildpfad, liedtextHintergrund.bildfeld, tr("Liedtext-Hintergrundbild wählen"),
+                BILD_DATEIFILTER);
+}
+
+// --- Announcements -------------------------------------------------------
+
+QWidget* EinstellungenDialog::vermeldungSeiteBauen()
+{
+    auto* seite = new QWidget;
+    auto* layout = new QVBoxLayout(seite);
+
+    auto* darstellung = new QGroupBox(tr("Vermeldungs-Darstellung"), seite);
+    QFormLayout* form = gruppenForm(darstellung);
+    form->addRow(hinweisLabel(tr("Eigene Schrifteinstellungen für die Vermeldungs-Anzeige, unabhängig von "
+                                 "Bibeltext/Liedtext. Die tatsächliche Schriftgröße wird automatisch berechnet: so "
+                                 "groß, wie der Text ins Bild passt – nie kleiner als die Mindest- und nie größer als "
+                                 "die Höchstschriftgröße.")));
+    vermeldung.mindestgroesse = mindestgroesseFeld(darstellung, QStringLiteral("vermeldungMindestgroesse"),
+                                                   datenbank->einstellungVermeldungMindestSchriftgroesse());
+    form->addRow(tr("Mindestschriftgröße:"), vermeldung.mindestgroesse);
+    // The two bounds are left as set: a maximum below the minimum is the
+    // output's matter, and the tool tip tells the rule.
+    vermeldungHoechstgroesse = new QSpinBox(darstellung);
+    vermeldungHoechstgroesse->setObjectName(QStringLiteral("vermeldungHoechstSchriftgroesse"));
+    vermeldungHoechstgroesse->setRange(0, 400);
+    vermeldungHoechstgroesse->setSingleStep(4);
+    vermeldungHoechstgroesse->setSuffix(QStringLiteral(" px"));
+    vermeldungHoechstgroesse->setSpecialValueText(tr("ohne Grenze"));
+    vermeldungHoechstgroesse->setToolTip(tr("Größer wird die Schrift nie, auch bei einer kurzen Vermeldung. Liegt "
+                                            "der Wert unter der Mindestgröße, gilt die Mindestgröße."));
+    vermeldungHoechstgroesse->setValue(datenbank->einstellungVermeldungHoechstSchriftgroesse());
+    form->addRow(tr("Höchstschriftgröße:"), vermeldungHoechstgroesse);
+    textZeilenHinzufuegen(form, QStringLiteral("vermeldung"), vermeldung, datenbank->einstellungVermeldungSchriftart(),
+                          datenbank->einstellungVermeldungTextfarbe(), datenbank->einstellungVermeldungAusrichtung());
+    layout->addWidget(darstellung);
+
+    layout->addWidget(hintergrundGruppeBauen(
+            seite, QStringLiteral("vermeldungHintergrund"), tr("Vermeldungs-Hintergrund"),
+            tr("Eigener Hintergrund nur für die Vermeldungs-Anzeige, unabhängig vom Standard-Hintergrund und von "
+               "Bibeltext/Liedtext oben."),
+            vermeldungHintergrund, datenbank->einstellungVermeldungHintergrundTyp(),
+            datenbank->einstellungVermeldungHintergrundFarbe(),
+            datenbank->einstellungVermeldungHintergrundBildPfad()));
+    layout->addStretch(1);
+
+    connect(vermeldung.farbknopf, &QPushButton::clicked, this, &EinstellungenDialog::onVermeldungFarbeWaehlen);
+    connect(vermeldungHintergrund.farbknopf, &QPushButton::clicked, this,
+            &EinstellungenDialog::onVermeldungHintergrundFarbeWaehlen);
+    connect(vermeldungHintergrund.art, &QComboBox::currentIndexChanged, this,
+            &EinstellungenDialog::onVermeldungHintergrundTypGewechselt);
+    connect(vermeldungHintergrund.durchsuchen, &QPushButton::clicked, this,
+            &EinstellungenDialog::onVermeldungHintergrundBildDurchsuchen);
+    vermeldungHintergrundUnterelementeAktualisieren();
+    return seite;
+}
+
+void EinstellungenDialog::vermeldungFarbVorschauAktualisieren()
+{
+    farbfeldMalen(vermeldung.farbfeld, vermeldung.farbe);
+}
+
+void EinstellungenDialog::onVermeldungFarbeWaehlen()
+{
+    if (farbeWaehlen(&vermeldung.farbe, tr("Textfarbe wählen")))
+        vermeldungFarbVorschauAktualisieren();
+}
+
+void EinstellungenDialog::vermeldungHintergrundFarbVorschauAktualisieren()
+{
+    farbfeldMalen(vermeldungHintergrund.farbfeld, vermeldungHintergrund.farbe);
+}
+
+void EinstellungenDialog::onVermeldungHintergrundFarbeWaehlen()
+{
+    if (farbeWaehlen(&vermeldungHintergrund.farbe, tr("Hintergrundfarbe wählen")))
+        vermeldungHintergrundFarbVorschauAktualisieren();
+}
+
+void EinstellungenDialog::onVermeldungHintergrundTypGewechselt(int)
+{
+    vermeldungHintergrundUnterelementeAktualisieren();
+}
+
+void EinstellungenDialog::vermeldungHintergrundUnterelementeAktualisieren()
+{
+    hintergrundRegelAnwenden(vermeldungHintergrund);
+}
+
+void EinstellungenDialog::onVermeldungHintergrundBildDurchsuchen()
+{
+    bildWaehlen(&vermeldungHintergrund.bildpfad, vermeldungHintergrund.bildfeld,
+                tr("Vermeldungs-Hintergrundbild wählen"), BILD_DATEIFILTER);
+}
