@@ -1,0 +1,310 @@
+#include "output/displaywindow.h"
+
+#include "design/designsetseite.h"
+
+#include "anzeigetestmittel.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLayout>
+#include <QPointer>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Anzeigetest;
+
+namespace {
+
+const QString familie = QStringLiteral("DejaVu Sans");
+const QString punkt = QStringLiteral("   \u00B7   ");
+
+class PruefAnzeige : public DisplayWindow
+{
+public:
+    PruefAnzeige() { kalenderSchriftEinstellungenSetzen(24, familie); }
+
+    QString seite() const { return findChild<QStackedWidget*>(QStringLiteral("seiten"))->currentWidget()->objectName(); }
+    QWidget* kalenderseite() const { return findChild<QWidget*>(QStringLiteral("kalenderSeite")); }
+    QTimer* standbildTimer() const { return findChild<QTimer*>(QStringLiteral("standbildTimer")); }
+    const DesignTermin& designTermin() const { return findChild<DesignsetSeite*>()->aktuellerTermin(); }
+    // Labels and spacings of the calendar page in layout order: a label as
+    // its source text with breaks as line feeds and entities resolved (the
+    // rendered text would collapse the spaces around the dots), a spacing
+    // as "+<px>", stretches left out.
+    QStringList aufbau() const
+    {
+        QStringList ergebnis;
+        QLayout* l = kalenderseite()->layout();
+        for (int i = 0; i < l->count(); ++i) {
+            QLayoutItem* item = l->itemAt(i);
+            if (auto* label = qobject_cast<QLabel*>(item->widget())) {
+                QString t = label->text();
+                t.replace(QStringLiteral("<br>"), QStringLiteral("\n"));
+                t.replace(QStringLiteral("&lt;"), QStringLiteral("<")).replace(QStringLiteral("&gt;"), QStringLiteral(">"));
+                t.replace(QStringLiteral("&quot;"), QStringLiteral("\"")).replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+                ergebnis << t;
+            } else if (QSpacerItem* s = item->spacerItem()) {
+                if (s->sizePolicy().verticalPolicy() == QSizePolicy::Fixed)
+                    ergebnis << QStringLiteral("+%1").arg(s->sizeHint().height());
+            }
+        }
+        return ergebnis;
+    }
+    QList<QLabel*> labels() const
+    {
+        QList<QLabel*> ergebnis;
+        QLayout* l = kalenderseite()->layout();
+        for (int i = 0; i < l->count(); ++i) {
+            if (auto* label = qobject_cast<QLabel*>(l->itemAt(i)->widget()))
+                ergebnis << label;
+        }
+        return ergebnis;
+    }
+};
+
+KalenderEreignisInfo termin(const QString& titel, const QDateTime& start, const QDateTime& ende)
+{
+    KalenderEreignisInfo e;
+    e.id = 7;
+    e.titel = titel;
+    e.startZeitpunkt = start;
+    e.endeZeitpunkt = ende;
+    return e;
+}
+
+QDateTime am(int tag, int stunde, int minute = 0)
+{
+    return QDateTime(QDate(2026, 9, tag), QTime(stunde, minute));
+}
+
+int pixelgroesse(const QLabel* label)
+{
+    const QString stil = label->styleSheet();
+    const int a = stil.indexOf(QStringLiteral("font-size:")) + 10;
+    return stil.mid(a, stil.indexOf(QStringLiteral("px"), a) - a).toInt();
+}
+
+} // namespace
+
+class TstKalenderfolien : public QObject
+{
+    Q_OBJECT
+
+private:
+    void liveSchalten(DisplayWindow& w)
+    {
+        w.aufBildschirmAnzeigen(bildschirm(bedienplatz));
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTRY_COMPARE(w.size(), QSize(1920, 1080));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(QFontInfo(QFont(familie)).family() == familie, "DejaVu Sans fehlt");
+    }
+
+    // --- Shared texts ------------------------------------------------------
+
+    void zeittext_data()
+    {
+        QTest::addColumn<QDateTime>("start");
+        QTest::addColumn<QDateTime>("ende");
+        QTest::addColumn<bool>("endzeit");
+        QTest::addColumn<QString>("erwartet");
+        QTest::newRow("von-bis") << am(6, 18) << am(6, 19) << true << "18:00 - 19:00 Uhr";
+        QTest::newRow("ohne Endzeit") << am(6, 18) << am(6, 19) << false << "18:00 Uhr";
+        QTest::newRow("gleiche Zeiten") << am(6, 18) << am(6, 18) << true << "18:00 Uhr";
+        QTest::newRow("ganztägig") << am(6, 0) << am(7, 0) << true << "";
+        QTest::newRow("über Nacht gleiche Uhrzeit") << am(6, 10) << am(7, 10) << true << "10:00 Uhr";
+    }
+
+    void zeittext()
+    {
+        QFETCH(QDateTime, start);
+        QFETCH(QDateTime, ende);
+        QFETCH(bool, endzeit);
+        QFETCH(QString, erwartet);
+        PruefAnzeige w;
+        w.kalenderEndzeitAnzeigenSetzen(endzeit);
+        QCOMPARE(w.kalenderZeitFormatieren(termin("T", start, ende)), erwartet);
+    }
+
+    void datumstextInDerSprache_data()
+    {
+        QTest::addColumn<QString>("sprache");
+        QTest::addColumn<bool>("kuerzel");
+        QTest::addColumn<QString>("erwartet");
+        QTest::newRow("leer ist deutsch") << "" << false << "So., 06.09.2026";
+        QTest::newRow("deutsch mit Kürzel") << "de" << true << "So., 06. Sept. 2026";
+        QTest::newRow("englisch") << "en" << false << "Sun, 06.09.2026";
+    }
+
+    void datumstextInDerSprache()
+    {
+        QFETCH(QString, sprache);
+        QFETCH(bool, kuerzel);
+        QFETCH(QString, erwartet);
+        PruefAnzeige w;
+        w.kalenderSpracheSetzen(sprache);
+        KalenderAnzeigeEinstellungen k;
+        k.monatKuerzel = kuerzel;
+        w.kalenderKachelEinstellungenSetzen(k);
+        QCOMPARE(w.kalenderDatumFormatieren(termin("T", am(6, 10), am(6, 11))), erwartet);
+    }
+
+    void mehrtaegigerTerminNenntBeideTage()
+    {
+        PruefAnzeige w;
+        const KalenderEreignisInfo e = termin("T", am(6, 10), am(7, 10));
+        QCOMPARE(w.kalenderDatumFormatieren(e), QStringLiteral("So., 06.09.2026 - Mo., 07.09.2026"));
+        QCOMPARE(w.kalenderDetailZeileFormatieren(e),
+                 QStringLiteral("So., 06.09.2026 - Mo., 07.09.2026") + punkt + QStringLiteral("10:00 Uhr"));
+    }
+
+    void detailzeileFolgtDenSchaltern()
+    {
+        PruefAnzeige w;
+        KalenderEreignisInfo e = termin("T", am(6, 18), am(6, 19));
+        e.ort = QStringLiteral("Gemeindehaus");
+        e.kategorie = QStringLiteral("Jugend");
+        const QString datum = w.kalenderDatumFormatieren(e);
+        QCOMPARE(w.kalenderDetailZeileFormatieren(e),
+                 datum + punkt + QStringLiteral("18:00 - 19:00 Uhr") + punkt + QStringLiteral("Gemeindehaus"));
+        w.kalenderFeldEinstellungenSetzen(true, false, true, 3, false);
+        QCOMPARE(w.kalenderDetailZeileOhneDatumFormatieren(e), QStringLiteral("18:00 - 19:00 Uhr") + punkt + "Jugend");
+        const KalenderEreignisInfo ganz = termin("T", am(6, 0), am(6, 0));
+        QCOMPARE(w.kalenderDetailZeileFormatieren(ganz), w.kalenderDatumFormatieren(ganz));
+        QCOMPARE(w.kalenderDetailZeileOhneDatumFormatieren(ganz), QString());
+    }
+
+    void beschreibungWirdGekuerzt_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("grenze");
+        QTest::addColumn<QString>("erwartet");
+        QTest::newRow("fünf auf drei") << "a\nb\n\nd\ne" << 3 << "a\nb\n \u2026";
+        QTest::newRow("genau drei") << "a\nb\nc" << 3 << "a\nb\nc";
+        QTest::newRow("ohne Grenze") << "a\nb\nc\nd\ne" << 0 << "a\nb\nc\nd\ne";
+    }
+
+    void beschreibungWirdGekuerzt()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, grenze);
+        QFETCH(QString, erwartet);
+        PruefAnzeige w;
+        w.kalenderFeldEinstellungenSetzen(false, true, true, grenze, false);
+        QCOMPARE(w.kalenderBeschreibungAufbereiten(text), erwartet);
+        w.kalenderFeldEinstellungenSetzen(false, true, false, grenze, false);
+        QCOMPARE(w.kalenderBeschreibungAufbereiten(text), QString());
+    }
+
+    void schriftgroessePasstZurBreite()
+    {
+        PruefAnzeige w;
+        const QString text = QStringLiteral("Gottesdienst\nkurz");
+        const int s = w.kalenderSchriftgroesseBerechnen(text, 600, 0);
+        QVERIFY(s > 24);
+        QVERIFY(QFontMetrics(QFont(familie)).horizontalAdvance(text) > 0);
+        auto breite = [&](int px) {
+            QFont f(familie);
+            f.setPixelSize(px);
+            return QFontMetrics(f).horizontalAdvance(QStringLiteral("Gottesdienst"));
+        };
+        QVERIFY(breite(s) <= 600);
+        QVERIFY(breite(s + 1) > 600);
+        QCOMPARE(w.kalenderSchriftgroesseBerechnen(QStringLiteral("sehr langer Titel"), 10, 0), 24);
+    }
+
+    // --- The slide ---------------------------------------------------------
+
+    void folieZeigtTitelDetailsUndBeschreibung()
+    {
+        PruefAnzeige w;
+        liveSchalten(w);
+        KalenderEreignisInfo e = termin(QStringLiteral("Chor & <Orchester>"), am(6, 18), am(6, 19));
+        e.ort = QStringLiteral("Gemeindehaus");
+        e.beschreibung = QStringLiteral("eins\nzwei\ndrei\nvier\nfünf");
+        w.kalenderEventAnzeigen(e);
+        QCOMPARE(w.seite(), QStringLiteral("kalenderSeite"));
+        const QString details = w.kalenderDetailZeileFormatieren(e);
+        QCOMPARE(w.aufbau(), (QStringList{QStringLiteral("Chor & <Orchester>"), QStringLiteral("+10"), details,
+                                          QStringLiteral("+7"), QStringLiteral("eins\nzwei\ndrei \u2026")}));
+        for (QLabel* l : w.labels()) {
+            QCOMPARE(pixelgroesse(l), 24);
+            QVERIFY(!l->wordWrap());
+            QVERIFY(l->styleSheet().contains(QStringLiteral("font-family:'DejaVu Sans'")));
+        }
+        QVERIFY(w.labels().at(0)->styleSheet().contains(QStringLiteral("font-weight:bold")));
+        QVERIFY(w.labels().at(1)->styleSheet().contains(QStringLiteral("font-weight:normal")));
+
+        w.kalenderFeldEinstellungenSetzen(false, true, false, 3, false);
+        w.kalenderEventAnzeigen(e);
+        QCOMPARE(w.aufbau(), (QStringList{QStringLiteral("Chor & <Orchester>"), QStringLiteral("+10"), details}));
+    }
+
+    void langerTitelBleibtInDerKalendergroesse()
+    {
+        PruefAnzeige w;
+        liveSchalten(w);
+        w.kalenderEventAnzeigen(termin(QString(120, QLatin1Char('W')), am(6, 0), am(6, 0)));
+        const QLabel* titel = w.labels().at(0);
+        QCOMPARE(pixelgroesse(titel), 24);
+        QVERIFY(titel->sizeHint().width() > 1920);
+    }
+
+    void folieMitAnzeigedauerUndNeuaufbau()
+    {
+        PruefAnzeige w;
+        liveSchalten(w);
+        w.kalenderEventAnzeigen(termin(QStringLiteral("Bibelstunde"), am(6, 19), am(6, 20)), 2.5);
+        QVERIFY(w.standbildTimer()->isActive());
+        QCOMPARE(w.standbildTimer()->interval(), 2500);
+        QLabel* vorher = w.labels().at(0);
+        QPointer<QLabel> alt(vorher);
+        w.resize(1280, 720);
+        QTRY_VERIFY(alt.isNull());
+        QCOMPARE(w.aufbau().first(), QStringLiteral("Bibelstunde"));
+        // A new layout for the new size keeps the timed end running.
+        QVERIFY(w.standbildTimer()->isActive());
+    }
+
+    void designsetErhaeltDenTermin()
+    {
+        PruefAnzeige w;
+        liveSchalten(w);
+        KalenderEreignisInfo zwei = termin(QStringLiteral("Freizeit"), am(6, 10), am(7, 12));
+        zwei.ort = QStringLiteral("Haus");
+        w.kalenderEventAnzeigen(zwei);
+        QCOMPARE(w.designTermin().details,
+                 (QStringList{QStringLiteral("06.09. \u2013 07.09."), QStringLiteral("10:00 \u2013 12:00"), "Haus"}));
+        QCOMPARE(w.designTermin().wochentag, QStringLiteral("Sonntag"));
+        QCOMPARE(w.designTermin().tag, QStringLiteral("6"));
+        QCOMPARE(w.designTermin().monat, QStringLiteral("September"));
+
+        KalenderEreignisInfo ganz = termin(QStringLiteral("Fest"), am(6, 0), am(6, 0));
+        ganz.ort = QStringLiteral("Wiese");
+        ganz.kategorie = QStringLiteral("Gemeinde");
+        w.kalenderFeldEinstellungenSetzen(true, true, true, 3, false);
+        w.kalenderSpracheSetzen(QStringLiteral("ru"));
+        w.kalenderEventAnzeigen(ganz);
+        QCOMPARE(w.designTermin().details, (QStringList{"Wiese", "Gemeinde"}));
+        QCOMPARE(w.designTermin().wochentag, QStringLiteral("воскресенье"));
+        QVERIFY(!w.findChild<DesignsetSeite*>()->isVisible());
+    }
+};
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir konfiguration;
+    zweiBildschirmeEinrichten(konfiguration.path());
+    QApplication app(argc, argv);
+    QApplication::setFont(QFont(familie));
+    TstKalenderfolien test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_kalenderfolien.moc"
