@@ -104,12 +104,11 @@ void DisplayWindow::kalenderListeAufbauen(const QList<KalenderEreignisInfo>& ere
             g.t = qMax(12, qRound(g.t * f));
             g.d = qMax(12, qRound(g.d * f));
         }
-        if (zeilen.size() > 1) {
-            while (k >= 2 && geschaetzteHoehe(zeilen, k, g) > hoehe)
-                --k;
-            if (k < 2)
-                k = 1;
-        }
+        // At least the first appointment stays, with its day heading when
+        // grouped: a list of only a date and a count would show nothing.
+        const int mindestens = zeilen.first().istUeberschrift ? 2 : 1;
+        while (k > mindestens && geschaetzteHoehe(zeilen, k, g) > hoehe)
+            --k;
     }
     int ausgelassen = 0;
     for (int i = k; i < zeilen.size(); ++i) {

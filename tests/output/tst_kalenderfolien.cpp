@@ -12,6 +12,7 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 using namespace Anzeigetest;
 
@@ -63,6 +64,16 @@ public:
         return ergebnis;
     }
 };
+
+QStringList nurTexte(const QStringList& aufbau)
+{
+    QStringList t;
+    for (const QString& z : aufbau) {
+        if (!z.startsWith(QLatin1Char('+')))
+            t << z;
+    }
+    return t;
+}
 
 KalenderEreignisInfo termin(const QString& titel, const QDateTime& start, const QDateTime& ende)
 {
@@ -294,6 +305,121 @@ private slots:
         QCOMPARE(w.designTermin().details, (QStringList{"Wiese", "Gemeinde"}));
         QCOMPARE(w.designTermin().wochentag, QStringLiteral("воскресенье"));
         QVERIFY(!w.findChild<DesignsetSeite*>()->isVisible());
+    }
+    // --- The overview list ---------------------------------------------------
+
+    void listeGroessenUndDarstellung()
+    {
+        PruefAnzeige w;
+        liveSchalten(w);
+        KalenderAnzeigeEinstellungen k;
+        k.darstellung = QStringLiteral("Kacheln");
+        w.kalenderKachelEinstellungenSetzen(k);
+        const QList<KalenderEreignisInfo> liste{termin("Gottesdienst", am(6, 10), am(6, 11)),
+                                                termin("Chor", am(8, 19), am(8, 20))};
+        w.kalenderUebersichtAnzeigen(liste, 2.5);
+        QCOMPARE(w.seite(), QStringLiteral("kalenderSeite"));
+        QCOMPARE(w.standbildTimer()->interval(), 2500);
+        const QList<QLabel*> l = w.labels();
+        QCOMPARE(l.size(), 5);
+        QCOMPARE(l.at(0)->text(), QStringLiteral("Nächste Termine"));
+        QCOMPARE(pixelgroesse(l.at(0)), 31);
+        QCOMPARE(pixelgroesse(l.at(1)), 24);
+        QCOMPARE(pixelgroesse(l.at(2)), 18);
+        QCOMPARE(l.at(2)->text(), w.kalenderDetailZeileFormatieren(liste.at(0)).toHtmlEscaped());
+        QCOMPARE(w.aufbau().at(1), QStringLiteral("+19"));
+
+        // Too narrow for the heading at the calendar size: still that size.
+        PruefAnzeige schmal;
+        schmal.resize(120, 1080);
+        schmal.kalenderUebersichtAnzeigen(liste);
+        QCOMPARE(pixelgroesse(schmal.labels().at(0)), 24);
+    }
+
+    void vieleTermineWerdenKleinerUndGezaehlt()
+    {
+        PruefAnzeige w;
+        w.resize(1920, 1080);
+        QList<KalenderEreignisInfo> liste;
+        for (int i = 0; i < 60; ++i)
+            liste << termin(QStringLiteral("Termin %1").arg(i), am(6, 10), am(6, 11));
+        w.kalenderUebersichtAnzeigen(liste);
+        const QList<QLabel*> l = w.labels();
+        // Shrunk to the floor of 12 px; heading 21 and 34 px a row fill
+        // 918 px with 26 rows.
+        for (QLabel* label : l)
+            QCOMPARE(pixelgroesse(label), 12);
+        QCOMPARE(l.size(), 1 + 2 * 26 + 1);
+        QCOMPARE(l.last()->text(), QStringLiteral("… und 34 weitere Termine"));
+        QCOMPARE(DisplayWindow::kalenderWeitereTermineText(0), QString());
+    }
+
+    void nachTagenGruppiertMitRestzeile()
+    {
+        PruefAnzeige w;
+        w.resize(1920, 282); // text height 240
+        w.kalenderFeldEinstellungenSetzen(false, true, true, 3, true);
+        const QList<KalenderEreignisInfo> liste{termin("A", am(6, 10), am(6, 11)), termin("B", am(6, 12), am(6, 13)),
+                                                termin("C", am(8, 10), am(8, 11))};
+        w.kalenderUebersichtAnzeigen(liste);
+        const QStringList t = nurTexte(w.aufbau());
+        QCOMPARE(t.at(1), w.kalenderDatumFormatieren(liste.at(0)));
+        QCOMPARE(t.at(2), QStringLiteral("A"));
+        QCOMPARE(t.at(3), QStringLiteral("10:00 - 11:00 Uhr"));
+        QCOMPARE(t.last(), QStringLiteral("… und ein weiterer Termin"));
+        QVERIFY(!t.contains(QStringLiteral("C")));
+
+        // Roomy enough, the five rows are all there.
+        w.resize(1920, 1080);
+        w.kalenderUebersichtAnzeigen(liste);
+        QCOMPARE(nurTexte(w.aufbau()).size(), 1 + 5 + 3);
+
+        // A single appointment is shown however little room there is.
+        w.resize(1920, 60);
+        w.kalenderUebersichtAnzeigen({liste.at(0)});
+        QCOMPARE(nurTexte(w.aufbau()),
+                 (QStringList{"Nächste Termine", w.kalenderDatumFormatieren(liste.at(0)), "A", "10:00 - 11:00 Uhr"}));
+    }
+
+    void unsortierteListeUndDesignsetListe()
+    {
+        PruefAnzeige w;
+        w.resize(1920, 1080);
+        w.kalenderFeldEinstellungenSetzen(false, true, true, 3, true);
+        KalenderEreignisInfo ganz = termin("Fest", am(6, 0), am(6, 0));
+        ganz.ort = QStringLiteral("Wiese");
+        const QList<KalenderEreignisInfo> liste{ganz, termin("B", am(8, 10), am(8, 11)),
+                                                termin("C", am(6, 18), am(6, 19))};
+        w.kalenderUebersichtAnzeigen(liste);
+        const QStringList t = nurTexte(w.aufbau());
+        QCOMPARE(t.count(w.kalenderDatumFormatieren(ganz)), 2);
+        // All day: no time part in the plain list.
+        QCOMPARE(t.at(3), QStringLiteral("Wiese"));
+
+        const DesignTerminliste& d = w.findChild<DesignsetSeite*>()->aktuelleTerminliste();
+        QCOMPARE(d.gruppen.size(), 3);
+        QCOMPARE(d.gruppen.at(0).ueberschrift, QStringLiteral("Sonntag, 6. September"));
+        QCOMPARE(d.gruppen.at(2).ueberschrift, d.gruppen.at(0).ueberschrift);
+        QCOMPARE(d.gruppen.at(0).zeilen.at(0).uhrzeit, QStringLiteral("ganztägig"));
+        QCOMPARE(d.gruppen.at(0).zeilen.at(0).ort, QStringLiteral("Wiese"));
+        QCOMPARE(d.gruppen.at(2).zeilen.at(0).uhrzeit, QStringLiteral("18:00"));
+        QCOMPARE(d.weitereTermineText, QStringLiteral("+ %1 weitere Termine"));
+    }
+
+    void leereListeAuchAufEnglisch()
+    {
+        PruefAnzeige w;
+        w.resize(1920, 1080);
+        w.kalenderUebersichtAnzeigen({});
+        QCOMPARE(nurTexte(w.aufbau()), (QStringList{"Nächste Termine", "Keine anstehenden Termine"}));
+        QCOMPARE(pixelgroesse(w.labels().at(1)), 18);
+
+        QTranslator englisch;
+        QVERIFY(englisch.load(QStringLiteral(":/translations/vesperon_en.qm")));
+        QCoreApplication::installTranslator(&englisch);
+        w.kalenderUebersichtAnzeigen({});
+        QCoreApplication::removeTranslator(&englisch);
+        QCOMPARE(nurTexte(w.aufbau()), (QStringList{"Upcoming events", "No upcoming events"}));
     }
 };
 
