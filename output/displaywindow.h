@@ -239,6 +239,11 @@ public slots:
     // The line naming appointments that are not shown; empty below 1.
     static QString kalenderWeitereTermineText(int anzahl);
     void designsetTerminlisteSetzen(const QList<KalenderEreignisInfo>& ereignisse);
+    // The tile view: the title size for a column width (8..200, 8 when
+    // none fits), and the page background as a picture of the page's size
+    // (null while the page has no size).
+    int kachelTitelGroesseBerechnen(const QStringList& titel, int breite, const QString& schriftart) const;
+    QPixmap kalenderHintergrundAlsBild() const;
 
     // Sounds of the countdown: nothing in this version.
     void zeitKlaengeLaden() {}
@@ -434,6 +439,7 @@ private:
     QString kalenderSprache = QStringLiteral("de");
     QLabel* kalenderLabel(const QString& text, int px, bool fett, bool zeilenumbrueche = true);
     void kalenderListeAufbauen(const QList<KalenderEreignisInfo>& ereignisse);
+    void kalenderKachelnAufbauen(const QList<KalenderEreignisInfo>& ereignisse);
     QString kalenderTagText(const QDate& tag) const;
 
     // Video surface swap: 0 none, 1 waiting for the first frame, 2 waiting

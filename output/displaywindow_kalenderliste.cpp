@@ -58,7 +58,10 @@ void DisplayWindow::kalenderUebersichtAnzeigen(const QList<KalenderEreignisInfo>
     const QPixmap vorher = textfolieBeginnen(&rest);
     kalenderHintergrundAktualisieren();
     Textfolienmass::layoutLeeren(kalenderLayout);
-    kalenderListeAufbauen(ereignisse);
+    if (kalenderKachelEinstellungen.darstellung == QLatin1String("kacheln"))
+        kalenderKachelnAufbauen(ereignisse);
+    else
+        kalenderListeAufbauen(ereignisse);
     seiten->setCurrentWidget(kalenderSeite);
     designsetTerminlisteSetzen(ereignisse);
     textfolieAbschliessen(kalenderSeite, anzeigedauerSekunden, rest, vorher);

@@ -1073,6 +1073,10 @@ The files themselves are not touched.</translation>
         <source>ganztägig</source>
         <translation>all day</translation>
     </message>
+    <message>
+        <source>Ohne Kategorie</source>
+        <translation>Without category</translation>
+    </message>
 </context>
 <context>
     <name>EinstellungenDialog</name>

@@ -1077,6 +1077,10 @@ Die Dateien selbst werden dabei nicht angerührt.</source>
         <source>ganztägig</source>
         <translation>весь день</translation>
     </message>
+    <message>
+        <source>Ohne Kategorie</source>
+        <translation>Без категории</translation>
+    </message>
 </context>
 <context>
     <name>EinstellungenDialog</name>

@@ -1,10 +1,13 @@
 #include "output/displaywindow.h"
 
 #include "design/designsetseite.h"
+#include "output/kalenderserie.h"
+#include "output/terminkachel.h"
 
 #include "anzeigetestmittel.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLayout>
@@ -52,6 +55,13 @@ public:
             }
         }
         return ergebnis;
+    }
+    QList<QWidget*> reihen() const
+    {
+        QList<QWidget*> r;
+        for (QWidget* w : kalenderseite()->findChildren<QWidget*>(QStringLiteral("kachelReihe"), Qt::FindDirectChildrenOnly))
+            r << w;
+        return r;
     }
     QList<QLabel*> labels() const
     {
@@ -404,6 +414,197 @@ private slots:
         QCOMPARE(d.gruppen.at(0).zeilen.at(0).ort, QStringLiteral("Wiese"));
         QCOMPARE(d.gruppen.at(2).zeilen.at(0).uhrzeit, QStringLiteral("18:00"));
         QCOMPARE(d.weitereTermineText, QStringLiteral("+ %1 weitere Termine"));
+    }
+
+    // --- Tiles -------------------------------------------------------------
+
+    void zeitzeilen_data()
+    {
+        QTest::addColumn<QString>("muster");
+        QTest::addColumn<QString>("erwartet");
+        QTest::newRow("wöchentlich") << "woechentlich/so/10:30" << QStringLiteral("SO \u00B7 10:30");
+        QTest::newRow("monatlich") << "monatlich/5/18:00" << QStringLiteral("5. \u00B7 18:00");
+        QTest::newRow("zwei Teile") << "woechentlich/so" << "";
+        QTest::newRow("unbekannt") << "taeglich/x/10:00" << "";
+    }
+
+    void zeitzeilen()
+    {
+        QFETCH(QString, muster);
+        QFETCH(QString, erwartet);
+        QCOMPARE(KalenderSerie::ausMuster(muster), erwartet);
+        QCOMPARE(KalenderSerie::ausZeitpunkt(am(6, 10, 30), QStringLiteral("de"), false),
+                 QStringLiteral("SO 06.09. \u00B7 10:30"));
+        QCOMPARE(KalenderSerie::ausZeitpunkt(QDateTime(), QStringLiteral("de"), false), QString());
+    }
+
+    void kachelnInReihen()
+    {
+        PruefAnzeige w;
+        w.resize(1920, 1080);
+        KalenderAnzeigeEinstellungen k;
+        k.darstellung = QStringLiteral("kacheln");
+        k.kachelSpaltenMax = 3;
+        w.kalenderKachelEinstellungenSetzen(k);
+        w.kalenderUebersichtAnzeigen({});
+        QVERIFY(w.labels().isEmpty());
+        QVERIFY(w.reihen().isEmpty());
+        QCOMPARE(w.findChild<DesignsetSeite*>()->aktuelleTerminliste().leerText, QStringLiteral("Keine anstehenden Termine"));
+
+        QList<KalenderEreignisInfo> liste;
+        for (int i = 0; i < 5; ++i)
+            liste << termin(QStringLiteral("Termin %1").arg(i), am(6 + i, 10), am(6 + i, 11));
+        liste[0].serieMuster = QStringLiteral("woechentlich/so/10:30");
+        w.kalenderUebersichtAnzeigen(liste);
+        const QList<QWidget*> r = w.reihen();
+        QCOMPARE(r.size(), 2);
+        QCOMPARE(r.at(0)->findChildren<Terminkachel*>().size(), 3);
+        QCOMPARE(r.at(1)->findChildren<Terminkachel*>().size(), 2);
+        QCOMPARE(w.kalenderseite()->layout()->itemAt(w.kalenderseite()->layout()->indexOf(r.at(1)))->alignment(),
+                 Qt::AlignHCenter);
+        const QList<QLabel*> erste = r.at(0)->findChildren<Terminkachel*>().at(0)->findChildren<QLabel*>();
+        QCOMPARE(erste.at(0)->text(), QStringLiteral("SO \u00B7 10:30"));
+        QCOMPARE(erste.at(1)->text(), QStringLiteral("Termin 0"));
+        // A light surface gets dark text of its own.
+        QVERIFY(erste.at(0)->styleSheet().startsWith(QStringLiteral("color:#4a4a4a;")));
+        QVERIFY(erste.at(1)->styleSheet().startsWith(QStringLiteral("color:#1a1a1a;")));
+        QVERIFY(erste.at(1)->styleSheet().contains(QStringLiteral("font-family:'DejaVu Sans'")));
+        // All day: the date without a clock time.
+        const KalenderEreignisInfo ganz = termin(QStringLiteral("Fest"), am(6, 0), am(6, 0));
+        w.kalenderUebersichtAnzeigen({ganz});
+        QCOMPARE(w.reihen().at(0)->findChildren<QLabel*>().at(0)->text(), QStringLiteral("SO 06.09."));
+    }
+
+    void breitesWortNimmtEineSpalteWeg()
+    {
+        PruefAnzeige w;
+        w.resize(1920, 1080);
+        KalenderAnzeigeEinstellungen k;
+        k.darstellung = QStringLiteral("kacheln");
+        k.kachelSpaltenMax = 3;
+        w.kalenderKachelEinstellungenSetzen(k);
+        QFont f(familie);
+        f.setPixelSize(24);
+        f.setWeight(QFont::Bold);
+        const QString wort(26, QLatin1Char('W'));
+        // Between the widths of three (472 px) and two columns (748 px).
+        const int b = QFontMetrics(f).horizontalAdvance(wort);
+        QVERIFY2(b > 472 && b < 748, qPrintable(QString::number(b)));
+        QList<KalenderEreignisInfo> liste;
+        for (int i = 0; i < 3; ++i)
+            liste << termin(i == 1 ? wort : QStringLiteral("Kurz"), am(6, 10), am(6, 11));
+        w.kalenderUebersichtAnzeigen(liste);
+        QCOMPARE(w.reihen().size(), 2);
+        QCOMPARE(w.reihen().at(0)->findChildren<Terminkachel*>().size(), 2);
+    }
+
+    void nachTagMitGrenze()
+    {
+        PruefAnzeige w;
+        w.resize(1920, 1080);
+        KalenderAnzeigeEinstellungen k;
+        k.darstellung = QStringLiteral("kacheln");
+        k.kachelGruppierung = QStringLiteral("tag");
+        k.kachelTermineJeTag = 6;
+        w.kalenderKachelEinstellungenSetzen(k);
+        w.kalenderFeldEinstellungenSetzen(false, true, false, 3, false);
+        QList<KalenderEreignisInfo> liste;
+        for (int i = 0; i < 8; ++i)
+            liste << termin(QStringLiteral("T%1").arg(i), am(6, 8 + i), am(6, 9 + i));
+        w.kalenderUebersichtAnzeigen(liste);
+        const QList<Terminkachel*> kacheln = w.kalenderseite()->findChildren<Terminkachel*>();
+        QCOMPARE(kacheln.size(), 1);
+        QStringList texte;
+        for (QLabel* l : kacheln.at(0)->findChildren<QLabel*>())
+            texte << l->text();
+        QCOMPARE(texte.first(), QStringLiteral("SONNTAG, 06.09."));
+        QCOMPARE(texte.size(), 1 + 6 * 2 + 1);
+        QCOMPARE(texte.at(1), QStringLiteral("08:00"));
+        QCOMPARE(texte.last(), QStringLiteral("… und 2 weitere Termine"));
+        QCOMPARE(w.labels().last()->text(), QStringLiteral("… und 2 weitere Termine"));
+    }
+
+    void gruppenNachKategorie()
+    {
+        PruefAnzeige w;
+        w.resize(1920, 1080);
+        KalenderAnzeigeEinstellungen k;
+        k.darstellung = QStringLiteral("kacheln");
+        k.kachelGruppierung = QStringLiteral("kategorie");
+        w.kalenderKachelEinstellungenSetzen(k);
+        w.kalenderFeldEinstellungenSetzen(true, true, true, 3, false);
+        QList<KalenderEreignisInfo> liste{termin("A", am(6, 10), am(6, 11)), termin("B", am(7, 10), am(7, 11)),
+                                          termin("C", am(8, 10), am(8, 11)), termin("D", am(9, 10), am(9, 11))};
+        liste[0].kategorie = QStringLiteral("Gottesdienst");
+        liste[1].kategorie = QStringLiteral("Jugend ");
+        liste[2].kategorie = QStringLiteral("Gottesdienst");
+        w.kalenderUebersichtAnzeigen(liste);
+        QStringList koepfe;
+        for (QLabel* l : w.labels())
+            koepfe << l->text();
+        QCOMPARE(koepfe, (QStringList{"Gottesdienst", "Jugend", "Ohne Kategorie"}));
+        const QList<QWidget*> r = w.reihen();
+        QCOMPARE(r.size(), 3);
+        QCOMPARE(r.at(0)->findChildren<Terminkachel*>().size(), 2);
+        QCOMPARE(r.at(0)->findChildren<QLabel*>().at(1)->text(), QStringLiteral("A"));
+        QCOMPARE(r.at(0)->findChildren<QLabel*>().at(3)->text(), QStringLiteral("C"));
+
+        // Without category headings, only the order stays.
+        w.kalenderFeldEinstellungenSetzen(false, true, true, 3, false);
+        w.kalenderUebersichtAnzeigen(liste);
+        QVERIFY(w.labels().isEmpty());
+    }
+
+    void milchglasUndFlaeche()
+    {
+        QPixmap bild(300, 200);
+        bild.fill(Qt::red);
+        {
+            QPainter p(&bild);
+            p.fillRect(0, 0, 150, 200, Qt::blue);
+        }
+        auto gleich = [](const QPixmap& a, const QPixmap& b) { return a.toImage() == b.toImage(); };
+        QVERIFY(gleich(Terminkachel::weichzeichnen(bild, 1), Terminkachel::weichzeichnen(bild, 2)));
+        QVERIFY(gleich(Terminkachel::weichzeichnen(bild, 30), Terminkachel::weichzeichnen(bild, 24)));
+        QVERIFY(!gleich(Terminkachel::weichzeichnen(bild, 8), Terminkachel::weichzeichnen(bild, 24)));
+        QImage hand = bild.toImage();
+        for (int i = 0; i < 2; ++i)
+            hand = hand.scaled(37, 25, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                           .scaled(300, 200, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QCOMPARE(Terminkachel::weichzeichnen(bild, 8).toImage(), hand);
+
+        QWidget traeger;
+        traeger.resize(100, 100);
+        Terminkachel kachel(&traeger);
+        kachel.resize(100, 100);
+        kachel.randSetzen(QColor(0, 0, 0, 0));
+        auto mitte = [&] {
+            QImage img(100, 100, QImage::Format_ARGB32);
+            img.fill(Qt::black);
+            kachel.render(&img);
+            return img.pixelColor(50, 50);
+        };
+        kachel.flaecheSetzen(QColor(Qt::white), 100);
+        QCOMPARE(mitte(), QColor(Qt::white));
+        kachel.flaecheSetzen(QColor(Qt::white), 0);
+        QCOMPARE(mitte(), QColor(Qt::black));
+
+        // On the page: each tile gets its piece of the background.
+        PruefAnzeige w;
+        liveSchalten(w);
+        w.kalenderHintergrundSetzen(QStringLiteral("farbe"), QColor(Qt::darkGreen), MediaObject());
+        KalenderAnzeigeEinstellungen k;
+        k.darstellung = QStringLiteral("kacheln");
+        k.kachelMilchglas = true;
+        k.kachelDeckkraft = 40;
+        w.kalenderKachelEinstellungenSetzen(k);
+        w.kalenderUebersichtAnzeigen({termin("A", am(6, 10), am(6, 11)), termin("B", am(7, 10), am(7, 11))});
+        const QList<Terminkachel*> kacheln = w.kalenderseite()->findChildren<Terminkachel*>();
+        QCOMPARE(kacheln.size(), 2);
+        for (Terminkachel* t : kacheln) {
+            QCOMPARE(t->milchglasBild().size(), t->size());
+            QCOMPARE(t->milchglasBild().toImage().pixelColor(5, 5), QColor(Qt::darkGreen));
+        }
     }
 
     void leereListeAuchAufEnglisch()
