@@ -33,6 +33,9 @@ public:
     const DesignsetStil& aktuellerStil() const { return stil; }
     Art aktuelleArt() const { return art; }
     QWidget* aktuellesZiel() const { return ziel; }
+    // The appointment records last handed over, kept also while hidden.
+    const DesignTermin& aktuellerTermin() const { return termin; }
+    const DesignTerminliste& aktuelleTerminliste() const { return terminliste; }
 
     // Takes a style; a valid one shows the page over its host when there is
     // a slide, the classic one (empty id) hides it.

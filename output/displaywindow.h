@@ -1,6 +1,8 @@
 #pragma once
 
 #include "database/einstellungsrecords.h"
+#include "database/kalenderanzeigeeinstellungen.h"
+#include "database/kalenderereignisinfo.h"
 #include "database/liedabschnittanzeige.h"
 #include "database/versanzeige.h"
 #include "database/wettbewerbinfo.h"
@@ -236,6 +238,39 @@ public slots:
     void liedAnzeigen(const LiedAbschnittAnzeige& anzeige, double sekunden);
     void vermeldungAnzeigen(const QString& text, double sekunden, const QString& titel);
 
+    // --- Appointments (displaywindow_kalender.cpp) ----------------------
+    // The settings apply from the next slide or rebuild. An empty language
+    // code stores "de"; the field switches are stored as given.
+    void kalenderEndzeitAnzeigenSetzen(bool an);
+    void kalenderSpracheSetzen(const QString& code);
+    void kalenderFeldEinstellungenSetzen(bool kategorieAnzeigen, bool ortAnzeigen, bool beschreibungAnzeigen,
+                                         int beschreibungMaxZeilen, bool nachTagenGruppieren);
+    void kalenderKachelEinstellungenSetzen(const KalenderAnzeigeEinstellungen& einstellungen);
+    // One appointment as a slide: title, detail line, description.
+    void kalenderEventAnzeigen(const KalenderEreignisInfo& ereignis, double anzeigedauerSekunden = -1);
+    // Texts in the language of `kalenderSprache`, shared by every
+    // appointment view.
+    QString kalenderDatumFormatieren(const KalenderEreignisInfo& e) const;
+    QString kalenderZeitFormatieren(const KalenderEreignisInfo& e) const;
+    QString kalenderDetailZeileFormatieren(const KalenderEreignisInfo& e) const;
+    QString kalenderDetailZeileOhneDatumFormatieren(const KalenderEreignisInfo& e) const;
+    QString kalenderBeschreibungAufbereiten(const QString& beschreibung) const;
+    // The largest pixel size at which every line fits the width; never
+    // below the calendar size. The height is not used.
+    int kalenderSchriftgroesseBerechnen(const QString& text, int breite, int hoehe) const;
+    void designsetTerminSetzen(const KalenderEreignisInfo& e);
+    // The overview of several appointments, as a list under a heading.
+    void kalenderUebersichtAnzeigen(const QList<KalenderEreignisInfo>& ereignisse,
+                                    double anzeigedauerSekunden = -1);
+    // The line naming appointments that are not shown; empty below 1.
+    static QString kalenderWeitereTermineText(int anzahl);
+    void designsetTerminlisteSetzen(const QList<KalenderEreignisInfo>& ereignisse);
+    // The tile view: the title size for a column width (8..200, 8 when
+    // none fits), and the page background as a picture of the page's size
+    // (null while the page has no size).
+    int kachelTitelGroesseBerechnen(const QStringList& titel, int breite, const QString& schriftart) const;
+    QPixmap kalenderHintergrundAlsBild() const;
+
     // Sounds of the countdown: nothing in this version.
     void zeitKlaengeLaden() {}
     void zeitKlangSpielen(QSoundEffect*, double, const QString&) {}
@@ -441,6 +476,20 @@ private:
     DesignsetStil designsetStil;
     QWidget* neuaufbauSeite = nullptr;
     DesignsetSeite* designsetSeite = nullptr;
+
+    // Appointment views (displaywindow_kalender.cpp).
+    bool kalenderKategorieAnzeigen = false;
+    bool kalenderOrtAnzeigen = true;
+    bool kalenderBeschreibungAnzeigen = true;
+    int kalenderBeschreibungMaxZeilen = 3;
+    bool kalenderNachTagenGruppieren = false;
+    KalenderAnzeigeEinstellungen kalenderKachelEinstellungen;
+    bool kalenderEndzeitAnzeigen = true;
+    QString kalenderSprache = QStringLiteral("de");
+    QLabel* kalenderLabel(const QString& text, int px, bool fett, bool zeilenumbrueche = true);
+    void kalenderListeAufbauen(const QList<KalenderEreignisInfo>& ereignisse);
+    void kalenderKachelnAufbauen(const QList<KalenderEreignisInfo>& ereignisse);
+    QString kalenderTagText(const QDate& tag) const;
 
     // Video surface swap: 0 none, 1 waiting for the first frame, 2 waiting
     // after the watchdog showed the video page.

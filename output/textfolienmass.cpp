@@ -37,16 +37,19 @@ QString zeilenHtml(const QString& text)
     return text.toHtmlEscaped().replace(QLatin1Char('\n'), QLatin1String("<br>"));
 }
 
-void stilSetzen(QLabel* label, const QString& farbe, int px, const QString& familie, const QString& zusatz)
+bool familieSicher(const QString& familie)
 {
     static const QString gefaehrlich = QStringLiteral("'\\;{}\"\n\r");
-    bool sicher = true;
     for (const QChar c : familie) {
-        if (gefaehrlich.contains(c)) {
-            sicher = false;
-            break;
-        }
+        if (gefaehrlich.contains(c))
+            return false;
     }
+    return true;
+}
+
+void stilSetzen(QLabel* label, const QString& farbe, int px, const QString& familie, const QString& zusatz)
+{
+    const bool sicher = familieSicher(familie);
     QString stil = QStringLiteral("color:%1; font-size:%2px; ").arg(farbe).arg(px);
     if (sicher) {
         stil += QStringLiteral("font-family:'%1'; ").arg(familie);

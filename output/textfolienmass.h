@@ -19,6 +19,9 @@ QFont schrift(const QString& familie, int px, bool kursiv = false);
 int htmlHoehe(const QString& html, const QString& familie, int px, int breite);
 // Plain text as rich text: escaped, line feeds as breaks.
 QString zeilenHtml(const QString& text);
+// The family can stand inside the quotes of a style sheet without breaking
+// out of them.
+bool familieSicher(const QString& familie);
 // Colour, size and family of a slide label. The family goes into the style
 // sheet only when it cannot break out of its quotes; any other name is set
 // through the label's font, so a family name never changes the rest of the

@@ -190,16 +190,28 @@ PlaybackController::Verteilung PlaybackController::verteilen(const MediaObject& 
         emit vermeldungWiedergabeGestartet(obj.vermeldungId);
         return Verteilung::Gezeigt;
     }
-    case Medientyp::Kalenderereignis:
+    case Medientyp::Kalenderereignis: {
         if (obj.kalenderereignisId < 0)
             break;
-        nochNichtAnzeigbarMelden(obj);
-        return Verteilung::Uebergangen;
-    case Medientyp::Kalenderauswahl:
+        // A deleted appointment is passed over without a report.
+        const KalenderEreignisInfo ereignis = datenbank->kalenderereignisLaden(obj.kalenderereignisId);
+        if (ereignis.id < 0)
+            return Verteilung::Uebergangen;
+        anzeige->kalenderEventAnzeigen(ereignis, sekunden);
+        emit kalenderWiedergabeGestartet(obj.kalenderereignisId);
+        return Verteilung::Gezeigt;
+    }
+    case Medientyp::Kalenderauswahl: {
         if (obj.kalenderauswahlId < 0)
             break;
-        nochNichtAnzeigbarMelden(obj);
-        return Verteilung::Uebergangen;
+        // An overview whose appointments were all deleted is passed over.
+        const QList<KalenderEreignisInfo> ereignisse = datenbank->kalenderauswahlLaden(obj.kalenderauswahlId);
+        if (ereignisse.isEmpty())
+            return Verteilung::Uebergangen;
+        anzeige->kalenderUebersichtAnzeigen(ereignisse, sekunden);
+        emit kalenderWiedergabeGestartet(ereignisse.first().id);
+        return Verteilung::Gezeigt;
+    }
     case Medientyp::LiveQuelle:
         if (obj.livequelleId < 0)
             break;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "database/kalenderereignisinfo.h"
 #include "database/liedabschnittanzeige.h"
 #include "database/versanzeige.h"
 #include "database/zeiteintrag.h"
@@ -295,9 +296,16 @@ private:
     QList<Modulreiter> modulreiter;
 
     // --- Calendar (controlwindow_kalender.cpp) ------------------------------
-    // The calendar tab's stop and playlist requests.
+    // The calendar tab's requests and following playback.
     void kalenderVerbinden();
     KalenderNavigatorView* kalenderView = nullptr;
+    bool kalenderBauchbindeFolgt(const QString& text);
+public slots:
+    void onKalenderEventLiveAnzeigenAngefordert(const KalenderEreignisInfo& ereignis);
+    void onKalenderUebersichtAnzeigenAngefordert(const QList<KalenderEreignisInfo>& ereignisse);
+    QString bauchbindeTextAusKalender(const KalenderEreignisInfo& ereignis);
+
+private:
 
     // --- Announcements (controlwindow_vermeldungen.cpp) --------------------
 public slots:

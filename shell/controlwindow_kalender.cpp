@@ -1,8 +1,13 @@
-// The calendar tab in the control window: its stop and playlist requests.
+// The calendar tab in the control window: its live, overview, stop and
+// playlist requests, and following the appointment the playlist shows.
 #include "shell/controlwindow.h"
 
 #include "calendar/kalendernavigatorview.h"
+#include "output/displaywindow.h"
+#include "playlist/playbackcontroller.h"
 #include "playlist/playlisteditorview.h"
+
+#include <QTabWidget>
 
 void ControlWindow::kalenderVerbinden()
 {
@@ -10,4 +15,42 @@ void ControlWindow::kalenderVerbinden()
             &ControlWindow::onStandardzustandAnfordern);
     connect(kalenderView, &KalenderNavigatorView::kalenderZurPlaylistHinzufuegenAngefordert, playlistView,
             &PlaylistEditorView::eintragHinzufuegen);
+    connect(kalenderView, &KalenderNavigatorView::kalenderEventLiveAnzeigenAngefordert, this,
+            &ControlWindow::onKalenderEventLiveAnzeigenAngefordert);
+    connect(kalenderView, &KalenderNavigatorView::kalenderUebersichtAnzeigenAngefordert, this,
+            &ControlWindow::onKalenderUebersichtAnzeigenAngefordert);
+    connect(playbackController, &PlaybackController::kalenderWiedergabeGestartet, this, [this](int id) {
+        kalenderView->aufKalenderereignisSpringen(id);
+        if (modulReiter)
+            modulReiter->setCurrentWidget(kalenderView);
+    });
+}
+
+QString ControlWindow::bauchbindeTextAusKalender(const KalenderEreignisInfo& ereignis)
+{
+    QStringList teile;
+    if (!ereignis.titel.isEmpty())
+        teile << ereignis.titel;
+    if (!ereignis.beschreibung.isEmpty())
+        teile << ereignis.beschreibung;
+    return teile.join(QStringLiteral("  \u2014  "));
+}
+
+bool ControlWindow::kalenderBauchbindeFolgt(const QString&)
+{
+    return false;
+}
+
+void ControlWindow::onKalenderEventLiveAnzeigenAngefordert(const KalenderEreignisInfo& ereignis)
+{
+    if (kalenderBauchbindeFolgt(bauchbindeTextAusKalender(ereignis)))
+        return;
+    if (liveSicherstellen(0))
+        displayWindow->kalenderEventAnzeigen(ereignis, -1);
+}
+
+void ControlWindow::onKalenderUebersichtAnzeigenAngefordert(const QList<KalenderEreignisInfo>& ereignisse)
+{
+    if (liveSicherstellen(0))
+        displayWindow->kalenderUebersichtAnzeigen(ereignisse, -1);
 }

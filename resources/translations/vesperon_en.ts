@@ -1127,6 +1127,38 @@ They will be lost when the program ends. Quit anyway?</translation>
         <source>Anzeigefenster lag nach dem Wechsel auf &quot;%1&quot; bei %2x%3+%4+%5 statt %6x%7+%8+%9 (Nachkontrolle %10) - korrigiert.</source>
         <translation>Output window was at %2x%3+%4+%5 instead of %6x%7+%8+%9 after moving to &quot;%1&quot; (check %10) - corrected.</translation>
     </message>
+    <message>
+        <source>… und ein weiterer Termin</source>
+        <translation>… and one more event</translation>
+    </message>
+    <message>
+        <source>… und %1 weitere Termine</source>
+        <translation>… and %1 more events</translation>
+    </message>
+    <message>
+        <source>Nächste Termine</source>
+        <translation>Upcoming events</translation>
+    </message>
+    <message>
+        <source>Keine anstehenden Termine</source>
+        <translation>No upcoming events</translation>
+    </message>
+    <message>
+        <source>+ %1 weitere Termine</source>
+        <translation>+ %1 more events</translation>
+    </message>
+    <message>
+        <source>+ ein weiterer Termin</source>
+        <translation>+ one more event</translation>
+    </message>
+    <message>
+        <source>ganztägig</source>
+        <translation>all day</translation>
+    </message>
+    <message>
+        <source>Ohne Kategorie</source>
+        <translation>Without category</translation>
+    </message>
 </context>
 <context>
     <name>EinstellungenDialog</name>

@@ -1131,6 +1131,38 @@ Beim Beenden gehen sie verloren. Trotzdem beenden?</source>
         <source>Anzeigefenster lag nach dem Wechsel auf &quot;%1&quot; bei %2x%3+%4+%5 statt %6x%7+%8+%9 (Nachkontrolle %10) - korrigiert.</source>
         <translation>Окно вывода после перехода на &quot;%1&quot; находилось в %2x%3+%4+%5 вместо %6x%7+%8+%9 (проверка %10) - исправлено.</translation>
     </message>
+    <message>
+        <source>… und ein weiterer Termin</source>
+        <translation>… и ещё одно событие</translation>
+    </message>
+    <message>
+        <source>… und %1 weitere Termine</source>
+        <translation>… и ещё событий: %1</translation>
+    </message>
+    <message>
+        <source>Nächste Termine</source>
+        <translation>Ближайшие мероприятия</translation>
+    </message>
+    <message>
+        <source>Keine anstehenden Termine</source>
+        <translation>Нет предстоящих мероприятий</translation>
+    </message>
+    <message>
+        <source>+ %1 weitere Termine</source>
+        <translation>+ ещё событий: %1</translation>
+    </message>
+    <message>
+        <source>+ ein weiterer Termin</source>
+        <translation>+ ещё одно событие</translation>
+    </message>
+    <message>
+        <source>ganztägig</source>
+        <translation>весь день</translation>
+    </message>
+    <message>
+        <source>Ohne Kategorie</source>
+        <translation>Без категории</translation>
+    </message>
 </context>
 <context>
     <name>EinstellungenDialog</name>

@@ -415,10 +415,8 @@ private slots:
                                         << true << 1;
         // An empty song selection is passed over without a text.
         QTest::newRow("Lied") << Medientyp::Liedtext << "" << "" << false << 1;
-        QTest::newRow("Termin") << Medientyp::Kalenderereignis << "" << nochNicht("Termin", "Kalendertermin") << false
-                                << 1;
-        QTest::newRow("Terminübersicht") << Medientyp::Kalenderauswahl << ""
-                                         << nochNicht("Terminübersicht", "Terminübersicht") << false << 1;
+        // An overview without appointments is passed over without a text.
+        QTest::newRow("Terminübersicht") << Medientyp::Kalenderauswahl << "" << "" << false << 1;
         QTest::newRow("Live-Quelle") << Medientyp::LiveQuelle << "" << nochNicht("Live-Quelle", "Live-Quelle") << false
                                      << 1;
         // A time entry is passed over silently but leaves a short log row; a

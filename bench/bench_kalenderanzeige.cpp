@@ -1,0 +1,132 @@
+// Measures the appointment views of the output window: the time from
+// `kalenderEventAnzeigen` to the painted slide at 1920 x 1080 (target below
+// 50 ms), and building a tile overview of 200 appointments with frosted
+// glass on a 3840 x 2160 window (target below 300 ms). Runs on its own
+// offscreen desktop of two screens unless QT_QPA_PLATFORM says otherwise.
+#include "output/displaywindow.h"
+
+#include "support/benchhilfe.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int durchlaeufe = 20;
+
+// Notes when the calendar page has been painted.
+class Malmelder : public QObject
+{
+public:
+    bool gemalt = false;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint)
+            gemalt = true;
+        return false;
+    }
+};
+
+void warten(int ms)
+{
+    QElapsedTimer uhr;
+    uhr.start();
+    while (uhr.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+KalenderEreignisInfo termin(int n)
+{
+    KalenderEreignisInfo e;
+    e.id = n + 1;
+    e.titel = QStringLiteral("Gemeindeabend mit Bericht aus der Mission %1").arg(n);
+    e.startZeitpunkt = QDateTime(QDate(2026, 9, 6).addDays(n / 3), QTime(10 + n % 3, 30));
+    e.endeZeitpunkt = e.startZeitpunkt.addSecs(5400);
+    e.ort = QStringLiteral("Gemeindehaus");
+    e.beschreibung = QStringLiteral("Mit Kaffee und Kuchen\nFür alle Generationen\nAnmeldung am Eingang");
+    e.kategorie = n % 2 ? QStringLiteral("Gemeinde") : QStringLiteral("Jugend");
+    return e;
+}
+
+void folieMessen(QScreen* bildschirm)
+{
+    DisplayWindow w;
+    w.aufBildschirmAnzeigen(bildschirm);
+    warten(400);
+    QWidget* seite = w.findChild<QWidget*>(QStringLiteral("kalenderSeite"));
+    Malmelder melder;
+    seite->installEventFilter(&melder);
+    const KalenderEreignisInfo e = termin(0);
+    const Messung m = messen(
+        [&] {
+            melder.gemalt = false;
+            w.kalenderEventAnzeigen(e, -1);
+            QElapsedTimer uhr;
+            uhr.start();
+            while (!melder.gemalt && uhr.elapsed() < 5000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+        },
+        durchlaeufe, [] { QCoreApplication::processEvents(); });
+    ausgeben("Terminfolie bis gemalt (< 50 ms)", m, 44, 1, QStringLiteral(", %1x%2").arg(w.width()).arg(w.height()));
+    seite->removeEventFilter(&melder);
+}
+
+void kachelnMessen(QScreen* bildschirm)
+{
+    DisplayWindow w;
+    w.aufBildschirmAnzeigen(bildschirm);
+    warten(400);
+    w.kalenderHintergrundSetzen(QStringLiteral("farbe"), QColor(40, 60, 90), MediaObject());
+    KalenderAnzeigeEinstellungen k;
+    k.darstellung = QStringLiteral("kacheln");
+    k.kachelMilchglas = true;
+    k.kachelDeckkraft = 60;
+    w.kalenderKachelEinstellungenSetzen(k);
+    QList<KalenderEreignisInfo> liste;
+    for (int i = 0; i < 200; ++i)
+        liste << termin(i);
+    const Messung m = messen([&] { w.kalenderUebersichtAnzeigen(liste, -1); }, durchlaeufe,
+                             [] { QCoreApplication::processEvents(); });
+    ausgeben("200 Terminkacheln mit Milchglas (< 300 ms)", m, 44, 1,
+             QStringLiteral(", %1x%2").arg(w.width()).arg(w.height()));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir ordner;
+    if (!ordner.isValid())
+        return 1;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        const QString konfig = QDir(ordner.path()).filePath(QStringLiteral("bildschirme.json"));
+        QFile f(konfig);
+        if (!f.open(QIODevice::WriteOnly))
+            return 1;
+        f.write(R"({"synchronousWindowSystemEvents": false, "windowFrameMargins": false, "screens": [
+{"name": "HD", "x": 0, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
+{"name": "UHD", "x": 1920, "y": 0, "width": 3840, "height": 2160, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+        f.close();
+        qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + QFile::encodeName(konfig));
+    }
+    QApplication app(argc, argv);
+    const QList<QScreen*> bildschirme = QGuiApplication::screens();
+    QScreen* hd = bildschirme.value(0);
+    QScreen* uhd = bildschirme.value(1, hd);
+    if (!hd)
+        return 1;
+
+    std::printf("%d Laeufe je Messung\n", durchlaeufe);
+    folieMessen(hd);
+    kachelnMessen(uhd);
+    return 0;
+}

@@ -1,0 +1,637 @@
+#include "output/displaywindow.h"
+
+#include "design/designsetseite.h"
+#include "output/kalenderserie.h"
+#include "output/terminkachel.h"
+
+#include "anzeigetestmittel.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLayout>
+#include <QPointer>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTranslator>
+
+using namespace Anzeigetest;
+
+namespace {
+
+const QString familie = QStringLiteral("DejaVu Sans");
+const QString punkt = QStringLiteral("   \u00B7   ");
+
+class PruefAnzeige : public DisplayWindow
+{
+public:
+    PruefAnzeige() { kalenderSchriftEinstellungenSetzen(24, familie); }
+
+    QString seite() const { return findChild<QStackedWidget*>(QStringLiteral("seiten"))->currentWidget()->objectName(); }
+    QWidget* kalenderseite() const { return findChild<QWidget*>(QStringLiteral("kalenderSeite")); }
+    QTimer* standbildTimer() const { return findChild<QTimer*>(QStringLiteral("standbildTimer")); }
+    const DesignTermin& designTermin() const { return findChild<DesignsetSeite*>()->aktuellerTermin(); }
+    // Labels and spacings of the calendar page in layout order: a label as
+    // its source text with breaks as line feeds and entities resolved (the
+    // rendered text would collapse the spaces around the dots), a spacing
+    // as "+<px>", stretches left out.
+    QStringList aufbau() const
+    {
+        QStringList ergebnis;
+        QLayout* l = kalenderseite()->layout();
+        for (int i = 0; i < l->count(); ++i) {
+            QLayoutItem* item = l->itemAt(i);
+            if (auto* label = qobject_cast<QLabel*>(item->widget())) {
+                QString t = label->text();
+                t.replace(QStringLiteral("<br>"), QStringLiteral("\n"));
+                t.replace(QStringLiteral("&lt;"), QStringLiteral("<")).replace(QStringLiteral("&gt;"), QStringLiteral(">"));
+                t.replace(QStringLiteral("&quot;"), QStringLiteral("\"")).replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+                ergebnis << t;
+            } else if (QSpacerItem* s = item->spacerItem()) {
+                if (s->sizePolicy().verticalPolicy() == QSizePolicy::Fixed)
+                    ergebnis << QStringLiteral("+%1").arg(s->sizeHint().height());
+            }
+        }
+        return ergebnis;
+    }
+    QList<QWidget*> reihen() const
+    {
+        QList<QWidget*> r;
+        for (QWidget* w : kalenderseite()->findChildren<QWidget*>(QStringLiteral("kachelReihe"), Qt::FindDirectChildrenOnly))
+            r << w;
+        return r;
+    }
+    QList<QLabel*> labels() const
+    {
+        QList<QLabel*> ergebnis;
+        QLayout* l = kalenderseite()->layout();
+        for (int i = 0; i < l->count(); ++i) {
+            if (auto* label = qobject_cast<QLabel*>(l->itemAt(i)->widget()))
+                ergebnis << label;
+        }
+        return ergebnis;
+    }
+};
+
+QStringList nurTexte(const QStringList& aufbau)
+{
+    QStringList t;
+    for (const QString& z : aufbau) {
+        if (!z.startsWith(QLatin1Char('+')))
+            t << z;
+    }
+    return t;
+}
+
+KalenderEreignisInfo termin(const QString& titel, const QDateTime& start, const QDateTime& ende)
+{
+    KalenderEreignisInfo e;
+    e.id = 7;
+    e.titel = titel;
+    e.startZeitpunkt = start;
+    e.endeZeitpunkt = ende;
+    return e;
+}
+
+QDateTime am(int tag, int stunde, int minute = 0)
+{
+    return QDateTime(QDate(2026, 9, tag), QTime(stunde, minute));
+}
+
+int pixelgroesse(const QLabel* label)
+{
+    const QString stil = label->styleSheet();
+    const int a = stil.indexOf(QStringLiteral("font-size:")) + 10;
+    return stil.mid(a, stil.indexOf(QStringLiteral("px"), a) - a).toInt();
+}
+
+} // namespace
+
+class TstKalenderfolien : public QObject
+{
+    Q_OBJECT
+
+private:
+    void liveSchalten(DisplayWindow& w)
+    {
+        w.aufBildschirmAnzeigen(bildschirm(bedienplatz));
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTRY_COMPARE(w.size(), QSize(1920, 1080));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(QFontInfo(QFont(familie)).family() == familie, "DejaVu Sans fehlt");
+    }
+
+    // --- Shared texts ------------------------------------------------------
+
+    void zeittext_data()
+    {
+        QTest::addColumn<QDateTime>("start");
+        QTest::addColumn<QDateTime>("ende");
+        QTest::addColumn<bool>("endzeit");
+        QTest::addColumn<QString>("erwartet");
+        QTest::newRow("von-bis") << am(6, 18) << am(6, 19) << true << "18:00 - 19:00 Uhr";
+        QTest::newRow("ohne Endzeit") << am(6, 18) << am(6, 19) << false << "18:00 Uhr";
+        QTest::newRow("gleiche Zeiten") << am(6, 18) << am(6, 18) << true << "18:00 Uhr";
+        QTest::newRow("ganztägig") << am(6, 0) << am(7, 0) << true << "";
+        QTest::newRow("über Nacht gleiche Uhrzeit") << am(6, 10) << am(7, 10) << true << "10:00 Uhr";
+    }
+
+    void zeittext()
+    {
+        QFETCH(QDateTime, start);
+        QFETCH(QDateTime, ende);
+        QFETCH(bool, endzeit);
+        QFETCH(QString, erwartet);
+        PruefAnzeige w;
+        w.kalenderEndzeitAnzeigenSetzen(endzeit);
+        QCOMPARE(w.kalenderZeitFormatieren(termin("T", start, ende)), erwartet);
+    }
+
+    void datumstextInDerSprache_data()
+    {
+        QTest::addColumn<QString>("sprache");
+        QTest::addColumn<bool>("kuerzel");
+        QTest::addColumn<QString>("erwartet");
+        QTest::newRow("leer ist deutsch") << "" << false << "So., 06.09.2026";
+        QTest::newRow("deutsch mit Kürzel") << "de" << true << "So., 06. Sept. 2026";
+        QTest::newRow("englisch") << "en" << false << "Sun, 06.09.2026";
+    }
+
+    void datumstextInDerSprache()
+    {
+        QFETCH(QString, sprache);
+        QFETCH(bool, kuerzel);
+        QFETCH(QString, erwartet);
+        PruefAnzeige w;
+        w.kalenderSpracheSetzen(sprache);
+        KalenderAnzeigeEinstellungen k;
+        k.monatKuerzel = kuerzel;
+        w.kalenderKachelEinstellungenSetzen(k);
+        QCOMPARE(w.kalenderDatumFormatieren(termin("T", am(6, 10), am(6, 11))), erwartet);
+    }
+
+    void mehrtaegigerTerminNenntBeideTage()
+    {
+        PruefAnzeige w;
+        const KalenderEreignisInfo e = termin("T", am(6, 10), am(7, 10));
+        QCOMPARE(w.kalenderDatumFormatieren(e), QStringLiteral("So., 06.09.2026 - Mo., 07.09.2026"));
+        QCOMPARE(w.kalenderDetailZeileFormatieren(e),
+                 QStringLiteral("So., 06.09.2026 - Mo., 07.09.2026") + punkt + QStringLiteral("10:00 Uhr"));
+    }
+
+    void detailzeileFolgtDenSchaltern()
+    {
+        PruefAnzeige w;
+        KalenderEreignisInfo e = termin("T", am(6, 18), am(6, 19));
+        e.ort = QStringLiteral("Gemeindehaus");
+        e.kategorie = QStringLiteral("Jugend");
+        const QString datum = w.kalenderDatumFormatieren(e);
+        QCOMPARE(w.kalenderDetailZeileFormatieren(e),
+                 datum + punkt + QStringLiteral("18:00 - 19:00 Uhr") + punkt + QStringLiteral("Gemeindehaus"));
+        w.kalenderFeldEinstellungenSetzen(true, false, true, 3, false);
+        QCOMPARE(w.kalenderDetailZeileOhneDatumFormatieren(e), QStringLiteral("18:00 - 19:00 Uhr") + punkt + "Jugend");
+        const KalenderEreignisInfo ganz = termin("T", am(6, 0), am(6, 0));
+        QCOMPARE(w.kalenderDetailZeileFormatieren(ganz), w.kalenderDatumFormatieren(ganz));
+        QCOMPARE(w.kalenderDetailZeileOhneDatumFormatieren(ganz), QString());
+    }
+
+    void beschreibungWirdGekuerzt_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("grenze");
+        QTest::addColumn<QString>("erwartet");
+        QTest::newRow("fünf auf drei") << "a\nb\n\nd\ne" << 3 << "a\nb\n \u2026";
+        QTest::newRow("genau drei") << "a\nb\nc" << 3 << "a\nb\nc";
+        QTest::newRow("ohne Grenze") << "a\nb\nc\nd\ne" << 0 << "a\nb\nc\nd\ne";
+    }
+
+    void beschreibungWirdGekuerzt()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, grenze);
+        QFETCH(QString, erwartet);
+        PruefAnzeige w;
+        w.kalenderFeldEinstellungenSetzen(false, true, true, grenze, false);
+        QCOMPARE(w.kalenderBeschreibungAufbereiten(text), erwartet);
+        w.kalenderFeldEinstellungenSetzen(false, true, false, grenze, false);
+        QCOMPARE(w.kalenderBeschreibungAufbereiten(text), QString());
+    }
+
+    void schriftgroessePasstZurBreite()
+    {
+        PruefAnzeige w;
+        const QString text = QStringLiteral("Gottesdienst\nkurz");
+        const int s = w.kalenderSchriftgroesseBerechnen(text, 600, 0);
+        QVERIFY(s > 24);
+        QVERIFY(QFontMetrics(QFont(familie)).horizontalAdvance(text) > 0);
+        auto breite = [&](int px) {
+            QFont f(familie);
+            f.setPixelSize(px);
+            return QFontMetrics(f).horizontalAdvance(QStringLiteral("Gottesdienst"));
+        };
+        QVERIFY(breite(s) <= 600);
+        QVERIFY(breite(s + 1) > 600);
+        QCOMPARE(w.kalenderSchriftgroesseBerechnen(QStringLiteral("sehr langer Titel"), 10, 0), 24);
+    }
+
+    // --- The slide ---------------------------------------------------------
+
+    void folieZeigtTitelDetailsUndBeschreibung()
+    {
+        PruefAnzeige w;
+        liveSchalten(w);
+        KalenderEreignisInfo e = termin(QStringLiteral("Chor & <Orchester>"), am(6, 18), am(6, 19));
+        e.ort = QStringLiteral("Gemeindehaus");
+        e.beschreibung = QStringLiteral("eins\nzwei\ndrei\nvier\nfünf");
+        w.kalenderEventAnzeigen(e);
+        QCOMPARE(w.seite(), QStringLiteral("kalenderSeite"));
+        const QString details = w.kalenderDetailZeileFormatieren(e);
+        QCOMPARE(w.aufbau(), (QStringList{QStringLiteral("Chor & <Orchester>"), QStringLiteral("+10"), details,
+                                          QStringLiteral("+7"), QStringLiteral("eins\nzwei\ndrei \u2026")}));
+        for (QLabel* l : w.labels()) {
+            QCOMPARE(pixelgroesse(l), 24);
+            QVERIFY(!l->wordWrap());
+            QVERIFY(l->styleSheet().contains(QStringLiteral("font-family:'DejaVu Sans'")));
+        }
+        QVERIFY(w.labels().at(0)->styleSheet().contains(QStringLiteral("font-weight:bold")));
+        QVERIFY(w.labels().at(1)->styleSheet().contains(QStringLiteral("font-weight:normal")));
+
+        w.kalenderFeldEinstellungenSetzen(false, true, false, 3, false);
+        w.kalenderEventAnzeigen(e);
+        QCOMPARE(w.aufbau(), (QStringList{QStringLiteral("Chor & <Orchester>"), QStringLiteral("+10"), details}));
+    }
+
+    void langerTitelBleibtInDerKalendergroesse()
+    {
+        PruefAnzeige w;
+        liveSchalten(w);
+        w.kalenderEventAnzeigen(termin(QString(120, QLatin1Char('W')), am(6, 0), am(6, 0)));
+        const QLabel* titel = w.labels().at(0);
+        QCOMPARE(pixelgroesse(titel), 24);
+        QVERIFY(titel->sizeHint().width() > 1920);
+    }
+
+    void folieMitAnzeigedauerUndNeuaufbau()
+    {
+        PruefAnzeige w;
+        liveSchalten(w);
+        w.kalenderEventAnzeigen(termin(QStringLiteral("Bibelstunde"), am(6, 19), am(6, 20)), 2.5);
+        QVERIFY(w.standbildTimer()->isActive());
+        QCOMPARE(w.standbildTimer()->interval(), 2500);
+        QLabel* vorher = w.labels().at(0);
+        QPointer<QLabel> alt(vorher);
+        w.resize(1280, 720);
+        QTRY_VERIFY(alt.isNull());
+        QCOMPARE(w.aufbau().first(), QStringLiteral("Bibelstunde"));
+        // A new layout for the new size keeps the timed end running.
+        QVERIFY(w.standbildTimer()->isActive());
+    }
+
+    void designsetErhaeltDenTermin()
+    {
+        PruefAnzeige w;
+        liveSchalten(w);
+        KalenderEreignisInfo zwei = termin(QStringLiteral("Freizeit"), am(6, 10), am(7, 12));
+        zwei.ort = QStringLiteral("Haus");
+        w.kalenderEventAnzeigen(zwei);
+        QCOMPARE(w.designTermin().details,
+                 (QStringList{QStringLiteral("06.09. \u2013 07.09."), QStringLiteral("10:00 \u2013 12:00"), "Haus"}));
+        QCOMPARE(w.designTermin().wochentag, QStringLiteral("Sonntag"));
+        QCOMPARE(w.designTermin().tag, QStringLiteral("6"));
+        QCOMPARE(w.designTermin().monat, QStringLiteral("September"));
+
+        KalenderEreignisInfo ganz = termin(QStringLiteral("Fest"), am(6, 0), am(6, 0));
+        ganz.ort = QStringLiteral("Wiese");
+        ganz.kategorie = QStringLiteral("Gemeinde");
+        w.kalenderFeldEinstellungenSetzen(true, true, true, 3, false);
+        w.kalenderSpracheSetzen(QStringLiteral("ru"));
+        w.kalenderEventAnzeigen(ganz);
+        QCOMPARE(w.designTermin().details, (QStringList{"Wiese", "Gemeinde"}));
+        QCOMPARE(w.designTermin().wochentag, QStringLiteral("воскресенье"));
+        QVERIFY(!w.findChild<DesignsetSeite*>()->isVisible());
+    }
+    // --- The overview list ---------------------------------------------------
+
+    void listeGroessenUndDarstellung()
+    {
+        PruefAnzeige w;
+        liveSchalten(w);
+        KalenderAnzeigeEinstellungen k;
+        k.darstellung = QStringLiteral("Kacheln");
+        w.kalenderKachelEinstellungenSetzen(k);
+        const QList<KalenderEreignisInfo> liste{termin("Gottesdienst", am(6, 10), am(6, 11)),
+                                                termin("Chor", am(8, 19), am(8, 20))};
+        w.kalenderUebersichtAnzeigen(liste, 2.5);
+        QCOMPARE(w.seite(), QStringLiteral("kalenderSeite"));
+        QCOMPARE(w.standbildTimer()->interval(), 2500);
+        const QList<QLabel*> l = w.labels();
+        QCOMPARE(l.size(), 5);
+        QCOMPARE(l.at(0)->text(), QStringLiteral("Nächste Termine"));
+        QCOMPARE(pixelgroesse(l.at(0)), 31);
+        QCOMPARE(pixelgroesse(l.at(1)), 24);
+        QCOMPARE(pixelgroesse(l.at(2)), 18);
+        QCOMPARE(l.at(2)->text(), w.kalenderDetailZeileFormatieren(liste.at(0)).toHtmlEscaped());
+        QCOMPARE(w.aufbau().at(1), QStringLiteral("+19"));
+
+        // Too narrow for the heading at the calendar size: still that size.
+        PruefAnzeige schmal;
+        schmal.resize(120, 1080);
+        schmal.kalenderUebersichtAnzeigen(liste);
+        QCOMPARE(pixelgroesse(schmal.labels().at(0)), 24);
+    }
+
+    void vieleTermineWerdenKleinerUndGezaehlt()
+    {
+        PruefAnzeige w;
+        w.resize(1920, 1080);
+        QList<KalenderEreignisInfo> liste;
+        for (int i = 0; i < 60; ++i)
+            liste << termin(QStringLiteral("Termin %1").arg(i), am(6, 10), am(6, 11));
+        w.kalenderUebersichtAnzeigen(liste);
+        const QList<QLabel*> l = w.labels();
+        // Shrunk to the floor of 12 px; heading 21 and 34 px a row fill
+        // 918 px with 26 rows.
+        for (QLabel* label : l)
+            QCOMPARE(pixelgroesse(label), 12);
+        QCOMPARE(l.size(), 1 + 2 * 26 + 1);
+        QCOMPARE(l.last()->text(), QStringLiteral("… und 34 weitere Termine"));
+        QCOMPARE(DisplayWindow::kalenderWeitereTermineText(0), QString());
+    }
+
+    void nachTagenGruppiertMitRestzeile()
+    {
+        PruefAnzeige w;
+        w.resize(1920, 282); // text height 240
+        w.kalenderFeldEinstellungenSetzen(false, true, true, 3, true);
+        const QList<KalenderEreignisInfo> liste{termin("A", am(6, 10), am(6, 11)), termin("B", am(6, 12), am(6, 13)),
+                                                termin("C", am(8, 10), am(8, 11))};
+        w.kalenderUebersichtAnzeigen(liste);
+        const QStringList t = nurTexte(w.aufbau());
+        QCOMPARE(t.at(1), w.kalenderDatumFormatieren(liste.at(0)));
+        QCOMPARE(t.at(2), QStringLiteral("A"));
+        QCOMPARE(t.at(3), QStringLiteral("10:00 - 11:00 Uhr"));
+        QCOMPARE(t.last(), QStringLiteral("… und ein weiterer Termin"));
+        QVERIFY(!t.contains(QStringLiteral("C")));
+
+        // Roomy enough, the five rows are all there.
+        w.resize(1920, 1080);
+        w.kalenderUebersichtAnzeigen(liste);
+        QCOMPARE(nurTexte(w.aufbau()).size(), 1 + 5 + 3);
+
+        // A single appointment is shown however little room there is.
+        w.resize(1920, 60);
+        w.kalenderUebersichtAnzeigen({liste.at(0)});
+        QCOMPARE(nurTexte(w.aufbau()),
+                 (QStringList{"Nächste Termine", w.kalenderDatumFormatieren(liste.at(0)), "A", "10:00 - 11:00 Uhr"}));
+    }
+
+    void unsortierteListeUndDesignsetListe()
+    {
+        PruefAnzeige w;
+        w.resize(1920, 1080);
+        w.kalenderFeldEinstellungenSetzen(false, true, true, 3, true);
+        KalenderEreignisInfo ganz = termin("Fest", am(6, 0), am(6, 0));
+        ganz.ort = QStringLiteral("Wiese");
+        const QList<KalenderEreignisInfo> liste{ganz, termin("B", am(8, 10), am(8, 11)),
+                                                termin("C", am(6, 18), am(6, 19))};
+        w.kalenderUebersichtAnzeigen(liste);
+        const QStringList t = nurTexte(w.aufbau());
+        QCOMPARE(t.count(w.kalenderDatumFormatieren(ganz)), 2);
+        // All day: no time part in the plain list.
+        QCOMPARE(t.at(3), QStringLiteral("Wiese"));
+
+        const DesignTerminliste& d = w.findChild<DesignsetSeite*>()->aktuelleTerminliste();
+        QCOMPARE(d.gruppen.size(), 3);
+        QCOMPARE(d.gruppen.at(0).ueberschrift, QStringLiteral("Sonntag, 6. September"));
+        QCOMPARE(d.gruppen.at(2).ueberschrift, d.gruppen.at(0).ueberschrift);
+        QCOMPARE(d.gruppen.at(0).zeilen.at(0).uhrzeit, QStringLiteral("ganztägig"));
+        QCOMPARE(d.gruppen.at(0).zeilen.at(0).ort, QStringLiteral("Wiese"));
+        QCOMPARE(d.gruppen.at(2).zeilen.at(0).uhrzeit, QStringLiteral("18:00"));
+        QCOMPARE(d.weitereTermineText, QStringLiteral("+ %1 weitere Termine"));
+    }
+
+    // --- Tiles -------------------------------------------------------------
+
+    void zeitzeilen_data()
+    {
+        QTest::addColumn<QString>("muster");
+        QTest::addColumn<QString>("erwartet");
+        QTest::newRow("wöchentlich") << "woechentlich/so/10:30" << QStringLiteral("SO \u00B7 10:30");
+        QTest::newRow("monatlich") << "monatlich/5/18:00" << QStringLiteral("5. \u00B7 18:00");
+        QTest::newRow("zwei Teile") << "woechentlich/so" << "";
+        QTest::newRow("unbekannt") << "taeglich/x/10:00" << "";
+    }
+
+    void zeitzeilen()
+    {
+        QFETCH(QString, muster);
+        QFETCH(QString, erwartet);
+        QCOMPARE(KalenderSerie::ausMuster(muster), erwartet);
+        QCOMPARE(KalenderSerie::ausZeitpunkt(am(6, 10, 30), QStringLiteral("de"), false),
+                 QStringLiteral("SO 06.09. \u00B7 10:30"));
+        QCOMPARE(KalenderSerie::ausZeitpunkt(QDateTime(), QStringLiteral("de"), false), QString());
+    }
+
+    void kachelnInReihen()
+    {
+        PruefAnzeige w;
+        w.resize(1920, 1080);
+        KalenderAnzeigeEinstellungen k;
+        k.darstellung = QStringLiteral("kacheln");
+        k.kachelSpaltenMax = 3;
+        w.kalenderKachelEinstellungenSetzen(k);
+        w.kalenderUebersichtAnzeigen({});
+        QVERIFY(w.labels().isEmpty());
+        QVERIFY(w.reihen().isEmpty());
+        QCOMPARE(w.findChild<DesignsetSeite*>()->aktuelleTerminliste().leerText, QStringLiteral("Keine anstehenden Termine"));
+
+        QList<KalenderEreignisInfo> liste;
+        for (int i = 0; i < 5; ++i)
+            liste << termin(QStringLiteral("Termin %1").arg(i), am(6 + i, 10), am(6 + i, 11));
+        liste[0].serieMuster = QStringLiteral("woechentlich/so/10:30");
+        w.kalenderUebersichtAnzeigen(liste);
+        const QList<QWidget*> r = w.reihen();
+        QCOMPARE(r.size(), 2);
+        QCOMPARE(r.at(0)->findChildren<Terminkachel*>().size(), 3);
+        QCOMPARE(r.at(1)->findChildren<Terminkachel*>().size(), 2);
+        QCOMPARE(w.kalenderseite()->layout()->itemAt(w.kalenderseite()->layout()->indexOf(r.at(1)))->alignment(),
+                 Qt::AlignHCenter);
+        const QList<QLabel*> erste = r.at(0)->findChildren<Terminkachel*>().at(0)->findChildren<QLabel*>();
+        QCOMPARE(erste.at(0)->text(), QStringLiteral("SO \u00B7 10:30"));
+        QCOMPARE(erste.at(1)->text(), QStringLiteral("Termin 0"));
+        // A light surface gets dark text of its own.
+        QVERIFY(erste.at(0)->styleSheet().startsWith(QStringLiteral("color:#4a4a4a;")));
+        QVERIFY(erste.at(1)->styleSheet().startsWith(QStringLiteral("color:#1a1a1a;")));
+        QVERIFY(erste.at(1)->styleSheet().contains(QStringLiteral("font-family:'DejaVu Sans'")));
+        // All day: the date without a clock time.
+        const KalenderEreignisInfo ganz = termin(QStringLiteral("Fest"), am(6, 0), am(6, 0));
+        w.kalenderUebersichtAnzeigen({ganz});
+        QCOMPARE(w.reihen().at(0)->findChildren<QLabel*>().at(0)->text(), QStringLiteral("SO 06.09."));
+    }
+
+    void breitesWortNimmtEineSpalteWeg()
+    {
+        PruefAnzeige w;
+        w.resize(1920, 1080);
+        KalenderAnzeigeEinstellungen k;
+        k.darstellung = QStringLiteral("kacheln");
+        k.kachelSpaltenMax = 3;
+        w.kalenderKachelEinstellungenSetzen(k);
+        QFont f(familie);
+        f.setPixelSize(24);
+        f.setWeight(QFont::Bold);
+        const QString wort(26, QLatin1Char('W'));
+        // Between the widths of three (472 px) and two columns (748 px).
+        const int b = QFontMetrics(f).horizontalAdvance(wort);
+        QVERIFY2(b > 472 && b < 748, qPrintable(QString::number(b)));
+        QList<KalenderEreignisInfo> liste;
+        for (int i = 0; i < 3; ++i)
+            liste << termin(i == 1 ? wort : QStringLiteral("Kurz"), am(6, 10), am(6, 11));
+        w.kalenderUebersichtAnzeigen(liste);
+        QCOMPARE(w.reihen().size(), 2);
+        QCOMPARE(w.reihen().at(0)->findChildren<Terminkachel*>().size(), 2);
+    }
+
+    void nachTagMitGrenze()
+    {
+        PruefAnzeige w;
+        w.resize(1920, 1080);
+        KalenderAnzeigeEinstellungen k;
+        k.darstellung = QStringLiteral("kacheln");
+        k.kachelGruppierung = QStringLiteral("tag");
+        k.kachelTermineJeTag = 6;
+        w.kalenderKachelEinstellungenSetzen(k);
+        w.kalenderFeldEinstellungenSetzen(false, true, false, 3, false);
+        QList<KalenderEreignisInfo> liste;
+        for (int i = 0; i < 8; ++i)
+            liste << termin(QStringLiteral("T%1").arg(i), am(6, 8 + i), am(6, 9 + i));
+        w.kalenderUebersichtAnzeigen(liste);
+        const QList<Terminkachel*> kacheln = w.kalenderseite()->findChildren<Terminkachel*>();
+        QCOMPARE(kacheln.size(), 1);
+        QStringList texte;
+        for (QLabel* l : kacheln.at(0)->findChildren<QLabel*>())
+            texte << l->text();
+        QCOMPARE(texte.first(), QStringLiteral("SONNTAG, 06.09."));
+        QCOMPARE(texte.size(), 1 + 6 * 2 + 1);
+        QCOMPARE(texte.at(1), QStringLiteral("08:00"));
+        QCOMPARE(texte.last(), QStringLiteral("… und 2 weitere Termine"));
+        QCOMPARE(w.labels().last()->text(), QStringLiteral("… und 2 weitere Termine"));
+    }
+
+    void gruppenNachKategorie()
+    {
+        PruefAnzeige w;
+        w.resize(1920, 1080);
+        KalenderAnzeigeEinstellungen k;
+        k.darstellung = QStringLiteral("kacheln");
+        k.kachelGruppierung = QStringLiteral("kategorie");
+        w.kalenderKachelEinstellungenSetzen(k);
+        w.kalenderFeldEinstellungenSetzen(true, true, true, 3, false);
+        QList<KalenderEreignisInfo> liste{termin("A", am(6, 10), am(6, 11)), termin("B", am(7, 10), am(7, 11)),
+                                          termin("C", am(8, 10), am(8, 11)), termin("D", am(9, 10), am(9, 11))};
+        liste[0].kategorie = QStringLiteral("Gottesdienst");
+        liste[1].kategorie = QStringLiteral("Jugend ");
+        liste[2].kategorie = QStringLiteral("Gottesdienst");
+        w.kalenderUebersichtAnzeigen(liste);
+        QStringList koepfe;
+        for (QLabel* l : w.labels())
+            koepfe << l->text();
+        QCOMPARE(koepfe, (QStringList{"Gottesdienst", "Jugend", "Ohne Kategorie"}));
+        const QList<QWidget*> r = w.reihen();
+        QCOMPARE(r.size(), 3);
+        QCOMPARE(r.at(0)->findChildren<Terminkachel*>().size(), 2);
+        QCOMPARE(r.at(0)->findChildren<QLabel*>().at(1)->text(), QStringLiteral("A"));
+        QCOMPARE(r.at(0)->findChildren<QLabel*>().at(3)->text(), QStringLiteral("C"));
+
+        // Without category headings, only the order stays.
+        w.kalenderFeldEinstellungenSetzen(false, true, true, 3, false);
+        w.kalenderUebersichtAnzeigen(liste);
+        QVERIFY(w.labels().isEmpty());
+    }
+
+    void milchglasUndFlaeche()
+    {
+        QPixmap bild(300, 200);
+        bild.fill(Qt::red);
+        {
+            QPainter p(&bild);
+            p.fillRect(0, 0, 150, 200, Qt::blue);
+        }
+        auto gleich = [](const QPixmap& a, const QPixmap& b) { return a.toImage() == b.toImage(); };
+        QVERIFY(gleich(Terminkachel::weichzeichnen(bild, 1), Terminkachel::weichzeichnen(bild, 2)));
+        QVERIFY(gleich(Terminkachel::weichzeichnen(bild, 30), Terminkachel::weichzeichnen(bild, 24)));
+        QVERIFY(!gleich(Terminkachel::weichzeichnen(bild, 8), Terminkachel::weichzeichnen(bild, 24)));
+        QImage hand = bild.toImage();
+        for (int i = 0; i < 2; ++i)
+            hand = hand.scaled(37, 25, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                           .scaled(300, 200, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QCOMPARE(Terminkachel::weichzeichnen(bild, 8).toImage(), hand);
+
+        QWidget traeger;
+        traeger.resize(100, 100);
+        Terminkachel kachel(&traeger);
+        kachel.resize(100, 100);
+        kachel.randSetzen(QColor(0, 0, 0, 0));
+        auto mitte = [&] {
+            QImage img(100, 100, QImage::Format_ARGB32);
+            img.fill(Qt::black);
+            kachel.render(&img);
+            return img.pixelColor(50, 50);
+        };
+        kachel.flaecheSetzen(QColor(Qt::white), 100);
+        QCOMPARE(mitte(), QColor(Qt::white));
+        kachel.flaecheSetzen(QColor(Qt::white), 0);
+        QCOMPARE(mitte(), QColor(Qt::black));
+
+        // On the page: each tile gets its piece of the background.
+        PruefAnzeige w;
+        liveSchalten(w);
+        w.kalenderHintergrundSetzen(QStringLiteral("farbe"), QColor(Qt::darkGreen), MediaObject());
+        KalenderAnzeigeEinstellungen k;
+        k.darstellung = QStringLiteral("kacheln");
+        k.kachelMilchglas = true;
+        k.kachelDeckkraft = 40;
+        w.kalenderKachelEinstellungenSetzen(k);
+        w.kalenderUebersichtAnzeigen({termin("A", am(6, 10), am(6, 11)), termin("B", am(7, 10), am(7, 11))});
+        const QList<Terminkachel*> kacheln = w.kalenderseite()->findChildren<Terminkachel*>();
+        QCOMPARE(kacheln.size(), 2);
+        for (Terminkachel* t : kacheln) {
+            QCOMPARE(t->milchglasBild().size(), t->size());
+            QCOMPARE(t->milchglasBild().toImage().pixelColor(5, 5), QColor(Qt::darkGreen));
+        }
+    }
+
+    void leereListeAuchAufEnglisch()
+    {
+        PruefAnzeige w;
+        w.resize(1920, 1080);
+        w.kalenderUebersichtAnzeigen({});
+        QCOMPARE(nurTexte(w.aufbau()), (QStringList{"Nächste Termine", "Keine anstehenden Termine"}));
+        QCOMPARE(pixelgroesse(w.labels().at(1)), 18);
+
+        QTranslator englisch;
+        QVERIFY(englisch.load(QStringLiteral(":/translations/vesperon_en.qm")));
+        QCoreApplication::installTranslator(&englisch);
+        w.kalenderUebersichtAnzeigen({});
+        QCoreApplication::removeTranslator(&englisch);
+        QCOMPARE(nurTexte(w.aufbau()), (QStringList{"Upcoming events", "No upcoming events"}));
+    }
+};
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir konfiguration;
+    zweiBildschirmeEinrichten(konfiguration.path());
+    QApplication app(argc, argv);
+    QApplication::setFont(QFont(familie));
+    TstKalenderfolien test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_kalenderfolien.moc"
