@@ -188,8 +188,13 @@ void ControlWindow::kalenderEinstellungenAufDisplayWindowAnwenden()
                                                       datenbank->einstellungKalenderSchriftart());
     displayWindow->kalenderTextfarbeSetzen(farbeAus(datenbank->einstellungKalenderTextfarbe()));
     displayWindow->kalenderAusrichtungSetzen(datenbank->einstellungKalenderAusrichtung());
-    // The end-time switch, the field and tile settings and the language of
-    // the appointment slides join here, with those slides.
+    displayWindow->kalenderEndzeitAnzeigenSetzen(datenbank->einstellungKalenderEndzeitAnzeigen());
+    const KalenderAnzeigeEinstellungen kalender = datenbank->kalenderEinstellungen();
+    displayWindow->kalenderFeldEinstellungenSetzen(kalender.kategorieAnzeigen, kalender.ortAnzeigen,
+                                                   kalender.beschreibungAnzeigen, kalender.beschreibungMaxZeilen,
+                                                   kalender.nachTagenGruppieren);
+    displayWindow->kalenderKachelEinstellungenSetzen(kalender);
+    displayWindow->kalenderSpracheSetzen(datenbank->einstellungSprache());
     displayWindow->kalenderHintergrundSetzen(datenbank->einstellungKalenderHintergrundTyp(),
                                              farbeAus(datenbank->einstellungKalenderHintergrundFarbe()),
                                              dateiMedienobjekt(datenbank->einstellungKalenderHintergrundBildPfad()));

@@ -36,9 +36,9 @@ QString ControlWindow::bauchbindeTextAusKalender(const KalenderEreignisInfo& ere
     return teile.join(QStringLiteral("  \u2014  "));
 }
 
-bool ControlWindow::kalenderBauchbindeFolgt(const QString&)
+bool ControlWindow::kalenderBauchbindeFolgt(const QString& text)
 {
-    return false;
+    return bauchbindeAktualisierenFalls(text);
 }
 
 void ControlWindow::onKalenderEventLiveAnzeigenAngefordert(const KalenderEreignisInfo& ereignis)
