@@ -427,6 +427,27 @@ private slots:
                  QStringLiteral("c d  \u2014  John 3,16-17 (AB)"));
     }
 
+    // An appointment sent live while the band is on changes only the band.
+    void bauchbindeFolgtDemTermin()
+    {
+        Aufbau a([](Database& db) {
+            QVERIFY(db.vermeldungErstellen(QStringLiteral("Fest"), QStringLiteral("Am Sonntag")) > 0);
+        });
+        a.reiter(QStringLiteral("vermeldungen"));
+        a.fenster->findChild<QListWidget*>(QStringLiteral("vermeldungListe"))->setCurrentRow(0);
+        a.knopf("gemeinsamBauchbinde")->click();
+        QVERIFY(a.ausgabe->zeigtBauchbinde());
+        auto* band = a.ausgabe->findChild<BauchbindeOverlay*>();
+        QCOMPARE(band->aktuellerText(), QStringLiteral("Am Sonntag"));
+        const QString seiteVorher = a.seite();
+        KalenderEreignisInfo termin;
+        termin.titel = QStringLiteral("Gemeindefest");
+        termin.beschreibung = QStringLiteral("Mit Kaffee");
+        a.fenster->onKalenderEventLiveAnzeigenAngefordert(termin);
+        QCOMPARE(band->aktuellerText(), QStringLiteral("Gemeindefest  \u2014  Mit Kaffee"));
+        QCOMPARE(a.seite(), seiteVorher);
+    }
+
     void ohneInhaltKeineBauchbinde()
     {
         Aufbau a;

@@ -2,6 +2,7 @@
 // going live from the tab, the status without a screen, and a playlist
 // entry of a memory verse handing the verse to the tab.
 #include "memoryverse/goldenerversnavigatorview.h"
+#include "output/bauchbindeoverlay.h"
 #include "memoryverse/goldenerverswidget.h"
 #include "playlist/playbackcontroller.h"
 #include "shell/controlwindow.h"
@@ -10,6 +11,7 @@
 #include "output/anzeigetestmittel.h"
 #include "steuerzentraletestmittel.h"
 
+#include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -104,6 +106,47 @@ private slots:
 
         // Stop returns to the standard state.
         a.tab->stopAnzeige();
+        QCOMPARE(a.seite(), QStringLiteral("inhaltsLabel"));
+    }
+
+    // With the operator's lower third on, the band takes the verse and the
+    // verse page is still drawn.
+    void bauchbindeNimmtDenVers()
+    {
+        Aufbau a;
+        auto* reiter = a.fenster->findChild<QTabWidget*>(QStringLiteral("modulReiter"));
+        reiter->setCurrentWidget(a.tab);
+        a.tab->versAuswaehlen(a.joh.auswahlId);
+        a.fenster->findChild<QPushButton*>(QStringLiteral("gemeinsamBauchbinde"))->click();
+        QVERIFY(a.ausgabe->isVisible());
+        QVERIFY(a.ausgabe->zeigtBauchbinde());
+        auto* band = a.ausgabe->findChild<BauchbindeOverlay*>();
+        QVERIFY(band->aktuellerText().startsWith(johannes));
+
+        a.tab->versAuswaehlen(a.ps.auswahlId);
+        a.tab->liveAnzeigen();
+        QVERIFY(band->aktuellerText().startsWith(psalm));
+        QCOMPARE(a.seite(), QStringLiteral("goldenerVersSeite"));
+    }
+
+    // Applying the settings re-sends the verse only while its page is shown.
+    void einstellungenErneuernDenVers()
+    {
+        Aufbau a;
+        a.tab->liveAnzeigen();
+        QCOMPARE(a.seite(), QStringLiteral("goldenerVersSeite"));
+        GoldenerVersDarstellung d;
+        d.hintergrundTyp = QStringLiteral("farbe");
+        d.hintergrundFarbe = QStringLiteral("#336699");
+        QVERIFY(a.z.t->goldenerVersDarstellungSetzen(d));
+        a.fenster->einstellungenLiveAnwenden();
+        auto* seite = a.ausgabe->findChild<GoldenerVersWidget*>(QStringLiteral("goldenerVersSeite"));
+        QCOMPARE(seite->grab().toImage().pixelColor(3, 3), QColor(0x33, 0x66, 0x99));
+
+        // Over anything else the apply leaves the output alone.
+        a.tab->stopAnzeige();
+        QCOMPARE(a.seite(), QStringLiteral("inhaltsLabel"));
+        a.fenster->einstellungenLiveAnwenden();
         QCOMPARE(a.seite(), QStringLiteral("inhaltsLabel"));
     }
 
