@@ -138,10 +138,11 @@ int PlaylistDateiManager::zeileWiederherstellen(const QJsonObject& z, Medientyp 
     case Medientyp::Kalenderereignis:
         return kalenderEintragWiederherstellen(z, titel);
     case Medientyp::Vermeldung:
+        return vermeldungEintragWiederherstellen(z, titel);
     case Medientyp::Kalenderauswahl:
+        return kalenderAuswahlWiederherstellen(z, titel);
     case Medientyp::Zeit:
-        // Not carried yet (see inhaltSchreiben): a missing module row.
-        return -1;
+        return zeitEintragWiederherstellen(z, titel);
     default:
         *virtuell = false;
         return dateiZeileWiederherstellen(z.value(QStringLiteral("dateipfad")).toString());

@@ -153,12 +153,33 @@ void PlaylistDateiManager::inhaltSchreiben(const PlaylistEintrag& e, QJsonObject
             z.insert(it.key(), it.value());
         break;
     }
-    case Medientyp::Vermeldung:
-    case Medientyp::Kalenderauswahl:
-    case Medientyp::Zeit:
-        // Announcements, appointment overviews and time entries are not
-        // carried yet; such a row reads back as a missing module row.
+    case Medientyp::Vermeldung: {
+        const VermeldungInfo v = datenbank->vermeldungLaden(o.vermeldungId);
+        z.insert(QStringLiteral("vermeldungTitel"), v.titel);
+        z.insert(QStringLiteral("vermeldungText"), v.text);
         break;
+    }
+    case Medientyp::Kalenderauswahl: {
+        QJsonArray termine;
+        for (const KalenderEreignisInfo& termin : datenbank->kalenderauswahlLaden(o.kalenderauswahlId))
+            termine.append(PlaylistDateiTermin::nachJson(termin));
+        z.insert(QStringLiteral("kalenderAuswahlTermine"), termine);
+        break;
+    }
+    case Medientyp::Zeit: {
+        const Zeiteintrag t = datenbank->zeiteintragLaden(o.zeitId);
+        z.insert(QStringLiteral("zeitTitel"), t.titel);
+        z.insert(QStringLiteral("zeitArt"), zeitArtWort(t.art));
+        z.insert(QStringLiteral("zeitZieluhrzeit"),
+                 t.zieluhrzeit.isValid() ? t.zieluhrzeit.toString(QStringLiteral("HH:mm")) : QString());
+        z.insert(QStringLiteral("zeitDauerSekunden"), t.dauerSekunden);
+        z.insert(QStringLiteral("zeitBegleittext"), t.begleittext);
+        z.insert(QStringLiteral("zeitTextBeiNull"), t.textBeiNull);
+        z.insert(QStringLiteral("zeitTonAktiv"), t.tonAktiv);
+        z.insert(QStringLiteral("zeitNegativWeiter"), t.negativWeiterzaehlen);
+        z.insert(QStringLiteral("zeitSekunden"), t.sekundenAnzeigen);
+        break;
+    }
     default:
         z.insert(QStringLiteral("dateipfad"), o.dateipfad);
         break;

@@ -6,6 +6,10 @@
 #include "playlist/playlistdateitermin.h"
 
 #include <QJsonArray>
+#include <QTime>
+
+#include <cmath>
+#include <limits>
 
 // Every operation creates new content and never reuses rows: reading one
 // file twice gives everything twice. Database errors are not passed on; the
@@ -114,4 +118,100 @@ int PlaylistDateiManager::kalenderEintragWiederherstellen(const QJsonObject& z, 
     if (termin < 0)
         return -1;
     return modulMediumEinfuegen(Medientyp::Kalenderereignis, &MediaObject::kalenderereignisId, termin, titel);
+}
+
+namespace {
+
+// A missing member is an empty text: title columns refuse NULL.
+QString leerStattNull(const QJsonObject& z, const char* schluessel)
+{
+    const QString s = z.value(QLatin1String(schluessel)).toString();
+    return s.isNull() ? QStringLiteral("") : s;
+}
+
+} // namespace
+
+int PlaylistDateiManager::vermeldungEintragWiederherstellen(const QJsonObject& z, const QString& titel)
+{
+    if (!datenbank)
+        return -1;
+    const int vermeldung = datenbank->vermeldungErstellen(leerStattNull(z, "vermeldungTitel"),
+                                                          leerStattNull(z, "vermeldungText"));
+    if (vermeldung < 0)
+        return -1;
+    return modulMediumEinfuegen(Medientyp::Vermeldung, &MediaObject::vermeldungId, vermeldung, titel);
+}
+
+// An appointment that cannot be created is left out; the overview holds the
+// others in their order.
+int PlaylistDateiManager::kalenderAuswahlWiederherstellen(const QJsonObject& z, const QString& titel)
+{
+    if (!datenbank)
+        return -1;
+    const QJsonArray termine = z.value(QStringLiteral("kalenderAuswahlTermine")).toArray();
+    QList<int> ids;
+    for (const QJsonValue& termin : termine) {
+        const int id = datenbank->kalenderereignisErstellen(PlaylistDateiTermin::ausJson(termin.toObject()));
+        if (id >= 0)
+            ids.append(id);
+    }
+    if (ids.isEmpty())
+        return -1;
+    const int auswahl = datenbank->kalenderauswahlErstellen(ids);
+    if (auswahl < 0)
+        return -1;
+    return modulMediumEinfuegen(Medientyp::Kalenderauswahl, &MediaObject::kalenderauswahlId, auswahl, titel);
+}
+
+int PlaylistDateiManager::zeitEintragWiederherstellen(const QJsonObject& z, const QString& titel)
+{
+    if (!datenbank)
+        return -1;
+    const auto schalter = [&z](const char* schluessel) {
+        const QJsonValue wert = z.value(QLatin1String(schluessel));
+        return wert.isBool() ? wert.toBool() : true;
+    };
+    Zeiteintrag t;
+    t.titel = leerStattNull(z, "zeitTitel");
+    t.art = zeitArtAusWort(z.value(QStringLiteral("zeitArt")).toString());
+    t.zieluhrzeit = QTime::fromString(z.value(QStringLiteral("zeitZieluhrzeit")).toString(), QStringLiteral("HH:mm"));
+    // A duration that is missing, not a number or not whole keeps the default.
+    const double dauer = z.value(QStringLiteral("zeitDauerSekunden")).toDouble(-1.0);
+    if (dauer >= 0 && dauer == std::floor(dauer) && dauer <= std::numeric_limits<int>::max())
+        t.dauerSekunden = static_cast<int>(dauer);
+    t.begleittext = leerStattNull(z, "zeitBegleittext");
+    t.textBeiNull = leerStattNull(z, "zeitTextBeiNull");
+    t.tonAktiv = schalter("zeitTonAktiv");
+    t.negativWeiterzaehlen = schalter("zeitNegativWeiter");
+    t.sekundenAnzeigen = schalter("zeitSekunden");
+    const int eintrag = datenbank->zeiteintragErstellen(t);
+    if (eintrag < 0)
+        return -1;
+    return modulMediumEinfuegen(Medientyp::Zeit, &MediaObject::zeitId, eintrag, titel);
+}
+
+QString PlaylistDateiManager::zeitArtWort(Zeitbetriebsart art)
+{
+    switch (art) {
+    case Zeitbetriebsart::BisUhrzeit:
+        return QStringLiteral("bis_uhrzeit");
+    case Zeitbetriebsart::Uhr:
+        return QStringLiteral("uhr");
+    case Zeitbetriebsart::Stoppuhr:
+        return QStringLiteral("stoppuhr");
+    case Zeitbetriebsart::Dauer:
+        break;
+    }
+    return QStringLiteral("dauer");
+}
+
+Zeitbetriebsart PlaylistDateiManager::zeitArtAusWort(const QString& wort)
+{
+    if (wort == QLatin1String("bis_uhrzeit"))
+        return Zeitbetriebsart::BisUhrzeit;
+    if (wort == QLatin1String("uhr"))
+        return Zeitbetriebsart::Uhr;
+    if (wort == QLatin1String("stoppuhr"))
+        return Zeitbetriebsart::Stoppuhr;
+    return Zeitbetriebsart::Dauer;
 }

@@ -49,11 +49,13 @@ QJsonObject dateiZeile(const QString& pfad, double dauer = 0, const QString& eig
     return z;
 }
 
-QJsonObject vermeldungsZeile(const QString& titel)
+// An appointment overview without appointments: a module row that cannot
+// be rebuilt and stays missing.
+QJsonObject leereUebersichtsZeile(const QString& titel)
 {
     return QJsonObject{{QStringLiteral("eintragsart"), QStringLiteral("medium")},
                        {QStringLiteral("titel"), titel},
-                       {QStringLiteral("medientyp"), QStringLiteral("vermeldung")}};
+                       {QStringLiteral("medientyp"), QStringLiteral("kalenderauswahl")}};
 }
 
 // The buttons of an open dialog, found by their text.
@@ -548,7 +550,7 @@ private slots:
     {
         Umgebung u;
         const QString datei = u.playlistDatei(QStringLiteral("x.lumenviaplaylist"),
-                                              {vermeldungsZeile(QStringLiteral("Ansage"))});
+                                              {leereUebersichtsZeile(QStringLiteral("Ansage"))});
         u.oeffnen();
         u.dialoge.dann(DialogAntworten::datei(datei));
         u.dialoge.dann([](QWidget* w) { knopfIn(w, QStringLiteral("Fertig"))->click(); });

@@ -321,6 +321,125 @@ private slots:
         QCOMPARE(u->anzahl(QStringLiteral("medienobjekt WHERE medientyp = 'kalenderereignis'")), 3);
     }
 
+    // Announcements, appointment overviews and time entries travel as their
+    // content and come back as new rows.
+    void vermeldungUebersichtUndZeit()
+    {
+        auto u = umgebung();
+        QVERIFY(u->t.offen());
+        MediaObject v;
+        v.medientyp = Medientyp::Vermeldung;
+        v.titel = QStringLiteral("Fest");
+        v.vermeldungId = u->t->vermeldungErstellen(QStringLiteral("Gemeindefest"), QStringLiteral("Am Sonntag"));
+        const int vermeldung = u->t->medienobjektEinfuegen(v);
+
+        QList<int> termine;
+        for (const QString& titel : {QStringLiteral("Erster"), QStringLiteral("Zweiter")}) {
+            KalenderEreignisInfo k;
+            k.titel = titel;
+            k.startZeitpunkt = QDateTime(QDate(2026, 12, 20), QTime(10, 0));
+            k.endeZeitpunkt = QDateTime(QDate(2026, 12, 20), QTime(11, 0));
+            termine << u->t->kalenderereignisErstellen(k);
+        }
+        MediaObject a;
+        a.medientyp = Medientyp::Kalenderauswahl;
+        a.titel = QStringLiteral("2 Termine");
+        a.kalenderauswahlId = u->t->kalenderauswahlErstellen(termine);
+        const int uebersicht = u->t->medienobjektEinfuegen(a);
+
+        Zeiteintrag zeit;
+        zeit.titel = QStringLiteral("Beginn");
+        zeit.art = Zeitbetriebsart::BisUhrzeit;
+        zeit.zieluhrzeit = QTime(10, 0);
+        zeit.begleittext = QStringLiteral("Gleich geht es los");
+        zeit.tonAktiv = false;
+        MediaObject z;
+        z.medientyp = Medientyp::Zeit;
+        z.titel = QStringLiteral("Countdown");
+        z.zeitId = u->t->zeiteintragErstellen(zeit);
+        const int countdown = u->t->medienobjektEinfuegen(z);
+        QVERIFY(vermeldung > 0 && uebersicht > 0 && countdown > 0);
+
+        QJsonArray zeilen;
+        const auto e = hinUndZurueck(*u, {vermeldung, uebersicht, countdown}, &zeilen);
+        QVERIFY(e.erfolg);
+        QCOMPARE(e.fehlendeEintraege.size(), 0);
+        QCOMPARE(e.eintraege.size(), 3);
+        QCOMPARE(zeilen.at(0).toObject().value(QStringLiteral("vermeldungText")).toString(), QStringLiteral("Am Sonntag"));
+        QCOMPARE(zeilen.at(1).toObject().value(QStringLiteral("kalenderAuswahlTermine")).toArray().size(), 2);
+        QCOMPARE(zeilen.at(2).toObject().value(QStringLiteral("zeitArt")).toString(), QStringLiteral("bis_uhrzeit"));
+        QCOMPARE(zeilen.at(2).toObject().value(QStringLiteral("zeitZieluhrzeit")).toString(), QStringLiteral("10:00"));
+
+        const MediaObject nv = u->t->medienobjektLaden(e.eintraege.at(0).medienobjektId);
+        QVERIFY(nv.vermeldungId != v.vermeldungId);
+        QCOMPARE(u->t->vermeldungLaden(nv.vermeldungId).text, QStringLiteral("Am Sonntag"));
+        const MediaObject na = u->t->medienobjektLaden(e.eintraege.at(1).medienobjektId);
+        const QList<KalenderEreignisInfo> neu = u->t->kalenderauswahlLaden(na.kalenderauswahlId);
+        QCOMPARE(neu.size(), 2);
+        QCOMPARE(neu.at(0).titel, QStringLiteral("Erster"));
+        QCOMPARE(neu.at(1).titel, QStringLiteral("Zweiter"));
+        const Zeiteintrag nz = u->t->zeiteintragLaden(u->t->medienobjektLaden(e.eintraege.at(2).medienobjektId).zeitId);
+        QCOMPARE(nz.titel, QStringLiteral("Beginn"));
+        QCOMPARE(nz.art, Zeitbetriebsart::BisUhrzeit);
+        QCOMPARE(nz.zieluhrzeit, QTime(10, 0));
+        QCOMPARE(nz.begleittext, QStringLiteral("Gleich geht es los"));
+        QVERIFY(!nz.tonAktiv);
+        QVERIFY(nz.sekundenAnzeigen);
+    }
+
+    void zeitzeileNachsichtig()
+    {
+        auto u = umgebung();
+        QVERIFY(u->t.offen());
+        const auto e = ladenAus(*u, {QJsonObject{{QStringLiteral("medientyp"), QStringLiteral("zeit")},
+                                                 {QStringLiteral("zeitArt"), QStringLiteral("Dauer")},
+                                                 {QStringLiteral("zeitDauerSekunden"), 12.5}},
+                                     QJsonObject{{QStringLiteral("medientyp"), QStringLiteral("kalenderauswahl")},
+                                                 {QStringLiteral("kalenderAuswahlTermine"), QJsonArray()}}});
+        QCOMPARE(e.eintraege.size(), 1);
+        const Zeiteintrag t = u->t->zeiteintragLaden(u->t->medienobjektLaden(e.eintraege.first().medienobjektId).zeitId);
+        QCOMPARE(t.art, Zeitbetriebsart::Dauer);
+        QCOMPARE(t.dauerSekunden, 300);
+        QVERIFY(t.sekundenAnzeigen);
+        // An overview without appointments creates nothing.
+        QCOMPARE(e.fehlendeEintraege.size(), 1);
+        QCOMPARE(u->anzahl(QStringLiteral("medienobjekt WHERE medientyp = 'kalenderauswahl'")), 0);
+    }
+
+    // An appointment without its times cannot be stored; the overview holds
+    // the others. An announcement row read twice gives two announcements.
+    void uebersichtOhneUnbrauchbareTermineUndZweiVermeldungen()
+    {
+        auto u = umgebung();
+        QVERIFY(u->t.offen());
+        const auto termin = [](const QString& titel, bool mitZeiten) {
+            QJsonObject o{{QStringLiteral("kalenderTitel"), titel}};
+            if (mitZeiten) {
+                o.insert(QStringLiteral("kalenderStart"), QStringLiteral("2026-12-20T10:00:00"));
+                o.insert(QStringLiteral("kalenderEnde"), QStringLiteral("2026-12-20T11:00:00"));
+            }
+            return o;
+        };
+        const QJsonArray zeilen{
+            QJsonObject{{QStringLiteral("medientyp"), QStringLiteral("kalenderauswahl")},
+                        {QStringLiteral("kalenderAuswahlTermine"),
+                         QJsonArray{termin(QStringLiteral("A"), true), termin(QStringLiteral("B"), false),
+                                    termin(QStringLiteral("C"), true)}}},
+            QJsonObject{{QStringLiteral("medientyp"), QStringLiteral("vermeldung")},
+                        {QStringLiteral("vermeldungTitel"), QStringLiteral("Fest")},
+                        {QStringLiteral("vermeldungText"), QStringLiteral("Am Sonntag")}}};
+        const auto e = ladenAus(*u, zeilen);
+        QCOMPARE(e.eintraege.size(), 2);
+        const MediaObject a = u->t->medienobjektLaden(e.eintraege.first().medienobjektId);
+        const QList<KalenderEreignisInfo> termine = u->t->kalenderauswahlLaden(a.kalenderauswahlId);
+        QCOMPARE(termine.size(), 2);
+        QCOMPARE(termine.at(0).titel, QStringLiteral("A"));
+        QCOMPARE(termine.at(1).titel, QStringLiteral("C"));
+        ladenAus(*u, zeilen);
+        QCOMPARE(u->anzahl(QStringLiteral("vermeldung")), 2);
+        QCOMPARE(u->anzahl(QStringLiteral("medienobjekt WHERE medientyp = 'vermeldung'")), 2);
+    }
+
     // An own appointment has neither UID nor source, and stays so.
     void eigenerTermin()
     {
