@@ -15,38 +15,13 @@ const QString spalten = QStringLiteral(
     "negativ_weiterzaehlen, sekunden_anzeigen");
 const QString uhrzeitFormat = QStringLiteral("HH:mm");
 
-QString artText(Zeitbetriebsart art)
-{
-    switch (art) {
-    case Zeitbetriebsart::BisUhrzeit:
-        return QStringLiteral("bis_uhrzeit");
-    case Zeitbetriebsart::Uhr:
-        return QStringLiteral("uhr");
-    case Zeitbetriebsart::Stoppuhr:
-        return QStringLiteral("stoppuhr");
-    default:
-        return QStringLiteral("dauer");
-    }
-}
-
-Zeitbetriebsart artAusText(const QString& text)
-{
-    if (text == QLatin1String("bis_uhrzeit"))
-        return Zeitbetriebsart::BisUhrzeit;
-    if (text == QLatin1String("uhr"))
-        return Zeitbetriebsart::Uhr;
-    if (text == QLatin1String("stoppuhr"))
-        return Zeitbetriebsart::Stoppuhr;
-    return Zeitbetriebsart::Dauer;
-}
-
 // Expects the columns in the order of `spalten`.
 Zeiteintrag zeiteintragAusZeile(const QSqlQuery& q)
 {
     Zeiteintrag z;
     z.id = q.value(0).toInt();
     z.titel = q.value(1).toString();
-    z.art = artAusText(q.value(2).toString());
+    z.art = zeitbetriebsartAusWort(q.value(2).toString());
     z.zieluhrzeit = QTime::fromString(q.value(3).toString(), uhrzeitFormat);
     z.dauerSekunden = q.value(4).toInt();
     z.begleittext = q.value(5).toString();
@@ -60,7 +35,7 @@ Zeiteintrag zeiteintragAusZeile(const QSqlQuery& q)
 void zeiteintragBinden(QSqlQuery& q, const Zeiteintrag& z)
 {
     q.bindValue(QStringLiteral(":titel"), z.titel);
-    q.bindValue(QStringLiteral(":art"), artText(z.art));
+    q.bindValue(QStringLiteral(":art"), zeitbetriebsartWort(z.art));
     // Seconds are dropped; an invalid time is "not set" and stored as NULL.
     q.bindValue(QStringLiteral(":ziel"),
                 z.zieluhrzeit.isValid() ? QVariant(z.zieluhrzeit.toString(uhrzeitFormat))

@@ -13,6 +13,34 @@ enum class Zeitbetriebsart : int {
 };
 Q_DECLARE_METATYPE(Zeitbetriebsart)
 
+// The words for the kinds, as stored and as written into playlist files; an
+// unknown word (also in another case) is a duration.
+inline QString zeitbetriebsartWort(Zeitbetriebsart art)
+{
+    switch (art) {
+    case Zeitbetriebsart::BisUhrzeit:
+        return QStringLiteral("bis_uhrzeit");
+    case Zeitbetriebsart::Uhr:
+        return QStringLiteral("uhr");
+    case Zeitbetriebsart::Stoppuhr:
+        return QStringLiteral("stoppuhr");
+    case Zeitbetriebsart::Dauer:
+        break;
+    }
+    return QStringLiteral("dauer");
+}
+
+inline Zeitbetriebsart zeitbetriebsartAusWort(const QString& wort)
+{
+    if (wort == QLatin1String("bis_uhrzeit"))
+        return Zeitbetriebsart::BisUhrzeit;
+    if (wort == QLatin1String("uhr"))
+        return Zeitbetriebsart::Uhr;
+    if (wort == QLatin1String("stoppuhr"))
+        return Zeitbetriebsart::Stoppuhr;
+    return Zeitbetriebsart::Dauer;
+}
+
 // The stored definition of one countdown-type playlist item. Its running
 // state (start, remaining time, pause) belongs to the running program and is
 // never stored.

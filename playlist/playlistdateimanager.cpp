@@ -169,7 +169,7 @@ void PlaylistDateiManager::inhaltSchreiben(const PlaylistEintrag& e, QJsonObject
     case Medientyp::Zeit: {
         const Zeiteintrag t = datenbank->zeiteintragLaden(o.zeitId);
         z.insert(QStringLiteral("zeitTitel"), t.titel);
-        z.insert(QStringLiteral("zeitArt"), zeitArtWort(t.art));
+        z.insert(QStringLiteral("zeitArt"), zeitbetriebsartWort(t.art));
         z.insert(QStringLiteral("zeitZieluhrzeit"),
                  t.zieluhrzeit.isValid() ? t.zieluhrzeit.toString(QStringLiteral("HH:mm")) : QString());
         z.insert(QStringLiteral("zeitDauerSekunden"), t.dauerSekunden);

@@ -69,10 +69,6 @@ public:
     int vermeldungEintragWiederherstellen(const QJsonObject& zeile, const QString& titel);
     int kalenderAuswahlWiederherstellen(const QJsonObject& zeile, const QString& titel);
     int zeitEintragWiederherstellen(const QJsonObject& zeile, const QString& titel);
-    // The file's words for the kinds of time entry; an unknown word (also in
-    // another case) is a duration.
-    static QString zeitArtWort(Zeitbetriebsart art);
-    static Zeitbetriebsart zeitArtAusWort(const QString& wort);
 
     // A playlist row for a missing file row, pointing to the media object of
     // `ersatzpfad` (found by its exact stored path, else imported into the

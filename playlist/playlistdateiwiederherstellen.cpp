@@ -173,7 +173,7 @@ int PlaylistDateiManager::zeitEintragWiederherstellen(const QJsonObject& z, cons
     };
     Zeiteintrag t;
     t.titel = leerStattNull(z, "zeitTitel");
-    t.art = zeitArtAusWort(z.value(QStringLiteral("zeitArt")).toString());
+    t.art = zeitbetriebsartAusWort(z.value(QStringLiteral("zeitArt")).toString());
     t.zieluhrzeit = QTime::fromString(z.value(QStringLiteral("zeitZieluhrzeit")).toString(), QStringLiteral("HH:mm"));
     // A duration that is missing, not a number or not whole keeps the default.
     const double dauer = z.value(QStringLiteral("zeitDauerSekunden")).toDouble(-1.0);
@@ -188,30 +188,4 @@ int PlaylistDateiManager::zeitEintragWiederherstellen(const QJsonObject& z, cons
     if (eintrag < 0)
         return -1;
     return modulMediumEinfuegen(Medientyp::Zeit, &MediaObject::zeitId, eintrag, titel);
-}
-
-QString PlaylistDateiManager::zeitArtWort(Zeitbetriebsart art)
-{
-    switch (art) {
-    case Zeitbetriebsart::BisUhrzeit:
-        return QStringLiteral("bis_uhrzeit");
-    case Zeitbetriebsart::Uhr:
-        return QStringLiteral("uhr");
-    case Zeitbetriebsart::Stoppuhr:
-        return QStringLiteral("stoppuhr");
-    case Zeitbetriebsart::Dauer:
-        break;
-    }
-    return QStringLiteral("dauer");
-}
-
-Zeitbetriebsart PlaylistDateiManager::zeitArtAusWort(const QString& wort)
-{
-    if (wort == QLatin1String("bis_uhrzeit"))
-        return Zeitbetriebsart::BisUhrzeit;
-    if (wort == QLatin1String("uhr"))
-        return Zeitbetriebsart::Uhr;
-    if (wort == QLatin1String("stoppuhr"))
-        return Zeitbetriebsart::Stoppuhr;
-    return Zeitbetriebsart::Dauer;
 }
