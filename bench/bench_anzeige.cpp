@@ -4,6 +4,7 @@
 // 150 ms). Each size alternates between two photos so that every request
 // really changes the picture. Runs on the offscreen platform unless
 // QT_QPA_PLATFORM says otherwise.
+#include "benchhilfe.h"
 #include "output/displaywindow.h"
 
 #include <QApplication>
@@ -106,16 +107,8 @@ int main(int argc, char** argv)
     QTemporaryDir ordner;
     if (!ordner.isValid())
         return 1;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        const QString konfig = QDir(ordner.path()).filePath(QStringLiteral("bildschirm.json"));
-        QFile f(konfig);
-        if (!f.open(QIODevice::WriteOnly))
-            return 1;
-        f.write(R"({"synchronousWindowSystemEvents": false, "windowFrameMargins": false, "screens": [
-{"name": "BEAMER", "x": 0, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-        f.close();
-        qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + QFile::encodeName(konfig));
-    }
+    if (!offscreenBildschirmeEinrichten(ordner.path(), {{"BEAMER", 1920, 1080}}))
+        return 1;
     QApplication app(argc, argv);
 
     const QString hdA = QDir(ordner.path()).filePath(QStringLiteral("hd_a.jpg"));

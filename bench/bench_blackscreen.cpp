@@ -4,6 +4,7 @@
 // the black-screen page painted with it, on full-screen outputs of
 // 1920 x 1080 and 3840 x 2160 (targets: below 50 ms and below 100 ms). Runs
 // on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
+#include "benchhilfe.h"
 #include "output/displaywindow.h"
 
 #include <QApplication>
@@ -68,17 +69,8 @@ int main(int argc, char** argv)
     QTemporaryDir ordner;
     if (!ordner.isValid())
         return 1;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        const QString konfig = QDir(ordner.path()).filePath(QStringLiteral("bildschirme.json"));
-        QFile f(konfig);
-        if (!f.open(QIODevice::WriteOnly))
-            return 1;
-        f.write(R"({"synchronousWindowSystemEvents": false, "windowFrameMargins": false, "screens": [
-{"name": "HD", "x": 0, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
-{"name": "UHD", "x": 1920, "y": 0, "width": 3840, "height": 2160, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-        f.close();
-        qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + QFile::encodeName(konfig));
-    }
+    if (!offscreenBildschirmeEinrichten(ordner.path(), {{"HD", 1920, 1080}, {"UHD", 3840, 2160}}))
+        return 1;
     QApplication app(argc, argv);
 
     const QString bildPfad = QDir(ordner.path()).filePath(QStringLiteral("schwarzbild.jpg"));

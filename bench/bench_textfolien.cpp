@@ -126,17 +126,8 @@ int main(int argc, char** argv)
     QTemporaryDir ordner;
     if (!ordner.isValid())
         return 1;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        const QString konfig = QDir(ordner.path()).filePath(QStringLiteral("bildschirme.json"));
-        QFile f(konfig);
-        if (!f.open(QIODevice::WriteOnly))
-            return 1;
-        f.write(R"({"synchronousWindowSystemEvents": false, "windowFrameMargins": false, "screens": [
-{"name": "HD", "x": 0, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
-{"name": "UHD", "x": 1920, "y": 0, "width": 3840, "height": 2160, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-        f.close();
-        qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + QFile::encodeName(konfig));
-    }
+    if (!offscreenBildschirmeEinrichten(ordner.path(), {{"HD", 1920, 1080}, {"UHD", 3840, 2160}}))
+        return 1;
     QApplication app(argc, argv);
     const QList<QScreen*> bildschirme = QGuiApplication::screens();
     QScreen* hd = bildschirme.value(0);

@@ -7,6 +7,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QList>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -221,4 +224,29 @@ bool spitzeZuruecksetzen()
 {
     QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
     return clearRefs.open(QIODevice::WriteOnly) && clearRefs.write("5") == 1;
+}
+
+bool offscreenBildschirmeEinrichten(const QString& ordner, const QList<Bildschirm>& bildschirme)
+{
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        return true;
+    QJsonArray liste;
+    int x = 0;
+    for (const Bildschirm& b : bildschirme) {
+        liste.append(QJsonObject{{QStringLiteral("name"), QString::fromUtf8(b.name)}, {QStringLiteral("x"), x},
+                                 {QStringLiteral("y"), 0}, {QStringLiteral("width"), b.breite},
+                                 {QStringLiteral("height"), b.hoehe}, {QStringLiteral("logicalDpi"), 96},
+                                 {QStringLiteral("logicalBaseDpi"), 96}, {QStringLiteral("dpr"), 1}});
+        x += b.breite;
+    }
+    const QJsonObject konfiguration{{QStringLiteral("synchronousWindowSystemEvents"), false},
+                                    {QStringLiteral("windowFrameMargins"), false},
+                                    {QStringLiteral("screens"), liste}};
+    const QString pfad = QDir(ordner).filePath(QStringLiteral("bildschirme.json"));
+    QFile f(pfad);
+    if (!f.open(QIODevice::WriteOnly) || f.write(QJsonDocument(konfiguration).toJson()) < 0)
+        return false;
+    f.close();
+    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + QFile::encodeName(pfad));
+    return true;
 }

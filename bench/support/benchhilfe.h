@@ -5,6 +5,7 @@
 // catalogue straight into its file. Kept out of lumenvia_core because the
 // program itself never needs them.
 
+#include <QList>
 #include <QSize>
 #include <QSqlDatabase>
 #include <QString>
@@ -45,6 +46,20 @@ long statusWertKb(const char* schluessel);
 // read afterwards belongs to what was measured since; false where the system
 // does not allow it.
 bool spitzeZuruecksetzen();
+
+// One screen of the offscreen desktop a display benchmark runs on.
+struct Bildschirm
+{
+    const char* name;
+    int breite;
+    int hoehe;
+};
+
+// Unless a platform is already chosen, lets Qt run offscreen on these screens,
+// side by side from the left, through a configuration file written into
+// `ordner`. Call before the application object exists; false when the file
+// could not be written.
+bool offscreenBildschirmeEinrichten(const QString& ordner, const QList<Bildschirm>& bildschirme);
 
 // Opens (and so creates) the database, printing the reason when it fails.
 bool datenbankOeffnen(Database& db);
