@@ -1,4 +1,5 @@
 #include "playlist/playlistdateimanager.h"
+#include "playlist/playlistdateitext.h"
 
 #include "database/database.h"
 #include "database/platzhalterfarben.h"
@@ -14,13 +15,6 @@
 
 namespace {
 
-// A missing member reads as an empty text, never a null one: the catalogue
-// stores a null text as NULL, which a title column refuses.
-QString text(const QJsonObject& o, const QString& schluessel)
-{
-    const QString s = o.value(schluessel).toString();
-    return s.isNull() ? QStringLiteral("") : s;
-}
 
 QString textOder(const QJsonObject& o, const QString& schluessel, const QString& ersatz)
 {
@@ -74,7 +68,7 @@ PlaylistDateiManager::LadeErgebnis PlaylistDateiManager::laden(const QString& da
     const QJsonArray zeilen = wurzel.value(QStringLiteral("eintraege")).toArray();
     for (int i = 0; i < zeilen.size(); ++i) {
         const QJsonObject z = zeilen.at(i).toObject();
-        const QString titel = text(z, QStringLiteral("titel"));
+        const QString titel = playlistDateiText(z, QStringLiteral("titel"));
         const Medientyp typ = medientypAusDateiwort(z.value(QStringLiteral("medientyp")).toString());
         const double dauer = z.value(QStringLiteral("anzeigedauerSekunden")).toDouble(0);
         const QString uebergang = textOder(z, QStringLiteral("uebergangseffekt"), QStringLiteral("cut"));
@@ -85,11 +79,11 @@ PlaylistDateiManager::LadeErgebnis PlaylistDateiManager::laden(const QString& da
         e.anzeigedauerSekunden = dauer;
         e.uebergangseffekt = uebergang;
         e.eintragsart = art;
-        e.eigenerName = text(z, QStringLiteral("eigener_name"));
-        e.notiz = text(z, QStringLiteral("notiz"));
+        e.eigenerName = playlistDateiText(z, QStringLiteral("eigener_name"));
+        e.notiz = playlistDateiText(z, QStringLiteral("notiz"));
 
         if (art != QLatin1String("medium")) {
-            e.beschriftung = text(z, QStringLiteral("beschriftung"));
+            e.beschriftung = playlistDateiText(z, QStringLiteral("beschriftung"));
             const QString farbe = z.value(QStringLiteral("textfarbe")).toString();
             if (PlatzhalterFarben::farbe(farbe).isValid())
                 e.textfarbe = farbe;

@@ -1,5 +1,7 @@
 #include "playlist/playlistdateitermin.h"
 
+#include "playlist/playlistdateitext.h"
+
 #include <QJsonValue>
 
 namespace PlaylistDateiTermin {
@@ -20,12 +22,7 @@ QJsonObject nachJson(const KalenderEreignisInfo& t)
 
 KalenderEreignisInfo ausJson(const QJsonObject& z)
 {
-    // A missing member gives an empty, not a null text, so that the title
-    // column's NOT NULL rule sees text.
-    const auto text = [&z](const char* schluessel) {
-        const QString s = z.value(QLatin1String(schluessel)).toString();
-        return s.isNull() ? QStringLiteral("") : s;
-    };
+    const auto text = [&z](const char* schluessel) { return playlistDateiText(z, QLatin1String(schluessel)); };
     KalenderEreignisInfo t;
     t.titel = text("kalenderTitel");
     t.startZeitpunkt = QDateTime::fromString(text("kalenderStart"), Qt::ISODate);

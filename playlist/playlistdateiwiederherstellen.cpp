@@ -4,6 +4,7 @@
 #include "database/transaktion.h"
 #include "media/mediaobject.h"
 #include "playlist/playlistdateitermin.h"
+#include "playlist/playlistdateitext.h"
 
 #include <QJsonArray>
 #include <QTime>
@@ -120,23 +121,12 @@ int PlaylistDateiManager::kalenderEintragWiederherstellen(const QJsonObject& z, 
     return modulMediumEinfuegen(Medientyp::Kalenderereignis, &MediaObject::kalenderereignisId, termin, titel);
 }
 
-namespace {
-
-// A missing member is an empty text: title columns refuse NULL.
-QString leerStattNull(const QJsonObject& z, const char* schluessel)
-{
-    const QString s = z.value(QLatin1String(schluessel)).toString();
-    return s.isNull() ? QStringLiteral("") : s;
-}
-
-} // namespace
-
 int PlaylistDateiManager::vermeldungEintragWiederherstellen(const QJsonObject& z, const QString& titel)
 {
     if (!datenbank)
         return -1;
-    const int vermeldung = datenbank->vermeldungErstellen(leerStattNull(z, "vermeldungTitel"),
-                                                          leerStattNull(z, "vermeldungText"));
+    const int vermeldung = datenbank->vermeldungErstellen(playlistDateiText(z, QStringLiteral("vermeldungTitel")),
+                                                          playlistDateiText(z, QStringLiteral("vermeldungText")));
     if (vermeldung < 0)
         return -1;
     return modulMediumEinfuegen(Medientyp::Vermeldung, &MediaObject::vermeldungId, vermeldung, titel);
@@ -172,15 +162,15 @@ int PlaylistDateiManager::zeitEintragWiederherstellen(const QJsonObject& z, cons
         return wert.isBool() ? wert.toBool() : true;
     };
     Zeiteintrag t;
-    t.titel = leerStattNull(z, "zeitTitel");
+    t.titel = playlistDateiText(z, QStringLiteral("zeitTitel"));
     t.art = zeitbetriebsartAusWort(z.value(QStringLiteral("zeitArt")).toString());
     t.zieluhrzeit = QTime::fromString(z.value(QStringLiteral("zeitZieluhrzeit")).toString(), QStringLiteral("HH:mm"));
     // A duration that is missing, not a number or not whole keeps the default.
     const double dauer = z.value(QStringLiteral("zeitDauerSekunden")).toDouble(-1.0);
     if (dauer >= 0 && dauer == std::floor(dauer) && dauer <= std::numeric_limits<int>::max())
         t.dauerSekunden = static_cast<int>(dauer);
-    t.begleittext = leerStattNull(z, "zeitBegleittext");
-    t.textBeiNull = leerStattNull(z, "zeitTextBeiNull");
+    t.begleittext = playlistDateiText(z, QStringLiteral("zeitBegleittext"));
+    t.textBeiNull = playlistDateiText(z, QStringLiteral("zeitTextBeiNull"));
     t.tonAktiv = schalter("zeitTonAktiv");
     t.negativWeiterzaehlen = schalter("zeitNegativWeiter");
     t.sekundenAnzeigen = schalter("zeitSekunden");
