@@ -12,6 +12,7 @@
 #include "support/dialogantworten.h"
 #include "support/sqlsonde.h"
 #include "support/testdatenbank.h"
+#include "support/urlfaenger.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -68,16 +69,6 @@ int reiterGespeichert()
 {
     return QSettings().value(QStringLiteral("einstellungenDialog/reiter"), -99).toInt();
 }
-
-// Records the addresses handed to the platform for opening.
-class UrlFaenger : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void oeffnen(const QUrl& url) { urls << url; }
-};
 
 // Presses the Apply button of an open window.
 void uebernehmen(EinstellungenDialog& dialog)

@@ -5,6 +5,7 @@
 #include "support/dialogantworten.h"
 #include "support/sqlsonde.h"
 #include "support/testdatenbank.h"
+#include "support/urlfaenger.h"
 
 #include "steuerzentraletestmittel.h"
 
@@ -61,16 +62,6 @@ public:
 
 private:
     QTimer takt;
-};
-
-// Takes the place of the platform's file manager.
-class UrlFaenger : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void oeffnen(const QUrl& url) { urls << url; }
 };
 
 QString bildAnlegen(const QTemporaryDir& ordner, const QString& name)
