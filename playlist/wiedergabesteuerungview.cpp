@@ -48,6 +48,7 @@ void abstand(QVBoxLayout* layout, int hoehe)
 
 constexpr int vorschauBreite = 220;
 constexpr int vorschauHoehe = 165;
+constexpr int notizenMindesthoehe = 100;
 
 } // namespace
 
@@ -59,6 +60,13 @@ WiedergabeSteuerungView::WiedergabeSteuerungView(Database* datenbank, PlaybackCo
     , displayManager(displayManager)
 {
     auto* layout = new QVBoxLayout(this);
+    // Tight rows: at the start size of the window (700 lines) the notes at
+    // the foot still need room for their tabs and a few lines of text.
+    // The rows inside keep the style's spacing.
+    const QMargins rand = layout->contentsMargins();
+    const int zeilenabstand = layout->spacing();
+    layout->setContentsMargins(rand.left(), 0, rand.right(), 0);
+    layout->setSpacing(0);
 
     // Go-live switch.
     ausgangSchalterRahmen = new QFrame(this);
@@ -120,6 +128,7 @@ WiedergabeSteuerungView::WiedergabeSteuerungView(Database* datenbank, PlaybackCo
 
     // Transport.
     auto* transport = new QHBoxLayout;
+    transport->setSpacing(zeilenabstand);
     const auto transportKnopf = [this, transport](const QString& symbol, const QString& tipp) {
         auto* knopf = new QPushButton(symbol, this);
         knopf->setToolTip(tipp);
@@ -141,6 +150,7 @@ WiedergabeSteuerungView::WiedergabeSteuerungView(Database* datenbank, PlaybackCo
 
     // Progress of a running sound or video.
     auto* fortschritt = new QHBoxLayout;
+    fortschritt->setSpacing(zeilenabstand);
     fortschritt->addWidget(new QLabel(tr("Fortschritt:"), this));
     laufzeitLabel = new QLabel(this);
     fortschritt->addWidget(laufzeitLabel);
@@ -155,6 +165,7 @@ WiedergabeSteuerungView::WiedergabeSteuerungView(Database* datenbank, PlaybackCo
 
     // Volume.
     auto* lautstaerke = new QHBoxLayout;
+    lautstaerke->setSpacing(zeilenabstand);
     lautstaerke->addWidget(new QLabel(tr("Lautstärke:"), this));
     lautstaerkeRegler = new QSlider(Qt::Horizontal, this);
     lautstaerkeRegler->setRange(0, 100);
@@ -182,10 +193,12 @@ WiedergabeSteuerungView::WiedergabeSteuerungView(Database* datenbank, PlaybackCo
     uhrSchrift.setWeight(QFont::Bold);
     uhrLabel->setFont(uhrSchrift);
     layout->addWidget(uhrLabel);
-    // The notes take the height that is left; they never make the window
-    // taller than a 720-line operator screen.
+    // The notes take the height that is left, but never less than their tabs
+    // and a few lines: the gaps above give way first. The whole column still
+    // fits a 720-line operator screen.
     flexText = new FlexTextView(datenbank, this);
-    flexText->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
+    flexText->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    flexText->setMinimumHeight(notizenMindesthoehe);
     layout->addWidget(flexText, 1);
 
     uhrTimer = new QTimer(this);

@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QGlyphRun>
@@ -184,6 +185,30 @@ private slots:
                 < panel->findChild<QPushButton*>(QStringLiteral("zurueckButton"))->y());
         QVERIFY2(panel->height() >= panel->minimumSizeHint().height(),
                  qPrintable(QStringLiteral("%1 von %2").arg(panel->height()).arg(panel->minimumSizeHint().height())));
+    }
+
+    // The notes panel at the foot of the playback column is usable at the
+    // start size: its tabs and a few lines of text are on screen, and the
+    // controls above it keep their full height.
+    void notizenSindBeiStartgroesseSichtbar()
+    {
+        Aufbau a;
+        a.fenster->show();
+        QVERIFY(QTest::qWaitForWindowExposed(a.fenster.get()));
+        QTest::qWait(50);
+        auto* panel = a.fenster->findChild<WiedergabeSteuerungView*>();
+        auto* notizen = panel->findChild<QTabWidget*>(QStringLiteral("flextextReiter"));
+        QVERIFY(notizen);
+        auto* uhr = panel->findChild<QLabel*>(QStringLiteral("uhr"));
+        const QRect notizFlaeche(notizen->mapTo(panel, QPoint(0, 0)), notizen->size());
+        QVERIFY(notizen->isVisible());
+        QVERIFY(uhr->geometry().bottom() < notizFlaeche.top());
+        QVERIFY(notizFlaeche.bottom() < panel->height());
+        auto* editor = notizen->currentWidget()->findChild<QPlainTextEdit*>();
+        QVERIFY(editor);
+        QVERIFY2(editor->height() >= 3 * editor->fontMetrics().lineSpacing(),
+                 qPrintable(QStringLiteral("%1 px").arg(editor->height())));
+        QVERIFY(uhr->height() >= uhr->sizeHint().height());
     }
 
     // Every text of the landed buttons, the symbols of their other states
