@@ -100,7 +100,7 @@ EinstellungenDialog::EinstellungenDialog(Database* db, QWidget* parent, std::opt
     QWidget* tasten = tastenSeiteBauen();
     const QList<QPair<Reiter, QWidget*>> modulseiten = {
         {Bibeltext, bibeltextSeiteBauen()}, {Liedtext, liedtextSeiteBauen()}, {Vermeldungen, vermeldungSeiteBauen()},
-        {Kalender, leereSeite()},  {GoldenerVers, leereSeite()},
+        {Kalender, kalenderSeiteBauen()},  {GoldenerVers, leereSeite()},
     };
     QWidget* bibliothek = bibliothekSeiteBauen();
 

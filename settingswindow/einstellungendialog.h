@@ -8,6 +8,9 @@
 #include <QMetaType>
 #include <QString>
 
+#include "database/kalenderanzeigeeinstellungen.h"
+
+#include <functional>
 #include <optional>
 
 class Database;
@@ -175,6 +178,9 @@ private:
     };
     // A page of tabs: the tab widget over a stretch, without margins.
     static QTabWidget* reiterSeiteBauen(QWidget* seite, const QString& name);
+    // A tab page with its groups one above the other over a stretch.
+    static QWidget* reiterMitGruppen(QWidget* eltern, const QList<QGroupBox*>& gruppen);
+    static QCheckBox* kasten(QWidget* eltern, const QString& name, const QString& text, bool an);
     // A group box whose vertical layout holds one form layout.
     static QFormLayout* gruppenForm(QGroupBox* gruppe);
     QWidget* anzeigeSeiteBauen();
@@ -290,6 +296,103 @@ private:
     QMap<QString, QKeySequenceEdit*> tastenEditoren;
     QLabel* konfliktHinweis = nullptr;
     QComboBox* presenterAuswahl = nullptr;
+
+    // --- Calendar look (einstellungendialog_kalender.cpp, _kalenderkacheln.cpp) ---
+public:
+    // The appointment display record as the page shows it: built from the
+    // defaults and filled in every field, ready for kalenderEinstellungenSetzen.
+    KalenderAnzeigeEinstellungen kalenderEinstellungenAusSeite() const;
+    // Writes the calendar's text and background settings in their order;
+    // `pruefen` hears every write with its result, the setting's name and
+    // the database's error text.
+    using SchreibPruefung = std::function<void(bool ok, const QString& einstellung, const QString& fehler)>;
+    void kalenderTextSchreiben(const SchreibPruefung& pruefen);
+
+public slots:
+    void kalenderFarbVorschauAktualisieren();
+    void onKalenderFarbeWaehlen();
+    void kalenderHintergrundFarbVorschauAktualisieren();
+    void onKalenderHintergrundFarbeWaehlen();
+    void onKalenderHintergrundTypGewechselt(int index);
+    void kalenderHintergrundUnterelementeAktualisieren();
+    void onKalenderHintergrundBildDurchsuchen();
+    // Repaints the tile colour swatches from their kept colour texts.
+    void farbvorschauenAktualisieren();
+
+private:
+    // What an appointment slide and the overview show, and the tab's list.
+    struct KalenderInhaltZeilen
+    {
+        QCheckBox* ort = nullptr;
+        QCheckBox* kategorie = nullptr;
+        QCheckBox* beschreibung = nullptr;
+        QSpinBox* beschreibungZeilen = nullptr;
+        QCheckBox* vergangeneAusblenden = nullptr;
+        QSpinBox* uebersichtTage = nullptr;
+        QSpinBox* uebersichtMax = nullptr;
+        QCheckBox* nachTagenGruppieren = nullptr;
+        QCheckBox* listeVergangeneAusblenden = nullptr;
+        QCheckBox* listeZweiteilen = nullptr;
+        QListWidget* spalten = nullptr;
+    };
+    // The tile form of the overview. Its colours are kept as the record's
+    // texts, so an automatic (empty) colour stays empty until one is chosen.
+    struct KachelZeilen
+    {
+        QComboBox* darstellung = nullptr;
+        QSpinBox* spaltenMax = nullptr;
+        QComboBox* gruppierung = nullptr;
+        QSpinBox* termineJeTag = nullptr;
+        QString flaeche;
+        QString rand;
+        QSpinBox* rundung = nullptr;
+        QSpinBox* innenabstand = nullptr;
+        QSpinBox* deckkraft = nullptr;
+        QCheckBox* milchglas = nullptr;
+        QSpinBox* milchglasStaerke = nullptr;
+        QCheckBox* titelSchriftWieKalender = nullptr;
+        QFontComboBox* titelSchrift = nullptr;
+        QCheckBox* titelAutomatisch = nullptr;
+        QString titelFarbe;
+        QCheckBox* textSchriftWieKalender = nullptr;
+        QFontComboBox* textSchrift = nullptr;
+        QCheckBox* textAutomatisch = nullptr;
+        QString textFarbe;
+        QComboBox* zeitzeileGroesse = nullptr;
+        QCheckBox* zeitzeileSchriftWieTitel = nullptr;
+        QFontComboBox* zeitzeileSchrift = nullptr;
+        QCheckBox* zeitzeileFarbeWieTitel = nullptr;
+        QPushButton* zeitzeileFarbknopf = nullptr;
+        QString zeitzeileFarbe;
+        QCheckBox* zeitzeileKursiv = nullptr;
+    };
+    QWidget* kalenderSeiteBauen();
+    // A spin box whose range is set before its value; `beiNull` shows for 0.
+    static QSpinBox* zahlFeld(QWidget* eltern, const QString& name, int von, int bis, const QString& einheit,
+                              const QString& beiNull, int wert);
+    QWidget* kalenderSchriftReiterBauen(QWidget* eltern, const KalenderAnzeigeEinstellungen& e);
+    QWidget* kalenderInhaltReiterBauen(QWidget* eltern, const KalenderAnzeigeEinstellungen& e);
+    void kalenderSpalteVerschieben(int schritt);
+    QWidget* kalenderKachelReiterBauen(QWidget* eltern, const KalenderAnzeigeEinstellungen& e);
+    void kachelAnordnungBauen(QFormLayout* form, const KalenderAnzeigeEinstellungen& e);
+    void kachelFlaecheBauen(QFormLayout* form, const KalenderAnzeigeEinstellungen& e);
+    void kachelSchriftBauen(QFormLayout* form, const KalenderAnzeigeEinstellungen& e);
+    QHBoxLayout* kachelFarbZeileBauen(QWidget* eltern, const QString& name, const QString& gezeigt,
+                                      const QString& titel, QString* farbtext, QCheckBox* schalter);
+    QHBoxLayout* kachelSchriftZeileBauen(QWidget* eltern, const QString& name, const QString& text,
+                                         const QString& familie, QCheckBox** schalter, QFontComboBox** schrift);
+    void kachelnEintragen(KalenderAnzeigeEinstellungen& e) const;
+    void onKachelLiquidGlass();
+    void onZeitzeileFarbeWaehlen();
+
+    TextZeilen kalender;
+    HintergrundZeilen kalenderHintergrund;
+    QCheckBox* kalenderEndzeit = nullptr;
+    QCheckBox* kalenderMonatKuerzel = nullptr;
+    KalenderInhaltZeilen kalenderInhalt;
+    KachelZeilen kacheln;
+    // The tile colour swatches with the kept colour text each shows.
+    QList<QPair<QLabel*, QString*>> farbvorschauen;
 };
 
 Q_DECLARE_METATYPE(std::optional<EinstellungenDialog::Reiter>)

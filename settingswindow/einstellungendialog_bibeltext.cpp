@@ -18,28 +18,6 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-namespace {
-
-QCheckBox* kasten(QWidget* eltern, const QString& name, const QString& text, bool an)
-{
-    auto* k = new QCheckBox(text, eltern);
-    k->setObjectName(name);
-    k->setChecked(an);
-    return k;
-}
-
-QWidget* reiterMitGruppen(QWidget* eltern, const QList<QGroupBox*>& gruppen)
-{
-    auto* seite = new QWidget(eltern);
-    auto* layout = new QVBoxLayout(seite);
-    for (QGroupBox* gruppe : gruppen)
-        layout->addWidget(gruppe);
-    layout->addStretch(1);
-    return seite;
-}
-
-} // namespace
-
 QWidget* EinstellungenDialog::bibeltextSeiteBauen()
 {
     auto* seite = new QWidget;

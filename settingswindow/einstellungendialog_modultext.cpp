@@ -30,6 +30,24 @@ QTabWidget* EinstellungenDialog::reiterSeiteBauen(QWidget* seite, const QString&
     return reiter;
 }
 
+QWidget* EinstellungenDialog::reiterMitGruppen(QWidget* eltern, const QList<QGroupBox*>& gruppen)
+{
+    auto* seite = new QWidget(eltern);
+    auto* layout = new QVBoxLayout(seite);
+    for (QGroupBox* gruppe : gruppen)
+        layout->addWidget(gruppe);
+    layout->addStretch(1);
+    return seite;
+}
+
+QCheckBox* EinstellungenDialog::kasten(QWidget* eltern, const QString& name, const QString& text, bool an)
+{
+    auto* k = new QCheckBox(text, eltern);
+    k->setObjectName(name);
+    k->setChecked(an);
+    return k;
+}
+
 QFormLayout* EinstellungenDialog::gruppenForm(QGroupBox* gruppe)
 {
     auto* gruppeLayout = new QVBoxLayout(gruppe);

@@ -45,6 +45,8 @@ void EinstellungenDialog::onUebernehmen()
 
     datenbank->einstellungSanftAusblendenMsSetzen(sanftAusblendenDauer->value());
 
+    datenbank->kalenderEinstellungenSetzen(kalenderEinstellungenAusSeite());
+
     ordnerSpeichern();
     exportSpeichern();
     bauchbindeSpeichern();
@@ -70,6 +72,8 @@ void EinstellungenDialog::onUebernehmen()
     datenbank->einstellungVermeldungTextfarbeSetzen(vermeldung.farbe.name());
     datenbank->einstellungVermeldungHoechstSchriftgroesseSetzen(vermeldungHoechstgroesse->value());
     datenbank->einstellungVermeldungAusrichtungSetzen(ausrichtungsWertAusGruppe(vermeldung.ausrichtung));
+
+    kalenderTextSchreiben(nullptr);
 
     datenbank->einstellungUebergangseffektTypSetzen(uebergangseffektAuswahl->currentData().toString());
     datenbank->einstellungStandardUebergangsdauerSetzen(uebergangsdauer->value());

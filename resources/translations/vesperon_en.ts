@@ -2008,6 +2008,366 @@ The file will be created with the first entry at:
         <source>Vermeldungs-Hintergrundbild wählen</source>
         <translation>Choose announcement background picture</translation>
     </message>
+    <message>
+        <source>Titel</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>Uhrzeit</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Endzeit</source>
+        <translation>End time</translation>
+    </message>
+    <message>
+        <source>Ort</source>
+        <translation>Place</translation>
+    </message>
+    <message>
+        <source>Kategorie</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Quelle</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>Schrift und Hintergrund</source>
+        <translation>Font and background</translation>
+    </message>
+    <message>
+        <source>Inhalt und Terminliste</source>
+        <translation>Content and appointment list</translation>
+    </message>
+    <message>
+        <source>Kacheln</source>
+        <translation>Tiles</translation>
+    </message>
+    <message>
+        <source>Kalender-Darstellung</source>
+        <translation>Calendar look</translation>
+    </message>
+    <message>
+        <source>Eigene Schrifteinstellungen für die Kalender-Anzeige, unabhängig von Bibeltext/Liedtext/Vermeldungen. Die tatsächliche Schriftgröße wird automatisch berechnet, der folgende Wert ist nur die Untergrenze.</source>
+        <translation>Font settings of their own for the calendar display, independent of Bible text, song text and announcements. The actual font size is calculated automatically; the following value is only the lower limit.</translation>
+    </message>
+    <message>
+        <source>Endzeit mit anzeigen (z. B. &quot;14:00 - 15:30 Uhr&quot;)</source>
+        <translation>Show the end time too (e.g. &quot;14:00 - 15:30&quot;)</translation>
+    </message>
+    <message>
+        <source>Monat als Kürzel statt als Zahl (z. B. &quot;Fr, 06. Sep 2026&quot;)</source>
+        <translation>Month as an abbreviation instead of a number (e.g. &quot;Fri, 06 Sep 2026&quot;)</translation>
+    </message>
+    <message>
+        <source>Das Kürzel richtet sich nach der eingestellten Sprache der Oberfläche. Es gilt für die Terminliste, die Kacheln und die Kopfzeile der Tageskacheln.</source>
+        <translation>The abbreviation follows the language set for the interface. It applies to the appointment list, the tiles and the heading of the day tiles.</translation>
+    </message>
+    <message>
+        <source>Kalender-Hintergrund</source>
+        <translation>Calendar background</translation>
+    </message>
+    <message>
+        <source>Eigener Hintergrund nur für die Kalender-Anzeige, unabhängig vom Standard-Hintergrund und von Bibeltext/Liedtext/Vermeldungen oben.</source>
+        <translation>A background of its own only for the calendar display, independent of the standard background and of Bible text, song text and announcements above.</translation>
+    </message>
+    <message>
+        <source>Anzeige auf dem Beamer</source>
+        <translation>Display on the projector</translation>
+    </message>
+    <message>
+        <source>Ort anzeigen</source>
+        <translation>Show place</translation>
+    </message>
+    <message>
+        <source>Kategorie anzeigen</source>
+        <translation>Show category</translation>
+    </message>
+    <message>
+        <source>Beschreibung anzeigen</source>
+        <translation>Show description</translation>
+    </message>
+    <message>
+        <source> Zeilen</source>
+        <translation> lines</translation>
+    </message>
+    <message>
+        <source>unbegrenzt</source>
+        <translation>unlimited</translation>
+    </message>
+    <message>
+        <source>Verhindert, dass ein Termin mit langer importierter Beschreibung die übrigen aus der Übersicht verdrängt.</source>
+        <translation>Keeps an appointment with a long imported description from pushing the others out of the overview.</translation>
+    </message>
+    <message>
+        <source>Beschreibung höchstens:</source>
+        <translation>Description at most:</translation>
+    </message>
+    <message>
+        <source>Vergangene Termine ausblenden</source>
+        <translation>Hide past appointments</translation>
+    </message>
+    <message>
+        <source> Tage im Voraus</source>
+        <translation> days ahead</translation>
+    </message>
+    <message>
+        <source>alle</source>
+        <translation>all</translation>
+    </message>
+    <message>
+        <source>Übersicht zeigt:</source>
+        <translation>Overview shows:</translation>
+    </message>
+    <message>
+        <source> Termine</source>
+        <translation> appointments</translation>
+    </message>
+    <message>
+        <source>Höchstens:</source>
+        <translation>At most:</translation>
+    </message>
+    <message>
+        <source>Nach Tagen gruppieren (Datum als Zwischenüberschrift)</source>
+        <translation>Group by days (date as subheading)</translation>
+    </message>
+    <message>
+        <source>Terminliste in der Bedienung</source>
+        <translation>Appointment list in the control window</translation>
+    </message>
+    <message>
+        <source>Vergangene Termine in der Liste ausblenden</source>
+        <translation>Hide past appointments in the list</translation>
+    </message>
+    <message>
+        <source>Getrennt von der Beamer-Anzeige: hier will man alte Termine gelegentlich noch sehen, um sie zu entfernen.</source>
+        <translation>Separate from the projector display: here you may still want to see old appointments now and then, to remove them.</translation>
+    </message>
+    <message>
+        <source>Liste zweiteilen (Importierte / Eigene Termine)</source>
+        <translation>Split the list (imported / own appointments)</translation>
+    </message>
+    <message>
+        <source>Spalten und Reihenfolge (das Datum steht immer vorn):</source>
+        <translation>Columns and order (the date always comes first):</translation>
+    </message>
+    <message>
+        <source>Kalender: Schrift und Hintergrund</source>
+        <translation>Calendar: font and background</translation>
+    </message>
+    <message>
+        <source>Kalender: Endzeit anzeigen</source>
+        <translation>Calendar: show end time</translation>
+    </message>
+    <message>
+        <source>Kalender: Textfarbe</source>
+        <translation>Calendar: text colour</translation>
+    </message>
+    <message>
+        <source>Kalender: Ausrichtung</source>
+        <translation>Calendar: alignment</translation>
+    </message>
+    <message>
+        <source>Kalender-Hintergrundbild wählen</source>
+        <translation>Choose calendar background picture</translation>
+    </message>
+    <message>
+        <source>Terminübersicht: Kachel-Darstellung</source>
+        <translation>Appointment overview: tile look</translation>
+    </message>
+    <message>
+        <source>Anordnung</source>
+        <translation>Arrangement</translation>
+    </message>
+    <message>
+        <source>Fläche</source>
+        <translation>Surface</translation>
+    </message>
+    <message>
+        <source>Schrift</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Gilt für die Terminübersicht – für „Alle Termine zeigen“ und für mehrere markierte Termine. Ein einzelner Termin, per Doppelklick gezeigt, bleibt eine ganze Folie; wer einen Termin markiert und „Termine zeigen“ wählt, sieht ihn als Kachel.</source>
+        <translation>Applies to the appointment overview – to “Show all appointments” and to several marked appointments. A single appointment shown by double-click stays a full slide; marking one appointment and choosing “Show appointments” shows it as a tile.</translation>
+    </message>
+    <message>
+        <source>Statt einer Liste untereinander erscheinen die nächsten Termine als Kacheln nebeneinander: jede Kachel mit einer kurzen Zeitzeile, dem Titel und der Beschreibung. Wie viele Kacheln nebeneinander stehen, richtet sich nach der Bildbreite; es werden weniger, sobald der Titel unter die Mindestschriftgröße fiele. Was nicht mehr passt, wird gekürzt und mitgezählt.</source>
+        <translation>Instead of a list one below the other, the next appointments appear as tiles side by side: each tile with a short time line, the title and the description. How many tiles stand side by side follows the picture width; there are fewer as soon as the title would fall below the minimum font size. What no longer fits is shortened and counted.</translation>
+    </message>
+    <message>
+        <source>Liste untereinander (Vorgabe)</source>
+        <translation>List one below the other (default)</translation>
+    </message>
+    <message>
+        <source>Kacheln nebeneinander</source>
+        <translation>Tiles side by side</translation>
+    </message>
+    <message>
+        <source>Darstellung:</source>
+        <translation>Look:</translation>
+    </message>
+    <message>
+        <source>Obergrenze, keine Vorgabe: Passt ein Titel bei so vielen Spalten nicht mehr über der Mindestschriftgröße, zeigt die Anzeige selbsttätig eine Spalte weniger.</source>
+        <translation>An upper limit, not a fixed number: when a title no longer fits above the minimum font size with this many columns, the display shows one column fewer by itself.</translation>
+    </message>
+    <message>
+        <source>Höchstens Spalten:</source>
+        <translation>Columns at most:</translation>
+    </message>
+    <message>
+        <source>Keine (Vorgabe)</source>
+        <translation>None (default)</translation>
+    </message>
+    <message>
+        <source>Nach Kategorie</source>
+        <translation>By category</translation>
+    </message>
+    <message>
+        <source>Nach Tagen (eine Kachel je Tag)</source>
+        <translation>By days (one tile per day)</translation>
+    </message>
+    <message>
+        <source>Gruppierung:</source>
+        <translation>Grouping:</translation>
+    </message>
+    <message>
+        <source>Höchstens Termine je Tageskachel:</source>
+        <translation>Appointments per day tile at most:</translation>
+    </message>
+    <message>
+        <source>Nach Kategorie: je Kategorie eine Zwischenüberschrift, darunter deren Kacheln. Die Überschrift erscheint nur, wenn „Kategorie anzeigen“ eingeschaltet ist; Termine ohne Kategorie stehen unter „Ohne Kategorie“. „Nach Tagen“ fasst alle Termine eines Tages in einer höheren Kachel zusammen, mit dem Datum als Überschrift.</source>
+        <translation>By category: one subheading per category with its tiles below. The heading shows only when “Show category” is on; appointments without a category stand under “Without category”. “By days” puts all appointments of a day into one taller tile, with the date as its heading.</translation>
+    </message>
+    <message>
+        <source>Kachelfläche:</source>
+        <translation>Tile surface:</translation>
+    </message>
+    <message>
+        <source>Farbe der Kachelfläche</source>
+        <translation>Colour of the tile surface</translation>
+    </message>
+    <message>
+        <source>Kachelrand:</source>
+        <translation>Tile border:</translation>
+    </message>
+    <message>
+        <source>Farbe des Kachelrands</source>
+        <translation>Colour of the tile border</translation>
+    </message>
+    <message>
+        <source>Eckenrundung:</source>
+        <translation>Corner radius:</translation>
+    </message>
+    <message>
+        <source>Innenabstand:</source>
+        <translation>Inner spacing:</translation>
+    </message>
+    <message>
+        <source>Deckkraft der Fläche:</source>
+        <translation>Surface opacity:</translation>
+    </message>
+    <message>
+        <source>Hintergrund unter der Kachel weichzeichnen</source>
+        <translation>Blur the background under the tile</translation>
+    </message>
+    <message>
+        <source>Stärke des Weichzeichnens:</source>
+        <translation>Blur strength:</translation>
+    </message>
+    <message>
+        <source>Bei weniger als 100 % Deckkraft scheint der Kalender-Hintergrund durch die Kachel. Mit Weichzeichnen wird der Teil des Bildes, der unter der Kachel liegt, verwischt (Milchglas); ohne Weichzeichnen kostet ein unruhiges Bild Lesbarkeit.</source>
+        <translation>Below 100 % opacity the calendar background shines through the tile. With blurring, the part of the picture under the tile is blurred (frosted glass); without blurring, a busy picture costs legibility.</translation>
+    </message>
+    <message>
+        <source>Voreinstellung „Liquid Glass&quot;</source>
+        <translation>Preset “Liquid Glass”</translation>
+    </message>
+    <message>
+        <source>Wie Kalender</source>
+        <translation>Like calendar</translation>
+    </message>
+    <message>
+        <source>Automatisch</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>Titel, Schriftart:</source>
+        <translation>Title, font:</translation>
+    </message>
+    <message>
+        <source>Titel, Farbe:</source>
+        <translation>Title, colour:</translation>
+    </message>
+    <message>
+        <source>Farbe des Kacheltitels</source>
+        <translation>Colour of the tile title</translation>
+    </message>
+    <message>
+        <source>Automatisch heißt: dunkle Schrift auf heller Kachelfläche, sonst die allgemeine Kalender-Textfarbe.</source>
+        <translation>Automatic means: dark text on a light tile surface, otherwise the general calendar text colour.</translation>
+    </message>
+    <message>
+        <source>Beschreibung, Schriftart:</source>
+        <translation>Description, font:</translation>
+    </message>
+    <message>
+        <source>Beschreibung, Farbe:</source>
+        <translation>Description, colour:</translation>
+    </message>
+    <message>
+        <source>Farbe der Kachelbeschreibung</source>
+        <translation>Colour of the tile description</translation>
+    </message>
+    <message>
+        <source>Die Zeitzeile zeigt bei Terminen einer Reihe das Muster (&quot;SO · 10:30&quot;), sonst den konkreten Termin (&quot;So 06.09. · 10:30&quot;). Ihre Größe ist relativ zum Titel.</source>
+        <translation>For appointments of a series the time line shows the pattern (&quot;SUN · 10:30&quot;), otherwise the actual appointment (&quot;Sun 06.09. · 10:30&quot;). Its size is relative to the title.</translation>
+    </message>
+    <message>
+        <source>Kleiner als der Titel (Vorgabe)</source>
+        <translation>Smaller than the title (default)</translation>
+    </message>
+    <message>
+        <source>Genauso groß wie der Titel</source>
+        <translation>As large as the title</translation>
+    </message>
+    <message>
+        <source>Größer als der Titel</source>
+        <translation>Larger than the title</translation>
+    </message>
+    <message>
+        <source>Zeitzeile, Größe:</source>
+        <translation>Time line, size:</translation>
+    </message>
+    <message>
+        <source>Zeitzeile, Schriftart:</source>
+        <translation>Time line, font:</translation>
+    </message>
+    <message>
+        <source>Wie der Titel</source>
+        <translation>Like the title</translation>
+    </message>
+    <message>
+        <source>Zeitzeile, Farbe:</source>
+        <translation>Time line, colour:</translation>
+    </message>
+    <message>
+        <source>Farbe der Zeitzeile</source>
+        <translation>Colour of the time line</translation>
+    </message>
+    <message>
+        <source>Liquid Glass</source>
+        <translation>Liquid Glass</translation>
+    </message>
+    <message>
+        <source>Die Kachelwerte sind gesetzt: durchscheinende helle Fläche, weichgezeichneter Hintergrund, große Rundung, helle Schrift.
+
+Das wirkt am besten über einem ruhigen, eher dunklen Hintergrundbild. Über einem hellen Bild bitte die Schriftfarben umstellen.</source>
+        <translation>The tile values are set: translucent light surface, blurred background, large rounding, light text.
+
+This works best over a calm, rather dark background picture. Over a light picture, please change the text colours.</translation>
+    </message>
 </context>
 <context>
     <name>FlexTextView</name>

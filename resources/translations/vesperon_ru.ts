@@ -2012,6 +2012,366 @@ Die Datei entsteht beim ersten Eintrag unter:
         <source>Vermeldungs-Hintergrundbild wählen</source>
         <translation>Выбрать фоновое изображение объявлений</translation>
     </message>
+    <message>
+        <source>Titel</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>Uhrzeit</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>Endzeit</source>
+        <translation>Время окончания</translation>
+    </message>
+    <message>
+        <source>Ort</source>
+        <translation>Место</translation>
+    </message>
+    <message>
+        <source>Kategorie</source>
+        <translation>Категория</translation>
+    </message>
+    <message>
+        <source>Quelle</source>
+        <translation>Источник</translation>
+    </message>
+    <message>
+        <source>Schrift und Hintergrund</source>
+        <translation>Шрифт и фон</translation>
+    </message>
+    <message>
+        <source>Inhalt und Terminliste</source>
+        <translation>Содержание и список событий</translation>
+    </message>
+    <message>
+        <source>Kacheln</source>
+        <translation>Плитки</translation>
+    </message>
+    <message>
+        <source>Kalender-Darstellung</source>
+        <translation>Вид календаря</translation>
+    </message>
+    <message>
+        <source>Eigene Schrifteinstellungen für die Kalender-Anzeige, unabhängig von Bibeltext/Liedtext/Vermeldungen. Die tatsächliche Schriftgröße wird automatisch berechnet, der folgende Wert ist nur die Untergrenze.</source>
+        <translation>Собственные настройки шрифта для показа календаря, независимо от текста Библии, песен и объявлений. Фактический размер шрифта рассчитывается автоматически, следующее значение — лишь нижняя граница.</translation>
+    </message>
+    <message>
+        <source>Endzeit mit anzeigen (z. B. &quot;14:00 - 15:30 Uhr&quot;)</source>
+        <translation>Показывать и время окончания (напр. «14:00 - 15:30»)</translation>
+    </message>
+    <message>
+        <source>Monat als Kürzel statt als Zahl (z. B. &quot;Fr, 06. Sep 2026&quot;)</source>
+        <translation>Месяц сокращением вместо числа (напр. «Пт, 06 сен 2026»)</translation>
+    </message>
+    <message>
+        <source>Das Kürzel richtet sich nach der eingestellten Sprache der Oberfläche. Es gilt für die Terminliste, die Kacheln und die Kopfzeile der Tageskacheln.</source>
+        <translation>Сокращение зависит от выбранного языка интерфейса. Оно действует для списка событий, плиток и заголовка дневных плиток.</translation>
+    </message>
+    <message>
+        <source>Kalender-Hintergrund</source>
+        <translation>Фон календаря</translation>
+    </message>
+    <message>
+        <source>Eigener Hintergrund nur für die Kalender-Anzeige, unabhängig vom Standard-Hintergrund und von Bibeltext/Liedtext/Vermeldungen oben.</source>
+        <translation>Собственный фон только для показа календаря, независимо от стандартного фона и от текста Библии, песен и объявлений выше.</translation>
+    </message>
+    <message>
+        <source>Anzeige auf dem Beamer</source>
+        <translation>Показ на проекторе</translation>
+    </message>
+    <message>
+        <source>Ort anzeigen</source>
+        <translation>Показывать место</translation>
+    </message>
+    <message>
+        <source>Kategorie anzeigen</source>
+        <translation>Показывать категорию</translation>
+    </message>
+    <message>
+        <source>Beschreibung anzeigen</source>
+        <translation>Показывать описание</translation>
+    </message>
+    <message>
+        <source> Zeilen</source>
+        <translation> строк</translation>
+    </message>
+    <message>
+        <source>unbegrenzt</source>
+        <translation>без ограничения</translation>
+    </message>
+    <message>
+        <source>Verhindert, dass ein Termin mit langer importierter Beschreibung die übrigen aus der Übersicht verdrängt.</source>
+        <translation>Не даёт событию с длинным импортированным описанием вытеснить остальные из обзора.</translation>
+    </message>
+    <message>
+        <source>Beschreibung höchstens:</source>
+        <translation>Описание не более:</translation>
+    </message>
+    <message>
+        <source>Vergangene Termine ausblenden</source>
+        <translation>Скрывать прошедшие события</translation>
+    </message>
+    <message>
+        <source> Tage im Voraus</source>
+        <translation> дней вперёд</translation>
+    </message>
+    <message>
+        <source>alle</source>
+        <translation>все</translation>
+    </message>
+    <message>
+        <source>Übersicht zeigt:</source>
+        <translation>Обзор показывает:</translation>
+    </message>
+    <message>
+        <source> Termine</source>
+        <translation> событий</translation>
+    </message>
+    <message>
+        <source>Höchstens:</source>
+        <translation>Не более:</translation>
+    </message>
+    <message>
+        <source>Nach Tagen gruppieren (Datum als Zwischenüberschrift)</source>
+        <translation>Группировать по дням (дата как подзаголовок)</translation>
+    </message>
+    <message>
+        <source>Terminliste in der Bedienung</source>
+        <translation>Список событий в окне управления</translation>
+    </message>
+    <message>
+        <source>Vergangene Termine in der Liste ausblenden</source>
+        <translation>Скрывать прошедшие события в списке</translation>
+    </message>
+    <message>
+        <source>Getrennt von der Beamer-Anzeige: hier will man alte Termine gelegentlich noch sehen, um sie zu entfernen.</source>
+        <translation>Отдельно от показа на проекторе: здесь старые события иногда нужно видеть, чтобы удалить их.</translation>
+    </message>
+    <message>
+        <source>Liste zweiteilen (Importierte / Eigene Termine)</source>
+        <translation>Разделить список (импортированные / собственные события)</translation>
+    </message>
+    <message>
+        <source>Spalten und Reihenfolge (das Datum steht immer vorn):</source>
+        <translation>Столбцы и порядок (дата всегда первая):</translation>
+    </message>
+    <message>
+        <source>Kalender: Schrift und Hintergrund</source>
+        <translation>Календарь: шрифт и фон</translation>
+    </message>
+    <message>
+        <source>Kalender: Endzeit anzeigen</source>
+        <translation>Календарь: показывать время окончания</translation>
+    </message>
+    <message>
+        <source>Kalender: Textfarbe</source>
+        <translation>Календарь: цвет текста</translation>
+    </message>
+    <message>
+        <source>Kalender: Ausrichtung</source>
+        <translation>Календарь: выравнивание</translation>
+    </message>
+    <message>
+        <source>Kalender-Hintergrundbild wählen</source>
+        <translation>Выбрать фоновое изображение календаря</translation>
+    </message>
+    <message>
+        <source>Terminübersicht: Kachel-Darstellung</source>
+        <translation>Обзор событий: вид плиток</translation>
+    </message>
+    <message>
+        <source>Anordnung</source>
+        <translation>Расположение</translation>
+    </message>
+    <message>
+        <source>Fläche</source>
+        <translation>Поверхность</translation>
+    </message>
+    <message>
+        <source>Schrift</source>
+        <translation>Шрифт</translation>
+    </message>
+    <message>
+        <source>Gilt für die Terminübersicht – für „Alle Termine zeigen“ und für mehrere markierte Termine. Ein einzelner Termin, per Doppelklick gezeigt, bleibt eine ganze Folie; wer einen Termin markiert und „Termine zeigen“ wählt, sieht ihn als Kachel.</source>
+        <translation>Относится к обзору событий – к «Показать все события» и к нескольким отмеченным событиям. Одно событие, показанное двойным щелчком, остаётся целым слайдом; если отметить одно событие и выбрать «Показать события», оно будет показано плиткой.</translation>
+    </message>
+    <message>
+        <source>Statt einer Liste untereinander erscheinen die nächsten Termine als Kacheln nebeneinander: jede Kachel mit einer kurzen Zeitzeile, dem Titel und der Beschreibung. Wie viele Kacheln nebeneinander stehen, richtet sich nach der Bildbreite; es werden weniger, sobald der Titel unter die Mindestschriftgröße fiele. Was nicht mehr passt, wird gekürzt und mitgezählt.</source>
+        <translation>Вместо списка друг под другом ближайшие события показываются плитками рядом: в каждой плитке короткая строка времени, название и описание. Сколько плиток стоит рядом, зависит от ширины изображения; их становится меньше, как только название стало бы меньше минимального размера шрифта. То, что не помещается, сокращается и подсчитывается.</translation>
+    </message>
+    <message>
+        <source>Liste untereinander (Vorgabe)</source>
+        <translation>Список друг под другом (по умолчанию)</translation>
+    </message>
+    <message>
+        <source>Kacheln nebeneinander</source>
+        <translation>Плитки рядом</translation>
+    </message>
+    <message>
+        <source>Darstellung:</source>
+        <translation>Вид:</translation>
+    </message>
+    <message>
+        <source>Obergrenze, keine Vorgabe: Passt ein Titel bei so vielen Spalten nicht mehr über der Mindestschriftgröße, zeigt die Anzeige selbsttätig eine Spalte weniger.</source>
+        <translation>Верхняя граница, а не заданное число: если при таком количестве столбцов название уже не помещается выше минимального размера шрифта, показ сам уменьшает число столбцов на один.</translation>
+    </message>
+    <message>
+        <source>Höchstens Spalten:</source>
+        <translation>Столбцов не более:</translation>
+    </message>
+    <message>
+        <source>Keine (Vorgabe)</source>
+        <translation>Нет (по умолчанию)</translation>
+    </message>
+    <message>
+        <source>Nach Kategorie</source>
+        <translation>По категории</translation>
+    </message>
+    <message>
+        <source>Nach Tagen (eine Kachel je Tag)</source>
+        <translation>По дням (одна плитка на день)</translation>
+    </message>
+    <message>
+        <source>Gruppierung:</source>
+        <translation>Группировка:</translation>
+    </message>
+    <message>
+        <source>Höchstens Termine je Tageskachel:</source>
+        <translation>Событий в дневной плитке не более:</translation>
+    </message>
+    <message>
+        <source>Nach Kategorie: je Kategorie eine Zwischenüberschrift, darunter deren Kacheln. Die Überschrift erscheint nur, wenn „Kategorie anzeigen“ eingeschaltet ist; Termine ohne Kategorie stehen unter „Ohne Kategorie“. „Nach Tagen“ fasst alle Termine eines Tages in einer höheren Kachel zusammen, mit dem Datum als Überschrift.</source>
+        <translation>По категории: для каждой категории подзаголовок, под ним её плитки. Заголовок показывается, только если включено «Показывать категорию»; события без категории стоят под «Без категории». «По дням» объединяет все события одного дня в одной более высокой плитке с датой в качестве заголовка.</translation>
+    </message>
+    <message>
+        <source>Kachelfläche:</source>
+        <translation>Поверхность плитки:</translation>
+    </message>
+    <message>
+        <source>Farbe der Kachelfläche</source>
+        <translation>Цвет поверхности плитки</translation>
+    </message>
+    <message>
+        <source>Kachelrand:</source>
+        <translation>Рамка плитки:</translation>
+    </message>
+    <message>
+        <source>Farbe des Kachelrands</source>
+        <translation>Цвет рамки плитки</translation>
+    </message>
+    <message>
+        <source>Eckenrundung:</source>
+        <translation>Скругление углов:</translation>
+    </message>
+    <message>
+        <source>Innenabstand:</source>
+        <translation>Внутренний отступ:</translation>
+    </message>
+    <message>
+        <source>Deckkraft der Fläche:</source>
+        <translation>Непрозрачность поверхности:</translation>
+    </message>
+    <message>
+        <source>Hintergrund unter der Kachel weichzeichnen</source>
+        <translation>Размывать фон под плиткой</translation>
+    </message>
+    <message>
+        <source>Stärke des Weichzeichnens:</source>
+        <translation>Сила размытия:</translation>
+    </message>
+    <message>
+        <source>Bei weniger als 100 % Deckkraft scheint der Kalender-Hintergrund durch die Kachel. Mit Weichzeichnen wird der Teil des Bildes, der unter der Kachel liegt, verwischt (Milchglas); ohne Weichzeichnen kostet ein unruhiges Bild Lesbarkeit.</source>
+        <translation>При непрозрачности меньше 100 % фон календаря просвечивает сквозь плитку. С размытием часть изображения под плиткой размывается (матовое стекло); без размытия пёстрое изображение ухудшает читаемость.</translation>
+    </message>
+    <message>
+        <source>Voreinstellung „Liquid Glass&quot;</source>
+        <translation>Предустановка «Liquid Glass»</translation>
+    </message>
+    <message>
+        <source>Wie Kalender</source>
+        <translation>Как календарь</translation>
+    </message>
+    <message>
+        <source>Automatisch</source>
+        <translation>Автоматически</translation>
+    </message>
+    <message>
+        <source>Titel, Schriftart:</source>
+        <translation>Название, шрифт:</translation>
+    </message>
+    <message>
+        <source>Titel, Farbe:</source>
+        <translation>Название, цвет:</translation>
+    </message>
+    <message>
+        <source>Farbe des Kacheltitels</source>
+        <translation>Цвет названия плитки</translation>
+    </message>
+    <message>
+        <source>Automatisch heißt: dunkle Schrift auf heller Kachelfläche, sonst die allgemeine Kalender-Textfarbe.</source>
+        <translation>Автоматически означает: тёмный шрифт на светлой поверхности плитки, иначе общий цвет текста календаря.</translation>
+    </message>
+    <message>
+        <source>Beschreibung, Schriftart:</source>
+        <translation>Описание, шрифт:</translation>
+    </message>
+    <message>
+        <source>Beschreibung, Farbe:</source>
+        <translation>Описание, цвет:</translation>
+    </message>
+    <message>
+        <source>Farbe der Kachelbeschreibung</source>
+        <translation>Цвет описания плитки</translation>
+    </message>
+    <message>
+        <source>Die Zeitzeile zeigt bei Terminen einer Reihe das Muster (&quot;SO · 10:30&quot;), sonst den konkreten Termin (&quot;So 06.09. · 10:30&quot;). Ihre Größe ist relativ zum Titel.</source>
+        <translation>Для событий серии строка времени показывает шаблон («ВС · 10:30»), иначе конкретное событие («Вс 06.09. · 10:30»). Её размер задаётся относительно названия.</translation>
+    </message>
+    <message>
+        <source>Kleiner als der Titel (Vorgabe)</source>
+        <translation>Меньше названия (по умолчанию)</translation>
+    </message>
+    <message>
+        <source>Genauso groß wie der Titel</source>
+        <translation>Такой же, как название</translation>
+    </message>
+    <message>
+        <source>Größer als der Titel</source>
+        <translation>Больше названия</translation>
+    </message>
+    <message>
+        <source>Zeitzeile, Größe:</source>
+        <translation>Строка времени, размер:</translation>
+    </message>
+    <message>
+        <source>Zeitzeile, Schriftart:</source>
+        <translation>Строка времени, шрифт:</translation>
+    </message>
+    <message>
+        <source>Wie der Titel</source>
+        <translation>Как название</translation>
+    </message>
+    <message>
+        <source>Zeitzeile, Farbe:</source>
+        <translation>Строка времени, цвет:</translation>
+    </message>
+    <message>
+        <source>Farbe der Zeitzeile</source>
+        <translation>Цвет строки времени</translation>
+    </message>
+    <message>
+        <source>Liquid Glass</source>
+        <translation>Liquid Glass</translation>
+    </message>
+    <message>
+        <source>Die Kachelwerte sind gesetzt: durchscheinende helle Fläche, weichgezeichneter Hintergrund, große Rundung, helle Schrift.
+
+Das wirkt am besten über einem ruhigen, eher dunklen Hintergrundbild. Über einem hellen Bild bitte die Schriftfarben umstellen.</source>
+        <translation>Значения плиток установлены: полупрозрачная светлая поверхность, размытый фон, большое скругление, светлый шрифт.
+
+Лучше всего это смотрится поверх спокойного, скорее тёмного фонового изображения. Поверх светлого изображения измените, пожалуйста, цвета шрифта.</translation>
+    </message>
 </context>
 <context>
     <name>FlexTextView</name>

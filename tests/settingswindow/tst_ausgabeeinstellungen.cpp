@@ -6,6 +6,7 @@
 #include "database/einstellungsrecords.h"
 #include "settingswindow/einstellungendialog.h"
 #include "support/dialogantworten.h"
+#include "support/einstellungsfenster.h"
 #include "support/sqlsonde.h"
 #include "support/testdatenbank.h"
 
@@ -28,40 +29,6 @@
 #include <functional>
 
 namespace {
-
-template<typename T>
-T* teil(const QWidget& eltern, const QString& name)
-{
-    T* gefunden = eltern.findChild<T*>(name);
-    if (!gefunden)
-        qFatal("Kein Element %s", qPrintable(name));
-    return gefunden;
-}
-
-void knopfDruecken(EinstellungenDialog& dialog, QDialogButtonBox::StandardButton welcher)
-{
-    dialog.findChild<QDialogButtonBox*>()->button(welcher)->click();
-}
-
-void uebernehmen(EinstellungenDialog& dialog)
-{
-    knopfDruecken(dialog, QDialogButtonBox::Apply);
-}
-
-DialogAntworten::Antwort farbe(const QColor& gewaehlt)
-{
-    return [gewaehlt](QWidget* w) {
-        auto* dialog = qobject_cast<QColorDialog*>(w);
-        QVERIFY2(dialog, "kein Farbdialog");
-        dialog->setCurrentColor(gewaehlt);
-        dialog->accept();
-    };
-}
-
-QString farbfeld(const QString& farbe)
-{
-    return QStringLiteral("background-color: %1;").arg(farbe);
-}
 
 QString bilddatei(const QTemporaryDir& ordner, const QString& name)
 {
