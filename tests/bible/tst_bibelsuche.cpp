@@ -568,13 +568,20 @@ private slots:
         QCOMPARE(tab.uebersetzungen()->item(0)->data(Qt::UserRole).toInt(), alpha);
         const QPoint alphaZeile = tab.zeilenmitte(tab.uebersetzungen(), 0);
 
-        // No keeps it.
+        // No keeps it. The question names the title from the file as plain text.
         {
             DialogAntworten antworten;
             antworten.dann(DialogAntworten::menue(QStringLiteral("Übersetzung löschen")));
-            antworten.dann(DialogAntworten::standardKnopf(QMessageBox::No));
+            bool schlicht = false;
+            antworten.dann([&schlicht](QWidget* w) {
+                auto* box = qobject_cast<QMessageBox*>(w);
+                QVERIFY(box);
+                schlicht = box->textFormat() == Qt::PlainText;
+                DialogAntworten::standardKnopf(QMessageBox::No)(w);
+            });
             tab.view.onUebersetzungKontextmenue(alphaZeile);
             QCOMPARE(antworten.unbenutzt(), 0);
+            QVERIFY(schlicht);
             QCOMPARE(antworten.gesehen.at(1).titel, QStringLiteral("Übersetzung löschen"));
             QCOMPARE(antworten.gesehen.at(1).text, BibeluebersetzungenVerwaltenDialog::loeschfrage(QStringLiteral("Alpha"), 1));
             QCOMPARE(t->bibeltextWerkeLaden().size(), 2);
