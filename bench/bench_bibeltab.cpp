@@ -10,9 +10,9 @@
 #include "bible/bibelimport.h"
 #include "bible/bibeltextnavigatorview.h"
 #include "database/database.h"
-#include "zefaniatestmittel.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QListWidget>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -24,19 +24,12 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const QString ordner = argc > 1 ? QString::fromLocal8Bit(argv[1]) : qEnvironmentVariable("LUMENVIA_TESTDATEN");
-    if (!ordner.isEmpty())
-        qputenv("LUMENVIA_TESTDATEN", ordner.toLocal8Bit());
-    // The import's log lines would drown the figures.
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-
-    const QString luther = zefaniatest::echteDatei(QStringLiteral("de-luther1912.xml"));
-    const QString kjv = zefaniatest::echteDatei(QStringLiteral("en-kjv-pce.xml"));
-    const QString synodal = zefaniatest::echteDatei(QStringLiteral("ru-synodal.xml"));
-    if (luther.isEmpty() || kjv.isEmpty() || synodal.isEmpty()) {
-        std::printf("Die Zefania-Testdateien fehlen (LUMENVIA_TESTDATEN oder erstes Argument).\n");
+    const QStringList dateien = echteBibeldateien(argc, argv);
+    if (dateien.isEmpty())
         return 1;
-    }
+    const QString& luther = dateien.at(0);
+    const QString& kjv = dateien.at(1);
+    const QString& synodal = dateien.at(2);
     QTemporaryDir tmp;
     Database db(QDir(tmp.path()).filePath(QStringLiteral("bench.sqlite3")));
     if (!datenbankOeffnen(db))

@@ -119,6 +119,27 @@ BibeltextNavigatorView::BibeltextNavigatorView(Database* datenbank, QWidget* par
     connect(uebersetzungsListe, &QListWidget::itemChanged, this,
             &BibeltextNavigatorView::onUebersetzungsAuswahlGeaendert);
 
+    // Reference field, full-text search, history and translation menu.
+    schnellsucheFeld->setObjectName(QStringLiteral("schnellsucheFeld"));
+    volltextFeld->setObjectName(QStringLiteral("volltextFeld"));
+    inAllenUebersetzungenSuchen->setObjectName(QStringLiteral("inAllenUebersetzungenSuchen"));
+    sucheZuruecksetzenKnopf->setObjectName(QStringLiteral("sucheZuruecksetzenKnopf"));
+    suchergebnisLabel->setObjectName(QStringLiteral("suchergebnisLabel"));
+    historieLeerenKnopf->setObjectName(QStringLiteral("historieLeerenKnopf"));
+    connect(schnellsucheFeld, &QLineEdit::returnPressed, this, &BibeltextNavigatorView::onSchnellsucheAusgefuehrt);
+    connect(volltextFeld, &QLineEdit::returnPressed, this, &BibeltextNavigatorView::onVolltextsucheAusgefuehrt);
+    connect(inAllenUebersetzungenSuchen, &QCheckBox::toggled, this, [this] {
+        if (!volltextFeld->text().trimmed().isEmpty())
+            onVolltextsucheAusgefuehrt();
+    });
+    connect(suchergebnisListe, &QListWidget::itemDoubleClicked, this,
+            &BibeltextNavigatorView::onSuchergebnisDoppelklick);
+    connect(sucheZuruecksetzenKnopf, &QPushButton::clicked, this, &BibeltextNavigatorView::onSucheZuruecksetzen);
+    connect(historieListe, &QListWidget::itemDoubleClicked, this, &BibeltextNavigatorView::onHistorieDoppelklick);
+    connect(historieLeerenKnopf, &QPushButton::clicked, this, &BibeltextNavigatorView::onHistorieLeeren);
+    connect(uebersetzungsListe, &QWidget::customContextMenuRequested, this,
+            &BibeltextNavigatorView::onUebersetzungKontextmenue);
+
     auto* layout = new QVBoxLayout;
     auto* suchzeile = new QHBoxLayout;
     suchzeile->addWidget(new QLabel(tr("Bibeltext"), this));

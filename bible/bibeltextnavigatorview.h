@@ -150,4 +150,38 @@ private:
     QListWidget* historieListe = nullptr;
     int aktuellesBuch = 0;
     int aktuellesKapitel = 0;
+
+    // --- Reference field, full-text search, history and translation menu
+    // (bibeltextnavigatorview_suche.cpp, bibeltextnavigatorview_historie.cpp,
+    // bibeltextnavigatorview_werkmenue.cpp) ---
+public:
+    // One live display of this run, kept to show it again exactly as it was.
+    struct HistorieEintrag
+    {
+        QList<VersAnzeige> anzeigen;
+        int werkId = -1;          // the first translation of the shown selection
+        VersKoordinate koordinate;  // the first selected verse, as stored
+    };
+    // Selects the verse rows of a typed reference in the leading translation;
+    // true when at least one row was selected. Nothing goes live.
+    bool schnellsucheAusfuehren(const QString& text);
+    // "XY+AB, Johannes 3,16"; empty without blocks.
+    static QString historieEintragBeschriften(const QList<VersAnzeige>& anzeigen);
+
+public slots:
+    void onSchnellsucheAusgefuehrt();
+    void onVolltextsucheAusgefuehrt();
+    void onSuchergebnisDoppelklick(QListWidgetItem* item);
+    void onSucheZuruecksetzen();
+    void onHistorieDoppelklick(QListWidgetItem* item);
+    void onHistorieLeeren();
+    void onUebersetzungKontextmenue(const QPoint& pos);
+
+private:
+    // Records the blocks liveAnzeigen has just shown, newest first.
+    void historieEintragen(const QList<VersAnzeige>& anzeigen);
+    void kuerzelBearbeiten(int werkId, const QString& titel, const QString& kuerzel);
+    void uebersetzungLoeschen(int werkId, const QString& titel);
+
+    QList<HistorieEintrag> historie;
 };

@@ -107,5 +107,6 @@ void BibeltextNavigatorView::liveAnzeigen()
     if (bloecke.isEmpty())
         return;
     versListe->setFocus();
+    historieEintragen(bloecke);
     emit versLiveAnzeigenAngefordert(bloecke);
 }

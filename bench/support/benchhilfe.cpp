@@ -69,6 +69,22 @@ bool datenbankOeffnen(Database& db)
     return false;
 }
 
+QStringList echteBibeldateien(int argc, char** argv)
+{
+    const QString ordner = argc > 1 ? QString::fromLocal8Bit(argv[1]) : qEnvironmentVariable("LUMENVIA_TESTDATEN");
+    QStringList pfade;
+    for (const char* name : {"de-luther1912.xml", "en-kjv-pce.xml", "ru-synodal.xml"}) {
+        const QString pfad = QDir(ordner).filePath(QStringLiteral("zefania/") + QLatin1String(name));
+        if (ordner.isEmpty() || !QFile::exists(pfad)) {
+            std::printf("Die Zefania-Testdateien fehlen (LUMENVIA_TESTDATEN oder erstes Argument).\n");
+            return {};
+        }
+        pfade << pfad;
+    }
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    return pfade;
+}
+
 Nebenverbindung::Nebenverbindung(const QString& datei, const QString& name)
     : m_name(name)
 {

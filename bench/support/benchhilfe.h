@@ -9,6 +9,7 @@
 #include <QSize>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <functional>
@@ -63,6 +64,12 @@ bool offscreenBildschirmeEinrichten(const QString& ordner, const QList<Bildschir
 
 // Opens (and so creates) the database, printing the reason when it fails.
 bool datenbankOeffnen(Database& db);
+
+// The real Luther 1912, King James PCE and Russian Synodal files of the shared
+// test data (folder: the first argument, else LUMENVIA_TESTDATEN), in this
+// order; empty, with a printed note, when one is missing. Silences the message
+// log, whose import lines would drown the figures.
+QStringList echteBibeldateien(int argc, char** argv);
 
 // A second SQLite connection on a database file with a transaction begun, for
 // writing test data in bulk past the Database class, whose one transaction

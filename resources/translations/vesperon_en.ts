@@ -91,6 +91,30 @@
         <source>Kapitelgrenze – nur in der Bedienung sichtbar, nicht auf dem Beamer.</source>
         <translation>Chapter boundary – visible only to the operator, not on the projector.</translation>
     </message>
+    <message>
+        <source>Keine Treffer.</source>
+        <translation>No matches.</translation>
+    </message>
+    <message>
+        <source>Kürzel bearbeiten...</source>
+        <translation>Edit abbreviation...</translation>
+    </message>
+    <message>
+        <source>Übersetzung löschen</source>
+        <translation>Delete translation</translation>
+    </message>
+    <message>
+        <source>Kürzel bearbeiten</source>
+        <translation>Edit abbreviation</translation>
+    </message>
+    <message>
+        <source>Kürzel für &quot;%1&quot; (erscheint z. B. als &quot;ZQU, Sprüche 7,1-3&quot;):</source>
+        <translation>Abbreviation for &quot;%1&quot; (appears e.g. as &quot;ZQU, Proverbs 7,1-3&quot;):</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
 </context>
 <context>
     <name>BibeluebersetzungenVerwaltenDialog</name>

@@ -91,6 +91,30 @@
         <source>Kapitelgrenze – nur in der Bedienung sichtbar, nicht auf dem Beamer.</source>
         <translation>Граница главы – видна только оператору, не на проекторе.</translation>
     </message>
+    <message>
+        <source>Keine Treffer.</source>
+        <translation>Ничего не найдено.</translation>
+    </message>
+    <message>
+        <source>Kürzel bearbeiten...</source>
+        <translation>Изменить сокращение...</translation>
+    </message>
+    <message>
+        <source>Übersetzung löschen</source>
+        <translation>Удалить перевод</translation>
+    </message>
+    <message>
+        <source>Kürzel bearbeiten</source>
+        <translation>Изменить сокращение</translation>
+    </message>
+    <message>
+        <source>Kürzel für &quot;%1&quot; (erscheint z. B. als &quot;ZQU, Sprüche 7,1-3&quot;):</source>
+        <translation>Сокращение для &quot;%1&quot; (выглядит, например, как &quot;ZQU, Притчи 7,1-3&quot;):</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Ошибка</translation>
+    </message>
 </context>
 <context>
     <name>BibeluebersetzungenVerwaltenDialog</name>

@@ -1,0 +1,654 @@
+#include "bible/bibelimport.h"
+#include "bible/bibeltextnavigatorview.h"
+#include "bible/bibeluebersetzungenverwaltendialog.h"
+#include "database/database.h"
+#include "database/transaktion.h"
+#include "support/dialogantworten.h"
+#include "support/sqlsonde.h"
+#include "support/testdatenbank.h"
+#include "zefaniatestmittel.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSqlQuery>
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+struct Buch
+{
+    int nummer;
+    QString name;
+    QList<int> verse;  // verse count of each stored chapter
+};
+
+using Textgeber = std::function<QString(int buch, int kapitel, int vers)>;
+
+// A translation written straight through the storage; without a text giver
+// each verse reads "<title> <chapter>,<verse>".
+int werkAnlegen(Database& db, const QString& titel, const QString& kuerzel, const QList<Buch>& buecher,
+                const Textgeber& text = {})
+{
+    Transaktion tx(db);
+    const int werk = db.bibeltextWerkEinfuegen(titel, QStringLiteral("de"), QStringLiteral("/%1.xml").arg(titel),
+                                               QString());
+    int reihe = 1;
+    for (const Buch& b : buecher) {
+        const int buch = db.buchEinfuegen(werk, b.nummer, b.name, reihe++);
+        for (int k = 1; k <= b.verse.size(); ++k) {
+            const int kapitel = db.kapitelEinfuegen(buch, k);
+            for (int v = 1; v <= b.verse.at(k - 1); ++v)
+                db.versEinfuegen(kapitel, v, text ? text(b.nummer, k, v) : QStringLiteral("%1 %2,%3").arg(titel).arg(k).arg(v));
+        }
+    }
+    tx.commit();
+    if (!kuerzel.isEmpty())
+        db.bibeltextWerkKuerzelSetzen(werk, kuerzel);
+    return werk;
+}
+
+QList<int> kapitelMit(int anzahl, int verse, const QHash<int, int>& abweichend = {})
+{
+    QList<int> k(anzahl, verse);
+    for (auto it = abweichend.cbegin(); it != abweichend.cend(); ++it)
+        k[it.key() - 1] = it.value();
+    return k;
+}
+
+QStringList zeilentexte(const QListWidget* l)
+{
+    QStringList t;
+    for (int i = 0; i < l->count(); ++i)
+        t << l->item(i)->text();
+    return t;
+}
+
+struct Tab
+{
+    explicit Tab(Database* db) : view(db)
+    {
+        view.resize(700, 900);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+    }
+    template <typename T>
+    T* kind(const char* name)
+    {
+        return view.findChild<T*>(QLatin1String(name));
+    }
+    QListWidget* verse() { return kind<QListWidget>("versListe"); }
+    QListWidget* kapitel() { return kind<QListWidget>("kapitelListe"); }
+    QListWidget* treffer() { return kind<QListWidget>("versSuchergebnisListe"); }
+    QListWidget* historie() { return kind<QListWidget>("historieListe"); }
+    QListWidget* uebersetzungen() { return kind<QListWidget>("uebersetzungsListe"); }
+    QLineEdit* volltext() { return kind<QLineEdit>("volltextFeld"); }
+    QCheckBox* alle() { return kind<QCheckBox>("inAllenUebersetzungenSuchen"); }
+    QComboBox* werke() { return view.findChild<QComboBox*>(); }
+    bool sucheSichtbar()
+    {
+        return !treffer()->isHidden() && !kind<QLabel>("suchergebnisLabel")->isHidden()
+                && !kind<QPushButton>("sucheZuruecksetzenKnopf")->isHidden();
+    }
+    bool sucheVerborgen()
+    {
+        return treffer()->isHidden() && kind<QLabel>("suchergebnisLabel")->isHidden()
+                && kind<QPushButton>("sucheZuruecksetzenKnopf")->isHidden();
+    }
+    void volltextSuchen(const QString& text)
+    {
+        volltext()->setText(text);
+        emit volltext()->returnPressed();
+    }
+    QList<QListWidgetItem*> gewaehlteZeilen()
+    {
+        QList<QListWidgetItem*> z;
+        for (int i = 0; i < verse()->count(); ++i) {
+            if (verse()->item(i)->isSelected())
+                z << verse()->item(i);
+        }
+        return z;
+    }
+    // Selected rows as the operator reads them (display chapter and verse),
+    // or as stored.
+    QStringList gewaehlt(bool gespeichert = false)
+    {
+        const int kapitelRolle = gespeichert ? BibeltextNavigatorView::KapitelRolle
+                                             : BibeltextNavigatorView::AnzeigeKapitelRolle;
+        const int versRolle = gespeichert ? BibeltextNavigatorView::VersRolle : BibeltextNavigatorView::AnzeigeVersRolle;
+        QStringList s;
+        for (const QListWidgetItem* item : gewaehlteZeilen())
+            s << QStringLiteral("%1,%2").arg(item->data(kapitelRolle).toInt()).arg(item->data(versRolle).toInt());
+        return s;
+    }
+    QStringList gewaehltGespeichert() { return gewaehlt(true); }
+    QPoint zeilenmitte(QListWidget* liste, int zeile) { return liste->visualItemRect(liste->item(zeile)).center(); }
+    BibeltextNavigatorView view;
+};
+
+QStringList stellen(int kapitel, int von, int bis)
+{
+    QStringList s;
+    for (int v = von; v <= bis; ++v)
+        s << QStringLiteral("%1,%2").arg(kapitel).arg(v);
+    return s;
+}
+
+VersAnzeige block(const QString& kuerzel, const QString& buch, int kapitel, const QList<int>& verse)
+{
+    VersAnzeige a;
+    a.werkKuerzel = kuerzel;
+    a.buchname = buch;
+    a.kapitel = kapitel;
+    for (int v : verse)
+        a.verse.append({v, QStringLiteral("text%1").arg(v), kapitel});
+    a.zusammenhaengend = true;
+    for (int i = 1; i < verse.size(); ++i)
+        a.zusammenhaengend = a.zusammenhaengend && verse.at(i) == verse.at(i - 1) + 1;
+    return a;
+}
+
+} // namespace
+
+class TstBibelsuche : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Typed references select by the numbers the list shows. Psalm 10 of the
+    // leading work is shown as Psalm 9,22-39, as the Russian Synodal counts.
+    void schnellsuche_data()
+    {
+        QTest::addColumn<bool>("streifen");
+        QTest::addColumn<QString>("eingabe");
+        QTest::addColumn<bool>("erfolg");
+        QTest::addColumn<QStringList>("erwartet");
+        for (const bool streifen : {true, false}) {
+            const char* art = streifen ? "strip" : "chapter";
+            const auto zeile = [&](const char* name) {
+                return &(QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(art), QLatin1String(name))))
+                         << streifen);
+            };
+            *zeile("whole psalm") << QStringLiteral("Ps 23") << true << stellen(23, 1, 6);
+            *zeile("verse range") << QStringLiteral("Psalm 23,2-4") << true << stellen(23, 2, 4);
+            *zeile("into the next chapter") << QStringLiteral("Ps 23,1-24,3") << true
+                                            << (streifen ? stellen(23, 1, 6) + stellen(24, 1, 3) : stellen(23, 1, 6));
+            *zeile("own numbering 9,25") << QStringLiteral("Ps 9,25") << true << QStringList{QStringLiteral("9,25")};
+            *zeile("own numbering 9,5") << QStringLiteral("Ps 9,5") << true << QStringList{QStringLiteral("9,5")};
+            *zeile("over the renumbered seam") << QStringLiteral("Ps 9,20-23") << true << stellen(9, 20, 23);
+            *zeile("renumbered chapter whole") << QStringLiteral("Ps 9") << true << stellen(9, 1, 39);
+            *zeile("same chapter, new verses") << QStringLiteral("Joh 3,17-18") << true << stellen(3, 17, 18);
+            *zeile("book missing") << QStringLiteral("Jes 1") << false << QStringList{QStringLiteral("3,16")};
+            *zeile("unreadable") << QStringLiteral("xyz") << false << QStringList{QStringLiteral("3,16")};
+            *zeile("empty") << QString() << false << QStringList{QStringLiteral("3,16")};
+            *zeile("verse beyond the chapter") << QStringLiteral("Joh 3,50") << false
+                                               << QStringList{QStringLiteral("3,16")};
+            *zeile("chapter only stored") << QStringLiteral("Ps 10") << false << QStringList();
+        }
+    }
+
+    void schnellsuche()
+    {
+        QFETCH(bool, streifen);
+        QFETCH(QString, eingabe);
+        QFETCH(bool, erfolg);
+        QFETCH(QStringList, erwartet);
+        TestDatenbank t;
+        QVERIFY(t.offen());
+        QVERIFY(t->einstellungBibelKapitelstreifenSetzen(streifen));
+        const int werk = werkAnlegen(t.db(), QStringLiteral("A"), QStringLiteral("XY"),
+                                     {{19, QStringLiteral("Psalmen"), kapitelMit(25, 6, {{9, 21}, {10, 18}, {24, 10}})},
+                                      {43, QStringLiteral("Johannes"), kapitelMit(3, 36)}});
+        SqlSonde s(t.pfad());
+        s.ausfuehren(QStringLiteral("UPDATE vers SET alternative_kapitelnummer = 9, alternative_versnummer = versnummer + 21 "
+                                    "WHERE kapitel_id IN (SELECT k.id FROM kapitel k JOIN buch b ON b.id = k.buch_id "
+                                    "WHERE b.standard_buchnummer = 19 AND k.kapitelnummer = 10)"));
+        Tab tab(&t.db());
+        tab.view.werkUndPositionSpringen(werk, 43, 3, 16);
+        QCOMPARE(tab.gewaehlt(), QStringList{QStringLiteral("3,16")});
+
+        QCOMPARE(tab.view.schnellsucheAusfuehren(eingabe), erfolg);
+        QCOMPARE(tab.gewaehlt(), erwartet);
+        if (erfolg) {
+            QCOMPARE(tab.kapitel()->currentItem()->text(), erwartet.first().section(QLatin1Char(','), 0, 0));
+            QVERIFY(tab.verse()->viewport()->rect().intersects(tab.verse()->visualItemRect(tab.gewaehlteZeilen().first())));
+        }
+        if (eingabe == QLatin1String("Ps 9,25"))
+            QCOMPARE(tab.gewaehltGespeichert(), QStringList{QStringLiteral("10,4")});
+
+        // The field's return key takes the same way; nothing goes live.
+        QSignalSpy live(&tab.view, &BibeltextNavigatorView::versLiveAnzeigenAngefordert);
+        tab.view.werkUndPositionSpringen(werk, 43, 3, 16);
+        auto* feld = tab.kind<QLineEdit>("schnellsucheFeld");
+        feld->setText(eingabe);
+        emit feld->returnPressed();
+        QCOMPARE(tab.gewaehlt(), erwartet);
+        QCOMPARE(live.count(), 0);
+    }
+
+    void schnellsucheEchteSynodale()
+    {
+        const QString synodal = zefaniatest::echteDatei(QStringLiteral("ru-synodal.xml"));
+        if (synodal.isEmpty())
+            QSKIP("the real Zefania files are absent");
+        TestDatenbank t;
+        QVERIFY(t.offen());
+        QVERIFY(bibelImportieren(t.db(), synodal).werkId > 0);
+        for (const bool streifen : {true, false}) {
+            QVERIFY(t->einstellungBibelKapitelstreifenSetzen(streifen));
+            Tab tab(&t.db());
+            QVERIFY(tab.view.schnellsucheAusfuehren(QStringLiteral("Пс 9,25")));
+            QCOMPARE(tab.gewaehlteZeilen().size(), 1);
+            QVERIFY2(tab.gewaehlteZeilen().first()->text().startsWith(QStringLiteral("25: В надмении своем")),
+                     qPrintable(tab.gewaehlteZeilen().first()->text()));
+            QVERIFY(tab.view.schnellsucheAusfuehren(QStringLiteral("Пс 9,5")));
+            QCOMPARE(tab.gewaehlteZeilen().size(), 1);
+            QVERIFY2(tab.gewaehlteZeilen().first()->text().startsWith(QStringLiteral("5: ибо Ты производил")),
+                     qPrintable(tab.gewaehlteZeilen().first()->text()));
+        }
+    }
+
+    void volltextsuche()
+    {
+        TestDatenbank t;
+        QVERIFY(t.offen());
+        const QString achtzig = QStringLiteral("Achtzig ").leftJustified(80, QLatin1Char('x'));
+        const QString einundachtzig = QStringLiteral("Achtzig ").leftJustified(81, QLatin1Char('y'));
+        const auto text = [&](const QString& werk) {
+            return [&, werk](int, int k, int v) {
+                if (k == 1 && v == 1)
+                    return achtzig;
+                if (k == 1 && v == 2)
+                    return einundachtzig;
+                // 250 verses hold the word: 1,3 to 3,52.
+                const int n = (k - 1) * 100 + v;
+                return QStringLiteral("%1 %2 %3").arg(werk, n <= 252 ? QStringLiteral("Licht") : QStringLiteral("Nacht"))
+                        .arg(n);
+            };
+        };
+        const int a = werkAnlegen(t.db(), QStringLiteral("A"), QStringLiteral("XY"),
+                                  {{1, QStringLiteral("Genesis"), kapitelMit(3, 100)}}, text(QStringLiteral("A")));
+        werkAnlegen(t.db(), QStringLiteral("B"), QStringLiteral("AB"), {{1, QStringLiteral("Genesis"), kapitelMit(3, 100)}},
+                    text(QStringLiteral("B")));
+        Tab tab(&t.db());
+        QCOMPARE(tab.view.aktuellesReferenzWerk(), a);
+        QVERIFY(tab.sucheVerborgen());
+
+        // Blanks search nothing and show nothing.
+        tab.volltextSuchen(QStringLiteral("   "));
+        QVERIFY(tab.sucheVerborgen());
+        QCOMPARE(tab.treffer()->count(), 0);
+
+        tab.volltextSuchen(QStringLiteral("Licht"));
+        QVERIFY(tab.sucheSichtbar());
+        QCOMPARE(tab.treffer()->count(), 200);
+        QCOMPARE(tab.treffer()->item(0)->text(), QStringLiteral("Genesis 1,3: A Licht 3"));
+        QCOMPARE(tab.treffer()->item(199)->text(), QStringLiteral("Genesis 3,2: A Licht 202"));
+        QCOMPARE(tab.treffer()->item(199)->data(Qt::UserRole).toInt(), 1);
+        QCOMPARE(tab.treffer()->item(199)->data(Qt::UserRole + 1).toInt(), 3);
+        QCOMPARE(tab.treffer()->item(199)->data(Qt::UserRole + 2).toInt(), 2);
+
+        tab.volltextSuchen(QStringLiteral(" achtzig "));
+        QCOMPARE(zeilentexte(tab.treffer()),
+                 (QStringList{QStringLiteral("Genesis 1,1: ") + achtzig,
+                              QStringLiteral("Genesis 1,2: ") + einundachtzig.left(80) + QChar(0x2026)}));
+
+        // Nothing found: one row without data, the widgets stay; its double
+        // click goes nowhere.
+        tab.view.werkUndPositionSpringen(a, 1, 2, 7);
+        tab.volltextSuchen(QStringLiteral("Nirgends"));
+        QVERIFY(tab.sucheSichtbar());
+        QCOMPARE(zeilentexte(tab.treffer()), QStringList{QStringLiteral("Keine Treffer.")});
+        QVERIFY(!tab.treffer()->item(0)->data(Qt::UserRole).isValid());
+        emit tab.treffer()->itemDoubleClicked(tab.treffer()->item(0));
+        QCOMPARE(tab.gewaehltGespeichert(), QStringList{QStringLiteral("2,7")});
+
+        // Toggling over all translations: with an empty field nothing happens,
+        // with a word the search runs at once.
+        tab.kind<QPushButton>("sucheZuruecksetzenKnopf")->click();
+        QVERIFY(tab.sucheVerborgen());
+        QVERIFY(tab.volltext()->text().isEmpty());
+        QCOMPARE(tab.treffer()->count(), 0);
+        tab.volltext()->setText(QStringLiteral("  "));
+        tab.alle()->setChecked(true);
+        QVERIFY(tab.sucheVerborgen());
+        QCOMPARE(tab.treffer()->count(), 0);
+        tab.volltext()->setText(QStringLiteral("Licht"));
+        tab.alle()->setChecked(false);
+        QCOMPARE(tab.treffer()->item(0)->text(), QStringLiteral("Genesis 1,3: A Licht 3"));
+        tab.alle()->setChecked(true);
+        QCOMPARE(tab.treffer()->count(), 200);
+        QCOMPARE(tab.treffer()->item(0)->text(), QStringLiteral("[AB] Genesis 1,3: B Licht 3"));
+        QCOMPARE(tab.treffer()->item(1)->text(), QStringLiteral("[XY] Genesis 1,3: A Licht 3"));
+
+        // A hit of the other translation is looked up in the leading one.
+        QListWidgetItem* andere = tab.treffer()->item(2 * 51);
+        QCOMPARE(andere->text(), QStringLiteral("[AB] Genesis 1,54: B Licht 54"));
+        emit tab.treffer()->itemDoubleClicked(andere);
+        QCOMPARE(tab.view.aktuellesReferenzWerk(), a);
+        QCOMPARE(tab.gewaehltGespeichert(), QStringList{QStringLiteral("1,54")});
+        QCOMPARE(tab.gewaehlteZeilen().first()->text(), QStringLiteral("54: A Licht 54"));
+    }
+
+    // The tab lists exactly the rows of the plain LIKE statement, in its
+    // order, over one translation and over all.
+    void wieDieLikeAbfrage_data()
+    {
+        QTest::addColumn<QString>("wort");
+        for (const char* wort : {"gott", "GOTT", "Gott", "über", "Über", "ÜBER", "ä", "Ä", "свет", "Свет", "СВЕТ", "ё",
+                                 "%", "50%", "0%s", "_", "a_b", "a_c", "%_%", "s' ", "Zzz"})
+            QTest::newRow(wort) << QString::fromUtf8(wort);
+    }
+
+    void wieDieLikeAbfrage()
+    {
+        QFETCH(QString, wort);
+        static TestDatenbank t;
+        static bool gefuellt = false;
+        if (!gefuellt) {
+            QVERIFY(t.offen());
+            const QStringList woerter = {
+                QStringLiteral("Gott"),   QStringLiteral("GOTT"),   QStringLiteral("gott"),  QStringLiteral("über"),
+                QStringLiteral("Über"),   QStringLiteral("Ärger"),  QStringLiteral("ärger"), QStringLiteral("Свет"),
+                QStringLiteral("свет"),   QStringLiteral("СВЕТ"),   QStringLiteral("ёлка"),  QStringLiteral("50%"),
+                QStringLiteral("50 %s"),  QStringLiteral("a_b"),    QStringLiteral("aXb"),   QStringLiteral("Weg"),
+                QStringLiteral("Moses'"), QStringLiteral("und")};
+            int n = 0;
+            const auto text = [&](int, int, int) {
+                ++n;
+                return QStringLiteral("%1 %2 %3").arg(woerter.at(n % woerter.size()), woerter.at((n * 7) % woerter.size()),
+                                                      woerter.at((n / 3) % woerter.size()));
+            };
+            const QList<Buch> buecher = {{40, QStringLiteral("Matthäus"), kapitelMit(4, 12)},
+                                         {1, QStringLiteral("Genesis"), kapitelMit(2, 12)},
+                                         {19, QStringLiteral("Psalmen"), kapitelMit(3, 12)}};
+            werkAnlegen(t.db(), QStringLiteral("Gamma"), QStringLiteral("GA"), buecher, text);
+            werkAnlegen(t.db(), QStringLiteral("Alpha"), QStringLiteral("AL"), buecher, text);
+            werkAnlegen(t.db(), QStringLiteral("Beta"), QString(), buecher, text);
+            gefuellt = true;
+        }
+        Tab tab(&t.db());
+        const int leitwerk = tab.view.aktuellesReferenzWerk();
+        SqlSonde s(t.pfad());
+        for (const bool alle : {false, true}) {
+            QSqlQuery q(s.verbindung());
+            QVERIFY(q.prepare(QStringLiteral(
+                    "SELECT b.standard_buchnummer, b.name, k.kapitelnummer, v.versnummer, v.text, bw.kuerzel FROM vers v "
+                    "JOIN kapitel k ON v.kapitel_id = k.id JOIN buch b ON k.buch_id = b.id "
+                    "JOIN bibeltext_werk bw ON b.bibeltext_werk_id = bw.id WHERE v.text LIKE :suchbegriff %1"
+                    "ORDER BY b.standard_buchnummer, k.kapitelnummer, v.versnummer, bw.kuerzel LIMIT 200")
+                    .arg(alle ? QString() : QStringLiteral("AND b.bibeltext_werk_id = :werkId "))));
+            q.bindValue(QStringLiteral(":suchbegriff"), QStringLiteral("%%1%").arg(wort.trimmed()));
+            if (!alle)
+                q.bindValue(QStringLiteral(":werkId"), leitwerk);
+            QVERIFY(q.exec());
+            QStringList erwartet;
+            while (q.next()) {
+                const QString kuerzel = alle ? q.value(5).toString() : QString();
+                erwartet << QStringLiteral("%1%2 %3,%4: %5 | %6 %3 %4")
+                                    .arg(kuerzel.isEmpty() ? QString() : QStringLiteral("[%1] ").arg(kuerzel),
+                                         q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
+                                         q.value(4).toString(), q.value(0).toString());
+            }
+            if (erwartet.isEmpty())
+                erwartet << QStringLiteral("Keine Treffer. |   ");
+
+            tab.alle()->setChecked(alle);
+            tab.volltextSuchen(wort);
+            QStringList gelistet;
+            for (int i = 0; i < tab.treffer()->count(); ++i) {
+                const QListWidgetItem* item = tab.treffer()->item(i);
+                gelistet << QStringLiteral("%1 | %2 %3 %4")
+                                    .arg(item->text(), item->data(Qt::UserRole).toString(),
+                                         item->data(Qt::UserRole + 1).toString(), item->data(Qt::UserRole + 2).toString());
+            }
+            QCOMPARE(gelistet, erwartet);
+        }
+    }
+
+    void historieBeschriftung_data()
+    {
+        QTest::addColumn<QList<VersAnzeige>>("bloecke");
+        QTest::addColumn<QString>("erwartet");
+        const QString joh = QStringLiteral("Johannes");
+        QTest::newRow("two works") << QList<VersAnzeige>{block(QStringLiteral("XY"), joh, 3, {16}),
+                                                         block(QStringLiteral("AB"), joh, 3, {16})}
+                                   << QStringLiteral("XY+AB, Johannes 3,16");
+        QTest::newRow("no abbreviation") << QList<VersAnzeige>{block(QString(), joh, 3, {16})}
+                                         << QStringLiteral("?, Johannes 3,16");
+        QTest::newRow("one of two without") << QList<VersAnzeige>{block(QString(), joh, 3, {16}),
+                                                                  block(QStringLiteral("AB"), joh, 3, {16})}
+                                            << QStringLiteral("?+AB, Johannes 3,16");
+        QTest::newRow("run of verses") << QList<VersAnzeige>{block(QStringLiteral("XY"), joh, 3, {16, 17, 18})}
+                                       << QStringLiteral("XY, Johannes 3,16-18");
+        QTest::newRow("no blocks") << QList<VersAnzeige>() << QString();
+    }
+
+    void historieBeschriftung()
+    {
+        QFETCH(QList<VersAnzeige>, bloecke);
+        QFETCH(QString, erwartet);
+        QCOMPARE(BibeltextNavigatorView::historieEintragBeschriften(bloecke), erwartet);
+    }
+
+    void historie()
+    {
+        TestDatenbank t;
+        QVERIFY(t.offen());
+        const QList<Buch> buecher = {{43, QStringLiteral("Johannes"), kapitelMit(3, 30)}};
+        const int a = werkAnlegen(t.db(), QStringLiteral("A"), QStringLiteral("XY"), buecher);
+        const int b = werkAnlegen(t.db(), QStringLiteral("B"), QStringLiteral("AB"), buecher);
+        QVERIFY(t->einstellungBibeltextAktiveParallelwerkeSetzen({a, b}));
+        Tab tab(&t.db());
+        QSignalSpy live(&tab.view, &BibeltextNavigatorView::versLiveAnzeigenAngefordert);
+        QCOMPARE(tab.historie()->count(), 0);
+
+        // Nothing selected: nothing shown, nothing recorded.
+        tab.verse()->clearSelection();
+        tab.view.liveAnzeigen();
+        QCOMPARE(tab.historie()->count(), 0);
+
+        tab.view.werkUndPositionSpringen(a, 43, 3, 16);
+        tab.view.liveAnzeigen();
+        QCOMPARE(zeilentexte(tab.historie()), QStringList{QStringLiteral("XY+AB, Johannes 3,16")});
+
+        // Fifty more: the first display drops out, the newest stands first.
+        for (int i = 0; i < 50; ++i) {
+            tab.view.werkUndPositionSpringen(a, 43, 1 + i / 25, 1 + i % 25);
+            tab.view.liveAnzeigen();
+        }
+        QCOMPARE(live.count(), 51);
+        QCOMPARE(tab.historie()->count(), 50);
+        QCOMPARE(tab.historie()->item(0)->text(), QStringLiteral("XY+AB, Johannes 2,25"));
+        QCOMPARE(tab.historie()->item(49)->text(), QStringLiteral("XY+AB, Johannes 1,1"));
+
+        // Shown again as stored, not computed anew, after a jump back into
+        // the work and verse it came from; no entry is added.
+        SqlSonde s(t.pfad());
+        s.ausfuehren(QStringLiteral("UPDATE vers SET text = 'geändert'"));
+        tab.werke()->setCurrentIndex(tab.werke()->findData(b));
+        tab.view.werkUndPositionSpringen(b, 43, 3, 5);
+        live.clear();
+        emit tab.historie()->itemDoubleClicked(tab.historie()->item(1));
+        QCOMPARE(live.count(), 1);
+        const auto bloecke = live.first().first().value<QList<VersAnzeige>>();
+        QCOMPARE(BibeltextNavigatorView::historieEintragBeschriften(bloecke), QStringLiteral("XY+AB, Johannes 2,24"));
+        QCOMPARE(bloecke.first().verse.first().text, QStringLiteral("A 2,24"));
+        QCOMPARE(bloecke.last().verse.first().text, QStringLiteral("B 2,24"));
+        QCOMPARE(tab.view.aktuellesReferenzWerk(), a);
+        QCOMPARE(tab.gewaehltGespeichert(), QStringList{QStringLiteral("2,24")});
+        QCOMPARE(tab.historie()->count(), 50);
+        QCOMPARE(tab.historie()->item(0)->text(), QStringLiteral("XY+AB, Johannes 2,25"));
+
+        tab.view.onHistorieDoppelklick(nullptr);
+        QCOMPARE(live.count(), 1);
+
+        tab.kind<QPushButton>("historieLeerenKnopf")->click();
+        QCOMPARE(tab.historie()->count(), 0);
+        tab.view.liveAnzeigen();
+        QCOMPARE(zeilentexte(tab.historie()), QStringList{QStringLiteral("XY+AB, Johannes 2,24")});
+    }
+
+    // A title from a file with markup in it, shown literally.
+    void kuerzelBearbeiten_data()
+    {
+        QTest::addColumn<QString>("eingabe");
+        QTest::addColumn<bool>("abbrechen");
+        QTest::addColumn<QString>("erwartet");
+        QTest::newRow("new") << QStringLiteral("  NEU ") << false << QStringLiteral("NEU");
+        QTest::newRow("only blanks") << QStringLiteral("   ") << false << QStringLiteral("XY");
+        QTest::newRow("emptied") << QString() << false << QStringLiteral("XY");
+        QTest::newRow("cancelled") << QStringLiteral("ZZ") << true << QStringLiteral("XY");
+    }
+
+    void kuerzelBearbeiten()
+    {
+        QFETCH(QString, eingabe);
+        QFETCH(bool, abbrechen);
+        QFETCH(QString, erwartet);
+        TestDatenbank t;
+        QVERIFY(t.offen());
+        const QString titel = QStringLiteral("<b>Fett</b>");
+        const int werk = werkAnlegen(t.db(), titel, QStringLiteral("XY"), {{43, QStringLiteral("Johannes"), {3}}});
+        Tab tab(&t.db());
+
+        DialogAntworten antworten;
+        antworten.dann(DialogAntworten::menue(QStringLiteral("Kürzel bearbeiten...")));
+        bool schlicht = false;
+        QString vorgabe;
+        antworten.dann([&](QWidget* w) {
+            auto* dialog = qobject_cast<QInputDialog*>(w);
+            QVERIFY(dialog);
+            const QLabel* beschriftung = dialog->findChild<QLabel*>();
+            schlicht = beschriftung && beschriftung->textFormat() == Qt::PlainText;
+            vorgabe = dialog->textValue();
+            dialog->setTextValue(eingabe);
+            if (abbrechen) {
+                dialog->reject();
+                return;
+            }
+            dialog->accept();
+        });
+        tab.view.onUebersetzungKontextmenue(tab.zeilenmitte(tab.uebersetzungen(), 0));
+        QCOMPARE(antworten.unbenutzt(), 0);
+        QCOMPARE(antworten.gesehen.size(), 2);
+        QCOMPARE(antworten.gesehen.at(0).eintraege,
+                 (QStringList{QStringLiteral("Kürzel bearbeiten..."), QStringLiteral("Übersetzung löschen")}));
+        QCOMPARE(antworten.gesehen.at(1).titel, QStringLiteral("Kürzel bearbeiten"));
+        QCOMPARE(antworten.gesehen.at(1).text,
+                 QStringLiteral("Kürzel für \"<b>Fett</b>\" (erscheint z. B. als \"ZQU, Sprüche 7,1-3\"):"));
+        QVERIFY(schlicht);
+        QCOMPARE(vorgabe, QStringLiteral("XY"));
+        QCOMPARE(t->bibeltextWerkeLaden().first().kuerzel, erwartet);
+        QCOMPARE(tab.werke()->itemText(0), QStringLiteral("%1 (%2)").arg(titel, erwartet));
+        QCOMPARE(tab.uebersetzungen()->item(0)->text(), QStringLiteral("%1 (%2)").arg(titel, erwartet));
+        QCOMPARE(tab.view.aktuellesReferenzWerk(), werk);
+    }
+
+    // Deleting parks the selections that use the translation; a new one
+    // given the same abbreviation takes them back and says so.
+    void loeschenUndWiederverbinden()
+    {
+        TestDatenbank t;
+        QVERIFY(t.offen());
+        const QList<Buch> buecher = {{43, QStringLiteral("Johannes"), {20}}};
+        const int alpha = werkAnlegen(t.db(), QStringLiteral("Alpha"), QStringLiteral("XY"), buecher);
+        werkAnlegen(t.db(), QStringLiteral("Beta"), QStringLiteral("BE"), buecher);
+        const int auswahl = t->versauswahlErstellen(0);
+        QVERIFY(t->versauswahlKoordinateHinzufuegen(auswahl, {43, 1, 5}, 0));
+        QVERIFY(t->versauswahlWerkHinzufuegen(auswahl, alpha, 0));
+        Tab tab(&t.db());
+        QCOMPARE(tab.uebersetzungen()->item(0)->data(Qt::UserRole).toInt(), alpha);
+        const QPoint alphaZeile = tab.zeilenmitte(tab.uebersetzungen(), 0);
+
+        // No keeps it. The question names the title from the file as plain text.
+        {
+            DialogAntworten antworten;
+            antworten.dann(DialogAntworten::menue(QStringLiteral("Übersetzung löschen")));
+            bool schlicht = false;
+            antworten.dann([&schlicht](QWidget* w) {
+                auto* box = qobject_cast<QMessageBox*>(w);
+                QVERIFY(box);
+                schlicht = box->textFormat() == Qt::PlainText;
+                DialogAntworten::standardKnopf(QMessageBox::No)(w);
+            });
+            tab.view.onUebersetzungKontextmenue(alphaZeile);
+            QCOMPARE(antworten.unbenutzt(), 0);
+            QVERIFY(schlicht);
+            QCOMPARE(antworten.gesehen.at(1).titel, QStringLiteral("Übersetzung löschen"));
+            QCOMPARE(antworten.gesehen.at(1).text, BibeluebersetzungenVerwaltenDialog::loeschfrage(QStringLiteral("Alpha"), 1));
+            QCOMPARE(t->bibeltextWerkeLaden().size(), 2);
+        }
+
+        // A refusing database: the error shows, the lists stay.
+        {
+            SqlSonde s(t.pfad());
+            s.ausfuehren(QStringLiteral("CREATE TRIGGER nein BEFORE DELETE ON bibeltext_werk "
+                                        "BEGIN SELECT RAISE(ABORT, 'Löschen gesperrt'); END"));
+            DialogAntworten antworten;
+            antworten.dann(DialogAntworten::menue(QStringLiteral("Übersetzung löschen")));
+            antworten.dann(DialogAntworten::standardKnopf(QMessageBox::Yes));
+            antworten.dann(DialogAntworten::abbrechen());
+            tab.view.onUebersetzungKontextmenue(alphaZeile);
+            QCOMPARE(antworten.unbenutzt(), 0);
+            QCOMPARE(antworten.gesehen.size(), 3);
+            QCOMPARE(antworten.gesehen.at(2).titel, QStringLiteral("Fehler"));
+            QVERIFY2(antworten.gesehen.at(2).text.contains(QStringLiteral("Löschen gesperrt")),
+                     qPrintable(antworten.gesehen.at(2).text));
+            QCOMPARE(t->bibeltextWerkeLaden().size(), 2);
+            QCOMPARE(tab.werke()->count(), 2);
+            s.ausfuehren(QStringLiteral("DROP TRIGGER nein"));
+        }
+
+        // Yes deletes it and reloads the lists.
+        {
+            DialogAntworten antworten;
+            antworten.dann(DialogAntworten::menue(QStringLiteral("Übersetzung löschen")));
+            antworten.dann(DialogAntworten::standardKnopf(QMessageBox::Yes));
+            tab.view.onUebersetzungKontextmenue(alphaZeile);
+            QCOMPARE(antworten.unbenutzt(), 0);
+            QCOMPARE(antworten.gesehen.size(), 2);
+            QCOMPARE(t->bibeltextWerkeLaden().size(), 1);
+            QCOMPARE(tab.werke()->count(), 1);
+            QCOMPARE(zeilentexte(tab.uebersetzungen()), QStringList{QStringLiteral("Beta (BE)")});
+        }
+
+        const int neu = werkAnlegen(t.db(), QStringLiteral("Alpha"), QString(), buecher);
+        tab.view.werkeNeuLaden();
+        int zeile = 0;
+        while (tab.uebersetzungen()->item(zeile)->data(Qt::UserRole).toInt() != neu)
+            ++zeile;
+        {
+            DialogAntworten antworten;
+            antworten.dann(DialogAntworten::menue(QStringLiteral("Kürzel bearbeiten...")));
+            antworten.dann(DialogAntworten::text(QStringLiteral("XY")));
+            antworten.dann(DialogAntworten::annehmen());
+            tab.view.onUebersetzungKontextmenue(tab.zeilenmitte(tab.uebersetzungen(), zeile));
+            QCOMPARE(antworten.unbenutzt(), 0);
+            QCOMPARE(antworten.gesehen.size(), 3);
+            QCOMPARE(antworten.gesehen.at(2).titel, QStringLiteral("Kürzel bearbeiten"));
+            QCOMPARE(antworten.gesehen.at(2).text, BibeluebersetzungenVerwaltenDialog::wiederverbundenText(1));
+        }
+        int erstesWerk = -1;
+        QVERIFY(t->versauswahlErstePosition(auswahl, nullptr, nullptr, nullptr, &erstesWerk));
+        QCOMPARE(erstesWerk, neu);
+
+        // Below the rows there is no menu.
+        DialogAntworten antworten;
+        const QRect letzte = tab.uebersetzungen()->visualItemRect(tab.uebersetzungen()->item(tab.uebersetzungen()->count() - 1));
+        const QPoint darunter(letzte.left() + 2, letzte.bottom() + 3);
+        QVERIFY(!tab.uebersetzungen()->itemAt(darunter));
+        tab.view.onUebersetzungKontextmenue(darunter);
+        QVERIFY(antworten.gesehen.isEmpty());
+    }
+};
+
+QTEST_MAIN(TstBibelsuche)
+#include "tst_bibelsuche.moc"
