@@ -100,7 +100,7 @@ EinstellungenDialog::EinstellungenDialog(Database* db, QWidget* parent, std::opt
     QWidget* tasten = tastenSeiteBauen();
     const QList<QPair<Reiter, QWidget*>> modulseiten = {
         {Bibeltext, bibeltextSeiteBauen()}, {Liedtext, liedtextSeiteBauen()}, {Vermeldungen, vermeldungSeiteBauen()},
-        {Kalender, leereSeite()},  {GoldenerVers, leereSeite()},
+        {Kalender, leereSeite()},  {GoldenerVers, goldenerVersSeiteBauen()},
     };
     QWidget* bibliothek = bibliothekSeiteBauen();
 
@@ -143,9 +143,10 @@ EinstellungenDialog::EinstellungenDialog(Database* db, QWidget* parent, std::opt
     knoepfe->button(QDialogButtonBox::Apply)->setText(tr("Übernehmen"));
     connect(knoepfe->button(QDialogButtonBox::Apply), &QPushButton::clicked, this,
             &EinstellungenDialog::onUebernehmen);
+    // A setting that was not stored keeps the window open, so nothing entered is lost.
     connect(knoepfe, &QDialogButtonBox::accepted, this, [this] {
-        onUebernehmen();
-        accept();
+        if (uebernehmen())
+            accept();
     });
     connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
 

@@ -4,6 +4,7 @@
 
 #include "database/database.h"
 #include "database/einstellungsrecords.h"
+#include "einstellungsfensterhilfe.h"
 #include "settingswindow/einstellungendialog.h"
 #include "support/dialogantworten.h"
 #include "support/sqlsonde.h"
@@ -28,35 +29,6 @@
 #include <functional>
 
 namespace {
-
-template<typename T>
-T* teil(const QWidget& eltern, const QString& name)
-{
-    T* gefunden = eltern.findChild<T*>(name);
-    if (!gefunden)
-        qFatal("Kein Element %s", qPrintable(name));
-    return gefunden;
-}
-
-void knopfDruecken(EinstellungenDialog& dialog, QDialogButtonBox::StandardButton welcher)
-{
-    dialog.findChild<QDialogButtonBox*>()->button(welcher)->click();
-}
-
-void uebernehmen(EinstellungenDialog& dialog)
-{
-    knopfDruecken(dialog, QDialogButtonBox::Apply);
-}
-
-DialogAntworten::Antwort farbe(const QColor& gewaehlt)
-{
-    return [gewaehlt](QWidget* w) {
-        auto* dialog = qobject_cast<QColorDialog*>(w);
-        QVERIFY2(dialog, "kein Farbdialog");
-        dialog->setCurrentColor(gewaehlt);
-        dialog->accept();
-    };
-}
 
 QString farbfeld(const QString& farbe)
 {

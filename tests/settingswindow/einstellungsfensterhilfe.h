@@ -1,0 +1,43 @@
+#pragma once
+
+// Small helpers the settings-window tests share: finding a control by name,
+// pressing the window's buttons and answering the colour chooser.
+
+#include "settingswindow/einstellungendialog.h"
+#include "support/dialogantworten.h"
+
+#include <QColorDialog>
+#include <QDialogButtonBox>
+#include <QPushButton>
+
+template<typename T>
+T* teil(const QWidget& eltern, const QString& name)
+{
+    T* gefunden = eltern.findChild<T*>(name);
+    if (!gefunden)
+        qFatal("Kein Element %s", qPrintable(name));
+    return gefunden;
+}
+
+inline void knopfDruecken(EinstellungenDialog& dialog, QDialogButtonBox::StandardButton welcher)
+{
+    dialog.findChild<QDialogButtonBox*>()->button(welcher)->click();
+}
+
+inline void uebernehmen(EinstellungenDialog& dialog)
+{
+    knopfDruecken(dialog, QDialogButtonBox::Apply);
+}
+
+// Answers the colour chooser with `gewaehlt`, noting the colour it started at.
+inline DialogAntworten::Antwort farbe(const QColor& gewaehlt, QColor* start = nullptr)
+{
+    return [gewaehlt, start](QWidget* w) {
+        auto* dialog = qobject_cast<QColorDialog*>(w);
+        QVERIFY2(dialog, "kein Farbdialog");
+        if (start)
+            *start = dialog->currentColor();
+        dialog->setCurrentColor(gewaehlt);
+        dialog->accept();
+    };
+}
