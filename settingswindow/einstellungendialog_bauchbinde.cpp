@@ -126,6 +126,6 @@ void EinstellungenDialog::bauchbindeSpeichern()
     darstellung.schriftart = bauchbindeSchrift->currentIndex() < 0 ? QString() : bauchbindeSchrift->currentFont().family();
     darstellung.schriftgroesse = bauchbindeSchriftgroesse->value();
     QString fehler;
-    gespeichert(datenbank->bauchbindeDarstellungSetzen(darstellung, &fehler), einstellungsName(Bauchbinde, tr("Darstellung")),
-                fehler);
+    gespeichert(datenbank->bauchbindeDarstellungSetzen(darstellung, &fehler),
+                einstellungsName(Bauchbinde, tr("Darstellung")), fehler);
 }
