@@ -107,10 +107,10 @@ QString DesignsetAuswahl::gewaehlteId() const
     return liste->currentData().toString();
 }
 
-void DesignsetAuswahl::speichern()
+bool DesignsetAuswahl::speichern(QString* fehler)
 {
-    if (datenbank)
-        datenbank->einstellungAusgabeDesignsetSetzen(gewaehlteId(), stimmung->currentData().toString());
+    return datenbank
+            && datenbank->einstellungAusgabeDesignsetSetzen(gewaehlteId(), stimmung->currentData().toString(), fehler);
 }
 
 const Designset* DesignsetAuswahl::gewaehltesSet() const

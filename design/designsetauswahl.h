@@ -22,7 +22,7 @@ public:
     explicit DesignsetAuswahl(Database* datenbank, QWidget* parent = nullptr);
 
     // Stores the chosen set and mood (both empty for the classic look).
-    void speichern();
+    bool speichern(QString* fehler = nullptr);
     QString gewaehlteId() const;
 
     void listeLaden(const QString& waehlen);

@@ -42,15 +42,6 @@ QScrollArea* eingerahmt(QWidget* seite)
     return rahmen;
 }
 
-// A page that is still to be filled keeps its place, so that indices and the
-// window size are right from the start.
-QWidget* leereSeite()
-{
-    auto* seite = new QWidget;
-    new QVBoxLayout(seite);
-    return seite;
-}
-
 void nurWaagrechtBegrenzen(QWidget* widget)
 {
     QSizePolicy politik(QSizePolicy::Maximum, widget->sizePolicy().verticalPolicy());
@@ -100,7 +91,7 @@ EinstellungenDialog::EinstellungenDialog(Database* db, QWidget* parent, std::opt
     QWidget* tasten = tastenSeiteBauen();
     const QList<QPair<Reiter, QWidget*>> modulseiten = {
         {Bibeltext, bibeltextSeiteBauen()}, {Liedtext, liedtextSeiteBauen()}, {Vermeldungen, vermeldungSeiteBauen()},
-        {Kalender, kalenderSeiteBauen()},  {GoldenerVers, leereSeite()},
+        {Kalender, kalenderSeiteBauen()},  {GoldenerVers, goldenerVersSeiteBauen()},
     };
     QWidget* bibliothek = bibliothekSeiteBauen();
 
@@ -143,9 +134,10 @@ EinstellungenDialog::EinstellungenDialog(Database* db, QWidget* parent, std::opt
     knoepfe->button(QDialogButtonBox::Apply)->setText(tr("Übernehmen"));
     connect(knoepfe->button(QDialogButtonBox::Apply), &QPushButton::clicked, this,
             &EinstellungenDialog::onUebernehmen);
+    // A setting that was not stored keeps the window open, so nothing entered is lost.
     connect(knoepfe, &QDialogButtonBox::accepted, this, [this] {
-        onUebernehmen();
-        accept();
+        if (uebernehmen())
+            accept();
     });
     connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
 

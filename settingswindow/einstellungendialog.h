@@ -7,6 +7,7 @@
 #include <QMap>
 #include <QMetaType>
 #include <QString>
+#include <QStringList>
 
 #include "database/kalenderanzeigeeinstellungen.h"
 
@@ -14,6 +15,7 @@
 #include <optional>
 
 class Database;
+struct GoldenerVersDarstellung;
 class QButtonGroup;
 class QHBoxLayout;
 class QCheckBox;
@@ -393,6 +395,40 @@ private:
     KachelZeilen kacheln;
     // The tile colour swatches with the kept colour text each shows.
     QList<QPair<QLabel*, QString*>> farbvorschauen;
+    // --- Memory-verse page (einstellungendialog_goldenervers.cpp) ---
+    QWidget* goldenerVersSeiteBauen();
+    // The look as the page shows it, every field set from the page.
+    GoldenerVersDarstellung goldenerVersDarstellungAusSeite() const;
+    void goldenerVersFarbeWaehlen(QString* farbtext, QLabel* feld, const QString& titel, const QString& start);
+    // The colours stay the texts that were read until a colour is chosen.
+    QString goldenerVersTextfarbe;
+    QString goldenerVersLinienfarbe;
+    QString goldenerVersHintergrundFarbe;
+    QString goldenerVersReferenzFarbe;
+    QSpinBox* goldenerVersMindestgroesse = nullptr;
+    QFontComboBox* goldenerVersSchrift = nullptr;
+    QLabel* goldenerVersTextfarbFeld = nullptr;
+    QLabel* goldenerVersLinienfarbFeld = nullptr;
+    QButtonGroup* goldenerVersAusrichtung = nullptr;
+    QComboBox* goldenerVersHintergrundArt = nullptr;
+    QLabel* goldenerVersHintergrundFarbFeld = nullptr;
+    QLineEdit* goldenerVersBildfeld = nullptr;
+    QComboBox* goldenerVersReferenzGroesse = nullptr;
+    QCheckBox* goldenerVersReferenzSchriftWieVers = nullptr;
+    QFontComboBox* goldenerVersReferenzSchrift = nullptr;
+    QCheckBox* goldenerVersReferenzFarbeWieVers = nullptr;
+    QLabel* goldenerVersReferenzFarbFeld = nullptr;
+    QCheckBox* goldenerVersReferenzKursiv = nullptr;
+
+    // --- Apply step (einstellungendialog_uebernehmen.cpp) ---
+    // Runs every write; true when all of them were stored.
+    bool uebernehmen();
+    // Notes a write that did not reach storage under the name the operator
+    // knows it by; gives back `ok`.
+    bool gespeichert(bool ok, const QString& einstellung, const QString& fehler);
+    // Name of a setting as "page – setting".
+    static QString einstellungsName(Reiter seite, const QString& einstellung);
+    QStringList nichtGespeichert;
 };
 
 Q_DECLARE_METATYPE(std::optional<EinstellungenDialog::Reiter>)

@@ -153,7 +153,12 @@ void EinstellungenDialog::spracheSpeichern()
     const QString code = spracheAuswahl->currentData().toString();
     if (code == spracheBeimOeffnen)
         return;
-    datenbank->einstellungSpracheSetzen(code);
+    QString fehler;
+    // A language that was not stored needs no restart; the warning at the end
+    // of the apply names it.
+    if (!gespeichert(datenbank->einstellungSpracheSetzen(code, &fehler), einstellungsName(Allgemein, tr("Sprache")),
+                     fehler))
+        return;
     QMessageBox::information(this, tr("Neustart erforderlich"),
                              tr("Die neue Sprache wird erst nach einem Neustart der Anwendung wirksam."));
 }

@@ -125,5 +125,7 @@ void EinstellungenDialog::bauchbindeSpeichern()
     darstellung.textfarbe = bauchbindeTextfarbe;
     darstellung.schriftart = bauchbindeSchrift->currentIndex() < 0 ? QString() : bauchbindeSchrift->currentFont().family();
     darstellung.schriftgroesse = bauchbindeSchriftgroesse->value();
-    datenbank->bauchbindeDarstellungSetzen(darstellung);
+    QString fehler;
+    gespeichert(datenbank->bauchbindeDarstellungSetzen(darstellung, &fehler),
+                einstellungsName(Bauchbinde, tr("Darstellung")), fehler);
 }

@@ -252,8 +252,12 @@ void EinstellungenDialog::onQuelleEntfernen()
 
 void EinstellungenDialog::quellenSchreiben()
 {
-    for (auto it = entfernteQuellen.cbegin(); it != entfernteQuellen.cend(); ++it)
-        datenbank->bibliotheksQuelleEntfernen(it.key());
+    // A folder that could not be removed comes back into the list below.
+    for (auto it = entfernteQuellen.cbegin(); it != entfernteQuellen.cend(); ++it) {
+        QString fehler;
+        gespeichert(datenbank->bibliotheksQuelleEntfernen(it.key(), &fehler),
+                    einstellungsName(BibliothekUndDaten, tr("Ordner %1").arg(it.value())), fehler);
+    }
     entfernteQuellen.clear();
     for (const QString& pfad : std::as_const(neueQuellen)) {
         QString fehler;
@@ -266,17 +270,28 @@ void EinstellungenDialog::quellenSchreiben()
 
 void EinstellungenDialog::ordnerSpeichern()
 {
-    datenbank->einstellungBibliotheksabgleichBeimStartSetzen(abgleichBeimStart->isChecked());
+    QString fehler;
+    gespeichert(datenbank->einstellungBibliotheksabgleichBeimStartSetzen(abgleichBeimStart->isChecked(), &fehler),
+                einstellungsName(BibliothekUndDaten, tr("Beim Programmstart abgleichen")), fehler);
     // The ticks as the operator left them, read before the list is rebuilt.
-    QList<QPair<int, bool>> zeilen;
+    struct Zeile
+    {
+        int id;
+        bool aktiv;
+        QString pfad;
+    };
+    QList<Zeile> zeilen;
     for (int i = 0; i < quellenListe->count(); ++i) {
         const QListWidgetItem* eintrag = quellenListe->item(i);
-        zeilen.append({eintrag->data(Qt::UserRole).toInt(), eintrag->checkState() == Qt::Checked});
+        zeilen.append({eintrag->data(Qt::UserRole).toInt(), eintrag->checkState() == Qt::Checked, eintrag->text()});
     }
     quellenSchreiben();
-    for (const auto& [id, aktiv] : std::as_const(zeilen)) {
-        if (id != -1)
-            datenbank->bibliotheksQuelleAktivSetzen(id, aktiv);
+    for (const Zeile& zeile : std::as_const(zeilen)) {
+        if (zeile.id == -1)
+            continue;
+        fehler.clear();
+        gespeichert(datenbank->bibliotheksQuelleAktivSetzen(zeile.id, zeile.aktiv, &fehler),
+                    einstellungsName(BibliothekUndDaten, tr("Ordner %1").arg(zeile.pfad)), fehler);
     }
 }
 

@@ -266,12 +266,12 @@ void EinstellungenDialog::kalenderTextSchreiben(const SchreibPruefung& pruefen)
                    kalenderHintergrund.art->currentData().toString(), kalenderHintergrund.farbe.name(),
                    kalenderHintergrund.bildpfad, kalender.mindestgroesse->value(),
                    kalender.schrift->currentFont().family(), &fehler),
-           tr("Kalender: Schrift und Hintergrund"));
+           tr("Schrift und Hintergrund"));
     melden(datenbank->einstellungKalenderEndzeitAnzeigenSetzen(kalenderEndzeit->isChecked(), &fehler),
-           tr("Kalender: Endzeit anzeigen"));
-    melden(datenbank->einstellungKalenderTextfarbeSetzen(kalender.farbe.name(), &fehler), tr("Kalender: Textfarbe"));
+           tr("Endzeit anzeigen"));
+    melden(datenbank->einstellungKalenderTextfarbeSetzen(kalender.farbe.name(), &fehler), tr("Textfarbe"));
     melden(datenbank->einstellungKalenderAusrichtungSetzen(ausrichtungsWertAusGruppe(kalender.ausrichtung), &fehler),
-           tr("Kalender: Ausrichtung"));
+           tr("Ausrichtung"));
 }
 
 void EinstellungenDialog::kalenderFarbVorschauAktualisieren()

@@ -143,6 +143,11 @@ void EinstellungenDialog::tastenKonflikteAnzeigen()
 
 void EinstellungenDialog::tastenSpeichern()
 {
-    for (auto it = tastenEditoren.cbegin(); it != tastenEditoren.cend(); ++it)
-        datenbank->shortcutBelegungSetzen(it.key(), Tastenbelegung::fuerSchema(it.value()->keySequence()));
+    // The map keeps the action ids in ascending order.
+    for (auto it = tastenEditoren.cbegin(); it != tastenEditoren.cend(); ++it) {
+        QString fehler;
+        gespeichert(datenbank->shortcutBelegungSetzen(it.key(), Tastenbelegung::fuerSchema(it.value()->keySequence()),
+                                                      &fehler),
+                    einstellungsName(Tastenkombinationen, Tastenbelegung::anzeigename(it.key())), fehler);
+    }
 }

@@ -1,10 +1,14 @@
 // The apply step behind "Übernehmen" and OK: every value of the window is
 // written in one fixed order, changed or not, and the control window is then
-// told to apply all settings again. A refused value reports nothing here and
-// stops nothing; the signal comes in every case.
+// told to apply all settings again. A write that fails stops nothing: the
+// remaining writes run, the signal comes in every case, and one warning at
+// the end names what was not stored, so the operator can try again with
+// every entry still in place.
 #include "settingswindow/einstellungendialog.h"
 
 #include "database/database.h"
+#include "database/goldenerversdarstellung.h"
+#include "database/kalenderanzeigeeinstellungen.h"
 #include "design/designsetauswahl.h"
 #include "media/medientyp.h"
 
@@ -12,83 +16,166 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontComboBox>
+#include <QMessageBox>
 #include <QSpinBox>
 
 void EinstellungenDialog::onUebernehmen()
 {
-    // The design set first: the looks below are drawn within it.
-    designsetAuswahl->speichern();
-    datenbank->einstellungHintergrundDateipfadSetzen(standardHintergrundPfad);
+    uebernehmen();
+}
 
-    datenbank->einstellungBibeltextMindestSchriftgroesseSetzen(bibeltext.mindestgroesse->value());
-    datenbank->einstellungBibeltextSchriftartSetzen(bibeltext.schrift->currentFont().family());
-    datenbank->einstellungBibeltextTextfarbeSetzen(bibeltext.farbe.name());
-    datenbank->einstellungBibeltextTextschattenSetzen(bibeltextSchatten->isChecked());
-    datenbank->einstellungBibeltextReferenzKuerzelZeigenSetzen(referenzKuerzel->isChecked());
-    datenbank->einstellungBibelKapitelstreifenSetzen(bibelKapitelstreifen->isChecked());
-    datenbank->einstellungBibeltextReferenzGroesseSetzen(referenzGroesse->currentData().toString());
-    datenbank->einstellungBibeltextReferenzKursivSetzen(referenzKursiv->isChecked());
+QString EinstellungenDialog::einstellungsName(Reiter seite, const QString& einstellung)
+{
+    return QStringLiteral("%1 – %2").arg(reiterName(seite), einstellung);
+}
+
+bool EinstellungenDialog::gespeichert(bool ok, const QString& einstellung, const QString& fehler)
+{
+    if (!ok)
+        nichtGespeichert << QStringLiteral("%1: %2").arg(einstellung, fehler);
+    return ok;
+}
+
+bool EinstellungenDialog::uebernehmen()
+{
+    nichtGespeichert.clear();
+    QString f;
+    // Names the setting a write belongs to; `f` holds that write's error text.
+    const auto pruefen = [this, &f](bool ok, Reiter seite, const QString& einstellung) {
+        gespeichert(ok, einstellungsName(seite, einstellung), f);
+        f.clear();
+    };
+    Database* db = datenbank;
+
+    // The design set first: the looks below are drawn within it.
+    pruefen(designsetAuswahl->speichern(&f), Anzeige, tr("Ausgabe-Design"));
+    pruefen(db->einstellungHintergrundDateipfadSetzen(standardHintergrundPfad, &f), Anzeige,
+            tr("Standard-Hintergrund"));
+
+    pruefen(db->einstellungBibeltextMindestSchriftgroesseSetzen(bibeltext.mindestgroesse->value(), &f), Bibeltext,
+            tr("Mindestschriftgröße"));
+    pruefen(db->einstellungBibeltextSchriftartSetzen(bibeltext.schrift->currentFont().family(), &f), Bibeltext,
+            tr("Schriftart"));
+    pruefen(db->einstellungBibeltextTextfarbeSetzen(bibeltext.farbe.name(), &f), Bibeltext, tr("Textfarbe"));
+    pruefen(db->einstellungBibeltextTextschattenSetzen(bibeltextSchatten->isChecked(), &f), Bibeltext,
+            tr("Textschatten"));
+    pruefen(db->einstellungBibeltextReferenzKuerzelZeigenSetzen(referenzKuerzel->isChecked(), &f), Bibeltext,
+            tr("Übersetzungskürzel"));
+    pruefen(db->einstellungBibelKapitelstreifenSetzen(bibelKapitelstreifen->isChecked(), &f), Bibeltext,
+            tr("Kapitelstreifen"));
+    pruefen(db->einstellungBibeltextReferenzGroesseSetzen(referenzGroesse->currentData().toString(), &f), Bibeltext,
+            tr("Größe der Referenzzeile"));
+    pruefen(db->einstellungBibeltextReferenzKursivSetzen(referenzKursiv->isChecked(), &f), Bibeltext,
+            tr("Kursive Referenzzeile"));
     // A reference line that follows the verse stores no font or colour of its own.
-    datenbank->einstellungBibeltextReferenzSchriftartSetzen(
-            referenzSchriftWieVers->isChecked() ? QString() : referenzSchrift->currentFont().family());
-    datenbank->einstellungBibeltextReferenzFarbeSetzen(referenzFarbeWieVers->isChecked() ? QString()
-                                                                                         : referenzFarbe.name());
+    pruefen(db->einstellungBibeltextReferenzSchriftartSetzen(
+                    referenzSchriftWieVers->isChecked() ? QString() : referenzSchrift->currentFont().family(), &f),
+            Bibeltext, tr("Schriftart der Referenzzeile"));
+    pruefen(db->einstellungBibeltextReferenzFarbeSetzen(
+                    referenzFarbeWieVers->isChecked() ? QString() : referenzFarbe.name(), &f),
+            Bibeltext, tr("Farbe der Referenzzeile"));
 
     // Clock, library check at start-up and the hideable modules.
-    datenbank->einstellungUhrAnzeigenSetzen(uhrAnzeigen->isChecked());
-    datenbank->einstellungIntegritaetBeimStartSetzen(integritaetBeimStart->isChecked());
-    datenbank->einstellungModulSichtbarSetzen(Medientyp::LiveQuelle, modulLiveQuelle->isChecked());
-    datenbank->einstellungModulSichtbarSetzen(Medientyp::Wettbewerb, modulWettbewerb->isChecked());
-    datenbank->einstellungModulSichtbarSetzen(Medientyp::Zeit, modulZeit->isChecked());
+    pruefen(db->einstellungUhrAnzeigenSetzen(uhrAnzeigen->isChecked(), &f), Allgemein, tr("Uhr"));
+    pruefen(db->einstellungIntegritaetBeimStartSetzen(integritaetBeimStart->isChecked(), &f), BibliothekUndDaten,
+            tr("Prüfung beim Programmstart"));
+    pruefen(db->einstellungModulSichtbarSetzen(Medientyp::LiveQuelle, modulLiveQuelle->isChecked(), &f), Allgemein,
+            tr("Live-Quelle anzeigen"));
+    pruefen(db->einstellungModulSichtbarSetzen(Medientyp::Wettbewerb, modulWettbewerb->isChecked(), &f), Allgemein,
+            tr("Wettbewerb anzeigen"));
+    pruefen(db->einstellungModulSichtbarSetzen(Medientyp::Zeit, modulZeit->isChecked(), &f), Allgemein,
+            tr("Countdown anzeigen"));
 
-    datenbank->einstellungPresenterTastenSetzen(presenterAuswahl->currentData().toString());
+    pruefen(db->einstellungPresenterTastenSetzen(presenterAuswahl->currentData().toString(), &f),
+            Tastenkombinationen, tr("Presenter"));
 
-    datenbank->einstellungSanftAusblendenMsSetzen(sanftAusblendenDauer->value());
+    pruefen(db->goldenerVersDarstellungSetzen(goldenerVersDarstellungAusSeite(), &f), GoldenerVers,
+            tr("Darstellung"));
 
-    datenbank->kalenderEinstellungenSetzen(kalenderEinstellungenAusSeite());
+    pruefen(db->einstellungSanftAusblendenMsSetzen(sanftAusblendenDauer->value(), &f), Anzeige,
+            tr("Sanft ausblenden"));
+
+    pruefen(db->kalenderEinstellungenSetzen(kalenderEinstellungenAusSeite(), &f), Kalender,
+            tr("Inhalt und Kacheln"));
 
     ordnerSpeichern();
     exportSpeichern();
     bauchbindeSpeichern();
     tastenSpeichern();
 
-    datenbank->einstellungBibeltextAusrichtungSetzen(ausrichtungsWertAusGruppe(bibeltext.ausrichtung));
-    datenbank->einstellungBibeltextHintergrundTypSetzen(bibeltextHintergrund.art->currentData().toString());
-    datenbank->einstellungBibeltextHintergrundFarbeSetzen(bibeltextHintergrund.farbe.name());
-    datenbank->einstellungBibeltextHintergrundBildPfadSetzen(bibeltextHintergrund.bildpfad);
+    pruefen(db->einstellungBibeltextAusrichtungSetzen(ausrichtungsWertAusGruppe(bibeltext.ausrichtung), &f),
+            Bibeltext, tr("Ausrichtung"));
+    pruefen(db->einstellungBibeltextHintergrundTypSetzen(bibeltextHintergrund.art->currentData().toString(), &f),
+            Bibeltext, tr("Hintergrundart"));
+    pruefen(db->einstellungBibeltextHintergrundFarbeSetzen(bibeltextHintergrund.farbe.name(), &f), Bibeltext,
+            tr("Hintergrundfarbe"));
+    pruefen(db->einstellungBibeltextHintergrundBildPfadSetzen(bibeltextHintergrund.bildpfad, &f), Bibeltext,
+            tr("Hintergrundbild"));
 
-    datenbank->einstellungLiedtextMindestSchriftgroesseSetzen(liedtext.mindestgroesse->value());
-    datenbank->einstellungLiedtextSchriftartSetzen(liedtext.schrift->currentFont().family());
-    datenbank->einstellungLiedtextHintergrundTypSetzen(liedtextHintergrund.art->currentData().toString());
-    datenbank->einstellungLiedtextHintergrundFarbeSetzen(liedtextHintergrund.farbe.name());
-    datenbank->einstellungLiedtextHintergrundBildPfadSetzen(liedtextHintergrund.bildpfad);
-    datenbank->einstellungLiedtextTextfarbeSetzen(liedtext.farbe.name());
-    datenbank->einstellungLiedtextAusrichtungSetzen(ausrichtungsWertAusGruppe(liedtext.ausrichtung));
-    datenbank->einstellungLiedtextUrheberzeileAnzeigenSetzen(liedtextUrheberzeile->isChecked());
+    pruefen(db->einstellungLiedtextMindestSchriftgroesseSetzen(liedtext.mindestgroesse->value(), &f), Liedtext,
+            tr("Mindestschriftgröße"));
+    pruefen(db->einstellungLiedtextSchriftartSetzen(liedtext.schrift->currentFont().family(), &f), Liedtext,
+            tr("Schriftart"));
+    pruefen(db->einstellungLiedtextHintergrundTypSetzen(liedtextHintergrund.art->currentData().toString(), &f),
+            Liedtext, tr("Hintergrundart"));
+    pruefen(db->einstellungLiedtextHintergrundFarbeSetzen(liedtextHintergrund.farbe.name(), &f), Liedtext,
+            tr("Hintergrundfarbe"));
+    pruefen(db->einstellungLiedtextHintergrundBildPfadSetzen(liedtextHintergrund.bildpfad, &f), Liedtext,
+            tr("Hintergrundbild"));
+    pruefen(db->einstellungLiedtextTextfarbeSetzen(liedtext.farbe.name(), &f), Liedtext, tr("Textfarbe"));
+    pruefen(db->einstellungLiedtextAusrichtungSetzen(ausrichtungsWertAusGruppe(liedtext.ausrichtung), &f), Liedtext,
+            tr("Ausrichtung"));
+    pruefen(db->einstellungLiedtextUrheberzeileAnzeigenSetzen(liedtextUrheberzeile->isChecked(), &f), Liedtext,
+            tr("Urheberzeile"));
 
-    datenbank->einstellungVermeldungDarstellungSetzen(
-            vermeldungHintergrund.art->currentData().toString(), vermeldungHintergrund.farbe.name(),
-            vermeldungHintergrund.bildpfad, vermeldung.mindestgroesse->value(), vermeldung.schrift->currentFont().family());
-    datenbank->einstellungVermeldungTextfarbeSetzen(vermeldung.farbe.name());
-    datenbank->einstellungVermeldungHoechstSchriftgroesseSetzen(vermeldungHoechstgroesse->value());
-    datenbank->einstellungVermeldungAusrichtungSetzen(ausrichtungsWertAusGruppe(vermeldung.ausrichtung));
+    pruefen(db->einstellungVermeldungDarstellungSetzen(
+                    vermeldungHintergrund.art->currentData().toString(), vermeldungHintergrund.farbe.name(),
+                    vermeldungHintergrund.bildpfad, vermeldung.mindestgroesse->value(),
+                    vermeldung.schrift->currentFont().family(), &f),
+            Vermeldungen, tr("Schrift und Hintergrund"));
+    pruefen(db->einstellungVermeldungTextfarbeSetzen(vermeldung.farbe.name(), &f), Vermeldungen, tr("Textfarbe"));
+    pruefen(db->einstellungVermeldungHoechstSchriftgroesseSetzen(vermeldungHoechstgroesse->value(), &f),
+            Vermeldungen, tr("Höchstschriftgröße"));
+    pruefen(db->einstellungVermeldungAusrichtungSetzen(ausrichtungsWertAusGruppe(vermeldung.ausrichtung), &f),
+            Vermeldungen, tr("Ausrichtung"));
 
-    kalenderTextSchreiben(nullptr);
+    kalenderTextSchreiben([this](bool ok, const QString& einstellung, const QString& fehler) {
+        gespeichert(ok, einstellungsName(Kalender, einstellung), fehler);
+    });
 
-    datenbank->einstellungUebergangseffektTypSetzen(uebergangseffektAuswahl->currentData().toString());
-    datenbank->einstellungStandardUebergangsdauerSetzen(uebergangsdauer->value());
+    pruefen(db->einstellungUebergangseffektTypSetzen(uebergangseffektAuswahl->currentData().toString(), &f), Anzeige,
+            tr("Übergangseffekt"));
+    pruefen(db->einstellungStandardUebergangsdauerSetzen(uebergangsdauer->value(), &f), Anzeige,
+            tr("Übergangsdauer"));
     // Written even while disabled, so a direction survives another effect.
-    datenbank->einstellungUebergangseffektRichtungSetzen(uebergangsRichtung->currentData().toString());
-    datenbank->einstellungBlackScreenDateipfadSetzen(blackScreenPfad);
+    pruefen(db->einstellungUebergangseffektRichtungSetzen(uebergangsRichtung->currentData().toString(), &f), Anzeige,
+            tr("Übergangsrichtung"));
+    pruefen(db->einstellungBlackScreenDateipfadSetzen(blackScreenPfad, &f), Anzeige, tr("Black-Screen-Bild"));
 
     // The restart notice waits for the operator before the look changes.
     spracheSpeichern();
-    datenbank->einstellungErscheinungsbildSetzen(erscheinungsbildAuswahl->currentData().toString());
-    datenbank->einstellungReiterleisteSetzen(reiterLageAuswahl->currentData().toString(),
-                                             reiterDarstellungAuswahl->currentData().toString());
-    datenbank->einstellungKompaktmodusSetzen(kompaktmodus->isChecked());
-    datenbank->einstellungTextFlaechenanteilSetzen(textFlaechenanteil->value());
-    datenbank->einstellungBildschirmAuswahlVerhaltenSetzen(bildschirmVerhaltenAuswahl->currentData().toString());
+    pruefen(db->einstellungErscheinungsbildSetzen(erscheinungsbildAuswahl->currentData().toString(), &f), Allgemein,
+            tr("Erscheinungsbild"));
+    pruefen(db->einstellungReiterleisteSetzen(reiterLageAuswahl->currentData().toString(),
+                                              reiterDarstellungAuswahl->currentData().toString(), &f),
+            Allgemein, tr("Modulreiter"));
+    pruefen(db->einstellungKompaktmodusSetzen(kompaktmodus->isChecked(), &f), Allgemein, tr("Kompakte Abstände"));
+    pruefen(db->einstellungTextFlaechenanteilSetzen(textFlaechenanteil->value(), &f), Anzeige,
+            tr("Genutzte Bildfläche"));
+    pruefen(db->einstellungBildschirmAuswahlVerhaltenSetzen(bildschirmVerhaltenAuswahl->currentData().toString(), &f),
+            Allgemein, tr("Verhalten beim Start"));
 
+    // What was stored is live at once, whatever failed.
     emit einstellungenUebernommen();
+
+    if (nichtGespeichert.isEmpty())
+        return true;
+    // Texts from the database are shown as they are, never as markup.
+    QMessageBox warnung(QMessageBox::Warning, tr("Fehler"),
+                        tr("Diese Einstellungen wurden nicht gespeichert:") + QLatin1Char('\n')
+                                + nichtGespeichert.join(QLatin1Char('\n')),
+                        QMessageBox::Ok, this);
+    warnung.setTextFormat(Qt::PlainText);
+    warnung.exec();
+    return false;
 }

@@ -2177,22 +2177,6 @@ The file will be created with the first entry at:
         <translation>Columns and order (the date always comes first):</translation>
     </message>
     <message>
-        <source>Kalender: Schrift und Hintergrund</source>
-        <translation>Calendar: font and background</translation>
-    </message>
-    <message>
-        <source>Kalender: Endzeit anzeigen</source>
-        <translation>Calendar: show end time</translation>
-    </message>
-    <message>
-        <source>Kalender: Textfarbe</source>
-        <translation>Calendar: text colour</translation>
-    </message>
-    <message>
-        <source>Kalender: Ausrichtung</source>
-        <translation>Calendar: alignment</translation>
-    </message>
-    <message>
         <source>Kalender-Hintergrundbild wählen</source>
         <translation>Choose calendar background picture</translation>
     </message>
@@ -2391,6 +2375,214 @@ Das wirkt am besten über einem ruhigen, eher dunklen Hintergrundbild. Über ein
         <translation>The tile values are set: translucent light surface, blurred background, large rounding, light text.
 
 This works best over a calm, rather dark background picture. Over a light picture, please change the text colours.</translation>
+    </message>
+    <message>
+        <source>Ordner %1</source>
+        <translation>Folder %1</translation>
+    </message>
+    <message>
+        <source>Mindestschriftgröße</source>
+        <translation>Minimum font size</translation>
+    </message>
+    <message>
+        <source>Schriftart</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Textfarbe</source>
+        <translation>Text colour</translation>
+    </message>
+    <message>
+        <source>Textschatten</source>
+        <translation>Text shadow</translation>
+    </message>
+    <message>
+        <source>Übersetzungskürzel</source>
+        <translation>Translation abbreviation</translation>
+    </message>
+    <message>
+        <source>Kapitelstreifen</source>
+        <translation>Chapter strip</translation>
+    </message>
+    <message>
+        <source>Größe der Referenzzeile</source>
+        <translation>Size of the reference line</translation>
+    </message>
+    <message>
+        <source>Kursive Referenzzeile</source>
+        <translation>Italic reference line</translation>
+    </message>
+    <message>
+        <source>Schriftart der Referenzzeile</source>
+        <translation>Font of the reference line</translation>
+    </message>
+    <message>
+        <source>Farbe der Referenzzeile</source>
+        <translation>Colour of the reference line</translation>
+    </message>
+    <message>
+        <source>Uhr</source>
+        <translation>Clock</translation>
+    </message>
+    <message>
+        <source>Prüfung beim Programmstart</source>
+        <translation>Check at program start</translation>
+    </message>
+    <message>
+        <source>Inhalt und Kacheln</source>
+        <translation>Content and tiles</translation>
+    </message>
+    <message>
+        <source>Ausrichtung</source>
+        <translation>Alignment</translation>
+    </message>
+    <message>
+        <source>Hintergrundart</source>
+        <translation>Background kind</translation>
+    </message>
+    <message>
+        <source>Hintergrundfarbe</source>
+        <translation>Background colour</translation>
+    </message>
+    <message>
+        <source>Hintergrundbild</source>
+        <translation>Background picture</translation>
+    </message>
+    <message>
+        <source>Urheberzeile</source>
+        <translation>Rights line</translation>
+    </message>
+    <message>
+        <source>Höchstschriftgröße</source>
+        <translation>Maximum font size</translation>
+    </message>
+    <message>
+        <source>Übergangseffekt</source>
+        <translation>Transition effect</translation>
+    </message>
+    <message>
+        <source>Übergangsdauer</source>
+        <translation>Transition duration</translation>
+    </message>
+    <message>
+        <source>Übergangsrichtung</source>
+        <translation>Transition direction</translation>
+    </message>
+    <message>
+        <source>Modulreiter</source>
+        <translation>Module tabs</translation>
+    </message>
+    <message>
+        <source>Kompakte Abstände</source>
+        <translation>Compact spacing</translation>
+    </message>
+    <message>
+        <source>Genutzte Bildfläche</source>
+        <translation>Used picture area</translation>
+    </message>
+    <message>
+        <source>Verhalten beim Start</source>
+        <translation>Behaviour at start</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Diese Einstellungen wurden nicht gespeichert:</source>
+        <translation>These settings were not stored:</translation>
+    </message>
+    <message>
+        <source>Exporteinstellungen</source>
+        <translation>Export settings</translation>
+    </message>
+    <message>
+        <source>Goldener Vers – Darstellung</source>
+        <translation>Memory verse – look</translation>
+    </message>
+    <message>
+        <source>Eigene Darstellung für die Merkvers-Anzeige, unabhängig vom Bibeltext-Modul. Die tatsächliche Schriftgröße wird automatisch berechnet; der Wert ist die Untergrenze.</source>
+        <translation>A look of its own for the memory verse, independent of the Bible text module. The actual font size is computed automatically; the value is the lower bound.</translation>
+    </message>
+    <message>
+        <source>Farbe der Lücken-Linien:</source>
+        <translation>Colour of the gap lines:</translation>
+    </message>
+    <message>
+        <source>Linienfarbe</source>
+        <translation>Line colour</translation>
+    </message>
+    <message>
+        <source>Hintergrundfarbe:</source>
+        <translation>Background colour:</translation>
+    </message>
+    <message>
+        <source>Kein eigener Hintergrund (Schwarz)</source>
+        <translation>No background of its own (black)</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>Hintergrund:</source>
+        <translation>Background:</translation>
+    </message>
+    <message>
+        <source>Hintergrundbild:</source>
+        <translation>Background picture:</translation>
+    </message>
+    <message>
+        <source>Hintergrundbild wählen</source>
+        <translation>Choose background picture</translation>
+    </message>
+    <message>
+        <source>Bilder (*.png *.jpg *.jpeg *.bmp *.webp)</source>
+        <translation>Pictures (*.png *.jpg *.jpeg *.bmp *.webp)</translation>
+    </message>
+    <message>
+        <source>Die Stellenangabe unter dem Vers bleibt immer sichtbar - wer den Vers kann, soll auch wissen, wo er steht. Ihre Darstellung ist hier getrennt einstellbar.</source>
+        <translation>The reference under the verse always stays visible - whoever knows the verse should also know where it stands. Its look is set separately here.</translation>
+    </message>
+    <message>
+        <source>Kleiner als der Vers (Vorgabe)</source>
+        <translation>Smaller than the verse (default)</translation>
+    </message>
+    <message>
+        <source>Genauso groß wie der Vers</source>
+        <translation>Same size as the verse</translation>
+    </message>
+    <message>
+        <source>Größer als der Vers</source>
+        <translation>Larger than the verse</translation>
+    </message>
+    <message>
+        <source>Stellenangabe, Größe:</source>
+        <translation>Reference, size:</translation>
+    </message>
+    <message>
+        <source>Wie der Vers</source>
+        <translation>Like the verse</translation>
+    </message>
+    <message>
+        <source>Stellenangabe, Schriftart:</source>
+        <translation>Reference, font:</translation>
+    </message>
+    <message>
+        <source>Stellenangabe, Farbe:</source>
+        <translation>Reference, colour:</translation>
+    </message>
+    <message>
+        <source>Farbe der Stellenangabe</source>
+        <translation>Colour of the reference</translation>
+    </message>
+    <message>
+        <source>Bis zum 26.08.2026 war die Stellenangabe hier immer kursiv – als einzige der drei Zusatzzeilen. Jetzt ist es eine Einstellung.</source>
+        <translation>Until 26.08.2026 the reference here was always italic – the only one of the three additional lines. Now it is a setting.</translation>
+    </message>
+    <message>
+        <source>Endzeit anzeigen</source>
+        <translation>Show end time</translation>
     </message>
 </context>
 <context>

@@ -2181,22 +2181,6 @@ Die Datei entsteht beim ersten Eintrag unter:
         <translation>Столбцы и порядок (дата всегда первая):</translation>
     </message>
     <message>
-        <source>Kalender: Schrift und Hintergrund</source>
-        <translation>Календарь: шрифт и фон</translation>
-    </message>
-    <message>
-        <source>Kalender: Endzeit anzeigen</source>
-        <translation>Календарь: показывать время окончания</translation>
-    </message>
-    <message>
-        <source>Kalender: Textfarbe</source>
-        <translation>Календарь: цвет текста</translation>
-    </message>
-    <message>
-        <source>Kalender: Ausrichtung</source>
-        <translation>Календарь: выравнивание</translation>
-    </message>
-    <message>
         <source>Kalender-Hintergrundbild wählen</source>
         <translation>Выбрать фоновое изображение календаря</translation>
     </message>
@@ -2395,6 +2379,214 @@ Das wirkt am besten über einem ruhigen, eher dunklen Hintergrundbild. Über ein
         <translation>Значения плиток установлены: полупрозрачная светлая поверхность, размытый фон, большое скругление, светлый шрифт.
 
 Лучше всего это смотрится поверх спокойного, скорее тёмного фонового изображения. Поверх светлого изображения измените, пожалуйста, цвета шрифта.</translation>
+    </message>
+    <message>
+        <source>Ordner %1</source>
+        <translation>Папка %1</translation>
+    </message>
+    <message>
+        <source>Mindestschriftgröße</source>
+        <translation>Минимальный размер шрифта</translation>
+    </message>
+    <message>
+        <source>Schriftart</source>
+        <translation>Шрифт</translation>
+    </message>
+    <message>
+        <source>Textfarbe</source>
+        <translation>Цвет текста</translation>
+    </message>
+    <message>
+        <source>Textschatten</source>
+        <translation>Тень текста</translation>
+    </message>
+    <message>
+        <source>Übersetzungskürzel</source>
+        <translation>Сокращение перевода</translation>
+    </message>
+    <message>
+        <source>Kapitelstreifen</source>
+        <translation>Сквозная лента глав</translation>
+    </message>
+    <message>
+        <source>Größe der Referenzzeile</source>
+        <translation>Размер строки ссылки</translation>
+    </message>
+    <message>
+        <source>Kursive Referenzzeile</source>
+        <translation>Строка ссылки курсивом</translation>
+    </message>
+    <message>
+        <source>Schriftart der Referenzzeile</source>
+        <translation>Шрифт строки ссылки</translation>
+    </message>
+    <message>
+        <source>Farbe der Referenzzeile</source>
+        <translation>Цвет строки ссылки</translation>
+    </message>
+    <message>
+        <source>Uhr</source>
+        <translation>Часы</translation>
+    </message>
+    <message>
+        <source>Prüfung beim Programmstart</source>
+        <translation>Проверка при запуске программы</translation>
+    </message>
+    <message>
+        <source>Inhalt und Kacheln</source>
+        <translation>Содержание и плитки</translation>
+    </message>
+    <message>
+        <source>Ausrichtung</source>
+        <translation>Выравнивание</translation>
+    </message>
+    <message>
+        <source>Hintergrundart</source>
+        <translation>Вид фона</translation>
+    </message>
+    <message>
+        <source>Hintergrundfarbe</source>
+        <translation>Цвет фона</translation>
+    </message>
+    <message>
+        <source>Hintergrundbild</source>
+        <translation>Фоновое изображение</translation>
+    </message>
+    <message>
+        <source>Urheberzeile</source>
+        <translation>Строка авторских прав</translation>
+    </message>
+    <message>
+        <source>Höchstschriftgröße</source>
+        <translation>Максимальный размер шрифта</translation>
+    </message>
+    <message>
+        <source>Übergangseffekt</source>
+        <translation>Эффект перехода</translation>
+    </message>
+    <message>
+        <source>Übergangsdauer</source>
+        <translation>Длительность перехода</translation>
+    </message>
+    <message>
+        <source>Übergangsrichtung</source>
+        <translation>Направление перехода</translation>
+    </message>
+    <message>
+        <source>Modulreiter</source>
+        <translation>Вкладки модулей</translation>
+    </message>
+    <message>
+        <source>Kompakte Abstände</source>
+        <translation>Компактные отступы</translation>
+    </message>
+    <message>
+        <source>Genutzte Bildfläche</source>
+        <translation>Используемая площадь изображения</translation>
+    </message>
+    <message>
+        <source>Verhalten beim Start</source>
+        <translation>Поведение при запуске</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Diese Einstellungen wurden nicht gespeichert:</source>
+        <translation>Эти настройки не были сохранены:</translation>
+    </message>
+    <message>
+        <source>Exporteinstellungen</source>
+        <translation>Настройки экспорта</translation>
+    </message>
+    <message>
+        <source>Goldener Vers – Darstellung</source>
+        <translation>Золотой стих – оформление</translation>
+    </message>
+    <message>
+        <source>Eigene Darstellung für die Merkvers-Anzeige, unabhängig vom Bibeltext-Modul. Die tatsächliche Schriftgröße wird automatisch berechnet; der Wert ist die Untergrenze.</source>
+        <translation>Собственное оформление для показа стиха для заучивания, независимо от модуля текста Библии. Фактический размер шрифта вычисляется автоматически; значение — нижняя граница.</translation>
+    </message>
+    <message>
+        <source>Farbe der Lücken-Linien:</source>
+        <translation>Цвет линий пропусков:</translation>
+    </message>
+    <message>
+        <source>Linienfarbe</source>
+        <translation>Цвет линий</translation>
+    </message>
+    <message>
+        <source>Hintergrundfarbe:</source>
+        <translation>Цвет фона:</translation>
+    </message>
+    <message>
+        <source>Kein eigener Hintergrund (Schwarz)</source>
+        <translation>Без собственного фона (чёрный)</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>Цвет</translation>
+    </message>
+    <message>
+        <source>Hintergrund:</source>
+        <translation>Фон:</translation>
+    </message>
+    <message>
+        <source>Hintergrundbild:</source>
+        <translation>Фоновое изображение:</translation>
+    </message>
+    <message>
+        <source>Hintergrundbild wählen</source>
+        <translation>Выбрать фоновое изображение</translation>
+    </message>
+    <message>
+        <source>Bilder (*.png *.jpg *.jpeg *.bmp *.webp)</source>
+        <translation>Изображения (*.png *.jpg *.jpeg *.bmp *.webp)</translation>
+    </message>
+    <message>
+        <source>Die Stellenangabe unter dem Vers bleibt immer sichtbar - wer den Vers kann, soll auch wissen, wo er steht. Ihre Darstellung ist hier getrennt einstellbar.</source>
+        <translation>Ссылка под стихом всегда остаётся видимой - кто знает стих, должен знать и то, где он находится. Её оформление настраивается здесь отдельно.</translation>
+    </message>
+    <message>
+        <source>Kleiner als der Vers (Vorgabe)</source>
+        <translation>Меньше стиха (по умолчанию)</translation>
+    </message>
+    <message>
+        <source>Genauso groß wie der Vers</source>
+        <translation>Такого же размера, как стих</translation>
+    </message>
+    <message>
+        <source>Größer als der Vers</source>
+        <translation>Больше стиха</translation>
+    </message>
+    <message>
+        <source>Stellenangabe, Größe:</source>
+        <translation>Ссылка, размер:</translation>
+    </message>
+    <message>
+        <source>Wie der Vers</source>
+        <translation>Как стих</translation>
+    </message>
+    <message>
+        <source>Stellenangabe, Schriftart:</source>
+        <translation>Ссылка, шрифт:</translation>
+    </message>
+    <message>
+        <source>Stellenangabe, Farbe:</source>
+        <translation>Ссылка, цвет:</translation>
+    </message>
+    <message>
+        <source>Farbe der Stellenangabe</source>
+        <translation>Цвет ссылки</translation>
+    </message>
+    <message>
+        <source>Bis zum 26.08.2026 war die Stellenangabe hier immer kursiv – als einzige der drei Zusatzzeilen. Jetzt ist es eine Einstellung.</source>
+        <translation>До 26.08.2026 ссылка здесь всегда была курсивом – единственная из трёх дополнительных строк. Теперь это настройка.</translation>
+    </message>
+    <message>
+        <source>Endzeit anzeigen</source>
+        <translation>Показывать время окончания</translation>
     </message>
 </context>
 <context>

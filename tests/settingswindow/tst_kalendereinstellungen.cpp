@@ -335,8 +335,8 @@ private slots:
                                                                                 ? QStringLiteral("gesperrt")
                                                                                 : fehler);
         });
-        QCOMPARE(gehoert, (QStringList{"1|Kalender: Schrift und Hintergrund|", "1|Kalender: Endzeit anzeigen|",
-                                       "0|Kalender: Textfarbe|gesperrt", "1|Kalender: Ausrichtung|"}));
+        QCOMPARE(gehoert, (QStringList{"1|Schrift und Hintergrund|", "1|Endzeit anzeigen|",
+                                       "0|Textfarbe|gesperrt", "1|Ausrichtung|"}));
         QCOMPARE(t->einstellungKalenderHintergrundTyp(), QStringLiteral("farbe"));
         QVERIFY(!t->einstellungKalenderEndzeitAnzeigen());
 

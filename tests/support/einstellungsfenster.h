@@ -30,12 +30,15 @@ inline void uebernehmen(EinstellungenDialog& dialog)
     knopfDruecken(dialog, QDialogButtonBox::Apply);
 }
 
-// Chooses `gewaehlt` in the colour dialog that opens next.
-inline DialogAntworten::Antwort farbe(const QColor& gewaehlt)
+// Chooses `gewaehlt` in the colour dialog that opens next, noting the colour
+// it started at.
+inline DialogAntworten::Antwort farbe(const QColor& gewaehlt, QColor* start = nullptr)
 {
-    return [gewaehlt](QWidget* w) {
+    return [gewaehlt, start](QWidget* w) {
         auto* dialog = qobject_cast<QColorDialog*>(w);
         QVERIFY2(dialog, "kein Farbdialog");
+        if (start)
+            *start = dialog->currentColor();
         dialog->setCurrentColor(gewaehlt);
         dialog->accept();
     };
