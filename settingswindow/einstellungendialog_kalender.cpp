@@ -4,6 +4,7 @@
 #include "settingswindow/einstellungendialog.h"
 
 #include "database/database.h"
+#include "shell/beschriftungkuerzen.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -20,7 +21,11 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
+
+constexpr int kastenMindestbreite = 160;
 
 // The columns the calendar tab can list, in their known order; the date is
 // always first and no column of its own.
@@ -107,6 +112,13 @@ QWidget* EinstellungenDialog::kalenderSeiteBauen()
     reiter->addTab(kalenderSchriftReiterBauen(reiter, e), tr("Schrift und Hintergrund"));
     reiter->addTab(kalenderInhaltReiterBauen(reiter, e), tr("Inhalt und Terminliste"));
     reiter->addTab(kalenderKachelReiterBauen(reiter, e), tr("Kacheln"));
+    // The long switch captions of this page would make it wider than the
+    // window on a 1280-pixel screen; they end in "…" instead, with the whole
+    // text in their tool tip.
+    for (QCheckBox* kasten : seite->findChildren<QCheckBox*>()) {
+        kasten->setMinimumWidth(std::min(kasten->sizeHint().width(), kastenMindestbreite));
+        Beschriftungkuerzen::einrichten(kasten);
+    }
     return seite;
 }
 
