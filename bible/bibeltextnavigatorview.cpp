@@ -119,6 +119,12 @@ BibeltextNavigatorView::BibeltextNavigatorView(Database* datenbank, QWidget* par
     connect(uebersetzungsListe, &QListWidget::itemChanged, this,
             &BibeltextNavigatorView::onUebersetzungsAuswahlGeaendert);
 
+    // Selection actions, verse menu and keys.
+    versListe->installEventFilter(this);
+    connect(versListe, &QListWidget::itemDoubleClicked, this, &BibeltextNavigatorView::onVersDoppelklick);
+    connect(versListe, &QListWidget::customContextMenuRequested, this, &BibeltextNavigatorView::onVersKontextmenue);
+    connect(goldenerVersKnopf, &QPushButton::clicked, this, &BibeltextNavigatorView::alsGoldenenVersUebernehmen);
+
     auto* layout = new QVBoxLayout;
     auto* suchzeile = new QHBoxLayout;
     suchzeile->addWidget(new QLabel(tr("Bibeltext"), this));

@@ -91,6 +91,54 @@
         <source>Kapitelgrenze – nur in der Bedienung sichtbar, nicht auf dem Beamer.</source>
         <translation>Chapter boundary – visible only to the operator, not on the projector.</translation>
     </message>
+    <message>
+        <source>Keine Auswahl</source>
+        <translation>No selection</translation>
+    </message>
+    <message>
+        <source>Bitte zuerst mindestens einen Vers und eine Übersetzung auswählen.</source>
+        <translation>Please select at least one verse and one translation first.</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Mehrere Übersetzungen</source>
+        <translation>Several translations</translation>
+    </message>
+    <message>
+        <source>Zum Lernen wird nur eine Übersetzung verwendet. Es wird die erste ausgewählte übernommen.</source>
+        <translation>Only one translation is used for learning. The first selected one is taken.</translation>
+    </message>
+    <message>
+        <source>Live anzeigen</source>
+        <translation>Show live</translation>
+    </message>
+    <message>
+        <source>An &quot;Goldener Vers&quot; übergeben</source>
+        <translation>Hand over to &quot;Memory verse&quot;</translation>
+    </message>
+    <message>
+        <source>Die %1 Verse an &quot;Goldener Vers&quot; übergeben</source>
+        <translation>Hand the %1 verses over to &quot;Memory verse&quot;</translation>
+    </message>
+    <message>
+        <source>Zur Playlist hinzufügen</source>
+        <translation>Add to playlist</translation>
+    </message>
+    <message>
+        <source>Die %1 Verse zur Playlist hinzufügen</source>
+        <translation>Add the %1 verses to the playlist</translation>
+    </message>
+    <message>
+        <source>Text mit Referenz kopieren</source>
+        <translation>Copy text with reference</translation>
+    </message>
+    <message>
+        <source>Nur die Referenz kopieren</source>
+        <translation>Copy the reference only</translation>
+    </message>
 </context>
 <context>
     <name>BibeluebersetzungenVerwaltenDialog</name>
@@ -700,6 +748,10 @@ They will be lost when the program ends. Quit anyway?</translation>
     <message>
         <source>Bauchbinde eingeblendet - Weiterblättern aktualisiert sie, F10 blendet sie aus.</source>
         <translation>Lower third shown - paging on updates it, F10 hides it.</translation>
+    </message>
+    <message>
+        <source>%1 wurde als Goldener Vers übernommen und liegt bereit.</source>
+        <translation>%1 was taken over as memory verse and is ready.</translation>
     </message>
 </context>
 <context>

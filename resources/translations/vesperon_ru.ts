@@ -91,6 +91,54 @@
         <source>Kapitelgrenze – nur in der Bedienung sichtbar, nicht auf dem Beamer.</source>
         <translation>Граница главы – видна только оператору, не на проекторе.</translation>
     </message>
+    <message>
+        <source>Keine Auswahl</source>
+        <translation>Ничего не выбрано</translation>
+    </message>
+    <message>
+        <source>Bitte zuerst mindestens einen Vers und eine Übersetzung auswählen.</source>
+        <translation>Сначала выберите хотя бы один стих и один перевод.</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Mehrere Übersetzungen</source>
+        <translation>Несколько переводов</translation>
+    </message>
+    <message>
+        <source>Zum Lernen wird nur eine Übersetzung verwendet. Es wird die erste ausgewählte übernommen.</source>
+        <translation>Для заучивания используется только один перевод. Берётся первый выбранный.</translation>
+    </message>
+    <message>
+        <source>Live anzeigen</source>
+        <translation>Показать в эфире</translation>
+    </message>
+    <message>
+        <source>An &quot;Goldener Vers&quot; übergeben</source>
+        <translation>Передать в «Золотой стих»</translation>
+    </message>
+    <message>
+        <source>Die %1 Verse an &quot;Goldener Vers&quot; übergeben</source>
+        <translation>Передать выбранные стихи (%1) в «Золотой стих»</translation>
+    </message>
+    <message>
+        <source>Zur Playlist hinzufügen</source>
+        <translation>Добавить в плейлист</translation>
+    </message>
+    <message>
+        <source>Die %1 Verse zur Playlist hinzufügen</source>
+        <translation>Добавить выбранные стихи (%1) в плейлист</translation>
+    </message>
+    <message>
+        <source>Text mit Referenz kopieren</source>
+        <translation>Копировать текст со ссылкой</translation>
+    </message>
+    <message>
+        <source>Nur die Referenz kopieren</source>
+        <translation>Копировать только ссылку</translation>
+    </message>
 </context>
 <context>
     <name>BibeluebersetzungenVerwaltenDialog</name>
@@ -704,6 +752,10 @@ Beim Beenden gehen sie verloren. Trotzdem beenden?</source>
     <message>
         <source>Bauchbinde eingeblendet - Weiterblättern aktualisiert sie, F10 blendet sie aus.</source>
         <translation>Нижний титр показан - листание обновляет его, F10 скрывает его.</translation>
+    </message>
+    <message>
+        <source>%1 wurde als Goldener Vers übernommen und liegt bereit.</source>
+        <translation>%1 принят как золотой стих и готов.</translation>
     </message>
 </context>
 <context>
