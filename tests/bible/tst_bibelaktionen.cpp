@@ -11,6 +11,7 @@
 #include "support/dialogantworten.h"
 #include "support/sqlsonde.h"
 #include "support/testdatenbank.h"
+#include "johannestestbibel.h"
 #include "zefaniatestmittel.h"
 
 #include <QClipboard>
@@ -21,26 +22,6 @@
 #include <QTest>
 
 namespace {
-
-// A translation of John: chapters of 10, 10, 36 and 20 verses whose texts
-// are `praefix` and the verse number ("text16").
-int johannesAnlegen(Database& db, const QString& titel, const QString& kuerzel, const QString& praefix)
-{
-    Transaktion tx(db);
-    const int werk = db.bibeltextWerkEinfuegen(titel, QStringLiteral("de"), QStringLiteral("/%1.xml").arg(titel),
-                                               QString());
-    const int buch = db.buchEinfuegen(werk, 43, QStringLiteral("Johannes"), 1);
-    const QList<int> verse{10, 10, 36, 20};
-    for (int k = 0; k < verse.size(); ++k) {
-        const int kapitel = db.kapitelEinfuegen(buch, k + 1);
-        for (int v = 1; v <= verse.at(k); ++v)
-            db.versEinfuegen(kapitel, v, praefix + QString::number(v));
-    }
-    tx.commit();
-    if (!kuerzel.isEmpty())
-        db.bibeltextWerkKuerzelSetzen(werk, kuerzel);
-    return werk;
-}
 
 struct Stelle
 {
