@@ -139,6 +139,11 @@ BibeltextNavigatorView::BibeltextNavigatorView(Database* datenbank, QWidget* par
     connect(historieLeerenKnopf, &QPushButton::clicked, this, &BibeltextNavigatorView::onHistorieLeeren);
     connect(uebersetzungsListe, &QWidget::customContextMenuRequested, this,
             &BibeltextNavigatorView::onUebersetzungKontextmenue);
+    // Selection actions, verse menu and keys.
+    versListe->installEventFilter(this);
+    connect(versListe, &QListWidget::itemDoubleClicked, this, &BibeltextNavigatorView::onVersDoppelklick);
+    connect(versListe, &QListWidget::customContextMenuRequested, this, &BibeltextNavigatorView::onVersKontextmenue);
+    connect(goldenerVersKnopf, &QPushButton::clicked, this, &BibeltextNavigatorView::alsGoldenenVersUebernehmen);
 
     auto* layout = new QVBoxLayout;
     auto* suchzeile = new QHBoxLayout;

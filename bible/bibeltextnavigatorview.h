@@ -16,6 +16,8 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
+class QKeyEvent;
+class QPoint;
 class QPushButton;
 struct MediaObject;
 
@@ -184,4 +186,52 @@ private:
     void uebersetzungLoeschen(int werkId, const QString& titel);
 
     QList<HistorieEintrag> historie;
+    // --- Selection actions, verse menu and keys (bibeltextnavigatorview_auswahl.cpp,
+    //     bibeltextnavigatorview_aktionen.cpp, bibeltextnavigatorview_tasten.cpp) ---
+public:
+    // The reference of the selected verses, the leading translation's
+    // abbreviation first when it has one; empty without a selected verse.
+    QString auswahlReferenz() const;
+    // The reference alone, or the verse texts, an empty line and the reference.
+    void auswahlInZwischenablage(bool mitText) const;
+    void zurPlaylistHinzufuegen();
+    void alsGoldenenVersUebernehmen();
+    // One verse on or back, shown live; in the strip across chapter borders.
+    void naechstenVersAnzeigen();
+    void vorherigenVersAnzeigen();
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+public slots:
+    // Selects the first verse of a playing selection without showing it.
+    void aufVersauswahlSpringen(int versauswahlId);
+
+protected:
+    void keyPressEvent(QKeyEvent* ereignis) override;
+
+private slots:
+    void onVersDoppelklick(QListWidgetItem* item);
+    void onVersKontextmenue(const QPoint& pos);
+
+private:
+    // The verses as the first of `werke` numbers them: the leading
+    // translation's own positions when it leads the list, else carried over
+    // the standard numbering as the live display carries them, leaving out
+    // what the display leaves out for that translation.
+    QList<VersKoordinate> koordinatenFuerErstesWerk(const QList<AusgewaehlterVers>& verse, const QList<int>& werke,
+                                                    QList<AusgewaehlterVers>* behalten) const;
+    // What a stored selection takes: the positions, the translations (only
+    // the first one, after saying so, when `einWerk`) and the chapter-and-verse
+    // part of its title; false after the box "Keine Auswahl".
+    bool auswahlZumSpeichern(bool einWerk, QList<VersKoordinate>* koordinaten, QList<int>* werke,
+                             QString* stellenteil);
+    // Stores the selection, its media object and, when asked, the
+    // memory-verse mark as one change; shows the error box on failure and
+    // gives the stored object, or one with id -1.
+    MediaObject auswahlSpeichern(const QList<VersKoordinate>& koordinaten, const QList<int>& werke,
+                                 const QString& titel, bool goldenerVers);
+    void keineAuswahlMelden();
+    // The text of the book list's current row.
+    QString aktuellerBuchname() const;
+    // A step whose target row is found: only it selected, then shown live.
+    void zuVersSchreitenUndAnzeigen(bool vorwaerts);
 };

@@ -1,24 +1,23 @@
-// What the Bible tab does with the selected verses: collect them, form the
-// display blocks of the checked translations and show them live.
+// What the Bible tab does with the selected verses: collect them, name them,
+// copy them, form the display blocks of the checked translations and show
+// them live.
 #include "bible/bibeltextnavigatorview.h"
 
 #include "bible/bibelanzeige.h"
 #include "bible/stellenangabe.h"
 #include "database/database.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QListWidget>
 
 #include <algorithm>
 
-namespace {
-
-QString buchnameVon(const QListWidget* buchListe)
+QString BibeltextNavigatorView::aktuellerBuchname() const
 {
     const QListWidgetItem* item = buchListe ? buchListe->currentItem() : nullptr;
     return item ? item->text() : QString();
 }
-
-} // namespace
 
 bool BibeltextNavigatorView::auswahlSammeln(QList<AusgewaehlterVers>* verse, QList<int>* werke,
                                             bool* zusammenhaengend) const
@@ -80,6 +79,49 @@ QString BibeltextNavigatorView::stellenteilFuer(const QList<AusgewaehlterVers>& 
     return Stellenangabe::kapitelUndVerse(stellen, zusammenhaengend);
 }
 
+QString BibeltextNavigatorView::auswahlReferenz() const
+{
+    QList<AusgewaehlterVers> verse;
+    QList<int> werke;
+    bool zusammenhaengend = false;
+    auswahlSammeln(&verse, &werke, &zusammenhaengend);
+    if (verse.isEmpty())
+        return {};
+    const QString basis =
+            QStringLiteral("%1 %2").arg(aktuellerBuchname(), stellenteilFuer(verse, zusammenhaengend));
+    const int leitwerk = aktuellesReferenzWerk();
+    if (datenbank) {
+        for (const BibeltextWerkInfo& werk : datenbank->bibeltextWerkeLaden()) {
+            if (werk.id == leitwerk && !werk.kuerzel.isEmpty())
+                return QStringLiteral("%1, %2").arg(werk.kuerzel, basis);
+        }
+    }
+    return basis;
+}
+
+void BibeltextNavigatorView::auswahlInZwischenablage(bool mitText) const
+{
+    const QString referenz = auswahlReferenz();
+    if (referenz.isEmpty())
+        return;
+    if (!mitText) {
+        QGuiApplication::clipboard()->setText(referenz);
+        return;
+    }
+    QList<QListWidgetItem*> gewaehlt = versListe->selectedItems();
+    std::sort(gewaehlt.begin(), gewaehlt.end(), [this](QListWidgetItem* a, QListWidgetItem* b) {
+        return versListe->row(a) < versListe->row(b);
+    });
+    QStringList stuecke;
+    for (const QListWidgetItem* item : std::as_const(gewaehlt)) {
+        // Verse rows read "number: text".
+        const QString text = item->text();
+        const qsizetype trenner = text.indexOf(QLatin1String(": "));
+        stuecke << (trenner >= 1 ? text.mid(trenner + 2) : text);
+    }
+    QGuiApplication::clipboard()->setText(QStringLiteral("%1\n\n%2").arg(stuecke.join(QLatin1Char(' ')), referenz));
+}
+
 QList<VersAnzeige> BibeltextNavigatorView::anzeigenErmitteln(QList<QString>* hinweise) const
 {
     QList<AusgewaehlterVers> verse;
@@ -90,7 +132,7 @@ QList<VersAnzeige> BibeltextNavigatorView::anzeigenErmitteln(QList<QString>* hin
     QList<BibelAnzeige::GewaehlterVers> gewaehlt;
     for (const AusgewaehlterVers& v : std::as_const(verse))
         gewaehlt << BibelAnzeige::GewaehlterVers{v.koordinate, v.anzeigeVersnummer, v.anzeigeKapitelnummer};
-    return BibelAnzeige::ermitteln(*datenbank, aktuellesReferenzWerk(), werke, aktuellesBuch, buchnameVon(buchListe),
+    return BibelAnzeige::ermitteln(*datenbank, aktuellesReferenzWerk(), werke, aktuellesBuch, aktuellerBuchname(),
                                    gewaehlt, zusammenhaengend, hinweise);
 }
 

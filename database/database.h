@@ -794,6 +794,12 @@ public:
     // on failure.
     int liederbuchIdVonLied(int liedId, QString* fehler = nullptr);
 
+    // --- Storing a selection in a translation's numbering (versauswahl.cpp) ---
+    // Where the translation keeps the verse of a standard position, read as
+    // versTextLaden reads it (its redirection first); false where that read
+    // finds no text, a locked chapter included.
+    bool versauswahlStelleIn(int werkId, const VersKoordinate& standard, VersKoordinate* gespeichert = nullptr);
+
 private:
     // --- Verse-selection helpers (versauswahl.cpp) ---------------------------
     // The linked translation ids in link order; false when the query fails.

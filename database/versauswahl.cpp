@@ -317,3 +317,14 @@ VersauswahlLeerGrund Database::versauswahlLeerGrund(int versauswahlId)
     ergebnis.grund = zurueckgehalten ? 4 : 5;
     return ergebnis;
 }
+
+bool Database::versauswahlStelleIn(int werkId, const VersKoordinate& standard, VersKoordinate* gespeichert)
+{
+    if (versTextLaden(werkId, standard).isEmpty())
+        return false;
+    VersKoordinate ziel = standard;
+    umleitungLesen(werkId, standard, ziel);
+    if (gespeichert)
+        *gespeichert = ziel;
+    return true;
+}

@@ -425,25 +425,7 @@ void GoldenerVersNavigatorView::onEntfernen()
 
 int GoldenerVersNavigatorView::presenterRichtung(int taste) const
 {
-    int bild = 0, pfeile = 0;
-    if (taste == Qt::Key_PageDown)
-        bild = 1;
-    else if (taste == Qt::Key_PageUp)
-        bild = -1;
-    else if (taste == Qt::Key_Right || taste == Qt::Key_Down)
-        pfeile = 1;
-    else if (taste == Qt::Key_Left || taste == Qt::Key_Up)
-        pfeile = -1;
-    if (bild == 0 && pfeile == 0)
-        return 0;
-    const QString art = datenbank->einstellungPresenterTasten();
-    if (art == QLatin1String("aus"))
-        return 0;
-    if (art == QLatin1String("bild"))
-        return bild;
-    if (art == QLatin1String("pfeile"))
-        return pfeile;
-    return bild + pfeile;
+    return Tastenbelegung::presenterRichtung(datenbank, taste);
 }
 
 bool GoldenerVersNavigatorView::eventFilter(QObject* obj, QEvent* event)

@@ -155,7 +155,7 @@ void PlaybackController::eintragAnzeigen(int ziel)
 PlaybackController::Verteilung PlaybackController::verteilen(const MediaObject& obj, double sekunden)
 {
     switch (obj.medientyp) {
-    case Medientyp::Bibeltext:
+    case Medientyp::Bibeltext: {
         if (obj.versauswahlId < 0)
             break;
         if (datenbank->goldenerVersEinstellungen(obj.versauswahlId).istGoldenerVers) {
@@ -163,8 +163,15 @@ PlaybackController::Verteilung PlaybackController::verteilen(const MediaObject& 
             emit goldenerVersEintragGestartet(obj.versauswahlId);
             return Verteilung::Uebergeben;
         }
-        bibeltextUebersprungenMelden(obj);
-        return Verteilung::Uebergangen;
+        const QList<VersAnzeige> bloecke = datenbank->versauswahlAufloesen(obj.versauswahlId);
+        if (bloecke.isEmpty()) {
+            bibeltextUebersprungenMelden(obj);
+            return Verteilung::Uebergangen;
+        }
+        anzeige->versAnzeigen(bloecke, sekunden);
+        emit bibeltextWiedergabeGestartet(obj.versauswahlId);
+        return Verteilung::Gezeigt;
+    }
     case Medientyp::Liedtext: {
         if (obj.liedauswahlId < 0)
             break;
@@ -247,11 +254,6 @@ void PlaybackController::bibeltextUebersprungenMelden(const MediaObject& obj)
 {
     QString text;
     switch (datenbank->versauswahlLeerGrund(obj.versauswahlId).grund) {
-    case 0:
-        // The selection has text, but the output has no verse slide yet.
-        text = tr("Übersprungen: „%1“ – %2 kann in dieser Version noch nicht angezeigt werden.")
-                       .arg(obj.titel, medientypDisplayName(obj.medientyp));
-        break;
     case 2:
     case 3:
         text = tr("Übersprungen: „%1“ – keine Übersetzung verbunden.").arg(obj.titel);

@@ -122,6 +122,7 @@ ControlWindow::ControlWindow(Database* db, MediaImporter* imp, MediaLibraryModel
     kalenderVerbinden();
     vermeldungenVerbinden();
     liederVerbinden();
+    bibelVerbinden();
     goldenerVersVerbinden();
     notizenVerbinden();
 

@@ -247,6 +247,14 @@ private:
     // connected (behaviour "speichern").
     void zielbildschirmNachziehen();
 
+    // --- Bible (controlwindow_bibel.cpp) -------------------------------------
+    // The Bible tab's requests, its memory-verse take-over and the playlist's
+    // Bible entries.
+    void bibelVerbinden();
+    // Files the handed-over verse into the collection the memory-verse tab
+    // shows, selects it there and says so in the status bar.
+    void onGoldenerVersUebernommen(int versauswahlId, const QString& titel);
+
     // --- Memory verse (controlwindow_goldenervers.cpp) ----------------------
     // The tab's requests and the playback's memory-verse entries.
     void goldenerVersVerbinden();

@@ -1,8 +1,16 @@
-// The Bible side of the control window: the translation manager.
+// The Bible side of the control window: the translation manager, the tab's
+// requests, the memory-verse take-over and following the playlist.
 #include "shell/controlwindow.h"
 
 #include "bible/bibeltextnavigatorview.h"
 #include "bible/bibeluebersetzungenverwaltendialog.h"
+#include "database/database.h"
+#include "database/goldenerverseinstellungen.h"
+#include "memoryverse/goldenerversnavigatorview.h"
+#include "playlist/playbackcontroller.h"
+#include "playlist/playlisteditorview.h"
+
+#include <QStatusBar>
 
 void ControlWindow::onBibeluebersetzungenVerwalten()
 {
@@ -11,4 +19,38 @@ void ControlWindow::onBibeluebersetzungenVerwalten()
     // An imported or deleted translation changes every list of the tab.
     if (dialog.geaendert && bibeltextView)
         bibeltextView->werkeNeuLaden();
+}
+
+void ControlWindow::bibelVerbinden()
+{
+    connect(bibeltextView, &BibeltextNavigatorView::goldenerVersUebernommen, this,
+            &ControlWindow::onGoldenerVersUebernommen);
+    connect(bibeltextView, &BibeltextNavigatorView::versLiveAnzeigenAngefordert, this,
+            &ControlWindow::onVersLiveAnzeigenAngefordert);
+    connect(bibeltextView, &BibeltextNavigatorView::versStopAngefordert, this,
+            &ControlWindow::onStandardzustandAnfordern);
+    connect(bibeltextView, &BibeltextNavigatorView::versZurPlaylistHinzufuegenAngefordert, playlistView,
+            &PlaylistEditorView::eintragHinzufuegen);
+    connect(playbackController, &PlaybackController::bibeltextWiedergabeGestartet, this, [this](int versauswahlId) {
+        bibeltextView->aufVersauswahlSpringen(versauswahlId);
+        if (modulReiter)
+            modulReiter->setCurrentWidget(bibeltextView);
+    });
+}
+
+void ControlWindow::onGoldenerVersUebernommen(int versauswahlId, const QString& titel)
+{
+    // The verse joins the collection the memory-verse tab shows; with all
+    // verses shown it stays in none.
+    const int sammlung = goldenerVersView->aktuelleSammlungId();
+    if (sammlung >= 0) {
+        GoldenerVersEinstellungen einstellungen = datenbank->goldenerVersEinstellungen(versauswahlId);
+        einstellungen.sammlungId = sammlung;
+        datenbank->goldenerVersMarkieren(versauswahlId, einstellungen);
+    }
+    goldenerVersView->neuLaden();
+    goldenerVersView->versAuswaehlen(versauswahlId);
+    if (modulReiter)
+        modulReiter->setCurrentWidget(goldenerVersView);
+    statusBar()->showMessage(tr("%1 wurde als Goldener Vers übernommen und liegt bereit.").arg(titel), 5000);
 }

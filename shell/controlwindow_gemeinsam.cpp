@@ -56,8 +56,7 @@ bool ControlWindow::modulaktionAusfuehren(Modulaktion aktion)
     const QList<ReiterAktionen> tabelle = {
         aktionenVon(QStringLiteral("durchsuchen"), browserView),
         aktionenVon(QStringLiteral("bibliothek"), bibliothekView),
-        {QStringLiteral("bibel"), bibeltextView, [this] { bibeltextView->stopAnzeige(); }, {},
-         [this] { bibeltextView->liveAnzeigen(); }},
+        aktionenVon(QStringLiteral("bibel"), bibeltextView),
         aktionenVon(QStringLiteral("goldenervers"), goldenerVersView),
         aktionenVon(QStringLiteral("lieder"), liederbuchView),
         aktionenVon(QStringLiteral("vermeldungen"), vermeldungView),

@@ -215,4 +215,27 @@ QList<QString> konflikte(Database* datenbank, const QString& id, const QKeySeque
     return ergebnis;
 }
 
+int presenterRichtung(Database* datenbank, int taste)
+{
+    int bild = 0, pfeile = 0;
+    if (taste == Qt::Key_PageDown)
+        bild = 1;
+    else if (taste == Qt::Key_PageUp)
+        bild = -1;
+    else if (taste == Qt::Key_Right || taste == Qt::Key_Down)
+        pfeile = 1;
+    else if (taste == Qt::Key_Left || taste == Qt::Key_Up)
+        pfeile = -1;
+    if (bild == 0 && pfeile == 0)
+        return 0;
+    const QString art = datenbank ? datenbank->einstellungPresenterTasten() : QString();
+    if (art == QLatin1String("aus"))
+        return 0;
+    if (art == QLatin1String("bild"))
+        return bild;
+    if (art == QLatin1String("pfeile"))
+        return pfeile;
+    return bild + pfeile;
+}
+
 } // namespace Tastenbelegung

@@ -52,6 +52,12 @@ QKeySequence sequenz(Database* datenbank, const QString& id);
 // key of the main block.
 bool passt(Database* datenbank, const QString& id, const QKeyEvent* ereignis);
 
+// The presenter remote of the text tabs: 1 for a forward key, -1 for a back
+// key, 0 for neither, by the operator's setting read now ("bild" the page
+// keys, "pfeile" the arrows, "aus" none, anything else both); modifiers do
+// not count.
+int presenterRichtung(Database* datenbank, int taste);
+
 // Ids of the other actions that would share `neueTaste` in an overlapping
 // area, taking `ausstehend` (action id -> stored key text not saved yet)
 // before the database.

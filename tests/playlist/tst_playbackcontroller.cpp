@@ -411,8 +411,6 @@ private slots:
         QTest::newRow("Bibel geparkt") << Medientyp::Bibeltext << "geparkt" << keineUebersetzung << true << 1;
         QTest::newRow("Bibel ohne Text") << Medientyp::Bibeltext << "ohne Text" << keinText << true << 1;
         QTest::newRow("Bibel gesperrt") << Medientyp::Bibeltext << "gesperrt" << gesperrt << true << 1;
-        QTest::newRow("Bibel mit Text") << Medientyp::Bibeltext << "mit Text" << nochNicht("Joh 3,16", "Bibeltext")
-                                        << true << 1;
         // An empty song selection is passed over without a text.
         QTest::newRow("Lied") << Medientyp::Liedtext << "" << "" << false << 1;
         // An overview without appointments is passed over without a text.
@@ -545,6 +543,43 @@ private slots:
         QCOMPARE(u.controller.aktuellePosition(), 1);
         QVERIFY(u.entscheidungen.isEmpty());
         QTRY_VERIFY(u.anzeige.mittelpunkt() == QColor(Qt::green));
+        u.controller.stoppen();
+    }
+
+    // A verse selection with text goes on the output with the entry's
+    // display time, every linked translation a block, and the Bible tab
+    // hears of it.
+    void bibeltextWirdGezeigt_data()
+    {
+        QTest::addColumn<QString>("fall");
+        QTest::addColumn<QStringList>("texte");
+        QTest::newRow("one translation") << "mit Text" << QStringList{"Also hat Gott die Welt geliebt"};
+        QTest::newRow("second redirected") << "umgeleitet trotz Sperre"
+                                           << QStringList{"umgeleitet"};
+    }
+    void bibeltextWirdGezeigt()
+    {
+        QFETCH(QString, fall);
+        QFETCH(QStringList, texte);
+        Umgebung u;
+        Bibel b{u.s};
+        const int auswahl = b.fall(fall);
+        u.eintrag(bibelMedium(u, auswahl, QStringLiteral("Joh 3,16")), 5);
+        u.eintrag(u.bild(QStringLiteral("Danach"), Qt::green));
+        u.laden();
+        QSignalSpy gestartet(&u.controller, &PlaybackController::bibeltextWiedergabeGestartet);
+        Verlauf v(u.controller);
+
+        u.controller.starten();
+        QCOMPARE(gestartet.count(), 1);
+        QCOMPARE(gestartet.first().first().toInt(), auswahl);
+        QCOMPARE(v.ereignisse, (QStringList{QStringLiteral("Z1"), QStringLiteral("P0")}));
+        QCOMPARE(u.anzeige.seite(), QStringLiteral("versSeite"));
+        QStringList gezeigt;
+        for (const QLabel* l : u.anzeige.findChild<QWidget*>(QStringLiteral("versSeite"))->findChildren<QLabel*>())
+            gezeigt << l->text();
+        for (const QString& text : texte)
+            QVERIFY2(gezeigt.filter(text).size() == 1, qPrintable(gezeigt.join(QLatin1Char('|'))));
         u.controller.stoppen();
     }
 

@@ -1,0 +1,259 @@
+// The Bible tab in the control window on a desktop of two screens: verses
+// live through the common button and F5, stepping on with the keys, the lower
+// third, playlist entries played by the engine, and the hand-over to the
+// memory-verse tab.
+#include "bible/bibeltextnavigatorview.h"
+#include "memoryverse/goldenerversnavigatorview.h"
+#include "output/bauchbindeoverlay.h"
+#include "playlist/playbackcontroller.h"
+#include "playlist/playlisteditorview.h"
+#include "shell/controlwindow.h"
+
+#include "../bible/johannestestbibel.h"
+#include "output/anzeigetestmittel.h"
+#include "steuerzentraletestmittel.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Steuerzentraletest;
+
+namespace {
+
+class Aufbau
+{
+public:
+    Aufbau()
+    {
+        QVERIFY(z.t.offen());
+        QVERIFY(z.t->einstellungBildschirmAuswahlVerhaltenSetzen(QStringLiteral("speichern")));
+        lu = johannesAnlegen(z.t.db(), QStringLiteral("Lutherbibel"), QStringLiteral("XY"), QStringLiteral("lu"));
+        el = johannesAnlegen(z.t.db(), QStringLiteral("Elberfelder"), QStringLiteral("AB"), QStringLiteral("el"));
+        QVERIFY(z.t->einstellungBibeltextAktiveParallelwerkeSetzen({lu, el}));
+        // A playlist exists, so adding asks nothing.
+        playlistId = z.t->playlistErstellen(QStringLiteral("Gottesdienst"));
+        fenster = std::make_unique<ControlWindow>(&z.t.db(), &z.importer, &z.modell, &z.anzeigen, -1);
+        fenster->resize(1600, 1000);
+        fenster->show();
+        QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
+        ausgabe = ausgabefenster();
+        tab = fenster->findChild<BibeltextNavigatorView*>();
+        reiter = fenster->findChild<QTabWidget*>(QStringLiteral("modulReiter"));
+        fenster->findChild<PlaylistEditorView*>()->playlistsNeuLaden(playlistId);
+        QComboBox* box = bildschirmBox(fenster.get());
+        for (int i = 0; i < box->count(); ++i) {
+            if (box->itemData(i).value<QScreen*>()->name() == Anzeigetest::beamer)
+                box->setCurrentIndex(i);
+        }
+        reiter->setCurrentWidget(tab);
+    }
+
+    QListWidget* verse() const { return tab->findChild<QListWidget*>(QStringLiteral("versListe")); }
+    void waehlen(int kapitel, int von, int bis)
+    {
+        tab->werkUndPositionSpringen(lu, 43, kapitel, von);
+        for (int i = 0; i < verse()->count(); ++i) {
+            QListWidgetItem* item = verse()->item(i);
+            const int v = item->data(BibeltextNavigatorView::AnzeigeVersRolle).toInt();
+            if (BibeltextNavigatorView::istVerszeile(item)
+                && item->data(BibeltextNavigatorView::AnzeigeKapitelRolle).toInt() == kapitel && v >= von && v <= bis)
+                item->setSelected(true);
+        }
+    }
+    QString seite() const
+    {
+        return ausgabe->findChild<QStackedWidget*>(QStringLiteral("seiten"))->currentWidget()->objectName();
+    }
+    // The texts of the verse page's labels.
+    QStringList folie() const
+    {
+        QStringList texte;
+        for (const QLabel* l : ausgabe->findChild<QWidget*>(QStringLiteral("versSeite"))->findChildren<QLabel*>())
+            texte << l->text();
+        return texte;
+    }
+    void knopf(const char* name) const { fenster->findChild<QPushButton*>(QLatin1String(name))->click(); }
+    QList<PlaylistEintrag> eintraege() { return z.t->playlistEintraegeLaden(playlistId); }
+    PlaybackController* wiedergabe() const { return fenster->findChild<PlaybackController*>(); }
+
+    Laufzeug z;
+    DialogWaechter waechter;
+    int lu = -1;
+    int el = -1;
+    int playlistId = -1;
+    std::unique_ptr<ControlWindow> fenster;
+    DisplayWindow* ausgabe = nullptr;
+    BibeltextNavigatorView* tab = nullptr;
+    QTabWidget* reiter = nullptr;
+};
+
+} // namespace
+
+class TstBibelanbindung : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("tst_bibelanbindung")); }
+
+    void liveUndSchritte_data()
+    {
+        QTest::addColumn<bool>("mitF5");
+        QTest::newRow("common button") << false;
+        QTest::newRow("F5") << true;
+    }
+
+    // The selected verses go live in every ticked translation; Right shows
+    // the next verse alone.
+    void liveUndSchritte()
+    {
+        QFETCH(bool, mitF5);
+        Aufbau a;
+        a.waehlen(3, 16, 17);
+        if (mitF5) {
+            QApplication::setActiveWindow(a.fenster.get());
+            QVERIFY(QTest::qWaitForWindowActive(a.fenster.get()));
+            a.verse()->setFocus();
+            // The key clicks the button, which answers a moment later.
+            QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_F5);
+        } else {
+            a.knopf("gemeinsamLiveAnzeigen");
+        }
+        QTRY_VERIFY(a.ausgabe->isVisible());
+        QCOMPARE(a.ausgabe->screen(), Anzeigetest::bildschirm(Anzeigetest::beamer));
+        QCOMPARE(a.seite(), QStringLiteral("versSeite"));
+        for (const char* text : {"lu16", "lu17", "el16", "el17"})
+            QVERIFY2(a.folie().filter(QLatin1String(text)).size() == 1, qPrintable(a.folie().join(QLatin1Char('|'))));
+
+        QTest::keyClick(a.verse(), Qt::Key_Right);
+        QCOMPARE(a.folie().filter(QStringLiteral("lu18")).size(), 1);
+        QCOMPARE(a.folie().filter(QStringLiteral("lu17")).size(), 0);
+        QCOMPARE(a.folie().filter(QStringLiteral("el18")).size(), 1);
+    }
+
+    // With the operator's lower third on, the band takes the verse and a
+    // step changes only its text.
+    void bauchbinde()
+    {
+        Aufbau a;
+        a.fenster->onLuvoAngefordert(Anzeigetest::bildschirm(Anzeigetest::beamer));
+        const QString vorher = a.seite();
+        a.waehlen(3, 16, 16);
+        a.knopf("gemeinsamBauchbinde");
+        QVERIFY(a.ausgabe->zeigtBauchbinde());
+        auto* band = a.ausgabe->findChild<BauchbindeOverlay*>();
+        QVERIFY2(band->aktuellerText().startsWith(QStringLiteral("lu16")), qPrintable(band->aktuellerText()));
+        QVERIFY(band->aktuellerText().contains(QStringLiteral("Johannes 3,16")));
+
+        a.verse()->setFocus();
+        QTest::keyClick(a.verse(), Qt::Key_Right);
+        QVERIFY2(band->aktuellerText().startsWith(QStringLiteral("lu17")), qPrintable(band->aktuellerText()));
+        QVERIFY(band->aktuellerText().contains(QStringLiteral("Johannes 3,17")));
+        QCOMPARE(a.seite(), vorher);
+    }
+
+    // The new entry reaches the playlist and plays: blocks on the output,
+    // the Bible tab current with the entry's first verse selected, nothing
+    // sent by the tab itself.
+    void playlistUndWiedergabe()
+    {
+        Aufbau a;
+        a.waehlen(3, 16, 17);
+        a.knopf("gemeinsamZurPlaylist");
+        QCOMPARE(a.eintraege().size(), 1);
+        const MediaObject objekt = a.z.t->medienobjektLaden(a.eintraege().first().medienobjektId);
+        QCOMPARE(objekt.titel, QStringLiteral("XY, Johannes 3,16-17"));
+
+        a.tab->werkUndPositionSpringen(a.lu, 43, 1, 1);
+        a.reiter->setCurrentIndex(0);
+        QSignalSpy tabLive(a.tab, &BibeltextNavigatorView::versLiveAnzeigenAngefordert);
+        a.fenster->onPlaylistDirektwiedergabeAngefordert(0);
+        QCOMPARE(a.seite(), QStringLiteral("versSeite"));
+        QCOMPARE(a.folie().filter(QStringLiteral("lu17")).size(), 1);
+        QCOMPARE(a.folie().filter(QStringLiteral("el16")).size(), 1);
+        QCOMPARE(a.reiter->currentWidget(), static_cast<QWidget*>(a.tab));
+        QCOMPARE(a.reiter->currentWidget()->objectName(), QStringLiteral("bibel"));
+        const QList<QListWidgetItem*> gewaehlt = a.verse()->selectedItems();
+        QCOMPARE(gewaehlt.size(), 1);
+        QCOMPARE(gewaehlt.first()->data(BibeltextNavigatorView::AnzeigeKapitelRolle).toInt(), 3);
+        QCOMPARE(gewaehlt.first()->data(BibeltextNavigatorView::AnzeigeVersRolle).toInt(), 16);
+        QCOMPARE(tabLive.count(), 0);
+    }
+
+    // An entry whose translation was deleted is passed over with a reason.
+    void geloeschteUebersetzung()
+    {
+        Aufbau a;
+        auto* liste = a.tab->findChild<QListWidget*>(QStringLiteral("uebersetzungsListe"));
+        for (int i = 0; i < liste->count(); ++i) {
+            if (liste->item(i)->data(Qt::UserRole).toInt() == a.el)
+                liste->item(i)->setCheckState(Qt::Unchecked);
+        }
+        a.waehlen(3, 16, 16);
+        a.knopf("gemeinsamZurPlaylist");
+        QCOMPARE(a.eintraege().size(), 1);
+        QVERIFY(a.z.t->bibeltextWerkLoeschen(a.lu));
+        QSignalSpy entscheidung(a.wiedergabe(), &PlaybackController::wiedergabeEntscheidung);
+        a.fenster->onPlaylistDirektwiedergabeAngefordert(0);
+        QVERIFY(entscheidung.count() >= 1);
+        QCOMPARE(entscheidung.first().first().toString(),
+                 QStringLiteral("Übersprungen: „XY, Johannes 3,16“ – keine Übersetzung verbunden."));
+    }
+
+    void goldenerVers_data()
+    {
+        QTest::addColumn<bool>("sammlungGezeigt");
+        QTest::newRow("a collection shown") << true;
+        QTest::newRow("all verses shown") << false;
+    }
+
+    // The hand-over files the verse in the collection the memory-verse tab
+    // shows, selects it there and says so.
+    void goldenerVers()
+    {
+        QFETCH(bool, sammlungGezeigt);
+        Aufbau a;
+        const int sammlung = a.z.t->goldenerVersSammlungErstellen(QStringLiteral("Kinderstunde"));
+        QVERIFY(sammlung >= 0);
+        auto* gvTab = a.fenster->findChild<GoldenerVersNavigatorView*>();
+        gvTab->neuLaden();
+        if (sammlungGezeigt) {
+            for (QComboBox* box : gvTab->findChildren<QComboBox*>()) {
+                const int index = box->findData(sammlung);
+                if (index >= 0 && box->itemText(index) == QLatin1String("Kinderstunde"))
+                    box->setCurrentIndex(index);
+            }
+            QCOMPARE(gvTab->aktuelleSammlungId(), sammlung);
+        }
+        a.waehlen(3, 16, 16);
+        // Two ticked translations: the box about learning one is confirmed.
+        a.tab->alsGoldenenVersUebernehmen();
+        QCOMPARE(a.waechter.boxen.size(), 1);
+        QCOMPARE(a.waechter.boxen.first().first, QStringLiteral("Mehrere Übersetzungen"));
+        const int id = gvTab->aktuelleVersauswahlId();
+        QVERIFY(id >= 0);
+        QCOMPARE(a.z.t->goldenerVersEinstellungen(id).sammlungId, sammlungGezeigt ? sammlung : -1);
+        QVERIFY(a.z.t->goldenerVersEinstellungen(id).istGoldenerVers);
+        QCOMPARE(a.reiter->currentWidget(), static_cast<QWidget*>(gvTab));
+        QCOMPARE(a.fenster->statusBar()->currentMessage(),
+                 QStringLiteral("Johannes 3,16 wurde als Goldener Vers übernommen und liegt bereit."));
+    }
+};
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir konfiguration;
+    Anzeigetest::zweiBildschirmeEinrichten(konfiguration.path());
+    QApplication app(argc, argv);
+    TstBibelanbindung test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_bibelanbindung.moc"
