@@ -701,6 +701,26 @@ They will be lost when the program ends. Quit anyway?</translation>
         <source>Bauchbinde eingeblendet - Weiterblättern aktualisiert sie, F10 blendet sie aus.</source>
         <translation>Lower third shown - paging on updates it, F10 hides it.</translation>
     </message>
+    <message>
+        <source>Ordner für Screen-Export wählen</source>
+        <translation>Choose folder for screen export</translation>
+    </message>
+    <message>
+        <source>Export fehlgeschlagen: kein Abbild erzeugt.</source>
+        <translation>Export failed: no image was produced.</translation>
+    </message>
+    <message>
+        <source>Export fehlgeschlagen: %1 konnte nicht geschrieben werden.</source>
+        <translation>Export failed: %1 could not be written.</translation>
+    </message>
+    <message>
+        <source>Export gespeichert: %1 (%2 x %3)</source>
+        <translation>Export saved: %1 (%2 x %3)</translation>
+    </message>
+    <message>
+        <source> - Hinweis: bei aktiver Anzeige wird in der laufenden Auflösung exportiert, nicht hochskaliert.</source>
+        <translation> - Note: while the output is live, the export uses the running resolution and is not scaled up.</translation>
+    </message>
 </context>
 <context>
     <name>DateisystemBrowserView</name>

@@ -705,6 +705,26 @@ Beim Beenden gehen sie verloren. Trotzdem beenden?</source>
         <source>Bauchbinde eingeblendet - Weiterblättern aktualisiert sie, F10 blendet sie aus.</source>
         <translation>Нижний титр показан - листание обновляет его, F10 скрывает его.</translation>
     </message>
+    <message>
+        <source>Ordner für Screen-Export wählen</source>
+        <translation>Выбрать папку для экспорта экрана</translation>
+    </message>
+    <message>
+        <source>Export fehlgeschlagen: kein Abbild erzeugt.</source>
+        <translation>Экспорт не удался: изображение не создано.</translation>
+    </message>
+    <message>
+        <source>Export fehlgeschlagen: %1 konnte nicht geschrieben werden.</source>
+        <translation>Экспорт не удался: не удалось записать %1.</translation>
+    </message>
+    <message>
+        <source>Export gespeichert: %1 (%2 x %3)</source>
+        <translation>Экспорт сохранён: %1 (%2 x %3)</translation>
+    </message>
+    <message>
+        <source> - Hinweis: bei aktiver Anzeige wird in der laufenden Auflösung exportiert, nicht hochskaliert.</source>
+        <translation> - Примечание: при активном выводе экспорт выполняется в текущем разрешении, без увеличения.</translation>
+    </message>
 </context>
 <context>
     <name>DateisystemBrowserView</name>
