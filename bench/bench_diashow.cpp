@@ -2,9 +2,10 @@
 // full-screen 1920 x 1080 output with a shortened interval: the time from
 // each change of picture to the first frame painted with it (target: below
 // 200 ms), and the resident memory at the start and the end (target: growth
-// below 5 %). A few distinct photos are made at run time and repeated under
-// 200 names. Runs on the offscreen platform unless QT_QPA_PLATFORM says
-// otherwise.
+// below 5 %; the start is taken after the first picture and once more after
+// the first few, when the heap has settled). A few distinct photos are made
+// at run time and repeated under 200 names. Runs on the offscreen platform
+// unless QT_QPA_PLATFORM says otherwise.
 #include "benchhilfe.h"
 #include "output/displaywindow.h"
 #include "output/ordnerdiashowcontroller.h"
@@ -30,6 +31,9 @@ constexpr int bilderAnzahl = 200;
 constexpr int verschiedene = 4;
 const QSize fotoGroesse(6000, 4000);
 constexpr double intervallSekunden = 0.2;
+// The memory after this many pictures: every distinct photo has been shown
+// and the heap holds what one change of picture needs at once.
+constexpr int einschwingen = 10;
 
 // Times every change of picture up to the first paint of the content label.
 class Stoppuhr : public QObject
@@ -132,6 +136,7 @@ int main(int argc, char** argv)
 
     const long vorherKb = statusWertKb("VmRSS");
     long startKb = -1;
+    long eingeschwungenKb = -1;
     QElapsedTimer lauf;
     lauf.start();
     diashow.starten(liste, intervallSekunden);
@@ -140,6 +145,8 @@ int main(int argc, char** argv)
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
         if (startKb < 0 && !stoppuhr.zeiten.empty())
             startKb = statusWertKb("VmRSS");
+        if (eingeschwungenKb < 0 && stoppuhr.zeiten.size() >= size_t(einschwingen))
+            eingeschwungenKb = statusWertKb("VmRSS");
     }
     const long endeKb = statusWertKb("VmRSS");
     diashow.stoppen();
@@ -157,8 +164,11 @@ int main(int argc, char** argv)
     std::printf("Wechsel bis gemaltes Bild: Median %.1f ms, 90 %% %.1f ms, groesste %.1f ms, kleinste %.1f ms; "
                 "%zu von %zu ab 200 ms (Ziel < 200 ms)\n",
                 anteil(zeiten, 0.5), anteil(zeiten, 0.9), zeiten.back(), zeiten.front(), ueberZiel, zeiten.size());
-    std::printf("Speicher (VmRSS): vor der Diashow %ld kB, nach dem ersten Bild %ld kB, am Ende %ld kB; "
-                "Zuwachs %.1f %% (Ziel < 5 %%)\n",
-                vorherKb, startKb, endeKb, startKb > 0 ? 100.0 * double(endeKb - startKb) / double(startKb) : 0.0);
+    const auto zuwachs = [endeKb](long abKb) { return abKb > 0 ? 100.0 * double(endeKb - abKb) / double(abKb) : 0.0; };
+    std::printf("Speicher (VmRSS): vor der Diashow %ld kB, nach dem ersten Bild %ld kB, nach %d Bildern %ld kB, "
+                "am Ende %ld kB\n",
+                vorherKb, startKb, einschwingen, eingeschwungenKb, endeKb);
+    std::printf("Zuwachs bis zum Ende: ab dem ersten Bild %.1f %%, ab Bild %d %.1f %% (Ziel < 5 %%)\n",
+                zuwachs(startKb), einschwingen, zuwachs(eingeschwungenKb));
     return 0;
 }
