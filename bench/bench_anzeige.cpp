@@ -15,8 +15,6 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
-#include <QPainter>
-#include <QRandomGenerator>
 #include <QScreen>
 #include <QTemporaryDir>
 
@@ -27,36 +25,6 @@
 namespace {
 
 constexpr int durchlaeufe = 30;
-
-// Something like a photo: soft gradients, shapes and grain, so that the JPEG
-// has a realistic size and decoding cost.
-bool fotoSchreiben(const QString& pfad, const QSize& groesse, quint32 saat)
-{
-    QRandomGenerator zufall(saat);
-    QImage bild(groesse, QImage::Format_RGB32);
-    QPainter p(&bild);
-    QLinearGradient verlauf(0, 0, groesse.width(), groesse.height());
-    verlauf.setColorAt(0, QColor::fromHsv(zufall.bounded(360), 120, 200));
-    verlauf.setColorAt(1, QColor::fromHsv(zufall.bounded(360), 200, 80));
-    p.fillRect(bild.rect(), verlauf);
-    p.setRenderHint(QPainter::Antialiasing);
-    for (int i = 0; i < 60; ++i) {
-        p.setBrush(QColor::fromHsv(zufall.bounded(360), zufall.bounded(256), zufall.bounded(256), 140));
-        p.setPen(Qt::NoPen);
-        const int r = zufall.bounded(groesse.height() / 4) + 10;
-        p.drawEllipse(QPoint(zufall.bounded(groesse.width()), zufall.bounded(groesse.height())), r, r);
-    }
-    p.end();
-    for (int y = 0; y < bild.height(); ++y) {
-        auto* zeile = reinterpret_cast<QRgb*>(bild.scanLine(y));
-        for (int x = 0; x < bild.width(); ++x) {
-            const int k = int(zufall.bounded(17)) - 8;
-            const QRgb c = zeile[x];
-            zeile[x] = qRgb(qBound(0, qRed(c) + k, 255), qBound(0, qGreen(c) + k, 255), qBound(0, qBlue(c) + k, 255));
-        }
-    }
-    return bild.save(pfad, "JPEG", 90);
-}
 
 // Notes when the content label has been painted.
 class Malmelder : public QObject

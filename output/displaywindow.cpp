@@ -288,11 +288,25 @@ void DisplayWindow::standbildOderGifAnzeigen(const QString& pfad, QLabel* label)
         return;
     }
     leser.setAutoTransform(true);
+    // A photo far larger than the window is decoded straight at the size it
+    // is shown at (JPEG can skip most of the work then): a camera's
+    // 24 megapixels would otherwise take longer to decode and shrink than
+    // the audience should wait for the next picture.
+    const QSize gespeichert = leser.size();
+    if (gespeichert.isValid() && !size().isEmpty()) {
+        const bool gedreht = leser.transformation() & QImageIOHandler::TransformationRotate90;
+        const QSize angezeigt = gedreht ? gespeichert.transposed() : gespeichert;
+        const QSize passend = angezeigt.scaled(size(), Qt::KeepAspectRatio);
+        if (passend.width() < angezeigt.width() && !passend.isEmpty())
+            leser.setScaledSize(gedreht ? passend.transposed() : passend);
+    }
     const QImage bild = leser.read();
     if (bild.isNull())
         return;
-    label->setPixmap(
-        QPixmap::fromImage(bild.scaled(size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    label->setPixmap(QPixmap::fromImage(
+        bild.size() == bild.size().scaled(size(), Qt::KeepAspectRatio)
+            ? bild
+            : bild.scaled(size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
 }
 
 void DisplayWindow::labelLeeren(QLabel* label)

@@ -104,6 +104,9 @@ public:
     bool wiedergabeAktiv() const;
     // The main player is paused or a display time is held.
     bool istPausiert() const;
+    // Who asked for the medium shown last (set before `inhaltGewechselt`
+    // is reported).
+    Wiedergabeherkunft aktuelleHerkunft() const { return herkunft; }
 
     // Placement on a screen.
     void aufBildschirmAnzeigen(QScreen* bildschirm);

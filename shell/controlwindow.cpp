@@ -17,6 +17,7 @@
 #include "memoryverse/goldenerversnavigatorview.h"
 #include "output/displaymanager.h"
 #include "output/displaywindow.h"
+#include "output/ordnerdiashowcontroller.h"
 #include "playlist/playbackcontroller.h"
 #include "playlist/playlisteditorview.h"
 #include "playlist/wiedergabesteuerungview.h"
@@ -106,7 +107,8 @@ ControlWindow::ControlWindow(Database* db, MediaImporter* imp, MediaLibraryModel
 
     designsetBeispieleEinspielen();
     ausgabeEinstellungenAnwenden();
-    // Still to join here: the folder slideshow.
+    // The slideshow answers the end of content after the engine.
+    diashowController = new OrdnerDiashowController(displayWindow, this);
     if (importer) {
         connect(importer, &MediaImporter::pptxKonvertierungFehlgeschlagen, this,
                 &ControlWindow::onPptxKonvertierungFehlgeschlagen);
@@ -125,6 +127,7 @@ ControlWindow::ControlWindow(Database* db, MediaImporter* imp, MediaLibraryModel
     bibelVerbinden();
     goldenerVersVerbinden();
     notizenVerbinden();
+    diashowVerbinden();
 
     modulReiterAufbauen();
     if (displayManager) {
@@ -226,6 +229,8 @@ ControlWindow::~ControlWindow()
         return;
     displayWindow->removeEventFilter(this);
     disconnect(displayWindow, nullptr, this, nullptr);
+    delete diashowController;
+    diashowController = nullptr;
     delete displayWindow;
 }
 
@@ -390,9 +395,7 @@ void ControlWindow::gemeinsameKnoepfeAnlegen()
     bauchbindeSchaltflaecheAktualisieren();
 
     gemeinsameKnoepfeVerbinden();
-    // The screen export joins with its function; until then its button is
-    // shown but cannot be pressed.
-    screenExportKnopf->setEnabled(false);
+    screenExportVerbinden();
 }
 
 void ControlWindow::hauptSplitterAufbauen()

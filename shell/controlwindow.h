@@ -29,6 +29,7 @@ class LiveMarkierung;
 class MediaImporter;
 class MediaLibraryModel;
 class MediaLibraryView;
+class OrdnerDiashowController;
 class PlaybackController;
 class PlaylistEditorView;
 class QMenu;
@@ -400,6 +401,25 @@ private:
     // playback and the soft fade-out, rebuilt at every key reload.
     QList<QShortcut*> belegbareShortcuts;
     QStringList* anwendeprotokoll = nullptr;
+
+    // --- Folder slideshow (controlwindow_diashow.cpp) ---------------------------
+public slots:
+    // The file-system browser's slideshow: a non-empty list goes live on
+    // demand first, as every other request that shows content does.
+    void onDiashowAngefordert(const QList<MediaObject>& dateien, double intervallSekunden);
+
+private:
+    void diashowVerbinden();
+    OrdnerDiashowController* diashowController = nullptr;
+
+    // --- Screen export (controlwindow_export.cpp) -----------------------------
+public slots:
+    // Saves what the output shows as a PNG file in the stored (or chosen)
+    // folder and reports the outcome in the status bar.
+    void onScreenExportGeklickt();
+
+private:
+    void screenExportVerbinden();
 
     // --- Live interventions (controlwindow_gemeinsam.cpp) --------------------
     enum class Modulaktion { Stop, ZurPlaylist, Live };

@@ -39,6 +39,5 @@ void ControlWindow::durchsuchenVerbinden()
     connect(displayWindow, &DisplayWindow::inhaltGewechselt, browser, &DateisystemBrowserView::laufendeDateiSetzen);
     connect(playbackController, &PlaybackController::wiedergabeFortschrittGeaendert, browser,
             &DateisystemBrowserView::wiedergabeFortschritt);
-    // The folder slideshow and the common buttons join with their functions;
-    // until then the slideshow request goes nowhere.
+    // The slideshow request joins in controlwindow_diashow.cpp.
 }

@@ -40,6 +40,11 @@ void ausgeben(const char* was, const Messung& m, int breite, int stellen, const 
 bool vorschaubilderErzeugen(const QString& ordner, int anzahl, const QSize& groesse, const QString& praefix,
                             int farbtonSchritt, int saettigung);
 
+// Writes something like a photo as a JPEG of quality 90: soft gradients,
+// shapes and grain from the seed, so that the file has a realistic size and
+// decoding cost. False when the file could not be written.
+bool fotoSchreiben(const QString& pfad, const QSize& groesse, quint32 saat);
+
 // A value of /proc/self/status in kB ("VmHWM", "VmRSS"), or -1 where there
 // is none.
 long statusWertKb(const char* schluessel);

@@ -14,6 +14,7 @@
 #include <QPdfWriter>
 #include <QProcess>
 #include <QScreen>
+#include <QSize>
 #include <QStandardPaths>
 #include <QString>
 
@@ -25,15 +26,19 @@ inline const QString bedienplatz = QStringLiteral("1-BEDIENPLATZ");
 inline const QString beamer = QStringLiteral("2-BEAMER");
 
 // Writes the offscreen platform's screen file and makes the platform use it.
-// Must run before the application object exists.
-inline void zweiBildschirmeEinrichten(const QString& ordner)
+// Must run before the application object exists. The projector is 1280 x 720
+// unless a size is given.
+inline void zweiBildschirmeEinrichten(const QString& ordner, const QSize& beamerGroesse = QSize(1280, 720))
 {
     const QString pfad = QDir(ordner).filePath(QStringLiteral("bildschirme.json"));
     QFile datei(pfad);
     if (datei.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        datei.write(R"({"synchronousWindowSystemEvents": false, "windowFrameMargins": false, "screens": [
+        datei.write(QStringLiteral(R"({"synchronousWindowSystemEvents": false, "windowFrameMargins": false, "screens": [
 {"name": "1-BEDIENPLATZ", "x": 0, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
-{"name": "2-BEAMER", "x": 1920, "y": 0, "width": 1280, "height": 720, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+{"name": "2-BEAMER", "x": 1920, "y": 0, "width": %1, "height": %2, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+                            .arg(beamerGroesse.width())
+                            .arg(beamerGroesse.height())
+                            .toUtf8());
         datei.close();
     }
     qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + QFile::encodeName(pfad));

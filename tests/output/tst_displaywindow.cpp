@@ -8,6 +8,8 @@
 #include "support/testuhr.h"
 
 #include <QApplication>
+#include <QImageReader>
+#include <QPainter>
 #include <QAudioOutput>
 #include <QLabel>
 #include <QMovie>
@@ -493,6 +495,71 @@ private slots:
                      qPrintable(QStringLiteral("%1,%2: %3").arg(p.stelle.x()).arg(p.stelle.y())
                                     .arg(foto.pixelColor(p.stelle).name())));
         }
+    }
+
+    // A photo far larger than the window is read at the size it is shown
+    // at; what the audience sees stays the same, turned by the camera's
+    // orientation where it has one.
+    void grossesFotoPasstHinein_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QSize>("gespeichert");
+        QTest::addColumn<bool>("gedreht");
+        QTest::addColumn<QSize>("angezeigt");
+        QTest::addColumn<QList<QColor>>("viertel");
+        QTest::newRow("JPEG 3:2") << QStringLiteral("jpg") << QSize(3840, 2560) << false << QSize(1620, 1080)
+                                  << QList<QColor>{rot, gruen, blau, gelb};
+        QTest::newRow("PNG 4:3") << QStringLiteral("png") << QSize(4000, 3000) << false << QSize(1440, 1080)
+                                 << QList<QColor>{rot, gruen, blau, gelb};
+        // Turned a quarter clockwise: the left column becomes the top row.
+        QTest::newRow("JPEG hochkant gedreht") << QStringLiteral("jpg") << QSize(4000, 3000) << true
+                                               << QSize(810, 1080) << QList<QColor>{blau, rot, gelb, gruen};
+    }
+
+    void grossesFotoPasstHinein()
+    {
+        QFETCH(QString, format);
+        QFETCH(QSize, gespeichert);
+        QFETCH(bool, gedreht);
+        QFETCH(QSize, angezeigt);
+        QFETCH(QList<QColor>, viertel);
+        const QString datei =
+                pfad(QStringLiteral("gross_%1.%2").arg(QString::fromUtf8(QTest::currentDataTag()).replace(' ', '_'), format));
+        QImage quelle(gespeichert, QImage::Format_RGB32);
+        {
+            QPainter p(&quelle);
+            const int w = gespeichert.width() / 2, h = gespeichert.height() / 2;
+            p.fillRect(0, 0, w, h, rot);
+            p.fillRect(w, 0, w, h, gruen);
+            p.fillRect(0, h, w, h, blau);
+            p.fillRect(w, h, w, h, gelb);
+        }
+        QVERIFY(quelle.save(datei));
+        if (gedreht) {
+            // Orientation 6 ("turn a quarter clockwise to view") in an Exif
+            // segment right after the start marker, as a camera writes it.
+            QFile f(datei);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QByteArray daten = f.readAll();
+            const QByteArray exif = QByteArray::fromHex("ffe10022" "457869660000" "4d4d002a00000008"
+                                                        "0001" "011200030000000100060000" "00000000");
+            daten.insert(2, exif);
+            QVERIFY(f.seek(0));
+            QCOMPARE(f.write(daten), daten.size());
+        }
+        QCOMPARE(QImageReader(datei).transformation() == QImageIOHandler::TransformationRotate90, gedreht);
+
+        PruefAnzeige w;
+        liveSchalten(w);
+        w.medienobjektAnzeigen(medium(Medientyp::Standbild, datei), 0, Wiedergabeherkunft::Bibliothek);
+        const QImage bild = w.inhalt()->pixmap().toImage();
+        QCOMPARE(bild.size(), angezeigt);
+        const int x1 = angezeigt.width() / 4, x2 = angezeigt.width() * 3 / 4;
+        const int y1 = angezeigt.height() / 4, y2 = angezeigt.height() * 3 / 4;
+        const QList<QPoint> stellen = {{x1, y1}, {x2, y1}, {x1, y2}, {x2, y2}};
+        for (int i = 0; i < 4; ++i)
+            QVERIFY2(farbeNahe(bild.pixelColor(stellen.at(i)), viertel.at(i)),
+                     qPrintable(QStringLiteral("Viertel %1: %2").arg(i).arg(bild.pixelColor(stellen.at(i)).name())));
     }
 
     void animationLaeuftInEigenerGroesse()

@@ -124,6 +124,16 @@ inline QComboBox* bildschirmBox(QWidget* steuerzentrale)
     return nullptr;
 }
 
+// Chooses the screen of that name in the target-screen box.
+inline void bildschirmWaehlen(QWidget* steuerzentrale, const QString& name)
+{
+    QComboBox* box = bildschirmBox(steuerzentrale);
+    for (int i = 0; box && i < box->count(); ++i) {
+        if (box->itemData(i).value<QScreen*>()->name() == name)
+            box->setCurrentIndex(i);
+    }
+}
+
 // A go-live button ("luvo" or "unluvo") of the switch frame.
 inline QPushButton* schalter(QWidget* steuerzentrale, const QString& aktion)
 {
