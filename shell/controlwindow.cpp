@@ -14,6 +14,7 @@
 #include "media/mediaimporter.h"
 #include "media/medialibrarymodel.h"
 #include "media/medialibraryview.h"
+#include "output/livequellenavigatorview.h"
 #include "memoryverse/goldenerversnavigatorview.h"
 #include "output/displaymanager.h"
 #include "output/displaywindow.h"
@@ -124,6 +125,7 @@ ControlWindow::ControlWindow(Database* db, MediaImporter* imp, MediaLibraryModel
     liederVerbinden();
     goldenerVersVerbinden();
     notizenVerbinden();
+    liveQuelleVerbinden();
 
     modulReiterAufbauen();
     if (displayManager) {
@@ -280,7 +282,8 @@ void ControlWindow::modulreiterAnlegen()
     browserView = new DateisystemBrowserView(
             datenbank, QFileInfo(datenbank->pfad()).absoluteDir().filePath(QStringLiteral("vorschauen")), this);
     zeitReiter = platzhalter();
-    liveQuelleReiter = platzhalter();
+    liveQuelleView = new LiveQuelleNavigatorView(datenbank, this);
+    liveQuelleReiter = liveQuelleView;
     wettbewerbView = new WettbewerbNavigatorView(datenbank, this);
     wettbewerbReiter = wettbewerbView;
     kalenderView = new KalenderNavigatorView(datenbank, this);

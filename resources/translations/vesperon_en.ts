@@ -1159,6 +1159,14 @@ They will be lost when the program ends. Quit anyway?</translation>
         <source>Ohne Kategorie</source>
         <translation>Without category</translation>
     </message>
+    <message>
+        <source>Gerät ist nicht angeschlossen.</source>
+        <translation>Device is not connected.</translation>
+    </message>
+    <message>
+        <source>Kamera konnte nicht gestartet werden.</source>
+        <translation>The camera could not be started.</translation>
+    </message>
 </context>
 <context>
     <name>EinstellungenDialog</name>
@@ -3184,6 +3192,120 @@ successfully.</translation>
     <message>
         <source>Export fehlgeschlagen</source>
         <translation>Export failed</translation>
+    </message>
+</context>
+<context>
+    <name>LiveQuelleEditorDialog</name>
+    <message>
+        <source>Neue Live-Quelle</source>
+        <translation>New live source</translation>
+    </message>
+    <message>
+        <source>Live-Quelle bearbeiten</source>
+        <translation>Edit live source</translation>
+    </message>
+    <message>
+        <source>z. B. Kanzel-Kamera</source>
+        <translation>e.g. pulpit camera</translation>
+    </message>
+    <message>
+        <source>Ton der Kamera mit übertragen</source>
+        <translation>Also transmit the camera's sound</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Gerät:</source>
+        <translation>Device:</translation>
+    </message>
+    <message>
+        <source>(gespeichertes Gerät, nicht angeschlossen)</source>
+        <translation>(stored device, not connected)</translation>
+    </message>
+    <message>
+        <source>%1 — nicht angeschlossen</source>
+        <translation>%1 — not connected</translation>
+    </message>
+    <message>
+        <source>Das ursprünglich gewählte Gerät ist gerade nicht angeschlossen. Die Zuordnung bleibt erhalten, solange Sie kein anderes Gerät auswählen.</source>
+        <translation>The device chosen originally is not connected right now. The assignment is kept as long as you do not choose another device.</translation>
+    </message>
+    <message>
+        <source>Aktuell ist keine Kamera erkannt worden. Eine Live-Quelle lässt sich trotzdem später einrichten - schließen Sie das Gerät an und öffnen Sie diesen Dialog erneut.</source>
+        <translation>No camera has been detected at the moment. You can still set up a live source later - connect the device and open this dialog again.</translation>
+    </message>
+    <message>
+        <source>Der Ton ist standardmäßig aus, da er bei Veranstaltungen meist über ein eigenes Mischpult läuft.</source>
+        <translation>Sound is off by default, as at events it usually runs through a separate mixing desk.</translation>
+    </message>
+    <message>
+        <source>Name fehlt</source>
+        <translation>Name missing</translation>
+    </message>
+    <message>
+        <source>Bitte einen Namen für die Live-Quelle eingeben.</source>
+        <translation>Please enter a name for the live source.</translation>
+    </message>
+    <message>
+        <source>Kein Gerät</source>
+        <translation>No device</translation>
+    </message>
+    <message>
+        <source>Es ist kein Gerät verfügbar. Bitte eine Kamera anschließen und erneut versuchen.</source>
+        <translation>No device is available. Please connect a camera and try again.</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Live-Quelle konnte nicht gespeichert werden: %1</source>
+        <translation>The live source could not be saved: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LiveQuelleNavigatorView</name>
+    <message>
+        <source>Neu...</source>
+        <translation>New...</translation>
+    </message>
+    <message>
+        <source>Bearbeiten... (%1)</source>
+        <translation>Edit... (%1)</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Live-Quellen (Kamera / Capture)</source>
+        <translation>Live sources (camera / capture)</translation>
+    </message>
+    <message>
+        <source>Eine Live-Quelle läuft, bis Sie weiterschalten oder STOP drücken – sie hat kein automatisches Ende wie ein Video.</source>
+        <translation>A live source runs until you move on or press STOP – unlike a video, it has no automatic end.</translation>
+    </message>
+    <message>
+        <source>Der Ton ist standardmäßig aus (Mischpult-Betrieb) und lässt sich je Quelle einschalten.</source>
+        <translation>Sound is off by default (mixing-desk operation) and can be switched on per source.</translation>
+    </message>
+    <message>
+        <source>Die Liste zeigt an, ob das eingerichtete Gerät gerade angeschlossen ist.</source>
+        <translation>The list shows whether the device set up is connected right now.</translation>
+    </message>
+    <message>
+        <source>%1  [bereit]</source>
+        <translation>%1  [ready]</translation>
+    </message>
+    <message>
+        <source>%1  [nicht angeschlossen]</source>
+        <translation>%1  [not connected]</translation>
+    </message>
+    <message>
+        <source>Live-Quelle &quot;%1&quot; wirklich löschen? Zugehörige Playlist-Einträge werden mit entfernt.</source>
+        <translation>Really delete live source &quot;%1&quot;? The playlist entries that show it are removed as well.</translation>
     </message>
 </context>
 <context>

@@ -1163,6 +1163,14 @@ Beim Beenden gehen sie verloren. Trotzdem beenden?</source>
         <source>Ohne Kategorie</source>
         <translation>Без категории</translation>
     </message>
+    <message>
+        <source>Gerät ist nicht angeschlossen.</source>
+        <translation>Устройство не подключено.</translation>
+    </message>
+    <message>
+        <source>Kamera konnte nicht gestartet werden.</source>
+        <translation>Не удалось запустить камеру.</translation>
+    </message>
 </context>
 <context>
     <name>EinstellungenDialog</name>
@@ -3188,6 +3196,120 @@ exportiert.</source>
     <message>
         <source>Export fehlgeschlagen</source>
         <translation>Ошибка экспорта</translation>
+    </message>
+</context>
+<context>
+    <name>LiveQuelleEditorDialog</name>
+    <message>
+        <source>Neue Live-Quelle</source>
+        <translation>Новый живой источник</translation>
+    </message>
+    <message>
+        <source>Live-Quelle bearbeiten</source>
+        <translation>Изменить живой источник</translation>
+    </message>
+    <message>
+        <source>z. B. Kanzel-Kamera</source>
+        <translation>напр. камера у кафедры</translation>
+    </message>
+    <message>
+        <source>Ton der Kamera mit übertragen</source>
+        <translation>Передавать также звук камеры</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Имя:</translation>
+    </message>
+    <message>
+        <source>Gerät:</source>
+        <translation>Устройство:</translation>
+    </message>
+    <message>
+        <source>(gespeichertes Gerät, nicht angeschlossen)</source>
+        <translation>(сохранённое устройство, не подключено)</translation>
+    </message>
+    <message>
+        <source>%1 — nicht angeschlossen</source>
+        <translation>%1 — не подключено</translation>
+    </message>
+    <message>
+        <source>Das ursprünglich gewählte Gerät ist gerade nicht angeschlossen. Die Zuordnung bleibt erhalten, solange Sie kein anderes Gerät auswählen.</source>
+        <translation>Выбранное ранее устройство сейчас не подключено. Привязка сохраняется, пока вы не выберете другое устройство.</translation>
+    </message>
+    <message>
+        <source>Aktuell ist keine Kamera erkannt worden. Eine Live-Quelle lässt sich trotzdem später einrichten - schließen Sie das Gerät an und öffnen Sie diesen Dialog erneut.</source>
+        <translation>Сейчас ни одна камера не обнаружена. Живой источник можно настроить и позже - подключите устройство и снова откройте этот диалог.</translation>
+    </message>
+    <message>
+        <source>Der Ton ist standardmäßig aus, da er bei Veranstaltungen meist über ein eigenes Mischpult läuft.</source>
+        <translation>Звук по умолчанию выключен, так как на мероприятиях он обычно идёт через отдельный микшерный пульт.</translation>
+    </message>
+    <message>
+        <source>Name fehlt</source>
+        <translation>Нет имени</translation>
+    </message>
+    <message>
+        <source>Bitte einen Namen für die Live-Quelle eingeben.</source>
+        <translation>Введите имя для живого источника.</translation>
+    </message>
+    <message>
+        <source>Kein Gerät</source>
+        <translation>Нет устройства</translation>
+    </message>
+    <message>
+        <source>Es ist kein Gerät verfügbar. Bitte eine Kamera anschließen und erneut versuchen.</source>
+        <translation>Нет доступного устройства. Подключите камеру и попробуйте снова.</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Live-Quelle konnte nicht gespeichert werden: %1</source>
+        <translation>Не удалось сохранить живой источник: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LiveQuelleNavigatorView</name>
+    <message>
+        <source>Neu...</source>
+        <translation>Создать...</translation>
+    </message>
+    <message>
+        <source>Bearbeiten... (%1)</source>
+        <translation>Изменить... (%1)</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Live-Quellen (Kamera / Capture)</source>
+        <translation>Живые источники (камера / захват)</translation>
+    </message>
+    <message>
+        <source>Eine Live-Quelle läuft, bis Sie weiterschalten oder STOP drücken – sie hat kein automatisches Ende wie ein Video.</source>
+        <translation>Живой источник работает, пока вы не переключитесь дальше или не нажмёте STOP – в отличие от видео, у него нет автоматического конца.</translation>
+    </message>
+    <message>
+        <source>Der Ton ist standardmäßig aus (Mischpult-Betrieb) und lässt sich je Quelle einschalten.</source>
+        <translation>Звук по умолчанию выключен (работа через микшерный пульт) и включается для каждого источника отдельно.</translation>
+    </message>
+    <message>
+        <source>Die Liste zeigt an, ob das eingerichtete Gerät gerade angeschlossen ist.</source>
+        <translation>Список показывает, подключено ли сейчас настроенное устройство.</translation>
+    </message>
+    <message>
+        <source>%1  [bereit]</source>
+        <translation>%1  [готово]</translation>
+    </message>
+    <message>
+        <source>%1  [nicht angeschlossen]</source>
+        <translation>%1  [не подключено]</translation>
+    </message>
+    <message>
+        <source>Live-Quelle &quot;%1&quot; wirklich löschen? Zugehörige Playlist-Einträge werden mit entfernt.</source>
+        <translation>Действительно удалить живой источник &quot;%1&quot;? Связанные записи плейлистов также будут удалены.</translation>
     </message>
 </context>
 <context>
