@@ -11,6 +11,7 @@
 #include "output/anzeigetestmittel.h"
 #include "steuerzentraletestmittel.h"
 
+#include <QCameraDevice>
 #include <QListWidget>
 #include <QMediaDevices>
 #include <QSettings>
