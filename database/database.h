@@ -25,6 +25,7 @@
 // Appointments and the calendar display settings.
 #include "database/kalenderanzeigeeinstellungen.h"
 #include "database/kalenderereignisinfo.h"
+#include "database/livequelleinfo.h"
 #include "database/vermeldunginfo.h"
 #include "database/zeiteintrag.h"
 // Bible translations, their numbering and verse selections.
@@ -799,6 +800,18 @@ public:
     // versTextLaden reads it (its redirection first); false where that read
     // finds no text, a locked chapter included.
     bool versauswahlStelleIn(int werkId, const VersKoordinate& standard, VersKoordinate* gespeichert = nullptr);
+    // --- Live sources (livequellen.cpp) --------------------------------------
+    // One statement each. Creating ignores the record's id and gives the new
+    // row's id (-1 on failure); updating writes the row of the record's id.
+    // A missing row is no failure: loading gives id -1 and leaves the error
+    // text alone, updating or deleting it changes nothing and succeeds.
+    // Deleting takes the media objects pointing to the row and their
+    // playlist entries along. The list is in SQLite's order of the names.
+    int livequelleErstellen(const LiveQuelleInfo& quelle, QString* fehler = nullptr);
+    bool livequelleAktualisieren(const LiveQuelleInfo& quelle, QString* fehler = nullptr);
+    bool livequelleLoeschen(int id, QString* fehler = nullptr);
+    LiveQuelleInfo livequelleLaden(int id, QString* fehler = nullptr);
+    QList<LiveQuelleInfo> livequellenLaden(QString* fehler = nullptr);
 
 private:
     // --- Verse-selection helpers (versauswahl.cpp) ---------------------------

@@ -158,6 +158,12 @@ public slots:
     QImage abbildErzeugen(int zielBreite = 0, int zielHoehe = 0, bool* groesseAbweichend = nullptr);
 
     bool zeigtLiveQuelle() const;
+    // Shows the camera whose identifier text is `geraeteId` on the video
+    // page (displaywindow_livequelle.cpp), with its sound when asked for.
+    // An absent device or a camera that does not start is reported through
+    // liveQuelleFehlgeschlagen with `anzeigeName`; what ran before is
+    // stopped either way. No transition, no content report, no end.
+    void liveQuelleAnzeigen(const QString& geraeteId, bool tonAktiv, const QString& anzeigeName);
 
     // The transition between still pictures, one setting for every kind of
     // content; it applies from the next content change on. A negative

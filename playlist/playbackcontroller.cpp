@@ -219,11 +219,19 @@ PlaybackController::Verteilung PlaybackController::verteilen(const MediaObject& 
         emit kalenderWiedergabeGestartet(ereignisse.first().id);
         return Verteilung::Gezeigt;
     }
-    case Medientyp::LiveQuelle:
+    case Medientyp::LiveQuelle: {
         if (obj.livequelleId < 0)
             break;
-        nochNichtAnzeigbarMelden(obj);
-        return Verteilung::Uebergangen;
+        // A deleted source is passed over without a report. An absent device
+        // is the output's to report; the entry stays until the operator moves
+        // on, as a live picture has no end.
+        const LiveQuelleInfo quelle = datenbank->livequelleLaden(obj.livequelleId);
+        if (quelle.id < 0)
+            return Verteilung::Uebergangen;
+        anzeige->liveQuelleAnzeigen(quelle.geraeteId, quelle.tonAktiv, quelle.name);
+        emit liveQuelleWiedergabeGestartet(obj.livequelleId);
+        return Verteilung::Gezeigt;
+    }
     case Medientyp::Wettbewerb:
         if (obj.wettbewerbId < 0)
             break;
@@ -242,12 +250,6 @@ PlaybackController::Verteilung PlaybackController::verteilen(const MediaObject& 
     }
     anzeige->medienobjektAnzeigen(obj, sekunden, Wiedergabeherkunft::Playlist);
     return Verteilung::Gezeigt;
-}
-
-void PlaybackController::nochNichtAnzeigbarMelden(const MediaObject& obj)
-{
-    entscheidungMelden(tr("Übersprungen: „%1“ – %2 kann in dieser Version noch nicht angezeigt werden.")
-                               .arg(obj.titel, medientypDisplayName(obj.medientyp)));
 }
 
 void PlaybackController::bibeltextUebersprungenMelden(const MediaObject& obj)

@@ -114,7 +114,6 @@ private:
     bool aktuellePlaylistAutomatischeWiedergabe() const;
     // Stops playback and ends the open playback-log row.
     void anhalten();
-    void nochNichtAnzeigbarMelden(const MediaObject& obj);
 
     bool einzelWiederholungAn = false;
     bool bildWurdeGeleert = false;

@@ -14,6 +14,7 @@
 #include "media/mediaimporter.h"
 #include "media/medialibrarymodel.h"
 #include "media/medialibraryview.h"
+#include "output/livequellenavigatorview.h"
 #include "memoryverse/goldenerversnavigatorview.h"
 #include "output/displaymanager.h"
 #include "output/displaywindow.h"
@@ -128,6 +129,7 @@ ControlWindow::ControlWindow(Database* db, MediaImporter* imp, MediaLibraryModel
     goldenerVersVerbinden();
     notizenVerbinden();
     diashowVerbinden();
+    liveQuelleVerbinden();
 
     modulReiterAufbauen();
     if (displayManager) {
@@ -286,7 +288,8 @@ void ControlWindow::modulreiterAnlegen()
     browserView = new DateisystemBrowserView(
             datenbank, QFileInfo(datenbank->pfad()).absoluteDir().filePath(QStringLiteral("vorschauen")), this);
     zeitReiter = platzhalter();
-    liveQuelleReiter = platzhalter();
+    liveQuelleView = new LiveQuelleNavigatorView(datenbank, this);
+    liveQuelleReiter = liveQuelleView;
     wettbewerbView = new WettbewerbNavigatorView(datenbank, this);
     wettbewerbReiter = wettbewerbView;
     kalenderView = new KalenderNavigatorView(datenbank, this);
@@ -432,10 +435,6 @@ void ControlWindow::hauptSplitterAufbauen()
 
 void ControlWindow::menuesAnlegen()
 {
-    // Entries whose function is not part of the program yet are shown, so
-    // that the menus keep their shape, but cannot be chosen.
-    const auto nochOhneFunktion = [](QAction* eintrag) { eintrag->setEnabled(false); };
-
     QMenu* datei = menuBar()->addMenu(tr("&Datei"));
     connect(datei->addAction(tr("Dateien importieren...")), &QAction::triggered, this,
             &ControlWindow::onDateienImportieren);

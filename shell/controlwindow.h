@@ -2,6 +2,7 @@
 
 #include "database/kalenderereignisinfo.h"
 #include "database/liedabschnittanzeige.h"
+#include "database/livequelleinfo.h"
 #include "database/versanzeige.h"
 #include "database/zeiteintrag.h"
 #include "media/mediaobject.h"
@@ -26,6 +27,7 @@ class KalenderNavigatorView;
 class LiederbuchNavigatorView;
 class GoldenerVersNavigatorView;
 class LiveMarkierung;
+class LiveQuelleNavigatorView;
 class MediaImporter;
 class MediaLibraryModel;
 class MediaLibraryView;
@@ -420,6 +422,15 @@ public slots:
 
 private:
     void screenExportVerbinden();
+    // --- Live sources (controlwindow_livequelle.cpp) ---
+public slots:
+    // Goes live on demand, then the output opens the source's device.
+    void onLiveQuelleLiveAnzeigenAngefordert(const LiveQuelleInfo& quelle);
+
+private:
+    // The tab's requests and the playback's live-source entries it follows.
+    void liveQuelleVerbinden();
+    LiveQuelleNavigatorView* liveQuelleView = nullptr;
 
     // --- Live interventions (controlwindow_gemeinsam.cpp) --------------------
     enum class Modulaktion { Stop, ZurPlaylist, Live };

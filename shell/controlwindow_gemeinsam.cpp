@@ -12,6 +12,7 @@
 #include "media/livemarkierung.h"
 #include "media/medialibraryview.h"
 #include "memoryverse/goldenerversnavigatorview.h"
+#include "output/livequellenavigatorview.h"
 #include "output/displaywindow.h"
 #include "playlist/playbackcontroller.h"
 #include "shell/tastenbelegung.h"
@@ -60,6 +61,7 @@ bool ControlWindow::modulaktionAusfuehren(Modulaktion aktion)
         aktionenVon(QStringLiteral("goldenervers"), goldenerVersView),
         aktionenVon(QStringLiteral("lieder"), liederbuchView),
         aktionenVon(QStringLiteral("vermeldungen"), vermeldungView),
+        aktionenVon(QStringLiteral("livequelle"), liveQuelleView),
         aktionenVon(QStringLiteral("wettbewerb"), wettbewerbView),
         aktionenVon(QStringLiteral("kalender"), kalenderView),
     };

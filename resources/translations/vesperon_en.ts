@@ -44,8 +44,8 @@
         <translation>Use as memory verse</translation>
     </message>
     <message>
-        <source>Schickt die ausgewählten Verse in das Modul "Goldener Vers" zum Auswendiglernen.</source>
-        <translation>Sends the selected verses to the "Memory verse" module for learning by heart.</translation>
+        <source>Schickt die ausgewählten Verse in das Modul &quot;Goldener Vers&quot; zum Auswendiglernen.</source>
+        <translation>Sends the selected verses to the &quot;Memory verse&quot; module for learning by heart.</translation>
     </message>
     <message>
         <source>Historie leeren</source>
@@ -108,8 +108,8 @@
         <translation>Edit abbreviation</translation>
     </message>
     <message>
-        <source>Kürzel für "%1" (erscheint z. B. als "ZQU, Sprüche 7,1-3"):</source>
-        <translation>Abbreviation for "%1" (appears e.g. as "ZQU, Proverbs 7,1-3"):</translation>
+        <source>Kürzel für &quot;%1&quot; (erscheint z. B. als &quot;ZQU, Sprüche 7,1-3&quot;):</source>
+        <translation>Abbreviation for &quot;%1&quot; (appears e.g. as &quot;ZQU, Proverbs 7,1-3&quot;):</translation>
     </message>
     <message>
         <source>Fehler</source>
@@ -136,12 +136,12 @@
         <translation>Show live</translation>
     </message>
     <message>
-        <source>An "Goldener Vers" übergeben</source>
-        <translation>Hand over to "Memory verse"</translation>
+        <source>An &quot;Goldener Vers&quot; übergeben</source>
+        <translation>Hand over to &quot;Memory verse&quot;</translation>
     </message>
     <message>
-        <source>Die %1 Verse an "Goldener Vers" übergeben</source>
-        <translation>Hand the %1 verses over to "Memory verse"</translation>
+        <source>Die %1 Verse an &quot;Goldener Vers&quot; übergeben</source>
+        <translation>Hand the %1 verses over to &quot;Memory verse&quot;</translation>
     </message>
     <message>
         <source>Zur Playlist hinzufügen</source>
@@ -330,8 +330,8 @@ Please report this notice if you see it often. It is the only way to learn about
         <translation>Ready. Drag and drop files into the library.</translation>
     </message>
     <message>
-        <source>Live-Quelle "%1" konnte nicht gestartet werden: %2</source>
-        <translation>Live source "%1" could not be started: %2</translation>
+        <source>Live-Quelle &quot;%1&quot; konnte nicht gestartet werden: %2</source>
+        <translation>Live source &quot;%1&quot; could not be started: %2</translation>
     </message>
     <message>
         <source>Anzeige</source>
@@ -471,7 +471,7 @@ Please report this notice if you see it often. It is the only way to learn about
     </message>
     <message>
         <source>Inhalt des aktiven Moduls über das laufende Bild legen.</source>
-        <translation>Lay the active module's content over the running picture.</translation>
+        <translation>Lay the active module&apos;s content over the running picture.</translation>
     </message>
     <message>
         <source>Dateien importieren</source>
@@ -522,8 +522,8 @@ Please report this notice if you see it often. It is the only way to learn about
         <translation>Trigger LUVO (F7) first.</translation>
     </message>
     <message>
-        <source>Bildschirm "%1" hat die Auflösung gewechselt - Anzeige neu eingepasst (%2 x %3).</source>
-        <translation>Screen "%1" changed its resolution - output fitted anew (%2 x %3).</translation>
+        <source>Bildschirm &quot;%1&quot; hat die Auflösung gewechselt - Anzeige neu eingepasst (%2 x %3).</source>
+        <translation>Screen &quot;%1&quot; changed its resolution - output fitted anew (%2 x %3).</translation>
     </message>
     <message>
         <source>Teilweise fehlgeschlagen</source>
@@ -576,18 +576,18 @@ This cannot be undone.</translation>
         <translation>Database reset.</translation>
     </message>
     <message>
-        <source>PPTX-Anzeige für "%1" nicht verfügbar - Titel-Platzhalter wird verwendet.</source>
-        <translation>PPTX display for "%1" not available - using a title placeholder.</translation>
+        <source>PPTX-Anzeige für &quot;%1&quot; nicht verfügbar - Titel-Platzhalter wird verwendet.</source>
+        <translation>PPTX display for &quot;%1&quot; not available - using a title placeholder.</translation>
     </message>
     <message>
         <source>PPTX-Anzeige nicht verfügbar</source>
         <translation>PPTX display not available</translation>
     </message>
     <message>
-        <source>"%1" konnte nicht zur Anzeige vorbereitet werden:
+        <source>&quot;%1&quot; konnte nicht zur Anzeige vorbereitet werden:
 
 %2</source>
-        <translation>"%1" could not be prepared for display:
+        <translation>&quot;%1&quot; could not be prepared for display:
 
 %2</translation>
     </message>
@@ -696,11 +696,11 @@ The files themselves are not touched.</translation>
         <translation>Flex Text not saved</translation>
     </message>
     <message>
-        <source>Die letzten Änderungen an "%1" konnten nicht gespeichert werden:
+        <source>Die letzten Änderungen an &quot;%1&quot; konnten nicht gespeichert werden:
 %2
 
 Beim Beenden gehen sie verloren. Trotzdem beenden?</source>
-        <translation>The latest changes to "%1" could not be saved:
+        <translation>The latest changes to &quot;%1&quot; could not be saved:
 %2
 
 They will be lost when the program ends. Quit anyway?</translation>
@@ -773,7 +773,7 @@ They will be lost when the program ends. Quit anyway?</translation>
         <source>%1 wurde als Goldener Vers übernommen und liegt bereit.</source>
         <translation>%1 was taken over as memory verse and is ready.</translation>
     </message>
-<message>
+    <message>
         <source>Ordner für Screen-Export wählen</source>
         <translation>Choose folder for screen export</translation>
     </message>
@@ -895,12 +895,12 @@ They will be lost when the program ends. Quit anyway?</translation>
         <translation>Favourite</translation>
     </message>
     <message>
-        <source>"%1" ist bereits als Favorit vorhanden.</source>
-        <translation>"%1" is already a favourite.</translation>
+        <source>&quot;%1&quot; ist bereits als Favorit vorhanden.</source>
+        <translation>&quot;%1&quot; is already a favourite.</translation>
     </message>
     <message>
-        <source>Der Ordner "%1" existiert nicht mehr.</source>
-        <translation>The folder "%1" no longer exists.</translation>
+        <source>Der Ordner &quot;%1&quot; existiert nicht mehr.</source>
+        <translation>The folder &quot;%1&quot; no longer exists.</translation>
     </message>
     <message>
         <source>Aus Favoriten entfernen</source>
@@ -962,8 +962,8 @@ They will be lost when the program ends. Quit anyway?</translation>
         <translation>Import…</translation>
     </message>
     <message>
-        <source>Liest ein Designset-Paket (".lumenviadesign") oder eine Designmap ("designmap.json") ein.</source>
-        <translation>Reads a design-set package (".lumenviadesign") or a design map ("designmap.json").</translation>
+        <source>Liest ein Designset-Paket (&quot;.lumenviadesign&quot;) oder eine Designmap (&quot;designmap.json&quot;) ein.</source>
+        <translation>Reads a design-set package (&quot;.lumenviadesign&quot;) or a design map (&quot;designmap.json&quot;).</translation>
     </message>
     <message>
         <source>Entfernen</source>
@@ -1049,16 +1049,16 @@ They will be lost when the program ends. Quit anyway?</translation>
         <translation>The design map is not valid JSON (%1).</translation>
     </message>
     <message>
-        <source>Die Designmap hat keine gültige Kennung ("id": Kleinbuchstaben, Ziffern, - und _).</source>
-        <translation>The design map has no valid identifier ("id": lower-case letters, digits, - and _).</translation>
+        <source>Die Designmap hat keine gültige Kennung (&quot;id&quot;: Kleinbuchstaben, Ziffern, - und _).</source>
+        <translation>The design map has no valid identifier (&quot;id&quot;: lower-case letters, digits, - and _).</translation>
     </message>
     <message>
-        <source>Farbe "%1" ist keine Farbe im Format #RRGGBB.</source>
-        <translation>Colour "%1" is not a colour in the format #RRGGBB.</translation>
+        <source>Farbe &quot;%1&quot; ist keine Farbe im Format #RRGGBB.</source>
+        <translation>Colour &quot;%1&quot; is not a colour in the format #RRGGBB.</translation>
     </message>
     <message>
-        <source>Die Designmap "%1" hat keine Stimmung (hell oder dunkel).</source>
-        <translation>The design map "%1" has no mood (light or dark).</translation>
+        <source>Die Designmap &quot;%1&quot; hat keine Stimmung (hell oder dunkel).</source>
+        <translation>The design map &quot;%1&quot; has no mood (light or dark).</translation>
     </message>
     <message>
         <source>Unzulässiger Pfad für eine Schriftdatei: %1</source>
@@ -1073,8 +1073,8 @@ They will be lost when the program ends. Quit anyway?</translation>
         <translation>No design set.</translation>
     </message>
     <message>
-        <source>Die Stimmung "%1" von "%2" nennt keinen Grund oder keine Textfarbe.</source>
-        <translation>The mood "%1" of "%2" names no background or no text colour.</translation>
+        <source>Die Stimmung &quot;%1&quot; von &quot;%2&quot; nennt keinen Grund oder keine Textfarbe.</source>
+        <translation>The mood &quot;%1&quot; of &quot;%2&quot; names no background or no text colour.</translation>
     </message>
     <message>
         <source>Text auf dem Grund</source>
@@ -1145,8 +1145,8 @@ They will be lost when the program ends. Quit anyway?</translation>
         <translation>This is not a design-set package (identifier missing): %1</translation>
     </message>
     <message>
-        <source>Das ist kein Designset-Paket (fremde Kennung "%1").</source>
-        <translation>This is not a design-set package (foreign identifier "%1").</translation>
+        <source>Das ist kein Designset-Paket (fremde Kennung &quot;%1&quot;).</source>
+        <translation>This is not a design-set package (foreign identifier &quot;%1&quot;).</translation>
     </message>
     <message>
         <source>Das Paket stammt aus einer neueren Programmfassung (Format %1). Bitte Lumenvia aktualisieren.</source>
@@ -1201,8 +1201,8 @@ They will be lost when the program ends. Quit anyway?</translation>
         <translation>Design-set storage not writable: %1</translation>
     </message>
     <message>
-        <source>Das vorhandene Set "%1" konnte nicht ersetzt werden (Datei in Benutzung?).</source>
-        <translation>The existing set "%1" could not be replaced (file in use?).</translation>
+        <source>Das vorhandene Set &quot;%1&quot; konnte nicht ersetzt werden (Datei in Benutzung?).</source>
+        <translation>The existing set &quot;%1&quot; could not be replaced (file in use?).</translation>
     </message>
     <message>
         <source>Das Set konnte nicht abgelegt werden: %1</source>
@@ -1216,8 +1216,8 @@ They will be lost when the program ends. Quit anyway?</translation>
 <context>
     <name>DisplayWindow</name>
     <message>
-        <source>Anzeigefenster lag nach dem Wechsel auf "%1" bei %2x%3+%4+%5 statt %6x%7+%8+%9 (Nachkontrolle %10) - korrigiert.</source>
-        <translation>Output window was at %2x%3+%4+%5 instead of %6x%7+%8+%9 after moving to "%1" (check %10) - corrected.</translation>
+        <source>Anzeigefenster lag nach dem Wechsel auf &quot;%1&quot; bei %2x%3+%4+%5 statt %6x%7+%8+%9 (Nachkontrolle %10) - korrigiert.</source>
+        <translation>Output window was at %2x%3+%4+%5 instead of %6x%7+%8+%9 after moving to &quot;%1&quot; (check %10) - corrected.</translation>
     </message>
     <message>
         <source>… und ein weiterer Termin</source>
@@ -1250,6 +1250,14 @@ They will be lost when the program ends. Quit anyway?</translation>
     <message>
         <source>Ohne Kategorie</source>
         <translation>Without category</translation>
+    </message>
+    <message>
+        <source>Gerät ist nicht angeschlossen.</source>
+        <translation>Device is not connected.</translation>
+    </message>
+    <message>
+        <source>Kamera konnte nicht gestartet werden.</source>
+        <translation>The camera could not be started.</translation>
     </message>
 </context>
 <context>
@@ -1391,8 +1399,8 @@ They will be lost when the program ends. Quit anyway?</translation>
         <translation>Text only</translation>
     </message>
     <message>
-        <source>Gemessen: „Nur Symbole" spart weniger, als man denkt (702 statt 994 px) — die Lage bringt mehr. Der Name eines Reiters steht in jeder Darstellung im Hilfstext.</source>
-        <translation>Measured: “Symbols only” saves less than one might think (702 instead of 994 px) — the position gains more. A tab's name is always in its tooltip.</translation>
+        <source>Gemessen: „Nur Symbole&quot; spart weniger, als man denkt (702 statt 994 px) — die Lage bringt mehr. Der Name eines Reiters steht in jeder Darstellung im Hilfstext.</source>
+        <translation>Measured: “Symbols only” saves less than one might think (702 instead of 994 px) — the position gains more. A tab&apos;s name is always in its tooltip.</translation>
     </message>
     <message>
         <source>Reiter zeigen:</source>
@@ -1423,8 +1431,8 @@ They will be lost when the program ends. Quit anyway?</translation>
         <translation>At start-up:</translation>
     </message>
     <message>
-        <source>"Automatisch merken" verwendet beim naechsten Start denselben Bildschirm wie zuletzt (sofern noch angeschlossen). "Bei jedem Start abfragen" zeigt stattdessen einen Auswahldialog.</source>
-        <translation>"Remember automatically" uses the same screen as last time at the next start (if it is still connected). "Ask at every start" shows a selection dialog instead.</translation>
+        <source>&quot;Automatisch merken&quot; verwendet beim naechsten Start denselben Bildschirm wie zuletzt (sofern noch angeschlossen). &quot;Bei jedem Start abfragen&quot; zeigt stattdessen einen Auswahldialog.</source>
+        <translation>&quot;Remember automatically&quot; uses the same screen as last time at the next start (if it is still connected). &quot;Ask at every start&quot; shows a selection dialog instead.</translation>
     </message>
     <message>
         <source>Module</source>
@@ -1435,7 +1443,7 @@ They will be lost when the program ends. Quit anyway?</translation>
         <translation>Show live source</translation>
     </message>
     <message>
-        <source>Blendet den Reiter „Live-Quelle" in der Steuerzentrale aus. Kamera- und HDMI-Quellen bleiben gespeichert.</source>
+        <source>Blendet den Reiter „Live-Quelle&quot; in der Steuerzentrale aus. Kamera- und HDMI-Quellen bleiben gespeichert.</source>
         <translation>Hides the “Live source” tab in the control window. Camera and HDMI sources stay stored.</translation>
     </message>
     <message>
@@ -1443,7 +1451,7 @@ They will be lost when the program ends. Quit anyway?</translation>
         <translation>Show competition</translation>
     </message>
     <message>
-        <source>Blendet den Reiter „Wettbewerb" in der Steuerzentrale aus. Angelegte Wettbewerbe bleiben gespeichert.</source>
+        <source>Blendet den Reiter „Wettbewerb&quot; in der Steuerzentrale aus. Angelegte Wettbewerbe bleiben gespeichert.</source>
         <translation>Hides the “Competition” tab in the control window. Competitions already created stay stored.</translation>
     </message>
     <message>
@@ -1451,7 +1459,7 @@ They will be lost when the program ends. Quit anyway?</translation>
         <translation>Show countdown</translation>
     </message>
     <message>
-        <source>Blendet den Reiter „Zeit" in der Steuerzentrale aus – und mit ihm den Bereich „Zeit" unter „Darstellung". Die dort eingestellten Werte bleiben gespeichert und sind beim Einblenden wieder da.</source>
+        <source>Blendet den Reiter „Zeit&quot; in der Steuerzentrale aus – und mit ihm den Bereich „Zeit&quot; unter „Darstellung&quot;. Die dort eingestellten Werte bleiben gespeichert und sind beim Einblenden wieder da.</source>
         <translation>Hides the “Time” tab in the control window – and with it the “Time” area under “Appearance”. The values set there stay stored and are back when it is shown again.</translation>
     </message>
     <message>
@@ -1459,7 +1467,7 @@ They will be lost when the program ends. Quit anyway?</translation>
         <translation>A hidden module disappears from the tab bar. Existing playlist entries of that kind stay visible but are shown struck through and skipped during playback – so they never vanish unnoticed.</translation>
     </message>
     <message>
-        <source>Wird der Countdown ausgeblendet, verschwindet auch sein Bereich unter „Darstellung" – erst nach dem nächsten Öffnen dieses Dialogs.</source>
+        <source>Wird der Countdown ausgeblendet, verschwindet auch sein Bereich unter „Darstellung&quot; – erst nach dem nächsten Öffnen dieses Dialogs.</source>
         <translation>When the countdown is hidden, its area under “Appearance” disappears as well – only after this dialog is next opened.</translation>
     </message>
     <message>
@@ -1547,8 +1555,8 @@ PPTX files are converted into a PDF with it when imported and shown as such.</tr
         <translation>Trial phase</translation>
     </message>
     <message>
-        <source>Werkzeuge für die Testphase. "Datenbank zurücksetzen" löscht ALLES - Medienbibliothek, Playlists, Bibelübersetzungen und Einstellungen - und lässt sich nicht rückgängig machen. Vor dem Öffnen der Datenbank wird zwar automatisch eine Sicherung angelegt, aber verlassen Sie sich nicht darauf: Der Dialog fragt aus gutem Grund noch einmal nach.</source>
-        <translation>Tools for the trial phase. "Reset database" deletes EVERYTHING - media library, playlists, Bible translations and settings - and cannot be undone. A backup is made automatically before the database is opened, but do not rely on it: the dialog asks once more for good reason.</translation>
+        <source>Werkzeuge für die Testphase. &quot;Datenbank zurücksetzen&quot; löscht ALLES - Medienbibliothek, Playlists, Bibelübersetzungen und Einstellungen - und lässt sich nicht rückgängig machen. Vor dem Öffnen der Datenbank wird zwar automatisch eine Sicherung angelegt, aber verlassen Sie sich nicht darauf: Der Dialog fragt aus gutem Grund noch einmal nach.</source>
+        <translation>Tools for the trial phase. &quot;Reset database&quot; deletes EVERYTHING - media library, playlists, Bible translations and settings - and cannot be undone. A backup is made automatically before the database is opened, but do not rely on it: the dialog asks once more for good reason.</translation>
     </message>
     <message>
         <source>Datenbankpfad anzeigen...</source>
@@ -1597,8 +1605,8 @@ The file will be created with the first entry at:
 %1</translation>
     </message>
     <message>
-        <source>Zum Ändern in die Spalte "Taste" klicken und die gewünschte Kombination drücken. Leeres Feld = Aktion ohne Tastenkürzel. Mit ⚠ markierte Tasten sind belegbar, tragen aber eine Bedeutung, die nicht aus diesem Programm stammt oder innerhalb einer Liste navigiert - der Grund steht jeweils im Tooltip. Esc und Strg+Q sind fest eingebaut.</source>
-        <translation>To change a key, click into the "Key" column and press the combination you want. Empty field = action without a shortcut. Keys marked ⚠ can be assigned but carry a meaning that does not come from this program or that moves within a list - the reason is in each tooltip. Esc and Ctrl+Q are built in.</translation>
+        <source>Zum Ändern in die Spalte &quot;Taste&quot; klicken und die gewünschte Kombination drücken. Leeres Feld = Aktion ohne Tastenkürzel. Mit ⚠ markierte Tasten sind belegbar, tragen aber eine Bedeutung, die nicht aus diesem Programm stammt oder innerhalb einer Liste navigiert - der Grund steht jeweils im Tooltip. Esc und Strg+Q sind fest eingebaut.</source>
+        <translation>To change a key, click into the &quot;Key&quot; column and press the combination you want. Empty field = action without a shortcut. Keys marked ⚠ can be assigned but carry a meaning that does not come from this program or that moves within a list - the reason is in each tooltip. Esc and Ctrl+Q are built in.</translation>
     </message>
     <message>
         <source>Aktion</source>
@@ -1614,7 +1622,7 @@ The file will be created with the first entry at:
     </message>
     <message>
         <source>Fest eingebaut und nicht änderbar - diese Taste muss auch auf einem fremden Rechner ohne Nachdenken wirken.</source>
-        <translation>Built in and not changeable - this key must work without thinking on someone else's computer too.</translation>
+        <translation>Built in and not changeable - this key must work without thinking on someone else&apos;s computer too.</translation>
     </message>
     <message>
         <source>Presenter</source>
@@ -1641,8 +1649,8 @@ The file will be created with the first entry at:
         <translation>No presenter keys</translation>
     </message>
     <message>
-        <source>%1 und "%2" liegen beide auf %3.</source>
-        <translation>%1 and "%2" are both on %3.</translation>
+        <source>%1 und &quot;%2&quot; liegen beide auf %3.</source>
+        <translation>%1 and &quot;%2&quot; are both on %3.</translation>
     </message>
     <message>
         <source>Doppelt belegt:</source>
@@ -1685,8 +1693,8 @@ The file will be created with the first entry at:
         <translation>Transition effects</translation>
     </message>
     <message>
-        <source>Gilt einheitlich für alle Medienarten (Bilder, Bibelverse, Liedtexte). Bei Unsicherheit empfiehlt sich "Crossfade" oder "Fade" als dezente, unauffällige Wahl.</source>
-        <translation>Applies to all kinds of media alike (pictures, Bible verses, song texts). If unsure, "Crossfade" or "Fade" is a discreet, unobtrusive choice.</translation>
+        <source>Gilt einheitlich für alle Medienarten (Bilder, Bibelverse, Liedtexte). Bei Unsicherheit empfiehlt sich &quot;Crossfade&quot; oder &quot;Fade&quot; als dezente, unauffällige Wahl.</source>
+        <translation>Applies to all kinds of media alike (pictures, Bible verses, song texts). If unsure, &quot;Crossfade&quot; or &quot;Fade&quot; is a discreet, unobtrusive choice.</translation>
     </message>
     <message>
         <source>Kein Übergang (sofortiger Wechsel)</source>
@@ -1749,8 +1757,8 @@ The file will be created with the first entry at:
         <translation>Black-screen picture</translation>
     </message>
     <message>
-        <source>Wird per Tastenkombination "B" sofort auf dem Beamer gezeigt (z. B. für ein Firmenlogo statt reinem Schwarz) - erneutes Drücken setzt die unterbrochene Wiedergabe an derselben Stelle fort.</source>
-        <translation>Shown on the projector at once with the key "B" (e.g. for a logo instead of plain black) - pressing it again resumes the interrupted playback at the same point.</translation>
+        <source>Wird per Tastenkombination &quot;B&quot; sofort auf dem Beamer gezeigt (z. B. für ein Firmenlogo statt reinem Schwarz) - erneutes Drücken setzt die unterbrochene Wiedergabe an derselben Stelle fort.</source>
+        <translation>Shown on the projector at once with the key &quot;B&quot; (e.g. for a logo instead of plain black) - pressing it again resumes the interrupted playback at the same point.</translation>
     </message>
     <message>
         <source>Kein eigenes Bild (einfarbig Schwarz)</source>
@@ -2050,7 +2058,7 @@ The file will be created with the first entry at:
     </message>
     <message>
         <source>Zeigt die Urheberrechtsangabe eines Liedes klein am unteren Rand seiner letzten Folie. Lieder ohne Angabe bleiben unverändert. Die Angabe wird im Liedtext-Editor eingetragen.</source>
-        <translation>Shows a song's copyright note small at the bottom edge of its last slide. Songs without a note stay unchanged. The note is entered in the song text editor.</translation>
+        <translation>Shows a song&apos;s copyright note small at the bottom edge of its last slide. Songs without a note stay unchanged. The note is entered in the song text editor.</translation>
     </message>
     <message>
         <source>Urheberrecht:</source>
@@ -2145,12 +2153,12 @@ The file will be created with the first entry at:
         <translation>Font settings of their own for the calendar display, independent of Bible text, song text and announcements. The actual font size is calculated automatically; the following value is only the lower limit.</translation>
     </message>
     <message>
-        <source>Endzeit mit anzeigen (z. B. "14:00 - 15:30 Uhr")</source>
-        <translation>Show the end time too (e.g. "14:00 - 15:30")</translation>
+        <source>Endzeit mit anzeigen (z. B. &quot;14:00 - 15:30 Uhr&quot;)</source>
+        <translation>Show the end time too (e.g. &quot;14:00 - 15:30&quot;)</translation>
     </message>
     <message>
-        <source>Monat als Kürzel statt als Zahl (z. B. "Fr, 06. Sep 2026")</source>
-        <translation>Month as an abbreviation instead of a number (e.g. "Fri, 06 Sep 2026")</translation>
+        <source>Monat als Kürzel statt als Zahl (z. B. &quot;Fr, 06. Sep 2026&quot;)</source>
+        <translation>Month as an abbreviation instead of a number (e.g. &quot;Fri, 06 Sep 2026&quot;)</translation>
     </message>
     <message>
         <source>Das Kürzel richtet sich nach der eingestellten Sprache der Oberfläche. Es gilt für die Terminliste, die Kacheln und die Kopfzeile der Tageskacheln.</source>
@@ -2357,7 +2365,7 @@ The file will be created with the first entry at:
         <translation>Below 100 % opacity the calendar background shines through the tile. With blurring, the part of the picture under the tile is blurred (frosted glass); without blurring, a busy picture costs legibility.</translation>
     </message>
     <message>
-        <source>Voreinstellung „Liquid Glass"</source>
+        <source>Voreinstellung „Liquid Glass&quot;</source>
         <translation>Preset “Liquid Glass”</translation>
     </message>
     <message>
@@ -2397,8 +2405,8 @@ The file will be created with the first entry at:
         <translation>Colour of the tile description</translation>
     </message>
     <message>
-        <source>Die Zeitzeile zeigt bei Terminen einer Reihe das Muster ("SO · 10:30"), sonst den konkreten Termin ("So 06.09. · 10:30"). Ihre Größe ist relativ zum Titel.</source>
-        <translation>For appointments of a series the time line shows the pattern ("SUN · 10:30"), otherwise the actual appointment ("Sun 06.09. · 10:30"). Its size is relative to the title.</translation>
+        <source>Die Zeitzeile zeigt bei Terminen einer Reihe das Muster (&quot;SO · 10:30&quot;), sonst den konkreten Termin (&quot;So 06.09. · 10:30&quot;). Ihre Größe ist relativ zum Titel.</source>
+        <translation>For appointments of a series the time line shows the pattern (&quot;SUN · 10:30&quot;), otherwise the actual appointment (&quot;Sun 06.09. · 10:30&quot;). Its size is relative to the title.</translation>
     </message>
     <message>
         <source>Kleiner als der Titel (Vorgabe)</source>
@@ -2668,7 +2676,7 @@ This works best over a calm, rather dark background picture. Over a light pictur
         <translation>You can also drag and drop a .txt file here.</translation>
     </message>
     <message>
-        <source>Notiz zu diesem Playlist-Eintrag – zum Beispiel „Ton erst nach dem Gebet aufdrehen" oder „nur die ersten beiden Verse".</source>
+        <source>Notiz zu diesem Playlist-Eintrag – zum Beispiel „Ton erst nach dem Gebet aufdrehen&quot; oder „nur die ersten beiden Verse&quot;.</source>
         <translation>Note on this playlist entry – for example “Turn the sound up only after the prayer” or “only the first two verses”.</translation>
     </message>
     <message>
@@ -2688,8 +2696,8 @@ This works best over a calm, rather dark background picture. Over a light pictur
         <translation>File could not be opened</translation>
     </message>
     <message>
-        <source>Die Datei "%1" konnte nicht gelesen werden.</source>
-        <translation>The file "%1" could not be read.</translation>
+        <source>Die Datei &quot;%1&quot; konnte nicht gelesen werden.</source>
+        <translation>The file &quot;%1&quot; could not be read.</translation>
     </message>
     <message>
         <source>unbekannter Fehler</source>
@@ -2700,11 +2708,11 @@ This works best over a calm, rather dark background picture. Over a light pictur
         <translation>Error</translation>
     </message>
     <message>
-        <source>Der Text konnte nicht in "%1" gespeichert werden:
+        <source>Der Text konnte nicht in &quot;%1&quot; gespeichert werden:
 %2
 
 Der Text bleibt hier erhalten; die nächste Änderung versucht es erneut. Sichern Sie ihn sonst über die Zwischenablage.</source>
-        <translation>The text could not be saved to "%1":
+        <translation>The text could not be saved to &quot;%1&quot;:
 %2
 
 The text is kept here; the next change tries again. Otherwise keep it safe through the clipboard.</translation>
@@ -2738,7 +2746,7 @@ The text is kept here; the next change tries again. Otherwise keep it safe throu
         <translation>No playlist entry selected.</translation>
     </message>
     <message>
-        <source>Notiz zu „%1"</source>
+        <source>Notiz zu „%1&quot;</source>
         <translation>Note on “%1”</translation>
     </message>
 </context>
@@ -2825,7 +2833,7 @@ The text is kept here; the next change tries again. Otherwise keep it safe throu
         <translation>All verses</translation>
     </message>
     <message>
-        <source>Verse werden im Bibeltext-Modul ausgewählt und über „Als Goldenen Vers übernehmen" hierher geschickt.</source>
+        <source>Verse werden im Bibeltext-Modul ausgewählt und über „Als Goldenen Vers übernehmen&quot; hierher geschickt.</source>
         <translation>Verses are chosen in the Bible module and sent here with “Use as memory verse”.</translation>
     </message>
     <message>
@@ -2861,7 +2869,7 @@ The text is kept here; the next change tries again. Otherwise keep it safe throu
         <translation>Assign to no collection</translation>
     </message>
     <message>
-        <source>Verschieben nach „%1"</source>
+        <source>Verschieben nach „%1&quot;</source>
         <translation>Move to “%1”</translation>
     </message>
     <message>
@@ -2972,7 +2980,7 @@ The text is kept here; the next change tries again. Otherwise keep it safe throu
         <translation>Not found</translation>
     </message>
     <message>
-        <source>„%1" wurde in den bekannten Medienordnern nicht gefunden - jedenfalls nicht mit der erwarteten Dateigröße.
+        <source>„%1&quot; wurde in den bekannten Medienordnern nicht gefunden - jedenfalls nicht mit der erwarteten Dateigröße.
 
 Bitte den Pfad von Hand wählen.</source>
         <translation>“%1” was not found in the known media folders - at least not with the expected file size.
@@ -3085,12 +3093,12 @@ Continue?</translation>
         <translation>Imported appointments cannot be changed here.</translation>
     </message>
     <message>
-        <source>Dieser Termin stammt aus dem Import "%1" und wird dort gepflegt. Er wird beim nächsten Import aktualisiert und kann deshalb hier nicht bearbeitet werden.
+        <source>Dieser Termin stammt aus dem Import &quot;%1&quot; und wird dort gepflegt. Er wird beim nächsten Import aktualisiert und kann deshalb hier nicht bearbeitet werden.
 
-Über "Als eigenen Termin übernehmen" lässt sich eine frei bearbeitbare Kopie anlegen.</source>
-        <translation>This appointment comes from the import "%1" and is maintained there. It is updated by the next import and therefore cannot be edited here.
+Über &quot;Als eigenen Termin übernehmen&quot; lässt sich eine frei bearbeitbare Kopie anlegen.</source>
+        <translation>This appointment comes from the import &quot;%1&quot; and is maintained there. It is updated by the next import and therefore cannot be edited here.
 
-"Take over as own appointment" creates a freely editable copy.</translation>
+&quot;Take over as own appointment&quot; creates a freely editable copy.</translation>
     </message>
     <message>
         <source>Titel fehlt</source>
@@ -3175,8 +3183,8 @@ Continue?</translation>
         <translation>Appointment (double-click shows it live):</translation>
     </message>
     <message>
-        <source>Importierte Termine werden im Quellsystem gepflegt und können hier nicht bearbeitet werden. Über "Als eigenen Termin übernehmen" lässt sich eine frei bearbeitbare Kopie anlegen.</source>
-        <translation>Imported appointments are maintained in the source system and cannot be edited here. "Take over as own appointment" creates a freely editable copy.</translation>
+        <source>Importierte Termine werden im Quellsystem gepflegt und können hier nicht bearbeitet werden. Über &quot;Als eigenen Termin übernehmen&quot; lässt sich eine frei bearbeitbare Kopie anlegen.</source>
+        <translation>Imported appointments are maintained in the source system and cannot be edited here. &quot;Take over as own appointment&quot; creates a freely editable copy.</translation>
     </message>
     <message>
         <source>Importierte Termine (%1)</source>
@@ -3187,8 +3195,8 @@ Continue?</translation>
         <translation>Own appointments (%1)</translation>
     </message>
     <message>
-        <source>Aus dem Import "%1" – wird beim nächsten Import aktualisiert und kann deshalb nicht bearbeitet werden.</source>
-        <translation>From the import "%1" – updated by the next import and therefore not editable.</translation>
+        <source>Aus dem Import &quot;%1&quot; – wird beim nächsten Import aktualisiert und kann deshalb nicht bearbeitet werden.</source>
+        <translation>From the import &quot;%1&quot; – updated by the next import and therefore not editable.</translation>
     </message>
     <message>
         <source>alle</source>
@@ -3207,8 +3215,8 @@ Continue?</translation>
         <translation>%1 categories</translation>
     </message>
     <message>
-        <source>Filter aktiv: nur Termine dieser Kategorien werden gezeigt (%1). Über das Menü "Auswahl aufheben" zeigt wieder alle.</source>
-        <translation>Filter active: only appointments of these categories are shown (%1). "Clear selection" in the menu shows all again.</translation>
+        <source>Filter aktiv: nur Termine dieser Kategorien werden gezeigt (%1). Über das Menü &quot;Auswahl aufheben&quot; zeigt wieder alle.</source>
+        <translation>Filter active: only appointments of these categories are shown (%1). &quot;Clear selection&quot; in the menu shows all again.</translation>
     </message>
     <message>
         <source>Fehler</source>
@@ -3439,7 +3447,7 @@ Remove them now?</translation>
     </message>
     <message>
         <source>Erscheint klein auf der letzten Folie des Liedes, wenn unter Einstellungen → Darstellung → Liedtext „Urheberzeile anzeigen“ eingeschaltet ist.</source>
-        <translation>Appears in small type on the last slide of the song when "Show rights line" is switched on under Settings → Appearance → Song text.</translation>
+        <translation>Appears in small type on the last slide of the song when &quot;Show rights line&quot; is switched on under Settings → Appearance → Song text.</translation>
     </message>
     <message>
         <source>Urheberrecht:</source>
@@ -3456,7 +3464,7 @@ Die Kennung dient nur der internen Navigation (Vers-Refrain-Folge,
 Verlauf) und wird auf dem Beamer nie gezeigt;
 dort erscheint nur der Liedtitel.</source>
         <translation>An empty line separates text blocks.
-A block that begins with a label (e.g. "Vers 1" or "Refrain")
+A block that begins with a label (e.g. &quot;Vers 1&quot; or &quot;Refrain&quot;)
 and has further lines becomes a section of its own
 that can be navigated to singly.
 A block without a label is joined to the section before it;
@@ -3524,8 +3532,8 @@ Refrain line...</translation>
         <translation>Copy song</translation>
     </message>
     <message>
-        <source>In welches Liederbuch soll „%1" kopiert werden?</source>
-        <translation>Into which songbook should "%1" be copied?</translation>
+        <source>In welches Liederbuch soll „%1&quot; kopiert werden?</source>
+        <translation>Into which songbook should &quot;%1&quot; be copied?</translation>
     </message>
     <message>
         <source>Neues Liederbuch</source>
@@ -3544,10 +3552,10 @@ Refrain line...</translation>
         <translation>Copied</translation>
     </message>
     <message>
-        <source>„%1" liegt jetzt auch in „%2".
+        <source>„%1&quot; liegt jetzt auch in „%2&quot;.
 
 Das Original ist unverändert. Die Liednummer wurde im Ziel neu vergeben.</source>
-        <translation>"%1" is now also in "%2".
+        <translation>&quot;%1&quot; is now also in &quot;%2&quot;.
 
 The original is unchanged. The song number was assigned anew in the target.</translation>
     </message>
@@ -3831,6 +3839,120 @@ successfully.</translation>
     </message>
 </context>
 <context>
+    <name>LiveQuelleEditorDialog</name>
+    <message>
+        <source>Neue Live-Quelle</source>
+        <translation>New live source</translation>
+    </message>
+    <message>
+        <source>Live-Quelle bearbeiten</source>
+        <translation>Edit live source</translation>
+    </message>
+    <message>
+        <source>z. B. Kanzel-Kamera</source>
+        <translation>e.g. pulpit camera</translation>
+    </message>
+    <message>
+        <source>Ton der Kamera mit übertragen</source>
+        <translation>Also transmit the camera&apos;s sound</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Gerät:</source>
+        <translation>Device:</translation>
+    </message>
+    <message>
+        <source>(gespeichertes Gerät, nicht angeschlossen)</source>
+        <translation>(stored device, not connected)</translation>
+    </message>
+    <message>
+        <source>%1 — nicht angeschlossen</source>
+        <translation>%1 — not connected</translation>
+    </message>
+    <message>
+        <source>Das ursprünglich gewählte Gerät ist gerade nicht angeschlossen. Die Zuordnung bleibt erhalten, solange Sie kein anderes Gerät auswählen.</source>
+        <translation>The device chosen originally is not connected right now. The assignment is kept as long as you do not choose another device.</translation>
+    </message>
+    <message>
+        <source>Aktuell ist keine Kamera erkannt worden. Eine Live-Quelle lässt sich trotzdem später einrichten - schließen Sie das Gerät an und öffnen Sie diesen Dialog erneut.</source>
+        <translation>No camera has been detected at the moment. You can still set up a live source later - connect the device and open this dialog again.</translation>
+    </message>
+    <message>
+        <source>Der Ton ist standardmäßig aus, da er bei Veranstaltungen meist über ein eigenes Mischpult läuft.</source>
+        <translation>Sound is off by default, as at events it usually runs through a separate mixing desk.</translation>
+    </message>
+    <message>
+        <source>Name fehlt</source>
+        <translation>Name missing</translation>
+    </message>
+    <message>
+        <source>Bitte einen Namen für die Live-Quelle eingeben.</source>
+        <translation>Please enter a name for the live source.</translation>
+    </message>
+    <message>
+        <source>Kein Gerät</source>
+        <translation>No device</translation>
+    </message>
+    <message>
+        <source>Es ist kein Gerät verfügbar. Bitte eine Kamera anschließen und erneut versuchen.</source>
+        <translation>No device is available. Please connect a camera and try again.</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Live-Quelle konnte nicht gespeichert werden: %1</source>
+        <translation>The live source could not be saved: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LiveQuelleNavigatorView</name>
+    <message>
+        <source>Neu...</source>
+        <translation>New...</translation>
+    </message>
+    <message>
+        <source>Bearbeiten... (%1)</source>
+        <translation>Edit... (%1)</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Live-Quellen (Kamera / Capture)</source>
+        <translation>Live sources (camera / capture)</translation>
+    </message>
+    <message>
+        <source>Eine Live-Quelle läuft, bis Sie weiterschalten oder STOP drücken – sie hat kein automatisches Ende wie ein Video.</source>
+        <translation>A live source runs until you move on or press STOP – unlike a video, it has no automatic end.</translation>
+    </message>
+    <message>
+        <source>Der Ton ist standardmäßig aus (Mischpult-Betrieb) und lässt sich je Quelle einschalten.</source>
+        <translation>Sound is off by default (mixing-desk operation) and can be switched on per source.</translation>
+    </message>
+    <message>
+        <source>Die Liste zeigt an, ob das eingerichtete Gerät gerade angeschlossen ist.</source>
+        <translation>The list shows whether the device set up is connected right now.</translation>
+    </message>
+    <message>
+        <source>%1  [bereit]</source>
+        <translation>%1  [ready]</translation>
+    </message>
+    <message>
+        <source>%1  [nicht angeschlossen]</source>
+        <translation>%1  [not connected]</translation>
+    </message>
+    <message>
+        <source>Live-Quelle &quot;%1&quot; wirklich löschen? Zugehörige Playlist-Einträge werden mit entfernt.</source>
+        <translation>Really delete live source &quot;%1&quot;? The playlist entries that show it are removed as well.</translation>
+    </message>
+</context>
+<context>
     <name>MarkdownAnsichtDialog</name>
     <message>
         <source>Speichern unter...</source>
@@ -3996,8 +4118,8 @@ successfully.</translation>
         <translation>Really remove %1 files from the library?</translation>
     </message>
     <message>
-        <source>"%1" wirklich aus der Bibliothek entfernen?</source>
-        <translation>Really remove "%1" from the library?</translation>
+        <source>&quot;%1&quot; wirklich aus der Bibliothek entfernen?</source>
+        <translation>Really remove &quot;%1&quot; from the library?</translation>
     </message>
     <message>
         <source>Fehler</source>
@@ -4052,8 +4174,8 @@ successfully.</translation>
         <translation>New name:</translation>
     </message>
     <message>
-        <source>Ordner "%1" wirklich löschen?</source>
-        <translation>Really delete folder "%1"?</translation>
+        <source>Ordner &quot;%1&quot; wirklich löschen?</source>
+        <translation>Really delete folder &quot;%1&quot;?</translation>
     </message>
     <message>
         <source>Enthaltene Dateien werden NICHT gelöscht, sondern wandern zurück ins Wurzelverzeichnis der Bibliothek. Unterordner werden mit gelöscht.</source>
@@ -4107,7 +4229,7 @@ successfully.</translation>
         <translation>Content groups:</translation>
     </message>
     <message>
-        <source>Inhaltsgruppen beschreiben, wozu ein Inhalt da ist – anders als Schlagwörter, die sagen, worum es geht. Die Gruppe „Notfall" wird auch über das Kontextmenü gesetzt und wirkt dort auf die Notfall-Anzeige.</source>
+        <source>Inhaltsgruppen beschreiben, wozu ein Inhalt da ist – anders als Schlagwörter, die sagen, worum es geht. Die Gruppe „Notfall&quot; wird auch über das Kontextmenü gesetzt und wirkt dort auf die Notfall-Anzeige.</source>
         <translation>Content groups describe what a piece of content is for – unlike keywords, which say what it is about. The group “Notfall” is also set from the context menu, where it acts on the emergency display.</translation>
     </message>
 </context>
@@ -4174,10 +4296,6 @@ successfully.</translation>
 </context>
 <context>
     <name>PlaybackController</name>
-    <message>
-        <source>Übersprungen: „%1“ – %2 kann in dieser Version noch nicht angezeigt werden.</source>
-        <translation>Skipped: “%1” – %2 cannot be shown in this version yet.</translation>
-    </message>
     <message>
         <source>Übersprungen: „%1“ – keine Übersetzung verbunden.</source>
         <translation>Skipped: “%1” – no translation linked.</translation>
@@ -4294,8 +4412,8 @@ successfully.</translation>
         <translation>Playlist</translation>
     </message>
     <message>
-        <source>Summe der Anzeigedauern aller abspielbaren Einträge. Trennlinien und Platzhalter zählen nicht mit – sie werden bei der Wiedergabe übersprungen. Einträge mit der Dauer 0 („unbegrenzt anzeigen") haben keine berechenbare Dauer; dann nennt die Zeile, wie viele es sind und wie lang der Rest ist.</source>
-        <translation>Sum of the display times of all playable entries. Separators and placeholders do not count – they are skipped during playback. Entries with the duration 0 ("show without limit") have no computable duration; the line then says how many there are and how long the rest is.</translation>
+        <source>Summe der Anzeigedauern aller abspielbaren Einträge. Trennlinien und Platzhalter zählen nicht mit – sie werden bei der Wiedergabe übersprungen. Einträge mit der Dauer 0 („unbegrenzt anzeigen&quot;) haben keine berechenbare Dauer; dann nennt die Zeile, wie viele es sind und wie lang der Rest ist.</source>
+        <translation>Sum of the display times of all playable entries. Separators and placeholders do not count – they are skipped during playback. Entries with the duration 0 (&quot;show without limit&quot;) have no computable duration; the line then says how many there are and how long the rest is.</translation>
     </message>
     <message>
         <source>Umsch+Pfeil hoch/runter verschiebt den markierten Eintrag um eine Position.</source>
@@ -4350,8 +4468,8 @@ successfully.</translation>
         <translation>Delete playlist</translation>
     </message>
     <message>
-        <source>Playlist "%1" wirklich löschen? Alle Einträge darin gehen verloren.</source>
-        <translation>Really delete the playlist "%1"? All its entries will be lost.</translation>
+        <source>Playlist &quot;%1&quot; wirklich löschen? Alle Einträge darin gehen verloren.</source>
+        <translation>Really delete the playlist &quot;%1&quot;? All its entries will be lost.</translation>
     </message>
     <message>
         <source>Anzeigedauer fehlt</source>
@@ -4360,10 +4478,10 @@ successfully.</translation>
     <message>
         <source>Diese Playlist enthält Bilder, Dokumente oder Bibeltext-Einträge ohne festgelegte Anzeigedauer. Diese werden unbegrenzt angezeigt und halten die automatische Wiedergabe bzw. den Loop an dieser Stelle an.
 
-Rechtsklick auf den jeweiligen Eintrag → "Anzeigedauer ändern...", um eine Dauer festzulegen.</source>
+Rechtsklick auf den jeweiligen Eintrag → &quot;Anzeigedauer ändern...&quot;, um eine Dauer festzulegen.</source>
         <translation>This playlist contains pictures, documents or Bible text entries without a set display time. They are shown without limit and stop automatic playback or the loop at that point.
 
-Right-click the entry → "Change display time..." to set a duration.</translation>
+Right-click the entry → &quot;Change display time...&quot; to set a duration.</translation>
     </message>
     <message>
         <source>Keine Playlist</source>
@@ -4411,7 +4529,7 @@ Right-click the entry → "Change display time..." to set a duration.</translati
     </message>
     <message>
         <source>Es existiert noch keine Playlist. Jetzt automatisch eine neue Playlist mit dem heutigen Datum als Namen anlegen und das Medium dort einfügen?</source>
-        <translation>There is no playlist yet. Create a new playlist named after today's date now and add the medium to it?</translation>
+        <translation>There is no playlist yet. Create a new playlist named after today&apos;s date now and add the medium to it?</translation>
     </message>
     <message>
         <source>Bitte zuerst eine Playlist auswählen oder anlegen.</source>
@@ -4427,17 +4545,17 @@ Right-click the entry → "Change display time..." to set a duration.</translati
     </message>
     <message>
         <source>Eigener Name für diesen Eintrag
-(leer lassen = wieder „%1" verwenden):</source>
+(leer lassen = wieder „%1&quot; verwenden):</source>
         <translation>Own name for this entry
-(leave empty = use "%1" again):</translation>
+(leave empty = use &quot;%1&quot; again):</translation>
     </message>
     <message>
         <source>Notiz</source>
         <translation>Note</translation>
     </message>
     <message>
-        <source>Notiz zu „%1":</source>
-        <translation>Note on "%1":</translation>
+        <source>Notiz zu „%1&quot;:</source>
+        <translation>Note on &quot;%1&quot;:</translation>
     </message>
     <message>
         <source>Umbenennen...</source>
@@ -4534,12 +4652,12 @@ Live-Quellen hängen an der Gerätekennung dieses Rechners, und ein Wettbewerb o
 
 %1
 
-Live sources depend on this computer's device ID, and a competition without its teams and scores would be an empty ranking. Neither can be restored elsewhere — so they are better left out of the file than stored there broken.</numerusform>
+Live sources depend on this computer&apos;s device ID, and a competition without its teams and scores would be an empty ranking. Neither can be restored elsewhere — so they are better left out of the file than stored there broken.</numerusform>
             <numerusform>The playlist has been saved. However, %n entries were NOT written to the file:
 
 %1
 
-Live sources depend on this computer's device ID, and a competition without its teams and scores would be an empty ranking. Neither can be restored elsewhere — so they are better left out of the file than stored there broken.</numerusform>
+Live sources depend on this computer&apos;s device ID, and a competition without its teams and scores would be an empty ranking. Neither can be restored elsewhere — so they are better left out of the file than stored there broken.</numerusform>
         </translation>
     </message>
     <message>
@@ -4555,8 +4673,8 @@ Live sources depend on this computer's device ID, and a competition without its 
         <translation>Insert playlist</translation>
     </message>
     <message>
-        <source>Die Playlist "%1" wurde abgelegt.</source>
-        <translation>The playlist "%1" was dropped.</translation>
+        <source>Die Playlist &quot;%1&quot; wurde abgelegt.</source>
+        <translation>The playlist &quot;%1&quot; was dropped.</translation>
     </message>
     <message>
         <source>Soll ihr Inhalt an die aktuelle Playlist angehängt werden, oder soll sie als eigene, neue Playlist angelegt werden?</source>
@@ -4575,8 +4693,8 @@ Live sources depend on this computer's device ID, and a competition without its 
         <translation>The playlist could not be created.</translation>
     </message>
     <message>
-        <source>"%1" zur Playlist hinzugefügt.</source>
-        <translation>"%1" added to the playlist.</translation>
+        <source>&quot;%1&quot; zur Playlist hinzugefügt.</source>
+        <translation>&quot;%1&quot; added to the playlist.</translation>
     </message>
     <message>
         <source>%1 Einträge zur Playlist hinzugefügt.</source>
@@ -4610,8 +4728,8 @@ Live sources depend on this computer's device ID, and a competition without its 
         <translation>%1 (looked for at: %2)</translation>
     </message>
     <message>
-        <source>Ersatzdatei für "%1" wählen</source>
-        <translation>Choose replacement file for "%1"</translation>
+        <source>Ersatzdatei für &quot;%1&quot; wählen</source>
+        <translation>Choose replacement file for &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Fehler</source>
@@ -4689,10 +4807,10 @@ Live sources depend on this computer's device ID, and a competition without its 
         <translation>Suggestion: %1</translation>
     </message>
     <message>
-        <source>„%1" aus der Playlist entfernen?
+        <source>„%1&quot; aus der Playlist entfernen?
 
 Das Medium selbst bleibt in der Bibliothek.</source>
-        <translation>Remove „%1" from the playlist?
+        <translation>Remove „%1&quot; from the playlist?
 
 The medium itself stays in the library.</translation>
     </message>
@@ -4721,10 +4839,10 @@ The medium itself stays in the library.</translation>
         <translation>Not found</translation>
     </message>
     <message>
-        <source>„%1" wurde in den bekannten Medienordnern nicht gefunden - jedenfalls nicht mit der erwarteten Dateigröße.
+        <source>„%1&quot; wurde in den bekannten Medienordnern nicht gefunden - jedenfalls nicht mit der erwarteten Dateigröße.
 
 Bitte den Pfad von Hand wählen.</source>
-        <translation>„%1" was not found in the known media folders - at least not with the expected file size.
+        <translation>„%1&quot; was not found in the known media folders - at least not with the expected file size.
 
 Please choose the path by hand.</translation>
     </message>
@@ -4769,7 +4887,7 @@ The size matches the entry. Use this path?</translation>
 <context>
     <name>PlaylistModel</name>
     <message>
-        <source>Das Modul „%1" ist in den Einstellungen ausgeblendet – dieser Eintrag wird bei der Wiedergabe übersprungen</source>
+        <source>Das Modul „%1&quot; ist in den Einstellungen ausgeblendet – dieser Eintrag wird bei der Wiedergabe übersprungen</source>
         <translation>The module “%1” is hidden in the settings – this entry is skipped during playback</translation>
     </message>
     <message>
@@ -4848,7 +4966,7 @@ The size matches the entry. Use this path?</translation>
         <translation>The media it belongs to is no longer in the library.</translation>
     </message>
     <message>
-        <source>Die Datei liegt nicht mehr unter „%1".</source>
+        <source>Die Datei liegt nicht mehr unter „%1&quot;.</source>
         <translation>The file is no longer at “%1”.</translation>
     </message>
     <message>
@@ -4856,7 +4974,7 @@ The size matches the entry. Use this path?</translation>
         <translation>Search for the file or remove the entry.</translation>
     </message>
     <message>
-        <source>Die Datei ist vorhanden, lässt sich aber nicht lesen: „%1".</source>
+        <source>Die Datei ist vorhanden, lässt sich aber nicht lesen: „%1&quot;.</source>
         <translation>The file exists but cannot be read: “%1”.</translation>
     </message>
     <message>
@@ -5669,8 +5787,8 @@ Lumenvia keeps this backup until the database holds data again. To bring back th
         <translation>Show at once</translation>
     </message>
     <message>
-        <source>Aus = Zurückhalten: Vergaben werden gespeichert, erscheinen aber erst nach "Jetzt zeigen" auf dem Beamer.</source>
-        <translation>Off = hold back: awards are stored but appear on the projector only after "Show now".</translation>
+        <source>Aus = Zurückhalten: Vergaben werden gespeichert, erscheinen aber erst nach &quot;Jetzt zeigen&quot; auf dem Beamer.</source>
+        <translation>Off = hold back: awards are stored but appear on the projector only after &quot;Show now&quot;.</translation>
     </message>
     <message>
         <source>Jetzt zeigen (Team)</source>
@@ -5717,24 +5835,24 @@ Lumenvia keeps this backup until the database holds data again. To bring back th
         <translation>Change the bonus points of this team</translation>
     </message>
     <message>
-        <source>Klick auf eine Zelle vergibt die Punkte bzw. nimmt sie zurück. ⏳ = zurückgehalten, erscheint erst nach "Jetzt zeigen"; ✓⏳ = Rücknahme vorgemerkt, verschwindet erst dann. Die markierte Zeile entspricht dem links gewählten Team.</source>
-        <translation>A click on a cell awards the points or takes them back. ⏳ = held back, appears only after "Show now"; ✓⏳ = removal pending, disappears only then. The marked row is the team chosen on the left.</translation>
+        <source>Klick auf eine Zelle vergibt die Punkte bzw. nimmt sie zurück. ⏳ = zurückgehalten, erscheint erst nach &quot;Jetzt zeigen&quot;; ✓⏳ = Rücknahme vorgemerkt, verschwindet erst dann. Die markierte Zeile entspricht dem links gewählten Team.</source>
+        <translation>A click on a cell awards the points or takes them back. ⏳ = held back, appears only after &quot;Show now&quot;; ✓⏳ = removal pending, disappears only then. The marked row is the team chosen on the left.</translation>
     </message>
     <message>
         <source>Bonuspunkte</source>
         <translation>Bonus points</translation>
     </message>
     <message>
-        <source>Bonuspunkte für "%1" (negativ = Abzug):</source>
-        <translation>Bonus points for "%1" (negative = deduction):</translation>
+        <source>Bonuspunkte für &quot;%1&quot; (negativ = Abzug):</source>
+        <translation>Bonus points for &quot;%1&quot; (negative = deduction):</translation>
     </message>
     <message>
         <source>Kein Team markiert</source>
         <translation>No team marked</translation>
     </message>
     <message>
-        <source>Bitte im Reiter "Teams" ein Team markieren.</source>
-        <translation>Please mark a team in the "Teams" column.</translation>
+        <source>Bitte im Reiter &quot;Teams&quot; ein Team markieren.</source>
+        <translation>Please mark a team in the &quot;Teams&quot; column.</translation>
     </message>
     <message>
         <source>Es sind noch keine passenden Inhalte in der Bibliothek. Bitte zuerst im Bibliothek-Modul importieren.</source>
@@ -5761,8 +5879,8 @@ Lumenvia keeps this backup until the database holds data again. To bring back th
         <translation>Rename</translation>
     </message>
     <message>
-        <source>Wettbewerb "%1" mit allen Teams, Aufgaben und Punkten löschen?</source>
-        <translation>Delete competition "%1" with all teams, tasks and points?</translation>
+        <source>Wettbewerb &quot;%1&quot; mit allen Teams, Aufgaben und Punkten löschen?</source>
+        <translation>Delete competition &quot;%1&quot; with all teams, tasks and points?</translation>
     </message>
     <message>
         <source>Gespeichert: %1</source>
@@ -5785,8 +5903,8 @@ Lumenvia keeps this backup until the database holds data again. To bring back th
         <translation>Opening failed: %1</translation>
     </message>
     <message>
-        <source>Noch keine Datei zugeordnet - bitte zuerst "Speichern unter..." verwenden.</source>
-        <translation>No file assigned yet - please use "Save as..." first.</translation>
+        <source>Noch keine Datei zugeordnet - bitte zuerst &quot;Speichern unter...&quot; verwenden.</source>
+        <translation>No file assigned yet - please use &quot;Save as...&quot; first.</translation>
     </message>
     <message>
         <source>Änderungen direkt in %1 schreiben</source>
@@ -6020,8 +6138,8 @@ Lumenvia keeps this backup until the database holds data again. To bring back th
         <translation>This playlist contains pictures, documents or Bible text entries without a set display time. They are shown without limit and halt automatic playback or the loop at that point.</translation>
     </message>
     <message>
-        <source>Rechtsklick auf den jeweiligen Eintrag im Playlist-Editor → "%1", um eine Dauer festzulegen.</source>
-        <translation>Right-click the entry in the playlist editor → "%1" to set a duration.</translation>
+        <source>Rechtsklick auf den jeweiligen Eintrag im Playlist-Editor → &quot;%1&quot;, um eine Dauer festzulegen.</source>
+        <translation>Right-click the entry in the playlist editor → &quot;%1&quot; to set a duration.</translation>
     </message>
     <message>
         <source>Anzeigedauer ändern...</source>

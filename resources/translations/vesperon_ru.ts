@@ -44,8 +44,8 @@
         <translation>Сделать золотым стихом</translation>
     </message>
     <message>
-        <source>Schickt die ausgewählten Verse in das Modul "Goldener Vers" zum Auswendiglernen.</source>
-        <translation>Отправляет выбранные стихи в модуль "Золотой стих" для заучивания.</translation>
+        <source>Schickt die ausgewählten Verse in das Modul &quot;Goldener Vers&quot; zum Auswendiglernen.</source>
+        <translation>Отправляет выбранные стихи в модуль &quot;Золотой стих&quot; для заучивания.</translation>
     </message>
     <message>
         <source>Historie leeren</source>
@@ -108,8 +108,8 @@
         <translation>Изменить сокращение</translation>
     </message>
     <message>
-        <source>Kürzel für "%1" (erscheint z. B. als "ZQU, Sprüche 7,1-3"):</source>
-        <translation>Сокращение для "%1" (выглядит, например, как "ZQU, Притчи 7,1-3"):</translation>
+        <source>Kürzel für &quot;%1&quot; (erscheint z. B. als &quot;ZQU, Sprüche 7,1-3&quot;):</source>
+        <translation>Сокращение для &quot;%1&quot; (выглядит, например, как &quot;ZQU, Притчи 7,1-3&quot;):</translation>
     </message>
     <message>
         <source>Fehler</source>
@@ -136,11 +136,11 @@
         <translation>Показать в эфире</translation>
     </message>
     <message>
-        <source>An "Goldener Vers" übergeben</source>
+        <source>An &quot;Goldener Vers&quot; übergeben</source>
         <translation>Передать в «Золотой стих»</translation>
     </message>
     <message>
-        <source>Die %1 Verse an "Goldener Vers" übergeben</source>
+        <source>Die %1 Verse an &quot;Goldener Vers&quot; übergeben</source>
         <translation>Передать выбранные стихи (%1) в «Золотой стих»</translation>
     </message>
     <message>
@@ -334,7 +334,7 @@ Bitte melden Sie diesen Hinweis, wenn Sie ihn öfter sehen. Er ist der einzige W
         <translation>Готово. Перетащите файлы в библиотеку.</translation>
     </message>
     <message>
-        <source>Live-Quelle "%1" konnte nicht gestartet werden: %2</source>
+        <source>Live-Quelle &quot;%1&quot; konnte nicht gestartet werden: %2</source>
         <translation>Не удалось запустить живой источник «%1»: %2</translation>
     </message>
     <message>
@@ -526,7 +526,7 @@ Bitte melden Sie diesen Hinweis, wenn Sie ihn öfter sehen. Er ist der einzige W
         <translation>Сначала включите LUVO (F7).</translation>
     </message>
     <message>
-        <source>Bildschirm "%1" hat die Auflösung gewechselt - Anzeige neu eingepasst (%2 x %3).</source>
+        <source>Bildschirm &quot;%1&quot; hat die Auflösung gewechselt - Anzeige neu eingepasst (%2 x %3).</source>
         <translation>Экран «%1» сменил разрешение - вывод подогнан заново (%2 x %3).</translation>
     </message>
     <message>
@@ -580,7 +580,7 @@ Das kann nicht rückgängig gemacht werden.</source>
         <translation>База данных сброшена.</translation>
     </message>
     <message>
-        <source>PPTX-Anzeige für "%1" nicht verfügbar - Titel-Platzhalter wird verwendet.</source>
+        <source>PPTX-Anzeige für &quot;%1&quot; nicht verfügbar - Titel-Platzhalter wird verwendet.</source>
         <translation>Показ PPTX для «%1» недоступен - используется заполнитель с названием.</translation>
     </message>
     <message>
@@ -588,7 +588,7 @@ Das kann nicht rückgängig gemacht werden.</source>
         <translation>Показ PPTX недоступен</translation>
     </message>
     <message>
-        <source>"%1" konnte nicht zur Anzeige vorbereitet werden:
+        <source>&quot;%1&quot; konnte nicht zur Anzeige vorbereitet werden:
 
 %2</source>
         <translation>Не удалось подготовить «%1» к показу:
@@ -700,11 +700,11 @@ Die Dateien selbst werden dabei nicht angerührt.</source>
         <translation>Flex Text не сохранён</translation>
     </message>
     <message>
-        <source>Die letzten Änderungen an "%1" konnten nicht gespeichert werden:
+        <source>Die letzten Änderungen an &quot;%1&quot; konnten nicht gespeichert werden:
 %2
 
 Beim Beenden gehen sie verloren. Trotzdem beenden?</source>
-        <translation>Не удалось сохранить последние изменения в "%1":
+        <translation>Не удалось сохранить последние изменения в &quot;%1&quot;:
 %2
 
 При выходе они будут потеряны. Всё равно выйти?</translation>
@@ -777,7 +777,7 @@ Beim Beenden gehen sie verloren. Trotzdem beenden?</source>
         <source>%1 wurde als Goldener Vers übernommen und liegt bereit.</source>
         <translation>%1 принят как золотой стих и готов.</translation>
     </message>
-<message>
+    <message>
         <source>Ordner für Screen-Export wählen</source>
         <translation>Выбрать папку для экспорта экрана</translation>
     </message>
@@ -899,11 +899,11 @@ Beim Beenden gehen sie verloren. Trotzdem beenden?</source>
         <translation>Избранное</translation>
     </message>
     <message>
-        <source>"%1" ist bereits als Favorit vorhanden.</source>
+        <source>&quot;%1&quot; ist bereits als Favorit vorhanden.</source>
         <translation>«%1» уже есть в избранном.</translation>
     </message>
     <message>
-        <source>Der Ordner "%1" existiert nicht mehr.</source>
+        <source>Der Ordner &quot;%1&quot; existiert nicht mehr.</source>
         <translation>Папка «%1» больше не существует.</translation>
     </message>
     <message>
@@ -966,7 +966,7 @@ Beim Beenden gehen sie verloren. Trotzdem beenden?</source>
         <translation>Импортировать…</translation>
     </message>
     <message>
-        <source>Liest ein Designset-Paket (".lumenviadesign") oder eine Designmap ("designmap.json") ein.</source>
+        <source>Liest ein Designset-Paket (&quot;.lumenviadesign&quot;) oder eine Designmap (&quot;designmap.json&quot;) ein.</source>
         <translation>Загружает пакет набора оформления («.lumenviadesign») или карту оформления («designmap.json»).</translation>
     </message>
     <message>
@@ -1053,16 +1053,16 @@ Beim Beenden gehen sie verloren. Trotzdem beenden?</source>
         <translation>Карта дизайна не является корректным JSON (%1).</translation>
     </message>
     <message>
-        <source>Die Designmap hat keine gültige Kennung ("id": Kleinbuchstaben, Ziffern, - und _).</source>
-        <translation>У карты дизайна нет допустимого идентификатора ("id": строчные буквы, цифры, - и _).</translation>
+        <source>Die Designmap hat keine gültige Kennung (&quot;id&quot;: Kleinbuchstaben, Ziffern, - und _).</source>
+        <translation>У карты дизайна нет допустимого идентификатора (&quot;id&quot;: строчные буквы, цифры, - и _).</translation>
     </message>
     <message>
-        <source>Farbe "%1" ist keine Farbe im Format #RRGGBB.</source>
-        <translation>Цвет "%1" не является цветом в формате #RRGGBB.</translation>
+        <source>Farbe &quot;%1&quot; ist keine Farbe im Format #RRGGBB.</source>
+        <translation>Цвет &quot;%1&quot; не является цветом в формате #RRGGBB.</translation>
     </message>
     <message>
-        <source>Die Designmap "%1" hat keine Stimmung (hell oder dunkel).</source>
-        <translation>В карте дизайна "%1" нет настроения (светлое или тёмное).</translation>
+        <source>Die Designmap &quot;%1&quot; hat keine Stimmung (hell oder dunkel).</source>
+        <translation>В карте дизайна &quot;%1&quot; нет настроения (светлое или тёмное).</translation>
     </message>
     <message>
         <source>Unzulässiger Pfad für eine Schriftdatei: %1</source>
@@ -1077,8 +1077,8 @@ Beim Beenden gehen sie verloren. Trotzdem beenden?</source>
         <translation>Нет набора дизайна.</translation>
     </message>
     <message>
-        <source>Die Stimmung "%1" von "%2" nennt keinen Grund oder keine Textfarbe.</source>
-        <translation>Настроение "%1" набора "%2" не задаёт фон или цвет текста.</translation>
+        <source>Die Stimmung &quot;%1&quot; von &quot;%2&quot; nennt keinen Grund oder keine Textfarbe.</source>
+        <translation>Настроение &quot;%1&quot; набора &quot;%2&quot; не задаёт фон или цвет текста.</translation>
     </message>
     <message>
         <source>Text auf dem Grund</source>
@@ -1149,7 +1149,7 @@ Beim Beenden gehen sie verloren. Trotzdem beenden?</source>
         <translation>Это не пакет набора оформления (нет идентификатора): %1</translation>
     </message>
     <message>
-        <source>Das ist kein Designset-Paket (fremde Kennung "%1").</source>
+        <source>Das ist kein Designset-Paket (fremde Kennung &quot;%1&quot;).</source>
         <translation>Это не пакет набора оформления (чужой идентификатор «%1»).</translation>
     </message>
     <message>
@@ -1205,7 +1205,7 @@ Beim Beenden gehen sie verloren. Trotzdem beenden?</source>
         <translation>Хранилище наборов оформления недоступно для записи: %1</translation>
     </message>
     <message>
-        <source>Das vorhandene Set "%1" konnte nicht ersetzt werden (Datei in Benutzung?).</source>
+        <source>Das vorhandene Set &quot;%1&quot; konnte nicht ersetzt werden (Datei in Benutzung?).</source>
         <translation>Не удалось заменить имеющийся набор «%1» (файл используется?).</translation>
     </message>
     <message>
@@ -1220,8 +1220,8 @@ Beim Beenden gehen sie verloren. Trotzdem beenden?</source>
 <context>
     <name>DisplayWindow</name>
     <message>
-        <source>Anzeigefenster lag nach dem Wechsel auf "%1" bei %2x%3+%4+%5 statt %6x%7+%8+%9 (Nachkontrolle %10) - korrigiert.</source>
-        <translation>Окно вывода после перехода на "%1" находилось в %2x%3+%4+%5 вместо %6x%7+%8+%9 (проверка %10) - исправлено.</translation>
+        <source>Anzeigefenster lag nach dem Wechsel auf &quot;%1&quot; bei %2x%3+%4+%5 statt %6x%7+%8+%9 (Nachkontrolle %10) - korrigiert.</source>
+        <translation>Окно вывода после перехода на &quot;%1&quot; находилось в %2x%3+%4+%5 вместо %6x%7+%8+%9 (проверка %10) - исправлено.</translation>
     </message>
     <message>
         <source>… und ein weiterer Termin</source>
@@ -1254,6 +1254,14 @@ Beim Beenden gehen sie verloren. Trotzdem beenden?</source>
     <message>
         <source>Ohne Kategorie</source>
         <translation>Без категории</translation>
+    </message>
+    <message>
+        <source>Gerät ist nicht angeschlossen.</source>
+        <translation>Устройство не подключено.</translation>
+    </message>
+    <message>
+        <source>Kamera konnte nicht gestartet werden.</source>
+        <translation>Не удалось запустить камеру.</translation>
     </message>
 </context>
 <context>
@@ -1395,7 +1403,7 @@ Beim Beenden gehen sie verloren. Trotzdem beenden?</source>
         <translation>Только текст</translation>
     </message>
     <message>
-        <source>Gemessen: „Nur Symbole" spart weniger, als man denkt (702 statt 994 px) — die Lage bringt mehr. Der Name eines Reiters steht in jeder Darstellung im Hilfstext.</source>
+        <source>Gemessen: „Nur Symbole&quot; spart weniger, als man denkt (702 statt 994 px) — die Lage bringt mehr. Der Name eines Reiters steht in jeder Darstellung im Hilfstext.</source>
         <translation>Замерено: «Только значки» экономит меньше, чем кажется (702 вместо 994 px) — расположение даёт больше. Название вкладки всегда есть во всплывающей подсказке.</translation>
     </message>
     <message>
@@ -1427,7 +1435,7 @@ Beim Beenden gehen sie verloren. Trotzdem beenden?</source>
         <translation>При запуске:</translation>
     </message>
     <message>
-        <source>"Automatisch merken" verwendet beim naechsten Start denselben Bildschirm wie zuletzt (sofern noch angeschlossen). "Bei jedem Start abfragen" zeigt stattdessen einen Auswahldialog.</source>
+        <source>&quot;Automatisch merken&quot; verwendet beim naechsten Start denselben Bildschirm wie zuletzt (sofern noch angeschlossen). &quot;Bei jedem Start abfragen&quot; zeigt stattdessen einen Auswahldialog.</source>
         <translation>«Запоминать автоматически» при следующем запуске использует тот же экран, что и в прошлый раз (если он ещё подключён). «Спрашивать при каждом запуске» вместо этого показывает окно выбора.</translation>
     </message>
     <message>
@@ -1439,7 +1447,7 @@ Beim Beenden gehen sie verloren. Trotzdem beenden?</source>
         <translation>Показывать живой источник</translation>
     </message>
     <message>
-        <source>Blendet den Reiter „Live-Quelle" in der Steuerzentrale aus. Kamera- und HDMI-Quellen bleiben gespeichert.</source>
+        <source>Blendet den Reiter „Live-Quelle&quot; in der Steuerzentrale aus. Kamera- und HDMI-Quellen bleiben gespeichert.</source>
         <translation>Скрывает вкладку «Живой источник» в пульте управления. Источники камер и HDMI остаются сохранёнными.</translation>
     </message>
     <message>
@@ -1447,7 +1455,7 @@ Beim Beenden gehen sie verloren. Trotzdem beenden?</source>
         <translation>Показывать соревнование</translation>
     </message>
     <message>
-        <source>Blendet den Reiter „Wettbewerb" in der Steuerzentrale aus. Angelegte Wettbewerbe bleiben gespeichert.</source>
+        <source>Blendet den Reiter „Wettbewerb&quot; in der Steuerzentrale aus. Angelegte Wettbewerbe bleiben gespeichert.</source>
         <translation>Скрывает вкладку «Соревнование» в пульте управления. Созданные соревнования остаются сохранёнными.</translation>
     </message>
     <message>
@@ -1455,7 +1463,7 @@ Beim Beenden gehen sie verloren. Trotzdem beenden?</source>
         <translation>Показывать обратный отсчёт</translation>
     </message>
     <message>
-        <source>Blendet den Reiter „Zeit" in der Steuerzentrale aus – und mit ihm den Bereich „Zeit" unter „Darstellung". Die dort eingestellten Werte bleiben gespeichert und sind beim Einblenden wieder da.</source>
+        <source>Blendet den Reiter „Zeit&quot; in der Steuerzentrale aus – und mit ihm den Bereich „Zeit&quot; unter „Darstellung&quot;. Die dort eingestellten Werte bleiben gespeichert und sind beim Einblenden wieder da.</source>
         <translation>Скрывает вкладку «Время» в пульте управления – а вместе с ней и раздел «Время» в «Оформлении». Заданные там значения сохраняются и снова появляются при отображении.</translation>
     </message>
     <message>
@@ -1463,7 +1471,7 @@ Beim Beenden gehen sie verloren. Trotzdem beenden?</source>
         <translation>Скрытый модуль исчезает из панели вкладок. Уже имеющиеся элементы плейлиста этого типа остаются видимыми, но отображаются зачёркнутыми и пропускаются при воспроизведении – они не исчезают незаметно.</translation>
     </message>
     <message>
-        <source>Wird der Countdown ausgeblendet, verschwindet auch sein Bereich unter „Darstellung" – erst nach dem nächsten Öffnen dieses Dialogs.</source>
+        <source>Wird der Countdown ausgeblendet, verschwindet auch sein Bereich unter „Darstellung&quot; – erst nach dem nächsten Öffnen dieses Dialogs.</source>
         <translation>Если скрыть обратный отсчёт, исчезнет и его раздел в «Оформлении» – только после следующего открытия этого окна.</translation>
     </message>
     <message>
@@ -1551,7 +1559,7 @@ PPTX-Dateien werden beim Import damit in eine PDF gewandelt und als solche angez
         <translation>Тестовый период</translation>
     </message>
     <message>
-        <source>Werkzeuge für die Testphase. "Datenbank zurücksetzen" löscht ALLES - Medienbibliothek, Playlists, Bibelübersetzungen und Einstellungen - und lässt sich nicht rückgängig machen. Vor dem Öffnen der Datenbank wird zwar automatisch eine Sicherung angelegt, aber verlassen Sie sich nicht darauf: Der Dialog fragt aus gutem Grund noch einmal nach.</source>
+        <source>Werkzeuge für die Testphase. &quot;Datenbank zurücksetzen&quot; löscht ALLES - Medienbibliothek, Playlists, Bibelübersetzungen und Einstellungen - und lässt sich nicht rückgängig machen. Vor dem Öffnen der Datenbank wird zwar automatisch eine Sicherung angelegt, aber verlassen Sie sich nicht darauf: Der Dialog fragt aus gutem Grund noch einmal nach.</source>
         <translation>Инструменты для тестового периода. «Сбросить базу данных» удаляет ВСЁ - медиатеку, плейлисты, переводы Библии и настройки - и не может быть отменено. Перед открытием базы данных автоматически создаётся резервная копия, но не полагайтесь на неё: окно не зря переспрашивает.</translation>
     </message>
     <message>
@@ -1601,7 +1609,7 @@ Die Datei entsteht beim ersten Eintrag unter:
 %1</translation>
     </message>
     <message>
-        <source>Zum Ändern in die Spalte "Taste" klicken und die gewünschte Kombination drücken. Leeres Feld = Aktion ohne Tastenkürzel. Mit ⚠ markierte Tasten sind belegbar, tragen aber eine Bedeutung, die nicht aus diesem Programm stammt oder innerhalb einer Liste navigiert - der Grund steht jeweils im Tooltip. Esc und Strg+Q sind fest eingebaut.</source>
+        <source>Zum Ändern in die Spalte &quot;Taste&quot; klicken und die gewünschte Kombination drücken. Leeres Feld = Aktion ohne Tastenkürzel. Mit ⚠ markierte Tasten sind belegbar, tragen aber eine Bedeutung, die nicht aus diesem Programm stammt oder innerhalb einer Liste navigiert - der Grund steht jeweils im Tooltip. Esc und Strg+Q sind fest eingebaut.</source>
         <translation>Чтобы изменить, щёлкните в столбце «Клавиша» и нажмите нужное сочетание. Пустое поле = действие без сочетания клавиш. Клавиши, отмеченные ⚠, можно назначать, но они несут значение не из этой программы или перемещают по списку - причина указана во всплывающей подсказке. Esc и Ctrl+Q встроены жёстко.</translation>
     </message>
     <message>
@@ -1645,7 +1653,7 @@ Die Datei entsteht beim ersten Eintrag unter:
         <translation>Без клавиш презентера</translation>
     </message>
     <message>
-        <source>%1 und "%2" liegen beide auf %3.</source>
+        <source>%1 und &quot;%2&quot; liegen beide auf %3.</source>
         <translation>%1 и «%2» обе назначены на %3.</translation>
     </message>
     <message>
@@ -1689,7 +1697,7 @@ Die Datei entsteht beim ersten Eintrag unter:
         <translation>Эффекты перехода</translation>
     </message>
     <message>
-        <source>Gilt einheitlich für alle Medienarten (Bilder, Bibelverse, Liedtexte). Bei Unsicherheit empfiehlt sich "Crossfade" oder "Fade" als dezente, unauffällige Wahl.</source>
+        <source>Gilt einheitlich für alle Medienarten (Bilder, Bibelverse, Liedtexte). Bei Unsicherheit empfiehlt sich &quot;Crossfade&quot; oder &quot;Fade&quot; als dezente, unauffällige Wahl.</source>
         <translation>Действует одинаково для всех видов медиа (изображения, стихи Библии, тексты песен). Если не уверены, «Crossfade» или «Fade» — сдержанный, ненавязчивый выбор.</translation>
     </message>
     <message>
@@ -1753,7 +1761,7 @@ Die Datei entsteht beim ersten Eintrag unter:
         <translation>Изображение чёрного экрана</translation>
     </message>
     <message>
-        <source>Wird per Tastenkombination "B" sofort auf dem Beamer gezeigt (z. B. für ein Firmenlogo statt reinem Schwarz) - erneutes Drücken setzt die unterbrochene Wiedergabe an derselben Stelle fort.</source>
+        <source>Wird per Tastenkombination &quot;B&quot; sofort auf dem Beamer gezeigt (z. B. für ein Firmenlogo statt reinem Schwarz) - erneutes Drücken setzt die unterbrochene Wiedergabe an derselben Stelle fort.</source>
         <translation>Сразу показывается на проекторе по клавише «B» (например, логотип вместо чистого чёрного) - повторное нажатие продолжает прерванное воспроизведение с того же места.</translation>
     </message>
     <message>
@@ -2149,11 +2157,11 @@ Die Datei entsteht beim ersten Eintrag unter:
         <translation>Собственные настройки шрифта для показа календаря, независимо от текста Библии, песен и объявлений. Фактический размер шрифта рассчитывается автоматически, следующее значение — лишь нижняя граница.</translation>
     </message>
     <message>
-        <source>Endzeit mit anzeigen (z. B. "14:00 - 15:30 Uhr")</source>
+        <source>Endzeit mit anzeigen (z. B. &quot;14:00 - 15:30 Uhr&quot;)</source>
         <translation>Показывать и время окончания (напр. «14:00 - 15:30»)</translation>
     </message>
     <message>
-        <source>Monat als Kürzel statt als Zahl (z. B. "Fr, 06. Sep 2026")</source>
+        <source>Monat als Kürzel statt als Zahl (z. B. &quot;Fr, 06. Sep 2026&quot;)</source>
         <translation>Месяц сокращением вместо числа (напр. «Пт, 06 сен 2026»)</translation>
     </message>
     <message>
@@ -2361,7 +2369,7 @@ Die Datei entsteht beim ersten Eintrag unter:
         <translation>При непрозрачности меньше 100 % фон календаря просвечивает сквозь плитку. С размытием часть изображения под плиткой размывается (матовое стекло); без размытия пёстрое изображение ухудшает читаемость.</translation>
     </message>
     <message>
-        <source>Voreinstellung „Liquid Glass"</source>
+        <source>Voreinstellung „Liquid Glass&quot;</source>
         <translation>Предустановка «Liquid Glass»</translation>
     </message>
     <message>
@@ -2401,7 +2409,7 @@ Die Datei entsteht beim ersten Eintrag unter:
         <translation>Цвет описания плитки</translation>
     </message>
     <message>
-        <source>Die Zeitzeile zeigt bei Terminen einer Reihe das Muster ("SO · 10:30"), sonst den konkreten Termin ("So 06.09. · 10:30"). Ihre Größe ist relativ zum Titel.</source>
+        <source>Die Zeitzeile zeigt bei Terminen einer Reihe das Muster (&quot;SO · 10:30&quot;), sonst den konkreten Termin (&quot;So 06.09. · 10:30&quot;). Ihre Größe ist relativ zum Titel.</source>
         <translation>Для событий серии строка времени показывает шаблон («ВС · 10:30»), иначе конкретное событие («Вс 06.09. · 10:30»). Её размер задаётся относительно названия.</translation>
     </message>
     <message>
@@ -2672,7 +2680,7 @@ Das wirkt am besten über einem ruhigen, eher dunklen Hintergrundbild. Über ein
         <translation>Можно также перетащить сюда файл .txt.</translation>
     </message>
     <message>
-        <source>Notiz zu diesem Playlist-Eintrag – zum Beispiel „Ton erst nach dem Gebet aufdrehen" oder „nur die ersten beiden Verse".</source>
+        <source>Notiz zu diesem Playlist-Eintrag – zum Beispiel „Ton erst nach dem Gebet aufdrehen&quot; oder „nur die ersten beiden Verse&quot;.</source>
         <translation>Заметка к этому элементу плейлиста – например, «Включить звук только после молитвы» или «только первые два куплета».</translation>
     </message>
     <message>
@@ -2692,8 +2700,8 @@ Das wirkt am besten über einem ruhigen, eher dunklen Hintergrundbild. Über ein
         <translation>Не удалось открыть файл</translation>
     </message>
     <message>
-        <source>Die Datei "%1" konnte nicht gelesen werden.</source>
-        <translation>Не удалось прочитать файл "%1".</translation>
+        <source>Die Datei &quot;%1&quot; konnte nicht gelesen werden.</source>
+        <translation>Не удалось прочитать файл &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>unbekannter Fehler</source>
@@ -2704,11 +2712,11 @@ Das wirkt am besten über einem ruhigen, eher dunklen Hintergrundbild. Über ein
         <translation>Ошибка</translation>
     </message>
     <message>
-        <source>Der Text konnte nicht in "%1" gespeichert werden:
+        <source>Der Text konnte nicht in &quot;%1&quot; gespeichert werden:
 %2
 
 Der Text bleibt hier erhalten; die nächste Änderung versucht es erneut. Sichern Sie ihn sonst über die Zwischenablage.</source>
-        <translation>Не удалось сохранить текст в "%1":
+        <translation>Не удалось сохранить текст в &quot;%1&quot;:
 %2
 
 Текст остаётся здесь; следующее изменение попробует снова. В противном случае сохраните его через буфер обмена.</translation>
@@ -2742,7 +2750,7 @@ Der Text bleibt hier erhalten; die nächste Änderung versucht es erneut. Sicher
         <translation>Элемент плейлиста не выбран.</translation>
     </message>
     <message>
-        <source>Notiz zu „%1"</source>
+        <source>Notiz zu „%1&quot;</source>
         <translation>Заметка к «%1»</translation>
     </message>
 </context>
@@ -2829,7 +2837,7 @@ Der Text bleibt hier erhalten; die nächste Änderung versucht es erneut. Sicher
         <translation>Все стихи</translation>
     </message>
     <message>
-        <source>Verse werden im Bibeltext-Modul ausgewählt und über „Als Goldenen Vers übernehmen" hierher geschickt.</source>
+        <source>Verse werden im Bibeltext-Modul ausgewählt und über „Als Goldenen Vers übernehmen&quot; hierher geschickt.</source>
         <translation>Стихи выбираются в модуле Библии и отправляются сюда кнопкой «Сделать золотым стихом».</translation>
     </message>
     <message>
@@ -2865,7 +2873,7 @@ Der Text bleibt hier erhalten; die nächste Änderung versucht es erneut. Sicher
         <translation>Не относить ни к одной подборке</translation>
     </message>
     <message>
-        <source>Verschieben nach „%1"</source>
+        <source>Verschieben nach „%1&quot;</source>
         <translation>Переместить в «%1»</translation>
     </message>
     <message>
@@ -2976,7 +2984,7 @@ Der Text bleibt hier erhalten; die nächste Änderung versucht es erneut. Sicher
         <translation>Не найдено</translation>
     </message>
     <message>
-        <source>„%1" wurde in den bekannten Medienordnern nicht gefunden - jedenfalls nicht mit der erwarteten Dateigröße.
+        <source>„%1&quot; wurde in den bekannten Medienordnern nicht gefunden - jedenfalls nicht mit der erwarteten Dateigröße.
 
 Bitte den Pfad von Hand wählen.</source>
         <translation>«%1» не найден в известных папках медиа - во всяком случае с ожидаемым размером файла.
@@ -3089,12 +3097,12 @@ Fortfahren?</source>
         <translation>Импортированные события здесь изменить нельзя.</translation>
     </message>
     <message>
-        <source>Dieser Termin stammt aus dem Import "%1" und wird dort gepflegt. Er wird beim nächsten Import aktualisiert und kann deshalb hier nicht bearbeitet werden.
+        <source>Dieser Termin stammt aus dem Import &quot;%1&quot; und wird dort gepflegt. Er wird beim nächsten Import aktualisiert und kann deshalb hier nicht bearbeitet werden.
 
-Über "Als eigenen Termin übernehmen" lässt sich eine frei bearbeitbare Kopie anlegen.</source>
-        <translation>Это событие получено из импорта "%1" и ведётся там. Оно обновляется при следующем импорте, поэтому здесь его изменить нельзя.
+Über &quot;Als eigenen Termin übernehmen&quot; lässt sich eine frei bearbeitbare Kopie anlegen.</source>
+        <translation>Это событие получено из импорта &quot;%1&quot; и ведётся там. Оно обновляется при следующем импорте, поэтому здесь его изменить нельзя.
 
-С помощью "Сделать своим событием" можно создать свободно изменяемую копию.</translation>
+С помощью &quot;Сделать своим событием&quot; можно создать свободно изменяемую копию.</translation>
     </message>
     <message>
         <source>Titel fehlt</source>
@@ -3179,8 +3187,8 @@ Fortfahren?</source>
         <translation>Событие (двойной щелчок показывает в эфире):</translation>
     </message>
     <message>
-        <source>Importierte Termine werden im Quellsystem gepflegt und können hier nicht bearbeitet werden. Über "Als eigenen Termin übernehmen" lässt sich eine frei bearbeitbare Kopie anlegen.</source>
-        <translation>Импортированные события ведутся в исходной системе и здесь не изменяются. С помощью "Сделать своим событием" можно создать свободно изменяемую копию.</translation>
+        <source>Importierte Termine werden im Quellsystem gepflegt und können hier nicht bearbeitet werden. Über &quot;Als eigenen Termin übernehmen&quot; lässt sich eine frei bearbeitbare Kopie anlegen.</source>
+        <translation>Импортированные события ведутся в исходной системе и здесь не изменяются. С помощью &quot;Сделать своим событием&quot; можно создать свободно изменяемую копию.</translation>
     </message>
     <message>
         <source>Importierte Termine (%1)</source>
@@ -3191,8 +3199,8 @@ Fortfahren?</source>
         <translation>Свои события (%1)</translation>
     </message>
     <message>
-        <source>Aus dem Import "%1" – wird beim nächsten Import aktualisiert und kann deshalb nicht bearbeitet werden.</source>
-        <translation>Из импорта "%1" – обновляется при следующем импорте, поэтому не изменяется.</translation>
+        <source>Aus dem Import &quot;%1&quot; – wird beim nächsten Import aktualisiert und kann deshalb nicht bearbeitet werden.</source>
+        <translation>Из импорта &quot;%1&quot; – обновляется при следующем импорте, поэтому не изменяется.</translation>
     </message>
     <message>
         <source>alle</source>
@@ -3211,8 +3219,8 @@ Fortfahren?</source>
         <translation>Категорий: %1</translation>
     </message>
     <message>
-        <source>Filter aktiv: nur Termine dieser Kategorien werden gezeigt (%1). Über das Menü "Auswahl aufheben" zeigt wieder alle.</source>
-        <translation>Фильтр включён: показаны только события этих категорий (%1). Пункт меню "Снять выбор" снова показывает все.</translation>
+        <source>Filter aktiv: nur Termine dieser Kategorien werden gezeigt (%1). Über das Menü &quot;Auswahl aufheben&quot; zeigt wieder alle.</source>
+        <translation>Фильтр включён: показаны только события этих категорий (%1). Пункт меню &quot;Снять выбор&quot; снова показывает все.</translation>
     </message>
     <message>
         <source>Fehler</source>
@@ -3528,7 +3536,7 @@ Refrainzeile...</source>
         <translation>Копировать песню</translation>
     </message>
     <message>
-        <source>In welches Liederbuch soll „%1" kopiert werden?</source>
+        <source>In welches Liederbuch soll „%1&quot; kopiert werden?</source>
         <translation>В какой сборник скопировать «%1»?</translation>
     </message>
     <message>
@@ -3548,7 +3556,7 @@ Refrainzeile...</source>
         <translation>Скопировано</translation>
     </message>
     <message>
-        <source>„%1" liegt jetzt auch in „%2".
+        <source>„%1&quot; liegt jetzt auch in „%2&quot;.
 
 Das Original ist unverändert. Die Liednummer wurde im Ziel neu vergeben.</source>
         <translation>«%1» теперь есть и в «%2».
@@ -3835,6 +3843,120 @@ exportiert.</source>
     </message>
 </context>
 <context>
+    <name>LiveQuelleEditorDialog</name>
+    <message>
+        <source>Neue Live-Quelle</source>
+        <translation>Новый живой источник</translation>
+    </message>
+    <message>
+        <source>Live-Quelle bearbeiten</source>
+        <translation>Изменить живой источник</translation>
+    </message>
+    <message>
+        <source>z. B. Kanzel-Kamera</source>
+        <translation>напр. камера у кафедры</translation>
+    </message>
+    <message>
+        <source>Ton der Kamera mit übertragen</source>
+        <translation>Передавать также звук камеры</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Имя:</translation>
+    </message>
+    <message>
+        <source>Gerät:</source>
+        <translation>Устройство:</translation>
+    </message>
+    <message>
+        <source>(gespeichertes Gerät, nicht angeschlossen)</source>
+        <translation>(сохранённое устройство, не подключено)</translation>
+    </message>
+    <message>
+        <source>%1 — nicht angeschlossen</source>
+        <translation>%1 — не подключено</translation>
+    </message>
+    <message>
+        <source>Das ursprünglich gewählte Gerät ist gerade nicht angeschlossen. Die Zuordnung bleibt erhalten, solange Sie kein anderes Gerät auswählen.</source>
+        <translation>Выбранное ранее устройство сейчас не подключено. Привязка сохраняется, пока вы не выберете другое устройство.</translation>
+    </message>
+    <message>
+        <source>Aktuell ist keine Kamera erkannt worden. Eine Live-Quelle lässt sich trotzdem später einrichten - schließen Sie das Gerät an und öffnen Sie diesen Dialog erneut.</source>
+        <translation>Сейчас ни одна камера не обнаружена. Живой источник можно настроить и позже - подключите устройство и снова откройте этот диалог.</translation>
+    </message>
+    <message>
+        <source>Der Ton ist standardmäßig aus, da er bei Veranstaltungen meist über ein eigenes Mischpult läuft.</source>
+        <translation>Звук по умолчанию выключен, так как на мероприятиях он обычно идёт через отдельный микшерный пульт.</translation>
+    </message>
+    <message>
+        <source>Name fehlt</source>
+        <translation>Нет имени</translation>
+    </message>
+    <message>
+        <source>Bitte einen Namen für die Live-Quelle eingeben.</source>
+        <translation>Введите имя для живого источника.</translation>
+    </message>
+    <message>
+        <source>Kein Gerät</source>
+        <translation>Нет устройства</translation>
+    </message>
+    <message>
+        <source>Es ist kein Gerät verfügbar. Bitte eine Kamera anschließen und erneut versuchen.</source>
+        <translation>Нет доступного устройства. Подключите камеру и попробуйте снова.</translation>
+    </message>
+    <message>
+        <source>Fehler</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Live-Quelle konnte nicht gespeichert werden: %1</source>
+        <translation>Не удалось сохранить живой источник: %1</translation>
+    </message>
+</context>
+<context>
+    <name>LiveQuelleNavigatorView</name>
+    <message>
+        <source>Neu...</source>
+        <translation>Создать...</translation>
+    </message>
+    <message>
+        <source>Bearbeiten... (%1)</source>
+        <translation>Изменить... (%1)</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Live-Quellen (Kamera / Capture)</source>
+        <translation>Живые источники (камера / захват)</translation>
+    </message>
+    <message>
+        <source>Eine Live-Quelle läuft, bis Sie weiterschalten oder STOP drücken – sie hat kein automatisches Ende wie ein Video.</source>
+        <translation>Живой источник работает, пока вы не переключитесь дальше или не нажмёте STOP – в отличие от видео, у него нет автоматического конца.</translation>
+    </message>
+    <message>
+        <source>Der Ton ist standardmäßig aus (Mischpult-Betrieb) und lässt sich je Quelle einschalten.</source>
+        <translation>Звук по умолчанию выключен (работа через микшерный пульт) и включается для каждого источника отдельно.</translation>
+    </message>
+    <message>
+        <source>Die Liste zeigt an, ob das eingerichtete Gerät gerade angeschlossen ist.</source>
+        <translation>Список показывает, подключено ли сейчас настроенное устройство.</translation>
+    </message>
+    <message>
+        <source>%1  [bereit]</source>
+        <translation>%1  [готово]</translation>
+    </message>
+    <message>
+        <source>%1  [nicht angeschlossen]</source>
+        <translation>%1  [не подключено]</translation>
+    </message>
+    <message>
+        <source>Live-Quelle &quot;%1&quot; wirklich löschen? Zugehörige Playlist-Einträge werden mit entfernt.</source>
+        <translation>Действительно удалить живой источник &quot;%1&quot;? Связанные записи плейлистов также будут удалены.</translation>
+    </message>
+</context>
+<context>
     <name>MarkdownAnsichtDialog</name>
     <message>
         <source>Speichern unter...</source>
@@ -4000,7 +4122,7 @@ exportiert.</source>
         <translation>Действительно удалить файлы (%1) из библиотеки?</translation>
     </message>
     <message>
-        <source>"%1" wirklich aus der Bibliothek entfernen?</source>
+        <source>&quot;%1&quot; wirklich aus der Bibliothek entfernen?</source>
         <translation>Действительно удалить «%1» из библиотеки?</translation>
     </message>
     <message>
@@ -4056,7 +4178,7 @@ exportiert.</source>
         <translation>Новое имя:</translation>
     </message>
     <message>
-        <source>Ordner "%1" wirklich löschen?</source>
+        <source>Ordner &quot;%1&quot; wirklich löschen?</source>
         <translation>Действительно удалить папку «%1»?</translation>
     </message>
     <message>
@@ -4111,7 +4233,7 @@ exportiert.</source>
         <translation>Группы содержимого:</translation>
     </message>
     <message>
-        <source>Inhaltsgruppen beschreiben, wozu ein Inhalt da ist – anders als Schlagwörter, die sagen, worum es geht. Die Gruppe „Notfall" wird auch über das Kontextmenü gesetzt und wirkt dort auf die Notfall-Anzeige.</source>
+        <source>Inhaltsgruppen beschreiben, wozu ein Inhalt da ist – anders als Schlagwörter, die sagen, worum es geht. Die Gruppe „Notfall&quot; wird auch über das Kontextmenü gesetzt und wirkt dort auf die Notfall-Anzeige.</source>
         <translation>Группы содержимого описывают, для чего нужен материал, – в отличие от ключевых слов, которые говорят, о чём он. Группа «Notfall» также задаётся через контекстное меню и там влияет на экстренный показ.</translation>
     </message>
 </context>
@@ -4178,10 +4300,6 @@ exportiert.</source>
 </context>
 <context>
     <name>PlaybackController</name>
-    <message>
-        <source>Übersprungen: „%1“ – %2 kann in dieser Version noch nicht angezeigt werden.</source>
-        <translation>Пропущено: «%1» – %2 пока нельзя показать в этой версии.</translation>
-    </message>
     <message>
         <source>Übersprungen: „%1“ – keine Übersetzung verbunden.</source>
         <translation>Пропущено: «%1» – не подключён перевод.</translation>
@@ -4298,7 +4416,7 @@ exportiert.</source>
         <translation>Плейлист</translation>
     </message>
     <message>
-        <source>Summe der Anzeigedauern aller abspielbaren Einträge. Trennlinien und Platzhalter zählen nicht mit – sie werden bei der Wiedergabe übersprungen. Einträge mit der Dauer 0 („unbegrenzt anzeigen") haben keine berechenbare Dauer; dann nennt die Zeile, wie viele es sind und wie lang der Rest ist.</source>
+        <source>Summe der Anzeigedauern aller abspielbaren Einträge. Trennlinien und Platzhalter zählen nicht mit – sie werden bei der Wiedergabe übersprungen. Einträge mit der Dauer 0 („unbegrenzt anzeigen&quot;) haben keine berechenbare Dauer; dann nennt die Zeile, wie viele es sind und wie lang der Rest ist.</source>
         <translation>Сумма длительностей показа всех воспроизводимых записей. Разделители и заполнители не учитываются – они пропускаются при воспроизведении. Записи с длительностью 0 («показывать без ограничения») не имеют вычислимой длительности; тогда строка называет, сколько их и какова длительность остальных.</translation>
     </message>
     <message>
@@ -4354,8 +4472,8 @@ exportiert.</source>
         <translation>Удалить плейлист</translation>
     </message>
     <message>
-        <source>Playlist "%1" wirklich löschen? Alle Einträge darin gehen verloren.</source>
-        <translation>Действительно удалить плейлист "%1"? Все его записи будут потеряны.</translation>
+        <source>Playlist &quot;%1&quot; wirklich löschen? Alle Einträge darin gehen verloren.</source>
+        <translation>Действительно удалить плейлист &quot;%1&quot;? Все его записи будут потеряны.</translation>
     </message>
     <message>
         <source>Anzeigedauer fehlt</source>
@@ -4364,10 +4482,10 @@ exportiert.</source>
     <message>
         <source>Diese Playlist enthält Bilder, Dokumente oder Bibeltext-Einträge ohne festgelegte Anzeigedauer. Diese werden unbegrenzt angezeigt und halten die automatische Wiedergabe bzw. den Loop an dieser Stelle an.
 
-Rechtsklick auf den jeweiligen Eintrag → "Anzeigedauer ändern...", um eine Dauer festzulegen.</source>
+Rechtsklick auf den jeweiligen Eintrag → &quot;Anzeigedauer ändern...&quot;, um eine Dauer festzulegen.</source>
         <translation>Этот плейлист содержит изображения, документы или записи библейского текста без заданной длительности показа. Они показываются без ограничения и останавливают автоматическое воспроизведение или цикл в этом месте.
 
-Щёлкните правой кнопкой по записи → "Изменить длительность показа...", чтобы задать длительность.</translation>
+Щёлкните правой кнопкой по записи → &quot;Изменить длительность показа...&quot;, чтобы задать длительность.</translation>
     </message>
     <message>
         <source>Keine Playlist</source>
@@ -4431,7 +4549,7 @@ Rechtsklick auf den jeweiligen Eintrag → "Anzeigedauer ändern...", um eine Da
     </message>
     <message>
         <source>Eigener Name für diesen Eintrag
-(leer lassen = wieder „%1" verwenden):</source>
+(leer lassen = wieder „%1&quot; verwenden):</source>
         <translation>Собственное название для этой записи
 (оставить пустым = снова использовать «%1»):</translation>
     </message>
@@ -4440,7 +4558,7 @@ Rechtsklick auf den jeweiligen Eintrag → "Anzeigedauer ändern...", um eine Da
         <translation>Заметка</translation>
     </message>
     <message>
-        <source>Notiz zu „%1":</source>
+        <source>Notiz zu „%1&quot;:</source>
         <translation>Заметка к «%1»:</translation>
     </message>
     <message>
@@ -4564,8 +4682,8 @@ Live-Quellen hängen an der Gerätekennung dieses Rechners, und ein Wettbewerb o
         <translation>Вставить плейлист</translation>
     </message>
     <message>
-        <source>Die Playlist "%1" wurde abgelegt.</source>
-        <translation>Плейлист "%1" перетащен сюда.</translation>
+        <source>Die Playlist &quot;%1&quot; wurde abgelegt.</source>
+        <translation>Плейлист &quot;%1&quot; перетащен сюда.</translation>
     </message>
     <message>
         <source>Soll ihr Inhalt an die aktuelle Playlist angehängt werden, oder soll sie als eigene, neue Playlist angelegt werden?</source>
@@ -4584,7 +4702,7 @@ Live-Quellen hängen an der Gerätekennung dieses Rechners, und ein Wettbewerb o
         <translation>Не удалось создать плейлист.</translation>
     </message>
     <message>
-        <source>"%1" zur Playlist hinzugefügt.</source>
+        <source>&quot;%1&quot; zur Playlist hinzugefügt.</source>
         <translation>«%1» добавлено в плейлист.</translation>
     </message>
     <message>
@@ -4619,8 +4737,8 @@ Live-Quellen hängen an der Gerätekennung dieses Rechners, und ein Wettbewerb o
         <translation>%1 (искали по пути: %2)</translation>
     </message>
     <message>
-        <source>Ersatzdatei für "%1" wählen</source>
-        <translation>Выбрать файл-замену для "%1"</translation>
+        <source>Ersatzdatei für &quot;%1&quot; wählen</source>
+        <translation>Выбрать файл-замену для &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Fehler</source>
@@ -4698,10 +4816,10 @@ Live-Quellen hängen an der Gerätekennung dieses Rechners, und ein Wettbewerb o
         <translation>Предложение: %1</translation>
     </message>
     <message>
-        <source>„%1" aus der Playlist entfernen?
+        <source>„%1&quot; aus der Playlist entfernen?
 
 Das Medium selbst bleibt in der Bibliothek.</source>
-        <translation>Удалить „%1" из плейлиста?
+        <translation>Удалить „%1&quot; из плейлиста?
 
 Сам медиафайл останется в библиотеке.</translation>
     </message>
@@ -4730,10 +4848,10 @@ Das Medium selbst bleibt in der Bibliothek.</source>
         <translation>Не найдено</translation>
     </message>
     <message>
-        <source>„%1" wurde in den bekannten Medienordnern nicht gefunden - jedenfalls nicht mit der erwarteten Dateigröße.
+        <source>„%1&quot; wurde in den bekannten Medienordnern nicht gefunden - jedenfalls nicht mit der erwarteten Dateigröße.
 
 Bitte den Pfad von Hand wählen.</source>
-        <translation>„%1" не найден в известных папках медиа - по крайней мере, с ожидаемым размером файла.
+        <translation>„%1&quot; не найден в известных папках медиа - по крайней мере, с ожидаемым размером файла.
 
 Пожалуйста, выберите путь вручную.</translation>
     </message>
@@ -4778,7 +4896,7 @@ Größe stimmt mit dem Eintrag überein. Diesen Pfad übernehmen?</source>
 <context>
     <name>PlaylistModel</name>
     <message>
-        <source>Das Modul „%1" ist in den Einstellungen ausgeblendet – dieser Eintrag wird bei der Wiedergabe übersprungen</source>
+        <source>Das Modul „%1&quot; ist in den Einstellungen ausgeblendet – dieser Eintrag wird bei der Wiedergabe übersprungen</source>
         <translation>Модуль «%1» скрыт в настройках – этот элемент пропускается при воспроизведении</translation>
     </message>
     <message>
@@ -4857,7 +4975,7 @@ Größe stimmt mit dem Eintrag überein. Diesen Pfad übernehmen?</source>
         <translation>Связанный медиафайл больше не находится в библиотеке.</translation>
     </message>
     <message>
-        <source>Die Datei liegt nicht mehr unter „%1".</source>
+        <source>Die Datei liegt nicht mehr unter „%1&quot;.</source>
         <translation>Файл больше не находится по пути «%1».</translation>
     </message>
     <message>
@@ -4865,7 +4983,7 @@ Größe stimmt mit dem Eintrag überein. Diesen Pfad übernehmen?</source>
         <translation>Найдите файл или удалите элемент.</translation>
     </message>
     <message>
-        <source>Die Datei ist vorhanden, lässt sich aber nicht lesen: „%1".</source>
+        <source>Die Datei ist vorhanden, lässt sich aber nicht lesen: „%1&quot;.</source>
         <translation>Файл существует, но не читается: «%1».</translation>
     </message>
     <message>
@@ -5678,7 +5796,7 @@ Lumenvia сохранит эту резервную копию, пока в ба
         <translation>Показывать сразу</translation>
     </message>
     <message>
-        <source>Aus = Zurückhalten: Vergaben werden gespeichert, erscheinen aber erst nach "Jetzt zeigen" auf dem Beamer.</source>
+        <source>Aus = Zurückhalten: Vergaben werden gespeichert, erscheinen aber erst nach &quot;Jetzt zeigen&quot; auf dem Beamer.</source>
         <translation>Выкл. = придержать: начисления сохраняются, но появляются на проекторе только после «Показать сейчас».</translation>
     </message>
     <message>
@@ -5726,7 +5844,7 @@ Lumenvia сохранит эту резервную копию, пока в ба
         <translation>Изменить бонусные очки этой команды</translation>
     </message>
     <message>
-        <source>Klick auf eine Zelle vergibt die Punkte bzw. nimmt sie zurück. ⏳ = zurückgehalten, erscheint erst nach "Jetzt zeigen"; ✓⏳ = Rücknahme vorgemerkt, verschwindet erst dann. Die markierte Zeile entspricht dem links gewählten Team.</source>
+        <source>Klick auf eine Zelle vergibt die Punkte bzw. nimmt sie zurück. ⏳ = zurückgehalten, erscheint erst nach &quot;Jetzt zeigen&quot;; ✓⏳ = Rücknahme vorgemerkt, verschwindet erst dann. Die markierte Zeile entspricht dem links gewählten Team.</source>
         <translation>Щелчок по ячейке начисляет очки или отменяет их. ⏳ = придержано, появится только после «Показать сейчас»; ✓⏳ = отмена запланирована, исчезнет только тогда. Отмеченная строка соответствует команде, выбранной слева.</translation>
     </message>
     <message>
@@ -5734,7 +5852,7 @@ Lumenvia сохранит эту резервную копию, пока в ба
         <translation>Бонусные очки</translation>
     </message>
     <message>
-        <source>Bonuspunkte für "%1" (negativ = Abzug):</source>
+        <source>Bonuspunkte für &quot;%1&quot; (negativ = Abzug):</source>
         <translation>Бонусные очки для «%1» (отрицательные = вычет):</translation>
     </message>
     <message>
@@ -5742,7 +5860,7 @@ Lumenvia сохранит эту резервную копию, пока в ба
         <translation>Команда не отмечена</translation>
     </message>
     <message>
-        <source>Bitte im Reiter "Teams" ein Team markieren.</source>
+        <source>Bitte im Reiter &quot;Teams&quot; ein Team markieren.</source>
         <translation>Отметьте команду в столбце «Команды».</translation>
     </message>
     <message>
@@ -5770,8 +5888,8 @@ Lumenvia сохранит эту резервную копию, пока в ба
         <translation>Переименовать</translation>
     </message>
     <message>
-        <source>Wettbewerb "%1" mit allen Teams, Aufgaben und Punkten löschen?</source>
-        <translation>Удалить соревнование "%1" со всеми командами, заданиями и очками?</translation>
+        <source>Wettbewerb &quot;%1&quot; mit allen Teams, Aufgaben und Punkten löschen?</source>
+        <translation>Удалить соревнование &quot;%1&quot; со всеми командами, заданиями и очками?</translation>
     </message>
     <message>
         <source>Gespeichert: %1</source>
@@ -5794,8 +5912,8 @@ Lumenvia сохранит эту резервную копию, пока в ба
         <translation>Не удалось открыть: %1</translation>
     </message>
     <message>
-        <source>Noch keine Datei zugeordnet - bitte zuerst "Speichern unter..." verwenden.</source>
-        <translation>Файл ещё не назначен - сначала используйте "Сохранить как...".</translation>
+        <source>Noch keine Datei zugeordnet - bitte zuerst &quot;Speichern unter...&quot; verwenden.</source>
+        <translation>Файл ещё не назначен - сначала используйте &quot;Сохранить как...&quot;.</translation>
     </message>
     <message>
         <source>Änderungen direkt in %1 schreiben</source>
@@ -6029,8 +6147,8 @@ Lumenvia сохранит эту резервную копию, пока в ба
         <translation>Этот плейлист содержит изображения, документы или библейские тексты без заданной длительности показа. Они показываются без ограничения и останавливают в этом месте автовоспроизведение или цикл.</translation>
     </message>
     <message>
-        <source>Rechtsklick auf den jeweiligen Eintrag im Playlist-Editor → "%1", um eine Dauer festzulegen.</source>
-        <translation>Щёлкните правой кнопкой по записи в редакторе плейлиста → "%1", чтобы задать длительность.</translation>
+        <source>Rechtsklick auf den jeweiligen Eintrag im Playlist-Editor → &quot;%1&quot;, um eine Dauer festzulegen.</source>
+        <translation>Щёлкните правой кнопкой по записи в редакторе плейлиста → &quot;%1&quot;, чтобы задать длительность.</translation>
     </message>
     <message>
         <source>Anzeigedauer ändern...</source>

@@ -400,10 +400,6 @@ private slots:
         const QString keineUebersetzung = QStringLiteral("Übersprungen: „Joh 3,16“ – keine Übersetzung verbunden.");
         const QString gesperrt =
                 QStringLiteral("Übersprungen: „Joh 3,16“ – Stelle wegen abweichender Verszählung gesperrt.");
-        const auto nochNicht = [](const char* titel, const char* art) {
-            return QStringLiteral("Übersprungen: „%1“ – %2 kann in dieser Version noch nicht angezeigt werden.")
-                    .arg(QString::fromUtf8(titel), QString::fromUtf8(art));
-        };
 
         QTest::newRow("Bibel ohne Stellen") << Medientyp::Bibeltext << "ohne Stellen" << keinText << true << 1;
         QTest::newRow("Bibel ohne Übersetzung") << Medientyp::Bibeltext << "ohne Übersetzung" << keineUebersetzung
@@ -415,8 +411,6 @@ private slots:
         QTest::newRow("Lied") << Medientyp::Liedtext << "" << "" << false << 1;
         // An overview without appointments is passed over without a text.
         QTest::newRow("Terminübersicht") << Medientyp::Kalenderauswahl << "" << "" << false << 1;
-        QTest::newRow("Live-Quelle") << Medientyp::LiveQuelle << "" << nochNicht("Live-Quelle", "Live-Quelle") << false
-                                     << 1;
         // A time entry is passed over silently but leaves a short log row; a
         // hidden module's entry leaves none.
         QTest::newRow("Countdown") << Medientyp::Zeit << "" << "" << false << 1;
@@ -454,6 +448,46 @@ private slots:
         QTRY_VERIFY(u.anzeige.mittelpunkt() == QColor(Qt::green));
         u.controller.stoppen();
         QCOMPARE(u.offeneLogZeilen(), 0);
+    }
+
+    // A live source goes to the output with its stored device and name and
+    // no display time; an absent device is the output's to report, and the
+    // entry stays current. One whose row is gone is passed over silently.
+    void liveQuelleAusDerPlaylist()
+    {
+        Umgebung u;
+        u.t->einstellungModulSichtbarSetzen(Medientyp::LiveQuelle, true);
+        const int weg = u.virtuell(Medientyp::LiveQuelle, QStringLiteral("Weg"));
+        const int medium = u.virtuell(Medientyp::LiveQuelle, QStringLiteral("Kanzel"));
+        const int quelle = u.t->medienobjektLaden(medium).livequelleId;
+        LiveQuelleInfo info = u.t->livequelleLaden(quelle);
+        info.name = QStringLiteral("Kanzel");
+        info.tonAktiv = true;
+        QVERIFY(u.t->livequelleAktualisieren(info));
+        {
+            QSqlQuery ohneSchluessel(u.s.verbindung());
+            QVERIFY(ohneSchluessel.exec(QStringLiteral("PRAGMA foreign_keys = OFF")));
+            u.s.ausfuehren(QStringLiteral("DELETE FROM livequelle WHERE id = %1")
+                                   .arg(u.t->medienobjektLaden(weg).livequelleId));
+        }
+        u.eintrag(weg, 5);
+        u.eintrag(medium, 5);
+        u.laden();
+
+        QSignalSpy gestartet(&u.controller, &PlaybackController::liveQuelleWiedergabeGestartet);
+        QSignalSpy fehlgeschlagen(&u.anzeige, &DisplayWindow::liveQuelleFehlgeschlagen);
+        u.controller.starten();
+        QCOMPARE(u.controller.aktuellePosition(), 1);
+        QCOMPARE(u.controller.zustand(), PlaybackController::Spielt);
+        QCOMPARE(gestartet.count(), 1);
+        QCOMPARE(gestartet.at(0).at(0).toInt(), quelle);
+        QCOMPARE(fehlgeschlagen.count(), 1);
+        QCOMPARE(fehlgeschlagen.at(0).at(0).toString(), QStringLiteral("Kanzel"));
+        QCOMPARE(fehlgeschlagen.at(0).at(1).toString(), QStringLiteral("Gerät ist nicht angeschlossen."));
+        QVERIFY(u.entscheidungen.isEmpty());
+        // A live picture has no display time.
+        QVERIFY(!u.anzeige.findChild<QTimer*>(QStringLiteral("standbildTimer"))->isActive());
+        u.controller.stoppen();
     }
 
     // An announcement is read afresh and shown with the entry's display

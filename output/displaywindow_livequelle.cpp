@@ -1,0 +1,86 @@
+// Live sources on the output window: a camera or capture device shown on
+// the video page through a capture session. A live picture has no end of its
+// own; it stays until other content comes or the output is stopped, and it
+// never reports an end of content.
+#include "output/displaywindow.h"
+
+#include <QAudioDevice>
+#include <QAudioInput>
+#include <QCamera>
+#include <QCameraDevice>
+#include <QLabel>
+#include <QMediaCaptureSession>
+#include <QMediaDevices>
+#include <QStackedWidget>
+#include <QVideoWidget>
+
+void DisplayWindow::liveQuelleAnzeigen(const QString& geraeteId, bool tonAktiv, const QString& anzeigeName)
+{
+    // Whatever runs ends first, a running live source included; the page
+    // stays where it is until the camera is up.
+    laufendenInhaltBeenden();
+    hintergrundAlsStandbild = false;
+
+    // Devices are found by their identifier, never by their place in the
+    // list: the order of connected devices changes between starts.
+    const QByteArray gesucht = geraeteId.toUtf8();
+    QCameraDevice geraet;
+    bool gefunden = false;
+    const QList<QCameraDevice> eingaenge = QMediaDevices::videoInputs();
+    for (const QCameraDevice& kandidat : eingaenge) {
+        if (kandidat.id() == gesucht) {
+            geraet = kandidat;
+            gefunden = true;
+            break;
+        }
+    }
+    if (!gefunden) {
+        emit liveQuelleFehlgeschlagen(anzeigeName, tr("Gerät ist nicht angeschlossen."));
+        return;
+    }
+
+    liveQuelleStoppen();
+    aufnahmeSitzung = new QMediaCaptureSession(this);
+    kamera = new QCamera(geraet, this);
+    aufnahmeSitzung->setCamera(kamera);
+
+    // A fresh surface covering the whole page, so that no frame of an
+    // earlier video or camera shows before the first camera frame. The main
+    // player lets go of the surface first; its next stop gives it a new one.
+    player.setVideoOutput(nullptr);
+    QVideoWidget* alt = videoFlaeche;
+    videoFlaeche = videoFlaecheNeuAnlegen();
+    if (alt) {
+        alt->hide();
+        alt->setParent(nullptr);
+        alt->deleteLater();
+    }
+    videoBildGroesse = QSize();
+    videoSeiteHintergrundAktualisieren();
+    videoFlaecheEinpassen();
+    videoFlaeche->show();
+    videoFlaeche->raise();
+    videoFlaecheBenutzt = true;
+    aufnahmeSitzung->setVideoOutput(videoFlaeche);
+
+    // Sound is taken only when asked for; it goes to no output here.
+    if (tonAktiv) {
+        kameraTon = new QAudioInput(QMediaDevices::defaultAudioInput(), this);
+        aufnahmeSitzung->setAudioInput(kameraTon);
+    }
+
+    // A failing device is reported; the picture and the objects stay as
+    // they are, so that a camera that recovers is seen again.
+    connect(kamera, &QCamera::errorOccurred, this, [this, anzeigeName](QCamera::Error fehler, const QString& text) {
+        if (fehler != QCamera::NoError)
+            emit liveQuelleFehlgeschlagen(anzeigeName, text);
+    });
+
+    kamera->start();
+    if (kamera->isActive()) {
+        videoSeiteZeigen();
+        return;
+    }
+    emit liveQuelleFehlgeschlagen(anzeigeName, tr("Kamera konnte nicht gestartet werden."));
+    liveQuelleStoppen();
+}
