@@ -297,8 +297,12 @@ void DisplayWindow::standbildOderGifAnzeigen(const QString& pfad, QLabel* label)
         const bool gedreht = leser.transformation() & QImageIOHandler::TransformationRotate90;
         const QSize angezeigt = gedreht ? gespeichert.transposed() : gespeichert;
         const QSize passend = angezeigt.scaled(size(), Qt::KeepAspectRatio);
-        if (passend.width() < angezeigt.width() && !passend.isEmpty())
+        if (passend.width() < angezeigt.width() && !passend.isEmpty()) {
             leser.setScaledSize(gedreht ? passend.transposed() : passend);
+            // The JPEG reader picks its smooth downscaler from this quality
+            // on; the audience should never see a coarsely shrunk photo.
+            leser.setQuality(75);
+        }
     }
     const QImage bild = leser.read();
     if (bild.isNull())
