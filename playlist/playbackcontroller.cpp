@@ -291,6 +291,12 @@ void PlaybackController::anhalten()
 
 void PlaybackController::onInhaltBeendet()
 {
+    // A folder slideshow started over the playlist runs on by itself: the end
+    // of one of its pictures is no end of a playlist entry, and moving on
+    // here would end the slideshow after its first picture.
+    if (anzeige && anzeige->aktuelleHerkunft() == Wiedergabeherkunft::OrdnerDiashow)
+        return;
+
     const int anzahl = eintraege.size();
     if (zustandWert != Spielt || anzahl == 0) {
         const QString wort = zustandWert == Gestoppt ? tr("gestoppt")

@@ -308,6 +308,36 @@ private slots:
                                                    QStringLiteral("y"), QStringLiteral("x"), QStringLiteral("y")}));
         engine->stoppen();
     }
+
+    // The other way round: a slideshow started while the playlist plays runs
+    // picture after picture; the playlist keeps its place and moves on only
+    // at the end of its own entries.
+    void diashowUeberDerPlaylistLaeuftWeiter()
+    {
+        Aufbau a;
+        const int playlist = a.z.t->playlistErstellen(QStringLiteral("Gottesdienst"));
+        QVERIFY(a.z.t->playlistAutomatischeWiedergabeSetzen(playlist, true));
+        for (const QString& name : {QStringLiteral("x"), QStringLiteral("y")}) {
+            const int eintrag = a.z.t->playlistEintragHinzufuegen(playlist, a.medium(name));
+            QVERIFY(a.z.t->playlistEintragAnzeigedauerSetzen(eintrag, 50));
+        }
+        auto* playlistView = a.fenster->findChild<PlaylistEditorView*>();
+        auto* engine = a.fenster->findChild<PlaybackController*>();
+        playlistView->playlistsNeuLaden(playlist);
+        a.fenster->onPlaylistDirektwiedergabeAngefordert(0);
+        QCOMPARE(engine->zustand(), PlaybackController::Spielt);
+        QCOMPARE(a.gezeigt.last(), QStringLiteral("x"));
+
+        a.diashowAnfordern(QStringLiteral("abc"));
+        QTRY_VERIFY_WITH_TIMEOUT(a.gezeigt.size() >= 5, 10000);
+        QCOMPARE(a.gezeigt.mid(a.gezeigt.indexOf(QStringLiteral("a")), 3),
+                 (QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}));
+        QVERIFY(a.diashow->istAktiv());
+        QCOMPARE(engine->zustand(), PlaybackController::Spielt);
+        QVERIFY(!a.gezeigt.contains(QStringLiteral("y")));
+        a.diashow->stoppen();
+        engine->stoppen();
+    }
 };
 
 int main(int argc, char** argv)
