@@ -47,11 +47,7 @@ public:
         tab = fenster->findChild<BibeltextNavigatorView*>();
         reiter = fenster->findChild<QTabWidget*>(QStringLiteral("modulReiter"));
         fenster->findChild<PlaylistEditorView*>()->playlistsNeuLaden(playlistId);
-        QComboBox* box = bildschirmBox(fenster.get());
-        for (int i = 0; i < box->count(); ++i) {
-            if (box->itemData(i).value<QScreen*>()->name() == Anzeigetest::beamer)
-                box->setCurrentIndex(i);
-        }
+        bildschirmWaehlen(fenster.get(), Anzeigetest::beamer);
         reiter->setCurrentWidget(tab);
     }
 

@@ -60,11 +60,7 @@ public:
 
     void waehlen(const QString& name) const
     {
-        QComboBox* b = bildschirmBox(fenster.get());
-        for (int i = 0; i < b->count(); ++i) {
-            if (b->itemData(i).value<QScreen*>()->name() == name)
-                b->setCurrentIndex(i);
-        }
+        bildschirmWaehlen(fenster.get(), name);
     }
 
     void liveGehen() const

@@ -42,11 +42,7 @@ public:
         fenster = std::make_unique<ControlWindow>(&z.t.db(), &z.importer, &z.modell, &z.anzeigen, -1);
         ausgabe = ausgabefenster();
         tab = fenster->findChild<GoldenerVersNavigatorView*>();
-        QComboBox* box = bildschirmBox(fenster.get());
-        for (int i = 0; i < box->count(); ++i) {
-            if (box->itemData(i).value<QScreen*>()->name() == QLatin1String("2-BEAMER"))
-                box->setCurrentIndex(i);
-        }
+        bildschirmWaehlen(fenster.get(), QStringLiteral("2-BEAMER"));
     }
 
     QString seite() const

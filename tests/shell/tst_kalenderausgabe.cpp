@@ -54,11 +54,7 @@ public:
 
     void beamerWaehlen()
     {
-        QComboBox* b = bildschirmBox(fenster.get());
-        for (int i = 0; i < b->count(); ++i) {
-            if (b->itemData(i).value<QScreen*>()->name() == Anzeigetest::beamer)
-                b->setCurrentIndex(i);
-        }
+        bildschirmWaehlen(fenster.get(), Anzeigetest::beamer);
     }
     PlaylistEditorView* playlist() const { return fenster->findChild<PlaylistEditorView*>(); }
     PlaybackController* engine() const { return fenster->findChild<PlaybackController*>(); }

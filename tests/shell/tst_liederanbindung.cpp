@@ -123,11 +123,7 @@ private slots:
         a.tab->liederbuecherNeuLaden();
         auto* buecher = a.tab->findChildren<QComboBox*>().first();
         buecher->setCurrentIndex(buecher->findData(buch));
-        QComboBox* box = bildschirmBox(a.fenster.get());
-        for (int i = 0; i < box->count(); ++i) {
-            if (box->itemData(i).value<QScreen*>()->name() == Anzeigetest::beamer)
-                box->setCurrentIndex(i);
-        }
+        bildschirmWaehlen(a.fenster.get(), Anzeigetest::beamer);
         QSignalSpy live(a.tab, &LiederbuchNavigatorView::liedLiveAnzeigenAngefordert);
         auto* tabelle = a.tab->findChild<QTableWidget*>(QStringLiteral("liedListe"));
         auto* abschnitte = a.tab->findChild<QListWidget*>(QStringLiteral("abschnittListe"));

@@ -44,11 +44,7 @@ public:
         tab = fenster->findChild<LiveQuelleNavigatorView*>();
         reiter = fenster->findChild<QTabWidget*>(QStringLiteral("modulReiter"));
         playlist()->playlistsNeuLaden(liste);
-        QComboBox* b = bildschirmBox(fenster.get());
-        for (int i = 0; i < b->count(); ++i) {
-            if (b->itemData(i).value<QScreen*>()->name() == Anzeigetest::beamer)
-                b->setCurrentIndex(i);
-        }
+        bildschirmWaehlen(fenster.get(), Anzeigetest::beamer);
     }
 
     PlaylistEditorView* playlist() const { return fenster->findChild<PlaylistEditorView*>(); }

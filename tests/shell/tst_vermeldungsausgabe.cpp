@@ -40,11 +40,7 @@ public:
         ausgabe = ausgabefenster();
         tab = fenster->findChild<VermeldungNavigatorView*>();
         reiter = fenster->findChild<QTabWidget*>(QStringLiteral("modulReiter"));
-        QComboBox* b = bildschirmBox(fenster.get());
-        for (int i = 0; i < b->count(); ++i) {
-            if (b->itemData(i).value<QScreen*>()->name() == Anzeigetest::beamer)
-                b->setCurrentIndex(i);
-        }
+        bildschirmWaehlen(fenster.get(), Anzeigetest::beamer);
     }
 
     PlaylistEditorView* playlist() const { return fenster->findChild<PlaylistEditorView*>(); }

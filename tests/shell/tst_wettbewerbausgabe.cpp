@@ -53,11 +53,7 @@ public:
     QString status() const { return fenster->statusBar()->currentMessage(); }
     void waehlen(const QString& name) const
     {
-        QComboBox* b = bildschirmBox(fenster.get());
-        for (int i = 0; i < b->count(); ++i) {
-            if (b->itemData(i).value<QScreen*>()->name() == name)
-                b->setCurrentIndex(i);
-        }
+        bildschirmWaehlen(fenster.get(), name);
     }
     int ton(const QString& pfad, int von, int bis)
     {
