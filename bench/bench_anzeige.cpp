@@ -26,19 +26,6 @@ namespace {
 
 constexpr int durchlaeufe = 30;
 
-// Notes when the content label has been painted.
-class Malmelder : public QObject
-{
-public:
-    bool gemalt = false;
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::Paint)
-            gemalt = true;
-        return false;
-    }
-};
-
 struct Ergebnis
 {
     double kleinste, median, groesste;

@@ -27,18 +27,6 @@ namespace {
 
 constexpr int durchlaeufe = 30;
 
-class Malmelder : public QObject
-{
-public:
-    bool gemalt = false;
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::Paint)
-            gemalt = true;
-        return false;
-    }
-};
-
 bool grossbildSchreiben(const QString& pfad)
 {
     QImage bild(6000, 4000, QImage::Format_RGB32);

@@ -15,23 +15,6 @@
 
 #include <cstdio>
 
-namespace {
-
-// Notes the first paint of the window it watches.
-class ErsteMalung : public QObject
-{
-public:
-    bool gemalt = false;
-    bool eventFilter(QObject* objekt, QEvent* ereignis) override
-    {
-        if (ereignis->type() == QEvent::Paint)
-            gemalt = true;
-        return QObject::eventFilter(objekt, ereignis);
-    }
-};
-
-} // namespace
-
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
@@ -49,7 +32,7 @@ int main(int argc, char** argv)
     const Messung m = messen(
             [&db] {
                 EinstellungenDialog dialog(&db);
-                ErsteMalung malung;
+                Malmelder malung;
                 dialog.installEventFilter(&malung);
                 dialog.show();
                 while (!malung.gemalt)

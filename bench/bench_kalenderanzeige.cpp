@@ -23,19 +23,6 @@ namespace {
 
 constexpr int durchlaeufe = 20;
 
-// Notes when the calendar page has been painted.
-class Malmelder : public QObject
-{
-public:
-    bool gemalt = false;
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::Paint)
-            gemalt = true;
-        return false;
-    }
-};
-
 void warten(int ms)
 {
     QElapsedTimer uhr;

@@ -28,19 +28,6 @@ namespace {
 
 constexpr int durchlaeufe = 20;
 
-// Notes when the verse page has been painted.
-class Malmelder : public QObject
-{
-public:
-    bool gemalt = false;
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::Paint)
-            gemalt = true;
-        return false;
-    }
-};
-
 QList<VersAnzeige> bloecke(int uebersetzungen, int verse, int kapitel)
 {
     QList<VersAnzeige> ergebnis;

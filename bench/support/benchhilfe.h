@@ -5,7 +5,9 @@
 // catalogue straight into its file. Kept out of lumenvia_core because the
 // program itself never needs them.
 
+#include <QEvent>
 #include <QList>
+#include <QObject>
 #include <QSize>
 #include <QSqlDatabase>
 #include <QString>
@@ -15,6 +17,20 @@
 #include <functional>
 
 class Database;
+
+// Notes the paint of the widget it is installed on as an event filter; the
+// display benchmarks reset `gemalt` before a change and wait for it.
+class Malmelder : public QObject
+{
+public:
+    bool gemalt = false;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint)
+            gemalt = true;
+        return false;
+    }
+};
 
 // Smallest, mean and median wall time of a measured step, in milliseconds.
 struct Messung
