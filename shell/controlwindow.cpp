@@ -289,9 +289,7 @@ void ControlWindow::modulreiterAnlegen()
             datenbank, QFileInfo(datenbank->pfad()).absoluteDir().filePath(QStringLiteral("vorschauen")), this);
     zeitReiter = platzhalter();
     liveQuelleView = new LiveQuelleNavigatorView(datenbank, this);
-    liveQuelleReiter = liveQuelleView;
     wettbewerbView = new WettbewerbNavigatorView(datenbank, this);
-    wettbewerbReiter = wettbewerbView;
     kalenderView = new KalenderNavigatorView(datenbank, this);
     bibeltextView = new BibeltextNavigatorView(datenbank, this);
     vermeldungView = new VermeldungNavigatorView(datenbank, this);
@@ -306,8 +304,8 @@ void ControlWindow::modulreiterAnlegen()
         {liederbuchView, QStringLiteral("lieder"), tr("Lieder")},
         {vermeldungView, QStringLiteral("vermeldungen"), tr("Vermeldungen")},
         {zeitReiter, QStringLiteral("zeit"), tr("Countdown")},
-        {liveQuelleReiter, QStringLiteral("livequelle"), tr("Live-Quelle")},
-        {wettbewerbReiter, QStringLiteral("wettbewerb"), tr("Wettbewerb")},
+        {liveQuelleView, QStringLiteral("livequelle"), tr("Live-Quelle")},
+        {wettbewerbView, QStringLiteral("wettbewerb"), tr("Wettbewerb")},
         {kalenderView, QStringLiteral("kalender"), tr("Kalender")},
     };
 

@@ -278,8 +278,6 @@ private:
     // The playlist tab; it stands in the splitter, not among the module tabs.
     PlaylistEditorView* playlistView = nullptr;
     QWidget* zeitReiter = nullptr;
-    QWidget* liveQuelleReiter = nullptr;
-    QWidget* wettbewerbReiter = nullptr;
     WettbewerbNavigatorView* wettbewerbView = nullptr;
     BibeltextNavigatorView* bibeltextView = nullptr;
     QSplitter* hauptSplitter = nullptr;

@@ -3,8 +3,10 @@
 // the order in which the operator dragged the tabs.
 #include "shell/controlwindow.h"
 
+#include "competition/wettbewerbnavigatorview.h"
 #include "database/database.h"
 #include "output/displaywindow.h"
+#include "output/livequellenavigatorview.h"
 #include "shell/oberflaecheneinstellungen.h"
 
 #include <QLayout>
@@ -26,8 +28,8 @@ int verkleinert(int wert, int kompakt, int normal)
 QList<ControlWindow::AusblendbaresModul> ControlWindow::ausblendbareModule() const
 {
     return {
-        {Medientyp::LiveQuelle, liveQuelleReiter, QStringLiteral("livequelle"), tr("Live-Quelle")},
-        {Medientyp::Wettbewerb, wettbewerbReiter, QStringLiteral("wettbewerb"), tr("Wettbewerb")},
+        {Medientyp::LiveQuelle, liveQuelleView, QStringLiteral("livequelle"), tr("Live-Quelle")},
+        {Medientyp::Wettbewerb, wettbewerbView, QStringLiteral("wettbewerb"), tr("Wettbewerb")},
         {Medientyp::Zeit, zeitReiter, QStringLiteral("zeit"), tr("Countdown")},
     };
 }

@@ -28,7 +28,7 @@ void ControlWindow::wettbewerbVerbinden()
     connect(playbackController, &PlaybackController::wettbewerbWiedergabeGestartet, this, [this](int id) {
         wettbewerbView->aufWettbewerbSpringen(id);
         if (modulReiter)
-            modulReiter->setCurrentWidget(wettbewerbReiter);
+            modulReiter->setCurrentWidget(wettbewerbView);
     });
 }
 
