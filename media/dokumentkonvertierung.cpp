@@ -3,11 +3,20 @@
 #include "media/mediaimporter.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QUrl>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/types.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -18,7 +27,6 @@ const QLatin1String sofficeProgramm("soffice");
 #endif
 
 constexpr int startWartezeitMs = 5000;
-constexpr int laufWartezeitMs = 60000;
 constexpr int abbruchWartezeitMs = 3000;
 
 QString ausfuehrbaresSoffice(const QString& ordner)
@@ -29,7 +37,39 @@ QString ausfuehrbaresSoffice(const QString& ordner)
     return QString();
 }
 
+// The office suite's launcher is a script that starts the real program
+// under a watchdog process of its own; ending the launcher alone leaves
+// them running. It therefore starts as the leader of a process group of its
+// own, and a conversion that has to be ended ends the whole group.
+void eigeneProzessgruppe(QProcess& prozess)
+{
+#ifdef Q_OS_UNIX
+    prozess.setChildProcessModifier([] { ::setsid(); });
+#else
+    Q_UNUSED(prozess)
+#endif
+}
+
+void prozessgruppeBeenden(QProcess& prozess)
+{
+    if (prozess.state() == QProcess::NotRunning)
+        return;
+#ifdef Q_OS_UNIX
+    // The leader is not reaped yet, so its number still names this group.
+    const qint64 leiter = prozess.processId();
+    if (leiter > 0)
+        ::kill(-static_cast<pid_t>(leiter), SIGKILL);
+#endif
+    prozess.kill();
+    prozess.waitForFinished(abbruchWartezeitMs);
+}
+
 } // namespace
+
+void MediaImporter::pptxZeitlimitSetzen(int ms)
+{
+    pptxZeitlimitMs = ms > 0 ? ms : pptxStandardZeitlimitMs;
+}
 
 QStringList MediaImporter::sofficeStandardOrdner()
 {
@@ -118,21 +158,48 @@ QString MediaImporter::pptxZuPdfKonvertieren(const QString& pptxPfad, QString* f
     const QFileInfo quelle(pptxPfad);
     const QString quellpfad = quelle.absoluteFilePath();
 
+    // A profile of its own: an office suite the user has open (or a profile
+    // left locked by a crash) must not take over or refuse the conversion.
+    const QString profil = QDir(arbeitsordner.path()).filePath(QStringLiteral("profil"));
     QProcess prozess;
     prozess.setProcessChannelMode(QProcess::SeparateChannels);
+    eigeneProzessgruppe(prozess);
     prozess.start(programm,
-                  {QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
+                  {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profil).toString(),
+                   QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
                    QStringLiteral("--outdir"), arbeitsordner.path(), quellpfad},
                   QIODevice::ReadWrite);
     if (!prozess.waitForStarted(startWartezeitMs)) {
+        prozessgruppeBeenden(prozess);
         melden(QStringLiteral("LibreOffice wurde gefunden (%1), konnte aber nicht gestartet werden.").arg(programm));
         return QString();
     }
     prozess.closeWriteChannel();
-    if (!prozess.waitForFinished(laufWartezeitMs)) {
-        prozess.kill();
-        prozess.waitForFinished(abbruchWartezeitMs);
-        melden(QStringLiteral("PPTX-Konvertierung hat das Zeitlimit (60s) ueberschritten und wurde abgebrochen."));
+
+    // The conversion takes seconds: it is awaited in a local event loop, so
+    // that the window and the output keep running meanwhile.
+    QEventLoop schleife;
+    QTimer frist;
+    frist.setSingleShot(true);
+    bool zeitUeberschritten = false;
+    connect(&prozess, &QProcess::finished, &schleife, [&schleife] { schleife.exit(eigenesSchleifenende); });
+    connect(&frist, &QTimer::timeout, &schleife, [&schleife, &zeitUeberschritten] {
+        zeitUeberschritten = true;
+        schleife.exit(eigenesSchleifenende);
+    });
+    const QString dateiname = quelle.fileName();
+    emit pptxKonvertierungLaeuft(dateiname, true);
+    frist.start(pptxZeitlimitMs);
+    const bool gewartet = prozess.state() == QProcess::NotRunning || abwarten(schleife);
+    frist.stop();
+    emit pptxKonvertierungLaeuft(dateiname, false);
+    if (!gewartet || zeitUeberschritten) {
+        prozessgruppeBeenden(prozess);
+        if (!gewartet)
+            melden(QStringLiteral("PPTX-Konvertierung abgebrochen: das Programm wird beendet."));
+        else
+            melden(QStringLiteral("PPTX-Konvertierung hat das Zeitlimit (%1s) ueberschritten und wurde abgebrochen.")
+                       .arg(pptxZeitlimitMs / 1000.0, 0, 'g', 3));
         return QString();
     }
     if (prozess.exitStatus() != QProcess::NormalExit || prozess.exitCode() != 0) {

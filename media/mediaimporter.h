@@ -27,8 +27,8 @@ class QVideoSink;
 // results returned on the GUI thread, in the order of the files. A folder
 // import decodes pictures and PDF pages on worker threads meanwhile and waits
 // for each in a local event loop, so the window keeps painting; video and
-// sound metadata and the video frame are awaited in local event loops too,
-// the office suite without one.
+// sound metadata, the video frame and the office suite are awaited in local
+// event loops too.
 class MediaImporter : public QObject
 {
     Q_OBJECT
@@ -114,15 +114,23 @@ public:
     // (a PATH value) instead of the standard places.
     void sofficeSucheFestlegen(const QStringList& ordner, const QString& suchpfad);
     // Converts a PowerPoint file to a PDF under a new UUID name in the
-    // thumbnail folder; empty with the reason in `fehler` on failure. Blocks
-    // for up to 68 s without processing events.
+    // thumbnail folder; empty with the reason in `fehler` on failure. The
+    // office suite runs with a profile of its own and is awaited in a local
+    // event loop for up to the time limit; a conversion over it, or one
+    // still running when the application quits, is ended with every process
+    // it started.
     QString pptxZuPdfKonvertieren(const QString& pptxPfad, QString* fehler = nullptr);
+    // The time limit of one conversion; values below 1 restore the standard.
+    void pptxZeitlimitSetzen(int ms);
+    static constexpr int pptxStandardZeitlimitMs = 60000;
 
 signals:
     // Before each file of a folder import (`erledigt` counting from 0) and
     // once at the end with an empty name and `erledigt` == `gesamt`.
     void importFortschritt(const QString& aktuelleDatei, int erledigt, int gesamt);
     void pptxKonvertierungFehlgeschlagen(const QString& dateiname, const QString& grund);
+    // A conversion of the named file begins (true) or is over (false).
+    void pptxKonvertierungLaeuft(const QString& dateiname, bool laeuft);
 
 private:
     // Pictures and PDFs need no event loop to be measured and decoded, so a
@@ -160,4 +168,5 @@ private:
     bool abbruch = false;
     bool ordnerImportLaeuft = false;
     std::optional<SofficeSuche> sofficeSuche;
+    int pptxZeitlimitMs = pptxStandardZeitlimitMs;
 };

@@ -31,6 +31,23 @@ void stilWennAnders(QWidget* w, const QString& stil)
         w->setStyleSheet(stil);
 }
 
+// Decoded frames of an animation kept for its loops: a short clip loops
+// without decoding again, but a long full-screen one would fill the memory
+// (300 frames of 1280 x 720 already take over a gigabyte), so beyond this
+// budget the frames are decoded as they play.
+constexpr qint64 animationsCacheBudgetBytes = 256LL * 1024 * 1024;
+
+bool animationZwischenspeichern(QImageReader& leser)
+{
+    const QSize groesse = leser.size();
+    const int bilder = leser.imageCount();
+    // Unknown sizes or counts are taken for too large.
+    if (!groesse.isValid() || groesse.isEmpty() || bilder < 1)
+        return false;
+    const qint64 bytesJeBild = qint64(groesse.width()) * groesse.height() * 4;
+    return bytesJeBild <= animationsCacheBudgetBytes / bilder;
+}
+
 } // namespace
 
 DisplayWindow::DisplayWindow(QWidget* parent)
@@ -45,12 +62,16 @@ DisplayWindow::DisplayWindow(QWidget* parent)
 
     // Timers and players carry names and the window as parent, so that
     // diagnostics and tests can find them and tell them apart.
-    for (QObject* o : std::initializer_list<QObject*>{&erstbildWaechter, &nachlaufTimer, &standbildTimer, &player,
-                                                      &begleitTonPlayer, &hintergrundPlayer})
+    for (QObject* o : std::initializer_list<QObject*>{&erstbildWaechter, &erstbildFrist, &nachlaufTimer,
+                                                      &standbildTimer, &player, &begleitTonPlayer,
+                                                      &hintergrundPlayer})
         o->setParent(this);
     erstbildWaechter.setObjectName(QStringLiteral("erstbildWaechter"));
     erstbildWaechter.setSingleShot(true);
     erstbildWaechter.setInterval(erstbildWartezeitMs);
+    erstbildFrist.setObjectName(QStringLiteral("erstbildFrist"));
+    erstbildFrist.setSingleShot(true);
+    erstbildFrist.setInterval(erstbildFristMs);
     nachlaufTimer.setObjectName(QStringLiteral("nachlaufTimer"));
     nachlaufTimer.setSingleShot(true);
     nachlaufTimer.setInterval(250);
@@ -91,7 +112,9 @@ DisplayWindow::DisplayWindow(QWidget* parent)
 
     connect(&standbildTimer, &QTimer::timeout, this, &DisplayWindow::onStandbildTimerAbgelaufen);
     connect(&erstbildWaechter, &QTimer::timeout, this, &DisplayWindow::videoNotausgang);
+    connect(&erstbildFrist, &QTimer::timeout, this, &DisplayWindow::videoErstbildFristAbgelaufen);
     connect(&player, &QMediaPlayer::mediaStatusChanged, this, &DisplayWindow::medienstatusGeaendert);
+    connect(&player, &QMediaPlayer::errorOccurred, this, &DisplayWindow::medienFehlerEingetroffen);
     connect(&nachlaufTimer, &QTimer::timeout, this, &DisplayWindow::videoNachlaufPruefen);
 }
 
@@ -148,6 +171,14 @@ void DisplayWindow::seitenAnlegen()
     videoFlaeche = new QVideoWidget(videoSeite);
     videoFlaeche->setObjectName(QStringLiteral("videoFlaeche"));
     videoFlaeche->setStyleSheet(QStringLiteral("background-color: transparent;"));
+    // Over the video surface, which is a window of its own: only a window of
+    // its own stays in front of it.
+    videoStandbild = new QLabel(videoSeite);
+    videoStandbild->setObjectName(QStringLiteral("videoStandbild"));
+    videoStandbild->setAlignment(Qt::AlignCenter);
+    videoStandbild->setStyleSheet(schwarz);
+    videoStandbild->setAttribute(Qt::WA_NativeWindow);
+    videoStandbild->hide();
     videoSeite->installEventFilter(this);
 
     hintergrundVideo = new QVideoWidget;
@@ -205,6 +236,7 @@ void DisplayWindow::seitenAnlegen()
 void DisplayWindow::avWiedergabeStoppen()
 {
     liveQuelleStoppen();
+    ++medienNummer;
     player.stop();
     player.setSource(QUrl());
     if (videoFlaecheBenutzt)
@@ -270,7 +302,7 @@ void DisplayWindow::standbildOderGifAnzeigen(const QString& pfad, QLabel* label)
     QImageReader leser(pfad);
     if (leser.supportsAnimation()) {
         auto* neu = new QMovie(pfad, QByteArray(), this);
-        neu->setCacheMode(QMovie::CacheAll);
+        neu->setCacheMode(animationZwischenspeichern(leser) ? QMovie::CacheAll : QMovie::CacheNone);
         if (label == inhaltsLabel) {
             // Callers stop the content's animation first; the background shown
             // again after a resize does not, and its old animation must not

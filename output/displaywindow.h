@@ -69,6 +69,9 @@ public:
     // cold, more on slow machines; the picture stays meanwhile, and only a
     // video that shows nothing for this long gets its page shown without one.
     static constexpr int erstbildWartezeitMs = 2000;
+    // How long a playing video may go without any frame before it counts as
+    // failed and ends like a medium at its end.
+    static constexpr int erstbildFristStandardMs = 10000;
 
     explicit DisplayWindow(QWidget* parent = nullptr);
     ~DisplayWindow() override;
@@ -339,6 +342,10 @@ signals:
     void inhaltGewechselt(const QString& dateipfad);
     // A page of a document was drawn on the output, the first one included.
     void dokumentSeiteGewechselt(int seite);
+    // A video or sound could not be played (a media error, or a video
+    // without any frame within its wait). Comes right after the
+    // `inhaltBeendet` that ends it; the reason is a German sentence.
+    void wiedergabeFehlgeschlagen(const QString& dateipfad, const QString& grund);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -384,6 +391,9 @@ protected:
     // Test seam: every display time runs `faktor` times faster (1 = real
     // time), so that tests of long display times need not wait for them.
     static void zeitrafferSetzen(int faktor);
+    // Test seam: the wait for a video's first frame before it counts as
+    // failed; values below 1 restore the standard.
+    static void erstbildFristSetzen(int ms);
 
 private slots:
     void onStandbildTimerAbgelaufen();
@@ -432,13 +442,18 @@ private:
     void titelPlatzhalterAnzeigen(const QString& titel);
     void videoStarten(const MediaObject& obj);
     QVideoWidget* videoFlaecheNeuAnlegen();
+    QPixmap videoStandbildErfassen() const;
+    void videoStandbildEntfernen();
     void videoNotausgang();
     void videoErstesBildEingetroffen(const QSize& bildGroesse);
+    void videoErstbildFristAbgelaufen();
     void videoUmschaltungAbbrechen();
     void videoFlaecheZuruecksetzen();
     void videoFlaecheEinpassen();
     void videoSeiteHintergrundAktualisieren();
-    void fensterflaecheNeutralisieren();
+    void medienFehlerEingetroffen(QMediaPlayer::Error fehler, const QString& text);
+    void medienFehlerVormerken(const QString& grund);
+    void wiedergabeFehlschlagMelden(const QString& grund);
     void videoSeiteNeuEinpassen();
     bool dokumentAnzeigen(const MediaObject& obj);
     void dokumentSeiteRendern();
@@ -505,6 +520,14 @@ private:
     int videoUmschaltung = 0;
     QMetaObject::Connection erstbildVerbindung;
     QTimer erstbildWaechter;
+    QTimer erstbildFrist;
+    static int erstbildFristMs;
+    // Counts the media given to the main player, so that a failure reported
+    // late is answered only for the medium it belongs to.
+    quint64 medienNummer = 0;
+    bool medienFehlerGemeldet = false;
+    // The still of the previous picture over a video until its first frame.
+    QLabel* videoStandbild = nullptr;
     QTimer nachlaufTimer;
     bool videoFlaecheBenutzt = false;
     QVideoWidget* neueVideoFlaeche = nullptr;

@@ -50,6 +50,8 @@ void DisplayWindow::medienobjektAnzeigen(const MediaObject& obj, double anzeiged
     case Medientyp::Audio:
         standardzustandAnzeigen();
         fortschrittMelden = true;
+        ++medienNummer;
+        medienFehlerGemeldet = false;
         player.setSource(QUrl::fromLocalFile(obj.dateipfad));
         player.setLoops(1);
         player.play();
@@ -92,17 +94,43 @@ void DisplayWindow::videoStarten(const MediaObject& obj)
 {
     blackScreenVideoWartet = false;
     fortschrittMelden = true;
+    // The picture on screen now, taken before anything changes: it stays in
+    // front of the video until the video's first frame.
+    const QPixmap vorher = videoStandbildErfassen();
     player.stop();
+    ++medienNummer;
+    medienFehlerGemeldet = false;
     player.setSource(QUrl::fromLocalFile(obj.dateipfad));
 
-    // The new video gets a surface of its own that stays hidden until its
-    // first frame: the audience keeps the previous picture meanwhile instead
-    // of a black or stale surface.
-    neueVideoFlaeche = videoFlaecheNeuAnlegen();
-    player.setVideoOutput(neueVideoFlaeche);
+    // The new video gets a surface of its own, visible from the start: the
+    // media framework needs a surface it can render into, and one hidden
+    // until the first frame makes it give up after that frame. The still of
+    // the previous picture covers it until the first frame, so the audience
+    // sees neither black nor a stale frame meanwhile.
+    QVideoWidget* alt = videoFlaeche;
+    videoFlaeche = videoFlaecheNeuAnlegen();
+    player.setVideoOutput(videoFlaeche);
+    if (alt) {
+        alt->hide();
+        alt->setParent(nullptr);
+        alt->deleteLater();
+    }
+    videoFlaecheBenutzt = true;
+    videoBildGroesse = QSize();
     videoUmschaltung = 1;
 
-    if (QVideoSink* sink = neueVideoFlaeche->videoSink()) {
+    hintergrundPlayerStoppen();
+    inhaltsLabelZuruecksetzen();
+    videoSeiteHintergrundAktualisieren();
+    videoFlaecheEinpassen();
+    videoStandbild->setGeometry(videoSeite->rect());
+    videoStandbild->setPixmap(vorher);
+    videoFlaeche->show();
+    videoStandbild->show();
+    videoStandbild->raise();
+    videoSeiteZeigen();
+
+    if (QVideoSink* sink = videoFlaeche->videoSink()) {
         disconnect(erstbildVerbindung);
         erstbildVerbindung = connect(sink, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& bild) {
             // A frame that arrives after a cancel finds no swap waiting.
@@ -110,12 +138,37 @@ void DisplayWindow::videoStarten(const MediaObject& obj)
                 videoErstesBildEingetroffen(bild.size());
         });
         erstbildWaechter.start(erstbildWartezeitMs);
+        erstbildFrist.start(erstbildFristMs);
     } else {
         videoErstesBildEingetroffen(QSize());
     }
 
     player.setLoops(1);
     player.play();
+}
+
+QPixmap DisplayWindow::videoStandbildErfassen() const
+{
+    if (width() < 1 || height() < 1)
+        return QPixmap();
+    if (seiten->currentWidget() != videoSeite)
+        return seiten->grab(seiten->rect());
+    // A grab holds no video picture: the last frame of the video on screen
+    // is drawn where its surface lies.
+    if (!videoStandbild->isHidden() && !videoStandbild->pixmap().isNull())
+        return videoStandbild->pixmap();
+    if (videoSeite->size().isEmpty())
+        return QPixmap();
+    QPixmap still(videoSeite->size());
+    still.fill(Qt::black);
+    if (videoFlaeche && videoFlaeche->videoSink()) {
+        const QImage bild = videoFlaeche->videoSink()->videoFrame().toImage();
+        if (!bild.isNull()) {
+            QPainter maler(&still);
+            maler.drawImage(videoFlaeche->geometry(), bild);
+        }
+    }
+    return still;
 }
 
 QVideoWidget* DisplayWindow::videoFlaecheNeuAnlegen()
@@ -128,18 +181,31 @@ QVideoWidget* DisplayWindow::videoFlaecheNeuAnlegen()
     return flaeche;
 }
 
+void DisplayWindow::videoStandbildEntfernen()
+{
+    videoStandbild->hide();
+    videoStandbild->setPixmap(QPixmap());
+}
+
 void DisplayWindow::videoNotausgang()
 {
     if (videoUmschaltung != 1)
         return;
-    // No frame in time: show the video page with the background under
-    // it, so that the old content does not stand for an unknown time.
+    // No frame in time: the background (or black) takes the place of the
+    // old content, so that it does not stand for an unknown time.
     videoUmschaltung = 2;
-    hintergrundPlayerStoppen();
-    inhaltsLabelZuruecksetzen();
-    videoSeiteHintergrundAktualisieren();
-    fensterflaecheNeutralisieren();
-    videoSeiteZeigen();
+    QPixmap unterlage;
+    if (!videoSeite->size().isEmpty()) {
+        unterlage = QPixmap(videoSeite->size());
+        unterlage.fill(Qt::black);
+        videoSeiteHintergrundAktualisieren();
+        if (!videoUnterlage->pixmap().isNull()) {
+            QPainter maler(&unterlage);
+            const QPixmap hg = videoUnterlage->pixmap();
+            maler.drawPixmap((unterlage.width() - hg.width()) / 2, (unterlage.height() - hg.height()) / 2, hg);
+        }
+    }
+    videoStandbild->setPixmap(unterlage);
 }
 
 void DisplayWindow::videoErstesBildEingetroffen(const QSize& bildGroesse)
@@ -148,33 +214,30 @@ void DisplayWindow::videoErstesBildEingetroffen(const QSize& bildGroesse)
         return;
     videoUmschaltung = 0;
     erstbildWaechter.stop();
+    erstbildFrist.stop();
     disconnect(erstbildVerbindung);
+    blackScreenVideoWartet = false;
     videoBildGroesse = bildGroesse;
 
-    QVideoWidget* alt = videoFlaeche;
-    if (neueVideoFlaeche) {
-        videoFlaeche = neueVideoFlaeche;
-        neueVideoFlaeche = nullptr;
-    }
-    if (alt && alt != videoFlaeche) {
-        alt->hide();
-        alt->setParent(nullptr);
-        alt->deleteLater();
-    }
-
     videoSeiteHintergrundAktualisieren();
-    hintergrundPlayerStoppen();
-    inhaltsLabelZuruecksetzen();
-    // Straight from the previous picture to the video page: the frame is
-    // there, so blanking the window first would only put a black frame
-    // between picture and video.
-    videoSeiteZeigen();
+    videoFlaecheEinpassen();
+    videoStandbildEntfernen();
     if (videoSeite->isVisible() && isVisible())
         videoSeite->repaint();
-    videoFlaecheEinpassen();
-    videoFlaeche->show();
-    videoFlaeche->raise();
-    videoFlaecheBenutzt = true;
+}
+
+void DisplayWindow::videoErstbildFristAbgelaufen()
+{
+    if (videoUmschaltung == 0)
+        return;
+    // A paused video (black screen, emergency content, the operator's
+    // pause) cannot deliver a frame; its wait counts only while it plays.
+    if (player.playbackState() == QMediaPlayer::PausedState) {
+        erstbildFrist.start(erstbildFristMs);
+        return;
+    }
+    wiedergabeFehlschlagMelden(tr("Nach %1 Sekunden ist noch kein Videobild da.")
+                                   .arg(QString::number(erstbildFristMs / 1000.0, 'g', 3)));
 }
 
 void DisplayWindow::videoUmschaltungAbbrechen()
@@ -184,9 +247,9 @@ void DisplayWindow::videoUmschaltungAbbrechen()
         return;
     videoUmschaltung = 0;
     erstbildWaechter.stop();
+    erstbildFrist.stop();
     disconnect(erstbildVerbindung);
-    // The player lets go of the waiting surface before it is released.
-    player.setVideoOutput(videoFlaeche);
+    videoStandbildEntfernen();
     if (neueVideoFlaeche) {
         neueVideoFlaeche->deleteLater();
         neueVideoFlaeche = nullptr;
@@ -243,24 +306,11 @@ void DisplayWindow::videoSeiteHintergrundAktualisieren()
     }
 }
 
-void DisplayWindow::fensterflaecheNeutralisieren()
-{
-    if (!isVisible() || seiten->currentWidget() == videoSeite)
-        return;
-    // Blank first and paint at once, so that no old picture flashes up while
-    // the video page comes.
-    inhaltsLabel->setPixmap(QPixmap());
-    inhaltsLabel->setText(QString());
-    if (inhaltsLabel->styleSheet() != QLatin1String("background-color: black;"))
-        inhaltsLabel->setStyleSheet(QStringLiteral("background-color: black;"));
-    seiten->setCurrentWidget(inhaltsLabel);
-    repaint();
-}
-
 void DisplayWindow::videoSeiteNeuEinpassen()
 {
     videoSeiteHintergrundAktualisieren();
     videoFlaecheEinpassen();
+    videoStandbild->setGeometry(videoSeite->rect());
     if (neueVideoFlaeche)
         neueVideoFlaeche->setGeometry(videoSeite->rect());
 }
@@ -269,6 +319,10 @@ void DisplayWindow::videoSeiteNeuEinpassen()
 
 void DisplayWindow::medienstatusGeaendert(QMediaPlayer::MediaStatus status)
 {
+    if (status == QMediaPlayer::InvalidMedia) {
+        medienFehlerVormerken(tr("Die Datei kann nicht abgespielt werden."));
+        return;
+    }
     if (status != QMediaPlayer::EndOfMedia)
         return;
     const bool schalter = herkunft == Wiedergabeherkunft::Bibliothek ? wiederholenBibliothek : wiederholenDurchsuchen;
@@ -285,10 +339,84 @@ void DisplayWindow::medienstatusGeaendert(QMediaPlayer::MediaStatus status)
         player.play();
         return;
     }
+    // An end without any frame (a video of sound alone) leaves no still
+    // behind for the background check to wait on.
+    if (videoUmschaltung != 0)
+        videoUmschaltungAbbrechen();
     // Receivers usually show the next content at once, which stops this
     // timer again; otherwise the background returns.
     nachlaufTimer.start(250);
     emit inhaltBeendet();
+}
+
+void DisplayWindow::medienFehlerEingetroffen(QMediaPlayer::Error fehler, const QString& text)
+{
+    if (fehler == QMediaPlayer::NoError)
+        return;
+    qWarning().noquote() << QStringLiteral("[LMV] Anzeigefenster: Medienfehler %1: %2")
+                                .arg(static_cast<int>(fehler))
+                                .arg(text);
+    QString grund;
+    switch (fehler) {
+    case QMediaPlayer::ResourceError:
+        grund = tr("Die Datei fehlt, ist nicht lesbar oder beschädigt.");
+        break;
+    case QMediaPlayer::FormatError:
+        grund = tr("Das Format wird nicht unterstützt oder die Datei ist beschädigt.");
+        break;
+    case QMediaPlayer::AccessDeniedError:
+        grund = tr("Kein Zugriff auf die Datei.");
+        break;
+    default:
+        grund = tr("Die Wiedergabe ist fehlgeschlagen.");
+        break;
+    }
+    medienFehlerVormerken(grund);
+}
+
+void DisplayWindow::medienFehlerVormerken(const QString& grund)
+{
+    // The media framework may report while a content operation still runs
+    // (inside setSource or play); the end is answered in a turn of its own,
+    // and only for the medium that failed.
+    const quint64 nummer = medienNummer;
+    QMetaObject::invokeMethod(
+        this,
+        [this, nummer, grund] {
+            if (nummer == medienNummer)
+                wiedergabeFehlschlagMelden(grund);
+        },
+        Qt::QueuedConnection);
+}
+
+void DisplayWindow::wiedergabeFehlschlagMelden(const QString& grund)
+{
+    if (medienFehlerGemeldet || player.source().isEmpty())
+        return;
+    medienFehlerGemeldet = true;
+    const QString datei = player.source().toLocalFile();
+    if (videoUmschaltung != 0) {
+        // The still of the previous picture gives way to the background.
+        videoUmschaltung = 0;
+        erstbildWaechter.stop();
+        erstbildFrist.stop();
+        disconnect(erstbildVerbindung);
+        videoStandbildEntfernen();
+    }
+    player.stop();
+    qInfo().noquote() << QStringLiteral("[LMV] Anzeigefenster: Wiedergabe fehlgeschlagen (%1): %2").arg(datei, grund);
+    // Emergency content never ends by itself, not even a broken one: it
+    // stays until the operator switches it off.
+    if (herkunft == Wiedergabeherkunft::Notfall) {
+        emit wiedergabeFehlgeschlagen(datei, grund);
+        return;
+    }
+    // Like the end of a medium that does not loop: a failed medium must
+    // never hold a playlist. The reason comes after the end, so that the
+    // operator reads it after whatever the end's receivers report.
+    nachlaufTimer.start(250);
+    emit inhaltBeendet();
+    emit wiedergabeFehlgeschlagen(datei, grund);
 }
 
 void DisplayWindow::videoNachlaufPruefen()

@@ -10,6 +10,13 @@
 
 int DisplayWindow::zeitraffer = 1;
 
+int DisplayWindow::erstbildFristMs = DisplayWindow::erstbildFristStandardMs;
+
+void DisplayWindow::erstbildFristSetzen(int ms)
+{
+    erstbildFristMs = ms > 0 ? ms : erstbildFristStandardMs;
+}
+
 void DisplayWindow::zeitrafferSetzen(int faktor)
 {
     zeitraffer = qMax(1, faktor);

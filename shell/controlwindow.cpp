@@ -113,6 +113,15 @@ ControlWindow::ControlWindow(Database* db, MediaImporter* imp, MediaLibraryModel
     if (importer) {
         connect(importer, &MediaImporter::pptxKonvertierungFehlgeschlagen, this,
                 &ControlWindow::onPptxKonvertierungFehlgeschlagen);
+        // A conversion takes seconds while the window keeps running: the
+        // operator sees why the import has not finished yet.
+        connect(importer, &MediaImporter::pptxKonvertierungLaeuft, this, [this](const QString& datei, bool laeuft) {
+            const QString text = tr("PowerPoint-Datei \"%1\" wird umgewandelt …").arg(datei);
+            if (laeuft)
+                statusBar()->showMessage(text);
+            else if (statusBar()->currentMessage() == text)
+                statusBar()->clearMessage();
+        });
     }
 
     modulreiterAnlegen();
@@ -260,6 +269,11 @@ void ControlWindow::ausgabefensterAnlegen()
             [this](const QString& name, const QString& grund) {
                 statusBar()->showMessage(tr("Live-Quelle \"%1\" konnte nicht gestartet werden: %2").arg(name, grund),
                                          10000);
+            });
+    connect(displayWindow, &DisplayWindow::wiedergabeFehlgeschlagen, this,
+            [this](const QString& datei, const QString& grund) {
+                statusBar()->showMessage(
+                    tr("\"%1\" kann nicht abgespielt werden: %2").arg(QFileInfo(datei).fileName(), grund), 15000);
             });
     connect(displayWindow, &DisplayWindow::anzeigeGeometrieKorrigiert, this, [this](const QString& text) {
         Betriebsprotokoll::schreiben(datenbank->pfad(), tr("Anzeige"), text);

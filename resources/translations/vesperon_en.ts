@@ -256,6 +256,14 @@
 <context>
     <name>ControlWindow</name>
     <message>
+        <source>&quot;%1&quot; kann nicht abgespielt werden: %2</source>
+        <translation>&quot;%1&quot; cannot be played: %2</translation>
+    </message>
+    <message>
+        <source>PowerPoint-Datei &quot;%1&quot; wird umgewandelt …</source>
+        <translation>Converting PowerPoint file &quot;%1&quot; …</translation>
+    </message>
+    <message>
         <source>Lumenvia - Steuerzentrale</source>
         <translation>Lumenvia - Control Centre</translation>
     </message>
@@ -1215,6 +1223,30 @@ They will be lost when the program ends. Quit anyway?</translation>
 </context>
 <context>
     <name>DisplayWindow</name>
+    <message>
+        <source>Nach %1 Sekunden ist noch kein Videobild da.</source>
+        <translation>No video picture after %1 seconds.</translation>
+    </message>
+    <message>
+        <source>Die Datei kann nicht abgespielt werden.</source>
+        <translation>The file cannot be played.</translation>
+    </message>
+    <message>
+        <source>Die Datei fehlt, ist nicht lesbar oder beschädigt.</source>
+        <translation>The file is missing, unreadable or damaged.</translation>
+    </message>
+    <message>
+        <source>Das Format wird nicht unterstützt oder die Datei ist beschädigt.</source>
+        <translation>The format is not supported or the file is damaged.</translation>
+    </message>
+    <message>
+        <source>Kein Zugriff auf die Datei.</source>
+        <translation>No access to the file.</translation>
+    </message>
+    <message>
+        <source>Die Wiedergabe ist fehlgeschlagen.</source>
+        <translation>Playback failed.</translation>
+    </message>
     <message>
         <source>Anzeigefenster lag nach dem Wechsel auf &quot;%1&quot; bei %2x%3+%4+%5 statt %6x%7+%8+%9 (Nachkontrolle %10) - korrigiert.</source>
         <translation>Output window was at %2x%3+%4+%5 instead of %6x%7+%8+%9 after moving to &quot;%1&quot; (check %10) - corrected.</translation>

@@ -258,6 +258,14 @@
 <context>
     <name>ControlWindow</name>
     <message>
+        <source>&quot;%1&quot; kann nicht abgespielt werden: %2</source>
+        <translation>«%1» невозможно воспроизвести: %2</translation>
+    </message>
+    <message>
+        <source>PowerPoint-Datei &quot;%1&quot; wird umgewandelt …</source>
+        <translation>Файл PowerPoint «%1» преобразуется …</translation>
+    </message>
+    <message>
         <source>Lumenvia - Steuerzentrale</source>
         <translation>Lumenvia - Пульт управления</translation>
     </message>
@@ -1219,6 +1227,30 @@ Beim Beenden gehen sie verloren. Trotzdem beenden?</source>
 </context>
 <context>
     <name>DisplayWindow</name>
+    <message>
+        <source>Nach %1 Sekunden ist noch kein Videobild da.</source>
+        <translation>Через %1 с видеоизображения всё ещё нет.</translation>
+    </message>
+    <message>
+        <source>Die Datei kann nicht abgespielt werden.</source>
+        <translation>Файл невозможно воспроизвести.</translation>
+    </message>
+    <message>
+        <source>Die Datei fehlt, ist nicht lesbar oder beschädigt.</source>
+        <translation>Файл отсутствует, не читается или повреждён.</translation>
+    </message>
+    <message>
+        <source>Das Format wird nicht unterstützt oder die Datei ist beschädigt.</source>
+        <translation>Формат не поддерживается или файл повреждён.</translation>
+    </message>
+    <message>
+        <source>Kein Zugriff auf die Datei.</source>
+        <translation>Нет доступа к файлу.</translation>
+    </message>
+    <message>
+        <source>Die Wiedergabe ist fehlgeschlagen.</source>
+        <translation>Воспроизведение не удалось.</translation>
+    </message>
     <message>
         <source>Anzeigefenster lag nach dem Wechsel auf &quot;%1&quot; bei %2x%3+%4+%5 statt %6x%7+%8+%9 (Nachkontrolle %10) - korrigiert.</source>
         <translation>Окно вывода после перехода на &quot;%1&quot; находилось в %2x%3+%4+%5 вместо %6x%7+%8+%9 (проверка %10) - исправлено.</translation>

@@ -7,6 +7,7 @@
 #include "testmedien.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -16,6 +17,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -455,6 +457,103 @@ private slots:
         QStringList da = u.thumbnailDateien();
         da.sort();
         QCOMPARE(da, bleibt);
+    }
+
+    // A converter that hangs, as an office suite does on some files: the
+    // window keeps being served while it runs, the time limit ends it, and
+    // with it the child it started (as the launcher script starts the
+    // office program under a watchdog).
+    void haengendeKonvertierungBlockiertNicht()
+    {
+#ifndef Q_OS_UNIX
+        QSKIP("Prozessgruppen gibt es nur unter Unix");
+#else
+        Umgebung u;
+        QVERIFY(u.t.offen());
+        QTemporaryDir programmordner;
+        const QString kennungen = QDir(programmordner.path()).filePath(QStringLiteral("kennungen"));
+        const QString skript = QDir(programmordner.path()).filePath(QStringLiteral("soffice"));
+        QVERIFY(TestMedien::dateiSchreiben(skript, QStringLiteral("#!/bin/sh\n"
+                                                                  "sleep 300 &\n"
+                                                                  "echo \"$$ $!\" > '%1'\n"
+                                                                  "sleep 300\n")
+                                                       .arg(kennungen)
+                                                       .toUtf8()));
+        QVERIFY(QFile::setPermissions(skript, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        u.importer.sofficeSucheFestlegen({programmordner.path()}, QString());
+        u.importer.pptxZeitlimitSetzen(1500);
+        const QString pfad = u.datei(QStringLiteral("Predigt.pptx"));
+        QVERIFY(TestMedien::dateiSchreiben(pfad, "PK"));
+
+        // A 40 ms timer stands for the output's frames; its largest gap
+        // while the conversion runs tells whether the thread was blocked.
+        QTimer takt;
+        takt.setInterval(40);
+        QElapsedTimer uhr;
+        qint64 letzter = -1;
+        qint64 groessteLuecke = 0;
+        int schlaege = 0;
+        connect(&takt, &QTimer::timeout, this, [&] {
+            const qint64 jetzt = uhr.elapsed();
+            if (letzter >= 0)
+                groessteLuecke = qMax(groessteLuecke, jetzt - letzter);
+            letzter = jetzt;
+            ++schlaege;
+        });
+        QSignalSpy laeuft(&u.importer, &MediaImporter::pptxKonvertierungLaeuft);
+        connect(&u.importer, &MediaImporter::pptxKonvertierungLaeuft, this, [&](const QString&, bool an) {
+            if (an) {
+                uhr.start();
+                takt.start();
+            } else {
+                takt.stop();
+            }
+        });
+        QSignalSpy fehlschlag(&u.importer, &MediaImporter::pptxKonvertierungFehlgeschlagen);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Zeitlimit")));
+        QString fehler;
+        const int id = u.importer.importiereDatei(pfad, &fehler);
+        QVERIFY2(id > 0, qPrintable(fehler));
+
+        QCOMPARE(laeuft.size(), 2);
+        QCOMPARE(laeuft.at(0), (QList<QVariant>{QStringLiteral("Predigt.pptx"), true}));
+        QCOMPARE(laeuft.at(1), (QList<QVariant>{QStringLiteral("Predigt.pptx"), false}));
+        QCOMPARE(fehlschlag.size(), 1);
+        QVERIFY2(fehlschlag.at(0).at(1).toString().contains(QLatin1String("Zeitlimit (1.5s)")),
+                 qPrintable(fehlschlag.at(0).at(1).toString()));
+        QVERIFY2(schlaege > 5, qPrintable(QString::number(schlaege)));
+        QVERIFY2(groessteLuecke < 200, qPrintable(QString::number(groessteLuecke)));
+        QVERIFY(u.t->medienobjektLaden(id).konvertierteDateiPfad.isEmpty());
+
+        // The script ran as the leader of its own group, with its child in
+        // it; nothing of that group is left (zombies waiting for a parent
+        // that does not reap them are no longer running).
+        QFile k(kennungen);
+        QVERIFY(k.open(QIODevice::ReadOnly));
+        const QStringList teile = QString::fromLatin1(k.readAll()).simplified().split(QLatin1Char(' '));
+        QCOMPARE(teile.size(), 2);
+        const qint64 gruppe = teile.at(0).toLongLong();
+        QVERIFY(gruppe > 1);
+        const auto lebendeMitglieder = [gruppe] {
+            QStringList uebrig;
+            const QStringList prozesse = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+            for (const QString& nummer : prozesse) {
+                QFile stat(QStringLiteral("/proc/%1/stat").arg(nummer));
+                if (!stat.open(QIODevice::ReadOnly))
+                    continue;
+                // "pid (name) state ppid pgrp ...": the name may hold spaces.
+                const QByteArray zeile = stat.readAll();
+                const int ende = zeile.lastIndexOf(')');
+                const QList<QByteArray> felder = zeile.mid(ende + 2).split(' ');
+                if (felder.size() > 2 && felder.at(2).toLongLong() == gruppe && felder.at(0) != "Z")
+                    uebrig << nummer;
+            }
+            return uebrig;
+        };
+        // A killed process takes a moment to be gone; one left running
+        // would never go.
+        QTRY_VERIFY_WITH_TIMEOUT(lebendeMitglieder().isEmpty(), 10000);
+#endif
     }
 
     void ordner()

@@ -37,11 +37,15 @@ public:
     using DisplayWindow::inhaltNeuAufbauenFalls;
     using DisplayWindow::neuaufbauHinterlegen;
     using DisplayWindow::zeitrafferSetzen;
+    using DisplayWindow::erstbildFristSetzen;
 
     QString seite() const { return findChild<QStackedWidget*>(QStringLiteral("seiten"))->currentWidget()->objectName(); }
     QWidget* seiteNamens(const QString& name) const { return findChild<QWidget*>(name); }
     QLabel* inhalt() const { return findChild<QLabel*>(QStringLiteral("inhaltsLabel")); }
     QTimer* timer(const QString& name) const { return findChild<QTimer*>(name); }
+    // The still of the previous picture in front of a video until its first frame.
+    QLabel* standbild() const { return findChild<QLabel*>(QStringLiteral("videoStandbild")); }
+    bool standbildSichtbar() const { return !standbild()->isHidden(); }
 
     // The surface that shows the video now (the waiting one is hidden).
     QVideoWidget* sichtbareVideoFlaeche() const
@@ -89,9 +93,18 @@ class TstDisplayWindow : public QObject
 
 private:
     QTemporaryDir ordner;
-    QString bild, hintergrundBild, anim, dreiSeiten, kaputtesPdf, video, hintergrundClip, ton;
+    QString bild, hintergrundBild, anim, dreiSeiten, kaputtesPdf, video, hintergrundClip, ton, kaputtesVideo;
 
     QString pfad(const QString& name) const { return QDir(ordner.path()).filePath(name); }
+
+    // Runs out a timer of the window now, as if its time had passed: the
+    // waits for a video's first frame are decided without waiting.
+    static void ablaufenLassen(QTimer* t)
+    {
+        QVERIFY(t->isActive());
+        t->stop();
+        QVERIFY(QMetaObject::invokeMethod(t, "timeout", Qt::DirectConnection));
+    }
 
     // Full screen on the 1920 x 1080 operator screen, showing the standard state.
     void liveSchalten(PruefAnzeige& w)
@@ -126,6 +139,12 @@ private slots:
         QVERIFY(k.open(QIODevice::WriteOnly));
         k.write("kein PDF");
         k.close();
+        // A video's name with content no decoder takes.
+        kaputtesVideo = pfad(QStringLiteral("kaputt.mp4"));
+        QFile kv(kaputtesVideo);
+        QVERIFY(kv.open(QIODevice::WriteOnly));
+        kv.write(QByteArray(4096, '\x5a'));
+        kv.close();
         for (const QString& name : {QStringLiteral("vortrag.pptx"), QStringLiteral("VORTRAG2.PPTX"),
                                     QStringLiteral("brief.docx")}) {
             QFile f(pfad(name));
@@ -156,6 +175,7 @@ private slots:
     void cleanup()
     {
         PruefAnzeige::zeitrafferSetzen(1);
+        PruefAnzeige::erstbildFristSetzen(0);
         lmvZeilen.clear();
     }
 
@@ -424,11 +444,18 @@ private slots:
         w.dokumentVorherigeSeite();
         QVERIFY(farbeNahe(w.inhaltspixel(mitte.x(), mitte.y()), gruen));
 
-        // With a display time every page turn starts the page's full time.
-        w.medienobjektAnzeigen(medium(Medientyp::Dokument, dreiSeiten), 5.0, Wiedergabeherkunft::Playlist);
-        QTest::qWait(300);
-        w.dokumentNaechsteSeite();
-        QVERIFY(w.timer(QStringLiteral("standbildTimer"))->remainingTime() > 4800);
+        // With a display time every page turn starts the page's full time:
+        // 300 ms into page 1, the turn leaves the whole 5 s for page 2, as a
+        // hold right after it shows.
+        {
+            TestUhr uhr;
+            w.medienobjektAnzeigen(medium(Medientyp::Dokument, dreiSeiten), 5.0, Wiedergabeherkunft::Playlist);
+            uhr.vorstellen(300);
+            w.dokumentNaechsteSeite();
+            w.wiedergabePausieren();
+            w.wiedergabeFortsetzen();
+            QCOMPARE(w.timer(QStringLiteral("standbildTimer"))->interval(), 5000);
+        }
 
         // The standard state ends the document.
         w.standardzustandAnzeigen();
@@ -670,8 +697,14 @@ private slots:
         QVERIFY(hp);
         QCOMPARE(hp->loops(), int(QMediaPlayer::Infinite));
         QVERIFY(hp->audioOutput()->isMuted());
-        // It does not end: the 0.5 s clip still plays after a second.
-        QTest::qWait(1200);
+        // It does not end: the 0.5 s clip starts over and still plays.
+        qint64 weitesteStelle = 0;
+        bool vonVorn = false;
+        connect(hp, &QMediaPlayer::positionChanged, this, [&](qint64 stelle) {
+            vonVorn = vonVorn || stelle + 100 < weitesteStelle;
+            weitesteStelle = qMax(weitesteStelle, stelle);
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(vonVorn, 20000);
         QCOMPARE(hp->playbackState(), QMediaPlayer::PlayingState);
         QVERIFY(!w.wiedergabeAktiv());
 
@@ -688,13 +721,24 @@ private slots:
         liveSchalten(w);
         QSignalSpy fortschritt(&w, &DisplayWindow::wiedergabeFortschrittGeaendert);
         QSignalSpy ende(&w, &DisplayWindow::inhaltBeendet);
-        w.medienobjektAnzeigen(medium(Medientyp::Video, video), 0, Wiedergabeherkunft::Playlist);
-        QTRY_VERIFY(w.wiedergabeAktiv());
+        // The background arrives in the player's own turn of starting to
+        // play, however short the clip and however busy the machine.
+        auto* p = w.findChild<QMediaPlayer*>(QStringLiteral("player"));
         QSignalSpy gewechselt(&w, &DisplayWindow::inhaltGewechselt);
-        w.hintergrundSetzen(medium(Medientyp::Standbild, hintergrundBild));
-        QCOMPARE(gewechselt.count(), 0);
-        QVERIFY(w.wiedergabeAktiv());
-        QVERIFY(ende.wait(10000));
+        int wechselBeimSetzen = -1;
+        bool spielteNachDemSetzen = false;
+        connect(p, &QMediaPlayer::playbackStateChanged, this, [&](QMediaPlayer::PlaybackState zustand) {
+            if (zustand != QMediaPlayer::PlayingState || wechselBeimSetzen >= 0)
+                return;
+            const int vorher = gewechselt.count();
+            w.hintergrundSetzen(medium(Medientyp::Standbild, hintergrundBild));
+            wechselBeimSetzen = gewechselt.count() - vorher;
+            spielteNachDemSetzen = w.wiedergabeAktiv();
+        });
+        w.medienobjektAnzeigen(medium(Medientyp::Video, video), 0, Wiedergabeherkunft::Playlist);
+        QVERIFY(ende.wait(30000));
+        QCOMPARE(wechselBeimSetzen, 0);
+        QVERIFY(spielteNachDemSetzen);
         // Progress came with the duration while the video played.
         QVERIFY(!fortschritt.isEmpty());
         QVERIFY(fortschritt.first().at(1).toLongLong() > 0);
@@ -711,12 +755,17 @@ private slots:
         liveSchalten(w);
         w.medienobjektAnzeigen(medium(Medientyp::Standbild, bild), 0, Wiedergabeherkunft::Playlist);
         w.medienobjektAnzeigen(medium(Medientyp::Video, video), 0, Wiedergabeherkunft::Playlist);
-        // The previous picture stays until the first frame.
-        QCOMPARE(w.seite(), QStringLiteral("inhaltsLabel"));
-        QCOMPARE(w.inhalt()->pixmap().size(), QSize(1440, 1080));
-        QTRY_COMPARE(w.seite(), QStringLiteral("videoSeite"));
+        // The video plays into a visible surface from the start; the previous
+        // picture stays in front of it as a still until the first frame.
+        QCOMPARE(w.seite(), QStringLiteral("videoSeite"));
         QVideoWidget* flaeche = w.sichtbareVideoFlaeche();
         QVERIFY(flaeche);
+        QVERIFY(w.standbildSichtbar());
+        QCOMPARE(w.standbild()->geometry(), QRect(0, 0, 1920, 1080));
+        QVERIFY(farbeNahe(w.standbild()->pixmap().toImage().pixelColor(300, 100), rot));
+        QVERIFY(farbeNahe(w.standbild()->pixmap().toImage().pixelColor(1600, 1000), gelb));
+        QTRY_VERIFY_WITH_TIMEOUT(!w.standbildSichtbar(), 20000);
+        QCOMPARE(w.sichtbareVideoFlaeche(), flaeche);
         // 320 x 240 fitted into 1920 x 1080 and centred.
         QCOMPARE(flaeche->geometry(), QRect(240, 0, 1440, 1080));
         const QImage bild = flaeche->videoSink()->videoFrame().toImage();
@@ -732,8 +781,8 @@ private slots:
         QCOMPARE(w.seiteNamens(QStringLiteral("videoSeite"))->findChildren<QVideoWidget*>().count(), 1);
     }
 
-    // A picture followed by a video: the picture stays, never blanked, until
-    // the video page comes with the video's first frame already in its sink.
+    // A picture followed by a video: the picture stays in front, never
+    // blanked, until the video's first frame is in its sink.
     void bildBleibtBisZumErstenVideobild()
     {
         brauchtClips();
@@ -742,43 +791,38 @@ private slots:
         w.medienobjektAnzeigen(medium(Medientyp::Standbild, bild), 0, Wiedergabeherkunft::Playlist);
         QTRY_VERIFY(!w.inhalt()->pixmap().isNull());
 
-        // Every paint of the content page while it is current must show the
-        // picture, and the switch to the video page must find a frame.
+        // Whenever the still goes, the surface behind it must have a frame.
         struct Beobachter : QObject
         {
             PruefAnzeige* anzeige = nullptr;
-            int schwarzGemalt = 0;
+            int verborgen = 0;
+            int ohneBild = 0;
             bool eventFilter(QObject*, QEvent* e) override
             {
-                if (e->type() == QEvent::Paint && anzeige->seite() == QLatin1String("inhaltsLabel")
-                    && anzeige->inhalt()->pixmap().isNull())
-                    ++schwarzGemalt;
+                if (e->type() != QEvent::Hide)
+                    return false;
+                ++verborgen;
+                QVideoWidget* f = anzeige->sichtbareVideoFlaeche();
+                if (!f || !f->videoSink() || !f->videoSink()->videoFrame().isValid())
+                    ++ohneBild;
                 return false;
             }
         } beobachter;
         beobachter.anzeige = &w;
-        w.inhalt()->installEventFilter(&beobachter);
-        bool bildBeimWechsel = false;
-        auto* seiten = w.findChild<QStackedWidget*>(QStringLiteral("seiten"));
-        connect(seiten, &QStackedWidget::currentChanged, this, [&] {
-            if (w.seite() != QLatin1String("videoSeite"))
-                return;
-            const QList<QVideoWidget*> flaechen = w.seiteNamens(QStringLiteral("videoSeite"))->findChildren<QVideoWidget*>();
-            for (QVideoWidget* f : flaechen)
-                bildBeimWechsel = bildBeimWechsel || (f->videoSink() && f->videoSink()->videoFrame().isValid());
-        });
+        w.standbild()->installEventFilter(&beobachter);
+        QSignalSpy seitenwechsel(w.findChild<QStackedWidget*>(QStringLiteral("seiten")), &QStackedWidget::currentChanged);
 
         w.medienobjektAnzeigen(medium(Medientyp::Video, video), 0, Wiedergabeherkunft::Playlist);
-        QStringList gesehen;
-        while (w.seite() != QLatin1String("videoSeite") && gesehen.size() < 500) {
-            gesehen << (w.inhalt()->pixmap().isNull() ? QStringLiteral("schwarz") : QStringLiteral("bild"));
-            QTest::qWait(10);
-        }
+        QCOMPARE(seitenwechsel.count(), 1);
         QCOMPARE(w.seite(), QStringLiteral("videoSeite"));
-        QVERIFY2(!gesehen.contains(QStringLiteral("schwarz")), qPrintable(gesehen.join(QLatin1Char(' '))));
-        QVERIFY(bildBeimWechsel);
-        QCOMPARE(beobachter.schwarzGemalt, 0);
-        w.inhalt()->removeEventFilter(&beobachter);
+        QVERIFY(w.standbildSichtbar());
+        const QImage still = w.standbild()->pixmap().toImage();
+        QVERIFY(farbeNahe(still.pixelColor(300, 100), rot));
+        QVERIFY(farbeNahe(still.pixelColor(1600, 100), gruen));
+        QTRY_VERIFY_WITH_TIMEOUT(beobachter.verborgen > 0, 20000);
+        QCOMPARE(beobachter.ohneBild, 0);
+        QCOMPARE(seitenwechsel.count(), 1);
+        w.standbild()->removeEventFilter(&beobachter);
         w.wiedergabeStoppen();
     }
 
@@ -789,41 +833,101 @@ private slots:
         liveSchalten(w);
         w.medienobjektAnzeigen(medium(Medientyp::Video, video), 0, Wiedergabeherkunft::Playlist);
         w.medienobjektAnzeigen(medium(Medientyp::Standbild, bild), 0, Wiedergabeherkunft::Playlist);
-        // The video never comes: neither its first frame nor the watchdog
-        // may take the picture away.
-        QTest::qWait(700);
+        // The video never comes: the player is stopped, nothing waits for a
+        // frame and neither watch runs.
+        QCOMPARE(w.findChild<QMediaPlayer*>(QStringLiteral("player"))->playbackState(), QMediaPlayer::StoppedState);
+        QVERIFY(!w.timer(QStringLiteral("erstbildWaechter"))->isActive());
+        QVERIFY(!w.timer(QStringLiteral("erstbildFrist"))->isActive());
+        QVERIFY(!w.standbildSichtbar());
+        QCoreApplication::processEvents();
         QCOMPARE(w.seite(), QStringLiteral("inhaltsLabel"));
         QCOMPARE(w.inhalt()->pixmap().size(), QSize(1440, 1080));
         QCOMPARE(w.seiteNamens(QStringLiteral("videoSeite"))->findChildren<QVideoWidget*>().count(), 1);
     }
 
-    void videoOhneBildZeigtNachDemWaechterDieVideoseite()
+    void videoOhneBildZeigtNachDemWaechterDenHintergrund()
     {
+        brauchtClips();
         PruefAnzeige w;
         liveSchalten(w);
         w.hintergrundSetzen(medium(Medientyp::Standbild, hintergrundBild));
         w.medienobjektAnzeigen(medium(Medientyp::Standbild, bild), 0, Wiedergabeherkunft::Playlist);
         QSignalSpy ende(&w, &DisplayWindow::inhaltBeendet);
         QTimer* waechter = w.timer(QStringLiteral("erstbildWaechter"));
-        QSignalSpy gewacht(waechter, &QTimer::timeout);
-        w.medienobjektAnzeigen(medium(Medientyp::Video, pfad(QStringLiteral("gibtsnicht.mp4"))), 0,
-                               Wiedergabeherkunft::Playlist);
-        QCOMPARE(w.seite(), QStringLiteral("inhaltsLabel"));
+        w.medienobjektAnzeigen(medium(Medientyp::Video, video), 0, Wiedergabeherkunft::Playlist);
+        QCOMPARE(w.seite(), QStringLiteral("videoSeite"));
         QVERIFY(waechter->isActive());
         QCOMPARE(waechter->interval(), DisplayWindow::erstbildWartezeitMs);
-        // Only the watchdog switches to the video page.
-        QTRY_COMPARE(w.seite(), QStringLiteral("videoSeite"));
-        QCOMPARE(gewacht.count(), 1);
-        // The background picture lies under the empty video surface; the
-        // picture shown before is gone.
-        auto* unterlage = w.findChild<QLabel*>(QStringLiteral("videoUnterlage"));
-        QCOMPARE(unterlage->size(), QSize(1920, 1080));
-        QVERIFY(farbeNahe(unterlage->pixmap().toImage().pixelColor(100, 100), magenta));
+        QVERIFY(farbeNahe(w.standbild()->pixmap().toImage().pixelColor(300, 100), rot));
+        // Before any frame could come.
+        ablaufenLassen(waechter);
+        // The background picture takes the place of the picture shown
+        // before, which is gone; the wait for a frame goes on.
+        const QImage still = w.standbild()->pixmap().toImage();
+        QCOMPARE(still.size(), QSize(1920, 1080));
+        QVERIFY(farbeNahe(still.pixelColor(100, 100), magenta));
+        QVERIFY(farbeNahe(still.pixelColor(100, 1000), tuerkis));
+        QVERIFY(w.standbildSichtbar());
         QVERIFY(w.inhalt()->pixmap().isNull());
-        // A medium that never plays never ends.
-        QTest::qWait(500);
-        QCOMPARE(w.seite(), QStringLiteral("videoSeite"));
+        QVERIFY(w.timer(QStringLiteral("erstbildFrist"))->isActive());
         QCOMPARE(ende.count(), 0);
+        w.wiedergabeStoppen();
+    }
+
+    // A video that cannot be played ends like one at its end, and says why:
+    // broken content, a missing file, or no frame within the wait.
+    void videoDasNichtSpieltEndetMitGrund_data()
+    {
+        QTest::addColumn<QString>("datei");
+        QTest::addColumn<int>("fristMs");
+        QTest::addColumn<QString>("grund");
+        QTest::newRow("kaputt") << QStringLiteral("kaputt") << 0 << QString();
+        QTest::newRow("fehlt") << QStringLiteral("fehlt") << 0 << QString();
+        QTest::newRow("ohne Bild") << QStringLiteral("ohne Bild") << 4000
+                                   << QStringLiteral("Nach 4 Sekunden ist noch kein Videobild da.");
+    }
+
+    void videoDasNichtSpieltEndetMitGrund()
+    {
+        QFETCH(QString, datei);
+        QFETCH(int, fristMs);
+        QFETCH(QString, grund);
+        const bool ohneBild = datei == QLatin1String("ohne Bild");
+        if (ohneBild)
+            brauchtClips();
+        const QString pfadDerDatei = datei == QLatin1String("kaputt") ? kaputtesVideo
+                                   : datei == QLatin1String("fehlt")  ? pfad(QStringLiteral("gibtsnicht.mp4"))
+                                                                      : video;
+        PruefAnzeige::erstbildFristSetzen(fristMs);
+        PruefAnzeige w;
+        liveSchalten(w);
+        w.hintergrundSetzen(medium(Medientyp::Standbild, hintergrundBild));
+        w.medienobjektAnzeigen(medium(Medientyp::Standbild, bild), 0, Wiedergabeherkunft::Playlist);
+        QStringList folge;
+        connect(&w, &DisplayWindow::inhaltBeendet, this, [&] { folge << QStringLiteral("ende"); });
+        connect(&w, &DisplayWindow::wiedergabeFehlgeschlagen, this,
+                [&](const QString& d, const QString& g) { folge << d << g; });
+        QSignalSpy fehlschlag(&w, &DisplayWindow::wiedergabeFehlgeschlagen);
+        w.medienobjektAnzeigen(medium(Medientyp::Video, pfadDerDatei), 0, Wiedergabeherkunft::Playlist);
+        QCOMPARE(w.timer(QStringLiteral("erstbildFrist"))->interval(), fristMs > 0 ? fristMs : 10000);
+        // Never from inside the content operation.
+        QVERIFY(folge.isEmpty());
+        // A playable video whose wait runs out before its first frame.
+        if (ohneBild)
+            ablaufenLassen(w.timer(QStringLiteral("erstbildFrist")));
+        QVERIFY(!fehlschlag.isEmpty() || fehlschlag.wait(30000));
+        QCOMPARE(folge.size(), 3);
+        QCOMPARE(folge.at(0), QStringLiteral("ende"));
+        QCOMPARE(folge.at(1), pfadDerDatei);
+        if (!grund.isEmpty())
+            QCOMPARE(folge.at(2), grund);
+        QVERIFY(!folge.at(2).isEmpty());
+        QVERIFY(!w.standbildSichtbar());
+        QVERIFY(!w.timer(QStringLiteral("erstbildFrist"))->isActive());
+        // Nothing follows: the background comes back after the check.
+        QTRY_COMPARE(w.seite(), QStringLiteral("inhaltsLabel"));
+        QVERIFY(farbeNahe(w.inhaltspixel(100, 100), magenta));
+        QCOMPARE(fehlschlag.count(), 1);
     }
 
     void bibliotheksvideoOhneWiederholungEndet()

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QMediaPlayer>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTest>
@@ -266,6 +267,68 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(v.ereignisse.size() >= erwartet.size(), 10000);
         QCOMPARE(v.ereignisse.mid(0, erwartet.size()), erwartet);
         u.controller.stoppen();
+        QCOMPARE(u.offeneLogZeilen(), 0);
+    }
+
+    // A video in the middle of a playlist with automatic playback: its end
+    // moves the list on, and so does a video that cannot be played, with
+    // its log row ended and the reason reported.
+    void videoFuehrtDiePlaylistWeiter_data()
+    {
+        QTest::addColumn<bool>("abspielbar");
+        QTest::newRow("abspielbar") << true;
+        QTest::newRow("kaputt") << false;
+    }
+    void videoFuehrtDiePlaylistWeiter()
+    {
+        QFETCH(bool, abspielbar);
+        Umgebung u;
+        QVERIFY(u.t.offen());
+        const QString clip = u.datei(QStringLiteral("clip.mp4"));
+        if (abspielbar) {
+            if (!clipSchreiben(clip, 0.6))
+                QSKIP("ffmpeg fehlt");
+        } else {
+            QFile f(clip);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray(8192, '\x11'));
+        }
+        u.anzeige.resize(640, 360);
+        u.anzeige.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&u.anzeige));
+        u.eintrag(u.bild(QStringLiteral("Vorher"), Qt::red), 0.5);
+        const int video = u.medium(Medientyp::Video, QStringLiteral("Clip"), clip);
+        u.eintrag(video);
+        u.eintrag(u.bild(QStringLiteral("Nachher"), Qt::green), 0.5);
+        u.laden();
+        u.schalter(true, false);
+        Verlauf v(u.controller);
+
+        // What ended the video, read when its end came.
+        auto* player = u.anzeige.findChild<QMediaPlayer*>(QStringLiteral("player"));
+        QVERIFY(player);
+        QStringList endeDesVideos;
+        connect(&u.controller, &PlaybackController::wiedergabeEntscheidung, this, [&](const QString& text) {
+            if (text == weiterZu(3))
+                endeDesVideos << (player->mediaStatus() == QMediaPlayer::EndOfMedia ? QStringLiteral("Medienende")
+                                                                                    : QStringLiteral("anders"));
+        });
+        QSignalSpy fehlschlag(&u.anzeige, &DisplayWindow::wiedergabeFehlgeschlagen);
+
+        u.controller.starten();
+        const QStringList erwartet{"Z1", "P0", weiterZu(2), "Z1", "P1", weiterZu(3), "Z1", "P2", schleifeAus, "Z0", "P-1"};
+        QTRY_VERIFY_WITH_TIMEOUT(v.ereignisse.size() >= erwartet.size(), 60000);
+        QCOMPARE(v.ereignisse, erwartet);
+        QCOMPARE(endeDesVideos.size(), 1);
+        if (abspielbar) {
+            QCOMPARE(endeDesVideos.at(0), QStringLiteral("Medienende"));
+            QCOMPARE(fehlschlag.count(), 0);
+        } else {
+            QCOMPARE(fehlschlag.count(), 1);
+            QCOMPARE(fehlschlag.at(0).at(0).toString(), clip);
+            QVERIFY(!fehlschlag.at(0).at(1).toString().isEmpty());
+        }
+        QCOMPARE(u.logZeilen(video), 1);
         QCOMPARE(u.offeneLogZeilen(), 0);
     }
 
