@@ -10,6 +10,7 @@
 #include <QMovie>
 #include <QPainter>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QUrl>
 #include <QVideoFrame>
 #include <QVideoSink>
@@ -403,20 +404,32 @@ void DisplayWindow::wiedergabeFehlschlagMelden(const QString& grund)
         disconnect(erstbildVerbindung);
         videoStandbildEntfernen();
     }
+    // Without a source the media framework drops the failed stream with
+    // whatever it still has to report on it, which would otherwise be taken
+    // for a failure of the medium shown next.
     player.stop();
+    player.setSource(QUrl());
+    ++medienNummer;
     qInfo().noquote() << QStringLiteral("[LMV] Anzeigefenster: Wiedergabe fehlgeschlagen (%1): %2").arg(datei, grund);
-    // Emergency content never ends by itself, not even a broken one: it
-    // stays until the operator switches it off.
-    if (herkunft == Wiedergabeherkunft::Notfall) {
+    // The dropped stream's last reports are delivered in the next turn of
+    // the event loop; the end is answered after them, so that they find no
+    // medium of theirs any more. Content shown meanwhile has ended it.
+    QTimer::singleShot(0, this, [this, nummer = medienNummer, datei, grund] {
+        if (nummer != medienNummer)
+            return;
+        // Emergency content never ends by itself, not even a broken one:
+        // it stays until the operator switches it off.
+        if (herkunft == Wiedergabeherkunft::Notfall) {
+            emit wiedergabeFehlgeschlagen(datei, grund);
+            return;
+        }
+        // Like the end of a medium that does not loop: a failed medium must
+        // never hold a playlist. The reason comes after the end, so that the
+        // operator reads it after whatever the end's receivers report.
+        nachlaufTimer.start(250);
+        emit inhaltBeendet();
         emit wiedergabeFehlgeschlagen(datei, grund);
-        return;
-    }
-    // Like the end of a medium that does not loop: a failed medium must
-    // never hold a playlist. The reason comes after the end, so that the
-    // operator reads it after whatever the end's receivers report.
-    nachlaufTimer.start(250);
-    emit inhaltBeendet();
-    emit wiedergabeFehlgeschlagen(datei, grund);
+    });
 }
 
 void DisplayWindow::videoNachlaufPruefen()

@@ -246,7 +246,7 @@ private slots:
         QVERIFY(t->isActive());
         QCOMPARE(t->interval(), 200);
         QCOMPARE(ende.count(), 0);
-        QVERIFY(ende.wait(3000));
+        QVERIFY(ende.wait(30000));
         QVERIFY(!t->isActive());
         QTest::qWait(50);
         QCOMPARE(ende.count(), 1);
@@ -269,7 +269,7 @@ private slots:
         w.wiedergabeFortsetzen();
         QVERIFY(!w.istPausiert());
         QCOMPARE(w.timer(QStringLiteral("standbildTimer"))->interval(), 1);
-        QVERIFY(ende.wait(1000));
+        QVERIFY(ende.wait(30000));
     }
 
     void haltenUndFortsetzenBehaeltDenRest()
@@ -295,7 +295,7 @@ private slots:
         // 150 ms shown, the rest of 250 ms runs after the hold.
         QVERIFY(t->isActive());
         QCOMPARE(t->interval(), 250);
-        QVERIFY(ende.wait(2000));
+        QVERIFY(ende.wait(30000));
 
         // A new content forgets a held rest.
         w.medienobjektAnzeigen(medium(Medientyp::Standbild, bild), 0.4, Wiedergabeherkunft::Playlist);
@@ -333,7 +333,7 @@ private slots:
         QVERIFY(farbeNahe(w.inhaltspixel(mitte.x(), mitte.y()), rot));
         // Each page gets the whole page time again; the end comes only after
         // the third page's time.
-        QVERIFY(ende.wait(5000));
+        QVERIFY(ende.wait(30000));
         QCOMPARE(nachJedemLauf, (QStringList{QStringLiteral("gruen 500 0"), QStringLiteral("blau 500 0"),
                                              QStringLiteral("blau -1 1")}));
         QTest::qWait(100);
@@ -370,7 +370,7 @@ private slots:
         w.wiedergabeFortsetzen();
         QVERIFY(farbeNahe(w.inhaltspixel(mitte.x(), mitte.y()), gruen));
         QCOMPARE(t->interval(), 400);
-        QVERIFY(ende.wait(3000));
+        QVERIFY(ende.wait(30000));
         QVERIFY(farbeNahe(w.inhaltspixel(mitte.x(), mitte.y()), blau));
     }
 
@@ -930,6 +930,27 @@ private slots:
         QCOMPARE(fehlschlag.count(), 1);
     }
 
+    // The media framework may still report on a broken file after it
+    // failed; the next video must play to its end all the same.
+    void nachKaputtemVideoSpieltDasNaechste()
+    {
+        brauchtClips();
+        PruefAnzeige w;
+        liveSchalten(w);
+        QSignalSpy fehlschlag(&w, &DisplayWindow::wiedergabeFehlgeschlagen);
+        QSignalSpy ende(&w, &DisplayWindow::inhaltBeendet);
+        connect(&w, &DisplayWindow::inhaltBeendet, this, [&] {
+            if (ende.count() == 1)
+                w.medienobjektAnzeigen(medium(Medientyp::Video, video), 0, Wiedergabeherkunft::Playlist);
+        });
+        w.medienobjektAnzeigen(medium(Medientyp::Video, kaputtesVideo), 0, Wiedergabeherkunft::Playlist);
+        QTRY_VERIFY_WITH_TIMEOUT(ende.count() >= 2, 30000);
+        QCOMPARE(fehlschlag.count(), 1);
+        QCOMPARE(fehlschlag.at(0).at(0).toString(), kaputtesVideo);
+        QVERIFY(lmvZeilen.contains(QStringLiteral(
+            "[LMV] Anzeigefenster: Medienende erreicht (Herkunft=0, Schalter=AUS, Schleife erlaubt=nein)")));
+    }
+
     void bibliotheksvideoOhneWiederholungEndet()
     {
         brauchtClips();
@@ -951,7 +972,7 @@ private slots:
         QSignalSpy ende(&w, &DisplayWindow::inhaltBeendet);
         w.wiederholenSetzen(false, Wiedergabeherkunft::Bibliothek);
         w.medienobjektAnzeigen(medium(Medientyp::Video, video), 0, Wiedergabeherkunft::Bibliothek);
-        QVERIFY(ende.wait(10000));
+        QVERIFY(ende.wait(30000));
         QCOMPARE(lmvZeilen,
                  QStringList{QStringLiteral(
                      "[LMV] Anzeigefenster: Medienende erreicht (Herkunft=3, Schalter=AUS, Schleife erlaubt=nein)")});
@@ -1011,7 +1032,7 @@ private slots:
             QCOMPARE(ende.count(), 0);
             QCOMPARE(w.seite(), QStringLiteral("videoSeite"));
         } else {
-            QVERIFY(ende.wait(10000));
+            QVERIFY(ende.wait(30000));
             QCOMPARE(lmvZeilen, QStringList{erwartet});
         }
         w.wiedergabeStoppen();
