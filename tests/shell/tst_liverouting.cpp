@@ -19,6 +19,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QFile>
 #include <QListView>
 #include <QSettings>
 #include <QStackedWidget>
@@ -311,6 +312,51 @@ private slots:
         QCOMPARE(a.markierung()->pfad(), blau);
         QCOMPARE(a.playlistZeilen()->currentIndex().row(), 1);
         QCOMPARE(a.engine()->aktuellePosition(), 1);
+    }
+
+    // A video that cannot be played does not hold the service: the playlist
+    // moves on as at its end, its log row is ended, and the status bar names
+    // the file and the reason.
+    void kaputtesVideoInDerPlaylistGehtWeiter()
+    {
+        Aufbau a;
+        QTemporaryDir ordner;
+        const QString kaputt = ordner.filePath(QStringLiteral("Predigtclip.mp4"));
+        QFile f(kaputt);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(8192, '\x33'));
+        f.close();
+        const QString blau = bildSchreiben(ordner, QStringLiteral("blau.png"), Qt::blue);
+        MediaObject video;
+        video.medientyp = Medientyp::Video;
+        video.titel = QStringLiteral("Predigtclip");
+        video.dateipfad = kaputt;
+        const int videoId = a.z.t->medienobjektEinfuegen(video);
+        const int blauId = a.z.importer.importiereDatei(blau);
+        QVERIFY(videoId > 0 && blauId > 0);
+        const int liste = a.z.t->playlistErstellen(QStringLiteral("Gottesdienst"));
+        QVERIFY(a.z.t->playlistEintragHinzufuegen(liste, videoId) > 0);
+        QVERIFY(a.z.t->playlistEintragHinzufuegen(liste, blauId) > 0);
+        QVERIFY(a.z.t->playlistAutomatischeWiedergabeSetzen(liste, true));
+        a.playlist()->playlistsNeuLaden(liste);
+        QCOMPARE(a.engine()->eintragAnzahl(), 2);
+
+        a.waehlen(QStringLiteral("2-BEAMER"));
+        a.fenster->show();
+        QVERIFY(QTest::qWaitForWindowExposed(a.fenster.get()));
+        schalter(a.fenster.get(), QStringLiteral("luvo"))->click();
+        QTRY_COMPARE(a.ausgabe->geometry(), beamerFlaeche);
+        QSignalSpy fehlschlag(a.ausgabe, &DisplayWindow::wiedergabeFehlgeschlagen);
+        a.fenster->findChild<QPushButton*>(QStringLiteral("playPauseButton"))->click();
+        QVERIFY(fehlschlag.wait(30000));
+        QCOMPARE(a.engine()->aktuellePosition(), 1);
+        QCOMPARE(a.engine()->zustand(), PlaybackController::Spielt);
+        QVERIFY2(a.status().startsWith(QStringLiteral("\"Predigtclip.mp4\" kann nicht abgespielt werden: ")),
+                 qPrintable(a.status()));
+        QVERIFY(a.status().length() > 50);
+        QCOMPARE(a.logZeilen(), (QStringList{QStringLiteral("%1:playlist:1").arg(videoId),
+                                             QStringLiteral("%1:playlist:0").arg(blauId)}));
+        QTRY_COMPARE(a.beamerMitte(), QColor(Qt::blue));
     }
 
     // Switching to a playlist with its own background changes only the

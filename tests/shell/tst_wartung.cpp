@@ -181,6 +181,25 @@ private slots:
         QCOMPARE(antworter.symbole.first(), QMessageBox::Warning);
     }
 
+    // While the office suite converts, the status bar says so; the end takes
+    // only its own text away.
+    void pptxKonvertierungImStatus()
+    {
+        Laufzeug z;
+        QVERIFY(z.t.offen());
+        ControlWindow fenster(&z.t.db(), &z.importer, &z.modell, &z.anzeigen, -1);
+        const QString laeuft = QStringLiteral("PowerPoint-Datei \"Predigt.pptx\" wird umgewandelt …");
+        emit z.importer.pptxKonvertierungLaeuft(QStringLiteral("Predigt.pptx"), true);
+        QCOMPARE(fenster.statusBar()->currentMessage(), laeuft);
+        emit z.importer.pptxKonvertierungLaeuft(QStringLiteral("Predigt.pptx"), false);
+        QVERIFY(fenster.statusBar()->currentMessage().isEmpty());
+
+        emit z.importer.pptxKonvertierungLaeuft(QStringLiteral("Predigt.pptx"), true);
+        fenster.statusBar()->showMessage(QStringLiteral("Etwas anderes"));
+        emit z.importer.pptxKonvertierungLaeuft(QStringLiteral("Predigt.pptx"), false);
+        QCOMPARE(fenster.statusBar()->currentMessage(), QStringLiteral("Etwas anderes"));
+    }
+
     void datenbankpfad_data()
     {
         QTest::addColumn<QString>("knopf");
