@@ -1,7 +1,8 @@
-// Media playback on the output window: pictures and animations, videos with
-// the swap to a fresh surface on their first frame, sounds, PDF and converted
-// PowerPoint documents, the title placeholder of every other kind, and the
-// rule at the end of a medium.
+// Media playback on the output window: pictures and animations, videos on a
+// fresh surface behind a still of the previous picture until their first
+// frame, sounds, PDF and converted PowerPoint documents, the title
+// placeholder of every other kind, the rule at the end of a medium and the
+// end of a medium that fails.
 #include "output/displaywindow.h"
 
 #include <QDebug>
