@@ -164,10 +164,11 @@ QString MediaImporter::pptxZuPdfKonvertieren(const QString& pptxPfad, QString* f
     QProcess prozess;
     prozess.setProcessChannelMode(QProcess::SeparateChannels);
     eigeneProzessgruppe(prozess);
+    // The office suite takes "-env:" settings wherever they stand.
     prozess.start(programm,
-                  {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profil).toString(),
-                   QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
-                   QStringLiteral("--outdir"), arbeitsordner.path(), quellpfad},
+                  {QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("pdf"),
+                   QStringLiteral("--outdir"), arbeitsordner.path(), quellpfad,
+                   QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profil).toString()},
                   QIODevice::ReadWrite);
     if (!prozess.waitForStarted(startWartezeitMs)) {
         prozessgruppeBeenden(prozess);

@@ -98,6 +98,9 @@ DisplayWindow::DisplayWindow(QWidget* parent)
     player.setVideoOutput(videoFlaeche);
     audioAusgabe.setVolume(1.0);
     connect(&player, &QMediaPlayer::positionChanged, this, [this](qint64 position) {
+        // A medium that goes on after an error is not failed by it.
+        if (!vermerkterFehler.isEmpty() && erstbildFrist.isActive() && videoUmschaltung == 0)
+            erstbildFrist.start(erstbildFristMs);
         if (fortschrittMelden)
             emit wiedergabeFortschrittGeaendert(position, player.duration(), true);
     });

@@ -526,6 +526,10 @@ private:
     // late is answered only for the medium it belongs to.
     quint64 medienNummer = 0;
     bool medienFehlerGemeldet = false;
+    // An error the media framework reported while the medium played on; the
+    // wait then watches the medium's progress and ends it with this reason
+    // when none comes.
+    QString vermerkterFehler;
     // The still of the previous picture over a video until its first frame.
     QLabel* videoStandbild = nullptr;
     QTimer nachlaufTimer;

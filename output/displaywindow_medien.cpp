@@ -54,6 +54,7 @@ void DisplayWindow::medienobjektAnzeigen(const MediaObject& obj, double anzeiged
         fortschrittMelden = true;
         ++medienNummer;
         medienFehlerGemeldet = false;
+        vermerkterFehler.clear();
         player.setSource(QUrl::fromLocalFile(obj.dateipfad));
         player.setLoops(1);
         player.play();
@@ -102,6 +103,7 @@ void DisplayWindow::videoStarten(const MediaObject& obj)
     player.stop();
     ++medienNummer;
     medienFehlerGemeldet = false;
+    vermerkterFehler.clear();
     player.setSource(QUrl::fromLocalFile(obj.dateipfad));
 
     // The new video gets a surface of its own, visible from the start: the
@@ -230,12 +232,18 @@ void DisplayWindow::videoErstesBildEingetroffen(const QSize& bildGroesse)
 
 void DisplayWindow::videoErstbildFristAbgelaufen()
 {
-    if (videoUmschaltung == 0)
+    if (videoUmschaltung == 0 && vermerkterFehler.isEmpty())
         return;
     // A paused video (black screen, emergency content, the operator's
     // pause) cannot deliver a frame; its wait counts only while it plays.
     if (player.playbackState() == QMediaPlayer::PausedState) {
         erstbildFrist.start(erstbildFristMs);
+        return;
+    }
+    if (!vermerkterFehler.isEmpty()) {
+        // A copy: the report clears the member.
+        const QString grund = vermerkterFehler;
+        wiedergabeFehlschlagMelden(grund);
         return;
     }
     wiedergabeFehlschlagMelden(tr("Nach %1 Sekunden ist noch kein Videobild da.")
@@ -322,7 +330,15 @@ void DisplayWindow::videoSeiteNeuEinpassen()
 void DisplayWindow::medienstatusGeaendert(QMediaPlayer::MediaStatus status)
 {
     if (status == QMediaPlayer::InvalidMedia) {
-        medienFehlerVormerken(tr("Die Datei kann nicht abgespielt werden."));
+        const quint64 nummer = medienNummer;
+        const QString grund = tr("Die Datei kann nicht abgespielt werden.");
+        QMetaObject::invokeMethod(
+            this,
+            [this, nummer, grund] {
+                if (nummer == medienNummer)
+                    wiedergabeFehlschlagMelden(grund);
+            },
+            Qt::QueuedConnection);
         return;
     }
     if (status != QMediaPlayer::EndOfMedia)
@@ -345,6 +361,8 @@ void DisplayWindow::medienstatusGeaendert(QMediaPlayer::MediaStatus status)
     // behind for the background check to wait on.
     if (videoUmschaltung != 0)
         videoUmschaltungAbbrechen();
+    erstbildFrist.stop();
+    vermerkterFehler.clear();
     // Receivers usually show the next content at once, which stops this
     // timer again; otherwise the background returns.
     nachlaufTimer.start(250);
@@ -355,7 +373,7 @@ void DisplayWindow::medienFehlerEingetroffen(QMediaPlayer::Error fehler, const Q
 {
     if (fehler == QMediaPlayer::NoError)
         return;
-    qWarning().noquote() << QStringLiteral("[LMV] Anzeigefenster: Medienfehler %1: %2")
+    qWarning().noquote() << QStringLiteral("Anzeigefenster: Medienfehler %1: %2")
                                 .arg(static_cast<int>(fehler))
                                 .arg(text);
     QString grund;
@@ -385,8 +403,24 @@ void DisplayWindow::medienFehlerVormerken(const QString& grund)
     QMetaObject::invokeMethod(
         this,
         [this, nummer, grund] {
-            if (nummer == medienNummer)
-                wiedergabeFehlschlagMelden(grund);
+            if (nummer != medienNummer)
+                return;
+            // Not every report ends the stream: without a sound device a
+            // video may report an error of its sound and still play to its
+            // end. One that plays on is only watched: it fails when it
+            // makes no progress within the wait.
+            const QMediaPlayer::MediaStatus status = player.mediaStatus();
+            const bool laeuftWeiter = player.playbackState() == QMediaPlayer::PlayingState
+                && status != QMediaPlayer::NoMedia && status != QMediaPlayer::InvalidMedia
+                && status != QMediaPlayer::EndOfMedia;
+            if (laeuftWeiter && vermerkterFehler.isEmpty()) {
+                vermerkterFehler = grund;
+                // Before the first frame its wait runs already.
+                if (videoUmschaltung == 0)
+                    erstbildFrist.start(erstbildFristMs);
+                return;
+            }
+            wiedergabeFehlschlagMelden(grund);
         },
         Qt::QueuedConnection);
 }
@@ -397,6 +431,8 @@ void DisplayWindow::wiedergabeFehlschlagMelden(const QString& grund)
         return;
     medienFehlerGemeldet = true;
     const QString datei = player.source().toLocalFile();
+    erstbildFrist.stop();
+    vermerkterFehler.clear();
     if (videoUmschaltung != 0) {
         // The still of the previous picture gives way to the background.
         videoUmschaltung = 0;

@@ -13,6 +13,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 namespace {
 
@@ -329,7 +330,7 @@ private slots:
             QFile args(argsDatei);
             QVERIFY(args.open(QIODevice::ReadOnly));
             const QStringList argumente = QString::fromUtf8(args.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-            QCOMPARE(argumente.size(), 6);
+            QCOMPARE(argumente.size(), 7);
             QCOMPARE(argumente.mid(0, 4), (QStringList{QStringLiteral("--headless"), QStringLiteral("--convert-to"),
                                                        QStringLiteral("pdf"), QStringLiteral("--outdir")}));
             // The output goes to a private folder inside the thumbnail
@@ -337,6 +338,11 @@ private slots:
             QCOMPARE(QFileInfo(argumente.at(4)).absolutePath(), QFileInfo(thumbnails).absoluteFilePath());
             QVERIFY(!QFileInfo::exists(argumente.at(4)));
             QCOMPARE(argumente.at(5), QFileInfo(pptx).absoluteFilePath());
+            // A profile of its own inside the private folder, gone with it.
+            const QString profilVorsatz = QStringLiteral("-env:UserInstallation=");
+            QVERIFY2(argumente.at(6).startsWith(profilVorsatz + QStringLiteral("file:///")), qPrintable(argumente.at(6)));
+            const QString profil = QUrl(argumente.at(6).mid(profilVorsatz.size())).toLocalFile();
+            QCOMPARE(QFileInfo(profil).absolutePath(), QFileInfo(argumente.at(4)).absoluteFilePath());
         } else {
             QVERIFY(ergebnis.isEmpty());
             QVERIFY2(QRegularExpression(fehlermuster).match(fehler).hasMatch(), qPrintable(fehler));

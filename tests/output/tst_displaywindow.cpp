@@ -93,7 +93,7 @@ class TstDisplayWindow : public QObject
 
 private:
     QTemporaryDir ordner;
-    QString bild, hintergrundBild, anim, dreiSeiten, kaputtesPdf, video, hintergrundClip, ton, kaputtesVideo;
+    QString bild, hintergrundBild, anim, dreiSeiten, kaputtesPdf, video, hintergrundClip, ton, kaputtesVideo, langesVideo;
 
     QString pfad(const QString& name) const { return QDir(ordner.path()).filePath(name); }
 
@@ -165,6 +165,9 @@ private slots:
             QVERIFY(ffmpeg({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
                             QStringLiteral("sine=frequency=440"), QStringLiteral("-t"), QStringLiteral("0.3")},
                            t));
+            const QString l = pfad(QStringLiteral("lang.mp4"));
+            QVERIFY(farbclip(l, QStringLiteral("blue"), 20));
+            langesVideo = l;
             video = v;
             hintergrundClip = h;
             anim = a;
@@ -949,6 +952,48 @@ private slots:
         QCOMPARE(fehlschlag.at(0).at(0).toString(), kaputtesVideo);
         QVERIFY(lmvZeilen.contains(QStringLiteral(
             "[LMV] Anzeigefenster: Medienende erreicht (Herkunft=0, Schalter=AUS, Schleife erlaubt=nein)")));
+    }
+
+    // An error reported while the video plays on (as a missing sound device
+    // causes) fails it only when no progress follows within the wait.
+    void fehlerWaehrendDerWiedergabe_data()
+    {
+        QTest::addColumn<bool>("stockt");
+        QTest::newRow("laeuft weiter") << false;
+        QTest::newRow("stockt") << true;
+    }
+
+    void fehlerWaehrendDerWiedergabe()
+    {
+        brauchtClips();
+        QFETCH(bool, stockt);
+        PruefAnzeige w;
+        liveSchalten(w);
+        QSignalSpy fehlschlag(&w, &DisplayWindow::wiedergabeFehlgeschlagen);
+        QSignalSpy ende(&w, &DisplayWindow::inhaltBeendet);
+        auto* p = w.findChild<QMediaPlayer*>(QStringLiteral("player"));
+        QTimer* frist = w.timer(QStringLiteral("erstbildFrist"));
+        w.medienobjektAnzeigen(medium(Medientyp::Video, langesVideo), 0, Wiedergabeherkunft::Playlist);
+        QTRY_VERIFY_WITH_TIMEOUT(!w.standbildSichtbar(), 20000);
+        QVERIFY(!frist->isActive());
+        emit p->errorOccurred(QMediaPlayer::ResourceError, QStringLiteral("Internal data stream error."));
+        QTRY_VERIFY(frist->isActive());
+        QCOMPARE(fehlschlag.count(), 0);
+        if (stockt) {
+            ablaufenLassen(frist);
+            QVERIFY(!fehlschlag.isEmpty() || fehlschlag.wait(30000));
+            QCOMPARE(fehlschlag.at(0).at(1).toString(),
+                     QStringLiteral("Die Datei fehlt, ist nicht lesbar oder beschädigt."));
+            QCOMPARE(ende.count(), 1);
+        } else {
+            // The medium goes on: its progress keeps the wait from running out.
+            QSignalSpy weiter(p, &QMediaPlayer::positionChanged);
+            QVERIFY(weiter.wait(30000));
+            QVERIFY(frist->isActive());
+            QCOMPARE(fehlschlag.count(), 0);
+            QCOMPARE(ende.count(), 0);
+        }
+        w.wiedergabeStoppen();
     }
 
     void bibliotheksvideoOhneWiederholungEndet()
