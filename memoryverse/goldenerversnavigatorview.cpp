@@ -332,12 +332,13 @@ int GoldenerVersNavigatorView::zeileFuerVersauswahl(int versauswahlId) const
     return -1;
 }
 
-void GoldenerVersNavigatorView::liveAnzeigen()
+bool GoldenerVersNavigatorView::liveAnzeigen()
 {
     if (aktuelleVersauswahlId() < 0)
-        return;
+        return false;
     emit goldenerVersLiveAngefordert();
     aktualisieren(true);
+    return true;
 }
 
 void GoldenerVersNavigatorView::stopAnzeige()
@@ -345,18 +346,19 @@ void GoldenerVersNavigatorView::stopAnzeige()
     emit goldenerVersStopAngefordert();
 }
 
-void GoldenerVersNavigatorView::zurPlaylistHinzufuegen()
+bool GoldenerVersNavigatorView::zurPlaylistHinzufuegen()
 {
     const int id = aktuelleVersauswahlId();
     if (id < 0)
-        return;
+        return false;
     // The verse's own media object goes in; none is made here.
     for (const GoldenerVersInfo& info : datenbank->goldeneVerseLaden(-1)) {
         if (info.versauswahlId == id && info.medienobjektId >= 0) {
             emit goldenerVersZurPlaylistAngefordert(datenbank->medienobjektLaden(info.medienobjektId));
-            return;
+            return true;
         }
     }
+    return false;
 }
 
 void GoldenerVersNavigatorView::onNeueSammlung()

@@ -49,9 +49,10 @@ public:
     void inSammlungVerschieben(int sammlungId);
 
 public slots:
-    void liveAnzeigen();
+    // Live and add answer false when they had nothing to act on.
+    bool liveAnzeigen();
     void stopAnzeige();
-    void zurPlaylistHinzufuegen();
+    bool zurPlaylistHinzufuegen();
 
 signals:
     void goldenerVersZurPlaylistAngefordert(const MediaObject& obj);
