@@ -59,8 +59,8 @@ public:
     void stopAnzeige();
     // The selected verses live, as the blocks of every checked translation;
     // the lower third takes the blocks as they would show, empty without a
-    // selection.
-    void liveAnzeigen();
+    // selection. False when nothing could be shown.
+    bool liveAnzeigen();
     QList<VersAnzeige> bauchbindeAnzeigen() const;
 
     // One selected verse row, built fresh for every action.
@@ -194,7 +194,8 @@ public:
     QString auswahlReferenz() const;
     // The reference alone, or the verse texts, an empty line and the reference.
     void auswahlInZwischenablage(bool mitText) const;
-    void zurPlaylistHinzufuegen();
+    // False only when nothing happened; a missing selection is told in a box.
+    bool zurPlaylistHinzufuegen();
     void alsGoldenenVersUebernehmen();
     // One verse on or back, shown live; in the strip across chapter borders.
     void naechstenVersAnzeigen();

@@ -105,18 +105,20 @@ bool BibeltextNavigatorView::auswahlZumSpeichern(bool einWerk, QList<VersKoordin
     return true;
 }
 
-void BibeltextNavigatorView::zurPlaylistHinzufuegen()
+bool BibeltextNavigatorView::zurPlaylistHinzufuegen()
 {
     QList<VersKoordinate> koordinaten;
     QList<int> werke;
     QString stellenteil;
+    // A missing selection and a failed store are both told in a box.
     if (!auswahlZumSpeichern(false, &koordinaten, &werke, &stellenteil))
-        return;
+        return true;
     const QString titel =
             QStringLiteral("%1, %2 %3").arg(kuerzelFuerWerk(werke.first()), aktuellerBuchname(), stellenteil);
     const MediaObject objekt = auswahlSpeichern(koordinaten, werke, titel, false);
     if (objekt.id >= 0)
         emit versZurPlaylistHinzufuegenAngefordert(objekt);
+    return true;
 }
 
 void BibeltextNavigatorView::alsGoldenenVersUebernehmen()

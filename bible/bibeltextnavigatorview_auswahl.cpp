@@ -141,14 +141,15 @@ QList<VersAnzeige> BibeltextNavigatorView::bauchbindeAnzeigen() const
     return anzeigenErmitteln(nullptr);
 }
 
-void BibeltextNavigatorView::liveAnzeigen()
+bool BibeltextNavigatorView::liveAnzeigen()
 {
     QList<QString> hinweise;
     const QList<VersAnzeige> bloecke = anzeigenErmitteln(&hinweise);
     zuordnungHinweisSetzen(hinweise);
     if (bloecke.isEmpty())
-        return;
+        return false;
     versListe->setFocus();
     historieEintragen(bloecke);
     emit versLiveAnzeigenAngefordert(bloecke);
+    return true;
 }

@@ -18,14 +18,16 @@ void KalenderNavigatorView::stopAnzeige()
     emit kalenderStopAngefordert();
 }
 
-void KalenderNavigatorView::liveAnzeigen()
+bool KalenderNavigatorView::liveAnzeigen()
 {
     QListWidgetItem* item = aktuellerEintrag();
     if (!item)
-        return;
+        return false;
     const KalenderEreignisInfo t = datenbank->kalenderereignisLaden(item->data(Qt::UserRole).toInt());
-    if (t.id >= 0)
-        emit kalenderEventLiveAnzeigenAngefordert(t);
+    if (t.id < 0)
+        return false;
+    emit kalenderEventLiveAnzeigenAngefordert(t);
+    return true;
 }
 
 void KalenderNavigatorView::onDoppelklick(QListWidgetItem* item)

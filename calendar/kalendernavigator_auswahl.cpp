@@ -7,7 +7,7 @@
 
 #include <QListWidget>
 
-void KalenderNavigatorView::zurPlaylistHinzufuegen()
+bool KalenderNavigatorView::zurPlaylistHinzufuegen()
 {
     // The first list in row order, then the second one's single selection.
     QList<int> ids;
@@ -22,19 +22,17 @@ void KalenderNavigatorView::zurPlaylistHinzufuegen()
     if (ids.isEmpty()) {
         QListWidgetItem* aktuell = aktuellerEintrag();
         if (!aktuell)
-            return;
+            return false;
         ids.append(aktuell->data(Qt::UserRole).toInt());
     }
-    if (ids.size() == 1) {
-        terminZurPlaylist(ids.constFirst());
-        return;
-    }
+    if (ids.size() == 1)
+        return terminZurPlaylist(ids.constFirst());
 
     QString fehler;
     const int auswahlId = datenbank->kalenderauswahlErstellen(ids, &fehler);
     if (auswahlId < 0) {
         klartext::meldung(this, QMessageBox::Warning, tr("Fehler"), fehler);
-        return;
+        return true;
     }
     MediaObject obj;
     obj.medientyp = Medientyp::Kalenderauswahl;
@@ -43,12 +41,13 @@ void KalenderNavigatorView::zurPlaylistHinzufuegen()
     const int neueId = datenbank->medienobjektEinfuegen(obj, &fehler);
     if (neueId < 0) {
         klartext::meldung(this, QMessageBox::Warning, tr("Fehler"), fehler);
-        return;
+        return true;
     }
     obj.id = neueId;
     emit kalenderZurPlaylistHinzufuegenAngefordert(obj);
     klartext::meldung(this, QMessageBox::Information, tr("Zur Playlist hinzugefügt"),
                       tr("%1 Termine wurden als eine Terminübersicht übernommen.").arg(ids.size()));
+    return true;
 }
 
 QString KalenderNavigatorView::uebersichtsTitel(const QList<int>& ereignisIds) const

@@ -36,15 +36,16 @@ public:
 
     // Reloads both lists and keeps the current appointment.
     void ereignisseNeuLaden();
-    // The common actions while this tab is the current module tab.
+    // The common actions while this tab is the current module tab; live and
+    // add answer false when no appointment is marked.
     void stopAnzeige();
-    void liveAnzeigen();
+    bool liveAnzeigen();
     // Title and description of the current appointment, the non-empty ones
     // joined by "  -  "; empty without one.
     QString bauchbindeText() const;
     // The marked rows: one as a plain appointment entry, several as one
     // stored overview.
-    void zurPlaylistHinzufuegen();
+    bool zurPlaylistHinzufuegen();
 
 signals:
     void kalenderEventLiveAnzeigenAngefordert(const KalenderEreignisInfo& ereignis);

@@ -110,12 +110,13 @@ void VermeldungNavigatorView::stopAnzeige()
     emit vermeldungStopAngefordert();
 }
 
-void VermeldungNavigatorView::liveAnzeigen()
+bool VermeldungNavigatorView::liveAnzeigen()
 {
     const VermeldungInfo v = aktuelleVermeldung();
     if (v.id < 0)
-        return;
+        return false;
     emit vermeldungLiveAnzeigenAngefordert(v.text, v.titel);
+    return true;
 }
 
 void VermeldungNavigatorView::onDoppelklick(QListWidgetItem* item)
@@ -124,11 +125,11 @@ void VermeldungNavigatorView::onDoppelklick(QListWidgetItem* item)
         liveAnzeigen();
 }
 
-void VermeldungNavigatorView::zurPlaylistHinzufuegen()
+bool VermeldungNavigatorView::zurPlaylistHinzufuegen()
 {
     const VermeldungInfo v = aktuelleVermeldung();
     if (v.id < 0)
-        return;
+        return false;
     MediaObject obj;
     obj.medientyp = Medientyp::Vermeldung;
     obj.titel = v.titel;
@@ -137,10 +138,11 @@ void VermeldungNavigatorView::zurPlaylistHinzufuegen()
     const int id = datenbank->medienobjektEinfuegen(obj, &fehler);
     if (id < 0) {
         QMessageBox::warning(this, tr("Fehler"), fehler);
-        return;
+        return true;
     }
     obj.id = id;
     emit vermeldungZurPlaylistHinzufuegenAngefordert(obj);
+    return true;
 }
 
 QString VermeldungNavigatorView::bauchbindeText() const

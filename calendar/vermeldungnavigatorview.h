@@ -24,10 +24,11 @@ class VermeldungNavigatorView : public QWidget
 public:
     VermeldungNavigatorView(Database* datenbank, QWidget* parent = nullptr);
 
-    // The control window's common actions while this tab is current.
+    // The control window's common actions while this tab is current; live
+    // and add answer false when no announcement is marked.
     void stopAnzeige();
-    void liveAnzeigen();
-    void zurPlaylistHinzufuegen();
+    bool liveAnzeigen();
+    bool zurPlaylistHinzufuegen();
     // The current announcement's text without its title; empty without one.
     QString bauchbindeText() const;
     // Hands the current announcement to the preview, which renders after

@@ -77,11 +77,13 @@ WettbewerbNavigatorView::WettbewerbNavigatorView(Database* db, QWidget* parent)
     wettbewerbeNeuLaden(-1);
 }
 
-void WettbewerbNavigatorView::liveAnzeigen()
+bool WettbewerbNavigatorView::liveAnzeigen()
 {
     const int id = aktiverWettbewerbId();
-    if (id >= 0)
-        emit wettbewerbLiveAnzeigenAngefordert(id);
+    if (id < 0)
+        return false;
+    emit wettbewerbLiveAnzeigenAngefordert(id);
+    return true;
 }
 
 void WettbewerbNavigatorView::stopAnzeige()
@@ -89,17 +91,18 @@ void WettbewerbNavigatorView::stopAnzeige()
     emit wettbewerbStopAngefordert();
 }
 
-void WettbewerbNavigatorView::zurPlaylistHinzufuegen()
+bool WettbewerbNavigatorView::zurPlaylistHinzufuegen()
 {
     const int id = aktiverWettbewerbId();
     if (id < 0)
-        return;
+        return false;
     const WettbewerbInfo wettbewerb = datenbank->wettbewerbLaden(id);
     MediaObject obj;
     obj.medientyp = Medientyp::Wettbewerb;
     obj.titel = wettbewerb.name;
     obj.wettbewerbId = id;
     emit wettbewerbZurPlaylistHinzufuegenAngefordert(obj);
+    return true;
 }
 
 int WettbewerbNavigatorView::aktiverWettbewerbId() const

@@ -38,10 +38,11 @@ class WettbewerbNavigatorView : public QWidget
 public:
     explicit WettbewerbNavigatorView(Database* datenbank, QWidget* parent = nullptr);
 
-    // Requests of the control window's common buttons.
-    void liveAnzeigen();
+    // Requests of the control window's common buttons; the live and add
+    // requests answer false when no competition is chosen.
+    bool liveAnzeigen();
     void stopAnzeige();
-    void zurPlaylistHinzufuegen();
+    bool zurPlaylistHinzufuegen();
 
     // Selections; -1 for none.
     int aktiverWettbewerbId() const;

@@ -248,31 +248,34 @@ MediaObject DateisystemBrowserView::objektFuerDatei(const QString& pfad) const
     return obj;
 }
 
-void DateisystemBrowserView::onDoppelklick(const QModelIndex& index)
+bool DateisystemBrowserView::onDoppelklick(const QModelIndex& index)
 {
     if (!istDatei(index))
-        return;
+        return false;
     const MediaObject obj = objektFuerDatei(dateisystemModell->filePath(index));
     if (obj.medientyp == Medientyp::Unbekannt)
-        return;
+        return false;
     titelLabel->setText(obj.titel);
     liveDatei = obj.dateipfad;
     liveDateiAngezeigt = true;
     wiedergabeLaeuft = true;
     playPauseSchaltflaecheAktualisieren();
     emit medienobjektAktiviert(obj);
+    return true;
 }
 
-void DateisystemBrowserView::liveAnzeigen()
+bool DateisystemBrowserView::liveAnzeigen()
 {
-    onDoppelklick(baum->currentIndex());
+    return onDoppelklick(baum->currentIndex());
 }
 
-void DateisystemBrowserView::zurPlaylistHinzufuegen()
+bool DateisystemBrowserView::zurPlaylistHinzufuegen()
 {
     const QModelIndex index = baum->currentIndex();
-    if (istDatei(index))
-        emit ordnerZurPlaylistHinzufuegenAngefordert({dateisystemModell->filePath(index)});
+    if (!istDatei(index))
+        return false;
+    emit ordnerZurPlaylistHinzufuegenAngefordert({dateisystemModell->filePath(index)});
+    return true;
 }
 
 void DateisystemBrowserView::stopAnzeige()

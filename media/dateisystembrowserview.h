@@ -50,9 +50,10 @@ public:
     // memory only. Its oldest stills beyond the 400 newest go at once.
     DateisystemBrowserView(Database* datenbank, const QString& vorschauOrdner, QWidget* parent = nullptr);
 
-    // The common buttons of the control window, acting on the current file.
-    void liveAnzeigen();
-    void zurPlaylistHinzufuegen();
+    // The common buttons of the control window, acting on the current file;
+    // false when no file that can be shown is current.
+    bool liveAnzeigen();
+    bool zurPlaylistHinzufuegen();
     void stopAnzeige();
 
     // Reports of the output, connected by the control window.
@@ -97,7 +98,8 @@ signals:
     void stopAngefordert();
 
 private slots:
-    void onDoppelklick(const QModelIndex& index);
+    // False when the index is no file that can be shown.
+    bool onDoppelklick(const QModelIndex& index);
     void onKontextmenue(const QPoint& pos);
     void onFavoritDoppelklick(QListWidgetItem* item);
     void onAuswahlGeaendert(const QModelIndex& aktuell, const QModelIndex& vorher);

@@ -255,18 +255,22 @@ MediaLibraryView::MediaLibraryView(Database* db, MediaImporter* imp, MediaLibrar
 
 // --- Public operations ----------------------------------------------------------
 
-void MediaLibraryView::zurPlaylistHinzufuegen()
+bool MediaLibraryView::zurPlaylistHinzufuegen()
 {
     const QModelIndex aktuell = liste->currentIndex();
-    if (aktuell.isValid())
-        emit zurPlaylistHinzufuegenAngefordert(objektFuerListenIndex(aktuell));
+    if (!aktuell.isValid())
+        return false;
+    emit zurPlaylistHinzufuegenAngefordert(objektFuerListenIndex(aktuell));
+    return true;
 }
 
-void MediaLibraryView::liveAnzeigen()
+bool MediaLibraryView::liveAnzeigen()
 {
     const QModelIndex aktuell = liste->currentIndex();
-    if (aktuell.isValid())
-        emit medienobjektAktiviert(objektFuerListenIndex(aktuell));
+    if (!aktuell.isValid())
+        return false;
+    emit medienobjektAktiviert(objektFuerListenIndex(aktuell));
+    return true;
 }
 
 void MediaLibraryView::stopAnzeige()

@@ -42,9 +42,10 @@ public:
     MediaLibraryView(Database* datenbank, MediaImporter* importer, MediaLibraryModel* modell, QWidget* parent);
 
     // The common buttons of the control window act on the current item only,
-    // never on the whole selection; without a current item they do nothing.
-    void zurPlaylistHinzufuegen();
-    void liveAnzeigen();
+    // never on the whole selection; without a current item they do nothing
+    // and answer false.
+    bool zurPlaylistHinzufuegen();
+    bool liveAnzeigen();
     void stopAnzeige();
     // The shared marker of what is live (not owned; may be none).
     void liveMarkierungSetzen(const LiveMarkierung* markierung);

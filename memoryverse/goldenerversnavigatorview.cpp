@@ -85,6 +85,7 @@ GoldenerVersNavigatorView::GoldenerVersNavigatorView(Database* datenbank, QWidge
     }
     lernLayout->addLayout(knopfZeile);
     aktuellerSchrittLabel = new QLabel(tr("Kein Vers gewählt"), lernen);
+    aktuellerSchrittLabel->setObjectName(QStringLiteral("aktuellerSchrittLabel"));
     aktuellerSchrittLabel->setWordWrap(true);
     aktuellerSchrittLabel->setTextFormat(Qt::RichText);
     lernLayout->addWidget(aktuellerSchrittLabel);
@@ -171,7 +172,26 @@ void GoldenerVersNavigatorView::onAuswahlGeaendert()
     }
     stufe = 0;
     neuerSeed();
+    wieGesendet = false;
     aktualisieren(false);
+}
+
+void GoldenerVersNavigatorView::ausgabeZeigtGoldenenVersSetzen(bool zeigt)
+{
+    ausgabeZeigtVers = zeigt;
+    const QString verstext = aktuellerVerstext();
+    if (aktuelleVersauswahlId() < 0 || verstext.isEmpty())
+        return;
+    schrittzeileSetzen(int(GoldenerVersLogik::inWoerterZerlegen(verstext).size()), anfangsbuchstabenBox->isChecked());
+}
+
+void GoldenerVersNavigatorView::schrittzeileSetzen(int woerter, bool buchstaben)
+{
+    const QString schritt = GoldenerVersLogik::schrittBeschreibung(stufe, woerter, buchstaben);
+    if (ausgabeZeigtVers && wieGesendet)
+        aktuellerSchrittLabel->setText(tr("<b>Jetzt auf dem Beamer:</b> %1").arg(schritt));
+    else
+        aktuellerSchrittLabel->setText(tr("<b>Nicht auf dem Beamer.</b> Live anzeigen zeigt: %1").arg(schritt));
 }
 
 void GoldenerVersNavigatorView::aktualisieren(bool senden)
@@ -189,8 +209,10 @@ void GoldenerVersNavigatorView::aktualisieren(bool senden)
     const QString referenz = liste->currentItem()->text();
     const int woerter = int(GoldenerVersLogik::inWoerterZerlegen(verstext).size());
     const bool buchstaben = anfangsbuchstabenBox->isChecked();
-    aktuellerSchrittLabel->setText(tr("<b>Jetzt auf dem Beamer:</b> %1")
-                                           .arg(GoldenerVersLogik::schrittBeschreibung(stufe, woerter, buchstaben)));
+    // Sent, the control window answers at once whether the output took it.
+    if (senden)
+        wieGesendet = true;
+    schrittzeileSetzen(woerter, buchstaben);
     if (endstufe->value() < stufe + 1) {
         naechsterSchrittLabel->setText(tr("<b>Nächster Schritt:</b> keiner – Endstufe erreicht. Der Vers kann jetzt "
                                           "frei aufgesagt werden."));
@@ -268,6 +290,7 @@ void GoldenerVersNavigatorView::versWaehlen(int versauswahlId, bool senden)
     liste->setCurrentRow(zeile);
     stufe = 0;
     neuerSeed();
+    wieGesendet = false;
     aktualisieren(senden);
 }
 
@@ -332,12 +355,13 @@ int GoldenerVersNavigatorView::zeileFuerVersauswahl(int versauswahlId) const
     return -1;
 }
 
-void GoldenerVersNavigatorView::liveAnzeigen()
+bool GoldenerVersNavigatorView::liveAnzeigen()
 {
     if (aktuelleVersauswahlId() < 0)
-        return;
+        return false;
     emit goldenerVersLiveAngefordert();
     aktualisieren(true);
+    return true;
 }
 
 void GoldenerVersNavigatorView::stopAnzeige()
@@ -345,18 +369,19 @@ void GoldenerVersNavigatorView::stopAnzeige()
     emit goldenerVersStopAngefordert();
 }
 
-void GoldenerVersNavigatorView::zurPlaylistHinzufuegen()
+bool GoldenerVersNavigatorView::zurPlaylistHinzufuegen()
 {
     const int id = aktuelleVersauswahlId();
     if (id < 0)
-        return;
+        return false;
     // The verse's own media object goes in; none is made here.
     for (const GoldenerVersInfo& info : datenbank->goldeneVerseLaden(-1)) {
         if (info.versauswahlId == id && info.medienobjektId >= 0) {
             emit goldenerVersZurPlaylistAngefordert(datenbank->medienobjektLaden(info.medienobjektId));
-            return;
+            return true;
         }
     }
+    return false;
 }
 
 void GoldenerVersNavigatorView::onNeueSammlung()

@@ -47,11 +47,16 @@ public:
     int zeileFuerVersauswahl(int versauswahlId) const;
     // -1 takes the verse out of every collection.
     void inSammlungVerschieben(int sammlungId);
+    // The control window tells whether the output shows the memory-verse
+    // page now; the tab speaks of "on the projector" only while it does and
+    // the verse and step chosen here are the ones last sent.
+    void ausgabeZeigtGoldenenVersSetzen(bool zeigt);
 
 public slots:
-    void liveAnzeigen();
+    // Live and add answer false when they had nothing to act on.
+    bool liveAnzeigen();
     void stopAnzeige();
-    void zurPlaylistHinzufuegen();
+    bool zurPlaylistHinzufuegen();
 
 signals:
     void goldenerVersZurPlaylistAngefordert(const MediaObject& obj);
@@ -80,6 +85,7 @@ private:
     void einstellungsfelderSperren(bool sperren);
     void neuerSeed();
     void versWaehlen(int versauswahlId, bool senden);
+    void schrittzeileSetzen(int woerter, bool buchstaben);
     // 1 for a presenter forward key, -1 for a back key, 0 for neither, by
     // the operator's setting read now; modifiers do not count.
     int presenterRichtung(int taste) const;
@@ -97,4 +103,7 @@ private:
     QPushButton* zurueckKnopf = nullptr;
     int stufe = 0;
     quint32 zufallsBasis = 1;
+    bool ausgabeZeigtVers = false;
+    // The verse, step and seed chosen here are the ones last sent.
+    bool wieGesendet = false;
 };

@@ -109,30 +109,33 @@ void LiveQuelleNavigatorView::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
-void LiveQuelleNavigatorView::liveAnzeigen()
+bool LiveQuelleNavigatorView::liveAnzeigen()
 {
-    onDoppelklick(quellenListe->currentItem());
+    return onDoppelklick(quellenListe->currentItem());
 }
 
-void LiveQuelleNavigatorView::onDoppelklick(QListWidgetItem* item)
+bool LiveQuelleNavigatorView::onDoppelklick(QListWidgetItem* item)
 {
     if (!item || !datenbank)
-        return;
+        return false;
     const LiveQuelleInfo quelle = datenbank->livequelleLaden(item->data(Qt::UserRole).toInt());
-    if (quelle.id >= 0)
-        emit liveQuelleLiveAnzeigenAngefordert(quelle);
+    if (quelle.id < 0)
+        return false;
+    emit liveQuelleLiveAnzeigenAngefordert(quelle);
+    return true;
 }
 
-void LiveQuelleNavigatorView::zurPlaylistHinzufuegen()
+bool LiveQuelleNavigatorView::zurPlaylistHinzufuegen()
 {
     const LiveQuelleInfo quelle = markierteQuelle();
     if (quelle.id < 0)
-        return;
+        return false;
     MediaObject obj;
     obj.medientyp = Medientyp::LiveQuelle;
     obj.titel = quelle.name;
     obj.livequelleId = quelle.id;
     emit liveQuelleZurPlaylistHinzufuegenAngefordert(obj);
+    return true;
 }
 
 void LiveQuelleNavigatorView::stopAnzeige()

@@ -25,9 +25,10 @@ public:
     LiveQuelleNavigatorView(Database* datenbank, QWidget* parent = nullptr);
 
     // The control window's common actions while this tab is current; the
-    // live and add actions do nothing without a selected source.
-    void liveAnzeigen();
-    void zurPlaylistHinzufuegen();
+    // live and add actions do nothing without a selected source and answer
+    // false.
+    bool liveAnzeigen();
+    bool zurPlaylistHinzufuegen();
     void stopAnzeige();
 
     // The selected row's source, read afresh: id -1 without a selected row
@@ -47,7 +48,8 @@ public slots:
     void onNeuErstellen();
     void onBearbeiten();
     void onLoeschen();
-    void onDoppelklick(QListWidgetItem* item);
+    // False without a source to show.
+    bool onDoppelklick(QListWidgetItem* item);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -3,6 +3,7 @@
 #include "app/betriebsprotokoll.h"
 #include "database/database.h"
 #include "output/displaywindow.h"
+#include "output/ordnerdiashowcontroller.h"
 #include "playlist/playlistlogik.h"
 
 #include <QDebug>
@@ -33,6 +34,11 @@ QPixmap PlaybackController::aktuelleDokumentseite() const
         || anzeige->dokumentDatei() != eintrag.dateipfad)
         return QPixmap();
     return anzeige->dokumentSeitenbild();
+}
+
+void PlaybackController::diashowSetzen(const OrdnerDiashowController* laufendeDiashow)
+{
+    diashow = laufendeDiashow;
 }
 
 PlaylistEintrag PlaybackController::eintragBeiPosition(int index) const
@@ -293,8 +299,11 @@ void PlaybackController::onInhaltBeendet()
 {
     // A folder slideshow started over the playlist runs on by itself: the end
     // of one of its pictures is no end of a playlist entry, and moving on
-    // here would end the slideshow after its first picture.
-    if (anzeige && anzeige->aktuelleHerkunft() == Wiedergabeherkunft::OrdnerDiashow)
+    // here would end the slideshow after its first picture. Whether it runs
+    // is asked now: the slideshow ends as soon as other content comes, while
+    // the origin of the last medium shown would stay behind text slides,
+    // which carry none.
+    if (diashow && diashow->istAktiv())
         return;
 
     const int anzahl = eintraege.size();

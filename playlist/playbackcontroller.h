@@ -6,10 +6,12 @@
 #include <QList>
 #include <QObject>
 #include <QPixmap>
+#include <QPointer>
 #include <QString>
 
 class Database;
 class DisplayWindow;
+class OrdnerDiashowController;
 class QTimer;
 
 // Plays the active playlist entry by entry on the output window. It draws
@@ -45,6 +47,12 @@ public:
     // null picture unless the current entry is a document on the output.
     QPixmap aktuelleDokumentseite() const;
     int eintragAnzahl() const { return eintraege.size(); }
+    // The loop switch of the current playlist, read now; false without one.
+    bool aktuellePlaylistLoop() const;
+    // The folder slideshow that may run over the playlist: while it runs, the
+    // end of what the output shows is the end of its picture, not of an
+    // entry. Without one every end is the playlist's.
+    void diashowSetzen(const OrdnerDiashowController* diashow);
 
     // The playlist time window has no effect on playback in this version.
     bool zeitfensterErlaubtWiedergabe() const { return true; }
@@ -110,7 +118,6 @@ private:
     // Index of the first entry from `ab` on that the skip rule lets through;
     // -1 when there is none.
     int ersterSpielbarerAb(int ab) const;
-    bool aktuellePlaylistLoop() const;
     bool aktuellePlaylistAutomatischeWiedergabe() const;
     // Stops playback and ends the open playback-log row.
     void anhalten();
@@ -119,6 +126,7 @@ private:
     bool bildWurdeGeleert = false;
     Database* datenbank;
     DisplayWindow* anzeige;
+    QPointer<const OrdnerDiashowController> diashow;
     int playlistId = -1;
     // Time-window state, held without effect on playback.
     QString zeitfensterStart;

@@ -305,6 +305,14 @@ void PlaylistEditorView::onKontextmenue(const QPoint& pos)
 
 bool PlaylistEditorView::eventFilter(QObject* objekt, QEvent* ereignis)
 {
+    // The list's own live key wins over the window-wide key of the common
+    // live button: with the focus in the list, the operator means the marked
+    // entry, not the selection of the module tab that is open.
+    if (objekt == liste && ereignis->type() == QEvent::ShortcutOverride
+        && Tastenbelegung::passt(datenbank, QStringLiteral("live_anzeigen"), static_cast<QKeyEvent*>(ereignis))) {
+        ereignis->accept();
+        return true;
+    }
     if (objekt != liste || ereignis->type() != QEvent::KeyPress)
         return QWidget::eventFilter(objekt, ereignis);
 
@@ -316,6 +324,11 @@ bool PlaylistEditorView::eventFilter(QObject* objekt, QEvent* ereignis)
         if (modell->moveRows(QModelIndex(), r, 1, QModelIndex(), ziel))
             liste->setCurrentIndex(modell->index(neueZeile));
     };
+
+    if (Tastenbelegung::passt(datenbank, QStringLiteral("live_anzeigen"), taste)) {
+        emit eintragDirektwiedergabeAngefordert(r >= 0 ? r : 0);
+        return true;
+    }
 
     // A move key is always consumed, also where nothing can move, so that
     // Shift+Up never falls through to the list as a selection key.

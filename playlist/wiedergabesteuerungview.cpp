@@ -553,12 +553,15 @@ void WiedergabeSteuerungView::vorschauAktualisieren()
     aktuellLabel->setText(aktuell.angezeigterName());
 
     // The row that follows in the list, outline rows included; the last
-    // entry names the first.
+    // entry names the first only where the list starts over, else nothing
+    // follows it.
     const int anzahl = qMax(controller->eintragAnzahl(), 1);
     const int naechsterIndex = (position + 1) % anzahl;
+    const bool listenende = position + 1 >= anzahl && !controller->aktuellePlaylistLoop();
     const PlaylistEintrag naechster = controller->eintragBeiPosition(naechsterIndex);
-    naechstesLabel->setText(naechster.id == -1 || naechsterIndex == position ? keinEintrag
-                                                                              : naechster.angezeigterName());
+    naechstesLabel->setText(listenende || naechster.id == -1 || naechsterIndex == position
+                                    ? keinEintrag
+                                    : naechster.angezeigterName());
 }
 
 // --- Clock ------------------------------------------------------------------------------------

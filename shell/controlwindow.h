@@ -145,7 +145,7 @@ public slots:
 
     // --- Live interventions (controlwindow_gemeinsam.cpp) --------------------
     // The common buttons act on the open module tab; a notice follows when
-    // the status bar stayed empty, that is, when nothing happened.
+    // the tab had nothing to act on.
     void onGemeinsamerZurPlaylistGeklickt();
     void onGemeinsamerLiveAnzeigenGeklickt();
     void onGemeinsamerStopGeklickt();
@@ -263,6 +263,8 @@ private:
     void goldenerVersVerbinden();
     // Going live: the lower third takes the verse text when it is on.
     bool goldenerVersBauchbindeFolgt(const QString& text);
+    // Tells the tab whether the live output shows the memory-verse page now.
+    void goldenerVersAusgabeMelden();
     GoldenerVersNavigatorView* goldenerVersView = nullptr;
 
     int laufId;
@@ -433,7 +435,8 @@ private:
     // --- Live interventions (controlwindow_gemeinsam.cpp) --------------------
     enum class Modulaktion { Stop, ZurPlaylist, Live };
     // Runs the operation on the open tab through the table of the tabs that
-    // take the common buttons; false when the open tab has no such row.
+    // take the common buttons; false when the open tab has no such row or
+    // the live or add operation had nothing to act on.
     bool modulaktionAusfuehren(Modulaktion aktion);
     void gemeinsameKnoepfeVerbinden();
     bool bildLeerenLaeuft = false;

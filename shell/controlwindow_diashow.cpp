@@ -6,9 +6,12 @@
 
 #include "media/dateisystembrowserview.h"
 #include "output/ordnerdiashowcontroller.h"
+#include "playlist/playbackcontroller.h"
 
 void ControlWindow::diashowVerbinden()
 {
+    // The engine leaves the ends of the slideshow's pictures to it.
+    playbackController->diashowSetzen(diashowController);
     connect(browserView, &DateisystemBrowserView::diashowAngefordert, this, &ControlWindow::onDiashowAngefordert);
 }
 

@@ -15,9 +15,11 @@
 #include "output/livequellenavigatorview.h"
 #include "output/displaywindow.h"
 #include "playlist/playbackcontroller.h"
+#include "shell/aufklappschutz.h"
 #include "shell/tastenbelegung.h"
 #include "songs/liederbuchnavigatorview.h"
 
+#include <QApplication>
 #include <QPushButton>
 #include <QShortcut>
 #include <QStatusBar>
@@ -28,21 +30,22 @@
 
 namespace {
 
-// What the common buttons call on one module tab.
+// What the common buttons call on one module tab; the live and add
+// operations answer whether they had anything to act on.
 struct ReiterAktionen
 {
     QString kennung;
     QWidget* seite = nullptr;
     std::function<void()> stop;
-    std::function<void()> zurPlaylist;
-    std::function<void()> live;
+    std::function<bool()> zurPlaylist;
+    std::function<bool()> live;
 };
 
 template <class Reiter>
 ReiterAktionen aktionenVon(const QString& kennung, Reiter* reiter)
 {
-    return {kennung, reiter, [reiter] { reiter->stopAnzeige(); }, [reiter] { reiter->zurPlaylistHinzufuegen(); },
-            [reiter] { reiter->liveAnzeigen(); }};
+    return {kennung, reiter, [reiter] { reiter->stopAnzeige(); },
+            [reiter] { return reiter->zurPlaylistHinzufuegen(); }, [reiter] { return reiter->liveAnzeigen(); }};
 }
 
 } // namespace
@@ -68,12 +71,15 @@ bool ControlWindow::modulaktionAusfuehren(Modulaktion aktion)
     for (const ReiterAktionen& zeile : tabelle) {
         if (!zeile.seite || zeile.seite != seite || zeile.kennung != seite->objectName())
             continue;
-        const std::function<void()>& aufruf =
-                aktion == Modulaktion::Stop ? zeile.stop : aktion == Modulaktion::ZurPlaylist ? zeile.zurPlaylist
-                                                                                              : zeile.live;
-        if (aufruf)
-            aufruf();
-        return true;
+        switch (aktion) {
+        case Modulaktion::Stop:
+            zeile.stop();
+            return true;
+        case Modulaktion::ZurPlaylist:
+            return zeile.zurPlaylist();
+        case Modulaktion::Live:
+            return zeile.live();
+        }
     }
     return false;
 }
@@ -85,7 +91,9 @@ void ControlWindow::gemeinsameKnoepfeVerbinden()
     connect(stopKnopf, &QPushButton::clicked, this, &ControlWindow::onGemeinsamerStopGeklickt);
     connect(bauchbindeKnopf, &QPushButton::clicked, this, &ControlWindow::onBauchbindeGeklickt);
 
-    // Esc is fixed and stays outside the keys the operator can rebind.
+    // Esc is fixed and stays outside the keys the operator can rebind. An
+    // open popup keeps it to close itself.
+    qApp->installEventFilter(new Aufklappschutz(this));
     auto* unterbrechen =
             new QShortcut(Tastenbelegung::sequenz(datenbank, QStringLiteral("anzeige_unterbrechen")), this);
     unterbrechen->setObjectName(QStringLiteral("anzeigeUnterbrechen"));
@@ -97,14 +105,14 @@ void ControlWindow::gemeinsameKnoepfeVerbinden()
 
 void ControlWindow::onGemeinsamerZurPlaylistGeklickt()
 {
-    modulaktionAusfuehren(Modulaktion::ZurPlaylist);
-    aktionOhneWirkungMelden();
+    if (!modulaktionAusfuehren(Modulaktion::ZurPlaylist))
+        aktionOhneWirkungMelden();
 }
 
 void ControlWindow::onGemeinsamerLiveAnzeigenGeklickt()
 {
-    modulaktionAusfuehren(Modulaktion::Live);
-    aktionOhneWirkungMelden();
+    if (!modulaktionAusfuehren(Modulaktion::Live))
+        aktionOhneWirkungMelden();
     bedienfokusZurueckholen();
 }
 
@@ -120,10 +128,11 @@ void ControlWindow::onAnzeigeUnterbrechen()
 
 void ControlWindow::aktionOhneWirkungMelden()
 {
-    // The operations and the handlers they reach report what they did; a
-    // status bar still empty afterwards means nothing happened.
-    if (statusBar()->currentMessage().isEmpty())
-        statusBar()->showMessage(tr("Nichts ausgewählt – die Aktion hatte keine Wirkung."), 4000);
+    // Called only when the tab had nothing to act on. The status bar cannot
+    // tell: a live show from the library or a song reports nothing there,
+    // and a message still standing from earlier says nothing about this
+    // action.
+    statusBar()->showMessage(tr("Nichts ausgewählt – die Aktion hatte keine Wirkung."), 4000);
 }
 
 void ControlWindow::stopAnAktivesModul()

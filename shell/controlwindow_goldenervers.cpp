@@ -22,13 +22,17 @@ void ControlWindow::goldenerVersVerbinden()
     connect(goldenerVersView, &GoldenerVersNavigatorView::goldenerVersAnzeigenAngefordert, this,
             [this](const QString& verstext, const QString& referenz, int stufe, const QString& modus,
                    bool anfangsbuchstaben, quint32 zufallsBasis, bool referenzMitlernen) {
-                if (!ausgabeIstLive())
-                    return;
-                // Read afresh, so a changed look reaches the next step sent.
-                displayWindow->goldenerVersDarstellungSetzen(datenbank->goldenerVersDarstellung());
-                displayWindow->goldenenVersAnzeigen(verstext, referenz, stufe, modus, anfangsbuchstaben,
-                                                    zufallsBasis, referenzMitlernen);
+                if (ausgabeIstLive()) {
+                    // Read afresh, so a changed look reaches the next step sent.
+                    displayWindow->goldenerVersDarstellungSetzen(datenbank->goldenerVersDarstellung());
+                    displayWindow->goldenenVersAnzeigen(verstext, referenz, stufe, modus, anfangsbuchstaben,
+                                                        zufallsBasis, referenzMitlernen);
+                }
+                goldenerVersAusgabeMelden();
             });
+    // Whatever takes the output's page away from the verse (other content,
+    // the standard state, the black screen, the release) changes the page.
+    connect(displayWindow, &DisplayWindow::zeitAnzeigeBeendet, this, &ControlWindow::goldenerVersAusgabeMelden);
     connect(goldenerVersView, &GoldenerVersNavigatorView::goldenerVersStopAngefordert, this,
             &ControlWindow::onStandardzustandAnfordern);
     connect(goldenerVersView, &GoldenerVersNavigatorView::goldenerVersZurPlaylistAngefordert, playlistView,
@@ -41,6 +45,11 @@ void ControlWindow::goldenerVersVerbinden()
         // The presenter keys that follow belong to the tab.
         goldenerVersView->setFocus(Qt::OtherFocusReason);
     });
+}
+
+void ControlWindow::goldenerVersAusgabeMelden()
+{
+    goldenerVersView->ausgabeZeigtGoldenenVersSetzen(ausgabeIstLive() && displayWindow->zeigtGoldenenVers());
 }
 
 bool ControlWindow::goldenerVersBauchbindeFolgt(const QString& text)

@@ -47,10 +47,12 @@ public:
     // exists, else shows the first.
     void liederbuecherNeuLaden();
     // The current section, shown live and recorded in the history.
-    void liveAnzeigen();
+    // Like every tab's common actions, both answer false when nothing was
+    // selected, so that nothing happened and nothing was said.
+    bool liveAnzeigen();
     // Stores the current logical section as a song selection with its
     // media object and asks for it to be appended to the active playlist.
-    void zurPlaylistHinzufuegen();
+    bool zurPlaylistHinzufuegen();
     void stopAnzeige();
     // The text of the current section as it would be shown live; empty
     // without a current song or section.

@@ -163,28 +163,29 @@ LiedAbschnittAnzeige LiederbuchNavigatorView::aktuelleAnzeigeErmitteln() const
     return anzeige;
 }
 
-void LiederbuchNavigatorView::liveAnzeigen()
+bool LiederbuchNavigatorView::liveAnzeigen()
 {
     const LiedAbschnittAnzeige anzeige = aktuelleAnzeigeErmitteln();
     if (anzeige.text.isEmpty())
-        return;
+        return false;
     historieAufnehmen(anzeige);
     abschnittListe->setFocus();
     emit liedLiveAnzeigenAngefordert(anzeige);
+    return true;
 }
 
-void LiederbuchNavigatorView::zurPlaylistHinzufuegen()
+bool LiederbuchNavigatorView::zurPlaylistHinzufuegen()
 {
     const QListWidgetItem* eintrag = abschnittListe->currentItem();
     const int f = eintrag ? eintrag->data(abschnittRolle).toInt() : -1;
     if (f < 0 || f >= logischeAbschnitte.size())
-        return;
+        return false;
 
     QString fehler;
     const int auswahl = datenbank->liedauswahlErstellen(-1.0, &fehler);
     if (auswahl < 0) {
         liedMeldungZeigen(this, QMessageBox::Warning, tr("Fehler"), fehler);
-        return;
+        return true;
     }
     const QList<int>& ids = logischeAbschnitte.at(f).abschnittIds;
     for (int i = 0; i < ids.size(); ++i)
@@ -203,10 +204,11 @@ void LiederbuchNavigatorView::zurPlaylistHinzufuegen()
     const int id = datenbank->medienobjektEinfuegen(objekt, &fehler);
     if (id < 0) {
         liedMeldungZeigen(this, QMessageBox::Warning, tr("Fehler"), fehler);
-        return;
+        return true;
     }
     objekt.id = id;
     emit liedZurPlaylistHinzufuegenAngefordert(objekt);
+    return true;
 }
 
 QString LiederbuchNavigatorView::bauchbindeText() const

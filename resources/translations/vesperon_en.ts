@@ -2873,6 +2873,10 @@ The text is kept here; the next change tries again. Otherwise keep it safe throu
         <translation>&lt;b&gt;Now on the projector:&lt;/b&gt; %1</translation>
     </message>
     <message>
+        <source>&lt;b&gt;Nicht auf dem Beamer.&lt;/b&gt; Live anzeigen zeigt: %1</source>
+        <translation>&lt;b&gt;Not on the projector.&lt;/b&gt; “Show live” will show: %1</translation>
+    </message>
+    <message>
         <source>&lt;b&gt;Nächster Schritt:&lt;/b&gt; keiner – Endstufe erreicht. Der Vers kann jetzt frei aufgesagt werden.</source>
         <translation>&lt;b&gt;Next step:&lt;/b&gt; none – final step reached. The verse can now be recited freely.</translation>
     </message>

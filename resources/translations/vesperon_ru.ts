@@ -2877,6 +2877,10 @@ Der Text bleibt hier erhalten; die nächste Änderung versucht es erneut. Sicher
         <translation>&lt;b&gt;Сейчас на проекторе:&lt;/b&gt; %1</translation>
     </message>
     <message>
+        <source>&lt;b&gt;Nicht auf dem Beamer.&lt;/b&gt; Live anzeigen zeigt: %1</source>
+        <translation>&lt;b&gt;Не на проекторе.&lt;/b&gt; «Показать в эфире» покажет: %1</translation>
+    </message>
+    <message>
         <source>&lt;b&gt;Nächster Schritt:&lt;/b&gt; keiner – Endstufe erreicht. Der Vers kann jetzt frei aufgesagt werden.</source>
         <translation>&lt;b&gt;Следующий шаг:&lt;/b&gt; нет – конечная ступень достигнута. Теперь стих можно рассказать наизусть.</translation>
     </message>

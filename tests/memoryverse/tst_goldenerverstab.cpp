@@ -100,7 +100,12 @@ private slots:
         QCOMPARE(tab.aktuelleVersauswahlId(), u.joh.auswahlId);
         QCOMPARE(tab.aktuellerVerstext(), johannes);
         QCOMPARE(tab.bauchbindeText(), johannes + QStringLiteral("  -  Johannes 3,16"));
-        QVERIFY(labelMit(tab, QStringLiteral("<b>Jetzt auf dem Beamer:</b> Ganzer Vers sichtbar")));
+        // Nothing sent yet: the line does not claim the projector, also
+        // while the output shows a memory verse.
+        QVERIFY(labelMit(tab, QStringLiteral("<b>Nicht auf dem Beamer.</b> Live anzeigen zeigt: Ganzer Vers sichtbar")));
+        tab.ausgabeZeigtGoldenenVersSetzen(true);
+        QVERIFY(labelMit(tab, QStringLiteral("<b>Nicht auf dem Beamer.</b> Live anzeigen zeigt: Ganzer Vers sichtbar")));
+        tab.ausgabeZeigtGoldenenVersSetzen(false);
         QCOMPARE(anzeigen.count(), 0);
 
         // Back at step 0 sends nothing.
@@ -112,6 +117,10 @@ private slots:
         QCOMPARE(anzeigen.count(), 0);
 
         vor->click();
+        tab.ausgabeZeigtGoldenenVersSetzen(true);
+        QVERIFY(labelMit(tab, QStringLiteral("<b>Jetzt auf dem Beamer:</b> ")));
+        tab.ausgabeZeigtGoldenenVersSetzen(false);
+        QVERIFY(labelMit(tab, QStringLiteral("<b>Nicht auf dem Beamer.</b> Live anzeigen zeigt: ")));
         vor->click();
         vor->click();
         QCOMPARE(anzeigen.count(), 3);

@@ -446,7 +446,7 @@ private slots:
     }
 
     // The preview names the current and the next row; the last names the
-    // first, a list of one names none.
+    // first only where the list starts over, a list of one names none.
     void vorschau()
     {
         Pult p;
@@ -470,7 +470,16 @@ private slots:
         p.u.controller.weiter();
         QCOMPARE(p.text("aktuellLabel"), QStringLiteral("Ohne Bild"));
         QCOMPARE(p.text("vorschauBild"), QStringLiteral("(kein Bild)"));
+        // The loop is off: the list ends here.
+        QCOMPARE(p.text("naechstesLabel"), keinEintrag);
+        // Switched on in the playlist tab, it reaches the panel with the
+        // reload that follows.
+        p.u.schalter(false, true);
+        p.u.laden();
         QCOMPARE(p.text("naechstesLabel"), QStringLiteral("Willkommen"));
+        p.u.schalter(false, false);
+        p.u.laden();
+        QCOMPARE(p.text("naechstesLabel"), keinEintrag);
 
         p.u.controller.stoppen();
         QCOMPARE(p.text("aktuellLabel"), QStringLiteral("(nichts aktiv)"));

@@ -8,6 +8,10 @@
 #include "media/livemarkierung.h"
 #include "media/medialibraryview.h"
 #include "output/bauchbindeoverlay.h"
+#include "playlist/playbackcontroller.h"
+#include "playlist/playlisteditorview.h"
+#include "playlist/playlistliste.h"
+#include "playlist/playlistmodel.h"
 #include "shell/controlwindow.h"
 #include "support/sqlsonde.h"
 
@@ -17,6 +21,7 @@
 #include <QApplication>
 #include <QListView>
 #include <QListWidget>
+#include <QMenu>
 #include <QSettings>
 #include <QShortcut>
 #include <QSignalSpy>
@@ -95,8 +100,8 @@ public:
     DisplayWindow* ausgabe = nullptr;
 };
 
-// One translation with Johannes 3,16-17 and the abbreviation XY.
-void bibelAnlegen(Database& db)
+// One translation with Johannes 3,16-17 and the abbreviation XY; its id.
+int bibelAnlegen(Database& db)
 {
     Transaktion tx(db);
     const int werk = db.bibeltextWerkEinfuegen(QStringLiteral("Prüfbibel"), QStringLiteral("de"),
@@ -109,6 +114,21 @@ void bibelAnlegen(Database& db)
     }
     tx.commit();
     db.bibeltextWerkKuerzelSetzen(werk, QStringLiteral("XY"));
+    return werk;
+}
+
+// A playlist entry's media object for Johannes 3,16-17 in that translation.
+int bibelMedium(Database& db, int werk)
+{
+    const int auswahl = db.versauswahlErstellen(0);
+    for (int v = 16; v <= 17; ++v)
+        db.versauswahlKoordinateHinzufuegen(auswahl, VersKoordinate{43, 3, v}, v - 16);
+    db.versauswahlWerkHinzufuegen(auswahl, werk, 0);
+    MediaObject obj;
+    obj.medientyp = Medientyp::Bibeltext;
+    obj.titel = QStringLiteral("XY, Johannes 3,16-17");
+    obj.versauswahlId = auswahl;
+    return db.medienobjektEinfuegen(obj);
 }
 
 VersEintrag vers(int nummer, const QString& text)
@@ -237,25 +257,53 @@ private slots:
         QVERIFY(a.ausgabe->isVisible());
     }
 
-    void hinweisNurBeiLeererStatuszeile()
+    // The notice follows what the tab did, not the status bar: with nothing
+    // to act on it comes even over a message still standing from earlier.
+    void hinweisNurOhneWirkung_data()
     {
-        Aufbau a;
-        a.reiter(QStringLiteral("bibliothek"));
-        a.fenster->statusBar()->clearMessage();
-        a.knopf("gemeinsamLiveAnzeigen")->click();
-        QCOMPARE(a.status(), QStringLiteral("Nichts ausgewählt – die Aktion hatte keine Wirkung."));
-        a.fenster->statusBar()->showMessage(QStringLiteral("steht noch"));
-        a.knopf("gemeinsamZurPlaylist")->click();
-        QCOMPARE(a.status(), QStringLiteral("steht noch"));
+        QTest::addColumn<QString>("kennung");
+        QTest::addColumn<QByteArray>("knopf");
+        QTest::addColumn<QString>("vorher");
+        QTest::newRow("Bibliothek live, leere Zeile") << "bibliothek" << QByteArray("gemeinsamLiveAnzeigen") << QString();
+        QTest::newRow("Bibliothek live, stehende Meldung")
+                << "bibliothek" << QByteArray("gemeinsamLiveAnzeigen") << QStringLiteral("steht noch");
+        QTest::newRow("Bibliothek Playlist, stehende Meldung")
+                << "bibliothek" << QByteArray("gemeinsamZurPlaylist") << QStringLiteral("steht noch");
+        QTest::newRow("Vermeldungen live") << "vermeldungen" << QByteArray("gemeinsamLiveAnzeigen")
+                                           << QStringLiteral("steht noch");
         // The countdown tab has no row; the notice alone comes.
-        a.reiter(QStringLiteral("zeit"));
-        a.fenster->statusBar()->clearMessage();
-        a.knopf("gemeinsamZurPlaylist")->click();
+        QTest::newRow("Countdown") << "zeit" << QByteArray("gemeinsamZurPlaylist") << QStringLiteral("steht noch");
+    }
+
+    void hinweisNurOhneWirkung()
+    {
+        QFETCH(QString, kennung);
+        QFETCH(QByteArray, knopf);
+        QFETCH(QString, vorher);
+        Aufbau a;
+        a.reiter(kennung);
+        a.fenster->statusBar()->showMessage(vorher);
+        a.knopf(knopf.constData())->click();
         QCOMPARE(a.status(), QStringLiteral("Nichts ausgewählt – die Aktion hatte keine Wirkung."));
+        QVERIFY(!a.ausgabe->isVisible());
+    }
+
+    // A library picture goes live on the common button (or its key) and
+    // the status bar never calls that an action without effect, whatever
+    // stood there before.
+    void liveKnopfZeigtDenGewaehltenEintrag_data()
+    {
+        QTest::addColumn<bool>("mitTaste");
+        QTest::addColumn<QString>("vorher");
+        QTest::newRow("Knopf, leere Zeile") << false << QString();
+        QTest::newRow("Knopf, stehende Meldung") << false << QStringLiteral("steht noch");
+        QTest::newRow("F5, leere Zeile") << true << QString();
     }
 
     void liveKnopfZeigtDenGewaehltenEintrag()
     {
+        QFETCH(bool, mitTaste);
+        QFETCH(QString, vorher);
         Aufbau a;
         const int rot = a.bildImportieren(QStringLiteral("rot.png"), Qt::red);
         a.z.modell.neuLaden();
@@ -264,10 +312,124 @@ private slots:
         QVERIFY(ansicht);
         QTRY_VERIFY(ansicht->model()->rowCount(ansicht->rootIndex()) > 0);
         ansicht->setCurrentIndex(ansicht->model()->index(0, 0, ansicht->rootIndex()));
-        a.knopf("gemeinsamLiveAnzeigen")->click();
+        a.fenster->statusBar()->showMessage(vorher);
+        if (mitTaste) {
+            QApplication::setActiveWindow(a.fenster.get());
+            QVERIFY(QTest::qWaitForWindowActive(a.fenster.get()));
+            ansicht->setFocus();
+            // The key clicks the button, which answers a moment later.
+            QTest::keyClick(ansicht, Qt::Key_F5);
+            QTRY_VERIFY(a.ausgabe->isVisible());
+        } else {
+            a.knopf("gemeinsamLiveAnzeigen")->click();
+        }
         QVERIFY(a.ausgabe->isVisible());
         QTRY_VERIFY(Anzeigetest::farbeNahe(a.beamerMitte(), Qt::red));
         QCOMPARE(a.logZeilen(), QStringList{QStringLiteral("%1:schnellwechsel:0").arg(rot)});
+        QVERIFY2(!a.status().contains(QStringLiteral("keine Wirkung")), qPrintable(a.status()));
+    }
+
+    // F5 with the focus in the playlist plays the marked entry there; the
+    // window-wide F5 of the common live button would put the library's
+    // selection on the output instead. Elsewhere F5 stays that button's.
+    void f5InDerPlaylistSpieltDenEintrag()
+    {
+        int werk = -1;
+        Aufbau a([&werk](Database& db) { werk = bibelAnlegen(db); });
+        const int rot = a.bildImportieren(QStringLiteral("rot.png"), Qt::red);
+        a.z.modell.neuLaden();
+        const int bibel = bibelMedium(a.z.t.db(), werk);
+        QVERIFY(bibel >= 0);
+        const int playlist = a.z.t->playlistErstellen(QStringLiteral("Gottesdienst"));
+        a.z.t->playlistEintragHinzufuegen(playlist, rot);
+        a.z.t->playlistEintragHinzufuegen(playlist, bibel);
+        auto* playlistView = a.fenster->findChild<PlaylistEditorView*>();
+        auto* engine = a.fenster->findChild<PlaybackController*>();
+        playlistView->playlistsNeuLaden(playlist);
+        QCOMPARE(engine->eintragAnzahl(), 2);
+
+        a.reiter(QStringLiteral("bibliothek"));
+        auto* ansicht = a.fenster->findChild<MediaLibraryView*>()->findChild<QListView*>();
+        QTRY_VERIFY(ansicht->model()->rowCount(ansicht->rootIndex()) > 0);
+        ansicht->setCurrentIndex(ansicht->model()->index(0, 0, ansicht->rootIndex()));
+
+        auto* liste = playlistView->findChild<PlaylistListe*>();
+        QVERIFY(liste);
+        liste->setCurrentIndex(liste->model()->index(1, 0));
+        QApplication::setActiveWindow(a.fenster.get());
+        QVERIFY(QTest::qWaitForWindowActive(a.fenster.get()));
+        liste->setFocus();
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(liste));
+        // The button is pressed at once when its key reaches it.
+        QSignalSpy knopfGedrueckt(a.knopf("gemeinsamLiveAnzeigen"), &QPushButton::pressed);
+        QTest::keyClick(liste, Qt::Key_F5);
+        QCOMPARE(knopfGedrueckt.size(), 0);
+        QCOMPARE(engine->zustand(), PlaybackController::Spielt);
+        QCOMPARE(engine->aktuellePosition(), 1);
+        QVERIFY(a.ausgabe->isVisible());
+        QCOMPARE(a.seite(), QStringLiteral("versSeite"));
+        QCOMPARE(a.logZeilen(), QStringList{QStringLiteral("%1:playlist:0").arg(bibel)});
+
+        // In the library the key is the common live button's again (the
+        // verse entry took the Bible tab to the front).
+        engine->stoppen();
+        a.reiter(QStringLiteral("bibliothek"));
+        QApplication::setActiveWindow(a.fenster.get());
+        QVERIFY(QTest::qWaitForWindowActive(a.fenster.get()));
+        ansicht->setFocus();
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(ansicht));
+        QTest::keyClick(ansicht, Qt::Key_F5);
+        QCOMPARE(knopfGedrueckt.size(), 1);
+        QTRY_VERIFY(Anzeigetest::farbeNahe(a.beamerMitte(), Qt::red));
+        QCOMPARE(a.logZeilen().last(), QStringLiteral("%1:schnellwechsel:0").arg(rot));
+    }
+
+    // Esc that closes an open popup only closes it; with no popup open it
+    // clears the picture.
+    void escSchliesstZuerstDieAufklappliste_data()
+    {
+        QTest::addColumn<QString>("aufklapper");
+        QTest::newRow("Zielbildschirm") << QStringLiteral("zielbildschirm");
+        QTest::newRow("Menü") << QStringLiteral("menue");
+    }
+
+    void escSchliesstZuerstDieAufklappliste()
+    {
+        QFETCH(QString, aufklapper);
+        Aufbau a;
+        const int rot = a.bildImportieren(QStringLiteral("rot.png"), Qt::red);
+        a.liveGehen();
+        a.fenster->onMedienobjektAktiviert(a.z.t->medienobjektLaden(rot), Wiedergabeherkunft::Bibliothek);
+        QTRY_VERIFY(Anzeigetest::farbeNahe(a.beamerMitte(), Qt::red));
+        QApplication::setActiveWindow(a.fenster.get());
+        QVERIFY(QTest::qWaitForWindowActive(a.fenster.get()));
+        a.fenster->statusBar()->clearMessage();
+
+        QMenu menue(a.fenster.get());
+        menue.addAction(QStringLiteral("Eins"));
+        if (aufklapper == QLatin1String("zielbildschirm")) {
+            QComboBox* box = bildschirmBox(a.fenster.get());
+            QVERIFY(box);
+            box->setFocus();
+            box->showPopup();
+        } else {
+            menue.popup(a.fenster->mapToGlobal(QPoint(20, 20)));
+        }
+        QWidget* popup = QApplication::activePopupWidget();
+        QVERIFY(popup);
+        QTRY_VERIFY(popup->isVisible());
+        QWidget* ziel = popup->focusWidget() ? popup->focusWidget() : popup;
+        QTest::keyClick(ziel, Qt::Key_Escape);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QVERIFY(!a.ausgabe->zeigtStandardzustand());
+        QVERIFY(Anzeigetest::farbeNahe(a.beamerMitte(), Qt::red));
+        QVERIFY(!a.markierung()->pfad().isEmpty());
+        QVERIFY(a.status().isEmpty());
+
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : a.fenster.get(),
+                        Qt::Key_Escape);
+        QVERIFY(a.ausgabe->zeigtStandardzustand());
+        QCOMPARE(a.status(), QStringLiteral("Bild geleert – der Beamer zeigt das Standardbild."));
     }
 
     // --- Black screen and emergency content ----------------------------------

@@ -11,6 +11,7 @@
 #include "output/anzeigetestmittel.h"
 #include "steuerzentraletestmittel.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -155,6 +156,59 @@ private slots:
                  QStringLiteral("Kein Zielbildschirm verfügbar - LUVO nicht möglich."));
         QVERIFY(!a.ausgabe->isVisible());
         QVERIFY(a.seite() != QLatin1String("goldenerVersSeite"));
+    }
+
+    // The tab speaks of the projector only while the output shows the verse
+    // and step chosen in the tab; otherwise it says that the verse is not
+    // shown.
+    void schrittzeileNurWennDerVersZuSehenIst()
+    {
+        Aufbau a;
+        auto* zeile = a.tab->findChild<QLabel*>(QStringLiteral("aktuellerSchrittLabel"));
+        QVERIFY(zeile);
+        const QString jetzt = QStringLiteral("<b>Jetzt auf dem Beamer:</b> Ganzer Vers sichtbar");
+        const QString nicht = QStringLiteral("<b>Nicht auf dem Beamer.</b> Live anzeigen zeigt: Ganzer Vers sichtbar");
+        QCOMPARE(zeile->text(), nicht);
+
+        a.tab->liveAnzeigen();
+        QCOMPARE(a.seite(), QStringLiteral("goldenerVersSeite"));
+        QCOMPARE(zeile->text(), jetzt);
+
+        // Other content takes the output.
+        a.fenster->onVermeldungLiveAnzeigenAngefordert(QStringLiteral("Kirchkaffee"), QStringLiteral("Heute"));
+        QVERIFY(a.seite() != QLatin1String("goldenerVersSeite"));
+        QCOMPARE(zeile->text(), nicht);
+        a.tab->liveAnzeigen();
+        QCOMPARE(zeile->text(), jetzt);
+
+        // Another verse chosen in the tab is not on the output yet.
+        a.tab->versAuswaehlen(a.ps.auswahlId);
+        QCOMPARE(a.seite(), QStringLiteral("goldenerVersSeite"));
+        QCOMPARE(zeile->text(), nicht);
+        a.tab->liveAnzeigen();
+        QCOMPARE(zeile->text(), jetzt);
+
+        // The black screen covers it and gives it back.
+        a.fenster->onBlackScreenUmschalten();
+        QVERIFY(a.ausgabe->blackScreenAktiv());
+        QCOMPARE(zeile->text(), nicht);
+        a.fenster->onBlackScreenUmschalten();
+        QCOMPARE(a.seite(), QStringLiteral("goldenerVersSeite"));
+        QCOMPARE(zeile->text(), jetzt);
+
+        // The tab's stop and the release.
+        a.tab->stopAnzeige();
+        QCOMPARE(zeile->text(), nicht);
+        a.tab->liveAnzeigen();
+        QCOMPARE(zeile->text(), jetzt);
+        a.fenster->onHauptbildschirmFreigeben();
+        QVERIFY(!a.ausgabe->isVisible());
+        QCOMPARE(zeile->text(), nicht);
+
+        // Without a screen nothing goes out, and the line says so.
+        bildschirmBox(a.fenster.get())->clear();
+        a.tab->liveAnzeigen();
+        QCOMPARE(zeile->text(), nicht);
     }
 
     void playlistEintragUebergibtDenVers()

@@ -309,6 +309,56 @@ private slots:
         engine->stoppen();
     }
 
+    // Text slides carry no origin of their own: after a slideshow, the
+    // playlist of two announcements still moves on at every end and stops at
+    // the end of its list. The ends come by hand, so no display time runs.
+    void nachDerDiashowLaeuftDiePlaylistWeiter()
+    {
+        Aufbau a;
+        const int playlist = a.z.t->playlistErstellen(QStringLiteral("Abendandacht"));
+        QVERIFY(a.z.t->playlistAutomatischeWiedergabeSetzen(playlist, true));
+        QList<int> vermeldungen;
+        for (const QString& titel : {QStringLiteral("Kirchkaffee"), QStringLiteral("Chorprobe")}) {
+            const int vermeldung = a.z.t->vermeldungErstellen(titel, QStringLiteral("Heute"));
+            QVERIFY(vermeldung >= 0);
+            MediaObject obj;
+            obj.medientyp = Medientyp::Vermeldung;
+            obj.titel = titel;
+            obj.vermeldungId = vermeldung;
+            const int eintrag = a.z.t->playlistEintragHinzufuegen(playlist, a.z.t->medienobjektEinfuegen(obj));
+            QVERIFY(a.z.t->playlistEintragAnzeigedauerSetzen(eintrag, 3600));
+            vermeldungen << vermeldung;
+        }
+        auto* playlistView = a.fenster->findChild<PlaylistEditorView*>();
+        auto* engine = a.fenster->findChild<PlaybackController*>();
+        playlistView->playlistsNeuLaden(playlist);
+        QCOMPARE(engine->eintragAnzahl(), 2);
+        QSignalSpy gezeigt(engine, &PlaybackController::vermeldungWiedergabeGestartet);
+        QSignalSpy entscheidungen(engine, &PlaybackController::wiedergabeEntscheidung);
+
+        a.diashowAnfordern(QStringLiteral("ab"), 3600);
+        emit a.ausgabe->inhaltBeendet();
+        QCOMPARE(a.gezeigt.last(), QStringLiteral("b"));
+
+        a.fenster->onPlaylistDirektwiedergabeAngefordert(0);
+        QVERIFY(!a.diashow->istAktiv());
+        QCOMPARE(gezeigt.size(), 1);
+        emit a.ausgabe->inhaltBeendet();
+        QCOMPARE(gezeigt.size(), 2);
+        QCOMPARE(engine->aktuellePosition(), 1);
+        QCOMPARE(engine->zustand(), PlaybackController::Spielt);
+        emit a.ausgabe->inhaltBeendet();
+        QCOMPARE(engine->zustand(), PlaybackController::Gestoppt);
+        QCOMPARE(gezeigt.size(), 2);
+        QCOMPARE(gezeigt.at(0).at(0).toInt(), vermeldungen.at(0));
+        QCOMPARE(gezeigt.at(1).at(0).toInt(), vermeldungen.at(1));
+        QCOMPARE(entscheidungen.last().at(0).toString(),
+                 QStringLiteral("Medienende: Listenende erreicht, Playlist-Schleife ist AUS – gestoppt."));
+        // The slideshow stays over and does not come back.
+        QVERIFY(!a.diashow->istAktiv());
+        QCOMPARE(a.gezeigt.last(), QStringLiteral("-"));
+    }
+
     // The other way round: a slideshow started while the playlist plays runs
     // picture after picture; the playlist keeps its place and moves on only
     // at the end of its own entries.
