@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QStandardPaths>
 #include <QStyle>
@@ -314,6 +315,11 @@ QString Programmstart::qtUebersetzungInstallieren(const QString& sprache)
     return {};
 }
 
+void Programmstart::gebietsschemaSetzen(const QString& sprache)
+{
+    QLocale::setDefault(QLocale(istSprachcode(sprache) ? sprache : QStringLiteral("de")));
+}
+
 int qMain(int argc, char** argv)
 {
     QApplication app(argc, argv);
@@ -378,6 +384,7 @@ int qMain(int argc, char** argv)
     const QString sprache = datenbank.einstellungSprache();
     Programmstart::programmUebersetzungInstallieren(programmUebersetzer, sprache);
     Programmstart::qtUebersetzungInstallieren(sprache);
+    Programmstart::gebietsschemaSetzen(sprache);
 
     ControlWindow fenster(&datenbank, &importer, &bibliothek, &anzeigen, laufId);
 

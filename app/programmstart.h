@@ -59,6 +59,11 @@ public:
     // a warning) when none was found.
     static QString qtUebersetzungInstallieren(const QString& sprache);
 
+    // Numbers, dates and sorting of the whole program follow the interface
+    // language (German decimal comma in the German interface); a language
+    // code that is not one gives German.
+    static void gebietsschemaSetzen(const QString& sprache);
+
     // How much longer the splash screen stays so that it shows for at least
     // 1200 ms from `beginnMs` on the monotonic clock; 0 once that is over.
     static qint64 splashRestMs(qint64 beginnMs);

@@ -3,6 +3,7 @@
 #include "app/wanduhr.h"
 #include "calendar/klartext.h"
 #include "database/database.h"
+#include "shell/aenderungswaechter.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -107,6 +108,8 @@ KalenderEventEditorDialog::KalenderEventEditorDialog(Database* datenbank_, int e
     knoepfe->addWidget(speichernKnopf);
     connect(abbrechen, &QPushButton::clicked, this, &QDialog::reject);
     connect(speichernKnopf, &QPushButton::clicked, this, &KalenderEventEditorDialog::onSpeichern);
+    // An imported appointment cannot be saved here: closing its view never asks.
+    waechter = new AenderungsWaechter(this, [this] { onSpeichern(); }, [this] { return speichernKnopf->isEnabled(); });
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
@@ -271,4 +274,10 @@ void KalenderEventEditorDialog::onSpeichern()
         return;
     }
     accept();
+}
+
+void KalenderEventEditorDialog::reject()
+{
+    if (waechter->darfVerwerfen())
+        QDialog::reject();
 }

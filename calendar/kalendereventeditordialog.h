@@ -4,6 +4,7 @@
 #include <QString>
 #include <QTime>
 
+class AenderungsWaechter;
 class Database;
 class QComboBox;
 class QDateEdit;
@@ -36,6 +37,8 @@ public:
 
     void feldWerteLaden(int ereignisId);
     void schreibschutzAnwenden();
+    // Asks before typed changes are thrown away (Esc, the window's ×, cancel).
+    void reject() override;
 
 private slots:
     void onSpeichern();
@@ -58,4 +61,5 @@ private:
     bool importiert = false;
     QString importQuelle;
     QPlainTextEdit* beschreibungFeld = nullptr;
+    AenderungsWaechter* waechter = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "calendar/vermeldungvorschau.h"
 #include "database/database.h"
+#include "shell/aenderungswaechter.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -32,6 +33,7 @@ VermeldungEditorDialog::VermeldungEditorDialog(Database* db, int id, QWidget* pa
     auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Save | QDialogButtonBox::Cancel, this);
     connect(knoepfe, &QDialogButtonBox::accepted, this, &VermeldungEditorDialog::onSpeichern);
     connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    waechter = new AenderungsWaechter(this, [this] { onSpeichern(); });
 
     auto* vorschau = new VermeldungVorschau(datenbank, this);
     const auto vorschauNachziehen = [this, vorschau] {
@@ -104,4 +106,10 @@ void VermeldungEditorDialog::onSpeichern()
         return;
     }
     accept();
+}
+
+void VermeldungEditorDialog::reject()
+{
+    if (waechter->darfVerwerfen())
+        QDialog::reject();
 }

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+class AenderungsWaechter;
 class Database;
 class QLineEdit;
 class QPlainTextEdit;
@@ -22,6 +23,8 @@ public:
     int gespeicherteId() const { return vermeldungId; }
 
 public slots:
+    // Asks before typed changes are thrown away (Esc, the window's ×, cancel).
+    void reject() override;
     void onSpeichern();
 
 private:
@@ -29,4 +32,5 @@ private:
     int vermeldungId;
     QLineEdit* titelFeld = nullptr;
     QPlainTextEdit* textFeld = nullptr;
+    AenderungsWaechter* waechter = nullptr;
 };

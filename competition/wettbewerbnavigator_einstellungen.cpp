@@ -4,6 +4,7 @@
 #include "competition/wettbewerbnavigatorview.h"
 
 #include "database/database.h"
+#include "shell/radnurmitfokus.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -196,6 +197,7 @@ QWidget* WettbewerbNavigatorView::einstellungenSeiteBauen()
     rahmen->setWidgetResizable(true);
     rahmen->setFrameShape(QFrame::NoFrame);
     rahmen->setWidget(seite);
+    RadNurMitFokus::anwenden(rahmen);
     return rahmen;
 }
 
@@ -311,10 +313,13 @@ void WettbewerbNavigatorView::soundsNeuLaden()
     if (id < 0)
         return;
     for (const WettbewerbSoundInfo& s : datenbank->wettbewerbSoundsLaden(id)) {
-        auto* zeile = new QListWidgetItem(tr("%1 Punkte bis %2: %3")
-                                              .arg(s.punkteVon)
-                                              .arg(s.punkteBis)
-                                              .arg(datenbank->medienobjektLaden(s.medienobjektId).titel),
+        // "1 Punkt bis 19", never "1 Punkte"; the title is outside text and
+        // goes in with the numbers in one step.
+        const QString von = s.punkteVon == 1 || s.punkteVon == -1 ? tr("%1 Punkt").arg(s.punkteVon)
+                                                                  : tr("%1 Punkte").arg(s.punkteVon);
+        auto* zeile = new QListWidgetItem(tr("%1 bis %2: %3")
+                                              .arg(von, QString::number(s.punkteBis),
+                                                   datenbank->medienobjektLaden(s.medienobjektId).titel),
                                           soundsListe);
         zeile->setData(Qt::UserRole, s.id);
     }

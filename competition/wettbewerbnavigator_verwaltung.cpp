@@ -4,8 +4,10 @@
 
 #include "competition/wettbewerbdateimanager.h"
 #include "database/database.h"
+#include "shell/eindeutigername.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
@@ -116,6 +118,7 @@ void WettbewerbNavigatorView::onWettbewerbSpeichern()
         // The path is shown as it is, never read as markup.
         punkteHinweis->setTextFormat(Qt::PlainText);
         punkteHinweis->setText(tr("Gespeichert: %1").arg(pfad));
+        emit meldung(tr("Wettbewerb gespeichert: %1").arg(QDir::toNativeSeparators(pfad)));
     } else
         warnen(this, tr("Speichern fehlgeschlagen: %1").arg(fehler));
 }
@@ -131,9 +134,10 @@ void WettbewerbNavigatorView::onWettbewerbSpeichernUnter()
     if (pfad.isEmpty())
         return;
     QString fehler;
-    if (WettbewerbDateiManager(datenbank).speichern(id, pfad, &fehler))
+    if (WettbewerbDateiManager(datenbank).speichern(id, pfad, &fehler)) {
         dateiPfadMerken(id, pfad);
-    else
+        emit meldung(tr("Wettbewerb gespeichert: %1").arg(QDir::toNativeSeparators(pfad)));
+    } else
         warnen(this, tr("Speichern fehlgeschlagen: %1").arg(fehler));
 }
 
@@ -143,10 +147,21 @@ void WettbewerbNavigatorView::onWettbewerbOeffnen()
     if (pfad.isEmpty())
         return;
     QString fehler;
+    QStringList vergeben;
+    for (const WettbewerbInfo& w : datenbank->wettbewerbeLaden())
+        vergeben << w.name;
     const int neueId = WettbewerbDateiManager(datenbank).laden(pfad, &fehler);
     if (neueId < 0) {
         warnen(this, tr("Öffnen fehlgeschlagen: %1").arg(fehler));
         return;
+    }
+    // A competition opened twice, or one of a name already here, is told
+    // apart by a number.
+    WettbewerbInfo geoeffnet = datenbank->wettbewerbLaden(neueId);
+    const QString name = eindeutigerName(geoeffnet.name, vergeben);
+    if (name != geoeffnet.name) {
+        geoeffnet.name = name;
+        datenbank->wettbewerbAktualisieren(geoeffnet);
     }
     dateiPfadMerken(neueId, pfad);
     wettbewerbeNeuLaden(neueId);

@@ -66,6 +66,8 @@ signals:
     void wettbewerbStandGeaendert(int wettbewerbId);
     // This many points became visible just now (may be negative).
     void wettbewerbPunkteSichtbarGeworden(int wettbewerbId, int punkteDelta);
+    // A line for the operator's status bar (where a file was saved).
+    void meldung(const QString& text);
 
 public slots:
     // Chooses the competition that playback reached; an unknown id or the

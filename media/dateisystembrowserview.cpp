@@ -117,6 +117,14 @@ DateisystemBrowserView::DateisystemBrowserView(Database* db, const QString& ordn
         baum->hideColumn(spalte);
     baum->header()->hide();
     connect(baum, &QTreeView::doubleClicked, this, &DateisystemBrowserView::onDoppelklick);
+    // The operator's own files are where a search usually begins: the tree
+    // opens at the home folder instead of the bare root. Nothing is
+    // selected, so no preview or summary is made at start.
+    const QModelIndex heim = dateisystemModell->index(QDir::homePath());
+    if (heim.isValid()) {
+        baum->scrollTo(heim, QAbstractItemView::PositionAtTop);
+        baum->expand(heim);
+    }
     baum->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(baum, &QWidget::customContextMenuRequested, this, &DateisystemBrowserView::onKontextmenue);
 

@@ -60,7 +60,7 @@ void MediaLibraryView::onInhaltKontextmenue(const QPoint& pos)
     QList<QAction*> ordnerAktionen;
     QList<int> ordnerIds;
     verschiebenMenueFuellen(verschieben, ordnerAktionen, ordnerIds);
-    QAction* loeschen = menue.addAction(mehrere ? tr("Loeschen (%1)").arg(anzahl) : tr("Loeschen"));
+    QAction* loeschen = menue.addAction(mehrere ? tr("Löschen (%1)").arg(anzahl) : tr("Löschen"));
     QAction* notfall = nullptr;
     QAction* zuordnung = nullptr;
     bool istNotfall = false;
@@ -126,7 +126,7 @@ void MediaLibraryView::objekteLoeschen(const QList<MediaObject>& objekte, bool m
     const QString frage = mehrere
                               ? tr("%1 Dateien wirklich aus der Bibliothek entfernen?").arg(objekte.size())
                               : tr("\"%1\" wirklich aus der Bibliothek entfernen?").arg(objekte.first().titel);
-    if (QMessageBox::question(this, tr("Loeschen"), frage, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+    if (QMessageBox::question(this, tr("Löschen"), frage, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
 
     // A row leaves the list only when its entry really went: an object still

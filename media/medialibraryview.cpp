@@ -519,7 +519,7 @@ void MediaLibraryView::importierenUndAktualisieren(const QStringList& pfade)
     if (fehlgeschlagen > 0)
         QMessageBox::information(
             this, tr("Import"),
-            tr("%1 Datei(en) konnten nicht importiert werden (nicht unterstuetzter Dateityp).").arg(fehlgeschlagen));
+            tr("%1 Datei(en) konnten nicht importiert werden (nicht unterstützter Dateityp).").arg(fehlgeschlagen));
 }
 
 // --- Keys ---------------------------------------------------------------------------

@@ -5,9 +5,11 @@
 #include "playlist/playlistintegritaetdialog.h"
 #include "playlist/playlistmodel.h"
 #include "playlist/playlistpruefer.h"
+#include "shell/eindeutigername.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -57,6 +59,7 @@ void PlaylistEditorView::onPlaylistSpeichernUnter()
         QMessageBox::warning(this, tr("Fehler"), tr("Playlist konnte nicht gespeichert werden: %1").arg(fehler));
         return;
     }
+    emit meldung(tr("Playlist gespeichert: %1").arg(QDir::toNativeSeparators(pfad)));
     if (nichtGespeichert.isEmpty())
         return;
     hinweisZeigen(this, tr("Nicht mitgespeichert"),
@@ -110,8 +113,11 @@ void PlaylistEditorView::playlistDateiVerarbeiten(const QString& pfad, bool anha
     int ziel = aktiv;
     if (!anhaengen) {
         // Opening never overwrites: a file always makes a playlist of its own,
-        // also when one of that name exists.
-        ziel = datenbank->playlistErstellen(erg.name);
+        // and one whose name is taken gets a number, so the two are told apart.
+        QStringList vergeben;
+        for (const PlaylistInfo& p : datenbank->playlistsLaden())
+            vergeben << p.name;
+        ziel = datenbank->playlistErstellen(eindeutigerName(erg.name, vergeben));
         if (ziel < 0) {
             QMessageBox::warning(this, tr("Fehler"), tr("Playlist konnte nicht angelegt werden."));
             return;

@@ -73,17 +73,30 @@ QString PlaylistLogik::stundenMinuten(qint64 sekunden)
     return QStringLiteral("%1:%2").arg(minuten / 60).arg(minuten % 60, 2, 10, QLatin1Char('0'));
 }
 
+QString PlaylistLogik::dauerText(qint64 sekunden)
+{
+    if (sekunden < 60)
+        return tr("%1 s").arg(qMax<qint64>(sekunden, 0));
+    return tr("%1 h").arg(stundenMinuten(sekunden));
+}
+
 QString PlaylistLogik::gesamtdauerText(const Gesamtdauer& dauer)
 {
     const int medien = dauer.mitDauer + dauer.ohneDauer;
     if (medien < 1)
         return tr("Keine abspielbaren Einträge.");
-    if (dauer.vollstaendig)
-        return tr("Gesamtdauer %1 h (%2 Einträge)").arg(stundenMinuten(dauer.sekunden)).arg(dauer.mitDauer);
+    if (dauer.vollstaendig) {
+        const QString eintraege =
+            dauer.mitDauer == 1 ? tr("1 Eintrag") : tr("%1 Einträge").arg(dauer.mitDauer);
+        return tr("Gesamtdauer %1 (%2)").arg(dauerText(dauer.sekunden), eintraege);
+    }
+    if (dauer.mitDauer == 1)
+        return tr("Nicht alle Medien besitzen eine Dauer – 1 von %1 ergibt %2.")
+            .arg(QString::number(medien), dauerText(dauer.sekunden));
     if (dauer.mitDauer > 0)
-        return tr("Nicht alle Medien besitzen eine Dauer – %1 von %2 ergeben %3 h.")
-            .arg(dauer.mitDauer)
-            .arg(medien)
-            .arg(stundenMinuten(dauer.sekunden));
+        return tr("Nicht alle Medien besitzen eine Dauer – %1 von %2 ergeben %3.")
+            .arg(QString::number(dauer.mitDauer), QString::number(medien), dauerText(dauer.sekunden));
+    if (dauer.ohneDauer == 1)
+        return tr("Das Medium hat keine Dauer.");
     return tr("Nicht alle Medien besitzen eine Dauer – keines der %1 Medien hat eine.").arg(dauer.ohneDauer);
 }

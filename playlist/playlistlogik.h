@@ -45,6 +45,10 @@ public:
     // "H:MM", a started minute counting whole; hours are not capped.
     static QString stundenMinuten(qint64 sekunden);
 
+    // A duration for the operator: under a minute in seconds ("30 s"), else
+    // "H:MM h".
+    static QString dauerText(qint64 sekunden);
+
     // The one-line total shown below the playlist.
     static QString gesamtdauerText(const Gesamtdauer& dauer);
 

@@ -338,7 +338,7 @@ void WiedergabeSteuerungView::onLuvoGeklickt()
         emit luvoAngefordert(s);
         return;
     }
-    QMessageBox::warning(this, tr("Kein Bildschirm"), tr("Kein Zielbildschirm verfuegbar."), QMessageBox::Ok);
+    QMessageBox::warning(this, tr("Kein Bildschirm"), tr("Kein Zielbildschirm verfügbar."), QMessageBox::Ok);
 }
 
 void WiedergabeSteuerungView::onUnluvoGeklickt()

@@ -6,6 +6,7 @@
 #include "database/database.h"
 #include "settingswindow/hoehenachbreiterollbereich.h"
 #include "shell/modulsymbole.h"
+#include "shell/radnurmitfokus.h"
 #include "shell/skin.h"
 
 #include <QAbstractButton>
@@ -39,6 +40,7 @@ QScrollArea* eingerahmt(QWidget* seite)
     rahmen->setWidget(seite);
     rahmen->setWidgetResizable(true);
     rahmen->setFrameShape(QFrame::NoFrame);
+    RadNurMitFokus::anwenden(rahmen);
     return rahmen;
 }
 

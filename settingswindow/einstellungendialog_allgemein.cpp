@@ -111,7 +111,7 @@ QWidget* EinstellungenDialog::allgemeinSeiteBauen()
                                             datenbank->einstellungBildschirmAuswahlVerhalten());
     zielForm->addRow(tr("Verhalten beim Start:"), bildschirmVerhaltenAuswahl);
     zielForm->addRow(hinweisLabel(
-            tr("\"Automatisch merken\" verwendet beim naechsten Start denselben Bildschirm wie zuletzt (sofern noch "
+            tr("\"Automatisch merken\" verwendet beim nächsten Start denselben Bildschirm wie zuletzt (sofern noch "
                "angeschlossen). \"Bei jedem Start abfragen\" zeigt stattdessen einen Auswahldialog.")));
     layout->addWidget(ziel);
 

@@ -94,9 +94,9 @@ QWidget* EinstellungenDialog::anzeigeSeiteBauen()
 
     standardHintergrundPfad = datenbank->einstellungHintergrundDateipfad();
     bildGruppe(tr("Standard-Hintergrund"),
-               tr("Wird gezeigt, wenn kein anderer Inhalt aktiv ist - z. B. im Leerlauf oder waehrend "
-                  "Audio-Wiedergabe. Bild, Video oder animiertes GIF moeglich. Beliebige Datei auf dem Rechner, "
-                  "kein Import in die Bibliothek noetig."),
+               tr("Wird gezeigt, wenn kein anderer Inhalt aktiv ist - z. B. im Leerlauf oder während "
+                  "Audio-Wiedergabe. Bild, Video oder animiertes GIF möglich. Beliebige Datei auf dem Rechner, "
+                  "kein Import in die Bibliothek nötig."),
                QStringLiteral("standardHintergrundFeld"), tr("Kein Hintergrund (Schwarz)"), standardHintergrundPfad,
                &standardHintergrundFeld, &EinstellungenDialog::onStandardHintergrundDurchsuchen,
                &EinstellungenDialog::onStandardHintergrundEntfernen);

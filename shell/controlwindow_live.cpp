@@ -60,7 +60,7 @@ bool ControlWindow::eventFilter(QObject* obj, QEvent* e)
 void ControlWindow::onLuvoAngefordert(QScreen* bildschirm)
 {
     if (!bildschirm) {
-        QMessageBox::warning(this, tr("Kein Bildschirm"), tr("Kein Zielbildschirm verfuegbar."));
+        QMessageBox::warning(this, tr("Kein Bildschirm"), tr("Kein Zielbildschirm verfügbar."));
         return;
     }
     if (displayManager)

@@ -11,6 +11,7 @@
 #include "playlist/playlisteditorview.h"
 
 #include <QHash>
+#include <QStatusBar>
 #include <QTabWidget>
 
 void ControlWindow::wettbewerbVerbinden()
@@ -25,6 +26,8 @@ void ControlWindow::wettbewerbVerbinden()
             &ControlWindow::onWettbewerbStandGeaendert);
     connect(wettbewerbView, &WettbewerbNavigatorView::wettbewerbPunkteSichtbarGeworden, this,
             &ControlWindow::onWettbewerbPunkteSichtbarGeworden);
+    connect(wettbewerbView, &WettbewerbNavigatorView::meldung, this,
+            [this](const QString& text) { statusBar()->showMessage(text, 10000); });
     connect(playbackController, &PlaybackController::wettbewerbWiedergabeGestartet, this, [this](int id) {
         wettbewerbView->aufWettbewerbSpringen(id);
         if (modulReiter)

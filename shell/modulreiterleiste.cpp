@@ -4,13 +4,19 @@
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <QToolButton>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 namespace {
 
 constexpr int symbolGroesse = 22;
+// Symbol and name: a common width so the row looks even; one of them alone
+// takes less room, so more modules fit beside each other.
 constexpr int mindestBreite = 78;
 constexpr int mindestHoehe = 62;
+constexpr int mindestBreiteEinzeln = 44;
+constexpr int mindestHoeheEinzeln = 34;
 
 } // namespace
 
@@ -19,8 +25,8 @@ ModulReiterLeiste::ModulReiterLeiste(QWidget* parent)
 {
     setExpanding(false);
     setDrawBase(true);
-    connect(this, &QTabBar::currentChanged, this, &ModulReiterLeiste::aussehenAktualisieren);
-    connect(this, &QTabBar::tabMoved, this, &ModulReiterLeiste::aussehenAktualisieren);
+    connect(this, &QTabBar::currentChanged, this, &ModulReiterLeiste::farbenAktualisieren);
+    connect(this, &QTabBar::tabMoved, this, &ModulReiterLeiste::farbenAktualisieren);
 }
 
 void ModulReiterLeiste::modulSetzen(int index, const QString& kennung, const QString& text)
@@ -88,29 +94,52 @@ void ModulReiterLeiste::aussehenAktualisieren()
 {
     for (int i = 0; i < count(); ++i) {
         const Inhalt inhalt = inhaltVon(i);
-        if (!inhalt.behaelter)
-            continue;
-        const bool aktuell = i == currentIndex();
-        const QColor farbe = aktuell ? aktivFarbe : normalFarbe;
-        if (inhalt.symbol) {
+        if (inhalt.symbol)
             inhalt.symbol->setVisible(darstellung != Oberflaecheneinstellungen::NurText);
-            inhalt.symbol->setPixmap(Modulsymbole::bild(inhalt.kennung, farbe, symbolGroesse));
-        }
-        if (inhalt.text) {
+        if (inhalt.text)
             inhalt.text->setVisible(darstellung != Oberflaecheneinstellungen::NurSymbole);
-            if (darstellung != Oberflaecheneinstellungen::NurSymbole) {
-                QFont schrift = inhalt.text->font();
-                schrift.setWeight(aktuell ? QFont::Bold : QFont::Normal);
-                inhalt.text->setFont(schrift);
-                inhalt.text->setStyleSheet(
-                        QStringLiteral("color: %1; background: transparent;").arg(farbe.name()));
-            }
-        }
     }
+    farbenAktualisieren();
     // The tab sizes follow the containers: shown or hidden labels change
     // them. Setting the icon size marks the tab layout for a new pass.
     setIconSize(iconSize());
     updateGeometry();
+}
+
+void ModulReiterLeiste::farbenAktualisieren()
+{
+    for (int i = 0; i < count(); ++i) {
+        const Inhalt inhalt = inhaltVon(i);
+        if (!inhalt.behaelter)
+            continue;
+        const bool aktuell = i == currentIndex();
+        const QColor farbe = aktuell ? aktivFarbe : normalFarbe;
+        if (inhalt.symbol)
+            inhalt.symbol->setPixmap(Modulsymbole::bild(inhalt.kennung, farbe, symbolGroesse));
+        if (inhalt.text && darstellung != Oberflaecheneinstellungen::NurSymbole) {
+            QFont schrift = inhalt.text->font();
+            schrift.setWeight(aktuell ? QFont::Bold : QFont::Normal);
+            inhalt.text->setFont(schrift);
+            inhalt.text->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(farbe.name()));
+        }
+    }
+}
+
+void ModulReiterLeiste::wheelEvent(QWheelEvent* event)
+{
+    const QPoint drehung = event->angleDelta();
+    const int schritt = qAbs(drehung.y()) >= qAbs(drehung.x()) ? drehung.y() : drehung.x();
+    auto* zurueck = findChild<QToolButton*>(QStringLiteral("ScrollLeftButton"));
+    auto* vor = findChild<QToolButton*>(QStringLiteral("ScrollRightButton"));
+    if (schritt == 0 || !zurueck || !vor || (!zurueck->isVisible() && !vor->isVisible())) {
+        event->ignore();
+        return;
+    }
+    // Turning towards the user goes on to later tabs, as a list scrolls down.
+    QToolButton* knopf = schritt < 0 ? vor : zurueck;
+    if (knopf->isEnabled())
+        knopf->click();
+    event->accept();
 }
 
 QSize ModulReiterLeiste::tabSizeHint(int index) const
@@ -119,7 +148,9 @@ QSize ModulReiterLeiste::tabSizeHint(int index) const
     if (!inhalt.behaelter)
         return ReiterOhneRad::tabSizeHint(index);
     const QSize hinweis = inhalt.behaelter->sizeHint();
-    return QSize(qMax(mindestBreite, hinweis.width() + 20), qMax(mindestHoehe, hinweis.height() + 8));
+    const bool beides = darstellung == Oberflaecheneinstellungen::SymbolUndText;
+    return QSize(qMax(beides ? mindestBreite : mindestBreiteEinzeln, hinweis.width() + 20),
+                 qMax(beides ? mindestHoehe : mindestHoeheEinzeln, hinweis.height() + 8));
 }
 
 ModulReiterLeiste::Inhalt ModulReiterLeiste::inhaltVon(int index) const

@@ -31,8 +31,17 @@ public:
 public slots:
     void aussehenAktualisieren();
 
+private slots:
+    // Colours and weights only: switching the module changes no tab's size,
+    // so the bar is not laid out again and keeps the chosen tab in view.
+    void farbenAktualisieren();
+
 protected:
     QSize tabSizeHint(int index) const override;
+    // With more tabs than room, the wheel scrolls the bar a tab at a time
+    // (never switching the module); with all tabs in view it goes on to the
+    // parent as on every tab bar of the program.
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     struct Inhalt

@@ -1,6 +1,7 @@
 #include "songs/liederbucheditordialog.h"
 
 #include "database/database.h"
+#include "shell/aenderungswaechter.h"
 #include "shell/hinweistext.h"
 #include "songs/liedbuchimporter.h"
 #include "songs/liederbuchfragen.h"
@@ -108,6 +109,7 @@ LiederbuchEditorDialog::LiederbuchEditorDialog(Database* datenbank_, int liederb
     connect(knoepfe->button(QDialogButtonBox::Save), &QPushButton::clicked, this, &LiederbuchEditorDialog::onSpeichern);
     connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(kopieren, &QPushButton::clicked, this, &LiederbuchEditorDialog::onKopierenNach);
+    waechter = new AenderungsWaechter(this, [this] { onSpeichern(); });
 
     fuellen();
     if (liederbuchWahl)
@@ -311,4 +313,10 @@ void LiederbuchEditorDialog::onKopierenNach()
                       tr("„%1\" liegt jetzt auch in „%2\".\n\nDas Original ist unverändert. Die Liednummer wurde im "
                          "Ziel neu vergeben.")
                           .arg(liedTitel, zielTitel));
+}
+
+void LiederbuchEditorDialog::reject()
+{
+    if (waechter->darfVerwerfen())
+        QDialog::reject();
 }

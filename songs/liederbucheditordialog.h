@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+class AenderungsWaechter;
 class Database;
 class LiedLabelHighlighter;
 class QComboBox;
@@ -28,6 +29,8 @@ public:
     int zielLiederbuchId() const;
 
 public slots:
+    // Asks before typed changes are thrown away (Esc, the window's ×, cancel).
+    void reject() override;
     void onZielLiederbuchGewechselt();
     void onNeuerVersEinfuegen();
     void onRefrainEinfuegen();
@@ -58,4 +61,5 @@ private:
     QLineEdit* urheberFeld = nullptr;
     QPlainTextEdit* textFeld = nullptr;
     LiedLabelHighlighter* highlighter = nullptr;
+    AenderungsWaechter* waechter = nullptr;
 };

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="de">
 <context>
+    <name>AenderungsWaechter</name>
+    <message>
+        <source>Änderungen speichern?</source>
+        <translation>Save changes?</translation>
+    </message>
+    <message>
+        <source>In diesem Fenster wurde etwas geändert, das noch nicht gespeichert ist. Soll es gespeichert werden?</source>
+        <translation>Something in this window was changed and is not saved yet. Do you want to save it?</translation>
+    </message>
+</context>
+<context>
     <name>BibeltextNavigatorView</name>
     <message>
         <source>%1 (%2)</source>
@@ -502,10 +513,6 @@ Please report this notice if you see it often. It is the only way to learn about
         <translation>No screen</translation>
     </message>
     <message>
-        <source>Kein Zielbildschirm verfuegbar.</source>
-        <translation>No target screen available.</translation>
-    </message>
-    <message>
         <source>LUVO: Anzeige auf %1 aktiv (%2 × %3).</source>
         <translation>LUVO: output active on %1 (%2 × %3).</translation>
     </message>
@@ -800,6 +807,10 @@ They will be lost when the program ends. Quit anyway?</translation>
     <message>
         <source> - Hinweis: bei aktiver Anzeige wird in der laufenden Auflösung exportiert, nicht hochskaliert.</source>
         <translation> - Note: while the output is live, the export uses the running resolution and is not scaled up.</translation>
+    </message>
+    <message>
+        <source>Kein Zielbildschirm verfügbar.</source>
+        <translation>No target screen available.</translation>
     </message>
 </context>
 <context>
@@ -1463,10 +1474,6 @@ They will be lost when the program ends. Quit anyway?</translation>
         <translation>At start-up:</translation>
     </message>
     <message>
-        <source>&quot;Automatisch merken&quot; verwendet beim naechsten Start denselben Bildschirm wie zuletzt (sofern noch angeschlossen). &quot;Bei jedem Start abfragen&quot; zeigt stattdessen einen Auswahldialog.</source>
-        <translation>&quot;Remember automatically&quot; uses the same screen as last time at the next start (if it is still connected). &quot;Ask at every start&quot; shows a selection dialog instead.</translation>
-    </message>
-    <message>
         <source>Module</source>
         <translation>Modules</translation>
     </message>
@@ -1711,10 +1718,6 @@ The file will be created with the first entry at:
     <message>
         <source>Standard-Hintergrund</source>
         <translation>Standard background</translation>
-    </message>
-    <message>
-        <source>Wird gezeigt, wenn kein anderer Inhalt aktiv ist - z. B. im Leerlauf oder waehrend Audio-Wiedergabe. Bild, Video oder animiertes GIF moeglich. Beliebige Datei auf dem Rechner, kein Import in die Bibliothek noetig.</source>
-        <translation>Shown when no other content is active - e.g. when idle or during audio playback. A picture, video or animated GIF is possible. Any file on the computer; no import into the library needed.</translation>
     </message>
     <message>
         <source>Kein Hintergrund (Schwarz)</source>
@@ -2691,6 +2694,14 @@ This works best over a calm, rather dark background picture. Over a light pictur
     <message>
         <source>Endzeit anzeigen</source>
         <translation>Show end time</translation>
+    </message>
+    <message>
+        <source>&quot;Automatisch merken&quot; verwendet beim nächsten Start denselben Bildschirm wie zuletzt (sofern noch angeschlossen). &quot;Bei jedem Start abfragen&quot; zeigt stattdessen einen Auswahldialog.</source>
+        <translation>&quot;Remember automatically&quot; uses the same screen as last time at the next start (if it is still connected). &quot;Ask at every start&quot; shows a choice dialog instead.</translation>
+    </message>
+    <message>
+        <source>Wird gezeigt, wenn kein anderer Inhalt aktiv ist - z. B. im Leerlauf oder während Audio-Wiedergabe. Bild, Video oder animiertes GIF möglich. Beliebige Datei auf dem Rechner, kein Import in die Bibliothek nötig.</source>
+        <translation>Shown when no other content is active - e.g. when idle or during audio playback. A picture, video or animated GIF. Any file on the computer; no import into the library needed.</translation>
     </message>
 </context>
 <context>
@@ -4106,10 +4117,6 @@ successfully.</translation>
         <translation>Import</translation>
     </message>
     <message>
-        <source>%1 Datei(en) konnten nicht importiert werden (nicht unterstuetzter Dateityp).</source>
-        <translation>%1 file(s) could not be imported (unsupported file type).</translation>
-    </message>
-    <message>
         <source>Zur Playlist hinzufügen (%1)</source>
         <translation>Add to playlist (%1)</translation>
     </message>
@@ -4128,14 +4135,6 @@ successfully.</translation>
     <message>
         <source>(Wurzelverzeichnis)</source>
         <translation>(Root folder)</translation>
-    </message>
-    <message>
-        <source>Loeschen (%1)</source>
-        <translation>Delete (%1)</translation>
-    </message>
-    <message>
-        <source>Loeschen</source>
-        <translation>Delete</translation>
     </message>
     <message>
         <source>Als Notfallinhalt entfernen</source>
@@ -4232,6 +4231,14 @@ successfully.</translation>
     <message>
         <source>Neuer Titel:</source>
         <translation>New title:</translation>
+    </message>
+    <message>
+        <source>Löschen (%1)</source>
+        <translation>Delete (%1)</translation>
+    </message>
+    <message>
+        <source>%1 Datei(en) konnten nicht importiert werden (nicht unterstützter Dateityp).</source>
+        <translation>%1 file(s) could not be imported (unsupported file type).</translation>
     </message>
 </context>
 <context>
@@ -4736,6 +4743,10 @@ Live sources depend on this computer&apos;s device ID, and a competition without
         <source>%1 Einträge zur Playlist hinzugefügt.</source>
         <translation>%1 entries added to the playlist.</translation>
     </message>
+    <message>
+        <source>Playlist gespeichert: %1</source>
+        <translation>Playlist saved: %1</translation>
+    </message>
 </context>
 <context>
     <name>PlaylistFehlendeEintraegeDialog</name>
@@ -4908,16 +4919,40 @@ The size matches the entry. Use this path?</translation>
         <translation>No playable entries.</translation>
     </message>
     <message>
-        <source>Gesamtdauer %1 h (%2 Einträge)</source>
-        <translation>Total duration %1 h (%2 entries)</translation>
-    </message>
-    <message>
-        <source>Nicht alle Medien besitzen eine Dauer – %1 von %2 ergeben %3 h.</source>
-        <translation>Not all media have a duration – %1 of %2 add up to %3 h.</translation>
-    </message>
-    <message>
         <source>Nicht alle Medien besitzen eine Dauer – keines der %1 Medien hat eine.</source>
         <translation>Not all media have a duration – none of the %1 media has one.</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>1 Eintrag</source>
+        <translation>1 entry</translation>
+    </message>
+    <message>
+        <source>%1 Einträge</source>
+        <translation>%1 entries</translation>
+    </message>
+    <message>
+        <source>Gesamtdauer %1 (%2)</source>
+        <translation>Total duration %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Nicht alle Medien besitzen eine Dauer – 1 von %1 ergibt %2.</source>
+        <translation>Not all media have a duration – 1 of %1 gives %2.</translation>
+    </message>
+    <message>
+        <source>Nicht alle Medien besitzen eine Dauer – %1 von %2 ergeben %3.</source>
+        <translation>Not all media have a duration – %1 of %2 give %3.</translation>
+    </message>
+    <message>
+        <source>Das Medium hat keine Dauer.</source>
+        <translation>The medium has no duration.</translation>
     </message>
 </context>
 <context>
@@ -6071,10 +6106,6 @@ Lumenvia keeps this backup until the database holds data again. To bring back th
         <translation>Changes apply as the common default for all competitions.</translation>
     </message>
     <message>
-        <source>%1 Punkte bis %2: %3</source>
-        <translation>%1 points to %2: %3</translation>
-    </message>
-    <message>
         <source>Sound aus Bibliothek wählen</source>
         <translation>Choose sound from library</translation>
     </message>
@@ -6089,6 +6120,22 @@ Lumenvia keeps this backup until the database holds data again. To bring back th
     <message>
         <source>Bis (Punkte):</source>
         <translation>To (points):</translation>
+    </message>
+    <message>
+        <source>Wettbewerb gespeichert: %1</source>
+        <translation>Competition saved: %1</translation>
+    </message>
+    <message>
+        <source>%1 Punkt</source>
+        <translation>%1 point</translation>
+    </message>
+    <message>
+        <source>%1 Punkte</source>
+        <translation>%1 points</translation>
+    </message>
+    <message>
+        <source>%1 bis %2: %3</source>
+        <translation>%1 to %2: %3</translation>
     </message>
 </context>
 <context>
@@ -6150,10 +6197,6 @@ Lumenvia keeps this backup until the database holds data again. To bring back th
         <translation>No screen</translation>
     </message>
     <message>
-        <source>Kein Zielbildschirm verfuegbar.</source>
-        <translation>No target screen available.</translation>
-    </message>
-    <message>
         <source>Der Beamer zeigt gerade an. LUVO schaltet die Ausgabe ein.</source>
         <translation>The projector is showing now. LUVO switches the output on.</translation>
     </message>
@@ -6208,6 +6251,10 @@ Lumenvia keeps this backup until the database holds data again. To bring back th
     <message>
         <source>(kein Bild)</source>
         <translation>(no picture)</translation>
+    </message>
+    <message>
+        <source>Kein Zielbildschirm verfügbar.</source>
+        <translation>No target screen available.</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU" sourcelanguage="de">
 <context>
+    <name>AenderungsWaechter</name>
+    <message>
+        <source>Änderungen speichern?</source>
+        <translation>Сохранить изменения?</translation>
+    </message>
+    <message>
+        <source>In diesem Fenster wurde etwas geändert, das noch nicht gespeichert ist. Soll es gespeichert werden?</source>
+        <translation>В этом окне есть несохранённые изменения. Сохранить их?</translation>
+    </message>
+</context>
+<context>
     <name>BibeltextNavigatorView</name>
     <message>
         <source>%1 (%2)</source>
@@ -506,10 +517,6 @@ Bitte melden Sie diesen Hinweis, wenn Sie ihn öfter sehen. Er ist der einzige W
         <translation>Нет экрана</translation>
     </message>
     <message>
-        <source>Kein Zielbildschirm verfuegbar.</source>
-        <translation>Нет доступного целевого экрана.</translation>
-    </message>
-    <message>
         <source>LUVO: Anzeige auf %1 aktiv (%2 × %3).</source>
         <translation>LUVO: вывод активен на %1 (%2 × %3).</translation>
     </message>
@@ -804,6 +811,10 @@ Beim Beenden gehen sie verloren. Trotzdem beenden?</source>
     <message>
         <source> - Hinweis: bei aktiver Anzeige wird in der laufenden Auflösung exportiert, nicht hochskaliert.</source>
         <translation> - Примечание: при активном выводе экспорт выполняется в текущем разрешении, без увеличения.</translation>
+    </message>
+    <message>
+        <source>Kein Zielbildschirm verfügbar.</source>
+        <translation>Нет доступного целевого экрана.</translation>
     </message>
 </context>
 <context>
@@ -1467,10 +1478,6 @@ Beim Beenden gehen sie verloren. Trotzdem beenden?</source>
         <translation>При запуске:</translation>
     </message>
     <message>
-        <source>&quot;Automatisch merken&quot; verwendet beim naechsten Start denselben Bildschirm wie zuletzt (sofern noch angeschlossen). &quot;Bei jedem Start abfragen&quot; zeigt stattdessen einen Auswahldialog.</source>
-        <translation>«Запоминать автоматически» при следующем запуске использует тот же экран, что и в прошлый раз (если он ещё подключён). «Спрашивать при каждом запуске» вместо этого показывает окно выбора.</translation>
-    </message>
-    <message>
         <source>Module</source>
         <translation>Модули</translation>
     </message>
@@ -1715,10 +1722,6 @@ Die Datei entsteht beim ersten Eintrag unter:
     <message>
         <source>Standard-Hintergrund</source>
         <translation>Стандартный фон</translation>
-    </message>
-    <message>
-        <source>Wird gezeigt, wenn kein anderer Inhalt aktiv ist - z. B. im Leerlauf oder waehrend Audio-Wiedergabe. Bild, Video oder animiertes GIF moeglich. Beliebige Datei auf dem Rechner, kein Import in die Bibliothek noetig.</source>
-        <translation>Показывается, когда не активно другое содержимое - например, в простое или во время воспроизведения аудио. Возможны изображение, видео или анимированный GIF. Любой файл на компьютере, импорт в библиотеку не нужен.</translation>
     </message>
     <message>
         <source>Kein Hintergrund (Schwarz)</source>
@@ -2695,6 +2698,14 @@ Das wirkt am besten über einem ruhigen, eher dunklen Hintergrundbild. Über ein
     <message>
         <source>Endzeit anzeigen</source>
         <translation>Показывать время окончания</translation>
+    </message>
+    <message>
+        <source>&quot;Automatisch merken&quot; verwendet beim nächsten Start denselben Bildschirm wie zuletzt (sofern noch angeschlossen). &quot;Bei jedem Start abfragen&quot; zeigt stattdessen einen Auswahldialog.</source>
+        <translation>«Запоминать автоматически» при следующем запуске использует тот же экран, что и в прошлый раз (если он ещё подключён). «Спрашивать при каждом запуске» вместо этого показывает окно выбора.</translation>
+    </message>
+    <message>
+        <source>Wird gezeigt, wenn kein anderer Inhalt aktiv ist - z. B. im Leerlauf oder während Audio-Wiedergabe. Bild, Video oder animiertes GIF möglich. Beliebige Datei auf dem Rechner, kein Import in die Bibliothek nötig.</source>
+        <translation>Показывается, когда не активно другое содержимое, — например, в простое или во время воспроизведения звука. Изображение, видео или анимированный GIF. Любой файл на компьютере, импорт в библиотеку не нужен.</translation>
     </message>
 </context>
 <context>
@@ -4110,10 +4121,6 @@ exportiert.</source>
         <translation>Импорт</translation>
     </message>
     <message>
-        <source>%1 Datei(en) konnten nicht importiert werden (nicht unterstuetzter Dateityp).</source>
-        <translation>Не удалось импортировать файлов: %1 (неподдерживаемый тип файла).</translation>
-    </message>
-    <message>
         <source>Zur Playlist hinzufügen (%1)</source>
         <translation>Добавить в плейлист (%1)</translation>
     </message>
@@ -4132,14 +4139,6 @@ exportiert.</source>
     <message>
         <source>(Wurzelverzeichnis)</source>
         <translation>(Корневая папка)</translation>
-    </message>
-    <message>
-        <source>Loeschen (%1)</source>
-        <translation>Удалить (%1)</translation>
-    </message>
-    <message>
-        <source>Loeschen</source>
-        <translation>Удалить</translation>
     </message>
     <message>
         <source>Als Notfallinhalt entfernen</source>
@@ -4236,6 +4235,14 @@ exportiert.</source>
     <message>
         <source>Neuer Titel:</source>
         <translation>Новое название:</translation>
+    </message>
+    <message>
+        <source>Löschen (%1)</source>
+        <translation>Удалить (%1)</translation>
+    </message>
+    <message>
+        <source>%1 Datei(en) konnten nicht importiert werden (nicht unterstützter Dateityp).</source>
+        <translation>Не удалось импортировать файлов: %1 (неподдерживаемый тип файла).</translation>
     </message>
 </context>
 <context>
@@ -4745,6 +4752,10 @@ Live-Quellen hängen an der Gerätekennung dieses Rechners, und ein Wettbewerb o
         <source>%1 Einträge zur Playlist hinzugefügt.</source>
         <translation>В плейлист добавлено элементов: %1.</translation>
     </message>
+    <message>
+        <source>Playlist gespeichert: %1</source>
+        <translation>Плейлист сохранён: %1</translation>
+    </message>
 </context>
 <context>
     <name>PlaylistFehlendeEintraegeDialog</name>
@@ -4917,16 +4928,40 @@ Größe stimmt mit dem Eintrag überein. Diesen Pfad übernehmen?</source>
         <translation>Нет воспроизводимых элементов.</translation>
     </message>
     <message>
-        <source>Gesamtdauer %1 h (%2 Einträge)</source>
-        <translation>Общая длительность %1 ч (элементов: %2)</translation>
-    </message>
-    <message>
-        <source>Nicht alle Medien besitzen eine Dauer – %1 von %2 ergeben %3 h.</source>
-        <translation>Не у всех медиа есть длительность – %1 из %2 дают в сумме %3 ч.</translation>
-    </message>
-    <message>
         <source>Nicht alle Medien besitzen eine Dauer – keines der %1 Medien hat eine.</source>
         <translation>Не у всех медиа есть длительность – ни у одного из %1 медиа её нет.</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 с</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 ч</translation>
+    </message>
+    <message>
+        <source>1 Eintrag</source>
+        <translation>1 запись</translation>
+    </message>
+    <message>
+        <source>%1 Einträge</source>
+        <translation>записей: %1</translation>
+    </message>
+    <message>
+        <source>Gesamtdauer %1 (%2)</source>
+        <translation>Общая длительность %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Nicht alle Medien besitzen eine Dauer – 1 von %1 ergibt %2.</source>
+        <translation>Не у всех медиафайлов есть длительность – 1 из %1 даёт %2.</translation>
+    </message>
+    <message>
+        <source>Nicht alle Medien besitzen eine Dauer – %1 von %2 ergeben %3.</source>
+        <translation>Не у всех медиафайлов есть длительность – %1 из %2 дают %3.</translation>
+    </message>
+    <message>
+        <source>Das Medium hat keine Dauer.</source>
+        <translation>У медиафайла нет длительности.</translation>
     </message>
 </context>
 <context>
@@ -6080,10 +6115,6 @@ Lumenvia сохранит эту резервную копию, пока в ба
         <translation>Изменения действуют как общие настройки для всех соревнований.</translation>
     </message>
     <message>
-        <source>%1 Punkte bis %2: %3</source>
-        <translation>От %1 до %2 очков: %3</translation>
-    </message>
-    <message>
         <source>Sound aus Bibliothek wählen</source>
         <translation>Выбрать звук из библиотеки</translation>
     </message>
@@ -6098,6 +6129,22 @@ Lumenvia сохранит эту резервную копию, пока в ба
     <message>
         <source>Bis (Punkte):</source>
         <translation>До (очков):</translation>
+    </message>
+    <message>
+        <source>Wettbewerb gespeichert: %1</source>
+        <translation>Соревнование сохранено: %1</translation>
+    </message>
+    <message>
+        <source>%1 Punkt</source>
+        <translation>%1 очко</translation>
+    </message>
+    <message>
+        <source>%1 Punkte</source>
+        <translation>очков: %1</translation>
+    </message>
+    <message>
+        <source>%1 bis %2: %3</source>
+        <translation>%1 до %2: %3</translation>
     </message>
 </context>
 <context>
@@ -6159,10 +6206,6 @@ Lumenvia сохранит эту резервную копию, пока в ба
         <translation>Нет экрана</translation>
     </message>
     <message>
-        <source>Kein Zielbildschirm verfuegbar.</source>
-        <translation>Нет доступного целевого экрана.</translation>
-    </message>
-    <message>
         <source>Der Beamer zeigt gerade an. LUVO schaltet die Ausgabe ein.</source>
         <translation>Проектор сейчас показывает. LUVO включает вывод.</translation>
     </message>
@@ -6217,6 +6260,10 @@ Lumenvia сохранит эту резервную копию, пока в ба
     <message>
         <source>(kein Bild)</source>
         <translation>(нет изображения)</translation>
+    </message>
+    <message>
+        <source>Kein Zielbildschirm verfügbar.</source>
+        <translation>Нет доступного целевого экрана.</translation>
     </message>
 </context>
 </TS>

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QLocalServer>
 #include <QLockFile>
+#include <QLocale>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
@@ -679,6 +680,27 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg, "Qt-eigene Uebersetzung (qtbase_xx) nirgends gefunden - "
                                            "Standardschaltflaechen und Tastennamen bleiben englisch.");
         QCOMPARE(Programmstart::qtUebersetzungInstallieren(QStringLiteral("xx")), QString());
+    }
+
+    void gebietsschema_data()
+    {
+        QTest::addColumn<QString>("sprache");
+        QTest::addColumn<QString>("zahl");
+        QTest::newRow("de") << QStringLiteral("de") << QStringLiteral("2,5");
+        QTest::newRow("ru") << QStringLiteral("ru") << QStringLiteral("2,5");
+        QTest::newRow("en") << QStringLiteral("en") << QStringLiteral("2.5");
+        QTest::newRow("unbekannt") << QStringLiteral("../x") << QStringLiteral("2,5");
+    }
+
+    // Decimal numbers in fields and texts follow the interface language.
+    void gebietsschema()
+    {
+        QFETCH(QString, sprache);
+        QFETCH(QString, zahl);
+        const QLocale vorher;
+        Programmstart::gebietsschemaSetzen(sprache);
+        QCOMPARE(QLocale().toString(2.5, 'f', 1), zahl);
+        QLocale::setDefault(vorher);
     }
 
     void katalogeInDenRessourcen_data()

@@ -165,6 +165,25 @@ private slots:
         QCOMPARE(alle.at(1).startZeitpunkt.secsTo(alle.at(1).endeZeitpunkt), 90 * 60);
     }
 
+    // The window's × asks before a typed appointment is thrown away; the
+    // answer "Speichern" stores it.
+    void schliessenFragtVorDemVerwerfen()
+    {
+        Editor ed;
+        ed.oeffnen(-1);
+        ed.dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(ed.dialog.get()));
+        ed.titel()->setText(QStringLiteral("Bibelabend"));
+        DialogAntworten antworten;
+        antworten.dann(DialogAntworten::standardKnopf(QMessageBox::Save));
+        ed.dialog->close();
+        QCOMPARE(antworten.titel(), QStringList{QStringLiteral("Änderungen speichern?")});
+        QCOMPARE(ed.dialog->result(), int(QDialog::Accepted));
+        const QList<KalenderEreignisInfo> alle = ed.t->kalenderereignisseLaden();
+        QCOMPARE(alle.size(), 1);
+        QCOMPARE(alle.at(0).titel, QStringLiteral("Bibelabend"));
+    }
+
     void laden_data()
     {
         QTest::addColumn<QDateTime>("start");

@@ -300,6 +300,31 @@ private slots:
         QCOMPARE(alle.at(0).text, text);
     }
 
+    // Esc in the editor asks before a typed announcement is thrown away;
+    // going on editing keeps every letter.
+    void escFragtVorDemVerwerfen()
+    {
+        TestDatenbank t;
+        VermeldungEditorDialog editor(&t.db(), -1);
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        auto* titel = editor.findChild<QLineEdit*>(QStringLiteral("vermeldungTitelFeld"));
+        titel->setText(QStringLiteral("Gemeindefest"));
+
+        DialogAntworten antworten;
+        antworten.dann(DialogAntworten::standardKnopf(QMessageBox::Cancel));
+        QTest::keyClick(&editor, Qt::Key_Escape);
+        QCOMPARE(antworten.titel(), QStringList{QStringLiteral("Änderungen speichern?")});
+        QVERIFY(editor.isVisible());
+        QCOMPARE(titel->text(), QStringLiteral("Gemeindefest"));
+
+        antworten.dann(DialogAntworten::standardKnopf(QMessageBox::Discard));
+        editor.close();
+        QCOMPARE(antworten.gesehen.size(), 2);
+        QVERIFY(!editor.isVisible());
+        QVERIFY(t->vermeldungenLaden().isEmpty());
+    }
+
     void editorFuerGeloeschteSpeichertNeu()
     {
         TestDatenbank t;

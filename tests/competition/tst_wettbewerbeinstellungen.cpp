@@ -13,9 +13,13 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTest>
+#include <QWheelEvent>
 
 namespace {
 
@@ -235,6 +239,41 @@ private slots:
         QCOMPARE(liste->count(), 0);
         QCOMPARE(stand.count(), 0);
         QCOMPARE(punkte.count(), 0);
+    }
+    // Turning the wheel to scroll the look page on a small screen passes over
+    // the font boxes without changing a font.
+    void radUeberSchriftfeldRolltDieSeite()
+    {
+        Seite s;
+        s.wettbewerb(QStringLiteral("Quiz"));
+        s.bauen();
+        s.view->resize(420, 260);
+        s.view->show();
+        auto* teamnamen = s.feld<QFontComboBox>(QStringLiteral("schriftart2"));
+        QVERIFY(teamnamen);
+        QScrollArea* rahmen = nullptr;
+        for (QWidget* w = teamnamen->parentWidget(); w && !rahmen; w = w->parentWidget())
+            rahmen = qobject_cast<QScrollArea*>(w);
+        QVERIFY(rahmen);
+        const QList<QTabWidget*> reiter = s.view->findChildren<QTabWidget*>();
+        for (QTabWidget* r : reiter) {
+            for (int i = 0; i < r->count(); ++i) {
+                if (r->widget(i)->isAncestorOf(rahmen) || r->widget(i) == rahmen)
+                    r->setCurrentIndex(i);
+            }
+        }
+        QVERIFY(rahmen->isVisible());
+        const QString schrift = teamnamen->currentFont().family();
+        const int stand = rahmen->verticalScrollBar()->value();
+
+        const QPointF mitte(teamnamen->width() / 2.0, teamnamen->height() / 2.0);
+        QWheelEvent rad(mitte, teamnamen->mapToGlobal(mitte), QPoint(), QPoint(0, -120), Qt::NoButton,
+                        Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(teamnamen, &rad);
+
+        QCOMPARE(teamnamen->currentFont().family(), schrift);
+        QVERIFY(rahmen->verticalScrollBar()->maximum() > 0);
+        QVERIFY(rahmen->verticalScrollBar()->value() > stand);
     }
 };
 

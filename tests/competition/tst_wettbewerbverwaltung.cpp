@@ -6,6 +6,7 @@
 #include "support/testdatenbank.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -155,14 +156,20 @@ private slots:
         QCOMPARE(tab.speichern->toolTip(), QStringLiteral("Änderungen direkt in %1 schreiben").arg(pfad));
         QVERIFY(tab.hinweis().isEmpty());
 
-        // With a file, "Speichern" writes it without a dialog.
+        // With a file, "Speichern" writes it without a dialog, and the
+        // status bar says where it went.
         QVERIFY(QFile::remove(pfad));
+        QSignalSpy meldungen(tab.view.get(), &WettbewerbNavigatorView::meldung);
         tab.klick(QStringLiteral("Speichern"));
         QCOMPARE(antworten.gesehen.size(), 1);
         QVERIFY(QFile::exists(pfad));
         QCOMPARE(tab.hinweis(), QStringLiteral("Gespeichert: %1").arg(pfad));
+        QCOMPARE(meldungen.size(), 1);
+        QCOMPARE(meldungen[0][0].toString(),
+                 QStringLiteral("Wettbewerb gespeichert: %1").arg(QDir::toNativeSeparators(pfad)));
 
-        // Opening the same file twice gives two competitions.
+        // Opening the same file twice gives two competitions, each told
+        // apart from the one already there by a number.
         for (int i = 0; i < 2; ++i) {
             antworten.dann(DialogAntworten::datei(pfad));
             tab.klick(QStringLiteral("Öffnen..."));
@@ -170,7 +177,9 @@ private slots:
         QCOMPARE(antworten.gesehen.last().titel, QStringLiteral("Wettbewerb öffnen"));
         const QList<WettbewerbInfo> alle = tab.t->wettbewerbeLaden();
         QCOMPARE(alle.size(), 3);
-        QCOMPARE(alle[1].name, alle[2].name);
+        QCOMPARE(alle[0].name, QStringLiteral("Quiz/../A\\B"));
+        QCOMPARE(alle[1].name, QStringLiteral("Quiz/../A\\B (2)"));
+        QCOMPARE(alle[2].name, QStringLiteral("Quiz/../A\\B (3)"));
         QCOMPARE(tab.view->aktiverWettbewerbId(), alle[2].id);
         QCOMPARE(alle[2].dateiPfad, pfad);
         QVERIFY(tab.speichern->isEnabled());

@@ -410,6 +410,19 @@ private slots:
         QCOMPARE(u.knopf("playerPlayPause")->text(), QStringLiteral("Fortsetzen"));
     }
 
+    // The tree opens at the home folder, not at the bare root.
+    void beginntImHeimordner()
+    {
+        Umgebung u;
+        QVERIFY(u.t.offen());
+        u.gezeigt();
+        const QModelIndex heim = u.index(QDir::homePath());
+        QVERIFY(heim.isValid());
+        QVERIFY(u.baum()->isExpanded(heim));
+        for (QModelIndex i = heim.parent(); i.isValid(); i = i.parent())
+            QVERIFY(u.baum()->isExpanded(i));
+    }
+
     void favoriten()
     {
         Umgebung u;

@@ -215,7 +215,11 @@ private slots:
         u.oeffnen();
         const QString ziel = u.pfad(QStringLiteral("ausgabe.lumenviaplaylist"));
         u.dialoge.dann(DialogAntworten::datei(ziel));
+        QSignalSpy meldungen(u.tab.get(), &PlaylistEditorView::meldung);
         u.klicken(QStringLiteral("💾"));
+        QCOMPARE(meldungen.size(), 1);
+        QCOMPARE(meldungen[0][0].toString(),
+                 QStringLiteral("Playlist gespeichert: %1").arg(QDir::toNativeSeparators(ziel)));
 
         QCOMPARE(u.dialoge.gesehen.size(), 1);
         QCOMPARE(u.dialoge.gesehen[0].titel, QStringLiteral("Playlist speichern unter"));
@@ -274,7 +278,9 @@ private slots:
         u.klicken(QStringLiteral("📂"));
 
         QCOMPARE(u.dialoge.titel(), QStringList({QStringLiteral("Playlist öffnen")}));
-        QCOMPARE(u.playlistsNamens(QStringLiteral("Gottesdienst")), 2);
+        // The new one is told apart from the one already there.
+        QCOMPARE(u.playlistsNamens(QStringLiteral("Gottesdienst")), 1);
+        QCOMPARE(u.playlistsNamens(QStringLiteral("Gottesdienst (2)")), 1);
         QCOMPARE(u.zeilenIn(vorhanden), 0);
         const int neu = u.tab->aktivePlaylistId();
         QVERIFY(neu != vorhanden && neu >= 0);

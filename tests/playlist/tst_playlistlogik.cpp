@@ -192,6 +192,17 @@ private slots:
         for (int i = 0; i < 4; ++i)
             vierBilder << medienEintrag(Medientyp::Standbild);
         QTest::newRow("keines") << vierBilder << "Nicht alle Medien besitzen eine Dauer – keines der 4 Medien hat eine.";
+
+        // Number words agree, and a total under a minute is told in seconds.
+        QTest::newRow("ein Eintrag, 30 s") << QList<PlaylistEintrag>{medienEintrag(Medientyp::Video, 0, 30)}
+                                           << "Gesamtdauer 30 s (1 Eintrag)";
+        QTest::newRow("genau eine Minute") << QList<PlaylistEintrag>{medienEintrag(Medientyp::Standbild, 60)}
+                                           << "Gesamtdauer 0:01 h (1 Eintrag)";
+        QTest::newRow("1 von 2") << QList<PlaylistEintrag>{medienEintrag(Medientyp::Standbild, 12),
+                                                           medienEintrag(Medientyp::Standbild)}
+                                 << "Nicht alle Medien besitzen eine Dauer – 1 von 2 ergibt 12 s.";
+        QTest::newRow("das eine ohne Dauer") << QList<PlaylistEintrag>{medienEintrag(Medientyp::Standbild)}
+                                             << "Das Medium hat keine Dauer.";
     }
     void gesamtdauerText()
     {

@@ -3,6 +3,7 @@
 #include "shell/controlwindow.h"
 #include "shell/markdownansichtdialog.h"
 #include "shell/splashscreen.h"
+#include "shell/tastenbelegung.h"
 #include "shell/ueberdialog.h"
 #include "support/dialogantworten.h"
 
@@ -14,6 +15,8 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+
+#include <algorithm>
 
 using namespace Steuerzentraletest;
 
@@ -37,6 +40,27 @@ QAction* menueEintrag(QMainWindow* fenster, const QString& text)
     return nullptr;
 }
 
+// How the manual writes a default key: the stored modifier words stay, key
+// names are the ones printed on German keyboards.
+QString tasteImHandbuch(const QString& gespeichert)
+{
+    static const QList<QPair<QString, QString>> namen = {
+        {QStringLiteral("Up"), QStringLiteral("Pfeil hoch")},
+        {QStringLiteral("Down"), QStringLiteral("Pfeil runter")},
+        {QStringLiteral("Left"), QStringLiteral("Pfeil links")},
+        {QStringLiteral("Right"), QStringLiteral("Pfeil rechts")},
+        {QStringLiteral("Space"), QStringLiteral("Leertaste")},
+        {QStringLiteral("Backspace"), QStringLiteral("Rücktaste")},
+        {QStringLiteral("Home"), QStringLiteral("Pos1")},
+    };
+    QStringList teile = gespeichert.split(QLatin1Char('+'));
+    for (const auto& [englisch, deutsch] : namen) {
+        if (teile.last() == englisch)
+            teile.last() = deutsch;
+    }
+    return teile.join(QLatin1Char('+'));
+}
+
 } // namespace
 
 class TstHilfefenster : public QObject
@@ -49,6 +73,24 @@ private slots:
         QCoreApplication::setOrganizationName(QStringLiteral("Lumenvia"));
         QCoreApplication::setApplicationName(QStringLiteral("tst_hilfefenster"));
         QSettings().clear();
+    }
+
+    // Every action of the key table stands in the manual's key list with its
+    // default key, so a volunteer finds each key the program reacts to.
+    void anleitungNenntJedeTaste()
+    {
+        const QStringList zeilen = QString::fromUtf8(lesen(anleitung)).split(QLatin1Char('\n'));
+        QStringList fehlend;
+        for (const Tastenbelegung::Aktion& aktion : Tastenbelegung::alleAktionen()) {
+            const QString zeile = QStringLiteral("| %1 | %2 |")
+                                      .arg(tasteImHandbuch(aktion.standardTastenkombination),
+                                           Tastenbelegung::anzeigename(aktion.id));
+            const bool gefunden = std::any_of(zeilen.cbegin(), zeilen.cend(),
+                                              [&](const QString& z) { return z.startsWith(zeile); });
+            if (!gefunden)
+                fehlend << zeile;
+        }
+        QVERIFY2(fehlend.isEmpty(), qPrintable(fehlend.join(QStringLiteral(", "))));
     }
 
     void splashIst480Breit()

@@ -2,14 +2,18 @@
 #include "shell/modulreiterleiste.h"
 #include "shell/modulreiterwidget.h"
 #include "shell/modulsymbole.h"
+#include "shell/skin.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QHash>
 #include <QImage>
 #include <QLabel>
 #include <QWheelEvent>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 namespace {
 
@@ -176,16 +180,21 @@ private slots:
     void darstellungen()
     {
         Reiterzeile z;
+        QList<QRect> beides;
+        for (int i = 0; i < 5; ++i)
+            beides << z.leiste()->tabRect(i);
         z.leiste()->darstellungSetzen(Oberflaecheneinstellungen::NurSymbole);
         QApplication::processEvents();
+        // The symbol alone takes less room than symbol and name, so more
+        // modules fit on a small screen; every tab keeps the same width.
         for (int i = 0; i < 5; ++i) {
             QVERIFY(!z.text(i)->isVisible());
             QVERIFY(z.symbol(i)->isVisible());
-            QVERIFY(z.leiste()->tabRect(i).width() >= 78);
-            QVERIFY(z.leiste()->tabRect(i).height() >= 62);
+            QVERIFY(z.leiste()->tabRect(i).width() < beides.at(i).width());
+            QVERIFY(z.leiste()->tabRect(i).height() < beides.at(i).height());
+            QCOMPARE(z.leiste()->tabRect(i).width(), z.leiste()->tabRect(0).width());
+            QVERIFY(z.leiste()->tabRect(i).width() >= 44);
         }
-        // Without its long name the tab shrinks to the smallest width.
-        QCOMPARE(z.leiste()->tabRect(3).width(), 78);
         z.leiste()->darstellungSetzen(Oberflaecheneinstellungen::NurText);
         QApplication::processEvents();
         for (int i = 0; i < 5; ++i) {
@@ -194,8 +203,11 @@ private slots:
             // The picture is kept, so switching back shows it at once.
             QVERIFY(!z.symbol(i)->pixmap().isNull());
         }
-        // A tab with a long name grows with it; back to both, it is wider
-        // than the symbol alone.
+        // The name alone is lower than symbol and name, and a short name
+        // makes a narrow tab; a long name grows with it, and back to both the
+        // tab is as wide as its name needs.
+        QVERIFY(z.leiste()->tabRect(2).width() < beides.at(2).width());
+        QVERIFY(z.leiste()->tabRect(3).height() < beides.at(3).height());
         const int nurText = z.leiste()->tabRect(3).width();
         z.leiste()->darstellungSetzen(Oberflaecheneinstellungen::SymbolUndText);
         QApplication::processEvents();
@@ -271,6 +283,72 @@ private slots:
             }
         }
         QCOMPARE(z.reiter.currentIndex(), 2);
+    }
+    // Too narrow for all modules: the bar shows its scroll buttons with their
+    // arrows drawn in every skin, the wheel scrolls it without switching the
+    // module, and a chosen tab stays in view.
+    void schmaleLeiste_data()
+    {
+        QTest::addColumn<QString>("skin");
+        for (const QString& id : SkinManager::verfuegbareIds())
+            QTest::newRow(qPrintable(id)) << id;
+    }
+    void schmaleLeiste()
+    {
+        QFETCH(QString, skin);
+        QTemporaryDir symbole;
+        QString fehler;
+        const QString blatt = SkinManager::stylesheet(SkinManager::laden(skin), symbole.path(), &fehler);
+        QVERIFY2(!blatt.isEmpty(), qPrintable(fehler));
+        Reiterzeile z;
+        z.reiter.setStyleSheet(blatt);
+        z.reiter.resize(260, 300);
+        QApplication::processEvents();
+        const auto sichtbar = [&](int i) {
+            const QRect r = z.leiste()->tabRect(i);
+            return r.left() >= 0 && r.right() < z.leiste()->width();
+        };
+
+        // An arrow shows on an enabled scroll button: some pixels stand out
+        // from the button's own face.
+        const auto pfeilPunkte = [&](const char* name) {
+            auto* knopf = z.leiste()->findChild<QToolButton*>(QLatin1String(name));
+            if (!knopf || !knopf->isVisible() || !knopf->isEnabled())
+                return -1;
+            const QImage bild = knopf->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            QHash<QRgb, int> haeufigkeit;
+            for (int y = 0; y < bild.height(); ++y)
+                for (int x = 0; x < bild.width(); ++x)
+                    ++haeufigkeit[bild.pixel(x, y)];
+            QRgb flaeche = 0;
+            for (auto it = haeufigkeit.cbegin(); it != haeufigkeit.cend(); ++it)
+                if (it.value() > haeufigkeit.value(flaeche))
+                    flaeche = it.key();
+            int punkte = 0;
+            const int hell = QColor::fromRgb(flaeche).lightness();
+            for (int y = 0; y < bild.height(); ++y)
+                for (int x = 0; x < bild.width(); ++x)
+                    punkte += qAbs(QColor::fromRgb(bild.pixel(x, y)).lightness() - hell) > 60;
+            return punkte;
+        };
+        QVERIFY2(pfeilPunkte("ScrollRightButton") >= 6, qPrintable(QString::number(pfeilPunkte("ScrollRightButton"))));
+
+        QVERIFY(sichtbar(0));
+        const QPointF stelle = z.leiste()->tabRect(0).center();
+        QWheelEvent rad(stelle, z.leiste()->mapToGlobal(stelle), QPoint(), QPoint(0, -120), Qt::NoButton,
+                        Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(z.leiste(), &rad);
+        QVERIFY(rad.isAccepted());
+        QVERIFY(!sichtbar(0));
+        QCOMPARE(z.reiter.currentIndex(), 0);
+        QVERIFY2(pfeilPunkte("ScrollLeftButton") >= 6, qPrintable(QString::number(pfeilPunkte("ScrollLeftButton"))));
+
+        z.reiter.setCurrentIndex(4);
+        for (int runde = 0; runde < 3; ++runde) {
+            z.reiter.grab();
+            QApplication::processEvents();
+            QVERIFY2(sichtbar(4), qPrintable(QStringLiteral("Runde %1").arg(runde)));
+        }
     }
 };
 

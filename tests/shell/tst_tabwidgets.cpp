@@ -1,22 +1,31 @@
+#include "shell/aenderungswaechter.h"
 #include "shell/beschriftungkuerzen.h"
 #include "shell/hinweistext.h"
+#include "shell/radnurmitfokus.h"
 #include "shell/spaltenbreite.h"
+#include "support/dialogantworten.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSpinBox>
 #include <QSlider>
 #include <QTest>
 #include <QTextDocument>
 #include <QToolTip>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include <memory>
 
@@ -66,6 +75,50 @@ const QString umschZeile =
     QStringLiteral("Umsch+Pfeil hoch/runter verschiebt den markierten Eintrag um eine Position.");
 const QString strgZeile =
     QStringLiteral("Strg+Pfeil hoch/runter verschiebt ihn ganz an den Anfang bzw. ans Ende.");
+
+// One notch of the wheel turned towards the user, as the window system
+// delivers it over `ziel`.
+void radDrehen(QWidget* ziel)
+{
+    const QPointF mitte(ziel->width() / 2.0, ziel->height() / 2.0);
+    QWheelEvent rad(mitte, ziel->mapToGlobal(mitte), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(ziel, &rad);
+}
+
+// An editor of one field whose save succeeds or fails as the test says.
+class Editor : public QDialog
+{
+public:
+    explicit Editor(bool speichernGelingt, bool speicherbar = true)
+    {
+        feld = new QLineEdit(QStringLiteral("Amazing Grace"), this);
+        abbrechen = new QPushButton(QStringLiteral("Abbrechen"), this);
+        auto* layout = new QVBoxLayout(this);
+        layout->addWidget(feld);
+        layout->addWidget(abbrechen);
+        connect(abbrechen, &QPushButton::clicked, this, &QDialog::reject);
+        waechter = new AenderungsWaechter(
+            this,
+            [this, speichernGelingt] {
+                ++speicherversuche;
+                if (speichernGelingt)
+                    accept();
+            },
+            [speicherbar] { return speicherbar; });
+    }
+
+    void reject() override
+    {
+        if (waechter->darfVerwerfen())
+            QDialog::reject();
+    }
+
+    QLineEdit* feld;
+    QPushButton* abbrechen;
+    AenderungsWaechter* waechter;
+    int speicherversuche = 0;
+};
 
 } // namespace
 
@@ -335,6 +388,132 @@ private slots:
         QTRY_VERIFY(QToolTip::isVisible());
         QCOMPARE(QToolTip::text(), tipp);
         QToolTip::hideText();
+    }
+
+    void radNurMitFokus_data()
+    {
+        QTest::addColumn<QString>("art");
+        QTest::newRow("Auswahlliste") << QStringLiteral("combobox");
+        QTest::newRow("Zahlenfeld") << QStringLiteral("zahl");
+    }
+
+    // The wheel over a control of a scrolled page scrolls the page; only a
+    // control that has the focus takes the wheel for its value.
+    void radNurMitFokus()
+    {
+        QFETCH(QString, art);
+        QScrollArea rahmen;
+        rahmen.resize(240, 160);
+        auto* seite = new QWidget;
+        auto* layout = new QVBoxLayout(seite);
+        // The page's first field holds the focus, as a form does when it opens.
+        auto* ersteZeile = new QLineEdit(seite);
+        layout->addWidget(ersteZeile);
+        QWidget* feld = nullptr;
+        const auto wert = [&] {
+            if (auto* box = qobject_cast<QComboBox*>(feld))
+                return box->currentIndex();
+            return qobject_cast<QSpinBox*>(feld)->value();
+        };
+        if (art == QLatin1String("combobox")) {
+            auto* box = new QComboBox(seite);
+            box->addItems({QStringLiteral("eins"), QStringLiteral("zwei"), QStringLiteral("drei")});
+            feld = box;
+        } else {
+            auto* zahl = new QSpinBox(seite);
+            zahl->setValue(5);
+            feld = zahl;
+        }
+        layout->addWidget(feld);
+        layout->addSpacing(1200);
+        rahmen.setWidget(seite);
+        RadNurMitFokus::anwenden(&rahmen);
+        rahmen.show();
+        QVERIFY(QTest::qWaitForWindowActive(&rahmen));
+        ersteZeile->setFocus();
+        QVERIFY(!feld->hasFocus());
+        QCOMPARE(feld->focusPolicy(), Qt::StrongFocus);
+
+        const int vorher = wert();
+        radDrehen(feld);
+        QCOMPARE(wert(), vorher);
+        QVERIFY(rahmen.verticalScrollBar()->value() > 0);
+
+        feld->setFocus();
+        QVERIFY(feld->hasFocus());
+        const int seitenstand = rahmen.verticalScrollBar()->value();
+        radDrehen(feld);
+        QVERIFY(wert() != vorher);
+        QCOMPARE(rahmen.verticalScrollBar()->value(), seitenstand);
+    }
+
+    void aenderungenWerdenNichtStillVerworfen_data()
+    {
+        QTest::addColumn<QString>("eingabe");    // what is typed over the shown text
+        QTest::addColumn<QString>("weg");        // how the operator closes
+        QTest::addColumn<int>("antwort");        // button of the question, 0: no question expected
+        QTest::addColumn<bool>("gelingt");       // the save succeeds
+        QTest::addColumn<bool>("speicherbar");
+        QTest::addColumn<int>("ergebnis");       // -1: still open, else the dialog's result
+        QTest::addColumn<int>("gespeichert");    // save attempts
+
+        const int offen = -1;
+        QTest::newRow("unverändert, Esc") << QString() << "esc" << 0 << true << true << int(QDialog::Rejected) << 0;
+        QTest::newRow("getippt und zurückgenommen") << QStringLiteral("Amazing Grace") << "esc" << 0 << true << true
+                                                    << int(QDialog::Rejected) << 0;
+        QTest::newRow("Esc, verwerfen") << QStringLiteral("Großer Gott") << "esc" << int(QMessageBox::Discard)
+                                        << true << true << int(QDialog::Rejected) << 0;
+        QTest::newRow("Fenster schließen, verwerfen") << QStringLiteral("Großer Gott") << "schliessen"
+                                                      << int(QMessageBox::Discard) << true << true
+                                                      << int(QDialog::Rejected) << 0;
+        QTest::newRow("Abbrechen, weiter bearbeiten") << QStringLiteral("Großer Gott") << "knopf"
+                                                      << int(QMessageBox::Cancel) << true << true << offen << 0;
+        QTest::newRow("Esc, speichern") << QStringLiteral("Großer Gott") << "esc" << int(QMessageBox::Save) << true
+                                        << true << int(QDialog::Accepted) << 1;
+        QTest::newRow("Speichern scheitert") << QStringLiteral("Großer Gott") << "esc" << int(QMessageBox::Save)
+                                             << false << true << offen << 1;
+        QTest::newRow("nur zum Ansehen") << QStringLiteral("Großer Gott") << "esc" << 0 << true << false
+                                         << int(QDialog::Rejected) << 0;
+    }
+
+    // Closing an editor with typed changes asks; only the operator's answer
+    // throws them away.
+    void aenderungenWerdenNichtStillVerworfen()
+    {
+        QFETCH(QString, eingabe);
+        QFETCH(QString, weg);
+        QFETCH(int, antwort);
+        QFETCH(bool, gelingt);
+        QFETCH(bool, speicherbar);
+        QFETCH(int, ergebnis);
+        QFETCH(int, gespeichert);
+
+        Editor editor(gelingt, speicherbar);
+        int geschlossen = -1;
+        QObject::connect(&editor, &QDialog::finished, [&](int r) { geschlossen = r; });
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        if (!eingabe.isNull())
+            editor.feld->setText(eingabe);
+
+        DialogAntworten dialoge;
+        if (antwort != 0)
+            dialoge.dann(DialogAntworten::standardKnopf(QMessageBox::StandardButton(antwort)));
+        if (weg == QLatin1String("esc"))
+            QTest::keyClick(&editor, Qt::Key_Escape);
+        else if (weg == QLatin1String("schliessen"))
+            editor.close();
+        else
+            editor.abbrechen->click();
+
+        QCOMPARE(dialoge.gesehen.size(), antwort != 0 ? 1 : 0);
+        if (antwort != 0)
+            QCOMPARE(dialoge.gesehen[0].titel, QStringLiteral("Änderungen speichern?"));
+        QCOMPARE(geschlossen, ergebnis);
+        QCOMPARE(editor.isVisible(), ergebnis == -1);
+        QCOMPARE(editor.speicherversuche, gespeichert);
+        if (ergebnis == -1)
+            QCOMPARE(editor.feld->text(), eingabe);
     }
 
     void beschriftungNurFuerPassendeWidgets()

@@ -8,6 +8,7 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -109,6 +110,39 @@ private slots:
         QCOMPARE(antworten.gesehen[0].text, QStringLiteral("Bitte einen Titel für das Lied angeben."));
         QVERIFY(t->liederLaden(buch).isEmpty());
         QVERIFY(dialog.result() != QDialog::Accepted);
+    }
+
+    void escFragtVorDemVerwerfen_data()
+    {
+        QTest::addColumn<int>("antwort");
+        QTest::addColumn<int>("lieder");
+        QTest::newRow("speichern") << int(QMessageBox::Save) << 1;
+        QTest::newRow("verwerfen") << int(QMessageBox::Discard) << 0;
+    }
+
+    // A typed song is never lost to Esc without the operator's answer.
+    void escFragtVorDemVerwerfen()
+    {
+        QFETCH(int, antwort);
+        QFETCH(int, lieder);
+        TestDatenbank t;
+        QVERIFY(t.offen());
+        const int buch = t->liederbuchErstellen(QStringLiteral("A"), QString(), QString(), false);
+        LiederbuchEditorDialog dialog(&t.db(), buch, -1);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        Felder f(&dialog);
+        f.titel->setText(QStringLiteral("Großer Gott"));
+        f.text->setPlainText(QStringLiteral("Vers 1\nGroßer Gott, wir loben dich"));
+
+        DialogAntworten antworten;
+        antworten.dann(DialogAntworten::standardKnopf(QMessageBox::StandardButton(antwort)));
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+
+        QCOMPARE(antworten.titel(), QStringList{QStringLiteral("Änderungen speichern?")});
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), lieder ? int(QDialog::Accepted) : int(QDialog::Rejected));
+        QCOMPARE(t->liederLaden(buch).size(), lieder);
     }
 
     void nummernvorschlagUndZiel()
