@@ -95,7 +95,8 @@ bool aeltesteAnlegen(const QString& pfad)
     ausfuehren(sonde, QStringLiteral("PRAGMA foreign_keys = OFF"));
     for (const QString& tabelle : sonde.liste(QStringLiteral(
                  "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'"))) {
-        if (!verbleibend.contains(tabelle) && !ausfuehren(sonde, QStringLiteral("DROP TABLE %1").arg(tabelle)))
+        // IF EXISTS: a virtual table takes its shadow tables along.
+        if (!verbleibend.contains(tabelle) && !ausfuehren(sonde, QStringLiteral("DROP TABLE IF EXISTS %1").arg(tabelle)))
             return false;
     }
     return nachbauen(sonde, QStringLiteral("einstellungen"),
