@@ -1,9 +1,11 @@
 // Measures the Bible tab's full-text search on ten imported translations (the
 // real Luther 1912, King James PCE and Russian Synodal files and further
-// imports of them), from the return key to the filled result list: a common
-// word ("Gott", "und") over all ten and over one (target: a common word over
-// all ten under 20 ms), a rare word ("Methusalah"), and the first search of a
-// freshly opened database, as after the program's start.
+// imports of them), from the return key to the filled result list: common
+// words ("Gott", "und"), words that are rare in the first book ("Jesus",
+// "Liebe", "Иисус") and a rare word ("Methusalah"), each over all ten and over
+// one (target: every word under 20 ms), and the first search of a freshly
+// opened database, as after the program's start. It also prints how long the
+// first opening takes to build the full-text index of the ten translations.
 //
 // The files come from the shared test data (LUMENVIA_TESTDATEN, or the path
 // given as first argument).
@@ -17,6 +19,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -113,13 +116,34 @@ int main(int argc, char** argv)
         std::printf("%-44s Median %7.2f ms (kleinste %.2f ms, Mittel %.2f ms); %d Zeilen%s\n", was, m.median,
                     m.kleinste, m.mittel, treffer, ziel);
     };
-    suche("\"Gott\" in allen zehn", QStringLiteral("Gott"), true, ", Ziel unter 20 ms");
-    suche("\"und\" in allen zehn", QStringLiteral("und"), true, ", Ziel unter 20 ms");
-    suche("\"Gott\" in einer", QStringLiteral("Gott"), false, "");
-    suche("\"und\" in einer", QStringLiteral("und"), false, "");
-    suche("\"Methusalah\" in allen zehn", QStringLiteral("Methusalah"), true, "");
-    suche("\"Methusalah\" in einer", QStringLiteral("Methusalah"), false, "");
+    for (const char* wort : {"Gott", "und", "Jesus", "Liebe", "Methusalah", "Иисус"}) {
+        for (const bool ueberAlle : {true, false}) {
+            const QString was = QStringLiteral("\"%1\" in %2").arg(QString::fromUtf8(wort),
+                                                                  ueberAlle ? QStringLiteral("allen zehn")
+                                                                            : QStringLiteral("einer"));
+            // Padded by characters, not bytes, so Cyrillic lines stay aligned.
+            suche(qPrintable(was.leftJustified(44)), QString::fromUtf8(wort), ueberAlle, ", Ziel unter 20 ms");
+        }
+    }
     std::printf("%-44s Median %7.2f ms (kleinste %.2f ms, Mittel %.2f ms); %d Zeilen\n",
                 "Erste Suche nach dem Start (\"Gott\", alle)", erste.median, erste.kleinste, erste.mittel, ersteTreffer);
+
+    // The first opening of a catalogue made before the index builds it once.
+    const auto indexEntfernen = [&] {
+        Nebenverbindung neben(datei, QStringLiteral("bench-index"));
+        QSqlQuery q(neben.db());
+        q.exec(QStringLiteral("DROP TABLE vers_volltext"));
+        q.finish();
+        neben.abschliessen();
+    };
+    indexEntfernen();
+    const Messung aufbau = messen(
+            [&] {
+                Database spaeter(datei);
+                spaeter.oeffnen();
+            },
+            3, indexEntfernen);
+    std::printf("%-44s Median %7.2f ms (kleinste %.2f ms, Mittel %.2f ms)\n",
+                "Volltextindex aufbauen (erste Oeffnung)", aufbau.median, aufbau.kleinste, aufbau.mittel);
     return 0;
 }

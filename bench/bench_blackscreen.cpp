@@ -1,6 +1,6 @@
 // Measures the black screen with a 24-megapixel black-screen picture: how
 // long setting the picture takes (it is read and cut out for the window's
-// size once), and the time from the key (switching the black screen on) to
+// size once) and setting it again, and the time from the key (switching the black screen on) to
 // the black-screen page painted with it, on full-screen outputs of
 // 1920 x 1080 and 3840 x 2160 (targets: below 50 ms and below 100 ms). Runs
 // on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
@@ -83,6 +83,11 @@ int main(int argc, char** argv)
         setzen.start();
         w.blackScreenBildSetzen(bildPfad);
         const double setzenMs = setzen.nsecsElapsed() / 1e6;
+        // The same picture again, as when the look is applied anew: kept
+        // from the first time, it is not decoded again.
+        setzen.restart();
+        w.blackScreenBildSetzen(bildPfad);
+        const double erneutMs = setzen.nsecsElapsed() / 1e6;
 
         Malmelder melder;
         label->installEventFilter(&melder);
@@ -101,10 +106,10 @@ int main(int argc, char** argv)
         }
         label->removeEventFilter(&melder);
         std::sort(zeiten.begin(), zeiten.end());
-        std::printf("%4dx%-4d Bild setzen %6.1f ms; Taste bis gemalt: Median %5.1f ms (kleinste %.1f, groesste "
-                    "%.1f; Ziel < %.0f ms)\n",
-                    w.width(), w.height(), setzenMs, zeiten[zeiten.size() / 2], zeiten.front(), zeiten.back(),
-                    ziele[s]);
+        std::printf("%4dx%-4d Bild setzen %6.1f ms, erneut %5.1f ms; Taste bis gemalt: Median %5.1f ms (kleinste "
+                    "%.1f, groesste %.1f; Ziel < %.0f ms)\n",
+                    w.width(), w.height(), setzenMs, erneutMs, zeiten[zeiten.size() / 2], zeiten.front(),
+                    zeiten.back(), ziele[s]);
     }
     return 0;
 }

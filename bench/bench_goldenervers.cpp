@@ -3,8 +3,9 @@
 // and at 3840 x 2160 (under 40 ms and under 100 ms). Each measured run does
 // what a step does on the output: the look is handed over again, the verse
 // is set with the next step, and the page is painted once into an image.
-// The very first paint, which decodes and scales the picture, is printed
-// on its own.
+// The very first paint, which decodes the picture (a JPEG, as a camera
+// writes it), is printed on its own, and so is the first paint of a second
+// page with the same picture, which finds it decoded.
 #include "benchhilfe.h"
 #include "memoryverse/goldenerverswidget.h"
 
@@ -21,7 +22,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QTemporaryDir ordner;
-    const QString bildPfad = QDir(ordner.path()).filePath(QStringLiteral("hintergrund.png"));
+    const QString bildPfad = QDir(ordner.path()).filePath(QStringLiteral("hintergrund.jpg"));
     {
         QImage bild(6000, 4000, QImage::Format_RGB32);
         QPainter p(&bild);
@@ -30,7 +31,7 @@ int main(int argc, char** argv)
         verlauf.setColorAt(1, QColor(200, 120, 40));
         p.fillRect(bild.rect(), verlauf);
         p.end();
-        if (!bild.save(bildPfad)) {
+        if (!bild.save(bildPfad, "JPEG", 90)) {
             std::fprintf(stderr, "Hintergrundbild nicht schreibbar\n");
             return 1;
         }
@@ -61,8 +62,21 @@ int main(int argc, char** argv)
             seite.render(&ziel);
         };
         const QByteArray was = QStringLiteral("  %1 x %2").arg(groesse.width()).arg(groesse.height()).toUtf8();
-        ausgeben((was + " erstes Bild").constData(), messen(schritt, 1), 28, 1);
-        ausgeben(was.constData(), messen(schritt, 20), 28, 1);
+        ausgeben((was + " erstes Bild").constData(), messen(schritt, 1), 34, 1);
+        {
+            GoldenerVersWidget zweite;
+            zweite.resize(groesse);
+            const Messung m = messen(
+                    [&] {
+                        zweite.darstellungSetzen(d);
+                        zweite.versSetzen(vers, QStringLiteral("Römer 8,38-39"));
+                        zweite.lernzustandSetzen(0, Lernmodus::Zufaellig, true, 12345);
+                        zweite.render(&ziel);
+                    },
+                    1);
+            ausgeben((was + " zweites Bild (neue Seite)").constData(), m, 34, 1);
+        }
+        ausgeben(was.constData(), messen(schritt, 20), 34, 1);
     }
     return 0;
 }

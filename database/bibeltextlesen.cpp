@@ -2,6 +2,7 @@
 // display numbering, and the full-text search over verse texts.
 #include "database/database.h"
 #include "database/sqlhilfe.h"
+#include "database/versvolltext.h"
 
 #include <QSqlQuery>
 #include <QVariant>
@@ -152,29 +153,59 @@ QList<VersSucheErgebnis> Database::versVolltextSuchen(int werkId, const QString&
         + QStringLiteral("FROM vers v JOIN kapitel k ON v.kapitel_id = k.id JOIN buch b ON k.buch_id = b.id "
                          "JOIN bibeltext_werk bw ON b.bibeltext_werk_id = bw.id WHERE v.text LIKE :suchbegriff ");
 
+    // The full-text index names the verses that can hold the text wherever a
+    // run of three characters allows it; LIKE still decides on each. Few
+    // candidates are read and sorted at once. A word with many is common, and
+    // common words are found in the first book, which is then read on its own
+    // through the indexes; the rest follows only when it does not fill the
+    // list. The hits and their order are always those of one plain query.
+    QString ausdruck =
+            tabelleExistiert(QStringLiteral("vers_volltext")) ? Versvolltext::ausdruck(begriff) : QString();
+    bool wenige = false;
+    if (!ausdruck.isEmpty()) {
+        QSqlQuery zaehlen(db);
+        zaehlen.prepare(QStringLiteral("SELECT count(*) FROM (SELECT rowid FROM vers_volltext WHERE vers_volltext "
+                                       "MATCH :ausdruck LIMIT :grenze)"));
+        zaehlen.bindValue(QStringLiteral(":ausdruck"), ausdruck);
+        zaehlen.bindValue(QStringLiteral(":grenze"), Versvolltext::kandidatenGrenze + 1);
+        if (zaehlen.exec() && zaehlen.next())
+            wenige = zaehlen.value(0).toInt() <= Versvolltext::kandidatenGrenze;
+        else
+            ausdruck.clear();
+    }
+    const QString kandidaten = ausdruck.isEmpty()
+            ? QString()
+            : QStringLiteral("AND v.id IN (SELECT rowid FROM vers_volltext WHERE vers_volltext MATCH :ausdruck) ");
+    const QString imWerk = alleWerke ? QString() : QStringLiteral("AND b.bibeltext_werk_id = :werkId ");
+
     QList<QSqlQuery> abfragen;
-    if (alleWerke) {
-        // Over all translations the hits of one verse come from every
-        // translation and have to be sorted; SQLite would read and sort every
-        // match of the file before the limit applies, tens of milliseconds for
-        // a common word. The first book is therefore read on its own, through
-        // the indexes (the joins are kept in this order); only when it does
-        // not fill the list do the other books follow in one scan. The hits
-        // and their order are those of one query over all books.
-        QSqlQuery erstesBuch(db);
-        erstesBuch.prepare(spalten
-                           + QStringLiteral("FROM bibeltext_werk bw CROSS JOIN buch b ON b.bibeltext_werk_id = bw.id "
-                                            "CROSS JOIN kapitel k ON k.buch_id = b.id CROSS JOIN vers v ON v.kapitel_id = k.id "
-                                            "WHERE v.text LIKE :suchbegriff AND b.standard_buchnummer = 1")
-                           + ordnung);
-        QSqlQuery rest(db);
-        rest.prepare(ueberAlles + QStringLiteral("AND b.standard_buchnummer > 1") + ordnung);
-        abfragen << erstesBuch << rest;
-    } else {
+    const auto vorbereiten = [&](const QString& text, bool mitKandidaten) {
         QSqlQuery q(db);
-        q.prepare(ueberAlles + QStringLiteral("AND b.bibeltext_werk_id = :werkId") + ordnung);
-        q.bindValue(QStringLiteral(":werkId"), werkId);
+        q.prepare(text);
+        if (!alleWerke)
+            q.bindValue(QStringLiteral(":werkId"), werkId);
+        if (mitKandidaten)
+            q.bindValue(QStringLiteral(":ausdruck"), ausdruck);
         abfragen << q;
+    };
+    if (wenige) {
+        vorbereiten(ueberAlles + kandidaten + imWerk + ordnung, true);
+    } else {
+        // The joins of the first book are kept in this order, so that SQLite
+        // walks the book's chapters through the indexes.
+        vorbereiten(spalten
+                            + QStringLiteral("FROM bibeltext_werk bw CROSS JOIN buch b ON b.bibeltext_werk_id = bw.id "
+                                             "CROSS JOIN kapitel k ON k.buch_id = b.id CROSS JOIN vers v ON v.kapitel_id = k.id "
+                                             "WHERE v.text LIKE :suchbegriff AND b.standard_buchnummer = 1 ")
+                            + imWerk + ordnung,
+                    false);
+        // Over all translations the index still spares most verses; within
+        // one translation reading its verses costs no more than the
+        // candidates of all.
+        const bool mitKandidaten = alleWerke && !ausdruck.isEmpty();
+        vorbereiten(ueberAlles + (mitKandidaten ? kandidaten : QString()) + imWerk
+                            + QStringLiteral("AND b.standard_buchnummer > 1") + ordnung,
+                    mitKandidaten);
     }
 
     constexpr int hoechstens = 200;

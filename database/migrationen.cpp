@@ -1,5 +1,6 @@
 #include "database/database.h"
 #include "database/migrationslauf.h"
+#include "database/versvolltext.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -13,7 +14,8 @@ bool Database::migrationenAnwenden(QString* fehler)
     if (!tabelleExistiert(QStringLiteral("medienobjekt")))
         return true;
     Migrationslauf lauf(*this, db, fehler);
-    return lauf.benannteSchritte() && lauf.nummerierteSchritte();
+    // 91, last: the verse texts' full-text index, built or checked.
+    return lauf.benannteSchritte() && lauf.nummerierteSchritte() && Versvolltext::abgleichen(*this, db, fehler);
 }
 
 namespace {

@@ -1,5 +1,7 @@
 #include "memoryverse/goldenerverswidget.h"
 
+#include "output/deckbild.h"
+
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QHash>
@@ -76,22 +78,22 @@ void GoldenerVersWidget::darstellungSetzen(const GoldenerVersDarstellung& d)
     hintergrundFarbe = farbeOder(d.hintergrundFarbe, Qt::black);
     if (hintergrundTyp == QLatin1String("bild") && !d.hintergrundBildPfad.isEmpty()) {
         // The look is handed over again with every step; a large picture is
-        // decoded anew only when the file is another or has changed.
+        // decoded anew (at the page's size, when painted) only when the file
+        // is another or has changed.
         const QFileInfo datei(d.hintergrundBildPfad);
-        const bool unveraendert = !hintergrundBild.isNull() && d.hintergrundBildPfad == hintergrundBildPfad
+        const bool unveraendert = d.hintergrundBildPfad == hintergrundBildPfad
                                   && datei.lastModified() == hintergrundBildStand
                                   && datei.size() == hintergrundBildBytes;
         if (!unveraendert) {
-            hintergrundBild = QPixmap();
             hintergrundSkaliert = QPixmap();
-            hintergrundBild.load(d.hintergrundBildPfad);
+            hintergrundFlaeche = QSize();
             hintergrundBildPfad = d.hintergrundBildPfad;
             hintergrundBildStand = datei.lastModified();
             hintergrundBildBytes = datei.size();
         }
     } else {
-        hintergrundBild = QPixmap();
         hintergrundSkaliert = QPixmap();
+        hintergrundFlaeche = QSize();
         hintergrundBildPfad.clear();
     }
     referenzGroesse = d.referenzGroesse;
@@ -243,12 +245,14 @@ void GoldenerVersWidget::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
 
-    if (hintergrundTyp == QLatin1String("bild") && !hintergrundBild.isNull()) {
+    if (hintergrundTyp == QLatin1String("bild") && !hintergrundBildPfad.isEmpty() && hintergrundFlaeche != size()) {
+        // Read once per file and page size; an unreadable file is not tried
+        // again with every paint.
+        hintergrundSkaliert = Deckbild::laden(hintergrundBildPfad, size());
+        hintergrundFlaeche = size();
+    }
+    if (hintergrundTyp == QLatin1String("bild") && !hintergrundSkaliert.isNull()) {
         p.fillRect(rect(), Qt::black);
-        const QSize ziel = hintergrundBild.size().scaled(size(), Qt::KeepAspectRatioByExpanding);
-        if (hintergrundSkaliert.size() != ziel)
-            hintergrundSkaliert =
-                    hintergrundBild.scaled(size(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
         p.drawPixmap((width() - hintergrundSkaliert.width()) / 2, (height() - hintergrundSkaliert.height()) / 2,
                      hintergrundSkaliert);
     } else if (hintergrundTyp == QLatin1String("farbe")) {

@@ -85,14 +85,15 @@ private:
     Qt::Alignment ausrichtung = Qt::AlignHCenter;
     QString hintergrundTyp = QStringLiteral("keiner");
     QColor hintergrundFarbe = Qt::black;
-    QPixmap hintergrundBild;
     bool referenzMitlernen = false;
     QList<QString> referenzWoerter;
     QList<LernWort> referenzLernWoerter;
-    // The background scaled to the page; scaling a large picture costs more
-    // than the rest of a paint, and a step change keeps the page's size.
+    // The background decoded at the size covering the page, for the page
+    // size it was read for; decoding a large picture costs more than the rest
+    // of a paint, and a step change keeps the page's size.
     QPixmap hintergrundSkaliert;
-    // Where `hintergrundBild` came from, to tell a changed file.
+    QSize hintergrundFlaeche;
+    // The background's file, to tell a changed one.
     QString hintergrundBildPfad;
     QDateTime hintergrundBildStand;
     qint64 hintergrundBildBytes = -1;

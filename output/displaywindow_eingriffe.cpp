@@ -4,6 +4,7 @@
 #include "output/displaywindow.h"
 
 #include "output/bauchbindeoverlay.h"
+#include "output/deckbild.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -83,11 +84,11 @@ void DisplayWindow::videoSeiteZeigen()
 void DisplayWindow::blackScreenBildSetzen(const QString& pfad)
 {
     blackScreenPfad = pfad;
-    blackScreenBild = !pfad.isEmpty() && QFileInfo::exists(pfad) ? QPixmap(pfad) : QPixmap();
+    blackScreenBild = QPixmap();
     blackScreenZuschnitt = QPixmap();
     blackScreenZuschnittGroesse = QSize();
     // A black screen that is on keeps its picture until the next resize.
-    if (!blackScreenAn && !blackScreenBild.isNull() && width() > 0 && height() > 0) {
+    if (!blackScreenAn && !pfad.isEmpty() && QFileInfo::exists(pfad) && width() > 0 && height() > 0) {
         // Cut out now, so that the key later shows it without scaling.
         const QPixmap bisher = blackScreenLabel->pixmap();
         blackScreenBildEinpassen();
@@ -97,16 +98,19 @@ void DisplayWindow::blackScreenBildSetzen(const QString& pfad)
 
 void DisplayWindow::blackScreenBildEinpassen()
 {
-    if (blackScreenBild.isNull() || width() <= 0 || height() <= 0) {
+    if (blackScreenPfad.isEmpty() || width() <= 0 || height() <= 0) {
         blackScreenLabel->setPixmap(QPixmap());
         return;
     }
-    if (blackScreenZuschnitt.isNull() || blackScreenZuschnittGroesse != size()) {
-        const QPixmap skaliert =
-                blackScreenBild.scaled(size(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
-        const int dx = skaliert.width() - width();
-        const int dy = skaliert.height() - height();
-        blackScreenZuschnitt = skaliert.copy(dx > 1 ? dx / 2 : 0, dy > 1 ? dy / 2 : 0, width(), height());
+    if (blackScreenZuschnittGroesse != size()) {
+        // Decoded straight at the size that covers the window, once per file
+        // and size: the same picture again costs no decode.
+        blackScreenBild = Deckbild::laden(blackScreenPfad, size());
+        const int dx = blackScreenBild.width() - width();
+        const int dy = blackScreenBild.height() - height();
+        blackScreenZuschnitt = blackScreenBild.isNull()
+                ? QPixmap()
+                : blackScreenBild.copy(dx > 1 ? dx / 2 : 0, dy > 1 ? dy / 2 : 0, width(), height());
         blackScreenZuschnittGroesse = size();
     }
     blackScreenLabel->setPixmap(blackScreenZuschnitt);

@@ -3,17 +3,22 @@
 #include "bible/bibeluebersetzungenverwaltendialog.h"
 #include "database/database.h"
 #include "database/transaktion.h"
+#include "database/versvolltext.h"
 #include "support/dialogantworten.h"
 #include "support/sqlsonde.h"
 #include "support/testdatenbank.h"
 #include "zefaniatestmittel.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QComboBox>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScopeGuard>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSqlQuery>
@@ -153,6 +158,41 @@ VersAnzeige block(const QString& kuerzel, const QString& buch, int kapitel, cons
     for (int i = 1; i < verse.size(); ++i)
         a.zusammenhaengend = a.zusammenhaengend && verse.at(i) == verse.at(i - 1) + 1;
     return a;
+}
+
+// The hits of the plain LIKE statement as "book chapter,verse [abbr] text";
+// over all works for a work id of -1.
+QStringList likeTreffer(SqlSonde& s, const QString& wort, int werk)
+{
+    QSqlQuery q(s.verbindung());
+    q.prepare(QStringLiteral("SELECT b.standard_buchnummer, k.kapitelnummer, v.versnummer, bw.kuerzel, v.text FROM vers v "
+                             "JOIN kapitel k ON v.kapitel_id = k.id JOIN buch b ON k.buch_id = b.id "
+                             "JOIN bibeltext_werk bw ON b.bibeltext_werk_id = bw.id WHERE v.text LIKE :s %1"
+                             "ORDER BY b.standard_buchnummer, k.kapitelnummer, v.versnummer, bw.kuerzel LIMIT 200")
+                      .arg(werk < 0 ? QString() : QStringLiteral("AND b.bibeltext_werk_id = :w ")));
+    q.bindValue(QStringLiteral(":s"), QStringLiteral("%%1%").arg(wort.trimmed()));
+    if (werk >= 0)
+        q.bindValue(QStringLiteral(":w"), werk);
+    QStringList t;
+    if (!q.exec())
+        return {QStringLiteral("error")};
+    while (q.next())
+        t << QStringLiteral("%1 %2,%3 [%4] %5")
+                     .arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
+                          werk < 0 ? q.value(3).toString() : QString(), q.value(4).toString());
+    return t;
+}
+
+QStringList suche(Database& db, const QString& wort, int werk)
+{
+    QStringList t;
+    for (const VersSucheErgebnis& e : db.versVolltextSuchen(werk, wort, werk < 0))
+        t << QStringLiteral("%1 %2,%3 [%4] %5")
+                     .arg(e.standardBuchnummer)
+                     .arg(e.kapitelnummer)
+                     .arg(e.versnummer)
+                     .arg(e.werkKuerzel, e.text);
+    return t;
 }
 
 } // namespace
@@ -343,7 +383,12 @@ private slots:
     {
         QTest::addColumn<QString>("wort");
         for (const char* wort : {"gott", "GOTT", "Gott", "über", "Über", "ÜBER", "ä", "Ä", "свет", "Свет", "СВЕТ", "ё",
-                                 "%", "50%", "0%s", "_", "a_b", "a_c", "%_%", "s' ", "Zzz"})
+                                 "%", "50%", "0%s", "_", "a_b", "a_c", "%_%", "s' ", "Zzz",
+                                 // Two letters, and runs long enough for the full-text index.
+                                 "go", "ÜB", "ст", "ott", "OTT", "ber", "BER", "ärg", "ÄRG", "Ärg", "све", "СВЕ", "ёлк",
+                                 "ЁЛК", "Ёлк", "gott g", "tt ü", "ott%und", "g_tt", "go%tt", "%ött%", "Gott_GOTT",
+                                 "50 %s", "Moses' ", "\"Zit", "Zitat\"", "Methusalah", "lah", "ärger Ärger",
+                                 "%свет%ёлка", "ß", "Straße", "STRASSE", "Weg Weg", "weg%weg%weg"})
             QTest::newRow(wort) << QString::fromUtf8(wort);
     }
 
@@ -359,7 +404,8 @@ private slots:
                 QStringLiteral("Über"),   QStringLiteral("Ärger"),  QStringLiteral("ärger"), QStringLiteral("Свет"),
                 QStringLiteral("свет"),   QStringLiteral("СВЕТ"),   QStringLiteral("ёлка"),  QStringLiteral("50%"),
                 QStringLiteral("50 %s"),  QStringLiteral("a_b"),    QStringLiteral("aXb"),   QStringLiteral("Weg"),
-                QStringLiteral("Moses'"), QStringLiteral("und")};
+                QStringLiteral("Moses'"), QStringLiteral("und"),    QStringLiteral("\"Zitat\""),
+                QStringLiteral("Ёлка"),   QStringLiteral("Straße"), QStringLiteral("Methusalah")};
             int n = 0;
             const auto text = [&](int, int, int) {
                 ++n;
@@ -377,7 +423,13 @@ private slots:
         Tab tab(&t.db());
         const int leitwerk = tab.view.aktuellesReferenzWerk();
         SqlSonde s(t.pfad());
+        // Both ways of the search: few candidates read at once, and (with the
+        // bound lowered) the first book on its own before the rest.
+        const int grenze = Versvolltext::kandidatenGrenze;
+        const auto zurueck = qScopeGuard([grenze] { Versvolltext::kandidatenGrenze = grenze; });
+        for (const int weg : {grenze, 0})
         for (const bool alle : {false, true}) {
+            Versvolltext::kandidatenGrenze = weg;
             QSqlQuery q(s.verbindung());
             QVERIFY(q.prepare(QStringLiteral(
                     "SELECT b.standard_buchnummer, b.name, k.kapitelnummer, v.versnummer, v.text, bw.kuerzel FROM vers v "
@@ -409,8 +461,160 @@ private slots:
                                     .arg(item->text(), item->data(Qt::UserRole).toString(),
                                          item->data(Qt::UserRole + 1).toString(), item->data(Qt::UserRole + 2).toString());
             }
-            QCOMPARE(gelistet, erwartet);
+            QVERIFY2(gelistet == erwartet, qPrintable(QStringLiteral("bound %1, all %2:\n%3\n---\n%4")
+                                                              .arg(weg)
+                                                              .arg(alle)
+                                                              .arg(gelistet.join(QLatin1Char('\n')),
+                                                                   erwartet.join(QLatin1Char('\n')))));
         }
+    }
+
+    // Only the runs of three or more characters between the wildcards can be
+    // looked up in the index; quotes are the index query's own.
+    void volltextAusdruck_data()
+    {
+        QTest::addColumn<QString>("begriff");
+        QTest::addColumn<QString>("ausdruck");
+        QTest::newRow("word") << QStringLiteral("Gott") << QStringLiteral("\"Gott\"");
+        QTest::newRow("two letters") << QStringLiteral("Ab") << QString();
+        QTest::newRow("Cyrillic") << QStringLiteral("свет") << QStringLiteral("\"свет\"");
+        QTest::newRow("only short runs") << QStringLiteral("a_b%cd") << QString();
+        QTest::newRow("wildcards") << QStringLiteral("go%ttes_und") << QStringLiteral("\"ttes\" AND \"und\"");
+        QTest::newRow("quote") << QStringLiteral("\"Zit") << QStringLiteral("\"\"\"Zit\"");
+        QTest::newRow("blank inside") << QStringLiteral("t u") << QStringLiteral("\"t u\"");
+        QTest::newRow("outside the BMP") << QStringLiteral("a\U0001F600") << QString();
+        QTest::newRow("only wildcards") << QStringLiteral("%_%") << QString();
+    }
+
+    void volltextAusdruck()
+    {
+        QFETCH(QString, begriff);
+        QFETCH(QString, ausdruck);
+        QCOMPARE(Versvolltext::ausdruck(begriff), ausdruck);
+    }
+
+    // Imports, edits, renumbering and deletions reach the index: the search
+    // keeps the hits of LIKE through all of them.
+    void volltextindexFolgtDenVersen()
+    {
+        TestDatenbank t;
+        QVERIFY(t.offen());
+        const auto text = [](const QString& werk) {
+            return [werk](int b, int k, int v) {
+                return QStringLiteral("%1 Wort%2 Buch%3 %4")
+                        .arg(werk)
+                        .arg(k * 100 + v)
+                        .arg(b)
+                        .arg(v % 7 ? QStringLiteral("Licht") : QStringLiteral("Nacht"));
+            };
+        };
+        const QList<Buch> buecher = {{1, QStringLiteral("Genesis"), kapitelMit(2, 30)},
+                                     {43, QStringLiteral("Johannes"), kapitelMit(3, 40)}};
+        const int a = werkAnlegen(t.db(), QStringLiteral("A"), QStringLiteral("XY"), buecher, text(QStringLiteral("Aleph")));
+        const int b = werkAnlegen(t.db(), QStringLiteral("B"), QStringLiteral("AB"), buecher, text(QStringLiteral("Beth")));
+        SqlSonde s(t.pfad());
+        const QStringList woerter = {QStringLiteral("Nacht"), QStringLiteral("Wort105 "), QStringLiteral("Beth Wort3"),
+                                     QStringLiteral("Buch43"), QStringLiteral("neues Wort"), QStringLiteral("Wort2%Nacht")};
+        const int grenze = Versvolltext::kandidatenGrenze;
+        const auto zurueck = qScopeGuard([grenze] { Versvolltext::kandidatenGrenze = grenze; });
+        const auto vergleichen = [&](const char* schritt) {
+            for (const int weg : {grenze, 0}) {
+                Versvolltext::kandidatenGrenze = weg;
+                for (const QString& wort : woerter) {
+                    for (const int werk : {a, b, -1})
+                        QVERIFY2(suche(t.db(), wort, werk) == likeTreffer(s, wort, werk),
+                                 qPrintable(QStringLiteral("%1, %2, %3, %4").arg(QLatin1String(schritt), wort).arg(werk).arg(weg)));
+                }
+            }
+            Versvolltext::kandidatenGrenze = grenze;
+        };
+        vergleichen("imported");
+        QCOMPARE(suche(t.db(), QStringLiteral("Buch43 Nacht"), a).size(), 15);
+
+        s.ausfuehren(QStringLiteral("UPDATE vers SET text = 'Beth neues Wort' WHERE id IN (SELECT v.id FROM vers v "
+                                    "JOIN kapitel k ON k.id = v.kapitel_id JOIN buch bu ON bu.id = k.buch_id "
+                                    "WHERE bu.bibeltext_werk_id = %1 AND v.versnummer = 7)").arg(b));
+        vergleichen("edited");
+        QCOMPARE(suche(t.db(), QStringLiteral("neues Wort"), b).size(), 5);
+        QCOMPARE(suche(t.db(), QStringLiteral("Beth Wort107"), b).size(), 0);
+
+        s.ausfuehren(QStringLiteral("UPDATE vers SET versnummer = versnummer + 100 WHERE versnummer > 35"));
+        vergleichen("renumbered");
+
+        QVERIFY(t->bibeltextWerkLoeschen(b));
+        vergleichen("deleted");
+        QCOMPARE(suche(t.db(), QStringLiteral("Beth"), -1).size(), 0);
+        QCOMPARE(s.wert(QStringLiteral("SELECT count(*) FROM vers_volltext WHERE vers_volltext MATCH '\"Beth\"'")).toInt(), 0);
+
+        werkAnlegen(t.db(), QStringLiteral("C"), QStringLiteral("CD"), buecher, text(QStringLiteral("Beth")));
+        vergleichen("imported again");
+        QVERIFY(!suche(t.db(), QStringLiteral("Beth"), -1).isEmpty());
+    }
+
+    // A catalogue without the index gets it at its first opening, one whose
+    // index went out of step with the verses gets it rebuilt; each with a line
+    // in the operations log, and nothing more at the next opening.
+    void volltextindexBeimOeffnen()
+    {
+        QTemporaryDir ordner;
+        const QString pfad = QDir(ordner.path()).filePath(QStringLiteral("vesperon.sqlite3"));
+        const QString protokoll = QDir(ordner.path()).filePath(QStringLiteral("betriebsprotokoll.txt"));
+        const auto zeilen = [&] {
+            QFile f(protokoll);
+            return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                                               : QStringList();
+        };
+        {
+            Database db(pfad);
+            QVERIFY(db.oeffnen());
+            werkAnlegen(db, QStringLiteral("A"), QStringLiteral("XY"), {{1, QStringLiteral("Genesis"), kapitelMit(3, 20)}});
+        }
+        // A new catalogue starts with the index and says nothing about it.
+        QCOMPARE(zeilen(), QStringList());
+        const auto ohneIndex = [&] {
+            SqlSonde s(pfad);
+            for (const char* a : {"DROP TRIGGER vers_volltext_neu", "DROP TRIGGER vers_volltext_weg",
+                                  "DROP TRIGGER vers_volltext_text", "DROP TABLE vers_volltext"})
+                s.ausfuehren(QLatin1String(a));
+        };
+        ohneIndex();
+        const auto oeffnenUndSuchen = [&](const QString& wort) {
+            Database db(pfad);
+            if (!db.oeffnen())
+                return -1;
+            return int(suche(db, wort, -1).size());
+        };
+        QCOMPARE(oeffnenUndSuchen(QStringLiteral("A 2,")), 20);
+        QCOMPARE(zeilen().size(), 1);
+        QVERIFY2(zeilen().last().contains(QStringLiteral("Volltextindex der Bibeltexte für 60 Verse angelegt")),
+                 qPrintable(zeilen().last()));
+        {
+            SqlSonde s(pfad);
+            QCOMPARE(s.wert(QStringLiteral("SELECT count(*) FROM vers_volltext WHERE vers_volltext MATCH '\"A 3,\"'")).toInt(),
+                     20);
+            // A change past the triggers, as by a program without them.
+            s.ausfuehren(QStringLiteral("DROP TRIGGER vers_volltext_neu"));
+            s.ausfuehren(QStringLiteral("INSERT INTO vers (kapitel_id, versnummer, text) SELECT kapitel_id, 99, "
+                                        "'Nachzuegler' FROM vers LIMIT 1"));
+        }
+        QCOMPARE(oeffnenUndSuchen(QStringLiteral("Nachzuegler")), 1);
+        QCOMPARE(zeilen().size(), 2);
+        QVERIFY2(zeilen().last().contains(QStringLiteral("neu aufgebaut")), qPrintable(zeilen().last()));
+        {
+            SqlSonde s(pfad);
+            QCOMPARE(s.wert(QStringLiteral("SELECT count(*) FROM vers_volltext WHERE vers_volltext MATCH '\"zuegler\"'")).toInt(),
+                     1);
+            // Verses gone behind the index's back.
+            s.ausfuehren(QStringLiteral("DROP TRIGGER vers_volltext_weg"));
+            s.ausfuehren(QStringLiteral("DELETE FROM vers WHERE versnummer = 99"));
+            s.ausfuehren(QStringLiteral("CREATE TRIGGER vers_volltext_weg AFTER DELETE ON vers BEGIN "
+                                        "INSERT INTO vers_volltext(vers_volltext, rowid, text) VALUES ('delete', old.id, "
+                                        "old.text); END"));
+        }
+        QCOMPARE(oeffnenUndSuchen(QStringLiteral("Nachzuegler")), 0);
+        QCOMPARE(zeilen().size(), 3);
+        QCOMPARE(oeffnenUndSuchen(QStringLiteral("A 1,1")), 11);
+        QCOMPARE(zeilen().size(), 3);
     }
 
     void historieBeschriftung_data()

@@ -19,8 +19,14 @@
 
 namespace {
 
+// The verse texts' full-text index and its own tables are made at every open,
+// outside the schema resource; they are counted on their own.
 const char* const zaehleTabellen =
-    "SELECT count(*) FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite_%'";
+    "SELECT count(*) FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite_%' "
+    "AND name NOT LIKE 'vers_volltext%'";
+const QStringList volltexttabellen{QStringLiteral("vers_volltext"), QStringLiteral("vers_volltext_config"),
+                                   QStringLiteral("vers_volltext_data"), QStringLiteral("vers_volltext_docsize"),
+                                   QStringLiteral("vers_volltext_idx")};
 const char* const zaehleIndizes =
     "SELECT count(*) FROM sqlite_master WHERE type='index' AND name NOT LIKE 'sqlite_%'";
 
@@ -95,6 +101,7 @@ private slots:
         QStringList erwartet;
         for (const auto& eintrag : erwarteteTabellen())
             erwartet << eintrag.first;
+        erwartet << volltexttabellen;
         erwartet.sort();
         QCOMPARE(s.liste(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' "
                                         "AND name NOT LIKE 'sqlite_%' ORDER BY name")),

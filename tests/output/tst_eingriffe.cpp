@@ -215,6 +215,32 @@ private slots:
         QVERIFY(w.label(l)->pixmap().isNull());
     }
 
+    // A camera-sized picture is read at the window's size; a file replaced
+    // under the same name shows its new content, however often the same
+    // picture was set before.
+    void blackScreenGrossesBildUndErsetzteDatei()
+    {
+        PruefAnzeige w;
+        liveSchalten(w);
+        const QString gross = pfad(QStringLiteral("kamera.jpg"));
+        QVERIFY(viertelbildSchreiben(gross, QSize(4000, 4000), {rot, gruen, blau, gelb}, "JPEG", 95));
+        const QString l = QStringLiteral("blackScreenLabel");
+        for (int mal = 0; mal < 2; ++mal) {
+            w.blackScreenBildSetzen(gross);
+            w.blackScreenUmschalten();
+            QCOMPARE(w.label(l)->pixmap().size(), QSize(1920, 1080));
+            QVERIFY(farbeNahe(w.pixel(l, 10, 10), rot));
+            QVERIFY(farbeNahe(w.pixel(l, 1900, 1070), gelb));
+            w.blackScreenUmschalten();
+        }
+        QVERIFY(viertelbildSchreiben(gross, QSize(3000, 3000), {gelb, blau, gruen, rot}, "JPEG", 95));
+        w.blackScreenBildSetzen(gross);
+        w.blackScreenUmschalten();
+        QCOMPARE(w.label(l)->pixmap().size(), QSize(1920, 1080));
+        QVERIFY(farbeNahe(w.pixel(l, 10, 10), gelb));
+        QVERIFY(farbeNahe(w.pixel(l, 1900, 1070), rot));
+    }
+
     void blackScreenHaeltDieAnzeigedauer()
     {
         TestUhr uhr;

@@ -93,9 +93,17 @@ bool aeltesteAnlegen(const QString& pfad)
     verbleibend << "einstellungen" << "medienobjekt" << "bibeltext_werk" << "vers" << "versauswahl" << "playlist"
                 << "playlist_eintrag" << "shortcut_belegung";
     ausfuehren(sonde, QStringLiteral("PRAGMA foreign_keys = OFF"));
+    // The oldest files had no full-text index; its triggers would stop the
+    // renames below once its table is gone.
+    for (const QString& ausloeser : sonde.liste(QStringLiteral(
+                 "SELECT name FROM sqlite_master WHERE type = 'trigger' AND name LIKE 'vers_volltext%'"))) {
+        if (!ausfuehren(sonde, QStringLiteral("DROP TRIGGER %1").arg(ausloeser)))
+            return false;
+    }
     for (const QString& tabelle : sonde.liste(QStringLiteral(
                  "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'"))) {
-        if (!verbleibend.contains(tabelle) && !ausfuehren(sonde, QStringLiteral("DROP TABLE %1").arg(tabelle)))
+        // IF EXISTS: a virtual table takes its shadow tables along.
+        if (!verbleibend.contains(tabelle) && !ausfuehren(sonde, QStringLiteral("DROP TABLE IF EXISTS %1").arg(tabelle)))
             return false;
     }
     return nachbauen(sonde, QStringLiteral("einstellungen"),
