@@ -243,7 +243,8 @@ void WettbewerbNavigatorView::darstellungsfelderLaden()
         d = datenbank->wettbewerbDarstellungVorgabe();
     }
     darstellungHinweis->setText(
-        eigene ? tr("Änderungen gelten nur für diesen Wettbewerb und wandern mit in die Wettbewerbs-Datei.")
+        eigene ? tr("Änderungen gelten nur für diesen Wettbewerb. Die Wettbewerbs-Datei nimmt dieses eigene "
+                    "Aussehen nicht mit.")
                : tr("Änderungen gelten als gemeinsame Vorgabe für alle Wettbewerbe."));
     schriftZeigen(schriftart[0], d.titelSchriftart);
     schriftZeigen(schriftart[1], d.untertitelSchriftart);
@@ -312,9 +313,8 @@ void WettbewerbNavigatorView::soundsNeuLaden()
         return;
     for (const WettbewerbSoundInfo& s : datenbank->wettbewerbSoundsLaden(id)) {
         auto* zeile = new QListWidgetItem(tr("%1 Punkte bis %2: %3")
-                                              .arg(s.punkteVon)
-                                              .arg(s.punkteBis)
-                                              .arg(datenbank->medienobjektLaden(s.medienobjektId).titel),
+                                              .arg(QString::number(s.punkteVon), QString::number(s.punkteBis),
+                                                   datenbank->medienobjektLaden(s.medienobjektId).titel),
                                           soundsListe);
         zeile->setData(Qt::UserRole, s.id);
     }
