@@ -79,11 +79,9 @@ QString PlaylistLogik::gesamtdauerText(const Gesamtdauer& dauer)
     if (medien < 1)
         return tr("Keine abspielbaren Einträge.");
     if (dauer.vollstaendig)
-        return tr("Gesamtdauer %1 h (%2 Einträge)").arg(stundenMinuten(dauer.sekunden)).arg(dauer.mitDauer);
+        return tr("Gesamtdauer %1 h (%2 Einträge)").arg(stundenMinuten(dauer.sekunden), QString::number(dauer.mitDauer));
     if (dauer.mitDauer > 0)
         return tr("Nicht alle Medien besitzen eine Dauer – %1 von %2 ergeben %3 h.")
-            .arg(dauer.mitDauer)
-            .arg(medien)
-            .arg(stundenMinuten(dauer.sekunden));
+            .arg(QString::number(dauer.mitDauer), QString::number(medien), stundenMinuten(dauer.sekunden));
     return tr("Nicht alle Medien besitzen eine Dauer – keines der %1 Medien hat eine.").arg(dauer.ohneDauer);
 }
