@@ -198,8 +198,7 @@ bool EinzelInstanz::fremdeSperreEntfernen()
         return false;
     const QString text = QStringLiteral("Sperrdatei des Rechners \"%1\" (Prozess %2) entfernt: auf diesem Rechner "
                                         "laeuft keine Instanz fuer diesen Datenordner.")
-                                 .arg(rechner)
-                                 .arg(pid);
+                                 .arg(rechner, QString::number(pid));
     qWarning().noquote() << "Einzelinstanz:" << text;
     protokollieren(text);
     return true;

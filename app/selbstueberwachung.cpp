@@ -104,9 +104,7 @@ void Selbstueberwachung::verdachtPruefen()
         tr("Hinweis zur Selbstüberwachung: Der Speicherverbrauch ist seit dem Start um %1 % gestiegen "
            "(von %2 MB auf %3 MB). Das kann eine harmlose Ursache haben – etwa eine große geladene "
            "Playlist. Bitte melden Sie es trotzdem, zusammen mit der Laufzeit.")
-            .arg(anstieg)
-            .arg(anfang / 1024)
-            .arg(jetzt / 1024);
+            .arg(QString::number(anstieg), QString::number(anfang / 1024), QString::number(jetzt / 1024));
     emit speicherVerdacht(meldung);
 }
 

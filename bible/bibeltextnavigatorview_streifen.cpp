@@ -88,7 +88,7 @@ void BibeltextNavigatorView::verseNeuLaden()
 
 void BibeltextNavigatorView::verszeileAnhaengen(const AnzeigeVersInfo& vers, int zeile)
 {
-    auto* item = new QListWidgetItem(tr("%1: %2").arg(vers.anzeigeVersnummer).arg(vers.text));
+    auto* item = new QListWidgetItem(tr("%1: %2").arg(QString::number(vers.anzeigeVersnummer), vers.text));
     item->setData(AnzeigeVersRolle, vers.anzeigeVersnummer);
     item->setData(KapitelRolle, vers.kapitelnummer);
     item->setData(VersRolle, vers.versnummer);
@@ -205,7 +205,7 @@ int BibeltextNavigatorView::kapitelZeilenEinfuegen(int kapitel, int zeile)
             ? datenbank->anzeigeVerseLaden(streifenWerk, streifenBuch, kapitel)
             : QList<AnzeigeVersInfo>();
     // Seen only by the operator: the output never shows chapter rows.
-    auto* kopf = new QListWidgetItem(QStringLiteral("%1 %2").arg(kapitelLabel->text()).arg(kapitel));
+    auto* kopf = new QListWidgetItem(QStringLiteral("%1 %2").arg(kapitelLabel->text(), QString::number(kapitel)));
     kopf->setData(AnzeigeKapitelRolle, kapitel);
     kopf->setData(KapitelzeileRolle, true);
     kopf->setFlags(Qt::ItemIsEnabled);

@@ -48,7 +48,7 @@ bool kapitelAbbilden(int buch, const QMap<int, int>& kapitel, const Buchregel* r
                 *befund = QCoreApplication::translate(
                               "Versifikation",
                               "Kapitel %1 hat %2 Verse, der Standard %3 – für dieses Buch liegt keine geprüfte Zuordnung vor")
-                              .arg(k).arg(c).arg(s);
+                              .arg(QString::number(k), QString::number(c), QString::number(s));
                 return false;
             }
             bleiben(buch, k, c, verse);
@@ -66,7 +66,7 @@ bool kapitelAbbilden(int buch, const QMap<int, int>& kapitel, const Buchregel* r
             if (anzahl > 1) {
                 *befund = QCoreApplication::translate("Versifikation",
                                                       "Kapitel %1, Vers %2 wird von mehreren Abschnitten beansprucht")
-                              .arg(k).arg(v);
+                              .arg(QString::number(k), QString::number(v));
                 return false;
             }
             if (treffer)
@@ -88,7 +88,7 @@ bool zielepruefen(int buch, const QList<Versabbildung>& verse, const Buchregel* 
         const Position ziel{m.nachKapitel, m.nachVers};
         if (belegt.contains(ziel)) {
             *befund = QCoreApplication::translate("Versifikation", "Standardstelle %1,%2 wird zweimal belegt")
-                          .arg(ziel.first).arg(ziel.second);
+                          .arg(QString::number(ziel.first), QString::number(ziel.second));
             return false;
         }
         belegt.insert(ziel);
@@ -100,7 +100,7 @@ bool zielepruefen(int buch, const QList<Versabbildung>& verse, const Buchregel* 
             *befund = QCoreApplication::translate(
                           "Versifikation",
                           "Standardstelle %1,%2 gibt es nicht (Kapitel hat %3 Verse) – das deutet auf eine fehlende Regel hin")
-                          .arg(ziel.first).arg(ziel.second).arg(s);
+                          .arg(QString::number(ziel.first), QString::number(ziel.second), QString::number(s));
             return false;
         }
     }
@@ -112,7 +112,7 @@ bool zielepruefen(int buch, const QList<Versabbildung>& verse, const Buchregel* 
             *befund = QCoreApplication::translate(
                           "Versifikation",
                           "Standardkapitel %1 reicht nur bis Vers %2, hat aber %3 – die Zuordnung ist unvollständig")
-                          .arg(it.key()).arg(it.value()).arg(s);
+                          .arg(QString::number(it.key()), QString::number(it.value()), QString::number(s));
             return false;
         }
     }
@@ -219,7 +219,7 @@ bool Versifikation::psalmAbbilden(int psalm, int versanzahl, QList<Versabbildung
         *befund = QCoreApplication::translate(
                       "Versifikation",
                       "Psalm %1 hat %2 Verse, der Standard %3 – der Unterschied von %4 ist keine Überschriftenfrage")
-                      .arg(psalm).arg(versanzahl).arg(s).arg(d);
+                      .arg(QString::number(psalm), QString::number(versanzahl), QString::number(s), QString::number(d));
         return false;
     }
     for (int v = 1; v <= versanzahl; ++v)

@@ -32,7 +32,7 @@ QList<Kapitelsperre> Versifikation::sperrkapitel(const QList<Kapitelumfang>& str
             vorhandenesAbweichend = true;
         } else if (*it != soll) {
             befunde.insert(i, QCoreApplication::translate("Versifikation", "Kapitel %1 hat %2 Verse, der Standard %3")
-                                  .arg(i).arg(*it).arg(soll));
+                                  .arg(QString::number(i), QString::number(*it), QString::number(soll)));
             vorhandenesAbweichend = true;
         }
     }

@@ -184,14 +184,11 @@ int ZefaniaParser::importieren(const QString& pfad, QString* meldung)
     if (xml.hasError()) {
         if (meldung)
             *meldung = QStringLiteral("XML-Fehler ab Zeile %1: %2 (%3 Bücher erfolgreich importiert vor dem Fehler)")
-                           .arg(xml.lineNumber())
-                           .arg(xml.errorString())
-                           .arg(importiert);
+                           .arg(QString::number(xml.lineNumber()), xml.errorString(), QString::number(importiert));
     } else if (gescheitert > 0) {
         if (meldung)
             *meldung = QStringLiteral("%1 von %2 Büchern konnten nicht geparst werden (übersprungen)")
-                           .arg(gescheitert)
-                           .arg(gescheitert + importiert);
+                           .arg(QString::number(gescheitert), QString::number(gescheitert + importiert));
     } else if (importiert == 0 && meldung && meldung->isEmpty()) {
         // A file whose books went unnoticed must not pass as a clean import.
         *meldung = QStringLiteral("Keine Bücher in der Datei gefunden: %1").arg(pfad);
@@ -254,7 +251,7 @@ void ZefaniaParser::umrechnenUndSperren(int werkId, QString* meldung)
             datenbank->sperrkapitelVermerken(werkId, s.buch, s.kapitel, s.befund);
             sperren.append(s);
         }
-        gruende << QStringLiteral("%1 (%2)").arg(a.buch).arg(a.befund);
+        gruende << QStringLiteral("%1 (%2)").arg(QString::number(a.buch), a.befund);
     }
 
     if (!zuege.isEmpty()) {
@@ -266,14 +263,13 @@ void ZefaniaParser::umrechnenUndSperren(int werkId, QString* meldung)
 
     qInfo().noquote() << QStringLiteral("Bibelimport: abweichende Versifikation erkannt (%1). %2 Verse auf die "
                                         "Standardzählung umgerechnet.")
-                             .arg(befund)
-                             .arg(zuege.size());
+                             .arg(befund, QString::number(zuege.size()));
     if (!gruende.isEmpty())
         qWarning().noquote() << QStringLiteral("Bibelimport: %1 Buch/Bücher ohne nachrechenbare Zuordnung, gesperrt "
                                                "werden %2 Kapitel (%3). Gruende: %4")
-                                    .arg(gruende.size())
-                                    .arg(sperren.size())
-                                    .arg(Versifikation::sperrlisteText(sperren, sprache), gruende.join(QStringLiteral("; ")));
+                                    .arg(QString::number(gruende.size()), QString::number(sperren.size()),
+                                         Versifikation::sperrlisteText(sperren, sprache),
+                                         gruende.join(QStringLiteral("; ")));
 }
 
 bool ZefaniaParser::informationParsen(QXmlStreamReader& xml, QString* titel, QString* sprache, QString* rechte)

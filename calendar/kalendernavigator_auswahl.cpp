@@ -70,8 +70,7 @@ QString KalenderNavigatorView::uebersichtsTitel(const QList<int>& ereignisIds) c
     const QString bis = letzter.date().toString(QStringLiteral("dd.MM.yyyy"));
     // The count is that of the ids given, found or not.
     if (erster.date() == letzter.date())
-        return tr("%1 Termine am %2").arg(ereignisIds.size()).arg(bis);
+        return tr("%1 Termine am %2").arg(QString::number(ereignisIds.size()), bis);
     return tr("%1 Termine (%2 – %3)")
-            .arg(ereignisIds.size())
-            .arg(erster.date().toString(QStringLiteral("dd.MM.")), bis);
+            .arg(QString::number(ereignisIds.size()), erster.date().toString(QStringLiteral("dd.MM.")), bis);
 }

@@ -245,7 +245,8 @@ void WettbewerbNavigatorView::darstellungsfelderLaden()
         d = datenbank->wettbewerbDarstellungVorgabe();
     }
     darstellungHinweis->setText(
-        eigene ? tr("Änderungen gelten nur für diesen Wettbewerb und wandern mit in die Wettbewerbs-Datei.")
+        eigene ? tr("Änderungen gelten nur für diesen Wettbewerb. Die Wettbewerbs-Datei nimmt dieses eigene "
+                    "Aussehen nicht mit.")
                : tr("Änderungen gelten als gemeinsame Vorgabe für alle Wettbewerbe."));
     schriftZeigen(schriftart[0], d.titelSchriftart);
     schriftZeigen(schriftart[1], d.untertitelSchriftart);

@@ -98,10 +98,8 @@ bool Database::altfaelleParken(QString* fehler)
             QStringLiteral("Migration 78: %1 verwaiste Bibeltext-Einträge gefunden. %2 über das Kürzel im Titel wieder "
                            "verbunden, %3 warten geparkt auf den Neuimport ihrer Übersetzung, %4 ohne erkennbares "
                            "Kürzel bleiben verwaist.")
-                .arg(geparkt + ohneKuerzel)
-                .arg(wiederverbunden)
-                .arg(geparkt - wiederverbunden)
-                .arg(ohneKuerzel));
+                .arg(QString::number(geparkt + ohneKuerzel), QString::number(wiederverbunden),
+                     QString::number(geparkt - wiederverbunden), QString::number(ohneKuerzel)));
     return true;
 }
 
@@ -143,8 +141,7 @@ bool Database::konkordanzUndSperrenAbgleichen(QString* fehler)
         }
         zeilen << QStringLiteral("Werk %1, Buch %2: Umleitung entfernt – das Buch steht nach der Umrechnung schon auf "
                                  "der Standardzählung")
-                      .arg(werk)
-                      .arg(buch);
+                      .arg(QString::number(werk), QString::number(buch));
     }
 
     // Checked redirections take precedence over a lock of the same chapter.
@@ -171,9 +168,7 @@ bool Database::konkordanzUndSperrenAbgleichen(QString* fehler)
         lueckenCache.remove(werk);
         zeilen << QStringLiteral("Werk %1, Buch %2: Sperre neu gerechnet, geprüfte Umleitungen haben Vorrang – jetzt %3 "
                                  "Kapitel gesperrt")
-                      .arg(werk)
-                      .arg(buch)
-                      .arg(neu.size());
+                      .arg(QString::number(werk), QString::number(buch), QString::number(neu.size()));
     }
 
     for (const QString& zeile : std::as_const(zeilen))
@@ -257,9 +252,7 @@ bool Database::buchsperrenAufKapitelVerkleinern(QString* fehler)
         if (name.isEmpty())
             name = QString::number(werk);
         zeilen << QStringLiteral("%1: Sperre von %2 Büchern auf %3 Kapitel verkleinert")
-                      .arg(name)
-                      .arg(it.value().size())
-                      .arg(geschrieben);
+                      .arg(name, QString::number(it.value().size()), QString::number(geschrieben));
         lueckenCache.remove(werk);
     }
 

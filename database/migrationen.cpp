@@ -111,17 +111,24 @@ const char* const livequelle =
         "ton_aktiv INTEGER NOT NULL DEFAULT 0 CHECK (ton_aktiv IN (0, 1)), "
         "erstellungsdatum TEXT NOT NULL DEFAULT (datetime('now')))";
 
-const Spaltenschritt schritteN1N2[] = {
+// The background medium and how long the playback history is kept.
+const Spaltenschritt einstellungenHintergrundUndVerlauf[] = {
         {"Hintergrundmedium",
          "ALTER TABLE einstellungen ADD COLUMN hintergrund_medienobjekt_id INTEGER REFERENCES medienobjekt(id)"},
         {"Aufbewahrungsdauer", "ALTER TABLE einstellungen ADD COLUMN verlauf_aufbewahrung_tage INTEGER"},
 };
 
-const Spaltenschritt schritteN5BisN21[] = {
+// A translation's abbreviation and the alternative numbering of its verses;
+// the concordance table follows them.
+const Spaltenschritt bibelKuerzelUndAlternativnummern[] = {
         {"Kürzel", "ALTER TABLE bibeltext_werk ADD COLUMN kuerzel TEXT"},
         {"alternative_kapitelnummer", "ALTER TABLE vers ADD COLUMN alternative_kapitelnummer INTEGER"},
         {"alternative_versnummer", "ALTER TABLE vers ADD COLUMN alternative_versnummer INTEGER"},
-        {nullptr, nullptr}, // N8: vers_konkordanz
+};
+
+// Automatic playback, the Bible-text look, converted documents, the
+// background file and the library's view mode.
+const Spaltenschritt wiedergabeBibeltextDokumenteBibliothek[] = {
         {"automatische_wiedergabe",
          "ALTER TABLE playlist ADD COLUMN automatische_wiedergabe INTEGER NOT NULL DEFAULT 0 CHECK "
          "(automatische_wiedergabe IN (0, 1))"},
@@ -149,7 +156,9 @@ const Spaltenschritt schritteN5BisN21[] = {
          "IN ('miniaturen', 'liste')) DEFAULT 'miniaturen'"},
 };
 
-const Spaltenschritt schritteN28BisN41[] = {
+// The song-text look, the splitter state, transitions, the black screen,
+// sort orders, the screen choice and the active parallel translations.
+const Spaltenschritt liedtextUebergangBildschirmSortierung[] = {
         {"liedtext_hintergrund_typ",
          "ALTER TABLE einstellungen ADD COLUMN liedtext_hintergrund_typ TEXT NOT NULL CHECK (liedtext_hintergrund_typ "
          "IN ('keiner', 'farbe', 'bild')) DEFAULT 'keiner'"},
@@ -180,7 +189,8 @@ const Spaltenschritt schritteN28BisN41[] = {
          "('nummer', 'titel')) DEFAULT 'nummer'"},
 };
 
-const Spaltenschritt schritteN44BisN50[] = {
+// The announcement look, the flex-text file and the theme.
+const Spaltenschritt vermeldungFlextextTheme[] = {
         {"vermeldung_hintergrund_typ",
          "ALTER TABLE einstellungen ADD COLUMN vermeldung_hintergrund_typ TEXT NOT NULL CHECK "
          "(vermeldung_hintergrund_typ IN ('keiner', 'farbe', 'bild')) DEFAULT 'keiner'"},
@@ -196,7 +206,8 @@ const Spaltenschritt schritteN44BisN50[] = {
          "ALTER TABLE einstellungen ADD COLUMN theme TEXT NOT NULL CHECK (theme IN ('hell', 'dunkel')) DEFAULT 'hell'"},
 };
 
-const Spaltenschritt schritteN53BisN61[] = {
+// The calendar look and the text colours of songs, announcements and calendar.
+const Spaltenschritt kalenderUndTextfarben[] = {
         {"kalender_hintergrund_typ",
          "ALTER TABLE einstellungen ADD COLUMN kalender_hintergrund_typ TEXT NOT NULL CHECK (kalender_hintergrund_typ "
          "IN ('keiner', 'farbe', 'bild')) DEFAULT 'keiner'"},
@@ -214,7 +225,9 @@ const Spaltenschritt schritteN53BisN61[] = {
         {"kalender_textfarbe", "ALTER TABLE einstellungen ADD COLUMN kalender_textfarbe TEXT NOT NULL DEFAULT '#FFFFFF'"},
 };
 
-const Spaltenschritt schritteN64BisN70[] = {
+// Temporary playlist media, the text alignments, the last playlist and the
+// song category.
+const Spaltenschritt ausrichtungPlaylistKategorie[] = {
         {"playlist_temporaer", "ALTER TABLE medienobjekt ADD COLUMN playlist_temporaer INTEGER NOT NULL DEFAULT 0"},
         {"bibeltext_ausrichtung",
          "ALTER TABLE einstellungen ADD COLUMN bibeltext_ausrichtung TEXT NOT NULL DEFAULT 'zentriert'"},
@@ -235,7 +248,9 @@ const Migrationslauf::Spaltenliste wettbewerbDarstellung = {
         {"tabelle_hg_farbe", "TEXT NOT NULL DEFAULT '#1B1F26'"}, {"tabelle_hg_deckkraft", "INTEGER NOT NULL DEFAULT 100"},
 };
 
-const Spaltenschritt schritteN75BisN78[] = {
+// A competition's own look switch, pending removals, its file and the
+// control size.
+const Spaltenschritt wettbewerbDateiUndBedienung[] = {
         {"darstellung_uebersteuern",
          "ALTER TABLE wettbewerb ADD COLUMN darstellung_uebersteuern INTEGER NOT NULL DEFAULT 0"},
         {"entfernung_wartend", "ALTER TABLE wettbewerb_erledigt ADD COLUMN entfernung_wartend INTEGER NOT NULL DEFAULT 0"},
@@ -263,7 +278,8 @@ const Migrationslauf::Spaltenliste bauchbinde = {
         {"bauchbinde_schriftgroesse", "INTEGER NOT NULL DEFAULT 0"},
 };
 
-const Spaltenschritt schritteN82BisN83[] = {
+// The module order and the time-window automatic of a playlist.
+const Spaltenschritt modulreihenfolgeUndZeitfenster[] = {
         {"modul_reihenfolge", "ALTER TABLE einstellungen ADD COLUMN modul_reihenfolge TEXT NOT NULL DEFAULT ''"},
         {"playlist.zeitfenster_automatik",
          "ALTER TABLE playlist ADD COLUMN zeitfenster_automatik INTEGER NOT NULL DEFAULT 0"},
@@ -291,7 +307,7 @@ bool Migrationslauf::benannteSchritte()
 {
     auto spalten = [this](const auto& schritte) {
         for (const Spaltenschritt& s : schritte) {
-            if (s.label && !spalteNachruesten(QString::fromUtf8(s.anweisung), meldung(s.label)))
+            if (!spalteNachruesten(QString::fromUtf8(s.anweisung), meldung(s.label)))
                 return false;
         }
         return true;
@@ -301,35 +317,34 @@ bool Migrationslauf::benannteSchritte()
     };
     auto eine = [](const char* anweisung) { return QStringList{QString::fromLatin1(anweisung)}; };
 
-    if (!spalten(schritteN1N2))
+    if (!spalten(einstellungenHintergrundUndVerlauf))
         return false;
     if (!tabelleAnlegen(QStringLiteral("wiedergabe_log"), eine(wiedergabeLog), meldung("Wiedergabe-Verlauf")))
         return false;
     if (!bibeltextWerkNeubau())
         return false;
-    // N5 to N7, then N8 at its place among them, then N9 to N21.
-    if (!spalten(QList<Spaltenschritt>(std::begin(schritteN5BisN21), std::begin(schritteN5BisN21) + 3)))
+    if (!spalten(bibelKuerzelUndAlternativnummern))
         return false;
     if (!tabelleAnlegen(QStringLiteral("vers_konkordanz"),
                         {QString::fromLatin1(versKonkordanz), QString::fromLatin1(versKonkordanzIndex)},
                         meldung("vers_konkordanz")))
         return false;
-    if (!spalten(QList<Spaltenschritt>(std::begin(schritteN5BisN21) + 4, std::end(schritteN5BisN21))))
+    if (!spalten(wiedergabeBibeltextDokumenteBibliothek))
         return false;
     if (!tabelle("liederbuch", eine(liederbuch)) || !tabelle("lied", eine(lied))
         || !tabelle("lied_abschnitt", eine(liedAbschnitt)) || !tabelle("liedauswahl", eine(liedauswahl))
         || !tabelle("liedauswahl_abschnitt", eine(liedauswahlAbschnitt)))
         return false;
-    if (!medienobjektNeubauBenannt(QStringLiteral("Liedtext")) || !spalten(schritteN28BisN41))
+    if (!medienobjektNeubauBenannt(QStringLiteral("Liedtext")) || !spalten(liedtextUebergangBildschirmSortierung))
         return false;
     if (!tabelle("vermeldung", eine(vermeldung)) || !medienobjektNeubauBenannt(QStringLiteral("Vermeldung"))
-        || !spalten(schritteN44BisN50))
+        || !spalten(vermeldungFlextextTheme))
         return false;
     if (!tabelle("kalenderereignis", eine(kalenderereignisAlt))
-        || !medienobjektNeubauBenannt(QStringLiteral("Kalender")) || !spalten(schritteN53BisN61))
+        || !medienobjektNeubauBenannt(QStringLiteral("Kalender")) || !spalten(kalenderUndTextfarben))
         return false;
     if (!tabelle("medienordner", eine(medienordner)) || !medienobjektNeubauBenannt(QStringLiteral("Ordner"))
-        || !spalten(schritteN64BisN70))
+        || !spalten(ausrichtungPlaylistKategorie))
         return false;
     if (!tabelleAnlegen(QStringLiteral("favorit"), eine(favorit), meldung("favorit-Tabelle")))
         return false;
@@ -342,7 +357,7 @@ bool Migrationslauf::benannteSchritte()
                                           "wettbewerb(id) ON DELETE CASCADE"),
                            meldung("medienobjekt.wettbewerb_id")))
         return false;
-    // N74: each display value of a competition beside its central default.
+    // Each display value of a competition beside its central default.
     for (const auto& paar : wettbewerbDarstellung) {
         if (!spaltenNachruesten(QStringLiteral("wettbewerb"), {paar},
                                 QStringLiteral("Migration (wettbewerb.%1) fehlgeschlagen: %2"))
@@ -351,9 +366,9 @@ bool Migrationslauf::benannteSchritte()
                                    QString::fromLatin1(einstellungenListe)))
             return false;
     }
-    if (!spalten(schritteN75BisN78))
+    if (!spalten(wettbewerbDateiUndBedienung))
         return false;
-    // N79: the page background colour of a competition and its default.
+    // The page background colour of a competition and its default.
     for (const QString& tabelleName : {QStringLiteral("wettbewerb"), QStringLiteral("einstellungen")}) {
         const QString spalte = tabelleName == QLatin1String("wettbewerb") ? QStringLiteral("seiten_hg_farbe")
                                                                           : QStringLiteral("wettbewerb_seiten_hg_farbe");
@@ -367,7 +382,7 @@ bool Migrationslauf::benannteSchritte()
     }
     const QString liste = QString::fromLatin1(einstellungenListe);
     if (!spaltenNachruesten(QStringLiteral("einstellungen"), bildschirmExport, liste)
-        || !spaltenNachruesten(QStringLiteral("einstellungen"), bauchbinde, liste) || !spalten(schritteN82BisN83))
+        || !spaltenNachruesten(QStringLiteral("einstellungen"), bauchbinde, liste) || !spalten(modulreihenfolgeUndZeitfenster))
         return false;
     if (!tabelleAnlegen(QStringLiteral("livequelle"), eine(livequelle), meldung("livequelle-Tabelle")))
         return false;

@@ -169,8 +169,7 @@ bool Migrationslauf::kalenderUmbau()
     if (medien > 0 || eintraege > 0)
         qWarning().noquote() << QStringLiteral("Kalender-Umbau: %1 Medienobjekt(e) und %2 Playlist-Eintrag/-Eintraege "
                                                "werden mit den bisherigen Terminen entfernt.")
-                                        .arg(medien)
-                                        .arg(eintraege);
+                                        .arg(QString::number(medien), QString::number(eintraege));
     // Foreign keys are off while the old appointments go, so every row that
     // names their media objects is removed here, also content-group links and
     // playback history, lest a later object with a reused id inherit them.

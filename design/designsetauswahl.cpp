@@ -211,7 +211,7 @@ void DesignsetAuswahl::vorschauAktualisieren()
 
     QStringList zeilen;
     if (!set->herkunft.isEmpty())
-        zeilen << tr("Version %1 · Herkunft: %2").arg(set->version).arg(set->herkunft);
+        zeilen << tr("Version %1 · Herkunft: %2").arg(QString::number(set->version), set->herkunft);
     for (const DesignsetBefund& b : Designsets::beamerBefund(stil))
         zeilen << QStringLiteral("• ") + b.text;
     befund->setText(zeilen.join(QLatin1Char('\n')));
@@ -249,9 +249,8 @@ void DesignsetAuswahl::importieren()
             continue;
         const QString frage = tr("Das Designset „%1“ (Version %2) ist schon vorhanden. Durch die Fassung aus der Datei "
                                  "(Version %3) ersetzen?")
-                                  .arg(vorhanden.name)
-                                  .arg(vorhanden.version)
-                                  .arg(neu.version);
+                                  .arg(vorhanden.name, QString::number(vorhanden.version),
+                                       QString::number(neu.version));
         if (!fragen(titel, frage))
             return;
         break;

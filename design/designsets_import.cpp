@@ -17,6 +17,10 @@
 namespace {
 
 const QString beispieleName = QStringLiteral(".beispiele.json");
+// The member of the record that remembers, per id, the example version for
+// which an own set of that id was already reported. Its name can never be a
+// set's id, so it is never taken for an installed example.
+const QString eigeneGemeldetName = QStringLiteral(".eigene_gemeldet");
 
 QString neueUuid()
 {
@@ -205,9 +209,17 @@ QStringList Designsets::beispieleEinspielen(const QString& quelle, const QString
             continue;
         // A set of that id that no example put there is the user's own: an
         // example never replaces it.
+        // It is reported once, when first found, not at every start.
         if (!record.contains(set.id) && QFileInfo::exists(QDir(ablage).filePath(set.id))) {
-            zeilen << QStringLiteral("%1: %2").arg(
-                name, tr("Ein eigenes Designset mit der Kennung „%1“ ist schon vorhanden und bleibt erhalten.").arg(set.id));
+            QJsonObject gemeldet = record.value(eigeneGemeldetName).toObject();
+            if (set.version > erfassteVersion(gemeldet, set.id)) {
+                zeilen << QStringLiteral("%1: %2").arg(
+                    name,
+                    tr("Ein eigenes Designset mit der Kennung „%1“ ist schon vorhanden und bleibt erhalten.").arg(set.id));
+                gemeldet.insert(set.id, set.version);
+                record.insert(eigeneGemeldetName, gemeldet);
+                geaendert = true;
+            }
             continue;
         }
         const QString id = importieren(datei, ablage, &text);

@@ -15,6 +15,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QVariant>
 
 #include <algorithm>
@@ -50,6 +51,37 @@ public:
 private:
     QString name;
 };
+
+// Copies `quelle` over `ziel` whole or not at all: the bytes go to a
+// temporary file beside `ziel`, which replaces it only once all are written.
+bool dateiErsetzen(const QString& quelle, const QString& ziel, QString* grund)
+{
+    QFile ein(quelle);
+    if (!ein.open(QIODevice::ReadOnly)) {
+        *grund = ein.errorString();
+        return false;
+    }
+    QSaveFile aus(ziel);
+    if (!aus.open(QIODevice::WriteOnly)) {
+        *grund = aus.errorString();
+        return false;
+    }
+    while (!ein.atEnd()) {
+        const QByteArray stueck = ein.read(1 << 20);
+        if (stueck.isEmpty() && ein.error() != QFileDevice::NoError) {
+            *grund = ein.errorString();
+            aus.cancelWriting();
+            return false;
+        }
+        if (aus.write(stueck) != stueck.size())
+            break;
+    }
+    if (!aus.commit()) {
+        *grund = aus.errorString();
+        return false;
+    }
+    return true;
+}
 
 // Only a real table counts: a view of the same name could run any query.
 bool istTabelle(const QSqlDatabase& db, const QString& tabelle)
@@ -291,21 +323,27 @@ bool Designsets::paketSchreiben(const QString& ordner, const QString& datei, QSt
         dateien.append({relativ, info.absoluteFilePath()});
     }
     if (dateien.size() > designsetintern::paketDateienHoechstens || summe > designsetintern::paketSummeHoechstens) {
-        fehlerSetzen(fehler, tr("Das Designset ist zu groß (höchstens %1 Dateien, %2 MB).").arg(200).arg(80));
+        fehlerSetzen(fehler, tr("Das Designset ist zu groß (höchstens %1 Dateien, %2 MB).")
+                                     .arg(QString::number(200), QString::number(80)));
         return false;
     }
     std::sort(dateien.begin(), dateien.end());
-    if (QFileInfo::exists(datei) && !QFile::remove(datei)) {
-        fehlerSetzen(fehler, tr("Bestehende Paketdatei konnte nicht ersetzt werden: %1").arg(datei));
+
+    // The package is built in a private temporary folder and only then copied
+    // over the target through a temporary file and a rename: a failure at any
+    // point leaves an existing package of that name as it was.
+    QTemporaryDir bau;
+    if (!bau.isValid()) {
+        fehlerSetzen(fehler, tr("Paket konnte nicht geschrieben werden: %1").arg(bau.errorString()));
         return false;
     }
-
+    const QString entwurf = bau.filePath(QStringLiteral("paket.lumenviadesign"));
     QString grund;
     bool geschrieben = false;
     {
         Paketverbindung verbindung("schreiben");
         QSqlDatabase db = verbindung.db();
-        db.setDatabaseName(datei);
+        db.setDatabaseName(entwurf);
         if (!db.open()) {
             grund = db.lastError().text();
         } else if (!db.transaction()) {
@@ -352,8 +390,9 @@ bool Designsets::paketSchreiben(const QString& ordner, const QString& datei, QSt
             geschrieben = ok;
         }
     }
+    if (geschrieben)
+        geschrieben = dateiErsetzen(entwurf, datei, &grund);
     if (!geschrieben) {
-        QFile::remove(datei);
         fehlerSetzen(fehler, tr("Paket konnte nicht geschrieben werden: %1").arg(grund));
         return false;
     }

@@ -102,7 +102,7 @@ PruefErgebnis BibliotheksPruefer::pruefen(PruefTiefe tiefe)
             continue;
         }
         if (m.dateigroesseBytes > 0 && groesse != m.dateigroesseBytes) {
-            fund(GroesseAbweichend, textGroesse.arg(m.dateigroesseBytes).arg(groesse));
+            fund(GroesseAbweichend, textGroesse.arg(QString::number(m.dateigroesseBytes), QString::number(groesse)));
             continue;
         }
         if (tiefe != PruefTiefe::Schnell && !anlesen(m.dateipfad, tiefe)) {

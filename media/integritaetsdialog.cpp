@@ -133,11 +133,9 @@ void IntegritaetsDialog::ergebnisAnzeigen(const PruefErgebnis& ergebnis)
     if (!ergebnis.funde.isEmpty()) {
         text = tr("<b>%1 Auffälligkeit(en)</b> bei %2 geprüften Inhalten (%3). Wählen Sie einen Eintrag aus, um zu "
                   "entscheiden, was damit geschehen soll.")
-                   .arg(ergebnis.funde.size())
-                   .arg(ergebnis.geprueft)
-                   .arg(dauer);
+                   .arg(QString::number(ergebnis.funde.size()), QString::number(ergebnis.geprueft), dauer);
     } else {
-        text = tr("<b>Keine Auffälligkeiten.</b> %1 Inhalte geprüft in %2.").arg(ergebnis.geprueft).arg(dauer);
+        text = tr("<b>Keine Auffälligkeiten.</b> %1 Inhalte geprüft in %2.").arg(QString::number(ergebnis.geprueft), dauer);
     }
     if (ergebnis.uebersprungen > 0)
         text += tr("<br>%1 Eintrag/Einträge werden auf Wunsch übergangen.").arg(ergebnis.uebersprungen);

@@ -191,6 +191,7 @@ int MediaImporter::importiereDatei(const QString& pfad, QString* fehler, bool nu
     const Medientyp typ = importierbar(pfad, fehler);
     if (typ == Medientyp::Unbekannt)
         return -1;
+    const int fehlschlaegeVorher = thumbnailFehlschlaege();
     const MediaObject objekt = metadatenErmitteln(pfad, typ);
     // Quitting ended the waits before the metadata came: such a row would
     // lack its duration or size for good, so none is stored.
@@ -198,7 +199,11 @@ int MediaImporter::importiereDatei(const QString& pfad, QString* fehler, bool nu
         fehlerSetzen(fehler, QStringLiteral("Import abgebrochen, das Programm wird beendet: %1").arg(pfad));
         return -1;
     }
-    return speichern(objekt, nurFuerPlaylist, zielOrdnerId, fehler);
+    const int id = speichern(objekt, nurFuerPlaylist, zielOrdnerId, fehler);
+    if (id >= 0 && thumbnailFehlschlaege() != fehlschlaegeVorher)
+        fehlerSetzen(fehler, QStringLiteral("Vorschaubild konnte nicht geschrieben werden, die Datei ist ohne "
+                                            "Vorschaubild aufgenommen: %1").arg(pfad));
+    return id;
 }
 
 QList<int> MediaImporter::importiereOrdner(const QString& ordnerPfad, QString* fehler, int zielOrdnerId)
@@ -216,6 +221,7 @@ QList<int> MediaImporter::importiereOrdner(const QString& ordnerPfad, QString* f
     }
     ordnerImportLaeuft = true;
     abbruch = false;
+    const int fehlschlaegeVorher = thumbnailFehlschlaege();
 
     // Gathered before the first import, so that the total of the progress
     // signal is known and files written meanwhile are not picked up.
@@ -272,6 +278,12 @@ QList<int> MediaImporter::importiereOrdner(const QString& ordnerPfad, QString* f
             f.waitForFinished();
     }
     ordnerImportLaeuft = false;
+    const int ohneVorschaubild = thumbnailFehlschlaege() - fehlschlaegeVorher;
+    if (ohneVorschaubild > 0) {
+        fehlerSetzen(fehler, QStringLiteral("%1 Vorschaubilder konnten nicht geschrieben werden, die Dateien sind "
+                                            "ohne Vorschaubild aufgenommen: %2")
+                                     .arg(QString::number(ohneVorschaubild), ordnerPfad));
+    }
     emit importFortschritt(QString(), gesamt, gesamt);
     return ids;
 }

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <optional>
 
 class Database;
@@ -42,14 +43,17 @@ public:
     // Catalogues one file and returns the new id, or -1 with the reason in
     // `fehler`: the file is missing, its suffix names no supported kind, or
     // the database refused the row. Whatever the metadata steps cannot learn
-    // is left at its default; that alone never refuses a file.
+    // is left at its default; that alone never refuses a file. A thumbnail
+    // that could not be written leaves the row without one and is named in
+    // `fehler` although the id is returned.
     int importiereDatei(const QString& pfad, QString* fehler = nullptr, bool nurFuerPlaylist = false,
                         int zielOrdnerId = -1);
     // Gathers every file of the folder and its subfolders first, then imports
     // them one by one; files that fail are logged and skipped. Fails only when
     // the folder does not exist or another folder import is running. When the
     // application quits meanwhile, the file in progress is dropped whole and
-    // the rest is left.
+    // the rest is left. Thumbnails that could not be written are counted in
+    // `fehler` beside the returned ids.
     QList<int> importiereOrdner(const QString& ordnerPfad, QString* fehler = nullptr, int zielOrdnerId = -1);
 
     // The code with which the importer's own local event loops end; any
@@ -78,10 +82,13 @@ public:
 
     // --- Thumbnails (vorschaubilder.cpp) ------------------------------------
     // The picture scaled smoothly into 200 x 200 with its aspect ratio kept;
-    // empty for a null picture. The save is not checked.
+    // empty for a null picture. Both give an empty path when the file cannot
+    // be written (full disk, folder not writable), so that no row names a
+    // thumbnail that is not there; `thumbnailFehlschlaege` counts those.
     QString thumbnailAusBildErzeugen(const QImage& bild);
     // A 200 x 200 card with the file's suffix in capitals.
     QString thumbnailPlatzhalter(const QString& pfad, Medientyp typ);
+    int thumbnailFehlschlaege() const { return thumbnailsNichtGeschrieben.load(); }
     // One frame of the loaded video near its start, or a null picture when
     // none arrives within 3000 ms.
     QImage videoFrameErfassen(QMediaPlayer* player, QVideoSink* sink);
@@ -148,6 +155,9 @@ private:
 
     // Path of a new file named by a fresh UUID with `endung` in the thumbnail folder.
     QString neuerDateiname(const char* endung) const;
+    // Writes the thumbnail under a new name; empty when the write failed,
+    // which leaves no partial file behind. Safe on the worker threads.
+    QString thumbnailSchreiben(const QImage& bild);
     // The picture file read for its thumbnail, decoded at a reduced size when
     // it is large, so that a camera picture never needs its full memory.
     // A header of more than 100 megapixels is decoded only by a format that
@@ -169,4 +179,6 @@ private:
     bool ordnerImportLaeuft = false;
     std::optional<SofficeSuche> sofficeSuche;
     int pptxZeitlimitMs = pptxStandardZeitlimitMs;
+    // Written from the worker threads of a folder import too.
+    std::atomic<int> thumbnailsNichtGeschrieben{0};
 };

@@ -56,10 +56,18 @@ QString MediaImporter::thumbnailAusBildErzeugen(const QImage& bild)
     if (bild.isNull())
         return QString();
     const QSize ziel = inBoxEinpassen(bild.size(), thumbnailKante);
-    const QImage klein = bild.scaled(ziel, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return thumbnailSchreiben(bild.scaled(ziel, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}
+
+QString MediaImporter::thumbnailSchreiben(const QImage& bild)
+{
     const QString pfad = neuerDateiname(".png");
-    klein.save(pfad, "PNG", pngQualitaet);
-    return pfad;
+    if (bild.save(pfad, "PNG", pngQualitaet))
+        return pfad;
+    QFile::remove(pfad);
+    ++thumbnailsNichtGeschrieben;
+    qWarning().noquote() << "Vorschaubild konnte nicht geschrieben werden:" << pfad;
+    return QString();
 }
 
 QString MediaImporter::thumbnailPlatzhalter(const QString& pfad, Medientyp typ)
@@ -87,9 +95,7 @@ QString MediaImporter::thumbnailPlatzhalter(const QString& pfad, Medientyp typ)
         maler.drawText(QRect(0, 0, thumbnailKante, thumbnailKante), Qt::AlignCenter | Qt::TextSingleLine,
                        beschriftung);
     }
-    const QString ziel = neuerDateiname(".png");
-    bild.save(ziel, "PNG", pngQualitaet);
-    return ziel;
+    return thumbnailSchreiben(bild);
 }
 
 qint64 MediaImporter::videoFramePosition(qint64 dauerMs)

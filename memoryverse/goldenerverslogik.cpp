@@ -64,7 +64,7 @@ QString schrittBeschreibung(int stufe, int wortanzahl, bool anfangsbuchstaben)
                     ? QCoreApplication::translate("QObject",
                                                   "Stufe %1: %2 von %3 Wörtern verdeckt, Anfangsbuchstaben bleiben")
                     : QCoreApplication::translate("QObject", "Stufe %1: %2 von %3 Wörtern verdeckt");
-    return vorlage.arg(stufe).arg(verdeckteAnzahl(wortanzahl, stufe)).arg(wortanzahl);
+    return vorlage.arg(QString::number(stufe), QString::number(verdeckteAnzahl(wortanzahl, stufe)), QString::number(wortanzahl));
 }
 
 QList<QString> inWoerterZerlegen(const QString& text)

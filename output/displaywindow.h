@@ -218,6 +218,8 @@ public slots:
     // id means the classic look.
     void designsetSetzen(const DesignsetStil& stil);
     const DesignsetStil& aktuellerDesignsetStil() const { return designsetStil; }
+    // Whether a design set paints its slides (the style names a set).
+    bool designsetAktiv() const { return !designsetStil.id.isEmpty(); }
     // What the control window's appliers pushed last.
     QColor bibeltextTextfarbe() const { return versTextfarbe; }
     const ZusatzzeilenDarstellung& bibeltextReferenzDarstellung() const { return versReferenzDarstellung; }

@@ -58,8 +58,8 @@ void DisplayWindow::bildschirmGeometrieSichern(QScreen* bildschirm, int versuch)
                "(Nachkontrolle %10) - korrigiert.")
                 .arg(bildschirm->name(), QString::number(ist.width()), QString::number(ist.height()),
                      QString::number(ist.left()), QString::number(ist.top()), QString::number(soll.width()),
-                     QString::number(soll.height()), QString::number(soll.left()), QString::number(soll.top()))
-                .arg(versuch));
+                     QString::number(soll.height()), QString::number(soll.left()), QString::number(soll.top()),
+                     QString::number(versuch)));
         setWindowState(windowState() & ~Qt::WindowFullScreen);
         setScreen(bildschirm);
         setGeometry(soll);

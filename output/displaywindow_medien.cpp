@@ -349,8 +349,8 @@ void DisplayWindow::medienstatusGeaendert(QMediaPlayer::MediaStatus status)
         || (herkunft == Wiedergabeherkunft::Durchsuchen && wiederholenDurchsuchen);
     qInfo().noquote() << QStringLiteral("[LMV] Anzeigefenster: Medienende erreicht (Herkunft=%1, Schalter=%2, "
                                         "Schleife erlaubt=%3)")
-                             .arg(static_cast<int>(herkunft))
-                             .arg(schalter ? QStringLiteral("AN") : QStringLiteral("AUS"),
+                             .arg(QString::number(static_cast<int>(herkunft)),
+                                  schalter ? QStringLiteral("AN") : QStringLiteral("AUS"),
                                   schleife ? QStringLiteral("ja") : QStringLiteral("nein"));
     if (schleife) {
         player.setPosition(0);

@@ -50,7 +50,7 @@ bool familieSicher(const QString& familie)
 void stilSetzen(QLabel* label, const QString& farbe, int px, const QString& familie, const QString& zusatz)
 {
     const bool sicher = familieSicher(familie);
-    QString stil = QStringLiteral("color:%1; font-size:%2px; ").arg(farbe).arg(px);
+    QString stil = QStringLiteral("color:%1; font-size:%2px; ").arg(farbe, QString::number(px));
     if (sicher) {
         stil += QStringLiteral("font-family:'%1'; ").arg(familie);
     } else {

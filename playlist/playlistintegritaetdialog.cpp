@@ -43,8 +43,7 @@ PlaylistIntegritaetDialog::PlaylistIntegritaetDialog(Database* db, const Playlis
         tr("<b>%1 von %2 Einträgen dieser Playlist sind nicht abspielbar.</b><br>Die Playlist selbst bleibt benutzbar – "
            "die betroffenen Einträge werden bei der Wiedergabe übersprungen. Unten steht je Eintrag, was fehlt und was "
            "sich tun lässt.")
-            .arg(nichtAbspielbar)
-            .arg(ergebnis.geprueft),
+            .arg(QString::number(nichtAbspielbar), QString::number(ergebnis.geprueft)),
         this);
     kopf->setObjectName(QStringLiteral("playlistIntegritaetKopf"));
     kopf->setTextFormat(Qt::RichText);

@@ -27,7 +27,7 @@ QMimeData* PlaylistListe::zeilenDaten(int zeile) const
     QMimeData* daten = model()->mimeData({model()->index(zeile, 0)});
     if (!daten)
         daten = new QMimeData;
-    daten->setData(MimeTypZeile, QStringLiteral("%1:%2").arg(kennung()).arg(zeile).toUtf8());
+    daten->setData(MimeTypZeile, QStringLiteral("%1:%2").arg(kennung(), QString::number(zeile)).toUtf8());
     return daten;
 }
 

@@ -302,7 +302,7 @@ void WiedergabeSteuerungView::onBildschirmeAktualisieren()
             displayManager ? displayManager->verfuegbareBildschirme() : QList<QScreen*>();
     const auto text = [](const QScreen* s) {
         const QRect g = s->geometry();
-        return QStringLiteral("%1 (%2x%3)").arg(s->name()).arg(g.width()).arg(g.height());
+        return QStringLiteral("%1 (%2x%3)").arg(s->name(), QString::number(g.width()), QString::number(g.height()));
     };
 
     // The same screens as before: only a resolution changed. The texts follow

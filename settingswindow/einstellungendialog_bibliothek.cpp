@@ -2,12 +2,12 @@
 // whether PowerPoint files can be converted here, and the tools of the trial
 // phase (database path, reset, operations log).
 #include "settingswindow/einstellungendialog.h"
+#include "settingswindow/zeilenhoheliste.h"
 
 #include "app/betriebsprotokoll.h"
 #include "database/database.h"
 #include "media/mediaimporter.h"
 
-#include <QAbstractItemModel>
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QDir>
@@ -39,23 +39,6 @@ QString sofficePfad()
 {
     const auto& ort = powerpointSuchort();
     return ort ? MediaImporter::sofficePfadErmitteln(ort->first, ort->second) : MediaImporter::sofficePfadErmitteln();
-}
-
-// Keeps a list exactly as high as its rows, between `minZeilen` and
-// `maxZeilen`; more rows scroll.
-void hoeheNachInhalt(QListWidget* liste, int minZeilen, int maxZeilen)
-{
-    const auto anpassen = [liste, minZeilen, maxZeilen] {
-        const int zeilen = std::clamp(liste->count(), minZeilen, maxZeilen);
-        const int zeile0 = liste->count() > 0 ? liste->sizeHintForRow(0) : 0;
-        const int hoehe = std::max(zeile0, liste->fontMetrics().height() + 8);
-        liste->setFixedHeight(zeilen * hoehe + 2 * liste->frameWidth() + 6);
-    };
-    anpassen();
-    QAbstractItemModel* modell = liste->model();
-    QObject::connect(modell, &QAbstractItemModel::rowsInserted, liste, anpassen);
-    QObject::connect(modell, &QAbstractItemModel::rowsRemoved, liste, anpassen);
-    QObject::connect(modell, &QAbstractItemModel::modelReset, liste, anpassen);
 }
 
 QPushButton* knopfMit(QWidget* eltern, const QString& name, const QString& text)
@@ -96,11 +79,10 @@ QWidget* EinstellungenDialog::bibliothekSeiteBauen()
                "Ordner einsortieren.\n\n"
                "Fehlt eine früher eingelesene Datei, wird das gemeldet und nachgefragt – entfernt wird nie von "
                "selbst.")));
-    quellenListe = new QListWidget(ordner);
+    quellenListe = new ZeilenhoheListe(2, 8, ordner);
     quellenListe->setObjectName(QStringLiteral("quellenListe"));
     quellenListe->setSelectionMode(QAbstractItemView::SingleSelection);
     quellenNeuLaden();
-    hoeheNachInhalt(quellenListe, 2, 8);
     ordnerLayout->addWidget(quellenListe);
     auto* ordnerKnoepfe = new QHBoxLayout;
     QPushButton* hinzufuegen = knopfMit(ordner, QStringLiteral("quelleHinzufuegen"), tr("Ordner hinzufügen..."));

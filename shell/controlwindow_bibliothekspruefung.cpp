@@ -134,7 +134,8 @@ void ControlWindow::bibliothekAbgleichen(bool interaktiv)
                 bibliothekModell->neuLaden();
             QString bericht = tr("%1 Datei(en) aufgenommen.").arg(aufgenommen);
             if (!fehlschlaege.isEmpty()) {
-                bericht += tr("\n\n%1 nicht aufgenommen:\n%2").arg(fehlschlaege.size()).arg(gekuerzt(fehlschlaege, 10));
+                bericht += tr("\n\n%1 nicht aufgenommen:\n%2")
+                                   .arg(QString::number(fehlschlaege.size()), gekuerzt(fehlschlaege, 10));
             }
             QMessageBox::information(this, tr("Ordner abgleichen"), bericht);
         }
@@ -157,8 +158,7 @@ void ControlWindow::bibliothekAbgleichen(bool interaktiv)
         tr("%1 früher eingelesene Datei(en) liegen nicht mehr an ihrem Pfad:\n\n%2\n\nSie wurden möglicherweise "
            "verschoben oder gelöscht. Die Einträge jetzt aus der Bibliothek entfernen?\n\nDie Dateien selbst werden "
            "dabei nicht angerührt.")
-            .arg(befund.fehlendeDateien.size())
-            .arg(gekuerzt(zeilen, 15)),
+            .arg(QString::number(befund.fehlendeDateien.size()), gekuerzt(zeilen, 15)),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (antwort != QMessageBox::Yes)
         return;

@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -52,17 +53,16 @@ void MarkdownAnsichtDialog::onSpeichernUnter()
     if (pfad.isEmpty())
         return;
 
-    // A short write counts as a failure too, so "Gespeichert" is never shown
-    // for a cut file.
-    QFile datei(pfad);
+    // Written beside the target and renamed over it only when complete: a
+    // failure leaves an existing file as it was, and a short write counts as
+    // a failure, so "Gespeichert" is never shown for a cut file.
+    QSaveFile datei(pfad);
     const QByteArray bytes = markdown.toUtf8();
-    if (!datei.open(QIODevice::WriteOnly | QIODevice::Truncate) || datei.write(bytes) != bytes.size()
-        || !datei.flush()) {
+    if (!datei.open(QIODevice::WriteOnly) || datei.write(bytes) != bytes.size() || !datei.commit()) {
         QMessageBox::warning(this, tr("Fehler"),
                              tr("Die Datei konnte nicht geschrieben werden:\n%1").arg(datei.errorString()));
         return;
     }
-    datei.close();
     QMessageBox::information(this, tr("Gespeichert"), tr("%1 liegt hier:\n%2").arg(titel, pfad));
 }
 

@@ -18,7 +18,7 @@ QPixmap Modulsymbole::bild(const QString& kennung, const QColor& farbe, int groe
     // The #rrggbb name in key and tint alike: colours given as different
     // texts or with another alpha share one entry.
     const QString farbname = farbe.name();
-    const QString schluessel = QStringLiteral("%1|%2|%3").arg(kennung, farbname).arg(groesse);
+    const QString schluessel = QStringLiteral("%1|%2|%3").arg(kennung, farbname, QString::number(groesse));
     QHash<QString, QPixmap>& ablage = speicher();
     const auto gefunden = ablage.constFind(schluessel);
     if (gefunden != ablage.constEnd())

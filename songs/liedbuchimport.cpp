@@ -242,8 +242,7 @@ int Liedbuchimporter::importieren(const QString& pfad, QString* fehler)
         einschraenkungen << buch.songsFehler;
     if (unvollstaendig > 0)
         einschraenkungen << QStringLiteral("%1 von %2 Liedern konnten nicht vollstaendig gespeichert werden.")
-                                .arg(unvollstaendig)
-                                .arg(buch.lieder.size());
+                                .arg(QString::number(unvollstaendig), QString::number(buch.lieder.size()));
     fehlerSetzen(fehler, einschraenkungen.join(QLatin1Char('\n')));
     return liederbuchId;
 }

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -113,6 +114,24 @@ LiederbuchExporter::LiederbuchExporter(Database* datenbank_)
 {
 }
 
+namespace {
+
+// An export that was killed midway leaves its hidden working copy (and
+// SQLite's journal of it) beside the target. The next export to the same name
+// removes them; files of any other name are left alone.
+void resteEntfernen(const QFileInfo& ziel)
+{
+    const QRegularExpression rest(QStringLiteral("^\\.%1\\.[A-Za-z0-9]{6}(-journal)?$")
+                                          .arg(QRegularExpression::escape(ziel.fileName())));
+    const QDir ordner = ziel.absoluteDir();
+    for (const QString& name : ordner.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (rest.match(name).hasMatch())
+            QFile::remove(ordner.filePath(name));
+    }
+}
+
+} // namespace
+
 bool LiederbuchExporter::exportieren(int liederbuchId, const QString& zielpfad, QString* fehler)
 {
     std::optional<LiederbuchInfo> buch;
@@ -146,6 +165,7 @@ bool LiederbuchExporter::exportieren(int liederbuchId, const QString& zielpfad, 
     }
 
     const QFileInfo ziel(zielpfad);
+    resteEntfernen(ziel);
     QTemporaryFile zwischendatei(ziel.absoluteDir().filePath(QStringLiteral(".%1.XXXXXX").arg(ziel.fileName())));
     if (!zwischendatei.open()) {
         fehlerSetzen(fehler, QStringLiteral("Zieldatei konnte nicht angelegt werden: %1").arg(zwischendatei.errorString()));

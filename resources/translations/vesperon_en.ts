@@ -1200,10 +1200,6 @@ They will be lost when the program ends. Quit anyway?</translation>
         <translation>The design set is too large (at most %1 files, %2 MB).</translation>
     </message>
     <message>
-        <source>Bestehende Paketdatei konnte nicht ersetzt werden: %1</source>
-        <translation>Existing package file could not be replaced: %1</translation>
-    </message>
-    <message>
         <source>Paket konnte nicht geschrieben werden: %1</source>
         <translation>Package could not be written: %1</translation>
     </message>
@@ -6098,8 +6094,8 @@ Lumenvia keeps this backup until the database holds data again. To bring back th
         <translation>Add sound...</translation>
     </message>
     <message>
-        <source>Änderungen gelten nur für diesen Wettbewerb und wandern mit in die Wettbewerbs-Datei.</source>
-        <translation>Changes apply to this competition only and travel with it into the competition file.</translation>
+        <source>Änderungen gelten nur für diesen Wettbewerb. Die Wettbewerbs-Datei nimmt dieses eigene Aussehen nicht mit.</source>
+        <translation>Changes apply to this competition only. The competition file does not carry this own look.</translation>
     </message>
     <message>
         <source>Änderungen gelten als gemeinsame Vorgabe für alle Wettbewerbe.</source>

@@ -1204,10 +1204,6 @@ Beim Beenden gehen sie verloren. Trotzdem beenden?</source>
         <translation>Набор оформления слишком велик (не более %1 файлов, %2 МБ).</translation>
     </message>
     <message>
-        <source>Bestehende Paketdatei konnte nicht ersetzt werden: %1</source>
-        <translation>Не удалось заменить существующий файл пакета: %1</translation>
-    </message>
-    <message>
         <source>Paket konnte nicht geschrieben werden: %1</source>
         <translation>Не удалось записать пакет: %1</translation>
     </message>
@@ -6107,8 +6103,8 @@ Lumenvia сохранит эту резервную копию, пока в ба
         <translation>Добавить звук...</translation>
     </message>
     <message>
-        <source>Änderungen gelten nur für diesen Wettbewerb und wandern mit in die Wettbewerbs-Datei.</source>
-        <translation>Изменения действуют только для этого соревнования и переносятся в файл соревнования.</translation>
+        <source>Änderungen gelten nur für diesen Wettbewerb. Die Wettbewerbs-Datei nimmt dieses eigene Aussehen nicht mit.</source>
+        <translation>Изменения действуют только для этого соревнования. Файл соревнования не сохраняет это собственное оформление.</translation>
     </message>
     <message>
         <source>Änderungen gelten als gemeinsame Vorgabe für alle Wettbewerbe.</source>

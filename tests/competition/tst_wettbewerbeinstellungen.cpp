@@ -139,8 +139,8 @@ private slots:
         auto* hinweis = s.feld<QLabel>(QStringLiteral("darstellungHinweis"));
         QCOMPARE(hinweis->text(), QStringLiteral("Änderungen gelten als gemeinsame Vorgabe für alle Wettbewerbe."));
         box->setChecked(true);
-        QCOMPARE(hinweis->text(), QStringLiteral("Änderungen gelten nur für diesen Wettbewerb und wandern mit in "
-                                                 "die Wettbewerbs-Datei."));
+        QCOMPARE(hinweis->text(), QStringLiteral("Änderungen gelten nur für diesen Wettbewerb. Die Wettbewerbs-Datei "
+                                                 "nimmt dieses eigene Aussehen nicht mit."));
         auto* groesse = s.feld<QSpinBox>(QStringLiteral("schriftgroesse0"));
         QCOMPARE(groesse->value(), 50);
         groesse->setValue(60);

@@ -202,6 +202,33 @@ private slots:
         }
     }
 
+    // A set's name is outside text: a "%1" in it stays as written and does
+    // not swallow the version numbers of the question.
+    void ersetzenFrageMitProzentImNamen()
+    {
+        const auto karte = [](int version) {
+            return QStringLiteral("{\"id\":\"ostern\",\"name\":\"Ostern %1\",\"version\":%2,"
+                                  "\"stimmungen\":{\"dunkel\":{\"grund\":\"#000000\",\"text\":\"#FFFFFF\"}}}")
+                    .arg(QStringLiteral("%1"), QString::number(version))
+                    .toUtf8();
+        };
+        QVERIFY(schreiben(QDir(ablage()).filePath("ostern/designmap.json"), karte(3)));
+        QTemporaryDir quelle;
+        QVERIFY(schreiben(quelle.filePath("set/designmap.json"), karte(4)));
+        const QString paket = quelle.filePath("ostern.lumenviadesign");
+        QVERIFY(Designsets::paketSchreiben(quelle.filePath("set"), paket));
+
+        DesignsetAuswahl a(&tdb->db());
+        DialogAntworten antworten;
+        antworten.dann(DialogAntworten::datei(paket));
+        antworten.dann(DialogAntworten::standardKnopf(QMessageBox::No));
+        teile(a).importieren->click();
+        QCOMPARE(antworten.gesehen.size(), 2);
+        QCOMPARE(antworten.gesehen.at(1).text,
+                 QStringLiteral("Das Designset „Ostern %1“ (Version 3) ist schon vorhanden. Durch die Fassung aus der "
+                                "Datei (Version 4) ersetzen?"));
+    }
+
     void kaputtesPaketWarnt()
     {
         QTemporaryDir quelle;

@@ -221,6 +221,21 @@ private slots:
                                         "vorhanden und bleibt erhalten."));
         QCOMPARE(abdruck(ablage + "/eigen"), vorher);
         QVERIFY(!record(ablage).contains(QStringLiteral("eigen")));
+
+        // Said once: later starts stay silent and still leave the set alone,
+        // until an example of a higher version arrives.
+        for (int start = 0; start < 2; ++start) {
+            fehler = QStringLiteral("unberührt");
+            QCOMPARE(Designsets::beispieleEinspielen(quelle, ablage, &fehler), QStringList());
+            QCOMPARE(fehler, QString());
+        }
+        QCOMPARE(abdruck(ablage + "/eigen"), vorher);
+        QVERIFY(!record(ablage).contains(QStringLiteral("eigen")));
+        QVERIFY(QFile::remove(quelle + "/eigen.lumenviadesign"));
+        QVERIFY(!paket(quelle, QStringLiteral("eigen.lumenviadesign"), QStringLiteral("eigen"), 6).isEmpty());
+        QCOMPARE(Designsets::beispieleEinspielen(quelle, ablage, &fehler), QStringList());
+        QVERIFY(fehler.startsWith(QStringLiteral("eigen.lumenviadesign: Ein eigenes Designset")));
+        QCOMPARE(abdruck(ablage + "/eigen"), vorher);
     }
 
     void ohneQuelle()

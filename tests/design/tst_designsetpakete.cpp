@@ -1,5 +1,6 @@
 #include "design/designsets.h"
 #include "designsettestsatz.h"
+#include "support/schreibsperre.h"
 
 #include <QDirIterator>
 #include <QRandomGenerator>
@@ -292,6 +293,48 @@ private slots:
         QVERIFY(!Designsets::paketSchreiben(set, ordner.filePath(QStringLiteral("q.lumenviadesign")), &fehler));
         QCOMPARE(fehler, QStringLiteral("Das Designset ist zu groß (höchstens 200 Dateien, 80 MB)."));
         QVERIFY(!QFile::exists(ordner.filePath(QStringLiteral("q.lumenviadesign"))));
+    }
+
+    void ersetzenScheitertAltesPaketBleibt_data()
+    {
+        QTest::addColumn<bool>("ordnerSperren");
+        QTest::newRow("Ordner gesperrt") << true;
+        QTest::newRow("Paketdatei gesperrt") << false;
+    }
+
+    // A second export to the same path that fails keeps the first package
+    // whole and usable, and leaves no temporary file beside it.
+    void ersetzenScheitertAltesPaketBleibt()
+    {
+        QFETCH(bool, ordnerSperren);
+        QTemporaryDir quelle;
+        const QString set = quelle.filePath(QStringLiteral("set"));
+        QVERIFY(schreiben(set + "/designmap.json", designmap("alt")));
+        QTemporaryDir ziel;
+        const QString datei = ziel.filePath(QStringLiteral("set.lumenviadesign"));
+        QVERIFY(Designsets::paketSchreiben(set, datei));
+        const QByteArray vorher = [&] {
+            QFile f(datei);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }();
+        QVERIFY(!vorher.isEmpty());
+
+        QVERIFY(schreiben(set + "/designmap.json", designmap("alt", 2)));
+        QVERIFY(schreiben(set + "/lizenz.txt", "neu"));
+        QString fehler;
+        {
+            Schreibsperre sperre(ordnerSperren ? ziel.path() : datei);
+            if (!sperre.aktiv())
+                QSKIP("Die Sperre lässt sich hier nicht setzen.");
+            QVERIFY(!Designsets::paketSchreiben(set, datei, &fehler));
+        }
+        QVERIFY2(fehler.startsWith(QStringLiteral("Paket konnte nicht geschrieben werden: ")), qPrintable(fehler));
+        QFile f(datei);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), vorher);
+        QCOMPARE(QDir(ziel.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("set.lumenviadesign")});
+        QVERIFY(Designsets::istPaket(datei));
+        QVERIFY(QSqlDatabase::connectionNames().isEmpty());
     }
 
     void verstuemmeltePakete()

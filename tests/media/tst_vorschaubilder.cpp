@@ -1,6 +1,7 @@
 // Thumbnails, placeholders, the PDF first page, the office-suite lookup and
 // conversion, and the clean-up of the thumbnail folder.
 #include "media/mediaimporter.h"
+#include "support/schreibsperre.h"
 #include "support/sqlsonde.h"
 #include "support/testdatenbank.h"
 #include "testmedien.h"
@@ -84,6 +85,47 @@ private slots:
         MediaImporter importer(nullptr, ordner.path());
         QVERIFY(importer.thumbnailAusBildErzeugen(QImage()).isEmpty());
         QVERIFY(inhalt(ordner.path()).isEmpty());
+    }
+
+    // A thumbnail that cannot be written (full disk, locked folder) leaves
+    // the row without one and says so in the import's result; no row names
+    // a file that is not there.
+    void thumbnailNichtGeschrieben()
+    {
+        TestDatenbank t;
+        QVERIFY(t.offen());
+        const QString ordner = QDir(t.ordner()).filePath(QStringLiteral("thumbnails"));
+        MediaImporter importer(&t.db(), ordner);
+        QTemporaryDir quelle;
+        const QString bild = QDir(quelle.path()).filePath(QStringLiteral("bild.png"));
+        const QString pdf = QDir(quelle.path()).filePath(QStringLiteral("kaputt.pdf"));
+        QVERIFY(TestMedien::bildSchreiben(bild, QSize(64, 48)));
+        QVERIFY(TestMedien::dateiSchreiben(pdf, "kein PDF"));
+
+        Schreibsperre sperre(ordner);
+        if (!sperre.aktiv())
+            QSKIP("Der Ordner lässt sich hier nicht sperren.");
+        QImage farbe(10, 10, QImage::Format_RGB32);
+        farbe.fill(Qt::red);
+        QVERIFY(importer.thumbnailAusBildErzeugen(farbe).isEmpty());
+        QVERIFY(importer.thumbnailPlatzhalter(pdf, Medientyp::Dokument).isEmpty());
+        QCOMPARE(importer.thumbnailFehlschlaege(), 2);
+
+        QString fehler;
+        const int id = importer.importiereDatei(bild, &fehler);
+        QVERIFY(id >= 0);
+        QCOMPARE(fehler, QStringLiteral("Vorschaubild konnte nicht geschrieben werden, die Datei ist ohne "
+                                        "Vorschaubild aufgenommen: %1").arg(bild));
+        QVERIFY(t->medienobjektLaden(id).thumbnailPfad.isEmpty());
+
+        fehler.clear();
+        const QList<int> ids = importer.importiereOrdner(quelle.path(), &fehler);
+        QCOMPARE(ids.size(), 2);
+        QCOMPARE(fehler, QStringLiteral("2 Vorschaubilder konnten nicht geschrieben werden, die Dateien sind "
+                                        "ohne Vorschaubild aufgenommen: %1").arg(quelle.path()));
+        for (int neu : ids)
+            QVERIFY(t->medienobjektLaden(neu).thumbnailPfad.isEmpty());
+        QVERIFY(inhalt(ordner).isEmpty());
     }
 
     void platzhalter()

@@ -315,6 +315,15 @@ private slots:
         QCOMPARE(w.designTermin().details, (QStringList{"Wiese", "Gemeinde"}));
         QCOMPARE(w.designTermin().wochentag, QStringLiteral("воскресенье"));
         QVERIFY(!w.findChild<DesignsetSeite*>()->isVisible());
+
+        // Active exactly while the style names a set.
+        QVERIFY(!w.designsetAktiv());
+        DesignsetStil stil;
+        stil.id = QStringLiteral("abend");
+        w.designsetSetzen(stil);
+        QVERIFY(w.designsetAktiv());
+        w.designsetSetzen(DesignsetStil());
+        QVERIFY(!w.designsetAktiv());
     }
     // --- The overview list ---------------------------------------------------
 

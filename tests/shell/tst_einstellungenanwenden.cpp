@@ -453,6 +453,7 @@ private slots:
         a.fenster->einstellungenLiveAnwenden();
         QCOMPARE(zeilen(), vorher + 1);
         QVERIFY(a.ausgabe()->aktuellerDesignsetStil().id.isEmpty());
+        QVERIFY(!a.ausgabe()->designsetAktiv());
     }
 };
 

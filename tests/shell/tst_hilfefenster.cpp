@@ -6,6 +6,7 @@
 #include "shell/tastenbelegung.h"
 #include "shell/ueberdialog.h"
 #include "support/dialogantworten.h"
+#include "support/schreibsperre.h"
 
 #include "steuerzentraletestmittel.h"
 
@@ -17,6 +18,7 @@
 #include <QTextBrowser>
 
 #include <algorithm>
+#include <optional>
 
 using namespace Steuerzentraletest;
 
@@ -159,10 +161,31 @@ private slots:
         QVERIFY(dialoge.gesehen.at(0).eintraege.value(0).endsWith(QStringLiteral("/Bedienungsanleitung_Lumenvia.md")));
     }
 
+    void speichernFehlgeschlagen_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("gesperrt");
+        QTest::newRow("Ordner fehlt") << QStringLiteral("gibtsnicht/a.md") << false;
+        QTest::newRow("vorhandene Datei im gesperrten Ordner") << QStringLiteral("a.md") << true;
+    }
+
+    // A failed save says so and leaves an existing file byte for byte.
     void speichernFehlgeschlagen()
     {
+        QFETCH(QString, name);
+        QFETCH(bool, gesperrt);
         QTemporaryDir ordner;
-        const QString pfad = QDir(ordner.path()).filePath(QStringLiteral("gibtsnicht/a.md"));
+        const QString pfad = QDir(ordner.path()).filePath(name);
+        const QByteArray alt("alter Inhalt, der bleiben muss");
+        std::optional<Schreibsperre> sperre;
+        if (gesperrt) {
+            QFile vorher(pfad);
+            QVERIFY(vorher.open(QIODevice::WriteOnly) && vorher.write(alt) == alt.size());
+            vorher.close();
+            sperre.emplace(ordner.path());
+            if (!sperre->aktiv())
+                QSKIP("Der Ordner lässt sich hier nicht sperren.");
+        }
         MarkdownAnsichtDialog dialog(QStringLiteral("Bedienungsanleitung"), anleitung, QStringLiteral("a.md"), nullptr);
         DialogAntworten dialoge;
         dialoge.dann([pfad](QWidget* w) {
@@ -177,6 +200,11 @@ private slots:
         QCOMPARE(dialoge.gesehen.size(), 2);
         QCOMPARE(dialoge.gesehen.at(1).titel, QStringLiteral("Fehler"));
         QVERIFY(dialoge.gesehen.at(1).text.startsWith(QStringLiteral("Die Datei konnte nicht geschrieben werden:\n")));
+        if (gesperrt) {
+            sperre.reset();
+            QCOMPARE(lesen(pfad), alt);
+            QCOMPARE(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("a.md")});
+        }
     }
 
     void leereOderFehlendeAnleitung_data()

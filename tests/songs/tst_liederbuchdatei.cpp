@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace liederbuchtest;
@@ -117,6 +118,36 @@ private slots:
         QVERIFY(t->liederLaden(a).isEmpty());
         QCOMPARE(buecherAnzahl(t.db()), 5);
         QVERIFY(offeneDateiverbindungen().isEmpty());
+    }
+
+    // What an export killed midway left beside its target goes with the next
+    // export to that name; the user's other files stay.
+    void resteAbgebrochenerExporteWerdenEntfernt()
+    {
+        TestDatenbank t;
+        QVERIFY(t.offen());
+        const int buch = t->liederbuchErstellen(QStringLiteral("B"), QString(), QString(), false);
+        liedAnlegen(t.db(), buch, 1, QStringLiteral("L"), QStringLiteral("T"));
+        QTemporaryDir ordner;
+        const QDir d(ordner.path());
+        const QStringList reste{QStringLiteral(".Buch.lumenviasongbook.aB3xY9"),
+                                QStringLiteral(".Buch.lumenviasongbook.aB3xY9-journal"),
+                                QStringLiteral(".Buch.lumenviasongbook.Q1w2E3")};
+        const QStringList bleiben{QStringLiteral(".Buch.lumenviasongbook.notiz.txt"),
+                                  QStringLiteral(".Andere.lumenviasongbook.aB3xY9"),
+                                  QStringLiteral("Buch.lumenviasongbook.aB3xY9")};
+        for (const QString& name : reste + bleiben) {
+            QFile f(d.filePath(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("halb");
+        }
+        QString fehler;
+        QVERIFY2(LiederbuchExporter(&t.db()).exportieren(buch, d.filePath(QStringLiteral("Buch.lumenviasongbook")), &fehler),
+                 qPrintable(fehler));
+        QStringList erwartet = bleiben;
+        erwartet << QStringLiteral("Buch.lumenviasongbook");
+        erwartet.sort();
+        QCOMPARE(d.entryList(QDir::Files | QDir::Hidden, QDir::Name), erwartet);
     }
 
     void exportFehlerLassenZielStehen()
