@@ -4,7 +4,7 @@ Textlaufgrenze::Textlaufgrenze(QIODevice* quelle, qint64 hoechstens)
     : quelle(quelle)
     , grenze(hoechstens)
 {
-    open(QIODevice::ReadOnly);
+    open(QIODevice::ReadOnly | QIODevice::Unbuffered);
 }
 
 bool Textlaufgrenze::zuruecksetzen()
@@ -12,7 +12,7 @@ bool Textlaufgrenze::zuruecksetzen()
     lauf = 0;
     zuLang = false;
     close();
-    return quelle->seek(0) && open(QIODevice::ReadOnly);
+    return quelle->seek(0) && open(QIODevice::ReadOnly | QIODevice::Unbuffered);
 }
 
 qint64 Textlaufgrenze::readData(char* daten, qint64 hoechstensLesen)

@@ -6217,7 +6217,7 @@ Lumenvia keeps this backup until the database holds data again. To bring back th
     </message>
     <message>
         <source>Die Datei enthält einen Text von mehr als %1 Zeichen am Stück.</source>
-        <translation>The file contains a text of more than %1 characters in one piece.</translation>
+        <translation>The file contains a text of more than %1 characters without any markup.</translation>
     </message>
     <message>
         <source>Die Buchnummer %1 liegt außerhalb von 1 bis %2.</source>

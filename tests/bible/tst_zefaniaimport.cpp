@@ -449,6 +449,13 @@ private slots:
             QCOMPARE(zahl(t.pfad(), QStringLiteral("SELECT (SELECT COUNT(*) FROM buch) + (SELECT COUNT(*) FROM kapitel) "
                                                    "+ (SELECT COUNT(*) FROM vers)")),
                      0);
+        // The reader's own words go to the operations log, not to the operator.
+        if (QTest::currentDataTag() == QLatin1String("abgeschnitten")) {
+            QFile protokoll(QDir(t.ordner()).filePath(QStringLiteral("betriebsprotokoll.txt")));
+            QVERIFY(protokoll.open(QIODevice::ReadOnly));
+            QVERIFY(QString::fromUtf8(protokoll.readAll())
+                        .contains(QStringLiteral("[Bibeltext]  Bibelimport %1: XML-Fehler in Zeile 2, Spalte ").arg(pfad)));
+        }
         if (QTest::currentDataTag() == QLatin1String("Buch doppelt"))
             QCOMPARE(t->buecherLaden(e.werkId).value(1).reihenfolgeIndex, 3);
     }
