@@ -551,8 +551,9 @@ private slots:
         QCOMPARE(text(t.db(), e.werkId, 1, 1, 1), QStringLiteral("vor tief nach"));
     }
 
-    // One text node of 200 MB: the reading stops after a few megabytes,
-    // names the verse and stores nothing.
+    // One text node many times the longest run the reader is given (the
+    // crafted file had 200 MB; the benchmark reads that one): the reading
+    // stops after a few megabytes, names the verse and stores nothing.
     void riesigerTextknoten()
     {
         QTemporaryDir ordner;
@@ -565,7 +566,7 @@ private slots:
             f.write(bibel(buch(1, kapitel(1, 3))).chopped(11).toUtf8());
             f.write("<BIBLEBOOK bnumber=\"2\"><CHAPTER cnumber=\"4\"><VERS vnumber=\"5\">");
             const QByteArray block(1024 * 1024, 'x');
-            for (int i = 0; i < 200; ++i)
+            for (int i = 0; i < 32; ++i)
                 QVERIFY(f.write(block) == block.size());
             f.write("</VERS></CHAPTER></BIBLEBOOK></XMLBIBLE>");
         }
