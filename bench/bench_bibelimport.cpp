@@ -1,5 +1,6 @@
-// Measures the Zefania import of Luther 1912, the Russian Synodal file and
-// the King James Version PCE, five times each, into a fresh database and as
+// Measures the Zefania import of Luther 1912, the Russian Synodal file, the
+// King James Version PCE and Luther 1545 with Strong's numbers (314,000 inline
+// elements), five times each, into a fresh database and as
 // the tenth translation beside nine others (target: median under 0.25 s for
 // every file and both cases), with the peak memory of the runs and the verses
 // and words stored against those the file holds.
@@ -109,7 +110,7 @@ int main(int argc, char** argv)
     for (int i = 0; i < 9; ++i)
         bibelImportieren(*zehnter.db, luther);
 
-    for (const char* name : {"de-luther1912.xml", "ru-synodal.xml", "en-kjv-pce.xml"}) {
+    for (const char* name : {"de-luther1912.xml", "ru-synodal.xml", "en-kjv-pce.xml", "de-luther1545-strongs.xml"}) {
         const QString pfad = zefaniatest::echteDatei(QString::fromLatin1(name));
         if (pfad.isEmpty()) {
             std::printf("%s fehlt\n", name);

@@ -12,6 +12,10 @@ namespace {
 
 using Position = std::pair<int, int>;
 
+// No chapter has more verses; the verse-by-verse pass below must not walk to
+// a number a crafted structure gives.
+constexpr int hoechsteVersanzahl = 999;
+
 const Buchregel* regelFuer(int buch)
 {
     for (const Buchregel& r : Versifikation::englischeRegeln()) {
@@ -42,6 +46,12 @@ bool kapitelAbbilden(int buch, const QMap<int, int>& kapitel, const Buchregel* r
     for (auto it = kapitel.constBegin(); it != kapitel.constEnd(); ++it) {
         const int k = it.key();
         const int c = it.value();
+        if (c > hoechsteVersanzahl) {
+            *befund = QCoreApplication::translate("Versifikation",
+                                                  "Kapitel %1 hat %2 Verse – mehr, als eine Zuordnung prüfen kann")
+                          .arg(k).arg(c);
+            return false;
+        }
         if (!regel) {
             const int s = Versifikation::standardVersanzahl(buch, k);
             if (c != s) {

@@ -16,11 +16,21 @@ QList<Kapitelsperre> Versifikation::sperrkapitel(const QList<Kapitelumfang>& str
     QMap<int, int> vorhanden;
     for (const Kapitelumfang& k : struktur)
         vorhanden.insert(k.kapitel, k.versanzahl);
-    const int n = qMax(standardKapitelanzahl(buch), vorhanden.isEmpty() ? 0 : vorhanden.lastKey());
+    // No book has more chapters; a stored number beyond is looked at on its
+    // own, never walked up to.
+    constexpr int hoechsteKapitelnummer = 999;
+    int n = standardKapitelanzahl(buch);
+    for (auto it = vorhanden.constBegin(); it != vorhanden.constEnd() && it.key() <= hoechsteKapitelnummer; ++it)
+        n = qMax(n, it.key());
+    QList<int> kapitel;
+    for (int i = 1; i <= n; ++i)
+        kapitel.append(i);
+    for (auto it = vorhanden.upperBound(n); it != vorhanden.constEnd(); ++it)
+        kapitel.append(it.key());
 
     QMap<int, QString> befunde;
     bool vorhandenesAbweichend = false;
-    for (int i = 1; i <= n; ++i) {
+    for (const int i : std::as_const(kapitel)) {
         if (ausnahmen.contains(i))
             continue;
         const int soll = standardVersanzahl(buch, i);
@@ -44,8 +54,11 @@ QList<Kapitelsperre> Versifikation::sperrkapitel(const QList<Kapitelumfang>& str
     // Only chapters with a finding of their own lock their neighbours.
     const QList<int> abweichend = befunde.keys();
     for (const int k : abweichend) {
-        for (const int nachbar : {k - 1, k + 1}) {
-            if (nachbar < 1 || nachbar > n || befunde.contains(nachbar) || ausnahmen.contains(nachbar))
+        for (const qint64 nachbarWeit : {qint64(k) - 1, qint64(k) + 1}) {
+            if (nachbarWeit < 1 || nachbarWeit > n)
+                continue;
+            const int nachbar = int(nachbarWeit);
+            if (befunde.contains(nachbar) || ausnahmen.contains(nachbar))
                 continue;
             befunde.insert(nachbar, QCoreApplication::translate(
                                         "Versifikation", "Kapitel %1 grenzt an ein Kapitel mit abweichender Verszählung")

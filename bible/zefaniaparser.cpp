@@ -1,9 +1,13 @@
 #include "bible/zefaniaparser.h"
 
+#include "app/betriebsprotokoll.h"
 #include "bible/buchnamen.h"
+#include "bible/textlaufgrenze.h"
 #include "bible/versifikation.h"
 #include "database/database.h"
+#include "database/transaktion.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
@@ -11,14 +15,71 @@
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 
+#include <limits>
+
 namespace {
 
-// A number attribute; anything that is no 32-bit decimal integer reads as 0.
+// No book of the Bible has more chapters, no chapter more verses; a number
+// above is no numbering but a crafted file, and every later step (the
+// numbering check, the mapping) would walk up to it.
+constexpr int hoechsteNummer = 999;
+// The longest verse text kept, in characters after whitespace is simplified;
+// the raw text read may be somewhat longer before the reading stops.
+constexpr qsizetype versHoechstlaenge = 65536;
+constexpr qsizetype rohtextHoechstlaenge = 16 * versHoechstlaenge;
+// The longest run of bytes without markup the XML reader is given; beyond
+// it, no text of the file could be kept anyway.
+constexpr qint64 textlaufHoechstlaenge = 4 * rohtextHoechstlaenge;
+
+// A number attribute; anything that is no decimal integer reads as 0, a
+// positive one beyond 32 bits as the largest int, so that it is refused as
+// too large rather than passed over.
 int zahl(const QXmlStreamReader& xml, QLatin1StringView name)
 {
+    const QStringView roh = xml.attributes().value(name);
     bool ok = false;
-    const int wert = xml.attributes().value(name).toInt(&ok);
-    return ok ? wert : 0;
+    const int wert = roh.toInt(&ok);
+    if (ok)
+        return wert;
+    const QStringView ziffern = roh.trimmed();
+    const QStringView ohneVorzeichen = ziffern.startsWith(u'+') ? ziffern.mid(1) : ziffern;
+    if (ohneVorzeichen.isEmpty())
+        return 0;
+    for (const QChar c : ohneVorzeichen) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return 0;
+    }
+    return std::numeric_limits<int>::max();
+}
+
+// The number as the file writes it, shortened for a message.
+QString wieGeschrieben(const QXmlStreamReader& xml, QLatin1StringView name)
+{
+    const QString roh = xml.attributes().value(name).toString().trimmed();
+    return roh.size() > 24 ? roh.left(24) + QStringLiteral("…") : roh;
+}
+
+// The reader's error in the operator's language; the reader's own English
+// text goes to the operations log.
+QString xmlFehlerText(const QXmlStreamReader& xml)
+{
+    switch (xml.error()) {
+    case QXmlStreamReader::PrematureEndOfDocumentError:
+        return QCoreApplication::translate("ZefaniaParser", "XML-Fehler in Zeile %1: Die Datei endet vorzeitig, sie ist wohl abgeschnitten.")
+            .arg(xml.lineNumber());
+    case QXmlStreamReader::UnexpectedElementError:
+        return QCoreApplication::translate("ZefaniaParser", "XML-Fehler in Zeile %1: Ein Element steht an unerwarteter Stelle.").arg(xml.lineNumber());
+    case QXmlStreamReader::NotWellFormedError:
+    default:
+        return QCoreApplication::translate("ZefaniaParser", "XML-Fehler in Zeile %1, Spalte %2: Die Datei ist kein wohlgeformtes XML.")
+            .arg(xml.lineNumber())
+            .arg(xml.columnNumber());
+    }
+}
+
+QString nichtsGespeichert(const QString& grund)
+{
+    return QCoreApplication::translate("ZefaniaParser", "%1 Es wurde nichts gespeichert.").arg(grund);
 }
 
 // Problems of the import are listed one after the other.
@@ -35,14 +96,22 @@ void anhaengen(QString* meldung, const QString& text)
 // Collects the text of the element the reader stands in, unsimplified, so
 // that text around inline elements joins exactly as written. Footnotes and
 // cross-references are no part of the verse; every other inline element
-// (emphasis, Strong's word wrappers, ...) keeps its words.
-void rohtextLesen(QXmlStreamReader& xml, QString& text)
+// (emphasis, Strong's word wrappers, ...) keeps its words. Nested elements
+// are followed by a depth count, not by recursion: a file may nest them
+// deeper than any stack. False when the text grows past `hoechstens`; the
+// reader then stands somewhere inside the element.
+bool rohtextLesen(QXmlStreamReader& xml, QString& text, qsizetype hoechstens)
 {
+    qint64 tiefe = 0;
     while (!xml.atEnd()) {
         switch (xml.readNext()) {
-        case QXmlStreamReader::Characters:
-            text += xml.text();
+        case QXmlStreamReader::Characters: {
+            const QStringView stueck = xml.text();
+            if (stueck.size() > hoechstens - text.size())
+                return false;
+            text += stueck;
             break;
+        }
         case QXmlStreamReader::StartElement: {
             const QStringView name = xml.name();
             if (name == u"BR")
@@ -50,15 +119,19 @@ void rohtextLesen(QXmlStreamReader& xml, QString& text)
             if (name == u"NOTE" || name == u"XREF")
                 xml.skipCurrentElement();
             else
-                rohtextLesen(xml, text);
+                ++tiefe;
             break;
         }
         case QXmlStreamReader::EndElement:
-            return;
+            if (tiefe == 0)
+                return true;
+            --tiefe;
+            break;
         default:
             break;
         }
     }
+    return true;
 }
 
 // Hands each child element to `lesen`, which must consume it. True at the
@@ -135,8 +208,9 @@ int ZefaniaParser::importieren(const QString& pfad, QString* meldung)
         return -1;
     }
 
+    Textlaufgrenze quelle(&datei, textlaufHoechstlaenge);
     {
-        QXmlStreamReader probe(&datei);
+        QXmlStreamReader probe(&quelle);
         while (!probe.atEnd() && probe.readNext() != QXmlStreamReader::StartElement) {
         }
         if (!probe.isStartElement()
@@ -146,17 +220,21 @@ int ZefaniaParser::importieren(const QString& pfad, QString* meldung)
             return -1;
         }
     }
-    datei.seek(0);
-    QXmlStreamReader xml(&datei);
+    quelle.zuruecksetzen();
+    QXmlStreamReader xml(&quelle);
     sperren.clear();
     sprache.clear();
 
+    // The translation row and everything below it go in one transaction: a
+    // file that breaks off, a refused value or a program killed on the way
+    // leaves no translation behind, not even an empty one.
+    Transaktion transaktion(*datenbank, meldung);
+    if (!transaktion.aktiv())
+        return -1;
     QString titel = QFileInfo(pfad).completeBaseName();
     const int werkId = datenbank->bibeltextWerkEinfuegen(titel, QString(), pfad, QString(), meldung);
     if (werkId < 0)
         return -1;
-    if (!datenbank->transaktionStarten(meldung))
-        return werkId;
 
     QString gelesen;
     bool informationGelesen = false;
@@ -182,17 +260,37 @@ int ZefaniaParser::importieren(const QString& pfad, QString* meldung)
     }
 
     if (xml.hasError()) {
-        if (meldung)
-            *meldung = QStringLiteral("XML-Fehler ab Zeile %1: %2 (%3 Bücher erfolgreich importiert vor dem Fehler)")
-                           .arg(QString::number(xml.lineNumber()), xml.errorString(), QString::number(importiert));
-    } else if (gescheitert > 0) {
-        if (meldung)
-            *meldung = QStringLiteral("%1 von %2 Büchern konnten nicht geparst werden (übersprungen)")
-                           .arg(QString::number(gescheitert), QString::number(gescheitert + importiert));
-    } else if (importiert == 0 && meldung && meldung->isEmpty()) {
-        // A file whose books went unnoticed must not pass as a clean import.
-        *meldung = QStringLiteral("Keine Bücher in der Datei gefunden: %1").arg(pfad);
+        // Refusals of this import stand in the reader as its own errors.
+        if (quelle.ueberschritten()) {
+            if (meldung)
+                *meldung = nichtsGespeichert(
+                    imVers ? versZuLangText()
+                           : QCoreApplication::translate("ZefaniaParser",
+                                                         "Die Datei enthält einen Text von mehr als %1 Zeichen am Stück.")
+                                 .arg(textlaufHoechstlaenge));
+        } else if (xml.error() == QXmlStreamReader::CustomError) {
+            if (meldung)
+                *meldung = nichtsGespeichert(xml.errorString());
+        } else {
+            if (meldung)
+                *meldung = nichtsGespeichert(xmlFehlerText(xml));
+            Betriebsprotokoll::schreiben(datenbank->pfad(), QStringLiteral("Bibeltext"),
+                                         QStringLiteral("Bibelimport %1: XML-Fehler in Zeile %2, Spalte %3: %4")
+                                             .arg(pfad, QString::number(xml.lineNumber()),
+                                                  QString::number(xml.columnNumber()), xml.errorString()));
+        }
+        return -1;
     }
+    if (importiert == 0) {
+        // A file whose books went unnoticed must not pass as a clean import,
+        // nor leave a translation without books.
+        if (meldung)
+            *meldung = nichtsGespeichert(QStringLiteral("Keine Bücher in der Datei gefunden: %1.").arg(pfad));
+        return -1;
+    }
+    if (gescheitert > 0 && meldung)
+        *meldung = QStringLiteral("%1 von %2 Büchern konnten nicht geparst werden (übersprungen)")
+                       .arg(QString::number(gescheitert), QString::number(gescheitert + importiert));
 
     if (istRussischeSprache(gelesen))
         russischeKonkordanzEintragen(datenbank, werkId);
@@ -201,8 +299,11 @@ int ZefaniaParser::importieren(const QString& pfad, QString* meldung)
     umrechnenUndSperren(werkId, meldung);
 
     QString commitFehler;
-    if (!datenbank->transaktionCommiten(&commitFehler))
-        anhaengen(meldung, commitFehler);
+    if (!transaktion.commit(&commitFehler)) {
+        if (meldung)
+            *meldung = nichtsGespeichert(commitFehler);
+        return -1;
+    }
     return werkId;
 }
 
@@ -292,8 +393,15 @@ bool ZefaniaParser::buchParsen(QXmlStreamReader& xml, Database* db, int werkId, 
                                const QString& sprache, QString* fehler)
 {
     const int nummer = zahl(xml, QLatin1StringView("bnumber"));
+    if (nummer > hoechsteNummer) {
+        xml.raiseError(QCoreApplication::translate("ZefaniaParser", "Die Buchnummer %1 liegt außerhalb von 1 bis %2.")
+                           .arg(wieGeschrieben(xml, QLatin1StringView("bnumber")))
+                           .arg(hoechsteNummer));
+        return false;
+    }
     if (nummer < 1 || nummer > 66)
         return auslassen(xml);
+    buchnummer = nummer;
     QString name = xml.attributes().value(QLatin1StringView("bname")).toString();
     if (name.trimmed().isEmpty())
         name = standardBuchname(nummer, sprache);
@@ -306,6 +414,13 @@ bool ZefaniaParser::buchParsen(QXmlStreamReader& xml, Database* db, int werkId, 
 bool ZefaniaParser::kapitelParsen(QXmlStreamReader& xml, Database* db, int buchId, QString* fehler)
 {
     const int nummer = zahl(xml, QLatin1StringView("cnumber"));
+    if (nummer > hoechsteNummer) {
+        xml.raiseError(QCoreApplication::translate("ZefaniaParser", "Buch %1: Die Kapitelnummer %2 liegt außerhalb von 1 bis %3.")
+                           .arg(buchnummer)
+                           .arg(wieGeschrieben(xml, QLatin1StringView("cnumber")))
+                           .arg(hoechsteNummer));
+        return false;
+    }
     if (nummer < 1)
         return auslassen(xml);
     const int kapitelId = db->kapitelEinfuegen(buchId, nummer, fehler);
@@ -313,7 +428,26 @@ bool ZefaniaParser::kapitelParsen(QXmlStreamReader& xml, Database* db, int buchI
         return auslassen(xml);
     return kinderLesen(xml, u"VERS", [&] {
         const int versnummer = zahl(xml, QLatin1StringView("vnumber"));
+        if (versnummer > hoechsteNummer) {
+            xml.raiseError(QCoreApplication::translate("ZefaniaParser", "Buch %1, Kapitel %2: Die Versnummer %3 liegt außerhalb von 1 bis %4.")
+                               .arg(buchnummer)
+                               .arg(nummer)
+                               .arg(wieGeschrieben(xml, QLatin1StringView("vnumber")))
+                               .arg(hoechsteNummer));
+            return;
+        }
+        kapitelnummer = nummer;
+        versnummerJetzt = versnummer;
+        imVers = true;
         QString text = versTextExtrahieren(xml);
+        if (zuLang || text.size() > versHoechstlaenge) {
+            xml.raiseError(versZuLangText());
+            return;
+        }
+        // A reader broken inside the verse ends the import; nothing of it stays.
+        if (xml.hasError())
+            return;
+        imVers = false;
         int anzeigeKapitel = 0;
         int anzeigeVers = 0;
         if (text.startsWith(QLatin1Char('('))) {
@@ -332,13 +466,22 @@ bool ZefaniaParser::kapitelParsen(QXmlStreamReader& xml, Database* db, int buchI
     });
 }
 
+QString ZefaniaParser::versZuLangText() const
+{
+    return QCoreApplication::translate("ZefaniaParser", "Buch %1, Kapitel %2, Vers %3: Der Verstext ist länger als %4 Zeichen.")
+        .arg(buchnummer)
+        .arg(kapitelnummer)
+        .arg(versnummerJetzt)
+        .arg(versHoechstlaenge);
+}
+
 QString ZefaniaParser::elementTextRekursiv(QXmlStreamReader& xml, const QString& endeName)
 {
     // Well-formed input closes every element it opens, so the first end
     // element at this level is the one named `endeName`.
     Q_UNUSED(endeName);
     QString text;
-    rohtextLesen(xml, text);
+    zuLang = !rohtextLesen(xml, text, rohtextHoechstlaenge);
     return text.simplified();
 }
 

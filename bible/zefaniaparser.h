@@ -9,7 +9,7 @@ class Database;
 class QXmlStreamReader;
 
 // Reads one Zefania XML Bible into a new translation: one streaming pass over
-// the file, every store after the translation row in one transaction, then
+// the file, every store, the translation row included, in one transaction, then
 // the numbering detected and, where the file counts the English way, the
 // verses moved onto the standard numbering or their chapters locked.
 class ZefaniaParser
@@ -26,7 +26,8 @@ public:
                     QString* fehler);
     bool kapitelParsen(QXmlStreamReader& xml, Database* db, int buchId, QString* fehler);
     // The text of the element the reader stands on, up to the end element
-    // `endeName`, whitespace simplified.
+    // `endeName`, whitespace simplified. A text that grows too long is cut
+    // off and marks the parser (`zuLang`).
     QString elementTextRekursiv(QXmlStreamReader& xml, const QString& endeName);
     QString versTextExtrahieren(QXmlStreamReader& xml);
 
@@ -37,8 +38,17 @@ public:
 
 private:
     void umrechnenUndSperren(int werkId, QString* meldung);
+    // The refusal of the verse being read for its length.
+    QString versZuLangText() const;
 
     Database* datenbank;
+    // Where the reading stands, for messages.
+    int buchnummer = 0;
+    int kapitelnummer = 0;
+    int versnummerJetzt = 0;
+    bool imVers = false;
+    // Whether the last verse text read grew past the length kept.
+    bool zuLang = false;
 };
 
 // The fixed redirections of the Russian Synodal numbering; rows for chapters

@@ -277,6 +277,51 @@ bool Migrationslauf::kategorienBereinigen()
     return true;
 }
 
+// Earlier versions stored a translation's row before its books: an import
+// that broke off or was killed left a translation without books, listed like
+// any other. Such rows go at every start; their links are parked as on any
+// deletion where the file already knows parking.
+bool Migrationslauf::leereUebersetzungenEntfernen()
+{
+    if (!d.tabelleExistiert(QStringLiteral("bibeltext_werk")) || !d.tabelleExistiert(QStringLiteral("buch")))
+        return true;
+    QList<std::pair<int, QString>> leer;
+    {
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        if (!q.exec(QStringLiteral("SELECT w.id, w.titel FROM bibeltext_werk w "
+                                   "WHERE NOT EXISTS (SELECT 1 FROM buch b WHERE b.bibeltext_werk_id = w.id) "
+                                   "ORDER BY w.id")))
+            return scheitern(QStringLiteral("Leere Übersetzungen suchen fehlgeschlagen: %1"), q.lastError().text());
+        while (q.next())
+            leer.append({q.value(0).toInt(), q.value(1).toString()});
+    }
+    const bool parkbar = d.tabelleExistiert(QStringLiteral("bibeltext_werk_geparkt"))
+        && d.tabelleExistiert(QStringLiteral("versauswahl_werk"));
+    for (const auto& [id, titel] : std::as_const(leer)) {
+        QString grund;
+        bool geloescht = false;
+        if (parkbar) {
+            geloescht = d.bibeltextWerkLoeschen(id, &grund);
+        } else {
+            QSqlQuery q(db);
+            q.prepare(QStringLiteral("DELETE FROM bibeltext_werk WHERE id = :id"));
+            q.bindValue(QStringLiteral(":id"), id);
+            geloescht = q.exec();
+            if (!geloescht)
+                grund = q.lastError().text();
+        }
+        if (!geloescht)
+            return scheitern(QStringLiteral("Leere Übersetzung %1 entfernen fehlgeschlagen: %2").arg(id), grund);
+        Betriebsprotokoll::schreiben(d.pfad(), QStringLiteral("Bibeltext"),
+                                     QStringLiteral("Übersetzung \"%1\" (Werk %2) ohne Bücher entfernt – Rest eines "
+                                                    "abgebrochenen Imports.")
+                                         .arg(titel)
+                                         .arg(id));
+    }
+    return true;
+}
+
 bool Migrationslauf::nummerierteSchritte()
 {
     const QString einstellungen = QStringLiteral("einstellungen");
@@ -424,7 +469,8 @@ bool Migrationslauf::nummerierteSchritte()
             return false;
     }
     if (!tabelleAnlegen(QStringLiteral("bibeltext_sperrkapitel"), eine(sperrkapitel), nummer(79, "bibeltext_sperrkapitel"))
-        || !d.konkordanzUndSperrenAbgleichen(fehler) || !d.buchsperrenAufKapitelVerkleinern(fehler))
+        || !d.konkordanzUndSperrenAbgleichen(fehler) || !d.buchsperrenAufKapitelVerkleinern(fehler)
+        || !leereUebersetzungenEntfernen())
         return false;
     if (d.tabelleExistiert(QStringLiteral("zeit"))
         && !spalte("ALTER TABLE zeit ADD COLUMN sekunden_anzeigen INTEGER NOT NULL DEFAULT 1",

@@ -60,6 +60,7 @@ private:
     bool kalenderUmbau();
     bool medienobjektNeubauFuerZeit();
     bool kategorienBereinigen();
+    bool leereUebersetzungenEntfernen();
     bool shortcutsOhneCheck();
 };
 

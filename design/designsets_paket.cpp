@@ -5,6 +5,7 @@
 #include "design/designsets.h"
 
 #include "app/fehlertext.h"
+#include "database/fremddatenbank.h"
 #include "design/designsetintern.h"
 
 #include <QDir>
@@ -19,6 +20,7 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -37,6 +39,8 @@ public:
     }
     ~Paketverbindung()
     {
+        // The bounds hold the native handle: they go while it is still open.
+        grenzen.reset();
         {
             QSqlDatabase db = QSqlDatabase::database(name, false);
             db.close();
@@ -48,8 +52,24 @@ public:
 
     QSqlDatabase db() const { return QSqlDatabase::database(name, false); }
 
+    // Puts every later read of the opened package under fixed bounds. A row
+    // may hold one whole file of the largest size a package may carry.
+    void begrenzen()
+    {
+        grenzen = std::make_unique<Fremddatenbank>(db(), designsetintern::paketDateiHoechstens + 1024 * 1024);
+    }
+    // The refusal text when a bound stopped the failed read `fehler`. A
+    // value beyond the length bound is a file beyond the size limit.
+    QString ablehnung(const QSqlError& fehler) const
+    {
+        if (!grenzen || grenzen->erschoepft())
+            return grenzen ? Fremddatenbank::erschoepftText() : QString();
+        return grenzen->ablehnung(fehler).isEmpty() ? QString() : Designsets::tr("Das Paket ist zu groß.");
+    }
+
 private:
     QString name;
+    std::unique_ptr<Fremddatenbank> grenzen;
 };
 
 // Copies `quelle` over `ziel` whole or not at all: the bytes go to a
@@ -94,7 +114,7 @@ bool istTabelle(const QSqlDatabase& db, const QString& tabelle)
 
 // Verifies the file and leaves the connection open read-only on it; empty
 // when it is a package of format 1, else the failure text.
-QString paketOeffnen(QSqlDatabase& db, const QString& datei)
+QString paketOeffnen(Paketverbindung& verbindung, QSqlDatabase& db, const QString& datei)
 {
     QFile f(datei);
     if (!f.open(QIODevice::ReadOnly))
@@ -109,6 +129,13 @@ QString paketOeffnen(QSqlDatabase& db, const QString& datei)
     db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
     if (!db.open())
         return Designsets::tr("Paket nicht lesbar: %1").arg(db.lastError().text());
+    verbindung.begrenzen();
+    // Computed columns would be evaluated by every read below.
+    for (const QString& tabelle : {QStringLiteral("lumenvia_format"), QStringLiteral("dateien")}) {
+        const QString grund = Fremddatenbank::tabellePruefen(db, tabelle);
+        if (!grund.isEmpty())
+            return grund;
+    }
 
     QString kennung;
     bool gefunden = false;
@@ -118,6 +145,9 @@ QString paketOeffnen(QSqlDatabase& db, const QString& datei)
             gefunden = true;
             kennung = q.value(0).toString();
         }
+        const QString grund = verbindung.ablehnung(q.lastError());
+        if (!grund.isEmpty())
+            return grund;
     }
     if (!gefunden)
         return Designsets::tr("Das ist kein Designset-Paket (Kennung fehlt): %1").arg(name);
@@ -147,13 +177,15 @@ bool messbar(const QString& typ)
 }
 
 // Fetches one row's content by its row id; only called once its size passed.
-bool inhaltHolen(const QSqlDatabase& db, qint64 zeile, QByteArray* inhalt, QString* fehler)
+bool inhaltHolen(const Paketverbindung& verbindung, const QSqlDatabase& db, qint64 zeile, QByteArray* inhalt,
+                 QString* fehler)
 {
     QSqlQuery q(db);
     q.prepare(QStringLiteral("SELECT inhalt FROM dateien WHERE rowid = ?"));
     q.addBindValue(zeile);
     if (!q.exec() || !q.next()) {
-        *fehler = Designsets::tr("Paket nicht lesbar: %1").arg(q.lastError().text());
+        const QString grund = verbindung.ablehnung(q.lastError());
+        *fehler = grund.isEmpty() ? Designsets::tr("Paket nicht lesbar: %1").arg(q.lastError().text()) : grund;
         return false;
     }
     *inhalt = q.value(0).toByteArray();
@@ -183,7 +215,7 @@ QByteArray Designsets::paketDesignmap(const QString& datei, QString* fehler)
 {
     Paketverbindung verbindung("lesen");
     QSqlDatabase db = verbindung.db();
-    const QString text = paketOeffnen(db, datei);
+    const QString text = paketOeffnen(verbindung, db, datei);
     if (!text.isEmpty()) {
         fehlerSetzen(fehler, text);
         return QByteArray();
@@ -197,7 +229,8 @@ QByteArray Designsets::paketDesignmap(const QString& datei, QString* fehler)
     q.prepare(QStringLiteral("SELECT rowid, %1 FROM dateien WHERE pfad = ?").arg(groesseSpalten));
     q.addBindValue(designmapName);
     if (!q.exec() || !q.next()) {
-        fehlerSetzen(fehler, fehlt);
+        const QString grund = verbindung.ablehnung(q.lastError());
+        fehlerSetzen(fehler, grund.isEmpty() ? fehlt : grund);
         return QByteArray();
     }
     if (!messbar(q.value(1).toString())) {
@@ -210,7 +243,7 @@ QByteArray Designsets::paketDesignmap(const QString& datei, QString* fehler)
     }
     QByteArray inhalt;
     QString lesefehler;
-    if (!inhaltHolen(db, q.value(0).toLongLong(), &inhalt, &lesefehler)) {
+    if (!inhaltHolen(verbindung, db, q.value(0).toLongLong(), &inhalt, &lesefehler)) {
         fehlerSetzen(fehler, lesefehler);
         return QByteArray();
     }
@@ -226,7 +259,7 @@ bool Designsets::paketEntpacken(const QString& datei, const QString& ziel, QStri
 {
     Paketverbindung verbindung("entpacken");
     QSqlDatabase db = verbindung.db();
-    const QString text = paketOeffnen(db, datei);
+    const QString text = paketOeffnen(verbindung, db, datei);
     if (!text.isEmpty()) {
         fehlerSetzen(fehler, text);
         return false;
@@ -240,7 +273,8 @@ bool Designsets::paketEntpacken(const QString& datei, const QString& ziel, QStri
     QSqlQuery q(db);
     q.setForwardOnly(true);
     if (!q.exec(QStringLiteral("SELECT rowid, pfad, %1 FROM dateien ORDER BY pfad").arg(groesseSpalten))) {
-        fehlerSetzen(fehler, tr("Paket nicht lesbar: %1").arg(q.lastError().text()));
+        const QString grund = verbindung.ablehnung(q.lastError());
+        fehlerSetzen(fehler, grund.isEmpty() ? tr("Paket nicht lesbar: %1").arg(q.lastError().text()) : grund);
         return false;
     }
     const QString wurzel = QDir::cleanPath(QFileInfo(ziel).absoluteFilePath());
@@ -267,7 +301,7 @@ bool Designsets::paketEntpacken(const QString& datei, const QString& ziel, QStri
         }
         QByteArray inhalt;
         QString lesefehler;
-        if (!inhaltHolen(db, q.value(0).toLongLong(), &inhalt, &lesefehler)) {
+        if (!inhaltHolen(verbindung, db, q.value(0).toLongLong(), &inhalt, &lesefehler)) {
             fehlerSetzen(fehler, lesefehler);
             return false;
         }
@@ -285,7 +319,8 @@ bool Designsets::paketEntpacken(const QString& datei, const QString& ziel, QStri
             designmapGefunden = true;
     }
     if (q.lastError().isValid()) {
-        fehlerSetzen(fehler, tr("Paket nicht lesbar: %1").arg(q.lastError().text()));
+        const QString grund = verbindung.ablehnung(q.lastError());
+        fehlerSetzen(fehler, grund.isEmpty() ? tr("Paket nicht lesbar: %1").arg(q.lastError().text()) : grund);
         return false;
     }
     if (!designmapGefunden) {

@@ -3,6 +3,7 @@
 
 #include "app/fehlertext.h"
 #include "database/database.h"
+#include "database/fremddatenbank.h"
 #include "database/transaktion.h"
 #include "songs/liederbuchdatei.h"
 #include "songs/liedkategorie.h"
@@ -30,6 +31,8 @@ struct GelesenesBuch
     QList<GelesenesLied> lieder;
     // Set when the songs could not (all) be read; the songbook is still made.
     QString songsFehler;
+    // Set when a bound on the file stopped the reading: nothing is made.
+    QString abgelehnt;
 };
 
 // The version behind the format prefix, or 0 when the value is no format
@@ -51,14 +54,17 @@ int formatVersion(const QString& wert)
     return ok ? version : 0;
 }
 
-QString formatWert(QSqlDatabase& db, const QString& schluessel)
+QString formatWert(QSqlDatabase& db, const QString& schluessel, QSqlError* fehler = nullptr)
 {
     QSqlQuery q(db);
     q.setForwardOnly(true);
     q.prepare(QStringLiteral("SELECT wert FROM '%1' WHERE schluessel = :s").arg(Liederbuchdatei::formatTabelle()));
     q.bindValue(QStringLiteral(":s"), schluessel);
-    if (!q.exec() || !q.next())
+    if (!q.exec() || !q.next()) {
+        if (fehler)
+            *fehler = q.lastError();
         return QString();
+    }
     return q.value(0).toString();
 }
 
@@ -102,6 +108,7 @@ void liederLesen(LiederbuchDateiVerbindung& datei, GelesenesBuch& buch)
     q.setForwardOnly(true);
     if (!q.exec(sql)) {
         buch.songsFehler = lesefehlerText.arg(q.lastError().text());
+        buch.abgelehnt = datei.schranken() ? datei.schranken()->ablehnung(q.lastError()) : QString();
         return;
     }
     const int urheberSpalte = mitKategorie ? 7 : 6;
@@ -129,8 +136,10 @@ void liederLesen(LiederbuchDateiVerbindung& datei, GelesenesBuch& buch)
     }
     // A damaged file can end the rows early: what was read is kept, but the
     // import must not pass for complete.
-    if (q.lastError().isValid())
+    if (q.lastError().isValid()) {
         buch.songsFehler = lesefehlerText.arg(q.lastError().text());
+        buch.abgelehnt = datei.schranken() ? datei.schranken()->ablehnung(q.lastError()) : QString();
+    }
 }
 
 // Everything the import needs from the file, read on the file's own
@@ -144,10 +153,32 @@ bool dateiLesen(const QString& pfad, GelesenesBuch& buch, QString* fehler)
         fehlerSetzen(fehler, QStringLiteral("Liederbuch-Datei konnte nicht geoeffnet werden: %1").arg(dateifehler));
         return false;
     }
+    // A read table whose columns are computed could make every read below
+    // cost anything; such a file is refused before anything is read.
+    for (const QString& tabelle : {Liederbuchdatei::formatTabelle(), QStringLiteral("SongBook"), QStringLiteral("Songs")}) {
+        const QString grund = Fremddatenbank::tabellePruefen(datei.db(), tabelle);
+        if (!grund.isEmpty()) {
+            fehlerSetzen(fehler, grund);
+            return false;
+        }
+    }
+    // A read that a bound stopped refuses the whole file: what it would
+    // have read is unknown.
+    const auto abgelehnt = [&](const QSqlError& e) {
+        const QString grund = datei.schranken() ? datei.schranken()->ablehnung(e) : QString();
+        if (!grund.isEmpty())
+            fehlerSetzen(fehler, grund);
+        return !grund.isEmpty();
+    };
 
     if (datei.tabelleVorhanden(Liederbuchdatei::formatTabelle(), true)) {
-        buch.sprache = LiedSprache::normalisieren(formatWert(datei.db(), QStringLiteral("sprache")));
-        const QString format = formatWert(datei.db(), QStringLiteral("format")).trimmed();
+        QSqlError lesefehler;
+        buch.sprache = LiedSprache::normalisieren(formatWert(datei.db(), QStringLiteral("sprache"), &lesefehler));
+        if (abgelehnt(lesefehler))
+            return false;
+        const QString format = formatWert(datei.db(), QStringLiteral("format"), &lesefehler).trimmed();
+        if (abgelehnt(lesefehler))
+            return false;
         const int version = formatVersion(format);
         if (version > Liederbuchdatei::formatVersion) {
             fehlerSetzen(fehler, QStringLiteral("Das Liederbuch stammt aus einer neueren Fassung von Lumenvia (Format "
@@ -166,8 +197,11 @@ bool dateiLesen(const QString& pfad, GelesenesBuch& buch, QString* fehler)
     {
         QSqlQuery kopf(datei.db());
         kopf.setForwardOnly(true);
-        if (mitKopf && !kopf.exec(QStringLiteral("SELECT title, info FROM SongBook LIMIT 1")))
+        if (mitKopf && !kopf.exec(QStringLiteral("SELECT title, info FROM SongBook LIMIT 1"))) {
+            if (abgelehnt(kopf.lastError()))
+                return false;
             lesefehler = kopf.lastError().text();
+        }
         if (!mitKopf || !lesefehler.isEmpty()) {
             fehlerSetzen(fehler, QStringLiteral("Datei hat nicht das erwartete Liederbuch-Format (SongBook-Tabelle "
                                                 "fehlt): %1")
@@ -177,12 +211,18 @@ bool dateiLesen(const QString& pfad, GelesenesBuch& buch, QString* fehler)
         if (kopf.next()) {
             buch.titel = kopf.value(0).toString().trimmed();
             buch.info = kopf.value(1).toString();
+        } else if (abgelehnt(kopf.lastError())) {
+            return false;
         }
     }
     if (buch.titel.isEmpty())
         buch.titel = QFileInfo(pfad).completeBaseName();
 
     liederLesen(datei, buch);
+    if (!buch.abgelehnt.isEmpty()) {
+        fehlerSetzen(fehler, buch.abgelehnt);
+        return false;
+    }
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "songs/liederbuchdatei.h"
 
 #include "app/fehlertext.h"
+#include "database/fremddatenbank.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -14,6 +15,8 @@ LiederbuchDateiVerbindung::LiederbuchDateiVerbindung(const QString& praefix)
 
 LiederbuchDateiVerbindung::~LiederbuchDateiVerbindung()
 {
+    // The bounds hold the native handle: they go while it is still open.
+    grenzen.reset();
     if (verbindung.isValid()) {
         verbindung.close();
         verbindung = QSqlDatabase();
@@ -40,6 +43,8 @@ bool LiederbuchDateiVerbindung::oeffnen(const QString& pfad, bool nurLesen, QStr
         fehlerSetzen(fehler, pragma.lastError().text());
         return false;
     }
+    if (nurLesen)
+        grenzen = std::make_unique<Fremddatenbank>(verbindung, Liederbuchdatei::hoechstlaenge);
     return true;
 }
 

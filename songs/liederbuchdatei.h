@@ -3,6 +3,10 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <memory>
+
+class Fremddatenbank;
+
 // A songbook file is an SQLite database in the ".sps" table layout (tables
 // `SongBook` and `Songs`); the system's own files add the key-value table
 // `lumenvia_format`. Table names used in SQL come only from here, never from
@@ -13,6 +17,9 @@ inline QString formatTabelle() { return QStringLiteral("lumenvia_format"); }
 inline QString formatPraefix() { return QStringLiteral("lumenvia-liederbuch-v"); }
 inline constexpr int formatVersion = 1;
 inline QString dateiendung() { return QStringLiteral("lumenviasongbook"); }
+// The longest value or row a file from outside may hand over (bytes); a
+// background picture of a foreign file fits, a crafted giant text does not.
+inline constexpr qint64 hoechstlaenge = 32 * 1024 * 1024;
 
 } // namespace Liederbuchdatei
 
@@ -30,7 +37,8 @@ public:
     LiederbuchDateiVerbindung& operator=(const LiederbuchDateiVerbindung&) = delete;
 
     // Opens the file; `nurLesen` for files from outside: the file is never
-    // written and its schema is not trusted to run functions of its own.
+    // written, its schema is not trusted to run functions of its own, and
+    // every read on it runs under the bounds of `Fremddatenbank`.
     // On failure the driver's text goes to `fehler`.
     bool oeffnen(const QString& pfad, bool nurLesen, QString* fehler);
     QSqlDatabase& db() { return verbindung; }
@@ -41,8 +49,11 @@ public:
     // A failing look-up (a damaged file) counts as missing, with the
     // driver's text in `fehler`.
     bool tabelleVorhanden(const QString& name, bool exakt, QString* fehler = nullptr);
+    // The bounds of a file opened `nurLesen`; null otherwise.
+    const Fremddatenbank* schranken() const { return grenzen.get(); }
 
 private:
     QString verbindungsname;
     QSqlDatabase verbindung;
+    std::unique_ptr<Fremddatenbank> grenzen;
 };

@@ -2790,6 +2790,25 @@ The text is kept here; the next change tries again. Otherwise keep it safe throu
     </message>
 </context>
 <context>
+    <name>Fremddatenbank</name>
+    <message>
+        <source>Die Datei wird nicht gelesen: &quot;%1&quot; ist keine einfache Tabelle, sondern eine virtuelle.</source>
+        <translation>The file is not read: &quot;%1&quot; is not a plain table but a virtual one.</translation>
+    </message>
+    <message>
+        <source>Die Datei wird nicht gelesen: Die Tabelle &quot;%1&quot; hat berechnete oder verborgene Spalten (%2).</source>
+        <translation>The file is not read: the table &quot;%1&quot; has computed or hidden columns (%2).</translation>
+    </message>
+    <message>
+        <source>Die Datei wird nicht gelesen: Sie verlangt beim Lesen zu viel Rechenarbeit.</source>
+        <translation>The file is not read: reading it takes too much computation.</translation>
+    </message>
+    <message>
+        <source>Die Datei wird nicht gelesen: Sie enthält einen Wert oder eine Zeile über %1 MB.</source>
+        <translation>The file is not read: it contains a value or row larger than %1 MB.</translation>
+    </message>
+</context>
+<context>
     <name>GoldenerVersNavigatorView</name>
     <message>
         <source>Sammlung:</source>
@@ -5675,6 +5694,10 @@ Lumenvia keeps this backup until the database holds data again. To bring back th
         <source>Kapitel %1 grenzt an ein Kapitel mit abweichender Verszählung</source>
         <translation>Chapter %1 borders on a chapter with a deviating verse count</translation>
     </message>
+    <message>
+        <source>Kapitel %1 hat %2 Verse – mehr, als eine Zuordnung prüfen kann</source>
+        <translation>Chapter %1 has %2 verses – more than a mapping can check</translation>
+    </message>
 </context>
 <context>
     <name>WettbewerbDateiManager</name>
@@ -6251,6 +6274,45 @@ Lumenvia keeps this backup until the database holds data again. To bring back th
     <message>
         <source>Kein Zielbildschirm verfügbar.</source>
         <translation>No target screen available.</translation>
+    </message>
+</context>
+<context>
+    <name>ZefaniaParser</name>
+    <message>
+        <source>XML-Fehler in Zeile %1: Die Datei endet vorzeitig, sie ist wohl abgeschnitten.</source>
+        <translation>XML error in line %1: the file ends prematurely; it has probably been cut off.</translation>
+    </message>
+    <message>
+        <source>XML-Fehler in Zeile %1: Ein Element steht an unerwarteter Stelle.</source>
+        <translation>XML error in line %1: an element is in an unexpected place.</translation>
+    </message>
+    <message>
+        <source>XML-Fehler in Zeile %1, Spalte %2: Die Datei ist kein wohlgeformtes XML.</source>
+        <translation>XML error in line %1, column %2: the file is not well-formed XML.</translation>
+    </message>
+    <message>
+        <source>%1 Es wurde nichts gespeichert.</source>
+        <translation>%1 Nothing was stored.</translation>
+    </message>
+    <message>
+        <source>Die Datei enthält einen Text von mehr als %1 Zeichen am Stück.</source>
+        <translation>The file contains a text of more than %1 characters without any markup.</translation>
+    </message>
+    <message>
+        <source>Die Buchnummer %1 liegt außerhalb von 1 bis %2.</source>
+        <translation>The book number %1 is outside 1 to %2.</translation>
+    </message>
+    <message>
+        <source>Buch %1: Die Kapitelnummer %2 liegt außerhalb von 1 bis %3.</source>
+        <translation>Book %1: the chapter number %2 is outside 1 to %3.</translation>
+    </message>
+    <message>
+        <source>Buch %1, Kapitel %2: Die Versnummer %3 liegt außerhalb von 1 bis %4.</source>
+        <translation>Book %1, chapter %2: the verse number %3 is outside 1 to %4.</translation>
+    </message>
+    <message>
+        <source>Buch %1, Kapitel %2, Vers %3: Der Verstext ist länger als %4 Zeichen.</source>
+        <translation>Book %1, chapter %2, verse %3: the verse text is longer than %4 characters.</translation>
     </message>
 </context>
 </TS>

@@ -2794,6 +2794,25 @@ Der Text bleibt hier erhalten; die nächste Änderung versucht es erneut. Sicher
     </message>
 </context>
 <context>
+    <name>Fremddatenbank</name>
+    <message>
+        <source>Die Datei wird nicht gelesen: &quot;%1&quot; ist keine einfache Tabelle, sondern eine virtuelle.</source>
+        <translation>Файл не читается: «%1» — не обычная таблица, а виртуальная.</translation>
+    </message>
+    <message>
+        <source>Die Datei wird nicht gelesen: Die Tabelle &quot;%1&quot; hat berechnete oder verborgene Spalten (%2).</source>
+        <translation>Файл не читается: таблица «%1» содержит вычисляемые или скрытые столбцы (%2).</translation>
+    </message>
+    <message>
+        <source>Die Datei wird nicht gelesen: Sie verlangt beim Lesen zu viel Rechenarbeit.</source>
+        <translation>Файл не читается: его чтение требует слишком много вычислений.</translation>
+    </message>
+    <message>
+        <source>Die Datei wird nicht gelesen: Sie enthält einen Wert oder eine Zeile über %1 MB.</source>
+        <translation>Файл не читается: он содержит значение или строку больше %1 МБ.</translation>
+    </message>
+</context>
+<context>
     <name>GoldenerVersNavigatorView</name>
     <message>
         <source>Sammlung:</source>
@@ -5684,6 +5703,10 @@ Lumenvia сохранит эту резервную копию, пока в ба
         <source>Kapitel %1 grenzt an ein Kapitel mit abweichender Verszählung</source>
         <translation>Глава %1 граничит с главой с отличающимся числом стихов</translation>
     </message>
+    <message>
+        <source>Kapitel %1 hat %2 Verse – mehr, als eine Zuordnung prüfen kann</source>
+        <translation>В главе %1 %2 стихов – больше, чем можно проверить при сопоставлении</translation>
+    </message>
 </context>
 <context>
     <name>WettbewerbDateiManager</name>
@@ -6260,6 +6283,45 @@ Lumenvia сохранит эту резервную копию, пока в ба
     <message>
         <source>Kein Zielbildschirm verfügbar.</source>
         <translation>Нет доступного целевого экрана.</translation>
+    </message>
+</context>
+<context>
+    <name>ZefaniaParser</name>
+    <message>
+        <source>XML-Fehler in Zeile %1: Die Datei endet vorzeitig, sie ist wohl abgeschnitten.</source>
+        <translation>Ошибка XML в строке %1: файл преждевременно заканчивается, вероятно, он обрезан.</translation>
+    </message>
+    <message>
+        <source>XML-Fehler in Zeile %1: Ein Element steht an unerwarteter Stelle.</source>
+        <translation>Ошибка XML в строке %1: элемент стоит в неожиданном месте.</translation>
+    </message>
+    <message>
+        <source>XML-Fehler in Zeile %1, Spalte %2: Die Datei ist kein wohlgeformtes XML.</source>
+        <translation>Ошибка XML в строке %1, столбце %2: файл не является правильно сформированным XML.</translation>
+    </message>
+    <message>
+        <source>%1 Es wurde nichts gespeichert.</source>
+        <translation>%1 Ничего не сохранено.</translation>
+    </message>
+    <message>
+        <source>Die Datei enthält einen Text von mehr als %1 Zeichen am Stück.</source>
+        <translation>Файл содержит сплошной текст длиной более %1 символов.</translation>
+    </message>
+    <message>
+        <source>Die Buchnummer %1 liegt außerhalb von 1 bis %2.</source>
+        <translation>Номер книги %1 лежит вне диапазона от 1 до %2.</translation>
+    </message>
+    <message>
+        <source>Buch %1: Die Kapitelnummer %2 liegt außerhalb von 1 bis %3.</source>
+        <translation>Книга %1: номер главы %2 лежит вне диапазона от 1 до %3.</translation>
+    </message>
+    <message>
+        <source>Buch %1, Kapitel %2: Die Versnummer %3 liegt außerhalb von 1 bis %4.</source>
+        <translation>Книга %1, глава %2: номер стиха %3 лежит вне диапазона от 1 до %4.</translation>
+    </message>
+    <message>
+        <source>Buch %1, Kapitel %2, Vers %3: Der Verstext ist länger als %4 Zeichen.</source>
+        <translation>Книга %1, глава %2, стих %3: текст стиха длиннее %4 символов.</translation>
     </message>
 </context>
 </TS>

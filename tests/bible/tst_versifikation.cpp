@@ -7,6 +7,8 @@
 #include <QTest>
 #include <QXmlStreamReader>
 
+#include <limits>
+
 Q_DECLARE_METATYPE(Zaehlung)
 
 namespace {
@@ -301,6 +303,11 @@ private slots:
             << englischesBuch(1) << Zaehlung::Standard
             << QStringLiteral("Kapitel 31 hat 55 Verse, der Standard 54 – für dieses Buch liegt keine geprüfte Zuordnung vor")
             << QList<int>{30, 31, 32, 33};
+        // A crafted count is refused before the verse-by-verse pass walks to it.
+        QTest::newRow("genesis 31 mit groesster zahl")
+            << mit(englischesBuch(1), 31, std::numeric_limits<int>::max()) << Zaehlung::Englisch
+            << QStringLiteral("Kapitel 31 hat 2147483647 Verse – mehr, als eine Zuordnung prüfen kann")
+            << QList<int>{30, 31, 32, 33};
         QTest::newRow("standardzaehlung, englischer psalm 3")
             << mit(standardBuch(19), 3, 8) << Zaehlung::Standard
             << QStringLiteral("Kapitel 3 hat 8 Verse, der Standard 9 – für dieses Buch liegt keine geprüfte Zuordnung vor")
@@ -410,6 +417,10 @@ private slots:
         QTest::newRow("obadja mit kapitel 2")
             << Struktur{{31, 1, 21}, {31, 2, 3}} << QList<int>{} << QList<int>{1, 2}
             << QStringList{nachbar.arg(1), QStringLiteral("Kapitel 2 gibt es in der Standardzählung nicht")};
+        // A crafted chapter number is looked at, not walked up to.
+        QTest::newRow("obadja mit kapitel 2147483647")
+            << Struktur{{31, 1, 21}, {31, std::numeric_limits<int>::max(), 3}} << QList<int>{} << QList<int>{2147483647}
+            << QStringList{QStringLiteral("Kapitel 2147483647 gibt es in der Standardzählung nicht")};
         QTest::newRow("buch 67") << Struktur{{67, 1, 5}} << QList<int>{} << QList<int>{1}
                                  << QStringList{QStringLiteral("Kapitel 1 gibt es in der Standardzählung nicht")};
     }

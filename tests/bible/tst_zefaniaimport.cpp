@@ -7,6 +7,9 @@
 #include "zefaniatestmittel.h"
 
 #include <QFile>
+#include <QHash>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -351,12 +354,78 @@ private slots:
                                  << "1 von 2 Büchern konnten nicht geparst werden (übersprungen)" << 1;
         QTest::newRow("Buch doppelt") << bibel(buch(1, kapitel(1, 1)) + buch(1, kapitel(2, 1)) + buch(2, kapitel(1, 1)))
                                       << "1 von 3 Büchern konnten nicht geparst werden (übersprungen)" << 2;
+        // Nothing found, nothing stored: no translation without books.
         QTest::newRow("Buecher klein") << bibel(QStringLiteral("<biblebook bnumber=\"1\">%1</biblebook>").arg(kapitel(1, 1)))
-                                       << "Keine Bücher in der Datei gefunden: %1" << 0;
+                                       << "Keine Bücher in der Datei gefunden: %1. Es wurde nichts gespeichert." << -1;
+        QTest::newRow("nur Buch 67") << bibel(buch(67, kapitel(1, 1)))
+                                     << "Keine Bücher in der Datei gefunden: %1. Es wurde nichts gespeichert." << -1;
+        // A reading error anywhere takes the whole translation back.
         QTest::newRow("abgeschnitten") << bibel(buch(1, kapitel(1, 2))).left(120)
-                                       << "XML-Fehler ab Zeile 2: Premature end of document. (0 Bücher erfolgreich "
-                                          "importiert vor dem Fehler)"
-                                       << 1;
+                                       << "XML-Fehler in Zeile 2: Die Datei endet vorzeitig, sie ist wohl abgeschnitten. "
+                                          "Es wurde nichts gespeichert."
+                                       << -1;
+        QTest::newRow("abgeschnitten im zweiten Buch")
+            << bibel(buch(1, kapitel(1, 2)) + buch(2, kapitel(1, 2))).chopped(40)
+            << "XML-Fehler in Zeile 2: Die Datei endet vorzeitig, sie ist wohl abgeschnitten. Es wurde nichts gespeichert."
+            << -1;
+        QTest::newRow("nicht wohlgeformt") << bibel(buch(1, kapitel(1, 1)) + QStringLiteral("\n<BIBLEBOOK bnumber=\"2\"></CHAPTER>"))
+                                           << "^XML-Fehler in Zeile 3, Spalte \\d+: Die Datei ist kein wohlgeformtes XML\\. "
+                                              "Es wurde nichts gespeichert\\.$"
+                                           << -1;
+        const QString bombe = QStringLiteral(
+            "<?xml version=\"1.0\"?>\n<!DOCTYPE XMLBIBLE [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">"
+            "<!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\"><!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;\">"
+            "<!ENTITY e \"&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;\"><!ENTITY f \"&e;&e;&e;&e;&e;&e;&e;&e;&e;&e;\">]>\n"
+            "<XMLBIBLE><INFORMATION><title>Feindlich</title></INFORMATION>\n"
+            "<BIBLEBOOK bnumber=\"1\"><CHAPTER cnumber=\"1\"><VERS vnumber=\"1\">&f;&f;&f;</VERS></CHAPTER></BIBLEBOOK>"
+            "</XMLBIBLE>");
+        QTest::newRow("Entitaetenbombe") << bombe
+                                         << "^XML-Fehler in Zeile \\d+, Spalte \\d+: Die Datei ist kein wohlgeformtes XML\\. Es "
+                                            "wurde nichts gespeichert\\.$"
+                                         << -1;
+        // Numbers no Bible has are refused with their place, before anything
+        // walks up to them.
+        const auto vers = [](const QString& nummer) {
+            return bibel(buch(1, kapitel(1, 2) + QStringLiteral("<CHAPTER cnumber=\"2\"><VERS vnumber=\"%1\">x</VERS>"
+                                                                "</CHAPTER>").arg(nummer)));
+        };
+        QTest::newRow("Vers 50000000") << vers(QStringLiteral("50000000"))
+                                       << "Buch 1, Kapitel 2: Die Versnummer 50000000 liegt außerhalb von 1 bis 999. Es "
+                                          "wurde nichts gespeichert."
+                                       << -1;
+        QTest::newRow("Vers 2147483647") << vers(QStringLiteral("2147483647"))
+                                         << "Buch 1, Kapitel 2: Die Versnummer 2147483647 liegt außerhalb von 1 bis 999. "
+                                            "Es wurde nichts gespeichert."
+                                         << -1;
+        QTest::newRow("Vers ueber 64 Bit") << vers(QStringLiteral("123456789012345678901234567890"))
+                                           << "Buch 1, Kapitel 2: Die Versnummer 123456789012345678901234… liegt außerhalb "
+                                              "von 1 bis 999. Es wurde nichts gespeichert."
+                                           << -1;
+        QTest::newRow("Vers 1000") << vers(QStringLiteral("1000"))
+                                   << "Buch 1, Kapitel 2: Die Versnummer 1000 liegt außerhalb von 1 bis 999. Es wurde "
+                                      "nichts gespeichert."
+                                   << -1;
+        QTest::newRow("Vers 999") << vers(QStringLiteral("999")) << "" << 1;
+        QTest::newRow("Kapitel 1000") << bibel(buch(1, kapitel(1, 1)) + buch(2, kapitel(1000, 1)))
+                                      << "Buch 2: Die Kapitelnummer 1000 liegt außerhalb von 1 bis 999. Es wurde nichts "
+                                         "gespeichert."
+                                      << -1;
+        QTest::newRow("Buch 4000000000") << bibel(buch(1, kapitel(1, 1)) + QStringLiteral("<BIBLEBOOK bnumber=\"4000000000\"/>"))
+                                         << "Die Buchnummer 4000000000 liegt außerhalb von 1 bis 999. Es wurde nichts "
+                                            "gespeichert."
+                                         << -1;
+        QTest::newRow("Verstext zu lang")
+            << bibel(buch(1, kapitel(1, 1) + QStringLiteral("<CHAPTER cnumber=\"2\"><VERS vnumber=\"7\">%1</VERS></CHAPTER>")
+                                                  .arg(QString(65537, QLatin1Char('x')))))
+            << "Buch 1, Kapitel 2, Vers 7: Der Verstext ist länger als 65536 Zeichen. Es wurde nichts gespeichert." << -1;
+        QTest::newRow("Verstext genau 64 K")
+            << bibel(buch(1, QStringLiteral("<CHAPTER cnumber=\"1\"><VERS vnumber=\"1\">%1</VERS></CHAPTER>")
+                                 .arg(QString(65536, QLatin1Char('x')))))
+            << "" << 1;
+        QTest::newRow("Verstext in vielen Stuecken zu lang")
+            << bibel(buch(1, QStringLiteral("<CHAPTER cnumber=\"1\"><VERS vnumber=\"3\">%1</VERS></CHAPTER>")
+                                 .arg(QStringLiteral("<STYLE>wort </STYLE>").repeated(20000))))
+            << "Buch 1, Kapitel 1, Vers 3: Der Verstext ist länger als 65536 Zeichen. Es wurde nichts gespeichert." << -1;
     }
     void fehlerhafteEingaben()
     {
@@ -368,10 +437,25 @@ private slots:
         QVERIFY(t.offen());
         const QString pfad = schreiben(ordner, QStringLiteral("f.xml"), inhalt);
         const BibelImportErgebnis e = bibelImportieren(t.db(), pfad);
-        QCOMPARE(e.meldung, meldung.contains(QLatin1String("%1")) ? meldung.arg(pfad) : meldung);
+        if (meldung.startsWith(QLatin1Char('^')))
+            QVERIFY2(QRegularExpression(meldung).match(e.meldung).hasMatch(), qPrintable(e.meldung));
+        else
+            QCOMPARE(e.meldung, meldung.contains(QLatin1String("%1")) ? meldung.arg(pfad) : meldung);
+        QCOMPARE(e.werkId >= 0, buecher >= 0);
         QCOMPARE(t->bibeltextWerkeLaden().size(), buecher < 0 ? 0 : 1);
         if (buecher >= 0)
             QCOMPARE(t->buecherLaden(e.werkId).size(), buecher);
+        else
+            QCOMPARE(zahl(t.pfad(), QStringLiteral("SELECT (SELECT COUNT(*) FROM buch) + (SELECT COUNT(*) FROM kapitel) "
+                                                   "+ (SELECT COUNT(*) FROM vers)")),
+                     0);
+        // The reader's own words go to the operations log, not to the operator.
+        if (QTest::currentDataTag() == QLatin1String("abgeschnitten")) {
+            QFile protokoll(QDir(t.ordner()).filePath(QStringLiteral("betriebsprotokoll.txt")));
+            QVERIFY(protokoll.open(QIODevice::ReadOnly));
+            QVERIFY(QString::fromUtf8(protokoll.readAll())
+                        .contains(QStringLiteral("[Bibeltext]  Bibelimport %1: XML-Fehler in Zeile 2, Spalte ").arg(pfad)));
+        }
         if (QTest::currentDataTag() == QLatin1String("Buch doppelt"))
             QCOMPARE(t->buecherLaden(e.werkId).value(1).reihenfolgeIndex, 3);
     }
@@ -386,7 +470,162 @@ private slots:
         QCOMPARE(e.meldung, QStringLiteral("Datei konnte nicht geöffnet werden: %1").arg(pfad));
     }
 
-    // Cut anywhere after its root, a real file keeps what was read before.
+    // Every crafted file kept for the fuzz targets, through the real import:
+    // refused with its message and nothing stored, or imported.
+    void regressionsdateien_data()
+    {
+        QTest::addColumn<QString>("datei");
+        QTest::addColumn<QString>("meldung");  // "^…": a pattern; empty: imported without a word
+        const QHash<QString, QString> erwartet{
+            {QStringLiteral("abgeschnitten-im-buch.xml"),
+             QStringLiteral("^XML-Fehler in Zeile \\d+: Die Datei endet vorzeitig, sie ist wohl abgeschnitten\\. Es wurde "
+                            "nichts gespeichert\\.$")},
+            {QStringLiteral("buchnummer-4000000000.xml"),
+             QStringLiteral("Die Buchnummer 4000000000 liegt außerhalb von 1 bis 999. Es wurde nichts gespeichert.")},
+            {QStringLiteral("entitaetenbombe.xml"),
+             QStringLiteral("^XML-Fehler in Zeile \\d+, Spalte \\d+: Die Datei ist kein wohlgeformtes XML\\. Es wurde "
+                            "nichts gespeichert\\.$")},
+            // Not expanded: the verse stays empty and so is left out.
+            {QStringLiteral("externe-entitaet.xml"), QString()},
+            {QStringLiteral("kapitelnummer-1000.xml"),
+             QStringLiteral("Buch 2: Die Kapitelnummer 1000 liegt außerhalb von 1 bis 999. Es wurde nichts gespeichert.")},
+            {QStringLiteral("tiefe-verschachtelung.xml"), QString()},
+            {QStringLiteral("versnummer-2147483647.xml"),
+             QStringLiteral("Buch 1, Kapitel 2: Die Versnummer 2147483647 liegt außerhalb von 1 bis 999. Es wurde nichts "
+                            "gespeichert.")},
+            {QStringLiteral("versnummer-50000000.xml"),
+             QStringLiteral("Buch 1, Kapitel 2: Die Versnummer 50000000 liegt außerhalb von 1 bis 999. Es wurde nichts "
+                            "gespeichert.")},
+            {QStringLiteral("versnummer-ueber-64-bit.xml"),
+             QStringLiteral("Buch 1, Kapitel 1: Die Versnummer 123456789012345678901234… liegt außerhalb von 1 bis 999. "
+                            "Es wurde nichts gespeichert.")},
+            {QStringLiteral("verstext-in-stuecken-zu-lang.xml"),
+             QStringLiteral("Buch 1, Kapitel 1, Vers 3: Der Verstext ist länger als 65536 Zeichen. Es wurde nichts "
+                            "gespeichert.")},
+            {QStringLiteral("verstext-zu-lang.xml"),
+             QStringLiteral("Buch 1, Kapitel 1, Vers 7: Der Verstext ist länger als 65536 Zeichen. Es wurde nichts "
+                            "gespeichert.")},
+        };
+        const QDir ordner(QStringLiteral(LUMENVIA_REGRESSION "/zefania"));
+        QVERIFY(ordner.exists());
+        for (const QString& name : ordner.entryList(QDir::Files, QDir::Name)) {
+            QVERIFY2(erwartet.contains(name), qPrintable(QStringLiteral("ohne Erwartung: ") + name));
+            QTest::newRow(qPrintable(name)) << ordner.filePath(name) << erwartet.value(name);
+        }
+    }
+    void regressionsdateien()
+    {
+        QFETCH(QString, datei);
+        QFETCH(QString, meldung);
+        TestDatenbank t;
+        QVERIFY(t.offen());
+        const BibelImportErgebnis e = bibelImportieren(t.db(), datei);
+        if (meldung.startsWith(QLatin1Char('^')))
+            QVERIFY2(QRegularExpression(meldung).match(e.meldung).hasMatch(), qPrintable(e.meldung));
+        else
+            QCOMPARE(e.meldung, meldung);
+        const bool angenommen = meldung.isEmpty();
+        QCOMPARE(e.werkId >= 0, angenommen);
+        QCOMPARE(t->bibeltextWerkeLaden().size(), angenommen ? 1 : 0);
+        if (!angenommen)
+            QCOMPARE(zahl(t.pfad(), QStringLiteral("SELECT COUNT(*) FROM vers")), 0);
+        for (const QString& text : gespeicherteTexte(t.pfad(), e.werkId))
+            QVERIFY2(!text.contains(QLatin1String("root:")), qPrintable(text));
+    }
+
+    // Inline elements nest as deep as a file likes: they are followed by a
+    // count, not by the stack, and their words stay in the verse.
+    void tiefVerschachtelt()
+    {
+        QTemporaryDir ordner;
+        TestDatenbank t;
+        QVERIFY(t.offen());
+        constexpr int tiefe = 300000;
+        const QString innen = QStringLiteral("<STYLE>").repeated(tiefe) + QStringLiteral("tief")
+            + QStringLiteral("</STYLE>").repeated(tiefe);
+        const BibelImportErgebnis e = bibelImportieren(
+            t.db(), schreiben(ordner, QStringLiteral("tief.xml"),
+                              bibel(buch(1, QStringLiteral("<CHAPTER cnumber=\"1\"><VERS vnumber=\"1\">vor %1 nach</VERS>"
+                                                           "</CHAPTER>").arg(innen)))));
+        QCOMPARE(e.meldung, QString());
+        QCOMPARE(text(t.db(), e.werkId, 1, 1, 1), QStringLiteral("vor tief nach"));
+    }
+
+    // One text node many times the longest run the reader is given (the
+    // crafted file had 200 MB; the benchmark reads that one): the reading
+    // stops after a few megabytes, names the verse and stores nothing.
+    void riesigerTextknoten()
+    {
+        QTemporaryDir ordner;
+        TestDatenbank t;
+        QVERIFY(t.offen());
+        const QString pfad = QDir(ordner.path()).filePath(QStringLiteral("riesig.xml"));
+        {
+            QFile f(pfad);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(bibel(buch(1, kapitel(1, 3))).chopped(11).toUtf8());
+            f.write("<BIBLEBOOK bnumber=\"2\"><CHAPTER cnumber=\"4\"><VERS vnumber=\"5\">");
+            const QByteArray block(1024 * 1024, 'x');
+            for (int i = 0; i < 32; ++i)
+                QVERIFY(f.write(block) == block.size());
+            f.write("</VERS></CHAPTER></BIBLEBOOK></XMLBIBLE>");
+        }
+        const BibelImportErgebnis e = bibelImportieren(t.db(), pfad);
+        QCOMPARE(e.werkId, -1);
+        QCOMPARE(e.meldung, QStringLiteral("Buch 2, Kapitel 4, Vers 5: Der Verstext ist länger als 65536 Zeichen. Es "
+                                           "wurde nichts gespeichert."));
+        QCOMPARE(t->bibeltextWerkeLaden().size(), 0);
+    }
+
+    // Killed anywhere during an import, the catalogue holds the whole
+    // translation or none of it when it is opened again.
+    void abbruchLaesstGanzOderNichts_data()
+    {
+        QTest::addColumn<QString>("punkt");
+        QTest::addColumn<bool>("ganz");
+        QTest::newRow("nach der Uebersetzungszeile") << "werk" << false;
+        QTest::newRow("nach dem ersten Vers") << "vers:1" << false;
+        QTest::newRow("mitten im zweiten Buch") << "vers:150" << false;
+        QTest::newRow("beim letzten Vers") << "vers:240" << false;
+        QTest::newRow("nach dem Import") << "ende" << true;
+    }
+    void abbruchLaesstGanzOderNichts()
+    {
+        QFETCH(QString, punkt);
+        QFETCH(bool, ganz);
+        QTemporaryDir ordner;
+        QString innen;
+        for (int b = 1; b <= 3; ++b)
+            innen += buch(b, kapitel(1, 30) + kapitel(2, 25) + kapitel(3, 25));
+        const QString datei = schreiben(ordner, QStringLiteral("ganz.xml"), bibel(innen, info(QStringLiteral("Ganz"), QStringLiteral("de"))));
+        const QString katalog = QDir(ordner.path()).filePath(QStringLiteral("vesperon.sqlite3"));
+        {
+            Database vorher(katalog);
+            QVERIFY(vorher.oeffnen());
+        }
+
+        QProcess lauf;
+        lauf.start(QStringLiteral(LUMENVIA_BIBELIMPORTABBRUCH), {katalog, datei, punkt});
+        QVERIFY(lauf.waitForStarted());
+        QByteArray gemeldet;
+        const QByteArray erwartet = ganz ? "FERTIG" : "MITTEN";
+        QTRY_VERIFY2_WITH_TIMEOUT((gemeldet += lauf.readAllStandardOutput()).contains(erwartet),
+                                  qPrintable(QString::fromLocal8Bit(gemeldet + lauf.readAllStandardError())), 60000);
+        lauf.kill();
+        QVERIFY(lauf.waitForFinished());
+
+        Database danach(katalog);
+        QVERIFY(danach.oeffnen());
+        const QList<BibeltextWerkInfo> werke = danach.bibeltextWerkeLaden();
+        QCOMPARE(werke.size(), ganz ? 1 : 0);
+        QCOMPARE(zahl(katalog, QStringLiteral("SELECT COUNT(*) FROM vers")), ganz ? 240 : 0);
+        QCOMPARE(zahl(katalog, QStringLiteral("SELECT COUNT(*) FROM buch")), ganz ? 3 : 0);
+        if (ganz)
+            QCOMPARE(werke.first().titel, QStringLiteral("Ganz"));
+    }
+
+    // Cut anywhere after its root, a real file leaves nothing behind and says
+    // where it broke off.
     void abgeschnitteneEchteDateien_data()
     {
         QTest::addColumn<QString>("datei");
@@ -406,7 +645,7 @@ private slots:
         const qsizetype wurzel = alles.indexOf("<XMLBIBLE") + 200;
         QTemporaryDir ordner;
         static const QRegularExpression form(QStringLiteral(
-            "^XML-Fehler ab Zeile \\d+: .+ \\((\\d+) Bücher erfolgreich importiert vor dem Fehler\\)$"));
+            "^XML-Fehler in Zeile \\d+(, Spalte \\d+)?: .+\\. Es wurde nichts gespeichert\\.$"));
         for (int i = 1; i <= 20; ++i) {
             const qsizetype schnitt = wurzel + (alles.size() - wurzel) * i / 21;
             const QString teil = QDir(ordner.path()).filePath(QStringLiteral("teil%1.xml").arg(i));
@@ -417,13 +656,10 @@ private slots:
             TestDatenbank t;
             QVERIFY(t.offen());
             const BibelImportErgebnis e = bibelImportieren(t.db(), teil);
-            const QRegularExpressionMatch m = form.match(e.meldung);
-            QVERIFY2(m.hasMatch(), qPrintable(e.meldung));
-            QVERIFY(e.werkId >= 0);
-            const int fertig = m.captured(1).toInt();
-            QVERIFY(t->buecherLaden(e.werkId).size() >= fertig);
-            QVERIFY(zahl(t.pfad(), QStringLiteral("SELECT COUNT(*) FROM vers")) > 0);
-            QCOMPARE(zahl(t.pfad(), QStringLiteral("SELECT COUNT(*) FROM vers WHERE versnummer < 1")), 0);
+            QVERIFY2(form.match(e.meldung).hasMatch(), qPrintable(e.meldung));
+            QCOMPARE(e.werkId, -1);
+            QCOMPARE(t->bibeltextWerkeLaden().size(), 0);
+            QCOMPARE(zahl(t.pfad(), QStringLiteral("SELECT COUNT(*) FROM vers")), 0);
         }
     }
 

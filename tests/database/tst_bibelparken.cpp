@@ -314,6 +314,31 @@ private slots:
                                             QStringLiteral("Migration 79: %1: Sperre von 1 Büchern auf 0 Kapitel verkleinert").arg(u.id)}));
         QVERIFY(t->zuordnungsluckenFuer(ti.id).contains({57, 1}));
     }
+
+    // An import broken off by an earlier version left a translation without
+    // books; the next start removes it, parks its links and says so once.
+    void leereUebersetzungGehtBeimStart()
+    {
+        TestDatenbank t;
+        QVERIFY(t.offen());
+        Bibelbau leer(t.db(), QStringLiteral("Feindlich"));
+        Bibelbau voll(t.db(), QStringLiteral("Voll"));
+        voll.vers(43, 3, 16);
+        QVERIFY(t->bibeltextWerkKuerzelSetzen(leer.id, QStringLiteral("FEI")));
+        const int a = auswahl(t.db(), {leer.id, voll.id});
+
+        for (int start = 0; start < 2; ++start) {
+            Database neu(t.pfad());
+            QVERIFY(neu.oeffnen());
+        }
+        SqlSonde s(t.pfad());
+        QCOMPARE(s.liste(QStringLiteral("SELECT titel FROM bibeltext_werk")), QStringList{QStringLiteral("Voll")});
+        QCOMPARE(s.liste(QStringLiteral("SELECT werk_kuerzel FROM bibeltext_werk_geparkt WHERE versauswahl_id = %1").arg(a)),
+                 QStringList{QStringLiteral("FEI")});
+        QCOMPARE(protokoll(t), QStringList{QStringLiteral("Übersetzung \"Feindlich\" (Werk %1) ohne Bücher entfernt – "
+                                                          "Rest eines abgebrochenen Imports.")
+                                               .arg(leer.id)});
+    }
 };
 
 QTEST_GUILESS_MAIN(TstBibelparken)

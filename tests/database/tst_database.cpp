@@ -1,4 +1,5 @@
 #include "database/database.h"
+#include "database/fremddatenbank.h"
 #include "database/transaktion.h"
 #include "support/schreibsperre.h"
 #include "support/sqlsonde.h"
@@ -412,6 +413,73 @@ private slots:
         QVERIFY(danach.commit());
         QVERIFY(!danach.aktiv());
         QVERIFY(!danach.commit());
+    }
+
+    // The bounds for files from outside: a statement past the step budget or
+    // producing a value past the length cap fails, and says why; the checks
+    // of the read tables find computed columns and virtual tables.
+    void fremdeDateiBegrenzt()
+    {
+        QTemporaryDir ordner;
+        const QString name = QStringLiteral("fremd");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(ordner.filePath(QStringLiteral("fremd.sqlite3")));
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            QVERIFY(q.exec(QStringLiteral("CREATE TABLE schlicht (a TEXT, b BLOB)")));
+            QVERIFY(q.exec(QStringLiteral("CREATE TABLE berechnet (a TEXT, b TEXT AS (a || a), c TEXT AS (upper(a)) STORED)")));
+            QVERIFY(q.exec(QStringLiteral("CREATE VIRTUAL TABLE suche USING fts5(text)")));
+            QVERIFY(q.exec(QStringLiteral("CREATE VIEW sicht AS SELECT 1 AS a")));
+            QVERIFY(q.exec(QStringLiteral("INSERT INTO schlicht VALUES ('kurz', zeroblob(2000000))")));
+            q.finish();
+
+            QCOMPARE(Fremddatenbank::tabellePruefen(db, QStringLiteral("schlicht")), QString());
+            QCOMPARE(Fremddatenbank::tabellePruefen(db, QStringLiteral("fehlt")), QString());
+            QCOMPARE(Fremddatenbank::tabellePruefen(db, QStringLiteral("sicht")), QString());
+            QCOMPARE(Fremddatenbank::tabellePruefen(db, QStringLiteral("BERECHNET")),
+                     QStringLiteral("Die Datei wird nicht gelesen: Die Tabelle \"BERECHNET\" hat berechnete oder "
+                                    "verborgene Spalten (b, c)."));
+            QCOMPARE(Fremddatenbank::tabellePruefen(db, QStringLiteral("suche")),
+                     QStringLiteral("Die Datei wird nicht gelesen: \"suche\" ist keine einfache Tabelle, sondern eine "
+                                    "virtuelle."));
+
+            {
+                Fremddatenbank grenzen(db, 1024 * 1024, 1'000'000);
+                QVERIFY(grenzen.aktiv());
+                QSqlQuery lang(db);
+                // printf stops at the cap and gives nothing rather than a gigabyte.
+                QVERIFY(lang.exec(QStringLiteral("SELECT printf('%.*c', 999999999, 'x') IS NULL")));
+                QVERIFY(lang.next());
+                QCOMPARE(lang.value(0).toInt(), 1);
+                QVERIFY(!lang.exec(QStringLiteral("SELECT length(zeroblob(2000000))")));
+                QCOMPARE(grenzen.ablehnung(lang.lastError()),
+                         QStringLiteral("Die Datei wird nicht gelesen: Sie enthält einen Wert oder eine Zeile über 1 MB."));
+                // A stored value beyond the cap fails when it is read.
+                QVERIFY(!lang.exec(QStringLiteral("SELECT b FROM schlicht")) || !lang.next());
+                QVERIFY(!grenzen.ablehnung(lang.lastError()).isEmpty());
+                QVERIFY(!grenzen.erschoepft());
+
+                QSqlQuery endlos(db);
+                QVERIFY(!endlos.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) "
+                                                    "SELECT count(*) FROM n")));
+                QVERIFY(grenzen.erschoepft());
+                QCOMPARE(grenzen.ablehnung(endlos.lastError()),
+                         QStringLiteral("Die Datei wird nicht gelesen: Sie verlangt beim Lesen zu viel Rechenarbeit."));
+                // Used up is used up: a modest statement stops as well.
+                QSqlQuery danach(db);
+                QVERIFY(!danach.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                                                    "WHERE i < 50000) SELECT count(*) FROM n")));
+            }
+            // Gone with its object: the connection runs freely again.
+            QSqlQuery frei(db);
+            QVERIFY(frei.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < "
+                                             "200000) SELECT count(*) FROM n")));
+            QVERIFY(frei.next());
+            QCOMPARE(frei.value(0).toInt(), 200000);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(name);
     }
 };
 

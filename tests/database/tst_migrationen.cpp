@@ -497,6 +497,9 @@ void TestMigrationen::altfaelleWerdenEinmalGeparkt()
         QVERIFY(s.ausfuehren(QStringLiteral("DROP TABLE bibeltext_werk_geparkt")));
         QVERIFY(s.ausfuehren(QStringLiteral("INSERT INTO bibeltext_werk (id, titel, kuerzel, quelldatei_pfad) VALUES "
                                             "(3, 'Luther 1912', 'LU12', '/l.xml')")));
+        // A translation with a book: one without would go at the start.
+        QVERIFY(s.ausfuehren(QStringLiteral("INSERT INTO buch (bibeltext_werk_id, standard_buchnummer, name, "
+                                            "reihenfolge_index) VALUES (3, 43, 'Johannes', 1)")));
         QVERIFY(altfall(s, 1));
     }
     QString fehler;

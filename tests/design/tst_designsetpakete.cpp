@@ -5,6 +5,8 @@
 #include <QDirIterator>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QHash>
+#include <QFileInfo>
 #include <QTest>
 
 using namespace testsatz;
@@ -163,6 +165,86 @@ private slots:
         QVERIFY(ausfuehren(datei, {QStringLiteral("INSERT INTO dateien VALUES ('a.txt', CAST(zeroblob(7000000) AS TEXT))")}));
         QVERIFY(!Designsets::paketEntpacken(datei, ordner.filePath(QStringLiteral("d")), &fehler));
         QCOMPARE(fehler, QStringLiteral("Paket nicht lesbar: a.txt"));
+    }
+
+    // Computed columns and virtual tables would make every read of the
+    // package cost anything; such a package is refused before it is read.
+    void rechenarbeitWirdAbgelehnt_data()
+    {
+        QTest::addColumn<QStringList>("anweisungen");
+        QTest::addColumn<QString>("erwartet");
+        QTest::newRow("computed path")
+            << QStringList{QStringLiteral("DROP TABLE dateien"),
+                           QStringLiteral("CREATE TABLE dateien (roh TEXT, pfad TEXT GENERATED ALWAYS AS "
+                                          "(substr(printf('%.*c', 3, 'x'), 1, 3) || roh) VIRTUAL, inhalt BLOB)"),
+                           QStringLiteral("INSERT INTO dateien (roh, inhalt) VALUES ('designmap.json', x'7b7d')")}
+            << "Die Datei wird nicht gelesen: Die Tabelle \"dateien\" hat berechnete oder verborgene Spalten (pfad).";
+        QTest::newRow("stored computed mark")
+            << QStringList{QStringLiteral("DROP TABLE lumenvia_format"),
+                           QStringLiteral("CREATE TABLE lumenvia_format (schluessel TEXT, roh TEXT, wert TEXT "
+                                          "GENERATED ALWAYS AS (roh) STORED)"),
+                           QStringLiteral("INSERT INTO lumenvia_format (schluessel, roh) VALUES ('kennung', "
+                                          "'lumenvia-designset-v1')")}
+            << "Die Datei wird nicht gelesen: Die Tabelle \"lumenvia_format\" hat berechnete oder verborgene Spalten "
+               "(wert).";
+        QTest::newRow("virtual files table")
+            << QStringList{QStringLiteral("DROP TABLE dateien"),
+                           QStringLiteral("CREATE VIRTUAL TABLE dateien USING fts5(pfad, inhalt)"),
+                           QStringLiteral("INSERT INTO dateien VALUES ('designmap.json', '{}')")}
+            << "Die Datei wird nicht gelesen: \"dateien\" ist keine einfache Tabelle, sondern eine virtuelle.";
+    }
+    void rechenarbeitWirdAbgelehnt()
+    {
+        QFETCH(QStringList, anweisungen);
+        QFETCH(QString, erwartet);
+        QTemporaryDir ordner;
+        const QString datei = ordner.filePath(QStringLiteral("p.lumenviadesign"));
+        QVERIFY(rohesPaket(datei, kennung1, {{QStringLiteral("designmap.json"), designmap("x")}}));
+        QVERIFY(ausfuehren(datei, anweisungen));
+        QString fehler;
+        QVERIFY(!Designsets::paketEntpacken(datei, ordner.filePath(QStringLiteral("ziel")), &fehler));
+        QCOMPARE(fehler, erwartet);
+        QVERIFY(alleDateien(ordner.filePath(QStringLiteral("ziel"))).isEmpty());
+        fehler.clear();
+        QVERIFY(Designsets::paketDesignmap(datei, &fehler).isEmpty());
+        QCOMPARE(fehler, erwartet);
+    }
+
+    // The crafted packages kept for the fuzz targets: each refused with its
+    // reason, quickly, and nothing written.
+    void regressionsdateien_data()
+    {
+        QTest::addColumn<QString>("datei");
+        QTest::addColumn<QString>("erwartet");
+        const QString berechnet =
+            QStringLiteral("Die Datei wird nicht gelesen: Die Tabelle \"%1\" hat berechnete oder verborgene Spalten (%2).");
+        const QHash<QString, QString> erwartet{
+            {QStringLiteral("berechnete-kennung.lumenviadesign"),
+             berechnet.arg(QStringLiteral("lumenvia_format"), QStringLiteral("wert"))},
+            {QStringLiteral("berechneter-inhalt.lumenviadesign"),
+             berechnet.arg(QStringLiteral("dateien"), QStringLiteral("inhalt"))},
+            {QStringLiteral("berechneter-pfad.lumenviadesign"), berechnet.arg(QStringLiteral("dateien"), QStringLiteral("pfad"))},
+            {QStringLiteral("virtuelle-dateitabelle.lumenviadesign"),
+             QStringLiteral("Die Datei wird nicht gelesen: \"dateien\" ist keine einfache Tabelle, sondern eine virtuelle.")},
+        };
+        const QDir ordner(QStringLiteral(LUMENVIA_REGRESSION "/designsetpaket"));
+        QVERIFY(ordner.exists());
+        for (const QString& name : ordner.entryList(QDir::Files, QDir::Name)) {
+            QVERIFY2(erwartet.contains(name), qPrintable(QStringLiteral("ohne Erwartung: ") + name));
+            QTest::newRow(qPrintable(name)) << ordner.filePath(name) << erwartet.value(name);
+        }
+    }
+    void regressionsdateien()
+    {
+        QFETCH(QString, datei);
+        QFETCH(QString, erwartet);
+        QTemporaryDir ordner;
+        const QString paket = ordner.filePath(QFileInfo(datei).fileName());
+        QVERIFY(QFile::copy(datei, paket));
+        QString fehler;
+        QVERIFY(!Designsets::paketEntpacken(paket, ordner.filePath(QStringLiteral("ziel")), &fehler));
+        QCOMPARE(fehler, erwartet);
+        QVERIFY(alleDateien(ordner.filePath(QStringLiteral("ziel"))).isEmpty());
     }
 
     void unzulaessigePfade_data()

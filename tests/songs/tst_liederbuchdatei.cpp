@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QHash>
+#include <QFileInfo>
 #include <QTest>
 
 using namespace liederbuchtest;
@@ -336,6 +338,105 @@ private slots:
         QCOMPARE(buecherAnzahl(t.db()), buchEntsteht ? 1 : 0);
         if (buchEntsteht)
             QVERIFY(t->liederLaden(id).isEmpty());
+    }
+
+    // Computed columns and virtual tables would make every read of the file
+    // cost anything (a 2 KB file took minutes and gigabytes): such a file is
+    // refused before it is read, and nothing is stored.
+    void rechenarbeitWirdAbgelehnt_data()
+    {
+        QTest::addColumn<QStringList>("anweisungen");
+        QTest::addColumn<QString>("erwartet");
+        const QString buch = QStringLiteral("CREATE TABLE SongBook (title TEXT, info TEXT)");
+        const QString buchZeile = QStringLiteral("INSERT INTO SongBook VALUES ('Fremd', '')");
+        // Cheap here: the check looks at the schema, not at the values.
+        const QString teuer = QStringLiteral("substr(printf('%.*c', 3, 'x'), 1, 3)");
+        QTest::newRow("berechneter Liedtext")
+            << QStringList{buch, buchZeile,
+                           QStringLiteral("CREATE TABLE Songs (number INTEGER, title TEXT, tune TEXT, words TEXT, "
+                                          "music TEXT, song_text TEXT GENERATED ALWAYS AS (%1) VIRTUAL)").arg(teuer),
+                           QStringLiteral("INSERT INTO Songs (number, title) VALUES (1, 'a'), (2, 'b')")}
+            << "Die Datei wird nicht gelesen: Die Tabelle \"Songs\" hat berechnete oder verborgene Spalten (song_text).";
+        QTest::newRow("berechnete Nummer, klein geschrieben")
+            << QStringList{buch, buchZeile,
+                           QStringLiteral("CREATE TABLE songs (n INTEGER, number INTEGER GENERATED ALWAYS AS (n * 2) "
+                                          "STORED, title TEXT, tune TEXT, words TEXT, music TEXT, song_text TEXT)"),
+                           QStringLiteral("INSERT INTO songs (n, title) VALUES (1, 'a')")}
+            << "Die Datei wird nicht gelesen: Die Tabelle \"Songs\" hat berechnete oder verborgene Spalten (number).";
+        QTest::newRow("berechneter Titel")
+            << QStringList{QStringLiteral("CREATE TABLE SongBook (info TEXT, title TEXT GENERATED ALWAYS AS (%1))").arg(teuer),
+                           QStringLiteral("INSERT INTO SongBook (info) VALUES ('')"), spsSongsVoll()}
+            << "Die Datei wird nicht gelesen: Die Tabelle \"SongBook\" hat berechnete oder verborgene Spalten (title).";
+        QTest::newRow("berechnete Formatkennung")
+            << QStringList{buch, buchZeile, spsSongsVoll(),
+                           QStringLiteral("CREATE TABLE lumenvia_format (schluessel TEXT, wert TEXT GENERATED ALWAYS AS "
+                                          "(%1))").arg(teuer),
+                           QStringLiteral("INSERT INTO lumenvia_format (schluessel) VALUES ('format')")}
+            << "Die Datei wird nicht gelesen: Die Tabelle \"lumenvia_format\" hat berechnete oder verborgene Spalten "
+               "(wert).";
+        QTest::newRow("virtuelle Liedtabelle")
+            << QStringList{buch, buchZeile,
+                           QStringLiteral("CREATE VIRTUAL TABLE Songs USING fts5(number, title, tune, words, music, "
+                                          "song_text)"),
+                           QStringLiteral("INSERT INTO Songs VALUES (1, 'a', '', '', '', 'Vers 1')")}
+            << "Die Datei wird nicht gelesen: \"Songs\" ist keine einfache Tabelle, sondern eine virtuelle.";
+    }
+    void rechenarbeitWirdAbgelehnt()
+    {
+        QFETCH(QStringList, anweisungen);
+        QFETCH(QString, erwartet);
+        TestDatenbank t;
+        QVERIFY(t.offen());
+        const QString pfad = QDir(t.ordner()).filePath(QStringLiteral("fremd.sps"));
+        QList<std::pair<QString, QVariantList>> sql;
+        for (const QString& a : anweisungen)
+            sql.append({a, {}});
+        QVERIFY(sqlAufDatei(pfad, sql));
+        QString fehler;
+        QCOMPARE(Liedbuchimporter(&t.db()).importieren(pfad, &fehler), -1);
+        QCOMPARE(fehler, erwartet);
+        QCOMPARE(buecherAnzahl(t.db()), 0);
+        QVERIFY(offeneDateiverbindungen().isEmpty());
+    }
+
+    // The crafted files kept for the fuzz targets: each refused with its
+    // reason, quickly, and nothing stored.
+    void regressionsdateien_data()
+    {
+        QTest::addColumn<QString>("datei");
+        QTest::addColumn<QString>("erwartet");
+        const QString berechnet =
+            QStringLiteral("Die Datei wird nicht gelesen: Die Tabelle \"%1\" hat berechnete oder verborgene Spalten (%2).");
+        const QHash<QString, QString> erwartet{
+            {QStringLiteral("berechnete-formatkennung.lumenviasongbook"),
+             berechnet.arg(QStringLiteral("lumenvia_format"), QStringLiteral("wert"))},
+            {QStringLiteral("berechnete-nummer.sps"), berechnet.arg(QStringLiteral("Songs"), QStringLiteral("number"))},
+            {QStringLiteral("berechneter-liedtext.sps"), berechnet.arg(QStringLiteral("Songs"), QStringLiteral("song_text"))},
+            {QStringLiteral("berechneter-titel.sps"), berechnet.arg(QStringLiteral("SongBook"), QStringLiteral("title"))},
+            {QStringLiteral("virtuelle-liedtabelle.sps"),
+             QStringLiteral("Die Datei wird nicht gelesen: \"Songs\" ist keine einfache Tabelle, sondern eine virtuelle.")},
+        };
+        const QDir ordner(QStringLiteral(LUMENVIA_REGRESSION "/liederbuch"));
+        QVERIFY(ordner.exists());
+        for (const QString& name : ordner.entryList(QDir::Files, QDir::Name)) {
+            QVERIFY2(erwartet.contains(name), qPrintable(QStringLiteral("ohne Erwartung: ") + name));
+            QTest::newRow(qPrintable(name)) << ordner.filePath(name) << erwartet.value(name);
+        }
+    }
+    void regressionsdateien()
+    {
+        QFETCH(QString, datei);
+        QFETCH(QString, erwartet);
+        TestDatenbank t;
+        QVERIFY(t.offen());
+        // A copy: the import must not leave a journal beside the kept file.
+        const QString pfad = QDir(t.ordner()).filePath(QFileInfo(datei).fileName());
+        QVERIFY(QFile::copy(datei, pfad));
+        QString fehler;
+        QCOMPARE(Liedbuchimporter(&t.db()).importieren(pfad, &fehler), -1);
+        QCOMPARE(fehler, erwartet);
+        QCOMPARE(buecherAnzahl(t.db()), 0);
+        QVERIFY(offeneDateiverbindungen().isEmpty());
     }
 
     void abgewiesenesLiedWirdUebersprungen()

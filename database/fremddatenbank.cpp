@@ -1,0 +1,106 @@
+#include "database/fremddatenbank.h"
+
+#include <QCoreApplication>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringList>
+#include <QVariant>
+
+#include <sqlite3.h>
+
+#include <cstring>
+#include <limits>
+
+namespace {
+
+// The native handle of an open connection of Qt's SQLite driver, which uses
+// the system's SQLite library, the same this file is linked with.
+sqlite3* nativerHandle(const QSqlDatabase& db)
+{
+    if (!db.isOpen() || !db.driver())
+        return nullptr;
+    const QVariant v = db.driver()->handle();
+    if (!v.isValid() || !v.typeName() || std::strcmp(v.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3* const*>(v.constData());
+}
+
+} // namespace
+
+Fremddatenbank::Fremddatenbank(const QSqlDatabase& db, qint64 hoechstlaenge, qint64 schritte)
+    : handle(nativerHandle(db))
+    , laenge(qBound(qint64(1), hoechstlaenge, qint64(std::numeric_limits<int>::max())))
+    , restBlicke(qMax<qint64>(1, schritte / schritteJeBlick))
+{
+    if (!handle)
+        return;
+    sqlite3_limit(handle, SQLITE_LIMIT_LENGTH, static_cast<int>(laenge));
+    sqlite3_progress_handler(handle, schritteJeBlick, &Fremddatenbank::fortschritt, this);
+}
+
+Fremddatenbank::~Fremddatenbank()
+{
+    if (handle)
+        sqlite3_progress_handler(handle, 0, nullptr, nullptr);
+}
+
+int Fremddatenbank::fortschritt(void* selbst)
+{
+    auto* f = static_cast<Fremddatenbank*>(selbst);
+    if (f->gestoppt)
+        return 1;
+    if (--f->restBlicke > 0)
+        return 0;
+    f->gestoppt = true;
+    return 1;
+}
+
+QString Fremddatenbank::tabellePruefen(const QSqlDatabase& db, const QString& tabelle)
+{
+    // Resolved the way SQLite resolves a name in a statement: ASCII case
+    // does not count. A look-up that fails (a damaged file) refuses
+    // nothing here: the reads that follow report the damage in their words.
+    QSqlQuery art(db);
+    art.setForwardOnly(true);
+    art.prepare(QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'table' AND name = :n COLLATE NOCASE"));
+    art.bindValue(QStringLiteral(":n"), tabelle);
+    if (!art.exec() || !art.next())
+        return QString();
+    const QString sql = art.value(0).toString().simplified();
+    art.finish();
+    if (sql.startsWith(QLatin1String("CREATE VIRTUAL TABLE"), Qt::CaseInsensitive))
+        return QCoreApplication::translate("Fremddatenbank", "Die Datei wird nicht gelesen: \"%1\" ist keine einfache Tabelle, sondern eine virtuelle.")
+            .arg(tabelle);
+
+    // hidden: 1 a hidden column of a virtual table, 2 and 3 generated
+    // columns (computed on reading, or on writing and stored).
+    QSqlQuery spalten(db);
+    spalten.setForwardOnly(true);
+    spalten.prepare(QStringLiteral("SELECT name FROM pragma_table_xinfo(:n) WHERE hidden <> 0"));
+    spalten.bindValue(QStringLiteral(":n"), tabelle);
+    if (!spalten.exec())
+        return QString();
+    QStringList berechnet;
+    while (spalten.next())
+        berechnet << spalten.value(0).toString();
+    if (!berechnet.isEmpty())
+        return QCoreApplication::translate("Fremddatenbank", "Die Datei wird nicht gelesen: Die Tabelle \"%1\" hat berechnete oder verborgene Spalten (%2).")
+            .arg(tabelle, berechnet.join(QStringLiteral(", ")));
+    return QString();
+}
+
+QString Fremddatenbank::erschoepftText()
+{
+    return QCoreApplication::translate("Fremddatenbank", "Die Datei wird nicht gelesen: Sie verlangt beim Lesen zu viel Rechenarbeit.");
+}
+
+QString Fremddatenbank::ablehnung(const QSqlError& fehler) const
+{
+    if (gestoppt)
+        return erschoepftText();
+    if (fehler.nativeErrorCode() == QString::number(SQLITE_TOOBIG))
+        return QCoreApplication::translate("Fremddatenbank", "Die Datei wird nicht gelesen: Sie enthält einen Wert oder eine Zeile über %1 MB.")
+            .arg(laenge / (1024 * 1024));
+    return QString();
+}
