@@ -72,8 +72,7 @@ QString xmlFehlerText(const QXmlStreamReader& xml)
     case QXmlStreamReader::NotWellFormedError:
     default:
         return QCoreApplication::translate("ZefaniaParser", "XML-Fehler in Zeile %1, Spalte %2: Die Datei ist kein wohlgeformtes XML.")
-            .arg(xml.lineNumber())
-            .arg(xml.columnNumber());
+            .arg(QString::number(xml.lineNumber()), QString::number(xml.columnNumber()));
     }
 }
 
@@ -395,8 +394,7 @@ bool ZefaniaParser::buchParsen(QXmlStreamReader& xml, Database* db, int werkId, 
     const int nummer = zahl(xml, QLatin1StringView("bnumber"));
     if (nummer > hoechsteNummer) {
         xml.raiseError(QCoreApplication::translate("ZefaniaParser", "Die Buchnummer %1 liegt außerhalb von 1 bis %2.")
-                           .arg(wieGeschrieben(xml, QLatin1StringView("bnumber")))
-                           .arg(hoechsteNummer));
+                           .arg(wieGeschrieben(xml, QLatin1StringView("bnumber")), QString::number(hoechsteNummer)));
         return false;
     }
     if (nummer < 1 || nummer > 66)
@@ -416,9 +414,8 @@ bool ZefaniaParser::kapitelParsen(QXmlStreamReader& xml, Database* db, int buchI
     const int nummer = zahl(xml, QLatin1StringView("cnumber"));
     if (nummer > hoechsteNummer) {
         xml.raiseError(QCoreApplication::translate("ZefaniaParser", "Buch %1: Die Kapitelnummer %2 liegt außerhalb von 1 bis %3.")
-                           .arg(buchnummer)
-                           .arg(wieGeschrieben(xml, QLatin1StringView("cnumber")))
-                           .arg(hoechsteNummer));
+                           .arg(QString::number(buchnummer), wieGeschrieben(xml, QLatin1StringView("cnumber")),
+                                QString::number(hoechsteNummer)));
         return false;
     }
     if (nummer < 1)
@@ -430,10 +427,8 @@ bool ZefaniaParser::kapitelParsen(QXmlStreamReader& xml, Database* db, int buchI
         const int versnummer = zahl(xml, QLatin1StringView("vnumber"));
         if (versnummer > hoechsteNummer) {
             xml.raiseError(QCoreApplication::translate("ZefaniaParser", "Buch %1, Kapitel %2: Die Versnummer %3 liegt außerhalb von 1 bis %4.")
-                               .arg(buchnummer)
-                               .arg(nummer)
-                               .arg(wieGeschrieben(xml, QLatin1StringView("vnumber")))
-                               .arg(hoechsteNummer));
+                               .arg(QString::number(buchnummer), QString::number(nummer),
+                                    wieGeschrieben(xml, QLatin1StringView("vnumber")), QString::number(hoechsteNummer)));
             return;
         }
         kapitelnummer = nummer;
