@@ -1259,6 +1259,14 @@ They will be lost when the program ends. Quit anyway?</translation>
         <source>Kamera konnte nicht gestartet werden.</source>
         <translation>The camera could not be started.</translation>
     </message>
+    <message>
+        <source>%1 - %2 Uhr</source>
+        <translation>%1 - %2</translation>
+    </message>
+    <message>
+        <source>%1 Uhr</source>
+        <translation>%1</translation>
+    </message>
 </context>
 <context>
     <name>EinstellungenDialog</name>
@@ -2149,10 +2157,6 @@ The file will be created with the first entry at:
         <translation>Calendar look</translation>
     </message>
     <message>
-        <source>Eigene Schrifteinstellungen für die Kalender-Anzeige, unabhängig von Bibeltext/Liedtext/Vermeldungen. Die tatsächliche Schriftgröße wird automatisch berechnet, der folgende Wert ist nur die Untergrenze.</source>
-        <translation>Font settings of their own for the calendar display, independent of Bible text, song text and announcements. The actual font size is calculated automatically; the following value is only the lower limit.</translation>
-    </message>
-    <message>
         <source>Endzeit mit anzeigen (z. B. &quot;14:00 - 15:30 Uhr&quot;)</source>
         <translation>Show the end time too (e.g. &quot;14:00 - 15:30&quot;)</translation>
     </message>
@@ -2659,6 +2663,18 @@ This works best over a calm, rather dark background picture. Over a light pictur
     <message>
         <source>Endzeit anzeigen</source>
         <translation>Show end time</translation>
+    </message>
+    <message>
+        <source>Das Ausgabe-Design „%1“ ist gewählt: Es zeichnet die Vermeldungen in seinem eigenen Aussehen. Mindest- und Höchstschriftgröße, Schriftart, Textfarbe, Ausrichtung und Hintergrund dieser Seite wirken dann nicht.</source>
+        <translation>The output design “%1” is chosen: it paints the announcements in its own look. Minimum and maximum font size, font, text colour, alignment and background of this page then have no effect.</translation>
+    </message>
+    <message>
+        <source>Eigene Schrifteinstellungen für die Kalender-Anzeige, unabhängig von Bibeltext/Liedtext/Vermeldungen. Der folgende Wert ist die Schriftgröße der Termin-Folie und der Titel in der Terminliste; die Liste wird nur kleiner, wenn sonst nicht alle Termine passen, die Kacheln werden nie kleiner. Zu lange Zeilen werden umbrochen.</source>
+        <translation>Font settings of their own for the calendar display, independent of Bible text, song text and announcements. The following value is the font size of the appointment slide and of the titles in the appointment list; the list only gets smaller when otherwise not all appointments would fit, the tiles never get smaller. Lines that are too long are wrapped.</translation>
+    </message>
+    <message>
+        <source>Das Ausgabe-Design „%1“ ist gewählt: Es zeichnet die Termin-Folie und die Terminübersicht. Schriftgröße, Schriftart, Textfarbe, Ausrichtung und Hintergrund dieser Seite, das Monatskürzel, die Gruppierung nach Tagen und der Reiter „Kacheln“ wirken dann nicht. Weiter gelten „Ort anzeigen“ und auf der Termin-Folie Kategorie, Beschreibung und Endzeit.</source>
+        <translation>The output design “%1” is chosen: it paints the appointment slide and the appointment overview. Font size, font, text colour, alignment and background of this page, the month abbreviation, the grouping by days and the “Tiles” tab then have no effect. “Show place” still applies, and on the appointment slide also category, description and end time.</translation>
     </message>
 </context>
 <context>
@@ -5528,6 +5544,10 @@ Lumenvia keeps this backup until the database holds data again. To bring back th
     <message>
         <source>Vorschau %1 × %2 – Schrift %3 px</source>
         <translation>Preview %1 × %2 – font %3 px</translation>
+    </message>
+    <message>
+        <source>Text gekürzt – %1 Zeichen passen nicht</source>
+        <translation>Text cut short – %1 characters do not fit</translation>
     </message>
 </context>
 <context>

@@ -1263,6 +1263,14 @@ Beim Beenden gehen sie verloren. Trotzdem beenden?</source>
         <source>Kamera konnte nicht gestartet werden.</source>
         <translation>Не удалось запустить камеру.</translation>
     </message>
+    <message>
+        <source>%1 - %2 Uhr</source>
+        <translation>%1 - %2</translation>
+    </message>
+    <message>
+        <source>%1 Uhr</source>
+        <translation>%1</translation>
+    </message>
 </context>
 <context>
     <name>EinstellungenDialog</name>
@@ -2153,10 +2161,6 @@ Die Datei entsteht beim ersten Eintrag unter:
         <translation>Вид календаря</translation>
     </message>
     <message>
-        <source>Eigene Schrifteinstellungen für die Kalender-Anzeige, unabhängig von Bibeltext/Liedtext/Vermeldungen. Die tatsächliche Schriftgröße wird automatisch berechnet, der folgende Wert ist nur die Untergrenze.</source>
-        <translation>Собственные настройки шрифта для показа календаря, независимо от текста Библии, песен и объявлений. Фактический размер шрифта рассчитывается автоматически, следующее значение — лишь нижняя граница.</translation>
-    </message>
-    <message>
         <source>Endzeit mit anzeigen (z. B. &quot;14:00 - 15:30 Uhr&quot;)</source>
         <translation>Показывать и время окончания (напр. «14:00 - 15:30»)</translation>
     </message>
@@ -2663,6 +2667,18 @@ Das wirkt am besten über einem ruhigen, eher dunklen Hintergrundbild. Über ein
     <message>
         <source>Endzeit anzeigen</source>
         <translation>Показывать время окончания</translation>
+    </message>
+    <message>
+        <source>Das Ausgabe-Design „%1“ ist gewählt: Es zeichnet die Vermeldungen in seinem eigenen Aussehen. Mindest- und Höchstschriftgröße, Schriftart, Textfarbe, Ausrichtung und Hintergrund dieser Seite wirken dann nicht.</source>
+        <translation>Выбран дизайн вывода «%1»: он рисует объявления в собственном оформлении. Минимальный и максимальный размер шрифта, шрифт, цвет текста, выравнивание и фон этой страницы тогда не действуют.</translation>
+    </message>
+    <message>
+        <source>Eigene Schrifteinstellungen für die Kalender-Anzeige, unabhängig von Bibeltext/Liedtext/Vermeldungen. Der folgende Wert ist die Schriftgröße der Termin-Folie und der Titel in der Terminliste; die Liste wird nur kleiner, wenn sonst nicht alle Termine passen, die Kacheln werden nie kleiner. Zu lange Zeilen werden umbrochen.</source>
+        <translation>Собственные настройки шрифта для показа календаря, независимо от текста Библии, песен и объявлений. Следующее значение — размер шрифта слайда мероприятия и заголовков в списке мероприятий; список уменьшается только тогда, когда иначе не все мероприятия поместятся, плитки никогда не становятся меньше. Слишком длинные строки переносятся.</translation>
+    </message>
+    <message>
+        <source>Das Ausgabe-Design „%1“ ist gewählt: Es zeichnet die Termin-Folie und die Terminübersicht. Schriftgröße, Schriftart, Textfarbe, Ausrichtung und Hintergrund dieser Seite, das Monatskürzel, die Gruppierung nach Tagen und der Reiter „Kacheln“ wirken dann nicht. Weiter gelten „Ort anzeigen“ und auf der Termin-Folie Kategorie, Beschreibung und Endzeit.</source>
+        <translation>Выбран дизайн вывода «%1»: он рисует слайд мероприятия и обзор мероприятий. Размер шрифта, шрифт, цвет текста, выравнивание и фон этой страницы, сокращение месяца, группировка по дням и вкладка «Плитки» тогда не действуют. По-прежнему действуют «Показывать место», а на слайде мероприятия также категория, описание и время окончания.</translation>
     </message>
 </context>
 <context>
@@ -5537,6 +5553,10 @@ Lumenvia сохранит эту резервную копию, пока в ба
     <message>
         <source>Vorschau %1 × %2 – Schrift %3 px</source>
         <translation>Предпросмотр %1 × %2 – шрифт %3 px</translation>
+    </message>
+    <message>
+        <source>Text gekürzt – %1 Zeichen passen nicht</source>
+        <translation>Текст сокращён – не помещается символов: %1</translation>
     </message>
 </context>
 <context>
