@@ -148,6 +148,9 @@ void VermeldungVorschau::mindestgroesseSetzen()
                           ? qMax(90, qRound(double(breite) * zielgroesse.height() / zielgroesse.width()))
                           : 180;
     bildLabel->setMinimumSize(breite, qMin(hoehe, 4 * breite));
+    // Set on the preview itself as well: a splitter beside the list asks
+    // its direct children.
+    setMinimumWidth(breite);
 }
 
 void VermeldungVorschau::bildZeigen()

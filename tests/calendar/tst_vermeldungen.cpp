@@ -288,8 +288,15 @@ private slots:
         vorschau->sofortAktualisieren();
         QCOMPARE(info(vorschau), erwarteteInfo(vorschau));
 
-        // Wide enough to read, in the projector's shape.
+        // Wide enough to read, in the projector's shape, also beside the
+        // tab's list in a narrow column.
         QCOMPARE(bildLabel(vorschau)->minimumSize(), QSize(320, 180));
+        VermeldungNavigatorView tab(&t.db());
+        tab.resize(540, 500);
+        tab.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tab));
+        QVERIFY2(tab.vorschauWidget()->width() >= 320, qPrintable(QString::number(tab.vorschauWidget()->width())));
+        QVERIFY(bildLabel(tab.vorschauWidget())->width() >= 320);
         VermeldungVorschau breit(&t.db());
         breit.zielgroesseSetzen(QSize(1280, 1024));
         QCOMPARE(bildLabel(&breit)->minimumSize(), QSize(320, 256));
@@ -302,7 +309,8 @@ private slots:
         QVERIFY(QDir().mkpath(ordner));
         QFile karte(ordner + QStringLiteral("/designmap.json"));
         QVERIFY(karte.open(QIODevice::WriteOnly));
-        karte.write(R"({"id":"abend","name":"Abend","version":1,"stimmungen":{"dunkel":{"grund":"#000000","text":"#FFFFFF"}}})");
+        karte.write("{\"id\":\"abend\",\"name\":\"Abend\",\"version\":1,"
+                   "\"stimmungen\":{\"dunkel\":{\"grund\":\"#000000\",\"text\":\"#FFFFFF\"}}}");
         karte.close();
         QVERIFY(t->einstellungAusgabeDesignsetSetzen(QStringLiteral("abend"), QStringLiteral("dunkel")));
         VermeldungVorschau mitSet(&t.db());

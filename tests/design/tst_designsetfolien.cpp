@@ -129,7 +129,8 @@ private slots:
         QVERIFY(text.right() > 172.8 + 1300);
 
         QImage b2 = bild();
-        DesignVermeldung mitTitel{QStringLiteral("Hinweis"), langerText(60)};
+        // A body that fits keeps to its narrower column.
+        DesignVermeldung mitTitel{QStringLiteral("Hinweis"), langerText(30)};
         malen(b2, stil(), mitTitel, &DesignsetMaler::vermeldung);
         const QRect koerper = wo(b2, rot);
         QVERIFY(koerper.left() >= 172);
@@ -193,25 +194,32 @@ private slots:
         s.masseRand = 0.1;
         s.masseMindestschrift = 0.03;
         const QString titel = QStringLiteral("Anmeldung zur Gemeindefreizeit im Sommer");
+        // Short words, so that a wider column takes more of them per line.
+        auto text = [](int woerter) {
+            QStringList teile;
+            for (int i = 0; i < woerter; ++i)
+                teile << QStringLiteral("Tag%1").arg(i % 10);
+            return teile.join(QLatin1Char(' '));
+        };
         // The longest text that still shows whole reaches past the narrower
         // body column of a short text: it took the whole width first.
         int woerter = 40;
         DesignMalErgebnis e;
-        for (; woerter < 400; woerter += 4) {
+        for (; woerter < 600; ++woerter) {
             QImage b = bild();
-            e = malen(b, s, DesignVermeldung{titel, langerText(woerter + 4)}, &DesignsetMaler::vermeldung);
+            e = malen(b, s, DesignVermeldung{titel, text(woerter + 1)}, &DesignsetMaler::vermeldung);
             if (e.gekuerzt)
                 break;
         }
         QVERIFY(e.gekuerzt);
         QVERIFY(e.fehlend > 0);
         QImage ganz = bild();
-        QVERIFY(!malen(ganz, s, DesignVermeldung{titel, langerText(woerter)}, &DesignsetMaler::vermeldung).gekuerzt);
+        QVERIFY(!malen(ganz, s, DesignVermeldung{titel, text(woerter)}, &DesignsetMaler::vermeldung).gekuerzt);
         QVERIFY(wo(ganz, rot).right() > 172.8 + 1320);
 
         // What is cut still fills the slide down to its lower margin.
         QImage gekuerzt = bild();
-        malen(gekuerzt, s, DesignVermeldung{titel, langerText(woerter + 40)}, &DesignsetMaler::vermeldung);
+        malen(gekuerzt, s, DesignVermeldung{titel, text(woerter + 40)}, &DesignsetMaler::vermeldung);
         const QRect koerper = wo(gekuerzt, rot);
         QVERIFY2(koerper.bottom() > 1080 - 108 - 2 * 1.45 * 32.4, qPrintable(QString::number(koerper.bottom())));
     }

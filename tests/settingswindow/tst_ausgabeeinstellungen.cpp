@@ -576,7 +576,8 @@ private slots:
         QVERIFY(QDir().mkpath(ordner));
         QFile karte(ordner + QStringLiteral("/designmap.json"));
         QVERIFY(karte.open(QIODevice::WriteOnly));
-        karte.write(R"({"id":"abend","name":"Abendlicht","version":1,"stimmungen":{"dunkel":{"grund":"#000000","text":"#FFFFFF"}}})");
+        karte.write("{\"id\":\"abend\",\"name\":\"Abendlicht\",\"version\":1,"
+                   "\"stimmungen\":{\"dunkel\":{\"grund\":\"#000000\",\"text\":\"#FFFFFF\"}}}");
         karte.close();
 
         TestDatenbank t;
