@@ -101,7 +101,8 @@ void DisplayWindow::vermeldungAnzeigen(const QString& text, double sekunden, con
     const QMargins rand = vermeldungLayout->contentsMargins();
     const int platz = qMax(1, qMin(textHoehe(), height() - rand.top() - rand.bottom()));
     letzteVermeldungFehlend = 0;
-    if (Textfolienmass::htmlHoehe(html, f, s, breite) > platz) {
+    // A window never given a size has no screen the text could leave.
+    if (testAttribute(Qt::WA_Resized) && Textfolienmass::htmlHoehe(html, f, s, breite) > platz) {
         auto kopf = [&](int n) {
             return Textfolienmass::zeilenHtml(text.left(n).trimmed() + QStringLiteral(" \u2026"));
         };
