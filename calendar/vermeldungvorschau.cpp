@@ -48,7 +48,7 @@ VermeldungVorschau::VermeldungVorschau(Database* db, QWidget* parent)
     bildLabel = new QLabel(this);
     bildLabel->setObjectName(QStringLiteral("vermeldungVorschauBild"));
     bildLabel->setAlignment(Qt::AlignCenter);
-    bildLabel->setMinimumSize(160, 90);
+    mindestgroesseSetzen();
     bildLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     bildLabel->setToolTip(
             tr("So erscheint die Vermeldung auf dem Beamer – mit den aktuellen Einstellungen, verkleinert."));
@@ -84,6 +84,7 @@ void VermeldungVorschau::zielgroesseSetzen(const QSize& groesse)
     if (groesse.width() < 0 || groesse.height() < 0 || groesse == zielgroesse)
         return;
     zielgroesse = groesse;
+    mindestgroesseSetzen();
     if (ausgabefenster)
         ausgabefenster->resize(zielgroesse);
     aktualisierungsTimer->start();
@@ -127,10 +128,29 @@ void VermeldungVorschau::sofortAktualisieren()
     QCoreApplication::sendPostedEvents(ausgabefenster, QEvent::LayoutRequest);
     bild = ausgabefenster->grab();
     schriftgroessePx = ausgabefenster->letzteVermeldungSchriftgroesse();
-    infoLabel->setText(tr("Vorschau %1 × %2 – Schrift %3 px")
-                               .arg(QString::number(zielgroesse.width()), QString::number(zielgroesse.height()),
-                                    QString::number(schriftgroessePx)));
+    QString info = tr("Vorschau %1 × %2 – Schrift %3 px")
+                           .arg(QString::number(zielgroesse.width()), QString::number(zielgroesse.height()),
+                                QString::number(schriftgroessePx));
+    // A cut text must not pass for a complete one.
+    const int fehlend = ausgabefenster->letzteVermeldungFehlendeZeichen();
+    if (fehlend > 0)
+        info += QLatin1Char('\n') + tr("Text gekürzt – %1 Zeichen passen nicht").arg(fehlend);
+    infoLabel->setText(info);
     bildZeigen();
+}
+
+void VermeldungVorschau::mindestgroesseSetzen()
+{
+    // Small enough to sit beside the list, large enough to read, in the
+    // projector's shape.
+    const int breite = 320;
+    const int hoehe = zielgroesse.width() > 0 && zielgroesse.height() > 0
+                          ? qMax(90, qRound(double(breite) * zielgroesse.height() / zielgroesse.width()))
+                          : 180;
+    bildLabel->setMinimumSize(breite, qMin(hoehe, 4 * breite));
+    // Set on the preview itself as well: a splitter beside the list asks
+    // its direct children.
+    setMinimumWidth(breite);
 }
 
 void VermeldungVorschau::bildZeigen()

@@ -56,6 +56,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // At least 320 px wide, in the shape of the target size.
+    void mindestgroesseSetzen();
+
     Database* datenbank;
     DisplayWindow* ausgabefenster = nullptr;
     QLabel* bildLabel = nullptr;

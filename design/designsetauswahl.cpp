@@ -91,6 +91,7 @@ DesignsetAuswahl::DesignsetAuswahl(Database* db, QWidget* parent)
     connect(liste, &QComboBox::currentIndexChanged, this, [this] {
         stimmungenLaden();
         vorschauAktualisieren();
+        emit auswahlGeaendert();
     });
     connect(stimmung, &QComboBox::currentIndexChanged, this, [this] {
         gemerkteStimmung = stimmung->currentData().toString();
@@ -111,6 +112,12 @@ bool DesignsetAuswahl::speichern(QString* fehler)
 {
     return datenbank
             && datenbank->einstellungAusgabeDesignsetSetzen(gewaehlteId(), stimmung->currentData().toString(), fehler);
+}
+
+QString DesignsetAuswahl::gewaehlterName() const
+{
+    const Designset* set = gewaehltesSet();
+    return set ? set->name : QString();
 }
 
 const Designset* DesignsetAuswahl::gewaehltesSet() const

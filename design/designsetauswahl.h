@@ -24,12 +24,19 @@ public:
     // Stores the chosen set and mood (both empty for the classic look).
     bool speichern(QString* fehler = nullptr);
     QString gewaehlteId() const;
+    // The name of the chosen set; empty for the classic look and for a set
+    // that is no longer there (the output then keeps the classic look).
+    QString gewaehlterName() const;
 
     void listeLaden(const QString& waehlen);
     void stimmungenLaden();
     void vorschauAktualisieren();
     void importieren();
     void entfernen();
+
+signals:
+    // The set chosen in the list changed (not yet stored).
+    void auswahlGeaendert();
 
 private:
     const Designset* gewaehltesSet() const;

@@ -217,6 +217,11 @@ Textsatz setzen(QPainter* p, const QFont& schrift, const QString& text, const QP
                                  + QStringLiteral(" \u2026");
             zeilentext = metrik.elidedText(rest, Qt::ElideRight, breite);
             w = metrik.horizontalAdvance(zeilentext);
+            // What the ellipsis stands for: the rest of the text after the
+            // part of it this line still shows.
+            QString gezeigt = zeilentext;
+            gezeigt.chop(1);
+            satz.fehlend = std::max(0, int(rest.size()) - 2 - int(gezeigt.trimmed().size()));
         } else {
             zeilentext = zeilentrennerAlsLeerzeichen(kopie.mid(zeile.textStart(), zeile.textLength()));
             w = zeile.naturalTextWidth();

@@ -15,6 +15,7 @@ struct Textsatz
     double breite = 0.0;   // widest kept line as drawn
     int zeilen = 0;        // lines kept
     bool gekuerzt = false; // more lines than kept; the last kept one ends in an ellipsis
+    int fehlend = 0;       // characters of the text not shown
 };
 
 // Result of painting one design-set slide.
@@ -22,6 +23,7 @@ struct DesignMalErgebnis
 {
     bool gekuerzt = false; // some text was cut short or some appointments left out
     int weitere = 0;       // appointments of a list that were not shown
+    int fehlend = 0;       // characters of an announcement not shown
 };
 
 // Static painters of design-set slides. Layouts are written for a

@@ -40,19 +40,32 @@ DesignMalErgebnis DesignsetMaler::vermeldung(QPainter& p, const QRectF& r, const
         block = 58 * u + satz.hoehe;
     } else {
         titel = Designsets::fuerRolle(stil.schriftTitel, daten.titel);
+        g = daten.text.trimmed().isEmpty() ? 0 : 40 * u;
+        textFaktor = 1.45;
+        double t = 0;
+        Textsatz satz;
+        // Lays the slide out with the title at `titelGroesse` and the body
+        // in a column `breite` wide.
+        auto anordnen = [&](double titelGroesse, double breite) {
+            titelSchrift = Designsets::schrift(stil, stil.schriftTitel, titelGroesse, false);
+            t = setzen(nullptr, titelSchrift, titel, QPointF(), w, 1.1, QColor(), unbegrenzt, 2, Qt::AlignLeft).hoehe;
+            textBreite = breite;
+            textHoehe = a - t - g;
+            const double groesse = passendeGroesse(stil, stil.schriftText, false, daten.text, textBreite, textHoehe,
+                                                   1.45, mindest, 56 * u, 0);
+            textSchrift = Designsets::schrift(stil, stil.schriftText, groesse, false);
+            satz = setzen(nullptr, textSchrift, daten.text, QPointF(), textBreite, 1.45, QColor(), textHoehe, 0,
+                          Qt::AlignLeft);
+        };
         const double titelGroesse =
             passendeGroesse(stil, stil.schriftTitel, false, titel, w, 0.45 * a, 1.1, 1.4 * mindest, 92 * u, 2);
-        titelSchrift = Designsets::schrift(stil, stil.schriftTitel, titelGroesse, false);
-        const double t = setzen(nullptr, titelSchrift, titel, QPointF(), w, 1.1, QColor(), unbegrenzt, 2, Qt::AlignLeft).hoehe;
-        g = daten.text.trimmed().isEmpty() ? 0 : 40 * u;
-        textBreite = std::min(w, 1320 * u);
-        textHoehe = a - t - g;
-        textFaktor = 1.45;
-        const double groesse =
-            passendeGroesse(stil, stil.schriftText, false, daten.text, textBreite, textHoehe, 1.45, mindest, 56 * u, 0);
-        textSchrift = Designsets::schrift(stil, stil.schriftText, groesse, false);
-        const Textsatz satz =
-            setzen(nullptr, textSchrift, daten.text, QPointF(), textBreite, 1.45, QColor(), textHoehe, 0, Qt::AlignLeft);
+        anordnen(titelGroesse, std::min(w, 1320 * u));
+        // Before a long body is cut it takes the room the slide has: the
+        // whole column width, then the room of a title at its smallest size.
+        if (satz.gekuerzt)
+            anordnen(titelGroesse, w);
+        if (satz.gekuerzt)
+            anordnen(std::min(titelGroesse, 1.4 * mindest), w);
         block = 58 * u + t + g + satz.hoehe;
     }
 
@@ -63,11 +76,13 @@ DesignMalErgebnis DesignsetMaler::vermeldung(QPainter& p, const QRectF& r, const
         const Textsatz satz =
             setzen(&p, titelSchrift, titel, QPointF(x0, textOben), w, 1.1, stil.text, unbegrenzt, 2, Qt::AlignLeft);
         ergebnis.gekuerzt = satz.gekuerzt;
+        ergebnis.fehlend = satz.fehlend;
         textOben += satz.hoehe + g;
     }
     const Textsatz satz = setzen(&p, textSchrift, daten.text, QPointF(x0, textOben), textBreite, textFaktor,
                                  mitTitel ? stil.text2 : stil.text, textHoehe, 0, Qt::AlignLeft);
     ergebnis.gekuerzt = ergebnis.gekuerzt || satz.gekuerzt;
+    ergebnis.fehlend += satz.fehlend;
 
     logoZeichnen(p, r, stil);
     p.restore();

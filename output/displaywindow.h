@@ -214,6 +214,9 @@ public slots:
     int vermeldungSchriftgroesseBerechnen(const QString& text, int breite, int hoehe) const;
     // The size of the last announcement shown; 0 before the first.
     int letzteVermeldungSchriftgroesse() const { return letzteVermeldungGroesse; }
+    // Characters of the last announcement that did not fit the slide (in the
+    // design set's look while one is chosen); 0 when all of it shows.
+    int letzteVermeldungFehlendeZeichen() const { return letzteVermeldungFehlend; }
     // The design set's style for announcements and appointments; an empty
     // id means the classic look.
     void designsetSetzen(const DesignsetStil& stil);
@@ -487,6 +490,7 @@ private:
     int vermeldungMindestSchriftgroesse = 24;
     int vermeldungHoechstSchriftgroesse = 0;
     int letzteVermeldungGroesse = 0;
+    int letzteVermeldungFehlend = 0;
     QString vermeldungSchriftart;
     int kalenderMindestSchriftgroesse = 24;
     QString kalenderSchriftart;
@@ -513,6 +517,11 @@ private:
     bool kalenderEndzeitAnzeigen = true;
     QString kalenderSprache = QStringLiteral("de");
     QLabel* kalenderLabel(const QString& text, int px, bool fett, bool zeilenumbrueche = true);
+    // The text area of the calendar page, never more than the page leaves
+    // inside its margins, so no line is placed beyond the screen.
+    QSize kalenderTextPlatz() const;
+    // Height of a calendar label with `text` (line feeds as breaks).
+    int kalenderLabelHoehe(const QString& text, int px, bool fett) const;
     void kalenderListeAufbauen(const QList<KalenderEreignisInfo>& ereignisse);
     void kalenderKachelnAufbauen(const QList<KalenderEreignisInfo>& ereignisse);
     QString kalenderTagText(const QDate& tag) const;

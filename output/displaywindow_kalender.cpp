@@ -81,8 +81,8 @@ QString DisplayWindow::kalenderZeitFormatieren(const KalenderEreignisInfo& e) co
     const QTime ende = e.endeZeitpunkt.time();
     const QString s = start.toString(QStringLiteral("HH:mm"));
     if (kalenderEndzeitAnzeigen && ende.isValid() && start != ende)
-        return QStringLiteral("%1 - %2 Uhr").arg(s, ende.toString(QStringLiteral("HH:mm")));
-    return QStringLiteral("%1 Uhr").arg(s);
+        return tr("%1 - %2 Uhr").arg(s, ende.toString(QStringLiteral("HH:mm")));
+    return tr("%1 Uhr").arg(s);
 }
 
 QString DisplayWindow::kalenderDetailZeileOhneDatumFormatieren(const KalenderEreignisInfo& e) const
@@ -150,6 +150,23 @@ QLabel* DisplayWindow::kalenderLabel(const QString& text, int px, bool fett, boo
     return label;
 }
 
+QSize DisplayWindow::kalenderTextPlatz() const
+{
+    // A window too small even for the page margins keeps the text measure.
+    const QMargins r = kalenderLayout->contentsMargins();
+    const int breite = width() - r.left() - r.right();
+    const int hoehe = height() - r.top() - r.bottom();
+    return QSize(qMax(1, breite > 0 ? qMin(textBreite(), breite) : textBreite()),
+                 qMax(1, hoehe > 0 ? qMin(textHoehe(), hoehe) : textHoehe()));
+}
+
+int DisplayWindow::kalenderLabelHoehe(const QString& text, int px, bool fett) const
+{
+    const QString html = Textfolienmass::zeilenHtml(text);
+    return Textfolienmass::htmlHoehe(fett ? QStringLiteral("<b>%1</b>").arg(html) : html,
+                                     Textfolienmass::wirksameSchriftart(kalenderSchriftart), px, 1000000);
+}
+
 void DisplayWindow::kalenderEventAnzeigen(const KalenderEreignisInfo& ereignis, double anzeigedauerSekunden)
 {
     if (!neuaufbauLaeuft)
@@ -158,6 +175,8 @@ void DisplayWindow::kalenderEventAnzeigen(const KalenderEreignisInfo& ereignis, 
     const QPixmap vorher = textfolieBeginnen(&rest);
     kalenderHintergrundAktualisieren();
     Textfolienmass::layoutLeeren(kalenderLayout);
+    // Only the spacings the slide sets itself lie between its lines.
+    kalenderLayout->setSpacing(0);
 
     const QString details = kalenderDetailZeileFormatieren(ereignis);
     const QString beschreibung = kalenderBeschreibungAufbereiten(ereignis.beschreibung);
@@ -169,14 +188,58 @@ void DisplayWindow::kalenderEventAnzeigen(const KalenderEreignisInfo& ereignis, 
     const int detailPx = qMax(m, qMin(qRound(0.6 * titelPx), titelPx));
     const int beschreibungPx = qMax(m, qMin(qRound(0.45 * titelPx), titelPx));
 
+    // Lines wider than the text area break at word boundaries. As the size
+    // is fixed, what is still too tall for the page is cut with an ellipsis:
+    // the description first, then the detail line, the title last.
+    const QSize platz = kalenderTextPlatz();
+    const QString familie = Textfolienmass::wirksameSchriftart(kalenderSchriftart);
+    QFont titelSchrift = Textfolienmass::schrift(familie, titelPx);
+    titelSchrift.setWeight(QFont::Bold);
+    const QFont detailSchrift = Textfolienmass::schrift(familie, detailPx);
+    const QFont beschreibungSchrift = Textfolienmass::schrift(familie, beschreibungPx);
+    const QStringList titelZeilen = Textfolienmass::zeilenUmbrechen(ereignis.titel, titelSchrift, platz.width());
+    const QStringList detailZeilen = Textfolienmass::zeilenUmbrechen(details, detailSchrift, platz.width());
+    const QStringList beschreibungZeilen =
+        beschreibung.isEmpty() ? QStringList()
+                               : Textfolienmass::zeilenUmbrechen(beschreibung, beschreibungSchrift, platz.width());
+    int nT = titelZeilen.size();
+    int nD = details.isEmpty() ? 0 : detailZeilen.size();
+    int nB = beschreibungZeilen.size();
+    QString titelText;
+    QString detailText;
+    QString beschreibungText;
+    for (;;) {
+        titelText = Textfolienmass::zeilenKuerzen(titelZeilen, nT, titelSchrift, platz.width());
+        detailText = nD > 0 ? Textfolienmass::zeilenKuerzen(detailZeilen, nD, detailSchrift, platz.width()) : QString();
+        beschreibungText =
+            nB > 0 ? Textfolienmass::zeilenKuerzen(beschreibungZeilen, nB, beschreibungSchrift, platz.width()) : QString();
+        int hoehe = kalenderLabelHoehe(titelText, titelPx, true) + qRound(0.4 * m);
+        if (nD > 0)
+            hoehe += kalenderLabelHoehe(detailText, detailPx, false);
+        if (nB > 0)
+            hoehe += qRound(0.3 * m) + kalenderLabelHoehe(beschreibungText, beschreibungPx, false);
+        if (hoehe <= platz.height())
+            break;
+        if (nB > 0)
+            --nB;
+        else if (nD > 1)
+            --nD;
+        else if (nT > 1)
+            --nT;
+        else if (nD > 0)
+            nD = 0;
+        else
+            break;
+    }
+
     kalenderLayout->addStretch(1);
-    kalenderLayout->addWidget(kalenderLabel(ereignis.titel, titelPx, true), 0, kalenderAusrichtung);
+    kalenderLayout->addWidget(kalenderLabel(titelText, titelPx, true), 0, kalenderAusrichtung);
     kalenderLayout->addSpacing(qRound(0.4 * m));
-    if (!details.isEmpty())
-        kalenderLayout->addWidget(kalenderLabel(details, detailPx, false), 0, kalenderAusrichtung);
-    if (!beschreibung.isEmpty()) {
+    if (!detailText.isEmpty())
+        kalenderLayout->addWidget(kalenderLabel(detailText, detailPx, false), 0, kalenderAusrichtung);
+    if (!beschreibungText.isEmpty()) {
         kalenderLayout->addSpacing(qRound(0.3 * m));
-        kalenderLayout->addWidget(kalenderLabel(beschreibung, beschreibungPx, false), 0, kalenderAusrichtung);
+        kalenderLayout->addWidget(kalenderLabel(beschreibungText, beschreibungPx, false), 0, kalenderAusrichtung);
     }
     kalenderLayout->addStretch(1);
     seiten->setCurrentWidget(kalenderSeite);

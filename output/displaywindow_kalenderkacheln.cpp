@@ -12,8 +12,10 @@
 #include <QLabel>
 #include <QLocale>
 #include <QStackedWidget>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -219,22 +221,82 @@ void DisplayWindow::kalenderKachelnAufbauen(const QList<KalenderEreignisInfo>& e
     }
     const bool koepfeZeichnen = nachKategorie && kalenderKategorieAnzeigen;
 
+    // The place, where it is asked for, takes a line (two when it is long)
+    // of its own under the title.
+    bool ortZeile = false;
+    QStringList orte;
+    if (kalenderOrtAnzeigen) {
+        for (const Einheit& e : einheiten) {
+            for (const KalenderEreignisInfo& t : e.termine) {
+                if (!t.ort.trimmed().isEmpty())
+                    orte << t.ort.trimmed();
+            }
+        }
+        ortZeile = !orte.isEmpty();
+    }
+    // The time line of each appointment. An occurrence moved away from its
+    // series shows its own date and time, not the pattern's.
+    auto zeitText = [&](const KalenderEreignisInfo& t) {
+        if (nachTag)
+            return t.startZeitpunkt.time().toString(QStringLiteral("HH:mm"));
+        QString zeit;
+        if (KalenderSerie::passtZu(t.serieMuster, t.startZeitpunkt))
+            zeit = KalenderSerie::ausMuster(t.serieMuster);
+        if (zeit.isEmpty()) {
+            zeit = KalenderSerie::ausZeitpunkt(t.startZeitpunkt, kalenderSprache, k.monatKuerzel);
+            // All day: the date alone, as the slide and the list leave the
+            // time out.
+            if (t.startZeitpunkt.time() == QTime(0, 0) && t.endeZeitpunkt.time() == QTime(0, 0))
+                zeit = zeit.section(QStringLiteral(" \u00B7 "), 0, 0);
+        }
+        return zeit;
+    };
+    QStringList zeiten;
+    for (const Einheit& e : einheiten) {
+        for (const KalenderEreignisInfo& t : e.termine)
+            zeiten << zeitText(t);
+    }
+
     // 6. and 7. Sizes derived from a title size.
     auto zeitPx = [&](int g) { return ZusatzzeilenDarstellung::groesseBerechnen(g, k.zeitzeileGroesse, 16, 60); };
     auto textPx = [](int g) { return g * 55 >= 1500 ? g * 55 / 100 : 14; };
     auto kopfPx = [](int g) { return g * 70 >= 1500 ? g * 70 / 100 : 14; };
     auto abstand = [](int g) { return g >= 28 ? g / 4 : 6; };
+    auto zeitSchriftBei = [&](int g) {
+        QFont f = Textfolienmass::schrift(zeitFamilie, zeitPx(g), k.zeitzeileKursiv);
+        f.setLetterSpacing(QFont::AbsoluteSpacing, 2);
+        return f;
+    };
+    // Heights of label lines as a label lays them out: the font metrics'
+    // line spacing falls a pixel or two short of that, and a tile that is
+    // too short squeezes its lines and cuts off their descenders.
+    auto zeilenHoehe = [](const QFont& f, int zeilen) {
+        QTextDocument dokument;
+        dokument.setDocumentMargin(0);
+        dokument.setDefaultFont(f);
+        QStringList probe;
+        for (int i = 0; i < zeilen; ++i)
+            probe << QStringLiteral("Xgjp\u00C4");
+        dokument.setPlainText(probe.join(QLatin1Char('\n')));
+        return qMax(zeilen * QFontMetrics(f).lineSpacing(), int(std::ceil(dokument.size().height())));
+    };
+    const bool mitAusgelassenen =
+        std::any_of(einheiten.cbegin(), einheiten.cend(), [](const Einheit& e) { return e.ausgelassen > 0; });
     auto kachelHoehe = [&](int g) {
         const int titelZeilen = breiterAls(titel, fett(titelFamilie, g), breite) ? 2 : 1;
-        int block = QFontMetrics(Textfolienmass::schrift(zeitFamilie, zeitPx(g))).height() + abstand(g)
-                    + titelZeilen * QFontMetrics(fett(titelFamilie, g)).lineSpacing();
+        int block = zeilenHoehe(zeitSchriftBei(g), 1) + abstand(g) + zeilenHoehe(fett(titelFamilie, g), titelZeilen);
+        const QFont tf = Textfolienmass::schrift(textFamilie, textPx(g));
+        if (ortZeile)
+            block += abstand(g) + zeilenHoehe(tf, breiterAls(orte, tf, breite) ? 2 : 1);
         if (kalenderBeschreibungAnzeigen)
-            block += abstand(g) + qMax(1, kalenderBeschreibungMaxZeilen)
-                                          * QFontMetrics(Textfolienmass::schrift(textFamilie, textPx(g))).lineSpacing();
+            block += abstand(g) + zeilenHoehe(tf, qMax(1, kalenderBeschreibungMaxZeilen));
         int hoehe = maxTermine * block + 2 * innen + (maxTermine - 1) * abstand(g);
         if (nachTag) {
             const QFont kf = fett(titelFamilie, kopfPx(g));
-            hoehe += abstand(g) + (breiterAls(koepfe, kf, breite) ? 2 : 1) * QFontMetrics(kf).lineSpacing();
+            hoehe += abstand(g) + zeilenHoehe(kf, breiterAls(koepfe, kf, breite) ? 2 : 1);
+            // The line for a day's further appointments inside its tile.
+            if (mitAusgelassenen)
+                hoehe += abstand(g) + zeilenHoehe(tf, 1);
         }
         return hoehe;
     };
@@ -242,7 +304,7 @@ void DisplayWindow::kalenderKachelnAufbauen(const QList<KalenderEreignisInfo>& e
     // 8. How many tiles of each group fit.
     auto anzahlenBei = [&](int g) {
         QList<int> anzahlen;
-        const int kh = koepfeZeichnen ? abstand(g) + QFontMetrics(fett(allgemein, kopfPx(g))).height() : 0;
+        const int kh = koepfeZeichnen ? abstand(g) + zeilenHoehe(fett(allgemein, kopfPx(g)), 1) : 0;
         const int kachel = kachelHoehe(g);
         int rest = H;
         for (int i = 0; i < gruppen.size(); ++i) {
@@ -265,7 +327,10 @@ void DisplayWindow::kalenderKachelnAufbauen(const QList<KalenderEreignisInfo>& e
         int summe = 0;
         for (int n : anzahlen)
             summe += n;
-        if (summe >= U && !(nachTag && breiterAls(koepfe, fett(titelFamilie, kopfPx(b)), breite)))
+        // A time line that does not fit the column makes the tiles smaller
+        // as a day heading does.
+        if (summe >= U && !(nachTag && breiterAls(koepfe, fett(titelFamilie, kopfPx(b)), breite))
+            && !breiterAls(zeiten, zeitSchriftBei(b), breite))
             break;
         if (b <= m)
             break;
@@ -292,6 +357,18 @@ void DisplayWindow::kalenderKachelnAufbauen(const QList<KalenderEreignisInfo>& e
                                      .arg(textPx(b))
                                      .arg(familienTeil(textFamilie));
 
+    // Every text is broken to the width it has and cut with an ellipsis
+    // where it would need more lines than the tile holds for it, so nothing
+    // runs past a tile's edge.
+    const QFont zeitSchrift = zeitSchriftBei(b);
+    const QFont titelSchrift = fett(titelFamilie, b);
+    const QFont kopfSchrift = fett(titelFamilie, kopfPx(b));
+    const QFont textSchrift = Textfolienmass::schrift(textFamilie, textPx(b));
+    auto passend = [](const QString& text, const QFont& f, int w, int zeilen) {
+        return Textfolienmass::zeilenKuerzen(Textfolienmass::zeilenUmbrechen(text, f, w), zeilen, f, w);
+    };
+    const int beschreibungZeilen = qMax(1, kalenderBeschreibungMaxZeilen);
+
     // 12. The tile builder.
     QList<Terminkachel*> kacheln;
     auto kachelBauen = [&](const Einheit& e, QWidget* eltern) {
@@ -305,31 +382,29 @@ void DisplayWindow::kalenderKachelnAufbauen(const QList<KalenderEreignisInfo>& e
         layout->setContentsMargins(innen, innen, innen, innen);
         layout->setSpacing(a);
         if (!e.kopf.isEmpty())
-            layout->addWidget(kachelLabel(kachelWidget, e.kopf, kopfStil, true, titelFamilie));
+            layout->addWidget(kachelLabel(kachelWidget, passend(e.kopf, kopfSchrift, breite, 2), kopfStil, true,
+                                          titelFamilie));
         for (const KalenderEreignisInfo& t : e.termine) {
-            QString zeit;
-            if (nachTag) {
-                zeit = t.startZeitpunkt.time().toString(QStringLiteral("HH:mm"));
-            } else {
-                zeit = KalenderSerie::ausMuster(t.serieMuster);
-                if (zeit.isEmpty()) {
-                    zeit = KalenderSerie::ausZeitpunkt(t.startZeitpunkt, kalenderSprache, k.monatKuerzel);
-                    // All day: the date alone, as the slide and the list
-                    // leave the time out.
-                    if (t.startZeitpunkt.time() == QTime(0, 0) && t.endeZeitpunkt.time() == QTime(0, 0))
-                        zeit = zeit.section(QStringLiteral(" \u00B7 "), 0, 0);
-                }
-            }
-            layout->addWidget(kachelLabel(kachelWidget, zeit, zeitStil, false, zeitFamilie));
-            layout->addWidget(kachelLabel(kachelWidget, t.titel, titelStil, true, titelFamilie));
+            const QString zeit = zeitText(t);
+            layout->addWidget(kachelLabel(kachelWidget, passend(zeit, zeitSchrift, breite, 1), zeitStil, false,
+                                          zeitFamilie));
+            layout->addWidget(kachelLabel(kachelWidget, passend(t.titel, titelSchrift, breite, 2), titelStil, true,
+                                          titelFamilie));
+            if (ortZeile && !t.ort.trimmed().isEmpty())
+                layout->addWidget(kachelLabel(kachelWidget, passend(t.ort.trimmed(), textSchrift, breite, 2), textStil,
+                                              false, textFamilie));
             if (kalenderBeschreibungAnzeigen && !t.beschreibung.isEmpty()) {
                 const QString beschreibung = kalenderBeschreibungAufbereiten(t.beschreibung);
                 if (!beschreibung.isEmpty())
-                    layout->addWidget(kachelLabel(kachelWidget, beschreibung, textStil, true, textFamilie));
+                    layout->addWidget(kachelLabel(kachelWidget,
+                                                  passend(beschreibung, textSchrift, breite, beschreibungZeilen),
+                                                  textStil, true, textFamilie));
             }
         }
         if (e.ausgelassen > 0)
-            layout->addWidget(kachelLabel(kachelWidget, kalenderWeitereTermineText(e.ausgelassen), textStil, false, textFamilie));
+            layout->addWidget(kachelLabel(kachelWidget, passend(kalenderWeitereTermineText(e.ausgelassen), textSchrift,
+                                                                breite, 1),
+                                          textStil, false, textFamilie));
         layout->addStretch(1);
         return kachelWidget;
     };
@@ -343,7 +418,10 @@ void DisplayWindow::kalenderKachelnAufbauen(const QList<KalenderEreignisInfo>& e
         if (gi > 0)
             kalenderLayout->addSpacing(24);
         if (koepfeZeichnen) {
-            auto* kopf = kachelLabel(kalenderSeite, g.name.isEmpty() ? tr("Ohne Kategorie") : g.name,
+            QFont kategorieSchrift = fett(allgemein, kopfPx(b));
+            kategorieSchrift.setLetterSpacing(QFont::AbsoluteSpacing, 2);
+            auto* kopf = kachelLabel(kalenderSeite,
+                                     passend(g.name.isEmpty() ? tr("Ohne Kategorie") : g.name, kategorieSchrift, W, 1),
                                      QStringLiteral("color:%1; font-size:%2px; %3font-weight:bold; "
                                                     "letter-spacing:2px; background:transparent;")
                                              .arg(kalenderTextfarbe.name())
@@ -372,7 +450,9 @@ void DisplayWindow::kalenderKachelnAufbauen(const QList<KalenderEreignisInfo>& e
     const int rest = ereignisse.size() - gezeigt;
     if (rest > 0) {
         kalenderLayout->addSpacing(b <= 17 ? 8 : b / 2);
-        kalenderLayout->addWidget(kachelLabel(kalenderSeite, kalenderWeitereTermineText(rest),
+        kalenderLayout->addWidget(kachelLabel(kalenderSeite,
+                                              passend(kalenderWeitereTermineText(rest),
+                                                      Textfolienmass::schrift(allgemein, textPx(b)), W, 1),
                                               QStringLiteral("color:%1; font-size:%2px; %3"
                                                              "background:transparent;")
                                                       .arg(kalenderTextfarbe.name())

@@ -26,16 +26,34 @@ struct ListenGroessen
     int d = 0; // detail lines
 };
 
-// Estimated height of the heading and the first `k` rows.
-int geschaetzteHoehe(const QList<TerminZeilen>& zeilen, int k, const ListenGroessen& g)
+// Lines each row takes at the sizes of a list: a title or detail line wider
+// than the text area takes more than one.
+struct ZeilenUmfang
 {
-    int summe = qRound(1.2 * g.u) + qRound(0.6 * g.u);
+    QList<int> titel;
+    QList<int> details;
+};
+
+// Estimated height of the heading (of `kopfZeilen` lines) and the first `k`
+// rows.
+int geschaetzteHoehe(const QList<TerminZeilen>& zeilen, const ZeilenUmfang& umfang, int kopfZeilen, int k,
+                     const ListenGroessen& g)
+{
+    int summe = kopfZeilen * qRound(1.2 * g.u) + qRound(0.6 * g.u);
     for (int i = 0; i < k; ++i) {
-        summe += qRound(1.2 * g.t) + qRound(0.5 * g.t);
+        summe += umfang.titel.at(i) * qRound(1.2 * g.t) + qRound(0.5 * g.t);
         if (!zeilen.at(i).istUeberschrift && !zeilen.at(i).details.isEmpty())
-            summe += qRound(1.2 * g.d);
+            summe += umfang.details.at(i) * qRound(1.2 * g.d);
     }
     return summe;
+}
+
+QFont listenSchrift(const QString& familie, int px, bool fett)
+{
+    QFont f = Textfolienmass::schrift(familie, px);
+    if (fett)
+        f.setWeight(QFont::Bold);
+    return f;
 }
 
 } // namespace
@@ -58,6 +76,10 @@ void DisplayWindow::kalenderUebersichtAnzeigen(const QList<KalenderEreignisInfo>
     const QPixmap vorher = textfolieBeginnen(&rest);
     kalenderHintergrundAktualisieren();
     Textfolienmass::layoutLeeren(kalenderLayout);
+    // The heights are estimated with the spacings the overview sets itself;
+    // a gap of the layout's own between every two lines would push the rows
+    // together beyond their font's height.
+    kalenderLayout->setSpacing(0);
     if (kalenderKachelEinstellungen.darstellung == QLatin1String("kacheln"))
         kalenderKachelnAufbauen(ereignisse);
     else
@@ -98,20 +120,48 @@ void DisplayWindow::kalenderListeAufbauen(const QList<KalenderEreignisInfo>& ere
     g.d = qMax(m / 2, qMin(qRound(0.75 * g.t),
                            kalenderSchriftgroesseBerechnen(details.join(QLatin1Char('\n')), breite, hoehe)));
 
+    // Lines that do not fit the width break at word boundaries; the estimate
+    // counts every line a row then takes.
+    const QSize platz = kalenderTextPlatz();
+    const QString familie = Textfolienmass::wirksameSchriftart(kalenderSchriftart);
+    auto umbrechen = [&](const QString& text, int px, bool fett) {
+        return Textfolienmass::zeilenUmbrechen(text, listenSchrift(familie, px, fett), platz.width());
+    };
+    auto umfangBei = [&](const ListenGroessen& gr) {
+        ZeilenUmfang u;
+        for (const TerminZeilen& z : zeilen) {
+            u.titel << int(umbrechen(z.titel, gr.t, true).size());
+            u.details << (z.details.isEmpty() ? 0 : int(umbrechen(z.details, gr.d, false).size()));
+        }
+        return u;
+    };
+    ZeilenUmfang umfang = umfangBei(g);
+    int kopfZeilen = int(umbrechen(kopf, g.u, true).size());
+
     int k = zeilen.size();
     if (!zeilen.isEmpty()) {
-        const int gesamt = geschaetzteHoehe(zeilen, k, g);
+        const int gesamt = geschaetzteHoehe(zeilen, umfang, kopfZeilen, k, g);
         if (gesamt > hoehe) {
             const double f = double(hoehe) / gesamt;
             g.u = qMax(12, qRound(g.u * f));
             g.t = qMax(12, qRound(g.t * f));
             g.d = qMax(12, qRound(g.d * f));
+            umfang = umfangBei(g);
+            kopfZeilen = int(umbrechen(kopf, g.u, true).size());
         }
         // At least the first appointment stays, with its day heading when
         // grouped: a list of only a date and a count would show nothing.
         const int mindestens = zeilen.first().istUeberschrift ? 2 : 1;
-        while (k > mindestens && geschaetzteHoehe(zeilen, k, g) > hoehe)
+        while (k > mindestens && geschaetzteHoehe(zeilen, umfang, kopfZeilen, k, g) > hoehe)
             --k;
+        // The rows kept still too tall for the page: their lines are cut,
+        // the last row's details first, then titles from the last row up.
+        for (int i = k - 1; i >= 0 && geschaetzteHoehe(zeilen, umfang, kopfZeilen, k, g) > platz.height(); --i) {
+            while (umfang.details.at(i) > 1 && geschaetzteHoehe(zeilen, umfang, kopfZeilen, k, g) > platz.height())
+                --umfang.details[i];
+            while (umfang.titel.at(i) > 1 && geschaetzteHoehe(zeilen, umfang, kopfZeilen, k, g) > platz.height())
+                --umfang.titel[i];
+        }
     }
     int ausgelassen = 0;
     for (int i = k; i < zeilen.size(); ++i) {
@@ -119,22 +169,31 @@ void DisplayWindow::kalenderListeAufbauen(const QList<KalenderEreignisInfo>& ere
             ++ausgelassen;
     }
 
+    auto gekuerzt = [&](const QString& text, int px, bool fett, int anzahl) {
+        return Textfolienmass::zeilenKuerzen(umbrechen(text, px, fett), anzahl, listenSchrift(familie, px, fett),
+                                             platz.width());
+    };
+    auto label = [&](const QString& text, int px, bool fett, int anzahl = 1000) {
+        // Line feeds of a title show as spaces; the breaks made here are real.
+        QString einzeilig = text;
+        einzeilig.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        return kalenderLabel(gekuerzt(einzeilig, px, fett, anzahl), px, fett, true);
+    };
     kalenderLayout->addStretch(1);
-    kalenderLayout->addWidget(kalenderLabel(kopf, g.u, true, false), 0, kalenderAusrichtung);
+    kalenderLayout->addWidget(label(kopf, g.u, true), 0, kalenderAusrichtung);
     kalenderLayout->addSpacing(qRound(0.6 * g.u));
     if (zeilen.isEmpty()) {
-        kalenderLayout->addWidget(kalenderLabel(tr("Keine anstehenden Termine"), g.d, false, false), 0,
-                                  kalenderAusrichtung);
+        kalenderLayout->addWidget(label(tr("Keine anstehenden Termine"), g.d, false), 0, kalenderAusrichtung);
     } else {
         for (int i = 0; i < k; ++i) {
             const TerminZeilen& z = zeilen.at(i);
-            kalenderLayout->addWidget(kalenderLabel(z.titel, g.t, true, false), 0, kalenderAusrichtung);
+            kalenderLayout->addWidget(label(z.titel, g.t, true, umfang.titel.at(i)), 0, kalenderAusrichtung);
             if (!z.details.isEmpty())
-                kalenderLayout->addWidget(kalenderLabel(z.details, g.d, false, false), 0, kalenderAusrichtung);
+                kalenderLayout->addWidget(label(z.details, g.d, false, umfang.details.at(i)), 0, kalenderAusrichtung);
             kalenderLayout->addSpacing(qRound(0.5 * g.t));
         }
         if (ausgelassen > 0)
-            kalenderLayout->addWidget(kalenderLabel(kalenderWeitereTermineText(ausgelassen), g.d, false, false), 0,
+            kalenderLayout->addWidget(label(kalenderWeitereTermineText(ausgelassen), g.d, false), 0,
                                       kalenderAusrichtung);
     }
     kalenderLayout->addStretch(1);

@@ -2,12 +2,15 @@
 // area; a song keeps its own line breaks, an announcement wraps.
 #include "output/displaywindow.h"
 
+#include "design/designsetmaler.h"
 #include "design/designsetseite.h"
 #include "output/liedfolienmaler.h"
 #include "output/textfolienmass.h"
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPainter>
+#include <QPicture>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -92,7 +95,35 @@ void DisplayWindow::vermeldungAnzeigen(const QString& text, double sekunden, con
     const int s = vermeldungSchriftgroesseBerechnen(text, breite, textHoehe());
     letzteVermeldungGroesse = s;
     const QString f = Textfolienmass::wirksameSchriftart(vermeldungSchriftart);
-    const QString html = Textfolienmass::zeilenHtml(text);
+    QString html = Textfolienmass::zeilenHtml(text);
+    // A text too long even at the smallest size is cut at a word with an
+    // ellipsis, so that it never runs off the screen.
+    const QMargins rand = vermeldungLayout->contentsMargins();
+    const int platz = qMax(1, qMin(textHoehe(), height() - rand.top() - rand.bottom()));
+    letzteVermeldungFehlend = 0;
+    // A window never given a size has no screen the text could leave.
+    if (testAttribute(Qt::WA_Resized) && Textfolienmass::htmlHoehe(html, f, s, breite) > platz) {
+        auto kopf = [&](int n) {
+            return Textfolienmass::zeilenHtml(text.left(n).trimmed() + QStringLiteral(" \u2026"));
+        };
+        int lo = 0;
+        int hi = int(text.size());
+        while (lo < hi) {
+            const int mitte = lo + (hi - lo + 1) / 2;
+            if (Textfolienmass::htmlHoehe(kopf(mitte), f, s, breite) <= platz)
+                lo = mitte;
+            else
+                hi = mitte - 1;
+        }
+        // Back to the last word boundary, when there is one in reach.
+        int schnitt = lo;
+        while (schnitt > 0 && !text.at(schnitt - 1).isSpace() && lo - schnitt < 40)
+            --schnitt;
+        if (schnitt == 0 || !text.at(schnitt - 1).isSpace())
+            schnitt = lo;
+        html = kopf(schnitt);
+        letzteVermeldungFehlend = int(text.size()) - int(text.left(schnitt).trimmed().size());
+    }
 
     vermeldungLayout->addStretch(1);
     auto* label = new QLabel(vermeldungSeite);
@@ -112,6 +143,14 @@ void DisplayWindow::vermeldungAnzeigen(const QString& text, double sekunden, con
     daten.titel = titel;
     daten.text = text;
     designsetSeite->vermeldungSetzen(vermeldungSeite, daten);
+    if (!designsetStil.id.isEmpty()) {
+        // The design set paints the audience's slide; what it leaves out is
+        // measured on a recording, not on the screen.
+        QPicture probe;
+        QPainter p(&probe);
+        letzteVermeldungFehlend =
+            DesignsetMaler::vermeldung(p, QRectF(QPointF(0, 0), QSizeF(size())), designsetStil, daten).fehlend;
+    }
     textfolieAbschliessen(vermeldungSeite, sekunden, rest, vorher);
 }
 

@@ -15,4 +15,9 @@ public:
     // "5. · 18:00", "jaehrlich/…/…" its value and time; anything else an
     // empty text, so that the tile falls back to the date.
     static QString ausMuster(const QString& muster);
+    // Whether an occurrence at `zeitpunkt` keeps to the pattern: false when
+    // its clock time, weekday (weekly), day of the month (monthly) or day and
+    // month (yearly) differ from what the pattern says. A part the pattern
+    // does not state readably is not held against the occurrence.
+    static bool passtZu(const QString& muster, const QDateTime& zeitpunkt);
 };

@@ -4,7 +4,9 @@
 #include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QLayout>
+#include <QFontMetrics>
 #include <QTextDocument>
+#include <QTextLayout>
 
 #include <cmath>
 
@@ -75,6 +77,59 @@ void textschattenSetzen(QWidget* label, int s)
         schatten->setOffset(2, 2);
     }
     label->setGraphicsEffect(schatten);
+}
+
+QStringList zeilenUmbrechen(const QString& text, const QFont& schrift, int breite)
+{
+    QStringList zeilen;
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    for (const QString& absatz : text.split(QLatin1Char('\n'))) {
+        if (absatz.isEmpty() || breite < 1) {
+            zeilen << absatz;
+            continue;
+        }
+        QTextLayout layout(absatz, schrift);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (;;) {
+            QTextLine zeile = layout.createLine();
+            if (!zeile.isValid())
+                break;
+            zeile.setLineWidth(breite);
+            QString teil = absatz.mid(zeile.textStart(), zeile.textLength());
+            // The blank at a break is not shown.
+            while (teil.endsWith(QLatin1Char(' ')))
+                teil.chop(1);
+            zeilen << teil;
+        }
+        layout.endLayout();
+    }
+    return zeilen;
+}
+
+QString zeilenKuerzen(const QStringList& zeilen, int anzahl, const QFont& schrift, int breite, int* fehlend)
+{
+    const int n = qMax(1, anzahl);
+    if (fehlend)
+        *fehlend = 0;
+    if (zeilen.size() <= n)
+        return zeilen.join(QLatin1Char('\n'));
+    QStringList gezeigt = zeilen.mid(0, n);
+    int weg = 0;
+    for (int i = n; i < zeilen.size(); ++i)
+        weg += zeilen.at(i).size();
+    const QFontMetrics fm(schrift);
+    const QString ellipse = QStringLiteral(" \u2026");
+    QString letzte = gezeigt.last();
+    while (!letzte.isEmpty() && fm.horizontalAdvance(letzte + ellipse) > breite) {
+        letzte.chop(1);
+        ++weg;
+    }
+    gezeigt.last() = letzte.isEmpty() ? QStringLiteral("\u2026") : letzte + ellipse;
+    if (fehlend)
+        *fehlend = weg;
+    return gezeigt.join(QLatin1Char('\n'));
 }
 
 void layoutLeeren(QLayout* layout)

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 class QLabel;
 class QLayout;
@@ -32,6 +33,15 @@ void stilSetzen(QLabel* label, const QString& farbe, int px, const QString& fami
 void textschattenSetzen(QWidget* label, int s);
 // Takes every item out of the layout and deletes it with its widget.
 void layoutLeeren(QLayout* layout);
+// The lines of `text` no wider than `breite` in `schrift`: broken at word
+// boundaries, inside a word only when the word alone is wider; every line
+// feed of the text breaks as well.
+QStringList zeilenUmbrechen(const QString& text, const QFont& schrift, int breite);
+// The first `anzahl` (at least one) of `zeilen` joined by line feeds. When
+// lines are left out, the last one kept ends in " …" within `breite`;
+// `fehlend` (when given) receives how many characters are not shown.
+QString zeilenKuerzen(const QStringList& zeilen, int anzahl, const QFont& schrift, int breite,
+                      int* fehlend = nullptr);
 // Binary search for the largest size between `mindestPx` and
 // max(400, `hoechstPx`) that `passt`; the minimum when even it does not fit.
 template <typename Passt>

@@ -79,6 +79,9 @@ public:
 
     // Shared page controls.
     QLabel* hinweisLabel(const QString& text);
+    // A hint row that appears while a design set is chosen on the display
+    // page; `vorlage` names the set with %1.
+    QLabel* designsetHinweisHinzufuegen(QFormLayout* form, const QString& objektname, const QString& vorlage);
     QWidget* ausrichtungsAuswahlErstellen(const QString& gespeichert, QButtonGroup** gruppe);
     static QString ausrichtungsWertAusGruppe(const QButtonGroup* gruppe);
     QWidget* farbZeileMitVorschau(QLabel* vorschau, QPushButton* knopf);

@@ -1,8 +1,11 @@
 // Controls that recur on the pages of the settings window.
 #include "settingswindow/einstellungendialog.h"
 
+#include "design/designsetauswahl.h"
+
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -15,6 +18,24 @@ QLabel* EinstellungenDialog::hinweisLabel(const QString& text)
     QSizePolicy politik(QSizePolicy::MinimumExpanding, QSizePolicy::Minimum);
     politik.setHeightForWidth(true);
     label->setSizePolicy(politik);
+    return label;
+}
+
+QLabel* EinstellungenDialog::designsetHinweisHinzufuegen(QFormLayout* form, const QString& objektname,
+                                                         const QString& vorlage)
+{
+    QLabel* label = hinweisLabel(QString());
+    label->setObjectName(objektname);
+    label->setTextFormat(Qt::PlainText);
+    form->addRow(label);
+    auto nachziehen = [this, label, vorlage] {
+        const QString name = designsetAuswahl ? designsetAuswahl->gewaehlterName() : QString();
+        label->setText(vorlage.arg(name));
+        label->setHidden(name.isEmpty());
+    };
+    nachziehen();
+    if (designsetAuswahl)
+        connect(designsetAuswahl, &DesignsetAuswahl::auswahlGeaendert, label, nachziehen);
     return label;
 }
 

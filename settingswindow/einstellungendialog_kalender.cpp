@@ -127,8 +127,16 @@ QWidget* EinstellungenDialog::kalenderSchriftReiterBauen(QWidget* eltern, const 
     auto* darstellung = new QGroupBox(tr("Kalender-Darstellung"), eltern);
     QFormLayout* form = gruppenForm(darstellung);
     form->addRow(hinweisLabel(tr("Eigene Schrifteinstellungen für die Kalender-Anzeige, unabhängig von "
-                                 "Bibeltext/Liedtext/Vermeldungen. Die tatsächliche Schriftgröße wird automatisch "
-                                 "berechnet, der folgende Wert ist nur die Untergrenze.")));
+                                 "Bibeltext/Liedtext/Vermeldungen. Der folgende Wert ist die Schriftgröße der "
+                                 "Termin-Folie und der Titel in der Terminliste; die Liste wird nur kleiner, wenn "
+                                 "sonst nicht alle Termine passen, die Kacheln werden nie kleiner. Zu lange Zeilen "
+                                 "werden umbrochen.")));
+    designsetHinweisHinzufuegen(form, QStringLiteral("kalenderDesignsetHinweis"),
+                                tr("Das Ausgabe-Design „%1“ ist gewählt: Es zeichnet die Termin-Folie und die "
+                                   "Terminübersicht. Schriftgröße, Schriftart, Textfarbe, Ausrichtung und Hintergrund "
+                                   "dieser Seite, das Monatskürzel, die Gruppierung nach Tagen und der Reiter "
+                                   "„Kacheln“ wirken dann nicht. Weiter gelten „Ort anzeigen“ und auf der Termin-Folie "
+                                   "Kategorie, Beschreibung und Endzeit."));
     kalender.mindestgroesse = mindestgroesseFeld(darstellung, QStringLiteral("kalenderMindestgroesse"),
                                                  datenbank->einstellungKalenderMindestSchriftgroesse());
     form->addRow(tr("Mindestschriftgröße:"), kalender.mindestgroesse);

@@ -253,6 +253,10 @@ QWidget* EinstellungenDialog::vermeldungSeiteBauen()
                                  "Bibeltext/Liedtext. Die tatsächliche Schriftgröße wird automatisch berechnet: so "
                                  "groß, wie der Text ins Bild passt – nie kleiner als die Mindest- und nie größer als "
                                  "die Höchstschriftgröße.")));
+    designsetHinweisHinzufuegen(form, QStringLiteral("vermeldungDesignsetHinweis"),
+                                tr("Das Ausgabe-Design „%1“ ist gewählt: Es zeichnet die Vermeldungen in seinem "
+                                   "eigenen Aussehen. Mindest- und Höchstschriftgröße, Schriftart, Textfarbe, "
+                                   "Ausrichtung und Hintergrund dieser Seite wirken dann nicht."));
     vermeldung.mindestgroesse = mindestgroesseFeld(darstellung, QStringLiteral("vermeldungMindestgroesse"),
                                                    datenbank->einstellungVermeldungMindestSchriftgroesse());
     form->addRow(tr("Mindestschriftgröße:"), vermeldung.mindestgroesse);

@@ -5,6 +5,8 @@
 #include "calendar/vermeldungnavigatorview.h"
 #include "calendar/vermeldungvorschau.h"
 #include "database/database.h"
+#include "design/designsets.h"
+#include "design/designsetstil.h"
 #include "output/displaywindow.h"
 #include "support/dialogantworten.h"
 #include "support/sqlsonde.h"
@@ -12,6 +14,7 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -21,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -253,6 +257,75 @@ private slots:
         vorschau.sofortAktualisieren();
         QVERIFY(fenster->hintergrundObjekt().dateipfad.isEmpty());
         QCOMPARE(fenster->hintergrundObjekt().medientyp, MediaObject().medientyp);
+    }
+
+    void gekuerzterTextWirdGemeldet()
+    {
+        TestDatenbank t;
+        QStringList woerter;
+        for (int i = 0; i < 900; ++i)
+            woerter << QStringLiteral("Gemeindeversammlung%1").arg(i % 10);
+        const QString lang = woerter.join(QLatin1Char(' '));
+        const QString hinweis = QStringLiteral("Text gekürzt – ");
+        auto fehlend = [&](const VermeldungVorschau* v) {
+            const QString i = info(v);
+            const int a = i.indexOf(hinweis);
+            return a < 0 ? 0 : i.mid(a + hinweis.size()).section(QLatin1Char(' '), 0, 0).toInt();
+        };
+
+        // The classic look at its smallest size, in the editor and the tab.
+        VermeldungEditorDialog editor(&t.db(), -1);
+        auto* vorschau = editor.findChild<VermeldungVorschau*>();
+        editor.findChild<QPlainTextEdit*>(QStringLiteral("vermeldungTextFeld"))->setPlainText(lang);
+        vorschau->sofortAktualisieren();
+        QVERIFY2(info(vorschau).startsWith(erwarteteInfo(vorschau) + QStringLiteral("\n") + hinweis),
+                 qPrintable(info(vorschau)));
+        QVERIFY(fehlend(vorschau) > 1000);
+        QVERIFY(fehlend(vorschau) < lang.size());
+        QCOMPARE(info(vorschau), erwarteteInfo(vorschau) + QStringLiteral("\nText gekürzt – %1 Zeichen passen nicht")
+                                                               .arg(fehlend(vorschau)));
+        editor.findChild<QPlainTextEdit*>(QStringLiteral("vermeldungTextFeld"))->setPlainText(QStringLiteral("Kurz"));
+        vorschau->sofortAktualisieren();
+        QCOMPARE(info(vorschau), erwarteteInfo(vorschau));
+
+        // Wide enough to read, in the projector's shape, also beside the
+        // tab's list in a narrow column.
+        QCOMPARE(bildLabel(vorschau)->minimumSize(), QSize(320, 180));
+        VermeldungNavigatorView tab(&t.db());
+        tab.resize(540, 500);
+        tab.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tab));
+        QVERIFY2(tab.vorschauWidget()->width() >= 320, qPrintable(QString::number(tab.vorschauWidget()->width())));
+        QVERIFY(bildLabel(tab.vorschauWidget())->width() >= 320);
+        VermeldungVorschau breit(&t.db());
+        breit.zielgroesseSetzen(QSize(1280, 1024));
+        QCOMPARE(bildLabel(&breit)->minimumSize(), QSize(320, 256));
+
+        // With a design set chosen its own slide decides what is cut.
+        QTemporaryDir daten;
+        const QByteArray vorherDaten = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", daten.path().toLocal8Bit());
+        const QString ordner = Designsets::ablageVorgabe() + QStringLiteral("/abend");
+        QVERIFY(QDir().mkpath(ordner));
+        QFile karte(ordner + QStringLiteral("/designmap.json"));
+        QVERIFY(karte.open(QIODevice::WriteOnly));
+        karte.write("{\"id\":\"abend\",\"name\":\"Abend\",\"version\":1,"
+                   "\"stimmungen\":{\"dunkel\":{\"grund\":\"#000000\",\"text\":\"#FFFFFF\"}}}");
+        karte.close();
+        QVERIFY(t->einstellungAusgabeDesignsetSetzen(QStringLiteral("abend"), QStringLiteral("dunkel")));
+        VermeldungVorschau mitSet(&t.db());
+        mitSet.textSetzen(QStringLiteral("Kurz und gut"), QStringLiteral("Hinweis"));
+        mitSet.sofortAktualisieren();
+        QVERIFY(!mitSet.verborgenesFenster()->aktuellerDesignsetStil().id.isEmpty());
+        QVERIFY(!info(&mitSet).contains(hinweis));
+        mitSet.textSetzen(lang, QStringLiteral("Hinweis"));
+        mitSet.sofortAktualisieren();
+        const int imSet = fehlend(&mitSet);
+        if (vorherDaten.isNull())
+            qunsetenv("XDG_DATA_HOME");
+        else
+            qputenv("XDG_DATA_HOME", vorherDaten);
+        QVERIFY2(imSet > 1000, qPrintable(info(&mitSet)));
     }
 
     // --- Editor -------------------------------------------------------------

@@ -129,7 +129,8 @@ private slots:
         QVERIFY(text.right() > 172.8 + 1300);
 
         QImage b2 = bild();
-        DesignVermeldung mitTitel{QStringLiteral("Hinweis"), langerText(60)};
+        // A body that fits keeps to its narrower column.
+        DesignVermeldung mitTitel{QStringLiteral("Hinweis"), langerText(30)};
         malen(b2, stil(), mitTitel, &DesignsetMaler::vermeldung);
         const QRect koerper = wo(b2, rot);
         QVERIFY(koerper.left() >= 172);
@@ -147,6 +148,80 @@ private slots:
             malen(b, stil(), DesignVermeldung{QStringLiteral(" "), langerText(900)}, &DesignsetMaler::vermeldung);
         QVERIFY(lang.gekuerzt);
         QCOMPARE(lang.weitere, 0);
+    }
+
+    // The announcement of a parish evening in the sample set's measures: a
+    // title and a long registration text with telephone and e-mail.
+    void vermeldungBleibtImBild_data()
+    {
+        QTest::addColumn<QString>("titel");
+        QTest::addColumn<QString>("text");
+        const QString anmeldung = QStringLiteral(
+            "Für die Gemeindefreizeit vom 12. bis 14. Juni im Haus Sonnenblick sind noch Plätze frei. "
+            "Eingeladen sind Familien, Alleinstehende und Senioren; für Kinder gibt es ein eigenes Programm.\n"
+            "Anmeldungen nehmen Familie Müller-Lüdenscheidt und das Pfarrbüro entgegen, "
+            "Telefon 08031 123456, E-Mail freizeit@gemeinde-beispiel.de.\n"
+            "Bitte meldet euch bis zum 15. Mai an, damit wir die Zimmer verbindlich buchen können.");
+        QTest::newRow("mit Titel") << QStringLiteral("Anmeldung zur Gemeindefreizeit") << anmeldung;
+        QTest::newRow("ohne Titel") << QString() << anmeldung;
+        QTest::newRow("langer Titel") << QStringLiteral("Ökumenischer Gebetsabend für die Einheit der Christen im "
+                                                        "Dekanat Rosenheim-Aising mit anschließendem Beisammensein")
+                                      << anmeldung;
+        QTest::newRow("viel zu lang") << QStringLiteral("Hinweis") << langerText(900);
+        QTest::newRow("ein langes Wort") << QStringLiteral("Hinweis") << QString(300, QLatin1Char('W'));
+    }
+
+    void vermeldungBleibtImBild()
+    {
+        QFETCH(QString, titel);
+        QFETCH(QString, text);
+        DesignsetStil s = stil();
+        s.masseRand = 0.1;
+        s.masseMindestschrift = 0.03;
+        QImage b = bild(1920 + 240, 1080 + 240);
+        QPainter p(&b);
+        const DesignMalErgebnis e = DesignsetMaler::vermeldung(p, QRectF(0, 0, 1920, 1080), s, DesignVermeldung{titel, text});
+        p.end();
+        const QRect gemalt = wo(b, [](QColor c) { return c.alpha() > 0; });
+        QVERIFY2(QRect(0, 0, 1920, 1080).contains(gemalt),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4").arg(gemalt.x()).arg(gemalt.y()).arg(gemalt.width()).arg(gemalt.height())));
+        QCOMPARE(e.gekuerzt, e.fehlend > 0);
+    }
+
+    void vermeldungNutztDenPlatzVorDemKuerzen()
+    {
+        DesignsetStil s = stil();
+        s.masseRand = 0.1;
+        s.masseMindestschrift = 0.03;
+        const QString titel = QStringLiteral("Anmeldung zur Gemeindefreizeit im Sommer");
+        // Short words, so that a wider column takes more of them per line.
+        auto text = [](int woerter) {
+            QStringList teile;
+            for (int i = 0; i < woerter; ++i)
+                teile << QStringLiteral("Tag%1").arg(i % 10);
+            return teile.join(QLatin1Char(' '));
+        };
+        // The longest text that still shows whole reaches past the narrower
+        // body column of a short text: it took the whole width first.
+        int woerter = 40;
+        DesignMalErgebnis e;
+        for (; woerter < 600; ++woerter) {
+            QImage b = bild();
+            e = malen(b, s, DesignVermeldung{titel, text(woerter + 1)}, &DesignsetMaler::vermeldung);
+            if (e.gekuerzt)
+                break;
+        }
+        QVERIFY(e.gekuerzt);
+        QVERIFY(e.fehlend > 0);
+        QImage ganz = bild();
+        QVERIFY(!malen(ganz, s, DesignVermeldung{titel, text(woerter)}, &DesignsetMaler::vermeldung).gekuerzt);
+        QVERIFY(wo(ganz, rot).right() > 172.8 + 1320);
+
+        // What is cut still fills the slide down to its lower margin.
+        QImage gekuerzt = bild();
+        malen(gekuerzt, s, DesignVermeldung{titel, text(woerter + 40)}, &DesignsetMaler::vermeldung);
+        const QRect koerper = wo(gekuerzt, rot);
+        QVERIFY2(koerper.bottom() > 1080 - 108 - 2 * 1.45 * 32.4, qPrintable(QString::number(koerper.bottom())));
     }
 
     void terminKarte_data()

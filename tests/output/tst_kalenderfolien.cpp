@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QTest>
 #include <QTranslator>
 
@@ -105,6 +106,103 @@ int pixelgroesse(const QLabel* label)
     const QString stil = label->styleSheet();
     const int a = stil.indexOf(QStringLiteral("font-size:")) + 10;
     return stil.mid(a, stil.indexOf(QStringLiteral("px"), a) - a).toInt();
+}
+
+// A parish evening: fifteen appointments with long German titles and
+// places, a weekly series among them whose occurrence of 29.12. is moved
+// from Wednesday 19:30 to Tuesday 19:00.
+QList<KalenderEreignisInfo> gemeindeabend()
+{
+    const QStringList titel{
+        QStringLiteral("Ökumenischer Gebetsabend für die Einheit der Christen im Dekanat Rosenheim-Aising"),
+        QStringLiteral("Gemeindeversammlung mit Rechenschaftsbericht des Kirchengemeinderats"),
+        QStringLiteral("Bibelgesprächskreis"),
+        QStringLiteral("Konfirmandenunterricht und Elternabend zur Vorbereitung der Konfirmationsfreizeit"),
+        QStringLiteral("Seniorennachmittag mit Kaffee, Kuchen und Lichtbildervortrag über Israelreisen")};
+    const QString ort = QStringLiteral("Kleiner Saal im Evangelischen Gemeindezentrum an der Kirchenstraße");
+    QList<KalenderEreignisInfo> liste;
+    for (int i = 0; i < 15; ++i) {
+        const QDate tag = QDate(2026, 12, 14).addDays(i);
+        KalenderEreignisInfo e;
+        e.id = i + 1;
+        e.titel = titel.at(i % titel.size());
+        e.startZeitpunkt = QDateTime(tag, QTime(19, 30));
+        e.endeZeitpunkt = QDateTime(tag, QTime(21, 0));
+        e.ort = ort;
+        e.beschreibung = QStringLiteral("Anmeldung bis Freitag im Pfarrbüro, Telefon 08031 123456, "
+                                        "oder per E-Mail an pfarrbuero@gemeinde-beispiel.de\nZweite Zeile");
+        liste << e;
+    }
+    // The weekly series on Wednesdays; its occurrence of 29.12. is moved.
+    liste[2].serieMuster = QStringLiteral("woechentlich/MI/19:30");
+    liste[2].startZeitpunkt = QDateTime(QDate(2026, 12, 16), QTime(19, 30));
+    liste[9].serieMuster = QStringLiteral("woechentlich/MI/19:30");
+    liste[9].titel = QStringLiteral("Bibelgesprächskreis");
+    liste[9].startZeitpunkt = QDateTime(QDate(2026, 12, 29), QTime(19, 0));
+    liste[9].endeZeitpunkt = QDateTime(QDate(2026, 12, 29), QTime(20, 30));
+    return liste;
+}
+
+// Every shown label of `seite` lies inside the window and inside each of its
+// parents, and its text, laid out in the label's own font, fits the label:
+// so no glyph is cut off by a tile, the page or the screen edge.
+QStringList textAusserhalb(QWidget& fenster, QWidget* seite)
+{
+    for (int i = 0; i < 4; ++i)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QStringList fehler;
+    int gezaehlt = 0;
+    for (QLabel* l : seite->findChildren<QLabel*>()) {
+        if (!l->isVisibleTo(&fenster) || l->text().isEmpty())
+            continue;
+        ++gezaehlt;
+        l->ensurePolished();
+        const QString name = l->text().left(40);
+        for (QWidget* w = l; w != &fenster; w = w->parentWidget()) {
+            QWidget* eltern = w->parentWidget();
+            const QRect r(l->mapTo(eltern, QPoint(0, 0)), l->size());
+            if (!eltern->rect().contains(r))
+                fehler << QStringLiteral("%1: %2,%3 %4x%5 ragt aus %6")
+                              .arg(name)
+                              .arg(r.x())
+                              .arg(r.y())
+                              .arg(r.width())
+                              .arg(r.height())
+                              .arg(eltern->objectName());
+        }
+        QTextDocument dokument;
+        dokument.setDocumentMargin(0);
+        dokument.setDefaultFont(l->font());
+        if (l->textFormat() == Qt::RichText)
+            dokument.setHtml(l->text());
+        else
+            dokument.setPlainText(l->text());
+        const QRect innen = l->contentsRect();
+        if (l->wordWrap())
+            dokument.setTextWidth(innen.width());
+        if (dokument.idealWidth() > innen.width() + 1 || dokument.size().height() > innen.height() + 1)
+            fehler << QStringLiteral("%1: Text %2x%3 in %4x%5")
+                          .arg(name)
+                          .arg(dokument.idealWidth())
+                          .arg(dokument.size().height())
+                          .arg(innen.width())
+                          .arg(innen.height());
+    }
+    if (gezaehlt == 0)
+        fehler << QStringLiteral("kein Text auf der Seite");
+    return fehler;
+}
+
+QStringList kachelTexte(QWidget* seite)
+{
+    QStringList texte;
+    for (Terminkachel* k : seite->findChildren<Terminkachel*>()) {
+        QStringList teile;
+        for (QLabel* l : k->findChildren<QLabel*>())
+            teile << l->text();
+        texte << teile.join(QLatin1Char('|'));
+    }
+    return texte;
 }
 
 } // namespace
@@ -274,7 +372,10 @@ private slots:
         w.kalenderEventAnzeigen(termin(QString(120, QLatin1Char('W')), am(6, 0), am(6, 0)));
         const QLabel* titel = w.labels().at(0);
         QCOMPARE(pixelgroesse(titel), 24);
-        QVERIFY(titel->sizeHint().width() > 1920);
+        // Not made smaller, but broken inside the word rather than running
+        // beyond the page.
+        QVERIFY(titel->text().contains(QStringLiteral("<br>")));
+        QVERIFY(titel->sizeHint().width() <= qRound(1920 * 0.85));
     }
 
     void folieMitAnzeigedauerUndNeuaufbau()
@@ -464,6 +565,7 @@ private slots:
         for (int i = 0; i < 5; ++i)
             liste << termin(QStringLiteral("Termin %1").arg(i), am(6 + i, 10), am(6 + i, 11));
         liste[0].serieMuster = QStringLiteral("woechentlich/so/10:30");
+        liste[0].startZeitpunkt = am(6, 10, 30);
         w.kalenderUebersichtAnzeigen(liste);
         const QList<QWidget*> r = w.reihen();
         QCOMPARE(r.size(), 2);
@@ -614,6 +716,138 @@ private slots:
             QCOMPARE(t->milchglasBild().size(), t->size());
             QCOMPARE(t->milchglasBild().toImage().pixelColor(5, 5), QColor(Qt::darkGreen));
         }
+    }
+
+    // --- Nothing leaves the screen -------------------------------------------
+
+    void keinTextVerlaesstDenBildschirm_data()
+    {
+        QTest::addColumn<QString>("ansicht");
+        QTest::addColumn<int>("groesse");
+        QTest::addColumn<bool>("englisch");
+        for (const char* ansicht : {"einzeln", "liste", "liste nach Tagen", "kacheln", "kacheln nach Tag"}) {
+            for (int groesse : {24, 56, 200})
+                QTest::addRow("%s %d px", ansicht, groesse) << QString::fromLatin1(ansicht) << groesse << false;
+        }
+        for (int groesse : {24, 56})
+            QTest::addRow("liste englisch %d px", groesse) << QStringLiteral("liste") << groesse << true;
+    }
+
+    void keinTextVerlaesstDenBildschirm()
+    {
+        QFETCH(QString, ansicht);
+        QFETCH(int, groesse);
+        QFETCH(bool, englisch);
+        QTranslator uebersetzung;
+        if (englisch) {
+            QVERIFY(uebersetzung.load(QStringLiteral(":/translations/vesperon_en.qm")));
+            QCoreApplication::installTranslator(&uebersetzung);
+        }
+        PruefAnzeige w;
+        liveSchalten(w);
+        w.kalenderSpracheSetzen(englisch ? QStringLiteral("en") : QStringLiteral("de"));
+        w.kalenderSchriftEinstellungenSetzen(groesse, familie);
+        w.kalenderFeldEinstellungenSetzen(true, true, true, 3, ansicht == QLatin1String("liste nach Tagen"));
+        KalenderAnzeigeEinstellungen k;
+        k.darstellung = ansicht.startsWith(QLatin1String("kacheln")) ? QStringLiteral("kacheln") : QStringLiteral("liste");
+        if (ansicht == QLatin1String("kacheln nach Tag"))
+            k.kachelGruppierung = QStringLiteral("tag");
+        w.kalenderKachelEinstellungenSetzen(k);
+        const QList<KalenderEreignisInfo> liste = gemeindeabend();
+        if (ansicht == QLatin1String("einzeln"))
+            w.kalenderEventAnzeigen(liste.first());
+        else
+            w.kalenderUebersichtAnzeigen(liste);
+        const QStringList fehler = textAusserhalb(w, w.kalenderseite());
+        if (englisch)
+            QCoreApplication::removeTranslator(&uebersetzung);
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
+    }
+
+    void langeZeilenWerdenUmbrochen()
+    {
+        PruefAnzeige w;
+        liveSchalten(w);
+        w.kalenderSchriftEinstellungenSetzen(56, familie);
+        const KalenderEreignisInfo e = gemeindeabend().first();
+        w.kalenderEventAnzeigen(e);
+        // Broken between words, nothing lost, nothing cut.
+        const QStringList aufbau = w.aufbau();
+        QVERIFY2(aufbau.first().contains(QLatin1Char('\n')), qPrintable(aufbau.first()));
+        QCOMPARE(aufbau.first().split(QLatin1Char('\n')).join(QLatin1Char(' ')), e.titel);
+        QVERIFY(!aufbau.join(QString()).contains(QChar(0x2026)));
+        for (QLabel* l : w.labels())
+            QCOMPARE(pixelgroesse(l), 56);
+
+        // At the largest size the title alone outgrows the page: cut at last.
+        w.kalenderSchriftEinstellungenSetzen(200, familie);
+        w.kalenderEventAnzeigen(e);
+        QVERIFY(w.aufbau().first().endsWith(QStringLiteral(" \u2026")));
+    }
+
+    void verschobenerSerienterminZeigtSeineZeit()
+    {
+        PruefAnzeige w;
+        liveSchalten(w);
+        KalenderAnzeigeEinstellungen k;
+        k.darstellung = QStringLiteral("kacheln");
+        w.kalenderKachelEinstellungenSetzen(k);
+        const QList<KalenderEreignisInfo> liste = gemeindeabend();
+        w.kalenderUebersichtAnzeigen({liste.at(2), liste.at(9)});
+        const QStringList texte = kachelTexte(w.kalenderseite());
+        QCOMPARE(texte.size(), 2);
+        // The occurrence that keeps to the series shows the pattern, the moved
+        // one its own weekday and time, and both their place.
+        QVERIFY2(texte.at(0).startsWith(QStringLiteral("MI \u00B7 19:30|")), qPrintable(texte.at(0)));
+        QVERIFY2(texte.at(1).startsWith(QStringLiteral("DI 29.12. \u00B7 19:00|")), qPrintable(texte.at(1)));
+        QVERIFY(texte.at(1).contains(QStringLiteral("|Kleiner Saal")));
+
+        // Without "Ort anzeigen" no place line.
+        w.kalenderFeldEinstellungenSetzen(false, false, true, 3, false);
+        w.kalenderUebersichtAnzeigen({liste.at(9)});
+        QVERIFY(!kachelTexte(w.kalenderseite()).first().contains(QStringLiteral("Kleiner Saal")));
+    }
+
+    void serienmusterGegenDenTermin_data()
+    {
+        QTest::addColumn<QString>("muster");
+        QTest::addColumn<QDateTime>("zeitpunkt");
+        QTest::addColumn<bool>("passt");
+        const QDateTime mittwoch(QDate(2026, 12, 16), QTime(19, 30));
+        QTest::newRow("wöchentlich passend") << "woechentlich/MI/19:30" << mittwoch << true;
+        QTest::newRow("anderer Tag") << "woechentlich/MI/19:30" << mittwoch.addDays(-1) << false;
+        QTest::newRow("andere Zeit") << "woechentlich/mi/19:30" << mittwoch.addSecs(-1800) << false;
+        QTest::newRow("englischer Tag") << "woechentlich/Wed/19:30" << mittwoch << true;
+        QTest::newRow("unlesbarer Tag") << "woechentlich/xy/19:30" << mittwoch << true;
+        QTest::newRow("monatlich") << "monatlich/16/19:30" << mittwoch << true;
+        QTest::newRow("monatlich verschoben") << "monatlich/15/19:30" << mittwoch << false;
+        QTest::newRow("jährlich") << "jaehrlich/16.12./19:30" << mittwoch << true;
+        QTest::newRow("jährlich verschoben") << "jaehrlich/24.12./19:30" << mittwoch << false;
+        QTest::newRow("kein Muster") << "" << mittwoch << true;
+    }
+
+    void serienmusterGegenDenTermin()
+    {
+        QFETCH(QString, muster);
+        QFETCH(QDateTime, zeitpunkt);
+        QFETCH(bool, passt);
+        QCOMPARE(KalenderSerie::passtZu(muster, zeitpunkt), passt);
+    }
+
+    void uhrFolgtDerSprache()
+    {
+        PruefAnzeige w;
+        const KalenderEreignisInfo e = termin("T", am(6, 18), am(6, 19));
+        QCOMPARE(w.kalenderZeitFormatieren(e), QStringLiteral("18:00 - 19:00 Uhr"));
+        QTranslator englisch;
+        QVERIFY(englisch.load(QStringLiteral(":/translations/vesperon_en.qm")));
+        QCoreApplication::installTranslator(&englisch);
+        const QString zeit = w.kalenderZeitFormatieren(e);
+        w.kalenderEndzeitAnzeigenSetzen(false);
+        const QString ohneEnde = w.kalenderZeitFormatieren(e);
+        QCoreApplication::removeTranslator(&englisch);
+        QCOMPARE(zeit, QStringLiteral("18:00 - 19:00"));
+        QCOMPARE(ohneEnde, QStringLiteral("18:00"));
     }
 
     void leereListeAuchAufEnglisch()

@@ -4,6 +4,7 @@
 
 #include "database/database.h"
 #include "database/einstellungsrecords.h"
+#include "design/designsets.h"
 #include "settingswindow/einstellungendialog.h"
 #include "support/dialogantworten.h"
 #include "support/einstellungsfenster.h"
@@ -15,6 +16,7 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QFontComboBox>
 #include <QLabel>
@@ -563,6 +565,58 @@ private slots:
         uebernehmen(dialog);
         QCOMPARE(t->einstellungVermeldungHoechstSchriftgroesse(), 12);
         QCOMPARE(t->einstellungVermeldungMindestSchriftgroesse(), 24);
+    }
+
+    void designsetHinweisAufBeidenSeiten()
+    {
+        QTemporaryDir daten;
+        const QByteArray vorherDaten = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", daten.path().toLocal8Bit());
+        const QString ordner = Designsets::ablageVorgabe() + QStringLiteral("/abend");
+        QVERIFY(QDir().mkpath(ordner));
+        QFile karte(ordner + QStringLiteral("/designmap.json"));
+        QVERIFY(karte.open(QIODevice::WriteOnly));
+        karte.write("{\"id\":\"abend\",\"name\":\"Abendlicht\",\"version\":1,"
+                   "\"stimmungen\":{\"dunkel\":{\"grund\":\"#000000\",\"text\":\"#FFFFFF\"}}}");
+        karte.close();
+
+        TestDatenbank t;
+        QStringList gesehen;
+        {
+            EinstellungenDialog dialog(&t.db());
+            auto* kalender = teil<QLabel>(dialog, QStringLiteral("kalenderDesignsetHinweis"));
+            auto* vermeldung = teil<QLabel>(dialog, QStringLiteral("vermeldungDesignsetHinweis"));
+            // The classic look: no notice.
+            QVERIFY(kalender->isHidden());
+            QVERIFY(vermeldung->isHidden());
+            // Choosing the set in the list shows it at once, with the set's name
+            // and what the set takes over.
+            auto* liste = teil<QComboBox>(dialog, QStringLiteral("designsetListe"));
+            liste->setCurrentIndex(liste->findData(QStringLiteral("abend")));
+            QVERIFY(!kalender->isHidden());
+            QVERIFY(!vermeldung->isHidden());
+            gesehen << kalender->text() << vermeldung->text();
+            liste->setCurrentIndex(0);
+            QVERIFY(kalender->isHidden());
+            QVERIFY(vermeldung->isHidden());
+            liste->setCurrentIndex(liste->findData(QStringLiteral("abend")));
+            uebernehmen(dialog);
+        }
+        // A set chosen before the window opens is named as well.
+        EinstellungenDialog dialog(&t.db());
+        const bool sichtbar = !teil<QLabel>(dialog, QStringLiteral("kalenderDesignsetHinweis"))->isHidden()
+                              && !teil<QLabel>(dialog, QStringLiteral("vermeldungDesignsetHinweis"))->isHidden();
+        if (vorherDaten.isNull())
+            qunsetenv("XDG_DATA_HOME");
+        else
+            qputenv("XDG_DATA_HOME", vorherDaten);
+        QVERIFY(sichtbar);
+        QVERIFY2(gesehen.at(0).contains(QStringLiteral("„Abendlicht“")), qPrintable(gesehen.at(0)));
+        QVERIFY(gesehen.at(0).contains(QStringLiteral("Termin-Folie")));
+        QVERIFY(gesehen.at(0).contains(QStringLiteral("„Kacheln“")));
+        QVERIFY(gesehen.at(1).contains(QStringLiteral("„Abendlicht“")));
+        QVERIFY(gesehen.at(1).contains(QStringLiteral("Vermeldungen")));
+        QVERIFY(gesehen.at(1).contains(QStringLiteral("Schriftart")));
     }
 
     // --- As a new user -------------------------------------------------------
