@@ -180,6 +180,8 @@ bool verwaisteSperreLoesen(EinzelInstanz& instanz, SplashScreen& splash, const Q
                           QMessageBox::Ok | QMessageBox::Cancel);
         frage.setTextFormat(Qt::PlainText);
         frage.button(QMessageBox::Ok)->setText(Programmstart::tr("Sperrdatei entfernen"));
+        // Qt's own catalogue is not installed yet: its button texts would be English.
+        frage.button(QMessageBox::Cancel)->setText(Programmstart::tr("Abbrechen"));
         frage.setDefaultButton(QMessageBox::Cancel);
         if (frage.exec() != QMessageBox::Ok) {
             hinweisZeigen(QMessageBox::Information, produktname,

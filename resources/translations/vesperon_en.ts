@@ -5238,6 +5238,10 @@ Die genaue Meldung steht im Betriebsprotokoll. Ersetzen Sie die Datei gegebenenf
 The exact message is in the operations log. If necessary, replace the file with a backup from the folder
 %2</translation>
     </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

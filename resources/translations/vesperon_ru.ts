@@ -5247,6 +5247,10 @@ Die genaue Meldung steht im Betriebsprotokoll. Ersetzen Sie die Datei gegebenenf
 Точное сообщение записано в журнал работы. При необходимости замените файл резервной копией из папки
 %2</translation>
     </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Отмена</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
