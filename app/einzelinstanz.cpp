@@ -14,6 +14,8 @@
 #include <QSysInfo>
 
 #ifdef Q_OS_UNIX
+#include <cerrno>
+#include <csignal>
 #include <unistd.h>
 #endif
 
@@ -126,6 +128,7 @@ EinzelInstanz::~EinzelInstanz()
 bool EinzelInstanz::beanspruchen()
 {
     anspruchsfehler.clear();
+    verwaisteSperre.clear();
     if (!sperreNehmen())
         return false;
 
@@ -163,9 +166,71 @@ bool EinzelInstanz::sperreNehmen()
     // lock file cannot be made at all) is a failure of its own, which a
     // hand-over would only hide behind "already open".
     const QFileInfo ordner(QFileInfo(sperrdateiPfad).absolutePath());
-    if (sperre.error() != QLockFile::LockFailedError || !ordner.isDir() || !ordner.isWritable())
+    if (sperre.error() != QLockFile::LockFailedError || !ordner.isDir() || !ordner.isWritable()) {
         anspruchsfehler = sperrfehlerBeschreiben();
+        return false;
+    }
+    // A lock file that QLockFile can neither read nor replace (unreadable,
+    // write-protected, empty, another user's) would send every start into
+    // the hand-over, although nothing runs. Only a live process named in it,
+    // or a server that answers, counts as a running instance.
+    if (!lebendeInstanzHaeltSperre() && !serverAntwortet())
+        verwaisteSperre = sperrdateiProblem();
     return false;
+}
+
+bool EinzelInstanz::lebendeInstanzHaeltSperre()
+{
+    qint64 pid = 0;
+    QString rechner;
+    QString programm;
+    if (!sperre.getLockInfo(&pid, &rechner, &programm) || pid <= 0)
+        return false;
+    if (!rechner.isEmpty() && rechner != QSysInfo::machineHostName())
+        return false;
+#ifdef Q_OS_UNIX
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+#else
+    return true;
+#endif
+}
+
+QString EinzelInstanz::sperrdateiProblem() const
+{
+    const QFileInfo datei(sperrdateiPfad);
+    QString grund;
+    if (datei.isDir())
+        grund = QStringLiteral("sie ist ein Ordner");
+    else if (!datei.isReadable())
+        grund = QStringLiteral("sie ist nicht lesbar");
+    else if (!datei.isWritable())
+        grund = QStringLiteral("sie ist schreibgeschützt");
+#ifdef Q_OS_UNIX
+    else if (datei.ownerId() != ::geteuid())
+        grund = QStringLiteral("sie gehört dem Benutzer %1").arg(datei.owner());
+#endif
+    else
+        grund = QStringLiteral("ihr Inhalt ist leer oder unlesbar");
+    return QStringLiteral("Die Sperrdatei %1 stammt von keinem laufenden Lumenvia, lässt sich aber nicht übernehmen: %2.")
+            .arg(QDir::toNativeSeparators(sperrdateiPfad), grund);
+}
+
+bool EinzelInstanz::verwaisteSperreEntfernen(QString* grund)
+{
+    QFile datei(sperrdateiPfad);
+    if (datei.remove()) {
+        protokollieren(QStringLiteral("Verwaiste Sperrdatei %1 entfernt.").arg(sperrdateiPfad));
+        return true;
+    }
+    if (grund)
+        *grund = datei.errorString();
+    return false;
+}
+
+qint64 EinzelInstanz::sperrendeProzessId()
+{
+    qint64 pid = 0;
+    return sperre.getLockInfo(&pid, nullptr, nullptr) ? pid : 0;
 }
 
 QString EinzelInstanz::sperrfehlerBeschreiben() const
@@ -259,6 +324,7 @@ bool EinzelInstanz::laufendeAufrufen(int zeitlimitMs)
         AllowSetForegroundWindow(static_cast<DWORD>(laufendePid));
 #endif
     laufendeVersion.clear();
+    antwortErhalten = false;
 
     QLocalSocket socket;
     if (!verbinden(socket, zeitlimitMs))
@@ -280,6 +346,7 @@ bool EinzelInstanz::laufendeAufrufen(int zeitlimitMs)
             antwort += socket.readAll();
     }
     antwort += socket.readAll();
+    antwortErhalten = !antwort.isEmpty();
 
     for (const QByteArray& zeile : antwort.split('\n')) {
         if (zeile.startsWith(VERSION_PRAEFIX)) {

@@ -31,8 +31,16 @@ public:
     bool beanspruchen();
 
     // Asks the running instance to show itself and reads its version into
-    // `laufendeVersion`. True when the request was delivered.
+    // `laufendeVersion`. True when the request was delivered;
+    // `antwortErhalten` then says whether anything came back in time.
     bool laufendeAufrufen(int zeitlimitMs);
+
+    // Removes a lock file left behind by no running instance (see
+    // `verwaisteSperre`). False with the reason when it cannot be removed.
+    bool verwaisteSperreEntfernen(QString* grund);
+
+    // The process id recorded in the lock file; 0 when it cannot be read.
+    qint64 sperrendeProzessId();
 
     // Accepts a version text of the running instance only in the short form of
     // a version number, optionally with a suffix word ("1.13.0", "1.13.0 Beta");
@@ -53,6 +61,13 @@ public:
     // a file, ...); empty after a successful claim and when a live instance
     // holds the lock.
     QString anspruchsfehler;
+    // Why a lock file that no running instance holds could not be taken over
+    // (it cannot be read or written, belongs to another user, ...), naming
+    // the file; empty otherwise. Then no later start could ever claim the
+    // folder until the file is removed.
+    QString verwaisteSperre;
+    // Whether the running instance sent anything back to `laufendeAufrufen`.
+    bool antwortErhalten = false;
     // This program's version: sent with the request and given as the answer.
     QString eigeneVersion;
     // The running instance's version as read by `laufendeAufrufen`; empty when
@@ -67,6 +82,8 @@ private:
     void verbindungenAnnehmen();
     bool sperreNehmen();
     bool fremdeSperreEntfernen();
+    bool lebendeInstanzHaeltSperre();
+    QString sperrdateiProblem() const;
     bool serverAntwortet() const;
     // Connects `socket` to the running instance's server; false when it is
     // not reached within the limit or its folder is not this user's own.

@@ -3,14 +3,17 @@
 #include "app/monotonuhr.h"
 
 #include "app/betriebsprotokoll.h"
+#include "app/datenordner.h"
 #include "app/einzelinstanz.h"
 #include "database/database.h"
+#include "database/sicherungskopie.h"
 #include "media/mediaimporter.h"
 #include "media/medialibrarymodel.h"
 #include "output/displaymanager.h"
 #include "shell/controlwindow.h"
 #include "shell/splashscreen.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDebug>
 #include <QDir>
@@ -36,6 +39,7 @@ const QString versionsbezeichnung = QStringLiteral(LUMENVIA_VERSION " Beta");
 const QString datenbankdatei = QStringLiteral("vesperon.sqlite3");
 const QString sicherungsordner = QStringLiteral("sicherungen");
 const QString journalEndung = QStringLiteral("-journal");
+const QString walEndung = QStringLiteral("-wal");
 
 constexpr int behalteneSicherungen = 5;
 constexpr qint64 splashMindestMs = 1200;
@@ -66,8 +70,9 @@ bool fehlerboxenErlaubt()
     return qEnvironmentVariable("VESPERON_NO_GUI_ERRORS").isEmpty();
 }
 
-// The start cannot go on: the reason goes to the message log, the operations
-// log (where the data folder allows it) and, unless suppressed, to a box.
+// The start cannot go on: the driver's own words go to the message log and
+// the operations log (where the data folder allows it); the box, unless
+// suppressed, says in plain German what happened and what to do.
 void oeffnenFehlgeschlagen(const QString& datenbankpfad, const QString& fehler)
 {
     qCritical().noquote() << "Datenbank konnte nicht geoeffnet werden:" << fehler;
@@ -75,7 +80,8 @@ void oeffnenFehlgeschlagen(const QString& datenbankpfad, const QString& fehler)
                                  QStringLiteral("Datenbank konnte nicht geoeffnet werden: %1").arg(fehler));
     if (fehlerboxenErlaubt()) {
         hinweisZeigen(QMessageBox::Critical, produktname,
-                      Programmstart::tr("Datenbank konnte nicht geoeffnet werden:\n%1").arg(fehler));
+                      Programmstart::tr("Datenbank konnte nicht geoeffnet werden:\n%1")
+                              .arg(Programmstart::oeffnenFehlerErklaeren(datenbankpfad, fehler)));
     }
 }
 
@@ -107,6 +113,30 @@ void anLaufendeUebergeben(EinzelInstanz& instanz, SplashScreen& splash)
         return;
     }
 
+    // Connected, but nothing came back in time: the instance is stopped or
+    // busy. That says nothing about its version.
+    if (!instanz.antwortErhalten) {
+        const qint64 pid = instanz.sperrendeProzessId();
+        const QString prozess = pid > 0 ? Programmstart::tr(" (Prozess %1)").arg(pid) : QString();
+#ifdef Q_OS_WIN
+        const QString text = Programmstart::tr(
+                "Lumenvia läuft bereits, antwortet aber nicht.\n\n"
+                "Vielleicht ist es gerade beschäftigt. Warten Sie einen Moment und starten Sie Lumenvia dann erneut. "
+                "Bleibt es ohne Antwort, beenden Sie „vesperon.exe“%1 im Task-Manager und starten Sie Lumenvia "
+                "danach erneut.");
+#else
+        const QString text = Programmstart::tr(
+                "Lumenvia läuft bereits, antwortet aber nicht.\n\n"
+                "Vielleicht ist es gerade beschäftigt. Warten Sie einen Moment und starten Sie Lumenvia dann erneut. "
+                "Bleibt es ohne Antwort, beenden Sie den Prozess „lumenvia“%1 in der Systemüberwachung und starten "
+                "Sie Lumenvia danach erneut.");
+#endif
+        hinweisZeigen(QMessageBox::Information, Programmstart::tr("Lumenvia läuft bereits"), text.arg(prozess));
+        qInfo().noquote() << QStringLiteral("[LMV] Zweiter Start - an die laufende Instanz uebergeben (%1).")
+                                     .arg(QStringLiteral("keine Antwort"));
+        return;
+    }
+
     const QString laufend = instanz.laufendeVersion;
     if (laufend != programmversion) {
         const QString welche = laufend.isEmpty() ? Programmstart::tr("eine ältere Version")
@@ -130,6 +160,52 @@ void anLaufendeUebergeben(EinzelInstanz& instanz, SplashScreen& splash)
     qInfo().noquote() << QStringLiteral("[LMV] Zweiter Start - an die laufende Instanz uebergeben (%1).")
                                  .arg(QStringLiteral("Fenster gezeigt, laufende Version: %1")
                                               .arg(laufend.isEmpty() ? QStringLiteral("(keine Angabe)") : laufend));
+}
+
+// A lock file that no running instance holds and that cannot be taken over.
+// The operator may let it be removed; otherwise, or when that fails, the box
+// names the file to delete. True when the folder could be claimed after all.
+bool verwaisteSperreLoesen(EinzelInstanz& instanz, SplashScreen& splash, const QString& datenbankpfad)
+{
+    qWarning().noquote() << "Einzelinstanz:" << instanz.verwaisteSperre;
+    Betriebsprotokoll::schreiben(datenbankpfad, QStringLiteral("Einzelinstanz"), instanz.verwaisteSperre);
+    const QString datei = QDir::toNativeSeparators(instanz.sperrdateiPfad);
+    QString grund;
+    bool entfernt = false;
+    if (fehlerboxenErlaubt()) {
+        splash.close();
+        QMessageBox frage(QMessageBox::Warning, produktname,
+                          Programmstart::tr("%1\n\nEs antwortet kein laufendes Lumenvia. Soll die Sperrdatei "
+                                            "entfernt werden? Danach startet Lumenvia normal.")
+                                  .arg(instanz.verwaisteSperre),
+                          QMessageBox::Ok | QMessageBox::Cancel);
+        frage.setTextFormat(Qt::PlainText);
+        frage.button(QMessageBox::Ok)->setText(Programmstart::tr("Sperrdatei entfernen"));
+        // Qt's own catalogue is not installed yet: its button texts would be English.
+        frage.button(QMessageBox::Cancel)->setText(Programmstart::tr("Abbrechen"));
+        frage.setDefaultButton(QMessageBox::Cancel);
+        if (frage.exec() != QMessageBox::Ok) {
+            hinweisZeigen(QMessageBox::Information, produktname,
+                          Programmstart::tr("Lumenvia startet nicht, solange die Sperrdatei besteht.\n\n"
+                                            "Löschen Sie die Datei\n%1\nund starten Sie Lumenvia danach erneut.")
+                                  .arg(datei));
+            return false;
+        }
+        entfernt = instanz.verwaisteSperreEntfernen(&grund);
+    } else {
+        grund = QStringLiteral("keine Rückfrage möglich (VESPERON_NO_GUI_ERRORS)");
+    }
+    if (entfernt && instanz.beanspruchen())
+        return true;
+    qCritical().noquote() << "Sperrdatei nicht entfernt:" << datei << grund;
+    if (fehlerboxenErlaubt()) {
+        hinweisZeigen(QMessageBox::Critical, produktname,
+                      Programmstart::tr("Die Sperrdatei konnte nicht entfernt werden (%1).\n\n"
+                                        "Löschen Sie die Datei\n%2\nvon Hand (unter Umständen mit den Rechten "
+                                        "ihres Besitzers) und starten Sie Lumenvia danach erneut.")
+                              .arg(grund, datei));
+    }
+    return false;
 }
 
 QIcon programmsymbol()
@@ -190,29 +266,68 @@ QString Programmstart::sicherungAnlegen(const QString& datenordner, const QStrin
     QDir().mkpath(ordner);
     const QString pfad = QDir(ordner).filePath(
             QStringLiteral("vesperon_%1.sqlite3").arg(jetzt.toString(QStringLiteral("yyyyMMdd-HHmmss"))));
-    if (QFileInfo::exists(pfad) || !QFile::copy(datenbankpfad, pfad)) {
+    if (QFileInfo::exists(pfad)) {
         qWarning().noquote() << "Datenbanksicherung konnte nicht angelegt werden:" << pfad;
         return {};
     }
 
-    // A run killed while writing leaves the journal of its unfinished change
-    // beside the file, and the file itself may already hold part of that
-    // change. Only the two together give the last committed state: SQLite
-    // rolls the change back when the pair is opened.
-    const QString journal = datenbankpfad + journalEndung;
-    if (QFileInfo::exists(journal)) {
-        if (!QFile::copy(journal, pfad + journalEndung)) {
-            QFile::remove(pfad);
-            qWarning().noquote() << "Datenbanksicherung konnte nicht angelegt werden:" << pfad + journalEndung;
-            return {};
-        }
-        const QString text = QStringLiteral("Neben der Datenbank lag das Journal eines abgebrochenen "
-                                            "Schreibvorgangs; es wurde als %1 mitgesichert. Beide Dateien "
-                                            "zusammen ergeben den zuletzt gespeicherten Stand.")
-                                     .arg(pfad + journalEndung);
-        qInfo().noquote() << text;
-        Betriebsprotokoll::schreiben(datenbankpfad, QStringLiteral("Sicherung"), text);
+    // Side files beside the catalogue: a killed run's journal, a write-ahead
+    // log. SQLite rolls the one back and takes the other over as soon as it
+    // reads the file, so the bytes as they are now are copied first, in case
+    // SQLite then cannot read the file at all.
+    QStringList seiten;
+    for (const QString& endung : {journalEndung, walEndung}) {
+        if (QFileInfo::exists(datenbankpfad + endung))
+            seiten << endung;
     }
+    const QString vorab = pfad + QStringLiteral(".kopie");
+    const auto vorabEntfernen = [&] {
+        QFile::remove(vorab);
+        for (const QString& endung : std::as_const(seiten))
+            QFile::remove(vorab + endung);
+    };
+    bool kopiert = true;
+    if (!seiten.isEmpty()) {
+        kopiert = QFile::copy(datenbankpfad, vorab);
+        for (const QString& endung : std::as_const(seiten))
+            kopiert = kopiert && QFile::copy(datenbankpfad + endung, vorab + endung);
+    }
+
+    // SQLite writes the backup itself: whatever sits in a write-ahead log is
+    // in it, and a killed run's unfinished change is not.
+    QString grund;
+    if (Sicherungskopie::schreiben(datenbankpfad, pfad, &grund)) {
+        vorabEntfernen();
+        qInfo().noquote() << "Datenbanksicherung angelegt:" << pfad;
+        return pfad;
+    }
+
+    // SQLite cannot read the file (damaged, not a database): the bytes as
+    // they were, with the side files that SQLite would need to make sense of
+    // them. Whether another process was still writing cannot be told here.
+    QStringList namen{QFileInfo(pfad).fileName()};
+    if (seiten.isEmpty()) {
+        kopiert = QFile::copy(datenbankpfad, pfad);
+    } else {
+        kopiert = kopiert && QFile::rename(vorab, pfad);
+        for (const QString& endung : std::as_const(seiten)) {
+            kopiert = kopiert && QFile::rename(vorab + endung, pfad + endung);
+            namen << QFileInfo(pfad + endung).fileName();
+        }
+    }
+    if (!kopiert) {
+        vorabEntfernen();
+        QFile::remove(pfad);
+        for (const QString& endung : std::as_const(seiten))
+            QFile::remove(pfad + endung);
+        qWarning().noquote() << "Datenbanksicherung konnte nicht angelegt werden:" << pfad;
+        return {};
+    }
+    const QString text = QStringLiteral("SQLite konnte die Datenbank nicht lesen (%1); die Sicherung ist eine "
+                                        "Kopie der Dateien: %2.")
+                                 .arg(grund, namen.join(QStringLiteral(", ")));
+    qInfo().noquote() << text;
+    Betriebsprotokoll::schreiben(datenbankpfad, QStringLiteral("Sicherung"), text);
     qInfo().noquote() << "Datenbanksicherung angelegt:" << pfad;
     return pfad;
 }
@@ -233,6 +348,7 @@ void Programmstart::sicherungenAusduennen(const QString& datenordner, const QStr
         if (!QFile::remove(pfad))
             qWarning().noquote() << "Alte Sicherung konnte nicht entfernt werden:" << pfad;
         QFile::remove(pfad + journalEndung);
+        QFile::remove(pfad + walEndung);
         --uebrig;
     }
 }
@@ -250,14 +366,31 @@ QString Programmstart::neuesteSicherungMitInhalt(const QString& datenordner)
     return {};
 }
 
+QString Programmstart::neuesteHeileSicherung(const QString& datenordner)
+{
+    const QDir ordner(QDir(datenordner).filePath(sicherungsordner));
+    const QFileInfoList sicherungen = ordner.entryInfoList({QStringLiteral("vesperon_*.sqlite3")},
+                                                           QDir::Files | QDir::CaseSensitive,
+                                                           QDir::Name | QDir::Reversed);
+    for (const QFileInfo& sicherung : sicherungen) {
+        if (Sicherungskopie::istHeilMitNutzerdaten(sicherung.absoluteFilePath()))
+            return sicherung.absoluteFilePath();
+    }
+    return {};
+}
+
 QString Programmstart::sicherungenPflegen(Database& datenbank, const QString& datenordner, bool neueSicherung)
 {
     const QString ordner = QDir::toNativeSeparators(QDir(datenordner).filePath(sicherungsordner));
     const QString befund = datenbank.schnellpruefung();
     if (befund != QLatin1String("ok")) {
+        // Each start of the damaged file adds a copy of it; the newest sound
+        // backup with the user's data outlives them all.
+        if (neueSicherung)
+            sicherungenAusduennen(datenordner, neuesteHeileSicherung(datenordner));
         return tr("Die Datenbank ist beschädigt (SQLite meldet: %1).\n\n"
-                  "Lumenvia öffnet sie trotzdem, löscht aber keine Sicherung, solange sie beschädigt ist. "
-                  "Die Sicherungen liegen im Ordner „sicherungen“:\n%2")
+                  "Lumenvia öffnet sie trotzdem und behält die neueste unbeschädigte Sicherung mit Ihren Daten, "
+                  "solange die Datenbank beschädigt ist. Die Sicherungen liegen im Ordner „sicherungen“:\n%2")
                 .arg(befund, ordner);
     }
 
@@ -275,6 +408,57 @@ QString Programmstart::sicherungenPflegen(Database& datenbank, const QString& da
               "zurückzuholen, beenden Sie Lumenvia und kopieren Sie die Sicherung als „vesperon.sqlite3“ in den "
               "Datenordner. Sie liegt im Ordner „sicherungen“:\n%2")
             .arg(QFileInfo(mitInhalt).fileName(), ordner);
+}
+
+QString Programmstart::oeffnenFehlerErklaeren(const QString& datenbankpfad, const QString& fehler)
+{
+    const QString datei = QDir::toNativeSeparators(datenbankpfad);
+    const QString sicherungen = QDir::toNativeSeparators(
+            QDir(QFileInfo(datenbankpfad).absolutePath()).filePath(sicherungsordner));
+    const auto enthaelt = [&fehler](const char* text) {
+        return fehler.contains(QString::fromUtf8(text), Qt::CaseInsensitive);
+    };
+    // The database's own German reasons (read-only file or folder, another
+    // program's file, the data folder itself) are already fit for the box.
+    if (enthaelt("schreibgeschützt") || enthaelt("keine Lumenvia-Datenbank") || enthaelt("Datenordner"))
+        return fehler;
+    // SQLite's fixed English texts, as the driver reports them.
+    if (enthaelt("database is locked") || enthaelt("database table is locked"))
+        return tr("Die Datenbank %1 wird gerade von einem anderen Programm benutzt und ist gesperrt.\n\n"
+                  "Schließen Sie das andere Programm (etwa ein Datenbankwerkzeug oder eine Sicherungssoftware) und "
+                  "starten Sie Lumenvia danach erneut.")
+                .arg(datei);
+    if (enthaelt("file is not a database") || enthaelt("file is encrypted"))
+        return tr("Die Datei %1 ist keine Datenbank (oder sie ist verschlüsselt).\n\n"
+                  "Ersetzen Sie sie durch eine Sicherung aus dem Ordner\n%2\noder benennen Sie sie um; Lumenvia "
+                  "legt dann beim nächsten Start eine neue, leere Datenbank an.")
+                .arg(datei, sicherungen);
+    if (enthaelt("malformed") || enthaelt("corrupt"))
+        return tr("Die Datenbank %1 ist beschädigt.\n\n"
+                  "Ersetzen Sie sie durch eine Sicherung aus dem Ordner\n%2")
+                .arg(datei, sicherungen);
+    if (enthaelt("disk is full") || enthaelt("disk full"))
+        return tr("Auf dem Datenträger der Datenbank %1 ist kein Platz mehr frei.\n\n"
+                  "Schaffen Sie Platz und starten Sie Lumenvia danach erneut.")
+                .arg(datei);
+    if (enthaelt("readonly database") || enthaelt("read-only"))
+        return tr("Die Datenbank %1 ist schreibgeschützt.\n\n"
+                  "Geben Sie die Datei und ihren Ordner zum Schreiben frei und starten Sie Lumenvia danach erneut.")
+                .arg(datei);
+    if (enthaelt("Fehler beim Anwenden des Schemas"))
+        return tr("Die Datei %1 ist keine vollständige Lumenvia-Datenbank; sie gehört vielleicht zu einem anderen "
+                  "Programm. Lumenvia hat sie nicht verändert.\n\n"
+                  "Ersetzen Sie sie durch eine Sicherung aus dem Ordner\n%2\noder benennen Sie sie um; Lumenvia "
+                  "legt dann beim nächsten Start eine neue, leere Datenbank an.")
+                .arg(datei, sicherungen);
+    if (enthaelt("unable to open database file"))
+        return tr("Die Datenbank %1 ließ sich nicht öffnen: Datei oder Ordner sind nicht zugänglich.\n\n"
+                  "Prüfen Sie die Rechte des Datenordners und starten Sie Lumenvia danach erneut.")
+                .arg(datei);
+    return tr("Die Datenbank %1 ließ sich nicht öffnen oder nicht auf den Stand dieser Version bringen.\n\n"
+              "Die genaue Meldung steht im Betriebsprotokoll. Ersetzen Sie die Datei gegebenenfalls durch eine "
+              "Sicherung aus dem Ordner\n%2")
+            .arg(datei, sicherungen);
 }
 
 bool Programmstart::programmUebersetzungInstallieren(QTranslator& uebersetzer, const QString& sprache)
@@ -322,6 +506,7 @@ void Programmstart::gebietsschemaSetzen(const QString& sprache)
 
 int qMain(int argc, char** argv)
 {
+    Datenordner::privatAnlegen();
     QApplication app(argc, argv);
     if (QStyle* stil = QStyleFactory::create(QStringLiteral("Fusion")))
         QApplication::setStyle(stil);
@@ -333,7 +518,7 @@ int qMain(int argc, char** argv)
 
     namenSetzen(produktname);
     const QString datenordner = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QDir().mkpath(datenordner);
+    const QString geschuetzt = Datenordner::vorbereiten(datenordner);
 
     const QString datenbankpfad = QDir(datenordner).filePath(datenbankdatei);
 
@@ -344,8 +529,16 @@ int qMain(int argc, char** argv)
             oeffnenFehlgeschlagen(datenbankpfad, instanz.anspruchsfehler);
             return 1;
         }
-        anLaufendeUebergeben(instanz, splash);
-        return 0;
+        if (instanz.verwaisteSperre.isEmpty()) {
+            anLaufendeUebergeben(instanz, splash);
+            return 0;
+        }
+        if (!verwaisteSperreLoesen(instanz, splash, datenbankpfad))
+            return 1;
+    }
+    if (!geschuetzt.isEmpty()) {
+        qWarning().noquote() << geschuetzt;
+        Betriebsprotokoll::schreiben(datenbankpfad, QStringLiteral("Datenordner"), geschuetzt);
     }
 
     Programmstart::datenbankUebernehmen(datenbankpfad);
@@ -355,9 +548,9 @@ int qMain(int argc, char** argv)
     QApplication::setWindowIcon(symbol);
 
     // The copy is made before opening, so it holds the state before this
-    // start's migration pass. Old copies are pruned only once the database has
-    // opened and proved sound: a file that fails to open or is damaged must
-    // not push the last good backups out of the five kept.
+    // start's migration pass. Old copies are pruned once the database has
+    // opened: a file that fails to open, is damaged or empty never pushes the
+    // newest sound backup with the user's data out.
     const QString sicherung = Programmstart::sicherungAnlegen(datenordner, datenbankpfad,
                                                               QDateTime::currentDateTime());
 
@@ -365,6 +558,10 @@ int qMain(int argc, char** argv)
     QString fehler;
     if (!datenbank.oeffnen(&fehler)) {
         oeffnenFehlgeschlagen(datenbankpfad, fehler);
+        // A file that does not open at all keeps, like a damaged one, no more
+        // than five copies of itself beside the newest sound backup.
+        if (!sicherung.isEmpty())
+            Programmstart::sicherungenAusduennen(datenordner, Programmstart::neuesteHeileSicherung(datenordner));
         return 1;
     }
     const QString warnung = Programmstart::sicherungenPflegen(datenbank, datenordner, !sicherung.isEmpty());

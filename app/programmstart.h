@@ -27,11 +27,13 @@ public:
     // the former ones for the look-up and back.
     static bool datenbankUebernehmen(const QString& datenbankpfad);
 
-    // Copies the database file into "sicherungen" of `datenordner` as
-    // "vesperon_<yyyyMMdd-HHmmss of jetzt>.sqlite3", together with its
-    // "-journal" (under the backup's name with "-journal") when a killed run
-    // left one. The path of the copy, or empty (with a warning) when the name
-    // is taken or a copy failed. Only when the database file exists.
+    // Backs the database file up into "sicherungen" of `datenordner` as
+    // "vesperon_<yyyyMMdd-HHmmss of jetzt>.sqlite3", written by SQLite so that
+    // it holds the last committed state in any journal mode. A file SQLite
+    // cannot read is copied as it is, with its "-journal" and "-wal" side
+    // files under the backup's name. The path of the backup, or empty (with a
+    // warning) when the name is taken or the copy failed. Only when the
+    // database file exists.
     static QString sicherungAnlegen(const QString& datenordner, const QString& datenbankpfad,
                                     const QDateTime& jetzt);
 
@@ -42,10 +44,16 @@ public:
 
     // The newest backup by name that holds user data; empty when none does.
     static QString neuesteSicherungMitInhalt(const QString& datenordner);
+    // The same, among the backups that also pass SQLite's quick check.
+    static QString neuesteHeileSicherung(const QString& datenordner);
+
+    // The box text for a database that did not open: what happened and what
+    // the operator can do, in German, for the driver's text `fehler`.
+    static QString oeffnenFehlerErklaeren(const QString& datenbankpfad, const QString& fehler);
 
     // After the database has opened: prunes the backups when this start made
-    // one and the file is sound, keeping the newest backup with user data
-    // while the open file holds none. Returns the warning for the operator
+    // one, keeping the newest backup with user data while the open file holds
+    // none, and the newest sound one while the file is damaged. Returns the warning for the operator
     // (damaged file, or data only in a backup), or empty.
     static QString sicherungenPflegen(Database& datenbank, const QString& datenordner, bool neueSicherung);
 

@@ -147,7 +147,9 @@ private:
     void layoutRegelnAnwenden();
 
     QWidget* allgemeinSeiteBauen();
-    void spracheSpeichern();
+    // Writes the language when it differs from the one of the opening; true
+    // when it was written, so that the restart notice is due.
+    bool spracheSpeichern();
 
     QWidget* bibliothekSeiteBauen();
     void onQuelleHinzufuegen();
@@ -291,6 +293,9 @@ private:
     QListWidget* quellenListe = nullptr;
     QList<QString> neueQuellen;
     QMap<int, QString> entfernteQuellen;
+    // Folders the store refused during an apply, as (path, reason); told to
+    // the operator once the apply's transaction is over.
+    QList<QPair<QString, QString>> abgelehnteQuellen;
     QCheckBox* abgleichBeimStart = nullptr;
     QCheckBox* integritaetBeimStart = nullptr;
     QLabel* powerpointStatus = nullptr;
@@ -429,9 +434,22 @@ private:
     // Notes a write that did not reach storage under the name the operator
     // knows it by; gives back `ok`.
     bool gespeichert(bool ok, const QString& einstellung, const QString& fehler);
+    // The warning that names what failed and says that nothing was stored.
+    void nichtGespeichertMelden();
     // Name of a setting as "page – setting".
     static QString einstellungsName(Reiter seite, const QString& einstellung);
     QStringList nichtGespeichert;
+    // The folder list as the operator left it before an apply: what is to be
+    // added and removed, and the ticks of the stored rows by id. Brought back
+    // when the apply stored nothing.
+    struct Ordnerstand
+    {
+        QList<QString> neu;
+        QMap<int, QString> entfernt;
+        QHash<int, bool> aktiv;
+    };
+    Ordnerstand ordnerstandMerken() const;
+    void ordnerstandZuruecknehmen(const Ordnerstand& stand);
 };
 
 Q_DECLARE_METATYPE(std::optional<EinstellungenDialog::Reiter>)

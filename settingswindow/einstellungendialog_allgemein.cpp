@@ -146,19 +146,16 @@ QWidget* EinstellungenDialog::allgemeinSeiteBauen()
     return seite;
 }
 
-void EinstellungenDialog::spracheSpeichern()
+bool EinstellungenDialog::spracheSpeichern()
 {
     // Compared with the language of the opening, not of the last apply: while
     // the choice differs, every apply writes it and says a restart is needed.
     const QString code = spracheAuswahl->currentData().toString();
     if (code == spracheBeimOeffnen)
-        return;
+        return false;
     QString fehler;
     // A language that was not stored needs no restart; the warning at the end
     // of the apply names it.
-    if (!gespeichert(datenbank->einstellungSpracheSetzen(code, &fehler), einstellungsName(Allgemein, tr("Sprache")),
-                     fehler))
-        return;
-    QMessageBox::information(this, tr("Neustart erforderlich"),
-                             tr("Die neue Sprache wird erst nach einem Neustart der Anwendung wirksam."));
+    return gespeichert(datenbank->einstellungSpracheSetzen(code, &fehler), einstellungsName(Allgemein, tr("Sprache")),
+                       fehler);
 }

@@ -243,11 +243,38 @@ void EinstellungenDialog::quellenSchreiben()
     entfernteQuellen.clear();
     for (const QString& pfad : std::as_const(neueQuellen)) {
         QString fehler;
+        // Told once the apply is over: no box may wait while its writes are
+        // still open.
         if (datenbank->bibliotheksQuelleHinzufuegen(pfad, &fehler) < 0)
-            QMessageBox::warning(this, tr("Ordner nicht aufgenommen"), fehler);
+            abgelehnteQuellen.append({pfad, fehler});
     }
     neueQuellen.clear();
     quellenNeuLaden();
+}
+
+EinstellungenDialog::Ordnerstand EinstellungenDialog::ordnerstandMerken() const
+{
+    Ordnerstand stand{neueQuellen, entfernteQuellen, {}};
+    for (int i = 0; i < quellenListe->count(); ++i) {
+        const QListWidgetItem* eintrag = quellenListe->item(i);
+        const int id = eintrag->data(Qt::UserRole).toInt();
+        if (id != -1)
+            stand.aktiv.insert(id, eintrag->checkState() == Qt::Checked);
+    }
+    return stand;
+}
+
+void EinstellungenDialog::ordnerstandZuruecknehmen(const Ordnerstand& stand)
+{
+    neueQuellen = stand.neu;
+    entfernteQuellen = stand.entfernt;
+    quellenNeuLaden();
+    for (int i = 0; i < quellenListe->count(); ++i) {
+        QListWidgetItem* eintrag = quellenListe->item(i);
+        const auto it = stand.aktiv.constFind(eintrag->data(Qt::UserRole).toInt());
+        if (it != stand.aktiv.cend())
+            eintrag->setCheckState(it.value() ? Qt::Checked : Qt::Unchecked);
+    }
 }
 
 void EinstellungenDialog::ordnerSpeichern()

@@ -1,12 +1,15 @@
 // The apply step behind "Übernehmen" and OK: every value of the window is
 // written in one fixed order, changed or not, and the control window is then
-// told to apply all settings again. A write that fails stops nothing: the
-// remaining writes run, the signal comes in every case, and one warning at
-// the end names what was not stored, so the operator can try again with
-// every entry still in place.
+// told to apply all settings again. All writes form one transaction, so the
+// stored settings are either all old or all new, also when the program is
+// killed in the middle. A write that fails stops nothing: the remaining
+// writes run, then everything is rolled back, the signal comes in every case,
+// and one warning at the end names what failed, so the operator can try
+// again with every entry still in place.
 #include "settingswindow/einstellungendialog.h"
 
 #include "database/database.h"
+#include "database/transaktion.h"
 #include "database/goldenerversdarstellung.h"
 #include "database/kalenderanzeigeeinstellungen.h"
 #include "design/designsetauswahl.h"
@@ -18,6 +21,8 @@
 #include <QFontComboBox>
 #include <QMessageBox>
 #include <QSpinBox>
+
+#include <optional>
 
 void EinstellungenDialog::onUebernehmen()
 {
@@ -31,14 +36,34 @@ QString EinstellungenDialog::einstellungsName(Reiter seite, const QString& einst
 
 bool EinstellungenDialog::gespeichert(bool ok, const QString& einstellung, const QString& fehler)
 {
-    if (!ok)
-        nichtGespeichert << QStringLiteral("%1: %2").arg(einstellung, fehler);
-    return ok;
+    if (ok)
+        return true;
+    nichtGespeichert << QStringLiteral("%1: %2").arg(einstellung, fehler);
+    // On some failures (a full disk, an I/O error) SQLite rolls the whole
+    // transaction back by itself; the writes after it would then be stored
+    // one by one. A transaction begun again here keeps them together, and it
+    // is rolled back with the rest.
+    datenbank->transaktionStarten();
+    return false;
+}
+
+void EinstellungenDialog::nichtGespeichertMelden()
+{
+    // Texts from the database are shown as they are, never as markup.
+    QMessageBox warnung(QMessageBox::Warning, tr("Fehler"),
+                        tr("Die Einstellungen wurden nicht gespeichert; es gilt weiter der bisherige Stand. "
+                           "Fehlgeschlagen ist:")
+                                + QLatin1Char('\n') + nichtGespeichert.join(QLatin1Char('\n')),
+                        QMessageBox::Ok, this);
+    warnung.setTextFormat(Qt::PlainText);
+    warnung.exec();
 }
 
 bool EinstellungenDialog::uebernehmen()
 {
     nichtGespeichert.clear();
+    abgelehnteQuellen.clear();
+    const Ordnerstand ordnerVorher = ordnerstandMerken();
     QString f;
     // Names the setting a write belongs to; `f` holds that write's error text.
     const auto pruefen = [this, &f](bool ok, Reiter seite, const QString& einstellung) {
@@ -46,6 +71,17 @@ bool EinstellungenDialog::uebernehmen()
         f.clear();
     };
     Database* db = datenbank;
+
+    // No box may open while the transaction is open: its event loop would let
+    // other work of the program write into this transaction. The boxes that
+    // belong to the steps are shown once it is over.
+    std::optional<Transaktion> transaktion(std::in_place, *db, &f);
+    if (!transaktion->aktiv()) {
+        nichtGespeichert << tr("Beginn des Speicherns: %1").arg(f);
+        emit einstellungenUebernommen();
+        nichtGespeichertMelden();
+        return false;
+    }
 
     // The design set first: the looks below are drawn within it.
     pruefen(designsetAuswahl->speichern(&f), Anzeige, tr("Ausgabe-Design"));
@@ -152,8 +188,8 @@ bool EinstellungenDialog::uebernehmen()
             tr("Übergangsrichtung"));
     pruefen(db->einstellungBlackScreenDateipfadSetzen(blackScreenPfad, &f), Anzeige, tr("Black-Screen-Bild"));
 
-    // The restart notice waits for the operator before the look changes.
-    spracheSpeichern();
+    // The restart notice comes before the look changes (below, once stored).
+    const bool neustartHinweis = spracheSpeichern();
     pruefen(db->einstellungErscheinungsbildSetzen(erscheinungsbildAuswahl->currentData().toString(), &f), Allgemein,
             tr("Erscheinungsbild"));
     pruefen(db->einstellungReiterleisteSetzen(reiterLageAuswahl->currentData().toString(),
@@ -165,17 +201,27 @@ bool EinstellungenDialog::uebernehmen()
     pruefen(db->einstellungBildschirmAuswahlVerhaltenSetzen(bildschirmVerhaltenAuswahl->currentData().toString(), &f),
             Allgemein, tr("Verhalten beim Start"));
 
-    // What was stored is live at once, whatever failed.
+    if (nichtGespeichert.isEmpty() && !transaktion->commit(&f))
+        nichtGespeichert << tr("Abschluss des Speicherns: %1").arg(f);
+    // Anything not stored undoes the whole apply: the old settings stay whole.
+    const bool alleGespeichert = nichtGespeichert.isEmpty();
+    transaktion.reset();
+    if (!alleGespeichert)
+        ordnerstandZuruecknehmen(ordnerVorher);
+
+    for (const auto& [pfad, grund] : std::as_const(abgelehnteQuellen))
+        QMessageBox::warning(this, tr("Ordner nicht aufgenommen"), grund);
+    abgelehnteQuellen.clear();
+    if (alleGespeichert && neustartHinweis) {
+        QMessageBox::information(this, tr("Neustart erforderlich"),
+                                 tr("Die neue Sprache wird erst nach einem Neustart der Anwendung wirksam."));
+    }
+
+    // Whatever is stored now is live at once.
     emit einstellungenUebernommen();
 
-    if (nichtGespeichert.isEmpty())
+    if (alleGespeichert)
         return true;
-    // Texts from the database are shown as they are, never as markup.
-    QMessageBox warnung(QMessageBox::Warning, tr("Fehler"),
-                        tr("Diese Einstellungen wurden nicht gespeichert:") + QLatin1Char('\n')
-                                + nichtGespeichert.join(QLatin1Char('\n')),
-                        QMessageBox::Ok, this);
-    warnung.setTextFormat(Qt::PlainText);
-    warnung.exec();
+    nichtGespeichertMelden();
     return false;
 }

@@ -2,7 +2,8 @@
 // run unattended: every message box is reported on standard output and
 // confirmed, and the control window is reported once it is on screen and
 // then closed - at once, or once the file named in PRUEFSTART_SCHLIESSEN_BEI
-// exists.
+// exists. A box is confirmed with OK, or cancelled where it can be when
+// PRUEFSTART_ABBRECHEN is set.
 //
 // Output lines (tab-separated, line breaks of box texts written as "\n"):
 //   BOX <title> <text>
@@ -39,7 +40,11 @@ void nachsehen()
     if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
         melden({QStringLiteral("BOX"), box->windowTitle(),
                 box->text().replace(QLatin1Char('\n'), QLatin1String("\\n"))});
-        if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+        // PRUEFSTART_ABBRECHEN set: a box that offers Cancel is cancelled.
+        QAbstractButton* abbrechen = box->button(QMessageBox::Cancel);
+        if (abbrechen && !qEnvironmentVariableIsEmpty("PRUEFSTART_ABBRECHEN"))
+            abbrechen->click();
+        else if (QAbstractButton* ok = box->button(QMessageBox::Ok))
             ok->click();
         else
             box->reject();

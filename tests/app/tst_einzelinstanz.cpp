@@ -36,6 +36,7 @@ struct Aufruf
 {
     bool zugestellt = false;
     QString laufendeVersion;
+    bool antwortErhalten = false;
     qint64 dauerMs = 0;
 };
 
@@ -48,6 +49,7 @@ bool nebenherAufrufen(const QString& datenordner, Aufruf& ergebnis, int zeitlimi
         ergebnis.zugestellt = zweiter.laufendeAufrufen(zeitlimitMs);
         ergebnis.dauerMs = Monotonuhr::jetztMs() - beginn;
         ergebnis.laufendeVersion = zweiter.laufendeVersion;
+        ergebnis.antwortErhalten = zweiter.antwortErhalten;
     }));
     faden->start();
     const QDeadlineTimer frist(20000);
@@ -163,6 +165,8 @@ private slots:
 
         EinzelInstanz zweiter(ordner.path());
         QVERIFY(!zweiter.beanspruchen());
+        QVERIFY(zweiter.anspruchsfehler.isEmpty());
+        QVERIFY(zweiter.verwaisteSperre.isEmpty());
 
         QTemporaryDir andererOrdner;
         EinzelInstanz daneben(andererOrdner.path());
@@ -200,6 +204,44 @@ private slots:
         QVERIFY(nebenherAufrufen(ordner.path(), aufruf));
         QVERIFY(aufruf.zugestellt);
         QCOMPARE(aufruf.laufendeVersion, QStringLiteral("1.13.0"));
+    }
+
+    // A lock file that QLockFile can neither read nor replace, with no
+    // instance behind it: named as such, and once removed the claim holds.
+    void verwaisteSperrdatei()
+    {
+        QTemporaryDir ordner;
+        EinzelInstanz instanz(ordner.path());
+        QFile leer(instanz.sperrdateiPfad);
+        QVERIFY(leer.open(QIODevice::WriteOnly));
+        leer.close();
+        QLocalServer::removeServer(instanz.serveradresse);
+
+        QVERIFY(!instanz.beanspruchen());
+        QVERIFY(instanz.anspruchsfehler.isEmpty());
+        QCOMPARE(instanz.verwaisteSperre,
+                 QStringLiteral("Die Sperrdatei %1 stammt von keinem laufenden Lumenvia, lässt sich aber nicht "
+                                "übernehmen: ihr Inhalt ist leer oder unlesbar.")
+                         .arg(instanz.sperrdateiPfad));
+        QString grund;
+        QVERIFY(instanz.verwaisteSperreEntfernen(&grund));
+        QVERIFY(instanz.beanspruchen());
+        QVERIFY(instanz.verwaisteSperre.isEmpty());
+    }
+
+    // The same empty file while an instance answers on the folder's server:
+    // that instance counts as running, the later start hands over.
+    void leereSperrdateiMitAntwortendemServer()
+    {
+        QTemporaryDir ordner;
+        Gegenstelle laufend(adresseVorbereiten(ordner.path()), {"version=1.13.0\n"}, 0);
+        QVERIFY(laufend.lauscht);
+        EinzelInstanz instanz(ordner.path());
+        QFile leer(instanz.sperrdateiPfad);
+        QVERIFY(leer.open(QIODevice::WriteOnly));
+        leer.close();
+        QVERIFY(!instanz.beanspruchen());
+        QVERIFY(instanz.verwaisteSperre.isEmpty());
     }
 
     // The socket lies in a folder of this user that nobody else may enter,
@@ -463,6 +505,7 @@ private slots:
         QVERIFY(nebenherAufrufen(ordner.path(), aufruf));
         QVERIFY(aufruf.zugestellt);
         QCOMPARE(aufruf.laufendeVersion, version);
+        QVERIFY(aufruf.antwortErhalten);
     }
 
     void beschaeftigteInstanzAntwortetNicht()
@@ -477,6 +520,7 @@ private slots:
         QVERIFY(nebenherAufrufen(ordner.path(), aufruf));
         QVERIFY(aufruf.zugestellt);
         QVERIFY(aufruf.laufendeVersion.isEmpty());
+        QVERIFY(!aufruf.antwortErhalten);
         // The answer is awaited for 1500 ms of the 2000 ms limit.
         QVERIFY2(aufruf.dauerMs >= 1500 && aufruf.dauerMs < 2000, qPrintable(QString::number(aufruf.dauerMs)));
     }

@@ -19,6 +19,7 @@
 #include <QSet>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
@@ -26,6 +27,8 @@
 
 #include <memory>
 #include <optional>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -107,6 +110,15 @@ public:
         return abwarten(p, fristMs);
     }
 
+    // The same under the given umask, as a user with a permissive one starts it.
+    Lauf ausfuehrenMitUmask(const QString& datei, const QProcessEnvironment& u, unsigned maske) const
+    {
+        QProcess p;
+        p.setChildProcessModifier([maske] { ::umask(static_cast<mode_t>(maske)); });
+        starten(p, datei, u);
+        return abwarten(p);
+    }
+
     static Lauf abwarten(QProcess& p, int fristMs = 30000)
     {
         const QDeadlineTimer frist(fristMs);
@@ -144,6 +156,25 @@ QByteArray dateiLesen(const QString& pfad)
 {
     QFile f(pfad);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Folders and files below `wurzel` that others may use, with their modes. A
+// symbolic link's own mode means nothing; what it points to is looked at
+// where it lies.
+QStringList nichtPrivat(const QString& wurzel)
+{
+    QStringList offen;
+    const auto pruefen = [&offen](const QString& pfad) {
+        struct stat st {};
+        if (::lstat(QFile::encodeName(pfad).constData(), &st) == 0 && !S_ISLNK(st.st_mode) && (st.st_mode & 077) != 0)
+            offen << QStringLiteral("%1 %2").arg(pfad, QString::number(st.st_mode & 0777, 8));
+    };
+    pruefen(wurzel);
+    QDirIterator it(wurzel, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        pruefen(it.next());
+    return offen;
 }
 
 QString Umgebung::betriebsprotokoll() const
@@ -237,6 +268,9 @@ class TstProgrammstart : public QObject
 private slots:
     void initTestCase()
     {
+        // Folders this test prepares are private, as the program makes them:
+        // a start then has nothing to tighten and note.
+        ::umask(077);
         QVERIFY2(QFileInfo::exists(programm), qPrintable(programm));
         QVERIFY2(QFileInfo::exists(pruefstart), qPrintable(pruefstart));
     }
@@ -343,9 +377,9 @@ private slots:
 
     // --- backups of a damaged or emptied catalogue -----------------------------
 
-    // However often a damaged catalogue starts, the good backups stay; each
-    // start says so in the operations log, and a box only without
-    // VESPERON_NO_GUI_ERRORS.
+    // However often a damaged catalogue starts, the newest good backup stays
+    // and no more than five others are kept; each start says so in the
+    // operations log, and a box only without VESPERON_NO_GUI_ERRORS.
     void beschaedigteDatenbankBehaeltSicherungen()
     {
         Umgebung welt;
@@ -368,8 +402,8 @@ private slots:
             QVERIFY(f.seek(qint64(seite - 1) * seitengroesse));
             QCOMPARE(f.write(QByteArray(seitengroesse, '\x5a')), qint64(seitengroesse));
         }
-        QCOMPARE(fuenfSicherungen(welt.sicherungen()), QString());
-        const QStringList gute = dateinamen(welt.sicherungen());
+        QCOMPARE(fuenfSicherungenMitInhalt(welt.sicherungen()), QString());
+        const QString neuesteGute = QStringLiteral("vesperon_20260105-080000.sqlite3");
 
         for (int start = 1; start <= 5; ++start) {
             const bool mitBox = start == 5;
@@ -385,10 +419,13 @@ private slots:
                          qPrintable(boxen.first().second));
                 QVERIFY(boxen.first().second.contains(welt.sicherungen()));
             }
+            // Five copies at most, and the newest sound backup besides.
             const QStringList jetzt = dateinamen(welt.sicherungen());
-            for (const QString& gut : gute)
-                QVERIFY2(jetzt.contains(gut), qPrintable(QStringLiteral("Start %1: %2 fehlt").arg(start).arg(gut)));
+            QVERIFY2(jetzt.contains(neuesteGute), qPrintable(QStringLiteral("Start %1: %2").arg(start).arg(jetzt.join(QLatin1Char(' ')))));
+            QVERIFY2(jetzt.size() <= 6, qPrintable(jetzt.join(QLatin1Char(' '))));
         }
+        // The kept one counts among the five.
+        QCOMPARE(dateinamen(welt.sicherungen()).size(), 5);
         const QString protokoll = welt.betriebsprotokoll();
         QCOMPARE(protokoll.count(QStringLiteral("  [Datenbank]  Die Datenbank ist beschädigt (SQLite meldet: ")), 5);
     }
@@ -444,8 +481,8 @@ private slots:
     }
 
     // A run killed in the middle of a write leaves a journal beside the
-    // catalogue; the next start's backup takes it along, and the pair
-    // restores to the last committed state.
+    // catalogue; the next start's backup, written by SQLite, holds the last
+    // committed state without it.
     void abgebrochenerSchreibvorgangWirdMitGesichert()
     {
         Umgebung welt;
@@ -471,25 +508,103 @@ private slots:
         const Lauf lauf = welt.ausfuehren(pruefstart, welt.umgebung(QStringLiteral("1")));
         QVERIFY2(lauf.beendet && lauf.exitCode == 0, qPrintable(lauf.protokoll));
         const QStringList sicherungen = dateinamen(welt.sicherungen());
-        QCOMPARE(sicherungen.size(), 2);
-        QVERIFY(sicherungen.last().endsWith(QStringLiteral(".sqlite3-journal")));
-        const QString protokoll = welt.betriebsprotokoll();
-        QVERIFY2(protokoll.contains(QStringLiteral("  [Sicherung]  Neben der Datenbank lag das Journal eines "
-                                                   "abgebrochenen Schreibvorgangs; es wurde als %1 mitgesichert.")
-                                            .arg(QDir(welt.sicherungen()).filePath(sicherungen.last()))),
-                 qPrintable(protokoll));
+        QCOMPARE(sicherungen.size(), 1);
+        QVERIFY(!welt.betriebsprotokoll().contains(QStringLiteral("abgebrochen")));
 
-        // Restored elsewhere as a user would: both files under one name.
-        QTemporaryDir wiederhergestellt;
-        const QString ziel = wiederhergestellt.filePath(QStringLiteral("vesperon.sqlite3"));
-        QVERIFY(QFile::copy(QDir(welt.sicherungen()).filePath(sicherungen.first()), ziel));
-        QVERIFY(QFile::copy(QDir(welt.sicherungen()).filePath(sicherungen.last()), ziel + QStringLiteral("-journal")));
-        SqlSonde s(ziel);
+        SqlSonde s(QDir(welt.sicherungen()).filePath(sicherungen.first()));
         QCOMPARE(s.wert(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
         QCOMPARE(s.wert(QStringLiteral("SELECT COUNT(*) FROM tag")).toInt(), vorher);
         QCOMPARE(s.wert(QStringLiteral("SELECT COUNT(*) FROM tag WHERE name LIKE 'abgebrochen-%'")).toInt(), 0);
         // The catalogue itself was rolled back by the start as well.
         QCOMPARE(SqlSonde(welt.datenbank()).wert(QStringLiteral("SELECT COUNT(*) FROM tag")).toInt(), vorher);
+    }
+
+    // A file SQLite cannot read is copied as it is, with its journal: the
+    // journal may belong to a program still writing, so it is not called
+    // an aborted write.
+    void unlesbareDateiMitJournal()
+    {
+        QTemporaryDir daten;
+        const QString datenbank = QDir(daten.path()).filePath(QStringLiteral("vesperon.sqlite3"));
+        QVERIFY(dateiSchreiben(datenbank, QByteArray(4096, 'x')));
+        QVERIFY(dateiSchreiben(datenbank + QStringLiteral("-journal"), "Journal"));
+        const QString sicherung = Programmstart::sicherungAnlegen(daten.path(), datenbank,
+                                                                  QDateTime(QDate(2026, 11, 3), QTime(14, 5, 9)));
+        QVERIFY(!sicherung.isEmpty());
+        QCOMPARE(dateiLesen(sicherung), QByteArray(4096, 'x'));
+        QCOMPARE(dateiLesen(sicherung + QStringLiteral("-journal")), QByteArrayLiteral("Journal"));
+        const QString protokoll = QString::fromUtf8(dateiLesen(QDir(daten.path()).filePath(QStringLiteral("betriebsprotokoll.txt"))));
+        QVERIFY2(protokoll.contains(QStringLiteral("  [Sicherung]  SQLite konnte die Datenbank nicht lesen (")), qPrintable(protokoll));
+        QVERIFY(protokoll.contains(QStringLiteral("die Sicherung ist eine Kopie der Dateien: vesperon_20261103-140509.sqlite3, vesperon_20261103-140509.sqlite3-journal.")));
+        QVERIFY(!protokoll.contains(QStringLiteral("abgebrochen")));
+    }
+
+    // Rows committed while the catalogue is in WAL mode and still only in the
+    // log (another connection holds it, no checkpoint ran) are in the backup.
+    void sicherungImWalModus()
+    {
+        QTemporaryDir daten;
+        const QString datenbank = QDir(daten.path()).filePath(QStringLiteral("vesperon.sqlite3"));
+        QVERIFY(katalogMitInhalt(datenbank));
+        SqlSonde offen(datenbank);
+        QCOMPARE(offen.wert(QStringLiteral("PRAGMA journal_mode = WAL")).toString(), QStringLiteral("wal"));
+        offen.wert(QStringLiteral("PRAGMA wal_autocheckpoint = 0"));
+        QVERIFY(offen.ausfuehren(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                                                "WHERE i < 1500) INSERT INTO tag (name) SELECT 'wal-' || i FROM n")));
+        QVERIFY(QFileInfo(datenbank + QStringLiteral("-wal")).size() > 0);
+        // The main file alone does not have them.
+        const QString nurHauptdatei = QDir(daten.path()).filePath(QStringLiteral("nur-hauptdatei.sqlite3"));
+        QVERIFY(QFile::copy(datenbank, nurHauptdatei));
+        QCOMPARE(SqlSonde(nurHauptdatei).wert(QStringLiteral("SELECT COUNT(*) FROM tag")).toInt(), 1);
+
+        const QString sicherung = Programmstart::sicherungAnlegen(daten.path(), datenbank,
+                                                                  QDateTime(QDate(2026, 11, 3), QTime(14, 5, 9)));
+        QVERIFY(!sicherung.isEmpty());
+        QCOMPARE(dateinamen(QFileInfo(sicherung).absolutePath()), QStringList{QFileInfo(sicherung).fileName()});
+        SqlSonde s(sicherung);
+        QCOMPARE(s.wert(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+        QCOMPARE(s.wert(QStringLiteral("SELECT COUNT(*) FROM tag")).toInt(), 1501);
+        // The catalogue stays as it was, still in WAL mode and open elsewhere.
+        QCOMPARE(offen.wert(QStringLiteral("SELECT COUNT(*) FROM tag")).toInt(), 1501);
+    }
+
+    // --- a private data folder -------------------------------------------------
+
+    void datenordnerPrivat_data()
+    {
+        QTest::addColumn<bool>("zuOffen");
+        QTest::newRow("erster Start") << false;
+        QTest::newRow("bestehender Ordner fuer alle offen") << true;
+    }
+
+    // Under umask 000 every folder and file the program makes is its user's
+    // alone, and a data folder open to others is closed with a note.
+    void datenordnerPrivat()
+    {
+        QFETCH(bool, zuOffen);
+        Umgebung welt;
+        if (zuOffen) {
+            QVERIFY(katalogMitInhalt(welt.datenbank()));
+            QVERIFY(QFile::setPermissions(welt.datenbank(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+            QCOMPARE(::chmod(QFile::encodeName(welt.datenordner()).constData(), 0777), 0);
+        }
+        const Lauf lauf = welt.ausfuehrenMitUmask(pruefstart, welt.umgebung(QStringLiteral("1")), 0);
+        QVERIFY2(lauf.beendet && lauf.exitCode == 0, qPrintable(lauf.protokoll));
+        QVERIFY2(lauf.fensterGezeigt(), qPrintable(lauf.ausgabe));
+        QVERIFY(QFileInfo::exists(QDir(welt.datenordner()).filePath(QStringLiteral("thumbnails"))));
+        QCOMPARE(nichtPrivat(welt.datenordner()), QStringList());
+        QCOMPARE(nichtPrivat(welt.pfad(QStringLiteral("config"))), QStringList());
+        const QString protokoll = welt.betriebsprotokoll();
+        if (zuOffen) {
+            QCOMPARE(dateinamen(welt.sicherungen()).size(), 1);
+            QVERIFY2(protokoll.contains(QStringLiteral("  [Datenordner]  Der Datenordner %1 war auch für andere "
+                                                       "Benutzer zugänglich (Rechte 777); er ist jetzt nur noch für den "
+                                                       "eigenen Benutzer zugänglich (Rechte 700).")
+                                                .arg(welt.datenordner())),
+                     qPrintable(protokoll));
+        } else {
+            QVERIFY(!protokoll.contains(QStringLiteral("[Datenordner]")));
+        }
     }
 
     // --- starts that cannot take the data folder or the catalogue ---------------
@@ -549,6 +664,233 @@ private slots:
                              && protokoll.contains(grund),
                      qPrintable(protokoll));
         }
+    }
+
+    // What the box says for each way the catalogue fails to open: German,
+    // with what to do, never the driver's own words.
+    void oeffnenFehlerErklaert_data()
+    {
+        QTest::addColumn<QString>("treibertext");
+        QTest::addColumn<QString>("anfang");
+        const QString pfad = QStringLiteral("/daten/vesperon.sqlite3");
+        QTest::newRow("gesperrt") << QStringLiteral("database is locked Unable to execute statement")
+                                  << QStringLiteral("Die Datenbank %1 wird gerade von einem anderen Programm benutzt").arg(pfad);
+        QTest::newRow("keine Datenbank") << QStringLiteral("file is not a database Unable to execute statement")
+                                         << QStringLiteral("Die Datei %1 ist keine Datenbank").arg(pfad);
+        QTest::newRow("beschaedigt") << QStringLiteral("database disk image is malformed Unable to execute statement")
+                                     << QStringLiteral("Die Datenbank %1 ist beschädigt.").arg(pfad);
+        QTest::newRow("Datentraeger voll") << QStringLiteral("database or disk is full Unable to commit transaction")
+                                           << QStringLiteral("Auf dem Datenträger der Datenbank %1 ist kein Platz mehr frei.").arg(pfad);
+        QTest::newRow("schreibgeschuetzt (SQLite)") << QStringLiteral("attempt to write a readonly database Unable to execute statement")
+                                                    << QStringLiteral("Die Datenbank %1 ist schreibgeschützt.").arg(pfad);
+        QTest::newRow("schreibgeschuetzt (eigener Text)") << QStringLiteral("Die Datenbankdatei ist schreibgeschützt: %1").arg(pfad)
+                                                          << QStringLiteral("Die Datenbankdatei ist schreibgeschützt: %1").arg(pfad);
+        QTest::newRow("fremde Datei") << QStringLiteral("Die Datei ist keine Lumenvia-Datenbank: %1").arg(pfad)
+                                      << QStringLiteral("Die Datei ist keine Lumenvia-Datenbank: %1").arg(pfad);
+        QTest::newRow("fremde Datei mit eigenen Tabellen")
+                << QStringLiteral("Fehler beim Anwenden des Schemas: table playlist already exists Unable to execute "
+                                  "statement\nStatement: CREATE TABLE playlist")
+                << QStringLiteral("Die Datei %1 ist keine vollständige Lumenvia-Datenbank").arg(pfad);
+        QTest::newRow("nicht zu oeffnen") << QStringLiteral("unable to open database file Error opening database")
+                                          << QStringLiteral("Die Datenbank %1 ließ sich nicht öffnen: Datei oder Ordner").arg(pfad);
+        QTest::newRow("anderes") << QStringLiteral("no such column: x Unable to execute statement")
+                                 << QStringLiteral("Die Datenbank %1 ließ sich nicht öffnen oder nicht auf den Stand").arg(pfad);
+    }
+
+    void oeffnenFehlerErklaert()
+    {
+        QFETCH(QString, treibertext);
+        QFETCH(QString, anfang);
+        const QString text = Programmstart::oeffnenFehlerErklaeren(QStringLiteral("/daten/vesperon.sqlite3"), treibertext);
+        QVERIFY2(text.startsWith(anfang), qPrintable(text));
+        QVERIFY2(!text.contains(QLatin1String("Unable to")) && !text.contains(QLatin1String("database is"))
+                         && !text.contains(QLatin1String("already exists")),
+                 qPrintable(text));
+    }
+
+    // The same for whole starts: the box speaks German, the driver's text
+    // is in the message and operations logs.
+    void oeffnenFehlerBeimStart_data()
+    {
+        QTest::addColumn<QString>("art");
+        QTest::addColumn<QString>("imKasten");
+        QTest::addColumn<QString>("treibertext");
+        QTest::newRow("keine Datenbank") << QStringLiteral("rauschen") << QStringLiteral("ist keine Datenbank")
+                                         << QStringLiteral("file is not a database");
+        QTest::newRow("beschaedigt") << QStringLiteral("beschaedigt") << QStringLiteral("ist beschädigt.")
+                                     << QStringLiteral("malformed");
+        QTest::newRow("eigene Tabelle in fremder Datei") << QStringLiteral("teilweise")
+                                                          << QStringLiteral("ist keine vollständige Lumenvia-Datenbank")
+                                                          << QStringLiteral("already exists");
+        QTest::newRow("von anderem Programm gesperrt") << QStringLiteral("gesperrt")
+                                                       << QStringLiteral("von einem anderen Programm benutzt")
+                                                       << QStringLiteral("database is locked");
+    }
+
+    void oeffnenFehlerBeimStart()
+    {
+        QFETCH(QString, art);
+        QFETCH(QString, imKasten);
+        QFETCH(QString, treibertext);
+        Umgebung welt;
+        QProcess sperrer;
+        if (art == QLatin1String("rauschen")) {
+            QVERIFY(dateiSchreiben(welt.datenbank(), QByteArray(4096, 'x')));
+        } else if (art == QLatin1String("beschaedigt")) {
+            QVERIFY(katalogMitInhalt(welt.datenbank()));
+            // The table list on the first page is overwritten behind the header.
+            QFile f(welt.datenbank());
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.seek(100));
+            QCOMPARE(f.write(QByteArray(3000, '\x5a')), qint64(3000));
+        } else if (art == QLatin1String("teilweise")) {
+            QVERIFY(QDir().mkpath(welt.datenordner()));
+            SqlSonde s(welt.datenbank());
+            QVERIFY(s.ausfuehren(QStringLiteral("CREATE TABLE playlist (id INTEGER PRIMARY KEY)")));
+        } else {
+            // Another program in the middle of a long write holds the file.
+            QVERIFY(katalogMitInhalt(welt.datenbank()));
+            sperrer.start(schreibabbruch, {welt.datenbank()});
+            QVERIFY(sperrer.waitForStarted());
+            QByteArray gemeldet;
+            QTRY_VERIFY_WITH_TIMEOUT((gemeldet += sperrer.readAllStandardOutput()).contains("MITTEN"), 30000);
+        }
+        const QByteArray vorher = dateiLesen(welt.datenbank());
+
+        const Lauf lauf = welt.ausfuehren(pruefstart, welt.umgebung(std::nullopt), 60000);
+        if (sperrer.state() != QProcess::NotRunning) {
+            sperrer.kill();
+            sperrer.waitForFinished();
+        }
+        QVERIFY2(lauf.beendet, qPrintable(lauf.protokoll));
+        QCOMPARE(lauf.exitCode, 1);
+        const auto boxen = lauf.boxen();
+        QCOMPARE(boxen.size(), 1);
+        QCOMPARE(boxen.first().first, QStringLiteral("Lumenvia"));
+        const QString text = boxen.first().second;
+        QVERIFY2(text.startsWith(QStringLiteral("Datenbank konnte nicht geoeffnet werden:\n")) && text.contains(imKasten)
+                         && text.contains(QDir::toNativeSeparators(welt.datenbank())),
+                 qPrintable(text));
+        QVERIFY2(!text.contains(treibertext) && !text.contains(QLatin1String("Unable to")), qPrintable(text));
+        QVERIFY2(lauf.protokoll.contains(treibertext), qPrintable(lauf.protokoll));
+        QVERIFY2(welt.betriebsprotokoll().contains(treibertext), qPrintable(welt.betriebsprotokoll()));
+        if (art != QLatin1String("gesperrt"))
+            QCOMPARE(dateiLesen(welt.datenbank()), vorher);
+    }
+
+    // --- the lock file -------------------------------------------------------------
+
+    void sperrdateiVerwaist_data()
+    {
+        QTest::addColumn<QString>("art");
+        QTest::addColumn<std::optional<QString>>("keineFehlerboxen");
+        QTest::addColumn<bool>("abbrechen");
+        QTest::addColumn<QString>("grund");
+        QTest::addColumn<QStringList>("boxen");
+        QTest::addColumn<int>("exitCode");
+        const std::optional<QString> mitBoxen;
+        const std::optional<QString> ohneBoxen(QStringLiteral("1"));
+        QTest::newRow("leer, entfernen") << QStringLiteral("leer") << mitBoxen << false
+                                         << QStringLiteral("ihr Inhalt ist leer oder unlesbar")
+                                         << QStringList{QStringLiteral("frage")} << 0;
+        QTest::newRow("leer, abbrechen") << QStringLiteral("leer") << mitBoxen << true
+                                         << QStringLiteral("ihr Inhalt ist leer oder unlesbar")
+                                         << QStringList{QStringLiteral("frage"), QStringLiteral("solange die Sperrdatei besteht")} << 1;
+        QTest::newRow("leer, ohne Rueckfrage") << QStringLiteral("leer") << ohneBoxen << false
+                                               << QStringLiteral("ihr Inhalt ist leer oder unlesbar") << QStringList() << 1;
+        QTest::newRow("ein Ordner, nicht zu entfernen") << QStringLiteral("ordner") << mitBoxen << false
+                                                        << QStringLiteral("sie ist ein Ordner")
+                                                        << QStringList{QStringLiteral("frage"), QStringLiteral("nicht entfernt")} << 1;
+        QTest::newRow("schreibgeschuetzt, toter Prozess") << QStringLiteral("schreibgeschuetzt") << mitBoxen << false
+                                                          << QStringLiteral("sie ist schreibgeschützt")
+                                                          << QStringList{QStringLiteral("frage"), QStringLiteral("nicht entfernt")} << 1;
+    }
+
+    // A lock file that no running instance holds and that cannot be taken
+    // over: the operator learns which file it is and why, may let it be
+    // removed, and is otherwise told which file to delete.
+    void sperrdateiVerwaist()
+    {
+        QFETCH(QString, art);
+        QFETCH(std::optional<QString>, keineFehlerboxen);
+        QFETCH(bool, abbrechen);
+        QFETCH(QString, grund);
+        QFETCH(QStringList, boxen);
+        QFETCH(int, exitCode);
+        Umgebung welt;
+        QVERIFY(QDir().mkpath(welt.datenordner()));
+        const QString sperrdatei = QDir(welt.datenordner()).filePath(QStringLiteral("vesperon.lock"));
+        std::unique_ptr<Schreibsperre> schutz;
+        if (art == QLatin1String("ordner")) {
+            QVERIFY(QDir().mkpath(QDir(sperrdatei).filePath(QStringLiteral("inhalt"))));
+        } else if (art == QLatin1String("leer")) {
+            QVERIFY(dateiSchreiben(sperrdatei, QByteArray()));
+        } else {
+            // A process id that cannot be running.
+            QVERIFY(dateiSchreiben(sperrdatei, "2147483646\nlumenvia\n" + QSysInfo::machineHostName().toUtf8() + "\n"));
+            schutz = std::make_unique<Schreibsperre>(sperrdatei);
+            if (!schutz->aktiv())
+                QSKIP("chattr +i is not available here");
+        }
+        QProcessEnvironment u = welt.umgebung(keineFehlerboxen);
+        if (abbrechen)
+            u.insert(QStringLiteral("PRUEFSTART_ABBRECHEN"), QStringLiteral("1"));
+        const Lauf lauf = welt.ausfuehren(pruefstart, u);
+        schutz.reset();
+        QVERIFY2(lauf.beendet, qPrintable(lauf.protokoll));
+        QCOMPARE(lauf.exitCode, exitCode);
+        QCOMPARE(lauf.fensterGezeigt(), exitCode == 0);
+        const QString beschreibung = QStringLiteral("Die Sperrdatei %1 stammt von keinem laufenden Lumenvia, lässt sich "
+                                                    "aber nicht übernehmen: %2.")
+                                             .arg(sperrdatei, grund);
+        QVERIFY2(lauf.protokoll.contains(beschreibung), qPrintable(lauf.protokoll));
+        const auto gezeigt = lauf.boxen();
+        QCOMPARE(gezeigt.size(), boxen.size());
+        for (int i = 0; i < boxen.size(); ++i) {
+            const QString& text = gezeigt.at(i).second;
+            if (boxen.at(i) == QLatin1String("frage")) {
+                QVERIFY2(text.startsWith(beschreibung + QStringLiteral("\n\nEs antwortet kein laufendes Lumenvia.")),
+                         qPrintable(text));
+            } else {
+                QVERIFY2(text.contains(boxen.at(i)) && text.contains(QStringLiteral("Löschen Sie die Datei\n") + sperrdatei),
+                         qPrintable(text));
+            }
+        }
+        if (exitCode == 0)
+            QVERIFY(QFileInfo::exists(welt.datenbank()));
+        else
+            QVERIFY(!QFileInfo::exists(welt.datenbank()));
+    }
+
+    // A running instance that takes the request but never answers (stopped,
+    // hanging): its own message, not one about an older version.
+    void laufendeInstanzAntwortetNicht()
+    {
+        Umgebung welt;
+        QVERIFY(QDir().mkpath(welt.datenordner()));
+        QLockFile sperre(QDir(welt.datenordner()).filePath(QStringLiteral("vesperon.lock")));
+        QVERIFY(sperre.tryLock(0));
+        const QString adresse = EinzelInstanz(welt.datenordner()).serveradresse;
+        QVERIFY(QDir().mkpath(QFileInfo(adresse).absolutePath()));
+        QVERIFY(QFile::setPermissions(QFileInfo(adresse).absolutePath(),
+                                      QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        QLocalServer::removeServer(adresse);
+        QLocalServer stumm;
+        QVERIFY(stumm.listen(adresse));
+
+        const Lauf lauf = welt.ausfuehren(pruefstart, welt.umgebung(QStringLiteral("1")));
+        QVERIFY2(lauf.beendet, qPrintable(lauf.protokoll));
+        QCOMPARE(lauf.exitCode, 0);
+        const auto boxen = lauf.boxen();
+        QCOMPARE(boxen.size(), 1);
+        QCOMPARE(boxen.first().first, QStringLiteral("Lumenvia läuft bereits"));
+        QVERIFY2(boxen.first().second.startsWith(QStringLiteral("Lumenvia läuft bereits, antwortet aber nicht.\n\n")),
+                 qPrintable(boxen.first().second));
+        QVERIFY(boxen.first().second.contains(QStringLiteral("(Prozess %1)").arg(QCoreApplication::applicationPid())));
+        QVERIFY(!boxen.first().second.contains(QStringLiteral("ältere Version")));
+        QVERIFY(lauf.protokoll.contains(
+                QStringLiteral("[LMV] Zweiter Start - an die laufende Instanz uebergeben (keine Antwort).")));
+        QVERIFY(!QFileInfo::exists(welt.datenbank()));
     }
 
     // A data folder brought from another computer with that computer's lock
@@ -930,7 +1272,7 @@ private slots:
         QFETCH(bool, box);
         Umgebung welt;
         QVERIFY(dateiSchreiben(welt.datenbank(), QByteArray(4096, 'x')));
-        QCOMPARE(fuenfSicherungen(welt.sicherungen()), QString());
+        QCOMPARE(fuenfSicherungenMitInhalt(welt.sicherungen()), QString());
 
         const Lauf lauf = welt.ausfuehren(datei, welt.umgebung(keineFehlerboxen));
         QVERIFY2(lauf.beendet, qPrintable(lauf.protokoll));
@@ -943,11 +1285,12 @@ private slots:
             QCOMPARE(boxen.first().first, QStringLiteral("Lumenvia"));
             QVERIFY(boxen.first().second.startsWith(QStringLiteral("Datenbank konnte nicht geoeffnet werden:\n")));
         }
-        // The copy of the broken file is kept, and none of the good ones is
-        // pushed out by it.
+        // The copy of the broken file is kept, five in all, and the newest
+        // good backup is never pushed out by it.
         const QStringList sicherungen = dateinamen(welt.sicherungen());
-        QCOMPARE(sicherungen.size(), 6);
-        QVERIFY(sicherungen.contains(QStringLiteral("vesperon_20260101-080000.sqlite3")));
+        QCOMPARE(sicherungen.size(), 5);
+        QVERIFY(sicherungen.contains(QStringLiteral("vesperon_20260105-080000.sqlite3")));
+        QVERIFY(!sicherungen.contains(QStringLiteral("vesperon_20260101-080000.sqlite3")));
     }
 
     void zweiterStartOhneAntwort()

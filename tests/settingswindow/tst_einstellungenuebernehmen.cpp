@@ -20,15 +20,19 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFontComboBox>
 #include <QKeySequenceEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProcess>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
@@ -206,6 +210,61 @@ QList<int> zeilenIds(const EinstellungenDialog& dialog)
 }
 
 using GoldenerVersAenderung = std::function<void(EinstellungenDialog&)>;
+
+// Presses "Übernehmen" in a process of its own, to be killed while it applies
+// (tests/settingswindow/uebernehmenabbruch.cpp).
+const QString uebernehmenabbruch = QStringLiteral(LUMENVIA_UEBERNEHMENABBRUCH);
+
+// Every stored value an apply writes: the settings row column by column, the
+// key overrides and the folders' active flags.
+QStringList einstellungsstand(const QString& pfad)
+{
+    SqlSonde s(pfad);
+    QStringList stand;
+    for (const QString& spalte : s.spalten(QStringLiteral("einstellungen")))
+        stand << spalte + QLatin1Char('=') + s.wert(QStringLiteral("SELECT quote(%1) FROM einstellungen").arg(spalte)).toString();
+    stand << s.liste(QStringLiteral("SELECT aktion || '=' || tastenkombination FROM shortcut_belegung ORDER BY aktion"));
+    stand << s.liste(QStringLiteral("SELECT id || ':' || aktiv FROM bibliothek_quelle ORDER BY id"));
+    return stand;
+}
+
+QProcessEnvironment abbruchUmgebung(const QString& ordner)
+{
+    QProcessEnvironment u = QProcessEnvironment::systemEnvironment();
+    u.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    u.insert(QStringLiteral("XDG_CONFIG_HOME"), QDir(ordner).filePath(QStringLiteral("config")));
+    return u;
+}
+
+// Runs the helper on `pfad` to its end.
+bool abbruchDurchlaufen(const QString& pfad, const QString& modus)
+{
+    QProcess p;
+    p.setProcessEnvironment(abbruchUmgebung(QFileInfo(pfad).absolutePath()));
+    p.start(uebernehmenabbruch, {pfad, modus});
+    return p.waitForFinished(120000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+// A catalogue with two watched folders, copied as often as a test needs.
+QString vorlageAnlegen(const QString& ordner)
+{
+    const QString pfad = QDir(ordner).filePath(QStringLiteral("vorlage.sqlite3"));
+    Database db(pfad);
+    if (!db.oeffnen())
+        return {};
+    for (int i = 0; i < 2; ++i) {
+        const QString quelle = QDir(ordner).filePath(QStringLiteral("quelle%1").arg(i));
+        QDir().mkpath(quelle);
+        db.bibliotheksQuelleHinzufuegen(quelle);
+    }
+    return pfad;
+}
+
+QString kopie(const QString& vorlage, const QString& name)
+{
+    const QString ziel = QDir(QFileInfo(vorlage).absolutePath()).filePath(name);
+    return QFile::copy(vorlage, ziel) ? ziel : QString();
+}
 
 } // namespace
 
@@ -558,9 +617,12 @@ private slots:
         schreibprotokollAnlegen(sonde);
         spalteScheitertLassen(sonde, spalte, QStringLiteral("Spalte gesperrt"));
         const QString vorher = t->einstellungLiedtextTextfarbe();
+        const int belegungenVorher = sonde.wert(QStringLiteral("SELECT count(*) FROM shortcut_belegung")).toInt();
 
         EinstellungenDialog dialog(&t.db());
         dialog.show();
+        teil<QListWidget>(dialog, QStringLiteral("quellenListe"))->item(1)->setCheckState(Qt::Unchecked);
+        teil<QCheckBox>(dialog, QStringLiteral("uhrAnzeigen"))->toggle();
         if (sprachwechsel)
             auswaehlen(teil<QComboBox>(dialog, QStringLiteral("spracheAuswahl")), QStringLiteral("en"));
         QSignalSpy uebernommen(&dialog, &EinstellungenDialog::einstellungenUebernommen);
@@ -574,22 +636,22 @@ private slots:
         QCOMPARE(meldungenBeimSignal, 0);
         QCOMPARE(antworten.titel(), QStringList{QStringLiteral("Fehler")});
         const QString text = antworten.gesehen.first().text;
-        QVERIFY2(text.startsWith(QStringLiteral("Diese Einstellungen wurden nicht gespeichert:\n") + name + ": "),
+        QVERIFY2(text.startsWith(QStringLiteral("Die Einstellungen wurden nicht gespeichert; es gilt weiter der "
+                                                "bisherige Stand. Fehlgeschlagen ist:\n")
+                                 + name + ": "),
                  qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("Spalte gesperrt")), qPrintable(text));
         QCOMPARE(text.count(QLatin1Char('\n')), 1);
         QVERIFY(dialog.isVisible());
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
 
-        // Every other write still happened, in its order.
-        QList<QStringList> erwartet = erwarteteSchritte(sonde, zeilenIds(dialog), sprachwechsel);
-        for (qsizetype i = 0; i < erwartet.size(); ++i) {
-            if (erwartet.at(i).contains(spalte))
-                erwartet.removeAt(i--);
-        }
-        QCOMPARE(inSchritte(geschrieben(sonde), erwartet), sortiert(erwartet));
-        if (spalte == QLatin1String("liedtext_textfarbe"))
-            QCOMPARE(t->einstellungLiedtextTextfarbe(), vorher);
+        // One failed write undoes the whole apply: nothing of it is stored,
+        // and the folder list still shows the operator's ticks.
+        QCOMPARE(geschrieben(sonde), QStringList());
+        QCOMPARE(sonde.wert(QStringLiteral("SELECT count(*) FROM shortcut_belegung")).toInt(), belegungenVorher);
+        QCOMPARE(t->einstellungLiedtextTextfarbe(), vorher);
+        QCOMPARE(t->einstellungSprache(), QStringLiteral("de"));
+        QCOMPARE(teil<QListWidget>(dialog, QStringLiteral("quellenListe"))->item(1)->checkState(), Qt::Unchecked);
 
         // With the fault gone, OK stores and closes without a word.
         sonde.ausfuehren(QStringLiteral("DROP TRIGGER test_fehler_%1").arg(spalte));
@@ -601,6 +663,72 @@ private slots:
         QCOMPARE(antworten.titel(), titel);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QVERIFY(!dialog.isVisible());
+        QCOMPARE(sonde.wert(QStringLiteral("SELECT group_concat(aktiv, ',') FROM "
+                                           "(SELECT aktiv FROM bibliothek_quelle ORDER BY id)"))
+                         .toString(),
+                 QStringLiteral("1,0"));
+    }
+
+    // --- Killed while applying ------------------------------------------------------
+
+    // Killed while the restart notice is up: before the fix this was the middle
+    // of the writes. The catalogue holds the old or the new settings, whole.
+    void getoetetBeimNeustartHinweis()
+    {
+        QTemporaryDir ordner;
+        const QString vorlage = vorlageAnlegen(ordner.path());
+        QVERIFY(!vorlage.isEmpty());
+        const QStringList alt = einstellungsstand(vorlage);
+        const QString fertig = kopie(vorlage, QStringLiteral("fertig.sqlite3"));
+        QVERIFY(abbruchDurchlaufen(fertig, QStringLiteral("sprache-ok")));
+        const QStringList neu = einstellungsstand(fertig);
+        QVERIFY(neu != alt);
+
+        const QString getoetet = kopie(vorlage, QStringLiteral("getoetet.sqlite3"));
+        QProcess p;
+        p.setProcessEnvironment(abbruchUmgebung(ordner.path()));
+        p.start(uebernehmenabbruch, {getoetet, QStringLiteral("sprache-warten")});
+        QVERIFY(p.waitForStarted());
+        QByteArray ausgabe;
+        QTRY_VERIFY_WITH_TIMEOUT((ausgabe += p.readAllStandardOutput()).contains("BOX "), 60000);
+        QVERIFY2(ausgabe.contains("BOX Neustart erforderlich"), ausgabe.constData());
+        p.kill();
+        QVERIFY(p.waitForFinished());
+        const QStringList stand = einstellungsstand(getoetet);
+        QVERIFY2(stand == alt || stand == neu, qPrintable(stand.join(QLatin1Char('\n'))));
+    }
+
+    // Killed at whatever point of an apply it happens to be: every apply
+    // flips the same values, so the stored state is that before the first
+    // press, or that after an odd or an even number of presses - never a mix.
+    void getoetetMittenImUebernehmen()
+    {
+        QTemporaryDir ordner;
+        const QString vorlage = vorlageAnlegen(ordner.path());
+        QVERIFY(!vorlage.isEmpty());
+        QList<QStringList> ganze{einstellungsstand(vorlage)};
+        for (const int runden : {1, 2}) {
+            const QString fertig = kopie(vorlage, QStringLiteral("runden%1.sqlite3").arg(runden));
+            QVERIFY(abbruchDurchlaufen(fertig, QStringLiteral("runden:%1").arg(runden)));
+            ganze << einstellungsstand(fertig);
+        }
+        QVERIFY(ganze.at(0) != ganze.at(1) && ganze.at(1) != ganze.at(2));
+
+        for (int versuch = 0; versuch < 5; ++versuch) {
+            const QString getoetet = kopie(vorlage, QStringLiteral("getoetet%1.sqlite3").arg(versuch));
+            QProcess p;
+            p.setProcessEnvironment(abbruchUmgebung(ordner.path()));
+            p.start(uebernehmenabbruch, {getoetet, QStringLiteral("runden:0")});
+            QVERIFY(p.waitForStarted());
+            // Killed during a later press, at no chosen moment.
+            const QByteArray ziel = QByteArrayLiteral("RUNDE %1").replace("%1", QByteArray::number(2 + versuch));
+            QByteArray ausgabe;
+            QTRY_VERIFY_WITH_TIMEOUT((ausgabe += p.readAllStandardOutput()).contains(ziel), 60000);
+            p.kill();
+            QVERIFY(p.waitForFinished());
+            const QStringList stand = einstellungsstand(getoetet);
+            QVERIFY2(ganze.contains(stand), qPrintable(stand.join(QLatin1Char('\n'))));
+        }
     }
 
     // --- As a new user would ------------------------------------------------------------

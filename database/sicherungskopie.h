@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+// Copies of the catalogue file made at start, before the `Database` opens it.
+class Sicherungskopie
+{
+public:
+    Sicherungskopie() = delete;
+
+    // Writes a consistent copy of the file `quelle` to `ziel` with SQLite
+    // itself (VACUUM INTO), whatever its journal mode: rows committed but
+    // still in a write-ahead log are in the copy, a write in progress is not.
+    // False (with the driver's text) when SQLite cannot read the file; `ziel`
+    // is then removed again.
+    static bool schreiben(const QString& quelle, const QString& ziel, QString* fehler = nullptr);
+
+    // Whether a file that is not open passes SQLite's quick check and holds
+    // user data: a backup worth keeping. Nothing is written to it.
+    static bool istHeilMitNutzerdaten(const QString& pfad);
+};
