@@ -3,6 +3,8 @@
 #include <QLocale>
 #include <QTest>
 
+#include <limits>
+
 namespace {
 
 WettbewerbTeamInfo team(int id, const QString& name, int bonus = 0, int bonusWartend = 0)
@@ -202,6 +204,23 @@ private slots:
         const auto stand = wettbewerbStandBerechnen({team(1, "A")}, {aufgabe(1, 10), aufgabe(1, 4)},
                                                     {mark(1, 1, Zustand::Gezeigt)});
         QCOMPARE(stand[0].punkte, 4);
+    }
+
+    // Sums of values that an older version may have stored beyond today's
+    // bounds saturate instead of wrapping: the leader stays first.
+    void summenLaufenNichtUeber()
+    {
+        const int gross = 2000000000;
+        const QList<WettbewerbTeamInfo> teams{team(1, "Adler", 0, gross), team(2, "Bären", 3)};
+        const auto stand = wettbewerbStandBerechnen(teams, {aufgabe(1, gross), aufgabe(2, gross)},
+                                                    {mark(1, 1, Zustand::Gezeigt), mark(1, 2, Zustand::Gezeigt)});
+        QCOMPARE(stand[0].teamId, 1);
+        QCOMPARE(stand[0].punkte, std::numeric_limits<int>::max());
+        QCOMPARE(stand[0].punkteNachFreigabe, std::numeric_limits<int>::max());
+        QCOMPARE(stand[1].punkte, 3);
+        const auto negativ = wettbewerbStandBerechnen({team(1, "A", -gross, -gross)}, {}, {});
+        QCOMPARE(negativ[0].punkte, -gross);
+        QCOMPARE(negativ[0].punkteNachFreigabe, std::numeric_limits<int>::min());
     }
 
     void ohneTeams()
