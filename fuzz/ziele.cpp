@@ -18,10 +18,9 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QTemporaryDir>
 #include <QtGlobal>
-
-#include <memory>
 
 namespace Fuzzziele {
 
@@ -50,13 +49,23 @@ void pruefen(bool gilt, const char* was)
 class Katalog
 {
 public:
+    // Held by a plain pointer: a fuzzer ends through exit(), after Qt's own
+    // statics may be gone, so the catalogue is never torn down there (it stays
+    // reachable and is no leak); the replay test calls `aufraeumen`.
+    static Katalog*& aktuell()
+    {
+        static Katalog* katalog = nullptr;
+        return katalog;
+    }
+
     static Katalog& jetzt()
     {
-        static std::unique_ptr<Katalog> katalog;
         static int laeufe = 0;
+        Katalog*& katalog = aktuell();
         if (!katalog || ++laeufe % 200 == 0) {
-            katalog.reset();
-            katalog = std::make_unique<Katalog>();
+            delete katalog;
+            katalog = nullptr;
+            katalog = new Katalog;
         }
         return *katalog;
     }
@@ -242,6 +251,13 @@ int notiztext(const uint8_t* daten, size_t groesse)
     Textdatei::Kodierung wiederKodierung;
     pruefen(Textdatei::lesen(kopie, wieder, wiederKodierung) && wieder == gelesen, "Text kommt verändert zurück");
     return 0;
+}
+
+void aufraeumen()
+{
+    Katalog*& katalog = Katalog::aktuell();
+    delete katalog;
+    katalog = nullptr;
 }
 
 QStringList namen()

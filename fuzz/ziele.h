@@ -33,6 +33,10 @@ int stellen(const uint8_t* daten, size_t groesse);
 int tastenbelegung(const uint8_t* daten, size_t groesse);
 int notiztext(const uint8_t* daten, size_t groesse);
 
+// Removes the temporary catalogue and its folder; call it while the
+// application object still exists.
+void aufraeumen();
+
 // The folder names under fuzz/korpus and fuzz/regression, one per entry.
 QStringList namen();
 // The entry of that name; nullptr for an unknown one.

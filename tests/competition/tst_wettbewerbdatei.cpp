@@ -313,6 +313,19 @@ private slots:
         QCOMPARE(anzahlWettbewerbe(t), 0);
     }
 
+    // A broken file names the place in German, so the operator can find it.
+    void jsonFehlerMitZeile()
+    {
+        TestDatenbank t;
+        const QString pfad = t.ordner() + "/d.lumenviawettbewerb";
+        QVERIFY(schreiben(pfad, "{\n    \"name\": \"Quiz\",\n    \"teams\": [\n        {\"name\": \"Adler\" \"bonus\": 5}\n"
+                                "    ]\n}\n"));
+        QString fehler;
+        QCOMPARE(WettbewerbDateiManager(&t.db()).laden(pfad, &fehler), -1);
+        QCOMPARE(fehler, QStringLiteral("Die Datei ist keine gültige Wettbewerbsdatei: Zeile 4, Spalte 27: Ein Objekt "
+                                        "ist nicht abgeschlossen."));
+    }
+
     void punkteAnDenGrenzen()
     {
         TestDatenbank t;

@@ -1,3 +1,4 @@
+#include "competition/wettbewerbpunkte.h"
 #include "competition/wettbewerbstand.h"
 
 #include <QLocale>
@@ -221,6 +222,28 @@ private slots:
         const auto negativ = wettbewerbStandBerechnen({team(1, "A", -gross, -gross)}, {}, {});
         QCOMPARE(negativ[0].punkte, -gross);
         QCOMPARE(negativ[0].punkteNachFreigabe, std::numeric_limits<int>::min());
+    }
+
+    // A bonus changed click by click stops at its bound; one stored beyond
+    // it by an older version never moves against the click.
+    void bonusSchritte_data()
+    {
+        QTest::addColumn<int>("vorher");
+        QTest::addColumn<int>("delta");
+        QTest::addColumn<int>("nachher");
+        QTest::newRow("gewöhnlich") << 5 << 10000 << 10005;
+        QTest::newRow("an der Grenze") << 995000 << 10000 << 1000000;
+        QTest::newRow("untere Grenze") << -995000 << -10000 << -1000000;
+        QTest::newRow("darüber, plus") << 2000000000 << 5 << 2000000000;
+        QTest::newRow("darüber, minus") << 2000000000 << -5 << 1999999995;
+        QTest::newRow("darunter, minus") << -2147483647 << -10000 << -2147483647;
+    }
+    void bonusSchritte()
+    {
+        QFETCH(int, vorher);
+        QFETCH(int, delta);
+        QFETCH(int, nachher);
+        QCOMPARE(wettbewerbpunkte::schritt(vorher, delta), nachher);
     }
 
     void ohneTeams()

@@ -23,6 +23,8 @@ class TstFuzzWiederholung : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanupTestCase() { Fuzzziele::aufraeumen(); }
+
     // Each target has seeds to start from, and no folder names a target
     // that does not exist (a typo would keep its files from ever running).
     void jedesZielHatSeineOrdner()

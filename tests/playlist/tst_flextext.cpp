@@ -369,10 +369,11 @@ private slots:
     {
         QTest::addColumn<QByteArray>("vorher");
         QTest::addColumn<bool>("nurLesen");
-        QTest::newRow("zweites UTF-8-Zeichen U+FEFF") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBFa") << false;
-        QTest::newRow("UTF-16 mit halbem Zeichen am Ende") << QByteArray("\xFF\xFEa\x00b") << true;
-        QTest::newRow("UTF-16 einsames Ersatzzeichen") << QByteArray("\xFF\xFE\x00\xD8a\x00") << true;
-        QTest::newRow("UTF-8 mit BOM und kaputtem Byte") << QByteArray("\xEF\xBB\xBFa\xFFb") << true;
+        QTest::newRow("zweites UTF-8-Zeichen U+FEFF") << QByteArrayLiteral("\xEF\xBB\xBF\xEF\xBB\xBF" "a") << false;
+        QTest::newRow("UTF-16 mit halbem Zeichen am Ende") << QByteArrayLiteral("\xFF\xFE" "a" "\x00" "b") << true;
+        // Kept as it is in memory, so it goes back as it came.
+        QTest::newRow("UTF-16 einsames Ersatzzeichen") << QByteArrayLiteral("\xFF\xFE\x00\xD8" "a" "\x00") << false;
+        QTest::newRow("UTF-8 mit BOM und kaputtem Byte") << QByteArrayLiteral("\xEF\xBB\xBF" "a" "\xFF" "b") << true;
     }
     void unicodeKommtUnveraendertZurueck()
     {
