@@ -20,5 +20,8 @@ struct IcalDatei
     bool quelleAusDatei = false;        // `quelle` came from X-EXPORT-QUELLE, not derived
     QDateTime stichtag;                 // the export's cut-off, local; invalid when absent
     QString umfang;                     // the export's scope, not interpreted
-    QStringList uebersprungen;          // one message per incomplete event, in file order
+    QStringList uebersprungen;          // one message per skipped event, in file order
+    // Titles of the events in `termine` that carry a repetition rule (RRULE,
+    // RDATE, EXDATE): each is read as its first appointment only.
+    QStringList mitWiederholung;
 };

@@ -2,7 +2,10 @@
 
 #include <QFile>
 #include <QStringDecoder>
+#include <QTimeZone>
 #include <QtGlobal>
+
+#include <QHash>
 
 #include <algorithm>
 #include <optional>
@@ -111,6 +114,61 @@ QDateTime utcSchnellLesen(const QString& s)
     return QDateTime(datum, zeit, Qt::UTC);
 }
 
+// An event while it is read, with what decides whether and how it may be
+// taken over beyond the fields it carries.
+struct LaufenderTermin
+{
+    IcalTermin termin;
+    bool ganztaegig = false;   // a start or end without a clock time
+    bool wiederholt = false;   // RRULE, RDATE or EXDATE: the file means more than one appointment
+    QString unbekannteZone;    // a TZID no zone database here knows
+};
+
+// The parameters between the property name and the colon, names upper-cased,
+// quotes around values removed.
+QHash<QString, QString> parameterLesen(QStringView kopf)
+{
+    QHash<QString, QString> parameter;
+    const qsizetype semikolon = kopf.indexOf(QLatin1Char(';'));
+    if (semikolon < 0)
+        return parameter;
+    const QList<QStringView> teile = kopf.mid(semikolon + 1).split(QLatin1Char(';'));
+    for (QStringView teil : teile) {
+        const qsizetype gleich = teil.indexOf(QLatin1Char('='));
+        if (gleich <= 0)
+            continue;
+        QStringView wert = teil.mid(gleich + 1).trimmed();
+        if (wert.size() >= 2 && wert.startsWith(QLatin1Char('"')) && wert.endsWith(QLatin1Char('"')))
+            wert = wert.mid(1, wert.size() - 2);
+        parameter.insert(teil.left(gleich).trimmed().toString().toUpper(), wert.toString());
+    }
+    return parameter;
+}
+
+// A date without a clock time, the form of all-day events.
+bool nurDatum(const QString& wert, const QHash<QString, QString>& parameter)
+{
+    if (parameter.value(QStringLiteral("VALUE")).compare(QLatin1String("DATE"), Qt::CaseInsensitive) == 0)
+        return true;
+    const QString text = wert.trimmed();
+    return text.size() == 8 && std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isDigit(); });
+}
+
+// The zone a TZID names: an IANA id, else a Windows name as calendar
+// programs on Windows write it; invalid when neither is known.
+QTimeZone zoneZu(const QString& kennung)
+{
+    const QByteArray id = kennung.trimmed().toUtf8();
+    if (id.isEmpty())
+        return QTimeZone();
+    if (QTimeZone::isTimeZoneIdAvailable(id))
+        return QTimeZone(id);
+    const QByteArray iana = QTimeZone::windowsIdToDefaultIanaId(id);
+    if (!iana.isEmpty() && QTimeZone::isTimeZoneIdAvailable(iana))
+        return QTimeZone(iana);
+    return QTimeZone();
+}
+
 struct Kalendereigenschaften
 {
     QString prodid;
@@ -118,14 +176,34 @@ struct Kalendereigenschaften
     QString quelle;
 };
 
-void terminEigenschaft(IcalTermin& t, const QString& name, const QString& wert)
+// A start or end: a date alone marks an all-day event, a TZID no zone
+// database knows is kept to name it; neither gives a time.
+QDateTime zeitpunktLesen(LaufenderTermin& l, const QString& wert, const QHash<QString, QString>& parameter)
 {
+    if (nurDatum(wert, parameter)) {
+        l.ganztaegig = true;
+        return QDateTime();
+    }
+    const QString zone = parameter.value(QStringLiteral("TZID"));
+    if (!zone.trimmed().isEmpty() && !zoneZu(zone).isValid() && !wert.trimmed().endsWith(QLatin1Char('Z'))) {
+        l.unbekannteZone = zone.trimmed();
+        return QDateTime();
+    }
+    return IcalParser::zeitstempelLesen(wert, zone);
+}
+
+void terminEigenschaft(LaufenderTermin& l, const QString& name, const QString& wert,
+                       const QHash<QString, QString>& parameter)
+{
+    IcalTermin& t = l.termin;
     if (name == QLatin1String("UID"))
         t.uid = wert.trimmed();
     else if (name == QLatin1String("DTSTART"))
-        t.start = IcalParser::zeitstempelLesen(wert);
+        t.start = zeitpunktLesen(l, wert, parameter);
     else if (name == QLatin1String("DTEND"))
-        t.ende = IcalParser::zeitstempelLesen(wert);
+        t.ende = zeitpunktLesen(l, wert, parameter);
+    else if (name == QLatin1String("RRULE") || name == QLatin1String("RDATE") || name == QLatin1String("EXDATE"))
+        l.wiederholt = true;
     else if (name == QLatin1String("SUMMARY"))
         t.titel = IcalParser::demaskieren(wert);
     else if (name == QLatin1String("LOCATION"))
@@ -158,8 +236,28 @@ void kalenderEigenschaft(IcalDatei& d, Kalendereigenschaften& k, const QString& 
         d.stichtag = IcalParser::zeitstempelLesen(wert);
 }
 
-void terminAbschliessen(IcalDatei& d, const IcalTermin& t, int nummer)
+// "Termin 3" or, with a title, "Termin 3 „Gemeindefest“".
+QString terminName(const IcalTermin& t, int nummer)
 {
+    const QString titel = t.titel.trimmed();
+    if (titel.isEmpty())
+        return QStringLiteral("Termin %1").arg(nummer);
+    return QStringLiteral("Termin %1 „%2“").arg(QString::number(nummer), titel);
+}
+
+void terminAbschliessen(IcalDatei& d, const LaufenderTermin& l, int nummer)
+{
+    const IcalTermin& t = l.termin;
+    // A date-only event would need a time of day it does not have, a zone
+    // nobody knows would give a wrong one: both are named with the reason.
+    if (l.ganztaegig) {
+        d.uebersprungen << QStringLiteral("%1: ganztägig").arg(terminName(t, nummer));
+        return;
+    }
+    if (!l.unbekannteZone.isEmpty()) {
+        d.uebersprungen << QStringLiteral("%1: unbekannte Zeitzone %2").arg(terminName(t, nummer), l.unbekannteZone);
+        return;
+    }
     QStringList fehlend;
     if (t.uid.isEmpty())
         fehlend << QStringLiteral("UID");
@@ -174,8 +272,11 @@ void terminAbschliessen(IcalDatei& d, const IcalTermin& t, int nummer)
                                .arg(QString::number(nummer), fehlend.join(QStringLiteral(", ")));
     else if (t.abgesagt)
         d.abgesagteTermine.append(t);
-    else
+    else {
         d.termine.append(t);
+        if (l.wiederholt)
+            d.mitWiederholung << t.titel;
+    }
 }
 
 // The text after the last "@" of the first UID that has one.
@@ -278,18 +379,37 @@ QString IcalParser::demaskieren(const QString& wert)
 
 QDateTime IcalParser::zeitstempelLesen(const QString& wert)
 {
+    return zeitstempelLesen(wert, QString());
+}
+
+QDateTime IcalParser::zeitstempelLesen(const QString& wert, const QString& zone)
+{
     const QString text = wert.trimmed();
     QDateTime zeit = utcSchnellLesen(text);
     if (!zeit.isValid())
         zeit = mitFormatLesen(text, formatMitZone);
-    // Without a zone letter the same clock reading counts as UTC. It is read
-    // with a "Z" added rather than as local time first: a local reading
-    // would refuse the hour that the switch to summer time skips, although
-    // that hour exists in UTC. A last digit keeps the added letter from
-    // completing some other zone text.
-    if (!zeit.isValid() && !text.isEmpty() && text.back().isDigit())
-        zeit = mitFormatLesen(text + QLatin1Char('Z'), formatMitZone);
-    return zeit.isValid() ? zeit.toLocalTime() : QDateTime();
+    if (zeit.isValid())
+        return zeit.toLocalTime();
+    // Without a zone letter the clock reading belongs to the named zone, or
+    // without one to this computer's. It is read as UTC first (with a "Z"
+    // added; a last digit keeps the letter from completing some other zone
+    // text) and then placed in the zone.
+    if (text.isEmpty() || !text.back().isDigit())
+        return QDateTime();
+    const QDateTime uhr = mitFormatLesen(text + QLatin1Char('Z'), formatMitZone);
+    if (!uhr.isValid())
+        return QDateTime();
+    const QTimeZone ort = zone.trimmed().isEmpty() ? QTimeZone::systemTimeZone() : zoneZu(zone);
+    if (!ort.isValid())
+        return QDateTime();
+    QDateTime ortszeit(uhr.date(), uhr.time(), ort);
+    if (!ortszeit.isValid()) {
+        // The hour skipped by a switch to summer time: it is counted with the
+        // offset in force before the switch, so 02:30 becomes 03:30.
+        const int vorher = ort.offsetFromUtc(uhr.addDays(-1));
+        ortszeit = uhr.addSecs(-vorher);
+    }
+    return ortszeit.toLocalTime();
 }
 
 IcalDatei IcalParser::ausTextLesen(const QString& text)
@@ -309,14 +429,14 @@ IcalDatei IcalParser::ausTextLesen(const QString& text)
     }
 
     Kalendereigenschaften kalender;
-    IcalTermin aktuell;
+    LaufenderTermin aktuell;
     int zaehler = 0;
     bool imTermin = false;
     for (const QString& zeile : zeilen) {
         const QStringView getrimmt = QStringView(zeile).trimmed();
         if (getrimmt == QLatin1String("BEGIN:VEVENT")) {
             // An unfinished event before is dropped without a message.
-            aktuell = IcalTermin();
+            aktuell = LaufenderTermin();
             ++zaehler;
             imTermin = true;
             continue;
@@ -330,7 +450,8 @@ IcalDatei IcalParser::ausTextLesen(const QString& text)
         const qsizetype doppelpunkt = zeile.indexOf(QLatin1Char(':'));
         if (doppelpunkt <= 0)
             continue;
-        QStringView name = QStringView(zeile).left(doppelpunkt);
+        const QStringView kopf = QStringView(zeile).left(doppelpunkt);
+        QStringView name = kopf;
         const qsizetype semikolon = name.indexOf(QLatin1Char(';'));
         if (semikolon >= 0)
             name = name.left(semikolon);
@@ -340,7 +461,7 @@ IcalDatei IcalParser::ausTextLesen(const QString& text)
         const QString eigenschaft = name.toString().toUpper();
         const QString wert = zeile.mid(doppelpunkt + 1);
         if (imTermin)
-            terminEigenschaft(aktuell, eigenschaft, wert);
+            terminEigenschaft(aktuell, eigenschaft, wert, parameterLesen(kopf));
         else
             kalenderEigenschaft(d, kalender, eigenschaft, wert);
     }

@@ -24,7 +24,10 @@ public:
     // Backslash-n gives a line feed, a backslash before any other character
     // gives that character; a trailing backslash stays.
     static QString demaskieren(const QString& wert);
-    // A UTC time "yyyyMMddTHHmmss" with or without "Z", in local time;
-    // anything else gives an invalid time.
+    // A time "yyyyMMddTHHmmss" in local time: with "Z" a UTC time, without
+    // it a clock reading of this computer's zone, or of `zone` (a TZID,
+    // IANA or Windows name) when one is given. Anything else, and a zone
+    // that is not known, gives an invalid time.
     static QDateTime zeitstempelLesen(const QString& wert);
+    static QDateTime zeitstempelLesen(const QString& wert, const QString& zone);
 };

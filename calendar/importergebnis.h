@@ -17,7 +17,10 @@ struct ImportErgebnis
     int aktualisiert = 0;
     int abgesagtEntfernt = 0;  // stored appointments deleted as cancelled at the source
     int abgesagtOhneTreffer = 0; // cancelled events that matched nothing stored
-    QStringList uebersprungen; // the reader's messages on incomplete events
+    QStringList uebersprungen; // the reader's messages on skipped events
+    // Titles of events with a repetition rule, each taken over as its first
+    // appointment only: the operator has to add the others.
+    QStringList mitWiederholung;
     // Stored appointments of the source that the file no longer holds, as
     // loaded before the merge; the user decides whether they go.
     QList<KalenderEreignisInfo> fehlende;

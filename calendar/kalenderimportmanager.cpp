@@ -125,6 +125,7 @@ ImportErgebnis KalenderImportManager::ausfuehren(const QString& pfad, bool verbu
         return ergebnis;
     }
     ergebnis.uebersprungen = datei.uebersprungen;
+    ergebnis.mitWiederholung = datei.mitWiederholung;
     ergebnis.quelle = datei.quelle;
     ergebnis.kalenderName = datei.kalenderName;
 

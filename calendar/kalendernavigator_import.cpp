@@ -58,6 +58,8 @@ void KalenderNavigatorView::onImportieren()
     }
     if (!ergebnis.uebersprungen.isEmpty())
         zeilen << tr("Übersprungen: %1").arg(ergebnis.uebersprungen.size());
+    if (!ergebnis.mitWiederholung.isEmpty())
+        zeilen << tr("Mit Wiederholungsregel, nur einmal angelegt: %1").arg(ergebnis.mitWiederholung.size());
     QString zusammenfassung = zeilen.join(QLatin1Char('\n'));
     if (ergebnis.ohneAbgleich)
         zusammenfassung += tr("\n\nHinweis: Die Datei enthält keine Termine und keine Quellangabe. Es konnte deshalb "
@@ -68,6 +70,16 @@ void KalenderNavigatorView::onImportieren()
         klartext::meldung(this, QMessageBox::Information, tr("Übersprungene Einträge"),
                           tr("Folgende Einträge waren unvollständig und wurden übergangen:\n\n%1")
                                   .arg(ergebnis.uebersprungen.join(QLatin1Char('\n'))));
+
+    if (!ergebnis.mitWiederholung.isEmpty()) {
+        QStringList serien;
+        for (const QString& titel : ergebnis.mitWiederholung)
+            serien << tr("• %1").arg(titel);
+        klartext::meldung(this, QMessageBox::Information, tr("Wiederholungen nicht übernommen"),
+                          tr("Diese Termine wiederholen sich laut Datei. Angelegt wurde jeweils nur der erste "
+                             "Termin; die Wiederholungen bitte selbst eintragen:\n\n%1")
+                                  .arg(serien.join(QLatin1Char('\n'))));
+    }
 
     if (ergebnis.fehlende.isEmpty())
         return;

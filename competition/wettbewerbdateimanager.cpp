@@ -1,6 +1,8 @@
 #include "competition/wettbewerbdateimanager.h"
 
 #include "app/fehlertext.h"
+#include "app/jsonfehler.h"
+#include "competition/wettbewerbpunkte.h"
 #include "database/database.h"
 #include "database/transaktion.h"
 
@@ -12,6 +14,7 @@
 #include <QJsonObject>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -29,6 +32,26 @@ int ganzzahl(const QJsonObject& o, const QString& schluessel, int vorgabe)
         || d > std::numeric_limits<int>::max())
         return vorgabe;
     return static_cast<int>(d);
+}
+
+// Points or a bonus: a whole number like `ganzzahl`, but a number beyond the
+// bounds of a competition refuses the file instead of silently turning into
+// 0 or into a sum that wraps.
+bool punkteLesen(const QJsonObject& o, const QString& schluessel, int& punkte, QString* fehler,
+                 const QString& wessen)
+{
+    const QJsonValue v = o.value(schluessel);
+    if (v.isDouble() && std::isfinite(v.toDouble()) && std::fabs(v.toDouble()) > wettbewerbpunkte::grenze) {
+        fehlerSetzen(fehler, QCoreApplication::translate("WettbewerbDateiManager",
+                                                         "Die Datei enthält unzulässige Punkte: „%1“ hat %2; erlaubt "
+                                                         "sind %3 bis %4. Es wurde nichts übernommen.")
+                                     .arg(wessen, QString::number(v.toDouble(), 'g', 15),
+                                          QString::number(-wettbewerbpunkte::grenze),
+                                          QString::number(wettbewerbpunkte::grenze)));
+        return false;
+    }
+    punkte = ganzzahl(o, schluessel, 0);
+    return true;
 }
 
 QString text(const QJsonObject& o, const QString& schluessel, const QString& vorgabe = QString())
@@ -194,7 +217,9 @@ int WettbewerbDateiManager::laden(const QString& pfad, QString* fehler)
     QJsonParseError parseFehler;
     const QJsonDocument dokument = QJsonDocument::fromJson(inhalt, &parseFehler);
     if (parseFehler.error != QJsonParseError::NoError) {
-        fehlerSetzen(fehler, parseFehler.errorString());
+        fehlerSetzen(fehler, QCoreApplication::translate("WettbewerbDateiManager",
+                                                         "Die Datei ist keine gültige Wettbewerbsdatei: %1")
+                                     .arg(jsonFehlerText(inhalt, parseFehler)));
         return -1;
     }
     if (!dokument.isObject()) {
@@ -255,8 +280,9 @@ int WettbewerbDateiManager::laden(const QString& pfad, QString* fehler)
         t.name = text(o, QStringLiteral("name"));
         t.farbe = text(o, QStringLiteral("farbe"), t.farbe);
         t.logoMedienobjektId = idVonTitel(text(o, QStringLiteral("logoTitel")));
-        t.bonus = ganzzahl(o, QStringLiteral("bonus"), 0);
-        t.bonusWartend = ganzzahl(o, QStringLiteral("bonusWartend"), 0);
+        if (!punkteLesen(o, QStringLiteral("bonus"), t.bonus, fehler, t.name)
+            || !punkteLesen(o, QStringLiteral("bonusWartend"), t.bonusWartend, fehler, t.name))
+            return -1;
         t.reihenfolge = ganzzahl(o, QStringLiteral("reihenfolge"), 0);
         const int id = datenbank->wettbewerbTeamErstellen(t, &dbFehler);
         if (id < 0)
@@ -270,7 +296,8 @@ int WettbewerbDateiManager::laden(const QString& pfad, QString* fehler)
         WettbewerbAufgabeInfo a;
         a.wettbewerbId = neueId;
         a.name = text(o, QStringLiteral("name"));
-        a.punkte = ganzzahl(o, QStringLiteral("punkte"), 0);
+        if (!punkteLesen(o, QStringLiteral("punkte"), a.punkte, fehler, a.name))
+            return -1;
         a.reihenfolge = ganzzahl(o, QStringLiteral("reihenfolge"), 0);
         const int id = datenbank->wettbewerbAufgabeErstellen(a, &dbFehler);
         if (id < 0)
@@ -297,8 +324,10 @@ int WettbewerbDateiManager::laden(const QString& pfad, QString* fehler)
         WettbewerbSoundInfo s;
         s.wettbewerbId = neueId;
         s.medienobjektId = medienId;
-        s.punkteVon = ganzzahl(o, QStringLiteral("punkteVon"), 0);
-        s.punkteBis = ganzzahl(o, QStringLiteral("punkteBis"), 0);
+        const QString medienTitel = text(o, QStringLiteral("medienTitel"));
+        if (!punkteLesen(o, QStringLiteral("punkteVon"), s.punkteVon, fehler, medienTitel)
+            || !punkteLesen(o, QStringLiteral("punkteBis"), s.punkteBis, fehler, medienTitel))
+            return -1;
         if (datenbank->wettbewerbSoundErstellen(s, &dbFehler) < 0)
             return scheitern();
     }

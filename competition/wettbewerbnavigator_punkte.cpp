@@ -2,6 +2,7 @@
 // the bonus buttons, the switch that holds awards back and the release.
 #include "competition/wettbewerbnavigatorview.h"
 
+#include "competition/wettbewerbpunkte.h"
 #include "competition/wettbewerbstand.h"
 #include "database/database.h"
 #include "shell/skin.h"
@@ -272,10 +273,14 @@ void WettbewerbNavigatorView::bonusAnwenden(int teamId, int delta)
         if (team.id != teamId)
             continue;
         const bool sofort = sofortAnzeigen->isChecked();
-        if (sofort)
-            team.bonus += delta;
-        else
-            team.bonusWartend += delta;
+        // Clicks pile up: the bonus stops at its bound, and only the change
+        // that really happened counts as shown.
+        int& bonus = sofort ? team.bonus : team.bonusWartend;
+        const int vorher = bonus;
+        bonus = wettbewerbpunkte::schritt(bonus, delta);
+        delta = bonus - vorher;
+        if (delta == 0)
+            return;
         datenbank->wettbewerbTeamAktualisieren(team);
         allesNeuLaden();
         emit wettbewerbStandGeaendert(id);

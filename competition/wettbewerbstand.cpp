@@ -1,5 +1,7 @@
 #include "competition/wettbewerbstand.h"
 
+#include "competition/wettbewerbpunkte.h"
+
 #include <QHash>
 
 #include <algorithm>
@@ -21,14 +23,15 @@ QList<WettbewerbStandEintrag> wettbewerbStandBerechnen(const QList<WettbewerbTea
         e.name = team.name;
         e.farbe = team.farbe;
         e.logoMedienobjektId = team.logoMedienobjektId;
-        int sichtbar = team.bonus;
+        // 64 bits: many tasks of large value must not wrap a team's sum.
+        qint64 sichtbar = team.bonus;
         // What a release would add (or take away) on top of the visible points.
-        int korrektur = team.bonusWartend;
+        qint64 korrektur = team.bonusWartend;
         bool zurueckgehalten = team.bonusWartend != 0;
         for (const WettbewerbErledigtInfo& m : erledigt) {
             if (m.teamId != team.id)
                 continue;
-            const int p = punkteJeAufgabe.value(m.aufgabeId, 0);
+            const qint64 p = punkteJeAufgabe.value(m.aufgabeId, 0);
             if (m.entfernungWartend) {
                 // Taken back while holding back: the audience still sees it.
                 sichtbar += p;
@@ -41,8 +44,8 @@ QList<WettbewerbStandEintrag> wettbewerbStandBerechnen(const QList<WettbewerbTea
                 zurueckgehalten = true;
             }
         }
-        e.punkte = sichtbar;
-        e.punkteNachFreigabe = sichtbar + korrektur;
+        e.punkte = wettbewerbpunkte::summe(sichtbar);
+        e.punkteNachFreigabe = wettbewerbpunkte::summe(sichtbar + korrektur);
         e.hatZurueckgehaltene = zurueckgehalten;
         stand.append(e);
     }

@@ -5,6 +5,9 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <algorithm>
+#include <limits>
+
 // A team's mark for a task is open (no row), shown, held back (sichtbar 0)
 // or removal pending (entfernung_wartend 1: still visible until the next
 // release). Only these two operations move a mark between the states.
@@ -62,9 +65,9 @@ bool freigabeSchritt(QSqlQuery& q, const QString& sql, int wettbewerbId, int tea
 }
 
 // The single value of a successful sum query.
-int summeLesen(QSqlQuery& q)
+qint64 summeLesen(QSqlQuery& q)
 {
-    return q.next() ? q.value(0).toInt() : 0;
+    return q.next() ? q.value(0).toLongLong() : 0;
 }
 
 } // namespace
@@ -91,7 +94,9 @@ int Database::wettbewerbFreigeben(int wettbewerbId, int teamId, QString* fehler)
         QStringLiteral("SELECT COALESCE(SUM(bonus_wartend), 0) FROM wettbewerb_team t WHERE t.wettbewerb_id = :w ")
             + teamFilter,
     };
-    int summe = 0;
+    // SQLite sums in 64 bits; so does this, and the result saturates
+    // rather than wrapping into a number of the wrong sign.
+    qint64 summe = 0;
     for (const QString& sql : summenschritte) {
         QSqlQuery q(db);
         if (!freigabeSchritt(q, sql, wettbewerbId, teamId, fehler))
@@ -119,5 +124,6 @@ int Database::wettbewerbFreigeben(int wettbewerbId, int teamId, QString* fehler)
 
     if (!transaktion.commit(fehler))
         return 0;
-    return summe;
+    return static_cast<int>(
+            std::clamp<qint64>(summe, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }

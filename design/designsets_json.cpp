@@ -1,6 +1,7 @@
 #include "design/designsets.h"
 
 #include "app/fehlertext.h"
+#include "app/jsonfehler.h"
 #include "design/designsetintern.h"
 
 #include <QJsonArray>
@@ -147,7 +148,10 @@ Designset Designsets::ausJson(const QByteArray& inhalt, const QString& ordner, Q
     QJsonParseError parsefehler;
     const QJsonDocument dokument = QJsonDocument::fromJson(inhalt, &parsefehler);
     if (!dokument.isObject())
-        return fehlschlag(fehler, tr("Die Designmap ist kein gültiges JSON (%1).").arg(parsefehler.errorString()));
+        return fehlschlag(fehler, tr("Die Designmap ist kein gültiges JSON (%1).")
+                                          .arg(parsefehler.error != QJsonParseError::NoError
+                                                       ? jsonFehlerText(inhalt, parsefehler)
+                                                       : tr("kein JSON-Objekt")));
     const QJsonObject wurzel = dokument.object();
 
     Designset set;

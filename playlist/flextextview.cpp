@@ -153,6 +153,9 @@ bool FlexTextView::dateiLaden(const QString& pfad)
     wirdGeladen = true;
     textEditor->setPlainText(text);
     wirdGeladen = false;
+    // Characters that could not be read would be replaced on the next save:
+    // such a file is shown, never written.
+    textEditor->setReadOnly(gelesen.unlesbareZeichen);
     kodierung = gelesen;
     ungespeichert = false;
     speicherFehler.clear();
@@ -214,7 +217,12 @@ void FlexTextView::statusLabelAktualisieren()
         return;
     }
     const QString name = QFileInfo(dateipfad).fileName();
-    if (speicherFehler.isEmpty()) {
+    if (kodierung.unlesbareZeichen) {
+        statusLabel->setText(tr("%1 – nur lesbar: Die Datei enthält Zeichen, die sich nicht lesen lassen, und wird "
+                                "deshalb nicht verändert.")
+                                     .arg(name));
+        statusLabel->setToolTip(dateipfad);
+    } else if (speicherFehler.isEmpty()) {
         statusLabel->setText(name);
         statusLabel->setToolTip(dateipfad);
     } else {
@@ -245,6 +253,8 @@ void FlexTextView::onDateiSchliessen()
     wirdGeladen = true;
     textEditor->clear();
     wirdGeladen = false;
+    textEditor->setReadOnly(false);
+    kodierung = Textdatei::Kodierung();
     dateipfad.clear();
     ungespeichert = false;
     speicherFehler.clear();

@@ -1,4 +1,6 @@
 #include "playlist/playlistdateimanager.h"
+
+#include "app/jsonfehler.h"
 #include "playlist/playlistdateitext.h"
 
 #include "database/database.h"
@@ -50,7 +52,7 @@ PlaylistDateiManager::LadeErgebnis PlaylistDateiManager::laden(const QString& da
     if (parsefehler.error != QJsonParseError::NoError || !dokument.isObject()) {
         // Valid JSON that is no object gives the parser no error of its own.
         const QString grund = parsefehler.error != QJsonParseError::NoError
-                                  ? parsefehler.errorString()
+                                  ? jsonFehlerText(inhalt, parsefehler)
                                   : QStringLiteral("Das Dokument ist kein JSON-Objekt.");
         ergebnis.fehler = QStringLiteral("Datei ist keine gültige Playlist-Datei: %1").arg(grund);
         return ergebnis;

@@ -1,5 +1,6 @@
 #include "playlist/textdatei.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
@@ -82,8 +83,16 @@ bool Textdatei::lesen(const QString& pfad, QString& text, Kodierung& kodierung, 
             k.unicode = bom.kodierung;
             // UTF-8 goes back without its mark; the others need theirs.
             k.mitBom = bom.kodierung != QStringConverter::Utf8;
-            QStringDecoder leser(bom.kodierung);
-            gelesen = leser(daten.mid(bom.zeichen.size()));
+            // The mark is gone already: a second one right after it is a
+            // character of the text and stays.
+            QStringDecoder leser(bom.kodierung, QStringConverter::Flag::ConvertInitialBom);
+            const QByteArray rumpf = daten.mid(bom.zeichen.size());
+            gelesen = leser(rumpf);
+            // Invalid code units, or bytes left over at the end, would not
+            // come back as they are.
+            QStringEncoder schreiber(bom.kodierung);
+            const QByteArray zurueck = schreiber(gelesen);
+            k.unlesbareZeichen = leser.hasError() || schreiber.hasError() || zurueck != rumpf;
             gefunden = true;
             break;
         }
@@ -104,6 +113,12 @@ bool Textdatei::lesen(const QString& pfad, QString& text, Kodierung& kodierung, 
 
 bool Textdatei::schreiben(const QString& pfad, const QString& text, Kodierung& kodierung, QString* fehler)
 {
+    if (kodierung.unlesbareZeichen) {
+        if (fehler)
+            *fehler = QCoreApplication::translate("Textdatei", "Die Datei enthält Zeichen, die sich nicht lesen "
+                                                               "lassen; sie wird nicht überschrieben.");
+        return false;
+    }
     QString inhalt = text;
 #ifdef Q_OS_WIN
     inhalt.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
@@ -115,8 +130,11 @@ bool Textdatei::schreiben(const QString& pfad, const QString& text, Kodierung& k
         kodierung = Kodierung();
     }
     if (kodierung.achtBit.isEmpty()) {
+        // A text that itself begins with U+FEFF needs the mark before it, or
+        // reading would take that character for the mark and drop it.
+        const bool mitBom = kodierung.mitBom || inhalt.startsWith(QChar(0xFEFF));
         QStringEncoder schreiber(kodierung.unicode,
-                                 kodierung.mitBom ? QStringConverter::Flag::WriteBom : QStringConverter::Flag::Default);
+                                 mitBom ? QStringConverter::Flag::WriteBom : QStringConverter::Flag::Default);
         bytes = schreiber(inhalt);
     }
 

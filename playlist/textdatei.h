@@ -26,12 +26,18 @@ public:
         // Not empty for a file in an 8-bit encoding: the encoding's name.
         QByteArray achtBit;
         bool mitBom = false;
+        // The file carries a Unicode mark but code units that are no
+        // characters: what was read is not what is stored, so writing it
+        // back would change characters nobody touched. Such a file is only
+        // shown; `schreiben` refuses it.
+        bool unlesbareZeichen = false;
     };
 
     // Reads the file; false with the reason when it cannot be read.
     static bool lesen(const QString& pfad, QString& text, Kodierung& kodierung, QString* fehler = nullptr);
     // Replaces the file only once all was written (a temporary file beside
     // it takes its place), so a failure never leaves it empty or cut. A
-    // switch to UTF-8 (see above) is written back into `kodierung`.
+    // switch to UTF-8 (see above) is written back into `kodierung`. A file
+    // read with `unlesbareZeichen` is never written.
     static bool schreiben(const QString& pfad, const QString& text, Kodierung& kodierung, QString* fehler = nullptr);
 };

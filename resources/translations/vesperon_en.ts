@@ -1227,6 +1227,10 @@ They will be lost when the program ends. Quit anyway?</translation>
         <source>Ein eigenes Designset mit der Kennung „%1“ ist schon vorhanden und bleibt erhalten.</source>
         <translation>A design set of your own with the identifier “%1” already exists and is kept.</translation>
     </message>
+    <message>
+        <source>kein JSON-Objekt</source>
+        <translation>no JSON object</translation>
+    </message>
 </context>
 <context>
     <name>DisplayWindow</name>
@@ -2788,6 +2792,10 @@ The text is kept here; the next change tries again. Otherwise keep it safe throu
         <source>Notiz zu „%1&quot;</source>
         <translation>Note on “%1”</translation>
     </message>
+    <message>
+        <source>%1 – nur lesbar: Die Datei enthält Zeichen, die sich nicht lesen lassen, und wird deshalb nicht verändert.</source>
+        <translation>%1 – read-only: the file holds characters that cannot be read, so it is not changed.</translation>
+    </message>
 </context>
 <context>
     <name>Fremddatenbank</name>
@@ -3082,6 +3090,73 @@ Fortfahren?</source>
 The file itself is not deleted.
 
 Continue?</translation>
+    </message>
+</context>
+<context>
+    <name>JsonFehler</name>
+    <message>
+        <source>Ein Objekt ist nicht abgeschlossen.</source>
+        <translation>An object is not closed.</translation>
+    </message>
+    <message>
+        <source>Nach einem Namen fehlt der Doppelpunkt.</source>
+        <translation>A colon is missing after a name.</translation>
+    </message>
+    <message>
+        <source>Eine Liste ist nicht abgeschlossen.</source>
+        <translation>A list is not closed.</translation>
+    </message>
+    <message>
+        <source>Zwischen zwei Werten fehlt das Komma.</source>
+        <translation>A comma is missing between two values.</translation>
+    </message>
+    <message>
+        <source>Hier steht kein gültiger Wert.</source>
+        <translation>There is no valid value here.</translation>
+    </message>
+    <message>
+        <source>Die Datei endet mitten in einer Zahl.</source>
+        <translation>The file ends in the middle of a number.</translation>
+    </message>
+    <message>
+        <source>Eine Zahl ist ungültig.</source>
+        <translation>A number is invalid.</translation>
+    </message>
+    <message>
+        <source>Ein Zeichen nach einem Rückstrich ist ungültig.</source>
+        <translation>A character after a backslash is invalid.</translation>
+    </message>
+    <message>
+        <source>Der Text ist kein gültiges UTF-8.</source>
+        <translation>The text is not valid UTF-8.</translation>
+    </message>
+    <message>
+        <source>Ein Text ist nicht abgeschlossen.</source>
+        <translation>A text is not closed.</translation>
+    </message>
+    <message>
+        <source>Hier wird ein Objekt erwartet.</source>
+        <translation>An object is expected here.</translation>
+    </message>
+    <message>
+        <source>Die Daten sind zu tief verschachtelt.</source>
+        <translation>The data are nested too deeply.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist zu groß.</source>
+        <translation>The file is too large.</translation>
+    </message>
+    <message>
+        <source>Nach dem Ende der Daten folgt noch etwas.</source>
+        <translation>Something follows after the end of the data.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist kein gültiges JSON.</source>
+        <translation>The file is not valid JSON.</translation>
+    </message>
+    <message>
+        <source>Zeile %1, Spalte %2: %3</source>
+        <translation>Line %1, column %2: %3</translation>
     </message>
 </context>
 <context>
@@ -3459,6 +3534,26 @@ Remove them now?</translation>
     <message>
         <source>%1 Termin(e) entfernt.</source>
         <translation>%1 appointment(s) removed.</translation>
+    </message>
+    <message>
+        <source>Mit Wiederholungsregel, nur einmal angelegt: %1</source>
+        <translation>With a repetition rule, created only once: %1</translation>
+    </message>
+    <message>
+        <source>• %1</source>
+        <translation>• %1</translation>
+    </message>
+    <message>
+        <source>Wiederholungen nicht übernommen</source>
+        <translation>Repetitions not taken over</translation>
+    </message>
+    <message>
+        <source>Diese Termine wiederholen sich laut Datei. Angelegt wurde jeweils nur der erste Termin; die Wiederholungen bitte selbst eintragen:
+
+%1</source>
+        <translation>According to the file these appointments repeat. Only the first appointment of each was created; please enter the repetitions yourself:
+
+%1</translation>
     </message>
 </context>
 <context>
@@ -5497,6 +5592,13 @@ Lumenvia keeps this backup until the database holds data again. To bring back th
     </message>
 </context>
 <context>
+    <name>Textdatei</name>
+    <message>
+        <source>Die Datei enthält Zeichen, die sich nicht lesen lassen; sie wird nicht überschrieben.</source>
+        <translation>The file holds characters that cannot be read; it is not overwritten.</translation>
+    </message>
+</context>
+<context>
     <name>UeberDialog</name>
     <message>
         <source>Über Lumenvia</source>
@@ -5704,6 +5806,14 @@ Lumenvia keeps this backup until the database holds data again. To bring back th
     <message>
         <source>Die Datei enthält keinen Wettbewerb.</source>
         <translation>The file holds no competition.</translation>
+    </message>
+    <message>
+        <source>Die Datei enthält unzulässige Punkte: „%1“ hat %2; erlaubt sind %3 bis %4. Es wurde nichts übernommen.</source>
+        <translation>The file holds invalid points: “%1” has %2; allowed are %3 to %4. Nothing was taken over.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist keine gültige Wettbewerbsdatei: %1</source>
+        <translation>The file is not a valid competition file: %1</translation>
     </message>
 </context>
 <context>

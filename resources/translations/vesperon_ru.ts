@@ -1231,6 +1231,10 @@ Beim Beenden gehen sie verloren. Trotzdem beenden?</source>
         <source>Ein eigenes Designset mit der Kennung „%1“ ist schon vorhanden und bleibt erhalten.</source>
         <translation>Собственный набор оформления с идентификатором «%1» уже существует и сохраняется.</translation>
     </message>
+    <message>
+        <source>kein JSON-Objekt</source>
+        <translation>не объект JSON</translation>
+    </message>
 </context>
 <context>
     <name>DisplayWindow</name>
@@ -2792,6 +2796,10 @@ Der Text bleibt hier erhalten; die nächste Änderung versucht es erneut. Sicher
         <source>Notiz zu „%1&quot;</source>
         <translation>Заметка к «%1»</translation>
     </message>
+    <message>
+        <source>%1 – nur lesbar: Die Datei enthält Zeichen, die sich nicht lesen lassen, und wird deshalb nicht verändert.</source>
+        <translation>%1 – только чтение: файл содержит нечитаемые символы, поэтому он не изменяется.</translation>
+    </message>
 </context>
 <context>
     <name>Fremddatenbank</name>
@@ -3086,6 +3094,73 @@ Fortfahren?</source>
 Сам файл не удаляется.
 
 Продолжить?</translation>
+    </message>
+</context>
+<context>
+    <name>JsonFehler</name>
+    <message>
+        <source>Ein Objekt ist nicht abgeschlossen.</source>
+        <translation>Объект не закрыт.</translation>
+    </message>
+    <message>
+        <source>Nach einem Namen fehlt der Doppelpunkt.</source>
+        <translation>После имени отсутствует двоеточие.</translation>
+    </message>
+    <message>
+        <source>Eine Liste ist nicht abgeschlossen.</source>
+        <translation>Список не закрыт.</translation>
+    </message>
+    <message>
+        <source>Zwischen zwei Werten fehlt das Komma.</source>
+        <translation>Между двумя значениями отсутствует запятая.</translation>
+    </message>
+    <message>
+        <source>Hier steht kein gültiger Wert.</source>
+        <translation>Здесь нет допустимого значения.</translation>
+    </message>
+    <message>
+        <source>Die Datei endet mitten in einer Zahl.</source>
+        <translation>Файл обрывается посреди числа.</translation>
+    </message>
+    <message>
+        <source>Eine Zahl ist ungültig.</source>
+        <translation>Недопустимое число.</translation>
+    </message>
+    <message>
+        <source>Ein Zeichen nach einem Rückstrich ist ungültig.</source>
+        <translation>Недопустимый символ после обратной косой черты.</translation>
+    </message>
+    <message>
+        <source>Der Text ist kein gültiges UTF-8.</source>
+        <translation>Текст не является допустимым UTF-8.</translation>
+    </message>
+    <message>
+        <source>Ein Text ist nicht abgeschlossen.</source>
+        <translation>Текст не закрыт.</translation>
+    </message>
+    <message>
+        <source>Hier wird ein Objekt erwartet.</source>
+        <translation>Здесь ожидается объект.</translation>
+    </message>
+    <message>
+        <source>Die Daten sind zu tief verschachtelt.</source>
+        <translation>Данные вложены слишком глубоко.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist zu groß.</source>
+        <translation>Файл слишком большой.</translation>
+    </message>
+    <message>
+        <source>Nach dem Ende der Daten folgt noch etwas.</source>
+        <translation>После конца данных следует что-то ещё.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist kein gültiges JSON.</source>
+        <translation>Файл не является допустимым JSON.</translation>
+    </message>
+    <message>
+        <source>Zeile %1, Spalte %2: %3</source>
+        <translation>Строка %1, столбец %2: %3</translation>
     </message>
 </context>
 <context>
@@ -3463,6 +3538,26 @@ Jetzt entfernen?</source>
     <message>
         <source>%1 Termin(e) entfernt.</source>
         <translation>Удалено событий: %1.</translation>
+    </message>
+    <message>
+        <source>Mit Wiederholungsregel, nur einmal angelegt: %1</source>
+        <translation>С правилом повторения, создано только один раз: %1</translation>
+    </message>
+    <message>
+        <source>• %1</source>
+        <translation>• %1</translation>
+    </message>
+    <message>
+        <source>Wiederholungen nicht übernommen</source>
+        <translation>Повторения не перенесены</translation>
+    </message>
+    <message>
+        <source>Diese Termine wiederholen sich laut Datei. Angelegt wurde jeweils nur der erste Termin; die Wiederholungen bitte selbst eintragen:
+
+%1</source>
+        <translation>Согласно файлу, эти события повторяются. Создано только первое событие каждого ряда; повторения, пожалуйста, внесите сами:
+
+%1</translation>
     </message>
 </context>
 <context>
@@ -5506,6 +5601,13 @@ Lumenvia сохранит эту резервную копию, пока в ба
     </message>
 </context>
 <context>
+    <name>Textdatei</name>
+    <message>
+        <source>Die Datei enthält Zeichen, die sich nicht lesen lassen; sie wird nicht überschrieben.</source>
+        <translation>Файл содержит нечитаемые символы; он не перезаписывается.</translation>
+    </message>
+</context>
+<context>
     <name>UeberDialog</name>
     <message>
         <source>Über Lumenvia</source>
@@ -5713,6 +5815,14 @@ Lumenvia сохранит эту резервную копию, пока в ба
     <message>
         <source>Die Datei enthält keinen Wettbewerb.</source>
         <translation>Файл не содержит соревнования.</translation>
+    </message>
+    <message>
+        <source>Die Datei enthält unzulässige Punkte: „%1“ hat %2; erlaubt sind %3 bis %4. Es wurde nichts übernommen.</source>
+        <translation>Файл содержит недопустимые очки: у «%1» %2; допустимо от %3 до %4. Ничего не перенесено.</translation>
+    </message>
+    <message>
+        <source>Die Datei ist keine gültige Wettbewerbsdatei: %1</source>
+        <translation>Файл не является допустимым файлом соревнования: %1</translation>
     </message>
 </context>
 <context>

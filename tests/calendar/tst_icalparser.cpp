@@ -218,7 +218,16 @@ private slots:
                                         QStringLiteral("DTEND;VALUE=DATE:20260907"), QStringLiteral("SUMMARY:Tag"),
                                         QStringLiteral("END:VEVENT")} + e("x", "danach"))
             << QStringList{QStringLiteral("danach")} << QStringList{}
-            << QStringList{QStringLiteral("Termin 1: fehlende Angabe(n) DTSTART, DTEND")};
+            << QStringList{QStringLiteral("Termin 1 „Tag“: ganztägig")};
+        QTest::newRow("nur Datum ohne VALUE ohne Titel")
+            << kalender({}, QStringList{QStringLiteral("BEGIN:VEVENT"), QStringLiteral("UID:d1"),
+                                        QStringLiteral("DTSTART:20260906"), QStringLiteral("DTEND:20260906T100000Z"),
+                                        QStringLiteral("END:VEVENT")})
+            << QStringList{} << QStringList{} << QStringList{QStringLiteral("Termin 1: ganztägig")};
+        QTest::newRow("unbekannte Zone")
+            << kalender({}, e("x", "Mondfahrt", {QStringLiteral("DTSTART;TZID=Mond/Basis:20260906T100000")}))
+            << QStringList{} << QStringList{}
+            << QStringList{QStringLiteral("Termin 1 „Mondfahrt“: unbekannte Zeitzone Mond/Basis")};
         QTest::newRow("END ohne BEGIN")
             << kalender({}, QStringList{QStringLiteral("END:VEVENT")} + e("x", "A"))
             << QStringList{QStringLiteral("A")} << QStringList{}
@@ -277,16 +286,24 @@ private slots:
         QTest::addColumn<QString>("zeile");
         QTest::addColumn<QDateTime>("erwartet");
         QTest::newRow("UTC") << "DTSTART:20260906T083000Z" << utc(2026, 9, 6, 8, 30);
-        QTest::newRow("ohne Z") << "DTSTART:20260906T083000" << utc(2026, 9, 6, 8, 30);
-        QTest::newRow("TZID") << "DTSTART;TZID=Europe/Berlin:20260906T083000" << utc(2026, 9, 6, 8, 30);
+        // A clock reading without zone letter is local time (the tests run in
+        // Berlin, two hours ahead of UTC in summer); a TZID names its zone.
+        QTest::newRow("ohne Z") << "DTSTART:20260906T083000" << utc(2026, 9, 6, 6, 30);
+        QTest::newRow("TZID") << "DTSTART;TZID=Europe/Berlin:20260906T083000" << utc(2026, 9, 6, 6, 30);
+        QTest::newRow("TZID New York") << "DTSTART;TZID=America/New_York:20260906T083000" << utc(2026, 9, 6, 12, 30);
+        QTest::newRow("TZID in Anführungszeichen") << "DTSTART;TZID=\"America/New_York\":20260906T083000"
+                                                   << utc(2026, 9, 6, 12, 30);
+        QTest::newRow("TZID Windows-Name") << "DTSTART;TZID=W. Europe Standard Time:20261224T170000"
+                                           << utc(2026, 12, 24, 16, 0);
         QTest::newRow("Blanks") << "DTSTART: 20260906T083000Z " << utc(2026, 9, 6, 8, 30);
         QTest::newRow("klein") << "dtstart;tzid=\"Europe/Berlin\":20260906T083000Z" << utc(2026, 9, 6, 8, 30);
         QTest::newRow("Winter") << "DTSTART:20261224T170000Z" << utc(2026, 12, 24, 17, 0);
         // The hour skipped locally by the switch to summer time exists in UTC.
-        QTest::newRow("Umstellungsstunde ohne Z") << "DTSTART:20260329T023000" << utc(2026, 3, 29, 2, 30);
+        // The hour skipped locally by the switch to summer time counts with
+        // the winter offset: 02:30 is 03:30 summer time.
+        QTest::newRow("Umstellungsstunde ohne Z") << "DTSTART:20260329T023000" << utc(2026, 3, 29, 1, 30);
         QTest::newRow("Umstellungsstunde") << "DTSTART:20260329T023000Z" << utc(2026, 3, 29, 2, 30);
         QTest::newRow("Versatz") << "DTSTART:20260906T083000+0200" << utc(2026, 9, 6, 6, 30);
-        QTest::newRow("nur Datum") << "DTSTART;VALUE=DATE:20260906" << QDateTime();
         QTest::newRow("ISO mit Strichen") << "DTSTART:2026-09-06T08:30:00Z" << QDateTime();
         QTest::newRow("Sekundenbruchteile") << "DTSTART:20260906T083000.5Z" << QDateTime();
         QTest::newRow("Stunde 24") << "DTSTART:20260906T243000Z" << QDateTime();
@@ -301,7 +318,11 @@ private slots:
         QCOMPARE(d.uebersprungen.size(), 1);
         // Start is the one value set; the message tells whether it was read.
         QCOMPARE(d.uebersprungen.first().contains(QLatin1String("DTSTART")), !erwartet.isValid());
-        const QDateTime gelesen = IcalParser::zeitstempelLesen(zeile.mid(zeile.indexOf(QLatin1Char(':')) + 1));
+        const QString kopf = zeile.left(zeile.indexOf(QLatin1Char(':')));
+        const qsizetype zone = kopf.indexOf(QLatin1String("TZID="), 0, Qt::CaseInsensitive);
+        const QString tzid = zone < 0 ? QString() : kopf.mid(zone + 5).remove(QLatin1Char('"'));
+        const QDateTime gelesen =
+                IcalParser::zeitstempelLesen(zeile.mid(zeile.indexOf(QLatin1Char(':')) + 1), tzid);
         QCOMPARE(gelesen.isValid(), erwartet.isValid());
         if (erwartet.isValid()) {
             QCOMPARE(gelesen.toUTC(), erwartet);

@@ -4,6 +4,7 @@
 #include "support/sqlsonde.h"
 #include "support/testdatenbank.h"
 
+#include <QHash>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -155,6 +156,32 @@ private slots:
         for (const QString& weg : fehlende)
             QVERIFY(!u.titel().contains(weg));
         QVERIFY(u.titel().contains(QStringLiteral("eigen")));
+    }
+
+    // An ordinary calendar program's export: times in named zones, floating
+    // local times, an all-day event and events with repetition rules. No
+    // time may come in shifted, nothing may go without a word.
+    void zeitzonenGanztaegigUndWiederholungen()
+    {
+        Umgebung u;
+        const ImportErgebnis e = u.manager.importieren(
+                QStringLiteral(LUMENVIA_FUZZ_ORDNER "/regression/kalenderimport/wiederholung-zeitzonen-ganztaegig.ics"));
+        QVERIFY(e.erfolgreich);
+        QCOMPARE(e.neuAngelegt, 5);
+        QCOMPARE(e.uebersprungen, (QStringList{QStringLiteral("Termin 2 „Gemeindefest“: ganztägig"),
+                                               QStringLiteral("Termin 6 „Ausflug“: unbekannte Zeitzone Gemeinde/Eigene Zone")}));
+        QCOMPARE(e.mitWiederholung,
+                 (QStringList{QStringLiteral("Bibelstunde"), QStringLiteral("Chorprobe"), QStringLiteral("Morgengebet")}));
+        QHash<QString, QDateTime> beginn;
+        for (const KalenderEreignisInfo& t : u.t->kalenderereignisseLaden())
+            beginn.insert(t.titel, t.startZeitpunkt);
+        // The tests run in Berlin time.
+        QCOMPARE(beginn.value(QStringLiteral("Bibelstunde")), QDateTime(QDate(2026, 10, 6), QTime(19, 30)));
+        QCOMPARE(beginn.value(QStringLiteral("Chorprobe")), QDateTime(QDate(2026, 10, 8), QTime(18, 0)));
+        QCOMPARE(beginn.value(QStringLiteral("Gebet mit der Partnergemeinde")),
+                 QDateTime(QDate(2026, 10, 7), QTime(18, 0)));
+        QCOMPARE(beginn.value(QStringLiteral("Morgengebet")), QDateTime(QDate(2026, 10, 9), QTime(7, 0)));
+        QCOMPARE(beginn.value(QStringLiteral("Gottesdienst")), QDateTime(QDate(2026, 10, 11), QTime(10, 30)));
     }
 
     // A file that names no source and holds no complete event cannot show

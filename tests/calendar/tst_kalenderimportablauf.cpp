@@ -108,6 +108,28 @@ private slots:
         QCOMPARE(KalenderTab::titel(tab.liste), (QStringList{"Zweiter", "Dritter"}));
     }
 
+    // Skipped all-day events are named with the reason, events with
+    // repetition rules are listed as taken over once.
+    void ganztaegigUndWiederholungen()
+    {
+        KalenderTab tab;
+        tab.bauen();
+        DialogAntworten antworten;
+        importieren(tab, antworten,
+                    QStringLiteral(LUMENVIA_FUZZ_ORDNER "/regression/kalenderimport/wiederholung-zeitzonen-ganztaegig.ics"),
+                    regulaer);
+        QCOMPARE(antworten.titel(), (QStringList{"Termindatei auswählen", "Termine importieren", "Import abgeschlossen",
+                                                 "Übersprungene Einträge", "Wiederholungen nicht übernommen"}));
+        QCOMPARE(antworten.gesehen.at(2).text,
+                 QStringLiteral("Neu angelegt: 5\nAktualisiert: 0\nÜbersprungen: 2\n"
+                                "Mit Wiederholungsregel, nur einmal angelegt: 3"));
+        QVERIFY(antworten.gesehen.at(3).text.contains(QStringLiteral("Termin 2 „Gemeindefest“: ganztägig")));
+        QCOMPARE(antworten.gesehen.at(4).text,
+                 QStringLiteral("Diese Termine wiederholen sich laut Datei. Angelegt wurde jeweils nur der erste "
+                                "Termin; die Wiederholungen bitte selbst eintragen:\n\n• Bibelstunde\n• Chorprobe\n"
+                                "• Morgengebet"));
+    }
+
     void ohneTermineUndQuelle()
     {
         KalenderTab tab;

@@ -280,6 +280,65 @@ private slots:
         QCOMPARE(sonde.wert("SELECT COUNT(*) FROM wettbewerb_team").toInt(), 0);
     }
 
+    // Points beyond the bounds of a competition would wrap the team's sum
+    // (two tasks of 2,000,000,000 once put the winner last): the file is
+    // refused with the task or team named, and nothing is stored.
+    void punkteAusserhalbDerGrenzen_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QString>("meldung");
+        QFile regression(QStringLiteral(LUMENVIA_FUZZ_ORDNER "/regression/wettbewerbdatei/punkte-ueberlauf.lumenviawettbewerb"));
+        QVERIFY(regression.open(QIODevice::ReadOnly));
+        const QString grenzen = QStringLiteral("erlaubt sind -1000000 bis 1000000. Es wurde nichts übernommen.");
+        QTest::newRow("Überlauf") << regression.readAll()
+                                  << QStringLiteral("Die Datei enthält unzulässige Punkte: „Runde 1“ hat 2000000000; ")
+                                         + grenzen;
+        QTest::newRow("Bonus") << QByteArray(R"({"teams": [{"name": "Eulen", "bonus": -1000001}]})")
+                               << QStringLiteral("Die Datei enthält unzulässige Punkte: „Eulen“ hat -1000001; ")
+                                      + grenzen;
+        QTest::newRow("wartender Bonus riesig")
+            << QByteArray(R"({"teams": [{"name": "Eulen", "bonusWartend": 1e300}]})")
+            << QStringLiteral("Die Datei enthält unzulässige Punkte: „Eulen“ hat 1e+300; ") + grenzen;
+    }
+    void punkteAusserhalbDerGrenzen()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(QString, meldung);
+        TestDatenbank t;
+        const QString pfad = t.ordner() + "/d.lumenviawettbewerb";
+        QVERIFY(schreiben(pfad, json));
+        QString fehler;
+        QCOMPARE(WettbewerbDateiManager(&t.db()).laden(pfad, &fehler), -1);
+        QCOMPARE(fehler, meldung);
+        QCOMPARE(anzahlWettbewerbe(t), 0);
+    }
+
+    // A broken file names the place in German, so the operator can find it.
+    void jsonFehlerMitZeile()
+    {
+        TestDatenbank t;
+        const QString pfad = t.ordner() + "/d.lumenviawettbewerb";
+        QVERIFY(schreiben(pfad, "{\n    \"name\": \"Quiz\",\n    \"teams\": [\n        {\"name\": \"Adler\" \"bonus\": 5}\n"
+                                "    ]\n}\n"));
+        QString fehler;
+        QCOMPARE(WettbewerbDateiManager(&t.db()).laden(pfad, &fehler), -1);
+        QCOMPARE(fehler, QStringLiteral("Die Datei ist keine gültige Wettbewerbsdatei: Zeile 4, Spalte 27: Ein Objekt "
+                                        "ist nicht abgeschlossen."));
+    }
+
+    void punkteAnDenGrenzen()
+    {
+        TestDatenbank t;
+        const QString pfad = t.ordner() + "/d.lumenviawettbewerb";
+        QVERIFY(schreiben(pfad, R"({"teams": [{"name": "A", "bonus": 1000000, "bonusWartend": -1000000}],
+                                    "aufgaben": [{"name": "R", "punkte": -1000000}]})"));
+        QString fehler;
+        const int id = WettbewerbDateiManager(&t.db()).laden(pfad, &fehler);
+        QVERIFY2(id >= 0, qPrintable(fehler));
+        QCOMPARE(t->wettbewerbTeamsLaden(id).value(0).bonus, 1000000);
+        QCOMPARE(t->wettbewerbAufgabenLaden(id).value(0).punkte, -1000000);
+    }
+
     void fehlendeDateiUndWettbewerb()
     {
         TestDatenbank t;

@@ -1,7 +1,10 @@
+#include "competition/wettbewerbpunkte.h"
 #include "competition/wettbewerbstand.h"
 
 #include <QLocale>
 #include <QTest>
+
+#include <limits>
 
 namespace {
 
@@ -202,6 +205,45 @@ private slots:
         const auto stand = wettbewerbStandBerechnen({team(1, "A")}, {aufgabe(1, 10), aufgabe(1, 4)},
                                                     {mark(1, 1, Zustand::Gezeigt)});
         QCOMPARE(stand[0].punkte, 4);
+    }
+
+    // Sums of values that an older version may have stored beyond today's
+    // bounds saturate instead of wrapping: the leader stays first.
+    void summenLaufenNichtUeber()
+    {
+        const int gross = 2000000000;
+        const QList<WettbewerbTeamInfo> teams{team(1, "Adler", 0, gross), team(2, "Bären", 3)};
+        const auto stand = wettbewerbStandBerechnen(teams, {aufgabe(1, gross), aufgabe(2, gross)},
+                                                    {mark(1, 1, Zustand::Gezeigt), mark(1, 2, Zustand::Gezeigt)});
+        QCOMPARE(stand[0].teamId, 1);
+        QCOMPARE(stand[0].punkte, std::numeric_limits<int>::max());
+        QCOMPARE(stand[0].punkteNachFreigabe, std::numeric_limits<int>::max());
+        QCOMPARE(stand[1].punkte, 3);
+        const auto negativ = wettbewerbStandBerechnen({team(1, "A", -gross, -gross)}, {}, {});
+        QCOMPARE(negativ[0].punkte, -gross);
+        QCOMPARE(negativ[0].punkteNachFreigabe, std::numeric_limits<int>::min());
+    }
+
+    // A bonus changed click by click stops at its bound; one stored beyond
+    // it by an older version never moves against the click.
+    void bonusSchritte_data()
+    {
+        QTest::addColumn<int>("vorher");
+        QTest::addColumn<int>("delta");
+        QTest::addColumn<int>("nachher");
+        QTest::newRow("gewöhnlich") << 5 << 10000 << 10005;
+        QTest::newRow("an der Grenze") << 995000 << 10000 << 1000000;
+        QTest::newRow("untere Grenze") << -995000 << -10000 << -1000000;
+        QTest::newRow("darüber, plus") << 2000000000 << 5 << 2000000000;
+        QTest::newRow("darüber, minus") << 2000000000 << -5 << 1999999995;
+        QTest::newRow("darunter, minus") << -2147483647 << -10000 << -2147483647;
+    }
+    void bonusSchritte()
+    {
+        QFETCH(int, vorher);
+        QFETCH(int, delta);
+        QFETCH(int, nachher);
+        QCOMPARE(wettbewerbpunkte::schritt(vorher, delta), nachher);
     }
 
     void ohneTeams()

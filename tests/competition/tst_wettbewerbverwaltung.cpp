@@ -221,9 +221,9 @@ private slots:
         f.close();
         antworten.dann(DialogAntworten::datei(kaputt));
         tab.klick(QStringLiteral("Öffnen..."));
-        QJsonParseError p;
-        QJsonDocument::fromJson("kein json", &p);
-        QCOMPARE(antworten.gesehen.last().text, QStringLiteral("Öffnen fehlgeschlagen: ") + p.errorString());
+        QCOMPARE(antworten.gesehen.last().text,
+                 QStringLiteral("Öffnen fehlgeschlagen: Die Datei ist keine gültige Wettbewerbsdatei: Zeile 1, "
+                                "Spalte 2: Hier steht kein gültiger Wert."));
         QCOMPARE(tab.t->wettbewerbeLaden().size(), 1);
     }
 };

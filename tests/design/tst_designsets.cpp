@@ -257,8 +257,10 @@ private slots:
     {
         QTest::addColumn<QByteArray>("inhalt");
         QTest::addColumn<QString>("fehler");
-        QTest::newRow("array") << QByteArray("[1,2]") << "Die Designmap ist kein gültiges JSON (no error occurred).";
-        QTest::newRow("kaputt") << QByteArray("{\"id\":") << "Die Designmap ist kein gültiges JSON (unterminated object).";
+        QTest::newRow("array") << QByteArray("[1,2]") << "Die Designmap ist kein gültiges JSON (kein JSON-Objekt).";
+        QTest::newRow("kaputt") << QByteArray("{\"id\":")
+                                << "Die Designmap ist kein gültiges JSON (Zeile 1, Spalte 7: Ein Objekt ist nicht "
+                                   "abgeschlossen.).";
         QTest::newRow("farbe fuenf")
             << bytes(karte({{"farben", QJsonObject{{"a", "#A1B2C3"}, {"rot", "#12345"}}}}))
             << "Farbe \"rot\" ist keine Farbe im Format #RRGGBB.";

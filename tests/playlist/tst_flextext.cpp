@@ -1,6 +1,7 @@
 // The notes panel: the Flex Text file with its autosave, its encodings and
 // line ends, drops and errors, and the note of the marked playlist entry.
 #include "playlist/flextextview.h"
+#include "playlist/textdatei.h"
 #include "shell/reiterohnerad.h"
 #include "support/dialogantworten.h"
 #include "support/testdatenbank.h"
@@ -320,6 +321,77 @@ private slots:
         // The pending change went to its file before the attempt.
         QCOMPARE(lesen(offen), QByteArray("bleibt!"));
         QVERIFY(!u.autospeichern()->isActive());
+    }
+
+    // A UTF-32 file with code units that are no characters: decoding would
+    // replace them, so saving would change what nobody touched. It is shown
+    // read-only with the reason, and its bytes stay as they are.
+    void unlesbareZeichenNurLesen()
+    {
+        Umgebung u;
+        QFile regression(QStringLiteral(LUMENVIA_FUZZ_ORDNER "/regression/notiztext/utf32-ungueltige-zeichen.txt"));
+        QVERIFY(regression.open(QIODevice::ReadOnly));
+        const QByteArray vorher = regression.readAll();
+        const QString pfad = u.datei(QStringLiteral("ablauf.txt"), vorher);
+        FlexTextView* v = u.oeffnen();
+        QVERIFY(v->dateiLaden(pfad));
+        QVERIFY(u.text()->toPlainText().startsWith(QStringLiteral("Ablauf\nLied 1\n")));
+        QVERIFY(u.text()->isReadOnly());
+        QCOMPARE(u.status()->text(), QStringLiteral("ablauf.txt – nur lesbar: Die Datei enthält Zeichen, die sich "
+                                                    "nicht lesen lassen, und wird deshalb nicht verändert."));
+        QVERIFY(!u.autospeichern()->isActive());
+        QVERIFY(v->ausstehendesSichern());
+        QVERIFY(QMetaObject::invokeMethod(v, "onDateiSchliessen"));
+        QCOMPARE(lesen(pfad), vorher);
+        QVERIFY(u.dialoge.gesehen.isEmpty());
+
+        // Even asked directly, the reader's result is never written.
+        QString text;
+        Textdatei::Kodierung kodierung;
+        QVERIFY(Textdatei::lesen(pfad, text, kodierung));
+        QVERIFY(kodierung.unlesbareZeichen);
+        QString fehler;
+        QVERIFY(!Textdatei::schreiben(pfad, text, kodierung, &fehler));
+        QCOMPARE(fehler, QStringLiteral("Die Datei enthält Zeichen, die sich nicht lesen lassen; sie wird nicht "
+                                        "überschrieben."));
+        QCOMPARE(lesen(pfad), vorher);
+
+        // The next file is writable again.
+        const QString gut = u.datei(QStringLiteral("gut.txt"), "gut");
+        QVERIFY(v->dateiLaden(gut));
+        QVERIFY(!u.text()->isReadOnly());
+        QCOMPARE(u.status()->text(), QStringLiteral("gut.txt"));
+    }
+
+    // Unicode files that read back exactly as they were stay writable; a
+    // mark-like character at the start of the text survives a save.
+    void unicodeKommtUnveraendertZurueck_data()
+    {
+        QTest::addColumn<QByteArray>("vorher");
+        QTest::addColumn<bool>("nurLesen");
+        QTest::newRow("zweites UTF-8-Zeichen U+FEFF") << QByteArrayLiteral("\xEF\xBB\xBF\xEF\xBB\xBF" "a") << false;
+        QTest::newRow("UTF-16 mit halbem Zeichen am Ende") << QByteArrayLiteral("\xFF\xFE" "a" "\x00" "b") << true;
+        // Kept as it is in memory, so it goes back as it came.
+        QTest::newRow("UTF-16 einsames Ersatzzeichen") << QByteArrayLiteral("\xFF\xFE\x00\xD8" "a" "\x00") << false;
+        QTest::newRow("UTF-8 mit BOM und kaputtem Byte") << QByteArrayLiteral("\xEF\xBB\xBF" "a" "\xFF" "b") << true;
+    }
+    void unicodeKommtUnveraendertZurueck()
+    {
+        QFETCH(QByteArray, vorher);
+        QFETCH(bool, nurLesen);
+        QTemporaryDir ordner;
+        const QString pfad = QDir(ordner.path()).filePath(QStringLiteral("t.txt"));
+        schreiben(pfad, vorher);
+        QString text;
+        Textdatei::Kodierung kodierung;
+        QVERIFY(Textdatei::lesen(pfad, text, kodierung));
+        QCOMPARE(kodierung.unlesbareZeichen, nurLesen);
+        if (nurLesen)
+            return;
+        QVERIFY(Textdatei::schreiben(pfad, text, kodierung));
+        QString wieder;
+        QVERIFY(Textdatei::lesen(pfad, wieder, kodierung));
+        QCOMPARE(wieder, text);
     }
 
     // The stick is pulled: the text stays in the editor, the operator is

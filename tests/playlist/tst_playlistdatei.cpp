@@ -338,7 +338,12 @@ private slots:
         QTest::newRow("Array") << QByteArray("[{\"format\":\"lumenvia-playlist-v1\"}]") << keine << "";
         QTest::newRow("kein JSON") << QByteArray("Playlist: Sonntag\n") << keine << "";
         QTest::newRow("leer") << QByteArray() << keine << "";
-        QTest::newRow("abgeschnitten") << QByteArray("{\"format\":\"lumenvia-playlist-v1\",\"eint") << keine << "";
+        QTest::newRow("abgeschnitten") << QByteArray("{\"format\":\"lumenvia-playlist-v1\",\"eint")
+                                       << keine + QStringLiteral("Zeile 1, Spalte 39: Ein Text ist nicht abgeschlossen.")
+                                       << "";
+        QTest::newRow("zweite Zeile") << QByteArray("{\"format\":\"lumenvia-playlist-v1\",\n\"name\" \"x\"}")
+                                      << keine + QStringLiteral("Zeile 2, Spalte 9: Nach einem Namen fehlt der Doppelpunkt.")
+                                      << "";
         QTest::newRow("v2") << QByteArray("{\"format\":\"lumenvia-playlist-v2\"}") << format << "";
         QTest::newRow("ohne format") << QByteArray("{\"name\":\"x\"}") << format << "";
         QTest::newRow("format als Zahl") << QByteArray("{\"format\":1}") << format << "";
