@@ -1302,6 +1302,14 @@ They will be lost when the program ends. Quit anyway?</translation>
         <source>Kamera konnte nicht gestartet werden.</source>
         <translation>The camera could not be started.</translation>
     </message>
+    <message>
+        <source>%1 - %2 Uhr</source>
+        <translation>%1 - %2</translation>
+    </message>
+    <message>
+        <source>%1 Uhr</source>
+        <translation>%1</translation>
+    </message>
 </context>
 <context>
     <name>EinstellungenDialog</name>
@@ -2184,10 +2192,6 @@ The file will be created with the first entry at:
         <translation>Calendar look</translation>
     </message>
     <message>
-        <source>Eigene Schrifteinstellungen für die Kalender-Anzeige, unabhängig von Bibeltext/Liedtext/Vermeldungen. Die tatsächliche Schriftgröße wird automatisch berechnet, der folgende Wert ist nur die Untergrenze.</source>
-        <translation>Font settings of their own for the calendar display, independent of Bible text, song text and announcements. The actual font size is calculated automatically; the following value is only the lower limit.</translation>
-    </message>
-    <message>
         <source>Endzeit mit anzeigen (z. B. &quot;14:00 - 15:30 Uhr&quot;)</source>
         <translation>Show the end time too (e.g. &quot;14:00 - 15:30&quot;)</translation>
     </message>
@@ -2600,10 +2604,6 @@ This works best over a calm, rather dark background picture. Over a light pictur
         <translation>Error</translation>
     </message>
     <message>
-        <source>Diese Einstellungen wurden nicht gespeichert:</source>
-        <translation>These settings were not stored:</translation>
-    </message>
-    <message>
         <source>Exporteinstellungen</source>
         <translation>Export settings</translation>
     </message>
@@ -2702,6 +2702,30 @@ This works best over a calm, rather dark background picture. Over a light pictur
     <message>
         <source>Wird gezeigt, wenn kein anderer Inhalt aktiv ist - z. B. im Leerlauf oder während Audio-Wiedergabe. Bild, Video oder animiertes GIF möglich. Beliebige Datei auf dem Rechner, kein Import in die Bibliothek nötig.</source>
         <translation>Shown when no other content is active - e.g. when idle or during audio playback. A picture, video or animated GIF. Any file on the computer; no import into the library needed.</translation>
+    </message>
+    <message>
+        <source>Eigene Schrifteinstellungen für die Kalender-Anzeige, unabhängig von Bibeltext/Liedtext/Vermeldungen. Der folgende Wert ist die Schriftgröße der Termin-Folie und der Titel in der Terminliste; die Liste wird nur kleiner, wenn sonst nicht alle Termine passen, die Kacheln werden nie kleiner. Zu lange Zeilen werden umbrochen.</source>
+        <translation>Font settings of their own for the calendar display, independent of Bible text, song text and announcements. The following value is the font size of the appointment slide and of the titles in the appointment list; the list only gets smaller when otherwise not all appointments would fit, the tiles never get smaller. Lines that are too long are wrapped.</translation>
+    </message>
+    <message>
+        <source>Das Ausgabe-Design „%1“ ist gewählt: Es zeichnet die Termin-Folie und die Terminübersicht. Schriftgröße, Schriftart, Textfarbe, Ausrichtung und Hintergrund dieser Seite, das Monatskürzel, die Gruppierung nach Tagen und der Reiter „Kacheln“ wirken dann nicht. Weiter gelten „Ort anzeigen“ und auf der Termin-Folie Kategorie, Beschreibung und Endzeit.</source>
+        <translation>The output design “%1” is chosen: it paints the appointment slide and the appointment overview. Font size, font, text colour, alignment and background of this page, the month abbreviation, the grouping by days and the “Tiles” tab then have no effect. “Show place” still applies, and on the appointment slide also category, description and end time.</translation>
+    </message>
+    <message>
+        <source>Das Ausgabe-Design „%1“ ist gewählt: Es zeichnet die Vermeldungen in seinem eigenen Aussehen. Mindest- und Höchstschriftgröße, Schriftart, Textfarbe, Ausrichtung und Hintergrund dieser Seite wirken dann nicht.</source>
+        <translation>The output design “%1” is chosen: it paints the announcements in its own look. Minimum and maximum font size, font, text colour, alignment and background of this page then have no effect.</translation>
+    </message>
+    <message>
+        <source>Die Einstellungen wurden nicht gespeichert; es gilt weiter der bisherige Stand. Fehlgeschlagen ist:</source>
+        <translation>The settings were not saved; the previous ones remain in effect. What failed:</translation>
+    </message>
+    <message>
+        <source>Beginn des Speicherns: %1</source>
+        <translation>Starting to save: %1</translation>
+    </message>
+    <message>
+        <source>Abschluss des Speicherns: %1</source>
+        <translation>Completing the save: %1</translation>
     </message>
 </context>
 <context>
@@ -5260,16 +5284,6 @@ Please close the program. If no window is visible, end the process “lumenvia�
 %1</translation>
     </message>
     <message>
-        <source>Die Datenbank ist beschädigt (SQLite meldet: %1).
-
-Lumenvia öffnet sie trotzdem, löscht aber keine Sicherung, solange sie beschädigt ist. Die Sicherungen liegen im Ordner „sicherungen“:
-%2</source>
-        <translation>The database is damaged (SQLite reports: %1).
-
-Lumenvia opens it anyway but deletes no backup while it is damaged. The backups are in the folder “sicherungen”:
-%2</translation>
-    </message>
-    <message>
         <source>Die Datenbank enthält keine eigenen Daten, die Sicherung „%1“ aber schon.
 
 Lumenvia behält diese Sicherung, bis wieder Daten in der Datenbank stehen. Um den früheren Stand zurückzuholen, beenden Sie Lumenvia und kopieren Sie die Sicherung als „vesperon.sqlite3“ in den Datenordner. Sie liegt im Ordner „sicherungen“:
@@ -5277,6 +5291,152 @@ Lumenvia behält diese Sicherung, bis wieder Daten in der Datenbank stehen. Um d
         <translation>The database holds no data of your own, but the backup “%1” does.
 
 Lumenvia keeps this backup until the database holds data again. To bring back the earlier state, quit Lumenvia and copy the backup into the data folder as “vesperon.sqlite3”. It is in the folder “sicherungen”:
+%2</translation>
+    </message>
+    <message>
+        <source> (Prozess %1)</source>
+        <translation> (process %1)</translation>
+    </message>
+    <message>
+        <source>Lumenvia läuft bereits, antwortet aber nicht.
+
+Vielleicht ist es gerade beschäftigt. Warten Sie einen Moment und starten Sie Lumenvia dann erneut. Bleibt es ohne Antwort, beenden Sie „vesperon.exe“%1 im Task-Manager und starten Sie Lumenvia danach erneut.</source>
+        <translation>Lumenvia is already running but does not respond.
+
+It may be busy. Wait a moment and then start Lumenvia again. If it still does not respond, end “vesperon.exe”%1 in the Task Manager and then start Lumenvia again.</translation>
+    </message>
+    <message>
+        <source>Lumenvia läuft bereits, antwortet aber nicht.
+
+Vielleicht ist es gerade beschäftigt. Warten Sie einen Moment und starten Sie Lumenvia dann erneut. Bleibt es ohne Antwort, beenden Sie den Prozess „lumenvia“%1 in der Systemüberwachung und starten Sie Lumenvia danach erneut.</source>
+        <translation>Lumenvia is already running but does not respond.
+
+It may be busy. Wait a moment and then start Lumenvia again. If it still does not respond, end the process “lumenvia”%1 in the system monitor and then start Lumenvia again.</translation>
+    </message>
+    <message>
+        <source>%1
+
+Es antwortet kein laufendes Lumenvia. Soll die Sperrdatei entfernt werden? Danach startet Lumenvia normal.</source>
+        <translation>%1
+
+No running Lumenvia responds. Remove the lock file? Lumenvia then starts as usual.</translation>
+    </message>
+    <message>
+        <source>Sperrdatei entfernen</source>
+        <translation>Remove lock file</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Lumenvia startet nicht, solange die Sperrdatei besteht.
+
+Löschen Sie die Datei
+%1
+und starten Sie Lumenvia danach erneut.</source>
+        <translation>Lumenvia does not start while the lock file exists.
+
+Delete the file
+%1
+and then start Lumenvia again.</translation>
+    </message>
+    <message>
+        <source>Die Sperrdatei konnte nicht entfernt werden (%1).
+
+Löschen Sie die Datei
+%2
+von Hand (unter Umständen mit den Rechten ihres Besitzers) und starten Sie Lumenvia danach erneut.</source>
+        <translation>The lock file could not be removed (%1).
+
+Delete the file
+%2
+by hand (possibly with its owner&apos;s rights) and then start Lumenvia again.</translation>
+    </message>
+    <message>
+        <source>Die Datenbank ist beschädigt (SQLite meldet: %1).
+
+Lumenvia öffnet sie trotzdem und behält die neueste unbeschädigte Sicherung mit Ihren Daten, solange die Datenbank beschädigt ist. Die Sicherungen liegen im Ordner „sicherungen“:
+%2</source>
+        <translation>The database is damaged (SQLite reports: %1).
+
+Lumenvia opens it anyway and keeps the newest undamaged backup with your data for as long as the database is damaged. The backups are in the folder “sicherungen”:
+%2</translation>
+    </message>
+    <message>
+        <source>Die Datenbank %1 wird gerade von einem anderen Programm benutzt und ist gesperrt.
+
+Schließen Sie das andere Programm (etwa ein Datenbankwerkzeug oder eine Sicherungssoftware) und starten Sie Lumenvia danach erneut.</source>
+        <translation>The database %1 is being used by another program and is locked.
+
+Close the other program (for example a database tool or backup software) and then start Lumenvia again.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist keine Datenbank (oder sie ist verschlüsselt).
+
+Ersetzen Sie sie durch eine Sicherung aus dem Ordner
+%2
+oder benennen Sie sie um; Lumenvia legt dann beim nächsten Start eine neue, leere Datenbank an.</source>
+        <translation>The file %1 is not a database (or it is encrypted).
+
+Replace it with a backup from the folder
+%2
+or rename it; Lumenvia then creates a new, empty database at the next start.</translation>
+    </message>
+    <message>
+        <source>Die Datenbank %1 ist beschädigt.
+
+Ersetzen Sie sie durch eine Sicherung aus dem Ordner
+%2</source>
+        <translation>The database %1 is damaged.
+
+Replace it with a backup from the folder
+%2</translation>
+    </message>
+    <message>
+        <source>Auf dem Datenträger der Datenbank %1 ist kein Platz mehr frei.
+
+Schaffen Sie Platz und starten Sie Lumenvia danach erneut.</source>
+        <translation>The disk of the database %1 is full.
+
+Free some space and then start Lumenvia again.</translation>
+    </message>
+    <message>
+        <source>Die Datenbank %1 ist schreibgeschützt.
+
+Geben Sie die Datei und ihren Ordner zum Schreiben frei und starten Sie Lumenvia danach erneut.</source>
+        <translation>The database %1 is read-only.
+
+Make the file and its folder writable and then start Lumenvia again.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist keine vollständige Lumenvia-Datenbank; sie gehört vielleicht zu einem anderen Programm. Lumenvia hat sie nicht verändert.
+
+Ersetzen Sie sie durch eine Sicherung aus dem Ordner
+%2
+oder benennen Sie sie um; Lumenvia legt dann beim nächsten Start eine neue, leere Datenbank an.</source>
+        <translation>The file %1 is not a complete Lumenvia database; it may belong to another program. Lumenvia has not changed it.
+
+Replace it with a backup from the folder
+%2
+or rename it; Lumenvia then creates a new, empty database at the next start.</translation>
+    </message>
+    <message>
+        <source>Die Datenbank %1 ließ sich nicht öffnen: Datei oder Ordner sind nicht zugänglich.
+
+Prüfen Sie die Rechte des Datenordners und starten Sie Lumenvia danach erneut.</source>
+        <translation>The database %1 could not be opened: the file or folder cannot be accessed.
+
+Check the permissions of the data folder and then start Lumenvia again.</translation>
+    </message>
+    <message>
+        <source>Die Datenbank %1 ließ sich nicht öffnen oder nicht auf den Stand dieser Version bringen.
+
+Die genaue Meldung steht im Betriebsprotokoll. Ersetzen Sie die Datei gegebenenfalls durch eine Sicherung aus dem Ordner
+%2</source>
+        <translation>The database %1 could not be opened or not be brought up to this version.
+
+The exact message is in the operations log. If necessary, replace the file with a backup from the folder
 %2</translation>
     </message>
 </context>
@@ -5716,6 +5876,10 @@ Lumenvia keeps this backup until the database holds data again. To bring back th
     <message>
         <source>Vorschau %1 × %2 – Schrift %3 px</source>
         <translation>Preview %1 × %2 – font %3 px</translation>
+    </message>
+    <message>
+        <source>Text gekürzt – %1 Zeichen passen nicht</source>
+        <translation>Text cut short – %1 characters do not fit</translation>
     </message>
 </context>
 <context>

@@ -1306,6 +1306,14 @@ Beim Beenden gehen sie verloren. Trotzdem beenden?</source>
         <source>Kamera konnte nicht gestartet werden.</source>
         <translation>Не удалось запустить камеру.</translation>
     </message>
+    <message>
+        <source>%1 - %2 Uhr</source>
+        <translation>%1 - %2</translation>
+    </message>
+    <message>
+        <source>%1 Uhr</source>
+        <translation>%1</translation>
+    </message>
 </context>
 <context>
     <name>EinstellungenDialog</name>
@@ -2188,10 +2196,6 @@ Die Datei entsteht beim ersten Eintrag unter:
         <translation>Вид календаря</translation>
     </message>
     <message>
-        <source>Eigene Schrifteinstellungen für die Kalender-Anzeige, unabhängig von Bibeltext/Liedtext/Vermeldungen. Die tatsächliche Schriftgröße wird automatisch berechnet, der folgende Wert ist nur die Untergrenze.</source>
-        <translation>Собственные настройки шрифта для показа календаря, независимо от текста Библии, песен и объявлений. Фактический размер шрифта рассчитывается автоматически, следующее значение — лишь нижняя граница.</translation>
-    </message>
-    <message>
         <source>Endzeit mit anzeigen (z. B. &quot;14:00 - 15:30 Uhr&quot;)</source>
         <translation>Показывать и время окончания (напр. «14:00 - 15:30»)</translation>
     </message>
@@ -2604,10 +2608,6 @@ Das wirkt am besten über einem ruhigen, eher dunklen Hintergrundbild. Über ein
         <translation>Ошибка</translation>
     </message>
     <message>
-        <source>Diese Einstellungen wurden nicht gespeichert:</source>
-        <translation>Эти настройки не были сохранены:</translation>
-    </message>
-    <message>
         <source>Exporteinstellungen</source>
         <translation>Настройки экспорта</translation>
     </message>
@@ -2706,6 +2706,30 @@ Das wirkt am besten über einem ruhigen, eher dunklen Hintergrundbild. Über ein
     <message>
         <source>Wird gezeigt, wenn kein anderer Inhalt aktiv ist - z. B. im Leerlauf oder während Audio-Wiedergabe. Bild, Video oder animiertes GIF möglich. Beliebige Datei auf dem Rechner, kein Import in die Bibliothek nötig.</source>
         <translation>Показывается, когда не активно другое содержимое, — например, в простое или во время воспроизведения звука. Изображение, видео или анимированный GIF. Любой файл на компьютере, импорт в библиотеку не нужен.</translation>
+    </message>
+    <message>
+        <source>Eigene Schrifteinstellungen für die Kalender-Anzeige, unabhängig von Bibeltext/Liedtext/Vermeldungen. Der folgende Wert ist die Schriftgröße der Termin-Folie und der Titel in der Terminliste; die Liste wird nur kleiner, wenn sonst nicht alle Termine passen, die Kacheln werden nie kleiner. Zu lange Zeilen werden umbrochen.</source>
+        <translation>Собственные настройки шрифта для показа календаря, независимо от текста Библии, песен и объявлений. Следующее значение — размер шрифта слайда мероприятия и заголовков в списке мероприятий; список уменьшается только тогда, когда иначе не все мероприятия поместятся, плитки никогда не становятся меньше. Слишком длинные строки переносятся.</translation>
+    </message>
+    <message>
+        <source>Das Ausgabe-Design „%1“ ist gewählt: Es zeichnet die Termin-Folie und die Terminübersicht. Schriftgröße, Schriftart, Textfarbe, Ausrichtung und Hintergrund dieser Seite, das Monatskürzel, die Gruppierung nach Tagen und der Reiter „Kacheln“ wirken dann nicht. Weiter gelten „Ort anzeigen“ und auf der Termin-Folie Kategorie, Beschreibung und Endzeit.</source>
+        <translation>Выбран дизайн вывода «%1»: он рисует слайд мероприятия и обзор мероприятий. Размер шрифта, шрифт, цвет текста, выравнивание и фон этой страницы, сокращение месяца, группировка по дням и вкладка «Плитки» тогда не действуют. По-прежнему действуют «Показывать место», а на слайде мероприятия также категория, описание и время окончания.</translation>
+    </message>
+    <message>
+        <source>Das Ausgabe-Design „%1“ ist gewählt: Es zeichnet die Vermeldungen in seinem eigenen Aussehen. Mindest- und Höchstschriftgröße, Schriftart, Textfarbe, Ausrichtung und Hintergrund dieser Seite wirken dann nicht.</source>
+        <translation>Выбран дизайн вывода «%1»: он рисует объявления в собственном оформлении. Минимальный и максимальный размер шрифта, шрифт, цвет текста, выравнивание и фон этой страницы тогда не действуют.</translation>
+    </message>
+    <message>
+        <source>Die Einstellungen wurden nicht gespeichert; es gilt weiter der bisherige Stand. Fehlgeschlagen ist:</source>
+        <translation>Настройки не сохранены; действуют прежние. Не удалось:</translation>
+    </message>
+    <message>
+        <source>Beginn des Speicherns: %1</source>
+        <translation>Начало сохранения: %1</translation>
+    </message>
+    <message>
+        <source>Abschluss des Speicherns: %1</source>
+        <translation>Завершение сохранения: %1</translation>
     </message>
 </context>
 <context>
@@ -5269,16 +5293,6 @@ Bitte schließen Sie das Programm. Ist kein Fenster zu sehen, beenden Sie den Pr
 %1</translation>
     </message>
     <message>
-        <source>Die Datenbank ist beschädigt (SQLite meldet: %1).
-
-Lumenvia öffnet sie trotzdem, löscht aber keine Sicherung, solange sie beschädigt ist. Die Sicherungen liegen im Ordner „sicherungen“:
-%2</source>
-        <translation>База данных повреждена (SQLite сообщает: %1).
-
-Lumenvia всё равно открывает её, но не удаляет ни одной резервной копии, пока база повреждена. Резервные копии находятся в папке «sicherungen»:
-%2</translation>
-    </message>
-    <message>
         <source>Die Datenbank enthält keine eigenen Daten, die Sicherung „%1“ aber schon.
 
 Lumenvia behält diese Sicherung, bis wieder Daten in der Datenbank stehen. Um den früheren Stand zurückzuholen, beenden Sie Lumenvia und kopieren Sie die Sicherung als „vesperon.sqlite3“ in den Datenordner. Sie liegt im Ordner „sicherungen“:
@@ -5286,6 +5300,152 @@ Lumenvia behält diese Sicherung, bis wieder Daten in der Datenbank stehen. Um d
         <translation>В базе данных нет ваших собственных данных, а в резервной копии «%1» они есть.
 
 Lumenvia сохранит эту резервную копию, пока в базе снова не появятся данные. Чтобы вернуть прежнее состояние, закройте Lumenvia и скопируйте резервную копию в папку данных под именем «vesperon.sqlite3». Она находится в папке «sicherungen»:
+%2</translation>
+    </message>
+    <message>
+        <source> (Prozess %1)</source>
+        <translation> (процесс %1)</translation>
+    </message>
+    <message>
+        <source>Lumenvia läuft bereits, antwortet aber nicht.
+
+Vielleicht ist es gerade beschäftigt. Warten Sie einen Moment und starten Sie Lumenvia dann erneut. Bleibt es ohne Antwort, beenden Sie „vesperon.exe“%1 im Task-Manager und starten Sie Lumenvia danach erneut.</source>
+        <translation>Lumenvia уже запущена, но не отвечает.
+
+Возможно, она сейчас занята. Подождите немного и запустите Lumenvia снова. Если ответа так и нет, завершите «vesperon.exe»%1 в диспетчере задач и затем снова запустите Lumenvia.</translation>
+    </message>
+    <message>
+        <source>Lumenvia läuft bereits, antwortet aber nicht.
+
+Vielleicht ist es gerade beschäftigt. Warten Sie einen Moment und starten Sie Lumenvia dann erneut. Bleibt es ohne Antwort, beenden Sie den Prozess „lumenvia“%1 in der Systemüberwachung und starten Sie Lumenvia danach erneut.</source>
+        <translation>Lumenvia уже запущена, но не отвечает.
+
+Возможно, она сейчас занята. Подождите немного и запустите Lumenvia снова. Если ответа так и нет, завершите процесс «lumenvia»%1 в системном мониторе и затем снова запустите Lumenvia.</translation>
+    </message>
+    <message>
+        <source>%1
+
+Es antwortet kein laufendes Lumenvia. Soll die Sperrdatei entfernt werden? Danach startet Lumenvia normal.</source>
+        <translation>%1
+
+Ни одна запущенная Lumenvia не отвечает. Удалить файл блокировки? После этого Lumenvia запустится как обычно.</translation>
+    </message>
+    <message>
+        <source>Sperrdatei entfernen</source>
+        <translation>Удалить файл блокировки</translation>
+    </message>
+    <message>
+        <source>Abbrechen</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Lumenvia startet nicht, solange die Sperrdatei besteht.
+
+Löschen Sie die Datei
+%1
+und starten Sie Lumenvia danach erneut.</source>
+        <translation>Lumenvia не запустится, пока существует файл блокировки.
+
+Удалите файл
+%1
+и затем снова запустите Lumenvia.</translation>
+    </message>
+    <message>
+        <source>Die Sperrdatei konnte nicht entfernt werden (%1).
+
+Löschen Sie die Datei
+%2
+von Hand (unter Umständen mit den Rechten ihres Besitzers) und starten Sie Lumenvia danach erneut.</source>
+        <translation>Не удалось удалить файл блокировки (%1).
+
+Удалите файл
+%2
+вручную (возможно, с правами его владельца) и затем снова запустите Lumenvia.</translation>
+    </message>
+    <message>
+        <source>Die Datenbank ist beschädigt (SQLite meldet: %1).
+
+Lumenvia öffnet sie trotzdem und behält die neueste unbeschädigte Sicherung mit Ihren Daten, solange die Datenbank beschädigt ist. Die Sicherungen liegen im Ordner „sicherungen“:
+%2</source>
+        <translation>База данных повреждена (SQLite сообщает: %1).
+
+Lumenvia всё равно открывает её и сохраняет самую новую неповреждённую резервную копию с вашими данными, пока база данных повреждена. Резервные копии находятся в папке «sicherungen»:
+%2</translation>
+    </message>
+    <message>
+        <source>Die Datenbank %1 wird gerade von einem anderen Programm benutzt und ist gesperrt.
+
+Schließen Sie das andere Programm (etwa ein Datenbankwerkzeug oder eine Sicherungssoftware) und starten Sie Lumenvia danach erneut.</source>
+        <translation>База данных %1 сейчас используется другой программой и заблокирована.
+
+Закройте другую программу (например, инструмент для баз данных или программу резервного копирования) и затем снова запустите Lumenvia.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist keine Datenbank (oder sie ist verschlüsselt).
+
+Ersetzen Sie sie durch eine Sicherung aus dem Ordner
+%2
+oder benennen Sie sie um; Lumenvia legt dann beim nächsten Start eine neue, leere Datenbank an.</source>
+        <translation>Файл %1 не является базой данных (или зашифрован).
+
+Замените его резервной копией из папки
+%2
+или переименуйте его; тогда при следующем запуске Lumenvia создаст новую пустую базу данных.</translation>
+    </message>
+    <message>
+        <source>Die Datenbank %1 ist beschädigt.
+
+Ersetzen Sie sie durch eine Sicherung aus dem Ordner
+%2</source>
+        <translation>База данных %1 повреждена.
+
+Замените её резервной копией из папки
+%2</translation>
+    </message>
+    <message>
+        <source>Auf dem Datenträger der Datenbank %1 ist kein Platz mehr frei.
+
+Schaffen Sie Platz und starten Sie Lumenvia danach erneut.</source>
+        <translation>На диске с базой данных %1 не осталось свободного места.
+
+Освободите место и затем снова запустите Lumenvia.</translation>
+    </message>
+    <message>
+        <source>Die Datenbank %1 ist schreibgeschützt.
+
+Geben Sie die Datei und ihren Ordner zum Schreiben frei und starten Sie Lumenvia danach erneut.</source>
+        <translation>База данных %1 защищена от записи.
+
+Разрешите запись в файл и его папку и затем снова запустите Lumenvia.</translation>
+    </message>
+    <message>
+        <source>Die Datei %1 ist keine vollständige Lumenvia-Datenbank; sie gehört vielleicht zu einem anderen Programm. Lumenvia hat sie nicht verändert.
+
+Ersetzen Sie sie durch eine Sicherung aus dem Ordner
+%2
+oder benennen Sie sie um; Lumenvia legt dann beim nächsten Start eine neue, leere Datenbank an.</source>
+        <translation>Файл %1 не является полной базой данных Lumenvia; возможно, он принадлежит другой программе. Lumenvia его не изменила.
+
+Замените его резервной копией из папки
+%2
+или переименуйте его; тогда при следующем запуске Lumenvia создаст новую пустую базу данных.</translation>
+    </message>
+    <message>
+        <source>Die Datenbank %1 ließ sich nicht öffnen: Datei oder Ordner sind nicht zugänglich.
+
+Prüfen Sie die Rechte des Datenordners und starten Sie Lumenvia danach erneut.</source>
+        <translation>Не удалось открыть базу данных %1: нет доступа к файлу или папке.
+
+Проверьте права на папку данных и затем снова запустите Lumenvia.</translation>
+    </message>
+    <message>
+        <source>Die Datenbank %1 ließ sich nicht öffnen oder nicht auf den Stand dieser Version bringen.
+
+Die genaue Meldung steht im Betriebsprotokoll. Ersetzen Sie die Datei gegebenenfalls durch eine Sicherung aus dem Ordner
+%2</source>
+        <translation>Не удалось открыть базу данных %1 или обновить её до этой версии.
+
+Точное сообщение записано в журнал работы. При необходимости замените файл резервной копией из папки
 %2</translation>
     </message>
 </context>
@@ -5725,6 +5885,10 @@ Lumenvia сохранит эту резервную копию, пока в ба
     <message>
         <source>Vorschau %1 × %2 – Schrift %3 px</source>
         <translation>Предпросмотр %1 × %2 – шрифт %3 px</translation>
+    </message>
+    <message>
+        <source>Text gekürzt – %1 Zeichen passen nicht</source>
+        <translation>Текст сокращён – не помещается символов: %1</translation>
     </message>
 </context>
 <context>
