@@ -664,13 +664,13 @@ private slots:
         QTest::addColumn<QString>("geklickt");
         QTest::addColumn<QStringList>("eintraege");
         const QStringList einzeln{QStringLiteral("Zur Playlist hinzufügen"), QStringLiteral("Umbenennen"),
-                                  QStringLiteral("Verschieben nach..."), QStringLiteral("Loeschen"),
+                                  QStringLiteral("Verschieben nach..."), QStringLiteral("Löschen"),
                                   QStringLiteral("Als Notfallinhalt markieren"),
                                   QStringLiteral("Schlagwörter und Gruppen...")};
         QTest::newRow("three selected, one of them clicked")
             << QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")} << QStringLiteral("B")
             << QStringList{QStringLiteral("Zur Playlist hinzufügen (3)"), QStringLiteral("Verschieben nach..."),
-                           QStringLiteral("Loeschen (3)")};
+                           QStringLiteral("Löschen (3)")};
         QTest::newRow("one other selected") << QStringList{QStringLiteral("A")} << QStringLiteral("C") << einzeln;
         QTest::newRow("two selected, clicked outside")
             << QStringList{QStringLiteral("A"), QStringLiteral("B")} << QStringLiteral("D") << einzeln;
@@ -855,14 +855,14 @@ private slots:
         u.auswaehlen(ausgewaehlt);
         Bediener b;
         Box box;
-        const QString eintrag = ausgewaehlt.size() > 1 ? QStringLiteral("Loeschen (%1)").arg(ausgewaehlt.size())
-                                                       : QStringLiteral("Loeschen");
+        const QString eintrag = ausgewaehlt.size() > 1 ? QStringLiteral("Löschen (%1)").arg(ausgewaehlt.size())
+                                                       : QStringLiteral("Löschen");
         b.dann([eintrag](QWidget* w) { waehlen(w, eintrag); });
         b.dann(antworten(QMessageBox::StandardButton(antwort), &box));
         u.rechtsklick(QStringLiteral("B"));
         QVERIFY(b.fertig());
         QCOMPARE(b.unerwartet, 0);
-        QCOMPARE(box.titel, QStringLiteral("Loeschen"));
+        QCOMPARE(box.titel, QStringLiteral("Löschen"));
         QCOMPARE(box.text, erwarteteFrage);
         QCOMPARE(u.titel(), uebrig);
         QStringList gespeichert;
@@ -885,7 +885,7 @@ private slots:
         u.auswaehlen({QStringLiteral("Hintergrund"), QStringLiteral("Frei")});
         Bediener b;
         Box box;
-        b.dann([](QWidget* w) { waehlen(w, QStringLiteral("Loeschen (2)")); });
+        b.dann([](QWidget* w) { waehlen(w, QStringLiteral("Löschen (2)")); });
         b.dann(antworten(QMessageBox::Yes));
         b.dann(antworten(QMessageBox::Ok, &box));
         u.rechtsklick(QStringLiteral("Frei"));
@@ -1254,7 +1254,7 @@ private slots:
         QVERIFY(b.fertig());
         QCOMPARE(box.titel, QStringLiteral("Import"));
         QCOMPARE(box.text,
-                 QStringLiteral("2 Datei(en) konnten nicht importiert werden (nicht unterstuetzter Dateityp)."));
+                 QStringLiteral("2 Datei(en) konnten nicht importiert werden (nicht unterstützter Dateityp)."));
 
         // A web address imports nothing and says nothing; a folder brings all
         // its subfolders into the open folder, its unsupported files unreported.

@@ -610,7 +610,7 @@ private slots:
         QSignalSpy luvo(&panel, &WiedergabeSteuerungView::luvoAngefordert);
         Meldungsfaenger faenger;
         panel.findChild<QPushButton*>(QStringLiteral("luvoButton"))->click();
-        QCOMPARE(faenger.gesehen, QStringList{QStringLiteral("Kein Bildschirm | Kein Zielbildschirm verfuegbar.")});
+        QCOMPARE(faenger.gesehen, QStringList{QStringLiteral("Kein Bildschirm | Kein Zielbildschirm verfügbar.")});
         QCOMPARE(luvo.count(), 0);
     }
 

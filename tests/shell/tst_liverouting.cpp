@@ -184,7 +184,7 @@ private slots:
         a.fenster->onLuvoAngefordert(nullptr);
         QCOMPARE(a.waechter.boxen.size(), 1);
         QCOMPARE(a.waechter.boxen.first(),
-                 qMakePair(QStringLiteral("Kein Bildschirm"), QStringLiteral("Kein Zielbildschirm verfuegbar.")));
+                 qMakePair(QStringLiteral("Kein Bildschirm"), QStringLiteral("Kein Zielbildschirm verfügbar.")));
         QVERIFY(!a.ausgabe->isVisible());
         QVERIFY(!a.z.anzeigen.zielBildschirm());
     }
