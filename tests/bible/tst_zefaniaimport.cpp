@@ -2,6 +2,7 @@
 #include "bible/versifikation.h"
 #include "bible/zefaniaparser.h"
 #include "database/database.h"
+#include "support/regressionszeilen.h"
 #include "support/sqlsonde.h"
 #include "support/testdatenbank.h"
 #include "zefaniatestmittel.h"
@@ -506,12 +507,7 @@ private slots:
              QStringLiteral("Buch 1, Kapitel 1, Vers 7: Der Verstext ist länger als 65536 Zeichen. Es wurde nichts "
                             "gespeichert.")},
         };
-        const QDir ordner(QStringLiteral(LUMENVIA_REGRESSION "/zefania"));
-        QVERIFY(ordner.exists());
-        for (const QString& name : ordner.entryList(QDir::Files, QDir::Name)) {
-            QVERIFY2(erwartet.contains(name), qPrintable(QStringLiteral("ohne Erwartung: ") + name));
-            QTest::newRow(qPrintable(name)) << ordner.filePath(name) << erwartet.value(name);
-        }
+        regressionszeilen(QStringLiteral(LUMENVIA_REGRESSION "/zefania"), erwartet);
     }
     void regressionsdateien()
     {

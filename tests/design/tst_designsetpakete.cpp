@@ -1,5 +1,6 @@
 #include "design/designsets.h"
 #include "designsettestsatz.h"
+#include "support/regressionszeilen.h"
 #include "support/schreibsperre.h"
 
 #include <QDirIterator>
@@ -227,12 +228,7 @@ private slots:
             {QStringLiteral("virtuelle-dateitabelle.lumenviadesign"),
              QStringLiteral("Die Datei wird nicht gelesen: \"dateien\" ist keine einfache Tabelle, sondern eine virtuelle.")},
         };
-        const QDir ordner(QStringLiteral(LUMENVIA_REGRESSION "/designsetpaket"));
-        QVERIFY(ordner.exists());
-        for (const QString& name : ordner.entryList(QDir::Files, QDir::Name)) {
-            QVERIFY2(erwartet.contains(name), qPrintable(QStringLiteral("ohne Erwartung: ") + name));
-            QTest::newRow(qPrintable(name)) << ordner.filePath(name) << erwartet.value(name);
-        }
+        regressionszeilen(QStringLiteral(LUMENVIA_REGRESSION "/designsetpaket"), erwartet);
     }
     void regressionsdateien()
     {

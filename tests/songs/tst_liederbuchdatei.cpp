@@ -1,6 +1,7 @@
 #include "liederbuchtestdateien.h"
 #include "songs/liedbuchimporter.h"
 #include "songs/liederbuchexporter.h"
+#include "support/regressionszeilen.h"
 #include "support/testdatenbank.h"
 
 #include <QDir>
@@ -416,12 +417,7 @@ private slots:
             {QStringLiteral("virtuelle-liedtabelle.sps"),
              QStringLiteral("Die Datei wird nicht gelesen: \"Songs\" ist keine einfache Tabelle, sondern eine virtuelle.")},
         };
-        const QDir ordner(QStringLiteral(LUMENVIA_REGRESSION "/liederbuch"));
-        QVERIFY(ordner.exists());
-        for (const QString& name : ordner.entryList(QDir::Files, QDir::Name)) {
-            QVERIFY2(erwartet.contains(name), qPrintable(QStringLiteral("ohne Erwartung: ") + name));
-            QTest::newRow(qPrintable(name)) << ordner.filePath(name) << erwartet.value(name);
-        }
+        regressionszeilen(QStringLiteral(LUMENVIA_REGRESSION "/liederbuch"), erwartet);
     }
     void regressionsdateien()
     {
