@@ -46,13 +46,16 @@ DesignMalErgebnis DesignsetMaler::vermeldung(QPainter& p, const QRectF& r, const
         Textsatz satz;
         // Lays the slide out with the title at `titelGroesse` and the body
         // in a column `breite` wide.
+        // Structured bindings cannot be captured by a lambda in C++17.
+        const double einheit = u;
+        const double kleinste = mindest;
         auto anordnen = [&](double titelGroesse, double breite) {
             titelSchrift = Designsets::schrift(stil, stil.schriftTitel, titelGroesse, false);
             t = setzen(nullptr, titelSchrift, titel, QPointF(), w, 1.1, QColor(), unbegrenzt, 2, Qt::AlignLeft).hoehe;
             textBreite = breite;
             textHoehe = a - t - g;
             const double groesse = passendeGroesse(stil, stil.schriftText, false, daten.text, textBreite, textHoehe,
-                                                   1.45, mindest, 56 * u, 0);
+                                                   1.45, kleinste, 56 * einheit, 0);
             textSchrift = Designsets::schrift(stil, stil.schriftText, groesse, false);
             satz = setzen(nullptr, textSchrift, daten.text, QPointF(), textBreite, 1.45, QColor(), textHoehe, 0,
                           Qt::AlignLeft);
