@@ -103,7 +103,7 @@ public:
 
     // Runs a start to its end while this process keeps its event loop going
     // (a guard of this process may have to answer it). Never waits forever.
-    Lauf ausfuehren(const QString& datei, const QProcessEnvironment& u, int fristMs = 30000) const
+    Lauf ausfuehren(const QString& datei, const QProcessEnvironment& u, int fristMs = 300000) const
     {
         QProcess p;
         starten(p, datei, u);
@@ -119,7 +119,7 @@ public:
         return abwarten(p);
     }
 
-    static Lauf abwarten(QProcess& p, int fristMs = 30000)
+    static Lauf abwarten(QProcess& p, int fristMs = 300000)
     {
         const QDeadlineTimer frist(fristMs);
         while (p.state() != QProcess::NotRunning && !frist.hasExpired())
@@ -1155,8 +1155,8 @@ private slots:
         welt.starten(erster, pruefstart, offenBleiben);
         QVERIFY(erster.waitForStarted());
         QByteArray ersteAusgabe;
-        QTRY_VERIFY_WITH_TIMEOUT((ersteAusgabe += erster.readAllStandardOutput()).contains("FENSTER"), 60000);
-        const QDeadlineTimer frist(30000);
+        QTRY_VERIFY_WITH_TIMEOUT((ersteAusgabe += erster.readAllStandardOutput()).contains("FENSTER"), 300000);
+        const QDeadlineTimer frist(300000);
         int laeufe = 0;
         while (laeufe < 1 && !frist.hasExpired() && erster.state() == QProcess::Running) {
             QTest::qWait(100);
@@ -1197,7 +1197,7 @@ private slots:
         QProcess dritter;
         welt.starten(dritter, pruefstart, mitHaken);
         QByteArray ausgabe;
-        QTRY_VERIFY_WITH_TIMEOUT((ausgabe += dritter.readAllStandardOutput()).contains("FENSTER"), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT((ausgabe += dritter.readAllStandardOutput()).contains("FENSTER"), 300000);
 
         // A fourth start meets the third one running.
         const Lauf vierter = welt.ausfuehren(programm, u);

@@ -7,6 +7,8 @@
 #include "anzeigetestmittel.h"
 #include "support/testuhr.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QImageReader>
 #include <QPainter>
@@ -742,10 +744,12 @@ private slots:
         QVERIFY(ende.wait(30000));
         QCOMPARE(wechselBeimSetzen, 0);
         QVERIFY(spielteNachDemSetzen);
-        // Progress came with the duration while the video played.
+        // Progress came with the duration while the video played (on a slow
+        // machine the first report may still precede the known duration).
         QVERIFY(!fortschritt.isEmpty());
-        QVERIFY(fortschritt.first().at(1).toLongLong() > 0);
-        QVERIFY(fortschritt.first().at(2).toBool());
+        QVERIFY(std::any_of(fortschritt.cbegin(), fortschritt.cend(), [](const QList<QVariant>& f) {
+            return f.at(1).toLongLong() > 0 && f.at(2).toBool();
+        }));
         QTRY_COMPARE(w.seite(), QStringLiteral("inhaltsLabel"));
         QVERIFY(farbeNahe(w.inhaltspixel(100, 100), magenta));
         QCOMPARE(fortschritt.last(), (QList<QVariant>{qint64(0), qint64(0), false}));

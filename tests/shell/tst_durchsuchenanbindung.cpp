@@ -77,7 +77,9 @@ private slots:
         if (!TestMedien::ffmpegVorhanden())
             QSKIP("ffmpeg fehlt");
         const QString clip = ordner.filePath(QStringLiteral("Anfang.mp4"));
-        QVERIFY(TestMedien::farbVideoSchreiben(clip, 4));
+        // Long enough that it is still playing while the controls are checked,
+        // however slowly the machine (or an instrumented build) runs.
+        QVERIFY(TestMedien::farbVideoSchreiben(clip, 60));
         auto* stapel = browser->findChild<QStackedWidget*>(QStringLiteral("seitenStapel"));
 
         // Stills land beside the database file.
@@ -86,10 +88,10 @@ private slots:
         const QString still = Vorschauablage::pfadFuer(
                 QFileInfo(z.t.pfad()).absoluteDir().filePath(QStringLiteral("vorschauen")), clip,
                 info.fileTime(QFileDevice::FileModificationTime).toMSecsSinceEpoch(), info.size());
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(still), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(still), 60000);
 
         emit baum->doubleClicked(modell->index(clip));
-        QTRY_COMPARE_WITH_TIMEOUT(stapel->currentIndex(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(stapel->currentIndex(), 1, 60000);
         QCOMPARE(browser->findChild<QLabel*>(QStringLiteral("titelLabel"))->text(), QStringLiteral("Anfang.mp4"));
         QVERIFY(browser->findChild<QLabel*>(QStringLiteral("restzeitLabel"))->text().startsWith(QLatin1Char('-')));
         QCOMPARE(fenster.findChild<LiveMarkierung*>()->pfad(), clip);
