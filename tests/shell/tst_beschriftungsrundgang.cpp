@@ -20,6 +20,10 @@
 #include <QComboBox>
 #include <QHash>
 #include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMainWindow>
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -514,6 +518,70 @@ private slots:
         // Ten modules never fit the bar of a 1280 px screen beside the two
         // columns at once; the arrows were seen on the way.
         QVERIFY(pfeileGesehen);
+    }
+
+    // The notes at the bottom of the panel column are whole inside the
+    // window, not cut by the screen's lower edge.
+    void notizenGanzImFenster_data() { jederReiterLesbar_data(); }
+    void notizenGanzImFenster()
+    {
+        QFETCH(bool, maximiert);
+        Aufbau a;
+        if (maximiert)
+            a.fenster->showMaximized();
+        else
+            a.fenster->show();
+        QVERIFY(QTest::qWaitForWindowExposed(a.fenster.get()));
+        QApplication::processEvents();
+        auto* notizen = a.fenster->findChild<QTabWidget*>(QStringLiteral("flextextReiter"));
+        QVERIFY(notizen && notizen->isVisible());
+        const QRect mitte = a.fenster->centralWidget()->geometry();
+        const QRect flaeche(notizen->mapTo(a.fenster.get(), QPoint(0, 0)), notizen->size());
+        QVERIFY2(mitte.contains(flaeche),
+                 qPrintable(QStringLiteral("Notizen %1,%2 %3x%4 in %5,%6 %7x%8")
+                                    .arg(flaeche.x())
+                                    .arg(flaeche.y())
+                                    .arg(flaeche.width())
+                                    .arg(flaeche.height())
+                                    .arg(mitte.x())
+                                    .arg(mitte.y())
+                                    .arg(mitte.width())
+                                    .arg(mitte.height())));
+        QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(a.fenster->frameGeometry()));
+        // A few lines of a note stay in view.
+        QVERIFY(notizen->currentWidget()->height() >= 3 * notizen->fontMetrics().height());
+    }
+
+    // The Bible's full-text search gives its hits the room and says how many
+    // there are.
+    void bibelsucheMitAnzahl()
+    {
+        Aufbau a;
+        a.fenster->show();
+        QVERIFY(QTest::qWaitForWindowExposed(a.fenster.get()));
+        for (int i = 0; i < a.reiter->count(); ++i)
+            if (a.reiter->widget(i)->objectName() == QStringLiteral("bibel"))
+                a.leiste->setCurrentIndex(i);
+        auto* feld = a.fenster->findChild<QLineEdit*>(QStringLiteral("volltextFeld"));
+        QVERIFY(feld && feld->isVisible());
+        feld->setText(QStringLiteral("Vers"));
+        emit feld->returnPressed();
+        QApplication::processEvents();
+        auto* treffer = a.fenster->findChild<QListWidget*>(QStringLiteral("versSuchergebnisListe"));
+        auto* anzahl = a.fenster->findChild<QLabel*>(QStringLiteral("suchergebnisLabel"));
+        QVERIFY(treffer && treffer->isVisible() && anzahl && anzahl->isVisible());
+        // Four chapters of 10, 10, 36 and 20 verses.
+        QCOMPARE(treffer->count(), 76);
+        QCOMPARE(anzahl->text(), QStringLiteral("Suchergebnisse: 76"));
+        const int zeilen = treffer->viewport()->height() / treffer->sizeHintForRow(0);
+        QVERIFY2(zeilen >= 6, qPrintable(QString::number(zeilen)));
+        // The verses stay in view beside the hits.
+        QVERIFY(a.fenster->findChild<QListWidget*>(QStringLiteral("versListe"))->viewport()->height()
+                >= 3 * treffer->sizeHintForRow(0));
+
+        feld->setText(QStringLiteral("gibt es nicht"));
+        emit feld->returnPressed();
+        QCOMPARE(anzahl->text(), QStringLiteral("Suchergebnisse: 0"));
     }
 
     // The settings window on the same screen: every page, as the menu
