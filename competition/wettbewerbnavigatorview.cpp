@@ -57,6 +57,10 @@ WettbewerbNavigatorView::WettbewerbNavigatorView(Database* db, QWidget* parent)
     listen->addWidget(teamsSeiteBauen());
     listen->addWidget(aufgabenSeiteBauen());
     listen->setChildrenCollapsible(false);
+    // The lists may shrink to two rows, so that the page still fits a
+    // 720-line screen with the table below them.
+    for (QListWidget* liste : {teamsListe, aufgabenListe})
+        liste->setMinimumHeight(2 * (liste->fontMetrics().lineSpacing() + 2) + 2 * liste->frameWidth());
     auto* arbeitsflaeche = new QSplitter(Qt::Vertical, this);
     arbeitsflaeche->addWidget(listen);
     arbeitsflaeche->addWidget(punkteSeiteBauen());

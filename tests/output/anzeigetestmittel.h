@@ -27,20 +27,17 @@ inline const QString beamer = QStringLiteral("2-BEAMER");
 
 // Writes the offscreen platform's screen file and makes the platform use it.
 // Must run before the application object exists. The projector is 1280 x 720
-// and the operator's screen 1920 x 1080 unless sizes are given.
-inline void zweiBildschirmeEinrichten(const QString& ordner, const QSize& beamerGroesse = QSize(1280, 720),
-                                      const QSize& bedienplatzGroesse = QSize(1920, 1080))
+// unless a size is given.
+inline void zweiBildschirmeEinrichten(const QString& ordner, const QSize& beamerGroesse = QSize(1280, 720))
 {
     const QString pfad = QDir(ordner).filePath(QStringLiteral("bildschirme.json"));
     QFile datei(pfad);
     if (datei.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         datei.write(QStringLiteral(R"({"synchronousWindowSystemEvents": false, "windowFrameMargins": false, "screens": [
-{"name": "1-BEDIENPLATZ", "x": 0, "y": 0, "width": %3, "height": %4, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
-{"name": "2-BEAMER", "x": %3, "y": 0, "width": %1, "height": %2, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+{"name": "1-BEDIENPLATZ", "x": 0, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
+{"name": "2-BEAMER", "x": 1920, "y": 0, "width": %1, "height": %2, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
                             .arg(beamerGroesse.width())
                             .arg(beamerGroesse.height())
-                            .arg(bedienplatzGroesse.width())
-                            .arg(bedienplatzGroesse.height())
                             .toUtf8());
         datei.close();
     }
