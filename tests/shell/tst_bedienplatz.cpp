@@ -196,6 +196,7 @@ struct Beschriftung
     int platz = 0;
     QString tooltip;
     QString angezeigt; // what is painted; empty: worked out from the room
+    QFont schrift;     // the font the caption is painted in
     // A table's headers come from the operator's data and grow in number
     // with it: there the tool tip alone may carry a name.
     bool ausDaten = false;
@@ -271,6 +272,7 @@ QList<Beschriftung> beschriftungen(QWidget* fenster)
         b.wo = pfad(knopf);
         b.text = ohneKuerzel(knopf->text());
         b.breiteNoetig = metrik.horizontalAdvance(b.text);
+        b.schrift = schrift;
         b.platz = platz;
         b.tooltip = Beschriftungkuerzen::tooltipText(knopf);
         if (Beschriftungkuerzen::eingerichtet(knopf))
@@ -299,6 +301,7 @@ QList<Beschriftung> beschriftungen(QWidget* fenster)
         b.wo = pfad(box);
         b.text = box->currentText();
         b.breiteNoetig = box->fontMetrics().horizontalAdvance(b.text);
+        b.schrift = box->font();
         b.platz = platz;
         b.tooltip = Beschriftungkuerzen::tooltipText(box);
         if (Beschriftungkuerzen::eingerichtet(box))
@@ -319,6 +322,7 @@ QList<Beschriftung> beschriftungen(QWidget* fenster)
             b.wo = pfad(leiste) + QStringLiteral("[%1]").arg(i);
             b.text = text;
             b.breiteNoetig = leiste->fontMetrics().horizontalAdvance(text);
+            b.schrift = leiste->font();
             const int fehlt = std::max(0, (leiste->*hinweis)(i).width() - leiste->tabRect(i).width());
             b.platz = b.breiteNoetig - fehlt;
             b.tooltip = leiste->tabToolTip(i);
@@ -350,6 +354,7 @@ QList<Beschriftung> beschriftungen(QWidget* fenster)
             b.text = text;
             for (const QString& zeile : text.split(QLatin1Char('\n')))
                 b.breiteNoetig = std::max(b.breiteNoetig, metrik.horizontalAdvance(zeile));
+            b.schrift = schrift;
             int platz = (waagerecht ? kopf->sectionSize(abschnitt) : kopf->width()) - 2 * rand;
             if (kopf->isSortIndicatorShown() && kopf->sortIndicatorSection() == abschnitt)
                 platz -= kopf->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, kopf) + rand;
@@ -371,7 +376,7 @@ QStringList unlesbare(QWidget* fenster, QStringList* gekuerzt)
     for (const Beschriftung& b : beschriftungen(fenster)) {
         if (b.breiteNoetig <= b.platz)
             continue;
-        const QFontMetrics metrik(fenster->font());
+        const QFontMetrics metrik(b.schrift);
         QString angezeigt = b.angezeigt;
         if (angezeigt.isEmpty()) {
             for (const QString& zeile : b.text.split(QLatin1Char('\n')))
