@@ -5,9 +5,9 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 
