@@ -69,7 +69,6 @@ BibeltextNavigatorView::BibeltextNavigatorView(Database* datenbank, QWidget* par
     volltextFeld->setPlaceholderText(tr("Freitext im Bibeltext suchen..."));
     suchergebnisListe = new QListWidget(this);
     suchergebnisListe->setObjectName(QStringLiteral("versSuchergebnisListe"));
-    suchergebnisListe->setMaximumHeight(120);
     suchergebnisListe->hide();
     suchergebnisLabel = new QLabel(tr("Suchergebnisse:"), this);
     suchergebnisLabel->hide();
@@ -161,7 +160,15 @@ BibeltextNavigatorView::BibeltextNavigatorView(Database* datenbank, QWidget* par
     ergebniszeile->addWidget(sucheZuruecksetzenKnopf);
     ergebniszeile->addStretch();
     layout->addLayout(ergebniszeile);
-    layout->addWidget(suchergebnisListe);
+    // While hits are shown they share the height with the navigation and
+    // keep at least six rows; the history gives way to two rows for them. A
+    // laptop screen left four rows to a fixed strip of hits.
+    layout->addWidget(suchergebnisListe, 1);
+    const auto zeilenHoehe = [](const QListWidget* liste, int zeilen) {
+        return zeilen * (liste->fontMetrics().lineSpacing() + 2) + 2 * liste->frameWidth();
+    };
+    suchergebnisListe->setMinimumHeight(zeilenHoehe(suchergebnisListe, 6));
+    historieListe->setMinimumHeight(zeilenHoehe(historieListe, 2));
 
     auto* navigation = new QHBoxLayout;
     auto* buchSpalte = new QVBoxLayout;

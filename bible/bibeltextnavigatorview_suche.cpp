@@ -15,6 +15,8 @@
 namespace {
 
 constexpr int auszugLaenge = 80;
+// Database::versVolltextSuchen returns at most this many hits.
+constexpr int hoechsteTrefferzahl = 200;
 
 int zeileMitDaten(const QListWidget* liste, int wert)
 {
@@ -115,6 +117,11 @@ void BibeltextNavigatorView::onVolltextsucheAusgefuehrt()
     }
     if (treffer.isEmpty())
         new QListWidgetItem(tr("Keine Treffer."), suchergebnisListe);
+    // The search stops at a bound number of hits; at the bound the count
+    // says that more may exist.
+    const int anzahl = static_cast<int>(treffer.size());
+    suchergebnisLabel->setText(anzahl >= hoechsteTrefferzahl ? tr("Suchergebnisse: die ersten %1").arg(anzahl)
+                                                             : tr("Suchergebnisse: %1").arg(anzahl));
 }
 
 void BibeltextNavigatorView::onSuchergebnisDoppelklick(QListWidgetItem* item)

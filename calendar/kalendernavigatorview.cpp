@@ -117,11 +117,13 @@ void KalenderNavigatorView::oberflaecheAufbauen()
     knoepfe->addWidget(bearbeitenKnopf);
     knoepfe->addWidget(loeschenKnopf);
     knoepfe->addWidget(alsEigenenKnopf);
-    knoepfe->addWidget(importierenKnopf);
     layout->addLayout(knoepfe);
+    // The import shares the second row: five buttons in one row leave a
+    // word or less each on a laptop screen.
     auto* anzeigen = new QHBoxLayout;
     anzeigen->addWidget(uebersichtKnopf);
     anzeigen->addWidget(termineZeigenKnopf);
+    anzeigen->addWidget(importierenKnopf);
     layout->addLayout(anzeigen);
     auto* filter = new QHBoxLayout;
     filter->addWidget(new QLabel(tr("Kategorie:"), this));

@@ -102,16 +102,16 @@ QWidget* WettbewerbNavigatorView::punkteSeiteBauen()
     bedienSkalierung->setToolTip(tr("Größe der Tabelle und der Schaltflächen in diesem Bereich – hilft beim Treffen "
                                     "während der Veranstaltung. Gilt für alle Wettbewerbe."));
 
+    // Two rows, so that the table keeps the height on a laptop screen.
     auto* raster = new QGridLayout;
-    raster->setColumnStretch(0, 1);
-    raster->setColumnStretch(1, 1);
-    raster->addWidget(freigebenTeam, 0, 0);
-    raster->addWidget(freigebenAlle, 0, 1);
+    raster->addWidget(sofortAnzeigen, 0, 0, 1, 2);
+    raster->addWidget(freigebenTeam, 0, 2, 1, 2);
+    raster->addWidget(freigebenAlle, 0, 4, 1, 2);
     raster->addWidget(new QLabel(tr("Bonus-Schritt:"), seite), 1, 0);
     raster->addWidget(bonusSchritt, 1, 1);
-    raster->addWidget(new QLabel(tr("Bediengröße:"), seite), 2, 0);
-    raster->addWidget(bedienSkalierung, 2, 1);
-    raster->addWidget(sofortAnzeigen, 3, 0, 1, 2);
+    raster->addWidget(new QLabel(tr("Bediengröße:"), seite), 1, 2);
+    raster->addWidget(bedienSkalierung, 1, 3);
+    raster->setColumnStretch(5, 1);
 
     connect(bedienSkalierung, &QSpinBox::valueChanged, this, [this](int prozent) {
         datenbank->wettbewerbBedienSkalierungSetzen(prozent);
@@ -174,6 +174,11 @@ void WettbewerbNavigatorView::punkteTabelleNeuLaden()
         kopf << QStringLiteral("%1\n(%2)").arg(a.name, QString::number(a.punkte));
     kopf << tr("BONUS");
     punkteTabelle->setHorizontalHeaderLabels(kopf);
+    // A narrow column shortens its task's name; the tool tip keeps it whole.
+    for (int spalte = 0; spalte < n; ++spalte) {
+        if (QTableWidgetItem* aufgabeKopf = punkteTabelle->horizontalHeaderItem(spalte + 1))
+            aufgabeKopf->setToolTip(QString(kopf.at(spalte + 1)).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    }
     if (QTableWidgetItem* bonusKopf = punkteTabelle->horizontalHeaderItem(n + 1)) {
         bonusKopf->setToolTip(tr("Bonuspunkte unabhängig von Aufgaben vergeben"));
         bonusKopf->setForeground(SkinManager::aktiv().farbe(QStringLiteral("akzent")));

@@ -38,22 +38,34 @@ WettbewerbNavigatorView::WettbewerbNavigatorView(Database* db, QWidget* parent)
     connect(speichernUnter, &QPushButton::clicked, this, &WettbewerbNavigatorView::onWettbewerbSpeichernUnter);
     connect(oeffnen, &QPushButton::clicked, this, &WettbewerbNavigatorView::onWettbewerbOeffnen);
 
+    // The competition's own buttons share the chooser's row, the file
+    // buttons have the next one: six in a row leave no word on a laptop.
     auto* ersteZeile = new QHBoxLayout;
     ersteZeile->addWidget(new QLabel(tr("Wettbewerb:"), this));
     ersteZeile->addWidget(wettbewerbAuswahl, 1);
+    for (QPushButton* knopf : {neu, umbenennen, loeschen})
+        ersteZeile->addWidget(knopf);
 
     auto* zweiteZeile = new QHBoxLayout;
-    for (QPushButton* knopf : {neu, umbenennen, loeschen, speichernKnopf, speichernUnter, oeffnen})
+    for (QPushButton* knopf : {speichernKnopf, speichernUnter, oeffnen})
         zweiteZeile->addWidget(knopf);
     zweiteZeile->addStretch();
 
-    auto* arbeitsflaeche = new QSplitter(Qt::Horizontal, this);
-    arbeitsflaeche->addWidget(teamsSeiteBauen());
-    arbeitsflaeche->addWidget(aufgabenSeiteBauen());
+    // Teams and tasks side by side above the points table, which takes the
+    // whole width: awarding points live needs every column in view.
+    auto* listen = new QSplitter(Qt::Horizontal, this);
+    listen->addWidget(teamsSeiteBauen());
+    listen->addWidget(aufgabenSeiteBauen());
+    listen->setChildrenCollapsible(false);
+    // The lists may shrink to two rows, so that the page still fits a
+    // 720-line screen with the table below them.
+    for (QListWidget* liste : {teamsListe, aufgabenListe})
+        liste->setMinimumHeight(2 * (liste->fontMetrics().lineSpacing() + 2) + 2 * liste->frameWidth());
+    auto* arbeitsflaeche = new QSplitter(Qt::Vertical, this);
+    arbeitsflaeche->addWidget(listen);
     arbeitsflaeche->addWidget(punkteSeiteBauen());
     arbeitsflaeche->setStretchFactor(0, 2);
-    arbeitsflaeche->setStretchFactor(1, 2);
-    arbeitsflaeche->setStretchFactor(2, 5);
+    arbeitsflaeche->setStretchFactor(1, 5);
     arbeitsflaeche->setChildrenCollapsible(false);
 
     reiter = new ReiteransichtOhneRad(this);

@@ -13,6 +13,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -29,6 +30,8 @@
 #include <QTreeView>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -168,6 +171,17 @@ MediaLibraryView::MediaLibraryView(Database* db, MediaImporter* imp, MediaLibrar
     listeKnopf->setCheckable(true);
     connect(listeKnopf, &QPushButton::clicked, this, &MediaLibraryView::onListenAnsichtGewaehlt);
 
+    // A chosen view button shows its caption in bold; both keep the room
+    // for it, so that the choice does not cut the caption.
+    for (QPushButton* knopf : {miniaturenKnopf, listeKnopf}) {
+        QFont fett = knopf->font();
+        fett.setBold(true);
+        const int mehr = QFontMetrics(fett).horizontalAdvance(knopf->text())
+                - knopf->fontMetrics().horizontalAdvance(knopf->text());
+        knopf->setMinimumWidth(knopf->sizeHint().width() + std::max(0, mehr));
+        knopf->setProperty("gleicheBreite", true);
+    }
+
     wiederholenKnopf = new QPushButton(QStringLiteral("🔂"), this);
     wiederholenKnopf->setObjectName(QStringLiteral("wiederholenKnopf"));
     wiederholenKnopf->setCheckable(true);
@@ -217,21 +231,25 @@ MediaLibraryView::MediaLibraryView(Database* db, MediaImporter* imp, MediaLibrar
     zeile1->addWidget(nachObenKnopf);
     zeile1->addWidget(neuerOrdnerKnopf);
     zeile1->addWidget(pfadLabel, 1);
+    // Search and filters in one row, scope, order and view in the next: in
+    // one row they would leave a letter or two each on a laptop screen.
     auto* zeile2 = new QHBoxLayout;
     zeile2->addWidget(suchfeld, 1);
     zeile2->addWidget(typFilter);
     zeile2->addWidget(gruppenFilter);
-    zeile2->addWidget(alleOrdnerSchalter);
-    zeile2->addWidget(sortierung);
-    zeile2->addWidget(miniaturenKnopf);
-    zeile2->addWidget(listeKnopf);
-    zeile2->addWidget(wiederholenKnopf);
+    auto* zeile3 = new QHBoxLayout;
+    zeile3->addWidget(alleOrdnerSchalter);
+    zeile3->addWidget(sortierung, 1);
+    zeile3->addWidget(miniaturenKnopf);
+    zeile3->addWidget(listeKnopf);
+    zeile3->addWidget(wiederholenKnopf);
 
     auto* rechts = new QWidget(this);
     auto* rechtsLayout = new QVBoxLayout(rechts);
     rechtsLayout->setContentsMargins(0, 0, 0, 0);
     rechtsLayout->addLayout(zeile1);
     rechtsLayout->addLayout(zeile2);
+    rechtsLayout->addLayout(zeile3);
     rechtsLayout->addWidget(liste, 1);
 
     auto* teiler = new QSplitter(Qt::Horizontal, this);

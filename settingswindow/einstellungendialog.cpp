@@ -5,6 +5,7 @@
 
 #include "database/database.h"
 #include "settingswindow/hoehenachbreiterollbereich.h"
+#include "shell/beschriftungkuerzen.h"
 #include "shell/modulsymbole.h"
 #include "shell/radnurmitfokus.h"
 #include "shell/skin.h"
@@ -112,6 +113,11 @@ EinstellungenDialog::EinstellungenDialog(Database* db, QWidget* parent, std::opt
 
     navigationBauen();
     fenstergroesseSetzen();
+    // On a small screen a long choice does not fit its box: it ends in "…"
+    // and its tool tip holds it whole.
+    const QList<QComboBox*> auswahlen = findChildren<QComboBox*>();
+    for (QComboBox* auswahl : auswahlen)
+        Beschriftungkuerzen::einrichten(auswahl);
 
     const int gespeichert = QSettings().value(reiterSchluessel, 0).toInt();
     seiteAnzeigen(gespeichert < 0 || gespeichert >= einstellungsSeiten->count() ? 0 : gespeichert);

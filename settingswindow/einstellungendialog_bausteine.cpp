@@ -5,10 +5,13 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+
+#include <algorithm>
 
 QLabel* EinstellungenDialog::hinweisLabel(const QString& text)
 {
@@ -59,6 +62,12 @@ QWidget* EinstellungenDialog::ausrichtungsAuswahlErstellen(const QString& gespei
         knopf->setCheckable(true);
         knopf->setProperty("ausrichtung", wert);
         knopf->setChecked(wert == gewaehlt);
+        // The chosen alignment shows its caption in bold; every button keeps
+        // the room for that, so that "Zentriert" is never cut.
+        QFont fett = knopf->font();
+        fett.setBold(true);
+        const int mehr = QFontMetrics(fett).horizontalAdvance(text) - knopf->fontMetrics().horizontalAdvance(text);
+        knopf->setMinimumWidth(knopf->sizeHint().width() + std::max(0, mehr));
         knoepfe->addButton(knopf);
         layout->addWidget(knopf);
     }

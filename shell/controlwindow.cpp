@@ -76,6 +76,16 @@ QString mitTaste(const QString& text, const QKeySequence& taste)
     return QStringLiteral("%1 (%2)").arg(text, Tastenbelegung::fuerSchema(taste));
 }
 
+// A common button's caption without its key, which would leave no room for
+// the words on a small screen; its tool tip leads with caption and key and
+// then tells what the button does.
+void knopfBeschriften(QPushButton* knopf, const QString& text, const QKeySequence& taste, const QString& erklaerung)
+{
+    knopf->setText(text);
+    const QString kopf = mitTaste(text, taste);
+    knopf->setToolTip(erklaerung.isEmpty() ? kopf : kopf + QLatin1Char('\n') + erklaerung);
+}
+
 void neuPolieren(QWidget* widget)
 {
     widget->style()->unpolish(widget);
@@ -397,7 +407,8 @@ void ControlWindow::gemeinsameKnoepfeAnlegen()
     liveAnzeigenKnopf->setProperty("aktion", QStringLiteral("live"));
     stopKnopf = new QPushButton(this);
     stopKnopf->setProperty("aktion", QStringLiteral("stop"));
-    stopKnopf->setToolTip(
+    stopKnopf->setProperty(
+            "erklaerung",
             tr("Leert das Bild auf dem Beamer: Er zeigt danach das Standardbild, die Live-Markierung verschwindet. "
                "Liegt eine Bauchbinde über dem Bild, geht beim ersten Druck nur sie weg. Esc tut dasselbe.")
             + QStringLiteral("\n\n")
@@ -405,7 +416,8 @@ void ControlWindow::gemeinsameKnoepfeAnlegen()
                  "und an den Anfang: der Knopf ⏹ in der Wiedergabe."));
     screenExportKnopf = new QPushButton(this);
     screenExportKnopf->setProperty("aktion", QStringLiteral("export"));
-    screenExportKnopf->setToolTip(tr("Aktuelle Anzeige als Bilddatei sichern - funktioniert auch ohne aktiven LUVO."));
+    screenExportKnopf->setProperty(
+            "erklaerung", tr("Aktuelle Anzeige als Bilddatei sichern - funktioniert auch ohne aktiven LUVO."));
     bauchbindeKnopf = new QPushButton(this);
     bauchbindeSchaltflaecheAktualisieren();
 
@@ -415,14 +427,21 @@ void ControlWindow::gemeinsameKnoepfeAnlegen()
 
 void ControlWindow::hauptSplitterAufbauen()
 {
-    auto* knopfZeile = new QHBoxLayout();
-    for (QPushButton* knopf : {zurPlaylistKnopf, liveAnzeigenKnopf, stopKnopf, screenExportKnopf, bauchbindeKnopf})
-        knopfZeile->addWidget(knopf);
+    // Two rows: in one, five captions would leave a word each on a laptop
+    // screen. Within a row the buttons share the width by their captions.
+    auto* knopfZeilen = new QVBoxLayout();
+    for (const QList<QPushButton*>& reihe : {QList<QPushButton*>{zurPlaylistKnopf, liveAnzeigenKnopf, stopKnopf},
+                                             QList<QPushButton*>{screenExportKnopf, bauchbindeKnopf}}) {
+        auto* knopfZeile = new QHBoxLayout();
+        for (QPushButton* knopf : reihe)
+            knopfZeile->addWidget(knopf);
+        knopfZeilen->addLayout(knopfZeile);
+    }
 
     auto* modulBereich = new QWidget(this);
     auto* spalte = new QVBoxLayout(modulBereich);
     spalte->setContentsMargins(0, 0, 0, 0);
-    spalte->addLayout(knopfZeile);
+    spalte->addLayout(knopfZeilen);
     spalte->addWidget(modulReiter, 1);
 
     hauptSplitter->addWidget(wiedergabeView);
@@ -518,7 +537,7 @@ void ControlWindow::belegbareShortcutsNeuLaden()
         k.knopf->setObjectName(QString::fromLatin1(k.name));
         const QKeySequence taste = Tastenbelegung::sequenz(datenbank, k.aktion);
         if (!k.beschriftung.isEmpty())
-            k.knopf->setText(mitTaste(k.beschriftung, taste));
+            knopfBeschriften(k.knopf, k.beschriftung, taste, k.knopf->property("erklaerung").toString());
         k.knopf->setShortcut(taste);
     }
     bauchbindeSchaltflaecheAktualisieren();
@@ -556,12 +575,12 @@ void ControlWindow::bauchbindeSchaltflaecheAktualisieren()
         return;
     const QKeySequence taste = Tastenbelegung::sequenz(datenbank, QStringLiteral("bauchbinde"));
     if (displayWindow && displayWindow->zeigtBauchbinde()) {
-        bauchbindeKnopf->setText(mitTaste(tr("● Bauchbinde AUSblenden"), taste));
-        bauchbindeKnopf->setToolTip(tr("Eine Bauchbinde liegt gerade über dem Bild. Drücken blendet sie aus."));
+        knopfBeschriften(bauchbindeKnopf, tr("● Bauchbinde AUSblenden"), taste,
+                         tr("Eine Bauchbinde liegt gerade über dem Bild. Drücken blendet sie aus."));
         bauchbindeKnopf->setProperty("aktion", QStringLiteral("bauchbinde_aktiv"));
     } else {
-        bauchbindeKnopf->setText(mitTaste(tr("Bauchbinde EINblenden"), taste));
-        bauchbindeKnopf->setToolTip(tr("Inhalt des aktiven Moduls über das laufende Bild legen."));
+        knopfBeschriften(bauchbindeKnopf, tr("Bauchbinde EINblenden"), taste,
+                         tr("Inhalt des aktiven Moduls über das laufende Bild legen."));
         bauchbindeKnopf->setProperty("aktion", QStringLiteral("bauchbinde"));
     }
     neuPolieren(bauchbindeKnopf);

@@ -129,7 +129,10 @@ void LiederbuchNavigatorView::oberflaecheAufbauen()
     liedTabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);
     liedTabelle->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     liedTabelle->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
-    liedTabelle->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+    // The category takes what its header needs and no more; the title has
+    // the rest, and a title that still does not fit has its tool tip.
+    liedTabelle->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Interactive);
+    liedTabelle->horizontalHeader()->resizeSection(2, liedTabelle->horizontalHeader()->sectionSizeHint(2));
     liedTabelle->setSortingEnabled(true);
     liedTabelle->sortByColumn(0, Qt::AscendingOrder);
     spalten->addWidget(liedTabelle, 1);
@@ -145,7 +148,7 @@ void LiederbuchNavigatorView::oberflaecheAufbauen()
     abschnittListe->setWordWrap(true);
     abschnittListe->installEventFilter(this);
     rechts->addWidget(abschnittListe, 1);
-    spalten->addLayout(rechts, 2);
+    spalten->addLayout(rechts, 1);
     layout->addLayout(spalten, 1);
 
     auto* historieZeile = new QHBoxLayout;
@@ -237,6 +240,7 @@ void LiederbuchNavigatorView::liederNeuLaden()
         nummer->setData(nummerRolle, lied.nummer >= 0 ? lied.nummer : ohneNummerSortwert);
         auto* titel = new QTableWidgetItem(lied.titel);
         titel->setData(liedIdRolle, lied.id);
+        titel->setToolTip(lied.titel);
         liedTabelle->setItem(i, 0, nummer);
         liedTabelle->setItem(i, 1, titel);
         liedTabelle->setItem(i, 2, new QTableWidgetItem(lied.kategorie));

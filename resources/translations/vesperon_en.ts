@@ -170,6 +170,14 @@
         <source>Nur die Referenz kopieren</source>
         <translation>Copy the reference only</translation>
     </message>
+    <message>
+        <source>Suchergebnisse: die ersten %1</source>
+        <translation>Search results: the first %1</translation>
+    </message>
+    <message>
+        <source>Suchergebnisse: %1</source>
+        <translation>Search results: %1</translation>
+    </message>
 </context>
 <context>
     <name>BibeluebersetzungenVerwaltenDialog</name>

@@ -170,6 +170,14 @@
         <source>Nur die Referenz kopieren</source>
         <translation>Копировать только ссылку</translation>
     </message>
+    <message>
+        <source>Suchergebnisse: die ersten %1</source>
+        <translation>Результаты поиска: первые %1</translation>
+    </message>
+    <message>
+        <source>Suchergebnisse: %1</source>
+        <translation>Результаты поиска: %1</translation>
+    </message>
 </context>
 <context>
     <name>BibeluebersetzungenVerwaltenDialog</name>

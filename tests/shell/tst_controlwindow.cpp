@@ -176,15 +176,20 @@ private slots:
         QTest::addColumn<QString>("taste");
         QTest::addColumn<QString>("tooltipAnfang");
 
-        QTest::newRow("Playlist") << "gemeinsamZurPlaylist" << "playlist" << "Zur Playlist hinzufügen (F4)" << "F4"
-                                  << QString();
-        QTest::newRow("Live") << "gemeinsamLiveAnzeigen" << "live" << "Live anzeigen (F5)" << "F5" << QString();
-        QTest::newRow("Stop") << "gemeinsamStop" << "stop" << "Bild leeren (F6)" << "F6"
-                              << "Leert das Bild auf dem Beamer: Er zeigt danach das Standardbild";
-        QTest::newRow("Export") << "gemeinsamScreenExport" << "export" << "Screen-Export (F9)" << "F9"
-                                << "Aktuelle Anzeige als Bilddatei sichern - funktioniert auch ohne aktiven LUVO.";
-        QTest::newRow("Bauchbinde") << "gemeinsamBauchbinde" << "bauchbinde" << "Bauchbinde EINblenden (F10)"
-                                    << "F10" << "Inhalt des aktiven Moduls über das laufende Bild legen.";
+        // The caption leaves the key to the tool tip's first line; a
+        // description follows on the next.
+        QTest::newRow("Playlist") << "gemeinsamZurPlaylist" << "playlist" << "Zur Playlist hinzufügen" << "F4"
+                                  << "Zur Playlist hinzufügen (F4)";
+        QTest::newRow("Live") << "gemeinsamLiveAnzeigen" << "live" << "Live anzeigen" << "F5"
+                              << "Live anzeigen (F5)";
+        QTest::newRow("Stop") << "gemeinsamStop" << "stop" << "Bild leeren" << "F6"
+                              << "Bild leeren (F6)\nLeert das Bild auf dem Beamer: Er zeigt danach das Standardbild";
+        QTest::newRow("Export") << "gemeinsamScreenExport" << "export" << "Screen-Export" << "F9"
+                                << "Screen-Export (F9)\nAktuelle Anzeige als Bilddatei sichern - funktioniert auch "
+                                   "ohne aktiven LUVO.";
+        QTest::newRow("Bauchbinde") << "gemeinsamBauchbinde" << "bauchbinde" << "Bauchbinde EINblenden" << "F10"
+                                    << "Bauchbinde EINblenden (F10)\nInhalt des aktiven Moduls über das laufende "
+                                       "Bild legen.";
     }
 
     void gemeinsameKnoepfe()
@@ -203,13 +208,16 @@ private slots:
         QCOMPARE(knopf->shortcut(), QKeySequence(taste));
         QVERIFY2(knopf->toolTip().startsWith(tooltipAnfang), qPrintable(knopf->toolTip()));
 
-        // Left to right above the module tabs.
+        // In reading order above the module tabs: right of the one before in
+        // the same row, or in a row below it.
         const QStringList reihe{"gemeinsamZurPlaylist", "gemeinsamLiveAnzeigen", "gemeinsamStop",
                                 "gemeinsamScreenExport", "gemeinsamBauchbinde"};
-        auto* links = fenster.findChild<QPushButton*>(reihe.at(qMax(0, reihe.indexOf(name) - 1)));
+        auto* davor = fenster.findChild<QPushButton*>(reihe.at(qMax(0, reihe.indexOf(name) - 1)));
         fenster.show();
         QVERIFY(QTest::qWaitForWindowExposed(&fenster));
-        QVERIFY(links->x() <= knopf->x());
+        const QPoint vorher = davor->mapTo(&fenster, QPoint());
+        const QPoint hier = knopf->mapTo(&fenster, QPoint());
+        QVERIFY(vorher.y() == hier.y() ? vorher.x() <= hier.x() : vorher.y() < hier.y());
         auto* reiter = fenster.findChild<QTabWidget*>(QStringLiteral("modulReiter"));
         QVERIFY(knopf->mapTo(&fenster, QPoint()).y() < reiter->mapTo(&fenster, QPoint()).y());
     }

@@ -611,7 +611,8 @@ private slots:
         Aufbau a;
         a.reiter(QStringLiteral("bibliothek"));
         QPushButton* knopf = a.knopf("gemeinsamBauchbinde");
-        QCOMPARE(knopf->text(), QStringLiteral("Bauchbinde EINblenden (F10)"));
+        QCOMPARE(knopf->text(), QStringLiteral("Bauchbinde EINblenden"));
+        QCOMPARE(knopf->toolTip().section(QLatin1Char('\n'), 0, 0), QStringLiteral("Bauchbinde EINblenden (F10)"));
         QCOMPARE(knopf->property("aktion").toString(), QStringLiteral("bauchbinde"));
         knopf->click();
         QVERIFY(a.status().startsWith(QStringLiteral("Kein Inhalt für die Bauchbinde.")));
@@ -652,7 +653,8 @@ private slots:
         QCOMPARE(a.status(),
                  QStringLiteral("Bauchbinde eingeblendet - Weiterblättern aktualisiert sie, F10 blendet sie aus."));
         QPushButton* knopf = a.knopf("gemeinsamBauchbinde");
-        QCOMPARE(knopf->text(), QStringLiteral("● Bauchbinde AUSblenden (F10)"));
+        QCOMPARE(knopf->text(), QStringLiteral("● Bauchbinde AUSblenden"));
+        QCOMPARE(knopf->toolTip().section(QLatin1Char('\n'), 0, 0), QStringLiteral("● Bauchbinde AUSblenden (F10)"));
         QCOMPARE(knopf->property("aktion").toString(), QStringLiteral("bauchbinde_aktiv"));
 
         // A verse request now renews only the band.
@@ -669,7 +671,8 @@ private slots:
         knopf->click();
         QVERIFY(!a.ausgabe->zeigtBauchbinde());
         QCOMPARE(a.status(), QStringLiteral("Bauchbinde ausgeblendet."));
-        QCOMPARE(knopf->text(), QStringLiteral("Bauchbinde EINblenden (F10)"));
+        QCOMPARE(knopf->text(), QStringLiteral("Bauchbinde EINblenden"));
+        QCOMPARE(knopf->toolTip().section(QLatin1Char('\n'), 0, 0), QStringLiteral("Bauchbinde EINblenden (F10)"));
         // Off again, the verse request shows its slide.
         a.fenster->onVersLiveAnzeigenAngefordert(
                 {block(QStringLiteral("XY"), QStringLiteral("Johannes"), {vers(17, QStringLiteral("neu"))})});

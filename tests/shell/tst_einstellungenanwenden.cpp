@@ -250,15 +250,17 @@ private slots:
         a.starten();
         ControlWindow* f = a.fenster.get();
         auto* live = f->findChild<QPushButton*>(QStringLiteral("gemeinsamLiveAnzeigen"));
-        QCOMPARE(live->text(), QStringLiteral("Live anzeigen (F5)"));
+        // The caption leaves the key to the first line of the tool tip.
+        QCOMPARE(live->text(), QStringLiteral("Live anzeigen"));
+        QCOMPARE(live->toolTip().section(QLatin1Char('\n'), 0, 0), QStringLiteral("Live anzeigen (F5)"));
         QCOMPARE(fensterweiteTasten(f), 4);
 
         // Stored while the window is open: effective at the next apply step.
         QVERIFY(a.z.t->shortcutBelegungSetzen(QStringLiteral("live_anzeigen"), QStringLiteral("Strg+L")));
-        QCOMPARE(live->text(), QStringLiteral("Live anzeigen (F5)"));
+        QCOMPARE(live->toolTip().section(QLatin1Char('\n'), 0, 0), QStringLiteral("Live anzeigen (F5)"));
         f->einstellungenLiveAnwenden();
         f->einstellungenLiveAnwenden();
-        QCOMPARE(live->text(), QStringLiteral("Live anzeigen (Strg+L)"));
+        QCOMPARE(live->toolTip().section(QLatin1Char('\n'), 0, 0), QStringLiteral("Live anzeigen (Strg+L)"));
         QCOMPARE(live->shortcut(), QKeySequence(QStringLiteral("Ctrl+L")));
         QCOMPARE(fensterweiteTasten(f), 4);
 
@@ -321,7 +323,7 @@ private slots:
         QVERIFY(a.z.t->einstellungModulSichtbarSetzen(Medientyp::Zeit, false));
         f->einstellungenLiveAnwenden();
         QCOMPARE(SkinManager::aktiv().id, QStringLiteral("dunkel"));
-        QCOMPARE(f->findChild<QPushButton*>(QStringLiteral("gemeinsamStop"))->text(),
+        QCOMPARE(f->findChild<QPushButton*>(QStringLiteral("gemeinsamStop"))->toolTip().section(QLatin1Char('\n'), 0, 0),
                  QStringLiteral("Bild leeren (Strg+Alt+L)"));
         QCOMPARE(fensterweiteTasten(f), 4);
         QCOMPARE(reiter(f)->tabPosition(), QTabWidget::South);
