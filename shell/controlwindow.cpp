@@ -369,7 +369,8 @@ void ControlWindow::wiedergabeVerbinden()
 
     connect(wiedergabeView, &WiedergabeSteuerungView::springenAngefordert, displayWindow,
             &DisplayWindow::wiedergabePositionSetzen);
-    connect(playbackController, &PlaybackController::wiedergabeEntscheidung, this,
+    // The log keeps the engine's terse decision; the operator reads a sentence.
+    connect(playbackController, &PlaybackController::bedienerHinweis, this,
             [this](const QString& text) { statusBar()->showMessage(text, 10000); });
     connect(wiedergabeView, &WiedergabeSteuerungView::einzelWiederholungGewuenscht, playbackController,
             &PlaybackController::einzelWiederholungSetzen);
