@@ -705,7 +705,9 @@ void ControlWindow::onOrdnerZurPlaylistHinzufuegen(const QList<QString>& dateipf
         box.setTextFormat(Qt::PlainText);
         box.exec();
     }
-    statusBar()->showMessage(tr("%1 Dateien zur Playlist hinzugefügt.").arg(hinzugefuegt));
+    // "1 Datei", never "1 Dateien".
+    statusBar()->showMessage(hinzugefuegt == 1 ? tr("1 Datei zur Playlist hinzugefügt.")
+                                               : tr("%1 Dateien zur Playlist hinzugefügt.").arg(hinzugefuegt));
 }
 
 void ControlWindow::speicherVerdachtMelden(const QString& meldung)

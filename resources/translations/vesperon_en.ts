@@ -812,6 +812,10 @@ They will be lost when the program ends. Quit anyway?</translation>
         <source>Kein Zielbildschirm verfügbar.</source>
         <translation>No target screen available.</translation>
     </message>
+    <message>
+        <source>1 Datei zur Playlist hinzugefügt.</source>
+        <translation>1 file added to the playlist.</translation>
+    </message>
 </context>
 <context>
     <name>DateisystemBrowserView</name>

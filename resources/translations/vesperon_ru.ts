@@ -816,6 +816,10 @@ Beim Beenden gehen sie verloren. Trotzdem beenden?</source>
         <source>Kein Zielbildschirm verfügbar.</source>
         <translation>Нет доступного целевого экрана.</translation>
     </message>
+    <message>
+        <source>1 Datei zur Playlist hinzugefügt.</source>
+        <translation>В плейлист добавлен 1 файл.</translation>
+    </message>
 </context>
 <context>
     <name>DateisystemBrowserView</name>
