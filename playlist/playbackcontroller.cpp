@@ -319,7 +319,8 @@ void PlaybackController::onInhaltBeendet()
 
     if (einzelWiederholungAn) {
         entscheidungMelden(tr("Medienende: Wiederholmodus ist AN – Eintrag %1 läuft erneut.").arg(position + 1),
-                           tr("Eintrag %1 läuft noch einmal, weil die Wiederholung eingeschaltet ist.").arg(position + 1));
+                           tr("Eintrag %1 läuft noch einmal, weil die Wiederholung eingeschaltet ist.")
+                                   .arg(position + 1));
         eintragAnzeigen(position);
         return;
     }

@@ -1202,7 +1202,8 @@ private slots:
                     QStringLiteral("resources/translations/vesperon_%1.ts").arg(QLatin1String(sprache))));
             QVERIFY2(katalog.value(qMakePair(ort, text)).fertig, sprache);
             for (auto it = katalog.cbegin(); it != katalog.cend(); ++it)
-                QVERIFY2(it.key().second != alt, qPrintable(QStringLiteral("%1 [%2]").arg(QLatin1String(sprache), it.key().first)));
+                QVERIFY2(it.key().second != alt,
+                         qPrintable(QStringLiteral("%1 [%2]").arg(QLatin1String(sprache), it.key().first)));
         }
     }
 

@@ -536,7 +536,8 @@ private slots:
                     labelZeilen << b.text().mid(z.textStart(), z.textLength());
                 }
             }
-            QVERIFY2(!strichAmRand(labelZeilen), qPrintable(wo + QStringLiteral(": ") + labelZeilen.join(QLatin1Char('|'))));
+            QVERIFY2(!strichAmRand(labelZeilen),
+                     qPrintable(wo + QStringLiteral(": ") + labelZeilen.join(QLatin1Char('|'))));
             QCOMPARE(ohneBlanks(Strichbindung::loesen(labelZeilen.join(QString()))), ohneBlanks(text));
 
             QTextLayout roh(text, schrift);
@@ -561,7 +562,8 @@ private slots:
         QTest::addColumn<QString>("gebunden");
         const QString wj = QStringLiteral("\u2060");
         const QString fest = QStringLiteral("\u00A0");
-        QTest::newRow("ohne Zahl") << QStringLiteral("Jung-Schar – Treffen") << QStringLiteral("Jung-Schar – Treffen");
+        QTest::newRow("ohne Zahl") << QStringLiteral("Jung-Schar – Treffen")
+                                   << QStringLiteral("Jung-Schar – Treffen");
         QTest::newRow("eng") << QStringLiteral("10–12 Uhr")
                              << QStringLiteral("10") + wj + QStringLiteral("–") + wj + QStringLiteral("12 Uhr");
         QTest::newRow("mit Blanks") << QStringLiteral("ab 10 - 12")
