@@ -80,7 +80,7 @@ void oeffnenFehlgeschlagen(const QString& datenbankpfad, const QString& fehler)
                                  QStringLiteral("Datenbank konnte nicht geoeffnet werden: %1").arg(fehler));
     if (fehlerboxenErlaubt()) {
         hinweisZeigen(QMessageBox::Critical, produktname,
-                      Programmstart::tr("Datenbank konnte nicht geoeffnet werden:\n%1")
+                      Programmstart::tr("Datenbank konnte nicht geöffnet werden:\n%1")
                               .arg(Programmstart::oeffnenFehlerErklaeren(datenbankpfad, fehler)));
     }
 }

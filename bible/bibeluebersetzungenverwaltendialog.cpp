@@ -1,5 +1,7 @@
 #include "bible/bibeluebersetzungenverwaltendialog.h"
 
+#include "app/strichbindung.h"
+
 #include "bible/bibelimport.h"
 #include "bible/versifikation.h"
 #include "database/database.h"
@@ -128,7 +130,7 @@ void BibeluebersetzungenVerwaltenDialog::onImportieren()
     if (!ergebnis.sperren.isEmpty())
         absaetze << tr("In diesen Kapiteln ließ sich die Verszählung nicht sicher zuordnen. Dort zeigt die Übersetzung "
                        "keinen Text, statt womöglich den falschen Vers: %1")
-                        .arg(Versifikation::sperrlisteText(ergebnis.sperren, ergebnis.sprache));
+                        .arg(Strichbindung::binden(Versifikation::sperrlisteText(ergebnis.sperren, ergebnis.sprache)));
     if (!absaetze.isEmpty())
         zeigen(this, QMessageBox::Information, tr("Import abgeschlossen"), absaetze.join(QStringLiteral("\n\n")));
 }

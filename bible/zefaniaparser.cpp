@@ -366,7 +366,7 @@ void ZefaniaParser::umrechnenUndSperren(int werkId, QString* meldung)
                              .arg(befund, QString::number(zuege.size()));
     if (!gruende.isEmpty())
         qWarning().noquote() << QStringLiteral("Bibelimport: %1 Buch/Bücher ohne nachrechenbare Zuordnung, gesperrt "
-                                               "werden %2 Kapitel (%3). Gruende: %4")
+                                               "werden %2 Kapitel (%3). Gründe: %4")
                                     .arg(QString::number(gruende.size()), QString::number(sperren.size()),
                                          Versifikation::sperrlisteText(sperren, sprache),
                                          gruende.join(QStringLiteral("; ")));

@@ -168,7 +168,7 @@ bool Migrationslauf::medienobjektNeubauFuerZeit()
         if (!bekannt.contains(spalte)) {
             fehlerSetzen(fehler,
                          QStringLiteral("Migration 71 abgebrochen: Die Tabelle medienobjekt hat die Spalte \"%1\", die "
-                                        "der Neubau nicht kennt. Es wurde NICHTS geaendert - sonst waeren die Daten "
+                                        "der Neubau nicht kennt. Es wurde NICHTS geändert - sonst wären die Daten "
                                         "dieser Spalte verloren.")
                                  .arg(spalte));
             return false;

@@ -3,6 +3,8 @@
 #include "design/designsetmalerintern.h"
 #include "design/designsets.h"
 
+#include "app/strichbindung.h"
+
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
@@ -178,6 +180,8 @@ Textsatz setzen(QPainter* p, const QFont& schrift, const QString& text, const QP
     QString kopie = text;
     kopie.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     kopie.replace(QLatin1Char('\n'), zeilentrenner);
+    // A range dash stays on the line of its numbers ("10–12 Uhr").
+    kopie = Strichbindung::binden(kopie);
 
     const QFontMetricsF metrik(schrift);
     const double zeilenhoehe = std::max(schrift.pixelSize() * zeilenfaktor, metrik.lineSpacing());
@@ -213,7 +217,8 @@ Textsatz setzen(QPainter* p, const QFont& schrift, const QString& text, const QP
         double w = 0;
         const bool letzteGekuerzte = satz.gekuerzt && i == k - 1;
         if (letzteGekuerzte) {
-            const QString rest = zeilentrennerAlsLeerzeichen(kopie.mid(zeile.textStart())).simplified()
+            const QString rest = Strichbindung::loesen(zeilentrennerAlsLeerzeichen(kopie.mid(zeile.textStart())))
+                                         .simplified()
                                  + QStringLiteral(" \u2026");
             zeilentext = metrik.elidedText(rest, Qt::ElideRight, breite);
             w = metrik.horizontalAdvance(zeilentext);
@@ -223,7 +228,8 @@ Textsatz setzen(QPainter* p, const QFont& schrift, const QString& text, const QP
             gezeigt.chop(1);
             satz.fehlend = std::max(0, int(rest.size()) - 2 - int(gezeigt.trimmed().size()));
         } else {
-            zeilentext = zeilentrennerAlsLeerzeichen(kopie.mid(zeile.textStart(), zeile.textLength()));
+            zeilentext = Strichbindung::loesen(
+                    zeilentrennerAlsLeerzeichen(kopie.mid(zeile.textStart(), zeile.textLength())));
             w = zeile.naturalTextWidth();
         }
         satz.breite = std::max(satz.breite, w);

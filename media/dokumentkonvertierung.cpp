@@ -136,10 +136,10 @@ QString MediaImporter::pptxZuPdfKonvertieren(const QString& pptxPfad, QString* f
     const QString programm = sofficeSuchen();
     if (programm.isEmpty()) {
         melden(QStringLiteral(
-            "LibreOffice (\"soffice\") wurde weder im System-PATH noch an den ueblichen Installationsorten gefunden. "
-            "PPTX-Anzeige ist ohne LibreOffice nicht verfuegbar, es wird stattdessen der Titel-Platzhalter angezeigt. "
-            "Falls LibreOffice an einem anderen Ort installiert ist: dessen \"program\"-Ordner (enthaelt soffice.exe) "
-            "zum System-PATH hinzufuegen."));
+            "LibreOffice (\"soffice\") wurde weder im System-PATH noch an den üblichen Installationsorten gefunden. "
+            "PPTX-Anzeige ist ohne LibreOffice nicht verfügbar, es wird stattdessen der Titel-Platzhalter angezeigt. "
+            "Falls LibreOffice an einem anderen Ort installiert ist: dessen \"program\"-Ordner (enthält soffice.exe) "
+            "zum System-PATH hinzufügen."));
         return QString();
     }
 
@@ -149,7 +149,7 @@ QString MediaImporter::pptxZuPdfKonvertieren(const QString& pptxPfad, QString* f
     // moved out, under a name nothing else has.
     QTemporaryDir arbeitsordner(QDir(thumbnailOrdner).filePath(QStringLiteral(".konvertierung-XXXXXX")));
     if (!arbeitsordner.isValid()) {
-        melden(QStringLiteral("Arbeitsordner fuer die PPTX-Konvertierung konnte nicht angelegt werden: %1")
+        melden(QStringLiteral("Arbeitsordner für die PPTX-Konvertierung konnte nicht angelegt werden: %1")
                    .arg(arbeitsordner.errorString()));
         return QString();
     }
@@ -199,7 +199,7 @@ QString MediaImporter::pptxZuPdfKonvertieren(const QString& pptxPfad, QString* f
         if (!gewartet)
             melden(QStringLiteral("PPTX-Konvertierung abgebrochen: das Programm wird beendet."));
         else
-            melden(QStringLiteral("PPTX-Konvertierung hat das Zeitlimit (%1s) ueberschritten und wurde abgebrochen.")
+            melden(QStringLiteral("PPTX-Konvertierung hat das Zeitlimit (%1s) überschritten und wurde abgebrochen.")
                        .arg(pptxZeitlimitMs / 1000.0, 0, 'g', 3));
         return QString();
     }

@@ -157,7 +157,7 @@ Medientyp MediaImporter::importierbar(const QString& pfad, QString* fehler)
     const Medientyp typ = medientypFromDateiendung(pfad);
     if (typ == Medientyp::Unbekannt) {
         fehlerSetzen(fehler,
-                     QStringLiteral("Dateityp nicht unterstuetzt (siehe Konzept Kapitel 4.5): %1").arg(info.suffix()));
+                     QStringLiteral("Dateityp nicht unterstützt (siehe Konzept Kapitel 4.5): %1").arg(info.suffix()));
     }
     return typ;
 }
@@ -216,7 +216,7 @@ QList<int> MediaImporter::importiereOrdner(const QString& ordnerPfad, QString* f
     // The waits below let the window work meanwhile; a second folder import
     // started from there would interleave its rows and progress with this one.
     if (ordnerImportLaeuft) {
-        fehlerSetzen(fehler, QStringLiteral("Es laeuft bereits ein Ordner-Import."));
+        fehlerSetzen(fehler, QStringLiteral("Es läuft bereits ein Ordner-Import."));
         return ids;
     }
     ordnerImportLaeuft = true;

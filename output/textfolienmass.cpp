@@ -1,5 +1,7 @@
 #include "output/textfolienmass.h"
 
+#include "app/strichbindung.h"
+
 #include <QApplication>
 #include <QGraphicsDropShadowEffect>
 #include <QLabel>
@@ -36,7 +38,7 @@ int htmlHoehe(const QString& html, const QString& familie, int px, int breite)
 
 QString zeilenHtml(const QString& text)
 {
-    return text.toHtmlEscaped().replace(QLatin1Char('\n'), QLatin1String("<br>"));
+    return Strichbindung::binden(text).toHtmlEscaped().replace(QLatin1Char('\n'), QLatin1String("<br>"));
 }
 
 bool familieSicher(const QString& familie)
@@ -89,7 +91,10 @@ QStringList zeilenUmbrechen(const QString& text, const QFont& schrift, int breit
             zeilen << absatz;
             continue;
         }
-        QTextLayout layout(absatz, schrift);
+        // A range dash stays on the line of its numbers; the lines come back
+        // without the joiners that hold it there.
+        const QString gebunden = Strichbindung::binden(absatz);
+        QTextLayout layout(gebunden, schrift);
         layout.setTextOption(option);
         layout.beginLayout();
         for (;;) {
@@ -97,7 +102,7 @@ QStringList zeilenUmbrechen(const QString& text, const QFont& schrift, int breit
             if (!zeile.isValid())
                 break;
             zeile.setLineWidth(breite);
-            QString teil = absatz.mid(zeile.textStart(), zeile.textLength());
+            QString teil = Strichbindung::loesen(gebunden.mid(zeile.textStart(), zeile.textLength()));
             // The blank at a break is not shown.
             while (teil.endsWith(QLatin1Char(' ')))
                 teil.chop(1);

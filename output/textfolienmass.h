@@ -18,7 +18,8 @@ QFont schrift(const QString& familie, int px, bool kursiv = false);
 // Height, rounded up, of `html` laid out at text width `breite` with the
 // family at pixel size `px`.
 int htmlHoehe(const QString& html, const QString& familie, int px, int breite);
-// Plain text as rich text: escaped, line feeds as breaks.
+// Plain text as rich text: escaped, line feeds as breaks, the dash of a
+// range bound to its numbers (Strichbindung).
 QString zeilenHtml(const QString& text);
 // The family can stand inside the quotes of a style sheet without breaking
 // out of them.

@@ -274,7 +274,7 @@ void PlaybackController::bibeltextUebersprungenMelden(const MediaObject& obj)
         break;
     }
     Betriebsprotokoll::schreiben(datenbank->pfad(), protokollKategorie, text);
-    entscheidungMelden(text);
+    entscheidungMelden(text, text);
 }
 
 void PlaybackController::anhalten()
@@ -312,18 +312,24 @@ void PlaybackController::onInhaltBeendet()
                                                      : (zustandWert == Pausiert ? tr("pausiert") : tr("spielt"));
         entscheidungMelden(tr("Medienende: Die Playlist spielt gerade nicht (%1, %2 Einträge) – keine Reaktion. "
                               "Der Wiederholmodus gilt nur für eine laufende Playlist.")
-                                   .arg(wort, QString::number(anzahl)));
+                                   .arg(wort, QString::number(anzahl)),
+                           QString());
         return;
     }
 
     if (einzelWiederholungAn) {
-        entscheidungMelden(tr("Medienende: Wiederholmodus ist AN – Eintrag %1 läuft erneut.").arg(position + 1));
+        entscheidungMelden(tr("Medienende: Wiederholmodus ist AN – Eintrag %1 läuft erneut.").arg(position + 1),
+                           tr("Eintrag %1 läuft noch einmal, weil die Wiederholung eingeschaltet ist.")
+                                   .arg(position + 1));
         eintragAnzeigen(position);
         return;
     }
 
     if (!aktuellePlaylistAutomatischeWiedergabe()) {
-        entscheidungMelden(tr("Medienende: Wiederholmodus AUS und automatische Wiedergabe AUS – gestoppt."));
+        entscheidungMelden(tr("Medienende: Wiederholmodus AUS und automatische Wiedergabe AUS – gestoppt."),
+                           tr("Eintrag %1 ist zu Ende. Die Playlist hält an, weil die automatische Wiedergabe "
+                              "ausgeschaltet ist.")
+                                   .arg(position + 1));
         anhalten();
         return;
     }
@@ -334,13 +340,16 @@ void PlaybackController::onInhaltBeendet()
     // entry.
     const int naechster = position + 1;
     if (naechster < anzahl && ersterSpielbarerAb(naechster) >= 0) {
-        entscheidungMelden(tr("Medienende: automatische Wiedergabe – weiter zu Eintrag %1.").arg(position + 2));
+        entscheidungMelden(tr("Medienende: automatische Wiedergabe – weiter zu Eintrag %1.").arg(position + 2),
+                           tr("Eintrag %1 ist zu Ende, es geht weiter mit Eintrag %2.")
+                                   .arg(QString::number(position + 1), QString::number(position + 2)));
         eintragAnzeigen(naechster);
         return;
     }
 
     if (aktuellePlaylistLoop()) {
-        entscheidungMelden(tr("Medienende: Listenende erreicht, Playlist-Schleife ist AN – zurück zum ersten Eintrag."));
+        entscheidungMelden(tr("Medienende: Listenende erreicht, Playlist-Schleife ist AN – zurück zum ersten Eintrag."),
+                           tr("Die Playlist ist zu Ende und beginnt wieder von vorn."));
         // Leading outline rows are passed over forwards: the loop starts at
         // the first playable entry.
         const int erster = ersterSpielbarerAb(0);
@@ -351,14 +360,17 @@ void PlaybackController::onInhaltBeendet()
         return;
     }
 
-    entscheidungMelden(tr("Medienende: Listenende erreicht, Playlist-Schleife ist AUS – gestoppt."));
+    entscheidungMelden(tr("Medienende: Listenende erreicht, Playlist-Schleife ist AUS – gestoppt."),
+                       tr("Die Playlist ist zu Ende, die Wiedergabe ist beendet."));
     anhalten();
 }
 
-void PlaybackController::entscheidungMelden(const QString& text)
+void PlaybackController::entscheidungMelden(const QString& text, const QString& fuerBediener)
 {
     qInfo().noquote() << QStringLiteral("[LMV] ") + text;
     emit wiedergabeEntscheidung(text);
+    if (!fuerBediener.isEmpty())
+        emit bedienerHinweis(fuerBediener);
 }
 
 // --- Transport ----------------------------------------------------------------------

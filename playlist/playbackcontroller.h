@@ -62,6 +62,9 @@ signals:
     void goldenerVersEintragGestartet(int versauswahlId);
     void einzelWiederholungGeaendert(bool an);
     void wiedergabeEntscheidung(const QString& text);
+    // The same decision as a sentence for the operator's status bar; not sent
+    // when the playlist did not react (a medium from elsewhere ended).
+    void bedienerHinweis(const QString& text);
     void zustandGeaendert(PlaybackController::Zustand zustand);
     void aktuellerEintragGeaendert(int position);
     void eintraegeGeaendert();
@@ -101,7 +104,7 @@ public slots:
 private slots:
     void onZeitfensterTimer() {}
     void onInhaltBeendet();
-    void entscheidungMelden(const QString& text);
+    void entscheidungMelden(const QString& text, const QString& fuerBediener);
     void bibeltextUebersprungenMelden(const MediaObject& obj);
 
 private:

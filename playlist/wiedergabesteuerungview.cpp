@@ -1,5 +1,6 @@
 #include "playlist/wiedergabesteuerungview.h"
 
+#include "app/strichbindung.h"
 #include "database/database.h"
 #include "media/sprungregler.h"
 #include "output/displaymanager.h"
@@ -550,7 +551,8 @@ void WiedergabeSteuerungView::vorschauAktualisieren()
         vorschauBild->setPixmap(
                 bild.scaled(vorschauBreite, vorschauHoehe, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     }
-    aktuellLabel->setText(aktuell.angezeigterName());
+    // Names like "3 Termine (01.05. – 03.05.)" wrap in the narrow panel.
+    aktuellLabel->setText(Strichbindung::binden(aktuell.angezeigterName()));
 
     // The row that follows in the list, outline rows included; the last
     // entry names the first only where the list starts over, else nothing
@@ -561,7 +563,7 @@ void WiedergabeSteuerungView::vorschauAktualisieren()
     const PlaylistEintrag naechster = controller->eintragBeiPosition(naechsterIndex);
     naechstesLabel->setText(listenende || naechster.id == -1 || naechsterIndex == position
                                     ? keinEintrag
-                                    : naechster.angezeigterName());
+                                    : Strichbindung::binden(naechster.angezeigterName()));
 }
 
 // --- Clock ------------------------------------------------------------------------------------

@@ -379,7 +379,8 @@ void ControlWindow::wiedergabeVerbinden()
 
     connect(wiedergabeView, &WiedergabeSteuerungView::springenAngefordert, displayWindow,
             &DisplayWindow::wiedergabePositionSetzen);
-    connect(playbackController, &PlaybackController::wiedergabeEntscheidung, this,
+    // The log keeps the engine's terse decision; the operator reads a sentence.
+    connect(playbackController, &PlaybackController::bedienerHinweis, this,
             [this](const QString& text) { statusBar()->showMessage(text, 10000); });
     connect(wiedergabeView, &WiedergabeSteuerungView::einzelWiederholungGewuenscht, playbackController,
             &PlaybackController::einzelWiederholungSetzen);
@@ -723,7 +724,9 @@ void ControlWindow::onOrdnerZurPlaylistHinzufuegen(const QList<QString>& dateipf
         box.setTextFormat(Qt::PlainText);
         box.exec();
     }
-    statusBar()->showMessage(tr("%1 Dateien zur Playlist hinzugefügt.").arg(hinzugefuegt));
+    // "1 Datei", never "1 Dateien".
+    statusBar()->showMessage(hinzugefuegt == 1 ? tr("1 Datei zur Playlist hinzugefügt.")
+                                               : tr("%1 Dateien zur Playlist hinzugefügt.").arg(hinzugefuegt));
 }
 
 void ControlWindow::speicherVerdachtMelden(const QString& meldung)

@@ -150,7 +150,7 @@ bool dateiLesen(const QString& pfad, GelesenesBuch& buch, QString* fehler)
     LiederbuchDateiVerbindung datei(QStringLiteral("liedbuchimport_"));
     QString dateifehler;
     if (!datei.oeffnen(pfad, true, &dateifehler)) {
-        fehlerSetzen(fehler, QStringLiteral("Liederbuch-Datei konnte nicht geoeffnet werden: %1").arg(dateifehler));
+        fehlerSetzen(fehler, QStringLiteral("Liederbuch-Datei konnte nicht geöffnet werden: %1").arg(dateifehler));
         return false;
     }
     // A read table whose columns are computed could make every read below
@@ -187,7 +187,7 @@ bool dateiLesen(const QString& pfad, GelesenesBuch& buch, QString* fehler)
             return false;
         }
         if (version < 1) {
-            fehlerSetzen(fehler, QStringLiteral("Die Datei traegt eine unbekannte Formatkennung (\"%1\").").arg(format));
+            fehlerSetzen(fehler, QStringLiteral("Die Datei trägt eine unbekannte Formatkennung (\"%1\").").arg(format));
             return false;
         }
     }
@@ -281,7 +281,7 @@ int Liedbuchimporter::importieren(const QString& pfad, QString* fehler)
     if (!buch.songsFehler.isEmpty())
         einschraenkungen << buch.songsFehler;
     if (unvollstaendig > 0)
-        einschraenkungen << QStringLiteral("%1 von %2 Liedern konnten nicht vollstaendig gespeichert werden.")
+        einschraenkungen << QStringLiteral("%1 von %2 Liedern konnten nicht vollständig gespeichert werden.")
                                 .arg(QString::number(unvollstaendig), QString::number(buch.lieder.size()));
     fehlerSetzen(fehler, einschraenkungen.join(QLatin1Char('\n')));
     return liederbuchId;

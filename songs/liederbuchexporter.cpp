@@ -197,7 +197,7 @@ bool LiederbuchExporter::exportieren(int liederbuchId, const QString& zielpfad, 
     QSaveFile ersatz(zielpfad);
     const auto ueberschreibenFehler = [&]() {
         ersatz.cancelWriting();
-        fehlerSetzen(fehler, QStringLiteral("Bestehende Zieldatei konnte nicht ueberschrieben werden: %1").arg(zielpfad));
+        fehlerSetzen(fehler, QStringLiteral("Bestehende Zieldatei konnte nicht überschrieben werden: %1").arg(zielpfad));
         return false;
     };
     if (!fertig.open(QIODevice::ReadOnly) || !ersatz.open(QIODevice::WriteOnly))

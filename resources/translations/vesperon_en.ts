@@ -820,6 +820,10 @@ They will be lost when the program ends. Quit anyway?</translation>
         <source>Kein Zielbildschirm verfügbar.</source>
         <translation>No target screen available.</translation>
     </message>
+    <message>
+        <source>1 Datei zur Playlist hinzugefügt.</source>
+        <translation>1 file added to the playlist.</translation>
+    </message>
 </context>
 <context>
     <name>DateisystemBrowserView</name>
@@ -4529,6 +4533,26 @@ successfully.</translation>
         <source>Medienende: Listenende erreicht, Playlist-Schleife ist AUS – gestoppt.</source>
         <translation>End of media: end of list reached, playlist loop is OFF – stopped.</translation>
     </message>
+    <message>
+        <source>Eintrag %1 läuft noch einmal, weil die Wiederholung eingeschaltet ist.</source>
+        <translation>Entry %1 plays once more because repeat is switched on.</translation>
+    </message>
+    <message>
+        <source>Eintrag %1 ist zu Ende. Die Playlist hält an, weil die automatische Wiedergabe ausgeschaltet ist.</source>
+        <translation>Entry %1 has ended. The playlist stops because automatic playback is switched off.</translation>
+    </message>
+    <message>
+        <source>Eintrag %1 ist zu Ende, es geht weiter mit Eintrag %2.</source>
+        <translation>Entry %1 has ended; playback continues with entry %2.</translation>
+    </message>
+    <message>
+        <source>Die Playlist ist zu Ende und beginnt wieder von vorn.</source>
+        <translation>The playlist has ended and starts again from the beginning.</translation>
+    </message>
+    <message>
+        <source>Die Playlist ist zu Ende, die Wiedergabe ist beendet.</source>
+        <translation>The playlist has ended; playback is finished.</translation>
+    </message>
 </context>
 <context>
     <name>PlaylistEditorView</name>
@@ -5286,12 +5310,6 @@ Please close the program. If no window is visible, end the process “lumenvia�
         <translation>Lumenvia is still running</translation>
     </message>
     <message>
-        <source>Datenbank konnte nicht geoeffnet werden:
-%1</source>
-        <translation>The database could not be opened:
-%1</translation>
-    </message>
-    <message>
         <source>Die Datenbank enthält keine eigenen Daten, die Sicherung „%1“ aber schon.
 
 Lumenvia behält diese Sicherung, bis wieder Daten in der Datenbank stehen. Um den früheren Stand zurückzuholen, beenden Sie Lumenvia und kopieren Sie die Sicherung als „vesperon.sqlite3“ in den Datenordner. Sie liegt im Ordner „sicherungen“:
@@ -5446,6 +5464,12 @@ Die genaue Meldung steht im Betriebsprotokoll. Ersetzen Sie die Datei gegebenenf
 
 The exact message is in the operations log. If necessary, replace the file with a backup from the folder
 %2</translation>
+    </message>
+    <message>
+        <source>Datenbank konnte nicht geöffnet werden:
+%1</source>
+        <translation>The database could not be opened:
+%1</translation>
     </message>
 </context>
 <context>

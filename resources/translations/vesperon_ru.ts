@@ -824,6 +824,10 @@ Beim Beenden gehen sie verloren. Trotzdem beenden?</source>
         <source>Kein Zielbildschirm verfügbar.</source>
         <translation>Нет доступного целевого экрана.</translation>
     </message>
+    <message>
+        <source>1 Datei zur Playlist hinzugefügt.</source>
+        <translation>В плейлист добавлен 1 файл.</translation>
+    </message>
 </context>
 <context>
     <name>DateisystemBrowserView</name>
@@ -4533,6 +4537,26 @@ exportiert.</source>
         <source>Medienende: Listenende erreicht, Playlist-Schleife ist AUS – gestoppt.</source>
         <translation>Конец медиа: достигнут конец списка, цикл плейлиста ВЫКЛ – остановлено.</translation>
     </message>
+    <message>
+        <source>Eintrag %1 läuft noch einmal, weil die Wiederholung eingeschaltet ist.</source>
+        <translation>Элемент %1 воспроизводится ещё раз, потому что включён повтор.</translation>
+    </message>
+    <message>
+        <source>Eintrag %1 ist zu Ende. Die Playlist hält an, weil die automatische Wiedergabe ausgeschaltet ist.</source>
+        <translation>Элемент %1 закончился. Плейлист останавливается, потому что автоматическое воспроизведение выключено.</translation>
+    </message>
+    <message>
+        <source>Eintrag %1 ist zu Ende, es geht weiter mit Eintrag %2.</source>
+        <translation>Элемент %1 закончился, далее элемент %2.</translation>
+    </message>
+    <message>
+        <source>Die Playlist ist zu Ende und beginnt wieder von vorn.</source>
+        <translation>Плейлист закончился и начинается сначала.</translation>
+    </message>
+    <message>
+        <source>Die Playlist ist zu Ende, die Wiedergabe ist beendet.</source>
+        <translation>Плейлист закончился, воспроизведение завершено.</translation>
+    </message>
 </context>
 <context>
     <name>PlaylistEditorView</name>
@@ -5295,12 +5319,6 @@ Bitte schließen Sie das Programm. Ist kein Fenster zu sehen, beenden Sie den Pr
         <translation>Lumenvia ещё работает</translation>
     </message>
     <message>
-        <source>Datenbank konnte nicht geoeffnet werden:
-%1</source>
-        <translation>Не удалось открыть базу данных:
-%1</translation>
-    </message>
-    <message>
         <source>Die Datenbank enthält keine eigenen Daten, die Sicherung „%1“ aber schon.
 
 Lumenvia behält diese Sicherung, bis wieder Daten in der Datenbank stehen. Um den früheren Stand zurückzuholen, beenden Sie Lumenvia und kopieren Sie die Sicherung als „vesperon.sqlite3“ in den Datenordner. Sie liegt im Ordner „sicherungen“:
@@ -5455,6 +5473,12 @@ Die genaue Meldung steht im Betriebsprotokoll. Ersetzen Sie die Datei gegebenenf
 
 Точное сообщение записано в журнал работы. При необходимости замените файл резервной копией из папки
 %2</translation>
+    </message>
+    <message>
+        <source>Datenbank konnte nicht geöffnet werden:
+%1</source>
+        <translation>Не удалось открыть базу данных:
+%1</translation>
     </message>
 </context>
 <context>

@@ -768,7 +768,7 @@ private slots:
         QCOMPARE(boxen.size(), 1);
         QCOMPARE(boxen.first().first, QStringLiteral("Lumenvia"));
         const QString text = boxen.first().second;
-        QVERIFY2(text.startsWith(QStringLiteral("Datenbank konnte nicht geoeffnet werden:\n")) && text.contains(imKasten)
+        QVERIFY2(text.startsWith(QStringLiteral("Datenbank konnte nicht geöffnet werden:\n")) && text.contains(imKasten)
                          && text.contains(QDir::toNativeSeparators(welt.datenbank())),
                  qPrintable(text));
         QVERIFY2(!text.contains(treibertext) && !text.contains(QLatin1String("Unable to")), qPrintable(text));
@@ -1117,6 +1117,96 @@ private slots:
         }
     }
 
+    // Visible German texts with their umlauts and ß. A row names either the
+    // translation context of a translated text (both catalogues carry the
+    // corrected source, translated, and nowhere the old spelling; the
+    // catalogue test above ties them to the sources) or the source file of
+    // a message that is shown untranslated.
+    void korrigierteTexte_data()
+    {
+        QTest::addColumn<QString>("ort");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("alt");
+        const auto zeile = [](const char* ort, const QString& text, const QString& alt) {
+            QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(ort), text.left(40))))
+                    << QString::fromLatin1(ort) << text << alt;
+        };
+        zeile("MediaLibraryView", QStringLiteral("Löschen"), QStringLiteral("Loeschen"));
+        zeile("MediaLibraryView", QStringLiteral("Löschen (%1)"), QStringLiteral("Loeschen (%1)"));
+        zeile("MediaLibraryView",
+              QStringLiteral("%1 Datei(en) konnten nicht importiert werden (nicht unterstützter Dateityp)."),
+              QStringLiteral("%1 Datei(en) konnten nicht importiert werden (nicht unterstuetzter Dateityp)."));
+        zeile("ControlWindow", QStringLiteral("Kein Zielbildschirm verfügbar."),
+              QStringLiteral("Kein Zielbildschirm verfuegbar."));
+        zeile("WiedergabeSteuerungView", QStringLiteral("Kein Zielbildschirm verfügbar."),
+              QStringLiteral("Kein Zielbildschirm verfuegbar."));
+        const QString merken = QStringLiteral(
+                "\"Automatisch merken\" verwendet beim %1 Start denselben Bildschirm wie zuletzt (sofern noch "
+                "angeschlossen). \"Bei jedem Start abfragen\" zeigt stattdessen einen Auswahldialog.");
+        zeile("EinstellungenDialog", merken.arg(QStringLiteral("nächsten")), merken.arg(QStringLiteral("naechsten")));
+        const QString standardbild = QStringLiteral(
+                "Wird gezeigt, wenn kein anderer Inhalt aktiv ist - z. B. im Leerlauf oder %1 Audio-Wiedergabe. "
+                "Bild, Video oder animiertes GIF %2. Beliebige Datei auf dem Rechner, kein Import in die Bibliothek "
+                "%3.");
+        zeile("EinstellungenDialog",
+              standardbild.arg(QStringLiteral("während"), QStringLiteral("möglich"), QStringLiteral("nötig")),
+              standardbild.arg(QStringLiteral("waehrend"), QStringLiteral("moeglich"), QStringLiteral("noetig")));
+        zeile("Programmstart", QStringLiteral("Datenbank konnte nicht geöffnet werden:\n%1"),
+              QStringLiteral("Datenbank konnte nicht geoeffnet werden:\n%1"));
+
+        zeile("songs/liedbuchimport.cpp", QStringLiteral("Liederbuch-Datei konnte nicht geöffnet werden: %1"),
+              QStringLiteral("Liederbuch-Datei konnte nicht geoeffnet werden: %1"));
+        zeile("songs/liedbuchimport.cpp", QStringLiteral("Die Datei trägt eine unbekannte Formatkennung"),
+              QStringLiteral("Die Datei traegt eine unbekannte Formatkennung"));
+        zeile("songs/liedbuchimport.cpp", QStringLiteral("Liedern konnten nicht vollständig gespeichert werden."),
+              QStringLiteral("Liedern konnten nicht vollstaendig gespeichert werden."));
+        zeile("songs/liederbuchexporter.cpp", QStringLiteral("Zieldatei konnte nicht überschrieben werden: %1"),
+              QStringLiteral("Zieldatei konnte nicht ueberschrieben werden: %1"));
+        zeile("media/dokumentkonvertierung.cpp", QStringLiteral("noch an den üblichen Installationsorten gefunden."),
+              QStringLiteral("noch an den ueblichen Installationsorten gefunden."));
+        zeile("media/dokumentkonvertierung.cpp", QStringLiteral("PPTX-Anzeige ist ohne LibreOffice nicht verfügbar,"),
+              QStringLiteral("PPTX-Anzeige ist ohne LibreOffice nicht verfuegbar,"));
+        zeile("media/dokumentkonvertierung.cpp", QStringLiteral("(enthält soffice.exe)"),
+              QStringLiteral("(enthaelt soffice.exe)"));
+        zeile("media/dokumentkonvertierung.cpp", QStringLiteral("zum System-PATH hinzufügen."),
+              QStringLiteral("zum System-PATH hinzufuegen."));
+        zeile("media/dokumentkonvertierung.cpp", QStringLiteral("Arbeitsordner für die PPTX-Konvertierung"),
+              QStringLiteral("Arbeitsordner fuer die PPTX-Konvertierung"));
+        zeile("media/dokumentkonvertierung.cpp", QStringLiteral("(%1s) überschritten und wurde abgebrochen."),
+              QStringLiteral("(%1s) ueberschritten und wurde abgebrochen."));
+        zeile("media/mediaimporter.cpp", QStringLiteral("Dateityp nicht unterstützt"),
+              QStringLiteral("Dateityp nicht unterstuetzt"));
+        zeile("media/mediaimporter.cpp", QStringLiteral("Es läuft bereits ein Ordner-Import."),
+              QStringLiteral("Es laeuft bereits ein Ordner-Import."));
+        zeile("database/migrationen_umbau.cpp", QStringLiteral("Es wurde NICHTS geändert - sonst wären die Daten"),
+              QStringLiteral("Es wurde NICHTS geaendert - sonst waeren die Daten"));
+        zeile("bible/zefaniaparser.cpp", QStringLiteral("Gründe: %4"), QStringLiteral("Gruende: %4"));
+    }
+
+    void korrigierteTexte()
+    {
+        QFETCH(QString, ort);
+        QFETCH(QString, text);
+        QFETCH(QString, alt);
+        const QDir quellen(QStringLiteral(LUMENVIA_QUELLEN));
+        if (ort.contains(QLatin1Char('/'))) {
+            QFile f(quellen.filePath(ort));
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            const QString inhalt = QString::fromUtf8(f.readAll());
+            QVERIFY(inhalt.contains(text));
+            QVERIFY(!inhalt.contains(alt));
+            return;
+        }
+        for (const char* sprache : {"en", "ru"}) {
+            const auto katalog = katalogLesen(quellen.filePath(
+                    QStringLiteral("resources/translations/vesperon_%1.ts").arg(QLatin1String(sprache))));
+            QVERIFY2(katalog.value(qMakePair(ort, text)).fertig, sprache);
+            for (auto it = katalog.cbegin(); it != katalog.cend(); ++it)
+                QVERIFY2(it.key().second != alt,
+                         qPrintable(QStringLiteral("%1 [%2]").arg(QLatin1String(sprache), it.key().first)));
+        }
+    }
+
     void splashBleibtMindestens1200ms_data()
     {
         QTest::addColumn<qint64>("vergangen");
@@ -1283,7 +1373,7 @@ private slots:
         QCOMPARE(boxen.size(), box ? 1 : 0);
         if (box) {
             QCOMPARE(boxen.first().first, QStringLiteral("Lumenvia"));
-            QVERIFY(boxen.first().second.startsWith(QStringLiteral("Datenbank konnte nicht geoeffnet werden:\n")));
+            QVERIFY(boxen.first().second.startsWith(QStringLiteral("Datenbank konnte nicht geöffnet werden:\n")));
         }
         // The copy of the broken file is kept, five in all, and the newest
         // good backup is never pushed out by it.

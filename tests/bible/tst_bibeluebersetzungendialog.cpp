@@ -1,3 +1,4 @@
+#include "app/strichbindung.h"
 #include "bible/bibeluebersetzungenverwaltendialog.h"
 #include "bible/versifikation.h"
 #include "database/database.h"
@@ -219,7 +220,10 @@ private slots:
                                               QStringLiteral("Import abgeschlossen")}));
         const QString sperrliste = QStringLiteral("Иисус Навин 23–24; 4 Царств 14–16; 2 Паралипоменон 35–36; Иов 41–42; "
                                                   "Притчи 3–5; Даниил 12–14");
-        QCOMPARE(gesehen.value(2).text,
+        // The chapter ranges keep their dash with both numbers where the box
+        // wraps; without the joiners the text is the plain list.
+        QVERIFY(gesehen.value(2).text.contains(QStringLiteral("23\u2060–\u206024")));
+        QCOMPARE(Strichbindung::loesen(gesehen.value(2).text),
                  QStringLiteral("3 Bibeltext-Einträge wurden wieder mit dieser Übersetzung verbunden.\n\nIn diesen "
                                 "Kapiteln ließ sich die Verszählung nicht sicher zuordnen. Dort zeigt die Übersetzung "
                                 "keinen Text, statt womöglich den falschen Vers: ")

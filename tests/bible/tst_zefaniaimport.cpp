@@ -164,7 +164,7 @@ private slots:
         QCOMPARE(warnungen.size(), 1);
         QVERIFY2(warnungen.first().startsWith(QStringLiteral(
                      "Bibelimport: 2 Buch/Bücher ohne nachrechenbare Zuordnung, gesperrt werden 14 Kapitel "
-                     "(2. Könige 10–16; 1. Chronik 4–7, 11–13). Gruende: 12 (Standardkapitel 15 reicht nur bis "
+                     "(2. Könige 10–16; 1. Chronik 4–7, 11–13). Gründe: 12 (Standardkapitel 15 reicht nur bis "
                      "Vers 38, hat aber 39")),
                  qPrintable(warnungen.first()));
         QCOMPARE(e.sperren.size(), 14);

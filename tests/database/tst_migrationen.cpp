@@ -328,11 +328,11 @@ void TestMigrationen::abbruchLaesstDatenHeil_data()
     QTest::newRow("fremde Spalte foo")
             << 1
             << QStringLiteral("Migration 71 abgebrochen: Die Tabelle medienobjekt hat die Spalte \"foo\", die der Neubau "
-                              "nicht kennt. Es wurde NICHTS geaendert - sonst waeren die Daten dieser Spalte verloren.");
+                              "nicht kennt. Es wurde NICHTS geändert - sonst wären die Daten dieser Spalte verloren.");
     QTest::newRow("Titel statt titel")
             << 2
             << QStringLiteral("Migration 71 abgebrochen: Die Tabelle medienobjekt hat die Spalte \"Titel\", die der Neubau "
-                              "nicht kennt. Es wurde NICHTS geaendert - sonst waeren die Daten dieser Spalte verloren.");
+                              "nicht kennt. Es wurde NICHTS geändert - sonst wären die Daten dieser Spalte verloren.");
     QTest::newRow("Index des Liedtext-Neubaus belegt")
             << 3 << QStringLiteral("Migration (medienobjekt-Rebuild fuer Liedtext) fehlgeschlagen: ");
     QTest::newRow("Bibelreparatur scheitert") << 4 << QStringLiteral("Migration 79 (lesen) fehlgeschlagen: ");

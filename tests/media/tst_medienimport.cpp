@@ -22,10 +22,10 @@
 namespace {
 
 const QString nichtGefunden = QStringLiteral(
-    "LibreOffice (\"soffice\") wurde weder im System-PATH noch an den ueblichen Installationsorten gefunden. "
-    "PPTX-Anzeige ist ohne LibreOffice nicht verfuegbar, es wird stattdessen der Titel-Platzhalter angezeigt. "
-    "Falls LibreOffice an einem anderen Ort installiert ist: dessen \"program\"-Ordner (enthaelt soffice.exe) "
-    "zum System-PATH hinzufuegen.");
+    "LibreOffice (\"soffice\") wurde weder im System-PATH noch an den üblichen Installationsorten gefunden. "
+    "PPTX-Anzeige ist ohne LibreOffice nicht verfügbar, es wird stattdessen der Titel-Platzhalter angezeigt. "
+    "Falls LibreOffice an einem anderen Ort installiert ist: dessen \"program\"-Ordner (enthält soffice.exe) "
+    "zum System-PATH hinzufügen.");
 
 // A presentation of three slides in LibreOffice's flat XML form, which the
 // office suite itself turns into a .pptx for the conversion test.
@@ -151,11 +151,11 @@ private slots:
         QTest::addColumn<QString>("name");   // created as a file unless it ends in "/"
         QTest::addColumn<QString>("text");   // %1 is the path as given
         QTest::newRow("Textdatei") << QStringLiteral("notizen.txt")
-                                   << QStringLiteral("Dateityp nicht unterstuetzt (siehe Konzept Kapitel 4.5): txt");
+                                   << QStringLiteral("Dateityp nicht unterstützt (siehe Konzept Kapitel 4.5): txt");
         QTest::newRow("Endung in Grossbuchstaben")
-            << QStringLiteral("Folien.PPT") << QStringLiteral("Dateityp nicht unterstuetzt (siehe Konzept Kapitel 4.5): PPT");
+            << QStringLiteral("Folien.PPT") << QStringLiteral("Dateityp nicht unterstützt (siehe Konzept Kapitel 4.5): PPT");
         QTest::newRow("ohne Endung") << QStringLiteral("README")
-                                     << QStringLiteral("Dateityp nicht unterstuetzt (siehe Konzept Kapitel 4.5): ");
+                                     << QStringLiteral("Dateityp nicht unterstützt (siehe Konzept Kapitel 4.5): ");
         QTest::newRow("Ordner mit Bildendung") << QStringLiteral("ordner.png/")
                                               << QStringLiteral("Datei nicht gefunden: %1");
         QTest::newRow("fehlt") << QStringLiteral("fehlt.jpg") << QStringLiteral("Datei nicht gefunden: %1");
@@ -572,7 +572,7 @@ private slots:
 
         QSignalSpy fortschritt(&u.importer, &MediaImporter::importFortschritt);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
-            "^Import uebersprungen: notizen\\.txt Dateityp nicht unterstuetzt \\(siehe Konzept Kapitel 4\\.5\\): txt$")));
+            "^Import uebersprungen: notizen\\.txt Dateityp nicht unterstützt \\(siehe Konzept Kapitel 4\\.5\\): txt$")));
         QString fehler = QStringLiteral("unberuehrt");
         const QList<int> ids = u.importer.importiereOrdner(d.filePath(QStringLiteral("Sonntag")), &fehler, zielordner);
 

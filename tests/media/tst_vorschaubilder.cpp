@@ -22,10 +22,10 @@ const QRegularExpression uuidName(
     QStringLiteral("^[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}\\.(png|pdf)$"));
 
 const QString nichtGefunden = QStringLiteral(
-    "LibreOffice (\"soffice\") wurde weder im System-PATH noch an den ueblichen Installationsorten gefunden. "
-    "PPTX-Anzeige ist ohne LibreOffice nicht verfuegbar, es wird stattdessen der Titel-Platzhalter angezeigt. "
-    "Falls LibreOffice an einem anderen Ort installiert ist: dessen \"program\"-Ordner (enthaelt soffice.exe) "
-    "zum System-PATH hinzufuegen.");
+    "LibreOffice (\"soffice\") wurde weder im System-PATH noch an den üblichen Installationsorten gefunden. "
+    "PPTX-Anzeige ist ohne LibreOffice nicht verfügbar, es wird stattdessen der Titel-Platzhalter angezeigt. "
+    "Falls LibreOffice an einem anderen Ort installiert ist: dessen \"program\"-Ordner (enthält soffice.exe) "
+    "zum System-PATH hinzufügen.");
 
 // Everything directly in a folder, hidden entries and subfolders included.
 QStringList inhalt(const QString& ordner)
@@ -437,8 +437,8 @@ private slots:
         importer.sofficeSucheFestlegen({w.filePath(QStringLiteral("programme"))}, QString());
         QString fehler;
         QVERIFY(importer.pptxZuPdfKonvertieren(pptx, &fehler).isEmpty());
-        QVERIFY2(fehler.startsWith(QLatin1String("Arbeitsordner fuer die PPTX-Konvertierung konnte nicht angelegt "
-                                                 "werden: ")),
+        QVERIFY2(fehler.startsWith(QStringLiteral("Arbeitsordner für die PPTX-Konvertierung konnte nicht angelegt "
+                                                  "werden: ")),
                  qPrintable(fehler));
         QVERIFY(!QFileInfo::exists(spur));
     }

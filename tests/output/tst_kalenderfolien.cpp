@@ -1,5 +1,6 @@
 #include "output/displaywindow.h"
 
+#include "app/strichbindung.h"
 #include "design/designsetseite.h"
 #include "output/kalenderserie.h"
 #include "output/terminkachel.h"
@@ -35,9 +36,10 @@ public:
     QTimer* standbildTimer() const { return findChild<QTimer*>(QStringLiteral("standbildTimer")); }
     const DesignTermin& designTermin() const { return findChild<DesignsetSeite*>()->aktuellerTermin(); }
     // Labels and spacings of the calendar page in layout order: a label as
-    // its source text with breaks as line feeds and entities resolved (the
-    // rendered text would collapse the spaces around the dots), a spacing
-    // as "+<px>", stretches left out.
+    // its source text with breaks as line feeds, entities resolved and the
+    // joiners that hold a range dash to its numbers left out (the rendered
+    // text would collapse the spaces around the dots), a spacing as "+<px>",
+    // stretches left out.
     QStringList aufbau() const
     {
         QStringList ergebnis;
@@ -49,7 +51,7 @@ public:
                 t.replace(QStringLiteral("<br>"), QStringLiteral("\n"));
                 t.replace(QStringLiteral("&lt;"), QStringLiteral("<")).replace(QStringLiteral("&gt;"), QStringLiteral(">"));
                 t.replace(QStringLiteral("&quot;"), QStringLiteral("\"")).replace(QStringLiteral("&amp;"), QStringLiteral("&"));
-                ergebnis << t;
+                ergebnis << Strichbindung::loesen(t);
             } else if (QSpacerItem* s = item->spacerItem()) {
                 if (s->sizePolicy().verticalPolicy() == QSizePolicy::Fixed)
                     ergebnis << QStringLiteral("+%1").arg(s->sizeHint().height());
@@ -446,7 +448,9 @@ private slots:
         QCOMPARE(pixelgroesse(l.at(0)), 31);
         QCOMPARE(pixelgroesse(l.at(1)), 24);
         QCOMPARE(pixelgroesse(l.at(2)), 18);
-        QCOMPARE(l.at(2)->text(), w.kalenderDetailZeileFormatieren(liste.at(0)).toHtmlEscaped());
+        QCOMPARE(Strichbindung::loesen(l.at(2)->text()), w.kalenderDetailZeileFormatieren(liste.at(0)).toHtmlEscaped());
+        // The time range keeps its dash between its times.
+        QVERIFY(l.at(2)->text().contains(QStringLiteral("10:00\u2060\u00A0\u2060-\u2060\u00A0\u206011:00")));
         QCOMPARE(w.aufbau().at(1), QStringLiteral("+19"));
 
         // Too narrow for the heading at the calendar size: still that size.

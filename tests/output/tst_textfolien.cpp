@@ -1,4 +1,6 @@
 #include "output/displaywindow.h"
+
+#include "app/strichbindung.h"
 #include "output/bibelfolienmaler.h"
 #include "output/textfolienmass.h"
 #include "output/uebergangsoverlay.h"
@@ -18,7 +20,10 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 
 using namespace Anzeigetest;
 
@@ -466,6 +471,117 @@ private slots:
         QCOMPARE(w.letzteVermeldungSchriftgroesse(), s);
         QVERIFY(t.at(0)->isVisible());
         QVERIFY(!w.findChild<DesignsetSeite*>()->isVisible());
+    }
+
+    // --- Ranges ----------------------------------------------------------
+
+    // The dash of a time or date range never ends or starts a line, neither
+    // where the slides break lines themselves nor in a wrapped label of an
+    // announcement, at any width the range fits in; the lines read as typed.
+    // Laid out as it is, each text does break at its dash at some width.
+    void strichBleibtBeiSeinenZahlen_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("spanne");
+        QTest::newRow("Uhrzeit ohne Blanks") << QStringLiteral("Gemeindefest im Garten 10–12 Uhr mit Kaffee")
+                                             << QStringLiteral("10–12");
+        QTest::newRow("Uhrzeiten mit Bindestrich") << QStringLiteral("Bibelabend 19:30 - 21:00 Uhr im Saal")
+                                                   << QStringLiteral("19:30 - 21:00");
+        QTest::newRow("Daten mit Halbgeviertstrich") << QStringLiteral("Freizeit 01.05. – 03.05. in Tabarz")
+                                                     << QStringLiteral("01.05. – 03.05.");
+        QTest::newRow("Kapitel") << QStringLiteral("Kapitel 23–24; 14–16; 35–36 gesperrt")
+                                 << QStringLiteral("35–36");
+    }
+    void strichBleibtBeiSeinenZahlen()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, spanne);
+        QFont schrift(familie);
+        schrift.setPixelSize(24);
+        const QFontMetrics fm(schrift);
+        const auto strichAmRand = [](const QStringList& zeilen) {
+            for (const QString& zeile : zeilen) {
+                const QString z = zeile.trimmed();
+                for (const QChar strich : {QChar(u'-'), QChar(u'–')}) {
+                    if (z.startsWith(strich) || z.endsWith(strich))
+                        return true;
+                }
+            }
+            return false;
+        };
+        const auto ohneBlanks = [](QString t) { return t.remove(QLatin1Char(' ')); };
+
+        bool ungebundenGebrochen = false;
+        QTextOption umbruch;
+        umbruch.setWrapMode(QTextOption::WordWrap);
+        for (int breite = fm.horizontalAdvance(spanne) + 2; breite <= fm.horizontalAdvance(text) + 2; ++breite) {
+            const QString wo = QStringLiteral("Breite %1").arg(breite);
+            const QStringList zeilen = Textfolienmass::zeilenUmbrechen(text, schrift, breite);
+            QVERIFY2(!strichAmRand(zeilen), qPrintable(wo + QStringLiteral(": ") + zeilen.join(QLatin1Char('|'))));
+            QCOMPARE(ohneBlanks(zeilen.join(QString())), ohneBlanks(text));
+
+            // The announcement label: rich text from the same helper, wrapped
+            // at words as a label wraps.
+            QTextDocument dokument;
+            dokument.setDocumentMargin(0);
+            dokument.setDefaultFont(schrift);
+            dokument.setDefaultTextOption(umbruch);
+            dokument.setHtml(Textfolienmass::zeilenHtml(text));
+            dokument.setTextWidth(breite);
+            dokument.documentLayout()->documentSize();
+            QStringList labelZeilen;
+            for (QTextBlock b = dokument.begin(); b.isValid(); b = b.next()) {
+                for (int i = 0; i < b.layout()->lineCount(); ++i) {
+                    const QTextLine z = b.layout()->lineAt(i);
+                    labelZeilen << b.text().mid(z.textStart(), z.textLength());
+                }
+            }
+            QVERIFY2(!strichAmRand(labelZeilen),
+                     qPrintable(wo + QStringLiteral(": ") + labelZeilen.join(QLatin1Char('|'))));
+            QCOMPARE(ohneBlanks(Strichbindung::loesen(labelZeilen.join(QString()))), ohneBlanks(text));
+
+            QTextLayout roh(text, schrift);
+            roh.setTextOption(umbruch);
+            roh.beginLayout();
+            QStringList rohZeilen;
+            for (QTextLine z = roh.createLine(); z.isValid(); z = roh.createLine()) {
+                z.setLineWidth(breite);
+                rohZeilen << text.mid(z.textStart(), z.textLength());
+            }
+            roh.endLayout();
+            ungebundenGebrochen = ungebundenGebrochen || strichAmRand(rohZeilen);
+        }
+        QVERIFY(ungebundenGebrochen);
+    }
+
+    // Only a dash beside a number is bound; other texts stay as they are,
+    // and the joiners go again without a trace.
+    void strichbindungNurAnZahlen_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("gebunden");
+        const QString wj = QStringLiteral("\u2060");
+        const QString fest = QStringLiteral("\u00A0");
+        QTest::newRow("ohne Zahl") << QStringLiteral("Jung-Schar – Treffen")
+                                   << QStringLiteral("Jung-Schar – Treffen");
+        QTest::newRow("eng") << QStringLiteral("10–12 Uhr")
+                             << QStringLiteral("10") + wj + QStringLiteral("–") + wj + QStringLiteral("12 Uhr");
+        QTest::newRow("mit Blanks") << QStringLiteral("ab 10 - 12")
+                                    << QStringLiteral("ab 10") + wj + fest + wj + QStringLiteral("-") + wj + fest + wj
+                                               + QStringLiteral("12");
+        QTest::newRow("Datum vorn") << QStringLiteral("03.05. – Abend")
+                                    << QStringLiteral("03.05.") + wj + fest + wj + QStringLiteral("–") + wj + fest + wj
+                                               + QStringLiteral("Abend");
+        QTest::newRow("Strich am Ende") << QStringLiteral("bis 12 -")
+                                        << QStringLiteral("bis 12") + wj + fest + wj + QStringLiteral("-");
+        QTest::newRow("leer") << QString() << QString();
+    }
+    void strichbindungNurAnZahlen()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, gebunden);
+        QCOMPARE(Strichbindung::binden(text), gebunden);
+        QCOMPARE(Strichbindung::loesen(Strichbindung::binden(text)), text);
     }
 };
 

@@ -347,6 +347,57 @@ private slots:
         u.controller.stoppen();
     }
 
+    // What the operator reads in the status bar at the end of an entry: a
+    // sentence, never the engine's log wording; nothing when the playlist is
+    // not playing, for then the medium came from elsewhere.
+    void bedienerHinweisAmMedienende_data()
+    {
+        QTest::addColumn<QString>("muster");
+        QTest::addColumn<bool>("automatisch");
+        QTest::addColumn<bool>("schleife");
+        QTest::addColumn<bool>("wiederholen");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("hinweis");
+        QTest::newRow("weiter") << "BBB" << true << false << false << 0
+                                << "Eintrag 1 ist zu Ende, es geht weiter mit Eintrag 2.";
+        QTest::newRow("Ende, Schleife an") << "BB" << true << true << false << 1
+                                           << "Die Playlist ist zu Ende und beginnt wieder von vorn.";
+        QTest::newRow("Ende, Schleife aus") << "BB" << true << false << false << 1
+                                            << "Die Playlist ist zu Ende, die Wiedergabe ist beendet.";
+        QTest::newRow("ohne automatische Wiedergabe")
+                << "BB" << false << true << false << 0
+                << "Eintrag 1 ist zu Ende. Die Playlist hält an, weil die automatische Wiedergabe ausgeschaltet ist.";
+        QTest::newRow("Wiederholung") << "BB" << true << false << true << 1
+                                      << "Eintrag 2 läuft noch einmal, weil die Wiederholung eingeschaltet ist.";
+        QTest::newRow("Playlist gestoppt") << "BB" << true << false << false << -1 << QString();
+    }
+    void bedienerHinweisAmMedienende()
+    {
+        QFETCH(QString, muster);
+        QFETCH(bool, automatisch);
+        QFETCH(bool, schleife);
+        QFETCH(bool, wiederholen);
+        QFETCH(int, position);
+        QFETCH(QString, hinweis);
+        Umgebung u;
+        QVERIFY(u.t.offen());
+        aufbauen(u, muster, 0);
+        u.schalter(automatisch, schleife);
+        u.controller.einzelWiederholungSetzen(wiederholen);
+        if (position >= 0)
+            u.controller.zuPositionSpringen(position);
+        QSignalSpy entscheidung(&u.controller, &PlaybackController::wiedergabeEntscheidung);
+        QSignalSpy bediener(&u.controller, &PlaybackController::bedienerHinweis);
+        emit u.anzeige.inhaltBeendet();
+        // The log line keeps the engine's decision in every case.
+        QCOMPARE(entscheidung.count(), 1);
+        QVERIFY(entscheidung.first().first().toString().startsWith(QLatin1String("Medienende: ")));
+        QCOMPARE(bediener.count(), hinweis.isEmpty() ? 0 : 1);
+        if (!hinweis.isEmpty())
+            QCOMPARE(bediener.first().first().toString(), hinweis);
+        u.controller.stoppen();
+    }
+
     // An end of content that does not come from a playing playlist is only
     // reported.
     void ohneLaufendePlaylistKeineReaktion_data()

@@ -1,5 +1,7 @@
 #include "app/selbstueberwachung.h"
 #include "media/medialibraryview.h"
+#include "output/displaywindow.h"
+#include "playlist/playbackcontroller.h"
 #include "playlist/playlisteditorview.h"
 #include "playlist/wiedergabesteuerungview.h"
 #include "shell/controlwindow.h"
@@ -586,6 +588,31 @@ private slots:
         QCOMPARE(fenster.statusBar()->currentMessage(), QStringLiteral("Speicher steigt\nstetig"));
         QVERIFY2(betriebsprotokoll(t).contains(QStringLiteral("  [Selbstüberwachung]  Speicher steigt stetig\n")),
                  qPrintable(betriebsprotokoll(t)));
+    }
+
+    // The end of a medium reaches the operator as a sentence: the engine's
+    // terse decision stays in the log, and an end the playlist does not
+    // answer (a video started from the library) leaves the status bar alone.
+    void medienendeImStatusbalken()
+    {
+        Laufzeug z;
+        QVERIFY(z.t.offen());
+        ControlWindow fenster(&z.t.db(), &z.importer, &z.modell, &z.anzeigen, -1);
+        DisplayWindow* ausgabe = ausgabefenster();
+        auto* wiedergabe = fenster.findChild<PlaybackController*>();
+        QVERIFY(ausgabe && wiedergabe);
+        const QString vorher = fenster.statusBar()->currentMessage();
+        QVERIFY(!vorher.isEmpty());
+
+        QSignalSpy entscheidung(wiedergabe, &PlaybackController::wiedergabeEntscheidung);
+        emit ausgabe->inhaltBeendet();
+        QCOMPARE(entscheidung.count(), 1);
+        QVERIFY(entscheidung.first().first().toString().startsWith(QLatin1String("Medienende: ")));
+        QCOMPARE(fenster.statusBar()->currentMessage(), vorher);
+
+        const QString satz = QStringLiteral("Die Playlist ist zu Ende, die Wiedergabe ist beendet.");
+        emit wiedergabe->bedienerHinweis(satz);
+        QCOMPARE(fenster.statusBar()->currentMessage(), satz);
     }
 
     void wiedergabeLogWirdBereinigt()

@@ -95,6 +95,7 @@ private slots:
         QTest::newRow("alle scheitern") << QStringList{"x.txt", "fehlt.png"}
                                         << "2 von 2 Dateien konnten nicht importiert werden:\nx.txt, fehlt.png" << 0;
         QTest::newRow("alle gelingen") << QStringList{"a.png", "a.png"} << QString() << 2;
+        QTest::newRow("eine Datei") << QStringList{"a.png"} << QString() << 1;
     }
 
     void ordnerZurPlaylist()
@@ -131,7 +132,8 @@ private slots:
         fenster.onOrdnerZurPlaylistHinzufuegen(pfade);
 
         QCOMPARE(fenster.statusBar()->currentMessage(),
-                 QStringLiteral("%1 Dateien zur Playlist hinzugefügt.").arg(hinzugefuegt));
+                 hinzugefuegt == 1 ? QStringLiteral("1 Datei zur Playlist hinzugefügt.")
+                                   : QStringLiteral("%1 Dateien zur Playlist hinzugefügt.").arg(hinzugefuegt));
         QCOMPARE(z.t->playlistEintraegeLaden(playlist).size(), hinzugefuegt);
         // The same file twice becomes two library rows.
         QCOMPARE(z.t->medienobjekteImOrdnerLaden(-1).size(), hinzugefuegt);

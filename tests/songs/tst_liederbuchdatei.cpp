@@ -236,7 +236,7 @@ private slots:
     {
         QTest::addColumn<QVariant>("format");
         QTest::addColumn<QString>("fehler"); // empty: accepted
-        const QString unbekannt = QStringLiteral("Die Datei traegt eine unbekannte Formatkennung (\"%1\").");
+        const QString unbekannt = QStringLiteral("Die Datei trägt eine unbekannte Formatkennung (\"%1\").");
         QTest::newRow("v1") << QVariant(QStringLiteral("lumenvia-liederbuch-v1")) << QString();
         QTest::newRow("mit Leerraum") << QVariant(QStringLiteral("  lumenvia-liederbuch-v1 ")) << QString();
         QTest::newRow("fuehrende Null") << QVariant(QStringLiteral("lumenvia-liederbuch-v01")) << QString();
@@ -450,7 +450,7 @@ private slots:
         QString fehler;
         const int id = Liedbuchimporter(&t.db()).importieren(pfad, &fehler);
         QVERIFY(id > 0);
-        QCOMPARE(fehler, QStringLiteral("1 von 3 Liedern konnten nicht vollstaendig gespeichert werden."));
+        QCOMPARE(fehler, QStringLiteral("1 von 3 Liedern konnten nicht vollständig gespeichert werden."));
         const QList<LiedInfo> lieder = t->liederLaden(id);
         QCOMPARE(lieder.size(), 2);
         QCOMPARE(lieder[1].titel, QStringLiteral("Drei"));
