@@ -265,11 +265,15 @@ private slots:
         QCOMPARE(fensterweiteTasten(f), 4);
 
         f->show();
-        QVERIFY(QTest::qWaitForWindowActive(f));
+        QVERIFY(QTest::qWaitForWindowExposed(f, 60000));
+        // On the offscreen platform every window shown takes the activation,
+        // even one drawn only off screen (a preview): the control window
+        // takes it back, as a click on it would.
+        QTRY_VERIFY_WITH_TIMEOUT((f->activateWindow(), f->isActiveWindow()), 60000);
         // The button's function may not be there yet; its key is.
         live->setEnabled(true);
         QSignalSpy gedrueckt(live, &QPushButton::clicked);
-        QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_L, Qt::ControlModifier);
+        QTest::keyClick(f->windowHandle(), Qt::Key_L, Qt::ControlModifier);
         QTRY_COMPARE(gedrueckt.size(), 1);
 
         // A window-wide key moved elsewhere follows too.
