@@ -579,6 +579,11 @@ int qMain(int argc, char** argv)
     Programmstart::gebietsschemaSetzen(sprache);
 
     ControlWindow fenster(&datenbank, &importer, &bibliothek, &anzeigen, laufId);
+    // Styling the widgets and creating the native window (with its icon) are
+    // done while the splash screen still has to stay, not after it, so that
+    // showing the window is little more than mapping and painting it.
+    fenster.ensurePolished();
+    fenster.winId();
 
     splashZeitAbwarten(splashBeginn);
 
