@@ -2,7 +2,10 @@
 // in a child process of its own for every start, so that loading the
 // libraries, fonts and plugins counts as it does for a volunteer. The child
 // notes the moment the control window is first exposed and prints it; the
-// parent times from starting the child to reading that line.
+// parent times from starting the child to reading that line. The child also
+// notes when the splash screen was first exposed: the splash time runs from
+// about then, so the span between the two shows whether the window is there
+// when the splash time ends.
 //
 // Two kinds of start, each with a fresh and with an existing data folder:
 // - as the program starts (the splash screen stays its minimum 1200 ms; the
@@ -22,6 +25,7 @@
 #include <QEvent>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QSplashScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
@@ -46,6 +50,7 @@ class Gezeigtmelder : public QObject
 public:
     QElapsedTimer uhr;
     bool gemeldet = false;
+    qint64 splashGezeigt = -1;
 
     bool eventFilter(QObject* objekt, QEvent* ereignis) override
     {
@@ -55,11 +60,16 @@ public:
         if (!fenster || !fenster->isExposed())
             return false;
         for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (splashGezeigt < 0 && qobject_cast<QSplashScreen*>(w) && w->windowHandle() == fenster)
+                splashGezeigt = uhr.elapsed();
+        }
+        for (QWidget* w : QApplication::topLevelWidgets()) {
             auto* kontrolle = qobject_cast<ControlWindow*>(w);
             if (!kontrolle || kontrolle->windowHandle() != fenster)
                 continue;
             gemeldet = true;
-            std::printf("%s%lld\n", marke.constData(), static_cast<long long>(uhr.elapsed()));
+            std::printf("%s%lld %lld\n", marke.constData(), static_cast<long long>(uhr.elapsed()),
+                        static_cast<long long>(splashGezeigt));
             std::fflush(stdout);
             QTimer::singleShot(0, kontrolle, [kontrolle] { kontrolle->close(); });
             // A window that does not close (a question box) does not hold
@@ -107,6 +117,7 @@ struct Ergebnis
 {
     double gesamtMs = -1; // parent: start of the child to the line
     double innenMs = -1;  // child: its main() to the exposure
+    double nachSplashMs = -1; // child: the splash screen's exposure to the window's
 };
 
 Ergebnis einmalStarten(const QString& programm, const QString& heim, const QString& zwischenspeicher,
@@ -143,7 +154,12 @@ Ergebnis einmalStarten(const QString& programm, const QString& heim, const QStri
         if (stelle >= 0 && gelesen.indexOf('\n', stelle) > stelle) {
             e.gesamtMs = static_cast<double>(uhr.nsecsElapsed()) / 1e6;
             const qsizetype ende = gelesen.indexOf('\n', stelle);
-            e.innenMs = gelesen.mid(stelle + marke.size(), ende - stelle - marke.size()).trimmed().toDouble();
+            const QList<QByteArray> werte =
+                    gelesen.mid(stelle + marke.size(), ende - stelle - marke.size()).trimmed().split(' ');
+            e.innenMs = werte.value(0).toDouble();
+            const double splash = werte.value(1, "-1").toDouble();
+            if (splash >= 0)
+                e.nachSplashMs = e.innenMs - splash;
             break;
         }
     }
@@ -164,19 +180,22 @@ void zeile(const char* was, const std::vector<Ergebnis>& laeufe)
 {
     std::vector<double> gesamt;
     std::vector<double> innen;
+    std::vector<double> nachSplash;
     for (const Ergebnis& e : laeufe) {
         if (e.gesamtMs < 0)
             continue;
         gesamt.push_back(e.gesamtMs);
         innen.push_back(e.innenMs);
+        nachSplash.push_back(e.nachSplashMs);
     }
     if (gesamt.empty()) {
         std::printf("%-51s FEHLER: kein Kontrollfenster gezeigt\n", was);
         return;
     }
-    std::printf("%-51s %7.0f ms (Median %7.0f ms; ab main() %6.0f ms; %zu von %zu Starts)\n", was,
-                *std::min_element(gesamt.begin(), gesamt.end()), median(gesamt), median(innen), gesamt.size(),
-                laeufe.size());
+    std::printf("%-51s %7.0f ms (Median %7.0f ms; ab main() %6.0f ms; Splash sichtbar bis Fenster %6.0f ms; "
+                "%zu von %zu Starts)\n",
+                was, *std::min_element(gesamt.begin(), gesamt.end()), median(gesamt), median(innen),
+                median(nachSplash), gesamt.size(), laeufe.size());
 }
 
 } // namespace
@@ -216,6 +235,7 @@ int main(int argc, char** argv)
         for (const auto* liste : {&frisch, &vorhanden})
             fehler = fehler || std::any_of(liste->begin(), liste->end(), [](const Ergebnis& e) { return e.gesamtMs < 0; });
     }
-    std::printf("Ziel: mit Splash hoechstens wenig ueber 1200 ms auf einer ruhigen Maschine\n");
+    std::printf("Ziel: mit Splash ist das Fenster da, wenn die 1200 ms Splash-Zeit enden (Splash sichtbar bis "
+                "Fenster wenig ueber 1200 ms) auf einer ruhigen Maschine\n");
     return fehler ? 1 : 0;
 }
