@@ -1,6 +1,7 @@
 #include "app/programmstart.h"
 
 #include "app/monotonuhr.h"
+#include "app/programmsymbol.h"
 
 #include "app/betriebsprotokoll.h"
 #include "app/datenordner.h"
@@ -206,14 +207,6 @@ bool verwaisteSperreLoesen(EinzelInstanz& instanz, SplashScreen& splash, const Q
                               .arg(grund, datei));
     }
     return false;
-}
-
-QIcon programmsymbol()
-{
-    QIcon symbol;
-    for (const int groesse : {16, 32, 180, 256, 512, 1024})
-        symbol.addFile(QStringLiteral(":/icons/lumenvia-icon-%1.png").arg(groesse));
-    return symbol;
 }
 
 void splashZeitAbwarten(qint64 splashBeginnMs)
@@ -544,7 +537,9 @@ int qMain(int argc, char** argv)
     Programmstart::datenbankUebernehmen(datenbankpfad);
     const QString thumbnailOrdner = QDir(datenordner).filePath(QStringLiteral("thumbnails"));
 
-    const QIcon symbol = programmsymbol();
+    // Built without decoding: the window system is handed only the sizes it
+    // uses, each decoded once for the whole run.
+    const QIcon symbol = Programmsymbol::erstellen();
     QApplication::setWindowIcon(symbol);
 
     // The copy is made before opening, so it holds the state before this
@@ -584,6 +579,11 @@ int qMain(int argc, char** argv)
     Programmstart::gebietsschemaSetzen(sprache);
 
     ControlWindow fenster(&datenbank, &importer, &bibliothek, &anzeigen, laufId);
+    // Styling the widgets and creating the native window (with its icon) are
+    // done while the splash screen still has to stay, not after it, so that
+    // showing the window is little more than mapping and painting it.
+    fenster.ensurePolished();
+    fenster.winId();
 
     splashZeitAbwarten(splashBeginn);
 

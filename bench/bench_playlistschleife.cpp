@@ -1,11 +1,14 @@
 // Soak run of playlist playback: a looping playlist of short pictures as a
-// service of eight hours would play it (10,000 changes of 2.88 s each), on a
-// clock running 2,880 times faster, so that every change takes about a
-// millisecond. Prints the working set at the start, after the first round
-// and at the end (target: growth below 5 % over the run) and fails when the
-// playback stops by itself. An optional first argument sets the number of
-// changes. Runs on the offscreen platform unless QT_QPA_PLATFORM says
-// otherwise.
+// long day of services would play it (100,000 changes of 2.88 s each, about
+// 80 hours), on a clock running 2,880 times faster, so that every change takes
+// about a millisecond of the clock. Prints the working set at the start,
+// after the first round, after the warm-up and every 10,000 changes, and the
+// growth after the warm-up (target: below 1 %); fails when the playback stops
+// by itself. An optional first argument sets the number of changes. Every
+// change writes the playback log to the database file: on a busy disk a run
+// is bound by its syncs, and TMPDIR on a RAM disk (/dev/shm) shortens it
+// without changing what the process holds. Runs on the offscreen platform
+// unless QT_QPA_PLATFORM says otherwise.
 #include "app/arbeitsspeicher.h"
 #include "database/database.h"
 #include "output/displaywindow.h"
@@ -22,14 +25,21 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <utility>
 
 namespace {
 
 constexpr int bilderAnzahl = 24;
 constexpr double anzeigedauerSekunden = 2.88;
 constexpr int zeitraffer = 2880;
-// Never waits for ever: a run that takes this long is reported as hung.
-constexpr qint64 hoechstdauerMs = 15 * 60 * 1000;
+// Never waits for ever: a run that takes this long is reported as hung,
+// at least 15 minutes and 40 ms a change.
+constexpr qint64 mindestHoechstdauerMs = 15 * 60 * 1000;
+constexpr qint64 hoechstdauerJeWechselMs = 40;
+// The changes after which the heap has settled: the first round, the first
+// emptying of the database's page cache and the allocator's first reuse.
+constexpr int aufwaermWechsel = 5000;
+constexpr int zwischenstandAlle = 10000;
 
 class SchnelleAnzeige : public DisplayWindow
 {
@@ -66,7 +76,8 @@ int main(int argc, char** argv)
     // Every decision of the engine is an info line; ten thousand of them
     // would bury the figures.
     QLoggingCategory::setFilterRules(QStringLiteral("default.info=false"));
-    const int wechselZiel = argc > 1 ? qMax(1, QString::fromLocal8Bit(argv[1]).toInt()) : 10000;
+    const int wechselZiel = argc > 1 ? qMax(1, QString::fromLocal8Bit(argv[1]).toInt()) : 100000;
+    const qint64 hoechstdauerMs = qMax(mindestHoechstdauerMs, wechselZiel * hoechstdauerJeWechselMs);
 
     QTemporaryDir ordner;
     Database db(QDir(ordner.path()).filePath(QStringLiteral("vesperon.sqlite3")));
@@ -104,6 +115,8 @@ int main(int argc, char** argv)
     int wechsel = 0;
     bool vonSelbstGestoppt = false;
     qint64 nachErsterRunde = 0;
+    qint64 nachAufwaermen = 0;
+    QList<std::pair<int, qint64>> zwischenstaende;
     const qint64 anfang = arbeitsspeicherKb();
     QObject::connect(&controller, &PlaybackController::aktuellerEintragGeaendert, &app, [&](int position) {
         if (position < 0)
@@ -111,6 +124,10 @@ int main(int argc, char** argv)
         ++wechsel;
         if (wechsel == bilderAnzahl)
             nachErsterRunde = arbeitsspeicherKb();
+        if (wechsel == aufwaermWechsel)
+            nachAufwaermen = arbeitsspeicherKb();
+        if (wechsel % zwischenstandAlle == 0)
+            zwischenstaende.append({wechsel, arbeitsspeicherKb()});
         if (wechsel >= wechselZiel)
             app.quit();
     });
@@ -122,7 +139,7 @@ int main(int argc, char** argv)
                          }
                      });
     bool haengt = false;
-    QTimer::singleShot(hoechstdauerMs, &app, [&] {
+    QTimer::singleShot(static_cast<int>(hoechstdauerMs), &app, [&] {
         haengt = true;
         app.quit();
     });
@@ -138,10 +155,16 @@ int main(int argc, char** argv)
                 wechsel * anzeigedauerSekunden / 3600.0);
     std::printf("Arbeitsspeicher Anfang:            %8.1f MB\n", megabyte(anfang));
     std::printf("Arbeitsspeicher nach erster Runde: %8.1f MB\n", megabyte(nachErsterRunde));
+    if (nachAufwaermen > 0)
+        std::printf("Arbeitsspeicher nach %6d Wechs.: %8.1f MB\n", aufwaermWechsel, megabyte(nachAufwaermen));
+    for (const auto& [nach, kb] : std::as_const(zwischenstaende))
+        std::printf("Arbeitsspeicher nach %6d Wechs.: %8.1f MB\n", nach, megabyte(kb));
     std::printf("Arbeitsspeicher Ende:              %8.1f MB\n", megabyte(ende));
+    if (nachAufwaermen > 0)
+        std::printf("Zuwachs nach dem Aufwaermen:       %8.2f %% (Ziel: unter 1 %%)\n",
+                    100.0 * (ende - nachAufwaermen) / nachAufwaermen);
     if (nachErsterRunde > 0)
-        std::printf("Zuwachs seit der ersten Runde:     %8.2f %% (Ziel: unter 5 %%)\n",
-                    100.0 * (ende - nachErsterRunde) / nachErsterRunde);
+        std::printf("Zuwachs seit der ersten Runde:     %8.2f %%\n", 100.0 * (ende - nachErsterRunde) / nachErsterRunde);
     if (anfang > 0)
         std::printf("Zuwachs seit dem Anfang:           %8.2f %%\n", 100.0 * (ende - anfang) / anfang);
 

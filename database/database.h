@@ -900,4 +900,6 @@ private:
     QSqlDatabase db;
     QString verbindungsname;
     QHash<QString, QSqlQuery> vorbereiteteAbfragen;
+    // Playback-log rows written since the page cache was last emptied.
+    int logZeilenSeitCacheFreigabe = 0;
 };

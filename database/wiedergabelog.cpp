@@ -6,6 +6,14 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+namespace {
+
+// A thousand rows hold about 110 KB of cache, a little over an hour and a
+// half of slides changing every six seconds.
+constexpr int logZeilenJeCacheFreigabe = 1000;
+
+} // namespace
+
 int Database::wiedergabeLogStarten(int medienobjektId, const QString& ausloeser, int playlistId, QString* fehler)
 {
     QSqlQuery q(db);
@@ -16,7 +24,18 @@ int Database::wiedergabeLogStarten(int medienobjektId, const QString& ausloeser,
     q.bindValue(QStringLiteral(":ausloeser"), ausloeser);
     if (!ausfuehren(q, fehler))
         return -1;
-    return q.lastInsertId().toInt();
+    const int id = q.lastInsertId().toInt();
+    // Every row lands on pages that SQLite keeps in the connection's large
+    // page cache and that are hardly read again: over a long day of slide
+    // changes the cache would grow by the size of the log, about 110 bytes a
+    // change, up to its bound of many megabytes. Emptying it now and then
+    // keeps memory flat; what lists need again comes back from the file.
+    if (++logZeilenSeitCacheFreigabe >= logZeilenJeCacheFreigabe) {
+        logZeilenSeitCacheFreigabe = 0;
+        QSqlQuery freigabe(db);
+        freigabe.exec(QStringLiteral("PRAGMA shrink_memory"));
+    }
+    return id;
 }
 
 bool Database::wiedergabeLogBeenden(int id, QString* fehler)

@@ -2,8 +2,13 @@
 #include "support/sqlsonde.h"
 #include "support/testdatenbank.h"
 
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlQuery>
 #include <QTest>
 #include <QTimeZone>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -22,6 +27,20 @@ int medienobjekt(SqlSonde& s, const QString& titel, const QString& typ)
                                 "VALUES ('%1', '%2', '/x', %3)")
                      .arg(titel, typ, versauswahl));
     return s.wert(QStringLiteral("SELECT max(id) FROM medienobjekt")).toInt();
+}
+
+// The memory of the page cache SQLite keeps for the connection, in bytes.
+qint64 seitenCacheBytes(const QSqlDatabase& verbindung)
+{
+    const QVariant handle = verbindung.driver()->handle();
+    if (qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return -1;
+    sqlite3* sqlite = *static_cast<sqlite3* const*>(handle.constData());
+    int aktuell = 0;
+    int hoechst = 0;
+    if (!sqlite || sqlite3_db_status(sqlite, SQLITE_DBSTATUS_CACHE_USED, &aktuell, &hoechst, 0) != SQLITE_OK)
+        return -1;
+    return aktuell;
 }
 
 } // namespace
@@ -139,6 +158,52 @@ private slots:
         QCOMPARE(s.wert(QStringLiteral("SELECT count(*) FROM wiedergabe_log WHERE playlist_id IS NULL")).toInt(), 2);
         QVERIFY(s.ausfuehren(QStringLiteral("DELETE FROM medienobjekt")));
         QCOMPARE(s.wert(QStringLiteral("SELECT count(*) FROM wiedergabe_log")).toInt(), 0);
+    }
+
+    // A long day of slide changes writes one row per change; the pages they
+    // fill must not pile up in the connection's large page cache.
+    void langesProtokollFuelltDenSeitenCacheNicht()
+    {
+        const QStringList vorher = QSqlDatabase::connectionNames();
+        TestDatenbank t;
+        QVERIFY(t.offen());
+        QSqlDatabase verbindung;
+        for (const QString& name : QSqlDatabase::connectionNames()) {
+            if (!vorher.contains(name))
+                verbindung = QSqlDatabase::database(name, false);
+        }
+        QVERIFY(verbindung.isOpen());
+        // Only to make the many small writes quick; the cache works the same.
+        QSqlQuery schnell(verbindung);
+        QVERIFY(schnell.exec(QStringLiteral("PRAGMA synchronous = OFF")));
+        QVERIFY(schnell.exec(QStringLiteral("PRAGMA journal_mode = MEMORY")));
+        schnell.finish();
+
+        MediaObject bild;
+        bild.medientyp = Medientyp::Standbild;
+        bild.titel = QStringLiteral("Bild");
+        bild.dateipfad = QStringLiteral("/x.jpg");
+        const int objekt = t->medienobjektEinfuegen(bild);
+        QVERIFY(objekt > 0);
+
+        // 12,000 rows fill about 1.3 MB of pages when nothing empties the cache.
+        constexpr int zeilen = 12000;
+        qint64 anfang = -1;
+        qint64 hoechstens = 0;
+        int log = -1;
+        for (int i = 1; i <= zeilen; ++i) {
+            QVERIFY(t->wiedergabeLogBeenden(log));
+            log = t->wiedergabeLogStarten(objekt, QStringLiteral("playlist"), -1);
+            QVERIFY(log > 0);
+            if (i == 100)
+                anfang = seitenCacheBytes(verbindung);
+            if (i % 100 == 0)
+                hoechstens = qMax(hoechstens, seitenCacheBytes(verbindung));
+        }
+        QVERIFY(anfang > 0);
+        QVERIFY2(hoechstens - anfang < 400 * 1024,
+                 qPrintable(QStringLiteral("Seitencache von %1 auf %2 Bytes gewachsen").arg(anfang).arg(hoechstens)));
+        QCOMPARE(t->wiedergabeLogLaden({}, {}, Medientyp::Unbekannt).size(), zeilen);
     }
 
     void aufbewahrungLoeschtNurAelteres_data()
