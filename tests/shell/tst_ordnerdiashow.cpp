@@ -203,9 +203,10 @@ private slots:
         QVERIFY(a.diashow->istAktiv());
         QCOMPARE(a.diashow->aktuellerIndex(), 0);
         QCOMPARE(a.standbildTimer()->interval(), 2000 / zeitraffer);
-        QTRY_COMPARE_WITH_TIMEOUT(a.gezeigt.size(), 4, 10000);
-        QCOMPARE(a.gezeigt, (QStringList{QStringLiteral("-"), QStringLiteral("x"), QStringLiteral("y"),
-                                         QStringLiteral("x")}));
+        // The pictures keep coming; a busy machine may look only after more.
+        QTRY_VERIFY_WITH_TIMEOUT(a.gezeigt.size() >= 4, 10000);
+        QCOMPARE(a.gezeigt.mid(0, 4), (QStringList{QStringLiteral("-"), QStringLiteral("x"), QStringLiteral("y"),
+                                                   QStringLiteral("x")}));
     }
 
     void stoppenOhneDiashowLaesstDieAusgabe()
