@@ -230,6 +230,11 @@ int ZefaniaParser::importieren(const QString& pfad, QString* meldung)
     Transaktion transaktion(*datenbank, meldung);
     if (!transaktion.aktiv())
         return -1;
+    // The full-text index takes the whole translation at once after the
+    // last verse, not verse by verse.
+    bool volltextNachtragen = false;
+    if (!datenbank->versVolltextAussetzen(&volltextNachtragen, meldung))
+        return -1;
     QString titel = QFileInfo(pfad).completeBaseName();
     const int werkId = datenbank->bibeltextWerkEinfuegen(titel, QString(), pfad, QString(), meldung);
     if (werkId < 0)
@@ -290,6 +295,15 @@ int ZefaniaParser::importieren(const QString& pfad, QString* meldung)
     if (gescheitert > 0 && meldung)
         *meldung = QStringLiteral("%1 von %2 Büchern konnten nicht geparst werden (übersprungen)")
                        .arg(QString::number(gescheitert), QString::number(gescheitert + importiert));
+
+    // Before any verse is renumbered, so that the index knows every verse
+    // its update trigger touches.
+    QString indexFehler;
+    if (volltextNachtragen && !datenbank->versVolltextNachtragen(werkId, &indexFehler)) {
+        if (meldung)
+            *meldung = nichtsGespeichert(indexFehler);
+        return -1;
+    }
 
     if (istRussischeSprache(gelesen))
         russischeKonkordanzEintragen(datenbank, werkId);

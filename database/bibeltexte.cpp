@@ -3,6 +3,7 @@
 // is keyed by the standard numbering; what it prints itself lives beside it.
 #include "database/database.h"
 #include "database/sqlhilfe.h"
+#include "database/versvolltext.h"
 
 #include <QSqlQuery>
 #include <QVariant>
@@ -99,6 +100,16 @@ int Database::versEinfuegen(int kapitelId, int versnummer, const QString& text, 
     const int id = neueId(q, fehler);
     q.finish();
     return id;
+}
+
+bool Database::versVolltextAussetzen(bool* ausgesetzt, QString* fehler)
+{
+    return Versvolltext::einzelnAussetzen(db, ausgesetzt, fehler);
+}
+
+bool Database::versVolltextNachtragen(int werkId, QString* fehler)
+{
+    return Versvolltext::werkNachtragen(db, werkId, fehler);
 }
 
 bool Database::versAlternativeNummerierungSetzen(int versId, int anzeigeKapitel, int anzeigeVers, QString* fehler)

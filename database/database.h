@@ -491,6 +491,11 @@ public:
                       QString* fehler = nullptr);
     int kapitelEinfuegen(int buchId, int kapitelnummer, QString* fehler = nullptr);
     int versEinfuegen(int kapitelId, int versnummer, const QString& text, QString* fehler = nullptr);
+    // An import inside one transaction stores its verses without the
+    // full-text index (`ausgesetzt` says whether it was kept up verse by
+    // verse) and then enters the whole translation at once.
+    bool versVolltextAussetzen(bool* ausgesetzt, QString* fehler = nullptr);
+    bool versVolltextNachtragen(int werkId, QString* fehler = nullptr);
     // A number of 0 or less is stored as NULL, each on its own.
     bool versAlternativeNummerierungSetzen(int versId, int anzeigeKapitel, int anzeigeVers, QString* fehler = nullptr);
     // Replaces an earlier redirection of the same standard position.

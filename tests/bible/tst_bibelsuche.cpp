@@ -470,19 +470,22 @@ private slots:
     }
 
     // Only the runs of three or more characters between the wildcards can be
-    // looked up in the index; quotes are the index query's own.
+    // looked up in the index, each trigram once; quotes are the index query's own.
     void volltextAusdruck_data()
     {
         QTest::addColumn<QString>("begriff");
         QTest::addColumn<QString>("ausdruck");
-        QTest::newRow("word") << QStringLiteral("Gott") << QStringLiteral("\"Gott\"");
+        QTest::newRow("word") << QStringLiteral("Gott") << QStringLiteral("\"Got\" AND \"ott\"");
+        QTest::newRow("three letters") << QStringLiteral("und") << QStringLiteral("\"und\"");
+        QTest::newRow("repeated trigram") << QStringLiteral("nanana") << QStringLiteral("\"nan\" AND \"ana\"");
         QTest::newRow("two letters") << QStringLiteral("Ab") << QString();
-        QTest::newRow("Cyrillic") << QStringLiteral("свет") << QStringLiteral("\"свет\"");
+        QTest::newRow("Cyrillic") << QStringLiteral("свет") << QStringLiteral("\"све\" AND \"вет\"");
         QTest::newRow("only short runs") << QStringLiteral("a_b%cd") << QString();
-        QTest::newRow("wildcards") << QStringLiteral("go%ttes_und") << QStringLiteral("\"ttes\" AND \"und\"");
-        QTest::newRow("quote") << QStringLiteral("\"Zit") << QStringLiteral("\"\"\"Zit\"");
+        QTest::newRow("wildcards") << QStringLiteral("go%ttes_und") << QStringLiteral("\"tte\" AND \"tes\" AND \"und\"");
+        QTest::newRow("quote") << QStringLiteral("\"Zit") << QStringLiteral("\"\"\"Zi\" AND \"Zit\"");
         QTest::newRow("blank inside") << QStringLiteral("t u") << QStringLiteral("\"t u\"");
         QTest::newRow("outside the BMP") << QStringLiteral("a\U0001F600") << QString();
+        QTest::newRow("outside the BMP, three") << QStringLiteral("ab\U0001F600") << QStringLiteral("\"ab\U0001F600\"");
         QTest::newRow("only wildcards") << QStringLiteral("%_%") << QString();
     }
 
@@ -544,7 +547,7 @@ private slots:
         QVERIFY(t->bibeltextWerkLoeschen(b));
         vergleichen("deleted");
         QCOMPARE(suche(t.db(), QStringLiteral("Beth"), -1).size(), 0);
-        QCOMPARE(s.wert(QStringLiteral("SELECT count(*) FROM vers_volltext WHERE vers_volltext MATCH '\"Beth\"'")).toInt(), 0);
+        QCOMPARE(s.wert(QStringLiteral("SELECT count(*) FROM vers_volltext WHERE vers_volltext MATCH '%1'").arg(Versvolltext::ausdruck(QStringLiteral("Beth")))).toInt(), 0);
 
         werkAnlegen(t.db(), QStringLiteral("C"), QStringLiteral("CD"), buecher, text(QStringLiteral("Beth")));
         vergleichen("imported again");
@@ -590,7 +593,7 @@ private slots:
                  qPrintable(zeilen().last()));
         {
             SqlSonde s(pfad);
-            QCOMPARE(s.wert(QStringLiteral("SELECT count(*) FROM vers_volltext WHERE vers_volltext MATCH '\"A 3,\"'")).toInt(),
+            QCOMPARE(s.wert(QStringLiteral("SELECT count(*) FROM vers_volltext WHERE vers_volltext MATCH '%1'").arg(Versvolltext::ausdruck(QStringLiteral("A 3,")))).toInt(),
                      20);
             // A change past the triggers, as by a program without them.
             s.ausfuehren(QStringLiteral("DROP TRIGGER vers_volltext_neu"));
@@ -602,7 +605,7 @@ private slots:
         QVERIFY2(zeilen().last().contains(QStringLiteral("neu aufgebaut")), qPrintable(zeilen().last()));
         {
             SqlSonde s(pfad);
-            QCOMPARE(s.wert(QStringLiteral("SELECT count(*) FROM vers_volltext WHERE vers_volltext MATCH '\"zuegler\"'")).toInt(),
+            QCOMPARE(s.wert(QStringLiteral("SELECT count(*) FROM vers_volltext WHERE vers_volltext MATCH '%1'").arg(Versvolltext::ausdruck(QStringLiteral("zuegler")))).toInt(),
                      1);
             // Verses gone behind the index's back.
             s.ausfuehren(QStringLiteral("DROP TRIGGER vers_volltext_weg"));
