@@ -554,6 +554,88 @@ private slots:
         QVERIFY(!suche(t.db(), QStringLiteral("Beth"), -1).isEmpty());
     }
 
+    // The import fills the index once per translation instead of verse by
+    // verse: its verses are found exactly as LIKE finds them, a broken file
+    // leaves index and trigger as they were, and verses stored later still
+    // reach the index one by one.
+    void volltextindexNachDemImport()
+    {
+        QTemporaryDir ordner;
+        const auto datei = [&](const QString& name, const QString& sprache, const QStringList& woerter, bool abgebrochen) {
+            QString xml = QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<XMLBIBLE biblename=\"%1\">"
+                                         "<INFORMATION><title>%1</title><language>%2</language></INFORMATION>")
+                                  .arg(name, sprache);
+            int n = 0;
+            for (const int buch : {1, 43}) {
+                xml += QStringLiteral("<BIBLEBOOK bnumber=\"%1\">").arg(buch);
+                for (int k = 1; k <= 3; ++k) {
+                    xml += QStringLiteral("<CHAPTER cnumber=\"%1\">").arg(k);
+                    for (int v = 1; v <= 10; ++v, ++n)
+                        xml += QStringLiteral("<VERS vnumber=\"%1\">%2 <gr str=\"%3\">%4</gr> %5,%1</VERS>")
+                                       .arg(v)
+                                       .arg(woerter.at(n % woerter.size()))
+                                       .arg(n)
+                                       .arg(woerter.at((n * 7) % woerter.size()))
+                                       .arg(k);
+                    xml += QStringLiteral("</CHAPTER>");
+                }
+                xml += QStringLiteral("</BIBLEBOOK>");
+            }
+            if (!abgebrochen)
+                xml += QStringLiteral("</XMLBIBLE>");
+            const QString pfad = QDir(ordner.path()).filePath(name + QStringLiteral(".xml"));
+            QFile f(pfad);
+            if (!f.open(QIODevice::WriteOnly) || f.write(xml.toUtf8()) < 0)
+                return QString();
+            return pfad;
+        };
+        const QString deutsch = datei(QStringLiteral("Deutsch"), QStringLiteral("GER"),
+                                      {QStringLiteral("Gott"), QStringLiteral("Ärger"), QStringLiteral("über"),
+                                       QStringLiteral("Straße"), QStringLiteral("50%"), QStringLiteral("a_b"),
+                                       QStringLiteral("Methusalah"), QStringLiteral("und")},
+                                      false);
+        const QString russisch = datei(QStringLiteral("Russisch"), QStringLiteral("RUS"),
+                                       {QStringLiteral("Иисус"), QStringLiteral("свет"), QStringLiteral("Ёлка"),
+                                        QStringLiteral("Бог"), QStringLiteral("и")},
+                                       false);
+        const QString kaputt = datei(QStringLiteral("Kaputt"), QStringLiteral("GER"),
+                                     {QStringLiteral("Nachzuegler")}, true);
+        QVERIFY(!deutsch.isEmpty() && !russisch.isEmpty() && !kaputt.isEmpty());
+
+        TestDatenbank t;
+        QVERIFY(t.offen());
+        const int a = bibelImportieren(t.db(), deutsch).werkId;
+        const int b = bibelImportieren(t.db(), russisch).werkId;
+        QVERIFY(a > 0 && b > 0);
+        QCOMPARE(bibelImportieren(t.db(), kaputt).werkId, -1);
+
+        SqlSonde s(t.pfad());
+        QCOMPARE(s.wert(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'trigger' AND "
+                                       "name = 'vers_volltext_neu'")).toInt(), 1);
+        QCOMPARE(s.wert(QStringLiteral("SELECT count(*) FROM vers_volltext_docsize")).toInt(), 120);
+        QCOMPARE(s.wert(QStringLiteral("SELECT count(*) FROM vers_volltext WHERE vers_volltext MATCH '%1'")
+                                .arg(Versvolltext::ausdruck(QStringLiteral("Nachzuegler")))).toInt(), 0);
+        // Stored after the import, outside of it.
+        werkAnlegen(t.db(), QStringLiteral("Nachzuegler"), QStringLiteral("NZ"), {{1, QStringLiteral("Genesis"), {3}}});
+
+        const QStringList woerter = {QStringLiteral("Gott"), QStringLiteral("ärger"), QStringLiteral("ÜBER"),
+                                     QStringLiteral("ße"),   QStringLiteral("50%"),   QStringLiteral("a_b"),
+                                     QStringLiteral("Methusalah 1,"), QStringLiteral("иисус"), QStringLiteral("Ёлка"),
+                                     QStringLiteral("Бог%43"), QStringLiteral("und"), QStringLiteral("Nachzuegler 1,2")};
+        const int grenze = Versvolltext::kandidatenGrenze;
+        const auto zurueck = qScopeGuard([grenze] { Versvolltext::kandidatenGrenze = grenze; });
+        for (const int weg : {grenze, 0}) {
+            Versvolltext::kandidatenGrenze = weg;
+            for (const QString& wort : woerter) {
+                for (const int werk : {a, b, -1})
+                    QVERIFY2(suche(t.db(), wort, werk) == likeTreffer(s, wort, werk),
+                             qPrintable(QStringLiteral("%1, %2, %3").arg(wort).arg(werk).arg(weg)));
+            }
+        }
+        QCOMPARE(suche(t.db(), QStringLiteral("Nachzuegler 1,2"), -1).size(), 1);
+        QCOMPARE(suche(t.db(), QStringLiteral("Methusalah"), a).size(), 15);
+    }
+
     // A catalogue without the index gets it at its first opening, one whose
     // index went out of step with the verses gets it rebuilt; each with a line
     // in the operations log, and nothing more at the next opening.
