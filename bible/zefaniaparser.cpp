@@ -437,7 +437,7 @@ bool ZefaniaParser::kapitelParsen(QXmlStreamReader& xml, Database* db, int buchI
     const int kapitelId = db->kapitelEinfuegen(buchId, nummer, fehler);
     if (kapitelId < 0)
         return auslassen(xml);
-    return kinderLesen(xml, u"VERS", [&] {
+    const bool fertig = kinderLesen(xml, u"VERS", [&] {
         const int versnummer = zahl(xml, QLatin1StringView("vnumber"));
         if (versnummer > hoechsteNummer) {
             xml.raiseError(QCoreApplication::translate("ZefaniaParser", "Buch %1, Kapitel %2: Die Versnummer %3 liegt außerhalb von 1 bis %4.")
@@ -469,10 +469,13 @@ bool ZefaniaParser::kapitelParsen(QXmlStreamReader& xml, Database* db, int buchI
         }
         if (versnummer < 1 || text.isEmpty())
             return;
-        const int versId = db->versEinfuegen(kapitelId, versnummer, text, fehler);
-        if (versId >= 0 && anzeigeKapitel > 0)
-            db->versAlternativeNummerierungSetzen(versId, anzeigeKapitel, anzeigeVers);
+        neueVerse.append({kapitelId, versnummer, text, anzeigeKapitel, anzeigeVers});
     });
+    // The chapter's verses go together, in the order read.
+    if (!xml.hasError())
+        db->verseEinfuegen(neueVerse, fehler);
+    neueVerse.clear();
+    return fertig;
 }
 
 QString ZefaniaParser::versZuLangText() const
