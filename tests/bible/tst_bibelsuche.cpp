@@ -702,6 +702,47 @@ private slots:
         QCOMPARE(zeilen().size(), 3);
     }
 
+    // An index made in the first form, with word positions, is made anew
+    // without them at the next opening, once, with a line in the log.
+    void volltextindexMitPositionenNeu()
+    {
+        QTemporaryDir ordner;
+        const QString pfad = QDir(ordner.path()).filePath(QStringLiteral("vesperon.sqlite3"));
+        const QString protokoll = QDir(ordner.path()).filePath(QStringLiteral("betriebsprotokoll.txt"));
+        const auto zeilen = [&] {
+            QFile f(protokoll);
+            return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                                               : QStringList();
+        };
+        {
+            Database db(pfad);
+            QVERIFY(db.oeffnen());
+            werkAnlegen(db, QStringLiteral("A"), QStringLiteral("XY"), {{1, QStringLiteral("Genesis"), kapitelMit(3, 20)}});
+        }
+        {
+            SqlSonde s(pfad);
+            QVERIFY(s.ausfuehren(QStringLiteral("DROP TABLE vers_volltext")));
+            QVERIFY(s.ausfuehren(QStringLiteral("CREATE VIRTUAL TABLE vers_volltext USING fts5(text, content='vers', "
+                                                "content_rowid='id', tokenize='trigram')")));
+            QVERIFY(s.ausfuehren(QStringLiteral("INSERT INTO vers_volltext(vers_volltext) VALUES ('rebuild')")));
+        }
+        for (int oeffnung = 0; oeffnung < 2; ++oeffnung) {
+            Database db(pfad);
+            QVERIFY(db.oeffnen());
+            QCOMPARE(suche(db, QStringLiteral("A 2,1"), -1).size(), 11);
+        }
+        QCOMPARE(zeilen().size(), 1);
+        QVERIFY2(zeilen().last().contains(QStringLiteral("ohne Wortpositionen für 60 Verse neu aufgebaut")),
+                 qPrintable(zeilen().last()));
+        SqlSonde s(pfad);
+        QVERIFY(s.wert(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'vers_volltext'"))
+                        .toString()
+                        .contains(QLatin1String("detail='none'")));
+        QCOMPARE(s.wert(QStringLiteral("SELECT count(*) FROM vers_volltext WHERE vers_volltext MATCH '%1'")
+                                .arg(Versvolltext::ausdruck(QStringLiteral("A 3,")))).toInt(),
+                 20);
+    }
+
     void historieBeschriftung_data()
     {
         QTest::addColumn<QList<VersAnzeige>>("bloecke");
