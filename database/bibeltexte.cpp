@@ -106,7 +106,9 @@ bool Database::verseEinfuegen(const QList<NeuerVers>& verse, QString* fehler)
 {
     // One statement for many rows spares the per-statement work of SQLite
     // and the driver, which otherwise costs as much as storing the text.
-    constexpr qsizetype jeAnweisung = 100;
+    // Row counts are powers of two, so that a handful of prepared statements
+    // serve chapters of every length.
+    constexpr qsizetype jeAnweisung = 64;
     const auto anweisung = [](qsizetype zeilen) {
         QString sql = QStringLiteral("INSERT INTO vers (kapitel_id, versnummer, text, alternative_kapitelnummer, "
                                      "alternative_versnummer) VALUES ");
@@ -115,9 +117,11 @@ bool Database::verseEinfuegen(const QList<NeuerVers>& verse, QString* fehler)
         return sql;
     };
     bool alleGespeichert = true;
-    for (qsizetype anfang = 0; anfang < verse.size(); anfang += jeAnweisung) {
-        const qsizetype zeilen = qMin(jeAnweisung, verse.size() - anfang);
-        // At most one statement per row count is kept prepared.
+    qsizetype zeilen = 0;
+    for (qsizetype anfang = 0; anfang < verse.size(); anfang += zeilen) {
+        zeilen = jeAnweisung;
+        while (zeilen > verse.size() - anfang)
+            zeilen /= 2;
         QSqlQuery* q = &vorbereitet(anweisung(zeilen));
         int stelle = 0;
         for (qsizetype i = anfang; i < anfang + zeilen; ++i) {
