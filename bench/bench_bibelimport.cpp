@@ -1,9 +1,10 @@
 // Measures the Zefania import of Luther 1912, the Russian Synodal file, the
 // King James Version PCE and Luther 1545 with Strong's numbers (314,000 inline
-// elements), five times each, into a fresh database and as
-// the tenth translation beside nine others (target: median under 0.25 s for
-// every file and both cases), with the peak memory of the runs and the verses
-// and words stored against those the file holds.
+// elements), five times each, into a fresh database, into one without the
+// full-text index (the import's own part) and as the tenth translation beside
+// nine others (target: median under 0.25 s for every file and case), with the
+// peak memory of the runs and the verses and words stored against those the
+// file holds.
 //
 // The files come from the shared test data (LUMENVIA_TESTDATEN, or the path
 // given as first argument); a missing file is reported and passed over.
@@ -14,6 +15,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -36,13 +38,29 @@ struct Lauf
     }
 };
 
-Lauf frisch()
+// A fresh database; without `mitIndex` its full-text index is gone, so
+// that the import's own part shows apart from filling the index.
+Lauf frisch(bool mitIndex = true)
 {
     Lauf l;
     l.ordner = std::make_unique<QTemporaryDir>();
-    l.db = std::make_unique<Database>(QDir(l.ordner->path()).filePath(QStringLiteral("bench.sqlite3")));
-    if (!datenbankOeffnen(*l.db))
+    const QString pfad = QDir(l.ordner->path()).filePath(QStringLiteral("bench.sqlite3"));
+    l.db = std::make_unique<Database>(pfad);
+    if (!datenbankOeffnen(*l.db)) {
         l.db.reset();
+        return l;
+    }
+    if (!mitIndex) {
+        // Through a second connection; the first sees the changed schema at
+        // its next statement.
+        Nebenverbindung neben(pfad, QStringLiteral("ohne-index"));
+        QSqlQuery q(neben.db());
+        for (const char* a : {"DROP TRIGGER vers_volltext_neu", "DROP TRIGGER vers_volltext_weg",
+                              "DROP TRIGGER vers_volltext_text", "DROP TABLE vers_volltext"})
+            q.exec(QLatin1String(a));
+        q.finish();
+        neben.abschliessen();
+    }
     return l;
 }
 
@@ -128,6 +146,14 @@ int main(int argc, char** argv)
             [&] {
                 lauf.leeren();
                 lauf = frisch();
+                return lauf.db.get();
+            },
+            [&](int) { lauf.leeren(); });
+        messenUndAusgeben(
+            "ohne Volltextindex", pfad, datei,
+            [&] {
+                lauf.leeren();
+                lauf = frisch(false);
                 return lauf.db.get();
             },
             [&](int) { lauf.leeren(); });

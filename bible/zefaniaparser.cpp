@@ -230,6 +230,11 @@ int ZefaniaParser::importieren(const QString& pfad, QString* meldung)
     Transaktion transaktion(*datenbank, meldung);
     if (!transaktion.aktiv())
         return -1;
+    // The full-text index takes the whole translation at once after the
+    // last verse, not verse by verse.
+    bool volltextNachtragen = false;
+    if (!datenbank->versVolltextAussetzen(&volltextNachtragen, meldung))
+        return -1;
     QString titel = QFileInfo(pfad).completeBaseName();
     const int werkId = datenbank->bibeltextWerkEinfuegen(titel, QString(), pfad, QString(), meldung);
     if (werkId < 0)
@@ -290,6 +295,15 @@ int ZefaniaParser::importieren(const QString& pfad, QString* meldung)
     if (gescheitert > 0 && meldung)
         *meldung = QStringLiteral("%1 von %2 Büchern konnten nicht geparst werden (übersprungen)")
                        .arg(QString::number(gescheitert), QString::number(gescheitert + importiert));
+
+    // Before any verse is renumbered, so that the index knows every verse
+    // its update trigger touches.
+    QString indexFehler;
+    if (volltextNachtragen && !datenbank->versVolltextNachtragen(werkId, &indexFehler)) {
+        if (meldung)
+            *meldung = nichtsGespeichert(indexFehler);
+        return -1;
+    }
 
     if (istRussischeSprache(gelesen))
         russischeKonkordanzEintragen(datenbank, werkId);
@@ -423,7 +437,7 @@ bool ZefaniaParser::kapitelParsen(QXmlStreamReader& xml, Database* db, int buchI
     const int kapitelId = db->kapitelEinfuegen(buchId, nummer, fehler);
     if (kapitelId < 0)
         return auslassen(xml);
-    return kinderLesen(xml, u"VERS", [&] {
+    const bool fertig = kinderLesen(xml, u"VERS", [&] {
         const int versnummer = zahl(xml, QLatin1StringView("vnumber"));
         if (versnummer > hoechsteNummer) {
             xml.raiseError(QCoreApplication::translate("ZefaniaParser", "Buch %1, Kapitel %2: Die Versnummer %3 liegt außerhalb von 1 bis %4.")
@@ -455,10 +469,13 @@ bool ZefaniaParser::kapitelParsen(QXmlStreamReader& xml, Database* db, int buchI
         }
         if (versnummer < 1 || text.isEmpty())
             return;
-        const int versId = db->versEinfuegen(kapitelId, versnummer, text, fehler);
-        if (versId >= 0 && anzeigeKapitel > 0)
-            db->versAlternativeNummerierungSetzen(versId, anzeigeKapitel, anzeigeVers);
+        neueVerse.append({kapitelId, versnummer, text, anzeigeKapitel, anzeigeVers});
     });
+    // The chapter's verses go together, in the order read.
+    if (!xml.hasError())
+        db->verseEinfuegen(neueVerse, fehler);
+    neueVerse.clear();
+    return fertig;
 }
 
 QString ZefaniaParser::versZuLangText() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bible/kapitelsperre.h"
+#include "database/bibeltextinfo.h"
 
 #include <QList>
 #include <QString>
@@ -42,6 +43,8 @@ private:
     QString versZuLangText() const;
 
     Database* datenbank;
+    // The verses of the chapter being read, stored at its end.
+    QList<NeuerVers> neueVerse;
     // Where the reading stands, for messages.
     int buchnummer = 0;
     int kapitelnummer = 0;

@@ -3,6 +3,7 @@
 // is keyed by the standard numbering; what it prints itself lives beside it.
 #include "database/database.h"
 #include "database/sqlhilfe.h"
+#include "database/versvolltext.h"
 
 #include <QSqlQuery>
 #include <QVariant>
@@ -99,6 +100,63 @@ int Database::versEinfuegen(int kapitelId, int versnummer, const QString& text, 
     const int id = neueId(q, fehler);
     q.finish();
     return id;
+}
+
+bool Database::verseEinfuegen(const QList<NeuerVers>& verse, QString* fehler)
+{
+    // One statement for many rows spares the per-statement work of SQLite
+    // and the driver, which otherwise costs as much as storing the text.
+    // Row counts are powers of two, so that a handful of prepared statements
+    // serve chapters of every length.
+    constexpr qsizetype jeAnweisung = 64;
+    const auto anweisung = [](qsizetype zeilen) {
+        QString sql = QStringLiteral("INSERT INTO vers (kapitel_id, versnummer, text, alternative_kapitelnummer, "
+                                     "alternative_versnummer) VALUES ");
+        for (qsizetype i = 0; i < zeilen; ++i)
+            sql += i == 0 ? QStringLiteral("(?, ?, ?, ?, ?)") : QStringLiteral(", (?, ?, ?, ?, ?)");
+        return sql;
+    };
+    bool alleGespeichert = true;
+    qsizetype zeilen = 0;
+    for (qsizetype anfang = 0; anfang < verse.size(); anfang += zeilen) {
+        zeilen = jeAnweisung;
+        while (zeilen > verse.size() - anfang)
+            zeilen /= 2;
+        QSqlQuery* q = &vorbereitet(anweisung(zeilen));
+        int stelle = 0;
+        for (qsizetype i = anfang; i < anfang + zeilen; ++i) {
+            const NeuerVers& v = verse.at(i);
+            q->bindValue(stelle++, v.kapitelId);
+            q->bindValue(stelle++, v.versnummer);
+            q->bindValue(stelle++, nichtNull(v.text));
+            q->bindValue(stelle++, positivOderNull(v.anzeigeKapitel > 0 ? v.anzeigeKapitel : 0));
+            q->bindValue(stelle++, positivOderNull(v.anzeigeKapitel > 0 ? v.anzeigeVers : 0));
+        }
+        const bool ok = q->exec();
+        q->finish();
+        if (ok)
+            continue;
+        // A refused statement stored none of its rows.
+        for (qsizetype i = anfang; i < anfang + zeilen; ++i) {
+            const NeuerVers& v = verse.at(i);
+            const int id = versEinfuegen(v.kapitelId, v.versnummer, v.text, fehler);
+            if (id < 0)
+                alleGespeichert = false;
+            else if (v.anzeigeKapitel > 0)
+                versAlternativeNummerierungSetzen(id, v.anzeigeKapitel, v.anzeigeVers);
+        }
+    }
+    return alleGespeichert;
+}
+
+bool Database::versVolltextAussetzen(bool* ausgesetzt, QString* fehler)
+{
+    return Versvolltext::einzelnAussetzen(db, ausgesetzt, fehler);
+}
+
+bool Database::versVolltextNachtragen(int werkId, QString* fehler)
+{
+    return Versvolltext::werkNachtragen(db, werkId, fehler);
 }
 
 bool Database::versAlternativeNummerierungSetzen(int versId, int anzeigeKapitel, int anzeigeVers, QString* fehler)

@@ -31,6 +31,17 @@ struct VersInfo
     QString text;
 };
 
+// A verse to be stored, with the display numbering its file prints (0 for
+// none).
+struct NeuerVers
+{
+    int kapitelId = -1;
+    int versnummer = 0;
+    QString text;
+    int anzeigeKapitel = 0;
+    int anzeigeVers = 0;
+};
+
 // One verse in stored and in display numbering; each display number falls
 // back to its stored number on its own.
 struct AnzeigeVersInfo

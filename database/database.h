@@ -491,6 +491,16 @@ public:
                       QString* fehler = nullptr);
     int kapitelEinfuegen(int buchId, int kapitelnummer, QString* fehler = nullptr);
     int versEinfuegen(int kapitelId, int versnummer, const QString& text, QString* fehler = nullptr);
+    // Stores the verses in order, many to a statement; where a statement is
+    // refused (a verse number twice in a chapter), its verses go one by one,
+    // so that each is kept or refused as `versEinfuegen` would. False when
+    // any was refused; `fehler` then holds the last refusal.
+    bool verseEinfuegen(const QList<NeuerVers>& verse, QString* fehler = nullptr);
+    // An import inside one transaction stores its verses without the
+    // full-text index (`ausgesetzt` says whether it was kept up verse by
+    // verse) and then enters the whole translation at once.
+    bool versVolltextAussetzen(bool* ausgesetzt, QString* fehler = nullptr);
+    bool versVolltextNachtragen(int werkId, QString* fehler = nullptr);
     // A number of 0 or less is stored as NULL, each on its own.
     bool versAlternativeNummerierungSetzen(int versId, int anzeigeKapitel, int anzeigeVers, QString* fehler = nullptr);
     // Replaces an earlier redirection of the same standard position.

@@ -2,8 +2,15 @@
 #include "database/migrationslauf.h"
 #include "database/versvolltext.h"
 
+#include "app/betriebsprotokoll.h"
+#include "app/fehlertext.h"
+
 #include <QSqlError>
 #include <QSqlQuery>
+
+namespace {
+bool wiedergabeLogZeitraumindex(Database& d, QSqlDatabase& db, QString* fehler);
+} // namespace
 
 // The step-wise migration pass brings older database files up to the current
 // schema. Each step reads from the file's own structure whether it is still
@@ -14,8 +21,10 @@ bool Database::migrationenAnwenden(QString* fehler)
     if (!tabelleExistiert(QStringLiteral("medienobjekt")))
         return true;
     Migrationslauf lauf(*this, db, fehler);
-    // 91, last: the verse texts' full-text index, built or checked.
-    return lauf.benannteSchritte() && lauf.nummerierteSchritte() && Versvolltext::abgleichen(*this, db, fehler);
+    // 91: the verse texts' full-text index, built or checked; 92: the
+    // playback log's period index.
+    return lauf.benannteSchritte() && lauf.nummerierteSchritte() && Versvolltext::abgleichen(*this, db, fehler)
+            && wiedergabeLogZeitraumindex(*this, db, fehler);
 }
 
 namespace {
@@ -397,3 +406,38 @@ bool Migrationslauf::benannteSchritte()
                                                 "DEFAULT 0"),
                                  meldung("pruefung_ignorieren"));
 }
+
+namespace {
+
+// 92: a month of the playback log is read from one index alone. With the
+// start time only, every row of the period is fetched from the table, whose
+// rows of one month lie all over the file; a log of a few years then no
+// longer fits SQLite's page cache and each query reads them from disk anew.
+bool wiedergabeLogZeitraumindex(Database& d, QSqlDatabase& db, QString* fehler)
+{
+    if (!d.tabelleExistiert(QStringLiteral("wiedergabe_log")))
+        return true;
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND "
+                               "name = 'idx_wiedergabe_log_zeitraum'"))
+        || !q.next()) {
+        fehlerSetzen(fehler, QStringLiteral("Migration 92 (Zeitraumindex) fehlgeschlagen: %1").arg(q.lastError().text()));
+        return false;
+    }
+    if (q.value(0).toInt() > 0)
+        return true;
+    q.finish();
+    if (!q.exec(QStringLiteral("CREATE INDEX idx_wiedergabe_log_zeitraum ON wiedergabe_log(start_zeitpunkt, "
+                               "medienobjekt_id, playlist_id, ausloeser, end_zeitpunkt)"))
+        || !q.exec(QStringLiteral("SELECT count(*) FROM wiedergabe_log")) || !q.next()) {
+        fehlerSetzen(fehler, QStringLiteral("Migration 92 (Zeitraumindex) fehlgeschlagen: %1").arg(q.lastError().text()));
+        return false;
+    }
+    Betriebsprotokoll::schreiben(d.pfad(), QStringLiteral("Wiedergabeprotokoll"),
+                                 QStringLiteral("Migration 92: Zeitraumindex des Wiedergabeprotokolls für %1 Einträge "
+                                                "angelegt.")
+                                         .arg(q.value(0).toLongLong()));
+    return true;
+}
+
+} // namespace

@@ -22,6 +22,14 @@ bool trenner(const QString& text, int stelle, char zeichen)
     return text.at(stelle) == QLatin1Char(zeichen);
 }
 
+// Making the UTC zone afresh costs more than taking a stamp apart; every
+// stamp shares one.
+const QTimeZone& utc()
+{
+    static const QTimeZone zone = QTimeZone::utc();
+    return zone;
+}
+
 } // namespace
 
 QDateTime sqlZeitLesen(const QString& text)
@@ -35,14 +43,14 @@ QDateTime sqlZeitLesen(const QString& text)
         const QDate datum(zahl(text, 0, 4), zahl(text, 5, 2), zahl(text, 8, 2));
         const QTime zeit(zahl(text, 11, 2), zahl(text, 14, 2), zahl(text, 17, 2));
         if (datum.isValid() && zeit.isValid())
-            return QDateTime(datum, zeit, QTimeZone::utc());
+            return QDateTime(datum, zeit, utc());
     }
     QString iso = text;
     if (iso.size() > 10 && iso.at(10) == QLatin1Char(' '))
         iso[10] = QLatin1Char('T');
     QDateTime zeit = QDateTime::fromString(iso, Qt::ISODate);
     if (zeit.isValid())
-        zeit.setTimeZone(QTimeZone::utc());
+        zeit.setTimeZone(utc());
     return zeit;
 }
 

@@ -20,8 +20,16 @@ public:
     // An SQLite without FTS5 keeps the plain search and is no failure.
     static bool abgleichen(Database& d, QSqlDatabase& db, QString* fehler);
 
+    // For a bulk import inside one transaction: drops the per-verse insert
+    // trigger where there is one (`ausgesetzt`); `werkNachtragen` then fills
+    // the index with the translation's verses at once and brings the trigger
+    // back. A rollback undoes both.
+    static bool einzelnAussetzen(QSqlDatabase& db, bool* ausgesetzt, QString* fehler);
+    static bool werkNachtragen(QSqlDatabase& db, int werkId, QString* fehler);
+
     // The index query for the runs of at least three characters between the
-    // wildcards of a LIKE text; empty when there is none.
+    // wildcards of a LIKE text: each of their trigrams once; empty when there
+    // is none.
     static QString ausdruck(const QString& begriff);
 
     // Up to this many candidates the search reads and sorts them at once;

@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QtConcurrent/QtConcurrentMap>
 
 // The finding texts are fixed German texts on purpose: they go into support
 // requests and logs as they are, whatever language the operator chose.
@@ -49,6 +50,15 @@ bool anlesen(const QString& pfad, PruefTiefe tiefe)
     return true;
 }
 
+// What the file system says about one object's file and thumbnail.
+struct Dateistand
+{
+    bool vorhanden = false;
+    bool lesbar = false;
+    qint64 groesse = 0;
+    bool vorschaubildFehlt = false;
+};
+
 } // namespace
 
 BibliotheksPruefer::BibliotheksPruefer(Database* db)
@@ -77,7 +87,26 @@ PruefErgebnis BibliotheksPruefer::pruefen(PruefTiefe tiefe)
     }
 
     const QList<MediaObject> liste = datenbank->medienobjekteLaden();
-    for (const MediaObject& m : liste) {
+    // The file system is asked about every object at once from several
+    // threads: a large library spends most of the check waiting for the
+    // status of its files and thumbnails, one after the other. The findings
+    // then follow in the list's order as before.
+    const QList<Dateistand> staende = QtConcurrent::blockingMapped<QList<Dateistand>>(liste, [this](const MediaObject& m) {
+        Dateistand stand;
+        if (m.pruefungIgnorieren || !istDateiart(m.medientyp) || m.dateipfad.isEmpty())
+            return stand;
+        // The size first: it reads the file's whole status once, which the
+        // existence and readability questions then answer from.
+        const QFileInfo info(m.dateipfad);
+        stand.groesse = info.size();
+        stand.vorhanden = info.exists();
+        stand.lesbar = stand.vorhanden && istLesbar(info);
+        stand.vorschaubildFehlt = !m.thumbnailPfad.isEmpty() && !QFileInfo::exists(m.thumbnailPfad);
+        return stand;
+    });
+    for (qsizetype i = 0; i < liste.size(); ++i) {
+        const MediaObject& m = liste.at(i);
+        const Dateistand& stand = staende.at(i);
         if (m.pruefungIgnorieren) {
             ++ergebnis.uebersprungen;
             continue;
@@ -89,15 +118,12 @@ PruefErgebnis BibliotheksPruefer::pruefen(PruefTiefe tiefe)
         const auto fund = [&](int art, const QString& meldung) {
             ergebnis.funde.append({art, m.id, m.titel, m.dateipfad, meldung});
         };
-        // The size first: it reads the file's whole status once, which the
-        // existence and readability questions then answer from.
-        const QFileInfo info(m.dateipfad);
-        const qint64 groesse = info.size();
-        if (!info.exists()) {
+        const qint64 groesse = stand.groesse;
+        if (!stand.vorhanden) {
             fund(DateiFehlt, textFehlt);
             continue;
         }
-        if (!istLesbar(info)) {
+        if (!stand.lesbar) {
             fund(NichtLesbar, textNichtLesbar);
             continue;
         }
@@ -109,7 +135,7 @@ PruefErgebnis BibliotheksPruefer::pruefen(PruefTiefe tiefe)
             fund(NichtLesbar, textLesefehler);
             continue;
         }
-        if (!m.thumbnailPfad.isEmpty() && !QFileInfo::exists(m.thumbnailPfad))
+        if (stand.vorschaubildFehlt)
             fund(VorschaubildFehlt, textVorschaubild);
     }
 

@@ -67,7 +67,8 @@ public:
 
 protected:
     // Whether the current user may read the file. A seam for tests, since a
-    // file without read permission is still readable for root.
+    // file without read permission is still readable for root. The check
+    // asks it from several threads at once.
     virtual bool istLesbar(const QFileInfo& info) const;
 
 private:

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QLabel>
 #include <QMediaPlayer>
 #include <QTimer>
@@ -109,8 +110,16 @@ void DateisystemBrowserView::onVorschauFrame(const QVideoFrame& frame)
     const QString pfad = ausstehenderPfad;
     videoVorschauAbbrechen();
     videoVorschauBildSetzen(bild);
-    vorschauMerken(pfad, bild);
+    vorschauMerken(pfad, vorschauInLabelgroesse(bild));
     vorschauAblegen(pfad, bild);
+}
+
+QImage DateisystemBrowserView::vorschauInLabelgroesse(const QImage& bild) const
+{
+    const QSize platz = (bildLabel->size() - QSize(bildRand, bildRand)).expandedTo(QSize(1, 1));
+    if (bild.isNull() || (bild.width() <= platz.width() && bild.height() <= platz.height()))
+        return bild.copy();
+    return bild.scaled(platz, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
 void DateisystemBrowserView::videoVorschauBildSetzen(const QImage& bild)
@@ -157,9 +166,12 @@ bool DateisystemBrowserView::vorschauVonPlatte(const QString& pfad)
     const QString datei = vorschauDateiFuer(pfad);
     if (datei.isEmpty() || !QFileInfo::exists(datei))
         return false;
-    const QImage bild(datei);
-    if (bild.isNull())
+    // Into the same buffer every time: fresh memory for a full-HD picture
+    // costs about as much as decoding it.
+    QImageReader leser(datei);
+    if (!leser.read(&plattenPuffer) || plattenPuffer.isNull())
         return false;
+    const QImage bild = vorschauInLabelgroesse(plattenPuffer);
     videoVorschauBildSetzen(bild);
     vorschauMerken(pfad, bild);
     return true;

@@ -121,6 +121,9 @@ private:
     void videoVorschauAnstossen(const QString& pfad);
     void videoVorschauAbbrechen();
     void videoVorschauBildSetzen(const QImage& bild);
+    // The still as the picture label shows it now: fitted into its room,
+    // never enlarged.
+    QImage vorschauInLabelgroesse(const QImage& bild) const;
     void vorschauMerken(const QString& pfad, const QImage& bild);
     void vorschauAblegen(const QString& pfad, const QImage& bild);
     void onVorschauFrame(const QVideoFrame& frame);
@@ -155,7 +158,11 @@ private:
 
     // Stills
     QString ausstehenderPfad;
+    // Kept at the size shown, not the frame's: a full-HD frame each would
+    // hold 320 MB, and fresh memory for it costs more than decoding.
     QHash<QString, QImage> vorschauSpeicher;
+    // Where stills from the preview folder are decoded, again and again.
+    QImage plattenPuffer;
     QList<QString> vorschauReihenfolge;
     QMediaPlayer* vorschauPlayer = nullptr;
     QVideoSink* vorschauSenke = nullptr;

@@ -563,6 +563,8 @@ CREATE INDEX idx_wiedergabe_log_medienobjekt ON wiedergabe_log(medienobjekt_id);
 
 CREATE INDEX idx_wiedergabe_log_start ON wiedergabe_log(start_zeitpunkt);
 
+CREATE INDEX idx_wiedergabe_log_zeitraum ON wiedergabe_log(start_zeitpunkt, medienobjekt_id, playlist_id, ausloeser, end_zeitpunkt);
+
 -- Favourite folders of the file-system browser
 CREATE TABLE favorit (
     id INTEGER PRIMARY KEY AUTOINCREMENT,

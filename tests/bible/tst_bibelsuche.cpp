@@ -470,19 +470,22 @@ private slots:
     }
 
     // Only the runs of three or more characters between the wildcards can be
-    // looked up in the index; quotes are the index query's own.
+    // looked up in the index, each trigram once; quotes are the index query's own.
     void volltextAusdruck_data()
     {
         QTest::addColumn<QString>("begriff");
         QTest::addColumn<QString>("ausdruck");
-        QTest::newRow("word") << QStringLiteral("Gott") << QStringLiteral("\"Gott\"");
+        QTest::newRow("word") << QStringLiteral("Gott") << QStringLiteral("\"Got\" AND \"ott\"");
+        QTest::newRow("three letters") << QStringLiteral("und") << QStringLiteral("\"und\"");
+        QTest::newRow("repeated trigram") << QStringLiteral("nanana") << QStringLiteral("\"nan\" AND \"ana\"");
         QTest::newRow("two letters") << QStringLiteral("Ab") << QString();
-        QTest::newRow("Cyrillic") << QStringLiteral("свет") << QStringLiteral("\"свет\"");
+        QTest::newRow("Cyrillic") << QStringLiteral("свет") << QStringLiteral("\"све\" AND \"вет\"");
         QTest::newRow("only short runs") << QStringLiteral("a_b%cd") << QString();
-        QTest::newRow("wildcards") << QStringLiteral("go%ttes_und") << QStringLiteral("\"ttes\" AND \"und\"");
-        QTest::newRow("quote") << QStringLiteral("\"Zit") << QStringLiteral("\"\"\"Zit\"");
+        QTest::newRow("wildcards") << QStringLiteral("go%ttes_und") << QStringLiteral("\"tte\" AND \"tes\" AND \"und\"");
+        QTest::newRow("quote") << QStringLiteral("\"Zit") << QStringLiteral("\"\"\"Zi\" AND \"Zit\"");
         QTest::newRow("blank inside") << QStringLiteral("t u") << QStringLiteral("\"t u\"");
         QTest::newRow("outside the BMP") << QStringLiteral("a\U0001F600") << QString();
+        QTest::newRow("outside the BMP, three") << QStringLiteral("ab\U0001F600") << QStringLiteral("\"ab\U0001F600\"");
         QTest::newRow("only wildcards") << QStringLiteral("%_%") << QString();
     }
 
@@ -544,11 +547,93 @@ private slots:
         QVERIFY(t->bibeltextWerkLoeschen(b));
         vergleichen("deleted");
         QCOMPARE(suche(t.db(), QStringLiteral("Beth"), -1).size(), 0);
-        QCOMPARE(s.wert(QStringLiteral("SELECT count(*) FROM vers_volltext WHERE vers_volltext MATCH '\"Beth\"'")).toInt(), 0);
+        QCOMPARE(s.wert(QStringLiteral("SELECT count(*) FROM vers_volltext WHERE vers_volltext MATCH '%1'").arg(Versvolltext::ausdruck(QStringLiteral("Beth")))).toInt(), 0);
 
         werkAnlegen(t.db(), QStringLiteral("C"), QStringLiteral("CD"), buecher, text(QStringLiteral("Beth")));
         vergleichen("imported again");
         QVERIFY(!suche(t.db(), QStringLiteral("Beth"), -1).isEmpty());
+    }
+
+    // The import fills the index once per translation instead of verse by
+    // verse: its verses are found exactly as LIKE finds them, a broken file
+    // leaves index and trigger as they were, and verses stored later still
+    // reach the index one by one.
+    void volltextindexNachDemImport()
+    {
+        QTemporaryDir ordner;
+        const auto datei = [&](const QString& name, const QString& sprache, const QStringList& woerter, bool abgebrochen) {
+            QString xml = QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<XMLBIBLE biblename=\"%1\">"
+                                         "<INFORMATION><title>%1</title><language>%2</language></INFORMATION>")
+                                  .arg(name, sprache);
+            int n = 0;
+            for (const int buch : {1, 43}) {
+                xml += QStringLiteral("<BIBLEBOOK bnumber=\"%1\">").arg(buch);
+                for (int k = 1; k <= 3; ++k) {
+                    xml += QStringLiteral("<CHAPTER cnumber=\"%1\">").arg(k);
+                    for (int v = 1; v <= 10; ++v, ++n)
+                        xml += QStringLiteral("<VERS vnumber=\"%1\">%2 <gr str=\"%3\">%4</gr> %5,%1</VERS>")
+                                       .arg(v)
+                                       .arg(woerter.at(n % woerter.size()))
+                                       .arg(n)
+                                       .arg(woerter.at((n * 7) % woerter.size()))
+                                       .arg(k);
+                    xml += QStringLiteral("</CHAPTER>");
+                }
+                xml += QStringLiteral("</BIBLEBOOK>");
+            }
+            if (!abgebrochen)
+                xml += QStringLiteral("</XMLBIBLE>");
+            const QString pfad = QDir(ordner.path()).filePath(name + QStringLiteral(".xml"));
+            QFile f(pfad);
+            if (!f.open(QIODevice::WriteOnly) || f.write(xml.toUtf8()) < 0)
+                return QString();
+            return pfad;
+        };
+        const QString deutsch = datei(QStringLiteral("Deutsch"), QStringLiteral("GER"),
+                                      {QStringLiteral("Gott"), QStringLiteral("Ärger"), QStringLiteral("über"),
+                                       QStringLiteral("Straße"), QStringLiteral("50%"), QStringLiteral("a_b"),
+                                       QStringLiteral("Methusalah"), QStringLiteral("und")},
+                                      false);
+        const QString russisch = datei(QStringLiteral("Russisch"), QStringLiteral("RUS"),
+                                       {QStringLiteral("Иисус"), QStringLiteral("свет"), QStringLiteral("Ёлка"),
+                                        QStringLiteral("Бог"), QStringLiteral("и")},
+                                       false);
+        const QString kaputt = datei(QStringLiteral("Kaputt"), QStringLiteral("GER"),
+                                     {QStringLiteral("Nachzuegler")}, true);
+        QVERIFY(!deutsch.isEmpty() && !russisch.isEmpty() && !kaputt.isEmpty());
+
+        TestDatenbank t;
+        QVERIFY(t.offen());
+        const int a = bibelImportieren(t.db(), deutsch).werkId;
+        const int b = bibelImportieren(t.db(), russisch).werkId;
+        QVERIFY(a > 0 && b > 0);
+        QCOMPARE(bibelImportieren(t.db(), kaputt).werkId, -1);
+
+        SqlSonde s(t.pfad());
+        QCOMPARE(s.wert(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'trigger' AND "
+                                       "name = 'vers_volltext_neu'")).toInt(), 1);
+        QCOMPARE(s.wert(QStringLiteral("SELECT count(*) FROM vers_volltext_docsize")).toInt(), 120);
+        QCOMPARE(s.wert(QStringLiteral("SELECT count(*) FROM vers_volltext WHERE vers_volltext MATCH '%1'")
+                                .arg(Versvolltext::ausdruck(QStringLiteral("Nachzuegler")))).toInt(), 0);
+        // Stored after the import, outside of it.
+        werkAnlegen(t.db(), QStringLiteral("Nachzuegler"), QStringLiteral("NZ"), {{1, QStringLiteral("Genesis"), {3}}});
+
+        const QStringList woerter = {QStringLiteral("Gott"), QStringLiteral("ärger"), QStringLiteral("ÜBER"),
+                                     QStringLiteral("ße"),   QStringLiteral("50%"),   QStringLiteral("a_b"),
+                                     QStringLiteral("Methusalah 1,"), QStringLiteral("иисус"), QStringLiteral("Ёлка"),
+                                     QStringLiteral("Бог%43"), QStringLiteral("und"), QStringLiteral("Nachzuegler 1,2")};
+        const int grenze = Versvolltext::kandidatenGrenze;
+        const auto zurueck = qScopeGuard([grenze] { Versvolltext::kandidatenGrenze = grenze; });
+        for (const int weg : {grenze, 0}) {
+            Versvolltext::kandidatenGrenze = weg;
+            for (const QString& wort : woerter) {
+                for (const int werk : {a, b, -1})
+                    QVERIFY2(suche(t.db(), wort, werk) == likeTreffer(s, wort, werk),
+                             qPrintable(QStringLiteral("%1, %2, %3").arg(wort).arg(werk).arg(weg)));
+            }
+        }
+        QCOMPARE(suche(t.db(), QStringLiteral("Nachzuegler 1,2"), -1).size(), 1);
+        QCOMPARE(suche(t.db(), QStringLiteral("Methusalah"), a).size(), 15);
     }
 
     // A catalogue without the index gets it at its first opening, one whose
@@ -590,7 +675,7 @@ private slots:
                  qPrintable(zeilen().last()));
         {
             SqlSonde s(pfad);
-            QCOMPARE(s.wert(QStringLiteral("SELECT count(*) FROM vers_volltext WHERE vers_volltext MATCH '\"A 3,\"'")).toInt(),
+            QCOMPARE(s.wert(QStringLiteral("SELECT count(*) FROM vers_volltext WHERE vers_volltext MATCH '%1'").arg(Versvolltext::ausdruck(QStringLiteral("A 3,")))).toInt(),
                      20);
             // A change past the triggers, as by a program without them.
             s.ausfuehren(QStringLiteral("DROP TRIGGER vers_volltext_neu"));
@@ -602,7 +687,7 @@ private slots:
         QVERIFY2(zeilen().last().contains(QStringLiteral("neu aufgebaut")), qPrintable(zeilen().last()));
         {
             SqlSonde s(pfad);
-            QCOMPARE(s.wert(QStringLiteral("SELECT count(*) FROM vers_volltext WHERE vers_volltext MATCH '\"zuegler\"'")).toInt(),
+            QCOMPARE(s.wert(QStringLiteral("SELECT count(*) FROM vers_volltext WHERE vers_volltext MATCH '%1'").arg(Versvolltext::ausdruck(QStringLiteral("zuegler")))).toInt(),
                      1);
             // Verses gone behind the index's back.
             s.ausfuehren(QStringLiteral("DROP TRIGGER vers_volltext_weg"));
@@ -615,6 +700,47 @@ private slots:
         QCOMPARE(zeilen().size(), 3);
         QCOMPARE(oeffnenUndSuchen(QStringLiteral("A 1,1")), 11);
         QCOMPARE(zeilen().size(), 3);
+    }
+
+    // An index made in the first form, with word positions, is made anew
+    // without them at the next opening, once, with a line in the log.
+    void volltextindexMitPositionenNeu()
+    {
+        QTemporaryDir ordner;
+        const QString pfad = QDir(ordner.path()).filePath(QStringLiteral("vesperon.sqlite3"));
+        const QString protokoll = QDir(ordner.path()).filePath(QStringLiteral("betriebsprotokoll.txt"));
+        const auto zeilen = [&] {
+            QFile f(protokoll);
+            return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                                               : QStringList();
+        };
+        {
+            Database db(pfad);
+            QVERIFY(db.oeffnen());
+            werkAnlegen(db, QStringLiteral("A"), QStringLiteral("XY"), {{1, QStringLiteral("Genesis"), kapitelMit(3, 20)}});
+        }
+        {
+            SqlSonde s(pfad);
+            QVERIFY(s.ausfuehren(QStringLiteral("DROP TABLE vers_volltext")));
+            QVERIFY(s.ausfuehren(QStringLiteral("CREATE VIRTUAL TABLE vers_volltext USING fts5(text, content='vers', "
+                                                "content_rowid='id', tokenize='trigram')")));
+            QVERIFY(s.ausfuehren(QStringLiteral("INSERT INTO vers_volltext(vers_volltext) VALUES ('rebuild')")));
+        }
+        for (int oeffnung = 0; oeffnung < 2; ++oeffnung) {
+            Database db(pfad);
+            QVERIFY(db.oeffnen());
+            QCOMPARE(suche(db, QStringLiteral("A 2,1"), -1).size(), 11);
+        }
+        QCOMPARE(zeilen().size(), 1);
+        QVERIFY2(zeilen().last().contains(QStringLiteral("ohne Wortpositionen für 60 Verse neu aufgebaut")),
+                 qPrintable(zeilen().last()));
+        SqlSonde s(pfad);
+        QVERIFY(s.wert(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'vers_volltext'"))
+                        .toString()
+                        .contains(QLatin1String("detail='none'")));
+        QCOMPARE(s.wert(QStringLiteral("SELECT count(*) FROM vers_volltext WHERE vers_volltext MATCH '%1'")
+                                .arg(Versvolltext::ausdruck(QStringLiteral("A 3,")))).toInt(),
+                 20);
     }
 
     void historieBeschriftung_data()

@@ -225,5 +225,5 @@ inline QList<QPair<QString, QStringList>> erwarteteTabellen()
 
 inline QStringList erwarteteIndizes()
 {
-    return {QStringLiteral("idx_vers_konkordanz_lookup"), QStringLiteral("idx_kalender_extern"), QStringLiteral("idx_medienobjekt_medientyp"), QStringLiteral("idx_playlist_eintrag_playlist"), QStringLiteral("idx_programmlauf_start"), QStringLiteral("idx_wiedergabe_log_medienobjekt"), QStringLiteral("idx_wiedergabe_log_start")};
+    return {QStringLiteral("idx_vers_konkordanz_lookup"), QStringLiteral("idx_kalender_extern"), QStringLiteral("idx_medienobjekt_medientyp"), QStringLiteral("idx_playlist_eintrag_playlist"), QStringLiteral("idx_programmlauf_start"), QStringLiteral("idx_wiedergabe_log_medienobjekt"), QStringLiteral("idx_wiedergabe_log_start"), QStringLiteral("idx_wiedergabe_log_zeitraum")};
 }

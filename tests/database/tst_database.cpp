@@ -12,6 +12,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTimeZone>
 #include <QTest>
 
 #include <memory>
@@ -55,8 +56,8 @@ private slots:
 
         SqlSonde s(t.pfad());
         QCOMPARE(s.wert(QLatin1String(zaehleTabellen)).toInt(), 43);
-        // The schema's seven and the two the library adds at every open.
-        QCOMPARE(s.wert(QLatin1String(zaehleIndizes)).toInt(), 9);
+        // The schema's eight and the two the library adds at every open.
+        QCOMPARE(s.wert(QLatin1String(zaehleIndizes)).toInt(), 10);
 
         QCOMPARE(s.liste(QStringLiteral("SELECT name || ':' || prioritaet FROM inhaltsgruppe ORDER BY id")),
                  (QStringList{QStringLiteral("Standard:0"), QStringLiteral("Info/Hinweis:10"),
@@ -157,6 +158,59 @@ private slots:
         QStringList erwartet = erwarteteIndizes();
         erwartet.sort();
         QCOMPARE(gefunden, erwartet);
+    }
+
+    // A catalogue made before the playback log's period index gets it at its
+    // next opening, with one line in the operations log, and a month's query
+    // then reads that index alone.
+    void zeitraumindexKommtBeimOeffnen()
+    {
+        QTemporaryDir ordner;
+        const QString pfad = QDir(ordner.path()).filePath(QStringLiteral("vesperon.sqlite3"));
+        const QString protokoll = QDir(ordner.path()).filePath(QStringLiteral("betriebsprotokoll.txt"));
+        const auto zeilen = [&] {
+            QFile f(protokoll);
+            return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                                               : QStringList();
+        };
+        {
+            Database db(pfad);
+            QVERIFY(db.oeffnen());
+        }
+        {
+            SqlSonde s(pfad);
+            QVERIFY(s.ausfuehren(QStringLiteral("DROP INDEX idx_wiedergabe_log_zeitraum")));
+            QVERIFY(s.ausfuehren(QStringLiteral("INSERT INTO medienobjekt (id, dateipfad, medientyp, titel) VALUES "
+                                                "(1, '/m/1.mp4', 'video', 'Film')")));
+            for (int i = 0; i < 3; ++i)
+                QVERIFY(s.ausfuehren(QStringLiteral("INSERT INTO wiedergabe_log (medienobjekt_id, ausloeser, "
+                                                    "start_zeitpunkt) VALUES (1, 'playlist', '2026-03-0%1 10:00:00')")
+                                             .arg(i + 1)));
+        }
+        QCOMPARE(zeilen(), QStringList());
+        for (int oeffnung = 0; oeffnung < 2; ++oeffnung) {
+            Database db(pfad);
+            QVERIFY(db.oeffnen());
+            QCOMPARE(db.wiedergabeLogLaden(QDateTime(QDate(2026, 3, 2), QTime(0, 0), QTimeZone::utc()),
+                                           QDateTime(QDate(2026, 3, 31), QTime(0, 0), QTimeZone::utc()), Medientyp::Video)
+                             .size(),
+                     2);
+        }
+        QCOMPARE(zeilen().size(), 1);
+        QVERIFY2(zeilen().constFirst().contains(QStringLiteral("Migration 92: Zeitraumindex des Wiedergabeprotokolls für "
+                                                               "3 Einträge angelegt.")),
+                 qPrintable(zeilen().constFirst()));
+        SqlSonde s(pfad);
+        QSqlQuery q(s.verbindung());
+        QVERIFY(q.exec(QStringLiteral(
+                "EXPLAIN QUERY PLAN SELECT wl.id, wl.medienobjekt_id, wl.playlist_id, wl.ausloeser, wl.start_zeitpunkt, "
+                "wl.end_zeitpunkt FROM wiedergabe_log wl WHERE wl.start_zeitpunkt >= '2026-03-01' AND "
+                "wl.start_zeitpunkt <= '2026-03-31' ORDER BY wl.start_zeitpunkt DESC")));
+        QStringList plan;
+        while (q.next())
+            plan << q.value(3).toString();
+        QVERIFY2(plan.join(QLatin1Char(' ')).contains(QStringLiteral("COVERING INDEX idx_wiedergabe_log_zeitraum")),
+                 qPrintable(plan.join(QLatin1Char(' '))));
     }
 
     void fehlendeZusatzindizesKommenBeimOeffnen()
