@@ -266,15 +266,17 @@ private slots:
 
         f->show();
         QVERIFY(QTest::qWaitForWindowExposed(f, 60000));
-        // On the offscreen platform every window shown takes the activation,
-        // even one drawn only off screen (a preview): the control window
-        // takes it back, as a click on it would.
-        QTRY_VERIFY_WITH_TIMEOUT((f->activateWindow(), f->isActiveWindow()), 60000);
         // The button's function may not be there yet; its key is.
         live->setEnabled(true);
         QSignalSpy gedrueckt(live, &QPushButton::clicked);
-        QTest::keyClick(f->windowHandle(), Qt::Key_L, Qt::ControlModifier);
-        QTRY_COMPARE(gedrueckt.size(), 1);
+        // On the offscreen platform every window shown takes the activation,
+        // even one drawn only off screen (a preview), whenever its turn comes:
+        // the control window takes it back, as a click on it would, and the
+        // key is pressed again until it reached the active control window.
+        QTRY_VERIFY_WITH_TIMEOUT((f->activateWindow(), QTest::keyClick(f->windowHandle(), Qt::Key_L, Qt::ControlModifier),
+                                  !gedrueckt.isEmpty()),
+                                 60000);
+        QCOMPARE(gedrueckt.size(), 1);
 
         // A window-wide key moved elsewhere follows too.
         QVERIFY(a.z.t->shortcutBelegungSetzen(QStringLiteral("black_screen"), QStringLiteral("Strg+Alt+B")));
