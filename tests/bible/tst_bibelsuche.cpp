@@ -5,6 +5,7 @@
 #include "database/transaktion.h"
 #include "database/versvolltext.h"
 #include "support/dialogantworten.h"
+#include "support/protokollzeilen.h"
 #include "support/sqlsonde.h"
 #include "support/testdatenbank.h"
 #include "zefaniatestmittel.h"
@@ -643,12 +644,7 @@ private slots:
     {
         QTemporaryDir ordner;
         const QString pfad = QDir(ordner.path()).filePath(QStringLiteral("vesperon.sqlite3"));
-        const QString protokoll = QDir(ordner.path()).filePath(QStringLiteral("betriebsprotokoll.txt"));
-        const auto zeilen = [&] {
-            QFile f(protokoll);
-            return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)
-                                               : QStringList();
-        };
+        const auto zeilen = [&] { return protokollZeilen(ordner.path()); };
         {
             Database db(pfad);
             QVERIFY(db.oeffnen());
@@ -708,12 +704,7 @@ private slots:
     {
         QTemporaryDir ordner;
         const QString pfad = QDir(ordner.path()).filePath(QStringLiteral("vesperon.sqlite3"));
-        const QString protokoll = QDir(ordner.path()).filePath(QStringLiteral("betriebsprotokoll.txt"));
-        const auto zeilen = [&] {
-            QFile f(protokoll);
-            return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)
-                                               : QStringList();
-        };
+        const auto zeilen = [&] { return protokollZeilen(ordner.path()); };
         {
             Database db(pfad);
             QVERIFY(db.oeffnen());

@@ -1,4 +1,5 @@
 #include "database/database.h"
+#include "support/protokollzeilen.h"
 #include "support/sqlsonde.h"
 #include "support/testdatenbank.h"
 #include "bibelbau.h"
@@ -22,11 +23,8 @@ int auswahl(Database& db, const QList<int>& werke)
 // The texts of the operations log, without time stamp and category.
 QStringList protokoll(const TestDatenbank& t)
 {
-    QFile f(QDir(t.ordner()).filePath(QStringLiteral("betriebsprotokoll.txt")));
     QStringList zeilen;
-    if (!f.open(QIODevice::ReadOnly))
-        return zeilen;
-    for (const QString& z : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+    for (const QString& z : protokollZeilen(t.ordner()))
         zeilen << z.section(QStringLiteral("  [Bibeltext]  "), 1);
     return zeilen;
 }

@@ -1,6 +1,7 @@
 #include "database/database.h"
 #include "database/fremddatenbank.h"
 #include "database/transaktion.h"
+#include "support/protokollzeilen.h"
 #include "support/schreibsperre.h"
 #include "support/sqlsonde.h"
 #include "support/testdatenbank.h"
@@ -167,12 +168,7 @@ private slots:
     {
         QTemporaryDir ordner;
         const QString pfad = QDir(ordner.path()).filePath(QStringLiteral("vesperon.sqlite3"));
-        const QString protokoll = QDir(ordner.path()).filePath(QStringLiteral("betriebsprotokoll.txt"));
-        const auto zeilen = [&] {
-            QFile f(protokoll);
-            return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)
-                                               : QStringList();
-        };
+        const auto zeilen = [&] { return protokollZeilen(ordner.path()); };
         {
             Database db(pfad);
             QVERIFY(db.oeffnen());

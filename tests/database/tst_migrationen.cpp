@@ -1,6 +1,7 @@
 #include "app/betriebsprotokoll.h"
 #include "database/database.h"
 #include "support/altdatenbank.h"
+#include "support/protokollzeilen.h"
 #include "support/sqlsonde.h"
 
 #include <QDir>
@@ -46,12 +47,9 @@ bool oeffnen(const QString& pfad, QString* fehler = nullptr)
 
 QStringList protokoll(const QString& ordner, const QString& kategorie)
 {
-    QFile f(QDir(ordner).filePath(QStringLiteral("betriebsprotokoll.txt")));
     QStringList zeilen;
-    if (!f.open(QIODevice::ReadOnly))
-        return zeilen;
     const QString marke = QStringLiteral("  [%1]  ").arg(kategorie);
-    for (const QString& z : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+    for (const QString& z : protokollZeilen(ordner))
         if (z.contains(marke))
             zeilen << z.section(marke, 1);
     return zeilen;

@@ -16,6 +16,7 @@
 #include "shell/beschriftungkuerzen.h"
 #include "shell/modulreiterleiste.h"
 #include "shell/controlwindow.h"
+#include "support/reiterpfeile.h"
 #include "support/sqlsonde.h"
 
 #include "steuerzentraletestmittel.h"
@@ -395,30 +396,6 @@ QStringList unlesbare(QWidget* fenster, QStringList* gekuerzt)
             funde << zeile;
     }
     return funde;
-}
-
-// Pixels of a tab bar's scroll button that stand out from its face: the
-// arrow. -1 when the button is hidden or disabled.
-int pfeilPunkte(QTabBar* leiste, const char* name)
-{
-    auto* knopf = leiste->findChild<QToolButton*>(QLatin1String(name));
-    if (!knopf || !knopf->isVisible() || !knopf->isEnabled())
-        return -1;
-    const QImage bild = knopf->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    QHash<QRgb, int> haeufigkeit;
-    for (int y = 0; y < bild.height(); ++y)
-        for (int x = 0; x < bild.width(); ++x)
-            ++haeufigkeit[bild.pixel(x, y)];
-    QRgb flaeche = 0;
-    for (auto it = haeufigkeit.cbegin(); it != haeufigkeit.cend(); ++it)
-        if (it.value() > haeufigkeit.value(flaeche))
-            flaeche = it.key();
-    const int hell = QColor::fromRgb(flaeche).lightness();
-    int punkte = 0;
-    for (int y = 0; y < bild.height(); ++y)
-        for (int x = 0; x < bild.width(); ++x)
-            punkte += qAbs(QColor::fromRgb(bild.pixel(x, y)).lightness() - hell) > 60;
-    return punkte;
 }
 
 // The part of the bar that its scroll buttons leave free.

@@ -3,6 +3,7 @@
 #include "shell/modulreiterwidget.h"
 #include "shell/modulsymbole.h"
 #include "shell/skin.h"
+#include "support/reiterpfeile.h"
 
 #include <QApplication>
 #include <QFile>
@@ -309,29 +310,8 @@ private slots:
             return r.left() >= 0 && r.right() < z.leiste()->width();
         };
 
-        // An arrow shows on an enabled scroll button: some pixels stand out
-        // from the button's own face.
-        const auto pfeilPunkte = [&](const char* name) {
-            auto* knopf = z.leiste()->findChild<QToolButton*>(QLatin1String(name));
-            if (!knopf || !knopf->isVisible() || !knopf->isEnabled())
-                return -1;
-            const QImage bild = knopf->grab().toImage().convertToFormat(QImage::Format_RGB32);
-            QHash<QRgb, int> haeufigkeit;
-            for (int y = 0; y < bild.height(); ++y)
-                for (int x = 0; x < bild.width(); ++x)
-                    ++haeufigkeit[bild.pixel(x, y)];
-            QRgb flaeche = 0;
-            for (auto it = haeufigkeit.cbegin(); it != haeufigkeit.cend(); ++it)
-                if (it.value() > haeufigkeit.value(flaeche))
-                    flaeche = it.key();
-            int punkte = 0;
-            const int hell = QColor::fromRgb(flaeche).lightness();
-            for (int y = 0; y < bild.height(); ++y)
-                for (int x = 0; x < bild.width(); ++x)
-                    punkte += qAbs(QColor::fromRgb(bild.pixel(x, y)).lightness() - hell) > 60;
-            return punkte;
-        };
-        QVERIFY2(pfeilPunkte("ScrollRightButton") >= 6, qPrintable(QString::number(pfeilPunkte("ScrollRightButton"))));
+        // An arrow shows on an enabled scroll button.
+        QVERIFY2(pfeilPunkte(z.leiste(), "ScrollRightButton") >= 6, qPrintable(QString::number(pfeilPunkte(z.leiste(), "ScrollRightButton"))));
 
         QVERIFY(sichtbar(0));
         const QPointF stelle = z.leiste()->tabRect(0).center();
@@ -341,7 +321,7 @@ private slots:
         QVERIFY(rad.isAccepted());
         QVERIFY(!sichtbar(0));
         QCOMPARE(z.reiter.currentIndex(), 0);
-        QVERIFY2(pfeilPunkte("ScrollLeftButton") >= 6, qPrintable(QString::number(pfeilPunkte("ScrollLeftButton"))));
+        QVERIFY2(pfeilPunkte(z.leiste(), "ScrollLeftButton") >= 6, qPrintable(QString::number(pfeilPunkte(z.leiste(), "ScrollLeftButton"))));
 
         z.reiter.setCurrentIndex(4);
         for (int runde = 0; runde < 3; ++runde) {
