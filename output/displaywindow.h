@@ -545,7 +545,6 @@ private:
     QLabel* videoStandbild = nullptr;
     QTimer nachlaufTimer;
     bool videoFlaecheBenutzt = false;
-    QVideoWidget* neueVideoFlaeche = nullptr;
     QSize videoBildGroesse;
 
     QStackedWidget* seiten = nullptr;

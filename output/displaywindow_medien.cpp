@@ -260,10 +260,6 @@ void DisplayWindow::videoUmschaltungAbbrechen()
     erstbildFrist.stop();
     disconnect(erstbildVerbindung);
     videoStandbildEntfernen();
-    if (neueVideoFlaeche) {
-        neueVideoFlaeche->deleteLater();
-        neueVideoFlaeche = nullptr;
-    }
 }
 
 void DisplayWindow::videoFlaecheZuruecksetzen()
@@ -321,8 +317,6 @@ void DisplayWindow::videoSeiteNeuEinpassen()
     videoSeiteHintergrundAktualisieren();
     videoFlaecheEinpassen();
     videoStandbild->setGeometry(videoSeite->rect());
-    if (neueVideoFlaeche)
-        neueVideoFlaeche->setGeometry(videoSeite->rect());
 }
 
 // --- End of a medium -------------------------------------------------------
