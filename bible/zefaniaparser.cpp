@@ -92,29 +92,59 @@ void anhaengen(QString* meldung, const QString& text)
         *meldung += QStringLiteral(" | ") + text;
 }
 
-// Collects the text of the element the reader stands in, unsimplified, so
-// that text around inline elements joins exactly as written. Footnotes and
-// cross-references are no part of the verse; every other inline element
-// (emphasis, Strong's word wrappers, ...) keeps its words. Nested elements
-// are followed by a depth count, not by recursion: a file may nest them
-// deeper than any stack. False when the text grows past `hoechstens`; the
-// reader then stands somewhere inside the element.
-bool rohtextLesen(QXmlStreamReader& xml, QString& text, qsizetype hoechstens)
+// Appends `stueck` to `text` with its whitespace simplified as it goes, so
+// that the text collected equals QString::simplified() of everything joined
+// as written. `luecke` carries whitespace seen after the last word over to the
+// next piece; it becomes one space only before a following word.
+void vereinfachtAnhaengen(QString& text, QStringView stueck, bool& luecke)
+{
+    qsizetype laenge = text.size();
+    // A piece grows the text by at most its own length and one separator.
+    text.resize(laenge + stueck.size() + 1);
+    QChar* ziel = text.data();
+    for (const QChar c : stueck) {
+        if (c.isSpace()) {
+            luecke = laenge > 0;
+            continue;
+        }
+        if (luecke) {
+            ziel[laenge++] = QLatin1Char(' ');
+            luecke = false;
+        }
+        ziel[laenge++] = c;
+    }
+    text.resize(laenge);
+}
+
+// Collects the text of the element the reader stands in, whitespace
+// simplified across inline elements, so that text around them joins exactly
+// as written. Footnotes and cross-references are no part of the verse; every
+// other inline element (emphasis, Strong's word wrappers, ...) keeps its
+// words. Nested elements are followed by a depth count, not by recursion: a
+// file may nest them deeper than any stack. False when the text as written
+// grows past `hoechstens`; the reader then stands somewhere inside the
+// element.
+bool vereinfachtLesen(QXmlStreamReader& xml, QString& text, qsizetype hoechstens)
 {
     qint64 tiefe = 0;
+    qsizetype roh = 0;
+    bool luecke = false;
     while (!xml.atEnd()) {
         switch (xml.readNext()) {
         case QXmlStreamReader::Characters: {
             const QStringView stueck = xml.text();
-            if (stueck.size() > hoechstens - text.size())
+            if (stueck.size() > hoechstens - roh)
                 return false;
-            text += stueck;
+            roh += stueck.size();
+            vereinfachtAnhaengen(text, stueck, luecke);
             break;
         }
         case QXmlStreamReader::StartElement: {
             const QStringView name = xml.name();
-            if (name == u"BR")
-                text += QLatin1Char(' ');
+            if (name == u"BR") {
+                ++roh;
+                luecke = !text.isEmpty();
+            }
             if (name == u"NOTE" || name == u"XREF")
                 xml.skipCurrentElement();
             else
@@ -492,9 +522,10 @@ QString ZefaniaParser::elementTextRekursiv(QXmlStreamReader& xml, const QString&
     // Well-formed input closes every element it opens, so the first end
     // element at this level is the one named `endeName`.
     Q_UNUSED(endeName);
-    QString text;
-    zuLang = !rohtextLesen(xml, text, rohtextHoechstlaenge);
-    return text.simplified();
+    // One buffer serves every verse; each text then takes only its own size.
+    puffer.resize(0);
+    zuLang = !vereinfachtLesen(xml, puffer, rohtextHoechstlaenge);
+    return QString(puffer.constData(), puffer.size());
 }
 
 QString ZefaniaParser::versTextExtrahieren(QXmlStreamReader& xml)

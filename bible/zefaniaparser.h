@@ -52,6 +52,8 @@ private:
     bool imVers = false;
     // Whether the last verse text read grew past the length kept.
     bool zuLang = false;
+    // Where verse texts are collected while read.
+    QString puffer;
 };
 
 // The fixed redirections of the Russian Synodal numbering; rows for chapters

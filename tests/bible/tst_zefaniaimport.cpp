@@ -281,6 +281,43 @@ private slots:
                                     QStringLiteral("4 eins zwei drei"), QStringLiteral("5 Wort für Wort")}));
     }
 
+    // Whitespace is simplified over the whole verse as written, across
+    // inline elements, breaks, references and every kind of Unicode space.
+    void verstextLeerraum_data()
+    {
+        QTest::addColumn<QString>("vers");  // inside VERS
+        QTest::addColumn<QString>("text");  // empty: no verse stored
+        QTest::newRow("Tab und Zeilen") << "\t Am\tAnfang\r\n\n  schuf \t" << "Am Anfang schuf";
+        QTest::newRow("Unicode-Leerraum") << QStringLiteral("\u00a0Gott\u3000sprach\u2028es\u202f\u00a0werde\u2009")
+                                          << "Gott sprach es werde";
+        QTest::newRow("Zeichenreferenzen") << "&#x20;Licht&#9;&#10;und&#xA0;" << "Licht und";
+        QTest::newRow("ueber Elemente") << "  <gr str=\"1\"> Wort </gr>  <gr str=\"2\">\n</gr> <gr>fuer</gr>Wort<gr> </gr>"
+                                        << "Wort fuerWort";
+        QTest::newRow("Umbruch") << "<BR/>eins<BR/><BR/>zwei<BR/>" << "eins zwei";
+        QTest::newRow("Umbruch ohne Leerraum") << "a<BR/>b" << "a b";
+        QTest::newRow("Fussnote zwischen") << "eins <NOTE>x y</NOTE> zwei<XREF> </XREF>drei " << "eins zweidrei";
+        QTest::newRow("CDATA") << "<![CDATA[  a \n b  ]]>c" << "a b c";
+        QTest::newRow("nur Leerraum") << " \t<BR/><gr> </gr>\u00a0" << "";
+        QTest::newRow("Surrogatpaare") << QStringLiteral("\U0001D11E \t \U0001F600") << QStringLiteral("\U0001D11E \U0001F600");
+        QTest::newRow("Anzeigenummer") << "\n (3:4)\t\tWorte  hier " << "Worte hier";
+    }
+    void verstextLeerraum()
+    {
+        QFETCH(QString, vers);
+        QFETCH(QString, text);
+        QTemporaryDir ordner;
+        TestDatenbank t;
+        QVERIFY(t.offen());
+        const QString inhalt = QStringLiteral("<CHAPTER cnumber=\"1\"><VERS vnumber=\"1\">davor</VERS>"
+                                              "<VERS vnumber=\"2\">%1</VERS></CHAPTER>").arg(vers);
+        const BibelImportErgebnis e = bibelImportieren(t.db(), schreiben(ordner, QStringLiteral("l.xml"), bibel(buch(1, inhalt))));
+        QCOMPARE(e.meldung, QString());
+        QStringList erwartet{QStringLiteral("davor")};
+        if (!text.isEmpty())
+            erwartet << text;
+        QCOMPARE(gespeicherteTexte(t.pfad(), e.werkId), erwartet);
+    }
+
     void kuerzelvorschlag_data()
     {
         QTest::addColumn<QString>("titel");
