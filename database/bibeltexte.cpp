@@ -8,6 +8,8 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <algorithm>
+
 namespace {
 
 QVariant positivOderNull(int zahl)
@@ -108,12 +110,17 @@ bool Database::verseEinfuegen(const QList<NeuerVers>& verse, QString* fehler)
     // and the driver, which otherwise costs as much as storing the text.
     // Row counts are powers of two, so that a handful of prepared statements
     // serve chapters of every length.
+    // Binding a value costs the driver about as much as storing a short
+    // one; most files print no numbering of their own, so rows without it
+    // leave those columns to their default (NULL) instead of binding it.
     constexpr qsizetype jeAnweisung = 64;
-    const auto anweisung = [](qsizetype zeilen) {
-        QString sql = QStringLiteral("INSERT INTO vers (kapitel_id, versnummer, text, alternative_kapitelnummer, "
-                                     "alternative_versnummer) VALUES ");
+    const auto anweisung = [](qsizetype zeilen, bool mitAnzeige) {
+        QString sql = mitAnzeige ? QStringLiteral("INSERT INTO vers (kapitel_id, versnummer, text, "
+                                                  "alternative_kapitelnummer, alternative_versnummer) VALUES ")
+                                 : QStringLiteral("INSERT INTO vers (kapitel_id, versnummer, text) VALUES ");
+        const QString zeile = mitAnzeige ? QStringLiteral("(?, ?, ?, ?, ?)") : QStringLiteral("(?, ?, ?)");
         for (qsizetype i = 0; i < zeilen; ++i)
-            sql += i == 0 ? QStringLiteral("(?, ?, ?, ?, ?)") : QStringLiteral(", (?, ?, ?, ?, ?)");
+            sql += i == 0 ? zeile : QStringLiteral(", ") + zeile;
         return sql;
     };
     bool alleGespeichert = true;
@@ -122,13 +129,17 @@ bool Database::verseEinfuegen(const QList<NeuerVers>& verse, QString* fehler)
         zeilen = jeAnweisung;
         while (zeilen > verse.size() - anfang)
             zeilen /= 2;
-        QSqlQuery* q = &vorbereitet(anweisung(zeilen));
+        const bool mitAnzeige = std::any_of(verse.cbegin() + anfang, verse.cbegin() + anfang + zeilen,
+                                            [](const NeuerVers& v) { return v.anzeigeKapitel > 0; });
+        QSqlQuery* q = &vorbereitet(anweisung(zeilen, mitAnzeige));
         int stelle = 0;
         for (qsizetype i = anfang; i < anfang + zeilen; ++i) {
             const NeuerVers& v = verse.at(i);
             q->bindValue(stelle++, v.kapitelId);
             q->bindValue(stelle++, v.versnummer);
             q->bindValue(stelle++, nichtNull(v.text));
+            if (!mitAnzeige)
+                continue;
             q->bindValue(stelle++, positivOderNull(v.anzeigeKapitel > 0 ? v.anzeigeKapitel : 0));
             q->bindValue(stelle++, positivOderNull(v.anzeigeKapitel > 0 ? v.anzeigeVers : 0));
         }

@@ -318,6 +318,51 @@ private slots:
         QCOMPARE(gespeicherteTexte(t.pfad(), e.werkId), erwartet);
     }
 
+    // A chapter goes in by statements of many rows; a row the database
+    // refuses (a verse number twice) takes the others of its statement to
+    // one at a time, and every other verse keeps its text and numbering.
+    void verseInMehrzeiligenAnweisungen_data()
+    {
+        QTest::addColumn<int>("anzahl");        // verses 1..n
+        QTest::addColumn<int>("doppelt");       // this number a second time at its place, 0: none
+        QTest::addColumn<QList<int>>("anzeige");  // verses printed with their own "(c:v)"
+        QTest::newRow("eine Anweisung ohne Anzeige") << 64 << 0 << QList<int>{};
+        QTest::newRow("mehrere Anweisungen, Anzeige in einer") << 100 << 0 << QList<int>{70};
+        QTest::newRow("Anzeige ueberall") << 7 << 0 << QList<int>{1, 2, 3, 4, 5, 6, 7};
+        QTest::newRow("doppelt ohne Anzeige") << 70 << 66 << QList<int>{};
+        QTest::newRow("doppelt mit Anzeige daneben") << 70 << 3 << QList<int>{2, 69};
+    }
+    void verseInMehrzeiligenAnweisungen()
+    {
+        QFETCH(int, anzahl);
+        QFETCH(int, doppelt);
+        QFETCH(QList<int>, anzeige);
+        QString inhalt = QStringLiteral("<CHAPTER cnumber=\"5\">");
+        QStringList erwartet;
+        for (int v = 1; v <= anzahl; ++v) {
+            const bool mit = anzeige.contains(v);
+            inhalt += QStringLiteral("<VERS vnumber=\"%1\">%2Vers %1</VERS>")
+                          .arg(QString::number(v), mit ? QStringLiteral("(9:%1) ").arg(v + 1) : QString());
+            erwartet << QStringLiteral("%1|Vers %1|%2|%3").arg(QString::number(v), mit ? QStringLiteral("9") : QString(),
+                                                              mit ? QString::number(v + 1) : QString());
+            if (v == doppelt)
+                inhalt += QStringLiteral("<VERS vnumber=\"%1\">zweimal</VERS>").arg(v);
+        }
+        inhalt += QStringLiteral("</CHAPTER>");
+        QTemporaryDir ordner;
+        TestDatenbank t;
+        QVERIFY(t.offen());
+        const BibelImportErgebnis e =
+            bibelImportieren(t.db(), schreiben(ordner, QStringLiteral("m.xml"), bibel(buch(1, inhalt))));
+        QVERIFY(e.werkId >= 0);
+        if (doppelt == 0)
+            QCOMPARE(e.meldung, QString());
+        SqlSonde s(t.pfad());
+        QCOMPARE(s.liste(QStringLiteral("SELECT versnummer || '|' || text || '|' || ifnull(alternative_kapitelnummer, '') "
+                                        "|| '|' || ifnull(alternative_versnummer, '') FROM vers ORDER BY versnummer")),
+                 erwartet);
+    }
+
     void kuerzelvorschlag_data()
     {
         QTest::addColumn<QString>("titel");
