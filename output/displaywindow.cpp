@@ -531,6 +531,9 @@ void DisplayWindow::resizeEvent(QResizeEvent* event)
     if (blackScreenAn) {
         blackScreenLabel->setGeometry(rect());
         blackScreenBildEinpassen();
+    } else if (!blackScreenPfad.isEmpty()) {
+        // Read for the new size ahead of the key.
+        blackScreenZuschnittBereit();
     }
     QWidget::resizeEvent(event);
 }

@@ -29,6 +29,7 @@
 #include <functional>
 
 class BauchbindeOverlay;
+class DeckbildLader;
 class DesignsetSeite;
 class GoldenerVersWidget;
 struct GoldenerVersDarstellung;
@@ -675,6 +676,12 @@ private:
     // no widget can darken.
     QMetaObject::Connection ausblendVideoBilder;
     void ausblendVideoUebernehmen();
+    // The black-screen picture is read off the GUI thread when it is larger
+    // than the window; the cut-out is ready once it has arrived.
+    DeckbildLader* blackScreenLader = nullptr;
+    bool blackScreenZuschnittBereit();
+    void blackScreenZuschneiden(const QPixmap& bild);
+    void blackScreenBildEingetroffen(const QString& pfad, const QSize& flaeche, const QPixmap& bild);
 
     // Counts the go-lives; a pending placement check runs only while no
     // later go-live has happened.
