@@ -7,6 +7,7 @@
 #include "database/versanzeige.h"
 #include "database/wettbewerbinfo.h"
 #include "design/designsetstil.h"
+#include "output/deckbild.h"
 #include "media/mediaobject.h"
 #include "output/wiedergabeherkunft.h"
 
@@ -679,6 +680,7 @@ private:
     // The black-screen picture is read off the GUI thread when it is larger
     // than the window; the cut-out is ready once it has arrived.
     DeckbildLader* blackScreenLader = nullptr;
+    Deckbild::Dateistand blackScreenStand;
     bool blackScreenZuschnittBereit();
     void blackScreenZuschneiden(const QPixmap& bild);
     void blackScreenBildEingetroffen(const QString& pfad, const QSize& flaeche, const QPixmap& bild);

@@ -89,6 +89,13 @@ void DisplayWindow::videoSeiteZeigen()
 
 void DisplayWindow::blackScreenBildSetzen(const QString& pfad)
 {
+    // The settings are applied again and again with the same picture: an
+    // unchanged file already cut out for this size stays as it is.
+    const Deckbild::Dateistand stand = Deckbild::standVon(pfad);
+    if (!pfad.isEmpty() && pfad == blackScreenPfad && stand == blackScreenStand && stand.bytes >= 0
+        && blackScreenZuschnittGroesse == size())
+        return;
+    blackScreenStand = stand;
     blackScreenPfad = pfad;
     blackScreenBild = QPixmap();
     blackScreenZuschnitt = QPixmap();
