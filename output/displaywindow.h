@@ -28,6 +28,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <vector>
 
 class BauchbindeOverlay;
 class DeckbildLader;
@@ -613,6 +614,10 @@ private:
     QString uebergangTyp = QStringLiteral("kein");
     QString uebergangRichtung = QStringLiteral("links");
     int uebergangDauerMs = 500;
+    // The page stack drawn into one of the kept pictures of the transitions
+    // (`uebergangsPuffer`), which are reallocated only for a new size.
+    QPixmap seitenAbbilden() const;
+    mutable std::vector<QPixmap> uebergangsPuffer;
 
     QLabel* blackScreenLabel = nullptr;
 
