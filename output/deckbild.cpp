@@ -103,19 +103,6 @@ void Deckbild::aufnehmen(const QString& pfad, const Dateistand& stand, const QSi
         eintraege.removeLast();
 }
 
-QPixmap Deckbild::laden(const QString& pfad, const QSize& flaeche)
-{
-    if (pfad.isEmpty() || !QFileInfo::exists(pfad))
-        return {};
-    const Dateistand stand = standVon(pfad);
-    QImage bild;
-    if (!behalten(pfad, stand, flaeche, &bild)) {
-        bild = lesen(pfad, flaeche);
-        aufnehmen(pfad, stand, flaeche, bild);
-    }
-    return bild.isNull() ? QPixmap() : QPixmap::fromImage(bild);
-}
-
 void Deckbild::vergessen()
 {
     vorrat().clear();

@@ -2,7 +2,6 @@
 
 #include <QDateTime>
 #include <QImage>
-#include <QPixmap>
 #include <QSize>
 #include <QString>
 
@@ -29,10 +28,6 @@ public:
     };
     static Dateistand standVon(const QString& pfad);
 
-    // The picture scaled to cover `flaeche` (aspect ratio kept, the larger
-    // side cut off by the caller); a null pixmap when the file cannot be read.
-    static QPixmap laden(const QString& pfad, const QSize& flaeche);
-
     // The kept picture of this file in this state for this page, when there
     // is one; reads nothing.
     static bool behalten(const QString& pfad, const Dateistand& stand, const QSize& flaeche, QImage* bild);
@@ -41,7 +36,9 @@ public:
     // Whether the stored picture is larger than what covers the page, so
     // that reading it costs a large decode.
     static bool groesserAlsFlaeche(const QString& pfad, const QSize& flaeche);
-    // Reads and scales the picture, keeping nothing; safe on any thread.
+    // The picture scaled to cover `flaeche` (aspect ratio kept, the larger
+    // side cut off by the caller), keeping nothing; a null image when the
+    // file cannot be read. Safe on any thread.
     static QImage lesen(const QString& pfad, const QSize& flaeche);
 
     // Forgets every kept picture.
