@@ -7,8 +7,8 @@
 #include "database/versanzeige.h"
 #include "database/wettbewerbinfo.h"
 #include "design/designsetstil.h"
-#include "output/deckbild.h"
 #include "media/mediaobject.h"
+#include "output/deckbild.h"
 #include "output/wiedergabeherkunft.h"
 
 #include <QAudioOutput>

@@ -90,10 +90,11 @@ void DisplayWindow::videoSeiteZeigen()
 void DisplayWindow::blackScreenBildSetzen(const QString& pfad)
 {
     // The settings are applied again and again with the same picture: an
-    // unchanged file already cut out for this size stays as it is.
+    // unchanged file already cut out for this size, or being read, stays as
+    // it is.
     const Deckbild::Dateistand stand = Deckbild::standVon(pfad);
     if (!pfad.isEmpty() && pfad == blackScreenPfad && stand == blackScreenStand && stand.bytes >= 0
-        && blackScreenZuschnittGroesse == size())
+        && (blackScreenZuschnittGroesse == size() || blackScreenLader->wartet()))
         return;
     blackScreenStand = stand;
     blackScreenPfad = pfad;

@@ -278,6 +278,10 @@ private slots:
         // The first read is under way; the second picture is asked for.
         w.blackScreenBildSetzen(zweites);
         QTRY_COMPARE_WITH_TIMEOUT(DeckbildLader::angehalteneLeser(), 2, 30000);
+        // The look applied again meanwhile starts no second read.
+        const int gestartet = DeckbildLader::gestarteteLeser();
+        w.blackScreenBildSetzen(zweites);
+        QCOMPARE(DeckbildLader::gestarteteLeser(), gestartet);
         halt.reset();
         QTRY_COMPARE_WITH_TIMEOUT(lader->laufendeLeser(), 0, 30000);
         QCOMPARE(bereit.count(), 1);
