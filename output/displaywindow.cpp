@@ -480,26 +480,34 @@ QPixmap DisplayWindow::seitenAbbilden() const
     // drawn into kept pictures instead. One still held elsewhere (by the
     // overlay while its transition runs, or as the snapshot of the change
     // under way) is never drawn over: drawing would copy it first, and the
-    // holder must keep what it has. Four cover a new start while one runs.
+    // holder must keep what it has. A change needs two; two more cover a
+    // change while the overlay still holds the pictures of the one before.
     constexpr std::size_t hoechstens = 4;
+    constexpr int freiBehalten = 2;
     const qreal dpr = seiten->devicePixelRatio();
     const QSize pixel = (QSizeF(seiten->size()) * dpr).toSize();
     if (pixel.isEmpty())
         return QPixmap();
     const auto passt = [&](const QPixmap& p) { return p.size() == pixel && p.devicePixelRatio() == dpr; };
+    // Pictures of a former size, and free ones beyond the two a change
+    // needs, go: after quick changes the window keeps two, not four.
+    int frei = 0;
+    uebergangsPuffer.erase(std::remove_if(uebergangsPuffer.begin(), uebergangsPuffer.end(),
+                                          [&](const QPixmap& p) {
+                                              if (!p.isDetached())
+                                                  return false;
+                                              return !passt(p) || ++frei > freiBehalten;
+                                          }),
+                           uebergangsPuffer.end());
     QPixmap* ziel = nullptr;
     for (QPixmap& p : uebergangsPuffer) {
-        if (p.isDetached() && passt(p)) {
+        if (p.isDetached()) {
             ziel = &p;
             break;
         }
     }
     QPixmap einmalig;
     if (!ziel) {
-        // Pictures for a former size that nobody holds any more go.
-        uebergangsPuffer.erase(std::remove_if(uebergangsPuffer.begin(), uebergangsPuffer.end(),
-                                              [&](const QPixmap& p) { return p.isDetached() && !passt(p); }),
-                               uebergangsPuffer.end());
         QPixmap neu(pixel);
         neu.setDevicePixelRatio(dpr);
         if (uebergangsPuffer.size() < hoechstens) {
