@@ -1,10 +1,15 @@
-// Measures the black screen with a 24-megapixel black-screen picture: how
-// long setting the picture takes (it is read and cut out for the window's
-// size once) and setting it again, and the time from the key (switching the black screen on) to
-// the black-screen page painted with it, on full-screen outputs of
-// 1920 x 1080 and 3840 x 2160 (targets: below 50 ms and below 100 ms). Runs
-// on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
+// Measures the black screen with a 24-megapixel black-screen picture on
+// full-screen outputs of 1920 x 1080 and 3840 x 2160 (targets: below 50 ms
+// and below 100 ms). A picture larger than the window is read on a worker, so
+// setting it is printed twice: how long it holds up the GUI thread, and the
+// time until the cut-out is ready. Then: setting the same picture again (it
+// is kept, nothing is read), the key pressed right after a new picture is set
+// until the black-screen page is painted with the picture, and the key (the
+// black screen switched on) until the page is painted, with the picture at
+// hand. Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
 #include "benchhilfe.h"
+#include "output/deckbild.h"
+#include "output/deckbildlader.h"
 #include "output/displaywindow.h"
 
 #include <QApplication>
@@ -79,15 +84,51 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "Ausgabefenster nicht sichtbar\n");
             return 1;
         }
+        auto* lader = w.findChild<DeckbildLader*>(QStringLiteral("blackScreenLader"));
+        bool eingetroffen = false;
+        QObject::connect(lader, &DeckbildLader::bereit, [&] { eingetroffen = true; });
+        const auto eintreffenAbwarten = [&](const QElapsedTimer& uhr) {
+            while (!eingetroffen && uhr.elapsed() < 30000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+        };
+
+        // Pressed at once after a new picture is set: the page is black
+        // first and painted again with the picture when it has been read.
+        Deckbild::vergessen();
+        Malmelder sofortMelder;
+        label->installEventFilter(&sofortMelder);
+        eingetroffen = false;
+        QElapsedTimer sofort;
+        sofort.start();
+        w.blackScreenBildSetzen(bildPfad);
+        w.blackScreenUmschalten();
+        eintreffenAbwarten(sofort);
+        sofortMelder.gemalt = false;
+        while (!sofortMelder.gemalt && sofort.elapsed() < 30000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+        const double sofortMs = sofort.nsecsElapsed() / 1e6;
+        label->removeEventFilter(&sofortMelder);
+        w.blackScreenUmschalten();
+        QCoreApplication::processEvents();
+
+        // Read anew: neither the window nor the kept pictures hold it.
+        w.blackScreenBildSetzen(QString());
+        Deckbild::vergessen();
+        eingetroffen = false;
         QElapsedTimer setzen;
         setzen.start();
         w.blackScreenBildSetzen(bildPfad);
         const double setzenMs = setzen.nsecsElapsed() / 1e6;
+        eintreffenAbwarten(setzen);
+        const double bereitMs = setzen.nsecsElapsed() / 1e6;
         // The same picture again, as when the look is applied anew: kept
-        // from the first time, it is not decoded again.
+        // from the first time, it is not read again.
+        const int gelesen = DeckbildLader::gestarteteLeser();
         setzen.restart();
         w.blackScreenBildSetzen(bildPfad);
         const double erneutMs = setzen.nsecsElapsed() / 1e6;
+        if (DeckbildLader::gestarteteLeser() != gelesen)
+            std::printf("  (erneut wurde das Bild noch einmal gelesen)\n");
 
         Malmelder melder;
         label->installEventFilter(&melder);
@@ -106,10 +147,11 @@ int main(int argc, char** argv)
         }
         label->removeEventFilter(&melder);
         std::sort(zeiten.begin(), zeiten.end());
-        std::printf("%4dx%-4d Bild setzen %6.1f ms, erneut %5.1f ms; Taste bis gemalt: Median %5.1f ms (kleinste "
-                    "%.1f, groesste %.1f; Ziel < %.0f ms)\n",
-                    w.width(), w.height(), setzenMs, erneutMs, zeiten[zeiten.size() / 2], zeiten.front(),
-                    zeiten.back(), ziele[s]);
+        std::printf("%4dx%-4d Bild setzen: GUI blockiert %5.1f ms, bis Bild bereit %6.1f ms, erneut %5.1f ms\n"
+                    "          Taste gleich nach dem Setzen bis Bild gemalt %6.1f ms\n"
+                    "          Taste bis gemalt: Median %5.1f ms (kleinste %.1f, groesste %.1f; Ziel < %.0f ms)\n",
+                    w.width(), w.height(), setzenMs, bereitMs, erneutMs, sofortMs, zeiten[zeiten.size() / 2],
+                    zeiten.front(), zeiten.back(), ziele[s]);
     }
     return 0;
 }

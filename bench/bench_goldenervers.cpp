@@ -3,14 +3,20 @@
 // and at 3840 x 2160 (under 40 ms and under 100 ms). Each measured run does
 // what a step does on the output: the look is handed over again, the verse
 // is set with the next step, and the page is painted once into an image.
-// The very first paint, which decodes the picture (a JPEG, as a camera
-// writes it), is printed on its own, and so is the first paint of a second
-// page with the same picture, which finds it decoded.
+// A new background (a JPEG, as a camera writes it) is read on a worker, so
+// the first paint is printed twice: how long it holds up the GUI thread (it
+// paints the verse on black), and the time until a paint with the picture,
+// which includes the worker's read; the very first paint at a size, which
+// lays out the glyphs, is printed before them on a plain colour. The first
+// paint of a second page with the same picture, which finds it read, is
+// printed on its own.
 #include "benchhilfe.h"
 #include "memoryverse/goldenerverswidget.h"
+#include "output/deckbildlader.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -62,7 +68,31 @@ int main(int argc, char** argv)
             seite.render(&ziel);
         };
         const QByteArray was = QStringLiteral("  %1 x %2").arg(groesse.width()).arg(groesse.height()).toUtf8();
-        ausgeben((was + " erstes Bild").constData(), messen(schritt, 1), 34, 1);
+        auto* lader = seite.findChild<DeckbildLader*>();
+        bool eingetroffen = false;
+        QObject::connect(lader, &DeckbildLader::bereit, [&] { eingetroffen = true; });
+        {
+            // The first paint at a size lays out and rasterises the verse's
+            // glyphs, whatever the background; done once beforehand on a
+            // plain colour, so that the figures below hold only the picture.
+            GoldenerVersDarstellung farbe = d;
+            farbe.hintergrundTyp = QStringLiteral("farbe");
+            GoldenerVersWidget probe;
+            probe.resize(groesse);
+            probe.darstellungSetzen(farbe);
+            probe.versSetzen(vers, QStringLiteral("Römer 8,38-39"));
+            const Messung m = messen([&] { probe.render(&ziel); }, 1);
+            ausgeben((was + " erstes Bild ohne Bild (Schrift)").constData(), m, 44, 1);
+        }
+        QElapsedTimer bisBild;
+        bisBild.start();
+        ausgeben((was + " erstes Bild, GUI blockiert").constData(), messen(schritt, 1), 44, 1);
+        while (!eingetroffen && bisBild.elapsed() < 30000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+        seite.render(&ziel);
+        const double bildMs = bisBild.nsecsElapsed() / 1e6;
+        ausgeben((was + " bis Bild mit Hintergrund").constData(), Messung{bildMs, bildMs, bildMs}, 44, 1,
+                 eingetroffen ? QString() : QStringLiteral(", nicht eingetroffen"));
         {
             GoldenerVersWidget zweite;
             zweite.resize(groesse);
@@ -74,9 +104,9 @@ int main(int argc, char** argv)
                         zweite.render(&ziel);
                     },
                     1);
-            ausgeben((was + " zweites Bild (neue Seite)").constData(), m, 34, 1);
+            ausgeben((was + " zweites Bild (neue Seite)").constData(), m, 44, 1);
         }
-        ausgeben(was.constData(), messen(schritt, 20), 34, 1);
+        ausgeben(was.constData(), messen(schritt, 20), 44, 1);
     }
     return 0;
 }

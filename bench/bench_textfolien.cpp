@@ -2,12 +2,13 @@
 // from `versAnzeigen` to the first painted frame for 3 verses in 4
 // translations at 1920 x 1080 and for Psalm 119 (176 verses, one
 // translation) at 3840 x 2160 (target at 1920 x 1080: below 50 ms), and the
-// start of each transition effect at both sizes: both grabs of the page stack
-// and, for "blur", both blurred pictures (targets at 1920 x 1080: below
-// 30 ms, "blur" below 120 ms). Runs on its own offscreen desktop of two
+// start of each transition effect at both sizes, as the window runs it at a
+// content change: the snapshot before, the picture after and the overlay's
+// start, with both blurred pictures for "blur" (targets at 1920 x 1080:
+// below 30 ms, "blur" below 120 ms). Each start comes while the one before
+// still runs, as when the operator steps quickly. Runs on its own offscreen desktop of two
 // screens unless QT_QPA_PLATFORM says otherwise.
 #include "output/displaywindow.h"
-#include "output/uebergangsoverlay.h"
 
 #include "support/benchhilfe.h"
 
@@ -18,7 +19,6 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -45,6 +45,14 @@ QList<VersAnzeige> bloecke(int uebersetzungen, int verse, int kapitel)
     return ergebnis;
 }
 
+// The window's own transition steps, which content changes call.
+class MessFenster : public DisplayWindow
+{
+public:
+    using DisplayWindow::aktuellenZustandErfassen;
+    using DisplayWindow::uebergangAusloesen;
+};
+
 void warten(int ms)
 {
     QElapsedTimer uhr;
@@ -53,9 +61,9 @@ void warten(int ms)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
-DisplayWindow* fensterAuf(QScreen* bildschirm)
+MessFenster* fensterAuf(QScreen* bildschirm)
 {
-    auto* w = new DisplayWindow;
+    auto* w = new MessFenster;
     w->aufBildschirmAnzeigen(bildschirm);
     warten(400);
     return w;
@@ -63,7 +71,7 @@ DisplayWindow* fensterAuf(QScreen* bildschirm)
 
 void versfolieMessen(const char* was, QScreen* bildschirm, const QList<VersAnzeige>& inhalt)
 {
-    DisplayWindow* w = fensterAuf(bildschirm);
+    MessFenster* w = fensterAuf(bildschirm);
     QWidget* seite = w->findChild<QWidget*>(QStringLiteral("versSeite"));
     Malmelder melder;
     seite->installEventFilter(&melder);
@@ -84,19 +92,15 @@ void versfolieMessen(const char* was, QScreen* bildschirm, const QList<VersAnzei
 
 void uebergaengeMessen(QScreen* bildschirm)
 {
-    DisplayWindow* w = fensterAuf(bildschirm);
+    MessFenster* w = fensterAuf(bildschirm);
     w->versAnzeigen(bloecke(1, 3, 3), -1);
     warten(100);
-    auto* overlay = w->findChild<UebergangsOverlay*>();
-    // The window grabs its page stack, which never holds the overlay.
-    auto* seiten = w->findChild<QStackedWidget*>(QStringLiteral("seiten"));
     for (const char* typ : {"fade", "crossfade", "dip_to_black", "wipe", "slide", "blur"}) {
+        w->uebergangseffektSetzen(QString::fromLatin1(typ), QStringLiteral("links"), 3600000);
         const Messung m = messen(
             [&] {
-                const QPixmap vorher = seiten->grab();
-                const QPixmap nachher = seiten->grab();
-                overlay->uebergangStarten(vorher, nachher, QString::fromLatin1(typ), QStringLiteral("links"),
-                                          3600000);
+                const QPixmap vorher = w->aktuellenZustandErfassen();
+                w->uebergangAusloesen(vorher);
             },
             durchlaeufe);
         const QString was = QStringLiteral("Uebergang %1 Start %2x%3").arg(QLatin1String(typ)).arg(w->width())

@@ -1,6 +1,6 @@
 #include "memoryverse/goldenerverswidget.h"
 
-#include "output/deckbild.h"
+#include "output/deckbildlader.h"
 
 #include <QFileInfo>
 #include <QFontMetricsF>
@@ -25,8 +25,11 @@ QColor farbeOder(const QString& text, const QColor& sonst)
 
 GoldenerVersWidget::GoldenerVersWidget(QWidget* parent)
     : QWidget(parent)
+    , hintergrundLader(new DeckbildLader(this))
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    hintergrundLader->setObjectName(QStringLiteral("hintergrundLader"));
+    connect(hintergrundLader, &DeckbildLader::bereit, this, &GoldenerVersWidget::hintergrundEingetroffen);
 }
 
 GoldenerVersWidget::~GoldenerVersWidget() = default;
@@ -85,6 +88,7 @@ void GoldenerVersWidget::darstellungSetzen(const GoldenerVersDarstellung& d)
                                   && datei.lastModified() == hintergrundBildStand
                                   && datei.size() == hintergrundBildBytes;
         if (!unveraendert) {
+            hintergrundLader->verwerfen();
             hintergrundSkaliert = QPixmap();
             hintergrundFlaeche = QSize();
             hintergrundBildPfad = d.hintergrundBildPfad;
@@ -92,6 +96,7 @@ void GoldenerVersWidget::darstellungSetzen(const GoldenerVersDarstellung& d)
             hintergrundBildBytes = datei.size();
         }
     } else {
+        hintergrundLader->verwerfen();
         hintergrundSkaliert = QPixmap();
         hintergrundFlaeche = QSize();
         hintergrundBildPfad.clear();
@@ -100,6 +105,16 @@ void GoldenerVersWidget::darstellungSetzen(const GoldenerVersDarstellung& d)
     referenzSchriftart = d.referenzSchriftart;
     referenzFarbe = d.referenzFarbe.isEmpty() ? QColor() : QColor::fromString(d.referenzFarbe);
     referenzKursiv = d.referenzKursiv;
+    update();
+}
+
+void GoldenerVersWidget::hintergrundEingetroffen(const QString& pfad, const QSize& flaeche, const QPixmap& bild)
+{
+    // Only the picture still wanted: the file and the page size of now.
+    if (pfad != hintergrundBildPfad || flaeche != size())
+        return;
+    hintergrundSkaliert = bild;
+    hintergrundFlaeche = flaeche;
     update();
 }
 
@@ -247,13 +262,22 @@ void GoldenerVersWidget::paintEvent(QPaintEvent*)
 
     if (hintergrundTyp == QLatin1String("bild") && !hintergrundBildPfad.isEmpty() && hintergrundFlaeche != size()) {
         // Read once per file and page size; an unreadable file is not tried
-        // again with every paint.
-        hintergrundSkaliert = Deckbild::laden(hintergrundBildPfad, size());
-        hintergrundFlaeche = size();
+        // again with every paint. A large picture comes later from a worker
+        // and the page is painted again then.
+        QPixmap bild;
+        if (hintergrundLader->anfordern(hintergrundBildPfad, size(), &bild)) {
+            hintergrundSkaliert = bild;
+            hintergrundFlaeche = size();
+        }
     }
     if (hintergrundTyp == QLatin1String("bild") && !hintergrundSkaliert.isNull()) {
         p.fillRect(rect(), Qt::black);
-        p.drawPixmap((width() - hintergrundSkaliert.width()) / 2, (height() - hintergrundSkaliert.height()) / 2,
+        // Exactly the page's covering size once read for it; until then the
+        // picture read for a former size, stretched to cover.
+        const QSize deckend = hintergrundSkaliert.size().scaled(size(), Qt::KeepAspectRatioByExpanding);
+        const QSize gezeichnet = hintergrundFlaeche == size() ? hintergrundSkaliert.size() : deckend;
+        p.drawPixmap(QRect(QPoint((width() - gezeichnet.width()) / 2, (height() - gezeichnet.height()) / 2),
+                           gezeichnet),
                      hintergrundSkaliert);
     } else if (hintergrundTyp == QLatin1String("farbe")) {
         p.fillRect(rect(), hintergrundFarbe);

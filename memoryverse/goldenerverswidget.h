@@ -11,6 +11,7 @@
 #include <QString>
 #include <QWidget>
 
+class DeckbildLader;
 class QPainter;
 
 // The output window's page for a memory verse shown in learning steps: the
@@ -65,6 +66,7 @@ private:
     QList<WortPosition> umbruch(const QFont& schrift, int breite, bool begrenzen, double* hoehe) const;
     QString versFamilie() const;
     void verdecktZeichnen(QPainter& p, const QRectF& rechteck, const LernWort& wort, double mindestStrich) const;
+    void hintergrundEingetroffen(const QString& pfad, const QSize& flaeche, const QPixmap& bild);
 
     QString vers;
     QString referenz;
@@ -90,9 +92,12 @@ private:
     QList<LernWort> referenzLernWoerter;
     // The background decoded at the size covering the page, for the page
     // size it was read for; decoding a large picture costs more than the rest
-    // of a paint, and a step change keeps the page's size.
+    // of a paint, and a step change keeps the page's size. While a larger
+    // picture is read on a worker the verse shows on black (a new file) or
+    // on the same picture read for the former size.
     QPixmap hintergrundSkaliert;
     QSize hintergrundFlaeche;
+    DeckbildLader* hintergrundLader = nullptr;
     // The background's file, to tell a changed one.
     QString hintergrundBildPfad;
     QDateTime hintergrundBildStand;

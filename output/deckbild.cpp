@@ -1,8 +1,6 @@
 #include "output/deckbild.h"
 
-#include <QDateTime>
 #include <QFileInfo>
-#include <QImage>
 #include <QImageReader>
 #include <QList>
 
@@ -11,8 +9,7 @@ namespace {
 struct Eintrag
 {
     QString pfad;
-    QDateTime stand;
-    qint64 bytes = -1;
+    Deckbild::Dateistand stand;
     QSize flaeche;
     // Kept as an image: pixmaps must not outlive the application object.
     QImage bild;
@@ -28,14 +25,42 @@ QList<Eintrag>& vorrat()
     return eintraege;
 }
 
-QImage lesen(const QString& pfad, const QSize& flaeche)
+// The size the picture shows at (a camera's turn applied).
+QSize angezeigteGroesse(QImageReader& leser, bool* gedreht)
+{
+    const QSize gespeichert = leser.size();
+    *gedreht = leser.transformation() & QImageIOHandler::TransformationRotate90;
+    return *gedreht ? gespeichert.transposed() : gespeichert;
+}
+
+} // namespace
+
+Deckbild::Dateistand Deckbild::standVon(const QString& pfad)
+{
+    const QFileInfo datei(pfad);
+    return {datei.lastModified(), datei.exists() ? datei.size() : -1};
+}
+
+bool Deckbild::groesserAlsFlaeche(const QString& pfad, const QSize& flaeche)
+{
+    if (flaeche.isEmpty())
+        return false;
+    QImageReader leser(pfad);
+    leser.setAutoTransform(true);
+    bool gedreht = false;
+    const QSize angezeigt = angezeigteGroesse(leser, &gedreht);
+    if (!angezeigt.isValid())
+        return false;
+    return angezeigt.scaled(flaeche, Qt::KeepAspectRatioByExpanding).width() < angezeigt.width();
+}
+
+QImage Deckbild::lesen(const QString& pfad, const QSize& flaeche)
 {
     QImageReader leser(pfad);
     leser.setAutoTransform(true);
-    const QSize gespeichert = leser.size();
-    if (gespeichert.isValid() && !flaeche.isEmpty()) {
-        const bool gedreht = leser.transformation() & QImageIOHandler::TransformationRotate90;
-        const QSize angezeigt = gedreht ? gespeichert.transposed() : gespeichert;
+    bool gedreht = false;
+    const QSize angezeigt = angezeigteGroesse(leser, &gedreht);
+    if (angezeigt.isValid() && !flaeche.isEmpty()) {
         const QSize deckend = angezeigt.scaled(flaeche, Qt::KeepAspectRatioByExpanding);
         if (deckend.width() < angezeigt.width() && !deckend.isEmpty()) {
             leser.setScaledSize(gedreht ? deckend.transposed() : deckend);
@@ -50,33 +75,32 @@ QImage lesen(const QString& pfad, const QSize& flaeche)
     return bild.size() == deckend ? bild : bild.scaled(deckend, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-} // namespace
-
-QPixmap Deckbild::laden(const QString& pfad, const QSize& flaeche)
+bool Deckbild::behalten(const QString& pfad, const Dateistand& stand, const QSize& flaeche, QImage* bild)
 {
-    if (pfad.isEmpty())
-        return {};
-    const QFileInfo datei(pfad);
-    if (!datei.exists())
-        return {};
-    const QDateTime stand = datei.lastModified();
-    const qint64 bytes = datei.size();
     QList<Eintrag>& eintraege = vorrat();
     for (qsizetype i = 0; i < eintraege.size(); ++i) {
         const Eintrag& e = eintraege.at(i);
-        if (e.pfad == pfad && e.flaeche == flaeche && e.stand == stand && e.bytes == bytes) {
+        if (e.pfad == pfad && e.flaeche == flaeche && e.stand == stand) {
             if (i > 0)
                 eintraege.move(i, 0);
-            return QPixmap::fromImage(eintraege.first().bild);
+            *bild = eintraege.first().bild;
+            return true;
         }
     }
-    const QImage bild = lesen(pfad, flaeche);
+    return false;
+}
+
+void Deckbild::aufnehmen(const QString& pfad, const Dateistand& stand, const QSize& flaeche, const QImage& bild)
+{
     if (bild.isNull())
-        return {};
-    eintraege.prepend({pfad, stand, bytes, flaeche, bild});
+        return;
+    QImage schon;
+    if (behalten(pfad, stand, flaeche, &schon))
+        return;
+    QList<Eintrag>& eintraege = vorrat();
+    eintraege.prepend({pfad, stand, flaeche, bild});
     while (eintraege.size() > hoechstens)
         eintraege.removeLast();
-    return QPixmap::fromImage(bild);
 }
 
 void Deckbild::vergessen()

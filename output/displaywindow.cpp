@@ -19,6 +19,8 @@
 #include <QVBoxLayout>
 #include <QVideoWidget>
 
+#include <algorithm>
+
 namespace {
 
 const QString schwarz = QStringLiteral("background-color: black;");
@@ -460,15 +462,67 @@ QPixmap DisplayWindow::aktuellenZustandErfassen() const
     if (uebergangTyp == QLatin1String("kein") || width() < 1 || height() < 1
         || seiten->currentWidget() == videoSeite)
         return QPixmap();
-    return seiten->grab(seiten->rect());
+    return seitenAbbilden();
 }
 
 void DisplayWindow::uebergangAusloesen(const QPixmap& vorher)
 {
     if (vorher.isNull())
         return;
-    const QPixmap nachher = seiten->grab(seiten->rect());
+    const QPixmap nachher = seitenAbbilden();
     uebergangsOverlay->uebergangStarten(vorher, nachher, uebergangTyp, uebergangRichtung, uebergangDauerMs);
+}
+
+QPixmap DisplayWindow::seitenAbbilden() const
+{
+    // A grab allocates a full-screen picture every time, which under load
+    // costs more than all the rest of a transition's start. The page stack is
+    // drawn into kept pictures instead. One still held elsewhere (by the
+    // overlay while its transition runs, or as the snapshot of the change
+    // under way) is never drawn over: drawing would copy it first, and the
+    // holder must keep what it has. A change needs two; two more cover a
+    // change while the overlay still holds the pictures of the one before.
+    constexpr std::size_t hoechstens = 4;
+    constexpr int freiBehalten = 2;
+    const qreal dpr = seiten->devicePixelRatio();
+    const QSize pixel = (QSizeF(seiten->size()) * dpr).toSize();
+    if (pixel.isEmpty())
+        return QPixmap();
+    const auto passt = [&](const QPixmap& p) { return p.size() == pixel && p.devicePixelRatio() == dpr; };
+    // Pictures of a former size, and free ones beyond the two a change
+    // needs, go: after quick changes the window keeps two, not four.
+    int frei = 0;
+    uebergangsPuffer.erase(std::remove_if(uebergangsPuffer.begin(), uebergangsPuffer.end(),
+                                          [&](const QPixmap& p) {
+                                              if (!p.isDetached())
+                                                  return false;
+                                              return !passt(p) || ++frei > freiBehalten;
+                                          }),
+                           uebergangsPuffer.end());
+    QPixmap* ziel = nullptr;
+    for (QPixmap& p : uebergangsPuffer) {
+        if (p.isDetached()) {
+            ziel = &p;
+            break;
+        }
+    }
+    QPixmap einmalig;
+    if (!ziel) {
+        QPixmap neu(pixel);
+        neu.setDevicePixelRatio(dpr);
+        if (uebergangsPuffer.size() < hoechstens) {
+            uebergangsPuffer.push_back(std::move(neu));
+            ziel = &uebergangsPuffer.back();
+        } else {
+            einmalig = std::move(neu);
+            ziel = &einmalig;
+        }
+    }
+    // As a grab: what the pages leave unpainted stays transparent.
+    ziel->fill(Qt::transparent);
+    seiten->render(ziel, QPoint(), QRegion(seiten->rect()),
+                   QWidget::DrawWindowBackground | QWidget::DrawChildren | QWidget::IgnoreMask);
+    return *ziel;
 }
 
 void DisplayWindow::uebergangseffektSetzen(const QString& typ, const QString& richtung, int dauerMs)
@@ -531,6 +585,9 @@ void DisplayWindow::resizeEvent(QResizeEvent* event)
     if (blackScreenAn) {
         blackScreenLabel->setGeometry(rect());
         blackScreenBildEinpassen();
+    } else if (!blackScreenPfad.isEmpty()) {
+        // Read for the new size ahead of the key.
+        blackScreenZuschnittBereit();
     }
     QWidget::resizeEvent(event);
 }

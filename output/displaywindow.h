@@ -8,6 +8,7 @@
 #include "database/wettbewerbinfo.h"
 #include "design/designsetstil.h"
 #include "media/mediaobject.h"
+#include "output/deckbild.h"
 #include "output/wiedergabeherkunft.h"
 
 #include <QAudioOutput>
@@ -27,8 +28,10 @@
 #include <QWidget>
 
 #include <functional>
+#include <vector>
 
 class BauchbindeOverlay;
+class DeckbildLader;
 class DesignsetSeite;
 class GoldenerVersWidget;
 struct GoldenerVersDarstellung;
@@ -611,6 +614,10 @@ private:
     QString uebergangTyp = QStringLiteral("kein");
     QString uebergangRichtung = QStringLiteral("links");
     int uebergangDauerMs = 500;
+    // The page stack drawn into one of the kept pictures of the transitions
+    // (`uebergangsPuffer`), which are reallocated only for a new size.
+    QPixmap seitenAbbilden() const;
+    mutable std::vector<QPixmap> uebergangsPuffer;
 
     QLabel* blackScreenLabel = nullptr;
 
@@ -675,6 +682,13 @@ private:
     // no widget can darken.
     QMetaObject::Connection ausblendVideoBilder;
     void ausblendVideoUebernehmen();
+    // The black-screen picture is read off the GUI thread when it is larger
+    // than the window; the cut-out is ready once it has arrived.
+    DeckbildLader* blackScreenLader = nullptr;
+    Deckbild::Dateistand blackScreenStand;
+    bool blackScreenZuschnittBereit();
+    void blackScreenZuschneiden(const QPixmap& bild);
+    void blackScreenBildEingetroffen(const QString& pfad, const QSize& flaeche, const QPixmap& bild);
 
     // Counts the go-lives; a pending placement check runs only while no
     // later go-live has happened.

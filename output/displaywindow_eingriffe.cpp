@@ -4,7 +4,7 @@
 #include "output/displaywindow.h"
 
 #include "output/bauchbindeoverlay.h"
-#include "output/deckbild.h"
+#include "output/deckbildlader.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -41,6 +41,10 @@ void DisplayWindow::eingriffeEinrichten()
     };
     connect(&player, &QMediaPlayer::seekableChanged, this, positionNachholen);
     connect(&player, &QMediaPlayer::mediaStatusChanged, this, positionNachholen);
+
+    blackScreenLader = new DeckbildLader(this);
+    blackScreenLader->setObjectName(QStringLiteral("blackScreenLader"));
+    connect(blackScreenLader, &DeckbildLader::bereit, this, &DisplayWindow::blackScreenBildEingetroffen);
 }
 
 // --- Black screen ------------------------------------------------------------
@@ -54,7 +58,9 @@ void DisplayWindow::blackScreenUmschalten()
         standbildTimerAnhalten();
         blackScreenVideoWartet = videoUmschaltung != 0;
         blackScreenLabel->setGeometry(rect());
-        blackScreenBildEinpassen();
+        // A picture still being read leaves the page plain black until it
+        // arrives.
+        blackScreenLabel->setPixmap(blackScreenZuschnittBereit() ? blackScreenZuschnitt : QPixmap());
         seiten->setCurrentWidget(blackScreenLabel);
         blackScreenAn = true;
         return;
@@ -83,37 +89,69 @@ void DisplayWindow::videoSeiteZeigen()
 
 void DisplayWindow::blackScreenBildSetzen(const QString& pfad)
 {
+    // The settings are applied again and again with the same picture: an
+    // unchanged file already cut out for this size, or being read, stays as
+    // it is.
+    const Deckbild::Dateistand stand = Deckbild::standVon(pfad);
+    if (!pfad.isEmpty() && pfad == blackScreenPfad && stand == blackScreenStand && stand.bytes >= 0
+        && (blackScreenZuschnittGroesse == size() || blackScreenLader->wartet()))
+        return;
+    blackScreenStand = stand;
     blackScreenPfad = pfad;
     blackScreenBild = QPixmap();
     blackScreenZuschnitt = QPixmap();
     blackScreenZuschnittGroesse = QSize();
+    blackScreenLader->verwerfen();
     // A black screen that is on keeps its picture until the next resize.
-    if (!blackScreenAn && !pfad.isEmpty() && QFileInfo::exists(pfad) && width() > 0 && height() > 0) {
-        // Cut out now, so that the key later shows it without scaling.
-        const QPixmap bisher = blackScreenLabel->pixmap();
-        blackScreenBildEinpassen();
-        blackScreenLabel->setPixmap(bisher);
-    }
+    // Otherwise the reading starts now, so that the key later shows the
+    // picture without reading or scaling it.
+    if (!blackScreenAn && !pfad.isEmpty() && QFileInfo::exists(pfad))
+        blackScreenZuschnittBereit();
 }
 
 void DisplayWindow::blackScreenBildEinpassen()
 {
+    // A picture still being read for the new size leaves the former one.
+    if (blackScreenZuschnittBereit())
+        blackScreenLabel->setPixmap(blackScreenZuschnitt);
+}
+
+bool DisplayWindow::blackScreenZuschnittBereit()
+{
     if (blackScreenPfad.isEmpty() || width() <= 0 || height() <= 0) {
-        blackScreenLabel->setPixmap(QPixmap());
+        blackScreenZuschnitt = QPixmap();
+        return true;
+    }
+    if (blackScreenZuschnittGroesse == size())
+        return true;
+    // Decoded straight at the size that covers the window, once per file and
+    // size: the same picture again costs no decode. A picture larger than the
+    // window is read by a worker and comes back through
+    // blackScreenBildEingetroffen.
+    QPixmap bild;
+    if (!blackScreenLader->anfordern(blackScreenPfad, size(), &bild))
+        return false;
+    blackScreenZuschneiden(bild);
+    return true;
+}
+
+void DisplayWindow::blackScreenZuschneiden(const QPixmap& bild)
+{
+    blackScreenBild = bild;
+    const int dx = bild.width() - width();
+    const int dy = bild.height() - height();
+    blackScreenZuschnitt = bild.isNull() ? QPixmap()
+                                         : bild.copy(dx > 1 ? dx / 2 : 0, dy > 1 ? dy / 2 : 0, width(), height());
+    blackScreenZuschnittGroesse = size();
+}
+
+void DisplayWindow::blackScreenBildEingetroffen(const QString& pfad, const QSize& flaeche, const QPixmap& bild)
+{
+    if (pfad != blackScreenPfad || flaeche != size())
         return;
-    }
-    if (blackScreenZuschnittGroesse != size()) {
-        // Decoded straight at the size that covers the window, once per file
-        // and size: the same picture again costs no decode.
-        blackScreenBild = Deckbild::laden(blackScreenPfad, size());
-        const int dx = blackScreenBild.width() - width();
-        const int dy = blackScreenBild.height() - height();
-        blackScreenZuschnitt = blackScreenBild.isNull()
-                ? QPixmap()
-                : blackScreenBild.copy(dx > 1 ? dx / 2 : 0, dy > 1 ? dy / 2 : 0, width(), height());
-        blackScreenZuschnittGroesse = size();
-    }
-    blackScreenLabel->setPixmap(blackScreenZuschnitt);
+    blackScreenZuschneiden(bild);
+    if (blackScreenAn)
+        blackScreenLabel->setPixmap(blackScreenZuschnitt);
 }
 
 // --- Emergency content ---------------------------------------------------------

@@ -1,10 +1,17 @@
 #include "memoryverse/goldenerverswidget.h"
+#include "output/deckbildlader.h"
+#include "support/leserhalt.h"
 #include "versdateien.h"
 
 #include <QFontDatabase>
 #include <QImage>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
+
+#include <memory>
+#include <optional>
 
 namespace {
 
@@ -41,6 +48,12 @@ Abdruck auswerten(const QImage& bild)
         }
     }
     return a;
+}
+
+bool farbeNahe(const QColor& ist, const QColor& soll)
+{
+    return std::abs(ist.red() - soll.red()) < 24 && std::abs(ist.green() - soll.green()) < 24
+           && std::abs(ist.blue() - soll.blue()) < 24;
 }
 
 GoldenerVersDarstellung darstellung()
@@ -122,6 +135,104 @@ private slots:
         d.hintergrundTyp = QStringLiteral("keiner");
         w.darstellungSetzen(d);
         QCOMPARE(malen(w).pixelColor(5, 5), QColor(Qt::black));
+    }
+
+    // A picture larger than the page is read on a worker: meanwhile the
+    // verse shows on black, a picture asked for later wins over one still
+    // being read, a second page with the same picture reads nothing, and a
+    // new page size keeps the picture read for the former size until its own
+    // arrives.
+    void grossesHintergrundbildVomLeser()
+    {
+        QTemporaryDir ordner;
+        const auto schreiben = [&](const QString& name, const QColor& links, const QColor& rechts) {
+            QImage bild(1600, 900, QImage::Format_RGB32);
+            bild.fill(links);
+            for (int y = 0; y < bild.height(); ++y)
+                for (int x = 800; x < bild.width(); ++x)
+                    bild.setPixelColor(x, y, rechts);
+            const QString pfad = ordner.filePath(name);
+            return bild.save(pfad) ? pfad : QString();
+        };
+        const QString rotPfad = schreiben(QStringLiteral("rot.png"), Qt::red, Qt::red);
+        const QString blauPfad = schreiben(QStringLiteral("blau.png"), Qt::blue, Qt::green);
+        QVERIFY(!rotPfad.isEmpty() && !blauPfad.isEmpty());
+
+        GoldenerVersWidget w;
+        w.resize(320, 180);
+        auto* lader = w.findChild<DeckbildLader*>(QStringLiteral("hintergrundLader"));
+        QVERIFY(lader);
+        QSignalSpy bereit(lader, &DeckbildLader::bereit);
+        GoldenerVersDarstellung d = darstellung();
+        d.hintergrundTyp = QStringLiteral("bild");
+        d.hintergrundBildPfad = rotPfad;
+        {
+            LeserHalt halt;
+            w.darstellungSetzen(d);
+            w.versSetzen(QStringLiteral("Gott ist Liebe"), QString());
+            const int gestartet = DeckbildLader::gestarteteLeser();
+            QImage bild = malen(w);
+            QCOMPARE(DeckbildLader::gestarteteLeser(), gestartet + 1);
+            QCOMPARE(bild.pixelColor(2, 2), QColor(Qt::black));
+            QVERIFY(auswerten(bild).weiss > 50);
+            QTRY_COMPARE_WITH_TIMEOUT(DeckbildLader::angehalteneLeser(), 1, 30000);
+            d.hintergrundBildPfad = blauPfad;
+            w.darstellungSetzen(d);
+            bild = malen(w);
+            QCOMPARE(bild.pixelColor(2, 2), QColor(Qt::black));
+            QTRY_COMPARE_WITH_TIMEOUT(DeckbildLader::angehalteneLeser(), 2, 30000);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(lader->laufendeLeser(), 0, 30000);
+        QCOMPARE(bereit.count(), 1);
+        QCOMPARE(bereit.first().at(0).toString(), blauPfad);
+        QImage bild = malen(w);
+        QCOMPARE(bild.pixelColor(2, 2), QColor(Qt::blue));
+        QCOMPARE(bild.pixelColor(317, 2), QColor(Qt::green));
+
+        const int gestartet = DeckbildLader::gestarteteLeser();
+        GoldenerVersWidget zweite;
+        zweite.resize(320, 180);
+        zweite.darstellungSetzen(d);
+        QCOMPARE(malen(zweite).pixelColor(2, 2), QColor(Qt::blue));
+        QCOMPARE(DeckbildLader::gestarteteLeser(), gestartet);
+
+        {
+            LeserHalt halt;
+            w.resize(640, 360);
+            bild = malen(w);
+            QCOMPARE(DeckbildLader::gestarteteLeser(), gestartet + 1);
+            QCOMPARE(bild.size(), QSize(640, 360));
+            QVERIFY(farbeNahe(bild.pixelColor(2, 2), Qt::blue));
+            QVERIFY(farbeNahe(bild.pixelColor(637, 357), Qt::green));
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(bereit.count(), 2, 30000);
+        bild = malen(w);
+        QCOMPARE(bild.pixelColor(2, 2), QColor(Qt::blue));
+        QCOMPARE(bild.pixelColor(637, 357), QColor(Qt::green));
+    }
+
+    // The page goes while its picture is read.
+    void seiteWegWaehrendGelesenWird()
+    {
+        QTemporaryDir ordner;
+        const QString pfad = ordner.filePath(QStringLiteral("gross.png"));
+        QImage gross(1600, 900, QImage::Format_RGB32);
+        gross.fill(Qt::yellow);
+        QVERIFY(gross.save(pfad));
+        auto w = std::make_unique<GoldenerVersWidget>();
+        w->resize(320, 180);
+        GoldenerVersDarstellung d = darstellung();
+        d.hintergrundTyp = QStringLiteral("bild");
+        d.hintergrundBildPfad = pfad;
+        std::optional<LeserHalt> halt(std::in_place);
+        w->darstellungSetzen(d);
+        malen(*w);
+        QTRY_COMPARE_WITH_TIMEOUT(DeckbildLader::angehalteneLeser(), 1, 30000);
+        w.reset();
+        halt.reset();
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     void stufen()

@@ -1,7 +1,9 @@
 #include "output/bauchbindeoverlay.h"
+#include "output/deckbildlader.h"
 #include "output/displaywindow.h"
 
 #include "anzeigetestmittel.h"
+#include "support/leserhalt.h"
 #include "support/testuhr.h"
 
 #include <QApplication>
@@ -9,8 +11,12 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QTest>
 #include <QVideoWidget>
+
+#include <memory>
+#include <optional>
 
 using namespace Anzeigetest;
 
@@ -215,9 +221,9 @@ private slots:
         QVERIFY(w.label(l)->pixmap().isNull());
     }
 
-    // A camera-sized picture is read at the window's size; a file replaced
-    // under the same name shows its new content, however often the same
-    // picture was set before.
+    // A camera-sized picture is read at the window's size, by a worker; a
+    // file replaced under the same name shows its new content, however often
+    // the same picture was set before. The same picture again is at hand.
     void blackScreenGrossesBildUndErsetzteDatei()
     {
         PruefAnzeige w;
@@ -226,8 +232,13 @@ private slots:
         QVERIFY(viertelbildSchreiben(gross, QSize(4000, 4000), {rot, gruen, blau, gelb}, "JPEG", 95));
         const QString l = QStringLiteral("blackScreenLabel");
         for (int mal = 0; mal < 2; ++mal) {
+            const int gelesen = DeckbildLader::gestarteteLeser();
             w.blackScreenBildSetzen(gross);
             w.blackScreenUmschalten();
+            if (mal == 0)
+                QTRY_COMPARE_WITH_TIMEOUT(w.label(l)->pixmap().size(), QSize(1920, 1080), 30000);
+            else
+                QCOMPARE(DeckbildLader::gestarteteLeser(), gelesen);
             QCOMPARE(w.label(l)->pixmap().size(), QSize(1920, 1080));
             QVERIFY(farbeNahe(w.pixel(l, 10, 10), rot));
             QVERIFY(farbeNahe(w.pixel(l, 1900, 1070), gelb));
@@ -236,9 +247,65 @@ private slots:
         QVERIFY(viertelbildSchreiben(gross, QSize(3000, 3000), {gelb, blau, gruen, rot}, "JPEG", 95));
         w.blackScreenBildSetzen(gross);
         w.blackScreenUmschalten();
-        QCOMPARE(w.label(l)->pixmap().size(), QSize(1920, 1080));
+        QTRY_COMPARE_WITH_TIMEOUT(w.label(l)->pixmap().size(), QSize(1920, 1080), 30000);
         QVERIFY(farbeNahe(w.pixel(l, 10, 10), gelb));
         QVERIFY(farbeNahe(w.pixel(l, 1900, 1070), rot));
+    }
+
+    // While a large picture is read the black screen is plain black; a
+    // picture set meanwhile wins over the one read before it, even when that
+    // one arrives later.
+    void blackScreenWartetAufDenLeser()
+    {
+        PruefAnzeige w;
+        liveSchalten(w);
+        const QString erstes = pfad(QStringLiteral("erstes.jpg"));
+        const QString zweites = pfad(QStringLiteral("zweites.jpg"));
+        QVERIFY(viertelbildSchreiben(erstes, QSize(3840, 2160), {rot, rot, rot, rot}, "JPEG", 90));
+        QVERIFY(viertelbildSchreiben(zweites, QSize(3840, 2160), {blau, gruen, blau, gruen}, "JPEG", 90));
+        auto* lader = w.findChild<DeckbildLader*>(QStringLiteral("blackScreenLader"));
+        QVERIFY(lader);
+        QSignalSpy bereit(lader, &DeckbildLader::bereit);
+        const QString l = QStringLiteral("blackScreenLabel");
+
+        std::optional<LeserHalt> halt(std::in_place);
+        w.blackScreenBildSetzen(erstes);
+        QTRY_COMPARE_WITH_TIMEOUT(DeckbildLader::angehalteneLeser(), 1, 30000);
+        w.blackScreenUmschalten();
+        QCOMPARE(w.seite(), l);
+        QVERIFY(w.label(l)->pixmap().isNull());
+        w.blackScreenUmschalten();
+        // The first read is under way; the second picture is asked for.
+        w.blackScreenBildSetzen(zweites);
+        QTRY_COMPARE_WITH_TIMEOUT(DeckbildLader::angehalteneLeser(), 2, 30000);
+        // The look applied again meanwhile starts no second read.
+        const int gestartet = DeckbildLader::gestarteteLeser();
+        w.blackScreenBildSetzen(zweites);
+        QCOMPARE(DeckbildLader::gestarteteLeser(), gestartet);
+        halt.reset();
+        QTRY_COMPARE_WITH_TIMEOUT(lader->laufendeLeser(), 0, 30000);
+        QCOMPARE(bereit.count(), 1);
+        QCOMPARE(bereit.first().at(0).toString(), zweites);
+        w.blackScreenUmschalten();
+        QCOMPARE(w.label(l)->pixmap().size(), QSize(1920, 1080));
+        QVERIFY(farbeNahe(w.pixel(l, 10, 10), blau));
+    }
+
+    // The window goes while its picture is read.
+    void blackScreenFensterWegWaehrendGelesenWird()
+    {
+        auto w = std::make_unique<PruefAnzeige>();
+        liveSchalten(*w);
+        const QString gross = pfad(QStringLiteral("weg.jpg"));
+        QVERIFY(viertelbildSchreiben(gross, QSize(3840, 2160), {gelb, gelb, gelb, gelb}, "JPEG", 90));
+        std::optional<LeserHalt> halt(std::in_place);
+        w->blackScreenBildSetzen(gross);
+        QTRY_COMPARE_WITH_TIMEOUT(DeckbildLader::angehalteneLeser(), 1, 30000);
+        w.reset();
+        halt.reset();
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     void blackScreenHaeltDieAnzeigedauer()

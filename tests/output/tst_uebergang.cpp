@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPainter>
+#include <QSet>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -52,6 +53,14 @@ MediaObject standbild(const QString& pfad)
     o.titel = QStringLiteral("Bild");
     return o;
 }
+
+// The window's own snapshot steps, as every content change runs them.
+class PruefFenster : public DisplayWindow
+{
+public:
+    using DisplayWindow::aktuellenZustandErfassen;
+    using DisplayWindow::uebergangAusloesen;
+};
 
 } // namespace
 
@@ -251,6 +260,46 @@ private slots:
         w.vollbildVerlassen();
         w.resize(800, 600);
         QTRY_COMPARE(o->geometry(), w.rect());
+    }
+
+    // Changes in quick succession, each while the previous transition
+    // runs: every start blends from the picture before it to the new one,
+    // and the pictures of the page stack come from a few kept ones instead
+    // of new ones each time; a new window size gives pictures of that size.
+    void schnelleWechselNutzenBehalteneBilder()
+    {
+        PruefFenster w;
+        w.aufBildschirmAnzeigen(bildschirm(bedienplatz));
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTRY_COMPARE(w.size(), QSize(1920, 1080));
+        w.uebergangseffektSetzen(QStringLiteral("crossfade"), QStringLiteral("links"), 3600000);
+        UebergangsOverlay* o = overlayVon(w);
+        w.medienobjektAnzeigen(standbild(rotBild), 0, Wiedergabeherkunft::Bibliothek);
+        QSet<qint64> bilder;
+        for (int i = 0; i < 12; ++i) {
+            const bool zuBlau = i % 2 == 0;
+            w.medienobjektAnzeigen(standbild(zuBlau ? blauBild : rotBild), 0, Wiedergabeherkunft::Bibliothek);
+            QVERIFY(o->istAktiv());
+            QVERIFY(farbeNahe(bildBei(*o, 0.0).pixelColor(960, 540), zuBlau ? rot : blau, 2));
+            QVERIFY(farbeNahe(bildBei(*o, 1.0).pixelColor(960, 540), zuBlau ? blau : rot, 2));
+
+            const QPixmap vorher = w.aktuellenZustandErfassen();
+            QCOMPARE(vorher.size(), QSize(1920, 1080));
+            QVERIFY(farbeNahe(vorher.toImage().pixelColor(960, 540), zuBlau ? blau : rot, 2));
+            w.uebergangAusloesen(vorher);
+            QVERIFY(farbeNahe(bildBei(*o, 0.0).pixelColor(960, 540), zuBlau ? blau : rot, 2));
+            // The data behind a picture, not the count of its changes.
+            if (i >= 2)
+                bilder.insert(vorher.cacheKey() >> 32);
+        }
+        QVERIFY2(bilder.size() <= 4, qPrintable(QString::number(bilder.size())));
+
+        w.vollbildVerlassen();
+        w.resize(800, 600);
+        QTRY_COMPARE(w.size(), QSize(800, 600));
+        const QPixmap klein = w.aktuellenZustandErfassen();
+        QCOMPARE(klein.deviceIndependentSize().toSize(), QSize(800, 600));
+        QVERIFY(farbeNahe(klein.toImage().pixelColor(400, 300), rot, 2));
     }
 
     void bewegteBilderSchneidenHart()
