@@ -605,5 +605,9 @@ int qMain(int argc, char** argv)
     splash.finish(&fenster);
     if (schonBeendet)
         return 0;
+    // The media framework takes a noticeable moment to start; started once
+    // the window is on screen (the splash screen waited for that), it is
+    // ready before the operator's first video.
+    QTimer::singleShot(0, &fenster, [&fenster] { fenster.ausgabeMedienBereitstellen(); });
     return QApplication::exec();
 }
