@@ -30,6 +30,10 @@
 #include <QStyleFactory>
 #include <QTimer>
 #include <QTranslator>
+#include <QWindow>
+
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -219,6 +223,39 @@ void splashZeitAbwarten(qint64 splashBeginnMs)
     QEventLoop warten;
     QTimer::singleShot(static_cast<int>(rest), &warten, &QEventLoop::quit);
     warten.exec();
+}
+
+// Runs `danach` once, in the turn of the event loop after the window's first
+// exposure; the filter goes with `kontext`.
+class ErsteAnzeige : public QObject
+{
+public:
+    ErsteAnzeige(QWindow* fenster, QObject* kontext, std::function<void()> danach)
+        : QObject(kontext)
+        , fenster(fenster)
+        , danach(std::move(danach))
+    {
+        fenster->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override
+    {
+        if (objekt == fenster && ereignis->type() == QEvent::Expose && fenster->isExposed() && danach) {
+            fenster->removeEventFilter(this);
+            QTimer::singleShot(0, this, std::exchange(danach, nullptr));
+        }
+        return false;
+    }
+
+private:
+    QWindow* fenster;
+    std::function<void()> danach;
+};
+
+void nachErsterAnzeige(QWindow* fenster, QObject* kontext, std::function<void()> danach)
+{
+    if (fenster)
+        new ErsteAnzeige(fenster, kontext, std::move(danach));
 }
 
 } // namespace
@@ -595,6 +632,11 @@ int qMain(int argc, char** argv)
         QCoreApplication::exit(0);
     });
     fenster.show();
+    // The media framework takes a noticeable moment to start: started in the
+    // turn after the window's first exposure (its first paint is done then),
+    // it is ready before the operator's first video. A question the window
+    // asks at its start does not hold it up.
+    nachErsterAnzeige(fenster.windowHandle(), &fenster, [&fenster] { fenster.ausgabeMedienBereitstellen(); });
     QObject::connect(&instanz, &EinzelInstanz::aufgerufen, &fenster, [&fenster] {
         if (fenster.isMinimized())
             fenster.showNormal();

@@ -14,8 +14,17 @@
 // Runs on the display of the environment (xcb under DISPLAY, where the window
 // icon is really handed over) and offscreen when there is none. An optional
 // first argument sets the number of starts of each kind (default 5).
+//
+// Then the first go-live right after the start, on the last screen: a video
+// (from the call to its first frame) and a full-HD picture (from the call to
+// the output's first paint of it). The video once when the program has
+// started its media framework after showing the window (as a volunteer
+// meets it: nobody clicks within the first moment), once at the very moment
+// the window is shown, before that (the framework then starts on the spot),
+// and the moment after showing the window at which the framework is ready.
 #include "app/monotonuhr.h"
 #include "app/programmstart.h"
+#include "output/displaywindow.h"
 #include "shell/controlwindow.h"
 
 #include <QApplication>
@@ -23,11 +32,20 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QFileInfo>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QScreen>
 #include <QSplashScreen>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QVideoFrame>
+#include <QVideoSink>
+#include <QVideoWidget>
 #include <QWindow>
 
 #include <algorithm>
@@ -40,7 +58,129 @@ namespace {
 
 const char* const kindSchalter = "--kind";
 const QByteArray marke = "KONTROLLFENSTER_GEZEIGT ";
+const QByteArray liveMarke = "ERSTES_LIVEBILD ";
 constexpr int kindZeitlimitMs = 60000;
+
+// What the child does once its window is shown.
+enum class LiveArt { Keine, VideoNachStart, VideoSofort, VideoWieVorher, Bild };
+
+LiveArt liveArtAus(const char* text)
+{
+    if (qstrcmp(text, "video-nach-start") == 0)
+        return LiveArt::VideoNachStart;
+    if (qstrcmp(text, "video-sofort") == 0)
+        return LiveArt::VideoSofort;
+    if (qstrcmp(text, "video-wie-vorher") == 0)
+        return LiveArt::VideoWieVorher;
+    if (qstrcmp(text, "bild") == 0)
+        return LiveArt::Bild;
+    return LiveArt::Keine;
+}
+
+DisplayWindow* ausgabefenster()
+{
+    // The announcement preview keeps a hidden output window of its own.
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* a = qobject_cast<DisplayWindow*>(w);
+        if (a && !a->testAttribute(Qt::WA_DontShowOnScreen))
+            return a;
+    }
+    return nullptr;
+}
+
+// Notes the first paint of the content label after the go-live.
+class Malmelder : public QObject
+{
+public:
+    std::function<void()> gemalt;
+    bool eventFilter(QObject*, QEvent* ereignis) override
+    {
+        if (ereignis->type() == QEvent::Paint && gemalt) {
+            const auto f = std::move(gemalt);
+            gemalt = nullptr;
+            f();
+        }
+        return false;
+    }
+};
+
+void beenden(ControlWindow* kontrolle)
+{
+    QTimer::singleShot(0, kontrolle, [kontrolle] { kontrolle->close(); });
+    // A window that does not close (a question box) does not hold the
+    // benchmark.
+    QTimer::singleShot(10000, [] { std::_Exit(3); });
+}
+
+// Goes live on the last screen with the medium of the environment and
+// prints the time to its first frame or paint, with the moment (after the
+// window was shown) at which the media framework was ready (-1: made by the
+// go-live itself). A video goes live a second time after its first frame,
+// which shows what a go-live costs once the process has played a video.
+void liveGehen(ControlWindow* kontrolle, LiveArt art, qint64 bereitNachMs, double ersteMs = -1)
+{
+    DisplayWindow* ausgabe = ausgabefenster();
+    if (!ausgabe) {
+        beenden(kontrolle);
+        return;
+    }
+    if (ersteMs < 0)
+        kontrolle->onLuvoAngefordert(QGuiApplication::screens().constLast());
+    MediaObject obj;
+    obj.id = 1;
+    obj.titel = QStringLiteral("erstes");
+    obj.medientyp = art == LiveArt::Bild ? Medientyp::Standbild : Medientyp::Video;
+    obj.dateipfad = qEnvironmentVariable(art == LiveArt::Bild ? "BENCH_BILD" : "BENCH_VIDEO");
+
+    auto* uhr = new QElapsedTimer;
+    const auto melden = [kontrolle, uhr, bereitNachMs, art, ersteMs] {
+        const double ms = static_cast<double>(uhr->nsecsElapsed()) / 1e6;
+        delete uhr;
+        if (art != LiveArt::Bild && ersteMs < 0) {
+            QTimer::singleShot(300, kontrolle, [kontrolle, art, bereitNachMs, ms] {
+                liveGehen(kontrolle, art, bereitNachMs, ms);
+            });
+            return;
+        }
+        std::printf("%s%.1f %lld %.1f\n", liveMarke.constData(), ersteMs < 0 ? ms : ersteMs,
+                    static_cast<long long>(bereitNachMs), ersteMs < 0 ? -1.0 : ms);
+        std::fflush(stdout);
+        beenden(kontrolle);
+    };
+    if (art == LiveArt::Bild) {
+        auto* maler = new Malmelder;
+        maler->setParent(ausgabe);
+        QLabel* label = ausgabe->findChild<QLabel*>(QStringLiteral("inhaltsLabel"));
+        maler->gemalt = melden;
+        label->installEventFilter(maler);
+        uhr->start();
+        ausgabe->medienobjektAnzeigen(obj, 0, Wiedergabeherkunft::Durchsuchen);
+        return;
+    }
+    uhr->start();
+    ausgabe->medienobjektAnzeigen(obj, 0, Wiedergabeherkunft::Durchsuchen);
+    QVideoWidget* flaeche = nullptr;
+    for (QVideoWidget* f : ausgabe->findChildren<QVideoWidget*>(QStringLiteral("videoFlaeche"))) {
+        if (!f->isHidden())
+            flaeche = f;
+    }
+    if (!flaeche || !flaeche->videoSink()) {
+        delete uhr;
+        beenden(kontrolle);
+        return;
+    }
+    // A video that shows no frame ends the child without a figure.
+    QObject::connect(ausgabe, &DisplayWindow::wiedergabeFehlgeschlagen, kontrolle, [kontrolle] { beenden(kontrolle); });
+    auto* einmal = new bool(false);
+    QObject::connect(flaeche->videoSink(), &QVideoSink::videoFrameChanged, kontrolle,
+                     [melden, einmal](const QVideoFrame& bild) {
+                         if (*einmal || !bild.isValid())
+                             return;
+                         *einmal = true;
+                         delete einmal;
+                         melden();
+                     });
+}
 
 // Ends the child once its control window was exposed: the line for the
 // parent first, then an ordinary close, so that the run row is ended and the
@@ -51,9 +191,16 @@ public:
     QElapsedTimer uhr;
     bool gemeldet = false;
     qint64 splashGezeigt = -1;
+    LiveArt art = LiveArt::Keine;
 
     bool eventFilter(QObject* objekt, QEvent* ereignis) override
     {
+        // As the program was before its media framework waited for the
+        // window: made while the window is built, inside the splash time.
+        if (art == LiveArt::VideoWieVorher && ereignis->type() == QEvent::Polish) {
+            if (auto* k = qobject_cast<ControlWindow*>(objekt))
+                k->ausgabeMedienBereitstellen();
+        }
         if (gemeldet || ereignis->type() != QEvent::Expose)
             return false;
         auto* fenster = qobject_cast<QWindow*>(objekt);
@@ -71,10 +218,36 @@ public:
             std::printf("%s%lld %lld\n", marke.constData(), static_cast<long long>(uhr.elapsed()),
                         static_cast<long long>(splashGezeigt));
             std::fflush(stdout);
-            QTimer::singleShot(0, kontrolle, [kontrolle] { kontrolle->close(); });
-            // A window that does not close (a question box) does not hold
-            // the benchmark.
-            QTimer::singleShot(10000, [] { std::_Exit(3); });
+            if (art == LiveArt::Keine) {
+                beenden(kontrolle);
+            } else if (art == LiveArt::VideoNachStart || art == LiveArt::VideoWieVorher) {
+                // Waits for the media framework the program starts once the
+                // window is shown, then goes live.
+                auto* gezeigt = new QElapsedTimer;
+                gezeigt->start();
+                auto* warten = new QTimer(kontrolle);
+                warten->setInterval(5);
+                QObject::connect(warten, &QTimer::timeout, kontrolle, [kontrolle, warten, gezeigt] {
+                    DisplayWindow* ausgabe = ausgabefenster();
+                    if (ausgabe && !ausgabe->medienBereitgestellt() && gezeigt->elapsed() < 10000)
+                        return;
+                    warten->stop();
+                    warten->deleteLater();
+                    const qint64 bereit = gezeigt->elapsed();
+                    delete gezeigt;
+                    // A moment for the framework to settle, as a volunteer's
+                    // first click gives it.
+                    QTimer::singleShot(300, kontrolle, [kontrolle, bereit] {
+                        liveGehen(kontrolle, LiveArt::VideoNachStart, bereit);
+                    });
+                });
+                warten->start();
+            } else {
+                // At once, before anything queued runs.
+                const LiveArt jetzt = art;
+                QMetaObject::invokeMethod(kontrolle, [kontrolle, jetzt] { liveGehen(kontrolle, jetzt, -1); },
+                                          Qt::DirectConnection);
+            }
             return false;
         }
         return false;
@@ -90,10 +263,11 @@ void melderEinsetzen()
 }
 Q_COREAPP_STARTUP_FUNCTION(melderEinsetzen)
 
-int kindLaufen(int argc, char** argv, bool ohneSplash)
+int kindLaufen(int argc, char** argv, bool ohneSplash, LiveArt art)
 {
     Gezeigtmelder m;
     m.uhr.start();
+    m.art = art;
     melder = &m;
     if (ohneSplash) {
         // The first reading is the beginning of the splash time; every later
@@ -118,10 +292,13 @@ struct Ergebnis
     double gesamtMs = -1; // parent: start of the child to the line
     double innenMs = -1;  // child: its main() to the exposure
     double nachSplashMs = -1; // child: the splash screen's exposure to the window's
+    double liveMs = -1;       // child: the go-live call to its first frame or paint
+    double bereitMs = -1;     // child: the window shown to the media framework ready
+    double zweitesMs = -1;    // child: the second go-live of the video
 };
 
 Ergebnis einmalStarten(const QString& programm, const QString& heim, const QString& zwischenspeicher,
-                       bool ohneSplash)
+                       bool ohneSplash, const char* live = nullptr, const QProcessEnvironment& zusatz = {})
 {
     QProcess kind;
     QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
@@ -134,13 +311,16 @@ Ergebnis einmalStarten(const QString& programm, const QString& heim, const QStri
     umgebung.insert(QStringLiteral("VESPERON_NO_GUI_ERRORS"), QStringLiteral("1"));
     if (!umgebung.contains(QStringLiteral("DISPLAY")) && !umgebung.contains(QStringLiteral("QT_QPA_PLATFORM")))
         umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    for (const QString& name : zusatz.keys())
+        umgebung.insert(name, zusatz.value(name));
     kind.setProcessEnvironment(umgebung);
     kind.setProcessChannelMode(QProcess::SeparateChannels);
     kind.setStandardErrorFile(QProcess::nullDevice());
 
     QStringList argumente{QString::fromLatin1(kindSchalter)};
-    if (ohneSplash)
-        argumente << QStringLiteral("ohne-splash");
+    argumente << (ohneSplash ? QStringLiteral("ohne-splash") : QStringLiteral("mit-splash"));
+    if (live)
+        argumente << QString::fromLatin1(live);
     QElapsedTimer uhr;
     uhr.start();
     kind.start(programm, argumente);
@@ -160,6 +340,17 @@ Ergebnis einmalStarten(const QString& programm, const QString& heim, const QStri
             const double splash = werte.value(1, "-1").toDouble();
             if (splash >= 0)
                 e.nachSplashMs = e.innenMs - splash;
+            if (!live)
+                break;
+        }
+        const qsizetype liveStelle = gelesen.indexOf(liveMarke);
+        if (live && liveStelle >= 0 && gelesen.indexOf('\n', liveStelle) > liveStelle) {
+            const qsizetype ende = gelesen.indexOf('\n', liveStelle);
+            const QList<QByteArray> werte =
+                    gelesen.mid(liveStelle + liveMarke.size(), ende - liveStelle - liveMarke.size()).trimmed().split(' ');
+            e.liveMs = werte.value(0).toDouble();
+            e.bereitMs = werte.value(1, "-1").toDouble();
+            e.zweitesMs = werte.value(2, "-1").toDouble();
             break;
         }
     }
@@ -203,7 +394,8 @@ void zeile(const char* was, const std::vector<Ergebnis>& laeufe)
 int main(int argc, char** argv)
 {
     if (argc > 1 && qstrcmp(argv[1], kindSchalter) == 0)
-        return kindLaufen(argc, argv, argc > 2 && qstrcmp(argv[2], "ohne-splash") == 0);
+        return kindLaufen(argc, argv, argc > 2 && qstrcmp(argv[2], "ohne-splash") == 0,
+                          argc > 3 ? liveArtAus(argv[3]) : LiveArt::Keine);
 
     QCoreApplication app(argc, argv);
     const int anzahl = argc > 1 ? qMax(1, QString::fromLocal8Bit(argv[1]).toInt()) : 5;
@@ -237,5 +429,68 @@ int main(int argc, char** argv)
     }
     std::printf("Ziel: mit Splash ist das Fenster da, wenn die 1200 ms Splash-Zeit enden (Splash sichtbar bis "
                 "Fenster wenig ueber 1200 ms) auf einer ruhigen Maschine\n");
+
+    // The first go-live right after the start.
+    QTemporaryDir medien;
+    const QString video = QDir(medien.path()).filePath(QStringLiteral("erstes.mp4"));
+    const QString bild = QDir(medien.path()).filePath(QStringLiteral("erstes.jpg"));
+    const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
+    QProcess erzeugen;
+    if (!ffmpeg.isEmpty()) {
+        erzeugen.start(ffmpeg, {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-f"),
+                                QStringLiteral("lavfi"), QStringLiteral("-i"),
+                                QStringLiteral("testsrc=size=1920x1080:rate=25"), QStringLiteral("-f"),
+                                QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("sine=frequency=440"),
+                                QStringLiteral("-t"), QStringLiteral("3"), QStringLiteral("-c:v"),
+                                QStringLiteral("libx264"), QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"),
+                                QStringLiteral("-c:a"), QStringLiteral("aac"), QStringLiteral("-y"), video});
+        erzeugen.waitForFinished(120000);
+    }
+    QImage foto(1920, 1080, QImage::Format_RGB32);
+    foto.fill(QColor(40, 90, 160));
+    {
+        QPainter maler(&foto);
+        maler.fillRect(200, 200, 800, 500, QColor(220, 180, 40));
+    }
+    foto.save(bild, "JPEG", 90);
+    if (!QFileInfo(video).isFile()) {
+        std::printf("ffmpeg fehlt oder scheiterte - keine Messung des ersten Videos\n");
+        return fehler ? 1 : 0;
+    }
+    QProcessEnvironment zusatz;
+    zusatz.insert(QStringLiteral("BENCH_VIDEO"), video);
+    zusatz.insert(QStringLiteral("BENCH_BILD"), bild);
+    QTemporaryDir bestehend;
+    einmalStarten(programm, bestehend.path(), zwischenspeicher.path(), true, nullptr, zusatz);
+    for (const auto& [art, text] :
+         {std::pair{"video-wie-vorher", "Vorher (Medien im Splash): Video live nach dem Start:"},
+          std::pair{"video-nach-start", "Video live nach dem Start (Aufruf bis erstes Bild):"},
+          std::pair{"video-sofort", "Video live im Moment des Zeigens (Medien erst dann):"},
+          std::pair{"bild", "Bild 1920x1080 live nach dem Start (bis gemalt):"}}) {
+        std::vector<double> live;
+        std::vector<double> bereit;
+        std::vector<double> zweites;
+        for (int i = 0; i < anzahl; ++i) {
+            const Ergebnis e = einmalStarten(programm, bestehend.path(), zwischenspeicher.path(), true, art, zusatz);
+            if (e.liveMs < 0)
+                continue;
+            live.push_back(e.liveMs);
+            bereit.push_back(e.bereitMs);
+            zweites.push_back(e.zweitesMs);
+        }
+        if (live.empty()) {
+            std::printf("%-55s FEHLER: kein Bild\n", text);
+            continue;
+        }
+        std::printf("%-55s %7.1f ms (Median %7.1f ms; %zu von %d)", text, *std::min_element(live.begin(), live.end()),
+                    median(live), live.size(), anzahl);
+        if (qstrcmp(art, "bild") != 0)
+            std::printf("; dasselbe Video danach noch einmal: Median %.1f ms", median(zweites));
+        if (qstrcmp(art, "video-nach-start") == 0)
+            std::printf("; Medien bereit %.0f ms nach dem Fenster (Median)", median(bereit));
+        if (live.size() < static_cast<size_t>(anzahl))
+            std::printf(" [%zu ohne Bild in 10 s]", anzahl - live.size());
+        std::printf("\n");
+    }
     return fehler ? 1 : 0;
 }

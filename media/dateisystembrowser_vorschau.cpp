@@ -49,17 +49,12 @@ void DateisystemBrowserView::vorschauOrdnerAufraeumen()
 
 void DateisystemBrowserView::vorschauMaschinerieAufbauen()
 {
-    // No audio output: the preview is never heard and decodes no sound.
-    vorschauPlayer = new QMediaPlayer(this);
-    vorschauPlayer->setObjectName(QStringLiteral("vorschauPlayer"));
-    vorschauSenke = new QVideoSink(this);
-    vorschauPlayer->setVideoOutput(vorschauSenke);
-
     vorschauStartTimer = new QTimer(this);
     vorschauStartTimer->setSingleShot(true);
     connect(vorschauStartTimer, &QTimer::timeout, this, [this] {
         if (ausstehenderPfad.isEmpty())
             return;
+        vorschauPlayerBereitstellen();
         vorschauPlayer->setSource(QUrl::fromLocalFile(ausstehenderPfad));
         vorschauPlayer->play();
         vorschauZeitlimitTimer->start(vorschauZeitlimitMs);
@@ -67,7 +62,17 @@ void DateisystemBrowserView::vorschauMaschinerieAufbauen()
     vorschauZeitlimitTimer = new QTimer(this);
     vorschauZeitlimitTimer->setSingleShot(true);
     connect(vorschauZeitlimitTimer, &QTimer::timeout, this, &DateisystemBrowserView::videoVorschauAbbrechen);
+}
 
+void DateisystemBrowserView::vorschauPlayerBereitstellen()
+{
+    if (vorschauPlayer)
+        return;
+    // No audio output: the preview is never heard and decodes no sound.
+    vorschauPlayer = new QMediaPlayer(this);
+    vorschauPlayer->setObjectName(QStringLiteral("vorschauPlayer"));
+    vorschauSenke = new QVideoSink(this);
+    vorschauPlayer->setVideoOutput(vorschauSenke);
     // A frame may come from a multimedia thread; it is handled in the tab's.
     connect(vorschauSenke, &QVideoSink::videoFrameChanged, this, &DateisystemBrowserView::onVorschauFrame);
 }
@@ -86,13 +91,13 @@ void DateisystemBrowserView::videoVorschauAnstossen(const QString& pfad)
 void DateisystemBrowserView::videoVorschauAbbrechen()
 {
     ausstehenderPfad.clear();
-    if (!vorschauPlayer)
+    if (!vorschauStartTimer)
         return;
     vorschauStartTimer->stop();
     vorschauZeitlimitTimer->stop();
     // A player that holds no file has nothing to stop; asking the backend
     // anyway costs time on every selection.
-    if (vorschauPlayer->source().isEmpty())
+    if (!vorschauPlayer || vorschauPlayer->source().isEmpty())
         return;
     vorschauPlayer->stop();
     vorschauPlayer->setSource(QUrl());

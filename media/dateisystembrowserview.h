@@ -85,6 +85,10 @@ public:
     bool vorschauImSpeicher(const QString& pfad) const { return vorschauSpeicher.contains(pfad); }
     // Shortens the rest before a still is grabbed and the time it may take.
     void vorschauZeitenSetzen(int ruheMs, int zeitlimitMs);
+    // The silent player that grabs the stills. It is made when the first
+    // still is grabbed, so that building the tab does not start the media
+    // framework; calling this makes it now. Calling it again does nothing.
+    void vorschauPlayerBereitstellen();
 
 signals:
     void wiedergabePausierenAngefordert();

@@ -62,11 +62,10 @@ DisplayWindow::DisplayWindow(QWidget* parent)
     setStyleSheet(schwarz);
     setCursor(Qt::BlankCursor);
 
-    // Timers and players carry names and the window as parent, so that
-    // diagnostics and tests can find them and tell them apart.
+    // Timers (and the players, once made) carry names and the window as
+    // parent, so that diagnostics and tests can find them and tell them apart.
     for (QObject* o : std::initializer_list<QObject*>{&erstbildWaechter, &erstbildFrist, &nachlaufTimer,
-                                                      &standbildTimer, &player, &begleitTonPlayer,
-                                                      &hintergrundPlayer})
+                                                      &standbildTimer})
         o->setParent(this);
     erstbildWaechter.setObjectName(QStringLiteral("erstbildWaechter"));
     erstbildWaechter.setSingleShot(true);
@@ -95,49 +94,96 @@ DisplayWindow::DisplayWindow(QWidget* parent)
     designsetSeite = new DesignsetSeite(this);
     eingriffeEinrichten();
 
-    player.setObjectName(QStringLiteral("player"));
-    player.setAudioOutput(&audioAusgabe);
-    player.setVideoOutput(videoFlaeche);
-    audioAusgabe.setVolume(1.0);
-    connect(&player, &QMediaPlayer::positionChanged, this, [this](qint64 position) {
+    connect(&standbildTimer, &QTimer::timeout, this, &DisplayWindow::onStandbildTimerAbgelaufen);
+    connect(&erstbildWaechter, &QTimer::timeout, this, &DisplayWindow::videoNotausgang);
+    connect(&erstbildFrist, &QTimer::timeout, this, &DisplayWindow::videoErstbildFristAbgelaufen);
+    connect(&nachlaufTimer, &QTimer::timeout, this, &DisplayWindow::videoNachlaufPruefen);
+}
+
+void DisplayWindow::medienBereitstellen()
+{
+    if (player)
+        return;
+
+    // The surfaces first: the players render into them from the start.
+    videoFlaeche = new QVideoWidget(videoSeite);
+    videoFlaeche->setObjectName(QStringLiteral("videoFlaeche"));
+    videoFlaeche->setStyleSheet(QStringLiteral("background-color: transparent;"));
+    videoFlaecheEinpassen();
+    // Made after its page was built, it would stay hidden without this; it
+    // is seen only while the video page is.
+    videoFlaeche->show();
+    videoStandbild->raise();
+
+    hintergrundVideo = new QVideoWidget;
+    hintergrundVideo->setObjectName(QStringLiteral("hintergrundVideo"));
+    hintergrundVideo->setStyleSheet(schwarz);
+    hintergrundVideo->setMaximumSize(size());
+    // Same place in the page stack; the placeholder is never the current
+    // page (only the background video makes that page current, and it makes
+    // the players first).
+    const int platz = seiten->indexOf(hintergrundVideoPlatzhalter);
+    seiten->insertWidget(platz, hintergrundVideo);
+    seiten->removeWidget(hintergrundVideoPlatzhalter);
+    delete hintergrundVideoPlatzhalter;
+    hintergrundVideoPlatzhalter = nullptr;
+
+    player = new QMediaPlayer(this);
+    player->setObjectName(QStringLiteral("player"));
+    audioAusgabe = new QAudioOutput(this);
+    audioAusgabe->setObjectName(QStringLiteral("audioAusgabe"));
+    begleitTonPlayer = new QMediaPlayer(this);
+    begleitTonPlayer->setObjectName(QStringLiteral("begleitTonPlayer"));
+    hintergrundPlayer = new QMediaPlayer(this);
+    hintergrundPlayer->setObjectName(QStringLiteral("hintergrundPlayer"));
+    hintergrundAudio = new QAudioOutput(this);
+    hintergrundAudio->setObjectName(QStringLiteral("hintergrundAudio"));
+
+    // In the order the reactions to one report must run: a position that
+    // waits for the medium goes there before the end of a medium is judged.
+    eingriffeMitPlayerVerbinden();
+
+    player->setAudioOutput(audioAusgabe);
+    player->setVideoOutput(videoFlaeche);
+    audioAusgabe->setVolume(hauptPegel);
+    connect(player, &QMediaPlayer::positionChanged, this, [this](qint64 position) {
         // A medium that goes on after an error is not failed by it.
         if (!vermerkterFehler.isEmpty() && erstbildFrist.isActive() && videoUmschaltung == 0)
             erstbildFrist.start(erstbildFristMs);
         if (fortschrittMelden)
-            emit wiedergabeFortschrittGeaendert(position, player.duration(), true);
+            emit wiedergabeFortschrittGeaendert(position, player->duration(), true);
     });
 
-    hintergrundPlayer.setObjectName(QStringLiteral("hintergrundPlayer"));
-    hintergrundAudio.setMuted(true);
-    hintergrundPlayer.setAudioOutput(&hintergrundAudio);
-    hintergrundPlayer.setVideoOutput(hintergrundVideo);
-    hintergrundPlayer.setLoops(QMediaPlayer::Infinite);
+    hintergrundAudio->setMuted(true);
+    hintergrundPlayer->setAudioOutput(hintergrundAudio);
+    hintergrundPlayer->setVideoOutput(hintergrundVideo);
+    hintergrundPlayer->setLoops(QMediaPlayer::Infinite);
 
-    begleitTonPlayer.setObjectName(QStringLiteral("begleitTonPlayer"));
-
-    connect(&standbildTimer, &QTimer::timeout, this, &DisplayWindow::onStandbildTimerAbgelaufen);
-    connect(&erstbildWaechter, &QTimer::timeout, this, &DisplayWindow::videoNotausgang);
-    connect(&erstbildFrist, &QTimer::timeout, this, &DisplayWindow::videoErstbildFristAbgelaufen);
-    connect(&player, &QMediaPlayer::mediaStatusChanged, this, &DisplayWindow::medienstatusGeaendert);
-    connect(&player, &QMediaPlayer::errorOccurred, this, &DisplayWindow::medienFehlerEingetroffen);
-    connect(&nachlaufTimer, &QTimer::timeout, this, &DisplayWindow::videoNachlaufPruefen);
+    connect(player, &QMediaPlayer::mediaStatusChanged, this, &DisplayWindow::medienstatusGeaendert);
+    connect(player, &QMediaPlayer::errorOccurred, this, &DisplayWindow::medienFehlerEingetroffen);
 }
 
 DisplayWindow::~DisplayWindow()
 {
-    // The players are members and go before the child widgets, but their
-    // outputs are members declared after them and would go first: detach
-    // everything while all of it still exists.
     disconnect(erstbildVerbindung);
     liveQuelleStoppen();
-    player.stop();
-    hintergrundPlayer.stop();
-    begleitTonPlayer.stop();
-    player.setVideoOutput(nullptr);
-    hintergrundPlayer.setVideoOutput(nullptr);
-    player.setAudioOutput(nullptr);
-    hintergrundPlayer.setAudioOutput(nullptr);
-    begleitTonPlayer.setAudioOutput(nullptr);
+    if (!player)
+        return;
+    // The outputs and surfaces are children as well, and the order in which
+    // children go is not the order the players need: detach everything while
+    // all of it still exists, then let the players go before the rest.
+    for (QMediaPlayer* p : {player, hintergrundPlayer, begleitTonPlayer}) {
+        p->stop();
+        p->setVideoOutput(nullptr);
+        p->setAudioOutput(nullptr);
+        QObject::disconnect(p, nullptr, this, nullptr);
+    }
+    delete player;
+    player = nullptr;
+    delete hintergrundPlayer;
+    hintergrundPlayer = nullptr;
+    delete begleitTonPlayer;
+    begleitTonPlayer = nullptr;
 }
 
 QWidget* DisplayWindow::textseiteAnlegen(const QString& name, QVBoxLayout** layout, QLabel** hintergrundLabel)
@@ -173,9 +219,6 @@ void DisplayWindow::seitenAnlegen()
     videoUnterlage->setAlignment(Qt::AlignCenter);
     videoUnterlage->setStyleSheet(schwarz);
     videoUnterlage->lower();
-    videoFlaeche = new QVideoWidget(videoSeite);
-    videoFlaeche->setObjectName(QStringLiteral("videoFlaeche"));
-    videoFlaeche->setStyleSheet(QStringLiteral("background-color: transparent;"));
     // Over the video surface, which is a window of its own: only a window of
     // its own stays in front of it.
     videoStandbild = new QLabel(videoSeite);
@@ -186,9 +229,11 @@ void DisplayWindow::seitenAnlegen()
     videoStandbild->hide();
     videoSeite->installEventFilter(this);
 
-    hintergrundVideo = new QVideoWidget;
-    hintergrundVideo->setObjectName(QStringLiteral("hintergrundVideo"));
-    hintergrundVideo->setStyleSheet(schwarz);
+    // The background video's page; the surface itself comes with the
+    // players (`medienBereitstellen`).
+    hintergrundVideoPlatzhalter = new QWidget;
+    hintergrundVideoPlatzhalter->setObjectName(QStringLiteral("hintergrundVideo"));
+    hintergrundVideoPlatzhalter->setStyleSheet(schwarz);
 
     liedSeite = textseiteAnlegen(QStringLiteral("liedSeite"), &liedLayout, &liedHintergrundLabel);
 
@@ -216,7 +261,7 @@ void DisplayWindow::seitenAnlegen()
     seiten->setObjectName(QStringLiteral("seiten"));
     // The index order is the order the other parts of the window rely on.
     for (QWidget* seite : {static_cast<QWidget*>(inhaltsLabel), versSeite, videoSeite,
-                           static_cast<QWidget*>(hintergrundVideo), liedSeite,
+                           hintergrundVideoPlatzhalter, liedSeite,
                            static_cast<QWidget*>(blackScreenLabel), vermeldungSeite, kalenderSeite,
                            static_cast<QWidget*>(goldenerVersSeite), static_cast<QWidget*>(wettbewerbSeite),
                            zeitSeite})
@@ -242,8 +287,10 @@ void DisplayWindow::avWiedergabeStoppen()
 {
     liveQuelleStoppen();
     ++medienNummer;
-    player.stop();
-    player.setSource(QUrl());
+    if (player) {
+        player->stop();
+        player->setSource(QUrl());
+    }
     if (videoFlaecheBenutzt)
         videoFlaecheZuruecksetzen();
     if (fortschrittMelden) {
@@ -254,8 +301,10 @@ void DisplayWindow::avWiedergabeStoppen()
 
 void DisplayWindow::hintergrundPlayerStoppen()
 {
-    hintergrundPlayer.stop();
-    hintergrundPlayer.setSource(QUrl());
+    if (!hintergrundPlayer)
+        return;
+    hintergrundPlayer->stop();
+    hintergrundPlayer->setSource(QUrl());
 }
 
 void DisplayWindow::movieStoppen()
@@ -373,9 +422,10 @@ void DisplayWindow::standardzustandAnzeigen()
         seiten->setCurrentWidget(inhaltsLabel);
         hintergrundAlsStandbild = true;
     } else if (!hintergrund.dateipfad.isEmpty() && hintergrund.medientyp == Medientyp::Video) {
-        hintergrundPlayer.setSource(QUrl::fromLocalFile(hintergrund.dateipfad));
+        medienBereitstellen();
+        hintergrundPlayer->setSource(QUrl::fromLocalFile(hintergrund.dateipfad));
         seiten->setCurrentWidget(hintergrundVideo);
-        hintergrundPlayer.play();
+        hintergrundPlayer->play();
     } else {
         seiten->setCurrentWidget(inhaltsLabel);
     }
@@ -390,7 +440,7 @@ void DisplayWindow::wiedergabeStoppen()
 void DisplayWindow::hintergrundSetzen(const MediaObject& obj)
 {
     hintergrund = obj;
-    if (player.playbackState() != QMediaPlayer::PlayingState)
+    if (!wiedergabeAktiv())
         standardzustandAnzeigen();
 }
 
@@ -430,24 +480,31 @@ void DisplayWindow::schwarzSchalten()
 
 bool DisplayWindow::wiedergabeAktiv() const
 {
-    return player.playbackState() == QMediaPlayer::PlayingState;
+    return player && player->playbackState() == QMediaPlayer::PlayingState;
 }
 
 bool DisplayWindow::istPausiert() const
 {
-    return player.playbackState() == QMediaPlayer::PausedState || standbildRestMs > 0;
+    return (player && player->playbackState() == QMediaPlayer::PausedState) || standbildRestMs > 0;
 }
 
 void DisplayWindow::lautstaerkeSetzen(int prozent)
 {
     prozent = qBound(0, prozent, 100);
-    audioAusgabe.setVolume(prozent / 100.0f);
+    hauptPegelSetzen(prozent / 100.0f);
     lautstaerkeProzent = prozent;
+}
+
+void DisplayWindow::hauptPegelSetzen(float pegel)
+{
+    hauptPegel = pegel;
+    if (audioAusgabe)
+        audioAusgabe->setVolume(pegel);
 }
 
 int DisplayWindow::lautstaerke() const
 {
-    return qRound(audioAusgabe.volume() * 100.0f);
+    return qRound(hauptPegel * 100.0f);
 }
 
 bool DisplayWindow::zeigtLiveQuelle() const

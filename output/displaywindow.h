@@ -79,6 +79,16 @@ public:
     explicit DisplayWindow(QWidget* parent = nullptr);
     ~DisplayWindow() override;
 
+    // Makes the players, their audio outputs and the video surfaces, with
+    // every connection and with the volume, mute and loop state stored so
+    // far. Starting the media framework takes a noticeable moment, so the
+    // window is built without them: the program calls this once its control
+    // window is on screen, and any media operation before that calls it
+    // itself. Clearing, black, text slides, settings and queries never need
+    // it. Calling it again does nothing.
+    void medienBereitstellen();
+    bool medienBereitgestellt() const { return player != nullptr; }
+
     // Copies the background of the standard state and shows the standard
     // state at once, unless a video or sound plays: that one keeps playing and
     // the new background appears when it ends or is stopped. The default
@@ -562,24 +572,34 @@ private:
     QVBoxLayout* kalenderLayout = nullptr;
     QWidget* videoSeite = nullptr;
     QLabel* videoUnterlage = nullptr;
+    // Both surfaces come with the players. Until then a plain black page
+    // holds the background video's place in the page stack.
     QVideoWidget* videoFlaeche = nullptr;
     QVideoWidget* hintergrundVideo = nullptr;
+    QWidget* hintergrundVideoPlatzhalter = nullptr;
 
-    QMediaPlayer player;
-    QAudioOutput audioAusgabe;
-    QMediaPlayer begleitTonPlayer;
+    // The players and their outputs exist from `medienBereitstellen` on;
+    // null until then (no player means nothing plays). All are children of
+    // the window; the destructor detaches and deletes the players first.
+    QMediaPlayer* player = nullptr;
+    QAudioOutput* audioAusgabe = nullptr;
+    QMediaPlayer* begleitTonPlayer = nullptr;
     QAudioOutput* begleitTonAusgabe = nullptr;
-    QMediaPlayer hintergrundPlayer;
+    QMediaPlayer* hintergrundPlayer = nullptr;
 
     WettbewerbAnzeigeWidget* wettbewerbSeite = nullptr;
     QMediaCaptureSession* aufnahmeSitzung = nullptr;
     QCamera* kamera = nullptr;
     QAudioInput* kameraTon = nullptr;
-    QAudioOutput hintergrundAudio;
+    QAudioOutput* hintergrundAudio = nullptr;
     QPointer<QMovie> movie;
     GoldenerVersWidget* goldenerVersSeite = nullptr;
 
     int lautstaerkeProzent = 100;
+    // The level of the main player's output (0..1), also while that output
+    // does not exist yet; it gets it when it is made.
+    float hauptPegel = 1.0f;
+    void hauptPegelSetzen(float pegel);
     bool hintergrundAlsStandbild = false;
     // Set by the standard state, cleared by every content operation, black
     // included (they all reset the content label).
@@ -623,6 +643,7 @@ private:
 
     // Interventions (displaywindow_eingriffe.cpp).
     void eingriffeEinrichten();
+    void eingriffeMitPlayerVerbinden();
     // The video page comes when its first frame is there; a black screen
     // switched on while that frame was awaited keeps covering it.
     void videoSeiteZeigen();

@@ -31,20 +31,23 @@ void DisplayWindow::eingriffeEinrichten()
     bauchbinde->setObjectName(QStringLiteral("bauchbinde"));
     bauchbinde->bezugsFensterSetzen(this);
 
-    // A medium given back after emergency content goes to its position as
-    // soon as it can seek; before that the request would be lost.
-    const auto positionNachholen = [this] {
-        if (wartendePositionMs >= 0 && player.isSeekable()) {
-            player.setPosition(wartendePositionMs);
-            wartendePositionMs = -1;
-        }
-    };
-    connect(&player, &QMediaPlayer::seekableChanged, this, positionNachholen);
-    connect(&player, &QMediaPlayer::mediaStatusChanged, this, positionNachholen);
-
     blackScreenLader = new DeckbildLader(this);
     blackScreenLader->setObjectName(QStringLiteral("blackScreenLader"));
     connect(blackScreenLader, &DeckbildLader::bereit, this, &DisplayWindow::blackScreenBildEingetroffen);
+}
+
+void DisplayWindow::eingriffeMitPlayerVerbinden()
+{
+    // A medium given back after emergency content goes to its position as
+    // soon as it can seek; before that the request would be lost.
+    const auto positionNachholen = [this] {
+        if (wartendePositionMs >= 0 && player->isSeekable()) {
+            player->setPosition(wartendePositionMs);
+            wartendePositionMs = -1;
+        }
+    };
+    connect(player, &QMediaPlayer::seekableChanged, this, positionNachholen);
+    connect(player, &QMediaPlayer::mediaStatusChanged, this, positionNachholen);
 }
 
 // --- Black screen ------------------------------------------------------------
@@ -53,8 +56,8 @@ void DisplayWindow::blackScreenUmschalten()
 {
     if (!blackScreenAn) {
         seiteVorBlackScreen = seiten->currentWidget();
-        if (player.playbackState() == QMediaPlayer::PlayingState)
-            player.pause();
+        if (wiedergabeAktiv())
+            player->pause();
         standbildTimerAnhalten();
         blackScreenVideoWartet = videoUmschaltung != 0;
         blackScreenLabel->setGeometry(rect());
@@ -69,8 +72,8 @@ void DisplayWindow::blackScreenUmschalten()
         seiten->setCurrentWidget(seiteVorBlackScreen);
     // Also a medium the operator had paused before: the end of the black
     // screen means the show goes on.
-    if (player.playbackState() == QMediaPlayer::PausedState)
-        player.play();
+    if (player && player->playbackState() == QMediaPlayer::PausedState)
+        player->play();
     standbildTimerFortsetzen();
     blackScreenAn = false;
     blackScreenVideoWartet = false;
@@ -160,15 +163,16 @@ void DisplayWindow::notfallUmschalten(const MediaObject& notfallObjekt)
 {
     if (!notfallAn) {
         seiteVorNotfall = seiten->currentWidget();
-        notfallVorher.spielte = player.playbackState() == QMediaPlayer::PlayingState;
+        notfallVorher.spielte = wiedergabeAktiv();
         notfallVorher.video = seiteVorNotfall == videoSeite || videoUmschaltung != 0;
         if (notfallVorher.spielte)
-            player.pause();
+            player->pause();
         standbildTimerAnhalten();
         notfallRestMs = standbildRestMs;
-        notfallQuelle = player.source();
-        notfallPositionMs = player.position();
-        notfallMedienGeladen = player.playbackState() != QMediaPlayer::StoppedState;
+        // Without a player nothing was loaded that could be given back.
+        notfallQuelle = player ? player->source() : QUrl();
+        notfallPositionMs = wiedergabePositionMs();
+        notfallMedienGeladen = player && player->playbackState() != QMediaPlayer::StoppedState;
         notfallInhaltSichern();
         medienobjektAnzeigen(notfallObjekt, -1, Wiedergabeherkunft::Notfall);
         notfallAn = true;
@@ -233,9 +237,9 @@ void DisplayWindow::notfallInhaltZurueckholen()
 
     if (seiteVorNotfall == hintergrundVideo && v.standardzustand && !hintergrund.dateipfad.isEmpty()
         && hintergrund.medientyp == Medientyp::Video
-        && hintergrundPlayer.playbackState() != QMediaPlayer::PlayingState) {
-        hintergrundPlayer.setSource(QUrl::fromLocalFile(hintergrund.dateipfad));
-        hintergrundPlayer.play();
+        && hintergrundPlayer && hintergrundPlayer->playbackState() != QMediaPlayer::PlayingState) {
+        hintergrundPlayer->setSource(QUrl::fromLocalFile(hintergrund.dateipfad));
+        hintergrundPlayer->play();
     }
     if (notfallMedienGeladen && v.video) {
         // The video page comes with the reloaded video's first frame.
@@ -251,6 +255,7 @@ void DisplayWindow::notfallInhaltZurueckholen()
 
 void DisplayWindow::notfallMediumFortsetzen()
 {
+    medienBereitstellen();
     if (notfallVorher.video) {
         MediaObject video;
         video.medientyp = Medientyp::Video;
@@ -258,17 +263,17 @@ void DisplayWindow::notfallMediumFortsetzen()
         videoStarten(video);
     } else {
         fortschrittMelden = true;
-        player.setSource(notfallQuelle);
-        player.setLoops(1);
-        player.play();
+        player->setSource(notfallQuelle);
+        player->setLoops(1);
+        player->play();
     }
     wartendePositionMs = notfallPositionMs;
-    if (player.isSeekable()) {
-        player.setPosition(wartendePositionMs);
+    if (player->isSeekable()) {
+        player->setPosition(wartendePositionMs);
         wartendePositionMs = -1;
     }
     if (!notfallVorher.spielte)
-        player.pause();
+        player->pause();
 }
 
 void DisplayWindow::eingriffeVergessen()
@@ -345,7 +350,7 @@ void DisplayWindow::ausblendSchritt()
     const int schritt = ++ausblendZaehler;
     const double anteil = double(schritt) / ausblendSchritte;
     // The setting stays as it is; only the output's level falls.
-    audioAusgabe.setVolume(qBound(0, int(ausblendStartLautstaerke * (1.0 - anteil)), 100) / 100.0f);
+    hauptPegelSetzen(qBound(0, int(ausblendStartLautstaerke * (1.0 - anteil)), 100) / 100.0f);
     ausblendFlaeche->setStyleSheet(abdunkelnStil(int(anteil * 255)));
     ausblendFlaeche->raise();
     if (schritt < ausblendSchritte)
@@ -361,7 +366,7 @@ void DisplayWindow::ausblendSchritt()
     standardzustandAnzeigen();
     ausblendFlaeche->setStyleSheet(abdunkelnStil(0));
     ausblendFlaeche->hide();
-    audioAusgabe.setVolume(qBound(0, ausblendStartLautstaerke, 100) / 100.0f);
+    hauptPegelSetzen(qBound(0, ausblendStartLautstaerke, 100) / 100.0f);
     ausblendenLaeuft = false;
     emit sanftAusgeblendet();
 }

@@ -20,6 +20,9 @@ void DisplayWindow::liveQuelleAnzeigen(const QString& geraeteId, bool tonAktiv, 
     // stays where it is until the camera is up.
     laufendenInhaltBeenden();
     hintergrundAlsStandbild = false;
+    // Looking for the device starts the media framework anyway, and a
+    // camera takes the main player's surface.
+    medienBereitstellen();
 
     // Devices are found by their identifier, never by their place in the
     // list: the order of connected devices changes between starts.
@@ -47,7 +50,7 @@ void DisplayWindow::liveQuelleAnzeigen(const QString& geraeteId, bool tonAktiv, 
     // A fresh surface covering the whole page, so that no frame of an
     // earlier video or camera shows before the first camera frame. The main
     // player lets go of the surface first; its next stop gives it a new one.
-    player.setVideoOutput(nullptr);
+    player->setVideoOutput(nullptr);
     QVideoWidget* alt = videoFlaeche;
     videoFlaeche = videoFlaecheNeuAnlegen();
     if (alt) {

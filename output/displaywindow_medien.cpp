@@ -51,13 +51,14 @@ void DisplayWindow::medienobjektAnzeigen(const MediaObject& obj, double anzeiged
         break;
     case Medientyp::Audio:
         standardzustandAnzeigen();
+        medienBereitstellen();
         fortschrittMelden = true;
         ++medienNummer;
         medienFehlerGemeldet = false;
         vermerkterFehler.clear();
-        player.setSource(QUrl::fromLocalFile(obj.dateipfad));
-        player.setLoops(1);
-        player.play();
+        player->setSource(QUrl::fromLocalFile(obj.dateipfad));
+        player->setLoops(1);
+        player->play();
         standbildDauerMs = 0;
         uebergangAusloesen(vorher);
         break;
@@ -100,11 +101,12 @@ void DisplayWindow::videoStarten(const MediaObject& obj)
     // The picture on screen now, taken before anything changes: it stays in
     // front of the video until the video's first frame.
     const QPixmap vorher = videoStandbildErfassen();
-    player.stop();
+    medienBereitstellen();
+    player->stop();
     ++medienNummer;
     medienFehlerGemeldet = false;
     vermerkterFehler.clear();
-    player.setSource(QUrl::fromLocalFile(obj.dateipfad));
+    player->setSource(QUrl::fromLocalFile(obj.dateipfad));
 
     // The new video gets a surface of its own, visible from the start: the
     // media framework needs a surface it can render into, and one hidden
@@ -113,7 +115,7 @@ void DisplayWindow::videoStarten(const MediaObject& obj)
     // sees neither black nor a stale frame meanwhile.
     QVideoWidget* alt = videoFlaeche;
     videoFlaeche = videoFlaecheNeuAnlegen();
-    player.setVideoOutput(videoFlaeche);
+    player->setVideoOutput(videoFlaeche);
     if (alt) {
         alt->hide();
         alt->setParent(nullptr);
@@ -147,8 +149,8 @@ void DisplayWindow::videoStarten(const MediaObject& obj)
         videoErstesBildEingetroffen(QSize());
     }
 
-    player.setLoops(1);
-    player.play();
+    player->setLoops(1);
+    player->play();
 }
 
 QPixmap DisplayWindow::videoStandbildErfassen() const
@@ -236,7 +238,7 @@ void DisplayWindow::videoErstbildFristAbgelaufen()
         return;
     // A paused video (black screen, emergency content, the operator's
     // pause) cannot deliver a frame; its wait counts only while it plays.
-    if (player.playbackState() == QMediaPlayer::PausedState) {
+    if (player && player->playbackState() == QMediaPlayer::PausedState) {
         erstbildFrist.start(erstbildFristMs);
         return;
     }
@@ -273,7 +275,7 @@ void DisplayWindow::videoFlaecheZuruecksetzen()
     videoFlaeche = videoFlaecheNeuAnlegen();
     videoFlaecheBenutzt = false;
     videoBildGroesse = QSize();
-    player.setVideoOutput(videoFlaeche);
+    player->setVideoOutput(videoFlaeche);
     alt->hide();
     alt->setParent(nullptr);
     alt->deleteLater();
@@ -289,6 +291,8 @@ void DisplayWindow::videoFlaecheZuruecksetzen()
 
 void DisplayWindow::videoFlaecheEinpassen()
 {
+    if (!videoFlaeche)
+        return;
     const QRect seite = videoSeite->rect();
     if (videoBildGroesse.width() > 0 && videoBildGroesse.height() > 0) {
         const QSize s = videoBildGroesse.scaled(seite.size(), Qt::KeepAspectRatio);
@@ -347,8 +351,8 @@ void DisplayWindow::medienstatusGeaendert(QMediaPlayer::MediaStatus status)
                                   schalter ? QStringLiteral("AN") : QStringLiteral("AUS"),
                                   schleife ? QStringLiteral("ja") : QStringLiteral("nein"));
     if (schleife) {
-        player.setPosition(0);
-        player.play();
+        player->setPosition(0);
+        player->play();
         return;
     }
     // An end without any frame (a video of sound alone) leaves no still
@@ -403,8 +407,8 @@ void DisplayWindow::medienFehlerVormerken(const QString& grund)
             // video may report an error of its sound and still play to its
             // end. One that plays on is only watched: it fails when it
             // makes no progress within the wait.
-            const QMediaPlayer::MediaStatus status = player.mediaStatus();
-            const bool laeuftWeiter = player.playbackState() == QMediaPlayer::PlayingState
+            const QMediaPlayer::MediaStatus status = player->mediaStatus();
+            const bool laeuftWeiter = player->playbackState() == QMediaPlayer::PlayingState
                 && status != QMediaPlayer::NoMedia && status != QMediaPlayer::InvalidMedia
                 && status != QMediaPlayer::EndOfMedia;
             if (laeuftWeiter && vermerkterFehler.isEmpty()) {
@@ -421,10 +425,10 @@ void DisplayWindow::medienFehlerVormerken(const QString& grund)
 
 void DisplayWindow::wiedergabeFehlschlagMelden(const QString& grund)
 {
-    if (medienFehlerGemeldet || player.source().isEmpty())
+    if (medienFehlerGemeldet || !player || player->source().isEmpty())
         return;
     medienFehlerGemeldet = true;
-    const QString datei = player.source().toLocalFile();
+    const QString datei = player->source().toLocalFile();
     erstbildFrist.stop();
     vermerkterFehler.clear();
     if (videoUmschaltung != 0) {
@@ -438,8 +442,8 @@ void DisplayWindow::wiedergabeFehlschlagMelden(const QString& grund)
     // Without a source the media framework drops the failed stream with
     // whatever it still has to report on it, which would otherwise be taken
     // for a failure of the medium shown next.
-    player.stop();
-    player.setSource(QUrl());
+    player->stop();
+    player->setSource(QUrl());
     ++medienNummer;
     qInfo().noquote() << QStringLiteral("[LMV] Anzeigefenster: Wiedergabe fehlgeschlagen (%1): %2").arg(datei, grund);
     // The dropped stream's last reports are delivered in the next turn of
@@ -567,14 +571,14 @@ QString DisplayWindow::dokumentDatei() const
 
 void DisplayWindow::wiedergabePositionSetzen(qint64 positionMs)
 {
-    if (!player.isSeekable())
+    if (!player || !player->isSeekable())
         return;
-    const qint64 dauer = player.duration();
+    const qint64 dauer = player->duration();
     if (dauer > 0)
         positionMs = qBound<qint64>(0, positionMs, dauer);
     else if (positionMs < 0)
         positionMs = 0;
-    player.setPosition(positionMs);
+    player->setPosition(positionMs);
 }
 
 void DisplayWindow::wiederholenSetzen(bool an, Wiedergabeherkunft modul)
@@ -590,19 +594,21 @@ bool DisplayWindow::wiederholt(Wiedergabeherkunft modul)
     return modul == Wiedergabeherkunft::Bibliothek ? wiederholenBibliothek : wiederholenDurchsuchen;
 }
 
+// Without a player nothing was ever given to play: the values of a player
+// that holds no medium.
 int DisplayWindow::schleifenAmMedium()
 {
-    return player.loops();
+    return player ? player->loops() : 1;
 }
 
 qint64 DisplayWindow::wiedergabeDauerMs() const
 {
-    return player.duration();
+    return player ? player->duration() : 0;
 }
 
 qint64 DisplayWindow::wiedergabePositionMs()
 {
-    return player.position();
+    return player ? player->position() : 0;
 }
 
 // --- Accompanying sounds -----------------------------------------------------
@@ -611,9 +617,10 @@ void DisplayWindow::begleitTonAusgabeAnlegen()
 {
     if (begleitTonAusgabe)
         return;
+    medienBereitstellen();
     begleitTonAusgabe = new QAudioOutput(this);
     begleitTonAusgabe->setObjectName(QStringLiteral("begleitTonAusgabe"));
-    begleitTonPlayer.setAudioOutput(begleitTonAusgabe);
+    begleitTonPlayer->setAudioOutput(begleitTonAusgabe);
 }
 
 void DisplayWindow::begleitTonAbspielen(const QString& dateipfad, double lautstaerkeFaktor)
@@ -623,14 +630,16 @@ void DisplayWindow::begleitTonAbspielen(const QString& dateipfad, double lautsta
     begleitTonAusgabeAnlegen();
     const double faktor = std::isnan(lautstaerkeFaktor) ? 0.0 : qBound(0.0, lautstaerkeFaktor, 1.0);
     begleitTonAusgabe->setVolume(static_cast<float>(begleitTonLautstaerke / 100.0 * faktor));
-    begleitTonPlayer.stop();
-    begleitTonPlayer.setSource(QUrl::fromLocalFile(dateipfad));
-    begleitTonPlayer.play();
+    begleitTonPlayer->stop();
+    begleitTonPlayer->setSource(QUrl::fromLocalFile(dateipfad));
+    begleitTonPlayer->play();
 }
 
 void DisplayWindow::begleitTonLautstaerkeSetzen(int prozent)
 {
     begleitTonLautstaerke = qBound(0, prozent, 100);
-    begleitTonAusgabeAnlegen();
-    begleitTonAusgabe->setVolume(begleitTonLautstaerke / 100.0f);
+    // A setting alone starts no media framework: the next sound is played
+    // at this volume anyway.
+    if (begleitTonAusgabe)
+        begleitTonAusgabe->setVolume(begleitTonLautstaerke / 100.0f);
 }

@@ -74,15 +74,15 @@ void DisplayWindow::standbildTimerFortsetzen()
 
 void DisplayWindow::wiedergabePausieren()
 {
-    if (player.playbackState() == QMediaPlayer::PlayingState)
-        player.pause();
+    if (wiedergabeAktiv())
+        player->pause();
     standbildTimerAnhalten();
 }
 
 void DisplayWindow::wiedergabeFortsetzen()
 {
-    if (player.playbackState() == QMediaPlayer::PausedState)
-        player.play();
+    if (player && player->playbackState() == QMediaPlayer::PausedState)
+        player->play();
     standbildTimerFortsetzen();
 }
 

@@ -59,7 +59,15 @@ LiveQuelleNavigatorView::LiveQuelleNavigatorView(Database* db, QWidget* parent)
              tr("Die Liste zeigt an, ob das eingerichtete Gerät gerade angeschlossen ist.")},
             this));
 
-    livequellenNeuLaden();
+    zeilenLaden(false);
+}
+
+void LiveQuelleNavigatorView::showEvent(QShowEvent* event)
+{
+    // Before the first paint: the rows are never seen without their state.
+    if (!geraeteGeprueft)
+        livequellenNeuLaden();
+    QWidget::showEvent(event);
 }
 
 LiveQuelleInfo LiveQuelleNavigatorView::markierteQuelle() const
@@ -72,24 +80,34 @@ LiveQuelleInfo LiveQuelleNavigatorView::markierteQuelle() const
 
 void LiveQuelleNavigatorView::livequellenNeuLaden()
 {
+    zeilenLaden(true);
+}
+
+void LiveQuelleNavigatorView::zeilenLaden(bool geraetePruefen)
+{
     const int gemerkt = markierteQuelle().id;
     quellenListe->clear();
 
     QSet<QString> angeschlossen;
-    const QList<QCameraDevice> eingaenge = QMediaDevices::videoInputs();
-    for (const QCameraDevice& geraet : eingaenge)
-        angeschlossen.insert(QString::fromUtf8(geraet.id()));
+    if (geraetePruefen) {
+        const QList<QCameraDevice> eingaenge = QMediaDevices::videoInputs();
+        for (const QCameraDevice& geraet : eingaenge)
+            angeschlossen.insert(QString::fromUtf8(geraet.id()));
+        geraeteGeprueft = true;
+    }
 
     const QList<LiveQuelleInfo> quellen = datenbank ? datenbank->livequellenLaden() : QList<LiveQuelleInfo>();
     const QString gedimmt = QStringLiteral("text_deaktiviert");
     for (const LiveQuelleInfo& quelle : quellen) {
         const bool bereit = angeschlossen.contains(quelle.geraeteId);
         auto* zeile = new QListWidgetItem(
-                bereit ? tr("%1  [bereit]").arg(quelle.name) : tr("%1  [nicht angeschlossen]").arg(quelle.name),
+                !geraetePruefen ? quelle.name
+                        : bereit ? tr("%1  [bereit]").arg(quelle.name)
+                                 : tr("%1  [nicht angeschlossen]").arg(quelle.name),
                 quellenListe);
         zeile->setData(Qt::UserRole, quelle.id);
         zeile->setToolTip(quelle.geraeteBeschreibung.isEmpty() ? quelle.geraeteId : quelle.geraeteBeschreibung);
-        if (!bereit) {
+        if (geraetePruefen && !bereit) {
             // The key lets a later skin change colour the row anew.
             zeile->setForeground(QBrush(SkinManager::aktiv().farbe(gedimmt)));
             zeile->setData(SKINFARBE_ROLLE, gedimmt);

@@ -10,13 +10,17 @@ class QKeyEvent;
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
+class QShowEvent;
 
 // The live-source module: every camera or capture device the operator set
 // up, by name, with whether its device is connected right now, and buttons
 // to set up, change and delete sources. It never drives the output: it asks
 // for it through its signals. Its rows keep only the id; every action reads
 // the source afresh from the database. The connection state is read at each
-// reload only; plugging a device in or out does not refresh the list.
+// reload only; plugging a device in or out does not refresh the list. The
+// first reading waits until the tab is first shown (or reloaded): asking for
+// the devices starts the media framework, which building the control window
+// should not wait for.
 class LiveQuelleNavigatorView : public QWidget
 {
     Q_OBJECT
@@ -53,9 +57,15 @@ public slots:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    // The rows of every source; with `geraetePruefen` false without their
+    // connection state, which then is read when the tab is shown.
+    void zeilenLaden(bool geraetePruefen);
+
     Database* datenbank;
+    bool geraeteGeprueft = false;
     QListWidget* quellenListe = nullptr;
     QPushButton* neuKnopf = nullptr;
     QPushButton* bearbeitenKnopf = nullptr;

@@ -255,6 +255,12 @@ ControlWindow::~ControlWindow()
     delete displayWindow;
 }
 
+void ControlWindow::ausgabeMedienBereitstellen()
+{
+    if (displayWindow)
+        displayWindow->medienBereitstellen();
+}
+
 void ControlWindow::ausgabefensterAnlegen()
 {
     displayWindow = new DisplayWindow();

@@ -72,6 +72,12 @@ public:
     // passed to the constructor.
     ~ControlWindow() override;
 
+    // Starts the output window's media framework (its players and video
+    // surfaces). The entry function calls it once this window is on screen,
+    // so that the first video needs no wait; a medium shown earlier starts
+    // it itself. Calling it again does nothing.
+    void ausgabeMedienBereitstellen();
+
     bool eventFilter(QObject* obj, QEvent* e) override;
 
 public slots:

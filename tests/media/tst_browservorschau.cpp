@@ -39,7 +39,11 @@ struct Umgebung
     QString pfad(const QString& name) const { return QDir(dateien.path()).filePath(name); }
     QTreeView* baum() { return ansicht().findChild<QTreeView*>(QStringLiteral("dateisystemBaum")); }
     QLabel* bild() { return ansicht().findChild<QLabel*>(QStringLiteral("vorschauBild")); }
-    QMediaPlayer* player() { return ansicht().findChild<QMediaPlayer*>(QStringLiteral("vorschauPlayer")); }
+    QMediaPlayer* player()
+    {
+        ansicht().vorschauPlayerBereitstellen();
+        return ansicht().findChild<QMediaPlayer*>(QStringLiteral("vorschauPlayer"));
+    }
     void auswaehlen(const QString& p)
     {
         auto* modell = qobject_cast<QFileSystemModel*>(baum()->model());
@@ -101,6 +105,33 @@ private slots:
         for (int i = 0; i < weg; ++i)
             QVERIFY(!uebrig.contains(QStringLiteral("%1.png").arg(anzahl - i, 4, 10, QLatin1Char('0'))));
         QVERIFY(QFileInfo::exists(QDir(u.vorschauen).filePath(QStringLiteral("notiz.txt"))));
+    }
+
+    // Building the tab and showing pictures or stored stills starts no
+    // media framework; the first still to grab makes the player.
+    void playerErstBeimErstenStandbild()
+    {
+        Umgebung u;
+        QVERIFY(u.t.offen());
+        QVERIFY(QDir().mkpath(u.vorschauen));
+        const QString bild = u.pfad(QStringLiteral("b.png"));
+        QVERIFY(TestMedien::bildSchreiben(bild, QSize(20, 20)));
+        const QString gespeichert = u.pfad(QStringLiteral("gespeichert.mp4"));
+        TestMedien::dateiSchreiben(gespeichert, "schon einmal gesehen");
+        QImage still(32, 24, QImage::Format_RGB32);
+        still.fill(Qt::red);
+        QVERIFY(still.save(u.ablage(gespeichert)));
+        const QString neu = u.pfad(QStringLiteral("neu.mp4"));
+        TestMedien::dateiSchreiben(neu, "noch nie gesehen");
+
+        u.ansicht().vorschauZeitenSetzen(10, 300);
+        u.auswaehlen(bild);
+        u.auswaehlen(gespeichert);
+        QVERIFY(!u.bild()->pixmap().isNull());
+        QVERIFY(!u.ansicht().findChild<QMediaPlayer*>());
+        u.auswaehlen(neu);
+        QTRY_VERIFY_WITH_TIMEOUT(u.ansicht().findChild<QMediaPlayer*>(), 5000);
+        QCOMPARE(u.ansicht().findChildren<QMediaPlayer*>().size(), 1);
     }
 
     void ruheVorDemOeffnen()

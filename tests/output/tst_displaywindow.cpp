@@ -728,6 +728,7 @@ private slots:
         QSignalSpy ende(&w, &DisplayWindow::inhaltBeendet);
         // The background arrives in the player's own turn of starting to
         // play, however short the clip and however busy the machine.
+        w.medienBereitstellen();
         auto* p = w.findChild<QMediaPlayer*>(QStringLiteral("player"));
         QSignalSpy gewechselt(&w, &DisplayWindow::inhaltGewechselt);
         int wechselBeimSetzen = -1;
@@ -975,6 +976,7 @@ private slots:
         liveSchalten(w);
         QSignalSpy fehlschlag(&w, &DisplayWindow::wiedergabeFehlgeschlagen);
         QSignalSpy ende(&w, &DisplayWindow::inhaltBeendet);
+        w.medienBereitstellen();
         auto* p = w.findChild<QMediaPlayer*>(QStringLiteral("player"));
         QTimer* frist = w.timer(QStringLiteral("erstbildFrist"));
         w.medienobjektAnzeigen(medium(Medientyp::Video, langesVideo), 0, Wiedergabeherkunft::Playlist);
@@ -1173,6 +1175,121 @@ private slots:
         QVERIFY(qAbs(ausgabe->volume() - lautstaerke) < 0.001);
         // The main player is not touched.
         QCOMPARE(w.lautstaerke(), 100);
+    }
+
+    // Everything that shows no video or sound leaves the media framework
+    // unstarted: no player, audio output or video surface exists after it,
+    // and the queries answer as for a player that holds nothing. The first
+    // video makes them all, with what was set meanwhile, and plays.
+    void medienEntstehenErstMitDemErstenMedium()
+    {
+        brauchtClips();
+        PruefAnzeige w;
+        const auto medienobjekte = [&w] {
+            return w.findChildren<QMediaPlayer*>().size() + w.findChildren<QAudioOutput*>().size()
+                    + w.findChildren<QVideoWidget*>().size();
+        };
+        QCOMPARE(medienobjekte(), 0);
+        liveSchalten(w);
+        w.lautstaerkeSetzen(40);
+        w.begleitTonLautstaerkeSetzen(60);
+        w.wiederholenSetzen(true, Wiedergabeherkunft::Bibliothek);
+        w.uebergangseffektSetzen(QStringLiteral("fade"), QStringLiteral("links"), 0);
+        w.textFlaechenanteilSetzen(80);
+        w.blackScreenBildSetzen(hintergrundBild);
+        w.hintergrundSetzen(medium(Medientyp::Standbild, hintergrundBild));
+        w.standardzustandAnzeigen();
+
+        VersAnzeige vers;
+        vers.werkKuerzel = QStringLiteral("LUT");
+        vers.buchname = QStringLiteral("Johannes");
+        vers.kapitel = 3;
+        vers.verse = {VersEintrag{16, QStringLiteral("Denn also hat Gott die Welt geliebt"), 3}};
+        w.versAnzeigen({vers}, -1);
+        LiedAbschnittAnzeige lied;
+        lied.liedTitel = QStringLiteral("Lobe den Herren");
+        lied.text = QStringLiteral("Lobe den Herren, den mächtigen König der Ehren");
+        lied.anzahl = 1;
+        w.liedAnzeigen(lied, -1);
+        w.vermeldungAnzeigen(QStringLiteral("Gemeindefest am Sonntag"), 2, QString());
+        w.wiedergabePausieren();
+        QVERIFY(w.istPausiert());
+        w.wiedergabeFortsetzen();
+        w.medienobjektAnzeigen(medium(Medientyp::Standbild, bild), 0, Wiedergabeherkunft::Playlist);
+        w.medienobjektAnzeigen(medium(Medientyp::Dokument, dreiSeiten), 0, Wiedergabeherkunft::Playlist);
+        w.blackScreenUmschalten();
+        w.blackScreenUmschalten();
+        w.notfallUmschalten(medium(Medientyp::Standbild, bild));
+        w.notfallUmschalten(medium(Medientyp::Standbild, bild));
+        w.wiedergabePositionSetzen(1000);
+        QSignalSpy ausgeblendet(&w, &DisplayWindow::sanftAusgeblendet);
+        w.sanftAusblenden(0);
+        QVERIFY(ausgeblendet.wait(10000));
+        w.schwarzSchalten();
+        w.leeren();
+        w.wiedergabeStoppen();
+        QVERIFY(!w.abbildErzeugen().isNull());
+
+        QVERIFY(!w.wiedergabeAktiv());
+        QVERIFY(!w.istPausiert());
+        QCOMPARE(w.wiedergabeDauerMs(), qint64(0));
+        QCOMPARE(w.wiedergabePositionMs(), qint64(0));
+        QCOMPARE(w.schleifenAmMedium(), 1);
+        QCOMPARE(w.lautstaerke(), 40);
+        QVERIFY(!w.medienBereitgestellt());
+        QCOMPARE(medienobjekte(), 0);
+
+        QSignalSpy ende(&w, &DisplayWindow::inhaltBeendet);
+        w.medienobjektAnzeigen(medium(Medientyp::Video, video), 0, Wiedergabeherkunft::Playlist);
+        QVERIFY(w.medienBereitgestellt());
+        QCOMPARE(w.findChildren<QMediaPlayer*>().size(), 3);
+        auto* ausgabe = w.findChild<QAudioOutput*>(QStringLiteral("audioAusgabe"));
+        QVERIFY(ausgabe);
+        QVERIFY(qAbs(ausgabe->volume() - 0.4f) < 0.001f);
+        QCOMPARE(w.lautstaerke(), 40);
+        auto* hp = w.findChild<QMediaPlayer*>(QStringLiteral("hintergrundPlayer"));
+        QVERIFY(hp);
+        QCOMPARE(hp->loops(), int(QMediaPlayer::Infinite));
+        QVERIFY(hp->audioOutput()->isMuted());
+        // The background video's surface took its page's place.
+        auto* seiten = w.findChild<QStackedWidget*>(QStringLiteral("seiten"));
+        QCOMPARE(seiten->count(), 11);
+        QVERIFY(qobject_cast<QVideoWidget*>(seiten->widget(3)));
+        QCOMPARE(seiten->widget(3)->objectName(), QStringLiteral("hintergrundVideo"));
+        QCOMPARE(w.findChildren<QWidget*>(QStringLiteral("hintergrundVideo")).size(), 1);
+
+        // The video plays: its first frame replaces the picture before it,
+        // and it reaches its end.
+        QTRY_VERIFY_WITH_TIMEOUT(!w.standbildSichtbar(), 20000);
+        QCOMPARE(w.seite(), QStringLiteral("videoSeite"));
+        QVERIFY(w.sichtbareVideoFlaeche());
+        QVERIFY(!ende.isEmpty() || ende.wait(30000));
+
+        // Made once: a second call adds nothing.
+        const qsizetype vorher = medienobjekte();
+        w.medienBereitstellen();
+        QCOMPARE(medienobjekte(), vorher);
+    }
+
+    // A background video and a sound are media as well and make the players
+    // on the spot.
+    void hintergrundvideoUndTonMachenDiePlayer()
+    {
+        brauchtClips();
+        {
+            PruefAnzeige w;
+            w.hintergrundSetzen(medium(Medientyp::Video, hintergrundClip));
+            QVERIFY(w.medienBereitgestellt());
+            QCOMPARE(w.seite(), QStringLiteral("hintergrundVideo"));
+            QCOMPARE(w.findChild<QMediaPlayer*>(QStringLiteral("hintergrundPlayer"))->playbackState(),
+                     QMediaPlayer::PlayingState);
+        }
+        PruefAnzeige w;
+        QSignalSpy ende(&w, &DisplayWindow::inhaltBeendet);
+        w.medienobjektAnzeigen(medium(Medientyp::Audio, ton), 0, Wiedergabeherkunft::Playlist);
+        QVERIFY(w.medienBereitgestellt());
+        QVERIFY(w.wiedergabeAktiv());
+        QVERIFY(!ende.isEmpty() || ende.wait(30000));
     }
 
     void begleitTonOhnePfadTutNichts()

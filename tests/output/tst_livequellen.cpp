@@ -97,6 +97,8 @@ private slots:
         const int id = speichern(t, QStringLiteral("Kanzel"), kanzelGeraet, beschreibung);
         LiveQuelleNavigatorView tab(&t.db());
         QCOMPARE(liste(tab)->count(), 1);
+        // The devices are asked for when the tab is first seen.
+        tab.show();
         const QListWidgetItem* zeile = liste(tab)->item(0);
         QCOMPARE(zeile->text(), QStringLiteral("Kanzel  [nicht angeschlossen]"));
         QCOMPARE(zeile->data(Qt::UserRole).toInt(), id);

@@ -305,6 +305,7 @@ private slots:
         Verlauf v(u.controller);
 
         // What ended the video, read when its end came.
+        u.anzeige.medienBereitstellen();
         auto* player = u.anzeige.findChild<QMediaPlayer*>(QStringLiteral("player"));
         QVERIFY(player);
         QStringList endeDesVideos;

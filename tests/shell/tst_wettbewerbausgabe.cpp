@@ -46,6 +46,8 @@ public:
         ausgabe = ausgabefenster();
         tab = fenster->findChild<WettbewerbNavigatorView*>();
         seite = ausgabe->findChild<WettbewerbAnzeigeWidget*>(QStringLiteral("wettbewerbSeite"));
+        // As the program does once the window is on screen.
+        fenster->ausgabeMedienBereitstellen();
         tonPlayer = ausgabe->findChild<QMediaPlayer*>(QStringLiteral("begleitTonPlayer"));
         waehlen(QStringLiteral("2-BEAMER"));
     }
