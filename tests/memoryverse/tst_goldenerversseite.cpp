@@ -8,7 +8,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QThreadPool>
 
 #include <memory>
 #include <optional>
@@ -227,12 +226,7 @@ private slots:
         std::optional<LeserHalt> halt(std::in_place);
         w->darstellungSetzen(d);
         malen(*w);
-        QTRY_COMPARE_WITH_TIMEOUT(DeckbildLader::angehalteneLeser(), 1, 30000);
-        w.reset();
-        halt.reset();
-        QThreadPool::globalInstance()->waitForDone();
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        loeschenWaehrendGelesenWird(w, halt);
     }
 
     void stufen()

@@ -11,7 +11,6 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
-#include <QThreadPool>
 #include <QTest>
 #include <QVideoWidget>
 
@@ -300,12 +299,7 @@ private slots:
         QVERIFY(viertelbildSchreiben(gross, QSize(3840, 2160), {gelb, gelb, gelb, gelb}, "JPEG", 90));
         std::optional<LeserHalt> halt(std::in_place);
         w->blackScreenBildSetzen(gross);
-        QTRY_COMPARE_WITH_TIMEOUT(DeckbildLader::angehalteneLeser(), 1, 30000);
-        w.reset();
-        halt.reset();
-        QThreadPool::globalInstance()->waitForDone();
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        loeschenWaehrendGelesenWird(w, halt);
     }
 
     void blackScreenHaeltDieAnzeigedauer()
