@@ -8,8 +8,13 @@
 // Output lines (tab-separated, line breaks of box texts written as "\n"):
 //   BOX <title> <text>
 //   FENSTER <milliseconds since the application object was made>
+//   MEDIEN  <milliseconds since the application object was made>, once the
+//           output window has started its media framework (which the program
+//           does right after the control window is shown, on the GUI thread:
+//           until then the instance cannot answer a later start)
 
 #include "app/programmstart.h"
+#include "output/displaywindow.h"
 #include "shell/controlwindow.h"
 
 #include <QAbstractButton>
@@ -52,7 +57,15 @@ void nachsehen()
     }
 
     static bool gemeldet = false;
+    static bool medienGemeldet = false;
     const QWidgetList fenster = QApplication::topLevelWidgets();
+    for (QWidget* w : fenster) {
+        auto* ausgabe = qobject_cast<DisplayWindow*>(w);
+        if (gemeldet && !medienGemeldet && ausgabe && ausgabe->medienBereitgestellt()) {
+            medienGemeldet = true;
+            melden({QStringLiteral("MEDIEN"), QString::number(seitStart().elapsed())});
+        }
+    }
     for (QWidget* w : fenster) {
         auto* steuerzentrale = qobject_cast<ControlWindow*>(w);
         if (!steuerzentrale || !steuerzentrale->isVisible())

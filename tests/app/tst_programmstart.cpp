@@ -1245,7 +1245,10 @@ private slots:
         welt.starten(erster, pruefstart, offenBleiben);
         QVERIFY(erster.waitForStarted());
         QByteArray ersteAusgabe;
-        QTRY_VERIFY_WITH_TIMEOUT((ersteAusgabe += erster.readAllStandardOutput()).contains("FENSTER"), 300000);
+        // Its window is shown, and the media framework it starts right after
+        // is up: before that its GUI thread may be too busy to answer.
+        QTRY_VERIFY_WITH_TIMEOUT((ersteAusgabe += erster.readAllStandardOutput()).contains("MEDIEN"), 300000);
+        QVERIFY(ersteAusgabe.contains("FENSTER"));
         const QDeadlineTimer frist(300000);
         int laeufe = 0;
         while (laeufe < 1 && !frist.hasExpired() && erster.state() == QProcess::Running) {
@@ -1287,7 +1290,8 @@ private slots:
         QProcess dritter;
         welt.starten(dritter, pruefstart, mitHaken);
         QByteArray ausgabe;
-        QTRY_VERIFY_WITH_TIMEOUT((ausgabe += dritter.readAllStandardOutput()).contains("FENSTER"), 300000);
+        QTRY_VERIFY_WITH_TIMEOUT((ausgabe += dritter.readAllStandardOutput()).contains("MEDIEN"), 300000);
+        QVERIFY(ausgabe.contains("FENSTER"));
 
         // A fourth start meets the third one running.
         const Lauf vierter = welt.ausfuehren(programm, u);
