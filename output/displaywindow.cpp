@@ -106,12 +106,10 @@ void DisplayWindow::medienBereitstellen()
         return;
 
     // The surfaces first: the players render into them from the start.
-    videoFlaeche = new QVideoWidget(videoSeite);
-    videoFlaeche->setObjectName(QStringLiteral("videoFlaeche"));
-    videoFlaeche->setStyleSheet(QStringLiteral("background-color: transparent;"));
+    videoFlaeche = videoFlaecheNeuAnlegen();
     videoFlaecheEinpassen();
-    // Made after its page was built, it would stay hidden without this; it
-    // is seen only while the video page is.
+    // A new surface starts hidden; this one stands ready on the video page
+    // and is seen only while that page is.
     videoFlaeche->show();
     videoStandbild->raise();
 
