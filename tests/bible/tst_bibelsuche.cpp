@@ -69,6 +69,18 @@ QList<int> kapitelMit(int anzahl, int verse, const QHash<int, int>& abweichend =
     return k;
 }
 
+// A catalogue file in `ordner` with one translation of three chapters of
+// Genesis, 20 verses each; empty when it cannot be made.
+QString katalogMitGenesis(const QTemporaryDir& ordner)
+{
+    const QString pfad = QDir(ordner.path()).filePath(QStringLiteral("vesperon.sqlite3"));
+    Database db(pfad);
+    if (!db.oeffnen())
+        return QString();
+    werkAnlegen(db, QStringLiteral("A"), QStringLiteral("XY"), {{1, QStringLiteral("Genesis"), kapitelMit(3, 20)}});
+    return pfad;
+}
+
 QStringList zeilentexte(const QListWidget* l)
 {
     QStringList t;
@@ -643,13 +655,9 @@ private slots:
     void volltextindexBeimOeffnen()
     {
         QTemporaryDir ordner;
-        const QString pfad = QDir(ordner.path()).filePath(QStringLiteral("vesperon.sqlite3"));
+        const QString pfad = katalogMitGenesis(ordner);
+        QVERIFY(!pfad.isEmpty());
         const auto zeilen = [&] { return protokollZeilen(ordner.path()); };
-        {
-            Database db(pfad);
-            QVERIFY(db.oeffnen());
-            werkAnlegen(db, QStringLiteral("A"), QStringLiteral("XY"), {{1, QStringLiteral("Genesis"), kapitelMit(3, 20)}});
-        }
         // A new catalogue starts with the index and says nothing about it.
         QCOMPARE(zeilen(), QStringList());
         const auto ohneIndex = [&] {
@@ -703,13 +711,9 @@ private slots:
     void volltextindexMitPositionenNeu()
     {
         QTemporaryDir ordner;
-        const QString pfad = QDir(ordner.path()).filePath(QStringLiteral("vesperon.sqlite3"));
+        const QString pfad = katalogMitGenesis(ordner);
+        QVERIFY(!pfad.isEmpty());
         const auto zeilen = [&] { return protokollZeilen(ordner.path()); };
-        {
-            Database db(pfad);
-            QVERIFY(db.oeffnen());
-            werkAnlegen(db, QStringLiteral("A"), QStringLiteral("XY"), {{1, QStringLiteral("Genesis"), kapitelMit(3, 20)}});
-        }
         {
             SqlSonde s(pfad);
             QVERIFY(s.ausfuehren(QStringLiteral("DROP TABLE vers_volltext")));
