@@ -106,21 +106,33 @@ void DisplayWindow::videoStarten(const MediaObject& obj)
     ++medienNummer;
     medienFehlerGemeldet = false;
     vermerkterFehler.clear();
-    player->setSource(QUrl::fromLocalFile(obj.dateipfad));
+    // The stream shown so far goes first. Otherwise the same file started
+    // again counts as no change to the media framework: its old stream plays
+    // on and never reaches a new surface.
+    player->setSource(QUrl());
 
-    // The new video gets a surface of its own, visible from the start: the
-    // media framework needs a surface it can render into, and one hidden
-    // until the first frame makes it give up after that frame. The still of
-    // the previous picture covers it until the first frame, so the audience
-    // sees neither black nor a stale frame meanwhile.
-    QVideoWidget* alt = videoFlaeche;
-    videoFlaeche = videoFlaecheNeuAnlegen();
-    player->setVideoOutput(videoFlaeche);
-    if (alt) {
-        alt->hide();
-        alt->setParent(nullptr);
-        alt->deleteLater();
+    // The video gets a surface visible from the start: the media framework
+    // needs a surface it can render into, and one hidden until the first
+    // frame makes it give up after that frame. The still of the previous
+    // picture covers it until the first frame, so the audience sees neither
+    // black nor a stale frame meanwhile.
+    // A surface of the player's that draws with the graphics card already is
+    // kept: a new one gets its renderer only once it is on screen, and the
+    // media framework then rebuilds its end of the stream while frames flow,
+    // which now and then breaks the stream off or leaves it without a frame.
+    const bool flaecheBehalten = videoFlaeche && player->videoOutput() == videoFlaeche && videoFlaeche->videoSink()
+        && videoFlaeche->videoSink()->rhi();
+    if (!flaecheBehalten) {
+        QVideoWidget* alt = videoFlaeche;
+        videoFlaeche = videoFlaecheNeuAnlegen();
+        player->setVideoOutput(videoFlaeche);
+        if (alt) {
+            alt->hide();
+            alt->setParent(nullptr);
+            alt->deleteLater();
+        }
     }
+    player->setSource(QUrl::fromLocalFile(obj.dateipfad));
     videoFlaecheBenutzt = true;
     videoBildGroesse = QSize();
     videoUmschaltung = 1;

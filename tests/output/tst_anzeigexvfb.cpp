@@ -1,7 +1,8 @@
 // End to end on a real X server with two monitors on one desktop, where a
 // monitor can really be unplugged: the output goes full screen exactly onto
 // the chosen monitor, a screenshot shows the picture as scaled, and removing
-// the monitor clears the target. Without Xvfb every case is skipped.
+// the monitor clears the target; videos started one after the other each
+// reach the screen. Without Xvfb every case is skipped.
 #include "output/displaymanager.h"
 #include "output/displaywindow.h"
 
@@ -9,16 +10,26 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QMediaPlayer>
 #include <QProcess>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QVideoSink>
+#include <QVideoWidget>
 
 #ifdef Q_OS_LINUX
 #include <csignal>
+#include <dlfcn.h>
 #include <sys/prctl.h>
+#endif
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define LUMENVIA_LECKPRUEFUNG 1
+#endif
 #endif
 
 using namespace Anzeigetest;
@@ -27,6 +38,21 @@ namespace {
 
 const QRect linksFlaeche(0, 0, 1280, 720);
 const QRect rechtsFlaeche(1280, 0, 1920, 1080);
+
+// The video surfaces draw through OpenGL here. The GL driver the window
+// system loads is unloaded again when the X connection closes, together with
+// what it still holds; the leak checker would then count that memory as lost
+// with no library to name. Kept loaded, the memory stays held by it.
+void glTreiberBehalten()
+{
+#if defined(Q_OS_LINUX) && defined(LUMENVIA_LECKPRUEFUNG)
+    for (const char* pfad : {"/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", "/usr/lib64/dri/swrast_dri.so",
+                             "/usr/lib/dri/swrast_dri.so"}) {
+        if (dlopen(pfad, RTLD_LAZY | RTLD_NODELETE))
+            return;
+    }
+#endif
+}
 
 // An Xvfb on a display number of its own choice; it ends with this object,
 // and with the test process should that die first.
@@ -231,6 +257,69 @@ private slots:
         QVERIFY(!manager.zielBildschirm());
         QCOMPARE(manager.verfuegbareBildschirme().size(), 2);
     }
+
+    // The operator starts a video while another one or the same one plays
+    // (a second double-click, the same entry again, the next video): each
+    // must reach the screen. The same file started again used to play on in
+    // its old stream, which never reached the new surface; and a new surface
+    // got its renderer only after the stream had begun, which now and then
+    // broke the stream off with an error taken for a broken file.
+    void videoWaehrendEinVideoSpielt()
+    {
+        if (!ffmpegVorhanden())
+            QSKIP("ffmpeg fehlt: keine Testclips");
+        const auto clip = [&](const QString& name, const QString& quelle, bool mitTon) {
+            const QString pfad = QDir(ordner.path()).filePath(name);
+            QStringList argumente{QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), quelle};
+            if (mitTon)
+                argumente << QStringLiteral("-f") << QStringLiteral("lavfi") << QStringLiteral("-i")
+                          << QStringLiteral("sine=frequency=440") << QStringLiteral("-c:a") << QStringLiteral("aac");
+            argumente << QStringLiteral("-t") << QStringLiteral("20") << QStringLiteral("-c:v")
+                      << QStringLiteral("libx264") << QStringLiteral("-pix_fmt") << QStringLiteral("yuv420p");
+            return ffmpeg(argumente, pfad) ? pfad : QString();
+        };
+        const QString mitTon = clip(QStringLiteral("ton.mp4"), QStringLiteral("testsrc=size=1280x720:rate=25"), true);
+        const QString stumm = clip(QStringLiteral("stumm.mp4"), QStringLiteral("testsrc2=size=1920x1080:rate=25"), false);
+        QVERIFY(!mitTon.isEmpty() && !stumm.isEmpty());
+
+        QScreen* rechts = bildschirm(QStringLiteral("RIGHT"));
+        QVERIFY(rechts);
+        DisplayWindow w;
+        w.aufBildschirmAnzeigen(rechts);
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QSignalSpy fehlschlag(&w, &DisplayWindow::wiedergabeFehlgeschlagen);
+        QMediaPlayer* player = nullptr;
+        int start = 0;
+        for (const QString& datei : {mitTon, mitTon, stumm, stumm, mitTon}) {
+            ++start;
+            const QString wo = QStringLiteral("Start %1").arg(start);
+            MediaObject video;
+            video.medientyp = Medientyp::Video;
+            video.dateipfad = datei;
+            w.medienobjektAnzeigen(video, 0, Wiedergabeherkunft::Durchsuchen);
+            player = w.findChild<QMediaPlayer*>(QStringLiteral("player"));
+            QVERIFY(player);
+            QVideoWidget* flaeche = nullptr;
+            for (QVideoWidget* f : w.findChildren<QVideoWidget*>(QStringLiteral("videoFlaeche"))) {
+                if (!f->isHidden())
+                    flaeche = f;
+            }
+            QVERIFY2(flaeche && flaeche->videoSink(), qPrintable(wo));
+            // A frame of this start, or the report that none came.
+            QSignalSpy bilder(flaeche->videoSink(), &QVideoSink::videoFrameChanged);
+            QTRY_VERIFY2_WITH_TIMEOUT(!bilder.isEmpty() || !fehlschlag.isEmpty(), qPrintable(wo), 30000);
+            // Played on for a moment, as the operator's next click comes; a
+            // late error of the stream would show meanwhile.
+            QTest::qWait(500);
+            QVERIFY2(fehlschlag.isEmpty(), qPrintable(wo + QStringLiteral(": ")
+                                                      + (fehlschlag.isEmpty() ? QString()
+                                                                              : fehlschlag.constFirst().constLast().toString())));
+            QCOMPARE(player->playbackState(), QMediaPlayer::PlayingState);
+            // From its beginning, not where the stream before had got to.
+            QVERIFY2(player->position() < 5000, qPrintable(wo));
+        }
+        w.wiedergabeStoppen();
+    }
 };
 
 int main(int argc, char** argv)
@@ -241,6 +330,7 @@ int main(int argc, char** argv)
     if (bereit) {
         qputenv("DISPLAY", server.anzeige.toLocal8Bit());
         qputenv("QT_QPA_PLATFORM", "xcb");
+        glTreiberBehalten();
     } else {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
