@@ -2,7 +2,6 @@
 
 #include "output/deckbildlader.h"
 
-#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QPaintEvent>
@@ -79,27 +78,18 @@ void GoldenerVersWidget::darstellungSetzen(const GoldenerVersDarstellung& d)
         ausrichtung = Qt::AlignHCenter;
     hintergrundTyp = d.hintergrundTyp;
     hintergrundFarbe = farbeOder(d.hintergrundFarbe, Qt::black);
-    if (hintergrundTyp == QLatin1String("bild") && !d.hintergrundBildPfad.isEmpty()) {
-        // The look is handed over again with every step; a large picture is
-        // decoded anew (at the page's size, when painted) only when the file
-        // is another or has changed.
-        const QFileInfo datei(d.hintergrundBildPfad);
-        const bool unveraendert = d.hintergrundBildPfad == hintergrundBildPfad
-                                  && datei.lastModified() == hintergrundBildStand
-                                  && datei.size() == hintergrundBildBytes;
-        if (!unveraendert) {
-            hintergrundLader->verwerfen();
-            hintergrundSkaliert = QPixmap();
-            hintergrundFlaeche = QSize();
-            hintergrundBildPfad = d.hintergrundBildPfad;
-            hintergrundBildStand = datei.lastModified();
-            hintergrundBildBytes = datei.size();
-        }
-    } else {
+    // The look is handed over again with every step; a large picture is
+    // decoded anew (at the page's size, when painted) only when the file is
+    // another or has changed.
+    const bool mitBild = hintergrundTyp == QLatin1String("bild") && !d.hintergrundBildPfad.isEmpty();
+    const QString pfad = mitBild ? d.hintergrundBildPfad : QString();
+    const Deckbild::Dateistand stand = mitBild ? Deckbild::standVon(pfad) : Deckbild::Dateistand();
+    if (!mitBild || pfad != hintergrundBildPfad || stand != hintergrundBildStand) {
         hintergrundLader->verwerfen();
         hintergrundSkaliert = QPixmap();
         hintergrundFlaeche = QSize();
-        hintergrundBildPfad.clear();
+        hintergrundBildPfad = pfad;
+        hintergrundBildStand = stand;
     }
     referenzGroesse = d.referenzGroesse;
     referenzSchriftart = d.referenzSchriftart;

@@ -2,9 +2,9 @@
 
 #include "database/goldenerversdarstellung.h"
 #include "memoryverse/goldenerverslogik.h"
+#include "output/deckbild.h"
 
 #include <QColor>
-#include <QDateTime>
 #include <QFont>
 #include <QList>
 #include <QPixmap>
@@ -100,6 +100,5 @@ private:
     DeckbildLader* hintergrundLader = nullptr;
     // The background's file, to tell a changed one.
     QString hintergrundBildPfad;
-    QDateTime hintergrundBildStand;
-    qint64 hintergrundBildBytes = -1;
+    Deckbild::Dateistand hintergrundBildStand;
 };

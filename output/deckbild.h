@@ -25,7 +25,9 @@ public:
         QDateTime geaendert;
         qint64 bytes = -1;
         bool operator==(const Dateistand& o) const { return geaendert == o.geaendert && bytes == o.bytes; }
+        bool operator!=(const Dateistand& o) const { return !(*this == o); }
     };
+    // `bytes` is -1 for a file that does not exist.
     static Dateistand standVon(const QString& pfad);
 
     // The kept picture of this file in this state for this page, when there

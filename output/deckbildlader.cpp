@@ -1,6 +1,5 @@
 #include "output/deckbildlader.h"
 
-#include <QFileInfo>
 #include <QFutureWatcher>
 #include <QMutex>
 #include <QWaitCondition>
@@ -81,11 +80,11 @@ void DeckbildLader::verwerfen()
 bool DeckbildLader::anfordern(const QString& pfad, const QSize& flaeche, QPixmap* bild)
 {
     *bild = QPixmap();
-    if (pfad.isEmpty() || !QFileInfo::exists(pfad)) {
+    const Deckbild::Dateistand stand = pfad.isEmpty() ? Deckbild::Dateistand() : Deckbild::standVon(pfad);
+    if (stand.bytes < 0) {
         verwerfen();
         return true;
     }
-    const Deckbild::Dateistand stand = Deckbild::standVon(pfad);
     if (wartet() && pfad == wartenderPfad && flaeche == wartendeFlaeche && stand == wartenderStand)
         return false;
     QImage behalten;

@@ -481,9 +481,14 @@ bool DisplayWindow::wiedergabeAktiv() const
     return player && player->playbackState() == QMediaPlayer::PlayingState;
 }
 
+bool DisplayWindow::playerPausiert() const
+{
+    return player && player->playbackState() == QMediaPlayer::PausedState;
+}
+
 bool DisplayWindow::istPausiert() const
 {
-    return (player && player->playbackState() == QMediaPlayer::PausedState) || standbildRestMs > 0;
+    return playerPausiert() || standbildRestMs > 0;
 }
 
 void DisplayWindow::lautstaerkeSetzen(int prozent)

@@ -455,11 +455,16 @@ private:
 
     // Empties a label other than the content label, its animation included.
     void labelLeeren(QLabel* label);
+    // The main player exists and holds a paused medium.
+    bool playerPausiert() const;
 
     // Media (displaywindow_medien.cpp).
     void titelPlatzhalterAnzeigen(const QString& titel);
     void videoStarten(const MediaObject& obj);
     QVideoWidget* videoFlaecheNeuAnlegen();
+    // A surface taken out of use: hidden and unparented at once, deleted
+    // once its pending events are through. Null does nothing.
+    static void videoFlaecheAbgeben(QVideoWidget* alt);
     QPixmap videoStandbildErfassen() const;
     void videoStandbildEntfernen();
     void videoNotausgang();

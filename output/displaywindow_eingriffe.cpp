@@ -72,7 +72,7 @@ void DisplayWindow::blackScreenUmschalten()
         seiten->setCurrentWidget(seiteVorBlackScreen);
     // Also a medium the operator had paused before: the end of the black
     // screen means the show goes on.
-    if (player && player->playbackState() == QMediaPlayer::PausedState)
+    if (playerPausiert())
         player->play();
     standbildTimerFortsetzen();
     blackScreenAn = false;

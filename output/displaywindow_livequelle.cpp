@@ -53,11 +53,7 @@ void DisplayWindow::liveQuelleAnzeigen(const QString& geraeteId, bool tonAktiv, 
     player->setVideoOutput(nullptr);
     QVideoWidget* alt = videoFlaeche;
     videoFlaeche = videoFlaecheNeuAnlegen();
-    if (alt) {
-        alt->hide();
-        alt->setParent(nullptr);
-        alt->deleteLater();
-    }
+    videoFlaecheAbgeben(alt);
     videoBildGroesse = QSize();
     videoSeiteHintergrundAktualisieren();
     videoFlaecheEinpassen();

@@ -126,11 +126,7 @@ void DisplayWindow::videoStarten(const MediaObject& obj)
         QVideoWidget* alt = videoFlaeche;
         videoFlaeche = videoFlaecheNeuAnlegen();
         player->setVideoOutput(videoFlaeche);
-        if (alt) {
-            alt->hide();
-            alt->setParent(nullptr);
-            alt->deleteLater();
-        }
+        videoFlaecheAbgeben(alt);
     }
     player->setSource(QUrl::fromLocalFile(obj.dateipfad));
     videoFlaecheBenutzt = true;
@@ -199,6 +195,15 @@ QVideoWidget* DisplayWindow::videoFlaecheNeuAnlegen()
     return flaeche;
 }
 
+void DisplayWindow::videoFlaecheAbgeben(QVideoWidget* alt)
+{
+    if (!alt)
+        return;
+    alt->hide();
+    alt->setParent(nullptr);
+    alt->deleteLater();
+}
+
 void DisplayWindow::videoStandbildEntfernen()
 {
     videoStandbild->hide();
@@ -250,7 +255,7 @@ void DisplayWindow::videoErstbildFristAbgelaufen()
         return;
     // A paused video (black screen, emergency content, the operator's
     // pause) cannot deliver a frame; its wait counts only while it plays.
-    if (player && player->playbackState() == QMediaPlayer::PausedState) {
+    if (playerPausiert()) {
         erstbildFrist.start(erstbildFristMs);
         return;
     }
@@ -288,9 +293,7 @@ void DisplayWindow::videoFlaecheZuruecksetzen()
     videoFlaecheBenutzt = false;
     videoBildGroesse = QSize();
     player->setVideoOutput(videoFlaeche);
-    alt->hide();
-    alt->setParent(nullptr);
-    alt->deleteLater();
+    videoFlaecheAbgeben(alt);
     if (seiten->currentWidget() == videoSeite) {
         if (videoSeite->isVisible())
             videoSeite->repaint();

@@ -81,7 +81,7 @@ void DisplayWindow::wiedergabePausieren()
 
 void DisplayWindow::wiedergabeFortsetzen()
 {
-    if (player && player->playbackState() == QMediaPlayer::PausedState)
+    if (playerPausiert())
         player->play();
     standbildTimerFortsetzen();
 }
