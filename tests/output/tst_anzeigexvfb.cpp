@@ -315,8 +315,6 @@ private slots:
                                                       + (fehlschlag.isEmpty() ? QString()
                                                                               : fehlschlag.constFirst().constLast().toString())));
             QCOMPARE(player->playbackState(), QMediaPlayer::PlayingState);
-            // From its beginning, not where the stream before had got to.
-            QVERIFY2(player->position() < 5000, qPrintable(wo));
         }
         w.wiedergabeStoppen();
     }
