@@ -2,6 +2,7 @@
 
 #include "app/monotonuhr.h"
 #include "app/programmsymbol.h"
+#include "app/rueckholung.h"
 
 #include "app/betriebsprotokoll.h"
 #include "app/datenordner.h"
@@ -32,7 +33,9 @@
 #include <QTranslator>
 #include <QWindow>
 
+#include <algorithm>
 #include <functional>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -45,6 +48,9 @@ const QString datenbankdatei = QStringLiteral("vesperon.sqlite3");
 const QString sicherungsordner = QStringLiteral("sicherungen");
 const QString journalEndung = QStringLiteral("-journal");
 const QString walEndung = QStringLiteral("-wal");
+// Before the name of a backup taken of a damaged catalogue: it no longer
+// matches the backups' filter, so it never counts among them.
+const QString beschaedigtVorsilbe = QStringLiteral("beschaedigt_");
 
 constexpr int behalteneSicherungen = 5;
 constexpr qint64 splashMindestMs = 1200;
@@ -77,13 +83,14 @@ bool fehlerboxenErlaubt()
 
 // The start cannot go on: the driver's own words go to the message log and
 // the operations log (where the data folder allows it); the box, unless
-// suppressed, says in plain German what happened and what to do.
-void oeffnenFehlgeschlagen(const QString& datenbankpfad, const QString& fehler)
+// suppressed or the operator has just answered the question about a damaged
+// file, says in plain German what happened and what to do.
+void oeffnenFehlgeschlagen(const QString& datenbankpfad, const QString& fehler, bool mitBox = true)
 {
     qCritical().noquote() << "Datenbank konnte nicht geoeffnet werden:" << fehler;
     Betriebsprotokoll::schreiben(datenbankpfad, QStringLiteral("Programmstart"),
                                  QStringLiteral("Datenbank konnte nicht geoeffnet werden: %1").arg(fehler));
-    if (fehlerboxenErlaubt()) {
+    if (mitBox && fehlerboxenErlaubt()) {
         hinweisZeigen(QMessageBox::Critical, produktname,
                       Programmstart::tr("Datenbank konnte nicht geöffnet werden:\n%1")
                               .arg(Programmstart::oeffnenFehlerErklaeren(datenbankpfad, fehler)));
@@ -91,13 +98,13 @@ void oeffnenFehlgeschlagen(const QString& datenbankpfad, const QString& fehler)
 }
 
 // A damaged catalogue, or one that lost everything while a backup still has
-// it: the operator learns where the backups are; nothing is pruned that
-// could still be needed.
-void zustandMelden(const QString& datenbankpfad, const QString& warnung)
+// it: the operator learns where the backups are. No box when the operator
+// has just answered the question about the damaged catalogue.
+void zustandMelden(const QString& datenbankpfad, const QString& warnung, bool mitBox)
 {
     qWarning().noquote() << warnung;
     Betriebsprotokoll::schreiben(datenbankpfad, QStringLiteral("Datenbank"), warnung);
-    if (fehlerboxenErlaubt())
+    if (mitBox && fehlerboxenErlaubt())
         hinweisZeigen(QMessageBox::Warning, produktname, warnung);
 }
 
@@ -301,86 +308,96 @@ QString Programmstart::sicherungAnlegen(const QString& datenordner, const QStrin
         return {};
     }
 
-    // Side files beside the catalogue: a killed run's journal, a write-ahead
-    // log. SQLite rolls the one back and takes the other over as soon as it
-    // reads the file, so the bytes as they are now are copied first, in case
-    // SQLite then cannot read the file at all.
-    QStringList seiten;
-    for (const QString& endung : {journalEndung, walEndung}) {
-        if (QFileInfo::exists(datenbankpfad + endung))
-            seiten << endung;
-    }
-    const QString vorab = pfad + QStringLiteral(".kopie");
-    const auto vorabEntfernen = [&] {
-        QFile::remove(vorab);
-        for (const QString& endung : std::as_const(seiten))
-            QFile::remove(vorab + endung);
-    };
-    bool kopiert = true;
-    if (!seiten.isEmpty()) {
-        kopiert = QFile::copy(datenbankpfad, vorab);
-        for (const QString& endung : std::as_const(seiten))
-            kopiert = kopiert && QFile::copy(datenbankpfad + endung, vorab + endung);
-    }
-
     // SQLite writes the backup itself: whatever sits in a write-ahead log is
-    // in it, and a killed run's unfinished change is not.
+    // in it, and a killed run's unfinished change is not. A copy of the
+    // bytes is never made instead: while another program holds a write, the
+    // file alone is not a database, and a copy would open only together with
+    // side files that belong to that program.
     QString grund;
     if (Sicherungskopie::schreiben(datenbankpfad, pfad, &grund)) {
-        vorabEntfernen();
         qInfo().noquote() << "Datenbanksicherung angelegt:" << pfad;
         return pfad;
     }
-
-    // SQLite cannot read the file (damaged, not a database): the bytes as
-    // they were, with the side files that SQLite would need to make sense of
-    // them. Whether another process was still writing cannot be told here.
-    QStringList namen{QFileInfo(pfad).fileName()};
-    if (seiten.isEmpty()) {
-        kopiert = QFile::copy(datenbankpfad, pfad);
-    } else {
-        kopiert = kopiert && QFile::rename(vorab, pfad);
-        for (const QString& endung : std::as_const(seiten)) {
-            kopiert = kopiert && QFile::rename(vorab + endung, pfad + endung);
-            namen << QFileInfo(pfad + endung).fileName();
-        }
-    }
-    if (!kopiert) {
-        vorabEntfernen();
-        QFile::remove(pfad);
-        for (const QString& endung : std::as_const(seiten))
-            QFile::remove(pfad + endung);
-        qWarning().noquote() << "Datenbanksicherung konnte nicht angelegt werden:" << pfad;
-        return {};
-    }
-    const QString text = QStringLiteral("SQLite konnte die Datenbank nicht lesen (%1); die Sicherung ist eine "
-                                        "Kopie der Dateien: %2.")
-                                 .arg(grund, namen.join(QStringLiteral(", ")));
-    qInfo().noquote() << text;
+    const QString text = QStringLiteral("Datenbanksicherung konnte nicht angelegt werden: %1 (SQLite konnte die "
+                                        "Datenbank nicht lesen: %2)")
+                                 .arg(pfad, grund);
+    qWarning().noquote() << text;
     Betriebsprotokoll::schreiben(datenbankpfad, QStringLiteral("Sicherung"), text);
-    qInfo().noquote() << "Datenbanksicherung angelegt:" << pfad;
-    return pfad;
+    return {};
 }
 
-void Programmstart::sicherungenAusduennen(const QString& datenordner, const QString& behalten)
+QString Programmstart::alsKopieDerBeschaedigungAblegen(const QString& sicherung)
+{
+    const QFileInfo info(sicherung);
+    const QString ziel = info.dir().filePath(beschaedigtVorsilbe + info.fileName());
+    QFile::remove(ziel);
+    if (!QFile::rename(sicherung, ziel)) {
+        // It must not pass for a sound backup under its old name.
+        QFile::remove(sicherung);
+        return {};
+    }
+    for (const QString& endung : {journalEndung, walEndung}) {
+        QFile::remove(ziel + endung);
+        if (QFileInfo::exists(sicherung + endung) && !QFile::rename(sicherung + endung, ziel + endung))
+            QFile::remove(sicherung + endung);
+    }
+    return ziel;
+}
+
+namespace {
+
+void sicherungEntfernen(const QString& pfad)
+{
+    if (!QFile::remove(pfad))
+        qWarning().noquote() << "Alte Sicherung konnte nicht entfernt werden:" << pfad;
+    QFile::remove(pfad + journalEndung);
+    QFile::remove(pfad + walEndung);
+}
+
+} // namespace
+
+void Programmstart::sicherungenAusduennen(const QString& datenordner)
 {
     const QDir ordner(QDir(datenordner).filePath(sicherungsordner));
     const QFileInfoList sicherungen = ordner.entryInfoList({QStringLiteral("vesperon_*.sqlite3")},
-                                                           QDir::Files | QDir::CaseSensitive, QDir::Name);
-    // Each file is tried once: a backup that cannot be deleted still counts
-    // as gone, so no more than the surplus is ever removed. The backup to be
-    // kept stays whatever its age and counts among the five.
-    qsizetype uebrig = sicherungen.size();
-    for (qsizetype i = 0; i < sicherungen.size() && uebrig > behalteneSicherungen; ++i) {
-        const QString pfad = sicherungen.at(i).absoluteFilePath();
-        if (!behalten.isEmpty() && pfad == QFileInfo(behalten).absoluteFilePath())
+                                                           QDir::Files | QDir::CaseSensitive,
+                                                           QDir::Name | QDir::Reversed);
+    // Newest first by name. The five newest sound backups stay, whatever
+    // else came after them; backups of a catalogue without user data fill
+    // the places that sound ones leave free. A backup that fails SQLite's
+    // quick check (a byte copy of a damaged catalogue from an earlier
+    // version) never counts: it joins the copies of the damage. Everything
+    // older than the fifth sound backup goes unchecked.
+    int heile = 0;
+    QStringList leere;
+    for (const QFileInfo& sicherung : sicherungen) {
+        const QString pfad = sicherung.absoluteFilePath();
+        if (heile >= behalteneSicherungen) {
+            sicherungEntfernen(pfad);
             continue;
-        if (!QFile::remove(pfad))
-            qWarning().noquote() << "Alte Sicherung konnte nicht entfernt werden:" << pfad;
-        QFile::remove(pfad + journalEndung);
-        QFile::remove(pfad + walEndung);
-        --uebrig;
+        }
+        switch (Sicherungskopie::zustand(pfad)) {
+        case Sicherungskopie::Zustand::Heil:
+            ++heile;
+            break;
+        case Sicherungskopie::Zustand::Leer:
+            leere << pfad;
+            break;
+        case Sicherungskopie::Zustand::Beschaedigt:
+            alsKopieDerBeschaedigungAblegen(pfad);
+            break;
+        }
     }
+    for (qsizetype i = behalteneSicherungen - heile; i < leere.size(); ++i)
+        sicherungEntfernen(leere.at(i));
+
+    // Of the copies of a damaged catalogue only the newest is kept: one is
+    // enough to look into the damage, and none ever takes a sound one's place.
+    QStringList beschaedigte = ordner.entryList({beschaedigtVorsilbe + QStringLiteral("vesperon_*.sqlite3")},
+                                                QDir::Files | QDir::CaseSensitive);
+    std::sort(beschaedigte.begin(), beschaedigte.end(), std::greater<>());
+    for (qsizetype i = 1; i < beschaedigte.size(); ++i)
+        sicherungEntfernen(ordner.filePath(beschaedigte.at(i)));
 }
 
 QString Programmstart::neuesteSicherungMitInhalt(const QString& datenordner)
@@ -409,28 +426,21 @@ QString Programmstart::neuesteHeileSicherung(const QString& datenordner)
     return {};
 }
 
-QString Programmstart::sicherungenPflegen(Database& datenbank, const QString& datenordner, bool neueSicherung)
+QString Programmstart::datenbankHinweis(Database& datenbank, const QString& datenordner, const QString& befund)
 {
     const QString ordner = QDir::toNativeSeparators(QDir(datenordner).filePath(sicherungsordner));
-    const QString befund = datenbank.schnellpruefung();
     if (befund != QLatin1String("ok")) {
-        // Each start of the damaged file adds a copy of it; the newest sound
-        // backup with the user's data outlives them all.
-        if (neueSicherung)
-            sicherungenAusduennen(datenordner, neuesteHeileSicherung(datenordner));
         return tr("Die Datenbank ist beschädigt (SQLite meldet: %1).\n\n"
-                  "Lumenvia öffnet sie trotzdem und behält die neueste unbeschädigte Sicherung mit Ihren Daten, "
-                  "solange die Datenbank beschädigt ist. Die Sicherungen liegen im Ordner „sicherungen“:\n%2")
+                  "Lumenvia benutzt sie trotzdem weiter. Die unbeschädigten Sicherungen mit Ihren Daten bleiben "
+                  "erhalten, solange die Datenbank beschädigt ist. Die Sicherungen liegen im Ordner "
+                  "„sicherungen“:\n%2")
                 .arg(befund, ordner);
     }
-
-    // An emptied catalogue (a file cut to 0 bytes is recreated empty) must
-    // not push the last copy of the user's data out, however often it starts.
-    QString mitInhalt;
-    if (!datenbank.enthaeltNutzerdaten())
-        mitInhalt = neuesteSicherungMitInhalt(datenordner);
-    if (neueSicherung)
-        sicherungenAusduennen(datenordner, mitInhalt);
+    if (datenbank.enthaeltNutzerdaten())
+        return {};
+    // An emptied catalogue (a file cut to 0 bytes is recreated empty): its
+    // backups never push one with the user's data out.
+    const QString mitInhalt = neuesteSicherungMitInhalt(datenordner);
     if (mitInhalt.isEmpty())
         return {};
     return tr("Die Datenbank enthält keine eigenen Daten, die Sicherung „%1“ aber schon.\n\n"
@@ -581,24 +591,29 @@ int qMain(int argc, char** argv)
 
     // The copy is made before opening, so it holds the state before this
     // start's migration pass. Old copies are pruned once the database has
-    // opened: a file that fails to open, is damaged or empty never pushes the
-    // newest sound backup with the user's data out.
+    // been looked at: a copy of a damaged file is set aside first, so that it
+    // never pushes a sound backup out.
     const QString sicherung = Programmstart::sicherungAnlegen(datenordner, datenbankpfad,
                                                               QDateTime::currentDateTime());
 
-    Database datenbank(datenbankpfad);
+    // Held in an optional: bringing a backup back replaces the connection.
+    std::optional<Database> datenbankObjekt(std::in_place, datenbankpfad);
     QString fehler;
-    if (!datenbank.oeffnen(&fehler)) {
-        oeffnenFehlgeschlagen(datenbankpfad, fehler);
-        // A file that does not open at all keeps, like a damaged one, no more
-        // than five copies of itself beside the newest sound backup.
-        if (!sicherung.isEmpty())
-            Programmstart::sicherungenAusduennen(datenordner, Programmstart::neuesteHeileSicherung(datenordner));
-        return 1;
+    bool offen = datenbankObjekt->oeffnen(&fehler);
+    QString befund = offen ? datenbankObjekt->schnellpruefung() : QString();
+    const Rueckholung::Ausgang rueckholung = Rueckholung::beimStart(datenbankObjekt, datenordner, sicherung, &splash,
+                                                                    offen, fehler, befund);
+    if (!sicherung.isEmpty())
+        Programmstart::sicherungenAusduennen(datenordner);
+    if (!offen || rueckholung.beenden) {
+        if (!offen)
+            oeffnenFehlgeschlagen(datenbankpfad, fehler, !rueckholung.gefragt);
+        return rueckholung.beenden ? rueckholung.exitCode : 1;
     }
-    const QString warnung = Programmstart::sicherungenPflegen(datenbank, datenordner, !sicherung.isEmpty());
+    Database& datenbank = *datenbankObjekt;
+    const QString warnung = Programmstart::datenbankHinweis(datenbank, datenordner, befund);
     if (!warnung.isEmpty())
-        zustandMelden(datenbankpfad, warnung);
+        zustandMelden(datenbankpfad, warnung, !rueckholung.gefragt);
 
     fehler.clear();
     const int laufId = datenbank.programmlaufStarten(versionsbezeichnung, &fehler);

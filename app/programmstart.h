@@ -29,18 +29,26 @@ public:
 
     // Backs the database file up into "sicherungen" of `datenordner` as
     // "vesperon_<yyyyMMdd-HHmmss of jetzt>.sqlite3", written by SQLite so that
-    // it holds the last committed state in any journal mode. A file SQLite
-    // cannot read is copied as it is, with its "-journal" and "-wal" side
-    // files under the backup's name. The path of the backup, or empty (with a
-    // warning) when the name is taken or the copy failed. Only when the
-    // database file exists.
+    // it holds the last committed state in any journal mode and opens on its
+    // own. When SQLite cannot read the file, no backup is made and the
+    // operations log says why. The path of the backup, or empty (with a
+    // warning) when the name is taken or no backup could be made. Only when
+    // the database file exists.
     static QString sicherungAnlegen(const QString& datenordner, const QString& datenbankpfad,
                                     const QDateTime& jetzt);
 
-    // Deletes the oldest backups by name (each with its journal) until five
-    // remain; only files that match "vesperon_*.sqlite3" count, nothing else
-    // is touched. `behalten` (a backup's path) is never deleted.
-    static void sicherungenAusduennen(const QString& datenordner, const QString& behalten = QString());
+    // Renames a backup taken of a damaged catalogue (with its side files) to
+    // "beschaedigt_<its name>", so that it never counts among the backups.
+    // The new path, or empty when it could not be renamed and was removed.
+    static QString alsKopieDerBeschaedigungAblegen(const QString& sicherung);
+
+    // Keeps the five newest sound backups (passing SQLite's quick check on
+    // their own, holding user data) and deletes the older ones. Backups
+    // without user data stay only in places that sound ones leave free; one
+    // that fails the quick check becomes a copy of the damage, and of those
+    // only the newest is kept. Only files that match "vesperon_*.sqlite3"
+    // and "beschaedigt_vesperon_*.sqlite3" are touched, each with its journal.
+    static void sicherungenAusduennen(const QString& datenordner);
 
     // The newest backup by name that holds user data; empty when none does.
     static QString neuesteSicherungMitInhalt(const QString& datenordner);
@@ -51,11 +59,10 @@ public:
     // the operator can do, in German, for the driver's text `fehler`.
     static QString oeffnenFehlerErklaeren(const QString& datenbankpfad, const QString& fehler);
 
-    // After the database has opened: prunes the backups when this start made
-    // one, keeping the newest backup with user data while the open file holds
-    // none, and the newest sound one while the file is damaged. Returns the warning for the operator
-    // (damaged file, or data only in a backup), or empty.
-    static QString sicherungenPflegen(Database& datenbank, const QString& datenordner, bool neueSicherung);
+    // After the database has opened, with `befund` its quick check: the
+    // warning for the operator (damaged file, or data only in a backup), or
+    // empty.
+    static QString datenbankHinweis(Database& datenbank, const QString& datenordner, const QString& befund);
 
     // Loads the program catalogue of `sprache` into `uebersetzer` and installs
     // it. True for German, which needs none; false (with a warning) when the

@@ -43,13 +43,15 @@ bool Sicherungskopie::schreiben(const QString& quelle, const QString& ziel, QStr
     return geschrieben;
 }
 
-bool Sicherungskopie::istHeilMitNutzerdaten(const QString& pfad)
+Sicherungskopie::Zustand Sicherungskopie::zustand(const QString& pfad)
 {
     const QString name = QUuid::createUuid().toString(QUuid::WithBraces);
     bool heil = false;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(pfad);
+        // Read-only: a byte copy with a journal that would have to be rolled
+        // back fails here instead, and the file is never changed.
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         if (db.open()) {
             QSqlQuery q(db);
@@ -60,5 +62,12 @@ bool Sicherungskopie::istHeilMitNutzerdaten(const QString& pfad)
         db.close();
     }
     QSqlDatabase::removeDatabase(name);
-    return heil && Database::dateiEnthaeltNutzerdaten(pfad);
+    if (!heil)
+        return Zustand::Beschaedigt;
+    return Database::dateiEnthaeltNutzerdaten(pfad) ? Zustand::Heil : Zustand::Leer;
+}
+
+bool Sicherungskopie::istHeilMitNutzerdaten(const QString& pfad)
+{
+    return zustand(pfad) == Zustand::Heil;
 }

@@ -15,6 +15,16 @@ public:
     // is then removed again.
     static bool schreiben(const QString& quelle, const QString& ziel, QString* fehler = nullptr);
 
+    // What a backup file is worth, as SQLite reads it without writing: a
+    // byte copy that would first need its journal rolled back counts as
+    // damaged. Nothing is written to it.
+    enum class Zustand {
+        Heil,        // passes SQLite's quick check and holds user data
+        Leer,        // passes the quick check, but holds no user data
+        Beschaedigt, // does not open or fails the quick check
+    };
+    static Zustand zustand(const QString& pfad);
+
     // Whether a file that is not open passes SQLite's quick check and holds
     // user data: a backup worth keeping. Nothing is written to it.
     static bool istHeilMitNutzerdaten(const QString& pfad);

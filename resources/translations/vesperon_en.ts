@@ -5382,11 +5382,11 @@ by hand (possibly with its owner&apos;s rights) and then start Lumenvia again.</
     <message>
         <source>Die Datenbank ist beschädigt (SQLite meldet: %1).
 
-Lumenvia öffnet sie trotzdem und behält die neueste unbeschädigte Sicherung mit Ihren Daten, solange die Datenbank beschädigt ist. Die Sicherungen liegen im Ordner „sicherungen“:
+Lumenvia benutzt sie trotzdem weiter. Die unbeschädigten Sicherungen mit Ihren Daten bleiben erhalten, solange die Datenbank beschädigt ist. Die Sicherungen liegen im Ordner „sicherungen“:
 %2</source>
         <translation>The database is damaged (SQLite reports: %1).
 
-Lumenvia opens it anyway and keeps the newest undamaged backup with your data for as long as the database is damaged. The backups are in the folder “sicherungen”:
+Lumenvia goes on using it anyway. The undamaged backups with your data are kept for as long as the database is damaged. The backups are in the folder “sicherungen”:
 %2</translation>
     </message>
     <message>
@@ -5557,6 +5557,59 @@ The exact message is in the operations log. If necessary, replace the file with 
     <message>
         <source>Stufe %1: %2 von %3 Wörtern verdeckt</source>
         <translation>Step %1: %2 of %3 words hidden</translation>
+    </message>
+</context>
+<context>
+    <name>Rueckholung</name>
+    <message>
+        <source>Die Datenbank ist beschädigt (SQLite meldet: %1).
+
+Die neueste unbeschädigte Sicherung ist „%2“ vom %3. Lumenvia kann sie zurückholen: Die beschädigte Datenbank wird mit ihren Begleitdateien beiseitegelegt und die Sicherung an ihre Stelle kopiert. Was seit der Sicherung geändert wurde, fehlt danach.
+
+Sie können die beschädigte Datenbank auch weiter benutzen oder Lumenvia beenden. Die Sicherungen liegen im Ordner:
+%4</source>
+        <translation>The database is damaged (SQLite reports: %1).
+
+The newest undamaged backup is “%2” of %3. Lumenvia can bring it back: the damaged database is put aside with its accompanying files and the backup is copied in its place. Whatever was changed since the backup will be missing afterwards.
+
+You can also go on using the damaged database or quit Lumenvia. The backups are in the folder:
+%4</translation>
+    </message>
+    <message>
+        <source>Die Datenbank ist beschädigt und lässt sich nicht öffnen (SQLite meldet: %1).
+
+Die neueste unbeschädigte Sicherung ist „%2“ vom %3. Lumenvia kann sie zurückholen: Die beschädigte Datenbank wird mit ihren Begleitdateien beiseitegelegt und die Sicherung an ihre Stelle kopiert. Was seit der Sicherung geändert wurde, fehlt danach.
+
+Sonst beenden Sie Lumenvia. Die Sicherungen liegen im Ordner:
+%4</source>
+        <translation>The database is damaged and cannot be opened (SQLite reports: %1).
+
+The newest undamaged backup is “%2” of %3. Lumenvia can bring it back: the damaged database is put aside with its accompanying files and the backup is copied in its place. Whatever was changed since the backup will be missing afterwards.
+
+Otherwise quit Lumenvia. The backups are in the folder:
+%4</translation>
+    </message>
+    <message>
+        <source>Sicherung zurückholen</source>
+        <translation>Restore backup</translation>
+    </message>
+    <message>
+        <source>Beschädigte Datenbank weiter benutzen</source>
+        <translation>Keep using the damaged database</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Die Sicherung „%1“ konnte nicht zurückgeholt werden:
+%2
+
+Die beschädigte Datenbank liegt unverändert an ihrem Platz. Die genaue Meldung steht im Betriebsprotokoll.</source>
+        <translation>The backup “%1” could not be restored:
+%2
+
+The damaged database remains unchanged in its place. The exact message is in the operations log.</translation>
     </message>
 </context>
 <context>

@@ -5391,11 +5391,11 @@ von Hand (unter Umständen mit den Rechten ihres Besitzers) und starten Sie Lume
     <message>
         <source>Die Datenbank ist beschädigt (SQLite meldet: %1).
 
-Lumenvia öffnet sie trotzdem und behält die neueste unbeschädigte Sicherung mit Ihren Daten, solange die Datenbank beschädigt ist. Die Sicherungen liegen im Ordner „sicherungen“:
+Lumenvia benutzt sie trotzdem weiter. Die unbeschädigten Sicherungen mit Ihren Daten bleiben erhalten, solange die Datenbank beschädigt ist. Die Sicherungen liegen im Ordner „sicherungen“:
 %2</source>
         <translation>База данных повреждена (SQLite сообщает: %1).
 
-Lumenvia всё равно открывает её и сохраняет самую новую неповреждённую резервную копию с вашими данными, пока база данных повреждена. Резервные копии находятся в папке «sicherungen»:
+Lumenvia всё равно продолжает работать с ней. Неповреждённые резервные копии с вашими данными сохраняются, пока база данных повреждена. Резервные копии находятся в папке «sicherungen»:
 %2</translation>
     </message>
     <message>
@@ -5566,6 +5566,59 @@ Die genaue Meldung steht im Betriebsprotokoll. Ersetzen Sie die Datei gegebenenf
     <message>
         <source>Stufe %1: %2 von %3 Wörtern verdeckt</source>
         <translation>Ступень %1: скрыто слов: %2 из %3</translation>
+    </message>
+</context>
+<context>
+    <name>Rueckholung</name>
+    <message>
+        <source>Die Datenbank ist beschädigt (SQLite meldet: %1).
+
+Die neueste unbeschädigte Sicherung ist „%2“ vom %3. Lumenvia kann sie zurückholen: Die beschädigte Datenbank wird mit ihren Begleitdateien beiseitegelegt und die Sicherung an ihre Stelle kopiert. Was seit der Sicherung geändert wurde, fehlt danach.
+
+Sie können die beschädigte Datenbank auch weiter benutzen oder Lumenvia beenden. Die Sicherungen liegen im Ordner:
+%4</source>
+        <translation>База данных повреждена (SQLite сообщает: %1).
+
+Самая новая неповреждённая резервная копия — «%2» от %3. Lumenvia может восстановить её: повреждённая база данных вместе с сопутствующими файлами откладывается в сторону, а резервная копия копируется на её место. Всё, что было изменено после создания копии, будет потеряно.
+
+Вы также можете продолжить работу с повреждённой базой данных или завершить Lumenvia. Резервные копии находятся в папке:
+%4</translation>
+    </message>
+    <message>
+        <source>Die Datenbank ist beschädigt und lässt sich nicht öffnen (SQLite meldet: %1).
+
+Die neueste unbeschädigte Sicherung ist „%2“ vom %3. Lumenvia kann sie zurückholen: Die beschädigte Datenbank wird mit ihren Begleitdateien beiseitegelegt und die Sicherung an ihre Stelle kopiert. Was seit der Sicherung geändert wurde, fehlt danach.
+
+Sonst beenden Sie Lumenvia. Die Sicherungen liegen im Ordner:
+%4</source>
+        <translation>База данных повреждена и не открывается (SQLite сообщает: %1).
+
+Самая новая неповреждённая резервная копия — «%2» от %3. Lumenvia может восстановить её: повреждённая база данных вместе с сопутствующими файлами откладывается в сторону, а резервная копия копируется на её место. Всё, что было изменено после создания копии, будет потеряно.
+
+Иначе завершите Lumenvia. Резервные копии находятся в папке:
+%4</translation>
+    </message>
+    <message>
+        <source>Sicherung zurückholen</source>
+        <translation>Восстановить резервную копию</translation>
+    </message>
+    <message>
+        <source>Beschädigte Datenbank weiter benutzen</source>
+        <translation>Продолжить работу с повреждённой базой</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Завершить</translation>
+    </message>
+    <message>
+        <source>Die Sicherung „%1“ konnte nicht zurückgeholt werden:
+%2
+
+Die beschädigte Datenbank liegt unverändert an ihrem Platz. Die genaue Meldung steht im Betriebsprotokoll.</source>
+        <translation>Не удалось восстановить резервную копию «%1»:
+%2
+
+Повреждённая база данных осталась на месте без изменений. Точное сообщение находится в рабочем журнале.</translation>
     </message>
 </context>
 <context>

@@ -3,7 +3,8 @@
 // confirmed, and the control window is reported once it is on screen and
 // then closed - at once, or once the file named in PRUEFSTART_SCHLIESSEN_BEI
 // exists. A box is confirmed with OK, or cancelled where it can be when
-// PRUEFSTART_ABBRECHEN is set.
+// PRUEFSTART_ABBRECHEN is set; a box with a button of the text in
+// PRUEFSTART_KNOPF is answered with that button.
 //
 // Output lines (tab-separated, line breaks of box texts written as "\n"):
 //   BOX <title> <text>
@@ -45,6 +46,13 @@ void nachsehen()
     if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
         melden({QStringLiteral("BOX"), box->windowTitle(),
                 box->text().replace(QLatin1Char('\n'), QLatin1String("\\n"))});
+        const QString knopf = qEnvironmentVariable("PRUEFSTART_KNOPF");
+        for (QAbstractButton* b : box->buttons()) {
+            if (!knopf.isEmpty() && b->text() == knopf) {
+                b->click();
+                return;
+            }
+        }
         // PRUEFSTART_ABBRECHEN set: a box that offers Cancel is cancelled.
         QAbstractButton* abbrechen = box->button(QMessageBox::Cancel);
         if (abbrechen && !qEnvironmentVariableIsEmpty("PRUEFSTART_ABBRECHEN"))

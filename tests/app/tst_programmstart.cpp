@@ -195,6 +195,23 @@ bool katalogMitInhalt(const QString& pfad)
     return s.ausfuehren(QStringLiteral("INSERT INTO tag (name) VALUES ('Erntedank')"));
 }
 
+// Overwrites the first page of the table or index `name` with noise: the
+// file still opens, but its quick check fails.
+bool seiteZerstoeren(const QString& pfad, const QString& name)
+{
+    int seite = 0;
+    int seitengroesse = 0;
+    {
+        SqlSonde s(pfad);
+        seite = s.wert(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = '%1'").arg(name)).toInt();
+        seitengroesse = s.wert(QStringLiteral("PRAGMA page_size")).toInt();
+    }
+    QFile f(pfad);
+    return seite > 1 && seitengroesse > 0 && f.open(QIODevice::ReadWrite)
+           && f.seek(qint64(seite - 1) * seitengroesse)
+           && f.write(QByteArray(seitengroesse, '\x5a')) == qint64(seitengroesse);
+}
+
 // Five backups of a catalogue with user data, named 2026-01-01 ... 05.
 QString fuenfSicherungenMitInhalt(const QString& ordner)
 {
@@ -208,17 +225,6 @@ QString fuenfSicherungenMitInhalt(const QString& ordner)
             fehlt = name;
     }
     QFile::remove(vorlage);
-    return fehlt;
-}
-
-QString fuenfSicherungen(const QString& ordner)
-{
-    QString fehlt;
-    for (int tag = 1; tag <= 5; ++tag) {
-        const QString name = QStringLiteral("vesperon_2026010%1-080000.sqlite3").arg(tag);
-        if (!dateiSchreiben(QDir(ordner).filePath(name), name.toUtf8()))
-            fehlt = name;
-    }
     return fehlt;
 }
 
@@ -265,6 +271,12 @@ class TstProgrammstart : public QObject
 {
     Q_OBJECT
 
+private:
+    QTemporaryDir vorlagen;
+    QString heileVorlage;
+    QString leereVorlage;
+    QString zerstoerteVorlage;
+
 private slots:
     void initTestCase()
     {
@@ -273,35 +285,81 @@ private slots:
         ::umask(077);
         QVERIFY2(QFileInfo::exists(programm), qPrintable(programm));
         QVERIFY2(QFileInfo::exists(pruefstart), qPrintable(pruefstart));
+
+        // Backups of the three kinds the pruning tells apart.
+        QVERIFY(vorlagen.isValid());
+        heileVorlage = vorlagen.filePath(QStringLiteral("heil.sqlite3"));
+        QVERIFY(katalogMitInhalt(heileVorlage));
+        leereVorlage = vorlagen.filePath(QStringLiteral("leer.sqlite3"));
+        {
+            Database db(leereVorlage);
+            QVERIFY(db.oeffnen());
+        }
+        zerstoerteVorlage = vorlagen.filePath(QStringLiteral("zerstoert.sqlite3"));
+        QVERIFY(QFile::copy(heileVorlage, zerstoerteVorlage));
+        QVERIFY(seiteZerstoeren(zerstoerteVorlage, QStringLiteral("tag")));
     }
 
     // --- backups -----------------------------------------------------------
 
+    // Rows name the files of the backup folder as "<name>=<kind>": H a sound
+    // backup with user data, L a sound one without, B one that fails the
+    // quick check, F anything else; a name ending in "/" is a folder.
     void sicherungenAusduennen_data()
     {
         QTest::addColumn<QStringList>("vorhanden");
         QTest::addColumn<QStringList>("bleibend");
-        const auto sicherung = [](int tag) {
+        const auto name = [](int tag) {
             return QStringLiteral("vesperon_202601%1-080000.sqlite3").arg(tag, 2, 10, QLatin1Char('0'));
         };
-        QStringList fuenf;
-        for (int tag = 1; tag <= 5; ++tag)
-            fuenf << sicherung(tag);
-        QTest::newRow("fuenf bleiben") << fuenf << fuenf;
-        QTest::newRow("die aelteste der sechs geht") << (QStringList(fuenf) << sicherung(6))
-                                                    << (fuenf.mid(1) << sicherung(6));
+        const auto art = [&name](const char* kind, std::initializer_list<int> tage) {
+            QStringList liste;
+            for (int tag : tage)
+                liste << name(tag) + QLatin1Char('=') + QLatin1String(kind);
+            return liste;
+        };
+        const auto namen = [&name](std::initializer_list<int> tage) {
+            QStringList liste;
+            for (int tag : tage)
+                liste << name(tag);
+            return liste;
+        };
+        const auto beschaedigt = [&name](int tag) { return QStringLiteral("beschaedigt_") + name(tag); };
+
+        QTest::newRow("fuenf bleiben") << art("H", {1, 2, 3, 4, 5}) << namen({1, 2, 3, 4, 5});
+        QTest::newRow("die aelteste der sechs geht") << art("H", {1, 2, 3, 4, 5, 6}) << namen({2, 3, 4, 5, 6});
         // Created newest name first: the age of a file plays no part.
-        QTest::newRow("nach Namen, nicht nach Alter")
-                << QStringList{sicherung(9), sicherung(7), sicherung(1), sicherung(2), sicherung(4), sicherung(5)}
-                << QStringList{sicherung(2), sicherung(4), sicherung(5), sicherung(7), sicherung(9)};
-        const QStringList fremd{QStringLiteral("notiz.txt"), QStringLiteral("vesperon_20200101-000000.sqlite3.bak"),
-                                QStringLiteral("VESPERON_20200101-000000.SQLITE3"),
-                                QStringLiteral("kopie_vesperon_20200101.sqlite3"),
-                                QStringLiteral("vesperon_00000000-000000.sqlite3/")};
-        QStringList bleibendMitFremden = fremd;
-        bleibendMitFremden.last().chop(1);
-        QTest::newRow("fremde Dateien bleiben") << (QStringList(fuenf) << sicherung(6) << fremd)
-                                                << (bleibendMitFremden << fuenf.mid(1) << sicherung(6));
+        QTest::newRow("nach Namen, nicht nach Alter") << art("H", {9, 7, 1, 2, 4, 5}) << namen({2, 4, 5, 7, 9});
+        const QStringList fremd{QStringLiteral("notiz.txt=F"), QStringLiteral("vesperon_20200101-000000.sqlite3.bak=F"),
+                                QStringLiteral("VESPERON_20200101-000000.SQLITE3=F"),
+                                QStringLiteral("kopie_vesperon_20200101.sqlite3=F"),
+                                QStringLiteral("vesperon_00000000-000000.sqlite3/=F")};
+        const QStringList fremdeNamen{QStringLiteral("notiz.txt"), QStringLiteral("vesperon_20200101-000000.sqlite3.bak"),
+                                      QStringLiteral("VESPERON_20200101-000000.SQLITE3"),
+                                      QStringLiteral("kopie_vesperon_20200101.sqlite3"),
+                                      QStringLiteral("vesperon_00000000-000000.sqlite3")};
+        QTest::newRow("fremde Dateien bleiben") << (art("H", {1, 2, 3, 4, 5, 6}) << fremd)
+                                                << (namen({2, 3, 4, 5, 6}) << fremdeNamen);
+        // Starts on a damaged catalogue: its copies never push a sound one
+        // out; the newest of them is kept, set apart by its name.
+        QTest::newRow("Kopien der Beschaedigung zaehlen nicht")
+                << (art("H", {1, 2, 3, 4, 5}) << art("B", {6, 7, 8, 9}))
+                << (namen({1, 2, 3, 4, 5}) << beschaedigt(9));
+        QTest::newRow("aeltere abgelegte Kopie geht")
+                << (art("H", {1, 3, 4, 5, 6}) << (beschaedigt(2) + QStringLiteral("=B")) << art("B", {7}))
+                << (namen({1, 3, 4, 5, 6}) << beschaedigt(7));
+        QTest::newRow("abgelegte Kopie bleibt") << (art("H", {1, 3, 4, 5, 6}) << (beschaedigt(2) + QStringLiteral("=B")))
+                                                << (namen({1, 3, 4, 5, 6}) << beschaedigt(2));
+        // An emptied catalogue's backups fill free places only.
+        QTest::newRow("leere verdraengen keine heile") << (art("H", {1, 2, 3, 4, 5}) << art("L", {6, 7}))
+                                                      << namen({1, 2, 3, 4, 5});
+        QTest::newRow("leere fuellen freie Plaetze") << (art("H", {1, 2, 3}) << art("L", {4, 5, 6, 7}))
+                                                    << namen({1, 2, 3, 6, 7});
+        QTest::newRow("nur leere") << art("L", {1, 2, 3, 4, 5, 6}) << namen({2, 3, 4, 5, 6});
+        // Older than the fifth sound backup: gone, whatever it is.
+        QTest::newRow("aelter als die fuenfte heile")
+                << (art("B", {1}) << art("L", {2}) << art("H", {3, 4, 5, 6, 7}))
+                << namen({3, 4, 5, 6, 7});
     }
 
     void sicherungenAusduennen()
@@ -310,14 +368,24 @@ private slots:
         QFETCH(QStringList, bleibend);
         QTemporaryDir daten;
         const QString ordner = QDir(daten.path()).filePath(QStringLiteral("sicherungen"));
+        QVERIFY(QDir().mkpath(ordner));
         QDateTime geaendert(QDate(2020, 1, 1), QTime(12, 0));
-        for (const QString& name : vorhanden) {
+        for (const QString& eintrag : vorhanden) {
+            const QString name = eintrag.section(QLatin1Char('='), 0, 0);
+            const QString art = eintrag.section(QLatin1Char('='), 1);
             const QString pfad = QDir(ordner).filePath(name);
             if (name.endsWith(QLatin1Char('/'))) {
                 QVERIFY(QDir().mkpath(pfad));
                 continue;
             }
-            QVERIFY(dateiSchreiben(pfad, name.toUtf8()));
+            if (art == QLatin1String("H"))
+                QVERIFY(QFile::copy(heileVorlage, pfad));
+            else if (art == QLatin1String("L"))
+                QVERIFY(QFile::copy(leereVorlage, pfad));
+            else if (art == QLatin1String("B"))
+                QVERIFY(QFile::copy(zerstoerteVorlage, pfad));
+            else
+                QVERIFY(dateiSchreiben(pfad, name.toUtf8()));
             QFile datei(pfad);
             QVERIFY(datei.open(QIODevice::ReadWrite));
             QVERIFY(datei.setFileTime(geaendert, QFileDevice::FileModificationTime));
@@ -332,15 +400,16 @@ private slots:
     {
         QTemporaryDir daten;
         const QString ordner = QDir(daten.path()).filePath(QStringLiteral("sicherungen"));
-        QCOMPARE(fuenfSicherungen(ordner), QString());
+        QCOMPARE(fuenfSicherungenMitInhalt(ordner), QString());
         const QString datenbank = QDir(daten.path()).filePath(QStringLiteral("vesperon.sqlite3"));
-        QVERIFY(dateiSchreiben(datenbank, "Stand vor dem Start"));
+        QVERIFY(katalogMitInhalt(datenbank));
+        QVERIFY(SqlSonde(datenbank).ausfuehren(QStringLiteral("INSERT INTO tag (name) VALUES ('Stand vor dem Start')")));
 
         const QDateTime jetzt(QDate(2026, 11, 3), QTime(14, 5, 9));
         const QString erwartet = QDir(ordner).filePath(QStringLiteral("vesperon_20261103-140509.sqlite3"));
         QTest::ignoreMessage(QtInfoMsg, qPrintable(QStringLiteral("Datenbanksicherung angelegt: ") + erwartet));
         QCOMPARE(Programmstart::sicherungAnlegen(daten.path(), datenbank, jetzt), erwartet);
-        QCOMPARE(dateiLesen(erwartet), QByteArrayLiteral("Stand vor dem Start"));
+        QCOMPARE(SqlSonde(erwartet).wert(QStringLiteral("SELECT COUNT(*) FROM tag WHERE name = 'Stand vor dem Start'")).toInt(), 1);
         QCOMPARE(dateinamen(ordner).size(), 6);
 
         Programmstart::sicherungenAusduennen(daten.path());
@@ -354,17 +423,17 @@ private slots:
     {
         QTemporaryDir daten;
         const QString datenbank = QDir(daten.path()).filePath(QStringLiteral("vesperon.sqlite3"));
-        QVERIFY(dateiSchreiben(datenbank, "erster Stand"));
+        QVERIFY(katalogMitInhalt(datenbank));
         const QDateTime jetzt(QDate(2026, 11, 3), QTime(14, 5, 9));
         const QString erste = QDir(daten.path()).filePath(QStringLiteral("sicherungen/vesperon_20261103-140509.sqlite3"));
         QTest::ignoreMessage(QtInfoMsg, qPrintable(QStringLiteral("Datenbanksicherung angelegt: ") + erste));
         QCOMPARE(Programmstart::sicherungAnlegen(daten.path(), datenbank, jetzt), erste);
 
-        QVERIFY(dateiSchreiben(datenbank, "zweiter Stand"));
+        QVERIFY(SqlSonde(datenbank).ausfuehren(QStringLiteral("INSERT INTO tag (name) VALUES ('zweiter Stand')")));
         QTest::ignoreMessage(QtWarningMsg,
                              qPrintable(QStringLiteral("Datenbanksicherung konnte nicht angelegt werden: ") + erste));
         QCOMPARE(Programmstart::sicherungAnlegen(daten.path(), datenbank, jetzt), QString());
-        QCOMPARE(dateiLesen(erste), QByteArrayLiteral("erster Stand"));
+        QCOMPARE(SqlSonde(erste).wert(QStringLiteral("SELECT COUNT(*) FROM tag")).toInt(), 1);
     }
 
     void ohneDatenbankKeineSicherung()
@@ -377,38 +446,44 @@ private slots:
 
     // --- backups of a damaged or emptied catalogue -----------------------------
 
-    // However often a damaged catalogue starts, the newest good backup stays
-    // and no more than five others are kept; each start says so in the
-    // operations log, and a box only without VESPERON_NO_GUI_ERRORS.
+    // However often a damaged catalogue starts, the five sound backups stay
+    // and at most one copy of the damage is kept beside them; each start says
+    // so in the operations log. Without VESPERON_NO_GUI_ERRORS the operator
+    // is asked and may go on with the damaged file. A damaged table makes
+    // SQLite refuse the backup; a damaged index does not (SQLite rebuilds
+    // indexes when it writes the backup), so a copy of the damage is made.
+    void beschaedigteDatenbankBehaeltSicherungen_data()
+    {
+        QTest::addColumn<QString>("zerstoert");
+        QTest::addColumn<bool>("kopieGemacht");
+        QTest::newRow("Tabelle") << QStringLiteral("anzeigeprofil") << false;
+        QTest::newRow("Index") << QStringLiteral("idx_kalender_extern") << true;
+    }
+
     void beschaedigteDatenbankBehaeltSicherungen()
     {
+        QFETCH(QString, zerstoert);
+        QFETCH(bool, kopieGemacht);
         Umgebung welt;
         QVERIFY(katalogMitInhalt(welt.datenbank()));
         {
-            // A table that nothing reads at start gets a page of noise: the
-            // file still opens, but its quick check fails.
+            // A table that nothing reads at start gets a row, so that its
+            // page is a page of its own that the noise can hit.
             SqlSonde s(welt.datenbank());
             QVERIFY(s.ausfuehren(QStringLiteral("INSERT INTO anzeigeprofil (name, bildschirm_kennung) "
                                                 "VALUES ('Beamer', 'HDMI-1')")));
         }
-        const int seite = SqlSonde(welt.datenbank())
-                                  .wert(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = 'anzeigeprofil'"))
-                                  .toInt();
-        const int seitengroesse = SqlSonde(welt.datenbank()).wert(QStringLiteral("PRAGMA page_size")).toInt();
-        QVERIFY(seite > 1);
-        {
-            QFile f(welt.datenbank());
-            QVERIFY(f.open(QIODevice::ReadWrite));
-            QVERIFY(f.seek(qint64(seite - 1) * seitengroesse));
-            QCOMPARE(f.write(QByteArray(seitengroesse, '\x5a')), qint64(seitengroesse));
-        }
+        QVERIFY(seiteZerstoeren(welt.datenbank(), zerstoert));
         QCOMPARE(fuenfSicherungenMitInhalt(welt.sicherungen()), QString());
-        const QString neuesteGute = QStringLiteral("vesperon_20260105-080000.sqlite3");
+        const QStringList heile = dateinamen(welt.sicherungen());
+        QCOMPARE(heile.size(), 5);
 
         for (int start = 1; start <= 5; ++start) {
             const bool mitBox = start == 5;
-            const Lauf lauf = welt.ausfuehren(pruefstart, welt.umgebung(mitBox ? std::optional<QString>()
-                                                                               : std::optional<QString>(QStringLiteral("1"))));
+            QProcessEnvironment u = welt.umgebung(mitBox ? std::optional<QString>()
+                                                         : std::optional<QString>(QStringLiteral("1")));
+            u.insert(QStringLiteral("PRUEFSTART_KNOPF"), QStringLiteral("Beschädigte Datenbank weiter benutzen"));
+            const Lauf lauf = welt.ausfuehren(pruefstart, u);
             QVERIFY2(lauf.beendet && lauf.exitCode == 0, qPrintable(lauf.protokoll));
             QVERIFY2(lauf.fensterGezeigt(), qPrintable(lauf.ausgabe));
             const auto boxen = lauf.boxen();
@@ -417,17 +492,128 @@ private slots:
                 QCOMPARE(boxen.first().first, QStringLiteral("Lumenvia"));
                 QVERIFY2(boxen.first().second.startsWith(QStringLiteral("Die Datenbank ist beschädigt (SQLite meldet: ")),
                          qPrintable(boxen.first().second));
+                QVERIFY2(boxen.first().second.contains(
+                                 QStringLiteral("„vesperon_20260105-080000.sqlite3“ vom 05.01.2026, 08:00")),
+                         qPrintable(boxen.first().second));
                 QVERIFY(boxen.first().second.contains(welt.sicherungen()));
             }
-            // Five copies at most, and the newest sound backup besides.
-            const QStringList jetzt = dateinamen(welt.sicherungen());
-            QVERIFY2(jetzt.contains(neuesteGute), qPrintable(QStringLiteral("Start %1: %2").arg(start).arg(jetzt.join(QLatin1Char(' ')))));
-            QVERIFY2(jetzt.size() <= 6, qPrintable(jetzt.join(QLatin1Char(' '))));
+            // All five sound backups, and at most one copy of the damage,
+            // set apart by its name.
+            QStringList jetzt = dateinamen(welt.sicherungen());
+            const QString wo = QStringLiteral("Start %1: %2").arg(start).arg(jetzt.join(QLatin1Char(' ')));
+            for (const QString& name : heile)
+                QVERIFY2(jetzt.removeOne(name), qPrintable(wo));
+            QCOMPARE(jetzt.size(), kopieGemacht ? 1 : 0);
+            if (kopieGemacht)
+                QVERIFY2(jetzt.first().startsWith(QStringLiteral("beschaedigt_vesperon_")), qPrintable(wo));
+            for (const QString& name : heile)
+                QVERIFY(Database::dateiEnthaeltNutzerdaten(QDir(welt.sicherungen()).filePath(name)));
         }
-        // The kept one counts among the five.
-        QCOMPARE(dateinamen(welt.sicherungen()).size(), 5);
         const QString protokoll = welt.betriebsprotokoll();
         QCOMPARE(protokoll.count(QStringLiteral("  [Datenbank]  Die Datenbank ist beschädigt (SQLite meldet: ")), 5);
+        QCOMPARE(protokoll.count(QStringLiteral("  [Sicherung]  Datenbanksicherung konnte nicht angelegt werden: ")),
+                 kopieGemacht ? 0 : 5);
+    }
+
+    // The operator takes the newest sound backup: the damaged file goes
+    // aside with its side files, the backup is copied in and the program
+    // runs on it. Ending instead leaves everything as it was.
+    void rueckholungBeimStart_data()
+    {
+        QTest::addColumn<bool>("oeffnetNoch");
+        QTest::addColumn<QString>("knopf");
+        QTest::addColumn<int>("exitCode");
+        const QString zurueck = QStringLiteral("Sicherung zurückholen");
+        const QString ende = QStringLiteral("Beenden");
+        QTest::newRow("oeffnet noch, zurueckholen") << true << zurueck << 0;
+        QTest::newRow("oeffnet nicht, zurueckholen") << false << zurueck << 0;
+        QTest::newRow("oeffnet noch, beenden") << true << ende << 0;
+        QTest::newRow("oeffnet nicht, beenden") << false << ende << 1;
+    }
+
+    void rueckholungBeimStart()
+    {
+        QFETCH(bool, oeffnetNoch);
+        QFETCH(QString, knopf);
+        QFETCH(int, exitCode);
+        Umgebung welt;
+        QVERIFY(katalogMitInhalt(welt.datenbank()));
+        if (oeffnetNoch) {
+            SqlSonde s(welt.datenbank());
+            QVERIFY(s.ausfuehren(QStringLiteral("INSERT INTO anzeigeprofil (name, bildschirm_kennung) "
+                                                "VALUES ('Beamer', 'HDMI-1')")));
+        }
+        if (oeffnetNoch) {
+            QVERIFY(seiteZerstoeren(welt.datenbank(), QStringLiteral("anzeigeprofil")));
+        } else {
+            // The header is gone: SQLite does not take the file for a database.
+            QFile f(welt.datenbank());
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QCOMPARE(f.write(QByteArray(100, 'x')), qint64(100));
+            f.close();
+        }
+        const QByteArray beschaedigt = dateiLesen(welt.datenbank());
+        QCOMPARE(fuenfSicherungenMitInhalt(welt.sicherungen()), QString());
+        const QString neueste = QDir(welt.sicherungen()).filePath(QStringLiteral("vesperon_20260105-080000.sqlite3"));
+        QVERIFY(SqlSonde(neueste).ausfuehren(QStringLiteral("INSERT INTO tag (name) VALUES ('Neueste')")));
+        const QByteArray neuesteVorher = dateiLesen(neueste);
+
+        QProcessEnvironment u = welt.umgebung(std::nullopt);
+        u.insert(QStringLiteral("PRUEFSTART_KNOPF"), knopf);
+        const Lauf lauf = welt.ausfuehren(pruefstart, u);
+        QVERIFY2(lauf.beendet, qPrintable(lauf.protokoll));
+        QCOMPARE(lauf.exitCode, exitCode);
+        const auto boxen = lauf.boxen();
+        QCOMPARE(boxen.size(), 1);
+        QCOMPARE(boxen.first().first, QStringLiteral("Lumenvia"));
+        QVERIFY2(boxen.first().second.contains(QStringLiteral("„vesperon_20260105-080000.sqlite3“ vom 05.01.2026, 08:00")),
+                 qPrintable(boxen.first().second));
+        // The five sound backups stay as they were.
+        QStringList sicherungen = dateinamen(welt.sicherungen());
+        QCOMPARE(sicherungen.size(), 5);
+        QCOMPARE(dateiLesen(neueste), neuesteVorher);
+        const QString protokoll = welt.betriebsprotokoll();
+        const QStringList beiseite = QDir(welt.datenordner()).entryList({QStringLiteral("vesperon_beschaedigt_*")},
+                                                                         QDir::Files, QDir::Name);
+
+        if (knopf == QLatin1String("Beenden")) {
+            QVERIFY(!lauf.fensterGezeigt());
+            QCOMPARE(beiseite, QStringList());
+            QVERIFY(SqlSonde(welt.datenbank()).wert(QStringLiteral("PRAGMA quick_check")).toString() != QLatin1String("ok"));
+            QVERIFY2(protokoll.contains(QStringLiteral("der Start wurde auf Wunsch beendet")), qPrintable(protokoll));
+            return;
+        }
+        QVERIFY2(lauf.fensterGezeigt(), qPrintable(lauf.ausgabe));
+        SqlSonde katalog(welt.datenbank());
+        QCOMPARE(katalog.wert(QStringLiteral("PRAGMA quick_check")).toString(), QStringLiteral("ok"));
+        QCOMPARE(katalog.wert(QStringLiteral("SELECT COUNT(*) FROM tag WHERE name = 'Neueste'")).toInt(), 1);
+        // The run was kept in the restored catalogue.
+        QCOMPARE(katalog.wert(QStringLiteral("SELECT COUNT(*) FROM programmlauf")).toInt(), 1);
+
+        // (Side files going along: tst_rueckholung; SQLite itself discards
+        // those it cannot use before the question comes.)
+        QCOMPARE(beiseite.size(), 1);
+        const QString abgelegt = QDir(welt.datenordner()).filePath(beiseite.first());
+        QVERIFY2(QRegularExpression(QStringLiteral("^vesperon_beschaedigt_\\d{8}-\\d{6}\\.sqlite3$"))
+                         .match(beiseite.first())
+                         .hasMatch(),
+                 qPrintable(beiseite.first()));
+        if (!oeffnetNoch)
+            QCOMPARE(dateiLesen(abgelegt), beschaedigt);
+        QVERIFY2(protokoll.contains(QStringLiteral("  [Datenbank]  Sicherung zurückgeholt: Die beschädigte Datenbank "
+                                                   "(SQLite meldet: ")),
+                 qPrintable(protokoll));
+        QVERIFY(protokoll.contains(QStringLiteral("an ihrer Stelle steht jetzt die Sicherung %1 vom 05.01.2026, 08:00.")
+                                           .arg(neueste)));
+
+        // The next start runs on the restored catalogue without a question.
+        const Lauf naechster = welt.ausfuehren(pruefstart, welt.umgebung(std::nullopt));
+        QVERIFY2(naechster.beendet && naechster.exitCode == 0, qPrintable(naechster.protokoll));
+        QVERIFY(naechster.fensterGezeigt());
+        QCOMPARE(naechster.boxen().size(), 0);
+        sicherungen = dateinamen(welt.sicherungen());
+        QCOMPARE(sicherungen.size(), 5);
+        QVERIFY(!sicherungen.contains(QStringLiteral("vesperon_20260101-080000.sqlite3")));
     }
 
     // A catalogue cut to 0 bytes is recreated empty: the newest backup that
@@ -519,24 +705,82 @@ private slots:
         QCOMPARE(SqlSonde(welt.datenbank()).wert(QStringLiteral("SELECT COUNT(*) FROM tag")).toInt(), vorher);
     }
 
-    // A file SQLite cannot read is copied as it is, with its journal: the
-    // journal may belong to a program still writing, so it is not called
-    // an aborted write.
-    void unlesbareDateiMitJournal()
+    // A file SQLite cannot read gets no backup: a copy of its bytes would
+    // pass for one. The operations log says why there is none.
+    void unlesbareDateiOhneSicherung()
     {
         QTemporaryDir daten;
         const QString datenbank = QDir(daten.path()).filePath(QStringLiteral("vesperon.sqlite3"));
         QVERIFY(dateiSchreiben(datenbank, QByteArray(4096, 'x')));
         QVERIFY(dateiSchreiben(datenbank + QStringLiteral("-journal"), "Journal"));
+        const QString pfad = QDir(daten.path()).filePath(QStringLiteral("sicherungen/vesperon_20261103-140509.sqlite3"));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^Datenbanksicherung konnte nicht angelegt werden: ")));
+        QCOMPARE(Programmstart::sicherungAnlegen(daten.path(), datenbank, QDateTime(QDate(2026, 11, 3), QTime(14, 5, 9))),
+                 QString());
+        QCOMPARE(dateinamen(QDir(daten.path()).filePath(QStringLiteral("sicherungen"))), QStringList());
+        QCOMPARE(dateiLesen(datenbank), QByteArray(4096, 'x'));
+        const QString protokoll = QString::fromUtf8(dateiLesen(QDir(daten.path()).filePath(QStringLiteral("betriebsprotokoll.txt"))));
+        QVERIFY2(protokoll.contains(QStringLiteral("  [Sicherung]  Datenbanksicherung konnte nicht angelegt werden: %1 "
+                                                   "(SQLite konnte die Datenbank nicht lesen: ")
+                                            .arg(pfad)),
+                 qPrintable(protokoll));
+    }
+
+    // Another program is in the middle of a large write whose changes no
+    // longer fit its cache: they already stand in the catalogue file (or in
+    // its write-ahead log), uncommitted. The backup holds the last committed
+    // state and opens on its own, or is not made at all.
+    void sicherungWaehrendFremderSchreibtransaktion_data()
+    {
+        QTest::addColumn<QString>("journalmodus");
+        QTest::addColumn<bool>("gemacht");
+        // The writer holds the file itself: nobody may read it until it ends.
+        QTest::newRow("Journal") << QStringLiteral("delete") << false;
+        // Readers see the last commit beside the writer.
+        QTest::newRow("WAL") << QStringLiteral("wal") << true;
+    }
+
+    void sicherungWaehrendFremderSchreibtransaktion()
+    {
+        QFETCH(QString, journalmodus);
+        QFETCH(bool, gemacht);
+        QTemporaryDir daten;
+        const QString datenbank = QDir(daten.path()).filePath(QStringLiteral("vesperon.sqlite3"));
+        QVERIFY(katalogMitInhalt(datenbank));
+        SqlSonde schreiber(datenbank);
+        QCOMPARE(schreiber.wert(QStringLiteral("PRAGMA journal_mode = %1").arg(journalmodus)).toString(), journalmodus);
+        schreiber.wert(QStringLiteral("PRAGMA cache_size = 10"));
+        QVERIFY(schreiber.ausfuehren(QStringLiteral("BEGIN")));
+        QVERIFY(schreiber.ausfuehren(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                                                    "WHERE i < 3000) INSERT INTO tag (name) "
+                                                    "SELECT 'offen-' || i || '-' || hex(randomblob(100)) FROM n")));
+        // The cache of ten pages has spilled: the file (or its log) holds
+        // pages of the open transaction.
+        const QString seitendatei = datenbank + (journalmodus == QLatin1String("wal") ? QStringLiteral("-wal")
+                                                                                      : QStringLiteral("-journal"));
+        QVERIFY(QFileInfo(seitendatei).size() > 0);
+
+        const QString pfad = QDir(daten.path()).filePath(QStringLiteral("sicherungen/vesperon_20261103-140509.sqlite3"));
         const QString sicherung = Programmstart::sicherungAnlegen(daten.path(), datenbank,
                                                                   QDateTime(QDate(2026, 11, 3), QTime(14, 5, 9)));
-        QVERIFY(!sicherung.isEmpty());
-        QCOMPARE(dateiLesen(sicherung), QByteArray(4096, 'x'));
-        QCOMPARE(dateiLesen(sicherung + QStringLiteral("-journal")), QByteArrayLiteral("Journal"));
-        const QString protokoll = QString::fromUtf8(dateiLesen(QDir(daten.path()).filePath(QStringLiteral("betriebsprotokoll.txt"))));
-        QVERIFY2(protokoll.contains(QStringLiteral("  [Sicherung]  SQLite konnte die Datenbank nicht lesen (")), qPrintable(protokoll));
-        QVERIFY(protokoll.contains(QStringLiteral("die Sicherung ist eine Kopie der Dateien: vesperon_20261103-140509.sqlite3, vesperon_20261103-140509.sqlite3-journal.")));
-        QVERIFY(!protokoll.contains(QStringLiteral("abgebrochen")));
+        const QStringList dateien = dateinamen(QFileInfo(pfad).absolutePath());
+        QCOMPARE(!sicherung.isEmpty(), gemacht);
+        if (sicherung.isEmpty()) {
+            QCOMPARE(dateien, QStringList());
+            QVERIFY(QString::fromUtf8(dateiLesen(QDir(daten.path()).filePath(QStringLiteral("betriebsprotokoll.txt"))))
+                            .contains(QStringLiteral("  [Sicherung]  Datenbanksicherung konnte nicht angelegt werden: ")));
+        } else {
+            // Alone in its folder, without side files, moved elsewhere: it opens.
+            QCOMPARE(dateien, QStringList{QFileInfo(pfad).fileName()});
+            QTemporaryDir anderswo;
+            const QString allein = anderswo.filePath(QStringLiteral("allein.sqlite3"));
+            QVERIFY(QFile::copy(sicherung, allein));
+            SqlSonde s(allein);
+            QCOMPARE(s.wert(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+            QCOMPARE(s.wert(QStringLiteral("SELECT COUNT(*) FROM tag")).toInt(), 1);
+        }
+        QVERIFY(schreiber.ausfuehren(QStringLiteral("ROLLBACK")));
     }
 
     // Rows committed while the catalogue is in WAL mode and still only in the
@@ -1353,20 +1597,27 @@ private slots:
         QTest::addColumn<QString>("datei");
         QTest::addColumn<std::optional<QString>>("keineFehlerboxen");
         QTest::addColumn<bool>("box");
-        QTest::newRow("Programm, Variable gesetzt") << programm << std::optional<QString>(QStringLiteral("1")) << false;
-        QTest::newRow("Variable gesetzt") << pruefstart << std::optional<QString>(QStringLiteral("1")) << false;
-        QTest::newRow("Variable leer") << pruefstart << std::optional<QString>(QString()) << true;
-        QTest::newRow("Variable fehlt") << pruefstart << std::optional<QString>() << true;
+        QTest::addColumn<bool>("mitSicherungen");
+        QTest::newRow("Programm, Variable gesetzt") << programm << std::optional<QString>(QStringLiteral("1")) << false << true;
+        QTest::newRow("Variable gesetzt") << pruefstart << std::optional<QString>(QStringLiteral("1")) << false << true;
+        QTest::newRow("Variable leer") << pruefstart << std::optional<QString>(QString()) << true << true;
+        QTest::newRow("Variable fehlt") << pruefstart << std::optional<QString>() << true << true;
+        QTest::newRow("ohne Sicherung") << pruefstart << std::optional<QString>() << true << false;
     }
 
+    // A file SQLite does not take for a database. With a sound backup the
+    // box offers it (the hook closes the box, which ends); without one it
+    // says what to do. Either way no copy of the file joins the backups.
     void unoeffnbareDatenbank()
     {
         QFETCH(QString, datei);
         QFETCH(std::optional<QString>, keineFehlerboxen);
         QFETCH(bool, box);
+        QFETCH(bool, mitSicherungen);
         Umgebung welt;
         QVERIFY(dateiSchreiben(welt.datenbank(), QByteArray(4096, 'x')));
-        QCOMPARE(fuenfSicherungenMitInhalt(welt.sicherungen()), QString());
+        if (mitSicherungen)
+            QCOMPARE(fuenfSicherungenMitInhalt(welt.sicherungen()), QString());
 
         const Lauf lauf = welt.ausfuehren(datei, welt.umgebung(keineFehlerboxen));
         QVERIFY2(lauf.beendet, qPrintable(lauf.protokoll));
@@ -1377,14 +1628,18 @@ private slots:
         QCOMPARE(boxen.size(), box ? 1 : 0);
         if (box) {
             QCOMPARE(boxen.first().first, QStringLiteral("Lumenvia"));
-            QVERIFY(boxen.first().second.startsWith(QStringLiteral("Datenbank konnte nicht geöffnet werden:\n")));
+            const QString anfang = mitSicherungen ? QStringLiteral("Die Datenbank ist beschädigt und lässt sich nicht "
+                                                                   "öffnen (SQLite meldet: file is not a database")
+                                                  : QStringLiteral("Datenbank konnte nicht geöffnet werden:\n");
+            QVERIFY2(boxen.first().second.startsWith(anfang), qPrintable(boxen.first().second));
         }
-        // The copy of the broken file is kept, five in all, and the newest
-        // good backup is never pushed out by it.
+        QCOMPARE(dateiLesen(welt.datenbank()), QByteArray(4096, 'x'));
         const QStringList sicherungen = dateinamen(welt.sicherungen());
-        QCOMPARE(sicherungen.size(), 5);
-        QVERIFY(sicherungen.contains(QStringLiteral("vesperon_20260105-080000.sqlite3")));
-        QVERIFY(!sicherungen.contains(QStringLiteral("vesperon_20260101-080000.sqlite3")));
+        QCOMPARE(sicherungen.size(), mitSicherungen ? 5 : 0);
+        if (mitSicherungen) {
+            QVERIFY(sicherungen.contains(QStringLiteral("vesperon_20260101-080000.sqlite3")));
+            QVERIFY(sicherungen.contains(QStringLiteral("vesperon_20260105-080000.sqlite3")));
+        }
     }
 
     void zweiterStartOhneAntwort()
