@@ -5570,7 +5570,7 @@ Sie können die beschädigte Datenbank auch weiter benutzen oder Lumenvia beende
 %4</source>
         <translation>The database is damaged (SQLite reports: %1).
 
-The newest undamaged backup is “%2” of %3. Lumenvia can bring it back: the damaged database is put aside with its accompanying files and the backup is copied in its place. Whatever was changed since the backup will be missing afterwards.
+The newest undamaged backup is “%2” from %3. Lumenvia can bring it back: the damaged database is put aside with its accompanying files and the backup is copied in its place. Whatever was changed since the backup will be missing afterwards.
 
 You can also go on using the damaged database or quit Lumenvia. The backups are in the folder:
 %4</translation>
@@ -5584,7 +5584,7 @@ Sonst beenden Sie Lumenvia. Die Sicherungen liegen im Ordner:
 %4</source>
         <translation>The database is damaged and cannot be opened (SQLite reports: %1).
 
-The newest undamaged backup is “%2” of %3. Lumenvia can bring it back: the damaged database is put aside with its accompanying files and the backup is copied in its place. Whatever was changed since the backup will be missing afterwards.
+The newest undamaged backup is “%2” from %3. Lumenvia can bring it back: the damaged database is put aside with its accompanying files and the backup is copied in its place. Whatever was changed since the backup will be missing afterwards.
 
 Otherwise quit Lumenvia. The backups are in the folder:
 %4</translation>
