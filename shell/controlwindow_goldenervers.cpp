@@ -14,6 +14,11 @@
 void ControlWindow::goldenerVersVerbinden()
 {
     connect(goldenerVersView, &GoldenerVersNavigatorView::goldenerVersLiveAngefordert, this, [this] {
+        // Gone live by the common button or its key: Space and Backspace
+        // that follow step the verse instead of pressing the button again.
+        QWidget* fokus = focusWidget();
+        if (!fokus || (fokus != goldenerVersView && !goldenerVersView->isAncestorOf(fokus)))
+            goldenerVersView->setFocus(Qt::OtherFocusReason);
         if (goldenerVersBauchbindeFolgt(goldenerVersView->bauchbindeText()))
             return;
         // The verse itself follows with the next request of the tab.

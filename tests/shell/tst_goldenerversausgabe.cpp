@@ -106,6 +106,30 @@ private slots:
         QCOMPARE(a.seite(), QStringLiteral("inhaltsLabel"));
     }
 
+    // Gone live by the common button (which then has the focus), Space steps
+    // the verse rather than pressing the button again.
+    void leertasteNachDemLiveKnopf()
+    {
+        Aufbau a;
+        a.fenster->show();
+        QVERIFY(QTest::qWaitForWindowExposed(a.fenster.get()));
+        a.fenster->findChild<QTabWidget*>(QStringLiteral("modulReiter"))->setCurrentWidget(a.tab);
+        auto* live = a.fenster->findChild<QPushButton*>(QStringLiteral("gemeinsamLiveAnzeigen"));
+        QVERIFY(live);
+        QSignalSpy anzeigen(a.tab, &GoldenerVersNavigatorView::goldenerVersAnzeigenAngefordert);
+        live->setFocus();
+        live->click();
+        QCOMPARE(anzeigen.count(), 1);
+        // The window's focus child, whether or not the window is active.
+        QWidget* fokus = a.fenster->focusWidget();
+        QVERIFY(fokus == a.tab || a.tab->isAncestorOf(fokus));
+        QTest::keyClick(fokus, Qt::Key_Space);
+        QCOMPARE(anzeigen.count(), 2);
+        QCOMPARE(anzeigen.last().at(2).toInt(), 1);
+        QTest::keyClick(fokus, Qt::Key_Backspace);
+        QCOMPARE(anzeigen.last().at(2).toInt(), 0);
+    }
+
     // With the operator's lower third on, the band takes the verse and the
     // verse page is still drawn.
     void bauchbindeNimmtDenVers()
