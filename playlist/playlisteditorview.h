@@ -104,6 +104,9 @@ signals:
     void eintragMarkiert(int eintragId, const QString& anzeigename, const QString& notiz);
     // A short status text for the control window's status bar.
     void meldung(const QString& text);
+    // A playlist file was read: it may have rebuilt module content (memory
+    // verses, announcements, ...) that other tabs list.
+    void dateiEingelesen();
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;

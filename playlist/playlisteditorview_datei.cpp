@@ -145,6 +145,8 @@ void PlaylistEditorView::playlistDateiVerarbeiten(const QString& pfad, bool anha
         QMessageBox::warning(this, tr("Fehler"), tr("Playlist konnte nicht geöffnet werden: %1").arg(erg.fehler));
         return;
     }
+    // What the reading rebuilt stays, whatever is answered below.
+    emit dateiEingelesen();
 
     if (anhaengen) {
         QMessageBox frage(this);
