@@ -518,6 +518,26 @@ private slots:
         QCOMPARE(u.modell()->rowCount(), 1);
     }
 
+    // A dropped file of the active playlist's name, taken as a new playlist:
+    // the name question follows the append question.
+    void alsNeuePlaylistBeimAblegenMitGleichemNamen()
+    {
+        Umgebung u;
+        const int id = u.t->playlistErstellen(QStringLiteral("Abend"));
+        const QString datei = u.playlistDatei(QStringLiteral("x.lumenviaplaylist"),
+                                              {dateiZeile(u.bildDatei(QStringLiteral("a.png")))},
+                                              QStringLiteral("Abend"));
+        u.oeffnen();
+        u.dialoge.dann(DialogAntworten::knopf(QStringLiteral("Als neue Playlist")));
+        u.dialoge.dann(DialogAntworten::knopf(QStringLiteral("Als Kopie importieren")));
+        u.ablegen(datei);
+        QCOMPARE(u.dialoge.titel(),
+                 QStringList({QStringLiteral("Playlist einfügen"), QStringLiteral("Playlist schon vorhanden")}));
+        QCOMPARE(u.auswahl()->currentText(), QStringLiteral("Abend (2)"));
+        QCOMPARE(u.zeilenIn(id), 0);
+        QCOMPARE(u.modell()->rowCount(), 1);
+    }
+
     // Two rows whose files moved away; the operator points one of them to
     // its new place, and that one comes last.
     void aufgeloesterEintragKommtAnsEnde()
