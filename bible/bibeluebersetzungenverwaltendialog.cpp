@@ -5,8 +5,8 @@
 #include "bible/bibelimport.h"
 #include "bible/versifikation.h"
 #include "database/database.h"
+#include "shell/dateidialoge.h"
 
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -106,7 +106,7 @@ void BibeluebersetzungenVerwaltenDialog::onAuswahlGeaendert()
 void BibeluebersetzungenVerwaltenDialog::onImportieren()
 {
     const QString pfad =
-        QFileDialog::getOpenFileName(this, tr("Bibeltext importieren"), QString(), tr("Zefania XML (*.xml)"));
+        Dateidialoge::dateiOeffnen(this, tr("Bibeltext importieren"), Dateidialoge::bibel, tr("Zefania XML (*.xml)"));
     if (pfad.isEmpty())
         return;
     zeigen(this, QMessageBox::Information, tr("Hinweis zu Nutzungsrechten"),

@@ -4,14 +4,14 @@
 
 #include "calendar/kalenderimportmanager.h"
 #include "calendar/klartext.h"
+#include "shell/dateidialoge.h"
 
-#include <QFileDialog>
 #include <QPushButton>
 
 void KalenderNavigatorView::onImportieren()
 {
     const QString pfad =
-        QFileDialog::getOpenFileName(this, tr("Termindatei auswählen"), QString(), tr("Kalenderdateien (*.ics)"));
+        Dateidialoge::dateiOeffnen(this, tr("Termindatei auswählen"), Dateidialoge::kalender, tr("Kalenderdateien (*.ics)"));
     if (pfad.isEmpty())
         return;
 

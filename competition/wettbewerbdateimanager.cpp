@@ -204,6 +204,19 @@ bool WettbewerbDateiManager::speichern(int wettbewerbId, const QString& pfad, QS
     return true;
 }
 
+bool WettbewerbDateiManager::nameLesen(const QString& pfad, QString* name)
+{
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly))
+        return false;
+    const QJsonDocument dokument = QJsonDocument::fromJson(datei.readAll());
+    if (!dokument.isObject())
+        return false;
+    if (name)
+        *name = text(dokument.object(), QStringLiteral("name"), QStringLiteral("Wettbewerb"));
+    return true;
+}
+
 int WettbewerbDateiManager::laden(const QString& pfad, QString* fehler)
 {
     QFile datei(pfad);

@@ -20,6 +20,10 @@ public:
     // The new competition's id, or -1 with the reason; either the whole
     // competition is stored or nothing.
     int laden(const QString& pfad, QString* fehler = nullptr);
+    // The competition's name as `laden` would store it, read without storing
+    // anything; false (and `name` untouched) for a file `laden` refuses as
+    // unreadable or not a competition.
+    static bool nameLesen(const QString& pfad, QString* name);
 
 private:
     Database* datenbank;

@@ -5,10 +5,11 @@
 #include "competition/wettbewerbdateimanager.h"
 #include "database/database.h"
 #include "shell/eindeutigername.h"
+#include "shell/namensgleichheit.h"
+#include "shell/dateidialoge.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -129,7 +130,7 @@ void WettbewerbNavigatorView::onWettbewerbSpeichernUnter()
     if (id < 0)
         return;
     const QString pfad =
-        QFileDialog::getSaveFileName(this, tr("Wettbewerb speichern"),
+        Dateidialoge::dateiSpeichern(this, tr("Wettbewerb speichern"), Dateidialoge::wettbewerb,
                                      vorgeschlagenerDateiname(datenbank->wettbewerbLaden(id).name), dateiFilter());
     if (pfad.isEmpty())
         return;
@@ -143,20 +144,47 @@ void WettbewerbNavigatorView::onWettbewerbSpeichernUnter()
 
 void WettbewerbNavigatorView::onWettbewerbOeffnen()
 {
-    const QString pfad = QFileDialog::getOpenFileName(this, tr("Wettbewerb öffnen"), QString(), dateiFilter());
+    const QString pfad =
+            Dateidialoge::dateiOeffnen(this, tr("Wettbewerb öffnen"), Dateidialoge::wettbewerb, dateiFilter());
     if (pfad.isEmpty())
         return;
-    QString fehler;
     QStringList vergeben;
-    for (const WettbewerbInfo& w : datenbank->wettbewerbeLaden())
+    int vorhanden = -1;
+    QString dateiName;
+    const bool lesbar = WettbewerbDateiManager::nameLesen(pfad, &dateiName);
+    for (const WettbewerbInfo& w : datenbank->wettbewerbeLaden()) {
         vergeben << w.name;
+        if (lesbar && vorhanden < 0 && w.name.trimmed() == dateiName.trimmed())
+            vorhanden = w.id;
+    }
+    // Asked before anything is stored; a file that cannot be read is
+    // reported by the reading below.
+    if (vorhanden >= 0) {
+        NamensgleichheitsTexte texte;
+        texte.titel = tr("Wettbewerb schon vorhanden");
+        texte.text = tr("Einen Wettbewerb \"%1\" gibt es hier schon.").arg(dateiName.trimmed());
+        texte.frage = tr("Soll der vorhandene Wettbewerb geöffnet werden, oder soll die Datei als Kopie \"%1\" "
+                         "importiert werden?")
+                              .arg(eindeutigerName(dateiName, vergeben));
+        texte.vorhandeneKnopf = tr("Vorhandenen öffnen");
+        texte.kopieKnopf = tr("Als Kopie importieren");
+        switch (namensgleichheitFragen(this, texte)) {
+        case Namensgleichheit::Vorhandene:
+            wettbewerbeNeuLaden(vorhanden);
+            return;
+        case Namensgleichheit::Abbrechen:
+            return;
+        case Namensgleichheit::Kopie:
+            break;
+        }
+    }
+    QString fehler;
     const int neueId = WettbewerbDateiManager(datenbank).laden(pfad, &fehler);
     if (neueId < 0) {
         warnen(this, tr("Öffnen fehlgeschlagen: %1").arg(fehler));
         return;
     }
-    // A competition opened twice, or one of a name already here, is told
-    // apart by a number.
+    // The copy is told apart by a number.
     WettbewerbInfo geoeffnet = datenbank->wettbewerbLaden(neueId);
     const QString name = eindeutigerName(geoeffnet.name, vergeben);
     if (name != geoeffnet.name) {

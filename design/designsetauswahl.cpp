@@ -3,9 +3,9 @@
 #include "database/database.h"
 #include "design/designsetmaler.h"
 #include "design/designsets.h"
+#include "shell/dateidialoge.h"
 
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -227,8 +227,8 @@ void DesignsetAuswahl::vorschauAktualisieren()
 void DesignsetAuswahl::importieren()
 {
     const QString titel = tr("Designset importieren");
-    const QString datei = QFileDialog::getOpenFileName(
-        this, titel, QString(),
+    const QString datei = Dateidialoge::dateiOeffnen(
+        this, titel, Dateidialoge::designset,
         tr("Designset (*.%1 designmap.json);;Designset-Paket (*.%1);;Designmap (designmap.json)").arg(paketEndung));
     if (datei.isEmpty())
         return;

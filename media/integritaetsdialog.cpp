@@ -3,10 +3,10 @@
 #include "database/database.h"
 #include "media/mediaobject.h"
 #include "shell/skin.h"
+#include "shell/dateidialoge.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -257,7 +257,7 @@ void IntegritaetsDialog::onPfadWaehlen()
     if (id < 0)
         return;
     const QString start = QFileInfo(gewaehlterPfad()).absolutePath();
-    const QString pfad = QFileDialog::getOpenFileName(this, tr("Datei wählen"), start);
+    const QString pfad = Dateidialoge::dateiOeffnen(this, tr("Datei wählen"), Dateidialoge::medien, QString(), start);
     if (pfad.isEmpty())
         return;
     pfadUebernehmen(id, pfad);

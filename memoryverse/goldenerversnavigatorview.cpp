@@ -12,13 +12,16 @@
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRandomGenerator64>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -112,6 +115,12 @@ GoldenerVersNavigatorView::GoldenerVersNavigatorView(Database* datenbank, QWidge
 
     vorKnopf->setShortcut(Tastenbelegung::sequenz(datenbank, QStringLiteral("abschnitt_vor")));
     zurueckKnopf->setShortcut(Tastenbelegung::sequenz(datenbank, QStringLiteral("abschnitt_zurueck")));
+
+    // Space and Backspace step the verse whatever control of the tab has
+    // the focus: the list, a button or a box would otherwise take them for
+    // themselves (select, click, toggle) after a double click or a click.
+    for (QWidget* w : findChildren<QWidget*>())
+        w->installEventFilter(this);
 
     neuLaden();
 }
@@ -453,8 +462,37 @@ int GoldenerVersNavigatorView::presenterRichtung(int taste) const
     return Tastenbelegung::presenterRichtung(datenbank, taste);
 }
 
+namespace {
+
+// A field the operator types into keeps Space and Backspace.
+bool nimmtText(QObject* obj)
+{
+    if (qobject_cast<QLineEdit*>(obj) || qobject_cast<QAbstractSpinBox*>(obj) || qobject_cast<QTextEdit*>(obj)
+        || qobject_cast<QPlainTextEdit*>(obj))
+        return true;
+    auto* auswahl = qobject_cast<QComboBox*>(obj);
+    return auswahl && auswahl->isEditable();
+}
+
+} // namespace
+
 bool GoldenerVersNavigatorView::eventFilter(QObject* obj, QEvent* event)
 {
+    if (event->type() == QEvent::KeyPress && obj != this && !nimmtText(obj)) {
+        auto* w = qobject_cast<QWidget*>(obj);
+        // Only controls of this tab; a dialog it opened is a window of its own.
+        if (w && w->window() == window() && isAncestorOf(w)) {
+            auto* taste = static_cast<QKeyEvent*>(event);
+            if (Tastenbelegung::passt(datenbank, QStringLiteral("gv_weiter"), taste)) {
+                onSchrittVor();
+                return true;
+            }
+            if (Tastenbelegung::passt(datenbank, QStringLiteral("gv_zurueck"), taste)) {
+                onSchrittZurueck();
+                return true;
+            }
+        }
+    }
     if (obj == liste && event->type() == QEvent::KeyPress) {
         // Page Up and Down reach the presenter test before the list pages.
         const int taste = static_cast<QKeyEvent*>(event)->key();

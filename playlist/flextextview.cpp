@@ -2,11 +2,11 @@
 
 #include "database/database.h"
 #include "shell/reiterohnerad.h"
+#include "shell/dateidialoge.h"
 
 #include <QDebug>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
@@ -266,8 +266,8 @@ void FlexTextView::onDateiSchliessen()
 void FlexTextView::onDateiOeffnen()
 {
     const QString ordner = dateipfad.isEmpty() ? QString() : QFileInfo(dateipfad).absolutePath();
-    const QString pfad =
-            QFileDialog::getOpenFileName(this, tr("Textdatei öffnen"), ordner, tr("Textdateien (*.txt)"));
+    const QString pfad = Dateidialoge::dateiOeffnen(this, tr("Textdatei öffnen"), Dateidialoge::textdatei,
+                                                    tr("Textdateien (*.txt)"), ordner);
     if (!pfad.isEmpty())
         dateiLaden(pfad);
 }

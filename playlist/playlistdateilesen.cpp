@@ -36,7 +36,7 @@ QString zeilenart(const QJsonObject& z)
 
 } // namespace
 
-PlaylistDateiManager::LadeErgebnis PlaylistDateiManager::laden(const QString& dateipfad)
+PlaylistDateiManager::LadeErgebnis PlaylistDateiManager::kopfLesen(const QString& dateipfad, QJsonObject* wurzelAus)
 {
     LadeErgebnis ergebnis;
     QFile datei(dateipfad);
@@ -66,6 +66,19 @@ PlaylistDateiManager::LadeErgebnis PlaylistDateiManager::laden(const QString& da
     ergebnis.name = textOder(wurzel, QStringLiteral("name"), QStringLiteral("Importierte Playlist"));
     ergebnis.loop = wurzel.value(QStringLiteral("loop")).toBool(false);
     ergebnis.automatischeWiedergabe = wurzel.value(QStringLiteral("automatischeWiedergabe")).toBool(false);
+    ergebnis.erfolg = true;
+    if (wurzelAus)
+        *wurzelAus = wurzel;
+    return ergebnis;
+}
+
+PlaylistDateiManager::LadeErgebnis PlaylistDateiManager::laden(const QString& dateipfad)
+{
+    QJsonObject wurzel;
+    LadeErgebnis ergebnis = kopfLesen(dateipfad, &wurzel);
+    if (!ergebnis.erfolg)
+        return ergebnis;
+    ergebnis.erfolg = false;
 
     const QJsonArray zeilen = wurzel.value(QStringLiteral("eintraege")).toArray();
     for (int i = 0; i < zeilen.size(); ++i) {

@@ -131,6 +131,7 @@ void PlaylistDateiManager::inhaltSchreiben(const PlaylistEintrag& e, QJsonObject
         z.insert(QStringLiteral("bibeltextKoordinaten"), koordinaten);
         z.insert(QStringLiteral("bibeltextWerkKuerzel"),
                  QJsonArray::fromStringList(datenbank->versauswahlWerkKuerzelLaden(o.versauswahlId)));
+        goldenenVersSchreiben(o.versauswahlId, z);
         break;
     }
     case Medientyp::Liedtext: {
@@ -184,4 +185,27 @@ void PlaylistDateiManager::inhaltSchreiben(const PlaylistEintrag& e, QJsonObject
         z.insert(QStringLiteral("dateipfad"), o.dateipfad);
         break;
     }
+}
+
+void PlaylistDateiManager::goldenenVersSchreiben(int versauswahlId, QJsonObject& z) const
+{
+    // Without this member the selection would come back as a plain Bible
+    // slide; readers that do not know it still read the verses.
+    const GoldenerVersEinstellungen e = datenbank->goldenerVersEinstellungen(versauswahlId);
+    if (!e.istGoldenerVers)
+        return;
+    QJsonObject gv{{QStringLiteral("lernmodus"), e.lernmodus},
+                   {QStringLiteral("lernstufe"), e.lernstufe},
+                   {QStringLiteral("anfangsbuchstaben"), e.anfangsbuchstaben},
+                   {QStringLiteral("referenzMitlernen"), e.referenzMitlernen}};
+    // A collection travels by its name; its id means nothing elsewhere.
+    if (e.sammlungId >= 0) {
+        for (const auto& [id, name] : datenbank->goldenerVersSammlungenLaden()) {
+            if (id == e.sammlungId) {
+                gv.insert(QStringLiteral("sammlung"), name);
+                break;
+            }
+        }
+    }
+    z.insert(QStringLiteral("goldenerVers"), gv);
 }

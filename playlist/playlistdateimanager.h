@@ -60,6 +60,9 @@ public:
     // listed as missing. Imported files and rebuilt module content stay in
     // the catalogue even when the caller discards the result.
     LadeErgebnis laden(const QString& dateipfad);
+    // Only the checks, the name and the switches of `laden`, without any
+    // row: nothing is stored, so the caller can ask before it reads.
+    static LadeErgebnis kopfLesen(const QString& dateipfad, QJsonObject* wurzel = nullptr);
 
     // Rebuild one module row of a file as new content with a new media
     // object titled `titel`; the media object's id, or -1 (silently).
@@ -85,6 +88,12 @@ public:
 private:
     // The members that carry the content of the row's media object.
     void inhaltSchreiben(const PlaylistEintrag& eintrag, QJsonObject& zeile) const;
+    // The member "goldenerVers" with the learning settings, only for a
+    // selection that is a memory verse.
+    void goldenenVersSchreiben(int versauswahlId, QJsonObject& zeile) const;
+    // Marks a rebuilt selection as memory verse when the row carries that
+    // member; a row without it stays a Bible text.
+    void goldenenVersWiederherstellen(int versauswahlId, const QJsonObject& zeile);
     // The media object id of a restored row, or -1.
     int zeileWiederherstellen(const QJsonObject& zeile, Medientyp typ, const QString& titel, bool* virtuell);
     int dateiZeileWiederherstellen(const QString& pfad);

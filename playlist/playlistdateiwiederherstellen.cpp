@@ -66,10 +66,46 @@ int PlaylistDateiManager::bibeltextEintragWiederherstellen(const QJsonObject& z,
     }
     for (int j = 0; j < werke.size(); ++j)
         datenbank->versauswahlWerkHinzufuegen(auswahl, werke.at(j), j);
+    goldenenVersWiederherstellen(auswahl, z);
     if (!transaktion.commit())
         return -1;
 
     return modulMediumEinfuegen(Medientyp::Bibeltext, &MediaObject::versauswahlId, auswahl, titel);
+}
+
+void PlaylistDateiManager::goldenenVersWiederherstellen(int auswahl, const QJsonObject& z)
+{
+    const QJsonValue wert = z.value(QStringLiteral("goldenerVers"));
+    if (!wert.isObject())
+        return;
+    const QJsonObject gv = wert.toObject();
+    // Read as leniently as the rest of the row: a value of the wrong type
+    // or out of range takes the default of a newly handed-over verse.
+    GoldenerVersEinstellungen e;
+    e.istGoldenerVers = true;
+    const QString modus = gv.value(QStringLiteral("lernmodus")).toString();
+    if (modus == QLatin1String("zufaellig") || modus == QLatin1String("von_hinten")
+        || modus == QLatin1String("von_vorn"))
+        e.lernmodus = modus;
+    const QJsonValue stufe = gv.value(QStringLiteral("lernstufe"));
+    if (stufe.isDouble() && std::floor(stufe.toDouble()) == stufe.toDouble() && stufe.toDouble() >= 1
+        && stufe.toDouble() <= 5)
+        e.lernstufe = static_cast<int>(stufe.toDouble());
+    e.anfangsbuchstaben = gv.value(QStringLiteral("anfangsbuchstaben")).toBool(true);
+    e.referenzMitlernen = gv.value(QStringLiteral("referenzMitlernen")).toBool(false);
+    // Filed into a collection of that name when this computer has one; a
+    // memory verse works without.
+    const QString sammlung = gv.value(QStringLiteral("sammlung")).toString();
+    if (!sammlung.isEmpty()) {
+        for (const auto& [id, name] : datenbank->goldenerVersSammlungenLaden()) {
+            if (name == sammlung) {
+                e.sammlungId = id;
+                break;
+            }
+        }
+    }
+    datenbank->goldenerVersMarkieren(auswahl, e);
+    datenbank->goldenerVersReferenzMitlernenSetzen(auswahl, e.referenzMitlernen);
 }
 
 int PlaylistDateiManager::liedtextEintragWiederherstellen(const QJsonObject& z, const QString& titel)

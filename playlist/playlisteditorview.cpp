@@ -8,11 +8,11 @@
 #include "playlist/playlistlogik.h"
 #include "playlist/playlistmodel.h"
 #include "shell/hinweistext.h"
+#include "shell/dateidialoge.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -457,6 +457,13 @@ void PlaylistEditorView::fehlendeAnzeigedauerPruefenUndWarnen(int playlistId)
         return;
     if (!datenbank->playlistHatFehlendeAnzeigedauer(playlistId))
         return;
+    // The box once per playlist in a run; after that a line in the status
+    // bar, so that setting the times entry by entry is not one box each.
+    if (anzeigedauerGewarnt.contains(playlistId)) {
+        emit meldung(tr("Noch Einträge ohne Anzeigedauer: Sie halten die automatische Wiedergabe bzw. den Loop an."));
+        return;
+    }
+    anzeigedauerGewarnt.insert(playlistId);
     QMessageBox::warning(this, tr("Anzeigedauer fehlt"),
                          tr("Diese Playlist enthält Bilder, Dokumente oder Bibeltext-Einträge ohne festgelegte "
                             "Anzeigedauer. Diese werden unbegrenzt angezeigt und halten die automatische Wiedergabe "
@@ -494,8 +501,8 @@ void PlaylistEditorView::onEigenerHintergrund()
     if (frage.clickedButton() != waehlen)
         return;
 
-    const QString pfad = QFileDialog::getOpenFileName(
-        this, tr("Hintergrundbild wählen"), QString(),
+    const QString pfad = Dateidialoge::dateiOeffnen(
+        this, tr("Hintergrundbild wählen"), Dateidialoge::bild,
         tr("Bilder und Videos (*.png *.jpg *.jpeg *.bmp *.gif *.webp *.mp4 *.mkv *.webm)"));
     if (pfad.isEmpty())
         return;

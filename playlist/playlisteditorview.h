@@ -104,6 +104,9 @@ signals:
     void eintragMarkiert(int eintragId, const QString& anzeigename, const QString& notiz);
     // A short status text for the control window's status bar.
     void meldung(const QString& text);
+    // A playlist file was read: it may have rebuilt module content (memory
+    // verses, announcements, ...) that other tabs list.
+    void dateiEingelesen();
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
@@ -159,6 +162,11 @@ private:
     // Reads a playlist file into a new playlist or, when `anhaengenAnbieten`
     // and the operator so chooses, onto the end of the active one.
     void playlistDateiVerarbeiten(const QString& pfad, bool anhaengenAnbieten);
+    // The first playlist named like `name` (blanks around do not count), or -1.
+    int gleichnamigePlaylist(const QString& name) const;
+    // Asks when the name is taken: false when the operator chose the one
+    // there (it becomes active) or cancelled.
+    bool alsNeuePlaylistBestaetigt(const QString& name);
     // Reports rows that cannot be played; the first time per playlist in a
     // run also opens the check dialog.
     void integritaetPruefenUndMelden(int playlistId, bool automatisch);
@@ -168,6 +176,8 @@ private:
     PlaylistDateiManager dateiManager;
     // Playlists whose check already opened the dialog in this run.
     QSet<int> gemeldetePlaylistIds;
+    // Playlists whose missing display times already raised the box in this run.
+    QSet<int> anzeigedauerGewarnt;
     PlaylistModel* modell = nullptr;
     QComboBox* playlistAuswahl = nullptr;
     QPushButton* dauerKnopf = nullptr;

@@ -6,11 +6,12 @@
 #include "playlist/playlistmodel.h"
 #include "playlist/playlistpruefer.h"
 #include "shell/eindeutigername.h"
+#include "shell/namensgleichheit.h"
+#include "shell/dateidialoge.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -45,8 +46,8 @@ void PlaylistEditorView::onPlaylistSpeichernUnter()
     QString vorschlag = name.trimmed();
     vorschlag.replace(QLatin1Char(' '), QLatin1Char('_'));
     vorschlag += QStringLiteral(".lumenviaplaylist");
-    const QString pfad =
-        QFileDialog::getSaveFileName(this, tr("Playlist speichern unter"), vorschlag, playlistDateiFilter());
+    const QString pfad = Dateidialoge::dateiSpeichern(this, tr("Playlist speichern unter"), Dateidialoge::playlist,
+                                                      vorschlag, playlistDateiFilter());
     if (pfad.isEmpty())
         return;
 
@@ -73,15 +74,70 @@ void PlaylistEditorView::onPlaylistSpeichernUnter()
 
 void PlaylistEditorView::onPlaylistOeffnen()
 {
-    const QString pfad = QFileDialog::getOpenFileName(this, tr("Playlist öffnen"), QString(), playlistDateiFilter());
+    const QString pfad =
+            Dateidialoge::dateiOeffnen(this, tr("Playlist öffnen"), Dateidialoge::playlist, playlistDateiFilter());
     if (!pfad.isEmpty())
         playlistDateiVerarbeiten(pfad, false);
+}
+
+int PlaylistEditorView::gleichnamigePlaylist(const QString& name) const
+{
+    for (const PlaylistInfo& p : datenbank->playlistsLaden()) {
+        if (p.name.trimmed() == name.trimmed())
+            return p.id;
+    }
+    return -1;
+}
+
+bool PlaylistEditorView::alsNeuePlaylistBestaetigt(const QString& name)
+{
+    const int vorhanden = gleichnamigePlaylist(name);
+    if (vorhanden < 0)
+        return true;
+    QStringList vergeben;
+    for (const PlaylistInfo& p : datenbank->playlistsLaden())
+        vergeben << p.name;
+    NamensgleichheitsTexte texte;
+    texte.titel = tr("Playlist schon vorhanden");
+    texte.text = tr("Eine Playlist \"%1\" gibt es hier schon.").arg(name.trimmed());
+    texte.frage = tr("Soll die vorhandene Playlist geöffnet werden, oder soll der Inhalt der Datei als Kopie "
+                     "\"%1\" importiert werden?")
+                          .arg(eindeutigerName(name, vergeben));
+    texte.vorhandeneKnopf = tr("Vorhandene öffnen");
+    texte.kopieKnopf = tr("Als Kopie importieren");
+    switch (namensgleichheitFragen(this, texte)) {
+    case Namensgleichheit::Kopie:
+        return true;
+    case Namensgleichheit::Vorhandene:
+        playlistsNeuLaden(vorhanden);
+        return false;
+    case Namensgleichheit::Abbrechen:
+        break;
+    }
+    return false;
 }
 
 void PlaylistEditorView::playlistDateiVerarbeiten(const QString& pfad, bool anhaengenAnbieten)
 {
     if (!datenbank)
         return;
+    const int aktiv = aktivePlaylistId();
+    bool anhaengen = anhaengenAnbieten && aktiv >= 0;
+    // When the file can only become a playlist of its own, the question of
+    // a taken name comes before the reading: reading already stores the
+    // file's pictures and module content, which an answer of "open the one
+    // there" or "cancel" would leave behind for nothing. A file that cannot
+    // be read is reported by the reading below.
+    bool nameGeklaert = false;
+    if (!anhaengen) {
+        const PlaylistDateiManager::LadeErgebnis kopf = PlaylistDateiManager::kopfLesen(pfad);
+        if (kopf.erfolg) {
+            if (!alsNeuePlaylistBestaetigt(kopf.name))
+                return;
+            nameGeklaert = true;
+        }
+    }
+
     // Reading already stores imported files and rebuilt module content, also
     // when nothing is added below.
     const PlaylistDateiManager::LadeErgebnis erg = dateiManager.laden(pfad);
@@ -89,9 +145,9 @@ void PlaylistEditorView::playlistDateiVerarbeiten(const QString& pfad, bool anha
         QMessageBox::warning(this, tr("Fehler"), tr("Playlist konnte nicht geöffnet werden: %1").arg(erg.fehler));
         return;
     }
+    // What the reading rebuilt stays, whatever is answered below.
+    emit dateiEingelesen();
 
-    const int aktiv = aktivePlaylistId();
-    bool anhaengen = anhaengenAnbieten && aktiv >= 0;
     if (anhaengen) {
         QMessageBox frage(this);
         frage.setWindowTitle(tr("Playlist einfügen"));
@@ -112,8 +168,10 @@ void PlaylistEditorView::playlistDateiVerarbeiten(const QString& pfad, bool anha
 
     int ziel = aktiv;
     if (!anhaengen) {
-        // Opening never overwrites: a file always makes a playlist of its own,
-        // and one whose name is taken gets a number, so the two are told apart.
+        if (!nameGeklaert && !alsNeuePlaylistBestaetigt(erg.name))
+            return;
+        // A copy, or a name that is free: a playlist of its own, with a
+        // number when the name is taken, so the two are told apart.
         QStringList vergeben;
         for (const PlaylistInfo& p : datenbank->playlistsLaden())
             vergeben << p.name;

@@ -1,8 +1,9 @@
 #include "playlist/playlistfehlendeeintraegedialog.h"
 
 #include "media/medientyp.h"
+#include "shell/dateidialoge.h"
 
-#include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -79,7 +80,9 @@ void PlaylistFehlendeEintraegeDialog::onEintragAufloesen()
     if (f.virtuell)
         return;
 
-    const QString pfad = QFileDialog::getOpenFileName(this, tr("Ersatzdatei für \"%1\" wählen").arg(f.titel));
+    const QString pfad = Dateidialoge::dateiOeffnen(this, tr("Ersatzdatei für \"%1\" wählen").arg(f.titel),
+                                                    Dateidialoge::medien, QString(),
+                                                    QFileInfo(f.dateipfad).absolutePath());
     if (pfad.isEmpty())
         return;
     QString fehler;

@@ -2,10 +2,10 @@
 
 #include "database/database.h"
 #include "media/bibliothekspruefer.h"
+#include "shell/dateidialoge.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -206,8 +206,8 @@ void PlaylistIntegritaetDialog::onDateiWaehlen()
     const PlaylistFund* fund = gewaehlterFund();
     if (!fund || (fund->art != PlaylistFund::DateiFehlt && fund->art != PlaylistFund::DateiNichtLesbar))
         return;
-    const QString pfad =
-        QFileDialog::getOpenFileName(this, tr("Datei wählen"), QFileInfo(fund->dateipfad).absolutePath());
+    const QString pfad = Dateidialoge::dateiOeffnen(this, tr("Datei wählen"), Dateidialoge::medien, QString(),
+                                                    QFileInfo(fund->dateipfad).absolutePath());
     if (!pfad.isEmpty())
         pfadUebernehmen(pfad);
 }

@@ -5,9 +5,9 @@
 
 #include "database/database.h"
 #include "design/designsetauswahl.h"
+#include "shell/dateidialoge.h"
 
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -205,7 +205,7 @@ void EinstellungenDialog::onBlackScreenBildEntfernen()
 bool EinstellungenDialog::bildWaehlen(QString* pfad, QLineEdit* feld, const QString& titel, const QString& filter)
 {
     const QString start = pfad->isEmpty() ? QString() : QFileInfo(*pfad).absolutePath();
-    const QString gewaehlt = QFileDialog::getOpenFileName(this, titel, start, filter);
+    const QString gewaehlt = Dateidialoge::dateiOeffnen(this, titel, Dateidialoge::bild, filter, start);
     if (gewaehlt.isEmpty())
         return false;
     *pfad = gewaehlt;

@@ -7,11 +7,11 @@
 #include "app/betriebsprotokoll.h"
 #include "database/database.h"
 #include "media/mediaimporter.h"
+#include "shell/dateidialoge.h"
 
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -202,8 +202,8 @@ void EinstellungenDialog::quellenNeuLaden()
 
 void EinstellungenDialog::onQuelleHinzufuegen()
 {
-    const QString gewaehlt = QFileDialog::getExistingDirectory(this, tr("Zu überwachenden Ordner wählen"), QString(),
-                                                               QFileDialog::ShowDirsOnly);
+    const QString gewaehlt =
+            Dateidialoge::ordnerWaehlen(this, tr("Zu überwachenden Ordner wählen"), Dateidialoge::medien);
     if (gewaehlt.isEmpty())
         return;
     const QString pfad = QDir::cleanPath(gewaehlt);

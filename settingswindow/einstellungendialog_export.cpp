@@ -4,10 +4,10 @@
 
 #include "database/database.h"
 #include "database/einstellungsrecords.h"
+#include "shell/dateidialoge.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -103,8 +103,8 @@ QWidget* EinstellungenDialog::exportSeiteBauen()
             &EinstellungenDialog::onExportAufloesungGewechselt);
 
     connect(ordnerKnopf, &QPushButton::clicked, this, [this] {
-        const QString ordner = QFileDialog::getExistingDirectory(this, tr("Ordner für Screen-Export wählen"),
-                                                                 exportOrdner->text(), QFileDialog::ShowDirsOnly);
+        const QString ordner = Dateidialoge::ordnerWaehlen(this, tr("Ordner für Screen-Export wählen"),
+                                                           Dateidialoge::bild, exportOrdner->text());
         if (!ordner.isEmpty())
             exportOrdner->setText(ordner);
     });

@@ -6,11 +6,12 @@
 
 #include "database/database.h"
 #include "database/goldenerversdarstellung.h"
+#include "shell/dateidialoge.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
-#include <QFileDialog>
+#include <QFileInfo>
 #include <QFontComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -136,8 +137,12 @@ QWidget* EinstellungenDialog::goldenerVersSeiteBauen()
     bildZeile->addWidget(durchsuchen);
     form->addRow(tr("Hintergrundbild:"), bildZeile);
     connect(durchsuchen, &QPushButton::clicked, this, [this] {
-        const QString gewaehlt = QFileDialog::getOpenFileName(this, tr("Hintergrundbild wählen"), QString(),
-                                                              tr("Bilder (*.png *.jpg *.jpeg *.bmp *.webp)"));
+        const QString gewaehlt =
+                Dateidialoge::dateiOeffnen(this, tr("Hintergrundbild wählen"), Dateidialoge::bild,
+                                           tr("Bilder (*.png *.jpg *.jpeg *.bmp *.webp)"),
+                                           goldenerVersBildfeld->text().isEmpty()
+                                                   ? QString()
+                                                   : QFileInfo(goldenerVersBildfeld->text()).absolutePath());
         if (!gewaehlt.isEmpty())
             goldenerVersBildfeld->setText(gewaehlt);
     });

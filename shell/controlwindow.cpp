@@ -28,13 +28,13 @@
 #include "shell/skinvordergrund.h"
 #include "shell/spaltenbreite.h"
 #include "shell/tastenbelegung.h"
+#include "shell/dateidialoge.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDebug>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLayout>
@@ -668,7 +668,7 @@ void ControlWindow::onDateienImportieren()
 {
     if (!importer || !bibliothekModell)
         return;
-    const QStringList dateien = QFileDialog::getOpenFileNames(this, tr("Dateien importieren"));
+    const QStringList dateien = Dateidialoge::dateienOeffnen(this, tr("Dateien importieren"), Dateidialoge::medien);
     if (dateien.isEmpty())
         return;
     int erfolge = 0;
@@ -686,8 +686,7 @@ void ControlWindow::onOrdnerImportieren()
 {
     if (!importer || !bibliothekModell)
         return;
-    const QString ordner = QFileDialog::getExistingDirectory(this, tr("Ordner importieren"), QString(),
-                                                             QFileDialog::ShowDirsOnly);
+    const QString ordner = Dateidialoge::ordnerWaehlen(this, tr("Ordner importieren"), Dateidialoge::medien);
     if (ordner.isEmpty())
         return;
     QString fehler;

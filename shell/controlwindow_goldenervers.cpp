@@ -14,6 +14,11 @@
 void ControlWindow::goldenerVersVerbinden()
 {
     connect(goldenerVersView, &GoldenerVersNavigatorView::goldenerVersLiveAngefordert, this, [this] {
+        // Gone live by the common button or its key: Space and Backspace
+        // that follow step the verse instead of pressing the button again.
+        QWidget* fokus = focusWidget();
+        if (!fokus || (fokus != goldenerVersView && !goldenerVersView->isAncestorOf(fokus)))
+            goldenerVersView->setFocus(Qt::OtherFocusReason);
         if (goldenerVersBauchbindeFolgt(goldenerVersView->bauchbindeText()))
             return;
         // The verse itself follows with the next request of the tab.
@@ -37,6 +42,13 @@ void ControlWindow::goldenerVersVerbinden()
             &ControlWindow::onStandardzustandAnfordern);
     connect(goldenerVersView, &GoldenerVersNavigatorView::goldenerVersZurPlaylistAngefordert, playlistView,
             &PlaylistEditorView::eintragHinzufuegen);
+    // A playlist file may bring memory verses; the tab lists them at once.
+    // A reload starts the chosen verse at step 0, so it waits while the
+    // output shows a verse the operator is stepping through.
+    connect(playlistView, &PlaylistEditorView::dateiEingelesen, this, [this] {
+        if (!(ausgabeIstLive() && displayWindow->zeigtGoldenenVers()))
+            goldenerVersView->neuLaden();
+    });
     connect(playbackController, &PlaybackController::goldenerVersEintragGestartet, this, [this](int versauswahlId) {
         goldenerVersView->neuLaden();
         goldenerVersView->versAnzeigen(versauswahlId);

@@ -1,12 +1,12 @@
 #include "shell/markdownansichtdialog.h"
 
+#include "shell/dateidialoge.h"
+
 #include <QDialogButtonBox>
 #include <QFile>
-#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSaveFile>
-#include <QStandardPaths>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -46,10 +46,9 @@ MarkdownAnsichtDialog::MarkdownAnsichtDialog(const QString& titelText, const QSt
 
 void MarkdownAnsichtDialog::onSpeichernUnter()
 {
-    const QString vorschlag =
-            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QLatin1Char('/') + vorschlagDateiname;
-    const QString pfad = QFileDialog::getSaveFileName(this, tr("%1 speichern").arg(titel), vorschlag,
-                                                      tr("Markdown (*.md);;Textdatei (*.txt);;Alle Dateien (*)"));
+    const QString pfad =
+            Dateidialoge::dateiSpeichern(this, tr("%1 speichern").arg(titel), Dateidialoge::dokument,
+                                         vorschlagDateiname, tr("Markdown (*.md);;Textdatei (*.txt);;Alle Dateien (*)"));
     if (pfad.isEmpty())
         return;
 

@@ -4,9 +4,9 @@
 #include "songs/liederbuchdatei.h"
 #include "songs/liederbuchexporter.h"
 #include "songs/liedmeldung.h"
+#include "shell/dateidialoge.h"
 
 #include <QCoreApplication>
-#include <QFileDialog>
 #include <QInputDialog>
 #include <QRegularExpression>
 
@@ -40,9 +40,9 @@ QString liederbuchExportDateiname(const QString& titel)
 void liederbuchExportierenFragen(QWidget* eltern, Database* datenbank, int liederbuchId, const QString& titel)
 {
     const QString endung = Liederbuchdatei::dateiendung();
-    QString pfad = QFileDialog::getSaveFileName(
+    QString pfad = Dateidialoge::dateiSpeichern(
             eltern, QCoreApplication::translate("LiederbuecherVerwaltenDialog", "Liederbuch exportieren"),
-            liederbuchExportDateiname(titel),
+            Dateidialoge::liederbuch, liederbuchExportDateiname(titel),
             QCoreApplication::translate("LiederbuecherVerwaltenDialog", "Lumenvia Liederbuch (*.%1)").arg(endung));
     if (pfad.isEmpty())
         return;

@@ -5,8 +5,8 @@
 #include "songs/liederbuchdatei.h"
 #include "songs/liederbuchfragen.h"
 #include "songs/liedmeldung.h"
+#include "shell/dateidialoge.h"
 
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -65,8 +65,8 @@ void LiederbuecherVerwaltenDialog::onAuswahlGeaendert()
 void LiederbuecherVerwaltenDialog::onImportieren()
 {
     const QString pfad =
-        QFileDialog::getOpenFileName(this, tr("Liederbuch importieren"), QString(),
-                                     tr("Liederbücher (*.%1 *.sps);;Lumenvia Liederbuch (*.%1);;Liederbuch im "
+        Dateidialoge::dateiOeffnen(this, tr("Liederbuch importieren"), Dateidialoge::liederbuch,
+                                   tr("Liederbücher (*.%1 *.sps);;Lumenvia Liederbuch (*.%1);;Liederbuch im "
                                         ".sps-Format (*.sps);;Alle Dateien (*)")
                                          .arg(Liederbuchdatei::dateiendung()));
     if (pfad.isEmpty())

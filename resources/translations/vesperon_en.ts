@@ -4913,6 +4913,30 @@ Live sources depend on this computer&apos;s device ID, and a competition without
         <source>Playlist gespeichert: %1</source>
         <translation>Playlist saved: %1</translation>
     </message>
+    <message>
+        <source>Playlist schon vorhanden</source>
+        <translation>Playlist already exists</translation>
+    </message>
+    <message>
+        <source>Eine Playlist &quot;%1&quot; gibt es hier schon.</source>
+        <translation>A playlist &quot;%1&quot; already exists here.</translation>
+    </message>
+    <message>
+        <source>Soll die vorhandene Playlist geöffnet werden, oder soll der Inhalt der Datei als Kopie &quot;%1&quot; importiert werden?</source>
+        <translation>Open the existing playlist, or import the file&apos;s content as a copy &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>Vorhandene öffnen</source>
+        <translation>Open existing</translation>
+    </message>
+    <message>
+        <source>Als Kopie importieren</source>
+        <translation>Import as copy</translation>
+    </message>
+    <message>
+        <source>Noch Einträge ohne Anzeigedauer: Sie halten die automatische Wiedergabe bzw. den Loop an.</source>
+        <translation>Entries without a display time remain: they hold automatic playback or the loop.</translation>
+    </message>
 </context>
 <context>
     <name>PlaylistFehlendeEintraegeDialog</name>
@@ -6514,6 +6538,26 @@ The damaged database remains unchanged in its place. The exact message is in the
     <message>
         <source>%1 bis %2: %3</source>
         <translation>%1 to %2: %3</translation>
+    </message>
+    <message>
+        <source>Wettbewerb schon vorhanden</source>
+        <translation>Competition already exists</translation>
+    </message>
+    <message>
+        <source>Einen Wettbewerb &quot;%1&quot; gibt es hier schon.</source>
+        <translation>A competition &quot;%1&quot; already exists here.</translation>
+    </message>
+    <message>
+        <source>Soll der vorhandene Wettbewerb geöffnet werden, oder soll die Datei als Kopie &quot;%1&quot; importiert werden?</source>
+        <translation>Open the existing competition, or import the file as a copy &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>Vorhandenen öffnen</source>
+        <translation>Open existing</translation>
+    </message>
+    <message>
+        <source>Als Kopie importieren</source>
+        <translation>Import as copy</translation>
     </message>
 </context>
 <context>

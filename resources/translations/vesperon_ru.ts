@@ -4922,6 +4922,30 @@ Live-Quellen hängen an der Gerätekennung dieses Rechners, und ein Wettbewerb o
         <source>Playlist gespeichert: %1</source>
         <translation>Плейлист сохранён: %1</translation>
     </message>
+    <message>
+        <source>Playlist schon vorhanden</source>
+        <translation>Плейлист уже существует</translation>
+    </message>
+    <message>
+        <source>Eine Playlist &quot;%1&quot; gibt es hier schon.</source>
+        <translation>Плейлист &quot;%1&quot; здесь уже есть.</translation>
+    </message>
+    <message>
+        <source>Soll die vorhandene Playlist geöffnet werden, oder soll der Inhalt der Datei als Kopie &quot;%1&quot; importiert werden?</source>
+        <translation>Открыть имеющийся плейлист или импортировать содержимое файла как копию &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>Vorhandene öffnen</source>
+        <translation>Открыть имеющийся</translation>
+    </message>
+    <message>
+        <source>Als Kopie importieren</source>
+        <translation>Импортировать как копию</translation>
+    </message>
+    <message>
+        <source>Noch Einträge ohne Anzeigedauer: Sie halten die automatische Wiedergabe bzw. den Loop an.</source>
+        <translation>Остались записи без длительности показа: они останавливают автоматическое воспроизведение или цикл.</translation>
+    </message>
 </context>
 <context>
     <name>PlaylistFehlendeEintraegeDialog</name>
@@ -6523,6 +6547,26 @@ Die beschädigte Datenbank liegt unverändert an ihrem Platz. Die genaue Meldung
     <message>
         <source>%1 bis %2: %3</source>
         <translation>%1 до %2: %3</translation>
+    </message>
+    <message>
+        <source>Wettbewerb schon vorhanden</source>
+        <translation>Соревнование уже существует</translation>
+    </message>
+    <message>
+        <source>Einen Wettbewerb &quot;%1&quot; gibt es hier schon.</source>
+        <translation>Соревнование &quot;%1&quot; здесь уже есть.</translation>
+    </message>
+    <message>
+        <source>Soll der vorhandene Wettbewerb geöffnet werden, oder soll die Datei als Kopie &quot;%1&quot; importiert werden?</source>
+        <translation>Открыть имеющееся соревнование или импортировать файл как копию &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>Vorhandenen öffnen</source>
+        <translation>Открыть имеющееся</translation>
+    </message>
+    <message>
+        <source>Als Kopie importieren</source>
+        <translation>Импортировать как копию</translation>
     </message>
 </context>
 <context>

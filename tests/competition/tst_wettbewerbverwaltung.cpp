@@ -168,13 +168,37 @@ private slots:
         QCOMPARE(meldungen[0][0].toString(),
                  QStringLiteral("Wettbewerb gespeichert: %1").arg(QDir::toNativeSeparators(pfad)));
 
-        // Opening the same file twice gives two competitions, each told
-        // apart from the one already there by a number.
+        // Opening a file whose competition is here asks first: cancel and
+        // "open the one there" create nothing, the latter chooses it.
+        const int davor = antworten.gesehen.size();
+        antworten.dann(DialogAntworten::datei(pfad));
+        antworten.dann(DialogAntworten::knopf(QStringLiteral("Cancel")));
+        tab.klick(QStringLiteral("Öffnen..."));
+        QCOMPARE(antworten.gesehen.size(), davor + 2);
+        QCOMPARE(antworten.gesehen.last().titel, QStringLiteral("Wettbewerb schon vorhanden"));
+        QCOMPARE(antworten.gesehen.last().text,
+                 QStringLiteral("Einen Wettbewerb \"Quiz/../A\\B\" gibt es hier schon.\nSoll der vorhandene Wettbewerb "
+                                "geöffnet werden, oder soll die Datei als Kopie \"Quiz/../A\\B (2)\" importiert "
+                                "werden?"));
+        QCOMPARE(tab.t->wettbewerbeLaden().size(), 1);
+        const int anderer = tab.wettbewerb(QStringLiteral("Anderer"));
+        tab.view->wettbewerbeNeuLaden(anderer);
+        antworten.dann(DialogAntworten::datei(pfad));
+        antworten.dann(DialogAntworten::knopf(QStringLiteral("Vorhandenen öffnen")));
+        tab.klick(QStringLiteral("Öffnen..."));
+        QCOMPARE(tab.t->wettbewerbeLaden().size(), 2);
+        QCOMPARE(tab.view->aktiverWettbewerbId(), id);
+        QVERIFY(tab.t->wettbewerbLoeschen(anderer));
+        tab.view->wettbewerbeNeuLaden(id);
+
+        // Imported as a copy twice: two competitions, each told apart from
+        // the one already there by a number.
         for (int i = 0; i < 2; ++i) {
             antworten.dann(DialogAntworten::datei(pfad));
+            antworten.dann(DialogAntworten::knopf(QStringLiteral("Als Kopie importieren")));
             tab.klick(QStringLiteral("Öffnen..."));
         }
-        QCOMPARE(antworten.gesehen.last().titel, QStringLiteral("Wettbewerb öffnen"));
+        QCOMPARE(antworten.gesehen.last().titel, QStringLiteral("Wettbewerb schon vorhanden"));
         const QList<WettbewerbInfo> alle = tab.t->wettbewerbeLaden();
         QCOMPARE(alle.size(), 3);
         QCOMPARE(alle[0].name, QStringLiteral("Quiz/../A\\B"));

@@ -5,6 +5,7 @@
 #include "support/sqlsonde.h"
 #include "support/testdatenbank.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -167,6 +168,66 @@ private slots:
         QTest::keyClick(&tab, Qt::Key_Home);
         QCOMPARE(anzeigen.last().at(2).toInt(), 0);
         QCOMPARE(tab.bauchbindeText(), johannes + QStringLiteral("  -  Johannes 3,16"));
+    }
+
+    // After a double click or a click the focus sits in the list, on a
+    // button or a box; Space and Backspace still step the verse there and
+    // do not select, click or toggle. A number field keeps its keys.
+    void leertasteInJedemFeld_data()
+    {
+        QTest::addColumn<QString>("feld");
+        QTest::newRow("Versliste") << "liste";
+        QTest::newRow("Schritt vor") << "Schritt vor ▶";
+        QTest::newRow("Schritt zurück") << "◀ Schritt zurück";
+        QTest::newRow("Von vorn") << "Von vorn";
+        QTest::newRow("Sammlung") << "sammlung";
+        QTest::newRow("Anfangsbuchstaben") << "Anfangsbuchstaben zeigen";
+    }
+    void leertasteInJedemFeld()
+    {
+        QFETCH(QString, feld);
+        Umgebung u;
+        GoldenerVersNavigatorView tab(&u.t.db());
+        tab.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tab));
+        QSignalSpy anzeigen(&tab, &GoldenerVersNavigatorView::goldenerVersAnzeigenAngefordert);
+        auto* liste = kind<QListWidget>(tab);
+        // Live by double click, as the operator does it.
+        const QRect zeile = liste->visualItemRect(liste->item(0));
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, zeile.center());
+        QTest::mouseDClick(liste->viewport(), Qt::LeftButton, {}, zeile.center());
+        QCOMPARE(anzeigen.count(), 1);
+        QCOMPARE(anzeigen.last().at(2).toInt(), 0);
+
+        QWidget* ziel = liste;
+        if (feld == QLatin1String("sammlung"))
+            ziel = tab.findChildren<QComboBox*>().first();
+        else if (feld != QLatin1String("liste"))
+            ziel = kind<QAbstractButton>(tab, feld);
+        QVERIFY(ziel);
+        ziel->setFocus();
+        auto* buchstaben = kind<QCheckBox>(tab, QStringLiteral("Anfangsbuchstaben zeigen"));
+        const bool vorher = buchstaben->isChecked();
+
+        QTest::keyClick(ziel, Qt::Key_Space);
+        QCOMPARE(anzeigen.count(), 2);
+        QCOMPARE(anzeigen.last().at(2).toInt(), 1);
+        QTest::keyClick(ziel, Qt::Key_Space);
+        QCOMPARE(anzeigen.last().at(2).toInt(), 2);
+        QTest::keyClick(ziel, Qt::Key_Backspace);
+        QCOMPARE(anzeigen.count(), 4);
+        QCOMPARE(anzeigen.last().at(2).toInt(), 1);
+        // Nothing else took the keys: same verse, box unchanged, no popup.
+        QCOMPARE(tab.aktuelleVersauswahlId(), u.joh.auswahlId);
+        QCOMPARE(buchstaben->isChecked(), vorher);
+        QVERIFY(!QApplication::activePopupWidget());
+
+        // The final-step field is typed into: its keys stay its own.
+        auto* endstufe = kind<QSpinBox>(tab);
+        endstufe->setFocus();
+        QTest::keyClick(endstufe, Qt::Key_Backspace);
+        QTest::keyClick(endstufe, Qt::Key_Space);
+        QCOMPARE(anzeigen.count(), 4);
     }
 
     void presenterTasten()

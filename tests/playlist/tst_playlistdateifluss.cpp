@@ -265,31 +265,73 @@ private slots:
         QVERIFY(u.dialoge.gesehen[1].text.size() > 45);
     }
 
-    void oeffnenLegtImmerEineNeuePlaylistAn()
+    void oeffnenOhneGleichnamigeFragtNicht()
     {
         Umgebung u;
-        const int vorhanden = u.t->playlistErstellen(QStringLiteral("Gottesdienst"));
+        u.t->playlistErstellen(QStringLiteral("Abend"));
         const QString datei = u.playlistDatei(QStringLiteral("g.lumenviaplaylist"),
                                               {dateiZeile(u.bildDatei(QStringLiteral("a.png")), 7)},
                                               QStringLiteral("Gottesdienst"), true, true);
         u.oeffnen();
-        QSignalSpy aktiv(u.tab.get(), &PlaylistEditorView::aktivePlaylistGeaendert);
         u.dialoge.dann(DialogAntworten::datei(datei));
         u.klicken(QStringLiteral("📂"));
-
         QCOMPARE(u.dialoge.titel(), QStringList({QStringLiteral("Playlist öffnen")}));
-        // The new one is told apart from the one already there.
-        QCOMPARE(u.playlistsNamens(QStringLiteral("Gottesdienst")), 1);
-        QCOMPARE(u.playlistsNamens(QStringLiteral("Gottesdienst (2)")), 1);
-        QCOMPARE(u.zeilenIn(vorhanden), 0);
-        const int neu = u.tab->aktivePlaylistId();
-        QVERIFY(neu != vorhanden && neu >= 0);
-        QCOMPARE(aktiv.size(), 1);
+        QCOMPARE(u.auswahl()->currentText(), QStringLiteral("Gottesdienst"));
         QCOMPARE(u.modell()->rowCount(), 1);
         QCOMPARE(u.modell()->eintragBeiIndex(0).anzeigedauerSekunden, 7.0);
-        QCOMPARE(u.s.wert(QStringLiteral("SELECT loop || automatische_wiedergabe FROM playlist WHERE id = %1").arg(neu))
+        QCOMPARE(u.s.wert(QStringLiteral("SELECT loop || automatische_wiedergabe FROM playlist WHERE id = %1")
+                              .arg(u.tab->aktivePlaylistId()))
                      .toString(),
                  QStringLiteral("11"));
+    }
+
+    // A file whose playlist is already here (opened a second time, say):
+    // the operator opens the one there, imports a copy "… (2)" or cancels.
+    // Only the copy reads the file's rows into the catalogue.
+    void oeffnenBeiGleichnamigerFragt_data()
+    {
+        QTest::addColumn<QString>("antwort");
+        QTest::addColumn<bool>("kopie");
+        QTest::addColumn<bool>("vorhandeneAktiv");
+        QTest::newRow("vorhandene öffnen") << "Vorhandene öffnen" << false << true;
+        QTest::newRow("als Kopie") << "Als Kopie importieren" << true << false;
+        QTest::newRow("abbrechen") << "Cancel" << false << false;
+    }
+    void oeffnenBeiGleichnamigerFragt()
+    {
+        QFETCH(QString, antwort);
+        QFETCH(bool, kopie);
+        QFETCH(bool, vorhandeneAktiv);
+        Umgebung u;
+        const int erste = u.t->playlistErstellen(QStringLiteral("Abend"));
+        const int vorhanden = u.t->playlistErstellen(QStringLiteral("Gottesdienst"));
+        const QString bild = u.bildDatei(QStringLiteral("a.png"));
+        const QString datei = u.playlistDatei(QStringLiteral("g.lumenviaplaylist"), {dateiZeile(bild, 7)},
+                                              QStringLiteral("Gottesdienst"), true, true);
+        u.oeffnen();
+        QCOMPARE(u.tab->aktivePlaylistId(), erste);
+        u.dialoge.dann(DialogAntworten::datei(datei));
+        u.dialoge.dann(DialogAntworten::knopf(antwort));
+        u.klicken(QStringLiteral("📂"));
+
+        QCOMPARE(u.dialoge.titel(),
+                 QStringList({QStringLiteral("Playlist öffnen"), QStringLiteral("Playlist schon vorhanden")}));
+        const DialogAntworten::Gesehen& frage = u.dialoge.gesehen[1];
+        QCOMPARE(frage.text, QStringLiteral("Eine Playlist \"Gottesdienst\" gibt es hier schon.\nSoll die vorhandene "
+                                            "Playlist geöffnet werden, oder soll der Inhalt der Datei als Kopie "
+                                            "\"Gottesdienst (2)\" importiert werden?"));
+        QCOMPARE(frage.eintraege.size(), 3);
+        QCOMPARE(u.playlistsNamens(QStringLiteral("Gottesdienst")), 1);
+        QCOMPARE(u.playlistsNamens(QStringLiteral("Gottesdienst (2)")), kopie ? 1 : 0);
+        QCOMPARE(u.zeilenIn(vorhanden), 0);
+        QCOMPARE(u.s.wert(QStringLiteral("SELECT count(*) FROM medienobjekt WHERE dateipfad = '%1'").arg(bild)).toInt(),
+                 kopie ? 1 : 0);
+        if (kopie) {
+            QCOMPARE(u.auswahl()->currentText(), QStringLiteral("Gottesdienst (2)"));
+            QCOMPARE(u.modell()->rowCount(), 1);
+        } else {
+            QCOMPARE(u.tab->aktivePlaylistId(), vorhandeneAktiv ? vorhanden : erste);
+        }
     }
 
     void unlesbareDateiFuegtNichtsHinzu()
@@ -472,6 +514,26 @@ private slots:
         u.dialoge.dann(DialogAntworten::knopf(QStringLiteral("Als neue Playlist")));
         u.ablegen(datei);
         QCOMPARE(u.auswahl()->currentText(), QStringLiteral("Morgen"));
+        QCOMPARE(u.zeilenIn(id), 0);
+        QCOMPARE(u.modell()->rowCount(), 1);
+    }
+
+    // A dropped file of the active playlist's name, taken as a new playlist:
+    // the name question follows the append question.
+    void alsNeuePlaylistBeimAblegenMitGleichemNamen()
+    {
+        Umgebung u;
+        const int id = u.t->playlistErstellen(QStringLiteral("Abend"));
+        const QString datei = u.playlistDatei(QStringLiteral("x.lumenviaplaylist"),
+                                              {dateiZeile(u.bildDatei(QStringLiteral("a.png")))},
+                                              QStringLiteral("Abend"));
+        u.oeffnen();
+        u.dialoge.dann(DialogAntworten::knopf(QStringLiteral("Als neue Playlist")));
+        u.dialoge.dann(DialogAntworten::knopf(QStringLiteral("Als Kopie importieren")));
+        u.ablegen(datei);
+        QCOMPARE(u.dialoge.titel(),
+                 QStringList({QStringLiteral("Playlist einfügen"), QStringLiteral("Playlist schon vorhanden")}));
+        QCOMPARE(u.auswahl()->currentText(), QStringLiteral("Abend (2)"));
         QCOMPARE(u.zeilenIn(id), 0);
         QCOMPARE(u.modell()->rowCount(), 1);
     }

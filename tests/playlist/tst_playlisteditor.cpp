@@ -977,20 +977,25 @@ private slots:
         QCOMPARE(u.dialoge.gesehen.at(1).titel, QStringLiteral("Anzeigedauer"));
         // The second picture still has none.
         QTRY_COMPARE(u.warnungen(anzeigedauerFehlt), 1);
+        QSignalSpy meldungen(u.tab.get(), &PlaylistEditorView::meldung);
 
         const int zweites = u.modell()->eintragBeiIndex(1).id;
         u.dialoge.dann(DialogAntworten::menue(QStringLiteral("Anzeigedauer ändern...")));
         u.dialoge.dann(DialogAntworten::zahl(3));
         u.kontextmenue(u.mitteVon(1));
         QTRY_COMPARE(dauer(zweites).toDouble(), 3.0);
-        QTest::qWait(50);
         QCOMPARE(u.warnungen(anzeigedauerFehlt), 1);
+        QVERIFY(meldungen.isEmpty());
 
+        // Missing again: the box came once for this playlist; now a line.
         u.dialoge.dann(DialogAntworten::menue(QStringLiteral("Anzeigedauer ändern...")));
         u.dialoge.dann(DialogAntworten::zahl(0));
         u.kontextmenue(u.mitteVon(1));
-        QTRY_COMPARE(u.warnungen(anzeigedauerFehlt), 2);
-        QVERIFY(dauer(zweites).isNull());
+        QTRY_VERIFY(dauer(zweites).isNull());
+        QCOMPARE(u.warnungen(anzeigedauerFehlt), 1);
+        QCOMPARE(meldungen.size(), 1);
+        QCOMPARE(meldungen[0][0].toString(), QStringLiteral("Noch Einträge ohne Anzeigedauer: Sie halten die "
+                                                            "automatische Wiedergabe bzw. den Loop an."));
     }
 
     void beschriftungAendern()
@@ -1181,7 +1186,7 @@ private slots:
         QVERIFY(!u.liste()->zeilenDaten(2));
     }
 
-    // --- One warning per batch -----------------------------------------------------
+    // --- One box per playlist and run ------------------------------------------------
 
     void anzeigedauerWarnungJeVorgang_data()
     {
@@ -1207,30 +1212,46 @@ private slots:
         for (const char* name : {"a", "b", "c"})
             ordnerInhalt << u.t->medienobjektLaden(u.bild(QString::fromLatin1(name)));
 
-        // A folder handed over as one batch: one warning.
+        const QString zeile = QStringLiteral("Noch Einträge ohne Anzeigedauer: Sie halten die automatische "
+                                             "Wiedergabe bzw. den Loop an.");
+        const auto zeilen = [&](const QSignalSpy& spy) {
+            int n = 0;
+            for (const QList<QVariant>& m : spy)
+                n += m.at(0).toString() == zeile ? 1 : 0;
+            return n;
+        };
+        QSignalSpy meldungen(tab, &PlaylistEditorView::meldung);
+
+        // A folder handed over as one batch: one box.
         tab->eintraegeHinzufuegen(ordnerInhalt);
         QCOMPARE(u.modell()->rowCount(), 3);
         QCOMPARE(u.warnungen(anzeigedauerFehlt), 1);
+        QCOMPARE(zeilen(meldungen), 0);
 
-        // Three files dropped at once: one warning.
+        // Every later batch or single addition to the same playlist only
+        // says it in the status bar, once per operator action.
         QMimeData dateien;
         dateien.setUrls(urls);
         fallenLassen(tab, &dateien);
         QCOMPARE(u.modell()->rowCount(), 6);
-        QCOMPARE(u.warnungen(anzeigedauerFehlt), 2);
-
-        // Three library items dropped at once: one warning.
         std::unique_ptr<QMimeData> bibliothek(bibliotheksDaten(
             QStringLiteral("%1,%2,%3").arg(ordnerInhalt.at(0).id).arg(ordnerInhalt.at(1).id).arg(ordnerInhalt.at(2).id)));
         fallenLassen(tab, bibliothek.get());
         QCOMPARE(u.modell()->rowCount(), 9);
-        QCOMPARE(u.warnungen(anzeigedauerFehlt), 3);
-
-        // Three separate additions are three operator actions: three warnings.
         for (const MediaObject& o : std::as_const(ordnerInhalt))
             tab->eintragHinzufuegen(o);
-        QCOMPARE(u.warnungen(anzeigedauerFehlt), 6);
+        QCOMPARE(u.warnungen(anzeigedauerFehlt), 1);
+        QCOMPARE(zeilen(meldungen), 5);
         QCOMPARE(u.gespeicherteIds(a).size(), 12);
+
+        // Another playlist gets its own box, once.
+        const int b = u.playlist(QStringLiteral("B"));
+        QVERIFY(u.s.ausfuehren(QStringLiteral("UPDATE playlist SET %1 = 1").arg(schalter)));
+        tab->playlistsNeuLaden(b);
+        tab->eintraegeHinzufuegen(ordnerInhalt);
+        tab->eintraegeHinzufuegen(ordnerInhalt);
+        QCOMPARE(u.warnungen(anzeigedauerFehlt), 2);
+        QCOMPARE(zeilen(meldungen), 6);
     }
 
     // --- As a new operator would -----------------------------------------------------
@@ -1295,7 +1316,9 @@ private slots:
             u.kontextmenue(u.mitteVon(zeile));
             QTRY_COMPARE(u.modell()->eintragBeiIndex(zeile).anzeigedauerSekunden, 0.5);
         }
-        QCOMPARE(u.warnungen(anzeigedauerFehlt), 2);
+        // Once per playlist: the second picture, still without a time after
+        // the first got one, is no second box.
+        QCOMPARE(u.warnungen(anzeigedauerFehlt), 1);
 
         panel.findChild<QPushButton*>(QStringLiteral("playPauseButton"))->click();
         QTRY_VERIFY_WITH_TIMEOUT(controller.zustand() == PlaybackController::Gestoppt && positionen.size() >= 4,
@@ -1308,7 +1331,7 @@ private slots:
         QCOMPARE(u.s.liste(QStringLiteral("SELECT medienobjekt_id FROM wiedergabe_log WHERE ausloeser = 'playlist' "
                                           "ORDER BY id")),
                  ids);
-        QCOMPARE(u.warnungen(anzeigedauerFehlt), 2);
+        QCOMPARE(u.warnungen(anzeigedauerFehlt), 1);
     }
 };
 

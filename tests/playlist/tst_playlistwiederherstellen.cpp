@@ -194,6 +194,109 @@ private slots:
         QCOMPARE(u->t->versauswahlWerkKuerzelLaden(neu.versauswahlId), QStringList{QStringLiteral("LUT")});
     }
 
+    // A memory verse keeps its learning settings, its collection (by name)
+    // and learning the reference; an ordinary selection gets no such member,
+    // and a file written without it reads as a Bible text.
+    void goldenerVersHinUndZurueck_data()
+    {
+        QTest::addColumn<QString>("modus");
+        QTest::addColumn<int>("stufe");
+        QTest::addColumn<bool>("buchstaben");
+        QTest::addColumn<bool>("referenz");
+        QTest::addColumn<bool>("inSammlung");
+        QTest::newRow("von hinten, in Sammlung") << "von_hinten" << 5 << false << true << true;
+        QTest::newRow("Vorgaben, ohne Sammlung") << "zufaellig" << 3 << true << false << false;
+    }
+    void goldenerVersHinUndZurueck()
+    {
+        QFETCH(QString, modus);
+        QFETCH(int, stufe);
+        QFETCH(bool, buchstaben);
+        QFETCH(bool, referenz);
+        QFETCH(bool, inSammlung);
+        auto u = umgebung();
+        QVERIFY(u->t.offen());
+        Bibelbau b(u->t.db(), QStringLiteral("Luther"));
+        QVERIFY(u->t->bibeltextWerkKuerzelSetzen(b.id, QStringLiteral("LUT")));
+        const int andere = u->t->goldenerVersSammlungErstellen(QStringLiteral("Andere"));
+        const int herbst = u->t->goldenerVersSammlungErstellen(QStringLiteral("Herbst"));
+        QVERIFY(andere >= 0 && herbst >= 0);
+        const auto auswahlMitMedium = [&](const QString& titel, int vers) {
+            MediaObject o;
+            o.medientyp = Medientyp::Bibeltext;
+            o.titel = titel;
+            o.versauswahlId = u->t->versauswahlErstellen(0);
+            u->t->versauswahlKoordinateHinzufuegen(o.versauswahlId, VersKoordinate{43, 3, vers}, 0);
+            u->t->versauswahlWerkHinzufuegen(o.versauswahlId, b.id, 0);
+            return std::make_pair(o.versauswahlId, u->t->medienobjektEinfuegen(o));
+        };
+        const auto [versAuswahl, vers] = auswahlMitMedium(QStringLiteral("Johannes 3,16"), 16);
+        const auto [bibelAuswahl, bibel] = auswahlMitMedium(QStringLiteral("Johannes 3,17"), 17);
+        GoldenerVersEinstellungen e;
+        e.lernmodus = modus;
+        e.lernstufe = stufe;
+        e.anfangsbuchstaben = buchstaben;
+        e.sammlungId = inSammlung ? herbst : -1;
+        QVERIFY(u->t->goldenerVersMarkieren(versAuswahl, e));
+        QVERIFY(u->t->goldenerVersReferenzMitlernenSetzen(versAuswahl, referenz));
+        Q_UNUSED(bibelAuswahl)
+
+        QJsonArray zeilen;
+        const auto erg = hinUndZurueck(*u, {vers, bibel}, &zeilen);
+        QCOMPARE(zeilen.size(), 2);
+        QVERIFY(zeilen.at(0).toObject().value(QStringLiteral("goldenerVers")).isObject());
+        QCOMPARE(zeilen.at(0).toObject().value(QStringLiteral("goldenerVers")).toObject().contains(
+                         QStringLiteral("sammlung")),
+                 inSammlung);
+        QVERIFY(!zeilen.at(1).toObject().contains(QStringLiteral("goldenerVers")));
+
+        QCOMPARE(erg.eintraege.size(), 2);
+        const MediaObject neu = u->t->medienobjektLaden(erg.eintraege.at(0).medienobjektId);
+        QVERIFY(neu.versauswahlId != versAuswahl);
+        const GoldenerVersEinstellungen gelesen = u->t->goldenerVersEinstellungen(neu.versauswahlId);
+        QVERIFY(gelesen.istGoldenerVers);
+        QCOMPARE(gelesen.lernmodus, modus);
+        QCOMPARE(gelesen.lernstufe, stufe);
+        QCOMPARE(gelesen.anfangsbuchstaben, buchstaben);
+        QCOMPARE(gelesen.referenzMitlernen, referenz);
+        QCOMPARE(gelesen.sammlungId, inSammlung ? herbst : -1);
+        // The memory-verse list holds the restored verse under its title.
+        bool gelistet = false;
+        for (const GoldenerVersInfo& info : u->t->goldeneVerseLaden(-1))
+            gelistet = gelistet || (info.versauswahlId == neu.versauswahlId && info.titel == QStringLiteral("Johannes 3,16"));
+        QVERIFY(gelistet);
+        const MediaObject neuBibel = u->t->medienobjektLaden(erg.eintraege.at(1).medienobjektId);
+        QVERIFY(!u->t->goldenerVersEinstellungen(neuBibel.versauswahlId).istGoldenerVers);
+    }
+
+    void goldenerVersNachsichtigGelesen()
+    {
+        auto u = umgebung();
+        QVERIFY(u->t.offen());
+        Bibelbau b(u->t.db(), QStringLiteral("Luther"));
+        QVERIFY(u->t->bibeltextWerkKuerzelSetzen(b.id, QStringLiteral("LUT")));
+        QJsonObject kaputt = bibelzeile({koordinate(43, 3, 16)}, {QStringLiteral("LUT")});
+        kaputt.insert(QStringLiteral("goldenerVers"),
+                      QJsonObject{{QStringLiteral("lernmodus"), QStringLiteral("quer")},
+                                  {QStringLiteral("lernstufe"), 9},
+                                  {QStringLiteral("anfangsbuchstaben"), QStringLiteral("ja")},
+                                  {QStringLiteral("sammlung"), QStringLiteral("Gibt es nicht")}});
+        QJsonObject keinObjekt = bibelzeile({koordinate(43, 3, 16)}, {QStringLiteral("LUT")});
+        keinObjekt.insert(QStringLiteral("goldenerVers"), true);
+        const auto erg = ladenAus(*u, {kaputt, keinObjekt});
+        QCOMPARE(erg.eintraege.size(), 2);
+        const GoldenerVersEinstellungen g =
+                u->t->goldenerVersEinstellungen(u->t->medienobjektLaden(erg.eintraege.at(0).medienobjektId).versauswahlId);
+        QVERIFY(g.istGoldenerVers);
+        QCOMPARE(g.lernmodus, QStringLiteral("zufaellig"));
+        QCOMPARE(g.lernstufe, 3);
+        QVERIFY(g.anfangsbuchstaben);
+        QCOMPARE(g.sammlungId, -1);
+        QVERIFY(!u->t->goldenerVersEinstellungen(
+                          u->t->medienobjektLaden(erg.eintraege.at(1).medienobjektId).versauswahlId)
+                         .istGoldenerVers);
+    }
+
     void liedtext_data()
     {
         QTest::addColumn<QJsonArray>("positionen");

@@ -5,12 +5,17 @@
 #include "output/bauchbindeoverlay.h"
 #include "memoryverse/goldenerverswidget.h"
 #include "playlist/playbackcontroller.h"
+#include "playlist/playlisteditorview.h"
 #include "shell/controlwindow.h"
 
 #include "memoryverse/goldenerverstestmittel.h"
 #include "output/anzeigetestmittel.h"
 #include "steuerzentraletestmittel.h"
 
+#include <QFileDialog>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
@@ -104,6 +109,30 @@ private slots:
         // Stop returns to the standard state.
         a.tab->stopAnzeige();
         QCOMPARE(a.seite(), QStringLiteral("inhaltsLabel"));
+    }
+
+    // Gone live by the common button (which then has the focus), Space steps
+    // the verse rather than pressing the button again.
+    void leertasteNachDemLiveKnopf()
+    {
+        Aufbau a;
+        a.fenster->show();
+        QVERIFY(QTest::qWaitForWindowExposed(a.fenster.get()));
+        a.fenster->findChild<QTabWidget*>(QStringLiteral("modulReiter"))->setCurrentWidget(a.tab);
+        auto* live = a.fenster->findChild<QPushButton*>(QStringLiteral("gemeinsamLiveAnzeigen"));
+        QVERIFY(live);
+        QSignalSpy anzeigen(a.tab, &GoldenerVersNavigatorView::goldenerVersAnzeigenAngefordert);
+        live->setFocus();
+        live->click();
+        QCOMPARE(anzeigen.count(), 1);
+        // The window's focus child, whether or not the window is active.
+        QWidget* fokus = a.fenster->focusWidget();
+        QVERIFY(fokus == a.tab || a.tab->isAncestorOf(fokus));
+        QTest::keyClick(fokus, Qt::Key_Space);
+        QCOMPARE(anzeigen.count(), 2);
+        QCOMPARE(anzeigen.last().at(2).toInt(), 1);
+        QTest::keyClick(fokus, Qt::Key_Backspace);
+        QCOMPARE(anzeigen.last().at(2).toInt(), 0);
     }
 
     // With the operator's lower third on, the band takes the verse and the
@@ -209,6 +238,57 @@ private slots:
         bildschirmBox(a.fenster.get())->clear();
         a.tab->liveAnzeigen();
         QCOMPARE(zeile->text(), nicht);
+    }
+
+    // A playlist file with a memory verse, opened in the playlist tab: the
+    // memory-verse tab lists the restored verse with the file's settings.
+    void playlistDateiBringtGoldenenVers()
+    {
+        Aufbau a;
+        const QList<BibeltextWerkInfo> werke = a.z.t->bibeltextWerkeLaden();
+        QCOMPARE(werke.size(), 1);
+        QVERIFY(a.z.t->bibeltextWerkKuerzelSetzen(werke.first().id, QStringLiteral("LUT")));
+        QTemporaryDir ordner;
+        const QString datei = ordner.filePath(QStringLiteral("abend.lumenviaplaylist"));
+        const QJsonObject zeile{
+                {QStringLiteral("eintragsart"), QStringLiteral("medium")},
+                {QStringLiteral("medientyp"), QStringLiteral("bibeltext")},
+                {QStringLiteral("titel"), QStringLiteral("Johannes 3,16 aus der Datei")},
+                {QStringLiteral("bibeltextKoordinaten"),
+                 QJsonArray{QJsonObject{{QStringLiteral("buch"), 43}, {QStringLiteral("kapitel"), 3},
+                                        {QStringLiteral("vers"), 16}}}},
+                {QStringLiteral("bibeltextWerkKuerzel"), QJsonArray{QStringLiteral("LUT")}},
+                {QStringLiteral("goldenerVers"),
+                 QJsonObject{{QStringLiteral("lernmodus"), QStringLiteral("von_vorn")},
+                             {QStringLiteral("lernstufe"), 2},
+                             {QStringLiteral("anfangsbuchstaben"), false}}}};
+        QFile f(datei);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QJsonDocument(QJsonObject{{QStringLiteral("format"), QStringLiteral("lumenvia-playlist-v1")},
+                                          {QStringLiteral("name"), QStringLiteral("Abend")},
+                                          {QStringLiteral("eintraege"), QJsonArray{zeile}}})
+                        .toJson());
+        f.close();
+        a.waechter.sonstigerDialog = [&datei](QWidget* dialog) {
+            if (auto* auswahl = qobject_cast<QFileDialog*>(dialog)) {
+                auswahl->selectFile(datei);
+                QMetaObject::invokeMethod(auswahl, "accept");
+            } else {
+                dialog->close();
+            }
+        };
+        QCOMPARE(a.tab->zeileFuerVersauswahl(a.joh.auswahlId), 0);
+        QVERIFY(QMetaObject::invokeMethod(a.fenster->findChild<PlaylistEditorView*>(), "onPlaylistOeffnen"));
+
+        const QList<GoldenerVersInfo> verse = a.z.t->goldeneVerseLaden(-1);
+        QCOMPARE(verse.size(), 3);
+        const GoldenerVersInfo neu = verse.last();
+        QCOMPARE(neu.titel, QStringLiteral("Johannes 3,16 aus der Datei"));
+        QVERIFY(a.tab->zeileFuerVersauswahl(neu.versauswahlId) >= 0);
+        const GoldenerVersEinstellungen e = a.z.t->goldenerVersEinstellungen(neu.versauswahlId);
+        QCOMPARE(e.lernmodus, QStringLiteral("von_vorn"));
+        QCOMPARE(e.lernstufe, 2);
+        QVERIFY(!e.anfangsbuchstaben);
     }
 
     void playlistEintragUebergibtDenVers()

@@ -11,6 +11,8 @@
 #include "steuerzentraletestmittel.h"
 
 #include <QLabel>
+#include <QMap>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSettings>
@@ -18,6 +20,7 @@
 #include <QTextBrowser>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 using namespace Steuerzentraletest;
@@ -93,6 +96,45 @@ private slots:
                 fehlend << zeile;
         }
         QVERIFY2(fehlend.isEmpty(), qPrintable(fehlend.join(QStringLiteral(", "))));
+    }
+
+    // Every menu entry with a shortcut stands in the manual's key table with
+    // that key and its menu path, and every menu path the table names is a
+    // menu entry with that key: the two cannot drift apart.
+    void anleitungNenntJedenMenueKurzbefehl()
+    {
+        Laufzeug z;
+        QVERIFY(z.t.offen());
+        ControlWindow fenster(&z.t.db(), &z.importer, &z.modell, &z.anzeigen, -1);
+
+        // "Menü Datei → Beenden" for each entry with a key, by its key.
+        QMap<QString, QString> imMenue;
+        const std::function<void(QMenu*, const QString&)> sammeln = [&](QMenu* menue, const QString& pfad) {
+            for (QAction* a : menue->actions()) {
+                const QString name = QString(a->text()).remove(QLatin1Char('&'));
+                if (a->menu())
+                    sammeln(a->menu(), pfad + name + QStringLiteral(" → "));
+                else if (!a->shortcut().isEmpty())
+                    imMenue.insert(tasteImHandbuch(Tastenbelegung::fuerSchema(a->shortcut())),
+                                   QStringLiteral("Menü ") + pfad + name);
+            }
+        };
+        for (QAction* a : fenster.menuBar()->actions()) {
+            if (a->menu())
+                sammeln(a->menu(), QString(a->text()).remove(QLatin1Char('&')) + QStringLiteral(" → "));
+        }
+        QVERIFY(imMenue.size() >= 2);
+
+        QMap<QString, QString> imHandbuch;
+        for (const QString& zeile : QString::fromUtf8(lesen(anleitung)).split(QLatin1Char('\n'))) {
+            const QStringList zellen = zeile.split(QLatin1Char('|'));
+            if (zellen.size() < 5)
+                continue;
+            const int menue = zellen.at(3).indexOf(QStringLiteral("Menü "));
+            if (menue >= 0)
+                imHandbuch.insert(zellen.at(1).trimmed(), zellen.at(3).mid(menue).trimmed());
+        }
+        QCOMPARE(imHandbuch, imMenue);
     }
 
     void splashIst480Breit()
