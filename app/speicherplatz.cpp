@@ -97,8 +97,9 @@ bool Speicherplatz::ordnerVoll(const QString& ordner)
 
 bool Speicherplatz::dateiMeldetVoll(const QFileDevice& datei, const QString& ordner)
 {
-    // Qt marks a write that ran out of space as a resource error.
-    if (datei.error() == QFileDevice::ResourceError || textMeldetVoll(datei.errorString()))
+    // Qt's resource error also stands for other shortages (open files):
+    // only the system's own words or the folder itself say "full".
+    if (textMeldetVoll(datei.errorString()))
         return true;
     return ordnerVoll(ordner);
 }
