@@ -2,20 +2,25 @@
 
 #include "app/monotonuhr.h"
 #include "app/betriebsprotokoll.h"
+#include "app/datenordner.h"
+#include "app/speicherplatz.h"
 
 #include <QCryptographicHash>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QRegularExpression>
 #include <QSysInfo>
+#include <QTimer>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <csignal>
+#include <sys/un.h>
 #include <unistd.h>
 #endif
 
@@ -66,16 +71,38 @@ bool istPrivaterOrdner(const QString& ordner)
            && (info.permissions() & fremdeRechte) == 0;
 }
 
+// A socket address holds at most this many bytes (sun_path without its
+// terminating zero); a longer one cannot be listened on at all.
+constexpr qsizetype adresseHoechstBytes = sizeof(sockaddr_un::sun_path) - 1;
+
+bool passtAlsAdresse(const QString& adresse)
+{
+    return QFile::encodeName(adresse).size() <= adresseHoechstBytes;
+}
+
 // The socket lives in a folder of its own, in the user's runtime folder when
 // the system provides a private one, else in the data folder. A name in the
 // shared temporary folder could be bound first by another user, who would
-// then receive every later start's hand-over.
+// then receive every later start's hand-over; where both paths are too long
+// for a socket, a folder named after the user in the temporary folder is
+// used, and only while it is this user's alone (checked before listening and
+// before connecting).
 QString serveradresseFuer(const QString& datenordner, const QString& name)
 {
+    QStringList kandidaten;
     const QString laufzeit = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    const QString basis = !laufzeit.isEmpty() && istPrivaterOrdner(laufzeit) ? laufzeit
-                                                                              : QDir(datenordner).absolutePath();
-    return QDir(QDir(basis).filePath(QStringLiteral("lumenvia-instanz"))).filePath(name);
+    if (!laufzeit.isEmpty() && istPrivaterOrdner(laufzeit))
+        kandidaten << QDir(laufzeit).filePath(QStringLiteral("lumenvia-instanz"));
+    kandidaten << QDir(QDir(datenordner).absolutePath()).filePath(QStringLiteral("lumenvia-instanz"));
+    const QString nutzerordner = QStringLiteral("lumenvia-%1").arg(::geteuid());
+    kandidaten << QDir(QDir::tempPath()).filePath(nutzerordner);
+    kandidaten << QStringLiteral("/tmp/") + nutzerordner;
+    for (const QString& ordner : std::as_const(kandidaten)) {
+        const QString adresse = QDir(ordner).filePath(name);
+        if (passtAlsAdresse(adresse))
+            return adresse;
+    }
+    return QDir(kandidaten.last()).filePath(name);
 }
 
 // Creates the socket's folder for this user alone, or tightens one that is
@@ -133,30 +160,74 @@ bool EinzelInstanz::beanspruchen()
         return false;
 
     server = new QLocalServer(this);
-    QString grund;
-    if (!serverordnerVorbereiten(serveradresse)) {
-        grund = QStringLiteral("Ordner %1 gehoert nicht diesem Benutzer").arg(QFileInfo(serveradresse).absolutePath());
-    } else {
-        // A crashed instance leaves its socket file behind; holding the lock
-        // proves that nobody else serves under this name any more.
-        QLocalServer::removeServer(serveradresse);
-        server->setSocketOptions(QLocalServer::UserAccessOption);
-        if (server->listen(serveradresse))
-            connect(server, &QLocalServer::newConnection, this, &EinzelInstanz::verbindungenAnnehmen);
-        else
-            grund = server->errorString();
-    }
+    connect(server, &QLocalServer::newConnection, this, &EinzelInstanz::verbindungenAnnehmen);
+    const QString grund = lauschen();
     if (!grund.isEmpty()) {
         qWarning().noquote() << "Einzelinstanz: Verbindung" << servername << "nicht moeglich:" << grund;
         protokollieren(QStringLiteral("Verbindung %1 nicht moeglich: %2 - spaetere Starts erreichen dieses "
                                       "Fenster nicht.")
                                .arg(serveradresse, grund));
+        return true;
     }
+    adresseBewachen();
     return true;
+}
+
+QString EinzelInstanz::lauschen()
+{
+    server->close();
+    if (!serverordnerVorbereiten(serveradresse))
+        return QStringLiteral("Ordner %1 gehoert nicht diesem Benutzer").arg(QFileInfo(serveradresse).absolutePath());
+    // A crashed instance leaves its socket file behind; holding the lock
+    // proves that nobody else serves under this name any more.
+    QLocalServer::removeServer(serveradresse);
+    server->setSocketOptions(QLocalServer::UserAccessOption);
+    if (!server->listen(serveradresse))
+        return server->errorString();
+    return {};
+}
+
+// A cleaner of the runtime or temporary folder may delete the socket file
+// (or its folder) while the program runs; every later start would then find
+// nobody. The folder is watched, and the socket is made again at once.
+void EinzelInstanz::adresseBewachen()
+{
+#ifdef Q_OS_UNIX
+    if (!waechter) {
+        waechter = new QFileSystemWatcher(this);
+        connect(waechter, &QFileSystemWatcher::directoryChanged, this, [this] { adresseNachsehen(); });
+    }
+    const QString ordner = QFileInfo(serveradresse).absolutePath();
+    const QString oben = QFileInfo(ordner).absolutePath();
+    for (const QString& pfad : {ordner, oben}) {
+        if (!waechter->directories().contains(pfad) && QFileInfo(pfad).isDir())
+            waechter->addPath(pfad);
+    }
+#endif
+}
+
+void EinzelInstanz::adresseNachsehen()
+{
+    if (!server || QFileInfo::exists(serveradresse))
+        return;
+    const QString grund = lauschen();
+    if (grund.isEmpty()) {
+        protokollieren(QStringLiteral("Die Verbindungsdatei %1 war verschwunden und ist neu angelegt.").arg(serveradresse));
+        adresseBewachen();
+    } else {
+        qWarning().noquote() << "Einzelinstanz: Verbindung" << servername << "nicht moeglich:" << grund;
+    }
 }
 
 bool EinzelInstanz::sperreNehmen()
 {
+    // A data folder its owner made write-protected stays so: the
+    // administrator would get past the mode bits, but the program must not
+    // work in a folder its owner closed.
+    if (Datenordner::schreibgeschuetzt(QFileInfo(sperrdateiPfad).absolutePath())) {
+        anspruchsfehler = sperrfehlerBeschreiben();
+        return false;
+    }
     if (sperre.tryLock(0))
         return true;
     if (sperre.error() == QLockFile::LockFailedError && fremdeSperreEntfernen() && sperre.tryLock(0))
@@ -174,8 +245,14 @@ bool EinzelInstanz::sperreNehmen()
     // write-protected, empty, another user's) would send every start into
     // the hand-over, although nothing runs. Only a live process named in it,
     // or a server that answers, counts as a running instance.
-    if (!lebendeInstanzHaeltSperre() && !serverAntwortet())
-        verwaisteSperre = sperrdateiProblem();
+    if (!lebendeInstanzHaeltSperre() && !serverAntwortet()) {
+        // A lock left by a killed run is replaced through a second file; on a
+        // full disk that cannot be made, and the lock only looks orphaned.
+        if (Speicherplatz::ordnerVoll(ordner.absoluteFilePath()))
+            anspruchsfehler = sperrfehlerBeschreiben();
+        else
+            verwaisteSperre = sperrdateiProblem();
+    }
     return false;
 }
 
@@ -241,8 +318,11 @@ QString EinzelInstanz::sperrfehlerBeschreiben() const
     if (!ordner.exists())
         return QStringLiteral("Der Datenordner %1 fehlt und konnte nicht angelegt werden.")
                 .arg(ordner.absoluteFilePath());
-    if (!ordner.isWritable())
+    if (!ordner.isWritable() || Datenordner::schreibgeschuetzt(ordner.absoluteFilePath()))
         return QStringLiteral("Der Datenordner %1 ist schreibgeschützt.").arg(ordner.absoluteFilePath());
+    if (Speicherplatz::ordnerVoll(ordner.absoluteFilePath()))
+        return QStringLiteral("Die Sperrdatei %1 konnte nicht angelegt werden: kein Platz auf dem Datenträger.")
+                .arg(sperrdateiPfad);
     return QStringLiteral("Die Sperrdatei %1 konnte nicht angelegt werden.").arg(sperrdateiPfad);
 }
 
@@ -301,6 +381,17 @@ void EinzelInstanz::verbindungenAnnehmen()
     while (QLocalSocket* socket = server->nextPendingConnection()) {
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] { anfrageLesen(socket); });
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        // A peer that connects and then says nothing (or never goes) is
+        // let go after a while, so that no number of them can pile up.
+        auto* leerlauf = new QTimer(socket);
+        leerlauf->setObjectName(QStringLiteral("leerlauf"));
+        leerlauf->setSingleShot(true);
+        leerlauf->setInterval(leerlaufMs);
+        connect(leerlauf, &QTimer::timeout, socket, [socket] {
+            socket->abort();
+            socket->deleteLater();
+        });
+        leerlauf->start();
     }
 }
 
@@ -326,9 +417,17 @@ bool EinzelInstanz::laufendeAufrufen(int zeitlimitMs)
     laufendeVersion.clear();
     antwortErhalten = false;
 
+    serverFehlt = false;
+
     QLocalSocket socket;
-    if (!verbinden(socket, zeitlimitMs))
+    if (!verbinden(socket, zeitlimitMs)) {
+        // Nobody listens at the address (its file is gone, or it refuses at
+        // once): not a busy program, which would accept and be slow.
+        serverFehlt = socket.error() == QLocalSocket::ServerNotFoundError
+                      || socket.error() == QLocalSocket::ConnectionRefusedError
+                      || !QFileInfo::exists(serveradresse);
         return false;
+    }
 
     socket.write(BITTE_ZEIGEN + VERSION_PRAEFIX + eigeneVersion.toUtf8() + '\n');
     if (!socket.waitForBytesWritten(zeitlimitMs)) {

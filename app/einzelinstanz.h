@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 
+class QFileSystemWatcher;
 class QLocalServer;
 class QLocalSocket;
 
@@ -68,6 +69,12 @@ public:
     QString verwaisteSperre;
     // Whether the running instance sent anything back to `laufendeAufrufen`.
     bool antwortErhalten = false;
+    // After a failed `laufendeAufrufen`: nobody listens at the address at
+    // all (the socket file is gone), as opposed to a program that is busy.
+    bool serverFehlt = false;
+    // How long a connection of a later start may stay without finishing
+    // before the running instance closes it. Tests shorten it.
+    int leerlaufMs = 5000;
     // This program's version: sent with the request and given as the answer.
     QString eigeneVersion;
     // The running instance's version as read by `laufendeAufrufen`; empty when
@@ -80,6 +87,9 @@ signals:
 
 private:
     void verbindungenAnnehmen();
+    QString lauschen();
+    void adresseBewachen();
+    void adresseNachsehen();
     bool sperreNehmen();
     bool fremdeSperreEntfernen();
     bool lebendeInstanzHaeltSperre();
@@ -94,4 +104,5 @@ private:
 
     QLockFile sperre;
     QLocalServer* server = nullptr;
+    QFileSystemWatcher* waechter = nullptr;
 };

@@ -4,9 +4,11 @@
 #include "app/programmsymbol.h"
 #include "app/rueckholung.h"
 
+#include "app/arbeitsreste.h"
 #include "app/betriebsprotokoll.h"
 #include "app/datenordner.h"
 #include "app/einzelinstanz.h"
+#include "app/speicherplatz.h"
 #include "database/database.h"
 #include "database/sicherungskopie.h"
 #include "media/mediaimporter.h"
@@ -88,8 +90,11 @@ bool fehlerboxenErlaubt()
 void oeffnenFehlgeschlagen(const QString& datenbankpfad, const QString& fehler, bool mitBox = true)
 {
     qCritical().noquote() << "Datenbank konnte nicht geoeffnet werden:" << fehler;
-    Betriebsprotokoll::schreiben(datenbankpfad, QStringLiteral("Programmstart"),
-                                 QStringLiteral("Datenbank konnte nicht geoeffnet werden: %1").arg(fehler));
+    // Nothing is written into a folder its owner closed, not even the log
+    // (an administrator's run could).
+    if (!Datenordner::schreibgeschuetzt(QFileInfo(datenbankpfad).absolutePath()))
+        Betriebsprotokoll::schreiben(datenbankpfad, QStringLiteral("Programmstart"),
+                                     QStringLiteral("Datenbank konnte nicht geoeffnet werden: %1").arg(fehler));
     if (mitBox && fehlerboxenErlaubt()) {
         hinweisZeigen(QMessageBox::Critical, produktname,
                       Programmstart::tr("Datenbank konnte nicht geöffnet werden:\n%1")
@@ -108,6 +113,23 @@ void zustandMelden(const QString& datenbankpfad, const QString& warnung, bool mi
         hinweisZeigen(QMessageBox::Warning, produktname, warnung);
 }
 
+// The instance holding the data folder runs, but nobody listens at its
+// address (its socket file was deleted and could not be made again): not a
+// busy program, so waiting would not help.
+void verbindungsdateiFehlt(EinzelInstanz& instanz)
+{
+    const qint64 pid = instanz.sperrendeProzessId();
+    const QString prozess = pid > 0 ? Programmstart::tr(" (Prozess %1)").arg(pid) : QString();
+    hinweisZeigen(QMessageBox::Information, Programmstart::tr("Lumenvia läuft bereits"),
+                  Programmstart::tr("Lumenvia ist bereits geöffnet%1, lässt sich von hier aus aber nicht nach vorne "
+                                    "holen, weil seine Verbindungsdatei fehlt.\n\n"
+                                    "Wechseln Sie über die Taskleiste zum offenen Fenster. Ist keines zu sehen, "
+                                    "beenden Sie das laufende Lumenvia und starten Sie es danach erneut.")
+                          .arg(prozess));
+    qInfo().noquote() << QStringLiteral("[LMV] Zweiter Start - an die laufende Instanz uebergeben (%1).")
+                                 .arg(QStringLiteral("Verbindungsdatei fehlt"));
+}
+
 // A later start: the running instance is asked to come forward, the operator
 // learns why nothing else opens. Nothing of the data folder is touched.
 void anLaufendeUebergeben(EinzelInstanz& instanz, SplashScreen& splash)
@@ -115,6 +137,10 @@ void anLaufendeUebergeben(EinzelInstanz& instanz, SplashScreen& splash)
     const bool beantwortet = instanz.laufendeAufrufen(uebergabeZeitlimitMs);
     splash.close();
 
+    if (!beantwortet && instanz.serverFehlt) {
+        verbindungsdateiFehlt(instanz);
+        return;
+    }
     if (!beantwortet) {
         hinweisZeigen(QMessageBox::Information, Programmstart::tr("Lumenvia läuft bereits"),
                       Programmstart::tr("Lumenvia ist bereits geöffnet, reagiert aber gerade nicht.\n\n"
@@ -218,6 +244,25 @@ bool verwaisteSperreLoesen(EinzelInstanz& instanz, SplashScreen& splash, const Q
                               .arg(grund, datei));
     }
     return false;
+}
+
+// Once the folder is this instance's: files an older version left readable
+// for others are closed to them, and what a killed export or package build
+// left behind is removed. Both only noted in the operations log.
+void dateienUndResteBereinigen(const QString& datenordner, const QString& datenbankpfad)
+{
+    const QStringList geschuetzt = Datenordner::dateienSchuetzen(datenordner);
+    if (!geschuetzt.isEmpty()) {
+        Betriebsprotokoll::schreiben(datenbankpfad, QStringLiteral("Datenordner"),
+                                     QStringLiteral("Nur noch für den eigenen Benutzer lesbar gemacht: %1")
+                                             .arg(geschuetzt.join(QStringLiteral(", "))));
+    }
+    const QStringList reste = Arbeitsreste::aufraeumen(datenordner, QDir::tempPath());
+    if (!reste.isEmpty()) {
+        Betriebsprotokoll::schreiben(datenbankpfad, QStringLiteral("Aufraeumen"),
+                                     QStringLiteral("Reste abgebrochener Exporte entfernt: %1")
+                                             .arg(reste.join(QStringLiteral(", "))));
+    }
 }
 
 void splashZeitAbwarten(qint64 splashBeginnMs)
@@ -458,6 +503,10 @@ QString Programmstart::oeffnenFehlerErklaeren(const QString& datenbankpfad, cons
     const auto enthaelt = [&fehler](const char* text) {
         return fehler.contains(QString::fromUtf8(text), Qt::CaseInsensitive);
     };
+    // However it is worded (SQLite, the system, the lock file), a full disk
+    // gets the one German text; the words themselves are in the logs.
+    if (Speicherplatz::textMeldetVoll(fehler) || enthaelt("kein Platz auf dem Datenträger"))
+        return Speicherplatz::meldung();
     // The database's own German reasons (read-only file or folder, another
     // program's file, the data folder itself) are already fit for the box.
     if (enthaelt("schreibgeschützt") || enthaelt("keine Lumenvia-Datenbank") || enthaelt("Datenordner"))
@@ -477,10 +526,6 @@ QString Programmstart::oeffnenFehlerErklaeren(const QString& datenbankpfad, cons
         return tr("Die Datenbank %1 ist beschädigt.\n\n"
                   "Ersetzen Sie sie durch eine Sicherung aus dem Ordner\n%2")
                 .arg(datei, sicherungen);
-    if (enthaelt("disk is full") || enthaelt("disk full"))
-        return tr("Auf dem Datenträger der Datenbank %1 ist kein Platz mehr frei.\n\n"
-                  "Schaffen Sie Platz und starten Sie Lumenvia danach erneut.")
-                .arg(datei);
     if (enthaelt("readonly database") || enthaelt("read-only"))
         return tr("Die Datenbank %1 ist schreibgeschützt.\n\n"
                   "Geben Sie die Datei und ihren Ordner zum Schreiben frei und starten Sie Lumenvia danach erneut.")
@@ -580,6 +625,7 @@ int qMain(int argc, char** argv)
         qWarning().noquote() << geschuetzt;
         Betriebsprotokoll::schreiben(datenbankpfad, QStringLiteral("Datenordner"), geschuetzt);
     }
+    dateienUndResteBereinigen(datenordner, datenbankpfad);
 
     Programmstart::datenbankUebernehmen(datenbankpfad);
     const QString thumbnailOrdner = QDir(datenordner).filePath(QStringLiteral("thumbnails"));

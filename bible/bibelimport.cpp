@@ -1,7 +1,10 @@
 #include "bible/bibelimport.h"
 
+#include "app/speicherplatz.h"
 #include "bible/zefaniaparser.h"
 #include "database/database.h"
+
+#include <QCoreApplication>
 
 QString kuerzelVorschlag(const QString& titel)
 {
@@ -24,6 +27,15 @@ BibelImportErgebnis bibelImportieren(Database& datenbank, const QString& pfad)
     ZefaniaParser parser(&datenbank);
     BibelImportErgebnis ergebnis;
     ergebnis.werkId = parser.importieren(pfad, &ergebnis.meldung);
+    // However far the import got (a verse, the search index, the commit), a
+    // full disk is named as such; SQLite's words go to the log.
+    if (Speicherplatz::textMeldetVoll(ergebnis.meldung)) {
+        Speicherplatz::protokollieren(datenbank.pfad(), QStringLiteral("Bibelimport %1").arg(pfad), ergebnis.meldung);
+        ergebnis.meldung = ergebnis.werkId < 0
+                ? QCoreApplication::translate("ZefaniaParser", "%1 Es wurde nichts gespeichert.")
+                          .arg(Speicherplatz::meldung())
+                : Speicherplatz::meldung();
+    }
     if (ergebnis.werkId < 0)
         return ergebnis;
 

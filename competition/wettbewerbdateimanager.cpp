@@ -1,6 +1,7 @@
 #include "competition/wettbewerbdateimanager.h"
 
 #include "app/fehlertext.h"
+#include "app/speicherplatz.h"
 #include "app/jsonfehler.h"
 #include "competition/wettbewerbpunkte.h"
 #include "database/database.h"
@@ -188,17 +189,18 @@ bool WettbewerbDateiManager::speichern(int wettbewerbId, const QString& pfad, QS
     // level in UTF-8.
     const QByteArray inhalt = QJsonDocument(wurzel).toJson(QJsonDocument::Indented);
     QSaveFile datei(pfad);
+    const QString datenbankpfad = datenbank ? datenbank->pfad() : QString();
     if (!datei.open(QIODevice::WriteOnly)) {
-        fehlerSetzen(fehler, datei.errorString());
+        fehlerSetzen(fehler, Speicherplatz::dateifehler(datei, pfad, datenbankpfad));
         return false;
     }
-    if (datei.write(inhalt) != inhalt.size()) {
-        fehlerSetzen(fehler, datei.errorString());
+    if (datei.write(inhalt) != inhalt.size() || !datei.flush()) {
+        fehlerSetzen(fehler, Speicherplatz::dateifehler(datei, pfad, datenbankpfad));
         datei.cancelWriting();
         return false;
     }
     if (!datei.commit()) {
-        fehlerSetzen(fehler, datei.errorString());
+        fehlerSetzen(fehler, Speicherplatz::dateifehler(datei, pfad, datenbankpfad));
         return false;
     }
     return true;

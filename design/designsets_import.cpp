@@ -234,8 +234,9 @@ QStringList Designsets::beispieleEinspielen(const QString& quelle, const QString
     if (geaendert) {
         QSaveFile f(QDir(ablage).filePath(beispieleName));
         if (f.open(QIODevice::WriteOnly)) {
-            f.write(QJsonDocument(record).toJson(QJsonDocument::Indented));
-            f.commit();
+            const QByteArray inhalt = QJsonDocument(record).toJson(QJsonDocument::Indented);
+            if (f.write(inhalt) == inhalt.size() && f.flush())
+                f.commit();
         }
     }
     fehlerSetzen(fehler, zeilen.join(QLatin1Char('\n')));

@@ -4,6 +4,7 @@
 // at its safe relative path below the target folder and nowhere else.
 #include "design/designsets.h"
 
+#include "app/arbeitsreste.h"
 #include "app/fehlertext.h"
 #include "database/fremddatenbank.h"
 #include "design/designsetintern.h"
@@ -96,7 +97,7 @@ bool dateiErsetzen(const QString& quelle, const QString& ziel, QString* grund)
         if (aus.write(stueck) != stueck.size())
             break;
     }
-    if (!aus.commit()) {
+    if (!aus.flush() || !aus.commit()) {
         *grund = aus.errorString();
         return false;
     }
@@ -311,7 +312,7 @@ bool Designsets::paketEntpacken(const QString& datei, const QString& ziel, QStri
             return false;
         }
         QSaveFile ausgabe(zielDatei);
-        if (!ausgabe.open(QIODevice::WriteOnly) || ausgabe.write(inhalt) != inhalt.size() || !ausgabe.commit()) {
+        if (!ausgabe.open(QIODevice::WriteOnly) || ausgabe.write(inhalt) != inhalt.size() || !ausgabe.flush() || !ausgabe.commit()) {
             fehlerSetzen(fehler, tr("Datei konnte nicht geschrieben werden: %1").arg(zielDatei));
             return false;
         }
@@ -367,7 +368,9 @@ bool Designsets::paketSchreiben(const QString& ordner, const QString& datei, QSt
     // The package is built in a private temporary folder and only then copied
     // over the target through a temporary file and a rename: a failure at any
     // point leaves an existing package of that name as it was.
-    QTemporaryDir bau;
+    // Named after this process: the next start removes the folder of a
+    // build that was killed, and only that.
+    QTemporaryDir bau(Arbeitsreste::bauordnerVorlage());
     if (!bau.isValid()) {
         fehlerSetzen(fehler, tr("Paket konnte nicht geschrieben werden: %1").arg(bau.errorString()));
         return false;

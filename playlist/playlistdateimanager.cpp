@@ -1,9 +1,12 @@
 #include "playlist/playlistdateimanager.h"
 
+#include "app/fehlertext.h"
+#include "app/speicherplatz.h"
 #include "database/database.h"
 #include "media/mediaobject.h"
 #include "playlist/playlistdateitermin.h"
 
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSaveFile>
@@ -101,15 +104,27 @@ bool PlaylistDateiManager::speichern(const QString& name, bool loop, bool automa
     // Written beside the target and moved over it only when complete, so a
     // full disk or a vanished folder never leaves half a playlist behind.
     QSaveFile datei(dateipfad);
+    const QString ordner = QFileInfo(dateipfad).absolutePath();
+    // A full disk is named as such; the system's words go to the log.
+    const auto platzFehlt = [&]() {
+        if (!Speicherplatz::dateiMeldetVoll(datei, ordner))
+            return false;
+        Speicherplatz::protokollieren(datenbank ? datenbank->pfad() : QString(),
+                                      QStringLiteral("Playlist-Datei %1").arg(dateipfad), datei.errorString());
+        fehlerSetzen(fehler, Speicherplatz::meldung());
+        return true;
+    };
     if (!datei.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        if (fehler)
-            *fehler = QStringLiteral("Konnte %1 nicht zum Schreiben öffnen.").arg(dateipfad);
+        if (!platzFehlt())
+            fehlerSetzen(fehler, QStringLiteral("Konnte %1 nicht zum Schreiben öffnen.").arg(dateipfad));
         return false;
     }
     const QByteArray inhalt = QJsonDocument(wurzel).toJson(QJsonDocument::Indented);
-    if (datei.write(inhalt) != inhalt.size() || !datei.commit()) {
-        if (fehler)
-            *fehler = QStringLiteral("Konnte %1 nicht schreiben: %2").arg(dateipfad, datei.errorString());
+    // Flushed first: Qt's save file commits even when its buffered bytes
+    // could not be written, and would put an empty file over the target.
+    if (datei.write(inhalt) != inhalt.size() || !datei.flush() || !datei.commit()) {
+        if (!platzFehlt())
+            fehlerSetzen(fehler, QStringLiteral("Konnte %1 nicht schreiben: %2").arg(dateipfad, datei.errorString()));
         datei.cancelWriting();
         return false;
     }

@@ -139,7 +139,7 @@ bool Textdatei::schreiben(const QString& pfad, const QString& text, Kodierung& k
     }
 
     QSaveFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly) || datei.write(bytes) != bytes.size() || !datei.commit()) {
+    if (!datei.open(QIODevice::WriteOnly) || datei.write(bytes) != bytes.size() || !datei.flush() || !datei.commit()) {
         if (fehler)
             *fehler = datei.errorString();
         datei.cancelWriting();

@@ -57,7 +57,7 @@ void MarkdownAnsichtDialog::onSpeichernUnter()
     // a failure, so "Gespeichert" is never shown for a cut file.
     QSaveFile datei(pfad);
     const QByteArray bytes = markdown.toUtf8();
-    if (!datei.open(QIODevice::WriteOnly) || datei.write(bytes) != bytes.size() || !datei.commit()) {
+    if (!datei.open(QIODevice::WriteOnly) || datei.write(bytes) != bytes.size() || !datei.flush() || !datei.commit()) {
         QMessageBox::warning(this, tr("Fehler"),
                              tr("Die Datei konnte nicht geschrieben werden:\n%1").arg(datei.errorString()));
         return;

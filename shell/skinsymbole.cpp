@@ -53,7 +53,8 @@ bool symbolSchreiben(const QString& pfad, const QString& inhalt)
     QSaveFile datei(pfad);
     if (!datei.open(QIODevice::WriteOnly))
         return false;
-    datei.write(bytes);
+    if (datei.write(bytes) != bytes.size() || !datei.flush())
+        return false;
     return datei.commit();
 }
 

@@ -1,6 +1,8 @@
 #include "songs/liederbuchexporter.h"
 
+#include "app/arbeitsreste.h"
 #include "app/fehlertext.h"
+#include "app/speicherplatz.h"
 #include "database/database.h"
 #include "songs/liederbuchdatei.h"
 
@@ -10,6 +12,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryFile>
@@ -119,20 +122,25 @@ namespace {
 // An export that was killed midway leaves its hidden working copy (and
 // SQLite's journal of it) beside the target. The next export to the same name
 // removes them; files of any other name are left alone.
-void resteEntfernen(const QFileInfo& ziel)
-{
-    const QRegularExpression rest(QStringLiteral("^\\.%1\\.[A-Za-z0-9]{6}(-journal)?$")
-                                          .arg(QRegularExpression::escape(ziel.fileName())));
-    const QDir ordner = ziel.absoluteDir();
-    for (const QString& name : ordner.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-        if (rest.match(name).hasMatch())
-            QFile::remove(ordner.filePath(name));
-    }
-}
-
 } // namespace
 
 bool LiederbuchExporter::exportieren(int liederbuchId, const QString& zielpfad, QString* fehler)
+{
+    QString grund;
+    if (schreiben(liederbuchId, zielpfad, &grund))
+        return true;
+    // SQLite, the working copy and the final replacement each word a full
+    // disk differently, the last not at all: the folder is asked as well.
+    if (grund != QLatin1String("Liederbuch nicht gefunden.")
+        && (Speicherplatz::textMeldetVoll(grund) || Speicherplatz::ordnerVoll(QFileInfo(zielpfad).absolutePath()))) {
+        Speicherplatz::protokollieren(datenbank->pfad(), QStringLiteral("Liederbuch-Export %1").arg(zielpfad), grund);
+        grund = Speicherplatz::meldung();
+    }
+    fehlerSetzen(fehler, grund);
+    return false;
+}
+
+bool LiederbuchExporter::schreiben(int liederbuchId, const QString& zielpfad, QString* fehler)
 {
     std::optional<LiederbuchInfo> buch;
     for (const LiederbuchInfo& b : datenbank->liederbuecherLaden()) {
@@ -165,7 +173,11 @@ bool LiederbuchExporter::exportieren(int liederbuchId, const QString& zielpfad, 
     }
 
     const QFileInfo ziel(zielpfad);
-    resteEntfernen(ziel);
+    // Noted in the data folder while it runs: a run killed in the middle
+    // leaves its working copy to the next start to remove.
+    const QString vermerk = Arbeitsreste::vermerken(datenbank->pfad(), zielpfad);
+    const auto vermerkEnde = qScopeGuard([&vermerk] { Arbeitsreste::vermerkLoeschen(vermerk); });
+    Arbeitsreste::kopienEntfernen(zielpfad);
     QTemporaryFile zwischendatei(ziel.absoluteDir().filePath(QStringLiteral(".%1.XXXXXX").arg(ziel.fileName())));
     if (!zwischendatei.open()) {
         fehlerSetzen(fehler, QStringLiteral("Zieldatei konnte nicht angelegt werden: %1").arg(zwischendatei.errorString()));
@@ -203,7 +215,7 @@ bool LiederbuchExporter::exportieren(int liederbuchId, const QString& zielpfad, 
     if (!fertig.open(QIODevice::ReadOnly) || !ersatz.open(QIODevice::WriteOnly))
         return ueberschreibenFehler();
     const QByteArray inhalt = fertig.readAll();
-    if (ersatz.write(inhalt) != inhalt.size() || !ersatz.commit())
+    if (ersatz.write(inhalt) != inhalt.size() || !ersatz.flush() || !ersatz.commit())
         return ueberschreibenFehler();
     return true;
 }

@@ -17,5 +17,7 @@ public:
     bool exportieren(int liederbuchId, const QString& zielpfad, QString* fehler = nullptr);
 
 private:
+    bool schreiben(int liederbuchId, const QString& zielpfad, QString* fehler);
+
     Database* datenbank;
 };

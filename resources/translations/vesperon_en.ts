@@ -5306,6 +5306,14 @@ Bitte warten Sie einen Moment und wechseln Sie über die Taskleiste zum offenen 
 Please wait a moment and switch to the open window through the taskbar.</translation>
     </message>
     <message>
+        <source>Lumenvia ist bereits geöffnet%1, lässt sich von hier aus aber nicht nach vorne holen, weil seine Verbindungsdatei fehlt.
+
+Wechseln Sie über die Taskleiste zum offenen Fenster. Ist keines zu sehen, beenden Sie das laufende Lumenvia und starten Sie es danach erneut.</source>
+        <translation>Lumenvia is already open%1 but cannot be brought forward from here because its connection file is missing.
+
+Switch to the open window through the taskbar. If none is visible, end the running Lumenvia and then start it again.</translation>
+    </message>
+    <message>
         <source>eine ältere Version</source>
         <translation>an older version</translation>
     </message>
@@ -5442,14 +5450,6 @@ Ersetzen Sie sie durch eine Sicherung aus dem Ordner
 
 Replace it with a backup from the folder
 %2</translation>
-    </message>
-    <message>
-        <source>Auf dem Datenträger der Datenbank %1 ist kein Platz mehr frei.
-
-Schaffen Sie Platz und starten Sie Lumenvia danach erneut.</source>
-        <translation>The disk of the database %1 is full.
-
-Free some space and then start Lumenvia again.</translation>
     </message>
     <message>
         <source>Die Datenbank %1 ist schreibgeschützt.
@@ -5692,6 +5692,13 @@ The damaged database remains unchanged in its place. The exact message is in the
     <message>
         <source>Helle, halbdurchsichtige Flächen über einem blaugrauen Verlauf.</source>
         <translation>Light, translucent surfaces over a blue-grey gradient.</translation>
+    </message>
+</context>
+<context>
+    <name>Speicherplatz</name>
+    <message>
+        <source>Auf dem Datenträger ist kein Platz mehr. Bitte Speicherplatz freigeben (nicht mehr benötigte Dateien löschen oder auf einen anderen Datenträger verschieben) und erneut versuchen.</source>
+        <translation>There is no space left on the disk. Please free up space (delete files that are no longer needed or move them to another disk) and try again.</translation>
     </message>
 </context>
 <context>

@@ -5315,6 +5315,14 @@ Bitte warten Sie einen Moment und wechseln Sie über die Taskleiste zum offenen 
 Подождите немного и переключитесь на открытое окно через панель задач.</translation>
     </message>
     <message>
+        <source>Lumenvia ist bereits geöffnet%1, lässt sich von hier aus aber nicht nach vorne holen, weil seine Verbindungsdatei fehlt.
+
+Wechseln Sie über die Taskleiste zum offenen Fenster. Ist keines zu sehen, beenden Sie das laufende Lumenvia und starten Sie es danach erneut.</source>
+        <translation>Lumenvia уже открыта%1, но её нельзя вывести на передний план отсюда, потому что отсутствует её файл соединения.
+
+Переключитесь на открытое окно через панель задач. Если окна не видно, завершите запущенную Lumenvia и затем запустите её снова.</translation>
+    </message>
+    <message>
         <source>eine ältere Version</source>
         <translation>более старая версия</translation>
     </message>
@@ -5451,14 +5459,6 @@ Ersetzen Sie sie durch eine Sicherung aus dem Ordner
 
 Замените её резервной копией из папки
 %2</translation>
-    </message>
-    <message>
-        <source>Auf dem Datenträger der Datenbank %1 ist kein Platz mehr frei.
-
-Schaffen Sie Platz und starten Sie Lumenvia danach erneut.</source>
-        <translation>На диске с базой данных %1 не осталось свободного места.
-
-Освободите место и затем снова запустите Lumenvia.</translation>
     </message>
     <message>
         <source>Die Datenbank %1 ist schreibgeschützt.
@@ -5701,6 +5701,13 @@ Die beschädigte Datenbank liegt unverändert an ihrem Platz. Die genaue Meldung
     <message>
         <source>Helle, halbdurchsichtige Flächen über einem blaugrauen Verlauf.</source>
         <translation>Светлые полупрозрачные поверхности на сине-сером градиенте.</translation>
+    </message>
+</context>
+<context>
+    <name>Speicherplatz</name>
+    <message>
+        <source>Auf dem Datenträger ist kein Platz mehr. Bitte Speicherplatz freigeben (nicht mehr benötigte Dateien löschen oder auf einen anderen Datenträger verschieben) und erneut versuchen.</source>
+        <translation>На диске не осталось свободного места. Освободите место (удалите ненужные файлы или перенесите их на другой диск) и повторите попытку.</translation>
     </message>
 </context>
 <context>

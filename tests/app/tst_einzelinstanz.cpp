@@ -21,6 +21,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 #ifdef Q_OS_UNIX
@@ -37,7 +38,29 @@ struct Aufruf
     bool zugestellt = false;
     QString laufendeVersion;
     bool antwortErhalten = false;
+    bool serverFehlt = false;
     qint64 dauerMs = 0;
+};
+
+// Sets XDG_RUNTIME_DIR while it lives and puts the old value back.
+class Laufzeitordner
+{
+public:
+    explicit Laufzeitordner(const QString& pfad)
+        : vorher(qgetenv("XDG_RUNTIME_DIR"))
+    {
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(pfad));
+    }
+    ~Laufzeitordner()
+    {
+        if (vorher.isNull())
+            qunsetenv("XDG_RUNTIME_DIR");
+        else
+            qputenv("XDG_RUNTIME_DIR", vorher);
+    }
+
+private:
+    const QByteArray vorher;
 };
 
 bool nebenherAufrufen(const QString& datenordner, Aufruf& ergebnis, int zeitlimitMs = 2000)
@@ -50,6 +73,7 @@ bool nebenherAufrufen(const QString& datenordner, Aufruf& ergebnis, int zeitlimi
         ergebnis.dauerMs = Monotonuhr::jetztMs() - beginn;
         ergebnis.laufendeVersion = zweiter.laufendeVersion;
         ergebnis.antwortErhalten = zweiter.antwortErhalten;
+        ergebnis.serverFehlt = zweiter.serverFehlt;
     }));
     faden->start();
     const QDeadlineTimer frist(20000);
@@ -525,14 +549,134 @@ private slots:
         QVERIFY2(aufruf.dauerMs >= 1500 && aufruf.dauerMs < 2000, qPrintable(QString::number(aufruf.dauerMs)));
     }
 
+    void ohneLaufendeInstanzKeineZustellung_data()
+    {
+        QTest::addColumn<bool>("dateiBleibt");
+        QTest::newRow("Verbindungsdatei fehlt") << false;
+        QTest::newRow("Verbindungsdatei ohne Server") << true;
+    }
+
+    // Nobody listens: not a busy program (that one accepts and is slow),
+    // which the start tells the operator apart.
     void ohneLaufendeInstanzKeineZustellung()
     {
+        QFETCH(bool, dateiBleibt);
         QTemporaryDir ordner;
-        QLocalServer::removeServer(EinzelInstanz(ordner.path()).serveradresse);
+        const QString adresse = adresseVorbereiten(ordner.path());
+        QLocalServer::removeServer(adresse);
+        if (dateiBleibt) {
+            QFile rest(adresse);
+            QVERIFY(rest.open(QIODevice::WriteOnly));
+        }
         Aufruf aufruf;
         QVERIFY(nebenherAufrufen(ordner.path(), aufruf, 300));
         QVERIFY(!aufruf.zugestellt);
+        QVERIFY(aufruf.serverFehlt);
         QVERIFY(aufruf.laufendeVersion.isEmpty());
+    }
+
+    // A runtime folder and a data folder so deep that a socket in either
+    // could not be made at all (120 bytes and more): the guard listens at a
+    // short address of this user's alone, and a later start is handed over.
+    void langerSocketpfad()
+    {
+#ifndef Q_OS_UNIX
+        QSKIP("socket paths exist only on Unix");
+#endif
+        QTemporaryDir wurzel;
+        const QString tief = QDir(wurzel.path()).filePath(QString(100, QLatin1Char('t')));
+        const QString laufzeit = QDir(tief).filePath(QStringLiteral("laufzeit"));
+        const QString daten = QDir(tief).filePath(QStringLiteral("Lumenvia/Lumenvia"));
+        QVERIFY(QDir().mkpath(laufzeit) && QDir().mkpath(daten));
+        QVERIFY(QFile::setPermissions(laufzeit, QFileDevice::Permissions(0x7000)));
+        Laufzeitordner umgebung(laufzeit);
+
+        EinzelInstanz laufend(daten);
+        laufend.eigeneVersion = QStringLiteral("1.13.0");
+        for (const QString& ort : {laufzeit, daten}) {
+            const QString lang = QDir(ort).filePath(QStringLiteral("lumenvia-instanz/") + laufend.servername);
+            QVERIFY2(QFile::encodeName(lang).size() >= 120, qPrintable(lang));
+        }
+        QVERIFY2(QFile::encodeName(laufend.serveradresse).size() < 108, qPrintable(laufend.serveradresse));
+        QVERIFY(laufend.beanspruchen());
+        QVERIFY(QFileInfo(laufend.serveradresse).exists());
+        QCOMPARE(QFileInfo(QFileInfo(laufend.serveradresse).absolutePath()).permissions() & 0x0077,
+                 QFileDevice::Permissions());
+        QSignalSpy aufgerufen(&laufend, &EinzelInstanz::aufgerufen);
+
+        Aufruf aufruf;
+        QVERIFY(nebenherAufrufen(daten, aufruf));
+        QVERIFY(aufruf.zugestellt);
+        QCOMPARE(aufruf.laufendeVersion, QStringLiteral("1.13.0"));
+        QCOMPARE(aufgerufen.size(), 1);
+    }
+
+    void verschwundeneVerbindungsdatei_data()
+    {
+        QTest::addColumn<bool>("ganzerOrdner");
+        QTest::newRow("Datei geloescht") << false;
+        QTest::newRow("Ordner geloescht") << true;
+    }
+
+    // A cleaner deletes the socket file (or its folder) while the program
+    // runs: it is made again at once, and later starts are handed over.
+    void verschwundeneVerbindungsdatei()
+    {
+        QFETCH(bool, ganzerOrdner);
+        QTemporaryDir ordner;
+        EinzelInstanz laufend(ordner.path());
+        laufend.eigeneVersion = QStringLiteral("1.13.0");
+        QVERIFY(laufend.beanspruchen());
+        if (ganzerOrdner)
+            QVERIFY(QDir(QFileInfo(laufend.serveradresse).absolutePath()).removeRecursively());
+        else
+            QVERIFY(QFile::remove(laufend.serveradresse));
+        QVERIFY(!QFileInfo::exists(laufend.serveradresse));
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(laufend.serveradresse), 10000);
+
+        Aufruf aufruf;
+        QVERIFY(nebenherAufrufen(ordner.path(), aufruf));
+        QVERIFY(aufruf.zugestellt);
+        QCOMPARE(aufruf.laufendeVersion, QStringLiteral("1.13.0"));
+        QFile protokoll(QDir(ordner.path()).filePath(QStringLiteral("betriebsprotokoll.txt")));
+        QVERIFY(protokoll.open(QIODevice::ReadOnly));
+        QVERIFY(protokoll.readAll().contains("[Einzelinstanz]  Die Verbindungsdatei "));
+    }
+
+    // A peer that connects and says nothing is let go once its time is up;
+    // the time is the guard's timer, made to run out here.
+    void stummeVerbindungWirdGeschlossen()
+    {
+        QTemporaryDir ordner;
+        EinzelInstanz laufend(ordner.path());
+        QVERIFY(laufend.beanspruchen());
+        QList<QLocalSocket*> stumme;
+        for (int i = 0; i < 3; ++i) {
+            auto* s = new QLocalSocket(this);
+            s->connectToServer(laufend.serveradresse);
+            QVERIFY(s->waitForConnected(2000));
+            stumme << s;
+        }
+        QTRY_COMPARE(laufend.findChildren<QTimer*>(QStringLiteral("leerlauf")).size(), 3);
+        const QList<QTimer*> uhren = laufend.findChildren<QTimer*>(QStringLiteral("leerlauf"));
+        for (QTimer* uhr : uhren) {
+            QVERIFY(uhr->isActive() && uhr->isSingleShot());
+            QCOMPARE(uhr->interval(), 5000);
+        }
+        for (QLocalSocket* s : std::as_const(stumme))
+            QCOMPARE(s->state(), QLocalSocket::ConnectedState);
+
+        uhren.first()->start(0);
+        QTRY_COMPARE(laufend.findChildren<QLocalSocket*>().size(), 2);
+        QTRY_COMPARE(std::count_if(stumme.cbegin(), stumme.cend(),
+                                   [](QLocalSocket* s) { return s->state() == QLocalSocket::UnconnectedState; }),
+                     qsizetype(1));
+        for (QTimer* uhr : laufend.findChildren<QTimer*>(QStringLiteral("leerlauf")))
+            uhr->start(0);
+        QTRY_VERIFY(laufend.findChildren<QLocalSocket*>().isEmpty());
+        QTRY_VERIFY(std::all_of(stumme.cbegin(), stumme.cend(),
+                                [](QLocalSocket* s) { return s->state() == QLocalSocket::UnconnectedState; }));
+        qDeleteAll(stumme);
     }
 };
 

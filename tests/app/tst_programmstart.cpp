@@ -1,9 +1,11 @@
+#include "app/arbeitsreste.h"
 #include "app/einzelinstanz.h"
 #include "app/programmstart.h"
 #include "database/database.h"
 #include "database/schemaerwartung.h"
 #include "shell/skin.h"
 #include "support/schreibsperre.h"
+#include "support/vollerdatentraeger.h"
 #include "support/sqlsonde.h"
 #include "support/testuhr.h"
 
@@ -29,6 +31,7 @@
 #include <optional>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -817,8 +820,10 @@ private slots:
     void datenordnerPrivat_data()
     {
         QTest::addColumn<bool>("zuOffen");
-        QTest::newRow("erster Start") << false;
-        QTest::newRow("bestehender Ordner fuer alle offen") << true;
+        QTest::addColumn<bool>("alteDateien");
+        QTest::newRow("erster Start") << false << false;
+        QTest::newRow("bestehender Ordner fuer alle offen") << true << false;
+        QTest::newRow("Dateien einer aelteren Version mit 0644") << false << true;
     }
 
     // Under umask 000 every folder and file the program makes is its user's
@@ -826,7 +831,23 @@ private slots:
     void datenordnerPrivat()
     {
         QFETCH(bool, zuOffen);
+        QFETCH(bool, alteDateien);
         Umgebung welt;
+        const QString draussen = welt.pfad(QStringLiteral("draussen.txt"));
+        if (alteDateien) {
+            // An older version left its files readable for everyone; a link
+            // in the folder points at a file that is none of ours.
+            QVERIFY(katalogMitInhalt(welt.datenbank()));
+            QVERIFY(dateiSchreiben(QDir(welt.datenordner()).filePath(QStringLiteral("betriebsprotokoll.txt")), "alt\n"));
+            QVERIFY(dateiSchreiben(QDir(welt.sicherungen()).filePath(QStringLiteral("vesperon_20260101-080000.sqlite3")),
+                                   dateiLesen(welt.datenbank())));
+            QVERIFY(dateiSchreiben(draussen, "fremd"));
+            QVERIFY(QFile::link(draussen, QDir(welt.datenordner()).filePath(QStringLiteral("verweis.txt"))));
+            for (const QString& datei : {welt.datenbank(), draussen,
+                                         QDir(welt.datenordner()).filePath(QStringLiteral("betriebsprotokoll.txt")),
+                                         QDir(welt.sicherungen()).filePath(QStringLiteral("vesperon_20260101-080000.sqlite3"))})
+                QCOMPARE(::chmod(QFile::encodeName(datei).constData(), 0644), 0);
+        }
         if (zuOffen) {
             QVERIFY(katalogMitInhalt(welt.datenbank()));
             QVERIFY(QFile::setPermissions(welt.datenbank(), QFileDevice::ReadOwner | QFileDevice::WriteOwner));
@@ -846,6 +867,12 @@ private slots:
                                                        "eigenen Benutzer zugänglich (Rechte 700).")
                                                 .arg(welt.datenordner())),
                      qPrintable(protokoll));
+        } else if (alteDateien) {
+            QVERIFY2(protokoll.contains(QStringLiteral("  [Datenordner]  Nur noch für den eigenen Benutzer lesbar "
+                                                       "gemacht: ")),
+                     qPrintable(protokoll));
+            QCOMPARE(QFileInfo(draussen).permissions() & 0x0777, QFileDevice::Permissions(0x0644));
+            QCOMPARE(QFileInfo(welt.datenbank()).permissions() & 0x7777, QFileDevice::Permissions(0x6600));
         } else {
             QVERIFY(!protokoll.contains(QStringLiteral("[Datenordner]")));
         }
@@ -859,6 +886,9 @@ private slots:
         QTest::addColumn<QString>("grund");
         QTest::newRow("Datenordner schreibgeschuetzt") << QStringLiteral("ordner-gesperrt")
                                                        << QStringLiteral("ist schreibgeschützt");
+        // Its owner took the write right away; root, who runs the tests,
+        // could still write there, so only the mode bits can tell.
+        QTest::newRow("Datenordner 0555") << QStringLiteral("ordner-0555") << QStringLiteral("ist schreibgeschützt");
         QTest::newRow("Datenordner ist eine Datei") << QStringLiteral("ordner-datei")
                                                     << QStringLiteral("ist eine Datei, kein Ordner");
         QTest::newRow("Datenbankdatei schreibgeschuetzt") << QStringLiteral("datei-gesperrt")
@@ -875,6 +905,9 @@ private slots:
         std::unique_ptr<Schreibsperre> sperre;
         if (art == QLatin1String("ordner-datei")) {
             QVERIFY(dateiSchreiben(welt.datenordner(), "kein Ordner"));
+        } else if (art == QLatin1String("ordner-0555")) {
+            QVERIFY(katalogMitInhalt(welt.datenbank()));
+            QCOMPARE(::chmod(QFile::encodeName(welt.datenordner()).constData(), 0555), 0);
         } else if (art == QLatin1String("fremd")) {
             QVERIFY(QDir().mkpath(welt.datenordner()));
             SqlSonde s(welt.datenbank());
@@ -901,6 +934,14 @@ private slots:
         QVERIFY2(boxen.first().second.contains(grund), qPrintable(boxen.first().second));
         QVERIFY(!lauf.fensterGezeigt());
         QCOMPARE(dateiLesen(welt.datenbank()), vorher);
+        if (art == QLatin1String("ordner-0555")) {
+            // Refused as it is: not made writable, nothing made inside.
+            struct stat st {};
+            QCOMPARE(::stat(QFile::encodeName(welt.datenordner()).constData(), &st), 0);
+            QCOMPARE(st.st_mode & 07777, mode_t(0555));
+            QCOMPARE(dateinamen(welt.datenordner()).join(QLatin1Char(',')), QStringLiteral("vesperon.sqlite3"));
+            QCOMPARE(::chmod(QFile::encodeName(welt.datenordner()).constData(), 0700), 0);
+        }
         // Where the folder can be written, the operations log has the reason too.
         if (art == QLatin1String("datei-gesperrt") || art == QLatin1String("fremd")) {
             const QString protokoll = welt.betriebsprotokoll();
@@ -923,8 +964,14 @@ private slots:
                                          << QStringLiteral("Die Datei %1 ist keine Datenbank").arg(pfad);
         QTest::newRow("beschaedigt") << QStringLiteral("database disk image is malformed Unable to execute statement")
                                      << QStringLiteral("Die Datenbank %1 ist beschädigt.").arg(pfad);
-        QTest::newRow("Datentraeger voll") << QStringLiteral("database or disk is full Unable to commit transaction")
-                                           << QStringLiteral("Auf dem Datenträger der Datenbank %1 ist kein Platz mehr frei.").arg(pfad);
+        const QString voll = QStringLiteral("Auf dem Datenträger ist kein Platz mehr. Bitte Speicherplatz freigeben");
+        QTest::newRow("Datentraeger voll (SQLite)") << QStringLiteral("database or disk is full Unable to commit transaction")
+                                                    << voll;
+        QTest::newRow("Datentraeger voll (System)") << QStringLiteral("Konnte nicht schreiben: No space left on device")
+                                                    << voll;
+        QTest::newRow("Datentraeger voll (Sperrdatei)")
+                << QStringLiteral("Die Sperrdatei %1 konnte nicht angelegt werden: kein Platz auf dem Datenträger.").arg(pfad)
+                << voll;
         QTest::newRow("schreibgeschuetzt (SQLite)") << QStringLiteral("attempt to write a readonly database Unable to execute statement")
                                                     << QStringLiteral("Die Datenbank %1 ist schreibgeschützt.").arg(pfad);
         QTest::newRow("schreibgeschuetzt (eigener Text)") << QStringLiteral("Die Datenbankdatei ist schreibgeschützt: %1").arg(pfad)
@@ -1020,6 +1067,119 @@ private slots:
         QVERIFY2(welt.betriebsprotokoll().contains(treibertext), qPrintable(welt.betriebsprotokoll()));
         if (art != QLatin1String("gesperrt"))
             QCOMPARE(dateiLesen(welt.datenbank()), vorher);
+    }
+
+    // What killed exports and package builds left behind goes at the next
+    // start, and only that: names of our pattern, never through a link,
+    // never a build folder of a process that still runs.
+    void arbeitsresteAufraeumen()
+    {
+        QTemporaryDir wurzel;
+        const QDir w(wurzel.path());
+        const QString datenordner = w.filePath(QStringLiteral("daten"));
+        const QString export_ = w.filePath(QStringLiteral("export"));
+        const QString temp = w.filePath(QStringLiteral("temp"));
+        const QString draussen = w.filePath(QStringLiteral("draussen"));
+        for (const QString& o : {datenordner, export_, temp, draussen})
+            QVERIFY(QDir().mkpath(o));
+        QVERIFY(dateiSchreiben(QDir(draussen).filePath(QStringLiteral("wichtig.txt")), "bleibt"));
+
+        // A songbook export killed in the middle: its note, its working copy
+        // with journal; beside them what is not its own.
+        const QString ziel = QDir(export_).filePath(QStringLiteral("Lieder.lumenviasongbook"));
+        QVERIFY(!Arbeitsreste::vermerken(QDir(datenordner).filePath(QStringLiteral("vesperon.sqlite3")), ziel).isEmpty());
+        const QStringList weg{QStringLiteral(".Lieder.lumenviasongbook.Ab3xY9"),
+                              QStringLiteral(".Lieder.lumenviasongbook.Ab3xY9-journal")};
+        const QStringList bleibt{QStringLiteral("Lieder.lumenviasongbook"), QStringLiteral(".Lieder.lumenviasongbook.kurz"),
+                                 QStringLiteral(".Andere.lumenviasongbook.Ab3xY9"), QStringLiteral("Lieder.lumenviasongbook.Ab3xY9")};
+        for (const QString& n : weg + bleibt)
+            QVERIFY(dateiSchreiben(QDir(export_).filePath(n), "x"));
+        QVERIFY(QFile::link(QDir(draussen).filePath(QStringLiteral("wichtig.txt")),
+                            QDir(export_).filePath(QStringLiteral(".Lieder.lumenviasongbook.Lnk000"))));
+
+        // Package builds: one of a process that is gone, one of a running
+        // one, a link with the pattern's name, a name outside the pattern.
+        QProcess kurz;
+        kurz.start(QStringLiteral("true"), {});
+        QVERIFY(kurz.waitForStarted(30000));
+        const qint64 totePid = kurz.processId();
+        QVERIFY(totePid > 0);
+        QVERIFY(kurz.waitForFinished(30000));
+        const QString toterBau = QDir(temp).filePath(QStringLiteral("lumenvia-paketbau-%1-Qw3rT5").arg(totePid));
+        QVERIFY(dateiSchreiben(QDir(toterBau).filePath(QStringLiteral("paket.lumenviadesign")), "halb"));
+        QVERIFY(QFile::link(draussen, QDir(toterBau).filePath(QStringLiteral("verweis"))));
+        const QString lebenderBau = QDir(temp).filePath(QStringLiteral("lumenvia-paketbau-%1-Zx8cV2").arg(::getppid()));
+        QVERIFY(QDir().mkpath(lebenderBau));
+        const QString verweisBau = QDir(temp).filePath(QStringLiteral("lumenvia-paketbau-%1-Lnk000").arg(totePid));
+        QVERIFY(QFile::link(draussen, verweisBau));
+        const QString fremderName = QDir(temp).filePath(QStringLiteral("lumenvia-paketbau-fremd"));
+        QVERIFY(QDir().mkpath(fremderName));
+
+        const QStringList entfernt = Arbeitsreste::aufraeumen(datenordner, temp);
+        QCOMPARE(QSet<QString>(entfernt.cbegin(), entfernt.cend()),
+                 (QSet<QString>{QDir(export_).filePath(weg.at(0)), QDir(export_).filePath(weg.at(1)), toterBau}));
+        for (const QString& n : bleibt)
+            QVERIFY2(QFileInfo::exists(QDir(export_).filePath(n)), qPrintable(n));
+        QVERIFY(QFileInfo(QDir(export_).filePath(QStringLiteral(".Lieder.lumenviasongbook.Lnk000"))).isSymLink());
+        QVERIFY(!QFileInfo::exists(toterBau));
+        QVERIFY(QFileInfo::exists(lebenderBau) && QFileInfo(verweisBau).isSymLink() && QFileInfo::exists(fremderName));
+        QCOMPARE(dateiLesen(QDir(draussen).filePath(QStringLiteral("wichtig.txt"))), QByteArray("bleibt"));
+        // The note is done with; a second start finds nothing more.
+        QCOMPARE(QDir(QDir(datenordner).filePath(QStringLiteral("laufende_exporte"))).entryList(QDir::Files).size(), 0);
+        QVERIFY(Arbeitsreste::aufraeumen(datenordner, temp).isEmpty());
+    }
+
+    // A start on a full disk names the full disk, in German with what to
+    // do, and leaves the catalogue as it was; once space is freed the
+    // program starts.
+    void startAufVollemDatentraeger_data()
+    {
+        QTest::addColumn<bool>("alteSperre");
+        QTest::newRow("ohne Sperrdatei") << false;
+        QTest::newRow("Sperrdatei eines abgebrochenen Laufs") << true;
+    }
+
+    void startAufVollemDatentraeger()
+    {
+        QFETCH(bool, alteSperre);
+        Umgebung welt;
+        VollerDatentraeger platte(welt.pfad(QStringLiteral("data")), 8192);
+        if (!platte.aktiv())
+            QSKIP("a tmpfs cannot be mounted here");
+        QVERIFY(katalogMitInhalt(welt.datenbank()));
+        if (alteSperre) {
+            // The lock file of a run that was killed: its process is gone.
+            QProcess kurz;
+            kurz.start(QStringLiteral("true"), {});
+            QVERIFY(kurz.waitForStarted(30000));
+            const qint64 pid = kurz.processId();
+            QVERIFY(kurz.waitForFinished(30000));
+            QVERIFY(dateiSchreiben(QDir(welt.datenordner()).filePath(QStringLiteral("vesperon.lock")),
+                                   QStringLiteral("%1\nlumenvia\n%2\n").arg(pid).arg(QSysInfo::machineHostName()).toUtf8()));
+        }
+        QVERIFY(platte.fuellen());
+        const QByteArray vorher = dateiLesen(welt.datenbank());
+
+        const Lauf lauf = welt.ausfuehren(pruefstart, welt.umgebung(std::nullopt), 60000);
+        QVERIFY2(lauf.beendet, qPrintable(lauf.protokoll));
+        QCOMPARE(lauf.exitCode, 1);
+        const auto boxen = lauf.boxen();
+        QCOMPARE(boxen.size(), 1);
+        const QString text = boxen.first().second;
+        QVERIFY2(text.contains(QStringLiteral("\nAuf dem Datenträger ist kein Platz mehr. Bitte Speicherplatz "
+                                              "freigeben"))
+                         && text.endsWith(QStringLiteral("und erneut versuchen.")),
+                 qPrintable(text));
+        QVERIFY2(!text.contains(QLatin1String("Sicherung")) && !text.contains(QLatin1String("Sperrdatei")),
+                 qPrintable(text));
+        QVERIFY2(lauf.protokoll.contains(QStringLiteral("kein Platz auf dem Datenträger")), qPrintable(lauf.protokoll));
+        QVERIFY(!lauf.fensterGezeigt());
+        QCOMPARE(dateiLesen(welt.datenbank()), vorher);
+
+        platte.leeren();
+        const Lauf danach = welt.ausfuehren(pruefstart, welt.umgebung(QStringLiteral("1")));
+        QVERIFY2(danach.beendet && danach.exitCode == 0, qPrintable(danach.protokoll));
+        QVERIFY2(danach.fensterGezeigt(), qPrintable(danach.ausgabe));
     }
 
     // --- the lock file -------------------------------------------------------------
@@ -1646,7 +1806,8 @@ private slots:
     {
         Umgebung welt;
         QVERIFY(QDir().mkpath(welt.datenordner()));
-        // Held by a process that does not listen: nobody can answer.
+        // Held by a process that does not listen: nobody can answer. Its
+        // socket file is gone, so it is no busy program to wait for.
         QLockFile sperre(QDir(welt.datenordner()).filePath(QStringLiteral("vesperon.lock")));
         QVERIFY(sperre.tryLock(0));
         QLocalServer::removeServer(EinzelInstanz(welt.datenordner()).serveradresse);
@@ -1657,8 +1818,14 @@ private slots:
         const auto boxen = lauf.boxen();
         QCOMPARE(boxen.size(), 1);
         QCOMPARE(boxen.first().first, QStringLiteral("Lumenvia läuft bereits"));
+        QVERIFY2(boxen.first().second.startsWith(
+                         QStringLiteral("Lumenvia ist bereits geöffnet (Prozess %1), lässt sich von hier aus aber nicht "
+                                        "nach vorne holen, weil seine Verbindungsdatei fehlt.")
+                                 .arg(QCoreApplication::applicationPid())),
+                 qPrintable(boxen.first().second));
+        QVERIFY(!boxen.first().second.contains(QLatin1String("reagiert aber gerade nicht")));
         QVERIFY(lauf.protokoll.contains(
-                QStringLiteral("[LMV] Zweiter Start - an die laufende Instanz uebergeben (keine Antwort).")));
+                QStringLiteral("[LMV] Zweiter Start - an die laufende Instanz uebergeben (Verbindungsdatei fehlt).")));
         QVERIFY(!QFileInfo::exists(welt.datenbank()));
     }
 

@@ -1,3 +1,4 @@
+#include "app/speicherplatz.h"
 #include "bible/bibelimport.h"
 #include "bible/versifikation.h"
 #include "bible/zefaniaparser.h"
@@ -5,6 +6,7 @@
 #include "support/regressionszeilen.h"
 #include "support/sqlsonde.h"
 #include "support/testdatenbank.h"
+#include "support/vollerdatentraeger.h"
 #include "zefaniatestmittel.h"
 
 #include <QFile>
@@ -551,6 +553,45 @@ private slots:
         const BibelImportErgebnis e = bibelImportieren(t.db(), pfad);
         QCOMPARE(e.werkId, -1);
         QCOMPARE(e.meldung, QStringLiteral("Datei konnte nicht geöffnet werden: %1").arg(pfad));
+    }
+
+    // A catalogue on a full disk: the import stores nothing and says so in
+    // German with what to do; SQLite's words go to the logs only. Once space
+    // is freed the same file goes in whole.
+    void vollerDatentraeger()
+    {
+        QTemporaryDir ordner;
+        QString buecher;
+        for (int b = 1; b <= 6; ++b) {
+            QString kapitelXml;
+            for (int c = 1; c <= 30; ++c)
+                kapitelXml += kapitel(c, 30);
+            buecher += buch(b, kapitelXml);
+        }
+        const QString datei = schreiben(ordner, QStringLiteral("gross.xml"), bibel(buecher, info(QStringLiteral("Gross"), QStringLiteral("de"))));
+
+        VollerDatentraeger platte(QDir(ordner.path()).filePath(QStringLiteral("platte")), 8192);
+        if (!platte.aktiv())
+            QSKIP("a tmpfs cannot be mounted here");
+        const QString katalog = QDir(platte.ordner()).filePath(QStringLiteral("vesperon.sqlite3"));
+        {
+            Database db(katalog);
+            QVERIFY(db.oeffnen());
+            QVERIFY(platte.fuellen());
+            Meldungsfaenger log;
+            const BibelImportErgebnis e = bibelImportieren(db, datei);
+            QCOMPARE(e.werkId, -1);
+            QCOMPARE(e.meldung, QStringLiteral("%1 Es wurde nichts gespeichert.").arg(Speicherplatz::meldung()));
+            QVERIFY2(log.warnungen.join(QLatin1Char('\n')).contains(QStringLiteral("database or disk is full")),
+                     qPrintable(log.warnungen.join(QLatin1Char('\n'))));
+            QVERIFY(db.bibeltextWerkeLaden().isEmpty());
+
+            platte.leeren();
+            const BibelImportErgebnis danach = bibelImportieren(db, datei);
+            QVERIFY2(danach.werkId >= 0, qPrintable(danach.meldung));
+            QCOMPARE(text(db, danach.werkId, 6, 30, 30), QStringLiteral("K30 V30"));
+        }
+        QCOMPARE(zahl(katalog, QStringLiteral("SELECT count(*) FROM vers")), 6 * 30 * 30);
     }
 
     // Every crafted file kept for the fuzz targets, through the real import:

@@ -1,12 +1,14 @@
 #include "playlist/playlistdateimanager.h"
 
 #include "../media/testmedien.h"
+#include "app/speicherplatz.h"
 #include "database/database.h"
 #include "media/mediaimporter.h"
 #include "playlistpruefhilfe.h"
 #include "support/schreibsperre.h"
 #include "support/sqlsonde.h"
 #include "support/testdatenbank.h"
+#include "support/vollerdatentraeger.h"
 
 #include <QDir>
 #include <QFile>
@@ -498,6 +500,42 @@ private slots:
         }
         QCOMPARE(lesen(datei), vorher);
         QCOMPARE(QDir(ablage.path()).entryList({QStringLiteral("bestehend*")}, QDir::Files | QDir::Hidden).size(), 1);
+    }
+
+    // On a full disk the operator reads what happened and what to do, not
+    // the system's words (which Qt's save file loses anyway); the playlist
+    // file that was there stays as it was, and once space is freed the same
+    // save goes through.
+    void vollerDatentraeger()
+    {
+        auto u = umgebung();
+        QVERIFY(u->t.offen());
+        VollerDatentraeger platte(pfad(QStringLiteral("platte%1").arg(++zaehler)), 256);
+        if (!platte.aktiv())
+            QSKIP("a tmpfs cannot be mounted here");
+        const QString datei = QDir(platte.ordner()).filePath(QStringLiteral("Sonntag.lumenviaplaylist"));
+        QVERIFY(u->manager->speichern(QStringLiteral("alt"), false, false, {gliederung(QStringLiteral("trennlinie"))},
+                                      datei));
+        const QByteArray vorher = lesen(datei);
+        QVERIFY(platte.fuellen());
+
+        QList<PlaylistEintrag> zeilen;
+        for (int i = 0; i < 40; ++i)
+            zeilen << gliederung(QStringLiteral("platzhalter"), QStringLiteral("Lied %1 ").arg(i).repeated(20));
+        QString fehler;
+        QVERIFY(!u->manager->speichern(QStringLiteral("neu"), true, false, zeilen, datei, &fehler));
+        QCOMPARE(fehler, Speicherplatz::meldung());
+        QVERIFY(fehler.startsWith(QStringLiteral("Auf dem Datenträger ist kein Platz mehr.")));
+        QCOMPARE(lesen(datei), vorher);
+        QCOMPARE(QDir(platte.ordner()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+                 QStringList({QStringLiteral("Sonntag.lumenviaplaylist"), QStringLiteral("fuellung.bin")}));
+        const QByteArray protokoll = lesen(QDir(u->t.ordner()).filePath(QStringLiteral("betriebsprotokoll.txt")));
+        QVERIFY2(protokoll.contains("  [Speicherplatz]  Playlist-Datei ") && protokoll.contains("Sonntag.lumenviaplaylist"),
+                 protokoll.constData());
+
+        platte.leeren();
+        QVERIFY(u->manager->speichern(QStringLiteral("neu"), true, false, zeilen, datei, &fehler));
+        QCOMPARE(u->manager->laden(datei).eintraege.size(), zeilen.size());
     }
 
     void neuVerknuepfen()

@@ -1,8 +1,10 @@
 #include "liederbuchtestdateien.h"
+#include "app/speicherplatz.h"
 #include "songs/liedbuchimporter.h"
 #include "songs/liederbuchexporter.h"
 #include "support/regressionszeilen.h"
 #include "support/testdatenbank.h"
+#include "support/vollerdatentraeger.h"
 
 #include <QDir>
 #include <QFile>
@@ -151,6 +153,35 @@ private slots:
         erwartet << QStringLiteral("Buch.lumenviasongbook");
         erwartet.sort();
         QCOMPARE(d.entryList(QDir::Files | QDir::Hidden, QDir::Name), erwartet);
+    }
+
+    // An export onto a full disk names the full disk in German; the file
+    // that was there and the folder stay as they were.
+    void exportAufVollenDatentraeger()
+    {
+        TestDatenbank t;
+        QVERIFY(t.offen());
+        const int buch = t->liederbuchErstellen(QStringLiteral("B"), QString(), QString(), false);
+        for (int i = 1; i <= 40; ++i)
+            liedAnlegen(t.db(), buch, i, QStringLiteral("Lied %1").arg(i), QStringLiteral("Strophe ").repeated(200));
+        QTemporaryDir ordner;
+        VollerDatentraeger platte(QDir(ordner.path()).filePath(QStringLiteral("platte")), 1024);
+        if (!platte.aktiv())
+            QSKIP("a tmpfs cannot be mounted here");
+        const QString ziel = QDir(platte.ordner()).filePath(QStringLiteral("Buch.lumenviasongbook"));
+        {
+            QFile f(ziel);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("alter Inhalt");
+        }
+        QVERIFY(platte.fuellen());
+        QString fehler;
+        QVERIFY(!LiederbuchExporter(&t.db()).exportieren(buch, ziel, &fehler));
+        QCOMPARE(fehler, Speicherplatz::meldung());
+        QCOMPARE(dateiInhalt(ziel), QByteArray("alter Inhalt"));
+        QCOMPARE(QDir(platte.ordner()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+                 QStringList({QStringLiteral("Buch.lumenviasongbook"), QStringLiteral("fuellung.bin")}));
+        QVERIFY(offeneDateiverbindungen().isEmpty());
     }
 
     void exportFehlerLassenZielStehen()

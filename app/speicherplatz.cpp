@@ -1,0 +1,130 @@
+#include "app/speicherplatz.h"
+
+#include "app/betriebsprotokoll.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileDevice>
+#include <QFileInfo>
+#include <QSqlError>
+
+#include <cerrno>
+#include <cstring>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+// SQLite's fixed text for SQLITE_FULL and its result code.
+const QString sqliteVoll = QStringLiteral("database or disk is full");
+const QString sqliteVollCode = QStringLiteral("13");
+
+// The system's own words in the language the process runs in (Qt takes its
+// file error texts from strerror), and in English.
+QStringList systemtexte()
+{
+    QStringList texte{QStringLiteral("No space left on device"), QStringLiteral("Disk quota exceeded")};
+    texte << QString::fromLocal8Bit(std::strerror(ENOSPC));
+#ifdef EDQUOT
+    texte << QString::fromLocal8Bit(std::strerror(EDQUOT));
+#endif
+    return texte;
+}
+
+constexpr int probeBytes = 16 * 1024;
+
+} // namespace
+
+QString Speicherplatz::meldung()
+{
+    return tr("Auf dem Datenträger ist kein Platz mehr. Bitte Speicherplatz freigeben (nicht mehr benötigte "
+              "Dateien löschen oder auf einen anderen Datenträger verschieben) und erneut versuchen.");
+}
+
+bool Speicherplatz::textMeldetVoll(const QString& text)
+{
+    if (text.contains(sqliteVoll, Qt::CaseInsensitive))
+        return true;
+    for (const QString& s : systemtexte()) {
+        if (!s.isEmpty() && text.contains(s, Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+bool Speicherplatz::sqlMeldetVoll(const QSqlError& fehler)
+{
+    return fehler.nativeErrorCode() == sqliteVollCode || textMeldetVoll(fehler.text());
+}
+
+bool Speicherplatz::ordnerVoll(const QString& ordner)
+{
+#ifdef Q_OS_UNIX
+    // Named after this process, created exclusively and never through a
+    // link: it can only be the probe's own file.
+    const QByteArray pfad = QFile::encodeName(
+            QDir(ordner).filePath(QStringLiteral(".lumenvia-platzprobe-%1").arg(::getpid())));
+    const int fd = ::open(pfad.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return errno == ENOSPC || errno == EDQUOT;
+    const QByteArray block(probeBytes, '\0');
+    bool voll = false;
+    qsizetype geschrieben = 0;
+    while (geschrieben < block.size()) {
+        const ssize_t n = ::write(fd, block.constData() + geschrieben, static_cast<size_t>(block.size() - geschrieben));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            voll = errno == ENOSPC || errno == EDQUOT;
+            break;
+        }
+        geschrieben += n;
+    }
+    if (!voll && ::fsync(fd) != 0)
+        voll = errno == ENOSPC || errno == EDQUOT;
+    ::close(fd);
+    ::unlink(pfad.constData());
+    return voll;
+#else
+    Q_UNUSED(ordner);
+    return false;
+#endif
+}
+
+bool Speicherplatz::dateiMeldetVoll(const QFileDevice& datei, const QString& ordner)
+{
+    // Qt's resource error also stands for other shortages (open files):
+    // only the system's own words or the folder itself say "full".
+    if (textMeldetVoll(datei.errorString()))
+        return true;
+    return ordnerVoll(ordner);
+}
+
+QString Speicherplatz::dateifehler(const QFileDevice& datei, const QString& zielpfad, const QString& datenbankpfad)
+{
+    if (!dateiMeldetVoll(datei, QFileInfo(zielpfad).absolutePath()))
+        return datei.errorString();
+    protokollieren(datenbankpfad, QDir::toNativeSeparators(zielpfad), datei.errorString());
+    return meldung();
+}
+
+QString Speicherplatz::fuerNutzer(const QString& treibertext, const QString& datenbankpfad, const QString& wobei)
+{
+    if (!textMeldetVoll(treibertext))
+        return treibertext;
+    protokollieren(datenbankpfad, wobei, treibertext);
+    return meldung();
+}
+
+void Speicherplatz::protokollieren(const QString& datenbankpfad, const QString& wobei, const QString& treibertext)
+{
+    // On a full disk this line may not find room either; the message log
+    // keeps it then.
+    const QString zeile = QStringLiteral("%1: kein Platz auf dem Datenträger (%2)").arg(wobei, treibertext);
+    qWarning().noquote() << zeile;
+    Betriebsprotokoll::schreiben(datenbankpfad, QStringLiteral("Speicherplatz"), zeile);
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+
+class QFileDevice;
+class QSqlError;
+
+// A full disk shows in many places (the catalogue, the files the operator
+// saves, imports, the search index) and in many words: SQLite's "database or
+// disk is full", the system's "No space left on device" in the user's
+// language, or nothing useful at all (Qt's save file reports "Unknown
+// error"). Everywhere the operator gets the same German sentence with what to
+// do; the driver's own words go to the operations log only.
+class Speicherplatz
+{
+    Q_DECLARE_TR_FUNCTIONS(Speicherplatz)
+
+public:
+    Speicherplatz() = delete;
+
+    // "Auf dem Datenträger ist kein Platz mehr. …", translated.
+    static QString meldung();
+
+    // Whether a driver's or the system's error text says that the disk (or
+    // the user's quota) is full.
+    static bool textMeldetVoll(const QString& text);
+    static bool sqlMeldetVoll(const QSqlError& fehler);
+
+    // Whether writing into `ordner` fails for lack of space: a few kilobytes
+    // are written to a file of its own there and removed again. Used where
+    // the failure itself carries no reliable reason.
+    static bool ordnerVoll(const QString& ordner);
+
+    // After a failed write or commit of `datei`, whose target lies in
+    // `ordner`: the device's own error, else a probe of the folder.
+    static bool dateiMeldetVoll(const QFileDevice& datei, const QString& ordner);
+
+    // The text for the operator: `meldung()` when `treibertext` says the disk
+    // is full (the driver's words then go to the operations log beside
+    // `datenbankpfad`, naming `wobei`), else `treibertext` unchanged.
+    static QString fuerNutzer(const QString& treibertext, const QString& datenbankpfad, const QString& wobei);
+
+    // The error text after a failed open, write or commit of `datei`
+    // writing `zielpfad`: `meldung()` for a full disk (the system's words
+    // then go to the log beside `datenbankpfad`), else the device's own text.
+    static QString dateifehler(const QFileDevice& datei, const QString& zielpfad, const QString& datenbankpfad);
+
+    // Writes the driver's words for a full disk to the operations log.
+    static void protokollieren(const QString& datenbankpfad, const QString& wobei, const QString& treibertext);
+};

@@ -1,0 +1,76 @@
+#include "support/vollerdatentraeger.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+
+#ifdef Q_OS_LINUX
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+const QString fuellname = QStringLiteral("fuellung.bin");
+
+} // namespace
+
+VollerDatentraeger::VollerDatentraeger(const QString& ordner, int kibibytes)
+    : pfad(QDir(ordner).absolutePath())
+{
+#ifdef Q_OS_LINUX
+    QDir().mkpath(pfad);
+    const QByteArray optionen = QByteArrayLiteral("mode=0700,size=") + QByteArray::number(kibibytes) + "k";
+    eingehaengt = ::mount("tmpfs", QFile::encodeName(pfad).constData(), "tmpfs", MS_NOSUID | MS_NODEV,
+                          optionen.constData())
+                  == 0;
+#else
+    Q_UNUSED(kibibytes);
+#endif
+}
+
+VollerDatentraeger::~VollerDatentraeger()
+{
+#ifdef Q_OS_LINUX
+    // Detached: a file a test still holds open must not keep it mounted.
+    if (eingehaengt)
+        ::umount2(QFile::encodeName(pfad).constData(), MNT_DETACH);
+#endif
+}
+
+bool VollerDatentraeger::fuellen()
+{
+#ifdef Q_OS_LINUX
+    if (!eingehaengt)
+        return false;
+    const QByteArray name = QFile::encodeName(QDir(pfad).filePath(fuellname));
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return errno == ENOSPC;
+    // Large blocks first, then ever smaller ones down to a single byte.
+    const QByteArray block(64 * 1024, 'f');
+    bool voll = false;
+    for (qsizetype groesse = block.size(); groesse >= 1; groesse /= 2) {
+        for (;;) {
+            const ssize_t n = ::write(fd, block.constData(), static_cast<size_t>(groesse));
+            if (n < 0) {
+                voll = errno == ENOSPC;
+                break;
+            }
+        }
+        if (!voll)
+            break;
+    }
+    ::close(fd);
+    return voll;
+#else
+    return false;
+#endif
+}
+
+void VollerDatentraeger::leeren()
+{
+    QFile::remove(QDir(pfad).filePath(fuellname));
+}
