@@ -6053,7 +6053,7 @@ Die genaue Meldung steht im Betriebsprotokoll. Ersetzen Sie die Datei gegebenenf
     </message>
     <message>
         <source>★  Teams, Aufgaben &amp;&amp; Punkte</source>
-        <translation>★  Команды, задания и&amp;&amp; очки</translation>
+        <translation>★  Команды, задания и очки</translation>
     </message>
     <message>
         <source>Einstellungen</source>
@@ -6218,6 +6218,14 @@ Die genaue Meldung steht im Betriebsprotokoll. Ersetzen Sie die Datei gegebenenf
     <message>
         <source>Bediengröße:</source>
         <translation>Размер управления:</translation>
+    </message>
+    <message>
+        <source>Teams und Aufgaben</source>
+        <translation>Команды и задания</translation>
+    </message>
+    <message>
+        <source>Öffnet unter der Tabelle die Listen der Teams und Aufgaben zum Anlegen und Bearbeiten; geschlossen bekommt die Tabelle den Platz.</source>
+        <translation>Открывает под таблицей списки команд и заданий для добавления и правки; когда они закрыты, место получает таблица.</translation>
     </message>
     <message>
         <source>Punkte vergeben</source>
