@@ -1,6 +1,9 @@
 #include "competition/punktetabellenkopf.h"
 
+#include <QStyle>
 #include <QStyleOptionHeaderV2>
+
+#include <algorithm>
 
 PunkteTabellenKopf::PunkteTabellenKopf(Qt::Orientation orientation, QWidget* parent)
     : QHeaderView(orientation, parent)
@@ -11,6 +14,18 @@ PunkteTabellenKopf::PunkteTabellenKopf(Qt::Orientation orientation, QWidget* par
     // Every pixel of a narrow task column goes to its name; the skin's
     // other rules for headers stay.
     setStyleSheet(QStringLiteral("QHeaderView::section { padding-left: 2px; padding-right: 2px; }"));
+}
+
+QSize PunkteTabellenKopf::sizeHint() const
+{
+    QSize hinweis = QHeaderView::sizeHint();
+    if (orientation() != Qt::Vertical || !parentWidget())
+        return hinweis;
+    const int rand = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
+    const int hoechstens = std::max(fontMetrics().averageCharWidth() * teamnameZeichen + rand,
+                                    parentWidget()->width() / 4);
+    hinweis.setWidth(std::min(hinweis.width(), hoechstens));
+    return hinweis;
 }
 
 QString PunkteTabellenKopf::angezeigterText(int logicalIndex) const

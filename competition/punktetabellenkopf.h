@@ -14,8 +14,16 @@ class PunkteTabellenKopf : public QHeaderView
 public:
     explicit PunkteTabellenKopf(Qt::Orientation orientation, QWidget* parent = nullptr);
 
+    // A team's name gets at least this many average characters before it
+    // is shortened, and more up to a quarter of the table's width.
+    static constexpr int teamnameZeichen = 11;
+
     // The text as the section paints it at its present size.
     QString angezeigterText(int logicalIndex) const;
+
+    // The vertical header asks for no more than its names' share of the
+    // table, so that long names do not take the tasks' room.
+    QSize sizeHint() const override;
 
 protected:
     void initStyleOptionForIndex(QStyleOptionHeader* option, int logicalIndex) const override;

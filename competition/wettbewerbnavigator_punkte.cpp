@@ -28,9 +28,6 @@
 
 namespace {
 
-// The room a team's name gets before it is shortened, in average characters.
-constexpr int teamnameZeichen = 11;
-
 struct Zellzustand
 {
     QString text;
@@ -75,7 +72,7 @@ QWidget* WettbewerbNavigatorView::punkteSeiteBauen()
     // the start of their names, beside the team names, the points and the
     // bonus buttons; the control window's smallest width follows from it.
     const int zeichen = fontMetrics().averageCharWidth();
-    punkteTabelle->setMinimumWidth(zeichen * (teamnameZeichen + 8 + 6 * 17 / 2) + 2 * 30 + 40);
+    punkteTabelle->setMinimumWidth(zeichen * (PunkteTabellenKopf::teamnameZeichen + 8 + 6 * 17 / 2) + 2 * 30 + 40);
     connect(punkteTabelle, &QTableWidget::cellClicked, this, &WettbewerbNavigatorView::onPunkteZelleGeklickt);
     connect(punkteTabelle, &QTableWidget::currentCellChanged, this, [this](int zeile) {
         if (zeile >= 0 && zeile < teamsListe->count() && zeile != teamsListe->currentRow())
@@ -219,10 +216,6 @@ void WettbewerbNavigatorView::punkteTabelleNeuLaden()
         if (QTableWidgetItem* teamKopf = punkteTabelle->verticalHeaderItem(zeile))
             teamKopf->setToolTip(teams.at(zeile).name);
     }
-    // A long team name shortens itself rather than take the tasks' room.
-    const QFontMetrics kopfMetrik(font());
-    punkteTabelle->verticalHeader()->setMaximumWidth(kopfMetrik.averageCharWidth() * teamnameZeichen
-                                                     + 2 * style()->pixelMetric(QStyle::PM_HeaderMargin));
 
     for (int zeile = 0; zeile < teams.size(); ++zeile) {
         const WettbewerbTeamInfo& team = teams.at(zeile);

@@ -1065,6 +1065,21 @@ private slots:
             QVERIFY(tabelle->horizontalHeaderItem(spalte)->toolTip().contains(zeilen.at(0)));
         }
 
+        // Team names whole where the window has the room, else shortened at
+        // their end with the name in the tool tip.
+        auto* teamKopf = qobject_cast<PunkteTabellenKopf*>(tabelle->verticalHeader());
+        QVERIFY(teamKopf);
+        for (int zeile = 0; zeile < tabelle->rowCount(); ++zeile) {
+            const QString name = tabelle->verticalHeaderItem(zeile)->text();
+            const QString gemalt = teamKopf->angezeigterText(zeile);
+            if (maximiert)
+                QCOMPARE(gemalt, name);
+            else
+                QVERIFY2(gemalt == name || (gemalt.endsWith(QChar(0x2026)) && name.startsWith(gemalt.chopped(1))),
+                         qPrintable(gemalt));
+            QCOMPARE(tabelle->verticalHeaderItem(zeile)->toolTip(), name);
+        }
+
         // Opening the team and task lists keeps the rows above them where
         // they were.
         const QRect ersteZeile = tabelle->visualRect(a.zelle(0, 1));
