@@ -183,6 +183,46 @@ private slots:
         }
     }
 
+    // A competition still being prepared opens the strip with the teams and
+    // tasks below the points table; one with teams and tasks closes it when
+    // it is chosen, and a reload leaves the operator's choice alone.
+    void listenStreifenJeNachVorbereitung()
+    {
+        Aufbau b;
+        const int fertig = b.neuerWettbewerb(QStringLiteral("Quiz"));
+        b.wettbewerb = fertig;
+        b.team(QStringLiteral("Adler"));
+        b.aufgabe(QStringLiteral("Lauf"), 10);
+        const int vorbereitet = b.neuerWettbewerb(QStringLiteral("Rallye"));
+        b.wettbewerb = vorbereitet;
+        b.team(QStringLiteral("Bären"));
+        Ansicht a(&b.t.db());
+        auto* streifen = a.view.findChild<QWidget*>(QStringLiteral("listenStreifen"));
+        auto* knopf = a.view.findChild<QPushButton*>(QStringLiteral("listenKnopf"));
+        QVERIFY(streifen && knopf && knopf->isCheckable());
+        QVERIFY(streifen->isAncestorOf(a.teamsListe));
+        QCOMPARE(a.view.aktiverWettbewerbId(), fertig);
+        QVERIFY(streifen->isHidden());
+        QVERIFY(!knopf->isChecked());
+
+        knopf->click();
+        QVERIFY(!streifen->isHidden());
+        a.view.allesNeuLaden();
+        QVERIFY(!streifen->isHidden());
+        QVERIFY(knopf->isChecked());
+
+        a.view.aufWettbewerbSpringen(vorbereitet);
+        QVERIFY(!streifen->isHidden());
+        knopf->click();
+        QVERIFY(streifen->isHidden());
+        QVERIFY(!knopf->isChecked());
+        a.view.aufWettbewerbSpringen(fertig);
+        QVERIFY(streifen->isHidden());
+        a.view.aufWettbewerbSpringen(vorbereitet);
+        QVERIFY(!streifen->isHidden());
+        QVERIFY(knopf->isChecked());
+    }
+
     void bearbeitenTasteUndKnopf()
     {
         Aufbau b;
