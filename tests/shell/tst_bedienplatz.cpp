@@ -41,6 +41,8 @@
 #include <QTextDocument>
 #include <QTableView>
 #include <QTableWidget>
+#include <QSplitter>
+#include <QMouseEvent>
 #include <QTabBar>
 #include <QStyleOptionToolButton>
 #include <QStyleOptionComboBox>
@@ -1004,6 +1006,38 @@ private slots:
                                         .arg(tabelle->viewport()->width())));
             const QPoint rechtsImFenster = tabelle->viewport()->mapTo(a.fenster.get(), QPoint(rechts - 1, 0));
             QVERIFY(fensterFlaeche.contains(rechtsImFenster));
+        }
+    }
+
+    // Widening the module column by its handle stops at the playlist's
+    // smallest width instead of folding the playlist away (maximised on the
+    // laptop both columns beside it are at their smallest already); so does
+    // the panel's handle.
+    void spaltenZiehenVersteckKeineSpalte()
+    {
+        Quizabend a;
+        a.zeigen(true);
+        auto* splitter = qobject_cast<QSplitter*>(a.fenster->centralWidget());
+        QVERIFY(splitter);
+        for (int griffNummer : {2, 1}) {
+            QSplitterHandle* griff = splitter->handle(griffNummer);
+            const QPoint start = griff->rect().center();
+            const QPointF ziel = start - QPoint(1500, 0);
+            QMouseEvent druck(QEvent::MouseButtonPress, start, griff->mapToGlobal(QPointF(start)), Qt::LeftButton,
+                              Qt::LeftButton, Qt::NoModifier);
+            QMouseEvent zug(QEvent::MouseMove, ziel, griff->mapToGlobal(ziel), Qt::NoButton, Qt::LeftButton,
+                            Qt::NoModifier);
+            QMouseEvent los(QEvent::MouseButtonRelease, ziel, griff->mapToGlobal(ziel), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+            for (QMouseEvent* ereignis : {&druck, &zug, &los})
+                QApplication::sendEvent(griff, ereignis);
+            QApplication::processEvents();
+            for (int i = 0; i < splitter->count(); ++i) {
+                QWidget* spalte = splitter->widget(i);
+                // Every column keeps at least the 120 px its captions shrink to.
+                QVERIFY2(spalte->isVisible() && spalte->width() >= 120,
+                         qPrintable(QStringLiteral("Griff %1, Spalte %2: %3 px").arg(griffNummer).arg(i).arg(spalte->width())));
+            }
         }
     }
 
