@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -212,8 +213,18 @@ void WettbewerbNavigatorView::listenZeigen(bool zeigen)
     if (!listenStreifen->isHidden())
         return;
     listenStreifen->show();
+    // A strip hidden so far has laid out nothing yet: its smallest height is
+    // asked for only once its layout is in place, and the hint wraps to more
+    // lines at the strip's real width than that counts.
+    listenStreifen->ensurePolished();
+    listenStreifen->layout()->activate();
+    int noetig = listenStreifen->minimumSizeHint().height();
+    const QMargins rand = listenStreifen->layout()->contentsMargins();
+    const int breite = arbeitsflaeche->width() - rand.left() - rand.right();
+    if (breite > 0 && punkteHinweis->hasHeightForWidth())
+        noetig += std::max(0, punkteHinweis->heightForWidth(breite) - punkteHinweis->minimumSizeHint().height());
     const int gesamt = arbeitsflaeche->height();
-    const int streifen = std::max(listenStreifen->minimumSizeHint().height(), gesamt * 2 / 5);
+    const int streifen = std::max(noetig, gesamt * 2 / 5);
     if (gesamt > streifen)
         arbeitsflaeche->setSizes({gesamt - streifen, streifen});
     else

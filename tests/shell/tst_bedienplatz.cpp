@@ -1126,6 +1126,18 @@ private slots:
         QVERIFY2(teamsListe->viewport()->height() >= 2 * teamsListe->sizeHintForRow(0),
                  qPrintable(QString::number(teamsListe->viewport()->height())));
         QCOMPARE(tabelle->visualRect(a.zelle(0, 1)).top(), ersteZeile.top());
+        // Nothing in the open strip is squeezed: every button keeps its
+        // height, the hint all its lines.
+        auto* streifen = a.fenster->findChild<QWidget*>(QStringLiteral("listenStreifen"));
+        for (QPushButton* knopf : streifen->findChildren<QPushButton*>()) {
+            QVERIFY2(knopf->height() >= knopf->minimumSizeHint().height(),
+                     qPrintable(QStringLiteral("%1: %2 px").arg(knopf->text()).arg(knopf->height())));
+        }
+        for (QLabel* label : streifen->findChildren<QLabel*>()) {
+            if (label->wordWrap())
+                QVERIFY2(label->height() >= label->heightForWidth(label->width()),
+                         qPrintable(QStringLiteral("%1 px").arg(label->height())));
+        }
         QTest::mouseClick(listenKnopf, Qt::LeftButton);
         QApplication::processEvents();
         QVERIFY(!teamsListe->isVisible());
