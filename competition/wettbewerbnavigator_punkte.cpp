@@ -83,6 +83,13 @@ QWidget* WettbewerbNavigatorView::punkteSeiteBauen()
     sofortAnzeigen->setChecked(true);
     sofortAnzeigen->setToolTip(tr("Aus = Zurückhalten: Vergaben werden gespeichert, erscheinen aber erst nach "
                                   "\"Jetzt zeigen\" auf dem Beamer."));
+    // Switched off, the points column makes room for the held-back note at
+    // once, not at the next award, whose click would move the task columns.
+    connect(sofortAnzeigen, &QCheckBox::toggled, this, [this] {
+        const PunkteAnsicht ansicht = punkteAnsichtMerken();
+        punkteTabelleNeuLaden();
+        punkteAnsichtWiederherstellen(ansicht);
+    });
 
     auto* freigebenTeam = new QPushButton(tr("Jetzt zeigen (Team)"), seite);
     auto* freigebenAlle = new QPushButton(tr("Alle jetzt anzeigen"), seite);
@@ -263,10 +270,38 @@ void WettbewerbNavigatorView::punkteTabelleNeuLaden()
     punkteTabelle->resizeColumnsToContents();
     QHeaderView* kopfleiste = punkteTabelle->horizontalHeader();
     kopfleiste->setStretchLastSection(false);
-    for (int spalte = 0; spalte < n + 2; ++spalte) {
-        const bool rand = spalte == 0 || spalte == n + 1;
-        kopfleiste->setSectionResizeMode(spalte, rand ? QHeaderView::ResizeToContents : QHeaderView::Stretch);
+    for (int spalte = 1; spalte < n + 2; ++spalte)
+        kopfleiste->setSectionResizeMode(spalte, spalte == n + 1 ? QHeaderView::ResizeToContents : QHeaderView::Stretch);
+    // The points column fits its texts and, while awards are held back, the
+    // note that an award adds; it keeps its widest width for the chosen
+    // competition, so an award never moves the task columns.
+    int punkteBreite = kopfleiste->sectionSize(0);
+    if (!sofortAnzeigen->isChecked()) {
+        int groessteAufgabe = 0;
+        for (const WettbewerbAufgabeInfo& a : aufgaben)
+            groessteAufgabe = std::max(groessteAufgabe, a.punkte);
+        // Measured with every row showing the note an award would add.
+        QStringList texte;
+        for (int zeile = 0; zeile < teams.size(); ++zeile) {
+            QTableWidgetItem* zelle = punkteTabelle->item(zeile, 0);
+            texte << zelle->text();
+            if (!zelle->text().contains(QChar(0x23F3))) {
+                const int punkte = zelle->text().toInt();
+                zelle->setText(zelle->text()
+                               + tr("  ⏳ →%1").arg(punkte + std::max(groessteAufgabe, bonusSchritt->value())));
+            }
+        }
+        const QAbstractItemView* ansicht = punkteTabelle;
+        punkteBreite = std::max(punkteBreite, ansicht->sizeHintForColumn(0));
+        for (int zeile = 0; zeile < teams.size(); ++zeile)
+            punkteTabelle->item(zeile, 0)->setText(texte.at(zeile));
     }
+    if (punkteSpalteFuer == id)
+        punkteBreite = std::max(punkteBreite, punkteSpalteBreite);
+    punkteSpalteFuer = id;
+    punkteSpalteBreite = punkteBreite;
+    kopfleiste->setSectionResizeMode(0, QHeaderView::Fixed);
+    kopfleiste->resizeSection(0, punkteBreite);
     punkteHinweis->setText(tr("Klick auf eine Zelle vergibt die Punkte bzw. nimmt sie zurück. ⏳ = zurückgehalten, "
                               "erscheint erst nach \"Jetzt zeigen\"; ✓⏳ = Rücknahme vorgemerkt, verschwindet erst "
                               "dann. Die markierte Zeile entspricht dem links gewählten Team."));

@@ -166,6 +166,11 @@ private:
     QTableWidget* punkteTabelle = nullptr;
     // The competition whose teams the table shows now.
     int punkteTabelleWettbewerb = -1;
+    // The points column's width for the competition it was last sized for:
+    // it never narrows while that competition stays chosen, so the task
+    // columns beside it do not move under the pointer.
+    int punkteSpalteBreite = 0;
+    int punkteSpalteFuer = -1;
     QSplitter* arbeitsflaeche = nullptr;
     QWidget* listenStreifen = nullptr;
     // The competition for which the strip was last opened or closed: it is
