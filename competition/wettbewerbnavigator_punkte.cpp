@@ -2,6 +2,7 @@
 // the bonus buttons, the switch that holds awards back and the release.
 #include "competition/wettbewerbnavigatorview.h"
 
+#include "competition/punktetabellenkopf.h"
 #include "competition/wettbewerbpunkte.h"
 #include "competition/wettbewerbstand.h"
 #include "database/database.h"
@@ -17,6 +18,8 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -63,6 +66,13 @@ QWidget* WettbewerbNavigatorView::punkteSeiteBauen()
     punkteTabelle->setSelectionMode(QAbstractItemView::SingleSelection);
     punkteTabelle->setSelectionBehavior(QAbstractItemView::SelectRows);
     punkteTabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    punkteTabelle->setHorizontalHeader(new PunkteTabellenKopf(Qt::Horizontal, punkteTabelle));
+    punkteTabelle->setVerticalHeader(new PunkteTabellenKopf(Qt::Vertical, punkteTabelle));
+    // At its narrowest the table keeps room for six task columns that show
+    // the start of their names, beside the team names, the points and the
+    // bonus buttons; the control window's smallest width follows from it.
+    const int zeichen = fontMetrics().averageCharWidth();
+    punkteTabelle->setMinimumWidth(zeichen * (PunkteTabellenKopf::teamnameZeichen + 8 + 6 * 17 / 2) + 2 * 30 + 40);
     connect(punkteTabelle, &QTableWidget::cellClicked, this, &WettbewerbNavigatorView::onPunkteZelleGeklickt);
     connect(punkteTabelle, &QTableWidget::currentCellChanged, this, [this](int zeile) {
         if (zeile >= 0 && zeile < teamsListe->count() && zeile != teamsListe->currentRow())
@@ -73,6 +83,13 @@ QWidget* WettbewerbNavigatorView::punkteSeiteBauen()
     sofortAnzeigen->setChecked(true);
     sofortAnzeigen->setToolTip(tr("Aus = Zurückhalten: Vergaben werden gespeichert, erscheinen aber erst nach "
                                   "\"Jetzt zeigen\" auf dem Beamer."));
+    // Switched off, the points column makes room for the held-back note at
+    // once, not at the next award, whose click would move the task columns.
+    connect(sofortAnzeigen, &QCheckBox::toggled, this, [this] {
+        const PunkteAnsicht ansicht = punkteAnsichtMerken();
+        punkteTabelleNeuLaden();
+        punkteAnsichtWiederherstellen(ansicht);
+    });
 
     auto* freigebenTeam = new QPushButton(tr("Jetzt zeigen (Team)"), seite);
     auto* freigebenAlle = new QPushButton(tr("Alle jetzt anzeigen"), seite);
@@ -83,7 +100,7 @@ QWidget* WettbewerbNavigatorView::punkteSeiteBauen()
         knopf->setStyleSheet(QStringLiteral("QPushButton { padding: 8px 16px; }"));
     }
 
-    punkteHinweis = new QLabel(seite);
+    punkteHinweis = new QLabel(this);
     punkteHinweis->setWordWrap(true);
     punkteHinweis->setProperty("hinweis", true);
 
@@ -102,6 +119,12 @@ QWidget* WettbewerbNavigatorView::punkteSeiteBauen()
     bedienSkalierung->setToolTip(tr("Größe der Tabelle und der Schaltflächen in diesem Bereich – hilft beim Treffen "
                                     "während der Veranstaltung. Gilt für alle Wettbewerbe."));
 
+    listenKnopf = new QPushButton(tr("Teams und Aufgaben"), seite);
+    listenKnopf->setObjectName(QStringLiteral("listenKnopf"));
+    listenKnopf->setCheckable(true);
+    listenKnopf->setToolTip(tr("Öffnet unter der Tabelle die Listen der Teams und Aufgaben zum Anlegen und "
+                               "Bearbeiten; geschlossen bekommt die Tabelle den Platz."));
+
     // Two rows, so that the table keeps the height on a laptop screen.
     auto* raster = new QGridLayout;
     raster->addWidget(sofortAnzeigen, 0, 0, 1, 2);
@@ -111,30 +134,38 @@ QWidget* WettbewerbNavigatorView::punkteSeiteBauen()
     raster->addWidget(bonusSchritt, 1, 1);
     raster->addWidget(new QLabel(tr("Bediengröße:"), seite), 1, 2);
     raster->addWidget(bedienSkalierung, 1, 3);
+    raster->addWidget(listenKnopf, 1, 4, 1, 2);
     raster->setColumnStretch(5, 1);
 
     connect(bedienSkalierung, &QSpinBox::valueChanged, this, [this](int prozent) {
         datenbank->wettbewerbBedienSkalierungSetzen(prozent);
+        const PunkteAnsicht ansicht = punkteAnsichtMerken();
         punkteTabelleNeuLaden();
+        punkteAnsichtWiederherstellen(ansicht);
     });
 
-    auto* titel = new QLabel(tr("Punkte vergeben"), seite);
-    QFont fett = titel->font();
+    // The title stands beside the tab titles (the tab's constructor), the
+    // hint with the file buttons and the lists in the strip below the table:
+    // each line they took is a line more for the table.
+    punkteTitel = new QLabel(tr("Punkte vergeben"), this);
+    punkteTitel->setObjectName(QStringLiteral("punkteTitel"));
+    QFont fett = punkteTitel->font();
     fett.setWeight(QFont::Bold);
-    titel->setFont(fett);
-    titel->setProperty("rolle", QStringLiteral("akzent"));
+    punkteTitel->setFont(fett);
+    punkteTitel->setProperty("rolle", QStringLiteral("akzent"));
 
     auto* layout = new QVBoxLayout(seite);
-    layout->addWidget(titel);
+    layout->setContentsMargins(4, 4, 4, 2);
+    layout->setSpacing(4);
     layout->addLayout(raster);
     layout->addWidget(punkteTabelle, 1);
-    layout->addWidget(punkteHinweis);
     return seite;
 }
 
 void WettbewerbNavigatorView::punkteTabelleNeuLaden()
 {
     const int id = aktiverWettbewerbId();
+    punkteTabelleWettbewerb = id;
     punkteTabelle->clear();
     punkteTabelle->clearSelection();
     if (id < 0) {
@@ -188,6 +219,10 @@ void WettbewerbNavigatorView::punkteTabelleNeuLaden()
     for (const WettbewerbTeamInfo& t : teams)
         namen << t.name;
     punkteTabelle->setVerticalHeaderLabels(namen);
+    for (int zeile = 0; zeile < teams.size(); ++zeile) {
+        if (QTableWidgetItem* teamKopf = punkteTabelle->verticalHeaderItem(zeile))
+            teamKopf->setToolTip(teams.at(zeile).name);
+    }
 
     for (int zeile = 0; zeile < teams.size(); ++zeile) {
         const WettbewerbTeamInfo& team = teams.at(zeile);
@@ -204,6 +239,9 @@ void WettbewerbNavigatorView::punkteTabelleNeuLaden()
         auto* bonusLayout = new QHBoxLayout(bonus);
         bonusLayout->setContentsMargins(2, 2, 2, 2);
         bonusLayout->setSpacing(2);
+        // The skin's padding for buttons would leave a 30-pixel button no
+        // room for its sign.
+        bonus->setStyleSheet(QStringLiteral("QPushButton { padding: 1px; }"));
         const int teamId = team.id;
         for (const auto& [text, richtung] : {std::pair{QStringLiteral("−"), -1}, std::pair{QStringLiteral("+"), 1}}) {
             auto* knopf = new QPushButton(text, bonus);
@@ -211,6 +249,9 @@ void WettbewerbNavigatorView::punkteTabelleNeuLaden()
             knopf->setMinimumHeight(static_cast<int>(24 * faktor));
             knopf->setFont(schrift);
             knopf->setToolTip(tr("Bonuspunkte für dieses Team ändern"));
+            // The control window lets the buttons of its columns shrink; these
+            // keep their width, or the column would change at the first reload.
+            knopf->setProperty("gleicheBreite", true);
             connect(knopf, &QPushButton::clicked, this, [this, teamId, r = richtung] { bonusAendern(teamId, r); });
             bonusLayout->addWidget(knopf);
         }
@@ -229,13 +270,68 @@ void WettbewerbNavigatorView::punkteTabelleNeuLaden()
     punkteTabelle->resizeColumnsToContents();
     QHeaderView* kopfleiste = punkteTabelle->horizontalHeader();
     kopfleiste->setStretchLastSection(false);
-    for (int spalte = 0; spalte < n + 2; ++spalte) {
-        const bool rand = spalte == 0 || spalte == n + 1;
-        kopfleiste->setSectionResizeMode(spalte, rand ? QHeaderView::ResizeToContents : QHeaderView::Stretch);
+    for (int spalte = 1; spalte < n + 2; ++spalte)
+        kopfleiste->setSectionResizeMode(spalte, spalte == n + 1 ? QHeaderView::ResizeToContents : QHeaderView::Stretch);
+    // The points column fits its texts and, while awards are held back, the
+    // note that an award adds; it keeps its widest width for the chosen
+    // competition, so an award never moves the task columns.
+    int punkteBreite = kopfleiste->sectionSize(0);
+    if (!sofortAnzeigen->isChecked()) {
+        int groessteAufgabe = 0;
+        for (const WettbewerbAufgabeInfo& a : aufgaben)
+            groessteAufgabe = std::max(groessteAufgabe, a.punkte);
+        // Measured with every row showing the note an award would add.
+        QStringList texte;
+        for (int zeile = 0; zeile < teams.size(); ++zeile) {
+            QTableWidgetItem* zelle = punkteTabelle->item(zeile, 0);
+            texte << zelle->text();
+            if (!zelle->text().contains(QChar(0x23F3))) {
+                const int punkte = zelle->text().toInt();
+                zelle->setText(zelle->text()
+                               + tr("  ⏳ →%1").arg(punkte + std::max(groessteAufgabe, bonusSchritt->value())));
+            }
+        }
+        const QAbstractItemView* ansicht = punkteTabelle;
+        punkteBreite = std::max(punkteBreite, ansicht->sizeHintForColumn(0));
+        for (int zeile = 0; zeile < teams.size(); ++zeile)
+            punkteTabelle->item(zeile, 0)->setText(texte.at(zeile));
     }
+    if (punkteSpalteFuer == id)
+        punkteBreite = std::max(punkteBreite, punkteSpalteBreite);
+    punkteSpalteFuer = id;
+    punkteSpalteBreite = punkteBreite;
+    kopfleiste->setSectionResizeMode(0, QHeaderView::Fixed);
+    kopfleiste->resizeSection(0, punkteBreite);
     punkteHinweis->setText(tr("Klick auf eine Zelle vergibt die Punkte bzw. nimmt sie zurück. ⏳ = zurückgehalten, "
                               "erscheint erst nach \"Jetzt zeigen\"; ✓⏳ = Rücknahme vorgemerkt, verschwindet erst "
                               "dann. Die markierte Zeile entspricht dem links gewählten Team."));
+}
+
+WettbewerbNavigatorView::PunkteAnsicht WettbewerbNavigatorView::punkteAnsichtMerken() const
+{
+    return {punkteTabelleWettbewerb, punkteTabelle->currentColumn(), punkteTabelle->horizontalScrollBar()->value(),
+            punkteTabelle->verticalScrollBar()->value()};
+}
+
+void WettbewerbNavigatorView::punkteAnsichtWiederherstellen(const PunkteAnsicht& ansicht)
+{
+    // Another competition starts at its top.
+    if (ansicht.wettbewerbId < 0 || ansicht.wettbewerbId != punkteTabelleWettbewerb)
+        return;
+    // The scroll bars learn the new rows' extent first, or the old position
+    // would be cut to an empty range.
+    punkteTabelle->doItemsLayout();
+    // The team marked in the list (kept by its id) is the current row again.
+    const int zeile = teamsListe->currentRow();
+    if (zeile >= 0 && zeile < punkteTabelle->rowCount() && punkteTabelle->columnCount() > 0) {
+        const int spalte = std::clamp(ansicht.spalte, 0, punkteTabelle->columnCount() - 1);
+        punkteTabelle->selectionModel()->setCurrentIndex(punkteTabelle->model()->index(zeile, spalte),
+                                                         QItemSelectionModel::ClearAndSelect
+                                                                 | QItemSelectionModel::Rows);
+    }
+    // Last: making a cell current scrolls it into view.
+    punkteTabelle->horizontalScrollBar()->setValue(ansicht.waagerecht);
+    punkteTabelle->verticalScrollBar()->setValue(ansicht.senkrecht);
 }
 
 void WettbewerbNavigatorView::onPunkteZelleGeklickt(int zeile, int spalte)

@@ -11,12 +11,15 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 WettbewerbNavigatorView::WettbewerbNavigatorView(Database* db, QWidget* parent)
     : QWidget(parent)
@@ -38,35 +41,50 @@ WettbewerbNavigatorView::WettbewerbNavigatorView(Database* db, QWidget* parent)
     connect(speichernUnter, &QPushButton::clicked, this, &WettbewerbNavigatorView::onWettbewerbSpeichernUnter);
     connect(oeffnen, &QPushButton::clicked, this, &WettbewerbNavigatorView::onWettbewerbOeffnen);
 
-    // The competition's own buttons share the chooser's row, the file
-    // buttons have the next one: six in a row leave no word on a laptop.
+    // The competition's own buttons share the chooser's row: the chooser
+    // stays in view whatever the tab shows.
     auto* ersteZeile = new QHBoxLayout;
     ersteZeile->addWidget(new QLabel(tr("Wettbewerb:"), this));
     ersteZeile->addWidget(wettbewerbAuswahl, 1);
     for (QPushButton* knopf : {neu, umbenennen, loeschen})
         ersteZeile->addWidget(knopf);
 
-    auto* zweiteZeile = new QHBoxLayout;
-    for (QPushButton* knopf : {speichernKnopf, speichernUnter, oeffnen})
-        zweiteZeile->addWidget(knopf);
-    zweiteZeile->addStretch();
-
-    // Teams and tasks side by side above the points table, which takes the
-    // whole width: awarding points live needs every column in view.
+    // The points table is the working area: while points are awarded every
+    // team's row has to be in view, on a laptop screen too. What prepares a
+    // competition lies in a strip below the table: the hint on the table,
+    // the file buttons, and the teams and tasks side by side. It is open
+    // while a competition is prepared and closed while it runs; the rows
+    // above it keep their place when it opens.
     auto* listen = new QSplitter(Qt::Horizontal, this);
     listen->addWidget(teamsSeiteBauen());
     listen->addWidget(aufgabenSeiteBauen());
     listen->setChildrenCollapsible(false);
-    // The lists may shrink to two rows, so that the page still fits a
-    // 720-line screen with the table below them.
+    // The lists may shrink to two rows, so that the open strip still leaves
+    // the table a few rows on a 720-line screen.
     for (QListWidget* liste : {teamsListe, aufgabenListe})
         liste->setMinimumHeight(2 * (liste->fontMetrics().lineSpacing() + 2) + 2 * liste->frameWidth());
-    auto* arbeitsflaeche = new QSplitter(Qt::Vertical, this);
-    arbeitsflaeche->addWidget(listen);
-    arbeitsflaeche->addWidget(punkteSeiteBauen());
-    arbeitsflaeche->setStretchFactor(0, 2);
-    arbeitsflaeche->setStretchFactor(1, 5);
+    QWidget* punkteSeite = punkteSeiteBauen();
+
+    listenStreifen = new QWidget(this);
+    listenStreifen->setObjectName(QStringLiteral("listenStreifen"));
+    auto* dateiZeile = new QHBoxLayout;
+    for (QPushButton* knopf : {speichernKnopf, speichernUnter, oeffnen})
+        dateiZeile->addWidget(knopf);
+    dateiZeile->addStretch();
+    auto* streifenLayout = new QVBoxLayout(listenStreifen);
+    streifenLayout->setContentsMargins(4, 0, 4, 0);
+    streifenLayout->setSpacing(4);
+    streifenLayout->addWidget(punkteHinweis);
+    streifenLayout->addLayout(dateiZeile);
+    streifenLayout->addWidget(listen, 1);
+
+    arbeitsflaeche = new QSplitter(Qt::Vertical, this);
+    arbeitsflaeche->addWidget(punkteSeite);
+    arbeitsflaeche->addWidget(listenStreifen);
+    arbeitsflaeche->setStretchFactor(0, 1);
+    arbeitsflaeche->setStretchFactor(1, 0);
     arbeitsflaeche->setChildrenCollapsible(false);
+    connect(listenKnopf, &QPushButton::toggled, this, &WettbewerbNavigatorView::listenZeigen);
 
     reiter = new ReiteransichtOhneRad(this);
     auto* leiste = new ReiterOhneRad(reiter);
@@ -80,10 +98,18 @@ WettbewerbNavigatorView::WettbewerbNavigatorView(Database* db, QWidget* parent)
     fett.setWeight(QFont::Bold);
     leiste->setFont(fett);
     reiter->setCurrentIndex(0);
+    // The points page's title beside the tab titles, where it takes no line
+    // of the table's; the look and sounds tab has none.
+    punkteTitel->setContentsMargins(8, 0, 8, 0);
+    reiter->setCornerWidget(punkteTitel, Qt::TopRightCorner);
+    connect(reiter, &QTabWidget::currentChanged, punkteTitel, [this](int index) { punkteTitel->setVisible(index == 0); });
 
     auto* layout = new QVBoxLayout(this);
+    // The module tab draws its own frame; every line of margin here is a
+    // line less for the table.
+    layout->setContentsMargins(4, 4, 4, 0);
+    layout->setSpacing(4);
     layout->addLayout(ersteZeile);
-    layout->addLayout(zweiteZeile);
     layout->addWidget(reiter, 1);
 
     wettbewerbeNeuLaden(-1);
@@ -150,17 +176,59 @@ void WettbewerbNavigatorView::aufWettbewerbSpringen(int wettbewerbId)
 
 void WettbewerbNavigatorView::allesNeuLaden()
 {
+    // Taken before the team list is filled: marking its team again selects
+    // the table row, which would scroll the table to it.
+    const PunkteAnsicht ansicht = punkteAnsichtMerken();
     teamsNeuLaden();
     aufgabenNeuLaden();
     punkteTabelleNeuLaden();
     einstellungenNeuLaden();
     soundsNeuLaden();
     speichernKnopfAktualisieren();
+    punkteAnsichtWiederherstellen(ansicht);
+    // A competition chosen now (also the first one at the start) opens the
+    // strip while it is still being prepared; one with teams and tasks
+    // gives the table the room.
+    if (aktiverWettbewerbId() != listenGewaehltFuer) {
+        listenGewaehltFuer = aktiverWettbewerbId();
+        listenZeigen(teamsListe->count() == 0 || aufgabenListe->count() == 0);
+    }
 }
 
 void WettbewerbNavigatorView::onWettbewerbGewechselt(int)
 {
     allesNeuLaden();
+}
+
+void WettbewerbNavigatorView::listenZeigen(bool zeigen)
+{
+    {
+        const QSignalBlocker sperre(listenKnopf);
+        listenKnopf->setChecked(zeigen);
+    }
+    if (!zeigen) {
+        listenStreifen->hide();
+        return;
+    }
+    if (!listenStreifen->isHidden())
+        return;
+    listenStreifen->show();
+    // A strip hidden so far has laid out nothing yet: its smallest height is
+    // asked for only once its layout is in place, and the hint wraps to more
+    // lines at the strip's real width than that counts.
+    listenStreifen->ensurePolished();
+    listenStreifen->layout()->activate();
+    int noetig = listenStreifen->minimumSizeHint().height();
+    const QMargins rand = listenStreifen->layout()->contentsMargins();
+    const int breite = arbeitsflaeche->width() - rand.left() - rand.right();
+    if (breite > 0 && punkteHinweis->hasHeightForWidth())
+        noetig += std::max(0, punkteHinweis->heightForWidth(breite) - punkteHinweis->minimumSizeHint().height());
+    const int gesamt = arbeitsflaeche->height();
+    const int streifen = std::max(noetig, gesamt * 2 / 5);
+    if (gesamt > streifen)
+        arbeitsflaeche->setSizes({gesamt - streifen, streifen});
+    else
+        arbeitsflaeche->setSizes({3, 2});
 }
 
 void WettbewerbNavigatorView::wettbewerbeNeuLaden(int bevorzugteId)

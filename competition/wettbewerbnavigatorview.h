@@ -15,12 +15,14 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 class QSpinBox;
+class QSplitter;
 class QTableWidget;
 class ReiteransichtOhneRad;
 
 // The operator's competition tab. It works on the competition chosen in its
-// chooser and shows, side by side, its teams, its tasks and the points table,
-// plus a second tab with the scoreboard's look and the point sounds. It keeps
+// chooser and shows its points table, with its teams and tasks in a strip
+// below that opens while the competition is prepared, plus a second tab with
+// the scoreboard's look and the point sounds. It keeps
 // no competition data between reloads: every reload reads the database. It
 // never drives the output itself: it emits requests and change signals, and
 // the control window draws the scoreboard.
@@ -50,7 +52,9 @@ public:
     int markierteAufgabeId() const;
 
     // Reloads the six parts of the tab from the database, always in the same
-    // order: teams, tasks, points, look, sounds, save button.
+    // order: teams, tasks, points, look, sounds, save button. The points
+    // table keeps its scroll position and its current row, so that every
+    // row stays under the pointer where it was.
     void allesNeuLaden();
 
     // The library object the operator picks among the objects of one kind,
@@ -125,6 +129,21 @@ private:
     // Holds a colour text in its button: as its text and as its background.
     void farbeZeigen(int feld, const QString& farbe);
 
+    // Where the points table is scrolled to and which cell is current; a
+    // reload of the same competition puts the table back there.
+    struct PunkteAnsicht
+    {
+        int wettbewerbId = -1;
+        int spalte = -1;
+        int waagerecht = 0;
+        int senkrecht = 0;
+    };
+    PunkteAnsicht punkteAnsichtMerken() const;
+    void punkteAnsichtWiederherstellen(const PunkteAnsicht& ansicht);
+    // Opens or closes the strip with the team and task lists below the
+    // points table.
+    void listenZeigen(bool zeigen);
+
     // Remembers the file of a competition after it was saved to or opened
     // from it.
     void dateiPfadMerken(int wettbewerbId, const QString& pfad);
@@ -145,10 +164,24 @@ private:
     QListWidget* teamsListe = nullptr;
     QListWidget* aufgabenListe = nullptr;
     QTableWidget* punkteTabelle = nullptr;
+    // The competition whose teams the table shows now.
+    int punkteTabelleWettbewerb = -1;
+    // The points column's width for the competition it was last sized for:
+    // it never narrows while that competition stays chosen, so the task
+    // columns beside it do not move under the pointer.
+    int punkteSpalteBreite = 0;
+    int punkteSpalteFuer = -1;
+    QSplitter* arbeitsflaeche = nullptr;
+    QWidget* listenStreifen = nullptr;
+    // The competition for which the strip was last opened or closed: it is
+    // chosen anew only when another competition is chosen.
+    int listenGewaehltFuer = -2;
+    QPushButton* listenKnopf = nullptr;
     QCheckBox* sofortAnzeigen = nullptr;
     QSpinBox* bonusSchritt = nullptr;
     QSpinBox* bedienSkalierung = nullptr;
     QLabel* punkteHinweis = nullptr;
+    QLabel* punkteTitel = nullptr;
 
     // The look and sounds page. Picture ids and colours wait here until
     // "Einstellungen übernehmen" stores them.

@@ -460,6 +460,9 @@ void ControlWindow::hauptSplitterAufbauen()
         neuPolieren(flaeche);
     }
     hauptSplitter->setHandleWidth(8);
+    // Dragged too far, a handle would fold a whole column away (the playlist
+    // beside a widened module tab); columns stop at their smallest width.
+    hauptSplitter->setChildrenCollapsible(false);
     hauptSplitter->setContentsMargins(8, 6, 8, 4);
     hauptSplitter->setStretchFactor(0, 1);
     hauptSplitter->setStretchFactor(1, 1);

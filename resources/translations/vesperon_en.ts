@@ -6295,6 +6295,14 @@ The damaged database remains unchanged in its place. The exact message is in the
         <translation>Operating size:</translation>
     </message>
     <message>
+        <source>Teams und Aufgaben</source>
+        <translation>Teams and tasks</translation>
+    </message>
+    <message>
+        <source>Öffnet unter der Tabelle die Listen der Teams und Aufgaben zum Anlegen und Bearbeiten; geschlossen bekommt die Tabelle den Platz.</source>
+        <translation>Opens the lists of teams and tasks below the table, to add and edit them; closed, the table gets the room.</translation>
+    </message>
+    <message>
         <source>Punkte vergeben</source>
         <translation>Award points</translation>
     </message>

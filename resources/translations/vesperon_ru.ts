@@ -6137,7 +6137,7 @@ Die beschädigte Datenbank liegt unverändert an ihrem Platz. Die genaue Meldung
     </message>
     <message>
         <source>★  Teams, Aufgaben &amp;&amp; Punkte</source>
-        <translation>★  Команды, задания и&amp;&amp; очки</translation>
+        <translation>★  Команды, задания и очки</translation>
     </message>
     <message>
         <source>Einstellungen</source>
@@ -6302,6 +6302,14 @@ Die beschädigte Datenbank liegt unverändert an ihrem Platz. Die genaue Meldung
     <message>
         <source>Bediengröße:</source>
         <translation>Размер управления:</translation>
+    </message>
+    <message>
+        <source>Teams und Aufgaben</source>
+        <translation>Команды и задания</translation>
+    </message>
+    <message>
+        <source>Öffnet unter der Tabelle die Listen der Teams und Aufgaben zum Anlegen und Bearbeiten; geschlossen bekommt die Tabelle den Platz.</source>
+        <translation>Открывает под таблицей списки команд и заданий для добавления и правки; когда они закрыты, место получает таблица.</translation>
     </message>
     <message>
         <source>Punkte vergeben</source>

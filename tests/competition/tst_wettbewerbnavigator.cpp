@@ -183,6 +183,99 @@ private slots:
         }
     }
 
+    // A competition still being prepared opens the strip with the teams and
+    // tasks below the points table; one with teams and tasks closes it when
+    // it is chosen, and a reload leaves the operator's choice alone.
+    void listenStreifenJeNachVorbereitung()
+    {
+        Aufbau b;
+        const int fertig = b.neuerWettbewerb(QStringLiteral("Quiz"));
+        b.wettbewerb = fertig;
+        b.team(QStringLiteral("Adler"));
+        b.aufgabe(QStringLiteral("Lauf"), 10);
+        const int vorbereitet = b.neuerWettbewerb(QStringLiteral("Rallye"));
+        b.wettbewerb = vorbereitet;
+        b.team(QStringLiteral("Bären"));
+        Ansicht a(&b.t.db());
+        auto* streifen = a.view.findChild<QWidget*>(QStringLiteral("listenStreifen"));
+        auto* knopf = a.view.findChild<QPushButton*>(QStringLiteral("listenKnopf"));
+        QVERIFY(streifen && knopf && knopf->isCheckable());
+        QVERIFY(streifen->isAncestorOf(a.teamsListe));
+        QCOMPARE(a.view.aktiverWettbewerbId(), fertig);
+        QVERIFY(streifen->isHidden());
+        QVERIFY(!knopf->isChecked());
+
+        knopf->click();
+        QVERIFY(!streifen->isHidden());
+        a.view.allesNeuLaden();
+        QVERIFY(!streifen->isHidden());
+        QVERIFY(knopf->isChecked());
+
+        a.view.aufWettbewerbSpringen(vorbereitet);
+        QVERIFY(!streifen->isHidden());
+        knopf->click();
+        QVERIFY(streifen->isHidden());
+        QVERIFY(!knopf->isChecked());
+        a.view.aufWettbewerbSpringen(fertig);
+        QVERIFY(streifen->isHidden());
+        a.view.aufWettbewerbSpringen(vorbereitet);
+        QVERIFY(!streifen->isHidden());
+        QVERIFY(knopf->isChecked());
+    }
+
+    // Awards never move the task columns under the pointer: switched to
+    // holding back, the points column makes room for the note at once, and
+    // it does not narrow again while the competition stays chosen.
+    void vergabenVerschiebenKeineSpalten()
+    {
+        Aufbau b;
+        b.quizMit(QStringLiteral("Adler"));
+        b.team(QStringLiteral("Bären"));
+        b.aufgabe(QStringLiteral("Lauf"), 100);
+        b.aufgabe(QStringLiteral("Quiz"), 20);
+        b.aufgabe(QStringLiteral("Rätsel"), 5);
+        Ansicht a(&b.t.db());
+        a.view.resize(900, 600);
+        a.view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&a.view));
+        QHeaderView* kopf = a.tabelle->horizontalHeader();
+        const auto spalten = [&] {
+            QList<int> lagen;
+            for (int spalte = 1; spalte < kopf->count(); ++spalte)
+                lagen << kopf->sectionViewportPosition(spalte) << kopf->sectionSize(spalte);
+            return lagen;
+        };
+        QTest::mouseClick(a.sofort, Qt::LeftButton);
+        QVERIFY(!a.sofort->isChecked());
+        QApplication::processEvents();
+        const QList<int> vorher = spalten();
+        const auto klick = [&](int zeile, int spalte) {
+            QTest::mouseClick(a.tabelle->viewport(), Qt::LeftButton, {},
+                              a.tabelle->visualRect(a.tabelle->model()->index(zeile, spalte)).center());
+            QApplication::processEvents();
+        };
+        klick(0, 1);
+        klick(1, 2);
+        QCOMPARE(a.zelle(0, 0), QStringLiteral("0  ⏳ →100"));
+        QCOMPARE(spalten(), vorher);
+        // The release (a button beside the table) may widen the column for
+        // the next note, never narrow it; the next awards move nothing.
+        knopf(&a.view, QStringLiteral("Alle jetzt anzeigen"))->click();
+        QApplication::processEvents();
+        QCOMPARE(a.zelle(0, 0), QStringLiteral("100"));
+        const QList<int> nachFreigabe = spalten();
+        QVERIFY(nachFreigabe.at(0) >= vorher.at(0));
+        klick(1, 3);
+        QCOMPARE(spalten(), nachFreigabe);
+        QTest::mouseClick(a.sofort, Qt::LeftButton);
+        QVERIFY(a.sofort->isChecked());
+        QApplication::processEvents();
+        QCOMPARE(spalten(), nachFreigabe);
+        klick(0, 2);
+        QCOMPARE(a.zelle(0, 0), QStringLiteral("120"));
+        QCOMPARE(spalten(), nachFreigabe);
+    }
+
     void bearbeitenTasteUndKnopf()
     {
         Aufbau b;

@@ -9,6 +9,7 @@
 // whole text. The tab bar draws its scroll arrows and keeps the chosen tab in
 // view, and the competition's points table fits the window with every column.
 #include "../bible/johannestestbibel.h"
+#include "competition/punktetabellenkopf.h"
 #include "database/liedinfo.h"
 #include "media/medialibraryview.h"
 #include "playlist/wiedergabesteuerungview.h"
@@ -39,6 +40,9 @@
 #include <QToolButton>
 #include <QTextDocument>
 #include <QTableView>
+#include <QTableWidget>
+#include <QSplitter>
+#include <QMouseEvent>
 #include <QTabBar>
 #include <QStyleOptionToolButton>
 #include <QStyleOptionComboBox>
@@ -478,6 +482,82 @@ public:
     std::unique_ptr<ControlWindow> fenster;
     QTabWidget* reiter = nullptr;
     QTabBar* leiste = nullptr;
+};
+
+// A quiz of eight teams and six tasks, ready to be played, on the
+// competition tab of the control window.
+class Quizabend
+{
+public:
+    explicit Quizabend(int bedienSkalierung = 100, const QString& skin = QString())
+    {
+        QVERIFY(z.t.offen());
+        if (!skin.isEmpty())
+            QVERIFY(z.t->einstellungErscheinungsbildSetzen(skin));
+        QVERIFY(z.t->einstellungBildschirmAuswahlVerhaltenSetzen(QStringLiteral("speichern")));
+        QVERIFY(z.t->wettbewerbBedienSkalierungSetzen(bedienSkalierung));
+        WettbewerbInfo w;
+        w.name = QStringLiteral("Quiz am Gemeindeabend");
+        wettbewerb = z.t->wettbewerbErstellen(w);
+        const QStringList namen = {QStringLiteral("Adler"),          QStringLiteral("Bären"),
+                                   QStringLiteral("Die Propheten"),  QStringLiteral("Delfine"),
+                                   QStringLiteral("Arche Noah"),     QStringLiteral("Eichhörnchen"),
+                                   QStringLiteral("Füchse"),         QStringLiteral("Glühwürmchen")};
+        for (int i = 0; i < namen.size(); ++i) {
+            WettbewerbTeamInfo team;
+            team.wettbewerbId = wettbewerb;
+            team.name = namen.at(i);
+            team.reihenfolge = i;
+            teams << z.t->wettbewerbTeamErstellen(team);
+        }
+        const QStringList aufgabenNamen = {
+                QStringLiteral("Bibelquiz mit Testaroma"), QStringLiteral("Lieder raten"),
+                QStringLiteral("Memory-Rennen"),           QStringLiteral("Pantomime der Gleichnisse"),
+                QStringLiteral("Schätzfrage"),             QStringLiteral("Staffellauf durch den Gemeindesaal")};
+        for (int i = 0; i < aufgabenNamen.size(); ++i) {
+            WettbewerbAufgabeInfo aufgabe;
+            aufgabe.wettbewerbId = wettbewerb;
+            aufgabe.name = aufgabenNamen.at(i);
+            aufgabe.punkte = 10 + 5 * i;
+            aufgabe.reihenfolge = i;
+            aufgaben << z.t->wettbewerbAufgabeErstellen(aufgabe);
+        }
+        fenster = std::make_unique<ControlWindow>(&z.t.db(), &z.importer, &z.modell, &z.anzeigen, -1);
+    }
+
+    // Shows the window maximised or at its smallest size on the operator
+    // screen, with the competition tab chosen.
+    void zeigen(bool maximiert)
+    {
+        if (maximiert) {
+            fenster->showMaximized();
+        } else {
+            fenster->show();
+            fenster->resize(fenster->minimumSize());
+        }
+        QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
+        auto* reiter = fenster->findChild<QTabWidget*>(QStringLiteral("modulReiter"));
+        for (int i = 0; i < reiter->count(); ++i)
+            if (reiter->widget(i)->objectName() == QStringLiteral("wettbewerb"))
+                reiter->tabBar()->setCurrentIndex(i);
+        QApplication::processEvents();
+        tabelle = fenster->findChild<QTableWidget*>(QStringLiteral("punkteTabelle"));
+        QVERIFY(tabelle && tabelle->isVisible());
+        if (maximiert)
+            QCOMPARE(fenster->size(), QGuiApplication::primaryScreen()->availableGeometry().size());
+        else
+            QCOMPARE(fenster->size(), fenster->minimumSize());
+    }
+
+    QModelIndex zelle(int zeile, int spalte) const { return tabelle->model()->index(zeile, spalte); }
+
+    Laufzeug z;
+    DialogWaechter waechter;
+    int wettbewerb = -1;
+    QList<int> teams;
+    QList<int> aufgaben;
+    std::unique_ptr<ControlWindow> fenster;
+    QTableWidget* tabelle = nullptr;
 };
 
 } // namespace
@@ -927,6 +1007,192 @@ private slots:
             const QPoint rechtsImFenster = tabelle->viewport()->mapTo(a.fenster.get(), QPoint(rechts - 1, 0));
             QVERIFY(fensterFlaeche.contains(rechtsImFenster));
         }
+    }
+
+    // Widening the module column by its handle stops at the playlist's
+    // smallest width instead of folding the playlist away (maximised on the
+    // laptop both columns beside it are at their smallest already); so does
+    // the panel's handle.
+    void spaltenZiehenVersteckKeineSpalte()
+    {
+        Quizabend a;
+        a.zeigen(true);
+        auto* splitter = qobject_cast<QSplitter*>(a.fenster->centralWidget());
+        QVERIFY(splitter);
+        for (int griffNummer : {2, 1}) {
+            QSplitterHandle* griff = splitter->handle(griffNummer);
+            const QPoint start = griff->rect().center();
+            const QPointF ziel = start - QPoint(1500, 0);
+            QMouseEvent druck(QEvent::MouseButtonPress, start, griff->mapToGlobal(QPointF(start)), Qt::LeftButton,
+                              Qt::LeftButton, Qt::NoModifier);
+            QMouseEvent zug(QEvent::MouseMove, ziel, griff->mapToGlobal(ziel), Qt::NoButton, Qt::LeftButton,
+                            Qt::NoModifier);
+            QMouseEvent los(QEvent::MouseButtonRelease, ziel, griff->mapToGlobal(ziel), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+            for (QMouseEvent* ereignis : {&druck, &zug, &los})
+                QApplication::sendEvent(griff, ereignis);
+            QApplication::processEvents();
+            for (int i = 0; i < splitter->count(); ++i) {
+                QWidget* spalte = splitter->widget(i);
+                // Every column keeps at least the 120 px its captions shrink to.
+                QVERIFY2(spalte->isVisible() && spalte->width() >= 120,
+                         qPrintable(QStringLiteral("Griff %1, Spalte %2: %3 px").arg(griffNummer).arg(i).arg(spalte->width())));
+            }
+        }
+    }
+
+    // A quiz of eight teams on the laptop: every team's row in view without
+    // scrolling, maximised and at the smallest window, and every task
+    // header readable from its start, shortened only at its end.
+    void alleTeamsOhneBlaettern_data()
+    {
+        QTest::addColumn<bool>("maximiert");
+        QTest::addColumn<QString>("skin");
+        QTest::newRow("maximiert") << true << QString();
+        QTest::newRow("kleinste Größe") << false << QString();
+        QTest::newRow("maximiert, Glas") << true << QStringLiteral("glas");
+        QTest::newRow("kleinste Größe, Glas") << false << QStringLiteral("glas");
+    }
+    void alleTeamsOhneBlaettern()
+    {
+        QFETCH(bool, maximiert);
+        QFETCH(QString, skin);
+        Quizabend a(100, skin);
+        a.zeigen(maximiert);
+        QTableWidget* tabelle = a.tabelle;
+        QCOMPARE(tabelle->rowCount(), 8);
+        QCOMPARE(tabelle->columnCount(), 8);
+        QCOMPARE(tabelle->verticalScrollBar()->maximum(), 0);
+        QCOMPARE(tabelle->horizontalScrollBar()->maximum(), 0);
+        const QRect fensterFlaeche = a.fenster->rect();
+        for (int zeile = 0; zeile < tabelle->rowCount(); ++zeile) {
+            const QRect r = tabelle->visualRect(a.zelle(zeile, 0));
+            QVERIFY2(r.top() >= 0 && r.bottom() < tabelle->viewport()->height(),
+                     qPrintable(QStringLiteral("Zeile %1: %2..%3 von %4")
+                                        .arg(zeile)
+                                        .arg(r.top())
+                                        .arg(r.bottom())
+                                        .arg(tabelle->viewport()->height())));
+            QVERIFY(fensterFlaeche.contains(tabelle->viewport()->mapTo(a.fenster.get(), r.bottomLeft())));
+        }
+
+        auto* kopf = qobject_cast<PunkteTabellenKopf*>(tabelle->horizontalHeader());
+        QVERIFY(kopf);
+        const QFontMetrics metrik(kopf->font());
+        const int rand = kopf->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, kopf);
+        for (int spalte = 1; spalte <= 6; ++spalte) {
+            const QString ganz = tabelle->horizontalHeaderItem(spalte)->text();
+            const QStringList zeilen = ganz.split(QLatin1Char('\n'));
+            const QStringList gemalt = kopf->angezeigterText(spalte).split(QLatin1Char('\n'));
+            const QString wo = QStringLiteral("%1 als \"%2\"").arg(ganz, gemalt.join(QLatin1Char('|')));
+            // Name and points, each on its own line, each from its start.
+            QCOMPARE(gemalt.size(), 2);
+            for (int i = 0; i < 2; ++i) {
+                const QString& z = gemalt.at(i);
+                QVERIFY2(z == zeilen.at(i) || (z.endsWith(QChar(0x2026)) && zeilen.at(i).startsWith(z.chopped(1))),
+                         qPrintable(wo));
+                QVERIFY2(metrik.horizontalAdvance(z) <= kopf->sectionSize(spalte) - 2 * rand, qPrintable(wo));
+            }
+            // At least the first letters of the name, the points whole.
+            QVERIFY2(gemalt.at(0).size() >= 4, qPrintable(wo));
+            QCOMPARE(gemalt.at(1), zeilen.at(1));
+            QVERIFY(tabelle->horizontalHeaderItem(spalte)->toolTip().contains(zeilen.at(0)));
+        }
+
+        // Team names whole where the window has the room, else shortened at
+        // their end with the name in the tool tip.
+        auto* teamKopf = qobject_cast<PunkteTabellenKopf*>(tabelle->verticalHeader());
+        QVERIFY(teamKopf);
+        for (int zeile = 0; zeile < tabelle->rowCount(); ++zeile) {
+            const QString name = tabelle->verticalHeaderItem(zeile)->text();
+            const QString gemalt = teamKopf->angezeigterText(zeile);
+            if (maximiert)
+                QCOMPARE(gemalt, name);
+            else
+                QVERIFY2(gemalt == name || (gemalt.endsWith(QChar(0x2026)) && name.startsWith(gemalt.chopped(1))),
+                         qPrintable(gemalt));
+            QCOMPARE(tabelle->verticalHeaderItem(zeile)->toolTip(), name);
+        }
+
+        // Opening the team and task lists keeps the rows above them where
+        // they were.
+        const QRect ersteZeile = tabelle->visualRect(a.zelle(0, 1));
+        auto* listenKnopf = a.fenster->findChild<QPushButton*>(QStringLiteral("listenKnopf"));
+        auto* teamsListe = a.fenster->findChild<QListWidget*>(QStringLiteral("teamsListe"));
+        QVERIFY(listenKnopf && listenKnopf->isVisible() && !teamsListe->isVisible());
+        QTest::mouseClick(listenKnopf, Qt::LeftButton);
+        QApplication::processEvents();
+        QVERIFY(teamsListe->isVisible());
+        QVERIFY2(teamsListe->viewport()->height() >= 2 * teamsListe->sizeHintForRow(0),
+                 qPrintable(QString::number(teamsListe->viewport()->height())));
+        QCOMPARE(tabelle->visualRect(a.zelle(0, 1)).top(), ersteZeile.top());
+        // Nothing in the open strip is squeezed: every button keeps its
+        // height, the hint all its lines.
+        auto* streifen = a.fenster->findChild<QWidget*>(QStringLiteral("listenStreifen"));
+        for (QPushButton* knopf : streifen->findChildren<QPushButton*>()) {
+            QVERIFY2(knopf->height() >= knopf->minimumSizeHint().height(),
+                     qPrintable(QStringLiteral("%1: %2 px").arg(knopf->text()).arg(knopf->height())));
+        }
+        for (QLabel* label : streifen->findChildren<QLabel*>()) {
+            if (label->wordWrap())
+                QVERIFY2(label->height() >= label->heightForWidth(label->width()),
+                         qPrintable(QStringLiteral("%1 px").arg(label->height())));
+        }
+        QTest::mouseClick(listenKnopf, Qt::LeftButton);
+        QApplication::processEvents();
+        QVERIFY(!teamsListe->isVisible());
+        QCOMPARE(tabelle->verticalScrollBar()->maximum(), 0);
+    }
+
+    // Every reload after an award keeps the table where it was, so the
+    // next click lands on the team whose row is under the pointer: with
+    // the large controls the table scrolls, the fifth team is scrolled into
+    // view and the first team is the marked one.
+    void klicksTreffenDasTeamUnterDemZeiger()
+    {
+        Quizabend a(250);
+        a.zeigen(true);
+        QTableWidget* tabelle = a.tabelle;
+        QVERIFY(tabelle->verticalScrollBar()->maximum() > 0);
+        QTest::mouseClick(tabelle->viewport(), Qt::LeftButton, {}, tabelle->visualRect(a.zelle(0, 0)).center());
+        QCOMPARE(tabelle->currentRow(), 0);
+        tabelle->scrollTo(a.zelle(4, 0), QAbstractItemView::PositionAtTop);
+        QApplication::processEvents();
+        QVERIFY(tabelle->verticalScrollBar()->value() > 0);
+        QVERIFY(tabelle->visualRect(a.zelle(0, 0)).bottom() < 0);
+
+        const int bonusSpalte = tabelle->columnCount() - 1;
+        const QRect bonusZelle = tabelle->visualRect(a.zelle(4, bonusSpalte));
+        QVERIFY(tabelle->viewport()->rect().contains(bonusZelle));
+        QPushButton* plus = tabelle->cellWidget(4, bonusSpalte)->findChildren<QPushButton*>().value(1);
+        QVERIFY(plus && plus->text() == QStringLiteral("+"));
+        const QPoint zeiger = plus->mapTo(tabelle->viewport(), plus->rect().center());
+        for (int klick = 0; klick < 2; ++klick) {
+            auto* unterDemZeiger = qobject_cast<QPushButton*>(tabelle->viewport()->childAt(zeiger));
+            QVERIFY(unterDemZeiger);
+            QCOMPARE(unterDemZeiger->text(), QStringLiteral("+"));
+            QTest::mouseClick(unterDemZeiger, Qt::LeftButton, {}, unterDemZeiger->mapFrom(tabelle->viewport(), zeiger));
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QApplication::processEvents();
+            // The row of the changed team stays where it was.
+            QCOMPARE(tabelle->visualRect(a.zelle(4, bonusSpalte)), bonusZelle);
+        }
+        const QPoint aufgabe = tabelle->visualRect(a.zelle(4, 3)).center();
+        QTest::mouseClick(tabelle->viewport(), Qt::LeftButton, {}, aufgabe);
+        QApplication::processEvents();
+        QCOMPARE(tabelle->visualRect(a.zelle(4, bonusSpalte)), bonusZelle);
+
+        const QList<WettbewerbTeamInfo> teams = a.z.t->wettbewerbTeamsLaden(a.wettbewerb);
+        QCOMPARE(teams.size(), 8);
+        for (const WettbewerbTeamInfo& team : teams)
+            QCOMPARE(team.bonus, team.id == a.teams.at(4) ? 10 : 0);
+        const QList<WettbewerbErledigtInfo> marken = a.z.t->wettbewerbErledigtLaden(a.wettbewerb);
+        QCOMPARE(marken.size(), 1);
+        QCOMPARE(marken.at(0).teamId, a.teams.at(4));
+        QCOMPARE(marken.at(0).aufgabeId, a.aufgaben.at(2));
+        QVERIFY(marken.at(0).sichtbar);
+        // The points column shows it: 10 bonus and 20 for the task.
+        QCOMPARE(tabelle->item(4, 0)->text(), QStringLiteral("30"));
     }
 };
 

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QHeaderView>
+
+// The headers of the points table. A task's name and its points stand on two
+// lines, and a team's name may be long; when a section is narrower than its
+// text, each line is shortened at its end with "…" on its own, so that the
+// start of every name stays readable. The table gives the whole text as the
+// section's tool tip.
+class PunkteTabellenKopf : public QHeaderView
+{
+    Q_OBJECT
+
+public:
+    explicit PunkteTabellenKopf(Qt::Orientation orientation, QWidget* parent = nullptr);
+
+    // A team's name gets at least this many average characters before it
+    // is shortened, and more up to a quarter of the table's width.
+    static constexpr int teamnameZeichen = 11;
+
+    // The text as the section paints it at its present size.
+    QString angezeigterText(int logicalIndex) const;
+
+    // The vertical header asks for no more than its names' share of the
+    // table, so that long names do not take the tasks' room.
+    QSize sizeHint() const override;
+
+protected:
+    void initStyleOptionForIndex(QStyleOptionHeader* option, int logicalIndex) const override;
+};
