@@ -251,13 +251,24 @@ void DisplayWindow::kalenderKachelnAufbauen(const QList<KalenderEreignisInfo>& e
 
     // 3. Columns and the starting title size. The number of columns follows
     // the setting and the screen: a column must hold a time line and a day
-    // heading at the calendar size; titles wrap inside their tiles, so a
-    // long title costs no column.
+    // heading at the calendar size, and most of the words of the titles.
+    // Titles wrap inside their tiles, so a long title or a few long words
+    // cost no column; such a word is broken inside its tile instead.
     int s = qBound(1, qMin(U, k.kachelSpaltenMax), 4);
     auto spaltenbreite = [&](int spalten) { return (W - (spalten - 1) * 24) / spalten - 2 * innen; };
+    QStringList woerter;
+    for (const QString& t : titel)
+        woerter << t.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    auto wortZuBreit = [&](int spalten) {
+        const QFontMetrics fm(fett(titelFamilie, m));
+        const auto zuBreit = std::count_if(woerter.cbegin(), woerter.cend(), [&](const QString& wort) {
+            return fm.horizontalAdvance(wort) > spaltenbreite(spalten);
+        });
+        return 2 * zuBreit > woerter.size();
+    };
     while (s > 1
            && (breiterAls(zeiten, zeitSchriftBei(m), spaltenbreite(s))
-               || breiterAls(koepfe, fett(titelFamilie, kopfPx(m)), spaltenbreite(s))))
+               || breiterAls(koepfe, fett(titelFamilie, kopfPx(m)), spaltenbreite(s)) || wortZuBreit(s)))
         --s;
     const int breite = spaltenbreite(s);
     int b = qMax(m, kachelTitelGroesseBerechnen(titel, breite, titelFamilie));
@@ -398,16 +409,17 @@ void DisplayWindow::kalenderKachelnAufbauen(const QList<KalenderEreignisInfo>& e
             wachsen(z.beschreibungZeilen, i, int(ku.termine.at(i).beschreibung.size()));
         return z;
     };
-    auto kleinsteHoehe = [&](const Groesse& gr) {
+    // The least and the full height of the tallest of the given tiles.
+    auto kleinsteHoehe = [&](const Groesse& gr, const QList<int>& nummern) {
         int h = 0;
-        for (const KachelUmfang& ku : gr.kacheln)
-            h = qMax(h, zuteilen(gr, ku, 0).hoehe);
+        for (int i : nummern)
+            h = qMax(h, zuteilen(gr, gr.kacheln.at(i), 0).hoehe);
         return h;
     };
-    auto volleHoehe = [&](const Groesse& gr) {
+    auto volleHoehe = [&](const Groesse& gr, const QList<int>& nummern) {
         int h = 0;
-        for (const KachelUmfang& ku : gr.kacheln)
-            h = qMax(h, zuteilen(gr, ku, std::numeric_limits<int>::max()).hoehe);
+        for (int i : nummern)
+            h = qMax(h, zuteilen(gr, gr.kacheln.at(i), std::numeric_limits<int>::max()).hoehe);
         return h;
     };
 
@@ -446,50 +458,85 @@ void DisplayWindow::kalenderKachelnAufbauen(const QList<KalenderEreignisInfo>& e
         return anzahlen;
     };
 
+    // The tiles shown with these numbers per group.
+    auto gezeigteNummern = [&](const QList<int>& anzahlen) {
+        QList<int> nummern;
+        for (int gi = 0; gi < anzahlen.size(); ++gi) {
+            for (int i = 0; i < anzahlen.at(gi); ++i)
+                nummern << gruppen.at(gi).einheiten.at(i).nummer;
+        }
+        return nummern;
+    };
+    // The least tile height at which the tiles that fit at that height all
+    // get their least lines. Only the tiles shown count: a long title further
+    // down the list does not make the tiles on screen taller. The higher the
+    // tiles, the fewer are shown and the less they need, so the first height
+    // that holds is found by halving.
+    struct Planung
+    {
+        int kachel = 0;
+        QList<int> anzahlen;
+    };
+    auto planen = [&](const Groesse& gr, int verfuegbar) {
+        const int alt = H;
+        H = verfuegbar;
+        QList<int> alle;
+        for (int i = 0; i < U; ++i)
+            alle << i;
+        int lo = 1;
+        int hi = qMax(1, kleinsteHoehe(gr, alle));
+        while (lo < hi) {
+            const int mitte = lo + (hi - lo) / 2;
+            if (kleinsteHoehe(gr, gezeigteNummern(anzahlenBei(gr.b, mitte))) <= mitte)
+                hi = mitte;
+            else
+                lo = mitte + 1;
+        }
+        Planung p{lo, anzahlenBei(gr.b, lo)};
+        // Then the tiles grow to the height their texts ask for, as far as
+        // the page lets them without losing a tile.
+        const int gezeigt = summeVon(p.anzahlen);
+        int oben = qMax(p.kachel, volleHoehe(gr, gezeigteNummern(p.anzahlen)));
+        while (p.kachel < oben) {
+            const int mitte = p.kachel + (oben - p.kachel + 1) / 2;
+            if (summeVon(anzahlenBei(gr.b, mitte)) >= gezeigt)
+                p.kachel = mitte;
+            else
+                oben = mitte - 1;
+        }
+        p.anzahlen = anzahlenBei(gr.b, p.kachel);
+        H = alt;
+        return p;
+    };
+
     // 9. First as many tiles as possible, then as large as possible.
     Groesse gr = groesseBei(b);
-    QList<int> anzahlen = anzahlenBei(b, kleinsteHoehe(gr));
+    Planung planung = planen(gr, H);
     for (;;) {
         // A time line or day heading that does not fit the column makes the
         // tiles smaller.
-        if (summeVon(anzahlen) >= U && !(nachTag && breiterAls(koepfe, gr.kopf, breite))
+        if (summeVon(planung.anzahlen) >= U && !(nachTag && breiterAls(koepfe, gr.kopf, breite))
             && !breiterAls(zeiten, gr.zeit, breite))
             break;
         if (b <= m)
             break;
         b = qMax(m, b - 2);
         gr = groesseBei(b);
-        anzahlen = anzahlenBei(b, kleinsteHoehe(gr));
+        planung = planen(gr, H);
     }
-    // The tiles then grow to the height their texts ask for, as far as the
-    // page lets them without losing a tile. When a text would still be cut,
-    // the tiles may take the page's whole height inside its margins: nothing
-    // is cut while the page has room left.
-    const int gezeigteKacheln = summeVon(anzahlen);
-    const int volle = volleHoehe(gr);
-    auto wachsenBis = [&](int verfuegbar) {
-        int lo = kleinsteHoehe(gr);
-        int hi = qMax(lo, volle);
-        const int alt = H;
-        H = verfuegbar;
-        while (lo < hi) {
-            const int mitte = lo + (hi - lo + 1) / 2;
-            if (summeVon(anzahlenBei(b, mitte)) >= gezeigteKacheln)
-                lo = mitte;
-            else
-                hi = mitte - 1;
-        }
-        H = alt;
-        return lo;
-    };
-    int kachel = wachsenBis(H);
+    // When a text would still be cut, the tiles may take the page's whole
+    // height inside its margins: nothing is cut while the page has room.
     const QMargins raender = kalenderLayout->contentsMargins();
     const int seitenHoehe = height() - raender.top() - raender.bottom();
-    if (kachel < volle && seitenHoehe > H) {
-        kachel = wachsenBis(seitenHoehe);
-        H = seitenHoehe;
+    if (seitenHoehe > H && planung.kachel < volleHoehe(gr, gezeigteNummern(planung.anzahlen))) {
+        const Planung mehr = planen(gr, seitenHoehe);
+        if (summeVon(mehr.anzahlen) >= summeVon(planung.anzahlen)) {
+            planung = mehr;
+            H = seitenHoehe;
+        }
     }
-    anzahlen = anzahlenBei(b, kachel);
+    const int kachel = planung.kachel;
+    const QList<int> anzahlen = planung.anzahlen;
     const int a = abstand(b);
 
     // 10. Style sheets.

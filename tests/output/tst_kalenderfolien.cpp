@@ -695,8 +695,15 @@ private slots:
         const QString titel = w.reihen().at(0)->findChildren<Terminkachel*>().at(1)->findChildren<QLabel*>().at(1)->text();
         QCOMPARE(titel.split(QLatin1Char('\n')).join(QString()), wort);
 
+        // When most words are that wide, the columns are too narrow for the
+        // screen and the calendar size: one column less.
+        liste[2].titel = wort;
+        w.kalenderUebersichtAnzeigen(liste);
+        QCOMPARE(w.reihen().size(), 2);
+        QCOMPARE(w.reihen().at(0)->findChildren<Terminkachel*>().size(), 2);
+
         // A column too narrow for the time line at the calendar size costs
-        // columns: the screen decides, not the titles.
+        // columns as well.
         PruefAnzeige schmal;
         schmal.resize(900, 1080);
         schmal.kalenderSchriftEinstellungenSetzen(56, familie);
