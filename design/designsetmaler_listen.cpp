@@ -205,8 +205,9 @@ DesignMalErgebnis DesignsetMaler::terminliste(QPainter& p, const QRectF& r, cons
                            Qt::AlignLeft, &ortZeilen);
                 double grund = b;
                 for (const QString& ortZeile : ortZeilen) {
-                    const QString ort =
-                        ortBreite > 0 ? ortMass.elidedText(ortZeile, Qt::ElideRight, ortBreite) : ortZeile;
+                    // The blank at a break would push the line off the right edge.
+                    const QString teil = ortZeile.trimmed();
+                    const QString ort = ortBreite > 0 ? ortMass.elidedText(teil, Qt::ElideRight, ortBreite) : teil;
                     const double ortW = ortMass.horizontalAdvance(ort);
                     zeile(p, ortSchrift, ort, QPointF(x + w - ortW, grund), 0, stil.text3, Qt::AlignLeft);
                     grund += ortMass.lineSpacing();
