@@ -238,7 +238,8 @@ void DisplayWindow::kalenderKachelnAufbauen(const QList<KalenderEreignisInfo>& e
             zeiten << zeitText(t);
     }
 
-    // 6. Sizes derived from a title size.
+    // 6. Sizes derived from a title size; the column choice below needs
+    // them at the calendar size already.
     auto zeitPx = [&](int g) { return ZusatzzeilenDarstellung::groesseBerechnen(g, k.zeitzeileGroesse, 16, 60); };
     auto textPx = [](int g) { return g * 55 >= 1500 ? g * 55 / 100 : 14; };
     auto kopfPx = [](int g) { return g * 70 >= 1500 ? g * 70 / 100 : 14; };
