@@ -122,14 +122,64 @@ DesignMalErgebnis DesignsetMaler::termin(QPainter& p, const QRectF& r, const Des
     const double titelGroesse =
         passendeGroesse(stil, stil.schriftTitel, false, titel, c, unbegrenzt, 1.06, 56 * u, 104 * u, 2);
     const QFont titelSchrift = Designsets::schrift(stil, stil.schriftTitel, titelGroesse, false);
-    const double t = setzen(nullptr, titelSchrift, titel, QPointF(), c, 1.06, QColor(), unbegrenzt, 2, Qt::AlignLeft).hoehe;
 
+    // The details run along one row; a detail that no longer fits the rest
+    // of a row starts the next one, and one wider than the whole column
+    // wraps over rows of its own (up to three), so a long place is not cut
+    // while the slide has room below.
     const QFont detailSchrift = Designsets::schrift(stil, stil.schriftText, 46 * u, true);
     const QFontMetricsF detailMass(detailSchrift);
-    const double d = daten.details.isEmpty() ? 0 : 1.25 * detailMass.height();
+    struct DetailStueck
+    {
+        QString text;
+        bool punkt = false; // a dot before it
+    };
+    QList<QList<DetailStueck>> detailReihen;
+    bool detailsGekuerzt = false;
+    {
+        double x = xT;
+        for (const QString& detail : daten.details) {
+            const double w = detailMass.horizontalAdvance(detail);
+            if (w > c) {
+                QStringList zeilen;
+                detailsGekuerzt = setzen(nullptr, detailSchrift, detail, QPointF(), c, 1.0, QColor(), unbegrenzt, 3,
+                                         Qt::AlignLeft, &zeilen)
+                                      .gekuerzt
+                                  || detailsGekuerzt;
+                for (const QString& teil : zeilen)
+                    detailReihen.append({{teil, false}});
+                x = xT + c;
+            } else if (detailReihen.isEmpty() || x + 64 * u + w > xT + c) {
+                detailReihen.append({{detail, false}});
+                x = xT + w;
+            } else {
+                detailReihen.last().append({detail, true});
+                x += 64 * u + w;
+            }
+        }
+    }
+    const double detailZeile = 1.25 * detailMass.height();
+    const double d = detailReihen.size() * detailZeile;
 
+    // The title keeps to two lines while they hold it; a longer one takes
+    // further lines from the free height before it is cut. One line of the
+    // description keeps its room.
     const QFont beschreibungSchrift = Designsets::schrift(stil, stil.schriftText, std::max(38 * u, mindest), false);
     const double wd = std::min(c, 1000 * u);
+    int titelZeilen = 2;
+    Textsatz titelMass = setzen(nullptr, titelSchrift, titel, QPointF(), c, 1.06, QColor(), unbegrenzt, 2, Qt::AlignLeft);
+    if (titelMass.gekuerzt) {
+        double frei = r.height() - 2 * v - (d > 0 ? 32 * u + d : 0);
+        if (!daten.beschreibung.trimmed().isEmpty())
+            frei -= 32 * u + std::max(1.5 * std::max(38 * u, mindest), QFontMetricsF(beschreibungSchrift).lineSpacing());
+        titelMass = setzen(nullptr, titelSchrift, titel, QPointF(), c, 1.06, QColor(), std::max(frei, 0.0), 0,
+                           Qt::AlignLeft);
+        titelZeilen = std::max(2, titelMass.zeilen);
+        titelMass = setzen(nullptr, titelSchrift, titel, QPointF(), c, 1.06, QColor(), unbegrenzt, titelZeilen,
+                           Qt::AlignLeft);
+    }
+    const double t = titelMass.hoehe;
+
     const double hd = r.height() - 2 * v - t - d - 64 * u;
     const Textsatz beschreibung =
         setzen(nullptr, beschreibungSchrift, daten.beschreibung, QPointF(), wd, 1.5, QColor(), hd, 4, Qt::AlignLeft);
@@ -139,7 +189,7 @@ DesignMalErgebnis DesignsetMaler::termin(QPainter& p, const QRectF& r, const Des
         block += 32 * u + d;
     if (beschreibung.zeilen >= 1)
         block += 32 * u + beschreibung.hoehe;
-    double yT = r.center().y() - block / 2;
+    double yT = std::max(r.center().y() - block / 2, r.y() + v);
 
     if (!gefuellt) {
         schattenZeichnen(p, karte, radius, u, stil);
@@ -169,31 +219,29 @@ DesignMalErgebnis DesignsetMaler::termin(QPainter& p, const QRectF& r, const Des
           gefuellt ? stil.betont : stil.text2, Qt::AlignHCenter);
 
     const Textsatz titelSatz =
-        setzen(&p, titelSchrift, titel, QPointF(xT, yT), c, 1.06, stil.text, unbegrenzt, 2, Qt::AlignLeft);
+        setzen(&p, titelSchrift, titel, QPointF(xT, yT), c, 1.06, stil.text, unbegrenzt, titelZeilen, Qt::AlignLeft);
     ergebnis.gekuerzt = titelSatz.gekuerzt;
     yT += titelSatz.hoehe;
 
-    if (!daten.details.isEmpty()) {
+    if (!detailReihen.isEmpty()) {
         yT += 32 * u;
-        double x = xT;
-        for (int i = 0; i < daten.details.size(); ++i) {
-            if (i > 0) {
-                p.save();
-                p.setPen(Qt::NoPen);
-                p.setBrush(stil.betont);
-                p.drawEllipse(QPointF(x + 26 * u + 6 * u, yT + 0.55 * detailMass.height()), 6 * u, 6 * u);
-                p.restore();
-                x += 64 * u;
+        ergebnis.gekuerzt = ergebnis.gekuerzt || detailsGekuerzt;
+        for (const QList<DetailStueck>& reihe : detailReihen) {
+            double x = xT;
+            for (const DetailStueck& stueck : reihe) {
+                if (stueck.punkt) {
+                    p.save();
+                    p.setPen(Qt::NoPen);
+                    p.setBrush(stil.betont);
+                    p.drawEllipse(QPointF(x + 26 * u + 6 * u, yT + 0.55 * detailMass.height()), 6 * u, 6 * u);
+                    p.restore();
+                    x += 64 * u;
+                }
+                x += zeile(p, detailSchrift, stueck.text, QPointF(x, yT + detailMass.ascent()), xT + c - x, stil.text2,
+                           Qt::AlignLeft);
             }
-            // Less than 60 units left: the row stops, the dot just drawn stays.
-            if (xT + c - x < 60 * u) {
-                ergebnis.gekuerzt = true;
-                break;
-            }
-            x += zeile(p, detailSchrift, daten.details.at(i), QPointF(x, yT + detailMass.ascent()), xT + c - x,
-                       stil.text2, Qt::AlignLeft);
+            yT += detailZeile;
         }
-        yT += d;
     }
 
     if (beschreibung.zeilen >= 1) {

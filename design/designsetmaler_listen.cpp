@@ -15,8 +15,9 @@ using namespace designsetintern;
 
 namespace {
 
-// Heights of the list layout at scale m, in pixels; pure arithmetic, so the
-// search for a scale and for the rows to leave out costs no text layout.
+// Heights of the list layout at scale m, in pixels. `zusatz` holds, per row
+// in list order, the height that the row's further title or place lines
+// add at that scale.
 struct Listenmass
 {
     double u;
@@ -28,19 +29,23 @@ struct Listenmass
 
     // The header and the groups holding the first n rows, plus the line of
     // further appointments when asked.
-    double hoehe(double m, int n, bool mitWeiteren) const
+    double hoehe(double m, int n, bool mitWeiteren, const QList<double>& zusatz) const
     {
         double h = kopf(m);
         if (!leer) {
             int rest = n;
+            int zeile = 0;
             for (const DesignTerminGruppe& gruppe : liste->gruppen) {
                 if (rest <= 0)
                     break;
                 const int zeilen = std::min(int(gruppe.zeilen.size()), rest);
                 h += 1.3 * 26 * u * m + 8 * u;
                 h += zeilen * (1.25 * 46 * u * m + 32 * u * m);
+                for (int i = 0; i < zeilen; ++i)
+                    h += zusatz.value(zeile + i);
                 h += 32 * u * m;
                 rest -= zeilen;
+                zeile += int(gruppe.zeilen.size());
             }
         }
         if (mitWeiteren)
@@ -48,6 +53,62 @@ struct Listenmass
         return h;
     }
 };
+
+// A row's title and place wrap onto further lines before they are cut.
+constexpr int zeilenJeEintrag = 3;
+
+// Fonts and columns of the rows at scale m, and what each row's further
+// lines add to its height.
+struct Zeilensatz
+{
+    QFont zeit, titel, ort;
+    double zeitBreite = 0, ortBreite = 0, titelBreite = 0;
+    QList<double> zusatz;
+};
+
+Zeilensatz zeilensatz(const DesignsetStil& stil, const DesignTerminliste& daten, double u, double m, double mindest,
+                      double w)
+{
+    Zeilensatz z;
+    z.zeit = Designsets::schrift(stil, stil.schriftDatumZeit, 46 * u * m, true);
+    z.titel = Designsets::schrift(stil, stil.schriftText, 46 * u * m, true);
+    z.ort = Designsets::schrift(stil, stil.schriftText, std::max(36 * u * m, mindest), false);
+    const QFontMetricsF zeitMass(z.zeit);
+    const QFontMetricsF ortMass(z.ort);
+    // Columns over every row, also the ones left out, so they do not jump.
+    double breitesteZeit = 0;
+    double breitesterOrt = 0;
+    for (const DesignTerminGruppe& gruppe : daten.gruppen) {
+        for (const DesignTerminZeile& zeile : gruppe.zeilen) {
+            breitesteZeit = std::max(
+                breitesteZeit, zeitMass.horizontalAdvance(Designsets::fuerRolle(stil.schriftDatumZeit, zeile.uhrzeit)));
+            breitesterOrt = std::max(breitesterOrt, ortMass.horizontalAdvance(zeile.ort));
+        }
+    }
+    z.zeitBreite = breitesteZeit + 40 * u;
+    z.ortBreite = std::min(breitesterOrt, w / 3);
+    z.titelBreite = z.ortBreite > 0 ? w - z.zeitBreite - 40 * u - z.ortBreite : w - z.zeitBreite;
+    const QFontMetricsF titelMass(z.titel);
+    const double titelZeile = titelMass.lineSpacing();
+    const double ortZeile = ortMass.lineSpacing();
+    for (const DesignTerminGruppe& gruppe : daten.gruppen) {
+        for (const DesignTerminZeile& zeile : gruppe.zeilen) {
+            // Most rows fit their columns; only the others are laid out.
+            const int t = titelMass.horizontalAdvance(zeile.titel) <= z.titelBreite
+                              ? 1
+                              : setzen(nullptr, z.titel, zeile.titel, QPointF(), z.titelBreite, 1.0, QColor(),
+                                       unbegrenzt, zeilenJeEintrag, Qt::AlignLeft)
+                                    .zeilen;
+            const int o = zeile.ort.isEmpty() || !(z.ortBreite > 1) || ortMass.horizontalAdvance(zeile.ort) <= z.ortBreite
+                              ? 1
+                              : setzen(nullptr, z.ort, zeile.ort, QPointF(), z.ortBreite, 1.0, QColor(), unbegrenzt,
+                                       zeilenJeEintrag, Qt::AlignLeft)
+                                    .zeilen;
+            z.zusatz << std::max(std::max(t - 1, 0) * titelZeile, std::max(o - 1, 0) * ortZeile);
+        }
+    }
+    return z;
+}
 
 } // namespace
 
@@ -70,21 +131,22 @@ DesignMalErgebnis DesignsetMaler::terminliste(QPainter& p, const QRectF& r, cons
     double m = 0.7;
     for (int i = 0; i < 12; ++i) {
         const double probe = 1.0 - 0.025 * i;
-        if (mass.hoehe(probe, gesamt, false) <= a) {
+        if (mass.hoehe(probe, gesamt, false, zeilensatz(stil, daten, u, probe, mindest, w).zusatz) <= a) {
             m = probe;
             break;
         }
     }
+    const Zeilensatz satz = zeilensatz(stil, daten, u, m, mindest, w);
     int n = gesamt;
-    if (mass.hoehe(m, gesamt, false) > a && gesamt > 1) {
-        while (n > 1 && mass.hoehe(m, n, true) > a)
+    if (mass.hoehe(m, gesamt, false, satz.zusatz) > a && gesamt > 1) {
+        while (n > 1 && mass.hoehe(m, n, true, satz.zusatz) > a)
             --n;
     }
     ergebnis.weitere = gesamt - n;
     ergebnis.gekuerzt = ergebnis.weitere > 0;
 
     const double blockHoehe =
-        ohneGruppen ? mass.kopf(m) + mass.weitereZeile(m) : mass.hoehe(m, n, ergebnis.weitere > 0);
+        ohneGruppen ? mass.kopf(m) + mass.weitereZeile(m) : mass.hoehe(m, n, ergebnis.weitere > 0, satz.zusatz);
     const double y = r.y() + std::max((r.height() - blockHoehe) / 2, e);
     const double x = r.x() + s;
 
@@ -103,27 +165,16 @@ DesignMalErgebnis DesignsetMaler::terminliste(QPainter& p, const QRectF& r, cons
     }
 
     const QFont kopfSchrift = Designsets::schrift(stil, stil.schriftEinheit, std::max(26 * u * m, 0.85 * mindest), true);
-    const QFont zeitSchrift = Designsets::schrift(stil, stil.schriftDatumZeit, 46 * u * m, true);
-    const QFont titelZeileSchrift = Designsets::schrift(stil, stil.schriftText, 46 * u * m, true);
-    const QFont ortSchrift = Designsets::schrift(stil, stil.schriftText, std::max(36 * u * m, mindest), false);
+    const QFont& zeitSchrift = satz.zeit;
+    const QFont& titelZeileSchrift = satz.titel;
+    const QFont& ortSchrift = satz.ort;
     const QFontMetricsF kopfMass(kopfSchrift);
-    const QFontMetricsF zeitMass(zeitSchrift);
     const QFontMetricsF ortMass(ortSchrift);
-    const double titelAscent = QFontMetricsF(titelZeileSchrift).ascent();
-
-    // Columns over every row, also the ones left out, so they do not jump.
-    double breitesteZeit = 0;
-    double breitesterOrt = 0;
-    for (const DesignTerminGruppe& gruppe : daten.gruppen) {
-        for (const DesignTerminZeile& z : gruppe.zeilen) {
-            breitesteZeit = std::max(
-                breitesteZeit, zeitMass.horizontalAdvance(Designsets::fuerRolle(stil.schriftDatumZeit, z.uhrzeit)));
-            breitesterOrt = std::max(breitesterOrt, ortMass.horizontalAdvance(z.ort));
-        }
-    }
-    const double zeitBreite = breitesteZeit + 40 * u;
-    const double ortBreite = std::min(breitesterOrt, w / 3);
-    const double titelBreite = ortBreite > 0 ? w - zeitBreite - 40 * u - ortBreite : w - zeitBreite;
+    const QFontMetricsF titelMass(titelZeileSchrift);
+    const double titelAscent = titelMass.ascent();
+    const double zeitBreite = satz.zeitBreite;
+    const double ortBreite = satz.ortBreite;
+    const double titelBreite = satz.titelBreite;
     QColor regel = stil.text;
     regel.setAlphaF(0.08f);
     const double regelHoehe = std::max(2 * u, 1.0);
@@ -141,13 +192,28 @@ DesignMalErgebnis DesignsetMaler::terminliste(QPainter& p, const QRectF& r, cons
             const double b = o + 16 * u * m + titelAscent;
             zeile(p, zeitSchrift, Designsets::fuerRolle(stil.schriftDatumZeit, z.uhrzeit), QPointF(x, b), zeitBreite,
                   stil.text, Qt::AlignLeft);
-            zeile(p, titelZeileSchrift, z.titel, QPointF(x + zeitBreite, b), titelBreite, stil.text, Qt::AlignLeft);
+            // The title's lines from the row's baseline down, cut only
+            // after the lines a row may take.
+            setzen(&p, titelZeileSchrift, z.titel,
+                   QPointF(x + zeitBreite, b - titelAscent - (titelMass.lineSpacing() - titelMass.height()) / 2),
+                   titelBreite, 1.0, stil.text, unbegrenzt, zeilenJeEintrag, Qt::AlignLeft);
             if (!z.ort.isEmpty()) {
-                const QString ort = ortBreite > 0 ? ortMass.elidedText(z.ort, Qt::ElideRight, ortBreite) : z.ort;
-                const double ortW = ortMass.horizontalAdvance(ort);
-                zeile(p, ortSchrift, ort, QPointF(x + w - ortW, b), 0, stil.text3, Qt::AlignLeft);
+                // The place stands right-aligned, its further lines under it.
+                QStringList ortZeilen{z.ort};
+                if (ortBreite > 1)
+                    setzen(nullptr, ortSchrift, z.ort, QPointF(), ortBreite, 1.0, QColor(), unbegrenzt, zeilenJeEintrag,
+                           Qt::AlignLeft, &ortZeilen);
+                double grund = b;
+                for (const QString& ortZeile : ortZeilen) {
+                    // The blank at a break would push the line off the right edge.
+                    const QString teil = ortZeile.trimmed();
+                    const QString ort = ortBreite > 0 ? ortMass.elidedText(teil, Qt::ElideRight, ortBreite) : teil;
+                    const double ortW = ortMass.horizontalAdvance(ort);
+                    zeile(p, ortSchrift, ort, QPointF(x + w - ortW, grund), 0, stil.text3, Qt::AlignLeft);
+                    grund += ortMass.lineSpacing();
+                }
             }
-            o += 1.25 * 46 * u * m + 32 * u * m;
+            o += 1.25 * 46 * u * m + 32 * u * m + satz.zusatz.value(gezeichnet);
             p.fillRect(QRectF(x, o - regelHoehe, w, regelHoehe), regel);
             ++gezeichnet;
         }

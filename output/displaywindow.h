@@ -511,6 +511,9 @@ private:
     int letzteVermeldungFehlend = 0;
     QString vermeldungSchriftart;
     int kalenderMindestSchriftgroesse = 24;
+    // The smallest calendar size the settings offer: a single appointment
+    // too tall for the page shrinks down to it before any text is cut.
+    static constexpr int kalenderKleinsteSchriftgroesse = 8;
     QString kalenderSchriftart;
     QString versHintergrundTyp = QStringLiteral("keiner");
     QPixmap versHintergrundBild;

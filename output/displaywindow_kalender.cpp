@@ -184,61 +184,102 @@ void DisplayWindow::kalenderEventAnzeigen(const KalenderEreignisInfo& ereignis, 
     // so the smaller of the two is the size itself, and the other lines are
     // held at it as well.
     const int m = kalenderMindestSchriftgroesse;
-    const int titelPx = qMin(kalenderSchriftgroesseBerechnen(ereignis.titel, textBreite(), textHoehe()), m);
-    const int detailPx = qMax(m, qMin(qRound(0.6 * titelPx), titelPx));
-    const int beschreibungPx = qMax(m, qMin(qRound(0.45 * titelPx), titelPx));
+    const int groesse = qMin(kalenderSchriftgroesseBerechnen(ereignis.titel, textBreite(), textHoehe()), m);
 
-    // Lines wider than the text area break at word boundaries. As the size
-    // is fixed, what is still too tall for the page is cut with an ellipsis:
-    // the description first, then the detail line, the title last.
+    // Lines wider than the text area break at word boundaries. What is too
+    // tall for the text area first takes the page's whole free height, then
+    // the size goes down to the smallest the settings offer; only what is
+    // still too tall is cut with an ellipsis: the description first, then
+    // the title. Date, time and place are never cut away while the title
+    // shows, so the audience always learns when and where.
     const QSize platz = kalenderTextPlatz();
+    const QMargins raender = kalenderLayout->contentsMargins();
+    const int ganzeHoehe = qMax(platz.height(), height() - raender.top() - raender.bottom());
     const QString familie = Textfolienmass::wirksameSchriftart(kalenderSchriftart);
-    QFont titelSchrift = Textfolienmass::schrift(familie, titelPx);
-    titelSchrift.setWeight(QFont::Bold);
-    const QFont detailSchrift = Textfolienmass::schrift(familie, detailPx);
-    const QFont beschreibungSchrift = Textfolienmass::schrift(familie, beschreibungPx);
-    const QStringList titelZeilen = Textfolienmass::zeilenUmbrechen(ereignis.titel, titelSchrift, platz.width());
-    const QStringList detailZeilen = Textfolienmass::zeilenUmbrechen(details, detailSchrift, platz.width());
-    const QStringList beschreibungZeilen =
-        beschreibung.isEmpty() ? QStringList()
-                               : Textfolienmass::zeilenUmbrechen(beschreibung, beschreibungSchrift, platz.width());
-    int nT = titelZeilen.size();
-    int nD = details.isEmpty() ? 0 : detailZeilen.size();
-    int nB = beschreibungZeilen.size();
-    QString titelText;
-    QString detailText;
-    QString beschreibungText;
-    for (;;) {
-        titelText = Textfolienmass::zeilenKuerzen(titelZeilen, nT, titelSchrift, platz.width());
-        detailText = nD > 0 ? Textfolienmass::zeilenKuerzen(detailZeilen, nD, detailSchrift, platz.width()) : QString();
-        beschreibungText =
-            nB > 0 ? Textfolienmass::zeilenKuerzen(beschreibungZeilen, nB, beschreibungSchrift, platz.width()) : QString();
-        int hoehe = kalenderLabelHoehe(titelText, titelPx, true) + qRound(0.4 * m);
-        if (nD > 0)
-            hoehe += kalenderLabelHoehe(detailText, detailPx, false);
-        if (nB > 0)
-            hoehe += qRound(0.3 * m) + kalenderLabelHoehe(beschreibungText, beschreibungPx, false);
-        if (hoehe <= platz.height())
-            break;
-        if (nB > 0)
+    struct Aufteilung
+    {
+        int px = 0;
+        QString titel, details, beschreibung;
+        bool ganz = false;
+    };
+    auto aufteilen = [&](int px, int hoeheGrenze, bool nurPruefen) {
+        Aufteilung a;
+        a.px = px;
+        QFont titelSchrift = Textfolienmass::schrift(familie, px);
+        titelSchrift.setWeight(QFont::Bold);
+        const QFont schrift = Textfolienmass::schrift(familie, px);
+        const QStringList titelZeilen = Textfolienmass::zeilenUmbrechen(ereignis.titel, titelSchrift, platz.width());
+        const QStringList detailZeilen = Textfolienmass::zeilenUmbrechen(details, schrift, platz.width());
+        const QStringList beschreibungZeilen =
+            beschreibung.isEmpty() ? QStringList() : Textfolienmass::zeilenUmbrechen(beschreibung, schrift, platz.width());
+        int nT = titelZeilen.size();
+        const int nD = details.isEmpty() ? 0 : detailZeilen.size();
+        int nB = beschreibungZeilen.size();
+        a.details = nD > 0 ? detailZeilen.join(QLatin1Char('\n')) : QString();
+        const int detailHoehe = nD > 0 ? kalenderLabelHoehe(a.details, px, false) : 0;
+        auto hoeheMit = [&](int t, int b) {
+            a.titel = Textfolienmass::zeilenKuerzen(titelZeilen, t, titelSchrift, platz.width());
+            a.beschreibung =
+                b > 0 ? Textfolienmass::zeilenKuerzen(beschreibungZeilen, b, schrift, platz.width()) : QString();
+            int hoehe = kalenderLabelHoehe(a.titel, px, true) + qRound(0.4 * px) + detailHoehe;
+            if (b > 0)
+                hoehe += qRound(0.3 * px) + kalenderLabelHoehe(a.beschreibung, px, false);
+            return hoehe;
+        };
+        a.ganz = hoeheMit(nT, nB) <= hoeheGrenze;
+        if (a.ganz || nurPruefen)
+            return a;
+        // The description goes first, line by line, then title lines.
+        while (nB > 0 && hoeheMit(nT, nB) > hoeheGrenze)
             --nB;
-        else if (nD > 1)
-            --nD;
-        else if (nT > 1)
+        if (nB > 0)
+            return a;
+        // The title's lines that the height leaves, found from the height of
+        // one line and of all of them, then corrected line by line.
+        const int eine = hoeheMit(1, 0);
+        const int alle = hoeheMit(nT, 0);
+        if (nT > 1 && alle > eine) {
+            const double jeZeile = double(alle - eine) / (nT - 1);
+            nT = qBound(1, 1 + int((hoeheGrenze - eine) / jeZeile), nT);
+        }
+        while (nT < titelZeilen.size() && hoeheMit(nT + 1, 0) <= hoeheGrenze)
+            ++nT;
+        while (nT > 1 && hoeheMit(nT, 0) > hoeheGrenze)
             --nT;
-        else if (nD > 0)
-            nD = 0;
-        else
-            break;
+        hoeheMit(nT, 0);
+        return a;
+    };
+    Aufteilung a = aufteilen(groesse, platz.height(), true);
+    if (!a.ganz)
+        a = aufteilen(groesse, ganzeHoehe, true);
+    const int kleinste = qMin(groesse, kalenderKleinsteSchriftgroesse);
+    if (!a.ganz) {
+        // The largest size at which everything is whole on the page.
+        int lo = kleinste;
+        int hi = groesse - 1;
+        while (lo < hi) {
+            const int mitte = lo + (hi - lo + 1) / 2;
+            if (aufteilen(mitte, ganzeHoehe, true).ganz)
+                lo = mitte;
+            else
+                hi = mitte - 1;
+        }
+        a = aufteilen(lo, ganzeHoehe, false);
     }
+    const int titelPx = a.px;
+    const int detailPx = a.px;
+    const int beschreibungPx = a.px;
+    const QString& titelText = a.titel;
+    const QString& detailText = a.details;
+    const QString& beschreibungText = a.beschreibung;
 
     kalenderLayout->addStretch(1);
     kalenderLayout->addWidget(kalenderLabel(titelText, titelPx, true), 0, kalenderAusrichtung);
-    kalenderLayout->addSpacing(qRound(0.4 * m));
+    kalenderLayout->addSpacing(qRound(0.4 * titelPx));
     if (!detailText.isEmpty())
         kalenderLayout->addWidget(kalenderLabel(detailText, detailPx, false), 0, kalenderAusrichtung);
     if (!beschreibungText.isEmpty()) {
-        kalenderLayout->addSpacing(qRound(0.3 * m));
+        kalenderLayout->addSpacing(qRound(0.3 * titelPx));
         kalenderLayout->addWidget(kalenderLabel(beschreibungText, beschreibungPx, false), 0, kalenderAusrichtung);
     }
     kalenderLayout->addStretch(1);

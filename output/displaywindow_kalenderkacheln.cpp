@@ -8,6 +8,7 @@
 #include "output/textfolienmass.h"
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -25,6 +27,7 @@ struct Einheit
     QString kopf;
     QList<KalenderEreignisInfo> termine;
     int ausgelassen = 0;
+    int nummer = 0; // place in the order of the given list
 };
 
 struct Gruppe
@@ -138,7 +141,7 @@ void DisplayWindow::kalenderKachelnAufbauen(const QList<KalenderEreignisInfo>& e
     const QString zeitFamilie = k.zeitzeileSchriftart.isEmpty() ? allgemein : k.zeitzeileSchriftart;
     const int W = qRound(width() * textFlaechenanteil);
     // The tiles may use one hundredth more height than text slides.
-    const int H = textFlaechenanteil + 0.01 <= 1.0 ? qRound(height() * (textFlaechenanteil + 0.01)) : height();
+    int H = textFlaechenanteil + 0.01 <= 1.0 ? qRound(height() * (textFlaechenanteil + 0.01)) : height();
     const int innen = qBound(4, k.kachelInnenabstandPx, 120);
 
     // 2. Tiles.
@@ -166,25 +169,17 @@ void DisplayWindow::kalenderKachelnAufbauen(const QList<KalenderEreignisInfo>& e
         for (const KalenderEreignisInfo& e : ereignisse)
             einheiten.append({QString(), {e}, 0});
     }
+    for (int i = 0; i < einheiten.size(); ++i)
+        einheiten[i].nummer = i;
     const int U = einheiten.size();
     QStringList titel;
     QStringList koepfe;
-    int maxTermine = 1;
     for (const Einheit& e : einheiten) {
         for (const KalenderEreignisInfo& t : e.termine)
             titel << t.titel;
         if (!e.kopf.isEmpty())
             koepfe << e.kopf;
-        maxTermine = qMax(maxTermine, int(e.termine.size()));
     }
-
-    // 3. Columns and the starting title size.
-    int s = qBound(1, qMin(U, k.kachelSpaltenMax), 4);
-    auto spaltenbreite = [&](int spalten) { return (W - (spalten - 1) * 24) / spalten - 2 * innen; };
-    while (s > 1 && kachelTitelGroesseBerechnen(titel, spaltenbreite(s), titelFamilie) < m)
-        --s;
-    const int breite = spaltenbreite(s);
-    int b = qMax(m, kachelTitelGroesseBerechnen(titel, breite, titelFamilie));
 
     // 4. Colours. A light surface gets dark text of its own.
     QColor flaeche = farbeAus(k.kachelFlaeche);
@@ -221,34 +216,20 @@ void DisplayWindow::kalenderKachelnAufbauen(const QList<KalenderEreignisInfo>& e
     }
     const bool koepfeZeichnen = nachKategorie && kalenderKategorieAnzeigen;
 
-    // The place, where it is asked for, takes a line (two when it is long)
-    // of its own under the title.
-    bool ortZeile = false;
-    QStringList orte;
-    if (kalenderOrtAnzeigen) {
-        for (const Einheit& e : einheiten) {
-            for (const KalenderEreignisInfo& t : e.termine) {
-                if (!t.ort.trimmed().isEmpty())
-                    orte << t.ort.trimmed();
-            }
-        }
-        ortZeile = !orte.isEmpty();
-    }
-    // The time line of each appointment. An occurrence moved away from its
-    // series shows its own date and time, not the pattern's.
+    // The place, where it is asked for, takes lines of its own under the
+    // title.
+    const bool ortZeile = kalenderOrtAnzeigen;
+    // The time line of each appointment: weekday, date and time of the
+    // occurrence itself, also for a series, whose pattern alone would not
+    // tell which week is meant; the weekday in the interface language.
     auto zeitText = [&](const KalenderEreignisInfo& t) {
         if (nachTag)
             return t.startZeitpunkt.time().toString(QStringLiteral("HH:mm"));
-        QString zeit;
-        if (KalenderSerie::passtZu(t.serieMuster, t.startZeitpunkt))
-            zeit = KalenderSerie::ausMuster(t.serieMuster);
-        if (zeit.isEmpty()) {
-            zeit = KalenderSerie::ausZeitpunkt(t.startZeitpunkt, kalenderSprache, k.monatKuerzel);
-            // All day: the date alone, as the slide and the list leave the
-            // time out.
-            if (t.startZeitpunkt.time() == QTime(0, 0) && t.endeZeitpunkt.time() == QTime(0, 0))
-                zeit = zeit.section(QStringLiteral(" \u00B7 "), 0, 0);
-        }
+        QString zeit = KalenderSerie::ausZeitpunkt(t.startZeitpunkt, kalenderSprache, k.monatKuerzel);
+        // All day: the date alone, as the slide and the list leave the time
+        // out.
+        if (t.startZeitpunkt.time() == QTime(0, 0) && t.endeZeitpunkt.time() == QTime(0, 0))
+            zeit = zeit.section(QStringLiteral(" \u00B7 "), 0, 0);
         return zeit;
     };
     QStringList zeiten;
@@ -257,7 +238,8 @@ void DisplayWindow::kalenderKachelnAufbauen(const QList<KalenderEreignisInfo>& e
             zeiten << zeitText(t);
     }
 
-    // 6. and 7. Sizes derived from a title size.
+    // 6. Sizes derived from a title size; the column choice below needs
+    // them at the calendar size already.
     auto zeitPx = [&](int g) { return ZusatzzeilenDarstellung::groesseBerechnen(g, k.zeitzeileGroesse, 16, 60); };
     auto textPx = [](int g) { return g * 55 >= 1500 ? g * 55 / 100 : 14; };
     auto kopfPx = [](int g) { return g * 70 >= 1500 ? g * 70 / 100 : 14; };
@@ -267,10 +249,42 @@ void DisplayWindow::kalenderKachelnAufbauen(const QList<KalenderEreignisInfo>& e
         f.setLetterSpacing(QFont::AbsoluteSpacing, 2);
         return f;
     };
+
+    // 3. Columns and the starting title size. The number of columns follows
+    // the setting and the screen: a column must hold a time line and a day
+    // heading at the calendar size, and most of the words of the titles.
+    // Titles wrap inside their tiles, so a long title or a few long words
+    // cost no column; such a word is broken inside its tile instead.
+    int s = qBound(1, qMin(U, k.kachelSpaltenMax), 4);
+    auto spaltenbreite = [&](int spalten) { return (W - (spalten - 1) * 24) / spalten - 2 * innen; };
+    QStringList woerter;
+    for (const QString& t : titel)
+        woerter << t.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    auto wortZuBreit = [&](int spalten) {
+        const QFontMetrics fm(fett(titelFamilie, m));
+        const auto zuBreit = std::count_if(woerter.cbegin(), woerter.cend(), [&](const QString& wort) {
+            return fm.horizontalAdvance(wort) > spaltenbreite(spalten);
+        });
+        return 2 * zuBreit > woerter.size();
+    };
+    while (s > 1
+           && (breiterAls(zeiten, zeitSchriftBei(m), spaltenbreite(s))
+               || breiterAls(koepfe, fett(titelFamilie, kopfPx(m)), spaltenbreite(s)) || wortZuBreit(s)))
+        --s;
+    const int breite = spaltenbreite(s);
+    int b = qMax(m, kachelTitelGroesseBerechnen(titel, breite, titelFamilie));
+
     // Heights of label lines as a label lays them out: the font metrics'
     // line spacing falls a pixel or two short of that, and a tile that is
     // too short squeezes its lines and cuts off their descenders.
-    auto zeilenHoehe = [](const QFont& f, int zeilen) {
+    QHash<QString, int> hoehenSpeicher;
+    auto zeilenHoehe = [&hoehenSpeicher](const QFont& f, int zeilen) {
+        if (zeilen < 1)
+            return 0;
+        const QString schluessel = f.key() + QLatin1Char('/') + QString::number(zeilen);
+        const auto gemerkt = hoehenSpeicher.constFind(schluessel);
+        if (gemerkt != hoehenSpeicher.constEnd())
+            return *gemerkt;
         QTextDocument dokument;
         dokument.setDocumentMargin(0);
         dokument.setDefaultFont(f);
@@ -278,35 +292,144 @@ void DisplayWindow::kalenderKachelnAufbauen(const QList<KalenderEreignisInfo>& e
         for (int i = 0; i < zeilen; ++i)
             probe << QStringLiteral("Xgjp\u00C4");
         dokument.setPlainText(probe.join(QLatin1Char('\n')));
-        return qMax(zeilen * QFontMetrics(f).lineSpacing(), int(std::ceil(dokument.size().height())));
-    };
-    const bool mitAusgelassenen =
-        std::any_of(einheiten.cbegin(), einheiten.cend(), [](const Einheit& e) { return e.ausgelassen > 0; });
-    auto kachelHoehe = [&](int g) {
-        const int titelZeilen = breiterAls(titel, fett(titelFamilie, g), breite) ? 2 : 1;
-        int block = zeilenHoehe(zeitSchriftBei(g), 1) + abstand(g) + zeilenHoehe(fett(titelFamilie, g), titelZeilen);
-        const QFont tf = Textfolienmass::schrift(textFamilie, textPx(g));
-        if (ortZeile)
-            block += abstand(g) + zeilenHoehe(tf, breiterAls(orte, tf, breite) ? 2 : 1);
-        if (kalenderBeschreibungAnzeigen)
-            block += abstand(g) + zeilenHoehe(tf, qMax(1, kalenderBeschreibungMaxZeilen));
-        int hoehe = maxTermine * block + 2 * innen + (maxTermine - 1) * abstand(g);
-        if (nachTag) {
-            const QFont kf = fett(titelFamilie, kopfPx(g));
-            hoehe += abstand(g) + zeilenHoehe(kf, breiterAls(koepfe, kf, breite) ? 2 : 1);
-            // The line for a day's further appointments inside its tile.
-            if (mitAusgelassenen)
-                hoehe += abstand(g) + zeilenHoehe(tf, 1);
-        }
-        return hoehe;
+        const int h = qMax(zeilen * QFontMetrics(f).lineSpacing(), int(std::ceil(dokument.size().height())));
+        hoehenSpeicher.insert(schluessel, h);
+        return h;
     };
 
-    // 8. How many tiles of each group fit.
-    auto anzahlenBei = [&](int g) {
+    // 7. The content of every tile at a title size: each text broken to the
+    // column width. A title wraps over as many lines as its tile has; the
+    // tile height is shared by all tiles, so a single long title does not
+    // make every tile tall: it gets the lines the common height leaves, and
+    // only when it needs more is it cut. Time lines, day headings and places
+    // are always whole; a title keeps at least two lines, a description one.
+    struct TerminUmfang
+    {
+        QStringList zeit;
+        QStringList titel;
+        QStringList ort;
+        QStringList beschreibung;
+    };
+    struct KachelUmfang
+    {
+        QStringList kopf;
+        QList<TerminUmfang> termine;
+        QStringList rest;
+    };
+    struct Zuteilung
+    {
+        QList<int> titelZeilen;
+        QList<int> beschreibungZeilen;
+        int hoehe = 0;
+    };
+    struct Groesse
+    {
+        int b = 0;
+        QFont zeit, titel, kopf, text;
+        QList<KachelUmfang> kacheln;
+    };
+    auto groesseBei = [&](int g) {
+        Groesse gr;
+        gr.b = g;
+        gr.zeit = zeitSchriftBei(g);
+        gr.titel = fett(titelFamilie, g);
+        gr.kopf = fett(titelFamilie, kopfPx(g));
+        gr.text = Textfolienmass::schrift(textFamilie, textPx(g));
+        for (const Einheit& e : einheiten) {
+            KachelUmfang ku;
+            if (!e.kopf.isEmpty())
+                ku.kopf = Textfolienmass::zeilenUmbrechen(e.kopf, gr.kopf, breite);
+            for (const KalenderEreignisInfo& t : e.termine) {
+                TerminUmfang tu;
+                tu.zeit = Textfolienmass::zeilenUmbrechen(zeitText(t), gr.zeit, breite);
+                tu.titel = Textfolienmass::zeilenUmbrechen(t.titel, gr.titel, breite);
+                if (ortZeile && !t.ort.trimmed().isEmpty())
+                    tu.ort = Textfolienmass::zeilenUmbrechen(t.ort.trimmed(), gr.text, breite);
+                if (kalenderBeschreibungAnzeigen && !t.beschreibung.isEmpty()) {
+                    const QString beschreibung = kalenderBeschreibungAufbereiten(t.beschreibung);
+                    if (!beschreibung.isEmpty())
+                        tu.beschreibung = Textfolienmass::zeilenUmbrechen(beschreibung, gr.text, breite);
+                }
+                ku.termine << tu;
+            }
+            if (e.ausgelassen > 0)
+                ku.rest = Textfolienmass::zeilenUmbrechen(kalenderWeitereTermineText(e.ausgelassen), gr.text, breite);
+            gr.kacheln << ku;
+        }
+        return gr;
+    };
+    // Height of a tile with the given lines of each title and description.
+    auto kachelHoeheMit = [&](const Groesse& gr, const KachelUmfang& ku, const QList<int>& tz, const QList<int>& bz) {
+        const int a = abstand(gr.b);
+        int hoehe = 2 * innen;
+        int labels = 0;
+        auto dazu = [&](const QFont& f, int zeilen) {
+            if (zeilen < 1)
+                return;
+            hoehe += zeilenHoehe(f, zeilen);
+            ++labels;
+        };
+        dazu(gr.kopf, int(ku.kopf.size()));
+        for (int i = 0; i < ku.termine.size(); ++i) {
+            const TerminUmfang& tu = ku.termine.at(i);
+            dazu(gr.zeit, int(tu.zeit.size()));
+            dazu(gr.titel, tz.at(i));
+            dazu(gr.text, int(tu.ort.size()));
+            dazu(gr.text, bz.at(i));
+        }
+        dazu(gr.text, int(ku.rest.size()));
+        return hoehe + qMax(0, labels - 1) * a;
+    };
+    // The line limit of the settings counts a description's own lines
+    // (kalenderBeschreibungAufbereiten); its wrapped lines take what the
+    // tile has.
+    // The lines each title and description gets in a tile of height
+    // `hoehe` (any height below the least gives the least): titles first,
+    // in order, then descriptions, one line at a time while it still fits.
+    auto zuteilen = [&](const Groesse& gr, const KachelUmfang& ku, int hoehe) {
+        Zuteilung z;
+        for (const TerminUmfang& tu : ku.termine) {
+            z.titelZeilen << int(qMin<qsizetype>(tu.titel.size(), 2));
+            z.beschreibungZeilen << int(qMin<qsizetype>(tu.beschreibung.size(), 1));
+        }
+        z.hoehe = kachelHoeheMit(gr, ku, z.titelZeilen, z.beschreibungZeilen);
+        auto wachsen = [&](QList<int>& zeilen, int i, int ziel) {
+            while (zeilen.at(i) < ziel) {
+                ++zeilen[i];
+                const int neu = kachelHoeheMit(gr, ku, z.titelZeilen, z.beschreibungZeilen);
+                if (neu > hoehe) {
+                    --zeilen[i];
+                    return;
+                }
+                z.hoehe = neu;
+            }
+        };
+        for (int i = 0; i < ku.termine.size(); ++i)
+            wachsen(z.titelZeilen, i, int(ku.termine.at(i).titel.size()));
+        for (int i = 0; i < ku.termine.size(); ++i)
+            wachsen(z.beschreibungZeilen, i, int(ku.termine.at(i).beschreibung.size()));
+        return z;
+    };
+    // The least and the full height of the tallest of the given tiles.
+    auto kleinsteHoehe = [&](const Groesse& gr, const QList<int>& nummern) {
+        int h = 0;
+        for (int i : nummern)
+            h = qMax(h, zuteilen(gr, gr.kacheln.at(i), 0).hoehe);
+        return h;
+    };
+    auto volleHoehe = [&](const Groesse& gr, const QList<int>& nummern) {
+        int h = 0;
+        for (int i : nummern)
+            h = qMax(h, zuteilen(gr, gr.kacheln.at(i), std::numeric_limits<int>::max()).hoehe);
+        return h;
+    };
+
+    // 8. How many tiles of each group fit at tile height `kachel`. When not
+    // all do, the line for the rest under the grid takes its room first.
+    auto anzahlenIn = [&](int g, int kachel, int verfuegbar) {
         QList<int> anzahlen;
         const int kh = koepfeZeichnen ? abstand(g) + zeilenHoehe(fett(allgemein, kopfPx(g)), 1) : 0;
-        const int kachel = kachelHoehe(g);
-        int rest = H;
+        int rest = verfuegbar;
         for (int i = 0; i < gruppen.size(); ++i) {
             if (rest < kh + kachel)
                 break;
@@ -320,24 +443,101 @@ void DisplayWindow::kalenderKachelnAufbauen(const QList<KalenderEreignisInfo>& e
         }
         return anzahlen;
     };
-
-    // 9. First as many tiles as possible, then as large as possible.
-    QList<int> anzahlen = anzahlenBei(b);
-    for (;;) {
+    auto summeVon = [](const QList<int>& anzahlen) {
         int summe = 0;
         for (int n : anzahlen)
             summe += n;
-        // A time line that does not fit the column makes the tiles smaller
-        // as a day heading does.
-        if (summe >= U && !(nachTag && breiterAls(koepfe, fett(titelFamilie, kopfPx(b)), breite))
-            && !breiterAls(zeiten, zeitSchriftBei(b), breite))
+        return summe;
+    };
+    auto anzahlenBei = [&](int g, int kachel) {
+        QList<int> anzahlen = anzahlenIn(g, kachel, H);
+        if (summeVon(anzahlen) < U) {
+            const int restZeile = (g <= 17 ? 8 : g / 2)
+                                  + zeilenHoehe(Textfolienmass::schrift(allgemein, textPx(g)), 1);
+            anzahlen = anzahlenIn(g, kachel, H - restZeile);
+        }
+        return anzahlen;
+    };
+
+    // The tiles shown with these numbers per group.
+    auto gezeigteNummern = [&](const QList<int>& anzahlen) {
+        QList<int> nummern;
+        for (int gi = 0; gi < anzahlen.size(); ++gi) {
+            for (int i = 0; i < anzahlen.at(gi); ++i)
+                nummern << gruppen.at(gi).einheiten.at(i).nummer;
+        }
+        return nummern;
+    };
+    // The least tile height at which the tiles that fit at that height all
+    // get their least lines. Only the tiles shown count: a long title further
+    // down the list does not make the tiles on screen taller. The higher the
+    // tiles, the fewer are shown and the less they need, so the first height
+    // that holds is found by halving.
+    struct Planung
+    {
+        int kachel = 0;
+        QList<int> anzahlen;
+    };
+    auto planen = [&](const Groesse& gr, int verfuegbar) {
+        const int alt = H;
+        H = verfuegbar;
+        QList<int> alle;
+        for (int i = 0; i < U; ++i)
+            alle << i;
+        int lo = 1;
+        int hi = qMax(1, kleinsteHoehe(gr, alle));
+        while (lo < hi) {
+            const int mitte = lo + (hi - lo) / 2;
+            if (kleinsteHoehe(gr, gezeigteNummern(anzahlenBei(gr.b, mitte))) <= mitte)
+                hi = mitte;
+            else
+                lo = mitte + 1;
+        }
+        Planung p{lo, anzahlenBei(gr.b, lo)};
+        // Then the tiles grow to the height their texts ask for, as far as
+        // the page lets them without losing a tile.
+        const int gezeigt = summeVon(p.anzahlen);
+        int oben = qMax(p.kachel, volleHoehe(gr, gezeigteNummern(p.anzahlen)));
+        while (p.kachel < oben) {
+            const int mitte = p.kachel + (oben - p.kachel + 1) / 2;
+            if (summeVon(anzahlenBei(gr.b, mitte)) >= gezeigt)
+                p.kachel = mitte;
+            else
+                oben = mitte - 1;
+        }
+        p.anzahlen = anzahlenBei(gr.b, p.kachel);
+        H = alt;
+        return p;
+    };
+
+    // 9. First as many tiles as possible, then as large as possible.
+    Groesse gr = groesseBei(b);
+    Planung planung = planen(gr, H);
+    for (;;) {
+        // A time line or day heading that does not fit the column makes the
+        // tiles smaller.
+        if (summeVon(planung.anzahlen) >= U && !(nachTag && breiterAls(koepfe, gr.kopf, breite))
+            && !breiterAls(zeiten, gr.zeit, breite))
             break;
         if (b <= m)
             break;
         b = qMax(m, b - 2);
-        anzahlen = anzahlenBei(b);
+        gr = groesseBei(b);
+        planung = planen(gr, H);
     }
-    const int kachel = kachelHoehe(b);
+    // When a text would still be cut, the tiles may take the page's whole
+    // height inside its margins: nothing is cut while the page has room.
+    const QMargins raender = kalenderLayout->contentsMargins();
+    const int seitenHoehe = height() - raender.top() - raender.bottom();
+    if (seitenHoehe > H && planung.kachel < volleHoehe(gr, gezeigteNummern(planung.anzahlen))) {
+        const Planung mehr = planen(gr, seitenHoehe);
+        if (summeVon(mehr.anzahlen) >= summeVon(planung.anzahlen)) {
+            planung = mehr;
+            H = seitenHoehe;
+        }
+    }
+    const int kachel = planung.kachel;
+    const QList<int> anzahlen = planung.anzahlen;
     const int a = abstand(b);
 
     // 10. Style sheets.
@@ -357,21 +557,21 @@ void DisplayWindow::kalenderKachelnAufbauen(const QList<KalenderEreignisInfo>& e
                                      .arg(textPx(b))
                                      .arg(familienTeil(textFamilie));
 
-    // Every text is broken to the width it has and cut with an ellipsis
+    // Every text is broken to the width it has and cut with an ellipsis only
     // where it would need more lines than the tile holds for it, so nothing
     // runs past a tile's edge.
-    const QFont zeitSchrift = zeitSchriftBei(b);
-    const QFont titelSchrift = fett(titelFamilie, b);
-    const QFont kopfSchrift = fett(titelFamilie, kopfPx(b));
-    const QFont textSchrift = Textfolienmass::schrift(textFamilie, textPx(b));
     auto passend = [](const QString& text, const QFont& f, int w, int zeilen) {
         return Textfolienmass::zeilenKuerzen(Textfolienmass::zeilenUmbrechen(text, f, w), zeilen, f, w);
     };
-    const int beschreibungZeilen = qMax(1, kalenderBeschreibungMaxZeilen);
+    auto gekuerzt = [&](const QStringList& zeilen, const QFont& f, int anzahl) {
+        return Textfolienmass::zeilenKuerzen(zeilen, anzahl, f, breite);
+    };
 
     // 12. The tile builder.
     QList<Terminkachel*> kacheln;
-    auto kachelBauen = [&](const Einheit& e, QWidget* eltern) {
+    auto kachelBauen = [&](int index, QWidget* eltern) {
+        const KachelUmfang& ku = gr.kacheln.at(index);
+        const Zuteilung z = zuteilen(gr, ku, kachel);
         auto* kachelWidget = new Terminkachel(eltern);
         kachelWidget->flaecheSetzen(flaeche, k.kachelDeckkraft);
         kachelWidget->randSetzen(rand);
@@ -381,30 +581,24 @@ void DisplayWindow::kalenderKachelnAufbauen(const QList<KalenderEreignisInfo>& e
         auto* layout = new QVBoxLayout(kachelWidget);
         layout->setContentsMargins(innen, innen, innen, innen);
         layout->setSpacing(a);
-        if (!e.kopf.isEmpty())
-            layout->addWidget(kachelLabel(kachelWidget, passend(e.kopf, kopfSchrift, breite, 2), kopfStil, true,
-                                          titelFamilie));
-        for (const KalenderEreignisInfo& t : e.termine) {
-            const QString zeit = zeitText(t);
-            layout->addWidget(kachelLabel(kachelWidget, passend(zeit, zeitSchrift, breite, 1), zeitStil, false,
-                                          zeitFamilie));
-            layout->addWidget(kachelLabel(kachelWidget, passend(t.titel, titelSchrift, breite, 2), titelStil, true,
-                                          titelFamilie));
-            if (ortZeile && !t.ort.trimmed().isEmpty())
-                layout->addWidget(kachelLabel(kachelWidget, passend(t.ort.trimmed(), textSchrift, breite, 2), textStil,
-                                              false, textFamilie));
-            if (kalenderBeschreibungAnzeigen && !t.beschreibung.isEmpty()) {
-                const QString beschreibung = kalenderBeschreibungAufbereiten(t.beschreibung);
-                if (!beschreibung.isEmpty())
-                    layout->addWidget(kachelLabel(kachelWidget,
-                                                  passend(beschreibung, textSchrift, breite, beschreibungZeilen),
-                                                  textStil, true, textFamilie));
-            }
+        if (!ku.kopf.isEmpty())
+            layout->addWidget(kachelLabel(kachelWidget, ku.kopf.join(QLatin1Char('\n')), kopfStil, true, titelFamilie));
+        for (int i = 0; i < ku.termine.size(); ++i) {
+            const TerminUmfang& tu = ku.termine.at(i);
+            layout->addWidget(kachelLabel(kachelWidget, tu.zeit.join(QLatin1Char('\n')), zeitStil, false, zeitFamilie));
+            layout->addWidget(kachelLabel(kachelWidget, gekuerzt(tu.titel, gr.titel, z.titelZeilen.at(i)), titelStil,
+                                          true, titelFamilie));
+            if (!tu.ort.isEmpty())
+                layout->addWidget(kachelLabel(kachelWidget, tu.ort.join(QLatin1Char('\n')), textStil, false,
+                                              textFamilie));
+            if (z.beschreibungZeilen.at(i) > 0)
+                layout->addWidget(kachelLabel(kachelWidget,
+                                              gekuerzt(tu.beschreibung, gr.text, z.beschreibungZeilen.at(i)),
+                                              textStil, true, textFamilie));
         }
-        if (e.ausgelassen > 0)
-            layout->addWidget(kachelLabel(kachelWidget, passend(kalenderWeitereTermineText(e.ausgelassen), textSchrift,
-                                                                breite, 1),
-                                          textStil, false, textFamilie));
+        if (!ku.rest.isEmpty())
+            layout->addWidget(kachelLabel(kachelWidget, ku.rest.join(QLatin1Char('\n')), textStil, false,
+                                          textFamilie));
         layout->addStretch(1);
         return kachelWidget;
     };
@@ -441,7 +635,7 @@ void DisplayWindow::kalenderKachelnAufbauen(const QList<KalenderEreignisInfo>& e
             reihenLayout->setContentsMargins(0, 0, 0, 0);
             reihenLayout->setSpacing(24);
             for (int i = start; i < qMin(n, start + s); ++i) {
-                reihenLayout->addWidget(kachelBauen(g.einheiten.at(i), reihe));
+                reihenLayout->addWidget(kachelBauen(g.einheiten.at(i).nummer, reihe));
                 gezeigt += g.einheiten.at(i).termine.size();
             }
             kalenderLayout->addWidget(reihe, 0, Qt::AlignHCenter);

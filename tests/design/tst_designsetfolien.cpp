@@ -270,8 +270,9 @@ private slots:
         QImage b = bild();
         QVERIFY(!malen(b, s, t, &DesignsetMaler::termin).gekuerzt);
 
-        // A first detail that fills the column: the dot after it is drawn,
-        // then the row stops.
+        // A first detail wider than the column is shortened on a row of its
+        // own; the details after it start the next row, so the only dot is
+        // the one between them, near the column's start.
         t.details = {langerText(20), QStringLiteral("Saal"), QStringLiteral("Eintritt frei")};
         QImage b2 = bild();
         QVERIFY(malen(b2, s, t, &DesignsetMaler::termin).gekuerzt);
@@ -280,7 +281,50 @@ private slots:
         const QRect punkt = wo(rechts, blau);
         QVERIFY(!punkt.isNull());
         QVERIFY(punkt.width() <= 14);
-        QVERIFY(punkt.left() + int(xT) > 1920 - 0.75 * 172.8 - 60);
+        QVERIFY(punkt.left() + int(xT) < 960);
+    }
+
+    void terminNutztDieFreieHoehe()
+    {
+        // A title of three lines and a long place after the time: the title
+        // takes a third line, the place a row of its own, nothing is cut.
+        DesignsetStil s = stil();
+        s.masseRadius = 0.0;
+        const DesignTermin t{QStringLiteral("Samstag"), QStringLiteral("14"), QStringLiteral("November"),
+                             QStringLiteral("Adventskonzert mit Kantorei und Posaunenchor, danach Punsch und "
+                                            "Lebkuchen im Hof vor der Kirche am Marktplatz."),
+                             {QStringLiteral("19:30 \u2013 21:00"),
+                              QStringLiteral("Gemeindesaal im Untergeschoss des Gemeindezentrums")},
+                             QString()};
+        QImage b = bild();
+        QVERIFY(!malen(b, s, t, &DesignsetMaler::termin).gekuerzt);
+        const int xT = int(172.8 + 360 + 96) + 1;
+        const QImage rechts = b.copy(xT, 0, b.width() - xT, b.height());
+        // The title's white lines and the details' red rows.
+        const QRect titel = wo(rechts, [](QColor c) { return c.red() > 200 && c.green() > 200 && c.blue() > 200; });
+        const QRect details = wo(rechts, rot);
+        QVERIFY2(titel.height() > 2 * 1.06 * 56, qPrintable(QString::number(titel.height())));
+        QVERIFY2(details.height() > 1.25 * 46, qPrintable(QString::number(details.height())));
+        QVERIFY(details.top() > titel.bottom());
+        QVERIFY(details.bottom() < 1080);
+    }
+
+    void listeBrichtOrtUndTitelUm()
+    {
+        DesignTerminliste l = liste({3});
+        l.gruppen[0].zeilen[1].ort = QStringLiteral("Gemeindesaal im Untergeschoss des Gemeindezentrums");
+        QImage b = bild();
+        const DesignMalErgebnis e = malen(b, stil(), l, &DesignsetMaler::terminliste);
+        QCOMPARE(e.weitere, 0);
+        // The long place takes two lines in the right third instead of being
+        // shortened; the short places stay on one line each.
+        const QRect orte = wo(b.copy(1920 - 600, 0, 600, 1080), [](QColor c) { return c.green() > 60 && c.red() < 30; });
+        QFont f = Designsets::schrift(stil(), stil().schriftText, 36, false);
+        const double zeile = QFontMetricsF(f).lineSpacing();
+        QVERIFY(!orte.isNull());
+        QVERIFY(orte.right() <= 1920 - 172);
+        // Three rows of about 110 px and a second line of the middle place.
+        QVERIFY2(orte.height() > 2 * (1.25 * 46 + 32) + zeile, qPrintable(QString::number(orte.height())));
     }
 
     void listeKuerzt_data()

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QPointer>
+#include <QSet>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -205,6 +206,84 @@ QStringList kachelTexte(QWidget* seite)
         texte << teile.join(QLatin1Char('|'));
     }
     return texte;
+}
+
+// Free height of a box layout's area: what its stretches and the space
+// below its last widget take.
+int freieHoehe(QWidget* traeger)
+{
+    const QRect innen = traeger->contentsRect().marginsRemoved(traeger->layout()->contentsMargins());
+    int oben = innen.bottom() + 1;
+    int unten = innen.top();
+    for (QWidget* w : traeger->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!w->isVisibleTo(traeger) || traeger->layout()->indexOf(w) < 0)
+            continue;
+        oben = qMin(oben, w->geometry().top());
+        unten = qMax(unten, w->geometry().bottom() + 1);
+    }
+    if (unten < oben)
+        return innen.height();
+    return (oben - innen.top()) + (innen.bottom() + 1 - unten);
+}
+
+// Labels that end in "…" although there is room for one more line of them,
+// measured on the laid-out page: a label of the page itself has the page's
+// free height; a label in a tile has the tile's free height, or the page's
+// when it would let every row of tiles grow by that line.
+QStringList gekuerztTrotzPlatz(QWidget& fenster, QWidget* seite)
+{
+    for (int i = 0; i < 4; ++i)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    seite->layout()->activate();
+    const QList<Terminkachel*> kacheln = seite->findChildren<Terminkachel*>();
+    for (Terminkachel* k : kacheln)
+        k->layout()->activate();
+    QSet<int> reihen;
+    for (Terminkachel* k : kacheln)
+        reihen.insert(k->mapTo(seite, QPoint(0, 0)).y());
+    const int seitenFrei = freieHoehe(seite);
+    QStringList fehler;
+    for (QLabel* l : seite->findChildren<QLabel*>()) {
+        if (!l->isVisibleTo(&fenster))
+            continue;
+        QTextDocument dokument;
+        if (l->textFormat() == Qt::RichText)
+            dokument.setHtml(l->text());
+        else
+            dokument.setPlainText(l->text());
+        const QString text = dokument.toPlainText().trimmed();
+        if (!text.endsWith(QChar(0x2026)))
+            continue;
+        l->ensurePolished();
+        const int zeile = QFontMetrics(l->font()).lineSpacing();
+        auto* kachel = qobject_cast<Terminkachel*>(l->parentWidget());
+        const int frei = kachel ? freieHoehe(kachel) : seitenFrei;
+        const bool platz = frei >= zeile || (kachel && seitenFrei >= int(reihen.size()) * zeile);
+        if (platz)
+            fehler << QStringLiteral("%1 (Zeile %2 px, frei %3 px, Seite %4 px)")
+                          .arg(text.right(40))
+                          .arg(zeile)
+                          .arg(frei)
+                          .arg(seitenFrei);
+    }
+    return fehler;
+}
+
+// Ten appointments of a parish evening, one with a title of 110 characters.
+QList<KalenderEreignisInfo> zehnMitLangemTitel()
+{
+    QList<KalenderEreignisInfo> liste;
+    const QStringList titel{QStringLiteral("Gottesdienst"), QStringLiteral("Chorprobe"), QStringLiteral("Jugendabend"),
+                            QStringLiteral("Bibelstunde"), QStringLiteral("Seniorenkreis")};
+    for (int i = 0; i < 10; ++i) {
+        KalenderEreignisInfo e = termin(titel.at(i % titel.size()), am(7 + i, 19), am(7 + i, 21));
+        e.id = i + 1;
+        e.ort = QStringLiteral("Gemeindehaus");
+        liste << e;
+    }
+    liste[3].titel = QStringLiteral("Adventskonzert mit Kantorei und Posaunenchor, danach Punsch und "
+                                    "Lebkuchen im Hof vor der Kirche am Marktplatz.");
+    return liste;
 }
 
 } // namespace
@@ -578,7 +657,8 @@ private slots:
         QCOMPARE(w.kalenderseite()->layout()->itemAt(w.kalenderseite()->layout()->indexOf(r.at(1)))->alignment(),
                  Qt::AlignHCenter);
         const QList<QLabel*> erste = r.at(0)->findChildren<Terminkachel*>().at(0)->findChildren<QLabel*>();
-        QCOMPARE(erste.at(0)->text(), QStringLiteral("SO \u00B7 10:30"));
+        // A series tile names the date of its occurrence, not only the pattern.
+        QCOMPARE(erste.at(0)->text(), QStringLiteral("SO 06.09. \u00B7 10:30"));
         QCOMPARE(erste.at(1)->text(), QStringLiteral("Termin 0"));
         // A light surface gets dark text of its own.
         QVERIFY(erste.at(0)->styleSheet().startsWith(QStringLiteral("color:#4a4a4a;")));
@@ -590,7 +670,7 @@ private slots:
         QCOMPARE(w.reihen().at(0)->findChildren<QLabel*>().at(0)->text(), QStringLiteral("SO 06.09."));
     }
 
-    void breitesWortNimmtEineSpalteWeg()
+    void breitesWortKostetKeineSpalte()
     {
         PruefAnzeige w;
         w.resize(1920, 1080);
@@ -609,8 +689,63 @@ private slots:
         for (int i = 0; i < 3; ++i)
             liste << termin(i == 1 ? wort : QStringLiteral("Kurz"), am(6, 10), am(6, 11));
         w.kalenderUebersichtAnzeigen(liste);
+        // The word breaks inside its tile; the three columns stay.
+        QCOMPARE(w.reihen().size(), 1);
+        QCOMPARE(w.reihen().at(0)->findChildren<Terminkachel*>().size(), 3);
+        const QString titel = w.reihen().at(0)->findChildren<Terminkachel*>().at(1)->findChildren<QLabel*>().at(1)->text();
+        QCOMPARE(titel.split(QLatin1Char('\n')).join(QString()), wort);
+
+        // When most words are that wide, the columns are too narrow for the
+        // screen and the calendar size: one column less.
+        liste[2].titel = wort;
+        w.kalenderUebersichtAnzeigen(liste);
         QCOMPARE(w.reihen().size(), 2);
         QCOMPARE(w.reihen().at(0)->findChildren<Terminkachel*>().size(), 2);
+
+        // A column too narrow for the time line at the calendar size costs
+        // columns as well.
+        PruefAnzeige schmal;
+        schmal.resize(900, 1080);
+        schmal.kalenderSchriftEinstellungenSetzen(56, familie);
+        schmal.kalenderKachelEinstellungenSetzen(k);
+        schmal.kalenderUebersichtAnzeigen(liste);
+        QVERIFY(schmal.reihen().at(0)->findChildren<Terminkachel*>().size() < 3);
+    }
+
+    void langerTitelKostetKeineSpalte_data()
+    {
+        QTest::addColumn<int>("groesse");
+        QTest::addColumn<int>("mindestens");
+        QTest::newRow("24 px") << 24 << 10;
+        QTest::newRow("56 px") << 56 << 6;
+    }
+
+    void langerTitelKostetKeineSpalte()
+    {
+        QFETCH(int, groesse);
+        QFETCH(int, mindestens);
+        PruefAnzeige w;
+        liveSchalten(w);
+        w.kalenderSchriftEinstellungenSetzen(groesse, familie);
+        KalenderAnzeigeEinstellungen k;
+        k.darstellung = QStringLiteral("kacheln");
+        k.kachelSpaltenMax = 3;
+        w.kalenderKachelEinstellungenSetzen(k);
+        const QList<KalenderEreignisInfo> liste = zehnMitLangemTitel();
+        QCOMPARE(liste.at(3).titel.size(), 110);
+        w.kalenderUebersichtAnzeigen(liste);
+        const QList<QWidget*> r = w.reihen();
+        QVERIFY(!r.isEmpty());
+        QCOMPARE(r.at(0)->findChildren<Terminkachel*>().size(), 3);
+        const QList<Terminkachel*> kacheln = w.kalenderseite()->findChildren<Terminkachel*>();
+        QVERIFY2(kacheln.size() >= mindestens, qPrintable(QString::number(kacheln.size())));
+        // The long title wraps inside a tile as wide as the others.
+        for (Terminkachel* kachel : kacheln)
+            QCOMPARE(kachel->width(), kacheln.first()->width());
+        for (Terminkachel* kachel : kacheln)
+            QVERIFY(pixelgroesse(kachel->findChildren<QLabel*>().at(1)) >= groesse);
+        QStringList fehler = textAusserhalb(w, w.kalenderseite()) + gekuerztTrotzPlatz(w, w.kalenderseite());
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
     }
 
     void nachTagMitGrenze()
@@ -768,6 +903,39 @@ private slots:
         QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
     }
 
+    void nichtsGekuerztSolangePlatzIst_data()
+    {
+        QTest::addColumn<QString>("ansicht");
+        QTest::addColumn<int>("groesse");
+        for (const char* ansicht : {"einzeln", "liste", "liste nach Tagen", "kacheln", "kacheln nach Tag"}) {
+            for (int groesse : {24, 56, 128, 200})
+                QTest::addRow("%s %d px", ansicht, groesse) << QString::fromLatin1(ansicht) << groesse;
+        }
+    }
+
+    void nichtsGekuerztSolangePlatzIst()
+    {
+        QFETCH(QString, ansicht);
+        QFETCH(int, groesse);
+        PruefAnzeige w;
+        liveSchalten(w);
+        w.kalenderSchriftEinstellungenSetzen(groesse, familie);
+        w.kalenderFeldEinstellungenSetzen(false, true, true, 3, ansicht == QLatin1String("liste nach Tagen"));
+        KalenderAnzeigeEinstellungen k;
+        k.darstellung = ansicht.startsWith(QLatin1String("kacheln")) ? QStringLiteral("kacheln") : QStringLiteral("liste");
+        if (ansicht == QLatin1String("kacheln nach Tag"))
+            k.kachelGruppierung = QStringLiteral("tag");
+        w.kalenderKachelEinstellungenSetzen(k);
+        QList<KalenderEreignisInfo> liste = gemeindeabend();
+        liste[1].titel = zehnMitLangemTitel().at(3).titel;
+        if (ansicht == QLatin1String("einzeln"))
+            w.kalenderEventAnzeigen(liste.at(1));
+        else
+            w.kalenderUebersichtAnzeigen(liste);
+        QStringList fehler = textAusserhalb(w, w.kalenderseite()) + gekuerztTrotzPlatz(w, w.kalenderseite());
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
+    }
+
     void langeZeilenWerdenUmbrochen()
     {
         PruefAnzeige w;
@@ -783,10 +951,55 @@ private slots:
         for (QLabel* l : w.labels())
             QCOMPARE(pixelgroesse(l), 56);
 
-        // At the largest size the title alone outgrows the page: cut at last.
+        // At the largest size the title alone outgrows the page: the slide
+        // takes the page's free height and a smaller size before it cuts.
         w.kalenderSchriftEinstellungenSetzen(200, familie);
         w.kalenderEventAnzeigen(e);
-        QVERIFY(w.aufbau().first().endsWith(QStringLiteral(" \u2026")));
+        QVERIFY(!w.aufbau().join(QString()).contains(QChar(0x2026)));
+        QVERIFY(pixelgroesse(w.labels().first()) < 200);
+    }
+
+    void einzelterminBehaeltDatumZeitUndOrt_data()
+    {
+        QTest::addColumn<int>("groesse");
+        for (int groesse : {96, 128, 160, 200})
+            QTest::addRow("%d px", groesse) << groesse;
+    }
+
+    void einzelterminBehaeltDatumZeitUndOrt()
+    {
+        QFETCH(int, groesse);
+        PruefAnzeige w;
+        liveSchalten(w);
+        w.kalenderSchriftEinstellungenSetzen(groesse, familie);
+        KalenderEreignisInfo e = gemeindeabend().first();
+        e.titel = zehnMitLangemTitel().at(3).titel;
+        w.kalenderEventAnzeigen(e);
+        const QStringList texte = nurTexte(w.aufbau());
+        QCOMPARE(texte.size(), 3);
+        auto einzeilig = [](QString t) { return t.replace(QLatin1Char('\n'), QLatin1Char(' ')).simplified(); };
+        // Title, date, time and place whole; nothing cut, nothing off screen.
+        QCOMPARE(einzeilig(texte.at(0)), e.titel);
+        QCOMPARE(einzeilig(texte.at(1)), einzeilig(w.kalenderDetailZeileFormatieren(e)));
+        QVERIFY(texte.at(1).contains(QStringLiteral("19:30 - 21:00 Uhr")));
+        QVERIFY(einzeilig(texte.at(1)).contains(e.ort));
+        QVERIFY(!texte.join(QString()).contains(QChar(0x2026)));
+        QVERIFY(pixelgroesse(w.labels().first()) <= groesse);
+        QStringList fehler = textAusserhalb(w, w.kalenderseite()) + gekuerztTrotzPlatz(w, w.kalenderseite());
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
+
+        // A text too long even at the smallest size: the title is cut, the
+        // date, time and place stay whole.
+        PruefAnzeige klein;
+        klein.resize(600, 120);
+        klein.kalenderSchriftEinstellungenSetzen(groesse, familie);
+        e.titel = QStringList(3, e.titel).join(QLatin1Char(' '));
+        klein.kalenderEventAnzeigen(e);
+        const QStringList gekuerzt = nurTexte(klein.aufbau());
+        QCOMPARE(gekuerzt.size(), 2);
+        QVERIFY(gekuerzt.at(0).endsWith(QChar(0x2026)));
+        QCOMPARE(einzeilig(gekuerzt.at(1)), einzeilig(klein.kalenderDetailZeileFormatieren(e)));
+        QCOMPARE(pixelgroesse(klein.labels().first()), 8);
     }
 
     void verschobenerSerienterminZeigtSeineZeit()
@@ -802,9 +1015,21 @@ private slots:
         QCOMPARE(texte.size(), 2);
         // The occurrence that keeps to the series shows the pattern, the moved
         // one its own weekday and time, and both their place.
-        QVERIFY2(texte.at(0).startsWith(QStringLiteral("MI \u00B7 19:30|")), qPrintable(texte.at(0)));
+        QVERIFY2(texte.at(0).startsWith(QStringLiteral("MI 16.12. \u00B7 19:30|")), qPrintable(texte.at(0)));
         QVERIFY2(texte.at(1).startsWith(QStringLiteral("DI 29.12. \u00B7 19:00|")), qPrintable(texte.at(1)));
         QVERIFY(texte.at(1).contains(QStringLiteral("|Kleiner Saal")));
+
+        // The weekday follows the interface language, the pattern's own
+        // German abbreviation does not show.
+        w.kalenderSpracheSetzen(QStringLiteral("en"));
+        w.kalenderUebersichtAnzeigen({liste.at(2)});
+        QVERIFY2(kachelTexte(w.kalenderseite()).first().startsWith(QStringLiteral("WED 16.12. \u00B7 19:30|")),
+                 qPrintable(kachelTexte(w.kalenderseite()).first()));
+        w.kalenderSpracheSetzen(QStringLiteral("ru"));
+        w.kalenderUebersichtAnzeigen({liste.at(2)});
+        QVERIFY2(kachelTexte(w.kalenderseite()).first().startsWith(QStringLiteral("\u0421\u0420 16.12. \u00B7 19:30|")),
+                 qPrintable(kachelTexte(w.kalenderseite()).first()));
+        w.kalenderSpracheSetzen(QStringLiteral("de"));
 
         // Without "Ort anzeigen" no place line.
         w.kalenderFeldEinstellungenSetzen(false, false, true, 3, false);
