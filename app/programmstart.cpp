@@ -10,6 +10,7 @@
 #include "app/einzelinstanz.h"
 #include "app/speicherplatz.h"
 #include "database/database.h"
+#include "database/sicherungsbefunde.h"
 #include "database/sicherungskopie.h"
 #include "media/mediaimporter.h"
 #include "media/medialibrarymodel.h"
@@ -412,7 +413,9 @@ void Programmstart::sicherungenAusduennen(const QString& datenordner)
     // the places that sound ones leave free. A backup that fails SQLite's
     // quick check (a byte copy of a damaged catalogue from an earlier
     // version) never counts: it joins the copies of the damage. Everything
-    // older than the fifth sound backup goes unchecked.
+    // older than the fifth sound backup goes unchecked, and a backup checked
+    // at an earlier start is not checked again while it is unchanged.
+    Sicherungsbefunde befunde(ordner.path());
     int heile = 0;
     QStringList leere;
     for (const QFileInfo& sicherung : sicherungen) {
@@ -421,7 +424,7 @@ void Programmstart::sicherungenAusduennen(const QString& datenordner)
             sicherungEntfernen(pfad);
             continue;
         }
-        switch (Sicherungskopie::zustand(pfad)) {
+        switch (befunde.zustand(sicherung)) {
         case Sicherungskopie::Zustand::Heil:
             ++heile;
             break;
@@ -435,6 +438,7 @@ void Programmstart::sicherungenAusduennen(const QString& datenordner)
     }
     for (qsizetype i = behalteneSicherungen - heile; i < leere.size(); ++i)
         sicherungEntfernen(leere.at(i));
+    befunde.speichern();
 
     // Of the copies of a damaged catalogue only the newest is kept: one is
     // enough to look into the damage, and none ever takes a sound one's place.

@@ -399,6 +399,55 @@ private slots:
         QCOMPARE(dateinamen(ordner), bleibend);
     }
 
+    // A backup is quick-checked once; later starts take its verdict while
+    // its size and time are unchanged, and check it again once they change.
+    void befundeGeltenBisZurAenderung()
+    {
+        QTemporaryDir daten;
+        const QString ordner = QDir(daten.path()).filePath(QStringLiteral("sicherungen"));
+        QVERIFY(QDir().mkpath(ordner));
+        const QString neueste = QDir(ordner).filePath(QStringLiteral("vesperon_20260105-080000.sqlite3"));
+        QStringList alle;
+        for (int tag = 1; tag <= 5; ++tag) {
+            const QString pfad = QDir(ordner).filePath(QStringLiteral("vesperon_2026010%1-080000.sqlite3").arg(tag));
+            QVERIFY(QFile::copy(heileVorlage, pfad));
+            alle << QFileInfo(pfad).fileName();
+        }
+        Programmstart::sicherungenAusduennen(daten.path());
+        QCOMPARE(dateinamen(ordner), alle);
+
+        // The same bytes as a damaged copy, with the size and time it had:
+        // taken as checked, not read again.
+        const QDateTime zeit = QFileInfo(neueste).lastModified();
+        QCOMPARE(QFileInfo(zerstoerteVorlage).size(), QFileInfo(neueste).size());
+        QVERIFY(QFile::remove(neueste));
+        QVERIFY(QFile::copy(zerstoerteVorlage, neueste));
+        {
+            QFile datei(neueste);
+            QVERIFY(datei.open(QIODevice::ReadWrite));
+            QVERIFY(datei.setFileTime(zeit, QFileDevice::FileModificationTime));
+        }
+        Programmstart::sicherungenAusduennen(daten.path());
+        QCOMPARE(dateinamen(ordner), alle);
+
+        // Changed: checked again, and set aside as a copy of the damage.
+        {
+            QFile datei(neueste);
+            QVERIFY(datei.open(QIODevice::ReadWrite));
+            QVERIFY(datei.setFileTime(zeit.addSecs(60), QFileDevice::FileModificationTime));
+        }
+        Programmstart::sicherungenAusduennen(daten.path());
+        alle.removeAll(QFileInfo(neueste).fileName());
+        alle << QStringLiteral("beschaedigt_vesperon_20260105-080000.sqlite3");
+        alle.sort();
+        QCOMPARE(dateinamen(ordner), alle);
+
+        // A garbled record costs only fresh checks.
+        QVERIFY(dateiSchreiben(QDir(ordner).filePath(QStringLiteral(".befunde")), "\tx\n\t\t\t\nvesperon_x\t1\tz\theil\n"));
+        Programmstart::sicherungenAusduennen(daten.path());
+        QCOMPARE(dateinamen(ordner), alle);
+    }
+
     void sechsterStartBehaeltFuenf()
     {
         QTemporaryDir daten;

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "database/sicherungskopie.h"
+
+#include <QHash>
+#include <QString>
+
+class QFileInfo;
+
+// What the quick checks of earlier starts found about the backups of one
+// folder. A backup never changes after it was written, so its verdict is
+// taken again as long as its size and modification time are the same; only
+// new or changed files cost a quick check, not every backup at every start.
+// Kept in a hidden file of the folder, which the backups' name pattern never
+// matches.
+class Sicherungsbefunde
+{
+public:
+    explicit Sicherungsbefunde(const QString& ordner);
+
+    // The backup's state: remembered where the file is unchanged, else
+    // checked now and remembered.
+    Sicherungskopie::Zustand zustand(const QFileInfo& sicherung);
+
+    // Writes the verdicts of the files asked about since the folder was read;
+    // files that were not asked about (removed, renamed) are forgotten.
+    void speichern() const;
+
+private:
+    struct Befund
+    {
+        qint64 groesse = -1;
+        qint64 geaendertMs = -1;
+        Sicherungskopie::Zustand zustand = Sicherungskopie::Zustand::Beschaedigt;
+    };
+
+    QString m_datei;
+    QHash<QString, Befund> m_gelesen;
+    QHash<QString, Befund> m_gefragt;
+};
