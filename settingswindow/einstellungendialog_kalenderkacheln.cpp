@@ -185,8 +185,8 @@ void EinstellungenDialog::kachelSchriftBauen(QFormLayout* form, const KalenderAn
                e.kachelTextSchriftart, &kacheln.textSchriftWieKalender, &kacheln.textSchrift,
                &kacheln.textAutomatisch, &kacheln.textFarbe, automatischText, tr("Farbe der Kachelbeschreibung"));
 
-    form->addRow(hinweisLabel(tr("Die Zeitzeile zeigt bei Terminen einer Reihe das Muster (\"SO · 10:30\"), sonst den "
-                                 "konkreten Termin (\"So 06.09. · 10:30\"). Ihre Größe ist relativ zum Titel.")));
+    form->addRow(hinweisLabel(tr("Die Zeitzeile zeigt Wochentag, Datum und Uhrzeit des Termins (\"SO 06.09. · 10:30\"), "
+                                 "auch bei Terminen einer Reihe. Ihre Größe ist relativ zum Titel.")));
     kacheln.zeitzeileGroesse = auswahlBauen(eltern, QStringLiteral("zeitzeileGroesse"),
                                             {{QStringLiteral("kleiner"), tr("Kleiner als der Titel (Vorgabe)")},
                                              {QStringLiteral("gleich"), tr("Genauso groß wie der Titel")},

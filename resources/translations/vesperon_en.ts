@@ -2456,8 +2456,8 @@ The file will be created with the first entry at:
         <translation>Colour of the tile description</translation>
     </message>
     <message>
-        <source>Die Zeitzeile zeigt bei Terminen einer Reihe das Muster (&quot;SO · 10:30&quot;), sonst den konkreten Termin (&quot;So 06.09. · 10:30&quot;). Ihre Größe ist relativ zum Titel.</source>
-        <translation>For appointments of a series the time line shows the pattern (&quot;SUN · 10:30&quot;), otherwise the actual appointment (&quot;Sun 06.09. · 10:30&quot;). Its size is relative to the title.</translation>
+        <source>Die Zeitzeile zeigt Wochentag, Datum und Uhrzeit des Termins (&quot;SO 06.09. · 10:30&quot;), auch bei Terminen einer Reihe. Ihre Größe ist relativ zum Titel.</source>
+        <translation>The time line shows the weekday, date and time of the appointment (&quot;SUN 06.09. · 10:30&quot;), also for appointments of a series. Its size is relative to the title.</translation>
     </message>
     <message>
         <source>Kleiner als der Titel (Vorgabe)</source>

@@ -2460,8 +2460,8 @@ Die Datei entsteht beim ersten Eintrag unter:
         <translation>Цвет описания плитки</translation>
     </message>
     <message>
-        <source>Die Zeitzeile zeigt bei Terminen einer Reihe das Muster (&quot;SO · 10:30&quot;), sonst den konkreten Termin (&quot;So 06.09. · 10:30&quot;). Ihre Größe ist relativ zum Titel.</source>
-        <translation>Для событий серии строка времени показывает шаблон («ВС · 10:30»), иначе конкретное событие («Вс 06.09. · 10:30»). Её размер задаётся относительно названия.</translation>
+        <source>Die Zeitzeile zeigt Wochentag, Datum und Uhrzeit des Termins (&quot;SO 06.09. · 10:30&quot;), auch bei Terminen einer Reihe. Ihre Größe ist relativ zum Titel.</source>
+        <translation>Строка времени показывает день недели, дату и время события («ВС 06.09. · 10:30»), также для событий серии. Её размер задаётся относительно названия.</translation>
     </message>
     <message>
         <source>Kleiner als der Titel (Vorgabe)</source>
