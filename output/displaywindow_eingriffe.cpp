@@ -31,6 +31,10 @@ void DisplayWindow::eingriffeEinrichten()
     bauchbinde->setObjectName(QStringLiteral("bauchbinde"));
     bauchbinde->bezugsFensterSetzen(this);
 
+    blackScreenFortsetzungWaechter.setObjectName(QStringLiteral("blackScreenFortsetzungWaechter"));
+    blackScreenFortsetzungWaechter.setSingleShot(true);
+    connect(&blackScreenFortsetzungWaechter, &QTimer::timeout, this, &DisplayWindow::blackScreenVideoseiteZeigen);
+
     blackScreenLader = new DeckbildLader(this);
     blackScreenLader->setObjectName(QStringLiteral("blackScreenLader"));
     connect(blackScreenLader, &DeckbildLader::bereit, this, &DisplayWindow::blackScreenBildEingetroffen);
@@ -55,9 +59,17 @@ void DisplayWindow::eingriffeMitPlayerVerbinden()
 void DisplayWindow::blackScreenUmschalten()
 {
     if (!blackScreenAn) {
-        seiteVorBlackScreen = seiten->currentWidget();
-        if (wiedergabeAktiv())
+        // A video still waiting for its frame after the last black screen
+        // stays behind this one.
+        const bool videoWartete = blackScreenFortsetzungWaechter.isActive();
+        blackScreenFortsetzungAbbrechen();
+        seiteVorBlackScreen = videoWartete ? videoSeite : seiten->currentWidget();
+        blackScreenVideoPositionMs = -1;
+        if (wiedergabeAktiv()) {
             player->pause();
+            if (seiteVorBlackScreen == videoSeite || videoUmschaltung != 0)
+                blackScreenVideoPositionMs = player->position();
+        }
         standbildTimerAnhalten();
         blackScreenVideoWartet = videoUmschaltung != 0;
         blackScreenLabel->setGeometry(rect());
@@ -68,16 +80,58 @@ void DisplayWindow::blackScreenUmschalten()
         blackScreenAn = true;
         return;
     }
-    if (seiteVorBlackScreen)
+    const bool videoZurueck = seiteVorBlackScreen == videoSeite && blackScreenVideoPositionMs >= 0 && playerPausiert();
+    if (videoZurueck) {
+        // The video goes on from where the black screen paused it, as the
+        // player reported it then. Seeking there renews the pipeline's
+        // picture and clock, which the hidden surface may have left behind.
+        if (player->isSeekable())
+            player->setPosition(blackScreenVideoPositionMs);
+        blackScreenVideoseiteNachBild();
+    } else if (seiteVorBlackScreen) {
         seiten->setCurrentWidget(seiteVorBlackScreen);
-    // Also a medium the operator had paused before: the end of the black
-    // screen means the show goes on.
-    if (playerPausiert())
-        player->play();
-    standbildTimerFortsetzen();
+    }
+    blackScreenVideoPositionMs = -1;
+    // The operator's resume: also a medium the operator had paused before,
+    // for the end of the black screen means the show goes on.
+    wiedergabeFortsetzen();
     blackScreenAn = false;
     blackScreenVideoWartet = false;
     seiteVorBlackScreen = nullptr;
+}
+
+void DisplayWindow::blackScreenVideoseiteNachBild()
+{
+    QVideoSink* senke = videoFlaeche ? videoFlaeche->videoSink() : nullptr;
+    if (!senke) {
+        seiten->setCurrentWidget(videoSeite);
+        return;
+    }
+    // The black page stays until the resumed video delivers a frame; should
+    // none come soon, the page shows all the same.
+    disconnect(blackScreenFortsetzungVerbindung);
+    blackScreenFortsetzungVerbindung = connect(senke, &QVideoSink::videoFrameChanged, this,
+                                               [this](const QVideoFrame& bild) {
+                                                   if (bild.isValid())
+                                                       blackScreenVideoseiteZeigen();
+                                               });
+    blackScreenFortsetzungWaechter.start(500);
+}
+
+void DisplayWindow::blackScreenFortsetzungAbbrechen()
+{
+    disconnect(blackScreenFortsetzungVerbindung);
+    blackScreenFortsetzungVerbindung = {};
+    blackScreenFortsetzungWaechter.stop();
+}
+
+void DisplayWindow::blackScreenVideoseiteZeigen()
+{
+    // Called only while the page waits (by the frame or the watchdog).
+    blackScreenFortsetzungAbbrechen();
+    // Only while nothing else took the screen meanwhile.
+    if (!blackScreenAn && seiten->currentWidget() == blackScreenLabel)
+        seiten->setCurrentWidget(videoSeite);
 }
 
 void DisplayWindow::videoSeiteZeigen()
