@@ -446,11 +446,18 @@ int PlaybackController::weiterZiel() const
     return aktuellePlaylistLoop() ? ersterSpielbarerAb(0) : -1;
 }
 
+int PlaybackController::weiterSeite() const
+{
+    if (!anzeige->dokumentMehrseitigAktiv())
+        return 0;
+    const int naechste = anzeige->dokumentSeiteAngezeigt() + 1;
+    return naechste < anzeige->dokumentSeitenAnzahl() ? naechste + 1 : 0;
+}
+
 void PlaybackController::weiter()
 {
     // A document with a further page turns that page first.
-    if (anzeige->dokumentMehrseitigAktiv()
-        && anzeige->dokumentSeiteAngezeigt() + 1 < anzeige->dokumentSeitenAnzahl()) {
+    if (weiterSeite() > 0) {
         anzeige->dokumentNaechsteSeite();
         return;
     }

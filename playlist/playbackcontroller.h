@@ -41,8 +41,12 @@ public:
     // The index of the entry that "next" takes up now: the first playable
     // entry after the current one, the first of the list when nothing is
     // current or, past the last entry, only while the loop is on; -1 when
-    // "next" changes nothing. A document page still to turn is not counted.
+    // "next" changes nothing. A document page still to turn is not counted
+    // (see weiterSeite).
     int weiterZiel() const;
+    // The page (from 1) that "next" turns to while a document on the output
+    // has a further page; 0 when "next" moves in the list.
+    int weiterSeite() const;
     // Copy of a loaded entry; outside the list a default entry (id -1).
     PlaylistEintrag eintragBeiPosition(int position) const;
     Zustand zustand() const { return zustandWert; }

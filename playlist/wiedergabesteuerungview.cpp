@@ -575,6 +575,11 @@ void WiedergabeSteuerungView::vorschauAktualisieren()
     // What "next" takes up: outline rows and hidden modules' entries are
     // passed over as the engine passes them; past the last entry the first
     // only where the loop starts the list over.
+    // A document with a further page turns that page first.
+    if (const int seite = controller->weiterSeite()) {
+        naechstesLabel->setText(tr("Seite %1 des Dokuments").arg(seite));
+        return;
+    }
     const int naechsterIndex = controller->weiterZiel();
     const PlaylistEintrag naechster = controller->eintragBeiPosition(naechsterIndex);
     naechstesLabel->setText(naechster.id == -1 || naechsterIndex == position

@@ -6530,6 +6530,10 @@ The exact message is in the operations log. If necessary, replace the file with 
         <translation>Up next:</translation>
     </message>
     <message>
+        <source>Seite %1 des Dokuments</source>
+        <translation>Page %1 of the document</translation>
+    </message>
+    <message>
         <source>Kein Bildschirm</source>
         <translation>No screen</translation>
     </message>

@@ -6539,6 +6539,10 @@ Die genaue Meldung steht im Betriebsprotokoll. Ersetzen Sie die Datei gegebenenf
         <translation>Далее:</translation>
     </message>
     <message>
+        <source>Seite %1 des Dokuments</source>
+        <translation>Страница %1 документа</translation>
+    </message>
+    <message>
         <source>Kein Bildschirm</source>
         <translation>Нет экрана</translation>
     </message>

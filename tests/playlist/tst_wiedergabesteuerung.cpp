@@ -610,6 +610,8 @@ private slots:
         };
         QCOMPARE(vorschauMitte(), p.u.anzeige.mittelpunkt());
         const QColor ersteSeite = vorschauMitte();
+        // "Next" turns the page first, and the panel says so.
+        QCOMPARE(p.text("naechstesLabel"), QStringLiteral("Seite 2 des Dokuments"));
 
         p.u.controller.weiter();
         QCOMPARE(p.u.anzeige.dokumentSeiteAngezeigt(), 1);
@@ -617,7 +619,12 @@ private slots:
         QVERIFY(vorschauMitte() != ersteSeite);
         const QPixmap bild = p.kind<QLabel>("vorschauBild")->pixmap();
         QVERIFY(bild.width() <= 220 && bild.height() <= 165);
+        QCOMPARE(p.text("naechstesLabel"), QStringLiteral("Seite 3 des Dokuments"));
+        p.u.controller.weiter();
+        // The last page: the list ends here with the loop off.
+        QCOMPARE(p.text("naechstesLabel"), keinEintrag);
 
+        p.u.controller.zurueck();
         p.u.controller.zurueck();
         QCOMPARE(vorschauMitte(), ersteSeite);
         p.u.controller.stoppen();
