@@ -244,8 +244,11 @@ PlaybackController::Verteilung PlaybackController::verteilen(const MediaObject& 
         if (obj.wettbewerbId < 0)
             break;
         // The competition tab shows the scoreboard; the output reports no
-        // end, so the playlist stays here until the operator moves on.
+        // end, so the playlist stays here until the operator moves on. The
+        // picture before it stays on the projector, but not its display
+        // time: its end would take the list past this entry.
         emit wettbewerbWiedergabeGestartet(obj.wettbewerbId);
+        anzeige->anzeigedauerSetzen(0);
         return Verteilung::Gezeigt;
     case Medientyp::Zeit:
         if (obj.zeitId < 0)

@@ -847,7 +847,7 @@ private slots:
         Bibel b{u.s};
         const int auswahl = b.auswahl(true);
         const int vers = bibelMedium(u, auswahl, QStringLiteral("Merkvers"));
-        u.eintrag(vers);
+        u.eintrag(vers, 60);
         const int quiz = u.virtuell(Medientyp::Wettbewerb, QStringLiteral("Quiz"));
         u.eintrag(quiz);
         u.laden();
@@ -876,6 +876,9 @@ private slots:
         QCOMPARE(wettbewerb.count(), 1);
         QCOMPARE(wettbewerb.at(0).at(0).toInt(), wettbewerbId);
         QCOMPARE(v.ereignisse, (QStringList{"Z1", "P1"}));
+        // The memory verse's display time does not run on under the
+        // competition: its end would move the list past it.
+        QVERIFY(!u.anzeige.findChild<QTimer*>(QStringLiteral("standbildTimer"))->isActive());
         QCOMPARE(u.controller.zustand(), PlaybackController::Spielt);
         u.controller.stoppen();
     }
