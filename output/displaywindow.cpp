@@ -68,7 +68,7 @@ DisplayWindow::DisplayWindow(QWidget* parent)
     // Timers (and the players, once made) carry names and the window as
     // parent, so that diagnostics and tests can find them and tell them apart.
     for (QObject* o : std::initializer_list<QObject*>{&erstbildWaechter, &erstbildFrist, &nachlaufTimer,
-                                                      &standbildTimer, &blackScreenFortsetzungWaechter})
+                                                      &standbildTimer})
         o->setParent(this);
     erstbildWaechter.setObjectName(QStringLiteral("erstbildWaechter"));
     erstbildWaechter.setSingleShot(true);

@@ -668,13 +668,6 @@ private:
     // The position the player reported when the black screen paused a
     // video; -1 when it paused none.
     qint64 blackScreenVideoPositionMs = -1;
-    // After the black screen a resumed video's page comes back with the
-    // video's next frame, not with whatever its surface held before.
-    QMetaObject::Connection blackScreenFortsetzungVerbindung;
-    QTimer blackScreenFortsetzungWaechter;
-    void blackScreenVideoseiteNachBild();
-    void blackScreenVideoseiteZeigen();
-    void blackScreenFortsetzungAbbrechen();
     void blackScreenBildEinpassen();
     void ausblendSchritt();
     void notfallInhaltSichern();

@@ -31,10 +31,6 @@ void DisplayWindow::eingriffeEinrichten()
     bauchbinde->setObjectName(QStringLiteral("bauchbinde"));
     bauchbinde->bezugsFensterSetzen(this);
 
-    blackScreenFortsetzungWaechter.setObjectName(QStringLiteral("blackScreenFortsetzungWaechter"));
-    blackScreenFortsetzungWaechter.setSingleShot(true);
-    connect(&blackScreenFortsetzungWaechter, &QTimer::timeout, this, &DisplayWindow::blackScreenVideoseiteZeigen);
-
     blackScreenLader = new DeckbildLader(this);
     blackScreenLader->setObjectName(QStringLiteral("blackScreenLader"));
     connect(blackScreenLader, &DeckbildLader::bereit, this, &DisplayWindow::blackScreenBildEingetroffen);
@@ -59,11 +55,7 @@ void DisplayWindow::eingriffeMitPlayerVerbinden()
 void DisplayWindow::blackScreenUmschalten()
 {
     if (!blackScreenAn) {
-        // A video still waiting for its frame after the last black screen
-        // stays behind this one.
-        const bool videoWartete = blackScreenFortsetzungWaechter.isActive();
-        blackScreenFortsetzungAbbrechen();
-        seiteVorBlackScreen = videoWartete ? videoSeite : seiten->currentWidget();
+        seiteVorBlackScreen = seiten->currentWidget();
         blackScreenVideoPositionMs = -1;
         if (wiedergabeAktiv()) {
             player->pause();
@@ -80,17 +72,16 @@ void DisplayWindow::blackScreenUmschalten()
         blackScreenAn = true;
         return;
     }
-    const bool videoZurueck = seiteVorBlackScreen == videoSeite && blackScreenVideoPositionMs >= 0 && playerPausiert();
-    if (videoZurueck) {
-        // The video goes on from where the black screen paused it, as the
-        // player reported it then. Seeking there renews the pipeline's
-        // picture and clock, which the hidden surface may have left behind.
-        if (player->isSeekable())
-            player->setPosition(blackScreenVideoPositionMs);
-        blackScreenVideoseiteNachBild();
-    } else if (seiteVorBlackScreen) {
+    // The video goes on from where the black screen paused it, as the
+    // player reported it then: seeking there renews the pipeline's picture
+    // and clock, which the hidden surface may have left behind. Its page
+    // comes back at once: a surface kept hidden while its video plays makes
+    // the media framework fail on the real window system.
+    if (seiteVorBlackScreen == videoSeite && blackScreenVideoPositionMs >= 0 && playerPausiert()
+        && player->isSeekable())
+        player->setPosition(blackScreenVideoPositionMs);
+    if (seiteVorBlackScreen)
         seiten->setCurrentWidget(seiteVorBlackScreen);
-    }
     blackScreenVideoPositionMs = -1;
     // The operator's resume: also a medium the operator had paused before,
     // for the end of the black screen means the show goes on.
@@ -98,40 +89,6 @@ void DisplayWindow::blackScreenUmschalten()
     blackScreenAn = false;
     blackScreenVideoWartet = false;
     seiteVorBlackScreen = nullptr;
-}
-
-void DisplayWindow::blackScreenVideoseiteNachBild()
-{
-    QVideoSink* senke = videoFlaeche ? videoFlaeche->videoSink() : nullptr;
-    if (!senke) {
-        seiten->setCurrentWidget(videoSeite);
-        return;
-    }
-    // The black page stays until the resumed video delivers a frame; should
-    // none come soon, the page shows all the same.
-    disconnect(blackScreenFortsetzungVerbindung);
-    blackScreenFortsetzungVerbindung = connect(senke, &QVideoSink::videoFrameChanged, this,
-                                               [this](const QVideoFrame& bild) {
-                                                   if (bild.isValid())
-                                                       blackScreenVideoseiteZeigen();
-                                               });
-    blackScreenFortsetzungWaechter.start(500);
-}
-
-void DisplayWindow::blackScreenFortsetzungAbbrechen()
-{
-    disconnect(blackScreenFortsetzungVerbindung);
-    blackScreenFortsetzungVerbindung = {};
-    blackScreenFortsetzungWaechter.stop();
-}
-
-void DisplayWindow::blackScreenVideoseiteZeigen()
-{
-    // Called only while the page waits (by the frame or the watchdog).
-    blackScreenFortsetzungAbbrechen();
-    // Only while nothing else took the screen meanwhile.
-    if (!blackScreenAn && seiten->currentWidget() == blackScreenLabel)
-        seiten->setCurrentWidget(videoSeite);
 }
 
 void DisplayWindow::videoSeiteZeigen()

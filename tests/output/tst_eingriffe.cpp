@@ -371,8 +371,7 @@ private slots:
 
     // A video that the black screen paused goes on, once it is switched off,
     // from the position the player reported when it was paused, not from
-    // where a clock running through the black would have taken it; its
-    // page comes back with the resumed video.
+    // where a clock running through the black would have taken it.
     void blackScreenSetztDasVideoAnSeinerStelleFort()
     {
         if (video.isEmpty())
