@@ -13,10 +13,13 @@
 #include <QLabel>
 #include <QMediaCaptureSession>
 #include <QMovie>
+#include <QPainter>
 #include <QResizeEvent>
 #include <QStackedWidget>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QVideoFrame>
+#include <QVideoSink>
 #include <QVideoWidget>
 
 #include <algorithm>
@@ -694,6 +697,50 @@ void DisplayWindow::closeEvent(QCloseEvent* event)
 }
 
 // --- Screen export -------------------------------------------------------
+
+namespace {
+
+// The frame a video surface shows now, drawn into its place; nothing when
+// the surface has no frame yet.
+void videoBildEinzeichnen(QPainter& maler, QVideoWidget* flaeche, const QWidget* seite)
+{
+    if (!flaeche || !flaeche->isVisible() || !flaeche->videoSink())
+        return;
+    const QImage bild = flaeche->videoSink()->videoFrame().toImage();
+    if (bild.isNull())
+        return;
+    const QRect platz(flaeche->mapTo(seite, QPoint(0, 0)), flaeche->size());
+    QSize groesse = bild.size().scaled(platz.size(), Qt::KeepAspectRatio);
+    maler.drawImage(QRect(platz.x() + (platz.width() - groesse.width()) / 2,
+                          platz.y() + (platz.height() - groesse.height()) / 2, groesse.width(), groesse.height()),
+                    bild);
+}
+
+} // namespace
+
+QPixmap DisplayWindow::vorschauBild(const QSize& rahmen) const
+{
+    QWidget* seite = seiten ? seiten->currentWidget() : nullptr;
+    if (!isVisible() || !seite || width() <= 0 || height() <= 0 || rahmen.isEmpty())
+        return QPixmap();
+    const QSize ziel = size().scaled(rahmen, Qt::KeepAspectRatio);
+    if (ziel.isEmpty())
+        return QPixmap();
+    QPixmap bild(ziel);
+    bild.fill(Qt::black);
+    QPainter maler(&bild);
+    maler.setRenderHint(QPainter::SmoothPixmapTransform);
+    maler.scale(double(ziel.width()) / width(), double(ziel.height()) / height());
+    // The page alone: a transition running over it ends on this picture.
+    seite->render(&maler, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    // Video surfaces are native windows that no widget drawing contains:
+    // their frame comes from their sink.
+    if (seite == videoSeite)
+        videoBildEinzeichnen(maler, videoFlaeche, seite);
+    else if (seite == hintergrundVideo)
+        videoBildEinzeichnen(maler, hintergrundVideo, seite);
+    return bild;
+}
 
 QImage DisplayWindow::abbildErzeugen(int zielBreite, int zielHoehe, bool* groesseAbweichend)
 {

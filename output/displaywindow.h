@@ -172,6 +172,10 @@ public slots:
     // asked size); a hidden one is rendered at the asked size showing the
     // standard state. Sizes below 1 mean the window's size.
     QImage abbildErzeugen(int zielBreite = 0, int zielHoehe = 0, bool* groesseAbweichend = nullptr);
+    // What the audience sees now, small, for the operator's preview: the
+    // current page fitted into `rahmen` keeping the window's shape, with the
+    // frame of a playing video. A null picture while the window is hidden.
+    QPixmap vorschauBild(const QSize& rahmen) const;
 
     bool zeigtLiveQuelle() const;
     // Shows the camera whose identifier text is `geraeteId` on the video
@@ -259,6 +263,11 @@ public slots:
     void goldenerVersDarstellungSetzen(const GoldenerVersDarstellung& darstellung);
     // Whether the memory-verse page is the one shown.
     bool zeigtGoldenenVers() const;
+    // A display time for what is shown now, for content that comes without
+    // one (the memory verse of a playlist entry): replaces a running or held
+    // one; 0 or less leaves the content without end. Stepping the same verse
+    // keeps the time running.
+    void anzeigedauerSetzen(double sekunden);
 
     void begleitTonAbspielen(const QString& dateipfad, double lautstaerkeFaktor = 1.0);
 
@@ -602,6 +611,9 @@ private:
     QAudioOutput* hintergrundAudio = nullptr;
     QPointer<QMovie> movie;
     GoldenerVersWidget* goldenerVersSeite = nullptr;
+    // The verse on the memory-verse page, to tell a step from another verse.
+    QString goldenerVersText;
+    QString goldenerVersReferenz;
 
     int lautstaerkeProzent = 100;
     // The level of the main player's output (0..1), also while that output
@@ -656,6 +668,9 @@ private:
     // switched on while that frame was awaited keeps covering it.
     void videoSeiteZeigen();
     bool blackScreenVideoWartet = false;
+    // The position the player reported when the black screen paused a
+    // video; -1 when it paused none.
+    qint64 blackScreenVideoPositionMs = -1;
     void blackScreenBildEinpassen();
     void ausblendSchritt();
     void notfallInhaltSichern();

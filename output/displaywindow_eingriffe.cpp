@@ -56,8 +56,12 @@ void DisplayWindow::blackScreenUmschalten()
 {
     if (!blackScreenAn) {
         seiteVorBlackScreen = seiten->currentWidget();
-        if (wiedergabeAktiv())
+        blackScreenVideoPositionMs = -1;
+        if (wiedergabeAktiv()) {
             player->pause();
+            if (seiteVorBlackScreen == videoSeite || videoUmschaltung != 0)
+                blackScreenVideoPositionMs = player->position();
+        }
         standbildTimerAnhalten();
         blackScreenVideoWartet = videoUmschaltung != 0;
         blackScreenLabel->setGeometry(rect());
@@ -68,13 +72,20 @@ void DisplayWindow::blackScreenUmschalten()
         blackScreenAn = true;
         return;
     }
+    // The video goes on from where the black screen paused it, as the
+    // player reported it then: seeking there renews the pipeline's picture
+    // and clock, which the hidden surface may have left behind. Its page
+    // comes back at once: a surface kept hidden while its video plays makes
+    // the media framework fail on the real window system.
+    if (seiteVorBlackScreen == videoSeite && blackScreenVideoPositionMs >= 0 && playerPausiert()
+        && player->isSeekable())
+        player->setPosition(blackScreenVideoPositionMs);
     if (seiteVorBlackScreen)
         seiten->setCurrentWidget(seiteVorBlackScreen);
-    // Also a medium the operator had paused before: the end of the black
-    // screen means the show goes on.
-    if (playerPausiert())
-        player->play();
-    standbildTimerFortsetzen();
+    blackScreenVideoPositionMs = -1;
+    // The operator's resume: also a medium the operator had paused before,
+    // for the end of the black screen means the show goes on.
+    wiedergabeFortsetzen();
     blackScreenAn = false;
     blackScreenVideoWartet = false;
     seiteVorBlackScreen = nullptr;

@@ -2,6 +2,8 @@
 // the look and then each step; the page paints it.
 #include "output/displaywindow.h"
 
+#include "app/monotonuhr.h"
+
 #include "memoryverse/goldenerverslogik.h"
 #include "memoryverse/goldenerverswidget.h"
 
@@ -12,8 +14,25 @@ void DisplayWindow::goldenenVersAnzeigen(const QString& verstext, const QString&
                                          bool referenzMitlernen)
 {
     // Stepping through a verse must feel immediate, so there is no snapshot
-    // and no transition; the timers stop with the running content.
+    // and no transition; the timers stop with the running content. A step
+    // of the verse on the page keeps its display time (running or held), so
+    // that stepping does not hold up a playlist that goes on after it.
+    qint64 behalteneRestMs = 0;
+    if (zeigtGoldenenVers() && verstext == goldenerVersText && referenz == goldenerVersReferenz) {
+        if (standbildTimer.isActive())
+            behalteneRestMs = qMax<qint64>(1, standbildTimer.interval() - (Monotonuhr::jetztMs() - standbildBeginnMs));
+        else if (standbildRestMs > 0)
+            behalteneRestMs = -standbildRestMs;
+    }
     laufendenInhaltBeenden();
+    goldenerVersText = verstext;
+    goldenerVersReferenz = referenz;
+    if (behalteneRestMs > 0) {
+        standbildBeginnMs = Monotonuhr::jetztMs();
+        standbildTimer.start(static_cast<int>(behalteneRestMs));
+    } else if (behalteneRestMs < 0) {
+        standbildRestMs = -behalteneRestMs;
+    }
     hintergrundAlsStandbild = false;
     goldenerVersSeite->referenzMitlernenSetzen(referenzMitlernen);
     goldenerVersSeite->versSetzen(verstext, referenz);

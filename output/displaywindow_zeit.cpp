@@ -35,6 +35,13 @@ qint64 DisplayWindow::anzeigedauerStarten(double sekunden)
     return intervall;
 }
 
+void DisplayWindow::anzeigedauerSetzen(double sekunden)
+{
+    standbildTimer.stop();
+    standbildRestMs = 0;
+    anzeigedauerStarten(sekunden);
+}
+
 void DisplayWindow::standbildTimerNeuStarten(qint64 nominalMs)
 {
     standbildBeginnMs = Monotonuhr::jetztMs();

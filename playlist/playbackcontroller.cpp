@@ -144,8 +144,6 @@ void PlaybackController::eintragAnzeigen(int ziel)
             // the stop ends it.
             ++index;
             continue;
-        case Verteilung::Uebergeben:
-            return;
         case Verteilung::Gezeigt:
             zustandWert = Spielt;
             emit zustandGeaendert(Spielt);
@@ -165,9 +163,13 @@ PlaybackController::Verteilung PlaybackController::verteilen(const MediaObject& 
         if (obj.versauswahlId < 0)
             break;
         if (datenbank->goldenerVersEinstellungen(obj.versauswahlId).istGoldenerVers) {
-            // The memory-verse tab shows it; the output keeps what it shows.
+            // The memory-verse tab puts the verse on a live output and steps
+            // it. The entry counts as shown, so that the panel names it, and
+            // its display time ends it like any other entry's: an automatic
+            // playlist goes on after it.
             emit goldenerVersEintragGestartet(obj.versauswahlId);
-            return Verteilung::Uebergeben;
+            anzeige->anzeigedauerSetzen(sekunden);
+            return Verteilung::Gezeigt;
         }
         const QList<VersAnzeige> bloecke = datenbank->versauswahlAufloesen(obj.versauswahlId);
         if (bloecke.isEmpty()) {
@@ -242,8 +244,11 @@ PlaybackController::Verteilung PlaybackController::verteilen(const MediaObject& 
         if (obj.wettbewerbId < 0)
             break;
         // The competition tab shows the scoreboard; the output reports no
-        // end, so the playlist stays here until the operator moves on.
+        // end, so the playlist stays here until the operator moves on. The
+        // picture before it stays on the projector, but not its display
+        // time: its end would take the list past this entry.
         emit wettbewerbWiedergabeGestartet(obj.wettbewerbId);
+        anzeige->anzeigedauerSetzen(0);
         return Verteilung::Gezeigt;
     case Medientyp::Zeit:
         if (obj.zeitId < 0)
@@ -326,11 +331,16 @@ void PlaybackController::onInhaltBeendet()
     }
 
     if (!aktuellePlaylistAutomatischeWiedergabe()) {
-        entscheidungMelden(tr("Medienende: Wiederholmodus AUS und automatische Wiedergabe AUS – gestoppt."),
-                           tr("Eintrag %1 ist zu Ende. Die Playlist hält an, weil die automatische Wiedergabe "
+        // The operator leads: the entry stays current, so that the next
+        // press of "next" takes up the entry after it and not the first one.
+        // The output keeps its last picture or returns to its standard
+        // state by itself.
+        entscheidungMelden(tr("Medienende: Wiederholmodus AUS und automatische Wiedergabe AUS – Eintrag %1 bleibt "
+                              "aktuell.")
+                                   .arg(position + 1),
+                           tr("Eintrag %1 ist zu Ende. Weiter geht es mit ⏭, weil die automatische Wiedergabe "
                               "ausgeschaltet ist.")
                                    .arg(position + 1));
-        anhalten();
         return;
     }
 
@@ -426,17 +436,46 @@ void PlaybackController::einzelWiederholungSetzen(bool an)
     emit einzelWiederholungGeaendert(an);
 }
 
+int PlaybackController::weiterZiel() const
+{
+    if (eintraege.isEmpty())
+        return -1;
+    if (position < 0)
+        return ersterSpielbarerAb(0);
+    const int naechster = ersterSpielbarerAb(position + 1);
+    if (naechster >= 0)
+        return naechster;
+    // Past the last entry only the loop starts the list over.
+    return aktuellePlaylistLoop() ? ersterSpielbarerAb(0) : -1;
+}
+
+int PlaybackController::weiterSeite() const
+{
+    if (!anzeige->dokumentMehrseitigAktiv())
+        return 0;
+    const int naechste = anzeige->dokumentSeiteAngezeigt() + 1;
+    return naechste < anzeige->dokumentSeitenAnzahl() ? naechste + 1 : 0;
+}
+
 void PlaybackController::weiter()
 {
     // A document with a further page turns that page first.
-    if (anzeige->dokumentMehrseitigAktiv()
-        && anzeige->dokumentSeiteAngezeigt() + 1 < anzeige->dokumentSeitenAnzahl()) {
+    if (weiterSeite() > 0) {
         anzeige->dokumentNaechsteSeite();
         return;
     }
     if (eintraege.isEmpty())
         return;
-    eintragAnzeigen(position < 0 ? 0 : position + 1);
+    const int ziel = weiterZiel();
+    if (ziel < 0) {
+        // Nothing follows the last entry while the loop is off: the entry on
+        // the output stays, and the operator learns why nothing changed.
+        if (position >= 0)
+            entscheidungMelden(tr("Weiter: Listenende erreicht, Playlist-Schleife ist AUS – keine Änderung."),
+                               tr("Ende der Playlist"));
+        return;
+    }
+    eintragAnzeigen(ziel);
 }
 
 void PlaybackController::zurueck()

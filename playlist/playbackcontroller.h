@@ -38,6 +38,15 @@ public:
 
     PlaybackController(Database* datenbank, DisplayWindow* anzeige, QObject* parent = nullptr);
 
+    // The index of the entry that "next" takes up now: the first playable
+    // entry after the current one, the first of the list when nothing is
+    // current or, past the last entry, only while the loop is on; -1 when
+    // "next" changes nothing. A document page still to turn is not counted
+    // (see weiterSeite).
+    int weiterZiel() const;
+    // The page (from 1) that "next" turns to while a document on the output
+    // has a further page; 0 when "next" moves in the list.
+    int weiterSeite() const;
     // Copy of a loaded entry; outside the list a default entry (id -1).
     PlaylistEintrag eintragBeiPosition(int position) const;
     Zustand zustand() const { return zustandWert; }
@@ -110,8 +119,7 @@ private slots:
 private:
     // What became of an entry handed to the output.
     enum class Verteilung {
-        Gezeigt,     // on the output (or a competition handed to its tab)
-        Uebergeben,  // a memory verse handed to its tab; the state stays
+        Gezeigt,     // on the output, or handed to the tab that shows it
         Uebergangen, // no content to show: the next entry is tried
     };
 

@@ -349,6 +349,9 @@ void WiedergabeSteuerungView::onUnluvoGeklickt()
 
 void WiedergabeSteuerungView::ausgangZustandSetzen(bool an)
 {
+    // The preview shows the projector's picture only while it is on.
+    if (ausgabeBildQuelle)
+        ausgabeBildAktualisieren();
     luvoButton->setProperty("ein", an);
     unluvoButton->setProperty("ein", !an);
     neuPolieren(luvoButton);
@@ -530,40 +533,82 @@ void WiedergabeSteuerungView::onEintraegeGeaendert()
     vorschauAktualisieren();
 }
 
+void WiedergabeSteuerungView::ausgabeBildQuelleSetzen(std::function<QPixmap(const QSize&)> quelle)
+{
+    ausgabeBildQuelle = std::move(quelle);
+    if (ausgabeBildQuelle && !ausgabeBildTimer) {
+        ausgabeBildTimer = new QTimer(this);
+        ausgabeBildTimer->setObjectName(QStringLiteral("ausgabeBildTimer"));
+        ausgabeBildTimer->setInterval(1000);
+        connect(ausgabeBildTimer, &QTimer::timeout, this, [this] {
+            if (isVisible() && ausgangIstAn())
+                ausgabeBildAktualisieren();
+        });
+        ausgabeBildTimer->start();
+    }
+    vorschauBildZeichnen();
+}
+
+void WiedergabeSteuerungView::ausgabeBildAktualisieren()
+{
+    if (ausgabeBildVorgemerkt)
+        return;
+    ausgabeBildVorgemerkt = true;
+    // Deferred: a content change is reported before its page is filled.
+    QTimer::singleShot(0, this, [this] {
+        ausgabeBildVorgemerkt = false;
+        vorschauBildZeichnen();
+    });
+}
+
 void WiedergabeSteuerungView::vorschauAktualisieren()
 {
+    vorschauBildZeichnen();
     const int position = controller->aktuellePosition();
     if (position < 0) {
-        vorschauBild->clear();
         aktuellLabel->setText(tr("(nichts aktiv)"));
-        naechstesLabel->setText(keinEintrag);
+    } else {
+        // Names like "3 Termine (01.05. – 03.05.)" wrap in the narrow panel.
+        aktuellLabel->setText(Strichbindung::binden(controller->eintragBeiPosition(position).angezeigterName()));
+    }
+
+    // What "next" takes up: outline rows and hidden modules' entries are
+    // passed over as the engine passes them; past the last entry the first
+    // only where the loop starts the list over.
+    // A document with a further page turns that page first.
+    if (const int seite = controller->weiterSeite()) {
+        naechstesLabel->setText(tr("Seite %1 des Dokuments").arg(seite));
         return;
     }
-
-    const PlaylistEintrag aktuell = controller->eintragBeiPosition(position);
-    // A document shows the page the projector shows, not its first one.
-    QPixmap bild = controller->aktuelleDokumentseite();
-    if (bild.isNull() && !aktuell.thumbnailPfad.isEmpty() && QFileInfo::exists(aktuell.thumbnailPfad))
-        bild.load(aktuell.thumbnailPfad);
-    if (bild.isNull()) {
-        vorschauBild->setText(tr("(kein Bild)"));
-    } else {
-        vorschauBild->setPixmap(
-                bild.scaled(vorschauBreite, vorschauHoehe, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    }
-    // Names like "3 Termine (01.05. – 03.05.)" wrap in the narrow panel.
-    aktuellLabel->setText(Strichbindung::binden(aktuell.angezeigterName()));
-
-    // The row that follows in the list, outline rows included; the last
-    // entry names the first only where the list starts over, else nothing
-    // follows it.
-    const int anzahl = qMax(controller->eintragAnzahl(), 1);
-    const int naechsterIndex = (position + 1) % anzahl;
-    const bool listenende = position + 1 >= anzahl && !controller->aktuellePlaylistLoop();
+    const int naechsterIndex = controller->weiterZiel();
     const PlaylistEintrag naechster = controller->eintragBeiPosition(naechsterIndex);
-    naechstesLabel->setText(listenende || naechster.id == -1 || naechsterIndex == position
+    naechstesLabel->setText(naechster.id == -1 || naechsterIndex == position
                                     ? keinEintrag
                                     : Strichbindung::binden(naechster.angezeigterName()));
+}
+
+void WiedergabeSteuerungView::vorschauBildZeichnen()
+{
+    // The projector's own picture first: it is what the audience sees,
+    // whoever put it there.
+    QPixmap bild = ausgabeBildQuelle ? ausgabeBildQuelle(QSize(vorschauBreite, vorschauHoehe)) : QPixmap();
+    const int position = controller->aktuellePosition();
+    if (bild.isNull() && position >= 0) {
+        const PlaylistEintrag aktuell = controller->eintragBeiPosition(position);
+        // A document shows the page the projector shows, not its first one.
+        bild = controller->aktuelleDokumentseite();
+        if (bild.isNull() && !aktuell.thumbnailPfad.isEmpty() && QFileInfo::exists(aktuell.thumbnailPfad))
+            bild.load(aktuell.thumbnailPfad);
+    }
+    if (!bild.isNull()) {
+        if (bild.width() > vorschauBreite || bild.height() > vorschauHoehe)
+            bild = bild.scaled(vorschauBreite, vorschauHoehe, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        vorschauBild->setPixmap(bild);
+    } else if (position >= 0) {
+        vorschauBild->setText(tr("(kein Bild)"));
+    } else {
+        vorschauBild->clear();
+    }
 }
 
 // --- Clock ------------------------------------------------------------------------------------

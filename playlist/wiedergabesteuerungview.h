@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
+
 class Database;
 class DisplayManager;
 class FlexTextView;
@@ -57,6 +59,12 @@ public:
     // Applies the clock setting (shown or hidden).
     void uhrSichtbarkeitAktualisieren();
 
+    // What the projector shows, drawn into a frame of the given size; a null
+    // picture while the output is off. With it the preview follows the
+    // projector whatever put the picture there; without it (or while the
+    // output is off) the preview shows the current entry's thumbnail.
+    void ausgabeBildQuelleSetzen(std::function<QPixmap(const QSize&)> quelle);
+
     // The notes panel below the clock; the control window connects it to
     // the playlist tab.
     FlexTextView* flexTextView() const { return flexText; }
@@ -71,6 +79,11 @@ signals:
     void bildschirmVomBedienerGewaehlt(QScreen* bildschirm);
     // Declared for recording messages; never emitted in this version.
     void aufnahmeMeldung(const QString& text);
+
+public slots:
+    // The output's picture changed: the preview is drawn again once the
+    // events of the change are through (several reports draw once).
+    void ausgabeBildAktualisieren();
 
 private slots:
     void onPlayPauseGeklickt();
@@ -91,6 +104,7 @@ private:
     void knopfZustaendeAnwenden();
     void wiedergabeHerkunftAnzeigen(bool fremd);
     void vorschauAktualisieren();
+    void vorschauBildZeichnen();
     void wiederholungKnopfAktualisieren(bool an);
     static void neuPolieren(QWidget* widget);
     static QString zeitText(qint64 ms);
@@ -121,6 +135,11 @@ private:
     QLabel* naechstesLabel = nullptr;
     QLabel* uhrLabel = nullptr;
     QTimer* uhrTimer = nullptr;
+    std::function<QPixmap(const QSize&)> ausgabeBildQuelle;
+    bool ausgabeBildVorgemerkt = false;
+    // Draws the projector's picture again now and then, for what changes
+    // without a report (a running video, the scoreboard's rows).
+    QTimer* ausgabeBildTimer = nullptr;
     FlexTextView* flexText = nullptr;
     // The screens listed in the box, in its order, to tell screens that came
     // or went from a mere change of resolution; weak, so that a screen that

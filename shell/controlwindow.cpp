@@ -388,6 +388,17 @@ void ControlWindow::wiedergabeVerbinden()
     // The log keeps the engine's terse decision; the operator reads a sentence.
     connect(playbackController, &PlaybackController::bedienerHinweis, this,
             [this](const QString& text) { statusBar()->showMessage(text, 10000); });
+    // The panel's preview shows what the projector shows, whoever put it
+    // there: a new medium or slide, another page, a turned document page.
+    wiedergabeView->ausgabeBildQuelleSetzen([this](const QSize& rahmen) {
+        return displayWindow ? displayWindow->vorschauBild(rahmen) : QPixmap();
+    });
+    connect(displayWindow, &DisplayWindow::inhaltGewechselt, wiedergabeView,
+            &WiedergabeSteuerungView::ausgabeBildAktualisieren);
+    connect(displayWindow, &DisplayWindow::zeitAnzeigeBeendet, wiedergabeView,
+            &WiedergabeSteuerungView::ausgabeBildAktualisieren);
+    connect(displayWindow, &DisplayWindow::dokumentSeiteGewechselt, wiedergabeView,
+            &WiedergabeSteuerungView::ausgabeBildAktualisieren);
     connect(wiedergabeView, &WiedergabeSteuerungView::einzelWiederholungGewuenscht, playbackController,
             &PlaybackController::einzelWiederholungSetzen);
     connect(wiedergabeView, &WiedergabeSteuerungView::aufnahmeMeldung, this,

@@ -8,6 +8,7 @@
 #include "output/displaywindow.h"
 #include "playlist/playbackcontroller.h"
 #include "playlist/playlisteditorview.h"
+#include "playlist/wiedergabesteuerungview.h"
 
 #include <QTabWidget>
 
@@ -34,6 +35,8 @@ void ControlWindow::goldenerVersVerbinden()
                                                         zufallsBasis, referenzMitlernen);
                 }
                 goldenerVersAusgabeMelden();
+                // A step stays on the same page: no page change reports it.
+                wiedergabeView->ausgabeBildAktualisieren();
             });
     // Whatever takes the output's page away from the verse (other content,
     // the standard state, the black screen, the release) changes the page.

@@ -32,6 +32,14 @@ void ControlWindow::wettbewerbVerbinden()
         wettbewerbView->aufWettbewerbSpringen(id);
         if (modulReiter)
             modulReiter->setCurrentWidget(wettbewerbView);
+        // The entry leaves the projector as it is: the operator must learn
+        // where the scoreboard comes from, or the list seems to hang here.
+        if (!(ausgabeIstLive() && displayWindow->zeigtWettbewerb()))
+            statusBar()->showMessage(
+                    tr("„%1“: Der Punktestand kommt aus dem Reiter „Wettbewerb“ (Live anzeigen). Bis dahin zeigt der "
+                       "Beamer weiter das bisherige Bild; ⏭ führt die Playlist fort.")
+                            .arg(datenbank->wettbewerbLaden(id).name),
+                    0);
     });
 }
 

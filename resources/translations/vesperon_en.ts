@@ -797,6 +797,10 @@ They will be lost when the program ends. Quit anyway?</translation>
         <translation>%1 was taken over as memory verse and is ready.</translation>
     </message>
     <message>
+        <source>„%1“: Der Punktestand kommt aus dem Reiter „Wettbewerb“ (Live anzeigen). Bis dahin zeigt der Beamer weiter das bisherige Bild; ⏭ führt die Playlist fort.</source>
+        <translation>“%1”: The scoreboard comes from the “Competition” tab (Show live). Until then the projector keeps showing the previous picture; ⏭ continues the playlist.</translation>
+    </message>
+    <message>
         <source>Ordner für Screen-Export wählen</source>
         <translation>Choose folder for screen export</translation>
     </message>
@@ -4518,8 +4522,8 @@ successfully.</translation>
         <translation>End of media: repeat mode is ON – entry %1 plays again.</translation>
     </message>
     <message>
-        <source>Medienende: Wiederholmodus AUS und automatische Wiedergabe AUS – gestoppt.</source>
-        <translation>End of media: repeat mode OFF and automatic playback OFF – stopped.</translation>
+        <source>Medienende: Wiederholmodus AUS und automatische Wiedergabe AUS – Eintrag %1 bleibt aktuell.</source>
+        <translation>End of media: repeat mode OFF and automatic playback OFF – entry %1 stays current.</translation>
     </message>
     <message>
         <source>Medienende: automatische Wiedergabe – weiter zu Eintrag %1.</source>
@@ -4538,8 +4542,16 @@ successfully.</translation>
         <translation>Entry %1 plays once more because repeat is switched on.</translation>
     </message>
     <message>
-        <source>Eintrag %1 ist zu Ende. Die Playlist hält an, weil die automatische Wiedergabe ausgeschaltet ist.</source>
-        <translation>Entry %1 has ended. The playlist stops because automatic playback is switched off.</translation>
+        <source>Eintrag %1 ist zu Ende. Weiter geht es mit ⏭, weil die automatische Wiedergabe ausgeschaltet ist.</source>
+        <translation>Entry %1 has ended. Continue with ⏭, because automatic playback is switched off.</translation>
+    </message>
+    <message>
+        <source>Weiter: Listenende erreicht, Playlist-Schleife ist AUS – keine Änderung.</source>
+        <translation>Next: end of list reached, playlist loop is OFF – no change.</translation>
+    </message>
+    <message>
+        <source>Ende der Playlist</source>
+        <translation>End of the playlist</translation>
     </message>
     <message>
         <source>Eintrag %1 ist zu Ende, es geht weiter mit Eintrag %2.</source>
@@ -6628,6 +6640,10 @@ The damaged database remains unchanged in its place. The exact message is in the
     <message>
         <source>Als Nächstes:</source>
         <translation>Up next:</translation>
+    </message>
+    <message>
+        <source>Seite %1 des Dokuments</source>
+        <translation>Page %1 of the document</translation>
     </message>
     <message>
         <source>Kein Bildschirm</source>

@@ -801,6 +801,10 @@ Beim Beenden gehen sie verloren. Trotzdem beenden?</source>
         <translation>%1 принят как золотой стих и готов.</translation>
     </message>
     <message>
+        <source>„%1“: Der Punktestand kommt aus dem Reiter „Wettbewerb“ (Live anzeigen). Bis dahin zeigt der Beamer weiter das bisherige Bild; ⏭ führt die Playlist fort.</source>
+        <translation>«%1»: таблица очков выводится из вкладки «Соревнование» (Показать в эфире). До этого проектор показывает прежнее изображение; ⏭ продолжает плейлист.</translation>
+    </message>
+    <message>
         <source>Ordner für Screen-Export wählen</source>
         <translation>Выбрать папку для экспорта экрана</translation>
     </message>
@@ -4522,8 +4526,8 @@ exportiert.</source>
         <translation>Конец медиа: режим повтора ВКЛ – запись %1 воспроизводится снова.</translation>
     </message>
     <message>
-        <source>Medienende: Wiederholmodus AUS und automatische Wiedergabe AUS – gestoppt.</source>
-        <translation>Конец медиа: режим повтора ВЫКЛ и автовоспроизведение ВЫКЛ – остановлено.</translation>
+        <source>Medienende: Wiederholmodus AUS und automatische Wiedergabe AUS – Eintrag %1 bleibt aktuell.</source>
+        <translation>Конец медиа: режим повтора ВЫКЛ и автовоспроизведение ВЫКЛ – элемент %1 остаётся текущим.</translation>
     </message>
     <message>
         <source>Medienende: automatische Wiedergabe – weiter zu Eintrag %1.</source>
@@ -4542,8 +4546,16 @@ exportiert.</source>
         <translation>Элемент %1 воспроизводится ещё раз, потому что включён повтор.</translation>
     </message>
     <message>
-        <source>Eintrag %1 ist zu Ende. Die Playlist hält an, weil die automatische Wiedergabe ausgeschaltet ist.</source>
-        <translation>Элемент %1 закончился. Плейлист останавливается, потому что автоматическое воспроизведение выключено.</translation>
+        <source>Eintrag %1 ist zu Ende. Weiter geht es mit ⏭, weil die automatische Wiedergabe ausgeschaltet ist.</source>
+        <translation>Элемент %1 закончился. Дальше – кнопкой ⏭, потому что автоматическое воспроизведение выключено.</translation>
+    </message>
+    <message>
+        <source>Weiter: Listenende erreicht, Playlist-Schleife ist AUS – keine Änderung.</source>
+        <translation>Далее: достигнут конец списка, повтор плейлиста ВЫКЛ – без изменений.</translation>
+    </message>
+    <message>
+        <source>Ende der Playlist</source>
+        <translation>Конец плейлиста</translation>
     </message>
     <message>
         <source>Eintrag %1 ist zu Ende, es geht weiter mit Eintrag %2.</source>
@@ -6637,6 +6649,10 @@ Die beschädigte Datenbank liegt unverändert an ihrem Platz. Die genaue Meldung
     <message>
         <source>Als Nächstes:</source>
         <translation>Далее:</translation>
+    </message>
+    <message>
+        <source>Seite %1 des Dokuments</source>
+        <translation>Страница %1 документа</translation>
     </message>
     <message>
         <source>Kein Bildschirm</source>

@@ -318,6 +318,63 @@ private slots:
         }
         w.wiedergabeStoppen();
     }
+
+    // Black screen over a playing video on the real window system: switched
+    // off, the video plays on from the position the player reported at the
+    // pause, its frames reach the surface again and the stream does not
+    // break off.
+    void blackScreenUeberEinemVideo()
+    {
+        if (!ffmpegVorhanden())
+            QSKIP("ffmpeg fehlt: keine Testclips");
+        const QString datei = QDir(ordner.path()).filePath(QStringLiteral("schwarz.mp4"));
+        QVERIFY(ffmpeg({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                        QStringLiteral("testsrc=size=1280x720:rate=25"), QStringLiteral("-f"), QStringLiteral("lavfi"),
+                        QStringLiteral("-i"), QStringLiteral("sine=frequency=440"), QStringLiteral("-c:a"),
+                        QStringLiteral("aac"), QStringLiteral("-t"), QStringLiteral("10"), QStringLiteral("-c:v"),
+                        QStringLiteral("libx264"), QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p")},
+                       datei));
+        QScreen* rechts = bildschirm(QStringLiteral("RIGHT"));
+        QVERIFY(rechts);
+        DisplayWindow w;
+        w.aufBildschirmAnzeigen(rechts);
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QSignalSpy fehlschlag(&w, &DisplayWindow::wiedergabeFehlgeschlagen);
+        MediaObject video;
+        video.medientyp = Medientyp::Video;
+        video.dateipfad = datei;
+        w.medienobjektAnzeigen(video, 0, Wiedergabeherkunft::Durchsuchen);
+        QMediaPlayer* player = w.findChild<QMediaPlayer*>(QStringLiteral("player"));
+        QVERIFY(player);
+        QTRY_VERIFY_WITH_TIMEOUT(player->position() >= 1000 || !fehlschlag.isEmpty(), 30000);
+        QVERIFY(fehlschlag.isEmpty());
+
+        w.blackScreenUmschalten();
+        QVERIFY(w.blackScreenAktiv());
+        QCOMPARE(player->playbackState(), QMediaPlayer::PausedState);
+        const qint64 gehalten = player->position();
+        // The black lasts a while; the player's reports decide, not this wait.
+        QTest::qWait(1500);
+        QVideoWidget* flaeche = nullptr;
+        for (QVideoWidget* f : w.findChildren<QVideoWidget*>(QStringLiteral("videoFlaeche"))) {
+            if (!f->isHidden())
+                flaeche = f;
+        }
+        QVERIFY(flaeche && flaeche->videoSink());
+        QSignalSpy bilder(flaeche->videoSink(), &QVideoSink::videoFrameChanged);
+        QSignalSpy fortschritt(&w, &DisplayWindow::wiedergabeFortschrittGeaendert);
+
+        w.blackScreenUmschalten();
+        QTRY_VERIFY_WITH_TIMEOUT(bilder.count() >= 25 || !fehlschlag.isEmpty(), 30000);
+        QVERIFY2(fehlschlag.isEmpty(), qPrintable(fehlschlag.isEmpty() ? QString()
+                                                                      : fehlschlag.constFirst().constLast().toString()));
+        QCOMPARE(player->playbackState(), QMediaPlayer::PlayingState);
+        QVERIFY(!fortschritt.isEmpty());
+        const qint64 erste = fortschritt.constFirst().constFirst().toLongLong();
+        QVERIFY2(erste >= gehalten - 100 && erste < gehalten + 1000,
+                 qPrintable(QStringLiteral("angehalten bei %1 ms, weiter bei %2 ms").arg(gehalten).arg(erste)));
+        w.wiedergabeStoppen();
+    }
 };
 
 int main(int argc, char** argv)

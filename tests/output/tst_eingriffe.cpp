@@ -369,6 +369,40 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(w.wiedergabeAktiv(), 10000);
     }
 
+    // A video that the black screen paused goes on, once it is switched off,
+    // from the position the player reported when it was paused, not from
+    // where a clock running through the black would have taken it.
+    void blackScreenSetztDasVideoAnSeinerStelleFort()
+    {
+        if (video.isEmpty())
+            QSKIP("ffmpeg fehlt: keine Testclips");
+        PruefAnzeige w;
+        liveSchalten(w);
+        w.medienobjektAnzeigen(medium(Medientyp::Video, video), -1, Wiedergabeherkunft::Bibliothek);
+        QTRY_COMPARE_WITH_TIMEOUT(w.seite(), QStringLiteral("videoSeite"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(w.wiedergabePositionMs() >= 1000, 15000);
+
+        w.blackScreenUmschalten();
+        QCOMPARE(w.seite(), QStringLiteral("blackScreenLabel"));
+        QVERIFY(!w.wiedergabeAktiv());
+        QVERIFY(w.istPausiert());
+        const qint64 gehalten = w.wiedergabePositionMs();
+        // The black lasts a while; the player's reports decide, not this wait.
+        QTest::qWait(1500);
+        QVERIFY(!w.wiedergabeAktiv());
+
+        QSignalSpy fortschritt(&w, &DisplayWindow::wiedergabeFortschrittGeaendert);
+        w.blackScreenUmschalten();
+        QVERIFY(!w.blackScreenAktiv());
+        QTRY_COMPARE_WITH_TIMEOUT(w.seite(), QStringLiteral("videoSeite"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(w.wiedergabeAktiv(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!fortschritt.isEmpty(), 10000);
+        const qint64 erste = fortschritt.first().at(0).toLongLong();
+        QVERIFY2(erste >= gehalten - 100 && erste < gehalten + 1000,
+                 qPrintable(QStringLiteral("angehalten bei %1 ms, weiter bei %2 ms").arg(gehalten).arg(erste)));
+        QTRY_VERIFY_WITH_TIMEOUT(w.wiedergabePositionMs() > gehalten, 10000);
+    }
+
     // --- Emergency content ------------------------------------------------------
 
     void notfallGibtDasStandbildZurueck()

@@ -44,7 +44,11 @@ QString weiterZu(int n)
 const QString schleifeAn =
         QStringLiteral("Medienende: Listenende erreicht, Playlist-Schleife ist AN – zurück zum ersten Eintrag.");
 const QString schleifeAus = QStringLiteral("Medienende: Listenende erreicht, Playlist-Schleife ist AUS – gestoppt.");
-const QString beidesAus = QStringLiteral("Medienende: Wiederholmodus AUS und automatische Wiedergabe AUS – gestoppt.");
+QString beidesAus(int n)
+{
+    return QStringLiteral("Medienende: Wiederholmodus AUS und automatische Wiedergabe AUS – Eintrag %1 bleibt aktuell.")
+            .arg(n);
+}
 QString wiederholt(int n)
 {
     return QStringLiteral("Medienende: Wiederholmodus ist AN – Eintrag %1 läuft erneut.").arg(n);
@@ -240,8 +244,10 @@ private slots:
         QTest::newRow("Gliederung an beiden Enden, Schleife an")
                 << "PBBT" << true << true << false
                 << QStringList{"Z1", "P1", weiterZu(3), "Z1", "P2", schleifeAn, "Z1", "P1"};
+        // Without automatic playback the ended entry stays current: the
+        // operator moves on.
         QTest::newRow("Schleife ohne automatische Wiedergabe")
-                << "BB" << false << true << false << QStringList{"Z1", "P0", beidesAus, "Z0", "P-1"};
+                << "BB" << false << true << false << QStringList{"Z1", "P0", beidesAus(1)};
         QTest::newRow("Einzelwiederholung") << "BB" << true << true << true
                                             << QStringList{"Z1", "P0", wiederholt(1), "Z1", "P0", wiederholt(1), "Z1",
                                                            "P0"};
@@ -266,6 +272,68 @@ private slots:
         u.controller.starten();
         QTRY_VERIFY_WITH_TIMEOUT(v.ereignisse.size() >= erwartet.size(), 10000);
         QCOMPARE(v.ereignisse.mid(0, erwartet.size()), erwartet);
+        if (!automatisch && !wiederholen) {
+            QCOMPARE(u.controller.zustand(), PlaybackController::Spielt);
+            QCOMPARE(u.controller.aktuellePosition(), 0);
+        }
+        u.controller.stoppen();
+        QCOMPARE(u.offeneLogZeilen(), 0);
+    }
+
+    // Manual mode: an entry that ends by itself stays current, "next" takes
+    // up the entry after it and "previous" the one before; on the last entry
+    // "next" changes nothing without the loop and says so, with the loop it
+    // takes up the first entry.
+    void manuellerBetrieb_data()
+    {
+        QTest::addColumn<bool>("schleife");
+        QTest::newRow("Schleife aus") << false;
+        QTest::newRow("Schleife an") << true;
+    }
+    void manuellerBetrieb()
+    {
+        QFETCH(bool, schleife);
+        Umgebung u;
+        QVERIFY(u.t.offen());
+        aufbauen(u, QStringLiteral("BBT"), 0.5);
+        u.schalter(false, schleife);
+        QSignalSpy bediener(&u.controller, &PlaybackController::bedienerHinweis);
+
+        u.controller.starten();
+        QCOMPARE(u.controller.aktuellePosition(), 0);
+        // The picture's display time runs out on the output's own timer.
+        QTRY_VERIFY_WITH_TIMEOUT(u.entscheidungen.contains(beidesAus(1)), 10000);
+        QCOMPARE(u.controller.aktuellePosition(), 0);
+        QCOMPARE(u.controller.zustand(), PlaybackController::Spielt);
+        QCOMPARE(u.controller.weiterZiel(), 1);
+
+        u.controller.weiter();
+        QCOMPARE(u.controller.aktuellePosition(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(u.entscheidungen.contains(beidesAus(2)), 10000);
+        QCOMPARE(u.controller.aktuellePosition(), 1);
+
+        u.controller.zurueck();
+        QCOMPARE(u.controller.aktuellePosition(), 0);
+        u.controller.weiter();
+        QCOMPARE(u.controller.aktuellePosition(), 1);
+
+        // The last medium (a separator follows it).
+        QCOMPARE(u.controller.weiterZiel(), schleife ? 0 : -1);
+        Verlauf v(u.controller);
+        bediener.clear();
+        u.controller.weiter();
+        if (schleife) {
+            QCOMPARE(u.controller.aktuellePosition(), 0);
+            QCOMPARE(v.ereignisse, (QStringList{"Z1", "P0"}));
+            QCOMPARE(bediener.count(), 0);
+        } else {
+            QCOMPARE(u.controller.aktuellePosition(), 1);
+            QCOMPARE(u.controller.zustand(), PlaybackController::Spielt);
+            QCOMPARE(v.ereignisse, QStringList{QStringLiteral(
+                                           "Weiter: Listenende erreicht, Playlist-Schleife ist AUS – keine Änderung.")});
+            QCOMPARE(bediener.count(), 1);
+            QCOMPARE(bediener.first().first().toString(), QStringLiteral("Ende der Playlist"));
+        }
         u.controller.stoppen();
         QCOMPARE(u.offeneLogZeilen(), 0);
     }
@@ -367,7 +435,7 @@ private slots:
                                             << "Die Playlist ist zu Ende, die Wiedergabe ist beendet.";
         QTest::newRow("ohne automatische Wiedergabe")
                 << "BB" << false << true << false << 0
-                << "Eintrag 1 ist zu Ende. Die Playlist hält an, weil die automatische Wiedergabe ausgeschaltet ist.";
+                << "Eintrag 1 ist zu Ende. Weiter geht es mit ⏭, weil die automatische Wiedergabe ausgeschaltet ist.";
         QTest::newRow("Wiederholung") << "BB" << true << false << true << 1
                                       << "Eintrag 2 läuft noch einmal, weil die Wiederholung eingeschaltet ist.";
         QTest::newRow("Playlist gestoppt") << "BB" << true << false << false << -1 << QString();
@@ -441,7 +509,10 @@ private slots:
         QTest::addColumn<QString>("aktion");
         QTest::addColumn<int>("erwartet");
 
-        QTest::newRow("weiter am Ende zum Anfang") << "BBB" << 2 << "weiter" << 0;
+        // Only the loop starts the list over: without it the last entry stays.
+        QTest::newRow("weiter am Ende mit Schleife zum Anfang") << "BBB" << 2 << "weiter Schleife" << 0;
+        QTest::newRow("weiter am Ende ohne Schleife") << "BBB" << 2 << "weiter" << 2;
+        QTest::newRow("weiter mit Schleife über Gliederung zum Anfang") << "TBBT" << 2 << "weiter Schleife" << 1;
         QTest::newRow("zurück am Anfang zum Ende") << "BBB" << 0 << "zurueck" << 2;
         QTest::newRow("weiter über Trennlinie") << "BTB" << 0 << "weiter" << 2;
         QTest::newRow("zurück über Platzhalter") << "BPB" << 2 << "zurueck" << 0;
@@ -467,8 +538,10 @@ private slots:
         QCOMPARE(u.controller.aktuellePosition(), start);
         QCOMPARE(u.controller.zustand(), PlaybackController::Spielt);
 
-        if (aktion == QLatin1String("weiter"))
+        if (aktion.startsWith(QLatin1String("weiter"))) {
+            u.schalter(false, aktion.endsWith(QLatin1String("Schleife")));
             u.controller.weiter();
+        }
         else if (aktion == QLatin1String("zurueck"))
             u.controller.zurueck();
         else
@@ -764,8 +837,9 @@ private slots:
         QCOMPARE(u.t->versauswahlLeerGrund(-3).grund, 1);
     }
 
-    // A memory verse goes to its tab: the position moves, the state and the
-    // output stay. A competition counts as shown and waits for the operator.
+    // A memory verse goes to its tab and a competition to its own; both
+    // count as shown, so that the panel names them. The competition waits
+    // for the operator.
     void uebergabeAnModule()
     {
         Umgebung u;
@@ -773,7 +847,7 @@ private slots:
         Bibel b{u.s};
         const int auswahl = b.auswahl(true);
         const int vers = bibelMedium(u, auswahl, QStringLiteral("Merkvers"));
-        u.eintrag(vers);
+        u.eintrag(vers, 60);
         const int quiz = u.virtuell(Medientyp::Wettbewerb, QStringLiteral("Quiz"));
         u.eintrag(quiz);
         u.laden();
@@ -788,20 +862,76 @@ private slots:
         QCOMPARE(goldenerVers.count(), 1);
         QCOMPARE(goldenerVers.at(0).at(0).toInt(), auswahl);
         QCOMPARE(u.controller.aktuellePosition(), 0);
-        QCOMPARE(u.controller.zustand(), PlaybackController::Gestoppt);
-        QVERIFY(v.ereignisse.isEmpty());
+        QCOMPARE(u.controller.zustand(), PlaybackController::Spielt);
+        QCOMPARE(v.ereignisse, (QStringList{"Z1", "P0"}));
         QCOMPARE(u.logZeilen(vers), 1);
 
-        // Started again, the same entry is handed over again.
-        u.controller.starten();
+        // Taken up again, the same entry is handed over again.
+        u.controller.zuPositionSpringen(0);
         QCOMPARE(goldenerVers.count(), 2);
         QCOMPARE(u.controller.aktuellePosition(), 0);
 
+        v.ereignisse.clear();
         u.controller.weiter();
         QCOMPARE(wettbewerb.count(), 1);
         QCOMPARE(wettbewerb.at(0).at(0).toInt(), wettbewerbId);
         QCOMPARE(v.ereignisse, (QStringList{"Z1", "P1"}));
+        // The memory verse's display time does not run on under the
+        // competition: its end would move the list past it.
+        QVERIFY(!u.anzeige.findChild<QTimer*>(QStringLiteral("standbildTimer"))->isActive());
         QCOMPARE(u.controller.zustand(), PlaybackController::Spielt);
+        u.controller.stoppen();
+    }
+
+    // Automatic playback through a memory verse: its display time ends it
+    // like any entry's and the picture after it follows; stepping the verse
+    // on the output keeps that time. A display time of 0 waits.
+    void goldenerVersInAutomatischerWiedergabe_data()
+    {
+        QTest::addColumn<double>("sekunden");
+        QTest::addColumn<bool>("schrittDazwischen");
+        QTest::newRow("1 s") << 1.0 << false;
+        QTest::newRow("1 s, ein Schritt") << 1.0 << true;
+        QTest::newRow("ohne Anzeigedauer") << 0.0 << false;
+    }
+    void goldenerVersInAutomatischerWiedergabe()
+    {
+        QFETCH(double, sekunden);
+        QFETCH(bool, schrittDazwischen);
+        Umgebung u;
+        QVERIFY(u.t.offen());
+        Bibel b{u.s};
+        const int auswahl = b.auswahl(true);
+        u.eintrag(bibelMedium(u, auswahl, QStringLiteral("Merkvers")), sekunden);
+        u.eintrag(u.bild(QStringLiteral("Danach"), Qt::green), 0);
+        u.laden();
+        u.schalter(true, false);
+        // The memory-verse tab's answer: the verse on the output.
+        connect(&u.controller, &PlaybackController::goldenerVersEintragGestartet, this, [&u] {
+            u.anzeige.goldenenVersAnzeigen(QStringLiteral("Also hat Gott die Welt geliebt"), QStringLiteral("Joh 3,16"),
+                                           0, QStringLiteral("zufaellig"), true, 1, false);
+        });
+        Verlauf v(u.controller);
+
+        u.controller.starten();
+        QCOMPARE(v.ereignisse, (QStringList{"Z1", "P0"}));
+        QVERIFY(u.anzeige.zeigtGoldenenVers());
+        if (schrittDazwischen)
+            u.anzeige.goldenenVersAnzeigen(QStringLiteral("Also hat Gott die Welt geliebt"),
+                                           QStringLiteral("Joh 3,16"), 1, QStringLiteral("zufaellig"), true, 1, false);
+        if (sekunden > 0) {
+            QTRY_VERIFY_WITH_TIMEOUT(v.ereignisse.size() >= 5, 10000);
+            QCOMPARE(v.ereignisse, (QStringList{"Z1", "P0", weiterZu(2), "Z1", "P1"}));
+            QCOMPARE(u.anzeige.seite(), QStringLiteral("inhaltsLabel"));
+            QCOMPARE(u.anzeige.mittelpunkt(), QColor(Qt::green));
+        } else {
+            // No display time: nothing ends the verse, the entry waits.
+            auto* zeit = u.anzeige.findChild<QTimer*>(QStringLiteral("standbildTimer"));
+            QVERIFY(zeit);
+            QVERIFY(!zeit->isActive());
+            QCOMPARE(u.controller.aktuellePosition(), 0);
+            QVERIFY(u.anzeige.zeigtGoldenenVers());
+        }
         u.controller.stoppen();
     }
 
@@ -863,7 +993,7 @@ private slots:
         // The rest of the time runs, not the whole of it again.
         QVERIFY(standbild->isActive());
         QCOMPARE(standbild->interval(), 500);
-        QTRY_COMPARE(u.entscheidungen, QStringList{beidesAus});
+        QTRY_COMPARE(u.entscheidungen, QStringList{beidesAus(1)});
 
         const QString clip = u.datei(QStringLiteral("clip.mp4"));
         if (!clipSchreiben(clip, 3))

@@ -445,8 +445,9 @@ private slots:
                                                   "Eintrag endlos, statt zum nächsten zu wechseln."));
     }
 
-    // The preview names the current and the next row; the last names the
-    // first only where the list starts over, a list of one names none.
+    // The preview names the current row and what "next" takes up: the
+    // first entry while nothing is current; after the last the first only
+    // where the list starts over; a list of one names none.
     void vorschau()
     {
         Pult p;
@@ -457,7 +458,7 @@ private slots:
         p.u.eintrag(ohneBild);
         p.u.laden();
         QCOMPARE(p.text("aktuellLabel"), QStringLiteral("(nichts aktiv)"));
-        QCOMPARE(p.text("naechstesLabel"), keinEintrag);
+        QCOMPARE(p.text("naechstesLabel"), QStringLiteral("Willkommen"));
 
         p.u.controller.zuPositionSpringen(0);
         QCOMPARE(p.text("aktuellLabel"), QStringLiteral("Willkommen"));
@@ -483,7 +484,7 @@ private slots:
 
         p.u.controller.stoppen();
         QCOMPARE(p.text("aktuellLabel"), QStringLiteral("(nichts aktiv)"));
-        QCOMPARE(p.text("naechstesLabel"), keinEintrag);
+        QCOMPARE(p.text("naechstesLabel"), QStringLiteral("Willkommen"));
         QVERIFY(p.kind<QLabel>("vorschauBild")->pixmap().isNull());
 
         Pult einer;
@@ -493,6 +494,104 @@ private slots:
         QCOMPARE(einer.text("aktuellLabel"), QStringLiteral("Einzig"));
         QCOMPARE(einer.text("naechstesLabel"), keinEintrag);
         einer.u.controller.stoppen();
+    }
+
+    // "Als Nächstes" names what "next" shows: outline rows and the rows of a
+    // hidden module are passed over as the engine passes them.
+    void naechsterUeberspringtWieDerWeiterKnopf()
+    {
+        Pult p;
+        p.u.t->einstellungModulSichtbarSetzen(Medientyp::LiveQuelle, false);
+        p.u.eintrag(p.u.bild(QStringLiteral("Eins"), Qt::red));
+        p.u.gliederung("trennlinie");
+        p.u.eintrag(p.u.virtuell(Medientyp::LiveQuelle, QStringLiteral("Kamera")));
+        p.u.eintrag(p.u.bild(QStringLiteral("Zwei"), Qt::green));
+        p.u.gliederung("platzhalter");
+        p.u.laden();
+        p.u.controller.zuPositionSpringen(0);
+        QCOMPARE(p.text("naechstesLabel"), QStringLiteral("Zwei"));
+        p.u.controller.weiter();
+        QCOMPARE(p.text("aktuellLabel"), QStringLiteral("Zwei"));
+        QCOMPARE(p.text("naechstesLabel"), keinEintrag);
+        p.u.schalter(false, true);
+        p.u.laden();
+        QCOMPARE(p.text("naechstesLabel"), QStringLiteral("Eins"));
+        p.u.controller.stoppen();
+    }
+
+    // Entries that the engine hands to their tabs are named while they are
+    // current: the memory verse and the competition.
+    void nenntUebergebeneEintraege()
+    {
+        Pult p;
+        p.u.t->einstellungModulSichtbarSetzen(Medientyp::Wettbewerb, true);
+        const int vers = p.u.virtuell(Medientyp::Bibeltext, QStringLiteral("Merkvers Joh 3,16"));
+        p.u.s.ausfuehren(QStringLiteral("UPDATE versauswahl SET ist_goldener_vers = 1"));
+        p.u.eintrag(vers, 3);
+        p.u.eintrag(p.u.virtuell(Medientyp::Wettbewerb, QStringLiteral("Bibelquiz")));
+        p.u.laden();
+        QSignalSpy uebergeben(&p.u.controller, &PlaybackController::goldenerVersEintragGestartet);
+
+        p.u.controller.starten();
+        QCOMPARE(uebergeben.count(), 1);
+        QCOMPARE(p.text("aktuellLabel"), QStringLiteral("Merkvers Joh 3,16"));
+        QCOMPARE(p.text("naechstesLabel"), QStringLiteral("Bibelquiz"));
+        QCOMPARE(p.knopf("playPauseButton")->text(), QStringLiteral("⏸"));
+
+        p.u.controller.weiter();
+        QCOMPARE(p.text("aktuellLabel"), QStringLiteral("Bibelquiz"));
+        QCOMPARE(p.text("naechstesLabel"), keinEintrag);
+        p.u.controller.stoppen();
+    }
+
+    // With the output's picture as its source, the preview shows what the
+    // projector shows, whoever put it there: a library picture while the
+    // playlist stands, the memory verse, and the playlist's own picture.
+    // While the output is hidden it falls back to the entry's thumbnail.
+    void vorschauFolgtDerAusgabe()
+    {
+        Pult p;
+        p.u.anzeige.resize(640, 360);
+        p.u.anzeige.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&p.u.anzeige));
+        p.panel.ausgabeBildQuelleSetzen([&p](const QSize& rahmen) { return p.u.anzeige.vorschauBild(rahmen); });
+        connect(&p.u.anzeige, &DisplayWindow::inhaltGewechselt, &p.panel,
+                &WiedergabeSteuerungView::ausgabeBildAktualisieren);
+        connect(&p.u.anzeige, &DisplayWindow::zeitAnzeigeBeendet, &p.panel,
+                &WiedergabeSteuerungView::ausgabeBildAktualisieren);
+        const auto vorschauMitte = [&p] {
+            const QImage bild = p.kind<QLabel>("vorschauBild")->pixmap().toImage();
+            return bild.isNull() ? QColor() : bild.pixelColor(bild.width() / 2, bild.height() / 2);
+        };
+        const auto eintragSeite = [&p](const QColor& farbe) {
+            const QString titel = farbe.name();
+            const int id = p.u.bild(titel, farbe);
+            return p.u.t->medienobjektLaden(id);
+        };
+        p.u.eintrag(eintragSeite(Qt::blue).id);
+        p.u.laden();
+
+        p.u.anzeige.medienobjektAnzeigen(eintragSeite(Qt::red), 0, Wiedergabeherkunft::Bibliothek);
+        QTRY_COMPARE(vorschauMitte(), QColor(Qt::red));
+        const QPixmap bild = p.kind<QLabel>("vorschauBild")->pixmap();
+        QVERIFY(bild.width() <= 220 && bild.height() <= 165);
+        // The window's shape, to the rounding of a whole pixel.
+        QVERIFY(qAbs(bild.width() - qRound(bild.height() * 640.0 / 360.0)) <= 1);
+
+        p.u.controller.starten();
+        QTRY_COMPARE(vorschauMitte(), QColor(Qt::blue));
+
+        // The memory verse stays on its page from step to step: the report
+        // of the step redraws the preview.
+        p.u.anzeige.goldenenVersAnzeigen(QStringLiteral("Also hat Gott die Welt geliebt"), QStringLiteral("Joh 3,16"),
+                                         0, QStringLiteral("zufaellig"), true, 1, false);
+        QTRY_VERIFY(vorschauMitte() != QColor(Qt::blue));
+        QVERIFY(vorschauMitte().isValid());
+
+        p.u.anzeige.hide();
+        p.panel.ausgabeBildAktualisieren();
+        QTRY_COMPARE(vorschauMitte(), QColor(Qt::blue));
+        p.u.controller.stoppen();
     }
 
     // A document entry previews the page the output shows, not its first.
@@ -511,6 +610,8 @@ private slots:
         };
         QCOMPARE(vorschauMitte(), p.u.anzeige.mittelpunkt());
         const QColor ersteSeite = vorschauMitte();
+        // "Next" turns the page first, and the panel says so.
+        QCOMPARE(p.text("naechstesLabel"), QStringLiteral("Seite 2 des Dokuments"));
 
         p.u.controller.weiter();
         QCOMPARE(p.u.anzeige.dokumentSeiteAngezeigt(), 1);
@@ -518,7 +619,12 @@ private slots:
         QVERIFY(vorschauMitte() != ersteSeite);
         const QPixmap bild = p.kind<QLabel>("vorschauBild")->pixmap();
         QVERIFY(bild.width() <= 220 && bild.height() <= 165);
+        QCOMPARE(p.text("naechstesLabel"), QStringLiteral("Seite 3 des Dokuments"));
+        p.u.controller.weiter();
+        // The last page: the list ends here with the loop off.
+        QCOMPARE(p.text("naechstesLabel"), keinEintrag);
 
+        p.u.controller.zurueck();
         p.u.controller.zurueck();
         QCOMPARE(vorschauMitte(), ersteSeite);
         p.u.controller.stoppen();

@@ -11,6 +11,7 @@
 #include "media/medialibraryview.h"
 #include "playlist/playbackcontroller.h"
 #include "playlist/playlisteditorview.h"
+#include "playlist/wiedergabesteuerungview.h"
 #include "shell/controlwindow.h"
 #include "support/sqlsonde.h"
 
@@ -20,6 +21,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QListView>
 #include <QSettings>
 #include <QStackedWidget>
@@ -240,6 +242,16 @@ private slots:
         QTRY_COMPARE(a.ausgabe->grab().toImage().pixelColor(640, 360), QColor(Qt::red));
         QCOMPARE(a.markierung()->pfad(), rot);
         QCOMPARE(a.logZeilen(), QStringList{QStringLiteral("%1:schnellwechsel:0").arg(rotId)});
+        // The playback panel previews what the projector shows, also when
+        // the playlist did not put it there.
+        auto* vorschau = a.fenster->findChild<WiedergabeSteuerungView*>()->findChild<QLabel*>(
+                QStringLiteral("vorschauBild"));
+        QVERIFY(vorschau);
+        const auto vorschauMitte = [vorschau] {
+            const QImage bild = vorschau->pixmap().toImage();
+            return bild.isNull() ? QColor() : bild.pixelColor(bild.width() / 2, bild.height() / 2);
+        };
+        QTRY_COMPARE(vorschauMitte(), QColor(Qt::red));
         // The operator's window stays on its own screen and keeps the
         // keyboard in the tab the operator works in.
         QCOMPARE(a.fenster->screen(), bedienplatz);
@@ -248,6 +260,7 @@ private slots:
 
         QVERIFY(doppelklick(blau));
         QTRY_COMPARE(a.ausgabe->grab().toImage().pixelColor(640, 360), QColor(Qt::blue));
+        QTRY_COMPARE(vorschauMitte(), QColor(Qt::blue));
         QCOMPARE(a.markierung()->pfad(), blau);
         QCOMPARE(a.logZeilen(), (QStringList{QStringLiteral("%1:schnellwechsel:1").arg(rotId),
                                              QStringLiteral("%1:schnellwechsel:0").arg(blauId)}));

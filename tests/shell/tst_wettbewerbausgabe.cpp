@@ -235,6 +235,18 @@ private slots:
         QCOMPARE(reiter->currentWidget(), static_cast<QWidget*>(a.tab));
         QCOMPARE(reiter->currentWidget()->objectName(), QStringLiteral("wettbewerb"));
         QCOMPARE(a.tab->aktiverWettbewerbId(), id);
+        // The projector keeps its picture: the status bar says where the
+        // scoreboard comes from.
+        const QString meldung = a.fenster->statusBar()->currentMessage();
+        QVERIFY2(meldung.startsWith(QStringLiteral("„Rallye“: Der Punktestand kommt aus dem Reiter „Wettbewerb“")),
+                 qPrintable(meldung));
+
+        // Shown live already, nothing needs saying.
+        a.fenster->statusBar()->clearMessage();
+        a.tab->liveAnzeigen();
+        QVERIFY(a.ausgabe->zeigtWettbewerb());
+        emit a.fenster->findChild<PlaybackController*>()->wettbewerbWiedergabeGestartet(id);
+        QVERIFY(!a.fenster->statusBar()->currentMessage().contains(QStringLiteral("Punktestand")));
     }
 };
 
