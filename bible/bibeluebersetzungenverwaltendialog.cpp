@@ -5,6 +5,7 @@
 #include "bible/bibelimport.h"
 #include "bible/versifikation.h"
 #include "database/database.h"
+#include "shell/meldungstitel.h"
 
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -24,6 +25,7 @@ QMessageBox::StandardButton zeigen(QWidget* eltern, QMessageBox::Icon symbol, co
 {
     QMessageBox box(symbol, titel, text, knoepfe, eltern);
     box.setTextFormat(Qt::PlainText);
+    Meldungstitel::einpassen(&box);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
