@@ -171,6 +171,16 @@ void EinstellungenDialog::showEvent(QShowEvent* ereignis)
 
 void EinstellungenDialog::breiteFuerSeitenAnpassen()
 {
+    // A choice box is as wide as its widest choice asks; the shortening of
+    // captions counts a few pixels of the field's frame more and would cut a
+    // choice ("Русск…") that just fits. A little room more keeps them whole.
+    const QList<QComboBox*> auswahlen = findChildren<QComboBox*>();
+    for (QComboBox* auswahl : auswahlen) {
+        if (auswahl->isEditable())
+            continue;
+        auswahl->ensurePolished();
+        auswahl->setMinimumWidth(std::max(auswahl->minimumWidth(), auswahl->sizeHint().width() + 4));
+    }
     const QScreen* bildschirm = screen() ? screen() : QGuiApplication::primaryScreen();
     const QRect verfuegbar = bildschirm ? bildschirm->availableGeometry() : QRect();
     const int leiste = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);

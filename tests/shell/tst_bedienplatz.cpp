@@ -550,6 +550,29 @@ QStringList waagrechtGerollt(QWidget* fenster)
     return funde;
 }
 
+// The choices of plain choice boxes that would not show whole when chosen.
+QStringList gekuerzteEintraege(QWidget* fenster)
+{
+    QStringList funde;
+    const QList<QComboBox*> boxen = fenster->findChildren<QComboBox*>();
+    for (QComboBox* box : boxen) {
+        if (!box->isVisible() || box->isEditable())
+            continue;
+        QStyleOptionComboBox option;
+        void (QComboBox::*fuellen)(QStyleOptionComboBox*) const = &AuswahlZugang::initStyleOption;
+        (box->*fuellen)(&option);
+        const int platz =
+                box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box).width()
+                - 2 - (box->itemIcon(0).isNull() ? 0 : option.iconSize.width() + 4);
+        for (int i = 0; i < box->count(); ++i) {
+            const int breite = box->fontMetrics().horizontalAdvance(box->itemText(i));
+            if (breite > platz)
+                funde << QStringLiteral("%1 | \"%2\" | Auswahl %3 von %4 px").arg(pfad(box), box->itemText(i)).arg(platz).arg(breite);
+        }
+    }
+    return funde;
+}
+
 // The program's catalogue of a language for the time of a test; German
 // needs none.
 class Sprache
@@ -1104,6 +1127,7 @@ private slots:
             // The page fits the window: nothing to scroll sideways, no
             // caption cut at its foot or side.
             funde << waagrechtGerollt(&dialog).replaceInStrings(QRegularExpression("^"), seite + ": ");
+            funde << gekuerzteEintraege(&dialog).replaceInStrings(QRegularExpression("^"), seite + ": ");
             funde << abgeschnitteneTexte(&dialog).replaceInStrings(QRegularExpression("^"), seite + ": ");
         }
         QVERIFY(seiten >= 10);
