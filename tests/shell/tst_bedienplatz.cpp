@@ -958,8 +958,10 @@ private slots:
     {
         QTest::addColumn<QString>("sprache");
         QTest::addColumn<bool>("maximiert");
-        for (const char* code : {"de", "en", "ru"})
+        for (const char* code : {"de", "en", "ru"}) {
             QTest::addRow("%s maximiert", code) << QString::fromLatin1(code) << true;
+            QTest::addRow("%s kleinste Größe", code) << QString::fromLatin1(code) << false;
+        }
     }
     void jederReiterInJederSpracheLesbar()
     {
