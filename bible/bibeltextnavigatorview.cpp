@@ -67,6 +67,9 @@ BibeltextNavigatorView::BibeltextNavigatorView(Database* datenbank, QWidget* par
     schnellsucheFeld->setPlaceholderText(tr("z. B. Johannes 3,16"));
     volltextFeld = new QLineEdit(this);
     volltextFeld->setPlaceholderText(tr("Freitext im Bibeltext suchen..."));
+    // A narrow field cuts its hint; the tool tip holds it whole.
+    schnellsucheFeld->setToolTip(schnellsucheFeld->placeholderText());
+    volltextFeld->setToolTip(volltextFeld->placeholderText());
     suchergebnisListe = new QListWidget(this);
     suchergebnisListe->setObjectName(QStringLiteral("versSuchergebnisListe"));
     suchergebnisListe->hide();
@@ -117,6 +120,8 @@ BibeltextNavigatorView::BibeltextNavigatorView(Database* datenbank, QWidget* par
             [this](int) { onVersListeGescrollt(); });
     connect(uebersetzungsListe, &QListWidget::itemChanged, this,
             &BibeltextNavigatorView::onUebersetzungsAuswahlGeaendert);
+    connect(versListe, &QListWidget::itemSelectionChanged, this, &BibeltextNavigatorView::versauswahlGeaendert);
+    connect(uebersetzungsListe, &QListWidget::itemChanged, this, &BibeltextNavigatorView::versauswahlGeaendert);
 
     // Reference field, full-text search, history and translation menu.
     schnellsucheFeld->setObjectName(QStringLiteral("schnellsucheFeld"));

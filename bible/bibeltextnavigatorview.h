@@ -112,6 +112,10 @@ signals:
     void versZurPlaylistHinzufuegenAngefordert(const MediaObject& obj);
     void versStopAngefordert();
     void goldenerVersUebernommen(int versauswahlId, const QString& titel);
+    // The selected verses or the ticked translations changed, by whatever
+    // means (click, keys, a typed reference): a lower third that shows them
+    // follows.
+    void versauswahlGeaendert();
 
 private slots:
     void onReferenzWerkGewechselt(int index);

@@ -6,6 +6,7 @@
 #include "bible/versifikation.h"
 #include "database/database.h"
 #include "shell/dateidialoge.h"
+#include "shell/meldungstitel.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -24,6 +25,7 @@ QMessageBox::StandardButton zeigen(QWidget* eltern, QMessageBox::Icon symbol, co
 {
     QMessageBox box(symbol, titel, text, knoepfe, eltern);
     box.setTextFormat(Qt::PlainText);
+    Meldungstitel::einpassen(&box);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/meldungstitel.h"
+
 #include <QMessageBox>
 #include <QString>
 #include <QTextDocument>
@@ -23,6 +25,7 @@ inline void meldung(QWidget* eltern, QMessageBox::Icon symbol, const QString& ti
 {
     QMessageBox box(symbol, titel, text, QMessageBox::Ok, eltern);
     box.setTextFormat(Qt::PlainText);
+    Meldungstitel::einpassen(&box);
     box.exec();
 }
 

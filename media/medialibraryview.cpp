@@ -126,6 +126,7 @@ MediaLibraryView::MediaLibraryView(Database* db, MediaImporter* imp, MediaLibrar
     suchfeld = new QLineEdit(this);
     suchfeld->setObjectName(QStringLiteral("suchfeld"));
     suchfeld->setPlaceholderText(tr("Suchen..."));
+    suchfeld->setToolTip(suchfeld->placeholderText());
     connect(suchfeld, &QLineEdit::textChanged, this, &MediaLibraryView::onSucheGeaendert);
 
     // The kind entries are the kinds' own display names, so each one equals

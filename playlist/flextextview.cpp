@@ -55,6 +55,7 @@ FlexTextView::FlexTextView(Database* db, QWidget* parent)
     textEditor->setPlaceholderText(tr("Kein Text geöffnet.") + QStringLiteral("\n\n")
                                    + tr("Rechtsklick: Datei öffnen... oder Text aus der Zwischenablage einfügen.")
                                    + QLatin1Char('\n') + tr("Auch per Ziehen-und-Ablegen einer .txt-Datei möglich."));
+    textEditor->setToolTip(textEditor->placeholderText());
     textEditor->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(textEditor, &QWidget::customContextMenuRequested, this, &FlexTextView::onKontextmenue);
     connect(textEditor, &QPlainTextEdit::textChanged, this, &FlexTextView::onTextGeaendert);
@@ -93,6 +94,8 @@ FlexTextView::FlexTextView(Database* db, QWidget* parent)
             + QStringLiteral("\n\n")
             + tr("Die Notiz gehört zum EINTRAG, nicht zum Medium: Dasselbe Lied kann an anderer Stelle eine andere "
                  "Notiz haben. Sie wandert mit, wenn die Playlist als Datei gespeichert wird."));
+    // The panel may leave the hint only a few lines; the tool tip holds it whole.
+    notizEditor->setToolTip(notizEditor->placeholderText());
     connect(notizEditor, &QPlainTextEdit::textChanged, this, &FlexTextView::onNotizGeaendert);
     notizLayout->addWidget(notizKopf);
     notizLayout->addWidget(notizEditor, 1);

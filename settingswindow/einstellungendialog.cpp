@@ -24,7 +24,10 @@
 #include <QScrollArea>
 #include <QSettings>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -155,6 +158,81 @@ EinstellungenDialog::EinstellungenDialog(Database* db, QWidget* parent, std::opt
     auto* haupt = new QVBoxLayout(this);
     haupt->addLayout(oben);
     haupt->addWidget(knoepfe, 0);
+}
+
+void EinstellungenDialog::showEvent(QShowEvent* ereignis)
+{
+    QDialog::showEvent(ereignis);
+    if (!breiteAngepasst) {
+        breiteAngepasst = true;
+        breiteFuerSeitenAnpassen();
+    }
+}
+
+void EinstellungenDialog::breiteFuerSeitenAnpassen()
+{
+    // A choice box is as wide as its widest choice asks; the shortening of
+    // captions counts a few pixels of the field's frame more and would cut a
+    // choice ("Русск…") that just fits. A little room more keeps them whole.
+    const QList<QComboBox*> auswahlen = findChildren<QComboBox*>();
+    for (QComboBox* auswahl : auswahlen) {
+        if (auswahl->isEditable())
+            continue;
+        auswahl->ensurePolished();
+        auswahl->setMinimumWidth(std::max(auswahl->minimumWidth(), auswahl->sizeHint().width() + 4));
+    }
+    const QScreen* bildschirm = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QRect verfuegbar = bildschirm ? bildschirm->availableGeometry() : QRect();
+    const int leiste = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    // A wider window gives the pages of the nested stack their room only
+    // once every layout has run again: measured until nothing is missing.
+    for (int runde = 0; runde < 4; ++runde) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        layout()->activate();
+        int fehlt = 0;
+        const QList<QScrollArea*> rahmen = einstellungsSeiten->findChildren<QScrollArea*>();
+        for (QScrollArea* r : rahmen) {
+            const bool seite = r->parentWidget() == einstellungsSeiten
+                    || (darstellungsSeiten && r->parentWidget() == darstellungsSeiten);
+            if (!seite || !r->widget())
+                continue;
+            // A page not shown yet has no style applied; its sizes would be
+            // those of the plain widgets.
+            if (runde == 0) {
+                const QList<QWidget*> teile = r->widget()->findChildren<QWidget*>();
+                for (QWidget* teil : teile)
+                    teil->ensurePolished();
+                r->widget()->ensurePolished();
+            }
+            const QSize noetig = r->widget()->minimumSizeHint().expandedTo(r->widget()->minimumSize());
+            // A page not shown keeps an old size: its room is worked out from
+            // the stack's (and, beside a module look, the module list's).
+            // Room for a vertical scroll bar: word-wrapped hints make a page
+            // taller than its minimum says once it is narrow.
+            int platz = einstellungsSeiten->width() - 2 * r->frameWidth() - leiste;
+            if (r->parentWidget() == darstellungsSeiten) {
+                const QLayout* daneben = darstellungsSeiten->parentWidget()->layout();
+                int abstand = daneben ? daneben->spacing() : 0;
+                if (abstand < 0)
+                    abstand = style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing, nullptr, this);
+                platz -= modulListe->width() + std::max(0, abstand);
+            }
+            fehlt = std::max(fehlt, noetig.width() - platz);
+        }
+        const int rahmenbreite = frameGeometry().width() - width();
+        int breite = width() + fehlt;
+        if (bildschirm)
+            breite = std::min(breite, verfuegbar.width() - rahmenbreite);
+        if (fehlt <= 0 || breite <= width())
+            break;
+        resize(breite, height());
+    }
+    // Placed before it grew: it stays on the screen.
+    if (bildschirm) {
+        const QRect rahmen = frameGeometry();
+        const int links = std::max(verfuegbar.left(), std::min(rahmen.left(), verfuegbar.right() - rahmen.width() + 1));
+        move(pos() + QPoint(links - rahmen.left(), 0));
+    }
 }
 
 QString EinstellungenDialog::reiterName(Reiter reiter)

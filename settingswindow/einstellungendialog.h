@@ -77,6 +77,11 @@ public:
 
     void done(int ergebnis) override;
 
+protected:
+    void showEvent(QShowEvent* ereignis) override;
+
+public:
+
     // Shared page controls.
     QLabel* hinweisLabel(const QString& text);
     // A hint row that appears while a design set is chosen on the display
@@ -144,6 +149,11 @@ private:
     void kopfzeileHinzufuegen(const QString& titel);
     void eintragHinzufuegen(Reiter reiter);
     void fenstergroesseSetzen();
+    // Widens the window, as far as the screen allows, until every page fits
+    // without a horizontal scroll bar: pages in other languages can be wider
+    // than the stored or computed size.
+    void breiteFuerSeitenAnpassen();
+    bool breiteAngepasst = false;
     void layoutRegelnAnwenden();
 
     QWidget* allgemeinSeiteBauen();

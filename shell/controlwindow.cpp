@@ -27,6 +27,7 @@
 #include "shell/skin.h"
 #include "shell/skinvordergrund.h"
 #include "shell/spaltenbreite.h"
+#include "shell/splitterzustand.h"
 #include "shell/tastenbelegung.h"
 #include "shell/dateidialoge.h"
 
@@ -481,7 +482,7 @@ void ControlWindow::hauptSplitterAufbauen()
 
     const QByteArray gespeichert = datenbank->einstellungUiSplitterZustand();
     if (gespeichert.startsWith(layoutPraefix))
-        hauptSplitter->restoreState(gespeichert.mid(layoutPraefix.size()));
+        SplitterZustand::wiederherstellen(hauptSplitter, gespeichert.mid(layoutPraefix.size()));
     setCentralWidget(hauptSplitter);
 }
 
@@ -823,7 +824,7 @@ void ControlWindow::closeEvent(QCloseEvent* event)
     bauchbindeAktiv = false;
     bauchbindeSchaltflaecheAktualisieren();
 
-    datenbank->einstellungUiSplitterZustandSetzen(layoutPraefix + hauptSplitter->saveState());
+    datenbank->einstellungUiSplitterZustandSetzen(layoutPraefix + SplitterZustand::sichern(hauptSplitter));
     QSettings().setValue(geometrieSchluessel, saveGeometry());
 
     if (importer) {

@@ -26,6 +26,19 @@ namespace {
 // The longest band text taken from a module tab.
 constexpr int bauchbindeHoechstlaenge = 220;
 
+// Several translations stand each on a line of its own; each is shortened
+// by itself, so that a long first one never pushes out the second.
+QString zeilenweiseKuerzen(const QString& text, int max)
+{
+    QStringList zeilen;
+    for (const QString& zeile : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QString gekuerzt = bauchbindeTextKuerzen(zeile, max);
+        if (!gekuerzt.isEmpty())
+            zeilen << gekuerzt;
+    }
+    return zeilen.join(QLatin1Char('\n'));
+}
+
 } // namespace
 
 QString bauchbindeTextKuerzen(const QString& text, int max)
@@ -46,13 +59,13 @@ QString ControlWindow::bauchbindeTextAusVersen(const QList<VersAnzeige>& anzeige
             continue;
         QStringList verse;
         for (const VersEintrag& vers : block.verse)
-            verse << vers.text.trimmed();
+            verse << vers.text.simplified();
         QString kopf = QStringLiteral("%1 %2").arg(block.buchname, Stellenangabe::fuerBlock(block));
         if (anzeigen.size() > 1 && !block.werkKuerzel.isEmpty())
             kopf += QStringLiteral(" (%1)").arg(block.werkKuerzel);
         eintraege << QStringLiteral("%1  \u2014  %2").arg(verse.join(QLatin1Char(' ')), kopf);
     }
-    return eintraege.join(QStringLiteral("   "));
+    return eintraege.join(QLatin1Char('\n'));
 }
 
 QString ControlWindow::bauchbindeTextVomAktivenModul()
@@ -62,8 +75,10 @@ QString ControlWindow::bauchbindeTextVomAktivenModul()
         return QString();
     // One row per module tab that gives the band a text, by its page; a tab
     // joins with its row.
+    if (bibeltextView && seite == bibeltextView)
+        return zeilenweiseKuerzen(bauchbindeTextAusVersen(bibeltextView->bauchbindeAnzeigen()),
+                                  bauchbindeHoechstlaenge);
     const QList<QPair<QWidget*, std::function<QString()>>> tabelle = {
-        {bibeltextView, [this] { return bauchbindeTextAusVersen(bibeltextView->bauchbindeAnzeigen()); }},
         {liederbuchView, [this] { return liederbuchView->bauchbindeText(); }},
         {vermeldungView, [this] { return vermeldungView->bauchbindeText(); }},
         {kalenderView, [this] { return kalenderView->bauchbindeText(); }},

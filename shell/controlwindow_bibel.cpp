@@ -31,6 +31,12 @@ void ControlWindow::bibelVerbinden()
             &ControlWindow::onStandardzustandAnfordern);
     connect(bibeltextView, &BibeltextNavigatorView::versZurPlaylistHinzufuegenAngefordert, playlistView,
             &PlaylistEditorView::eintragHinzufuegen);
+    // The lower third follows the selection as it changes, not only the
+    // verses sent live.
+    connect(bibeltextView, &BibeltextNavigatorView::versauswahlGeaendert, this, [this] {
+        if (bauchbindeAktiv && modulReiter && modulReiter->currentWidget() == bibeltextView)
+            bauchbindeAktualisierenFalls(bauchbindeTextAusVersen(bibeltextView->bauchbindeAnzeigen()));
+    });
     connect(playbackController, &PlaybackController::bibeltextWiedergabeGestartet, this, [this](int versauswahlId) {
         bibeltextView->aufVersauswahlSpringen(versauswahlId);
         if (modulReiter)

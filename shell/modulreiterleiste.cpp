@@ -2,7 +2,9 @@
 
 #include "shell/modulsymbole.h"
 
+#include <QApplication>
 #include <QFontMetrics>
+#include <QLayout>
 #include <QLabel>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -142,12 +144,66 @@ void ModulReiterLeiste::wheelEvent(QWheelEvent* event)
     event->accept();
 }
 
+void ModulReiterLeiste::tabLayoutChange()
+{
+    ReiterOhneRad::tabLayoutChange();
+    if (zeigtGerade || zeigenGeplant)
+        return;
+    // Once the layout that called this is done and the bar has its size.
+    zeigenGeplant = true;
+    QMetaObject::invokeMethod(this, &ModulReiterLeiste::aktuellenReiterZeigen, Qt::QueuedConnection);
+}
+
+QRect ModulReiterLeiste::freierBereich() const
+{
+    QRect frei = rect();
+    const QList<QToolButton*> knoepfe = findChildren<QToolButton*>(Qt::FindDirectChildrenOnly);
+    for (QToolButton* knopf : knoepfe) {
+        if (!knopf->isVisible() || knopf->property("modulKennung").isValid())
+            continue;
+        if (knopf->geometry().center().x() > frei.center().x())
+            frei.setRight(std::min(frei.right(), knopf->geometry().left() - 1));
+        else
+            frei.setLeft(std::max(frei.left(), knopf->geometry().right() + 1));
+    }
+    return frei;
+}
+
+void ModulReiterLeiste::aktuellenReiterZeigen()
+{
+    zeigenGeplant = false;
+    const int index = currentIndex();
+    // Not while the operator drags a tab.
+    if (!isVisible() || index < 0 || QApplication::mouseButtons() != Qt::NoButton)
+        return;
+    const QRect reiter = tabRect(index);
+    const QRect frei = freierBereich();
+    if (reiter.left() >= frei.left() && reiter.right() <= frei.right())
+        return;
+    // Setting a property of the bar makes it lay the tabs out and scroll the
+    // current one into view; its own layout pass does not come back here.
+    zeigtGerade = true;
+    setElideMode(elideMode());
+    zeigtGerade = false;
+}
+
 QSize ModulReiterLeiste::tabSizeHint(int index) const
 {
     const Inhalt inhalt = inhaltVon(index);
     if (!inhalt.behaelter)
         return ReiterOhneRad::tabSizeHint(index);
-    const QSize hinweis = inhalt.behaelter->sizeHint();
+    QSize hinweis = inhalt.behaelter->sizeHint();
+    // The name is bold on the current tab only. The skin may change the
+    // font after the tab was built, so the bold width is measured in the
+    // font the name has now: every tab keeps its width whichever is current,
+    // and the row does not move under the pointer when a tab is chosen.
+    if (inhalt.text && !inhalt.text->isHidden()) {
+        QFont fett = inhalt.text->font();
+        fett.setWeight(QFont::Bold);
+        const QMargins rand = inhalt.behaelter->layout() ? inhalt.behaelter->layout()->contentsMargins() : QMargins();
+        hinweis.setWidth(qMax(hinweis.width(), QFontMetrics(fett).horizontalAdvance(inhalt.text->text()) + 2
+                                                       + rand.left() + rand.right()));
+    }
     const bool beides = darstellung == Oberflaecheneinstellungen::SymbolUndText;
     return QSize(qMax(beides ? mindestBreite : mindestBreiteEinzeln, hinweis.width() + 20),
                  qMax(beides ? mindestHoehe : mindestHoeheEinzeln, hinweis.height() + 8));

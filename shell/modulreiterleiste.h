@@ -38,6 +38,9 @@ private slots:
 
 protected:
     QSize tabSizeHint(int index) const override;
+    // Whatever laid the tabs out again (applied settings, a new skin, shown
+    // or hidden modules), the chosen tab stays in view.
+    void tabLayoutChange() override;
     // With more tabs than room, the wheel scrolls the bar a tab at a time
     // (never switching the module); with all tabs in view it goes on to the
     // parent as on every tab bar of the program.
@@ -52,6 +55,12 @@ private:
         QString kennung;
     };
     Inhalt inhaltVon(int index) const;
+    // The part of the bar its scroll buttons leave free.
+    QRect freierBereich() const;
+    void aktuellenReiterZeigen();
+
+    bool zeigenGeplant = false;
+    bool zeigtGerade = false;
 
     Oberflaecheneinstellungen::Reiterdarstellung darstellung = Oberflaecheneinstellungen::SymbolUndText;
     QColor normalFarbe{QStringLiteral("#4A4A4E")};

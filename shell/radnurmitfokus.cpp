@@ -2,14 +2,20 @@
 
 #include <QAbstractSpinBox>
 #include <QComboBox>
-#include <QCoreApplication>
+#include <QApplication>
+#include <QFocusEvent>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QWheelEvent>
 
 RadNurMitFokus::RadNurMitFokus(QAbstractScrollArea* rahmen)
     : QObject(rahmen)
     , rahmen(rahmen)
 {
+    // A page that moved brought other controls under the pointer: none of
+    // them was chosen by the operator.
+    for (QScrollBar* leiste : {rahmen->verticalScrollBar(), rahmen->horizontalScrollBar()})
+        connect(leiste, &QScrollBar::valueChanged, this, [this] { bereit = nullptr; });
 }
 
 void RadNurMitFokus::anwenden(QAbstractScrollArea* rahmen)
@@ -29,17 +35,51 @@ void RadNurMitFokus::anwenden(QAbstractScrollArea* rahmen)
         if (kind->focusPolicy() == Qt::WheelFocus)
             kind->setFocusPolicy(Qt::StrongFocus);
         kind->installEventFilter(waechter);
+        // A click on the text field of an editable box (a font box) or of a
+        // spin box reaches the field, not the box.
+        const QList<QWidget*> teile = kind->findChildren<QWidget*>();
+        for (QWidget* teil : teile)
+            teil->installEventFilter(waechter);
     }
+}
+
+QWidget* RadNurMitFokus::boxVon(QObject* objekt)
+{
+    for (QObject* o = objekt; o; o = o->parent()) {
+        if (qobject_cast<QComboBox*>(o) || qobject_cast<QAbstractSpinBox*>(o))
+            return static_cast<QWidget*>(o);
+    }
+    return nullptr;
 }
 
 bool RadNurMitFokus::eventFilter(QObject* objekt, QEvent* ereignis)
 {
-    if (ereignis->type() != QEvent::Wheel)
+    switch (ereignis->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        bereit = boxVon(objekt);
         return false;
-    auto* widget = static_cast<QWidget*>(objekt);
-    if (widget->hasFocus())
+    case QEvent::FocusOut:
+        // The box's own list taking the focus while it is open leaves the
+        // box chosen; the focus of an editable box sits in its text field.
+        if (boxVon(objekt) == bereit && static_cast<QFocusEvent*>(ereignis)->reason() != Qt::PopupFocusReason
+            && !QApplication::activePopupWidget())
+            bereit = nullptr;
         return false;
-    // The page scrolls as if the control were not there.
-    QCoreApplication::sendEvent(rahmen->viewport(), ereignis);
-    return true;
+    case QEvent::Wheel: {
+        // Over the text field of a box the field gets the wheel first; the
+        // open list of a box is a window of its own and keeps its wheel.
+        auto* widget = static_cast<QWidget*>(objekt);
+        QWidget* box = boxVon(objekt);
+        if (!box || widget->window() != box->window())
+            return false;
+        if (box == bereit && box->hasFocus())
+            return false;
+        // The page scrolls as if the control were not there.
+        QApplication::sendEvent(rahmen->viewport(), ereignis);
+        return true;
+    }
+    default:
+        return false;
+    }
 }

@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
@@ -19,6 +20,45 @@ namespace {
 // than it asks for itself.
 constexpr int knopfMindestbreite = 64;
 
+// A label of the column that may get less room than its text: a caption on
+// one line carries its whole text as tool tip while it is cut (its own tool
+// tip, if it has one, stays); a word-wrapped one keeps the height its lines
+// need at the width it has.
+class LabelWaechter : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override
+    {
+        if (ereignis->type() != QEvent::Resize && ereignis->type() != QEvent::Paint)
+            return false;
+        auto* label = qobject_cast<QLabel*>(objekt);
+        if (!label)
+            return false;
+        if (label->wordWrap()) {
+            const int hoehe = label->heightForWidth(label->width());
+            if (ereignis->type() == QEvent::Resize && hoehe > 0 && hoehe != label->minimumHeight())
+                label->setMinimumHeight(hoehe);
+            return false;
+        }
+        const bool eigener = !label->toolTip().isEmpty() && !label->property("ganzerTextAlsTooltip").toBool();
+        if (eigener)
+            return false;
+        const bool abgeschnitten = label->textFormat() != Qt::RichText && !Qt::mightBeRichText(label->text())
+                && label->fontMetrics().horizontalAdvance(label->text()) > label->contentsRect().width();
+        if (abgeschnitten && label->toolTip() != label->text()) {
+            label->setToolTip(label->text());
+            label->setProperty("ganzerTextAlsTooltip", true);
+        } else if (!abgeschnitten && label->property("ganzerTextAlsTooltip").toBool()) {
+            label->setToolTip(QString());
+            label->setProperty("ganzerTextAlsTooltip", false);
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 void quetschbarMachen(QWidget* spalte, int mindestbreite)
@@ -26,8 +66,11 @@ void quetschbarMachen(QWidget* spalte, int mindestbreite)
     if (!spalte || mindestbreite <= 0)
         return;
 
+    auto* waechter = new LabelWaechter(spalte);
     const QList<QWidget*> widgets = spalte->findChildren<QWidget*>();
     for (QWidget* w : widgets) {
+        if (auto* label = qobject_cast<QLabel*>(w); label && label->pixmap().isNull())
+            label->installEventFilter(waechter);
         if (auto* knopf = qobject_cast<QPushButton*>(w)) {
             if (knopf->property("gleicheBreite").toBool())
                 continue;

@@ -87,6 +87,9 @@ void LiederbuchNavigatorView::oberflaecheAufbauen()
     suchfeld->setPlaceholderText(tr("Titel oder Nummer suchen..."));
     volltextfeld = new QLineEdit(this);
     volltextfeld->setPlaceholderText(tr("Freitext in allen Liederbüchern suchen..."));
+    // A narrow field cuts its hint; the tool tip holds it whole.
+    suchfeld->setToolTip(suchfeld->placeholderText());
+    volltextfeld->setToolTip(volltextfeld->placeholderText());
     suchZeile->addWidget(new QLabel(tr("Suche"), this));
     suchZeile->addWidget(kategorieFilter);
     suchZeile->addWidget(suchfeld, 1);

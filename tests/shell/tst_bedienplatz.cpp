@@ -55,6 +55,13 @@
 #include <QHash>
 #include <QAbstractItemModel>
 #include <QTextLayout>
+#include <QGroupBox>
+#include <QScrollArea>
+#include <QStyleOptionGroupBox>
+#include <QTranslator>
+#include <QAbstractSpinBox>
+#include <QDialogButtonBox>
+#include <QSplitter>
 
 #include <algorithm>
 
@@ -375,7 +382,7 @@ QList<Beschriftung> beschriftungen(QWidget* fenster)
 // The captions shown shortened below a readable word, or shortened without
 // their whole text in a tool tip (a table header: both), one line each; and
 // in `gekuerzt` every shortened one.
-QStringList unlesbare(QWidget* fenster, QStringList* gekuerzt)
+QStringList unlesbare(QWidget* fenster, QStringList* gekuerzt, bool lesbarNoetig = true)
 {
     QStringList funde;
     for (const Beschriftung& b : beschriftungen(fenster)) {
@@ -394,13 +401,207 @@ QStringList unlesbare(QWidget* fenster, QStringList* gekuerzt)
                                       .arg(b.breiteNoetig);
         if (gekuerzt)
             *gekuerzt << zeile;
-        const bool lesbar = buchstaben(angezeigt) >= std::min(lesbareBuchstaben, buchstaben(b.text));
+        const bool lesbar =
+                !lesbarNoetig || buchstaben(angezeigt) >= std::min(lesbareBuchstaben, buchstaben(b.text));
         const bool tooltip = tooltipHaelt(b.tooltip, b.text);
         if (b.ausDaten ? !lesbar && !tooltip : !lesbar || !tooltip)
             funde << zeile;
     }
     return funde;
 }
+
+// The room a label paints its text in: its contents less its margin and
+// indent (the indent only on the side the text is aligned to).
+QRect labelTextflaeche(const QLabel* label)
+{
+    QRect flaeche = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
+                                                   -label->margin());
+    if (label->indent() > 0) {
+        if (label->alignment() & Qt::AlignLeft)
+            flaeche.setLeft(flaeche.left() + label->indent());
+        else if (label->alignment() & Qt::AlignRight)
+            flaeche.setRight(flaeche.right() - label->indent());
+    }
+    return flaeche;
+}
+
+QString klartext(const QLabel* label)
+{
+    if (label->textFormat() == Qt::PlainText
+        || (label->textFormat() == Qt::AutoText && !Qt::mightBeRichText(label->text())))
+        return label->text();
+    QTextDocument d;
+    d.setHtml(label->text());
+    return d.toPlainText();
+}
+
+// Every caption painted lower than its text (umlaut dots or descenders cut
+// off), and every text cut at the side without its whole text in a tool tip:
+// labels, group box titles, the placeholders of empty fields and the hint
+// of an empty text area; one line each.
+QStringList abgeschnitteneTexte(QWidget* fenster)
+{
+    QStringList funde;
+    const auto melden = [&](const QWidget* w, const QString& text, const QString& was, int hat, int braucht) {
+        funde << QStringLiteral("%1 | \"%2\" | %3 %4 von %5 px").arg(pfad(w), text, was).arg(hat).arg(braucht);
+    };
+    const QList<QLabel*> labels = fenster->findChildren<QLabel*>();
+    for (QLabel* label : labels) {
+        if (!label->isVisible() || label->text().trimmed().isEmpty())
+            continue;
+        const QString text = klartext(label);
+        const QRect flaeche = labelTextflaeche(label);
+        const QFontMetrics metrik(label->font());
+        int hoehe = 0;
+        if (label->wordWrap()) {
+            hoehe = label->heightForWidth(label->width()) - (label->height() - flaeche.height());
+        } else {
+            int breite = 0;
+            const QStringList zeilen = text.split(QLatin1Char('\n'));
+            for (const QString& zeile : zeilen)
+                breite = std::max(breite, metrik.horizontalAdvance(zeile));
+            hoehe = static_cast<int>(zeilen.size()) * metrik.height();
+            if (breite > flaeche.width() && !tooltipHaelt(label->toolTip(), text))
+                melden(label, text, QStringLiteral("breit"), flaeche.width(), breite);
+        }
+        if (hoehe > flaeche.height())
+            melden(label, text, QStringLiteral("hoch"), flaeche.height(), hoehe);
+    }
+
+    const QList<QAbstractButton*> knoepfe = fenster->findChildren<QAbstractButton*>();
+    for (QAbstractButton* knopf : knoepfe) {
+        if (!knopf->isVisible() || knopf->text().isEmpty() || qobject_cast<QTabBar*>(knopf->parentWidget()))
+            continue;
+        const int zeilen = static_cast<int>(knopf->text().count(QLatin1Char('\n'))) + 1;
+        const int braucht = zeilen * knopf->fontMetrics().height();
+        if (knopf->height() < braucht)
+            melden(knopf, knopf->text(), QStringLiteral("hoch"), knopf->height(), braucht);
+    }
+
+    const QList<QGroupBox*> gruppen = fenster->findChildren<QGroupBox*>();
+    for (QGroupBox* gruppe : gruppen) {
+        if (!gruppe->isVisible() || gruppe->title().isEmpty())
+            continue;
+        QStyleOptionGroupBox option;
+        option.initFrom(gruppe);
+        option.text = gruppe->title();
+        option.lineWidth = 1;
+        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        if (gruppe->isCheckable())
+            option.subControls |= QStyle::SC_GroupBoxCheckBox;
+        option.textAlignment = gruppe->alignment();
+        const QRect titel =
+                gruppe->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, gruppe);
+        const QString text = ohneKuerzel(gruppe->title());
+        const int breite = gruppe->fontMetrics().horizontalAdvance(text);
+        const int platz = std::min(titel.width(), gruppe->rect().right() - titel.left());
+        if (breite > platz && !tooltipHaelt(gruppe->toolTip(), text))
+            melden(gruppe, text, QStringLiteral("Titel breit"), platz, breite);
+    }
+
+    const QList<QLineEdit*> felder = fenster->findChildren<QLineEdit*>();
+    for (QLineEdit* feld : felder) {
+        if (!feld->isVisible() || !feld->text().isEmpty() || feld->placeholderText().isEmpty())
+            continue;
+        // A box's own field shows the box's choice, not a hint of its own.
+        if (qobject_cast<QComboBox*>(feld->parentWidget()) || qobject_cast<QAbstractSpinBox*>(feld->parentWidget()))
+            continue;
+        QStyleOptionFrame option;
+        option.initFrom(feld);
+        option.lineWidth =
+                feld->hasFrame() ? feld->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, feld) : 0;
+        const QMargins rand = feld->textMargins();
+        // The field keeps two pixels free on each side of its text.
+        const int platz = feld->style()->subElementRect(QStyle::SE_LineEditContents, &option, feld).width()
+                - rand.left() - rand.right() - 4;
+        const int breite = feld->fontMetrics().horizontalAdvance(feld->placeholderText());
+        if (breite > platz && !tooltipHaelt(feld->toolTip(), feld->placeholderText()))
+            melden(feld, feld->placeholderText(), QStringLiteral("Platzhalter breit"), platz, breite);
+    }
+
+    const QList<QPlainTextEdit*> flaechen = fenster->findChildren<QPlainTextEdit*>();
+    for (QPlainTextEdit* flaeche : flaechen) {
+        if (!flaeche->isVisible() || !flaeche->toPlainText().isEmpty() || flaeche->placeholderText().isEmpty())
+            continue;
+        const int rand = static_cast<int>(flaeche->document()->documentMargin());
+        const QRect innen = flaeche->viewport()->rect().adjusted(rand, rand, -rand, -rand);
+        const int hoehe = flaeche->fontMetrics()
+                                  .boundingRect(QRect(0, 0, innen.width(), 100000), Qt::TextWordWrap,
+                                                flaeche->placeholderText())
+                                  .height();
+        if (hoehe > innen.height() && !tooltipHaelt(flaeche->toolTip(), flaeche->placeholderText()))
+            melden(flaeche, flaeche->placeholderText(), QStringLiteral("Hinweis hoch"), innen.height(), hoehe);
+    }
+    return funde;
+}
+
+// The scroll areas that need a horizontal scroll bar.
+QStringList waagrechtGerollt(QWidget* fenster)
+{
+    QStringList funde;
+    const QList<QScrollArea*> bereiche = fenster->findChildren<QScrollArea*>();
+    for (QScrollArea* bereich : bereiche) {
+        if (!bereich->isVisible() || !bereich->widget())
+            continue;
+        if (bereich->horizontalScrollBar()->maximum() > 0)
+            funde << QStringLiteral("%1 | waagrecht gerollt um %2 px (Seite %3 px, Sicht %4 px, Fenster %5 px)")
+                             .arg(pfad(bereich))
+                             .arg(bereich->horizontalScrollBar()->maximum())
+                             .arg(bereich->widget()->minimumSizeHint().width())
+                             .arg(bereich->viewport()->width())
+                             .arg(fenster->width());
+    }
+    return funde;
+}
+
+// The choices of plain choice boxes that would not show whole when chosen.
+QStringList gekuerzteEintraege(QWidget* fenster)
+{
+    QStringList funde;
+    const QList<QComboBox*> boxen = fenster->findChildren<QComboBox*>();
+    for (QComboBox* box : boxen) {
+        if (!box->isVisible() || box->isEditable())
+            continue;
+        QStyleOptionComboBox option;
+        void (QComboBox::*fuellen)(QStyleOptionComboBox*) const = &AuswahlZugang::initStyleOption;
+        (box->*fuellen)(&option);
+        const int platz =
+                box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box).width()
+                - 2 - (box->itemIcon(0).isNull() ? 0 : option.iconSize.width() + 4);
+        for (int i = 0; i < box->count(); ++i) {
+            const int breite = box->fontMetrics().horizontalAdvance(box->itemText(i));
+            if (breite > platz)
+                funde << QStringLiteral("%1 | \"%2\" | Auswahl %3 von %4 px").arg(pfad(box), box->itemText(i)).arg(platz).arg(breite);
+        }
+    }
+    return funde;
+}
+
+// The program's catalogue of a language for the time of a test; German
+// needs none.
+class Sprache
+{
+public:
+    explicit Sprache(const QString& code)
+    {
+        if (code == QLatin1String("de"))
+            return;
+        QVERIFY(uebersetzer.load(QStringLiteral(":/translations/vesperon_%1.qm").arg(code)));
+        QVERIFY(QCoreApplication::installTranslator(&uebersetzer));
+        installiert = true;
+    }
+    ~Sprache()
+    {
+        if (installiert)
+            QCoreApplication::removeTranslator(&uebersetzer);
+    }
+    Sprache(const Sprache&) = delete;
+    Sprache& operator=(const Sprache&) = delete;
+
+private:
+    QTranslator uebersetzer;
+    bool installiert = false;
+};
 
 // The part of the bar that its scroll buttons leave free.
 QRect freieLeiste(QTabBar* leiste)
@@ -829,6 +1030,34 @@ private slots:
     void jederReiterLesbar()
     {
         QFETCH(bool, maximiert);
+        reiterDurchgehen(maximiert, false);
+    }
+    // Every module tab in each language of the interface, maximised on the
+    // laptop screen and at the window's smallest size.
+    void jederReiterInJederSpracheLesbar_data()
+    {
+        QTest::addColumn<QString>("sprache");
+        QTest::addColumn<bool>("maximiert");
+        for (const char* code : {"de", "en", "ru"}) {
+            QTest::addRow("%s maximiert", code) << QString::fromLatin1(code) << true;
+            QTest::addRow("%s kleinste Größe", code) << QString::fromLatin1(code) << false;
+        }
+    }
+    void jederReiterInJederSpracheLesbar()
+    {
+        QFETCH(QString, sprache);
+        QFETCH(bool, maximiert);
+        Sprache katalog(sprache);
+        reiterDurchgehen(maximiert, true);
+    }
+
+private:
+    // Chooses every module tab through the bar and every page of its inner
+    // tab widgets, and looks at every caption. `genau`: the window not
+    // maximised stands at its smallest size instead of the start size, and
+    // no text may be cut at its foot or its side.
+    void reiterDurchgehen(bool maximiert, bool genau)
+    {
         Gemeindeabend a;
         QVERIFY(a.reiter && a.leiste);
         if (maximiert)
@@ -836,6 +1065,8 @@ private slots:
         else
             a.fenster->show();
         QVERIFY(QTest::qWaitForWindowExposed(a.fenster.get()));
+        if (!maximiert && genau)
+            a.fenster->resize(a.fenster->minimumSize());
         QApplication::processEvents();
         const QRect bildschirm = QGuiApplication::primaryScreen()->availableGeometry();
         QVERIFY2(bildschirm.contains(a.fenster->frameGeometry()),
@@ -871,8 +1102,15 @@ private slots:
             }
 
             // Every inner tab widget of the module shows each of its pages.
+            // At the smallest size a caption may keep less than a word when
+            // its tool tip holds it whole.
+            const bool lesbarNoetig = maximiert || !genau;
             const auto seitenDurchgehen = [&](const QString& wo) {
-                funde << unlesbare(a.fenster.get(), &gekuerzt).replaceInStrings(QRegularExpression("^"), wo + ": ");
+                funde << unlesbare(a.fenster.get(), &gekuerzt, lesbarNoetig)
+                                 .replaceInStrings(QRegularExpression("^"), wo + ": ");
+                if (genau)
+                    funde << abgeschnitteneTexte(a.fenster.get())
+                                     .replaceInStrings(QRegularExpression("^"), wo + ": ");
             };
             seitenDurchgehen(modul);
             const QList<QTabWidget*> innere = a.reiter->widget(i)->findChildren<QTabWidget*>();
@@ -895,11 +1133,15 @@ private slots:
         // scarcer.
         for (const QString& zeile : std::as_const(gekuerzt))
             qInfo().noquote() << "gekürzt:" << zeile;
+        for (const QString& zeile : std::as_const(funde))
+            qInfo().noquote() << "Fund:" << zeile;
         QVERIFY2(funde.isEmpty(), qPrintable(QStringLiteral("\n") + funde.join(QLatin1Char('\n'))));
         // Ten modules never fit the bar of a 1280 px screen beside the two
         // columns at once; the arrows were seen on the way.
         QVERIFY(pfeileGesehen);
     }
+
+private slots:
 
     // The Bible's full-text search gives its hits the room and says how many
     // there are.
@@ -935,8 +1177,16 @@ private slots:
 
     // The settings window on the same screen: every page, as the menu
     // opens it.
+    void einstellungsseitenLesbar_data()
+    {
+        QTest::addColumn<QString>("sprache");
+        for (const char* code : {"de", "en", "ru"})
+            QTest::newRow(code) << QString::fromLatin1(code);
+    }
     void einstellungsseitenLesbar()
     {
+        QFETCH(QString, sprache);
+        Sprache katalog(sprache);
         Gemeindeabend a;
         a.fenster->show();
         QVERIFY(QTest::qWaitForWindowExposed(a.fenster.get()));
@@ -956,13 +1206,106 @@ private slots:
             ++seiten;
             const QString seite = EinstellungenDialog::reiterName(reiter);
             funde << unlesbare(&dialog, &gekuerzt).replaceInStrings(QRegularExpression("^"), seite + ": ");
+            // The page fits the window: nothing to scroll sideways, no
+            // caption cut at its foot or side.
+            funde << waagrechtGerollt(&dialog).replaceInStrings(QRegularExpression("^"), seite + ": ");
+            funde << gekuerzteEintraege(&dialog).replaceInStrings(QRegularExpression("^"), seite + ": ");
+            funde << abgeschnitteneTexte(&dialog).replaceInStrings(QRegularExpression("^"), seite + ": ");
         }
         QVERIFY(seiten >= 10);
         funde.removeDuplicates();
         gekuerzt.removeDuplicates();
         for (const QString& zeile : std::as_const(gekuerzt))
             qInfo().noquote() << "gekürzt:" << zeile;
+        for (const QString& zeile : std::as_const(funde))
+            qInfo().noquote() << "Fund:" << zeile;
         QVERIFY2(funde.isEmpty(), qPrintable(QStringLiteral("\n") + funde.join(QLatin1Char('\n'))));
+    }
+
+    // The module tab bar stands still for the operator: after "Übernehmen"
+    // and "OK" in the settings the chosen module is still in the bar's free
+    // part, and a click on a tab in view does not move the row, so the next
+    // click at a remembered place hits the tab it meant.
+    void reiterleisteBleibtStehen()
+    {
+        Gemeindeabend a;
+        a.fenster->showMaximized();
+        QVERIFY(QTest::qWaitForWindowExposed(a.fenster.get()));
+        QApplication::processEvents();
+        auto* vor = a.leiste->findChild<QToolButton*>(QStringLiteral("ScrollRightButton"));
+        QVERIFY(vor && vor->isVisible());
+        // Scrolled to the end with the arrow, then the last tab chosen.
+        while (vor->isEnabled())
+            vor->click();
+        const int letzter = a.leiste->count() - 1;
+        const QRect vorKlick = a.leiste->tabRect(letzter);
+        QVERIFY(freieLeiste(a.leiste).contains(vorKlick));
+        QTest::mouseClick(a.leiste, Qt::LeftButton, {}, vorKlick.center());
+        QCOMPARE(a.leiste->currentIndex(), letzter);
+        QCOMPARE(a.leiste->tabRect(letzter), vorKlick);
+        // Its neighbour, in view too, is one click away at its old place.
+        const QRect nachbar = a.leiste->tabRect(letzter - 1);
+        QVERIFY(freieLeiste(a.leiste).contains(nachbar));
+        QTest::mouseClick(a.leiste, Qt::LeftButton, {}, nachbar.center());
+        QCOMPARE(a.leiste->currentIndex(), letzter - 1);
+        QCOMPARE(a.leiste->tabRect(letzter - 1), nachbar);
+        const QString gewaehlt = a.reiter->currentWidget()->objectName();
+
+        for (const QDialogButtonBox::StandardButton knopf : {QDialogButtonBox::Apply, QDialogButtonBox::Ok}) {
+            a.waechter.sonstigerDialog = [knopf](QWidget* w) {
+                auto* dialog = qobject_cast<EinstellungenDialog*>(w);
+                QVERIFY(dialog);
+                dialog->findChild<QDialogButtonBox*>()->button(knopf)->click();
+                if (knopf != QDialogButtonBox::Ok)
+                    dialog->reject();
+            };
+            a.fenster->einstellungenOeffnen(std::nullopt);
+            a.fenster->grab();
+            QApplication::processEvents();
+            QCOMPARE(a.reiter->currentWidget()->objectName(), gewaehlt);
+            const int index = a.reiter->currentIndex();
+            QVERIFY2(freieLeiste(a.leiste).contains(a.leiste->tabRect(index)),
+                     qPrintable(QStringLiteral("Knopf %1: Reiter %2 bei %3, frei %4..%5")
+                                        .arg(int(knopf))
+                                        .arg(index)
+                                        .arg(a.leiste->tabRect(index).x())
+                                        .arg(freieLeiste(a.leiste).left())
+                                        .arg(freieLeiste(a.leiste).right())));
+        }
+    }
+
+    // The main splitter comes back at the next start exactly as the
+    // operator left it, in the maximised window and in the start size.
+    void splitterKommtWieVerlassen_data() { jederReiterLesbar_data(); }
+    void splitterKommtWieVerlassen()
+    {
+        QFETCH(bool, maximiert);
+        Laufzeug z;
+        DialogWaechter waechter;
+        QList<int> verlassen;
+        {
+            ControlWindow fenster(&z.t.db(), &z.importer, &z.modell, &z.anzeigen, -1);
+            maximiert ? fenster.showMaximized() : fenster.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+            QApplication::processEvents();
+            auto* splitter = qobject_cast<QSplitter*>(fenster.centralWidget());
+            QVERIFY(splitter);
+            // The operator drags the first handle 37 px to the right.
+            QList<int> groessen = splitter->sizes();
+            groessen[0] += 37;
+            groessen[2] -= 37;
+            splitter->setSizes(groessen);
+            verlassen = splitter->sizes();
+            QCOMPARE(verlassen, groessen);
+            QVERIFY(fenster.close());
+        }
+        ControlWindow wieder(&z.t.db(), &z.importer, &z.modell, &z.anzeigen, -1);
+        maximiert ? wieder.showMaximized() : wieder.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&wieder));
+        QApplication::processEvents();
+        auto* splitter = qobject_cast<QSplitter*>(wieder.centralWidget());
+        QCOMPARE(splitter->sizes(), verlassen);
+        QSettings().remove(QStringLiteral("steuerzentrale/geometrie"));
     }
 
     // The table used to award points live: every column in the window at

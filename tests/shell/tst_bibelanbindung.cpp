@@ -21,7 +21,9 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QLineEdit>
 #include <QTest>
+#include <QTextDocument>
 
 using namespace Steuerzentraletest;
 
@@ -30,12 +32,13 @@ namespace {
 class Aufbau
 {
 public:
-    Aufbau()
+    // Verse texts are the prefix and the verse number.
+    explicit Aufbau(const QString& luText = QStringLiteral("lu"), const QString& elText = QStringLiteral("el"))
     {
         QVERIFY(z.t.offen());
         QVERIFY(z.t->einstellungBildschirmAuswahlVerhaltenSetzen(QStringLiteral("speichern")));
-        lu = johannesAnlegen(z.t.db(), QStringLiteral("Lutherbibel"), QStringLiteral("XY"), QStringLiteral("lu"));
-        el = johannesAnlegen(z.t.db(), QStringLiteral("Elberfelder"), QStringLiteral("AB"), QStringLiteral("el"));
+        lu = johannesAnlegen(z.t.db(), QStringLiteral("Lutherbibel"), QStringLiteral("XY"), luText);
+        el = johannesAnlegen(z.t.db(), QStringLiteral("Elberfelder"), QStringLiteral("AB"), elText);
         QVERIFY(z.t->einstellungBibeltextAktiveParallelwerkeSetzen({lu, el}));
         // A playlist exists, so adding asks nothing.
         playlistId = z.t->playlistErstellen(QStringLiteral("Gottesdienst"));
@@ -153,6 +156,64 @@ private slots:
         QVERIFY2(band->aktuellerText().startsWith(QStringLiteral("lu17")), qPrintable(band->aktuellerText()));
         QVERIFY(band->aktuellerText().contains(QStringLiteral("Johannes 3,17")));
         QCOMPARE(a.seite(), vorher);
+    }
+
+    // Two translations of a long verse: each stands whole on a line of its
+    // own in the band, at a size that fits, and the band follows the
+    // selection as it changes without anything sent live.
+    void bauchbindeMitZweiUebersetzungen()
+    {
+        const QString luther = QStringLiteral(
+                "Denn also hat Gott die Welt geliebt, dass er seinen eingeborenen Sohn gab, damit alle, die an ihn "
+                "glauben, nicht verloren werden, sondern das ewige Leben haben. Vers ");
+        const QString elberfelder = QStringLiteral(
+                "Denn so hat Gott die Welt geliebt, dass er seinen eingeborenen Sohn gab, damit jeder, der an ihn "
+                "glaubt, nicht verloren geht, sondern ewiges Leben hat. Vers ");
+        Aufbau a(luther, elberfelder);
+        a.fenster->onLuvoAngefordert(Anzeigetest::bildschirm(Anzeigetest::beamer));
+        a.waehlen(3, 16, 16);
+        a.knopf("gemeinsamBauchbinde");
+        QVERIFY(a.ausgabe->zeigtBauchbinde());
+        auto* band = a.ausgabe->findChild<BauchbindeOverlay*>();
+        const auto zeilen = [&] { return band->aktuellerText().split(QLatin1Char('\n')); };
+        // Switched on by the button, each line is shortened on its own (and
+        // its spaces evened out), here without loss.
+        QCOMPARE(zeilen(), (QStringList{(luther + QStringLiteral("16  \u2014  Johannes 3,16 (XY)")).simplified(),
+                                        (elberfelder + QStringLiteral("16  \u2014  Johannes 3,16 (AB)")).simplified()}));
+
+        // Both lines fit the band's text area (its margins as the band
+        // draws them) at a readable size.
+        const int h = band->height();
+        const int p = h >= 72 ? h / 8 : 8;
+        const int q = h >= 72 ? p / 2 : 4;
+        const QSize flaeche(band->width() - 2 * p, band->height() - 2 * q);
+        const int groesse = band->schriftgroesseBerechnen(band->aktuellerText(), flaeche);
+        QVERIFY2(groesse >= 20, qPrintable(QString::number(groesse)));
+        QTextDocument satz;
+        QFont schrift = band->font();
+        schrift.setPixelSize(groesse);
+        satz.setDefaultFont(schrift);
+        satz.setPlainText(band->aktuellerText());
+        satz.setTextWidth(flaeche.width());
+        QVERIFY(satz.size().height() <= flaeche.height());
+
+        // A typed reference selects another verse: the band follows.
+        const QString seiteVorher = a.seite();
+        auto* stelle = a.tab->findChild<QLineEdit*>(QStringLiteral("schnellsucheFeld"));
+        stelle->setText(QStringLiteral("Johannes 3,18"));
+        emit stelle->returnPressed();
+        QCOMPARE(zeilen().size(), 2);
+        QVERIFY2(zeilen().at(0).startsWith(luther + QStringLiteral("18  ")), qPrintable(zeilen().at(0)));
+        QVERIFY2(zeilen().at(1).endsWith(QStringLiteral("Johannes 3,18 (AB)")), qPrintable(zeilen().at(1)));
+        QCOMPARE(a.seite(), seiteVorher);
+
+        // A second translation unticked: the band shows the first alone.
+        auto* liste = a.tab->findChild<QListWidget*>(QStringLiteral("uebersetzungsListe"));
+        for (int i = 0; i < liste->count(); ++i) {
+            if (liste->item(i)->data(Qt::UserRole).toInt() == a.el)
+                liste->item(i)->setCheckState(Qt::Unchecked);
+        }
+        QCOMPARE(zeilen(), QStringList{luther + QStringLiteral("18  \u2014  Johannes 3,18")});
     }
 
     // The new entry reaches the playlist and plays: blocks on the output,

@@ -324,6 +324,9 @@ private slots:
             splitter->setSizes({400, 250, 1100});
             gesetzt = splitter->sizes();
             QVERIFY(gesetzt != vorgabe);
+            // What is stored are the widths on screen (the columns' minimums
+            // may have changed the asked ones).
+            splitter->setSizes(gesetzt);
             zustand = splitter->saveState();
             QVERIFY(fenster.close());
         }

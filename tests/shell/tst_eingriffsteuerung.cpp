@@ -579,7 +579,7 @@ private slots:
         const VersAnzeige ab = block(QStringLiteral("AB"), QStringLiteral("John"),
                                      {vers(16, QStringLiteral("c")), vers(17, QStringLiteral("d"))});
         QCOMPARE(a.fenster->bauchbindeTextAusVersen({xy, ab}),
-                 QStringLiteral("a b  \u2014  Johannes 3,16-17 (XY)   c d  \u2014  John 3,16-17 (AB)"));
+                 QStringLiteral("a b  \u2014  Johannes 3,16-17 (XY)\nc d  \u2014  John 3,16-17 (AB)"));
         QCOMPARE(a.fenster->bauchbindeTextAusVersen({xy}), QStringLiteral("a b  \u2014  Johannes 3,16-17"));
         QCOMPARE(a.fenster->bauchbindeTextAusVersen({block(QStringLiteral("XY"), QStringLiteral("Johannes"), {}), ab}),
                  QStringLiteral("c d  \u2014  John 3,16-17 (AB)"));

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontComboBox>
 #include <QDialog>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -395,10 +396,14 @@ private slots:
         QTest::addColumn<QString>("art");
         QTest::newRow("Auswahlliste") << QStringLiteral("combobox");
         QTest::newRow("Zahlenfeld") << QStringLiteral("zahl");
+        // Editable: a click reaches its text field, not the box.
+        QTest::newRow("Schriftauswahl") << QStringLiteral("schrift");
     }
 
     // The wheel over a control of a scrolled page scrolls the page; only a
-    // control that has the focus takes the wheel for its value.
+    // control that has the focus and was just clicked takes the wheel for its
+    // value. Once the page moved or the focus went elsewhere, the wheel
+    // scrolls the page again although the control has the focus.
     void radNurMitFokus()
     {
         QFETCH(QString, art);
@@ -419,6 +424,8 @@ private slots:
             auto* box = new QComboBox(seite);
             box->addItems({QStringLiteral("eins"), QStringLiteral("zwei"), QStringLiteral("drei")});
             feld = box;
+        } else if (art == QLatin1String("schrift")) {
+            feld = new QFontComboBox(seite);
         } else {
             auto* zahl = new QSpinBox(seite);
             zahl->setValue(5);
@@ -433,18 +440,64 @@ private slots:
         ersteZeile->setFocus();
         QVERIFY(!feld->hasFocus());
         QCOMPARE(feld->focusPolicy(), Qt::StrongFocus);
+        // On an editable box the pointer rests on its text field, which gets
+        // the wheel first.
+        auto* textfeld = qobject_cast<QComboBox*>(feld) ? qobject_cast<QComboBox*>(feld)->lineEdit() : nullptr;
+        QWidget* klickZiel = textfeld ? static_cast<QWidget*>(textfeld) : feld;
+        QScrollBar* leiste = rahmen.verticalScrollBar();
+        const auto klicken = [&] {
+            QTest::mouseClick(klickZiel, Qt::LeftButton, {}, QPoint(4, klickZiel->height() / 2));
+            // A plain choice box opens its list; the operator closes it again.
+            if (auto* box = qobject_cast<QComboBox*>(feld); box && !textfeld)
+                box->hidePopup();
+        };
 
         const int vorher = wert();
         radDrehen(feld);
         QCOMPARE(wert(), vorher);
-        QVERIFY(rahmen.verticalScrollBar()->value() > 0);
+        QVERIFY(leiste->value() > 0);
+        if (textfeld) {
+            const int seitenstand = leiste->value();
+            radDrehen(textfeld);
+            QCOMPARE(wert(), vorher);
+            QVERIFY(leiste->value() > seitenstand);
+        }
 
+        // The focus alone (reached by the keyboard) does not hand over the wheel.
         feld->setFocus();
         QVERIFY(feld->hasFocus());
-        const int seitenstand = rahmen.verticalScrollBar()->value();
+        int seitenstand = leiste->value();
         radDrehen(feld);
-        QVERIFY(wert() != vorher);
-        QCOMPARE(rahmen.verticalScrollBar()->value(), seitenstand);
+        QCOMPARE(wert(), vorher);
+        QVERIFY(leiste->value() > seitenstand);
+
+        // Clicked: the box takes the wheel, the page stays.
+        leiste->setValue(0);
+        klicken();
+        QTRY_VERIFY(feld->hasFocus());
+        seitenstand = leiste->value();
+        radDrehen(feld);
+        const int gedreht = wert();
+        QVERIFY(gedreht != vorher);
+        QCOMPARE(leiste->value(), seitenstand);
+
+        // The page moved under the resting pointer: the box keeps the focus,
+        // the wheel goes to the page.
+        leiste->setValue(seitenstand + 5);
+        radDrehen(feld);
+        QCOMPARE(wert(), gedreht);
+        QVERIFY(leiste->value() > seitenstand + 5);
+        QVERIFY(feld->hasFocus());
+
+        // Clicked again, left for another field and come back by the keyboard.
+        klicken();
+        ersteZeile->setFocus();
+        feld->setFocus();
+        QVERIFY(feld->hasFocus());
+        seitenstand = leiste->value();
+        radDrehen(feld);
+        QCOMPARE(wert(), gedreht);
+        QVERIFY(leiste->value() > seitenstand);
     }
 
     void aenderungenWerdenNichtStillVerworfen_data()
