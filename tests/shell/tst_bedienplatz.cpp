@@ -1290,10 +1290,12 @@ private slots:
             QApplication::processEvents();
             auto* splitter = qobject_cast<QSplitter*>(fenster.centralWidget());
             QVERIFY(splitter);
-            // The operator drags the first handle 37 px to the right.
+            // The operator drags the second handle a little to the right
+            // (no column gives more at the start size: the columns stop at
+            // their smallest widths).
             QList<int> groessen = splitter->sizes();
-            groessen[0] += 37;
-            groessen[2] -= 37;
+            groessen[1] += 8;
+            groessen[2] -= 8;
             splitter->setSizes(groessen);
             verlassen = splitter->sizes();
             QCOMPARE(verlassen, groessen);
