@@ -434,6 +434,10 @@ void Programmstart::sicherungenAusduennen(const QString& datenordner)
         case Sicherungskopie::Zustand::Beschaedigt:
             alsKopieDerBeschaedigungAblegen(pfad);
             break;
+        case Sicherungskopie::Zustand::Unbekannt:
+            // Not readable just now (locked, a read error): kept as it is,
+            // counted as nothing, and judged again at the next start.
+            break;
         }
     }
     for (qsizetype i = behalteneSicherungen - heile; i < leere.size(); ++i)

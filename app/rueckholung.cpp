@@ -4,6 +4,7 @@
 #include "app/fehlertext.h"
 #include "app/programmstart.h"
 #include "database/database.h"
+#include "database/sicherungskopie.h"
 
 #include <QAbstractButton>
 #include <QDebug>
@@ -23,12 +24,7 @@ const QString kategorie = QStringLiteral("Datenbank");
 
 bool Rueckholung::istBeschaedigung(const QString& fehler)
 {
-    // SQLite's fixed English texts for SQLITE_CORRUPT and SQLITE_NOTADB.
-    for (const char* text : {"malformed", "corrupt", "file is not a database", "file is encrypted"}) {
-        if (fehler.contains(QLatin1String(text), Qt::CaseInsensitive))
-            return true;
-    }
-    return false;
+    return Sicherungskopie::meldetBeschaedigung(fehler);
 }
 
 QString Rueckholung::sicherungszeit(const QString& sicherung)

@@ -57,8 +57,9 @@ Sicherungskopie::Zustand Sicherungsbefunde::zustand(const QFileInfo& sicherung)
         return gemerkt->zustand;
     }
     const Befund befund{groesse, geaendertMs, Sicherungskopie::zustand(sicherung.absoluteFilePath())};
-    // A damaged backup is set aside under another name: nothing to remember.
-    if (befund.zustand != Sicherungskopie::Zustand::Beschaedigt)
+    // A damaged backup is set aside under another name, one not read just
+    // now is judged again: nothing to remember of either.
+    if (befund.zustand == Sicherungskopie::Zustand::Heil || befund.zustand == Sicherungskopie::Zustand::Leer)
         m_gefragt.insert(name, befund);
     return befund.zustand;
 }

@@ -21,9 +21,14 @@ public:
     enum class Zustand {
         Heil,        // passes SQLite's quick check and holds user data
         Leer,        // passes the quick check, but holds no user data
-        Beschaedigt, // does not open or fails the quick check
+        Beschaedigt, // SQLite finds it damaged or not a database, or it fails the quick check
+        Unbekannt,   // could not be read just now (locked, I/O): nothing is known of it
     };
     static Zustand zustand(const QString& pfad);
+
+    // Whether a driver text is SQLite's word for a damaged file (not, say,
+    // a locked or unreadable one).
+    static bool meldetBeschaedigung(const QString& fehler);
 
     // Whether a file that is not open passes SQLite's quick check and holds
     // user data: a backup worth keeping. Nothing is written to it.

@@ -20,6 +20,8 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QSysInfo>
 #include <QTemporaryDir>
@@ -397,6 +399,40 @@ private slots:
         Programmstart::sicherungenAusduennen(daten.path());
         bleibend.sort();
         QCOMPARE(dateinamen(ordner), bleibend);
+    }
+
+    // A backup that cannot be read just now (another program holds it
+    // locked) is not taken for damaged: it keeps its name and its place, and
+    // no sound one goes for it.
+    void gesperrteSicherungBleibt()
+    {
+        QTemporaryDir daten;
+        const QString ordner = QDir(daten.path()).filePath(QStringLiteral("sicherungen"));
+        QVERIFY(QDir().mkpath(ordner));
+        QStringList alle;
+        for (int tag = 1; tag <= 6; ++tag) {
+            const QString pfad = QDir(ordner).filePath(QStringLiteral("vesperon_2026010%1-080000.sqlite3").arg(tag));
+            QVERIFY(QFile::copy(heileVorlage, pfad));
+            alle << QFileInfo(pfad).fileName();
+        }
+        {
+            QSqlDatabase sperre = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("sperre"));
+            sperre.setDatabaseName(QDir(ordner).filePath(alle.last()));
+            QVERIFY(sperre.open());
+            QSqlQuery q(sperre);
+            QVERIFY(q.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+            Programmstart::sicherungenAusduennen(daten.path());
+            QVERIFY(q.exec(QStringLiteral("ROLLBACK")));
+            q.finish();
+            sperre.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("sperre"));
+        QCOMPARE(dateinamen(ordner), alle);
+
+        // Readable again: judged sound, and the oldest of six goes.
+        Programmstart::sicherungenAusduennen(daten.path());
+        alle.removeFirst();
+        QCOMPARE(dateinamen(ordner), alle);
     }
 
     // A backup is quick-checked once; later starts take its verdict while
