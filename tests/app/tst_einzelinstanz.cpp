@@ -624,6 +624,11 @@ private slots:
     {
         QFETCH(bool, ganzerOrdner);
         QTemporaryDir ordner;
+        // A runtime folder of the test's own: the folder deleted below must
+        // never be one that other programs' sockets share.
+        QTemporaryDir laufzeit;
+        QVERIFY(QFile::setPermissions(laufzeit.path(), QFileDevice::Permissions(0x7000)));
+        Laufzeitordner umgebung(laufzeit.path());
         EinzelInstanz laufend(ordner.path());
         laufend.eigeneVersion = QStringLiteral("1.13.0");
         QVERIFY(laufend.beanspruchen());
