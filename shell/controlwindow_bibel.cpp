@@ -35,7 +35,7 @@ void ControlWindow::bibelVerbinden()
     // verses sent live.
     connect(bibeltextView, &BibeltextNavigatorView::versauswahlGeaendert, this, [this] {
         if (bauchbindeAktiv && modulReiter && modulReiter->currentWidget() == bibeltextView)
-            bauchbindeAktualisierenFalls(bauchbindeTextAusVersen(bibeltextView->bauchbindeAnzeigen()));
+            bauchbindeAktualisierenFalls(bauchbindeTextVomAktivenModul());
     });
     connect(playbackController, &PlaybackController::bibeltextWiedergabeGestartet, this, [this](int versauswahlId) {
         bibeltextView->aufVersauswahlSpringen(versauswahlId);

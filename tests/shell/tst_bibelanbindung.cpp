@@ -197,13 +197,14 @@ private slots:
         satz.setTextWidth(flaeche.width());
         QVERIFY(satz.size().height() <= flaeche.height());
 
-        // A typed reference selects another verse: the band follows.
+        // A typed reference selects another verse: the band follows, with
+        // the same text the button gives.
         const QString seiteVorher = a.seite();
         auto* stelle = a.tab->findChild<QLineEdit*>(QStringLiteral("schnellsucheFeld"));
         stelle->setText(QStringLiteral("Johannes 3,18"));
         emit stelle->returnPressed();
         QCOMPARE(zeilen().size(), 2);
-        QVERIFY2(zeilen().at(0).startsWith(luther + QStringLiteral("18  ")), qPrintable(zeilen().at(0)));
+        QCOMPARE(zeilen().at(0), (luther + QStringLiteral("18  \u2014  Johannes 3,18 (XY)")).simplified());
         QVERIFY2(zeilen().at(1).endsWith(QStringLiteral("Johannes 3,18 (AB)")), qPrintable(zeilen().at(1)));
         QCOMPARE(a.seite(), seiteVorher);
 
@@ -213,7 +214,7 @@ private slots:
             if (liste->item(i)->data(Qt::UserRole).toInt() == a.el)
                 liste->item(i)->setCheckState(Qt::Unchecked);
         }
-        QCOMPARE(zeilen(), QStringList{luther + QStringLiteral("18  \u2014  Johannes 3,18")});
+        QCOMPARE(zeilen(), QStringList{(luther + QStringLiteral("18  \u2014  Johannes 3,18")).simplified()});
     }
 
     // The new entry reaches the playlist and plays: blocks on the output,
