@@ -112,14 +112,6 @@ QString Speicherplatz::dateifehler(const QFileDevice& datei, const QString& ziel
     return meldung();
 }
 
-QString Speicherplatz::fuerNutzer(const QString& treibertext, const QString& datenbankpfad, const QString& wobei)
-{
-    if (!textMeldetVoll(treibertext))
-        return treibertext;
-    protokollieren(datenbankpfad, wobei, treibertext);
-    return meldung();
-}
-
 void Speicherplatz::protokollieren(const QString& datenbankpfad, const QString& wobei, const QString& treibertext)
 {
     // On a full disk this line may not find room either; the message log

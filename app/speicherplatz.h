@@ -36,11 +36,6 @@ public:
     // `ordner`: the device's own error, else a probe of the folder.
     static bool dateiMeldetVoll(const QFileDevice& datei, const QString& ordner);
 
-    // The text for the operator: `meldung()` when `treibertext` says the disk
-    // is full (the driver's words then go to the operations log beside
-    // `datenbankpfad`, naming `wobei`), else `treibertext` unchanged.
-    static QString fuerNutzer(const QString& treibertext, const QString& datenbankpfad, const QString& wobei);
-
     // The error text after a failed open, write or commit of `datei`
     // writing `zielpfad`: `meldung()` for a full disk (the system's words
     // then go to the log beside `datenbankpfad`), else the device's own text.

@@ -253,7 +253,9 @@ ControlWindow::~ControlWindow()
     disconnect(displayWindow, nullptr, this, nullptr);
     delete diashowController;
     diashowController = nullptr;
+    // The panel's preview asks through this pointer until the children go.
     delete displayWindow;
+    displayWindow = nullptr;
 }
 
 void ControlWindow::ausgabeMedienBereitstellen()

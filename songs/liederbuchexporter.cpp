@@ -117,12 +117,6 @@ LiederbuchExporter::LiederbuchExporter(Database* datenbank_)
 {
 }
 
-namespace {
-
-// An export that was killed midway leaves its hidden working copy (and
-// SQLite's journal of it) beside the target. The next export to the same name
-// removes them; files of any other name are left alone.
-} // namespace
 
 bool LiederbuchExporter::exportieren(int liederbuchId, const QString& zielpfad, QString* fehler)
 {
