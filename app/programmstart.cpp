@@ -3,6 +3,7 @@
 #include "app/monotonuhr.h"
 #include "app/programmsymbol.h"
 #include "app/rueckholung.h"
+#include "app/rueckholungsvermerk.h"
 
 #include "app/arbeitsreste.h"
 #include "app/betriebsprotokoll.h"
@@ -30,6 +31,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QStandardPaths>
+#include <QStorageInfo>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTimer>
@@ -340,15 +342,22 @@ bool Programmstart::datenbankUebernehmen(const QString& datenbankpfad)
     return true;
 }
 
-QString Programmstart::sicherungAnlegen(const QString& datenordner, const QString& datenbankpfad,
-                                        const QDateTime& jetzt)
+QString Programmstart::sicherungsPfad(const QString& datenordner, const QDateTime& jetzt)
 {
+    return QDir(QDir(datenordner).filePath(sicherungsordner))
+            .filePath(QStringLiteral("vesperon_%1.sqlite3").arg(jetzt.toString(QStringLiteral("yyyyMMdd-HHmmss"))));
+}
+
+QString Programmstart::sicherungAnlegen(const QString& datenordner, const QString& datenbankpfad,
+                                        const QDateTime& jetzt, bool* platzFehlt)
+{
+    if (platzFehlt)
+        *platzFehlt = false;
     if (!QFileInfo::exists(datenbankpfad))
         return {};
     const QString ordner = QDir(datenordner).filePath(sicherungsordner);
     QDir().mkpath(ordner);
-    const QString pfad = QDir(ordner).filePath(
-            QStringLiteral("vesperon_%1.sqlite3").arg(jetzt.toString(QStringLiteral("yyyyMMdd-HHmmss"))));
+    const QString pfad = sicherungsPfad(datenordner, jetzt);
     if (QFileInfo::exists(pfad)) {
         qWarning().noquote() << "Datenbanksicherung konnte nicht angelegt werden:" << pfad;
         return {};
@@ -364,9 +373,20 @@ QString Programmstart::sicherungAnlegen(const QString& datenordner, const QStrin
         qInfo().noquote() << "Datenbanksicherung angelegt:" << pfad;
         return pfad;
     }
-    const QString text = QStringLiteral("Datenbanksicherung konnte nicht angelegt werden: %1 (SQLite konnte die "
-                                        "Datenbank nicht lesen: %2)")
-                                 .arg(pfad, grund);
+    // SQLite also says "database or disk is full" for some damaged pages:
+    // it counts only where a test write fails, or where the backup cannot
+    // fit in the room the disk has left.
+    const bool voll = Speicherplatz::ordnerVoll(ordner)
+                      || (Speicherplatz::textMeldetVoll(grund)
+                          && QStorageInfo(ordner).bytesAvailable() < QFileInfo(datenbankpfad).size());
+    if (platzFehlt)
+        *platzFehlt = voll;
+    const QString text = voll ? QStringLiteral("Datenbanksicherung konnte nicht angelegt werden: %1 (kein Platz auf "
+                                               "dem Datenträger: %2)")
+                                        .arg(pfad, grund)
+                              : QStringLiteral("Datenbanksicherung konnte nicht angelegt werden: %1 (SQLite konnte "
+                                               "die Datenbank nicht lesen: %2)")
+                                        .arg(pfad, grund);
     qWarning().noquote() << text;
     Betriebsprotokoll::schreiben(datenbankpfad, QStringLiteral("Sicherung"), text);
     return {};
@@ -402,12 +422,49 @@ void sicherungEntfernen(const QString& pfad)
 
 } // namespace
 
+namespace {
+
+const QString zurueckgehaltenDatei = QStringLiteral(".zurueckgehalten");
+
+} // namespace
+
+QString Programmstart::zurueckgehalteneSicherung(const QString& datenordner)
+{
+    const QDir ordner(QDir(datenordner).filePath(sicherungsordner));
+    QFile vermerk(ordner.filePath(zurueckgehaltenDatei));
+    if (!vermerk.open(QIODevice::ReadOnly))
+        return {};
+    const QString name = QString::fromUtf8(vermerk.readAll()).trimmed();
+    // Only a backup's own name, never a path elsewhere.
+    if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\'))
+        || !QFileInfo(ordner.filePath(name)).isFile())
+        return {};
+    return ordner.filePath(name);
+}
+
+void Programmstart::sicherungZurueckhalten(const QString& datenordner, const QString& sicherung)
+{
+    const QDir ordner(QDir(datenordner).filePath(sicherungsordner));
+    QFile vermerk(ordner.filePath(zurueckgehaltenDatei));
+    const QByteArray name = QFileInfo(sicherung).fileName().toUtf8();
+    if (vermerk.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        vermerk.write(name + '\n');
+}
+
+void Programmstart::zurueckhaltenBeenden(const QString& datenordner)
+{
+    QFile::remove(QDir(QDir(datenordner).filePath(sicherungsordner)).filePath(zurueckgehaltenDatei));
+}
+
 void Programmstart::sicherungenAusduennen(const QString& datenordner)
 {
     const QDir ordner(QDir(datenordner).filePath(sicherungsordner));
-    const QFileInfoList sicherungen = ordner.entryInfoList({QStringLiteral("vesperon_*.sqlite3")},
-                                                           QDir::Files | QDir::CaseSensitive,
-                                                           QDir::Name | QDir::Reversed);
+    QFileInfoList sicherungen = ordner.entryInfoList({QStringLiteral("vesperon_*.sqlite3")},
+                                                     QDir::Files | QDir::CaseSensitive,
+                                                     QDir::Name | QDir::Reversed);
+    // Held back for an answer still open: neither counted nor pruned.
+    const QString gehalten = zurueckgehalteneSicherung(datenordner);
+    sicherungen.removeIf([&gehalten](const QFileInfo& f) { return f.absoluteFilePath() == gehalten; });
     // Newest first by name. The five newest sound backups stay, whatever
     // else came after them; backups of a catalogue without user data fill
     // the places that sound ones leave free. A backup that fails SQLite's
@@ -483,24 +540,24 @@ QString Programmstart::datenbankHinweis(Database& datenbank, const QString& date
 {
     const QString ordner = QDir::toNativeSeparators(QDir(datenordner).filePath(sicherungsordner));
     if (befund != QLatin1String("ok")) {
-        return tr("Die Datenbank ist beschädigt (SQLite meldet: %1).\n\n"
+        return tr("Die Datenbank ist beschädigt: %1\n\n"
                   "Lumenvia benutzt sie trotzdem weiter. Die unbeschädigten Sicherungen mit Ihren Daten bleiben "
                   "erhalten, solange die Datenbank beschädigt ist. Die Sicherungen liegen im Ordner "
                   "„sicherungen“:\n%2")
-                .arg(befund, ordner);
+                .arg(Rueckholung::befundInWorten(befund), ordner);
     }
     if (datenbank.enthaeltNutzerdaten())
         return {};
     // An emptied catalogue (a file cut to 0 bytes is recreated empty): its
     // backups never push one with the user's data out.
-    const QString mitInhalt = neuesteSicherungMitInhalt(datenordner);
+    const QString gehalten = zurueckgehalteneSicherung(datenordner);
+    const QString mitInhalt = gehalten.isEmpty() ? neuesteSicherungMitInhalt(datenordner) : gehalten;
     if (mitInhalt.isEmpty())
         return {};
-    return tr("Die Datenbank enthält keine eigenen Daten, die Sicherung „%1“ aber schon.\n\n"
-              "Lumenvia behält diese Sicherung, bis wieder Daten in der Datenbank stehen. Um den früheren Stand "
-              "zurückzuholen, beenden Sie Lumenvia und kopieren Sie die Sicherung als „vesperon.sqlite3“ in den "
-              "Datenordner. Sie liegt im Ordner „sicherungen“:\n%2")
-            .arg(QFileInfo(mitInhalt).fileName(), ordner);
+    return tr("Die Datenbank im Datenordner\n%1\nenthält keine eigenen Daten, die Sicherung „%2“ aber schon.\n\n"
+              "Lumenvia behält diese Sicherung und fragt bei jedem Start, ob sie zurückgeholt werden soll. Sie liegt "
+              "im Ordner „sicherungen“:\n%3")
+            .arg(QDir::toNativeSeparators(datenordner), QFileInfo(mitInhalt).fileName(), ordner);
 }
 
 QString Programmstart::oeffnenFehlerErklaeren(const QString& datenbankpfad, const QString& fehler)
@@ -513,7 +570,13 @@ QString Programmstart::oeffnenFehlerErklaeren(const QString& datenbankpfad, cons
     };
     // However it is worded (SQLite, the system, the lock file), a full disk
     // gets the one German text; the words themselves are in the logs.
-    if (Speicherplatz::textMeldetVoll(fehler) || enthaelt("kein Platz auf dem Datenträger"))
+    // A damaged page can make SQLite say "database or disk is full" as
+    // well: its words count only where a test write fails too. The
+    // system's own (and the lock file's) are taken as they are.
+    const bool sqliteVoll = enthaelt("database or disk is full");
+    const bool systemVoll = (!sqliteVoll && Speicherplatz::textMeldetVoll(fehler))
+                            || enthaelt("kein Platz auf dem Datenträger");
+    if (systemVoll || (sqliteVoll && Speicherplatz::ordnerVoll(QFileInfo(datenbankpfad).absolutePath())))
         return Speicherplatz::meldung();
     // The database's own German reasons (read-only file or folder, another
     // program's file, the data folder itself) are already fit for the box.
@@ -530,7 +593,7 @@ QString Programmstart::oeffnenFehlerErklaeren(const QString& datenbankpfad, cons
                   "Ersetzen Sie sie durch eine Sicherung aus dem Ordner\n%2\noder benennen Sie sie um; Lumenvia "
                   "legt dann beim nächsten Start eine neue, leere Datenbank an.")
                 .arg(datei, sicherungen);
-    if (enthaelt("malformed") || enthaelt("corrupt"))
+    if (enthaelt("malformed") || enthaelt("corrupt") || sqliteVoll)
         return tr("Die Datenbank %1 ist beschädigt.\n\n"
                   "Ersetzen Sie sie durch eine Sicherung aus dem Ordner\n%2")
                 .arg(datei, sicherungen);
@@ -635,6 +698,23 @@ int qMain(int argc, char** argv)
     }
     dateienUndResteBereinigen(datenordner, datenbankpfad);
 
+    // A restore a kill cut short is finished or taken back before anything
+    // looks at the catalogue: never a half-restored one, never a new one.
+    const Rueckholungsvermerk::Fortsetzung fortsetzung = Rueckholungsvermerk::fortsetzen(datenbankpfad);
+    if (!fortsetzung.text.isEmpty()) {
+        qWarning().noquote() << fortsetzung.text;
+        Betriebsprotokoll::schreiben(datenbankpfad, QStringLiteral("Datenbank"), fortsetzung.text);
+    }
+    if (fortsetzung.stand == Rueckholungsvermerk::Stand::Gescheitert) {
+        if (fehlerboxenErlaubt()) {
+            splash.close();
+            hinweisZeigen(QMessageBox::Critical, produktname,
+                          Rueckholung::fortsetzungGescheitertText(datenbankpfad, fortsetzung.text,
+                                                                  fortsetzung.liegtJetzt));
+        }
+        return 1;
+    }
+
     Programmstart::datenbankUebernehmen(datenbankpfad);
     const QString thumbnailOrdner = QDir(datenordner).filePath(QStringLiteral("thumbnails"));
 
@@ -647,17 +727,29 @@ int qMain(int argc, char** argv)
     // start's migration pass. Old copies are pruned once the database has
     // been looked at: a copy of a damaged file is set aside first, so that it
     // never pushes a sound backup out.
-    const QString sicherung = Programmstart::sicherungAnlegen(datenordner, datenbankpfad,
-                                                              QDateTime::currentDateTime());
+    const QDateTime startzeit = QDateTime::currentDateTime();
+    const QString startkopie = Programmstart::sicherungsPfad(datenordner, startzeit);
+    // A file of that name from a start in the same second is not this one's.
+    const bool startkopieFremd = QFileInfo::exists(startkopie);
+    bool platzFehlt = false;
+    const QString sicherung = Programmstart::sicherungAnlegen(datenordner, datenbankpfad, startzeit, &platzFehlt);
 
     // Held in an optional: bringing a backup back replaces the connection.
     std::optional<Database> datenbankObjekt(std::in_place, datenbankpfad);
     QString fehler;
     bool offen = datenbankObjekt->oeffnen(&fehler);
-    QString befund = offen ? datenbankObjekt->schnellpruefung() : QString();
-    const Rueckholung::Ausgang rueckholung = Rueckholung::beimStart(datenbankObjekt, datenordner, sicherung, &splash,
-                                                                    offen, fehler, befund);
-    if (!sicherung.isEmpty())
+    bool nichtLesbar = false;
+    QString befund = offen ? datenbankObjekt->schnellpruefung(&nichtLesbar) : QString();
+    if (nichtLesbar) {
+        // Locked by another program or not readable just now: no damage, so
+        // nothing is replaced; the start ends and says why.
+        offen = false;
+        fehler = befund;
+        befund.clear();
+    }
+    const Rueckholung::Ausgang rueckholung = Rueckholung::beimStart(
+            datenbankObjekt, datenordner, startkopieFremd ? sicherung : startkopie, &splash, offen, fehler, befund);
+    if (!sicherung.isEmpty() || !rueckholung.kopie.isEmpty())
         Programmstart::sicherungenAusduennen(datenordner);
     if (!offen || rueckholung.beenden) {
         if (!offen)
@@ -668,6 +760,14 @@ int qMain(int argc, char** argv)
     const QString warnung = Programmstart::datenbankHinweis(datenbank, datenordner, befund);
     if (!warnung.isEmpty())
         zustandMelden(datenbankpfad, warnung, !rueckholung.gefragt);
+    // The crash notice promises a backup before every start: a start that
+    // could not make one for lack of space says so.
+    if (platzFehlt && fehlerboxenErlaubt()) {
+        splash.close();
+        hinweisZeigen(QMessageBox::Warning, produktname,
+                      Programmstart::tr("Vor diesem Start konnte keine Sicherung der Datenbank angelegt werden.\n\n%1")
+                              .arg(Speicherplatz::meldung()));
+    }
 
     fehler.clear();
     const int laufId = datenbank.programmlaufStarten(versionsbezeichnung, &fehler);

@@ -34,8 +34,13 @@ public:
     // operations log says why. The path of the backup, or empty (with a
     // warning) when the name is taken or no backup could be made. Only when
     // the database file exists.
+    // `platzFehlt` is set when the backup failed because the disk is full
+    // (a test write in the backup folder fails too).
     static QString sicherungAnlegen(const QString& datenordner, const QString& datenbankpfad,
-                                    const QDateTime& jetzt);
+                                    const QDateTime& jetzt, bool* platzFehlt = nullptr);
+
+    // Where the backup of a start at `jetzt` goes.
+    static QString sicherungsPfad(const QString& datenordner, const QDateTime& jetzt);
 
     // Renames a backup taken of a damaged catalogue (with its side files) to
     // "beschaedigt_<its name>", so that it never counts among the backups.
@@ -47,8 +52,17 @@ public:
     // without user data stay only in places that sound ones leave free; one
     // that fails the quick check becomes a copy of the damage, and of those
     // only the newest is kept. Only files that match "vesperon_*.sqlite3"
-    // and "beschaedigt_vesperon_*.sqlite3" are touched, each with its journal.
+    // and "beschaedigt_vesperon_*.sqlite3" are touched, each with its journal;
+    // a backup held back is left out.
     static void sicherungenAusduennen(const QString& datenordner);
+
+    // A backup held back while a catalogue without the user's data waits for
+    // the operator's answer: never pruned, whatever the number of starts.
+    // Noted in the hidden file ".zurueckgehalten" of the backup folder. The
+    // path, or empty when none is held back (or it is gone).
+    static QString zurueckgehalteneSicherung(const QString& datenordner);
+    static void sicherungZurueckhalten(const QString& datenordner, const QString& sicherung);
+    static void zurueckhaltenBeenden(const QString& datenordner);
 
     // The newest backup by name that holds user data; empty when none does.
     static QString neuesteSicherungMitInhalt(const QString& datenordner);

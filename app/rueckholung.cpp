@@ -1,8 +1,10 @@
 #include "app/rueckholung.h"
 
 #include "app/betriebsprotokoll.h"
+#include "app/dateitausch.h"
 #include "app/fehlertext.h"
 #include "app/programmstart.h"
+#include "app/rueckholungsvermerk.h"
 #include "database/database.h"
 #include "database/sicherungskopie.h"
 
@@ -20,11 +22,49 @@ namespace {
 
 const QString kategorie = QStringLiteral("Datenbank");
 
+std::function<void(Rueckholung::Schritt)>& schrittHaken()
+{
+    static std::function<void(Rueckholung::Schritt)> haken;
+    return haken;
+}
+
+void schrittGetan(Rueckholung::Schritt schritt)
+{
+    if (schrittHaken())
+        schrittHaken()(schritt);
+}
+
+void protokollieren(const QString& datenbankpfad, const QString& text, QtMsgType art = QtInfoMsg)
+{
+    if (art == QtInfoMsg)
+        qInfo().noquote() << text;
+    else
+        qWarning().noquote() << text;
+    Betriebsprotokoll::schreiben(datenbankpfad, kategorie, text);
+}
+
+bool gleicheDatei(const QString& a, const QString& b)
+{
+    return !a.isEmpty() && QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
+}
+
 } // namespace
 
 bool Rueckholung::istBeschaedigung(const QString& fehler)
 {
     return Sicherungskopie::meldetBeschaedigung(fehler);
+}
+
+QString Rueckholung::befundInWorten(const QString& befund)
+{
+    const auto enthaelt = [&befund](const char* text) { return befund.contains(QLatin1String(text), Qt::CaseInsensitive); };
+    if (enthaelt("file is not a database") || enthaelt("file is encrypted"))
+        return tr("Der Anfang der Datei ist zerstört; SQLite erkennt sie nicht mehr als Datenbank.");
+    if (enthaelt("index"))
+        return tr("Ein Suchverzeichnis (Index) passt nicht mehr zu den gespeicherten Daten.");
+    if (enthaelt("page") || enthaelt("malformed") || enthaelt("corrupt") || enthaelt("tree"))
+        return tr("Ein Teil der Datei ist zerstört.");
+    return tr("SQLite hat bei der Prüfung der Datei Fehler gefunden.");
 }
 
 QString Rueckholung::sicherungszeit(const QString& sicherung)
@@ -39,35 +79,68 @@ QString Rueckholung::sicherungszeit(const QString& sicherung)
     return zeit.toString(QStringLiteral("dd.MM.yyyy, HH:mm"));
 }
 
-QString Rueckholung::frageText(const QString& befund, const QString& sicherung, bool oeffnetNoch)
+QString Rueckholung::frageText(const Angebot& angebot)
 {
-    const QString name = QFileInfo(sicherung).fileName();
-    const QString ordner = QDir::toNativeSeparators(QFileInfo(sicherung).absolutePath());
-    if (oeffnetNoch) {
-        return tr("Die Datenbank ist beschädigt (SQLite meldet: %1).\n\n"
-                  "Die neueste unbeschädigte Sicherung ist „%2“ vom %3. Lumenvia kann sie zurückholen: Die "
-                  "beschädigte Datenbank wird mit ihren Begleitdateien beiseitegelegt und die Sicherung an ihre "
-                  "Stelle kopiert. Was seit der Sicherung geändert wurde, fehlt danach.\n\n"
-                  "Sie können die beschädigte Datenbank auch weiter benutzen oder Lumenvia beenden. Die "
-                  "Sicherungen liegen im Ordner:\n%4")
-                .arg(befund, name, sicherungszeit(sicherung), ordner);
+    const QString name = QFileInfo(angebot.sicherung).fileName();
+    const QString zeit = sicherungszeit(angebot.sicherung);
+    QString lage;
+    switch (angebot.lage) {
+    case Lage::Beschaedigt:
+        lage = tr("Die Datenbank ist beschädigt: %1").arg(befundInWorten(angebot.befund));
+        break;
+    case Lage::Unoeffenbar:
+        lage = tr("Die Datenbank ist beschädigt und lässt sich nicht öffnen: %1").arg(befundInWorten(angebot.befund));
+        break;
+    case Lage::Leer:
+        lage = tr("Die Datenbank enthält keine eigenen Daten, die Sicherung „%1“ aber schon.").arg(name);
+        break;
+    case Lage::FrueherLeer:
+        lage = tr("Bei einem früheren Start enthielt die Datenbank keine eigenen Daten, die Sicherung „%1“ aber "
+                  "schon. Die Frage, ob sie zurückgeholt werden soll, ist noch offen.")
+                       .arg(name);
+        break;
     }
-    return tr("Die Datenbank ist beschädigt und lässt sich nicht öffnen (SQLite meldet: %1).\n\n"
-              "Die neueste unbeschädigte Sicherung ist „%2“ vom %3. Lumenvia kann sie zurückholen: Die "
-              "beschädigte Datenbank wird mit ihren Begleitdateien beiseitegelegt und die Sicherung an ihre "
-              "Stelle kopiert. Was seit der Sicherung geändert wurde, fehlt danach.\n\n"
-              "Sonst beenden Sie Lumenvia. Die Sicherungen liegen im Ordner:\n%4")
-            .arg(befund, name, sicherungszeit(sicherung), ordner);
+    const QString sicherung =
+            angebot.vonDiesemStart
+                    ? tr("Lumenvia hat beim Start aus den lesbaren Daten eine unbeschädigte Kopie „%1“ angelegt. Sie "
+                         "enthält alles bis zu diesem Start.")
+                              .arg(name)
+                    : tr("Die neueste unbeschädigte Sicherung mit Ihren Daten ist „%1“ vom %2. Änderungen nach dem %2 "
+                         "fehlen in dieser Sicherung.")
+                              .arg(name, zeit);
+    const QString wie = tr("Lumenvia kann sie zurückholen: Die jetzige Datenbank wird mit ihren Begleitdateien "
+                           "beiseitegelegt und die Sicherung an ihre Stelle gesetzt.");
+    const QString sonst = angebot.lage == Lage::Unoeffenbar
+                                  ? tr("Sonst beenden Sie Lumenvia.")
+                                  : tr("Sie können die jetzige Datenbank auch weiter benutzen oder Lumenvia beenden. "
+                                       "Bis Sie sich entscheiden, behält Lumenvia die Sicherung.");
+    const QString ordner = tr("Die Datenbank liegt im Datenordner:\n%1\nDie Sicherungen liegen im Ordner:\n%2")
+                                   .arg(QDir::toNativeSeparators(angebot.datenordner),
+                                        QDir::toNativeSeparators(QFileInfo(angebot.sicherung).absolutePath()));
+    return lage + QStringLiteral("\n\n") + sicherung + QLatin1Char(' ') + wie + QStringLiteral("\n\n") + sonst
+           + QStringLiteral("\n\n") + ordner;
 }
 
-Rueckholung::Antwort Rueckholung::fragen(const QString& befund, const QString& sicherung, bool oeffnetNoch)
+Rueckholung::Antwort Rueckholung::fragen(const Angebot& angebot)
 {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Lumenvia"), frageText(befund, sicherung, oeffnetNoch));
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Lumenvia"), frageText(angebot));
     box.setTextFormat(Qt::PlainText);
     QPushButton* zurueck = box.addButton(tr("Sicherung zurückholen"), QMessageBox::AcceptRole);
-    QPushButton* weiter = oeffnetNoch ? box.addButton(tr("Beschädigte Datenbank weiter benutzen"),
-                                                      QMessageBox::ActionRole)
-                                      : nullptr;
+    QString weiterText;
+    switch (angebot.lage) {
+    case Lage::Beschaedigt:
+        weiterText = tr("Beschädigte Datenbank weiter benutzen");
+        break;
+    case Lage::Leer:
+        weiterText = tr("Leere Datenbank weiter benutzen");
+        break;
+    case Lage::FrueherLeer:
+        weiterText = tr("Jetzige Datenbank weiter benutzen");
+        break;
+    case Lage::Unoeffenbar:
+        break;
+    }
+    QPushButton* weiter = weiterText.isEmpty() ? nullptr : box.addButton(weiterText, QMessageBox::ActionRole);
     QPushButton* beenden = box.addButton(tr("Beenden"), QMessageBox::RejectRole);
     box.setDefaultButton(zurueck);
     box.setEscapeButton(beenden);
@@ -87,59 +160,79 @@ QString Rueckholung::beiseitePfad(const QString& datenbankpfad, const QDateTime&
                               .arg(jetzt.toString(QStringLiteral("yyyyMMdd-HHmmss"))));
 }
 
-namespace {
-
-// The side files go with the main file: a journal or log of the damaged file
-// must never be applied to the backup brought in.
-const QStringList endungen{QString(), QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")};
-
-// Moves the catalogue with its side files to `beiseite`; on failure puts
-// back what was moved. The endings moved, or nothing (with `fehler`).
-std::optional<QStringList> beiseitelegen(const QString& datenbankpfad, const QString& beiseite, QString* fehler)
+void Rueckholung::schrittHakenSetzen(std::function<void(Schritt)> haken)
 {
-    for (const QString& endung : endungen) {
-        if (QFile::exists(beiseite + endung)) {
-            fehlerSetzen(fehler, QStringLiteral("Die Datei %1 besteht schon.").arg(beiseite + endung));
-            return std::nullopt;
-        }
-    }
-    QStringList verschoben;
-    for (const QString& endung : endungen) {
-        QFile datei(datenbankpfad + endung);
-        if (!datei.exists())
-            continue;
-        if (!datei.rename(beiseite + endung)) {
-            fehlerSetzen(fehler, QStringLiteral("%1 ließ sich nicht nach %2 verschieben: %3")
-                                         .arg(datenbankpfad + endung, beiseite + endung, datei.errorString()));
-            for (const QString& zurueck : std::as_const(verschoben))
-                QFile::rename(beiseite + zurueck, datenbankpfad + zurueck);
-            return std::nullopt;
-        }
-        verschoben << endung;
-    }
-    return verschoben;
+    schrittHaken() = std::move(haken);
 }
 
-// Copies the backup in under a working name first, so that a copy cut short
-// (a full disk) never becomes the catalogue.
-bool hineinkopieren(const QString& sicherung, const QString& datenbankpfad, QString* fehler)
+namespace {
+
+// Takes back a restore before its working file replaced the catalogue; where
+// that cannot be done whole, `liegt` names where the files lie.
+void zuruecknehmen(const QString& datenbankpfad, const QString& beiseite, QString* grund, QString* liegt)
 {
-    const QString arbeitskopie = datenbankpfad + QStringLiteral(".rueckholung");
-    QFile::remove(arbeitskopie);
-    QFile quelle(sicherung);
-    if (!quelle.copy(arbeitskopie)) {
-        fehlerSetzen(fehler, QStringLiteral("Die Sicherung %1 ließ sich nicht kopieren: %2")
-                                     .arg(sicherung, quelle.errorString()));
-        QFile::remove(arbeitskopie);
+    QString warum;
+    if (!Rueckholungsvermerk::zuruecknehmen(datenbankpfad, beiseite, &warum)) {
+        *grund += QStringLiteral("\n") + warum;
+        *liegt = beiseite;
+    }
+}
+
+// The working copy opens and is brought to this version's schema before it
+// takes anything's place.
+bool arbeitskopiePruefen(const QString& arbeitskopie, QString* grund)
+{
+    Database probe(arbeitskopie);
+    if (!probe.oeffnen(grund))
+        return false;
+    const QString befund = probe.schnellpruefung();
+    if (befund != QLatin1String("ok")) {
+        *grund = befund;
         return false;
     }
-    QFile::setPermissions(arbeitskopie, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    QFile kopie(arbeitskopie);
-    if (!kopie.rename(datenbankpfad)) {
-        fehlerSetzen(fehler, QStringLiteral("Die Sicherung ließ sich nicht als %1 ablegen: %2")
-                                     .arg(datenbankpfad, kopie.errorString()));
-        QFile::remove(arbeitskopie);
+    return true;
+}
+
+// True once the backup stands in the catalogue's place.
+bool einsetzen(const QString& datenbankpfad, const QString& sicherung, const QString& beiseite, QString* grund,
+               QString* liegt)
+{
+    for (const QString& endung : Rueckholungsvermerk::endungen()) {
+        if (QFileInfo::exists(beiseite + endung)) {
+            *grund = QStringLiteral("Die Datei %1 besteht schon.").arg(beiseite + endung);
+            return false;
+        }
+    }
+    const QString arbeit = Rueckholungsvermerk::arbeitskopie(datenbankpfad);
+    QFile::remove(arbeit);
+    if (!Rueckholungsvermerk::schreiben(datenbankpfad, {sicherung, beiseite}, grund))
         return false;
+    schrittGetan(Rueckholung::Schritt::Vermerkt);
+    using Schritt = Rueckholung::Schritt;
+    const std::pair<Schritt, std::function<bool()>> schritte[] = {
+        {Schritt::Kopiert, [&] { return Dateitausch::dauerhaftKopieren(sicherung, arbeit, grund); }},
+        {Schritt::Geprueft, [&] { return arbeitskopiePruefen(arbeit, grund); }},
+        // A journal or log of the catalogue must never be applied to the
+        // backup: they go aside with it.
+        {Schritt::SeitendateienBeiseite,
+         [&] {
+             for (const QString& endung : Rueckholungsvermerk::endungen()) {
+                 if (!endung.isEmpty() && QFileInfo::exists(datenbankpfad + endung)
+                     && !Dateitausch::verschieben(datenbankpfad + endung, beiseite + endung, grund))
+                     return false;
+             }
+             return true;
+         }},
+        {Schritt::ZweiterName, [&] { return Dateitausch::zweitenNamenGeben(datenbankpfad, beiseite, grund); }},
+        // The one step that changes what the catalogue's name stands for.
+        {Schritt::Eingesetzt, [&] { return Dateitausch::ersetzen(arbeit, datenbankpfad, grund); }},
+    };
+    for (const auto& [schritt, tun] : schritte) {
+        if (!tun()) {
+            zuruecknehmen(datenbankpfad, beiseite, grund, liegt);
+            return false;
+        }
+        schrittGetan(schritt);
     }
     return true;
 }
@@ -147,93 +240,193 @@ bool hineinkopieren(const QString& sicherung, const QString& datenbankpfad, QStr
 } // namespace
 
 bool Rueckholung::zurueckholen(std::optional<Database>& datenbank, const QString& sicherung, const QString& befund,
-                               const QDateTime& jetzt, QString* fehler)
+                               const QDateTime& jetzt, QString* fehler, QString* liegtJetzt)
 {
     const QString datenbankpfad = datenbank->pfad();
     const QString beiseite = beiseitePfad(datenbankpfad, jetzt);
-    // The connection to the damaged file is closed before its files move.
+    // The connection to the catalogue is closed before its files move.
     datenbank.reset();
     QString grund;
-    bool geholt = false;
-    if (const std::optional<QStringList> verschoben = beiseitelegen(datenbankpfad, beiseite, &grund)) {
-        if (hineinkopieren(sicherung, datenbankpfad, &grund)) {
+    QString liegt;
+    bool geholt = einsetzen(datenbankpfad, sicherung, beiseite, &grund, &liegt);
+    datenbank.emplace(datenbankpfad);
+    if (geholt) {
+        geholt = datenbank->oeffnen(&grund);
+        if (!geholt) {
+            // It opened as the working copy a moment ago: the replaced
+            // catalogue goes back in its place, under its own name.
             datenbank.emplace(datenbankpfad);
-            geholt = datenbank->oeffnen(&grund);
-            if (!geholt) {
-                datenbank.reset();
-                for (const QString& endung : endungen)
+            for (const QString& endung : Rueckholungsvermerk::endungen()) {
+                if (!endung.isEmpty())
                     QFile::remove(datenbankpfad + endung);
             }
-        }
-        if (!geholt) {
-            for (const QString& endung : *verschoben)
-                QFile::rename(beiseite + endung, datenbankpfad + endung);
+            QString warum;
+            if (Dateitausch::ersetzen(beiseite, datenbankpfad, &warum)
+                && Rueckholungsvermerk::zuruecklegen(datenbankpfad, beiseite, &warum)) {
+                Rueckholungsvermerk::loeschen(datenbankpfad);
+            } else {
+                grund += QStringLiteral("\n") + warum;
+                liegt = beiseite;
+            }
+        } else {
+            Rueckholungsvermerk::loeschen(datenbankpfad);
         }
     }
-    if (!datenbank)
-        datenbank.emplace(datenbankpfad);
 
     if (!geholt) {
-        const QString text = QStringLiteral("Die Sicherung %1 konnte nicht zurückgeholt werden: %2")
-                                     .arg(QDir::toNativeSeparators(sicherung), grund);
+        QString text = QStringLiteral("Die Sicherung %1 konnte nicht zurückgeholt werden: %2")
+                               .arg(QDir::toNativeSeparators(sicherung), grund);
+        if (!liegt.isEmpty())
+            text += QStringLiteral(" Die ersetzte Datenbank liegt jetzt als %1.").arg(QDir::toNativeSeparators(liegt));
         qCritical().noquote() << text;
         Betriebsprotokoll::schreiben(datenbankpfad, kategorie, text);
         fehlerSetzen(fehler, grund);
+        if (liegtJetzt)
+            *liegtJetzt = liegt;
         return false;
     }
-    const QString text = QStringLiteral("Sicherung zurückgeholt: Die beschädigte Datenbank (SQLite meldet: %1) liegt "
-                                        "mit ihren Begleitdateien als %2 beiseite; an ihrer Stelle steht jetzt die "
-                                        "Sicherung %3 vom %4.")
-                                 .arg(befund, QDir::toNativeSeparators(beiseite),
-                                      QDir::toNativeSeparators(sicherung), sicherungszeit(sicherung));
-    qInfo().noquote() << text;
-    Betriebsprotokoll::schreiben(datenbankpfad, kategorie, text);
+    const QString ersetzt = befund.isEmpty() ? QStringLiteral("ohne eigene Daten")
+                                             : QStringLiteral("SQLite meldet: %1").arg(befund);
+    protokollieren(datenbankpfad,
+                   QStringLiteral("Sicherung zurückgeholt: Die ersetzte Datenbank (%1) liegt mit ihren Begleitdateien "
+                                  "als %2 beiseite; an ihrer Stelle steht jetzt die Sicherung %3 vom %4.")
+                           .arg(ersetzt, QDir::toNativeSeparators(beiseite), QDir::toNativeSeparators(sicherung),
+                                sicherungszeit(sicherung)));
     return true;
 }
 
+QString Rueckholung::scheiternText(const QString& sicherung, const QString& grund, const QString& datenbankpfad,
+                                   const QString& liegtJetzt)
+{
+    const QString kopf = tr("Die Sicherung „%1“ konnte nicht zurückgeholt werden:\n%2")
+                                 .arg(QFileInfo(sicherung).fileName(), grund.trimmed());
+    if (liegtJetzt.isEmpty()) {
+        return kopf + QStringLiteral("\n\n")
+               + tr("Die Datenbank liegt unverändert an ihrem Platz:\n%1\nDie genaue Meldung steht im "
+                    "Betriebsprotokoll.")
+                         .arg(QDir::toNativeSeparators(datenbankpfad));
+    }
+    return kopf + QStringLiteral("\n\n") + fortsetzungGescheitertText(datenbankpfad, QString(), liegtJetzt);
+}
+
+QString Rueckholung::fortsetzungGescheitertText(const QString& datenbankpfad, const QString& grund,
+                                                const QString& liegtJetzt)
+{
+    const QString name = QFileInfo(datenbankpfad).fileName();
+    QString text;
+    if (!grund.isEmpty())
+        text = tr("Eine unterbrochene Rückholung ließ sich nicht abschließen:\n%1").arg(grund) + QStringLiteral("\n\n");
+    return text
+           + tr("Die Datenbank ließ sich nicht ganz an ihren Platz zurücklegen. Sie liegt jetzt (mit ihren "
+                "Begleitdateien, Endungen „-journal“, „-wal“ und „-shm“) unter\n%1\n\nLumenvia legt sie beim "
+                "nächsten Start zurück und fragt dann erneut. Gelingt das nicht, beenden Sie Lumenvia und benennen "
+                "Sie die Datei (und ihre Begleitdateien) im Ordner\n%2\nin „%3“ um.")
+                     .arg(QDir::toNativeSeparators(liegtJetzt),
+                          QDir::toNativeSeparators(QFileInfo(datenbankpfad).absolutePath()), name);
+}
+
 Rueckholung::Ausgang Rueckholung::beimStart(std::optional<Database>& datenbank, const QString& datenordner,
-                                            const QString& sicherung, QWidget* splash, bool& offen,
+                                            const QString& startkopie, QWidget* splash, bool& offen,
                                             QString& fehler, QString& befund)
 {
+    Ausgang ausgang;
+    const QString datenbankpfad = datenbank->pfad();
+    Angebot angebot;
+    angebot.datenordner = QFileInfo(datenbankpfad).absolutePath();
     const bool beschaedigt = offen ? befund != QLatin1String("ok") : istBeschaedigung(fehler);
-    if (!beschaedigt)
-        return {};
-    // Taken of the damaged file: whatever SQLite made of it, it must never
-    // pass for a sound backup.
-    if (!sicherung.isEmpty())
-        Programmstart::alsKopieDerBeschaedigungAblegen(sicherung);
+    if (beschaedigt) {
+        angebot.lage = offen ? Lage::Beschaedigt : Lage::Unoeffenbar;
+        angebot.befund = offen ? befund : fehler;
+        protokollieren(datenbankpfad,
+                       QStringLiteral("Schnellprüfung der Datenbank: SQLite meldet: %1").arg(angebot.befund),
+                       QtWarningMsg);
+        // This start's copy, written by SQLite from the damaged file: sound
+        // where only indexes were hit (they are built anew), then it holds
+        // everything up to this start. Otherwise it must never pass for a
+        // backup, and the tables are tried on their own.
+        bool kopieHeil = false;
+        if (!startkopie.isEmpty() && QFileInfo::exists(startkopie)) {
+            const Sicherungskopie::Zustand zustand = Sicherungskopie::zustand(startkopie);
+            kopieHeil = zustand == Sicherungskopie::Zustand::Heil || zustand == Sicherungskopie::Zustand::Leer;
+            if (!kopieHeil)
+                Programmstart::alsKopieDerBeschaedigungAblegen(startkopie);
+        }
+        if (offen && !kopieHeil && !startkopie.isEmpty()) {
+            QString grund;
+            if (Sicherungskopie::ausTabellenBauen(datenbankpfad, startkopie, &grund)) {
+                ausgang.kopie = startkopie;
+                protokollieren(datenbankpfad,
+                               QStringLiteral("Aus den lesbaren Tabellen der beschädigten Datenbank wurde die "
+                                              "unbeschädigte Kopie %1 gebaut.")
+                                       .arg(QDir::toNativeSeparators(startkopie)));
+            } else {
+                protokollieren(datenbankpfad,
+                               QStringLiteral("Aus den Tabellen der beschädigten Datenbank ließ sich keine "
+                                              "unbeschädigte Kopie bauen: %1")
+                                       .arg(grund),
+                               QtWarningMsg);
+            }
+        }
+        angebot.sicherung = Programmstart::neuesteHeileSicherung(datenordner);
+    } else if (offen) {
+        // A catalogue without the user's data (cut to 0 bytes, emptied, or
+        // made anew because it was missing) beside a backup with data: that
+        // backup is held back until the operator has answered.
+        const QString gehalten = Programmstart::zurueckgehalteneSicherung(datenordner);
+        if (!datenbank->enthaeltNutzerdaten()) {
+            angebot.lage = Lage::Leer;
+            angebot.sicherung = gehalten.isEmpty() ? Programmstart::neuesteHeileSicherung(datenordner) : gehalten;
+        } else {
+            angebot.lage = Lage::FrueherLeer;
+            angebot.sicherung = gehalten;
+        }
+        if (angebot.sicherung.isEmpty())
+            return ausgang;
+        Programmstart::sicherungZurueckhalten(datenordner, angebot.sicherung);
+    } else {
+        return ausgang;
+    }
+    angebot.vonDiesemStart = gleicheDatei(angebot.sicherung, startkopie);
 
-    if (!qEnvironmentVariable("VESPERON_NO_GUI_ERRORS").isEmpty())
-        return {};
-    const QString heile = Programmstart::neuesteHeileSicherung(datenordner);
-    if (heile.isEmpty())
-        return {};
-
-    const QString meldung = offen ? befund : fehler;
+    if (!qEnvironmentVariable("VESPERON_NO_GUI_ERRORS").isEmpty() || angebot.sicherung.isEmpty())
+        return ausgang;
     if (splash)
         splash->close();
-    Ausgang ausgang;
     ausgang.gefragt = true;
-    const QString datenbankpfad = datenbank->pfad();
-    switch (fragen(meldung, heile, offen)) {
+    const QString sicherungNativ = QDir::toNativeSeparators(angebot.sicherung);
+    switch (fragen(angebot)) {
     case Antwort::WeiterBenutzen:
+        if (angebot.lage == Lage::Leer || angebot.lage == Lage::FrueherLeer) {
+            Programmstart::zurueckhaltenBeenden(datenordner);
+            protokollieren(datenbankpfad,
+                           QStringLiteral("Auf Wunsch ohne die Sicherung %1 weiter; sie wird nicht mehr "
+                                          "zurückgehalten.")
+                                   .arg(sicherungNativ));
+        }
         return ausgang;
-    case Antwort::Beenden: {
-        const QString text = QStringLiteral("Die Datenbank ist beschädigt (SQLite meldet: %1); der Start wurde auf "
-                                            "Wunsch beendet, ohne die Sicherung %2 zurückzuholen.")
-                                     .arg(meldung, QDir::toNativeSeparators(heile));
-        qWarning().noquote() << text;
-        Betriebsprotokoll::schreiben(datenbankpfad, kategorie, text);
+    case Antwort::Beenden:
+        protokollieren(datenbankpfad,
+                       angebot.befund.isEmpty()
+                               ? QStringLiteral("Die Datenbank enthält keine eigenen Daten; der Start wurde auf Wunsch "
+                                                "beendet, ohne die Sicherung %1 zurückzuholen. Sie bleibt erhalten, "
+                                                "bis die Frage beantwortet ist.")
+                                         .arg(sicherungNativ)
+                               : QStringLiteral("Die Datenbank ist beschädigt (SQLite meldet: %1); der Start wurde auf "
+                                                "Wunsch beendet, ohne die Sicherung %2 zurückzuholen.")
+                                         .arg(angebot.befund, sicherungNativ),
+                       QtWarningMsg);
         ausgang.beenden = true;
         ausgang.exitCode = offen ? 0 : 1;
         return ausgang;
-    }
     case Antwort::Zurueckholen:
         break;
     }
 
     QString grund;
-    if (zurueckholen(datenbank, heile, meldung, QDateTime::currentDateTime(), &grund)) {
+    QString liegtJetzt;
+    if (zurueckholen(datenbank, angebot.sicherung, angebot.befund, QDateTime::currentDateTime(), &grund,
+                     &liegtJetzt)) {
+        Programmstart::zurueckhaltenBeenden(datenordner);
         offen = true;
         fehler.clear();
         befund = datenbank->schnellpruefung();
@@ -242,11 +435,7 @@ Rueckholung::Ausgang Rueckholung::beimStart(std::optional<Database>& datenbank, 
     offen = false;
     fehler = grund;
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Lumenvia"),
-                    tr("Die Sicherung „%1“ konnte nicht zurückgeholt werden:\n%2\n\n"
-                       "Die beschädigte Datenbank liegt unverändert an ihrem Platz. Die genaue Meldung steht im "
-                       "Betriebsprotokoll.")
-                            .arg(QFileInfo(heile).fileName(), grund),
-                    QMessageBox::Ok);
+                    scheiternText(angebot.sicherung, grund, datenbankpfad, liegtJetzt), QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
     box.exec();
     ausgang.beenden = true;

@@ -4,13 +4,15 @@
 #include <QDateTime>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class Database;
 class QWidget;
 
-// A damaged catalogue at start: the operator may bring the newest sound
-// backup back, go on with the damaged file while it still opens, or end.
+// A damaged catalogue at start, or one without the user's data while a backup
+// still holds it: the operator may bring the backup back, go on with the
+// catalogue as it is (while it opens), or end.
 class Rueckholung
 {
     Q_DECLARE_TR_FUNCTIONS(Rueckholung)
@@ -20,50 +22,94 @@ public:
 
     enum class Antwort { Zurueckholen, WeiterBenutzen, Beenden };
 
+    // Why the operator is asked.
+    enum class Lage {
+        Beschaedigt,    // SQLite finds the open catalogue damaged
+        Unoeffenbar,    // SQLite finds the catalogue damaged and does not open it
+        Leer,           // the catalogue holds no data of the user, the backup does
+        FrueherLeer,    // it held none at an earlier start, and nobody answered since
+    };
+
+    struct Angebot
+    {
+        Lage lage = Lage::Beschaedigt;
+        QString befund;         // SQLite's own words (damage only)
+        QString sicherung;      // the backup offered
+        bool vonDiesemStart = false; // the sound copy made at this very start
+        QString datenordner;
+    };
+
     // What the start does after the question.
     struct Ausgang
     {
         bool gefragt = false;  // the box was shown (no further box about the damage)
         bool beenden = false;  // the start ends with `exitCode`
         int exitCode = 0;
+        QString kopie;         // a sound copy built from the damaged catalogue's tables
     };
 
     // Whether the driver's text of a failed opening says that the file
     // itself is damaged (rather than locked, read-only or not reachable).
     static bool istBeschaedigung(const QString& fehler);
 
+    // SQLite's finding in plain German words (the English text itself goes
+    // to the operations log only).
+    static QString befundInWorten(const QString& befund);
+
     // Local date and time of a backup as "dd.MM.yyyy, HH:mm", from its name
     // ("vesperon_yyyyMMdd-HHmmss.sqlite3"), else from the file's last change.
     static QString sicherungszeit(const QString& sicherung);
 
-    // The box text for a damaged catalogue (SQLite's finding `befund`) and
-    // the newest sound backup `sicherung`.
-    static QString frageText(const QString& befund, const QString& sicherung, bool oeffnetNoch);
+    static QString frageText(const Angebot& angebot);
 
-    // Asks with the buttons "Sicherung zurückholen", "Beschädigte Datenbank
-    // weiter benutzen" (only while the file still opens) and "Beenden".
-    // Closing the box ends, which changes nothing.
-    static Antwort fragen(const QString& befund, const QString& sicherung, bool oeffnetNoch);
+    // Asks with the buttons "Sicherung zurückholen", one to go on with the
+    // catalogue as it is (only while it opens) and "Beenden". Closing the
+    // box ends, which changes nothing.
+    static Antwort fragen(const Angebot& angebot);
 
-    // Where the damaged catalogue is put aside: beside it as
+    // Where the catalogue replaced is put aside: beside it as
     // "vesperon_beschaedigt_<yyyyMMdd-HHmmss of jetzt>.sqlite3".
     static QString beiseitePfad(const QString& datenbankpfad, const QDateTime& jetzt);
 
-    // Puts the damaged catalogue of `datenbank` aside with its "-journal",
-    // "-wal" and "-shm" side files (under the name of `beiseitePfad`, the
-    // side files with their endings), copies `sicherung` in and opens it in
-    // a new `Database` in `datenbank`. When a step fails, every file is put
-    // back under its old name and `datenbank` holds an unopened `Database`.
-    // The operations log says what was done or why it failed (`fehler`).
+    // The steps of a restore, in their order; a test may stop the process
+    // after any of them.
+    enum class Schritt { Vermerkt, Kopiert, Geprueft, SeitendateienBeiseite, ZweiterName, Eingesetzt };
+    static void schrittHakenSetzen(std::function<void(Schritt)> haken);
+
+    // Brings `sicherung` back in place of the catalogue of `datenbank`, safe
+    // against a kill at any moment: the restore is noted, the backup copied
+    // to a working file, made durable and tried; then the catalogue's side
+    // files go aside, the catalogue gets its second name
+    // (`beiseitePfad`) and the working file replaces it in one step. The
+    // restored catalogue is opened in a new `Database` in `datenbank`. When a
+    // step fails, everything is put back and `datenbank` holds an unopened
+    // `Database`; where that cannot be done, `liegtJetzt` names where the
+    // replaced catalogue (with its side files) now lies, and the next start
+    // puts it back. The operations log says what was done or why it failed.
     static bool zurueckholen(std::optional<Database>& datenbank, const QString& sicherung, const QString& befund,
-                             const QDateTime& jetzt, QString* fehler = nullptr);
+                             const QDateTime& jetzt, QString* fehler = nullptr, QString* liegtJetzt = nullptr);
+
+    // The box after a failed restore: what failed and where the catalogue is.
+    static QString scheiternText(const QString& sicherung, const QString& grund, const QString& datenbankpfad,
+                                 const QString& liegtJetzt);
+
+    // The box when a restore cut short at the last run could not be brought
+    // to a whole state: where the catalogue lies and how to put it back.
+    static QString fortsetzungGescheitertText(const QString& datenbankpfad, const QString& grund,
+                                              const QString& liegtJetzt);
 
     // The start's step right after opening the catalogue: `offen` and
     // `fehler` are the opening's result, `befund` the quick check of an open
-    // file. A damaged file's backup of this start (`sicherung`) is set aside
-    // as a copy of the damage. With a sound backup at hand and boxes
-    // allowed, the operator is asked (after `splash` is closed); after a
-    // restore `offen`, `fehler` and `befund` describe the restored file.
-    static Ausgang beimStart(std::optional<Database>& datenbank, const QString& datenordner, const QString& sicherung,
-                             QWidget* splash, bool& offen, QString& fehler, QString& befund);
+    // file. `startkopie` is where this start's backup is (or would have
+    // been). A copy of a damaged catalogue that SQLite finds sound holds
+    // everything up to this start and is kept; one that is not is set aside
+    // as a copy of the damage, and a sound one is built from the tables
+    // where they can be read. A catalogue without the user's data holds
+    // back the newest backup with data until the operator answers. With a
+    // backup at hand and boxes allowed, the operator is asked (after
+    // `splash` is closed); after a restore `offen`, `fehler` and `befund`
+    // describe the restored file.
+    static Ausgang beimStart(std::optional<Database>& datenbank, const QString& datenordner,
+                             const QString& startkopie, QWidget* splash, bool& offen, QString& fehler,
+                             QString& befund);
 };

@@ -736,8 +736,11 @@ public:
     bool kalenderEinstellungenSetzen(const KalenderAnzeigeEinstellungen& e, QString* fehler = nullptr);
     // --- Health of the catalogue file (zustandspruefung.cpp) ----------------
     // SQLite's quick check of the open file: "ok" for a sound file, else its
-    // first finding (or the driver's text when the check itself fails).
-    QString schnellpruefung();
+    // first finding (or the driver's text when the check itself fails). Only
+    // SQLite's own finding of damage counts as one: when the check could not
+    // run for another reason (a lock held elsewhere, a read error),
+    // `nichtLesbar` is set and the text is the driver's.
+    QString schnellpruefung(bool* nichtLesbar = nullptr);
     // Whether the open file holds anything the user made: media objects,
     // playlists, songs, Bible texts and the other rows of the user's tables.
     // Settings, seed rows, run and playback logs do not count.

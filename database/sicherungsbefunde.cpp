@@ -1,5 +1,6 @@
 #include "database/sicherungsbefunde.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -8,8 +9,19 @@
 
 namespace {
 
-// One line a backup: name, size, modification time in ms, state.
+// One line a backup: name, size, modification time in ms, status change
+// time in ms, content hash in hex, state.
 constexpr char trenner = '\t';
+constexpr int felder = 6;
+
+QByteArray pruefsummeVon(const QString& pfad)
+{
+    QFile datei(pfad);
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!datei.open(QIODevice::ReadOnly) || !hash.addData(&datei))
+        return {};
+    return hash.result().toHex();
+}
 
 QByteArray zustandWort(Sicherungskopie::Zustand zustand)
 {
@@ -27,18 +39,21 @@ Sicherungsbefunde::Sicherungsbefunde(const QString& ordner)
     // A damaged or foreign line only costs its backup a fresh check.
     while (!datei.atEnd()) {
         const QList<QByteArray> teile = datei.readLine().trimmed().split(trenner);
-        if (teile.size() != 4)
+        if (teile.size() != felder)
             continue;
         Befund befund;
         bool zahlen = false;
         bool zeit = false;
+        bool status = false;
         befund.groesse = teile.at(1).toLongLong(&zahlen);
         befund.geaendertMs = teile.at(2).toLongLong(&zeit);
-        if (!zahlen || !zeit)
+        befund.statusMs = teile.at(3).toLongLong(&status);
+        befund.pruefsumme = teile.at(4);
+        if (!zahlen || !zeit || !status || befund.pruefsumme.isEmpty())
             continue;
-        if (teile.at(3) == "heil")
+        if (teile.at(5) == "heil")
             befund.zustand = Sicherungskopie::Zustand::Heil;
-        else if (teile.at(3) == "leer")
+        else if (teile.at(5) == "leer")
             befund.zustand = Sicherungskopie::Zustand::Leer;
         else
             continue;
@@ -49,19 +64,36 @@ Sicherungsbefunde::Sicherungsbefunde(const QString& ordner)
 Sicherungskopie::Zustand Sicherungsbefunde::zustand(const QFileInfo& sicherung)
 {
     const QString name = sicherung.fileName();
-    const qint64 groesse = sicherung.size();
-    const qint64 geaendertMs = sicherung.lastModified().toMSecsSinceEpoch();
+    const QString pfad = sicherung.absoluteFilePath();
+    Befund jetzt;
+    jetzt.groesse = sicherung.size();
+    jetzt.geaendertMs = sicherung.lastModified().toMSecsSinceEpoch();
+    jetzt.statusMs = sicherung.metadataChangeTime().toMSecsSinceEpoch();
     const auto gemerkt = m_gelesen.constFind(name);
-    if (gemerkt != m_gelesen.constEnd() && gemerkt->groesse == groesse && gemerkt->geaendertMs == geaendertMs) {
-        m_gefragt.insert(name, *gemerkt);
-        return gemerkt->zustand;
+    if (gemerkt != m_gelesen.constEnd() && gemerkt->groesse == jetzt.groesse
+        && gemerkt->geaendertMs == jetzt.geaendertMs) {
+        if (gemerkt->statusMs == jetzt.statusMs) {
+            m_gefragt.insert(name, *gemerkt);
+            return gemerkt->zustand;
+        }
+        // In doubt: the same bytes keep their verdict, under the new times.
+        jetzt.pruefsumme = pruefsummeVon(pfad);
+        if (!jetzt.pruefsumme.isEmpty() && jetzt.pruefsumme == gemerkt->pruefsumme) {
+            jetzt.zustand = gemerkt->zustand;
+            m_gefragt.insert(name, jetzt);
+            return jetzt.zustand;
+        }
     }
-    const Befund befund{groesse, geaendertMs, Sicherungskopie::zustand(sicherung.absoluteFilePath())};
+    jetzt.zustand = Sicherungskopie::zustand(pfad);
     // A damaged backup is set aside under another name, one not read just
     // now is judged again: nothing to remember of either.
-    if (befund.zustand == Sicherungskopie::Zustand::Heil || befund.zustand == Sicherungskopie::Zustand::Leer)
-        m_gefragt.insert(name, befund);
-    return befund.zustand;
+    if (jetzt.zustand == Sicherungskopie::Zustand::Heil || jetzt.zustand == Sicherungskopie::Zustand::Leer) {
+        if (jetzt.pruefsumme.isEmpty())
+            jetzt.pruefsumme = pruefsummeVon(pfad);
+        if (!jetzt.pruefsumme.isEmpty())
+            m_gefragt.insert(name, jetzt);
+    }
+    return jetzt.zustand;
 }
 
 void Sicherungsbefunde::speichern() const
@@ -73,7 +105,8 @@ void Sicherungsbefunde::speichern() const
     QByteArray inhalt;
     for (auto it = m_gefragt.constBegin(); it != m_gefragt.constEnd(); ++it) {
         inhalt += it.key().toUtf8() + trenner + QByteArray::number(it->groesse) + trenner
-                  + QByteArray::number(it->geaendertMs) + trenner + zustandWort(it->zustand) + '\n';
+                  + QByteArray::number(it->geaendertMs) + trenner + QByteArray::number(it->statusMs) + trenner
+                  + it->pruefsumme + trenner + zustandWort(it->zustand) + '\n';
     }
     // Losing this file only costs the next start its checks again.
     QSaveFile datei(m_datei);

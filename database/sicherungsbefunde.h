@@ -9,10 +9,13 @@ class QFileInfo;
 
 // What the quick checks of earlier starts found about the backups of one
 // folder. A backup never changes after it was written, so its verdict is
-// taken again as long as its size and modification time are the same; only
-// new or changed files cost a quick check, not every backup at every start.
-// Kept in a hidden file of the folder, which the backups' name pattern never
-// matches.
+// taken again as long as its size, modification time and status change time
+// are the same; only new or changed files cost a quick check, not every
+// backup at every start. A modification time can be set back, the status
+// change time cannot: where only that differs (a file written over in place,
+// or merely copied back with its times), the content decides, by a hash
+// taken when the verdict was made. Kept in a hidden file of the folder,
+// which the backups' name pattern never matches.
 class Sicherungsbefunde
 {
 public:
@@ -31,6 +34,8 @@ private:
     {
         qint64 groesse = -1;
         qint64 geaendertMs = -1;
+        qint64 statusMs = -1;
+        QByteArray pruefsumme;
         Sicherungskopie::Zustand zustand = Sicherungskopie::Zustand::Beschaedigt;
     };
 

@@ -7,8 +7,11 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QUrl>
 #include <QUuid>
 #include <QVariant>
+
+#include <algorithm>
 
 bool Sicherungskopie::schreiben(const QString& quelle, const QString& ziel, QString* fehler)
 {
@@ -38,9 +41,145 @@ bool Sicherungskopie::schreiben(const QString& quelle, const QString& ziel, QStr
         db.close();
     }
     QSqlDatabase::removeDatabase(name);
-    if (!geschrieben)
-        QFile::remove(ziel);
+    // A copy cut short (a full disk) leaves its journal behind as well.
+    if (!geschrieben) {
+        for (const char* endung : {"", "-journal", "-wal"})
+            QFile::remove(ziel + QLatin1String(endung));
+    }
     return geschrieben;
+}
+
+namespace {
+
+QString bezeichner(const QString& name)
+{
+    return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
+}
+
+// Creates and fills every table of "alt" in "main", then builds the indexes,
+// triggers and views of "alt" anew. The first failing statement's text, or
+// empty.
+QString tabellenUebertragen(QSqlDatabase& db)
+{
+    QSqlQuery q(db);
+    const auto ausfuehren = [&q](const QString& sql) { return q.exec(sql) ? QString() : q.lastError().text(); };
+    QList<QStringList> eintraege;
+    if (!q.exec(QStringLiteral("SELECT type, name, sql FROM alt.sqlite_master WHERE sql IS NOT NULL "
+                               "ORDER BY rowid")))
+        return q.lastError().text();
+    while (q.next())
+        eintraege << QStringList{q.value(0).toString(), q.value(1).toString(), q.value(2).toString()};
+    if (q.lastError().isValid())
+        return q.lastError().text();
+    q.finish();
+    // A virtual table (the full-text index) makes its own shadow tables when
+    // it is created; one over another table's content is an index as well,
+    // rebuilt from that table once it is filled.
+    QStringList virtuelle;
+    QStringList ausInhalt;
+    for (const QStringList& e : std::as_const(eintraege)) {
+        if (e.at(0) == QLatin1String("table") && e.at(2).startsWith(QLatin1String("CREATE VIRTUAL"), Qt::CaseInsensitive)) {
+            virtuelle << e.at(1);
+            if (e.at(2).contains(QLatin1String("content="), Qt::CaseInsensitive))
+                ausInhalt << e.at(1);
+        }
+    }
+    const auto istSchatten = [&virtuelle](const QString& name) {
+        return std::any_of(virtuelle.cbegin(), virtuelle.cend(),
+                           [&name](const QString& v) { return name.startsWith(v + QLatin1Char('_')); });
+    };
+    QString fehler = ausfuehren(QStringLiteral("BEGIN"));
+    for (const QStringList& e : std::as_const(eintraege)) {
+        if (!fehler.isEmpty())
+            break;
+        if (e.at(0) != QLatin1String("table") || e.at(1).startsWith(QLatin1String("sqlite_")) || istSchatten(e.at(1)))
+            continue;
+        fehler = ausfuehren(e.at(2));
+        // The WHERE keeps SQLite from copying the table's b-trees as they are
+        // (its transfer shortcut takes the damaged indexes along): every row
+        // is read from the table and every index built anew.
+        if (fehler.isEmpty() && !ausInhalt.contains(e.at(1)))
+            fehler = ausfuehren(QStringLiteral("INSERT INTO main.%1 SELECT * FROM alt.%1 WHERE 1")
+                                        .arg(bezeichner(e.at(1))));
+    }
+    for (const QString& name : std::as_const(ausInhalt)) {
+        if (fehler.isEmpty())
+            fehler = ausfuehren(QStringLiteral("INSERT INTO main.%1(%1) VALUES ('rebuild')").arg(bezeichner(name)));
+    }
+    bool mitFolge = false;
+    for (const QStringList& e : std::as_const(eintraege)) {
+        if (!fehler.isEmpty())
+            break;
+        if (e.at(1) == QLatin1String("sqlite_sequence"))
+            mitFolge = true;
+        if (e.at(0) != QLatin1String("table"))
+            fehler = ausfuehren(e.at(2));
+    }
+    // The numbers AUTOINCREMENT has handed out: never used again, not even
+    // those of rows deleted since.
+    if (fehler.isEmpty() && mitFolge) {
+        fehler = ausfuehren(QStringLiteral("DELETE FROM main.sqlite_sequence"));
+        if (fehler.isEmpty())
+            fehler = ausfuehren(QStringLiteral("INSERT INTO main.sqlite_sequence (name, seq) "
+                                               "SELECT name, seq FROM alt.sqlite_sequence"));
+    }
+    if (fehler.isEmpty() && q.exec(QStringLiteral("PRAGMA alt.user_version")) && q.next()) {
+        const int version = q.value(0).toInt();
+        q.finish();
+        fehler = ausfuehren(QStringLiteral("PRAGMA main.user_version = %1").arg(version));
+    }
+    if (fehler.isEmpty())
+        fehler = ausfuehren(QStringLiteral("COMMIT"));
+    if (!fehler.isEmpty())
+        q.exec(QStringLiteral("ROLLBACK"));
+    return fehler;
+}
+
+} // namespace
+
+bool Sicherungskopie::ausTabellenBauen(const QString& quelle, const QString& ziel, QString* fehler)
+{
+    if (QFile::exists(ziel)) {
+        fehlerSetzen(fehler, QStringLiteral("Die Datei %1 besteht schon.").arg(ziel));
+        return false;
+    }
+    const QString name = QUuid::createUuid().toString(QUuid::WithBraces);
+    QString grund;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(ziel);
+        // URIs let the damaged file be attached read-only: nothing is ever
+        // written to it.
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI"));
+        if (!db.open()) {
+            grund = db.lastError().text();
+        } else {
+            QSqlQuery q(db);
+            q.prepare(QStringLiteral("ATTACH DATABASE :quelle AS alt"));
+            q.bindValue(QStringLiteral(":quelle"), QUrl::fromLocalFile(quelle).toString(QUrl::FullyEncoded)
+                                                           + QStringLiteral("?mode=ro"));
+            if (!q.exec()) {
+                grund = q.lastError().text();
+            } else {
+                q.finish();
+                grund = tabellenUebertragen(db);
+                q.exec(QStringLiteral("DETACH DATABASE alt"));
+            }
+            q.finish();
+            if (grund.isEmpty() && !(q.exec(QStringLiteral("PRAGMA quick_check(1)")) && q.next()
+                                     && q.value(0).toString() == QLatin1String("ok")))
+                grund = q.lastError().isValid() ? q.lastError().text() : q.value(0).toString();
+            q.finish();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    if (grund.isEmpty())
+        return true;
+    fehlerSetzen(fehler, grund);
+    for (const char* endung : {"", "-journal", "-wal"})
+        QFile::remove(ziel + QLatin1String(endung));
+    return false;
 }
 
 Sicherungskopie::Zustand Sicherungskopie::zustand(const QString& pfad)

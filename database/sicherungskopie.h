@@ -15,6 +15,14 @@ public:
     // is then removed again.
     static bool schreiben(const QString& quelle, const QString& ziel, QString* fehler = nullptr);
 
+    // Builds a sound catalogue at `ziel` (which must not exist) from the
+    // tables of the catalogue `quelle`, read without writing to it: every
+    // table is created and filled from its rows, then its indexes, triggers
+    // and views are made anew, so that a damaged index costs nothing. False
+    // (with the driver's text, and `ziel` removed) when a table cannot be
+    // read whole or the result fails SQLite's quick check.
+    static bool ausTabellenBauen(const QString& quelle, const QString& ziel, QString* fehler = nullptr);
+
     // What a backup file is worth, as SQLite reads it without writing: a
     // byte copy that would first need its journal rolled back counts as
     // damaged. Nothing is written to it.

@@ -1,6 +1,7 @@
 // Whether the catalogue file is sound and whether it holds the user's own
 // data; the start-up uses both to decide which backups may be pruned.
 #include "database/database.h"
+#include "database/sicherungskopie.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -58,14 +59,23 @@ QStringList Database::schemaTabellen()
     return namen;
 }
 
-QString Database::schnellpruefung()
+QString Database::schnellpruefung(bool* nichtLesbar)
 {
+    if (nichtLesbar)
+        *nichtLesbar = false;
     QSqlQuery q(db);
+    QString fehler;
     if (!q.exec(QStringLiteral("PRAGMA quick_check(1)")))
-        return q.lastError().text();
-    if (!q.next())
-        return q.lastError().isValid() ? q.lastError().text() : QStringLiteral("keine Antwort");
-    return q.value(0).toString();
+        fehler = q.lastError().text();
+    else if (!q.next())
+        fehler = q.lastError().isValid() ? q.lastError().text() : QStringLiteral("keine Antwort");
+    else
+        return q.value(0).toString();
+    // A check that broke off on a damaged page is SQLite's finding; one that
+    // could not read the file at all says nothing about it.
+    if (nichtLesbar && !Sicherungskopie::meldetBeschaedigung(fehler))
+        *nichtLesbar = true;
+    return fehler;
 }
 
 bool Database::enthaeltNutzerdaten()

@@ -5354,16 +5354,6 @@ Please close the program. If no window is visible, end the process “lumenvia�
         <translation>Lumenvia is still running</translation>
     </message>
     <message>
-        <source>Die Datenbank enthält keine eigenen Daten, die Sicherung „%1“ aber schon.
-
-Lumenvia behält diese Sicherung, bis wieder Daten in der Datenbank stehen. Um den früheren Stand zurückzuholen, beenden Sie Lumenvia und kopieren Sie die Sicherung als „vesperon.sqlite3“ in den Datenordner. Sie liegt im Ordner „sicherungen“:
-%2</source>
-        <translation>The database holds no data of your own, but the backup “%1” does.
-
-Lumenvia keeps this backup until the database holds data again. To bring back the earlier state, quit Lumenvia and copy the backup into the data folder as “vesperon.sqlite3”. It is in the folder “sicherungen”:
-%2</translation>
-    </message>
-    <message>
         <source> (Prozess %1)</source>
         <translation> (process %1)</translation>
     </message>
@@ -5422,16 +5412,6 @@ von Hand (unter Umständen mit den Rechten ihres Besitzers) und starten Sie Lume
 Delete the file
 %2
 by hand (possibly with its owner&apos;s rights) and then start Lumenvia again.</translation>
-    </message>
-    <message>
-        <source>Die Datenbank ist beschädigt (SQLite meldet: %1).
-
-Lumenvia benutzt sie trotzdem weiter. Die unbeschädigten Sicherungen mit Ihren Daten bleiben erhalten, solange die Datenbank beschädigt ist. Die Sicherungen liegen im Ordner „sicherungen“:
-%2</source>
-        <translation>The database is damaged (SQLite reports: %1).
-
-Lumenvia goes on using it anyway. The undamaged backups with your data are kept for as long as the database is damaged. The backups are in the folder “sicherungen”:
-%2</translation>
     </message>
     <message>
         <source>Die Datenbank %1 wird gerade von einem anderen Programm benutzt und ist gesperrt.
@@ -5505,6 +5485,38 @@ The exact message is in the operations log. If necessary, replace the file with 
         <source>Datenbank konnte nicht geöffnet werden:
 %1</source>
         <translation>The database could not be opened:
+%1</translation>
+    </message>
+    <message>
+        <source>Die Datenbank ist beschädigt: %1
+
+Lumenvia benutzt sie trotzdem weiter. Die unbeschädigten Sicherungen mit Ihren Daten bleiben erhalten, solange die Datenbank beschädigt ist. Die Sicherungen liegen im Ordner „sicherungen“:
+%2</source>
+        <translation>The database is damaged: %1
+
+Lumenvia goes on using it anyway. The undamaged backups with your data are kept as long as the database is damaged. The backups are in the folder “sicherungen”:
+%2</translation>
+    </message>
+    <message>
+        <source>Die Datenbank im Datenordner
+%1
+enthält keine eigenen Daten, die Sicherung „%2“ aber schon.
+
+Lumenvia behält diese Sicherung und fragt bei jedem Start, ob sie zurückgeholt werden soll. Sie liegt im Ordner „sicherungen“:
+%3</source>
+        <translation>The database in the data folder
+%1
+holds none of your own data, but the backup “%2” does.
+
+Lumenvia keeps this backup and asks at every start whether it should be restored. It is in the folder “sicherungen”:
+%3</translation>
+    </message>
+    <message>
+        <source>Vor diesem Start konnte keine Sicherung der Datenbank angelegt werden.
+
+%1</source>
+        <translation>No backup of the database could be made before this start.
+
 %1</translation>
     </message>
 </context>
@@ -5598,34 +5610,6 @@ The exact message is in the operations log. If necessary, replace the file with 
 <context>
     <name>Rueckholung</name>
     <message>
-        <source>Die Datenbank ist beschädigt (SQLite meldet: %1).
-
-Die neueste unbeschädigte Sicherung ist „%2“ vom %3. Lumenvia kann sie zurückholen: Die beschädigte Datenbank wird mit ihren Begleitdateien beiseitegelegt und die Sicherung an ihre Stelle kopiert. Was seit der Sicherung geändert wurde, fehlt danach.
-
-Sie können die beschädigte Datenbank auch weiter benutzen oder Lumenvia beenden. Die Sicherungen liegen im Ordner:
-%4</source>
-        <translation>The database is damaged (SQLite reports: %1).
-
-The newest undamaged backup is “%2” from %3. Lumenvia can bring it back: the damaged database is put aside with its accompanying files and the backup is copied in its place. Whatever was changed since the backup will be missing afterwards.
-
-You can also go on using the damaged database or quit Lumenvia. The backups are in the folder:
-%4</translation>
-    </message>
-    <message>
-        <source>Die Datenbank ist beschädigt und lässt sich nicht öffnen (SQLite meldet: %1).
-
-Die neueste unbeschädigte Sicherung ist „%2“ vom %3. Lumenvia kann sie zurückholen: Die beschädigte Datenbank wird mit ihren Begleitdateien beiseitegelegt und die Sicherung an ihre Stelle kopiert. Was seit der Sicherung geändert wurde, fehlt danach.
-
-Sonst beenden Sie Lumenvia. Die Sicherungen liegen im Ordner:
-%4</source>
-        <translation>The database is damaged and cannot be opened (SQLite reports: %1).
-
-The newest undamaged backup is “%2” from %3. Lumenvia can bring it back: the damaged database is put aside with its accompanying files and the backup is copied in its place. Whatever was changed since the backup will be missing afterwards.
-
-Otherwise quit Lumenvia. The backups are in the folder:
-%4</translation>
-    </message>
-    <message>
         <source>Sicherung zurückholen</source>
         <translation>Restore backup</translation>
     </message>
@@ -5638,14 +5622,108 @@ Otherwise quit Lumenvia. The backups are in the folder:
         <translation>Quit</translation>
     </message>
     <message>
+        <source>Der Anfang der Datei ist zerstört; SQLite erkennt sie nicht mehr als Datenbank.</source>
+        <translation>The beginning of the file is destroyed; SQLite no longer recognises it as a database.</translation>
+    </message>
+    <message>
+        <source>Ein Suchverzeichnis (Index) passt nicht mehr zu den gespeicherten Daten.</source>
+        <translation>A search index no longer matches the stored data.</translation>
+    </message>
+    <message>
+        <source>Ein Teil der Datei ist zerstört.</source>
+        <translation>Part of the file is destroyed.</translation>
+    </message>
+    <message>
+        <source>SQLite hat bei der Prüfung der Datei Fehler gefunden.</source>
+        <translation>SQLite found errors when checking the file.</translation>
+    </message>
+    <message>
+        <source>Die Datenbank ist beschädigt: %1</source>
+        <translation>The database is damaged: %1</translation>
+    </message>
+    <message>
+        <source>Die Datenbank ist beschädigt und lässt sich nicht öffnen: %1</source>
+        <translation>The database is damaged and cannot be opened: %1</translation>
+    </message>
+    <message>
+        <source>Die Datenbank enthält keine eigenen Daten, die Sicherung „%1“ aber schon.</source>
+        <translation>The database holds none of your own data, but the backup “%1” does.</translation>
+    </message>
+    <message>
+        <source>Bei einem früheren Start enthielt die Datenbank keine eigenen Daten, die Sicherung „%1“ aber schon. Die Frage, ob sie zurückgeholt werden soll, ist noch offen.</source>
+        <translation>At an earlier start the database held none of your own data, but the backup “%1” did. Whether it should be restored is still undecided.</translation>
+    </message>
+    <message>
+        <source>Lumenvia hat beim Start aus den lesbaren Daten eine unbeschädigte Kopie „%1“ angelegt. Sie enthält alles bis zu diesem Start.</source>
+        <translation>At this start Lumenvia made an undamaged copy “%1” from the readable data. It holds everything up to this start.</translation>
+    </message>
+    <message>
+        <source>Die neueste unbeschädigte Sicherung mit Ihren Daten ist „%1“ vom %2. Änderungen nach dem %2 fehlen in dieser Sicherung.</source>
+        <translation>The newest undamaged backup with your data is “%1” from %2. Changes after %2 are missing from this backup.</translation>
+    </message>
+    <message>
+        <source>Lumenvia kann sie zurückholen: Die jetzige Datenbank wird mit ihren Begleitdateien beiseitegelegt und die Sicherung an ihre Stelle gesetzt.</source>
+        <translation>Lumenvia can restore it: the current database is put aside with its accompanying files and the backup takes its place.</translation>
+    </message>
+    <message>
+        <source>Sonst beenden Sie Lumenvia.</source>
+        <translation>Otherwise quit Lumenvia.</translation>
+    </message>
+    <message>
+        <source>Sie können die jetzige Datenbank auch weiter benutzen oder Lumenvia beenden. Bis Sie sich entscheiden, behält Lumenvia die Sicherung.</source>
+        <translation>You can also go on using the current database or quit Lumenvia. Until you decide, Lumenvia keeps the backup.</translation>
+    </message>
+    <message>
+        <source>Die Datenbank liegt im Datenordner:
+%1
+Die Sicherungen liegen im Ordner:
+%2</source>
+        <translation>The database is in the data folder:
+%1
+The backups are in the folder:
+%2</translation>
+    </message>
+    <message>
+        <source>Leere Datenbank weiter benutzen</source>
+        <translation>Keep using the empty database</translation>
+    </message>
+    <message>
+        <source>Jetzige Datenbank weiter benutzen</source>
+        <translation>Keep using the current database</translation>
+    </message>
+    <message>
         <source>Die Sicherung „%1“ konnte nicht zurückgeholt werden:
-%2
-
-Die beschädigte Datenbank liegt unverändert an ihrem Platz. Die genaue Meldung steht im Betriebsprotokoll.</source>
+%2</source>
         <translation>The backup “%1” could not be restored:
-%2
+%2</translation>
+    </message>
+    <message>
+        <source>Die Datenbank liegt unverändert an ihrem Platz:
+%1
+Die genaue Meldung steht im Betriebsprotokoll.</source>
+        <translation>The database remains unchanged in its place:
+%1
+The exact message is in the operations log.</translation>
+    </message>
+    <message>
+        <source>Eine unterbrochene Rückholung ließ sich nicht abschließen:
+%1</source>
+        <translation>An interrupted restore could not be completed:
+%1</translation>
+    </message>
+    <message>
+        <source>Die Datenbank ließ sich nicht ganz an ihren Platz zurücklegen. Sie liegt jetzt (mit ihren Begleitdateien, Endungen „-journal“, „-wal“ und „-shm“) unter
+%1
 
-The damaged database remains unchanged in its place. The exact message is in the operations log.</translation>
+Lumenvia legt sie beim nächsten Start zurück und fragt dann erneut. Gelingt das nicht, beenden Sie Lumenvia und benennen Sie die Datei (und ihre Begleitdateien) im Ordner
+%2
+in „%3“ um.</source>
+        <translation>The database could not be put fully back in its place. It now lies (with its accompanying files, endings “-journal”, “-wal” and “-shm”) at
+%1
+
+Lumenvia puts it back at the next start and then asks again. If that fails, quit Lumenvia and rename the file (and its accompanying files) in the folder
+%2
+to “%3”.</translation>
     </message>
 </context>
 <context>

@@ -5363,16 +5363,6 @@ Bitte schließen Sie das Programm. Ist kein Fenster zu sehen, beenden Sie den Pr
         <translation>Lumenvia ещё работает</translation>
     </message>
     <message>
-        <source>Die Datenbank enthält keine eigenen Daten, die Sicherung „%1“ aber schon.
-
-Lumenvia behält diese Sicherung, bis wieder Daten in der Datenbank stehen. Um den früheren Stand zurückzuholen, beenden Sie Lumenvia und kopieren Sie die Sicherung als „vesperon.sqlite3“ in den Datenordner. Sie liegt im Ordner „sicherungen“:
-%2</source>
-        <translation>В базе данных нет ваших собственных данных, а в резервной копии «%1» они есть.
-
-Lumenvia сохранит эту резервную копию, пока в базе снова не появятся данные. Чтобы вернуть прежнее состояние, закройте Lumenvia и скопируйте резервную копию в папку данных под именем «vesperon.sqlite3». Она находится в папке «sicherungen»:
-%2</translation>
-    </message>
-    <message>
         <source> (Prozess %1)</source>
         <translation> (процесс %1)</translation>
     </message>
@@ -5431,16 +5421,6 @@ von Hand (unter Umständen mit den Rechten ihres Besitzers) und starten Sie Lume
 Удалите файл
 %2
 вручную (возможно, с правами его владельца) и затем снова запустите Lumenvia.</translation>
-    </message>
-    <message>
-        <source>Die Datenbank ist beschädigt (SQLite meldet: %1).
-
-Lumenvia benutzt sie trotzdem weiter. Die unbeschädigten Sicherungen mit Ihren Daten bleiben erhalten, solange die Datenbank beschädigt ist. Die Sicherungen liegen im Ordner „sicherungen“:
-%2</source>
-        <translation>База данных повреждена (SQLite сообщает: %1).
-
-Lumenvia всё равно продолжает работать с ней. Неповреждённые резервные копии с вашими данными сохраняются, пока база данных повреждена. Резервные копии находятся в папке «sicherungen»:
-%2</translation>
     </message>
     <message>
         <source>Die Datenbank %1 wird gerade von einem anderen Programm benutzt und ist gesperrt.
@@ -5514,6 +5494,38 @@ Die genaue Meldung steht im Betriebsprotokoll. Ersetzen Sie die Datei gegebenenf
         <source>Datenbank konnte nicht geöffnet werden:
 %1</source>
         <translation>Не удалось открыть базу данных:
+%1</translation>
+    </message>
+    <message>
+        <source>Die Datenbank ist beschädigt: %1
+
+Lumenvia benutzt sie trotzdem weiter. Die unbeschädigten Sicherungen mit Ihren Daten bleiben erhalten, solange die Datenbank beschädigt ist. Die Sicherungen liegen im Ordner „sicherungen“:
+%2</source>
+        <translation>База данных повреждена: %1
+
+Lumenvia всё равно продолжает работать с ней. Неповреждённые резервные копии с вашими данными сохраняются, пока база данных повреждена. Резервные копии находятся в папке «sicherungen»:
+%2</translation>
+    </message>
+    <message>
+        <source>Die Datenbank im Datenordner
+%1
+enthält keine eigenen Daten, die Sicherung „%2“ aber schon.
+
+Lumenvia behält diese Sicherung und fragt bei jedem Start, ob sie zurückgeholt werden soll. Sie liegt im Ordner „sicherungen“:
+%3</source>
+        <translation>База данных в папке данных
+%1
+не содержит ваших собственных данных, а резервная копия «%2» содержит.
+
+Lumenvia сохраняет эту резервную копию и при каждом запуске спрашивает, восстановить ли её. Она находится в папке «sicherungen»:
+%3</translation>
+    </message>
+    <message>
+        <source>Vor diesem Start konnte keine Sicherung der Datenbank angelegt werden.
+
+%1</source>
+        <translation>Перед этим запуском не удалось создать резервную копию базы данных.
+
 %1</translation>
     </message>
 </context>
@@ -5607,34 +5619,6 @@ Die genaue Meldung steht im Betriebsprotokoll. Ersetzen Sie die Datei gegebenenf
 <context>
     <name>Rueckholung</name>
     <message>
-        <source>Die Datenbank ist beschädigt (SQLite meldet: %1).
-
-Die neueste unbeschädigte Sicherung ist „%2“ vom %3. Lumenvia kann sie zurückholen: Die beschädigte Datenbank wird mit ihren Begleitdateien beiseitegelegt und die Sicherung an ihre Stelle kopiert. Was seit der Sicherung geändert wurde, fehlt danach.
-
-Sie können die beschädigte Datenbank auch weiter benutzen oder Lumenvia beenden. Die Sicherungen liegen im Ordner:
-%4</source>
-        <translation>База данных повреждена (SQLite сообщает: %1).
-
-Самая новая неповреждённая резервная копия — «%2» от %3. Lumenvia может восстановить её: повреждённая база данных вместе с сопутствующими файлами откладывается в сторону, а резервная копия копируется на её место. Всё, что было изменено после создания копии, будет потеряно.
-
-Вы также можете продолжить работу с повреждённой базой данных или завершить Lumenvia. Резервные копии находятся в папке:
-%4</translation>
-    </message>
-    <message>
-        <source>Die Datenbank ist beschädigt und lässt sich nicht öffnen (SQLite meldet: %1).
-
-Die neueste unbeschädigte Sicherung ist „%2“ vom %3. Lumenvia kann sie zurückholen: Die beschädigte Datenbank wird mit ihren Begleitdateien beiseitegelegt und die Sicherung an ihre Stelle kopiert. Was seit der Sicherung geändert wurde, fehlt danach.
-
-Sonst beenden Sie Lumenvia. Die Sicherungen liegen im Ordner:
-%4</source>
-        <translation>База данных повреждена и не открывается (SQLite сообщает: %1).
-
-Самая новая неповреждённая резервная копия — «%2» от %3. Lumenvia может восстановить её: повреждённая база данных вместе с сопутствующими файлами откладывается в сторону, а резервная копия копируется на её место. Всё, что было изменено после создания копии, будет потеряно.
-
-Иначе завершите Lumenvia. Резервные копии находятся в папке:
-%4</translation>
-    </message>
-    <message>
         <source>Sicherung zurückholen</source>
         <translation>Восстановить резервную копию</translation>
     </message>
@@ -5647,14 +5631,108 @@ Sonst beenden Sie Lumenvia. Die Sicherungen liegen im Ordner:
         <translation>Завершить</translation>
     </message>
     <message>
+        <source>Der Anfang der Datei ist zerstört; SQLite erkennt sie nicht mehr als Datenbank.</source>
+        <translation>Начало файла разрушено; SQLite больше не распознаёт его как базу данных.</translation>
+    </message>
+    <message>
+        <source>Ein Suchverzeichnis (Index) passt nicht mehr zu den gespeicherten Daten.</source>
+        <translation>Поисковый индекс больше не соответствует сохранённым данным.</translation>
+    </message>
+    <message>
+        <source>Ein Teil der Datei ist zerstört.</source>
+        <translation>Часть файла разрушена.</translation>
+    </message>
+    <message>
+        <source>SQLite hat bei der Prüfung der Datei Fehler gefunden.</source>
+        <translation>SQLite обнаружил ошибки при проверке файла.</translation>
+    </message>
+    <message>
+        <source>Die Datenbank ist beschädigt: %1</source>
+        <translation>База данных повреждена: %1</translation>
+    </message>
+    <message>
+        <source>Die Datenbank ist beschädigt und lässt sich nicht öffnen: %1</source>
+        <translation>База данных повреждена и не открывается: %1</translation>
+    </message>
+    <message>
+        <source>Die Datenbank enthält keine eigenen Daten, die Sicherung „%1“ aber schon.</source>
+        <translation>В базе данных нет ваших собственных данных, а в резервной копии «%1» они есть.</translation>
+    </message>
+    <message>
+        <source>Bei einem früheren Start enthielt die Datenbank keine eigenen Daten, die Sicherung „%1“ aber schon. Die Frage, ob sie zurückgeholt werden soll, ist noch offen.</source>
+        <translation>При одном из прежних запусков в базе данных не было ваших собственных данных, а в резервной копии «%1» они были. Вопрос о её восстановлении ещё не решён.</translation>
+    </message>
+    <message>
+        <source>Lumenvia hat beim Start aus den lesbaren Daten eine unbeschädigte Kopie „%1“ angelegt. Sie enthält alles bis zu diesem Start.</source>
+        <translation>При этом запуске Lumenvia создала из читаемых данных неповреждённую копию «%1». Она содержит всё до этого запуска.</translation>
+    </message>
+    <message>
+        <source>Die neueste unbeschädigte Sicherung mit Ihren Daten ist „%1“ vom %2. Änderungen nach dem %2 fehlen in dieser Sicherung.</source>
+        <translation>Самая новая неповреждённая резервная копия с вашими данными — «%1» от %2. Изменений после %2 в этой копии нет.</translation>
+    </message>
+    <message>
+        <source>Lumenvia kann sie zurückholen: Die jetzige Datenbank wird mit ihren Begleitdateien beiseitegelegt und die Sicherung an ihre Stelle gesetzt.</source>
+        <translation>Lumenvia может восстановить её: текущая база данных вместе с сопутствующими файлами откладывается в сторону, а резервная копия занимает её место.</translation>
+    </message>
+    <message>
+        <source>Sonst beenden Sie Lumenvia.</source>
+        <translation>Иначе завершите Lumenvia.</translation>
+    </message>
+    <message>
+        <source>Sie können die jetzige Datenbank auch weiter benutzen oder Lumenvia beenden. Bis Sie sich entscheiden, behält Lumenvia die Sicherung.</source>
+        <translation>Вы также можете продолжить работу с текущей базой данных или завершить Lumenvia. Пока вы не решите, Lumenvia сохраняет резервную копию.</translation>
+    </message>
+    <message>
+        <source>Die Datenbank liegt im Datenordner:
+%1
+Die Sicherungen liegen im Ordner:
+%2</source>
+        <translation>База данных находится в папке данных:
+%1
+Резервные копии находятся в папке:
+%2</translation>
+    </message>
+    <message>
+        <source>Leere Datenbank weiter benutzen</source>
+        <translation>Продолжить работу с пустой базой</translation>
+    </message>
+    <message>
+        <source>Jetzige Datenbank weiter benutzen</source>
+        <translation>Продолжить работу с текущей базой</translation>
+    </message>
+    <message>
         <source>Die Sicherung „%1“ konnte nicht zurückgeholt werden:
-%2
-
-Die beschädigte Datenbank liegt unverändert an ihrem Platz. Die genaue Meldung steht im Betriebsprotokoll.</source>
+%2</source>
         <translation>Не удалось восстановить резервную копию «%1»:
-%2
+%2</translation>
+    </message>
+    <message>
+        <source>Die Datenbank liegt unverändert an ihrem Platz:
+%1
+Die genaue Meldung steht im Betriebsprotokoll.</source>
+        <translation>База данных осталась на месте без изменений:
+%1
+Точное сообщение находится в рабочем журнале.</translation>
+    </message>
+    <message>
+        <source>Eine unterbrochene Rückholung ließ sich nicht abschließen:
+%1</source>
+        <translation>Не удалось завершить прерванное восстановление:
+%1</translation>
+    </message>
+    <message>
+        <source>Die Datenbank ließ sich nicht ganz an ihren Platz zurücklegen. Sie liegt jetzt (mit ihren Begleitdateien, Endungen „-journal“, „-wal“ und „-shm“) unter
+%1
 
-Повреждённая база данных осталась на месте без изменений. Точное сообщение находится в рабочем журнале.</translation>
+Lumenvia legt sie beim nächsten Start zurück und fragt dann erneut. Gelingt das nicht, beenden Sie Lumenvia und benennen Sie die Datei (und ihre Begleitdateien) im Ordner
+%2
+in „%3“ um.</source>
+        <translation>Не удалось полностью вернуть базу данных на её место. Сейчас она (вместе с сопутствующими файлами с окончаниями «-journal», «-wal» и «-shm») находится здесь:
+%1
+
+Lumenvia вернёт её на место при следующем запуске и снова задаст вопрос. Если это не удастся, завершите Lumenvia и переименуйте файл (и его сопутствующие файлы) в папке
+%2
+в «%3».</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,7 @@
 //
 // Output lines (tab-separated, line breaks of box texts written as "\n"):
 //   BOX <title> <text>
+//   ABBRUCH <step>, just before the process kills itself in a restore
 //   FENSTER <milliseconds since the application object was made>
 //   MEDIEN  <milliseconds since the application object was made>, once the
 //           output window has started its media framework (which the program
@@ -15,6 +16,7 @@
 //           until then the instance cannot answer a later start)
 
 #include "app/programmstart.h"
+#include "app/rueckholung.h"
 #include "output/displaywindow.h"
 #include "shell/controlwindow.h"
 
@@ -26,6 +28,9 @@
 #include <QTimer>
 
 #include <cstdio>
+
+#include <csignal>
+#include <unistd.h>
 
 namespace {
 
@@ -92,6 +97,18 @@ void nachsehen()
 void hakenSetzen()
 {
     seitStart().start();
+    // PRUEFSTART_ABBRUCH_NACH=<n>: the process is killed right after the
+    // n-th step of a restore (0 = the first), as a power cut would stop it.
+    bool zahl = false;
+    const int abbruch = qEnvironmentVariableIntValue("PRUEFSTART_ABBRUCH_NACH", &zahl);
+    if (zahl) {
+        Rueckholung::schrittHakenSetzen([abbruch](Rueckholung::Schritt schritt) {
+            if (static_cast<int>(schritt) == abbruch) {
+                melden({QStringLiteral("ABBRUCH"), QString::number(abbruch)});
+                ::kill(::getpid(), SIGKILL);
+            }
+        });
+    }
     auto* takt = new QTimer(QCoreApplication::instance());
     QObject::connect(takt, &QTimer::timeout, &nachsehen);
     takt->start(20);

@@ -6,6 +6,7 @@
 #include "shell/skin.h"
 #include "support/schreibsperre.h"
 #include "support/vollerdatentraeger.h"
+#include "support/seitenschaden.h"
 #include "support/sqlsonde.h"
 #include "support/testuhr.h"
 
@@ -198,23 +199,6 @@ bool katalogMitInhalt(const QString& pfad)
     }
     SqlSonde s(pfad);
     return s.ausfuehren(QStringLiteral("INSERT INTO tag (name) VALUES ('Erntedank')"));
-}
-
-// Overwrites the first page of the table or index `name` with noise: the
-// file still opens, but its quick check fails.
-bool seiteZerstoeren(const QString& pfad, const QString& name)
-{
-    int seite = 0;
-    int seitengroesse = 0;
-    {
-        SqlSonde s(pfad);
-        seite = s.wert(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = '%1'").arg(name)).toInt();
-        seitengroesse = s.wert(QStringLiteral("PRAGMA page_size")).toInt();
-    }
-    QFile f(pfad);
-    return seite > 1 && seitengroesse > 0 && f.open(QIODevice::ReadWrite)
-           && f.seek(qint64(seite - 1) * seitengroesse)
-           && f.write(QByteArray(seitengroesse, '\x5a')) == qint64(seitengroesse);
 }
 
 // Five backups of a catalogue with user data, named 2026-01-01 ... 05.
@@ -436,47 +420,55 @@ private slots:
     }
 
     // A backup is quick-checked once; later starts take its verdict while
-    // its size and time are unchanged, and check it again once they change.
+    // it is unchanged. One written over in place with its size and time
+    // kept (its status change time tells) is judged by its content: the
+    // same bytes keep the verdict, damaged ones are checked again and set
+    // aside, so that a sound one is not pruned for it.
+    void befundeGeltenBisZurAenderung_data()
+    {
+        QTest::addColumn<bool>("beschaedigen");
+        QTest::newRow("dieselben Bytes neu geschrieben") << false;
+        QTest::newRow("an Ort und Stelle beschaedigt") << true;
+    }
+
     void befundeGeltenBisZurAenderung()
     {
+        QFETCH(bool, beschaedigen);
         QTemporaryDir daten;
         const QString ordner = QDir(daten.path()).filePath(QStringLiteral("sicherungen"));
         QVERIFY(QDir().mkpath(ordner));
-        const QString neueste = QDir(ordner).filePath(QStringLiteral("vesperon_20260105-080000.sqlite3"));
+        const QString neueste = QDir(ordner).filePath(QStringLiteral("vesperon_20260106-080000.sqlite3"));
         QStringList alle;
-        for (int tag = 1; tag <= 5; ++tag) {
+        for (int tag = 1; tag <= 6; ++tag) {
             const QString pfad = QDir(ordner).filePath(QStringLiteral("vesperon_2026010%1-080000.sqlite3").arg(tag));
             QVERIFY(QFile::copy(heileVorlage, pfad));
             alle << QFileInfo(pfad).fileName();
         }
         Programmstart::sicherungenAusduennen(daten.path());
+        alle.removeFirst();
         QCOMPARE(dateinamen(ordner), alle);
 
-        // The same bytes as a damaged copy, with the size and time it had:
-        // taken as checked, not read again.
+        // Written over with the size and time it had.
         const QDateTime zeit = QFileInfo(neueste).lastModified();
         QCOMPARE(QFileInfo(zerstoerteVorlage).size(), QFileInfo(neueste).size());
-        QVERIFY(QFile::remove(neueste));
-        QVERIFY(QFile::copy(zerstoerteVorlage, neueste));
         {
+            const QByteArray inhalt = dateiLesen(beschaedigen ? zerstoerteVorlage : heileVorlage);
             QFile datei(neueste);
             QVERIFY(datei.open(QIODevice::ReadWrite));
+            QCOMPARE(datei.write(inhalt), qint64(inhalt.size()));
             QVERIFY(datei.setFileTime(zeit, QFileDevice::FileModificationTime));
         }
+        QCOMPARE(QFileInfo(neueste).lastModified(), zeit);
         Programmstart::sicherungenAusduennen(daten.path());
-        QCOMPARE(dateinamen(ordner), alle);
-
-        // Changed: checked again, and set aside as a copy of the damage.
-        {
-            QFile datei(neueste);
-            QVERIFY(datei.open(QIODevice::ReadWrite));
-            QVERIFY(datei.setFileTime(zeit.addSecs(60), QFileDevice::FileModificationTime));
+        if (beschaedigen) {
+            alle.removeAll(QFileInfo(neueste).fileName());
+            alle << QStringLiteral("beschaedigt_vesperon_20260106-080000.sqlite3");
+            alle.sort();
         }
-        Programmstart::sicherungenAusduennen(daten.path());
-        alle.removeAll(QFileInfo(neueste).fileName());
-        alle << QStringLiteral("beschaedigt_vesperon_20260105-080000.sqlite3");
-        alle.sort();
         QCOMPARE(dateinamen(ordner), alle);
+        // Four sound backups are left when one was damaged: none of them went.
+        QCOMPARE(dateinamen(ordner).filter(QRegularExpression(QStringLiteral("^vesperon_"))).size(),
+                 beschaedigen ? 4 : 5);
 
         // A garbled record costs only fresh checks.
         QVERIFY(dateiSchreiben(QDir(ordner).filePath(QStringLiteral(".befunde")), "\tx\n\t\t\t\nvesperon_x\t1\tz\theil\n"));
@@ -534,18 +526,18 @@ private slots:
 
     // --- backups of a damaged or emptied catalogue -----------------------------
 
-    // However often a damaged catalogue starts, the five sound backups stay
-    // and at most one copy of the damage is kept beside them; each start says
-    // so in the operations log. Without VESPERON_NO_GUI_ERRORS the operator
-    // is asked and may go on with the damaged file. A damaged table makes
-    // SQLite refuse the backup; a damaged index does not (SQLite rebuilds
-    // indexes when it writes the backup), so a copy of the damage is made.
+    // However often a catalogue with a damaged table starts, the five sound
+    // backups stay and at most one copy of the damage is kept beside them;
+    // each start says so in the operations log. Without
+    // VESPERON_NO_GUI_ERRORS the operator is asked and may go on with the
+    // damaged file. A damaged table makes SQLite refuse the backup, and no
+    // copy can be built from the tables either. (A damaged index: see
+    // indexschadenBietetVollstaendigeKopie.)
     void beschaedigteDatenbankBehaeltSicherungen_data()
     {
         QTest::addColumn<QString>("zerstoert");
         QTest::addColumn<bool>("kopieGemacht");
         QTest::newRow("Tabelle") << QStringLiteral("anzeigeprofil") << false;
-        QTest::newRow("Index") << QStringLiteral("idx_kalender_extern") << true;
     }
 
     void beschaedigteDatenbankBehaeltSicherungen()
@@ -578,8 +570,9 @@ private slots:
             QCOMPARE(boxen.size(), mitBox ? 1 : 0);
             if (mitBox) {
                 QCOMPARE(boxen.first().first, QStringLiteral("Lumenvia"));
-                QVERIFY2(boxen.first().second.startsWith(QStringLiteral("Die Datenbank ist beschädigt (SQLite meldet: ")),
+                QVERIFY2(boxen.first().second.startsWith(QStringLiteral("Die Datenbank ist beschädigt: ")),
                          qPrintable(boxen.first().second));
+                QVERIFY2(!boxen.first().second.contains(QStringLiteral("SQLite meldet")), qPrintable(boxen.first().second));
                 QVERIFY2(boxen.first().second.contains(
                                  QStringLiteral("„vesperon_20260105-080000.sqlite3“ vom 05.01.2026, 08:00")),
                          qPrintable(boxen.first().second));
@@ -598,7 +591,7 @@ private slots:
                 QVERIFY(Database::dateiEnthaeltNutzerdaten(QDir(welt.sicherungen()).filePath(name)));
         }
         const QString protokoll = welt.betriebsprotokoll();
-        QCOMPARE(protokoll.count(QStringLiteral("  [Datenbank]  Die Datenbank ist beschädigt (SQLite meldet: ")), 5);
+        QCOMPARE(protokoll.count(QStringLiteral("  [Datenbank]  Schnellprüfung der Datenbank: SQLite meldet: ")), 5);
         QCOMPARE(protokoll.count(QStringLiteral("  [Sicherung]  Datenbanksicherung konnte nicht angelegt werden: ")),
                  kopieGemacht ? 0 : 5);
     }
@@ -688,7 +681,7 @@ private slots:
                  qPrintable(beiseite.first()));
         if (!oeffnetNoch)
             QCOMPARE(dateiLesen(abgelegt), beschaedigt);
-        QVERIFY2(protokoll.contains(QStringLiteral("  [Datenbank]  Sicherung zurückgeholt: Die beschädigte Datenbank "
+        QVERIFY2(protokoll.contains(QStringLiteral("  [Datenbank]  Sicherung zurückgeholt: Die ersetzte Datenbank "
                                                    "(SQLite meldet: ")),
                  qPrintable(protokoll));
         QVERIFY(protokoll.contains(QStringLiteral("an ihrer Stelle steht jetzt die Sicherung %1 vom 05.01.2026, 08:00.")
@@ -704,40 +697,216 @@ private slots:
         QVERIFY(!sicherungen.contains(QStringLiteral("vesperon_20260101-080000.sqlite3")));
     }
 
-    // A catalogue cut to 0 bytes is recreated empty: the newest backup that
-    // still holds the user's data outlives any number of starts.
-    void leereDatenbankBehaeltSicherungMitInhalt()
+    // Noise over an index page after a keyword was added: the tables still
+    // hold everything, so the start builds a sound catalogue from them and
+    // offers it first, saying it holds everything up to this start; an
+    // older backup is never offered in its place. Restored, the catalogue
+    // holds the keyword and passes the quick check.
+    void indexschadenBietetVollstaendigeKopie()
+    {
+        Umgebung welt;
+        QVERIFY(katalogMitInhalt(welt.datenbank()));
+        QCOMPARE(fuenfSicherungenMitInhalt(welt.sicherungen()), QString());
+        QVERIFY(SqlSonde(welt.datenbank()).ausfuehren(QStringLiteral("INSERT INTO tag (name) VALUES ('Neu vor dem Schaden')")));
+        QVERIFY(seiteZerstoeren(welt.datenbank(), QStringLiteral("sqlite_autoindex_tag_1")));
+        QVERIFY(SqlSonde(welt.datenbank()).wert(QStringLiteral("PRAGMA quick_check")).toString() != QLatin1String("ok"));
+
+        QProcessEnvironment u = welt.umgebung(std::nullopt);
+        u.insert(QStringLiteral("PRUEFSTART_KNOPF"), QStringLiteral("Sicherung zurückholen"));
+        const Lauf lauf = welt.ausfuehren(pruefstart, u);
+        QVERIFY2(lauf.beendet && lauf.exitCode == 0, qPrintable(lauf.protokoll));
+        QVERIFY(lauf.fensterGezeigt());
+        const auto boxen = lauf.boxen();
+        QCOMPARE(boxen.size(), 1);
+        const QString text = boxen.first().second;
+        QVERIFY2(text.startsWith(QStringLiteral("Die Datenbank ist beschädigt: ")), qPrintable(text));
+        static const QRegularExpression eigene(QStringLiteral("unbeschädigte Kopie „(vesperon_\\d{8}-\\d{6}\\.sqlite3)“ "
+                                                              "angelegt\\. Sie enthält alles bis zu diesem Start\\."));
+        const QRegularExpressionMatch treffer = eigene.match(text);
+        QVERIFY2(treffer.hasMatch(), qPrintable(text));
+        QVERIFY(!text.contains(QStringLiteral("20260105")));
+
+        SqlSonde katalog(welt.datenbank());
+        QCOMPARE(katalog.wert(QStringLiteral("PRAGMA quick_check")).toString(), QStringLiteral("ok"));
+        QCOMPARE(katalog.wert(QStringLiteral("SELECT COUNT(*) FROM tag WHERE name = 'Neu vor dem Schaden'")).toInt(), 1);
+        // The copy stays among the backups, the oldest of the earlier ones goes.
+        const QStringList sicherungen = dateinamen(welt.sicherungen());
+        QVERIFY2(sicherungen.contains(treffer.captured(1)), qPrintable(sicherungen.join(QLatin1Char(' '))));
+        QVERIFY(!sicherungen.contains(QStringLiteral("vesperon_20260101-080000.sqlite3")));
+        QVERIFY(welt.betriebsprotokoll().contains(QStringLiteral("Schnellprüfung der Datenbank: SQLite meldet: ")));
+    }
+
+    // A restore killed after any of its steps: the next start opens either
+    // the damaged catalogue (and may ask again) or the restored one, never an
+    // empty one, and nothing of the restore is left in the data folder.
+    void rueckholungAbgebrochen_data()
+    {
+        QTest::addColumn<int>("schritt");
+        QTest::addColumn<bool>("eingesetzt");
+        for (int schritt = 0; schritt <= 5; ++schritt)
+            QTest::newRow(qPrintable(QStringLiteral("nach Schritt %1").arg(schritt))) << schritt << (schritt == 5);
+    }
+
+    void rueckholungAbgebrochen()
+    {
+        QFETCH(int, schritt);
+        QFETCH(bool, eingesetzt);
+        Umgebung welt;
+        QVERIFY(katalogMitInhalt(welt.datenbank()));
+        QVERIFY(SqlSonde(welt.datenbank()).ausfuehren(QStringLiteral("INSERT INTO anzeigeprofil (name, bildschirm_kennung) "
+                                                                     "VALUES ('Beamer', 'HDMI-1')")));
+        QVERIFY(seiteZerstoeren(welt.datenbank(), QStringLiteral("anzeigeprofil")));
+        const QByteArray beschaedigt = dateiLesen(welt.datenbank());
+        QCOMPARE(fuenfSicherungenMitInhalt(welt.sicherungen()), QString());
+        const QString neueste = QDir(welt.sicherungen()).filePath(QStringLiteral("vesperon_20260105-080000.sqlite3"));
+        QVERIFY(SqlSonde(neueste).ausfuehren(QStringLiteral("INSERT INTO tag (name) VALUES ('Neueste')")));
+
+        QProcessEnvironment u = welt.umgebung(std::nullopt);
+        u.insert(QStringLiteral("PRUEFSTART_KNOPF"), QStringLiteral("Sicherung zurückholen"));
+        u.insert(QStringLiteral("PRUEFSTART_ABBRUCH_NACH"), QString::number(schritt));
+        const Lauf abgebrochen = welt.ausfuehren(pruefstart, u);
+        QVERIFY(!abgebrochen.beendet);
+        QVERIFY2(abgebrochen.ausgabe.contains(QStringLiteral("ABBRUCH\t%1").arg(schritt)), qPrintable(abgebrochen.ausgabe));
+
+        const Lauf naechster = welt.ausfuehren(pruefstart, welt.umgebung(QStringLiteral("1")));
+        QVERIFY2(naechster.beendet && naechster.exitCode == 0, qPrintable(naechster.protokoll));
+        QVERIFY(naechster.fensterGezeigt());
+        SqlSonde katalog(welt.datenbank());
+        QCOMPARE(katalog.wert(QStringLiteral("SELECT COUNT(*) FROM tag WHERE name = 'Erntedank'")).toInt(), 1);
+        if (eingesetzt) {
+            QCOMPARE(katalog.wert(QStringLiteral("PRAGMA quick_check")).toString(), QStringLiteral("ok"));
+            QCOMPARE(katalog.wert(QStringLiteral("SELECT COUNT(*) FROM tag WHERE name = 'Neueste'")).toInt(), 1);
+        } else {
+            QVERIFY(katalog.wert(QStringLiteral("PRAGMA quick_check")).toString() != QLatin1String("ok"));
+            QCOMPARE(katalog.wert(QStringLiteral("SELECT COUNT(*) FROM tag WHERE name = 'Neueste'")).toInt(), 0);
+        }
+        const QStringList reste = QDir(welt.datenordner()).entryList({QStringLiteral("*rueckholung*")},
+                                                                     QDir::Files | QDir::Hidden);
+        QVERIFY2(reste.isEmpty(), qPrintable(reste.join(QLatin1Char(' '))));
+        const QString protokoll = welt.betriebsprotokoll();
+        QVERIFY2(protokoll.contains(eingesetzt ? QStringLiteral("Eine unterbrochene Rückholung wurde abgeschlossen")
+                                               : QStringLiteral("unterbrochene Rückholung der Sicherung")),
+                 qPrintable(protokoll));
+        // The damaged catalogue is either in place or lies aside whole.
+        const QStringList beiseite = QDir(welt.datenordner()).entryList({QStringLiteral("vesperon_beschaedigt_*.sqlite3")},
+                                                                        QDir::Files);
+        QCOMPARE(beiseite.size(), eingesetzt ? 1 : 0);
+        if (eingesetzt)
+            QCOMPARE(dateiLesen(QDir(welt.datenordner()).filePath(beiseite.first())), beschaedigt);
+    }
+
+    // A catalogue without the user's data (cut to 0 bytes, missing, or
+    // emptied) beside a backup with a song: the start offers the restore,
+    // naming the data folder. Until the operator answers, that backup stays,
+    // however many starts follow and whatever the catalogue gains meanwhile;
+    // the answer brings the song back.
+    void leereDatenbankBekommtAngebot_data()
+    {
+        QTest::addColumn<QString>("art");
+        QTest::newRow("0 Bytes") << QStringLiteral("0 Bytes");
+        QTest::newRow("fehlt") << QStringLiteral("fehlt");
+        QTest::newRow("geleert") << QStringLiteral("geleert");
+    }
+
+    void leereDatenbankBekommtAngebot()
+    {
+        QFETCH(QString, art);
+        Umgebung welt;
+        QVERIFY(QDir().mkpath(welt.sicherungen()));
+        const QString mitLied = QStringLiteral("vesperon_20260105-080000.sqlite3");
+        const QString liedSicherung = QDir(welt.sicherungen()).filePath(mitLied);
+        {
+            Database db(liedSicherung);
+            QVERIFY(db.oeffnen());
+        }
+        {
+            SqlSonde s(liedSicherung);
+            QVERIFY(s.ausfuehren(QStringLiteral("INSERT INTO liederbuch (titel) VALUES ('Gemeindelieder')")));
+            QVERIFY(s.ausfuehren(QStringLiteral("INSERT INTO lied (liederbuch_id, titel, reihenfolge_index) "
+                                                "VALUES (1, 'Großer Gott', 0)")));
+        }
+        if (art == QLatin1String("0 Bytes")) {
+            QVERIFY(dateiSchreiben(welt.datenbank(), QByteArray()));
+        } else if (art == QLatin1String("geleert")) {
+            Database db(welt.datenbank());
+            QVERIFY(db.oeffnen());
+        }
+        const auto liedDa = [&] {
+            return QFileInfo::exists(liedSicherung)
+                   && SqlSonde(liedSicherung).wert(QStringLiteral("SELECT COUNT(*) FROM lied")).toInt() == 1;
+        };
+
+        // Asked; ended without an answer.
+        QProcessEnvironment u = welt.umgebung(std::nullopt);
+        u.insert(QStringLiteral("PRUEFSTART_KNOPF"), QStringLiteral("Beenden"));
+        Lauf lauf = welt.ausfuehren(pruefstart, u);
+        QVERIFY2(lauf.beendet && lauf.exitCode == 0, qPrintable(lauf.protokoll));
+        QVERIFY(!lauf.fensterGezeigt());
+        auto boxen = lauf.boxen();
+        QCOMPARE(boxen.size(), 1);
+        QVERIFY2(boxen.first().second.startsWith(QStringLiteral("Die Datenbank enthält keine eigenen Daten, die "
+                                                                "Sicherung „%1“ aber schon.")
+                                                         .arg(mitLied)),
+                 qPrintable(boxen.first().second));
+        QVERIFY2(boxen.first().second.contains(QStringLiteral("Die Datenbank liegt im Datenordner:\n%1\n")
+                                                       .arg(welt.datenordner())),
+                 qPrintable(boxen.first().second));
+        QVERIFY(liedDa());
+
+        // Five more starts nobody answers, and the catalogue gains a
+        // keyword meanwhile (as a picture imported would).
+        for (int start = 1; start <= 5; ++start) {
+            lauf = welt.ausfuehren(pruefstart, welt.umgebung(QStringLiteral("1")));
+            QVERIFY2(lauf.beendet && lauf.exitCode == 0, qPrintable(lauf.protokoll));
+            if (start == 1)
+                QVERIFY(SqlSonde(welt.datenbank()).ausfuehren(QStringLiteral("INSERT INTO tag (name) VALUES ('Bild')")));
+            QVERIFY2(liedDa(), qPrintable(dateinamen(welt.sicherungen()).join(QLatin1Char(' '))));
+        }
+        const QStringList nachher = dateinamen(welt.sicherungen());
+        QVERIFY2(nachher.size() <= 6, qPrintable(nachher.join(QLatin1Char(' '))));
+
+        // The question is still open; the answer brings the song back.
+        u = welt.umgebung(std::nullopt);
+        u.insert(QStringLiteral("PRUEFSTART_KNOPF"), QStringLiteral("Sicherung zurückholen"));
+        lauf = welt.ausfuehren(pruefstart, u);
+        QVERIFY2(lauf.beendet && lauf.exitCode == 0, qPrintable(lauf.protokoll));
+        QVERIFY(lauf.fensterGezeigt());
+        boxen = lauf.boxen();
+        QCOMPARE(boxen.size(), 1);
+        QVERIFY2(boxen.first().second.startsWith(QStringLiteral("Bei einem früheren Start enthielt die Datenbank keine "
+                                                                "eigenen Daten, die Sicherung „%1“ aber schon.")
+                                                         .arg(mitLied)),
+                 qPrintable(boxen.first().second));
+        QVERIFY(boxen.first().second.contains(QStringLiteral("Änderungen nach dem 05.01.2026, 08:00 fehlen in dieser "
+                                                             "Sicherung.")));
+        QCOMPARE(SqlSonde(welt.datenbank()).wert(QStringLiteral("SELECT titel FROM lied")).toString(),
+                 QStringLiteral("Großer Gott"));
+
+        // Answered: the next start asks nothing.
+        lauf = welt.ausfuehren(pruefstart, welt.umgebung(std::nullopt));
+        QVERIFY2(lauf.beendet && lauf.exitCode == 0, qPrintable(lauf.protokoll));
+        QCOMPARE(lauf.boxen().size(), 0);
+    }
+
+    // Going on with the empty catalogue is an answer too: the backup is no
+    // longer held back and the question does not come again.
+    void leereDatenbankWeiterBenutzt()
     {
         Umgebung welt;
         QVERIFY(dateiSchreiben(welt.datenbank(), QByteArray()));
         QCOMPARE(fuenfSicherungenMitInhalt(welt.sicherungen()), QString());
-        const QString neuesteMitInhalt = QStringLiteral("vesperon_20260105-080000.sqlite3");
-
-        for (int start = 1; start <= 10; ++start) {
-            const bool mitBox = start == 10;
-            const Lauf lauf = welt.ausfuehren(pruefstart, welt.umgebung(mitBox ? std::optional<QString>()
-                                                                               : std::optional<QString>(QStringLiteral("1"))));
-            QVERIFY2(lauf.beendet && lauf.exitCode == 0, qPrintable(lauf.protokoll));
-            const auto boxen = lauf.boxen();
-            QCOMPARE(boxen.size(), mitBox ? 1 : 0);
-            if (mitBox) {
-                QVERIFY2(boxen.first().second.startsWith(QStringLiteral("Die Datenbank enthält keine eigenen Daten, "
-                                                                        "die Sicherung „%1“ aber schon.")
-                                                                 .arg(neuesteMitInhalt)),
-                         qPrintable(boxen.first().second));
-            }
-            const QStringList jetzt = dateinamen(welt.sicherungen());
-            QVERIFY2(jetzt.contains(neuesteMitInhalt), qPrintable(QStringLiteral("Start %1: %2").arg(start).arg(jetzt.join(QLatin1Char(' ')))));
-            // Pruning still works around it: never more than five.
-            QVERIFY2(jetzt.size() <= 6, qPrintable(jetzt.join(QLatin1Char(' '))));
-        }
-        QCOMPARE(dateinamen(welt.sicherungen()).size(), 5);
-        QVERIFY(Database::dateiEnthaeltNutzerdaten(QDir(welt.sicherungen()).filePath(neuesteMitInhalt)));
-        const QString protokoll = welt.betriebsprotokoll();
-        QCOMPARE(protokoll.count(QStringLiteral("  [Datenbank]  Die Datenbank enthält keine eigenen Daten, die "
-                                                "Sicherung „%1“ aber schon.")
-                                         .arg(neuesteMitInhalt)),
-                 10);
+        QProcessEnvironment u = welt.umgebung(std::nullopt);
+        u.insert(QStringLiteral("PRUEFSTART_KNOPF"), QStringLiteral("Leere Datenbank weiter benutzen"));
+        Lauf lauf = welt.ausfuehren(pruefstart, u);
+        QVERIFY2(lauf.beendet && lauf.exitCode == 0, qPrintable(lauf.protokoll));
+        QVERIFY(lauf.fensterGezeigt());
+        QCOMPARE(lauf.boxen().size(), 1);
+        QVERIFY(!Database::dateiEnthaeltNutzerdaten(welt.datenbank()));
+        QVERIFY(SqlSonde(welt.datenbank()).ausfuehren(QStringLiteral("INSERT INTO tag (name) VALUES ('Neu')")));
+        lauf = welt.ausfuehren(pruefstart, welt.umgebung(std::nullopt));
+        QVERIFY2(lauf.beendet && lauf.exitCode == 0, qPrintable(lauf.protokoll));
+        QCOMPARE(lauf.boxen().size(), 0);
+        QVERIFY(welt.betriebsprotokoll().contains(QStringLiteral("sie wird nicht mehr zurückgehalten")));
     }
 
     // Once the catalogue holds data again, the old backups are pruned as usual.
@@ -1042,7 +1211,7 @@ private slots:
     {
         QTest::addColumn<QString>("treibertext");
         QTest::addColumn<QString>("anfang");
-        const QString pfad = QStringLiteral("/daten/vesperon.sqlite3");
+        const QString pfad = QDir(QDir::tempPath()).filePath(QStringLiteral("vesperon.sqlite3"));
         QTest::newRow("gesperrt") << QStringLiteral("database is locked Unable to execute statement")
                                   << QStringLiteral("Die Datenbank %1 wird gerade von einem anderen Programm benutzt").arg(pfad);
         QTest::newRow("keine Datenbank") << QStringLiteral("file is not a database Unable to execute statement")
@@ -1050,8 +1219,11 @@ private slots:
         QTest::newRow("beschaedigt") << QStringLiteral("database disk image is malformed Unable to execute statement")
                                      << QStringLiteral("Die Datenbank %1 ist beschädigt.").arg(pfad);
         const QString voll = QStringLiteral("Auf dem Datenträger ist kein Platz mehr. Bitte Speicherplatz freigeben");
-        QTest::newRow("Datentraeger voll (SQLite)") << QStringLiteral("database or disk is full Unable to commit transaction")
-                                                    << voll;
+        // SQLite's words alone, with room on the disk (a test write there
+        // succeeds): a damaged page, never a full disk.
+        QTest::newRow("SQLite meldet voll, Platz ist da")
+                << QStringLiteral("database or disk is full Unable to commit transaction")
+                << QStringLiteral("Die Datenbank %1 ist beschädigt.").arg(pfad);
         QTest::newRow("Datentraeger voll (System)") << QStringLiteral("Konnte nicht schreiben: No space left on device")
                                                     << voll;
         QTest::newRow("Datentraeger voll (Sperrdatei)")
@@ -1077,7 +1249,8 @@ private slots:
     {
         QFETCH(QString, treibertext);
         QFETCH(QString, anfang);
-        const QString text = Programmstart::oeffnenFehlerErklaeren(QStringLiteral("/daten/vesperon.sqlite3"), treibertext);
+        const QString text = Programmstart::oeffnenFehlerErklaeren(
+                QDir(QDir::tempPath()).filePath(QStringLiteral("vesperon.sqlite3")), treibertext);
         QVERIFY2(text.startsWith(anfang), qPrintable(text));
         QVERIFY2(!text.contains(QLatin1String("Unable to")) && !text.contains(QLatin1String("database is"))
                          && !text.contains(QLatin1String("already exists")),
@@ -1265,6 +1438,36 @@ private slots:
         const Lauf danach = welt.ausfuehren(pruefstart, welt.umgebung(QStringLiteral("1")));
         QVERIFY2(danach.beendet && danach.exitCode == 0, qPrintable(danach.protokoll));
         QVERIFY2(danach.fensterGezeigt(), qPrintable(danach.ausgabe));
+    }
+
+    // Room for the catalogue's work, but not for its backup: the start goes
+    // on and says in the full-disk words that no backup was made.
+    void startOhneSicherungAufVollemDatentraeger()
+    {
+        Umgebung welt;
+        VollerDatentraeger platte(welt.pfad(QStringLiteral("data")), 8192);
+        if (!platte.aktiv())
+            QSKIP("a tmpfs cannot be mounted here");
+        QVERIFY(katalogMitInhalt(welt.datenbank()));
+        QVERIFY(SqlSonde(welt.datenbank()).ausfuehren(QStringLiteral(
+                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400) "
+                "INSERT INTO tag (name) SELECT 'gross-' || i || '-' || hex(randomblob(500)) FROM n")));
+        const QString platzhalter = welt.pfad(QStringLiteral("data/platzhalter.bin"));
+        QVERIFY(dateiSchreiben(platzhalter, QByteArray(512 * 1024, 'p')));
+        QVERIFY(platte.fuellen());
+        QVERIFY(QFile::remove(platzhalter));
+
+        const Lauf lauf = welt.ausfuehren(pruefstart, welt.umgebung(std::nullopt), 60000);
+        QVERIFY2(lauf.beendet && lauf.exitCode == 0, qPrintable(lauf.protokoll));
+        QVERIFY(lauf.fensterGezeigt());
+        const auto boxen = lauf.boxen();
+        QCOMPARE(boxen.size(), 1);
+        QVERIFY2(boxen.first().second.startsWith(QStringLiteral("Vor diesem Start konnte keine Sicherung der Datenbank "
+                                                                "angelegt werden.\n\nAuf dem Datenträger ist kein Platz "
+                                                                "mehr.")),
+                 qPrintable(boxen.first().second));
+        QCOMPARE(dateinamen(welt.sicherungen()), QStringList());
+        QVERIFY(welt.betriebsprotokoll().contains(QStringLiteral("(kein Platz auf dem Datenträger: ")));
     }
 
     // --- the lock file -------------------------------------------------------------
@@ -1874,7 +2077,7 @@ private slots:
         if (box) {
             QCOMPARE(boxen.first().first, QStringLiteral("Lumenvia"));
             const QString anfang = mitSicherungen ? QStringLiteral("Die Datenbank ist beschädigt und lässt sich nicht "
-                                                                   "öffnen (SQLite meldet: file is not a database")
+                                                                   "öffnen: Der Anfang der Datei ist zerstört")
                                                   : QStringLiteral("Datenbank konnte nicht geöffnet werden:\n");
             QVERIFY2(boxen.first().second.startsWith(anfang), qPrintable(boxen.first().second));
         }

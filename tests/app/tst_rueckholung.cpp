@@ -1,7 +1,10 @@
 #include "app/rueckholung.h"
+#include "app/rueckholungsvermerk.h"
 #include "database/database.h"
+#include "database/sicherungskopie.h"
 #include "support/dialogantworten.h"
 #include "support/protokollzeilen.h"
+#include "support/seitenschaden.h"
 #include "support/sqlsonde.h"
 
 #include <QDir>
@@ -58,6 +61,25 @@ bool seitendateienAnlegen(const QString& pfad)
     return ok;
 }
 
+// A catalogue SQLite does not open, its `Database` that tried, and a side
+// file of each kind beside it.
+bool unoeffenbarMitSeitendateien(const QString& pfad, std::optional<Database>& db)
+{
+    db.emplace(pfad);
+    return beschaedigterKatalog(pfad) && !db->oeffnen() && seitendateienAnlegen(pfad);
+}
+
+// Copies every file of `von` into `nach` as it is at this moment: what a
+// kill right now would leave behind.
+bool ordnerFesthalten(const QString& von, const QString& nach)
+{
+    QDir().mkpath(nach);
+    bool ok = true;
+    for (const QString& name : QDir(von).entryList(QDir::Files | QDir::Hidden))
+        ok = ok && QFile::copy(QDir(von).filePath(name), QDir(nach).filePath(name));
+    return ok;
+}
+
 } // namespace
 
 class TstRueckholung : public QObject
@@ -67,49 +89,127 @@ class TstRueckholung : public QObject
 private slots:
     void frage_data()
     {
-        QTest::addColumn<bool>("oeffnetNoch");
+        QTest::addColumn<int>("lage");
+        QTest::addColumn<bool>("vonDiesemStart");
         QTest::addColumn<QString>("knopf");  // empty: the box is closed with Escape
         QTest::addColumn<int>("erwartet");
+        QTest::addColumn<QString>("weiterKnopf"); // empty: none offered
+        QTest::addColumn<QString>("lageText");
         const auto zurueck = static_cast<int>(Rueckholung::Antwort::Zurueckholen);
         const auto weiter = static_cast<int>(Rueckholung::Antwort::WeiterBenutzen);
         const auto ende = static_cast<int>(Rueckholung::Antwort::Beenden);
-        QTest::newRow("oeffnet noch, zurueckholen") << true << QStringLiteral("Sicherung zurückholen") << zurueck;
-        QTest::newRow("oeffnet noch, weiter benutzen")
-                << true << QStringLiteral("Beschädigte Datenbank weiter benutzen") << weiter;
-        QTest::newRow("oeffnet noch, beenden") << true << QStringLiteral("Beenden") << ende;
-        QTest::newRow("oeffnet noch, Escape") << true << QString() << ende;
-        QTest::newRow("oeffnet nicht, zurueckholen") << false << QStringLiteral("Sicherung zurückholen") << zurueck;
-        QTest::newRow("oeffnet nicht, Escape") << false << QString() << ende;
+        const auto beschaedigt = static_cast<int>(Rueckholung::Lage::Beschaedigt);
+        const auto unoeffenbar = static_cast<int>(Rueckholung::Lage::Unoeffenbar);
+        const auto leer = static_cast<int>(Rueckholung::Lage::Leer);
+        const auto frueherLeer = static_cast<int>(Rueckholung::Lage::FrueherLeer);
+        const QString weiterBeschaedigt = QStringLiteral("Beschädigte Datenbank weiter benutzen");
+        const QString weiterLeer = QStringLiteral("Leere Datenbank weiter benutzen");
+        const QString weiterJetzt = QStringLiteral("Jetzige Datenbank weiter benutzen");
+        const QString istBeschaedigt = QStringLiteral("Die Datenbank ist beschädigt: Ein Teil der Datei ist zerstört.");
+        const QString zurueckKnopf = QStringLiteral("Sicherung zurückholen");
+        QTest::newRow("beschaedigt, zurueckholen")
+                << beschaedigt << false << zurueckKnopf << zurueck << weiterBeschaedigt << istBeschaedigt;
+        QTest::newRow("beschaedigt, eigene Kopie")
+                << beschaedigt << true << zurueckKnopf << zurueck << weiterBeschaedigt << istBeschaedigt;
+        QTest::newRow("beschaedigt, weiter benutzen")
+                << beschaedigt << false << weiterBeschaedigt << weiter << weiterBeschaedigt << istBeschaedigt;
+        QTest::newRow("beschaedigt, beenden")
+                << beschaedigt << false << QStringLiteral("Beenden") << ende << weiterBeschaedigt << istBeschaedigt;
+        QTest::newRow("beschaedigt, Escape") << beschaedigt << false << QString() << ende << weiterBeschaedigt
+                                             << istBeschaedigt;
+        QTest::newRow("oeffnet nicht, zurueckholen")
+                << unoeffenbar << false << zurueckKnopf << zurueck << QString()
+                << QStringLiteral("Die Datenbank ist beschädigt und lässt sich nicht öffnen: Ein Teil der Datei ist "
+                                  "zerstört.");
+        QTest::newRow("oeffnet nicht, Escape") << unoeffenbar << false << QString() << ende << QString()
+                                               << QStringLiteral("Die Datenbank ist beschädigt und lässt sich nicht öffnen: ");
+        QTest::newRow("leer, zurueckholen")
+                << leer << false << zurueckKnopf << zurueck << weiterLeer
+                << QStringLiteral("Die Datenbank enthält keine eigenen Daten, die Sicherung "
+                                  "„vesperon_20260105-080000.sqlite3“ aber schon.");
+        QTest::newRow("leer, weiter") << leer << false << weiterLeer << weiter << weiterLeer
+                                      << QStringLiteral("Die Datenbank enthält keine eigenen Daten");
+        QTest::newRow("frueher leer, weiter")
+                << frueherLeer << false << weiterJetzt << weiter << weiterJetzt
+                << QStringLiteral("Bei einem früheren Start enthielt die Datenbank keine eigenen Daten");
     }
 
-    // The box names the backup with its date and offers going on with the
-    // damaged file only while it opens; closing it changes nothing.
+    // The box says what happened in German words (SQLite's English stays
+    // in the log), names the backup with its date and what a restore loses,
+    // names the data folder, and offers going on only while the catalogue
+    // opens; closing it changes nothing.
     void frage()
     {
-        QFETCH(bool, oeffnetNoch);
+        QFETCH(int, lage);
+        QFETCH(bool, vonDiesemStart);
         QFETCH(QString, knopf);
         QFETCH(int, erwartet);
-        const QString sicherung = QDir(QDir::tempPath()).filePath(QStringLiteral("vesperon_20260105-080000.sqlite3"));
+        QFETCH(QString, weiterKnopf);
+        QFETCH(QString, lageText);
+        QTemporaryDir daten;
+        Rueckholung::Angebot angebot;
+        angebot.lage = static_cast<Rueckholung::Lage>(lage);
+        angebot.befund = QStringLiteral("*** in database main ***\nPage 47: btreeInitPage() returns error code 11");
+        angebot.sicherung = daten.filePath(QStringLiteral("sicherungen/vesperon_20260105-080000.sqlite3"));
+        angebot.vonDiesemStart = vonDiesemStart;
+        angebot.datenordner = daten.path();
         DialogAntworten antworten;
         antworten.dann(knopf.isEmpty() ? DialogAntworten::abbrechen() : DialogAntworten::knopf(knopf));
-        const auto antwort = Rueckholung::fragen(QStringLiteral("database disk image is malformed"), sicherung,
-                                                 oeffnetNoch);
+        const auto antwort = Rueckholung::fragen(angebot);
         QCOMPARE(static_cast<int>(antwort), erwartet);
         QCOMPARE(antworten.unbenutzt(), 0);
         QCOMPARE(antworten.gesehen.size(), 1);
         const DialogAntworten::Gesehen& box = antworten.gesehen.first();
         QCOMPARE(box.titel, QStringLiteral("Lumenvia"));
-        QVERIFY2(box.text.contains(QStringLiteral("(SQLite meldet: database disk image is malformed)")),
+        QVERIFY2(box.text.startsWith(lageText), qPrintable(box.text));
+        QVERIFY2(!box.text.contains(QLatin1String("btreeInitPage")) && !box.text.contains(QLatin1String("SQLite meldet")),
                  qPrintable(box.text));
-        QVERIFY2(box.text.contains(QStringLiteral("„vesperon_20260105-080000.sqlite3“ vom 05.01.2026, 08:00")),
+        if (vonDiesemStart) {
+            QVERIFY2(box.text.contains(QStringLiteral("„vesperon_20260105-080000.sqlite3“ angelegt. Sie enthält alles "
+                                                      "bis zu diesem Start.")),
+                     qPrintable(box.text));
+        } else {
+            QVERIFY2(box.text.contains(QStringLiteral("„vesperon_20260105-080000.sqlite3“ vom 05.01.2026, 08:00. "
+                                                      "Änderungen nach dem 05.01.2026, 08:00 fehlen in dieser "
+                                                      "Sicherung.")),
+                     qPrintable(box.text));
+        }
+        QVERIFY2(box.text.contains(QStringLiteral("Die Datenbank liegt im Datenordner:\n%1\n").arg(daten.path())),
                  qPrintable(box.text));
+        QVERIFY2(box.text.contains(daten.filePath(QStringLiteral("sicherungen"))), qPrintable(box.text));
         QStringList knoepfe = box.eintraege;
         knoepfe.sort();
         QStringList erwarteteKnoepfe{QStringLiteral("Sicherung zurückholen"), QStringLiteral("Beenden")};
-        if (oeffnetNoch)
-            erwarteteKnoepfe << QStringLiteral("Beschädigte Datenbank weiter benutzen");
+        if (!weiterKnopf.isEmpty())
+            erwarteteKnoepfe << weiterKnopf;
         erwarteteKnoepfe.sort();
         QCOMPARE(knoepfe, erwarteteKnoepfe);
+    }
+
+    // SQLite's findings of all kinds in German words, never its English.
+    void befundInWorten_data()
+    {
+        QTest::addColumn<QString>("befund");
+        QTest::addColumn<QString>("worte");
+        const QString teil = QStringLiteral("Ein Teil der Datei ist zerstört.");
+        QTest::newRow("Seite") << QStringLiteral("*** in database main ***\nPage 47: btreeInitPage() returns error code 11")
+                               << teil;
+        QTest::newRow("malformed") << QStringLiteral("database disk image is malformed Unable to fetch row") << teil;
+        QTest::newRow("Kopf") << QStringLiteral("file is not a database Unable to execute statement")
+                              << QStringLiteral("Der Anfang der Datei ist zerstört; SQLite erkennt sie nicht mehr als "
+                                                "Datenbank.");
+        QTest::newRow("Index") << QStringLiteral("row 2 missing from index sqlite_autoindex_tag_1")
+                               << QStringLiteral("Ein Suchverzeichnis (Index) passt nicht mehr zu den gespeicherten "
+                                                 "Daten.");
+        QTest::newRow("anderes") << QStringLiteral("NULL value in tag.name")
+                                 << QStringLiteral("SQLite hat bei der Prüfung der Datei Fehler gefunden.");
+    }
+
+    void befundInWorten()
+    {
+        QFETCH(QString, befund);
+        QFETCH(QString, worte);
+        QCOMPARE(Rueckholung::befundInWorten(befund), worte);
     }
 
     void istBeschaedigung_data()
@@ -185,10 +285,11 @@ private slots:
         }
         QCOMPARE(dateiLesen(sicherung), sicherungVorher);
         QVERIFY(!QFile::exists(pfad + QStringLiteral(".rueckholung")));
+        QVERIFY(!QFile::exists(Rueckholungsvermerk::pfad(pfad)));
 
         const QStringList zeilen = protokollZeilen(ordner.path());
         QCOMPARE(zeilen.size(), 1);
-        QVERIFY2(zeilen.first().contains(QStringLiteral("  [Datenbank]  Sicherung zurückgeholt: Die beschädigte "
+        QVERIFY2(zeilen.first().contains(QStringLiteral("  [Datenbank]  Sicherung zurückgeholt: Die ersetzte "
                                                         "Datenbank (SQLite meldet: file is not a database")),
                  qPrintable(zeilen.first()));
         QVERIFY(zeilen.first().contains(beiseite));
@@ -200,10 +301,8 @@ private slots:
     {
         QTemporaryDir ordner;
         const QString pfad = ordner.filePath(QStringLiteral("vesperon.sqlite3"));
-        QVERIFY(beschaedigterKatalog(pfad));
-        std::optional<Database> db(std::in_place, pfad);
-        QVERIFY(!db->oeffnen());
-        QVERIFY(seitendateienAnlegen(pfad));
+        std::optional<Database> db;
+        QVERIFY(unoeffenbarMitSeitendateien(pfad, db));
 
         const QDateTime jetzt(QDate(2026, 11, 3), QTime(14, 5, 9));
         const QString fehlt = ordner.filePath(QStringLiteral("sicherungen/vesperon_20261101-080000.sqlite3"));
@@ -217,11 +316,271 @@ private slots:
             QCOMPARE(dateiLesen(pfad + endung), endung.toUtf8());
         QVERIFY(!QFile::exists(Rueckholung::beiseitePfad(pfad, jetzt)));
         QVERIFY(!QFile::exists(pfad + QStringLiteral(".rueckholung")));
+        QVERIFY(!QFile::exists(Rueckholungsvermerk::pfad(pfad)));
         const QStringList zeilen = protokollZeilen(ordner.path());
         QCOMPARE(zeilen.size(), 1);
         QVERIFY(zeilen.first().contains(QStringLiteral("  [Datenbank]  Die Sicherung %1 konnte nicht zurückgeholt "
                                                        "werden: ")
                                                 .arg(fehlt)));
+    }
+    // A restore stopped right after any of its steps (the files as a kill at
+    // that moment leaves them): the next start's look at the note brings
+    // back either the damaged catalogue with its side files or the restored
+    // one, never an empty one and never a half; nothing of the restore stays.
+    void unterbrochenNachJedemSchritt_data()
+    {
+        QTest::addColumn<int>("schritt");
+        QTest::addColumn<bool>("eingesetzt");
+        QTest::newRow("vermerkt") << static_cast<int>(Rueckholung::Schritt::Vermerkt) << false;
+        QTest::newRow("kopiert") << static_cast<int>(Rueckholung::Schritt::Kopiert) << false;
+        QTest::newRow("geprueft") << static_cast<int>(Rueckholung::Schritt::Geprueft) << false;
+        QTest::newRow("Seitendateien beiseite") << static_cast<int>(Rueckholung::Schritt::SeitendateienBeiseite) << false;
+        QTest::newRow("zweiter Name") << static_cast<int>(Rueckholung::Schritt::ZweiterName) << false;
+        QTest::newRow("eingesetzt") << static_cast<int>(Rueckholung::Schritt::Eingesetzt) << true;
+    }
+
+    void unterbrochenNachJedemSchritt()
+    {
+        QFETCH(int, schritt);
+        QFETCH(bool, eingesetzt);
+        QTemporaryDir ordner;
+        const QString daten = ordner.filePath(QStringLiteral("daten"));
+        QVERIFY(QDir().mkpath(daten));
+        const QString pfad = QDir(daten).filePath(QStringLiteral("vesperon.sqlite3"));
+        const QString sicherung = ordner.filePath(QStringLiteral("vesperon_20261101-080000.sqlite3"));
+        QVERIFY(sicherungMitInhalt(sicherung, QStringLiteral("Zurueckgeholt")));
+        std::optional<Database> db;
+        QVERIFY(unoeffenbarMitSeitendateien(pfad, db));
+
+        const QString stand = ordner.filePath(QStringLiteral("stand"));
+        bool festgehalten = false;
+        Rueckholung::schrittHakenSetzen([&](Rueckholung::Schritt s) {
+            if (static_cast<int>(s) == schritt)
+                festgehalten = ordnerFesthalten(daten, stand);
+        });
+        const QDateTime jetzt(QDate(2026, 11, 3), QTime(14, 5, 9));
+        QTest::ignoreMessage(QtInfoMsg, QRegularExpression(QStringLiteral("^Sicherung zurückgeholt: ")));
+        const bool geholt = Rueckholung::zurueckholen(db, sicherung, QStringLiteral("file is not a database"), jetzt);
+        Rueckholung::schrittHakenSetzen(nullptr);
+        QVERIFY(geholt);
+        QVERIFY(festgehalten);
+        db.reset();
+
+        const QString katalog = QDir(stand).filePath(QStringLiteral("vesperon.sqlite3"));
+        const QString beiseite = Rueckholung::beiseitePfad(katalog, jetzt);
+        const Rueckholungsvermerk::Fortsetzung f = Rueckholungsvermerk::fortsetzen(katalog);
+        QCOMPARE(static_cast<int>(f.stand), static_cast<int>(eingesetzt ? Rueckholungsvermerk::Stand::Abgeschlossen
+                                                                          : Rueckholungsvermerk::Stand::Zurueckgenommen));
+        QVERIFY(!f.text.isEmpty());
+        QVERIFY(!QFile::exists(Rueckholungsvermerk::arbeitskopie(katalog)));
+        QVERIFY(!QFile::exists(Rueckholungsvermerk::pfad(katalog)));
+        if (eingesetzt) {
+            QCOMPARE(SqlSonde(katalog).wert(QStringLiteral("SELECT COUNT(*) FROM tag WHERE name = 'Zurueckgeholt'")).toInt(),
+                     1);
+            QCOMPARE(dateiLesen(beiseite), QByteArray(8192, 'x'));
+            for (const QString& endung : seitendateien)
+                QCOMPARE(dateiLesen(beiseite + endung), endung.toUtf8());
+        } else {
+            QCOMPARE(dateiLesen(katalog), QByteArray(8192, 'x'));
+            for (const QString& endung : seitendateien) {
+                QCOMPARE(dateiLesen(katalog + endung), endung.toUtf8());
+                QVERIFY(!QFile::exists(beiseite + endung));
+            }
+            QVERIFY(!QFile::exists(beiseite));
+        }
+        // Nothing else is left in the folder.
+        QStringList erwartet{QStringLiteral("vesperon.sqlite3")};
+        for (const QString& endung : seitendateien)
+            erwartet << (eingesetzt ? QFileInfo(beiseite).fileName() : QStringLiteral("vesperon.sqlite3")) + endung;
+        if (eingesetzt)
+            erwartet << QFileInfo(beiseite).fileName();
+        erwartet.sort();
+        QCOMPARE(QDir(stand).entryList(QDir::Files | QDir::Hidden, QDir::Name), erwartet);
+    }
+
+    // A restore that fails after the side files went aside, with files in
+    // the way of putting them back: the box names where they lie, the note
+    // stays, and the next start puts them back once the way is free (and
+    // says where they are until then).
+    void zuruecklegenScheitert()
+    {
+        QTemporaryDir ordner;
+        const QString pfad = ordner.filePath(QStringLiteral("vesperon.sqlite3"));
+        const QString sicherung = ordner.filePath(QStringLiteral("vesperon_20261101-080000.sqlite3"));
+        QVERIFY(sicherungMitInhalt(sicherung, QStringLiteral("Zurueckgeholt")));
+        std::optional<Database> db;
+        QVERIFY(unoeffenbarMitSeitendateien(pfad, db));
+        const QDateTime jetzt(QDate(2026, 11, 3), QTime(14, 5, 9));
+        const QString beiseite = Rueckholung::beiseitePfad(pfad, jetzt);
+        const QString journal = pfad + QStringLiteral("-journal");
+        Rueckholung::schrittHakenSetzen([&](Rueckholung::Schritt s) {
+            if (s == Rueckholung::Schritt::SeitendateienBeiseite) {
+                QVERIFY(dateiSchreiben(beiseite, "im Weg"));
+                QVERIFY(dateiSchreiben(journal, "auch im Weg"));
+            }
+        });
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("konnte nicht zurückgeholt werden")));
+        QString fehler;
+        QString liegt;
+        const bool geholt = Rueckholung::zurueckholen(db, sicherung, QStringLiteral("file is not a database"), jetzt,
+                                                      &fehler, &liegt);
+        Rueckholung::schrittHakenSetzen(nullptr);
+        QVERIFY(!geholt);
+        QCOMPARE(liegt, beiseite);
+        QCOMPARE(dateiLesen(pfad), QByteArray(8192, 'x'));
+        QCOMPARE(dateiLesen(beiseite + QStringLiteral("-journal")), QByteArray("-journal"));
+        QVERIFY(QFile::exists(Rueckholungsvermerk::pfad(pfad)));
+        const QString text = Rueckholung::scheiternText(sicherung, fehler, pfad, liegt);
+        QVERIFY2(text.contains(QStringLiteral("unter\n%1\n").arg(beiseite)), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("im Ordner\n%1\nin „vesperon.sqlite3“ um.").arg(ordner.path())),
+                 qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("unverändert")), qPrintable(text));
+
+        // While the way is blocked, the next start says where the files are.
+        Rueckholungsvermerk::Fortsetzung f = Rueckholungsvermerk::fortsetzen(pfad);
+        QCOMPARE(static_cast<int>(f.stand), static_cast<int>(Rueckholungsvermerk::Stand::Gescheitert));
+        QCOMPARE(f.liegtJetzt, beiseite);
+        QCOMPARE(dateiLesen(pfad), QByteArray(8192, 'x'));
+
+        // Free again: everything back in place, nothing of the restore left.
+        QVERIFY(QFile::remove(journal));
+        f = Rueckholungsvermerk::fortsetzen(pfad);
+        QCOMPARE(static_cast<int>(f.stand), static_cast<int>(Rueckholungsvermerk::Stand::Zurueckgenommen));
+        QCOMPARE(dateiLesen(pfad), QByteArray(8192, 'x'));
+        for (const QString& endung : seitendateien)
+            QCOMPARE(dateiLesen(pfad + endung), endung.toUtf8());
+        QVERIFY(!QFile::exists(Rueckholungsvermerk::pfad(pfad)));
+        QVERIFY(!QFile::exists(Rueckholungsvermerk::arbeitskopie(pfad)));
+        QVERIFY(!QFile::exists(beiseite));
+    }
+
+    // An older version put the catalogue aside before copying the backup in:
+    // a whole working copy becomes the catalogue, a broken one goes; a
+    // stray one beside a catalogue goes as well.
+    void arbeitskopieEinesAlterenLaufs_data()
+    {
+        QTest::addColumn<bool>("katalogDa");
+        QTest::addColumn<bool>("kopieHeil");
+        QTest::addColumn<bool>("wirdKatalog");
+        QTest::newRow("Katalog fehlt, Kopie heil") << false << true << true;
+        QTest::newRow("Katalog fehlt, Kopie halb") << false << false << false;
+        QTest::newRow("Katalog da") << true << true << false;
+    }
+
+    void arbeitskopieEinesAlterenLaufs()
+    {
+        QFETCH(bool, katalogDa);
+        QFETCH(bool, kopieHeil);
+        QFETCH(bool, wirdKatalog);
+        QTemporaryDir ordner;
+        const QString pfad = ordner.filePath(QStringLiteral("vesperon.sqlite3"));
+        const QString arbeit = Rueckholungsvermerk::arbeitskopie(pfad);
+        QVERIFY(sicherungMitInhalt(arbeit, QStringLiteral("Zurueckgeholt")));
+        if (!kopieHeil)
+            QVERIFY(QFile::resize(arbeit, QFileInfo(arbeit).size() / 2));
+        if (katalogDa)
+            QVERIFY(beschaedigterKatalog(pfad));
+        const Rueckholungsvermerk::Fortsetzung f = Rueckholungsvermerk::fortsetzen(pfad);
+        QVERIFY(!QFile::exists(arbeit));
+        QVERIFY(!f.text.isEmpty());
+        QCOMPARE(f.stand == Rueckholungsvermerk::Stand::Abgeschlossen, wirdKatalog);
+        if (wirdKatalog)
+            QCOMPARE(SqlSonde(pfad).wert(QStringLiteral("SELECT COUNT(*) FROM tag WHERE name = 'Zurueckgeholt'")).toInt(), 1);
+        else
+            QCOMPARE(QFile::exists(pfad), katalogDa);
+    }
+
+    // Only indexes damaged: every row is still in the tables, and a sound
+    // catalogue is built from them. Damage to a table's own page is not
+    // papered over: nothing is built.
+    void ausTabellenBauen_data()
+    {
+        QTest::addColumn<QString>("zerstoert");
+        QTest::addColumn<bool>("gebaut");
+        QTest::newRow("Index") << QStringLiteral("sqlite_autoindex_tag_1") << true;
+        QTest::newRow("Tabelle") << QStringLiteral("tag") << false;
+    }
+
+    void ausTabellenBauen()
+    {
+        QFETCH(QString, zerstoert);
+        QFETCH(bool, gebaut);
+        QTemporaryDir ordner;
+        const QString pfad = ordner.filePath(QStringLiteral("vesperon.sqlite3"));
+        QVERIFY(sicherungMitInhalt(pfad, QStringLiteral("Erntedank")));
+        {
+            SqlSonde s(pfad);
+            QVERIFY(s.ausfuehren(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                                                "WHERE i < 400) INSERT INTO tag (name) SELECT 'wort-' || i FROM n")));
+            QVERIFY(s.ausfuehren(QStringLiteral("DELETE FROM tag WHERE name = 'wort-400'")));
+        }
+        QVERIFY(seiteZerstoeren(pfad, zerstoert));
+        const QByteArray vorher = dateiLesen(pfad);
+        {
+            Database db(pfad);
+            QVERIFY(db.oeffnen());
+            bool nichtLesbar = true;
+            QVERIFY(db.schnellpruefung(&nichtLesbar) != QLatin1String("ok"));
+            QVERIFY(!nichtLesbar);
+        }
+        const QString ziel = ordner.filePath(QStringLiteral("neu.sqlite3"));
+        QString fehler;
+        QVERIFY2(Sicherungskopie::ausTabellenBauen(pfad, ziel, &fehler) == gebaut, qPrintable(fehler));
+        QCOMPARE(dateiLesen(pfad), vorher);
+        if (!gebaut) {
+            QVERIFY(!fehler.isEmpty());
+            QVERIFY(!QFile::exists(ziel));
+            return;
+        }
+        QCOMPARE(Sicherungskopie::zustand(ziel), Sicherungskopie::Zustand::Heil);
+        SqlSonde s(ziel);
+        QCOMPARE(s.wert(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+        QCOMPARE(s.wert(QStringLiteral("SELECT COUNT(*) FROM tag")).toInt(), 400);
+        // The numbers handed out stay used, the indexes are there again.
+        QVERIFY(s.ausfuehren(QStringLiteral("INSERT INTO tag (name) VALUES ('danach')")));
+        QCOMPARE(s.wert(QStringLiteral("SELECT id FROM tag WHERE name = 'danach'")).toInt(), 402);
+        const QString indexe = QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' ORDER BY name");
+        QCOMPARE(s.liste(indexe), SqlSonde(pfad).liste(indexe));
+    }
+
+    // A lock another program holds while the catalogue is checked is no
+    // damage: the check says it could not read, and the start offers no
+    // restore and leaves every file as it was.
+    void sperreWaehrendDerPruefung()
+    {
+        QTemporaryDir ordner;
+        const QString pfad = ordner.filePath(QStringLiteral("vesperon.sqlite3"));
+        QVERIFY(sicherungMitInhalt(pfad, QStringLiteral("Erntedank")));
+        const QString sicherungen = ordner.filePath(QStringLiteral("sicherungen"));
+        QVERIFY(QDir().mkpath(sicherungen));
+        QVERIFY(sicherungMitInhalt(QDir(sicherungen).filePath(QStringLiteral("vesperon_20261101-080000.sqlite3")),
+                                   QStringLiteral("Aelter")));
+        std::optional<Database> db(std::in_place, pfad);
+        QVERIFY(db->oeffnen());
+        SqlSonde fremd(pfad);
+        QVERIFY(fremd.ausfuehren(QStringLiteral("BEGIN EXCLUSIVE")));
+        QVERIFY(fremd.ausfuehren(QStringLiteral("INSERT INTO tag (name) VALUES ('offen')")));
+        bool nichtLesbar = false;
+        const QString befund = db->schnellpruefung(&nichtLesbar);
+        QVERIFY(nichtLesbar);
+        QVERIFY2(befund.contains(QLatin1String("locked")), qPrintable(befund));
+
+        // What the start does with it: the catalogue counts as not opened
+        // for a reason that is no damage.
+        bool offen = false;
+        QString fehler = befund;
+        QString keinBefund;
+        DialogAntworten antworten;
+        const Rueckholung::Ausgang ausgang = Rueckholung::beimStart(db, ordner.path(), QString(), nullptr, offen,
+                                                                    fehler, keinBefund);
+        QVERIFY(!ausgang.gefragt);
+        QVERIFY(!ausgang.beenden);
+        QVERIFY(antworten.gesehen.isEmpty());
+        QVERIFY(fremd.ausfuehren(QStringLiteral("ROLLBACK")));
+        QCOMPARE(QDir(ordner.path()).entryList({QStringLiteral("vesperon*")}, QDir::Files),
+                 QStringList{QStringLiteral("vesperon.sqlite3")});
+        QCOMPARE(SqlSonde(pfad).wert(QStringLiteral("SELECT COUNT(*) FROM tag")).toInt(), 1);
+        QVERIFY(protokollZeilen(ordner.path()).isEmpty());
     }
 };
 

@@ -1,0 +1,154 @@
+#include "app/dateitausch.h"
+
+#include "app/fehlertext.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+#ifdef Q_OS_UNIX
+QString systemfehler()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+#endif
+
+QString ordnerVon(const QString& pfad)
+{
+    return QFileInfo(pfad).absolutePath();
+}
+
+} // namespace
+
+void Dateitausch::ordnerSichern(const QString& ordner)
+{
+#ifdef Q_OS_UNIX
+    const int fd = ::open(QFile::encodeName(ordner).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+#else
+    Q_UNUSED(ordner);
+#endif
+}
+
+bool Dateitausch::dauerhaftKopieren(const QString& quelle, const QString& ziel, QString* fehler)
+{
+    QFile von(quelle);
+    QFile nach(ziel);
+    if (!von.open(QIODevice::ReadOnly)) {
+        fehlerSetzen(fehler, QStringLiteral("%1 ließ sich nicht lesen: %2").arg(quelle, von.errorString()));
+        return false;
+    }
+    // Never over an existing file: that could be the very one to keep.
+    if (!nach.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        fehlerSetzen(fehler, QStringLiteral("%1 ließ sich nicht anlegen: %2").arg(ziel, nach.errorString()));
+        return false;
+    }
+    nach.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    constexpr qint64 block = 1 << 20;
+    QString grund;
+    while (grund.isEmpty() && !von.atEnd()) {
+        const QByteArray teil = von.read(block);
+        if (teil.isEmpty() && von.error() != QFileDevice::NoError)
+            grund = QStringLiteral("%1 ließ sich nicht lesen: %2").arg(quelle, von.errorString());
+        else if (nach.write(teil) != teil.size())
+            grund = QStringLiteral("%1 ließ sich nicht schreiben: %2").arg(ziel, nach.errorString());
+    }
+    if (grund.isEmpty() && !nach.flush())
+        grund = QStringLiteral("%1 ließ sich nicht schreiben: %2").arg(ziel, nach.errorString());
+#ifdef Q_OS_UNIX
+    if (grund.isEmpty() && ::fsync(nach.handle()) != 0)
+        grund = QStringLiteral("%1 ließ sich nicht auf den Datenträger schreiben: %2").arg(ziel, systemfehler());
+#endif
+    nach.close();
+    if (!grund.isEmpty()) {
+        fehlerSetzen(fehler, grund);
+        QFile::remove(ziel);
+        return false;
+    }
+    ordnerSichern(ordnerVon(ziel));
+    return true;
+}
+
+bool Dateitausch::dauerhaftSchreiben(const QString& ziel, const QByteArray& inhalt, QString* fehler)
+{
+    const QString arbeitsname = ziel + QStringLiteral(".neu");
+    QFile::remove(arbeitsname);
+    QFile datei(arbeitsname);
+    bool ok = datei.open(QIODevice::WriteOnly) && datei.write(inhalt) == inhalt.size() && datei.flush();
+#ifdef Q_OS_UNIX
+    ok = ok && ::fsync(datei.handle()) == 0;
+#endif
+    const QString grund = datei.errorString();
+    datei.close();
+    if (!ok || !ersetzen(arbeitsname, ziel, fehler)) {
+        if (!ok)
+            fehlerSetzen(fehler, QStringLiteral("%1 ließ sich nicht schreiben: %2").arg(ziel, grund));
+        QFile::remove(arbeitsname);
+        return false;
+    }
+    return true;
+}
+
+bool Dateitausch::zweitenNamenGeben(const QString& quelle, const QString& ziel, QString* fehler)
+{
+#ifdef Q_OS_UNIX
+    if (::link(QFile::encodeName(quelle).constData(), QFile::encodeName(ziel).constData()) == 0) {
+        ordnerSichern(ordnerVon(ziel));
+        return true;
+    }
+    if (errno == EEXIST) {
+        fehlerSetzen(fehler, QStringLiteral("Die Datei %1 besteht schon.").arg(ziel));
+        return false;
+    }
+#endif
+    // Without hard links: a copy under a working name, renamed once whole.
+    const QString arbeitsname = ziel + QStringLiteral(".neu");
+    QFile::remove(arbeitsname);
+    if (!dauerhaftKopieren(quelle, arbeitsname, fehler))
+        return false;
+    if (!verschieben(arbeitsname, ziel, fehler)) {
+        QFile::remove(arbeitsname);
+        return false;
+    }
+    return true;
+}
+
+bool Dateitausch::ersetzen(const QString& quelle, const QString& ziel, QString* fehler)
+{
+#ifdef Q_OS_UNIX
+    if (::rename(QFile::encodeName(quelle).constData(), QFile::encodeName(ziel).constData()) != 0) {
+        fehlerSetzen(fehler, QStringLiteral("%1 ließ sich nicht nach %2 verschieben: %3")
+                                     .arg(quelle, ziel, systemfehler()));
+        return false;
+    }
+    ordnerSichern(ordnerVon(ziel));
+    return true;
+#else
+    QFile::remove(ziel);
+    return verschieben(quelle, ziel, fehler);
+#endif
+}
+
+bool Dateitausch::verschieben(const QString& quelle, const QString& ziel, QString* fehler)
+{
+    QFile datei(quelle);
+    if (!datei.rename(ziel)) {
+        fehlerSetzen(fehler, QStringLiteral("%1 ließ sich nicht nach %2 verschieben: %3")
+                                     .arg(quelle, ziel, datei.errorString()));
+        return false;
+    }
+    ordnerSichern(ordnerVon(ziel));
+    return true;
+}
