@@ -795,6 +795,50 @@ private slots:
             QCOMPARE(dateiLesen(QDir(welt.datenordner()).filePath(beiseite.first())), beschaedigt);
     }
 
+    // A restore whose side files could not be moved back (a file in the
+    // way) left its note: the next start makes nothing new, names where the
+    // files lie and how to put them back; once the way is free, the start
+    // after puts them back and runs on the catalogue.
+    void rueckholungLiegtNochBeiseite()
+    {
+        Umgebung welt;
+        QVERIFY(katalogMitInhalt(welt.datenbank()));
+        QVERIFY(SqlSonde(welt.datenbank()).ausfuehren(QStringLiteral("INSERT INTO anzeigeprofil (name, bildschirm_kennung) "
+                                                                     "VALUES ('Beamer', 'HDMI-1')")));
+        QVERIFY(seiteZerstoeren(welt.datenbank(), QStringLiteral("anzeigeprofil")));
+        const QString beiseite = QDir(welt.datenordner()).filePath(QStringLiteral("vesperon_beschaedigt_20261103-140509.sqlite3"));
+        const QString journal = welt.datenbank() + QStringLiteral("-journal");
+        // The journal went aside, a file took its place.
+        QVERIFY(dateiSchreiben(beiseite + QStringLiteral("-journal"), QByteArray()));
+        QVERIFY(dateiSchreiben(journal, "im Weg"));
+        QVERIFY(dateiSchreiben(QDir(welt.datenordner()).filePath(QStringLiteral("rueckholung.vermerk")),
+                               QStringLiteral("sicherung\t%1\nbeiseite\t%2\n")
+                                       .arg(QDir(welt.sicherungen()).filePath(QStringLiteral("vesperon_20261101-080000.sqlite3")),
+                                            QFileInfo(beiseite).fileName())
+                                       .toUtf8()));
+        const QByteArray vorher = dateiLesen(welt.datenbank());
+
+        const Lauf lauf = welt.ausfuehren(pruefstart, welt.umgebung(std::nullopt));
+        QVERIFY2(lauf.beendet, qPrintable(lauf.protokoll));
+        QCOMPARE(lauf.exitCode, 1);
+        QVERIFY(!lauf.fensterGezeigt());
+        const auto boxen = lauf.boxen();
+        QCOMPARE(boxen.size(), 1);
+        QVERIFY2(boxen.first().second.contains(QStringLiteral("unter\n%1\n").arg(beiseite))
+                         && boxen.first().second.contains(QStringLiteral("in „vesperon.sqlite3“ um.")),
+                 qPrintable(boxen.first().second));
+        QCOMPARE(dateiLesen(welt.datenbank()), vorher);
+        QCOMPARE(dateinamen(welt.sicherungen()), QStringList());
+
+        QVERIFY(QFile::remove(journal));
+        const Lauf danach = welt.ausfuehren(pruefstart, welt.umgebung(QStringLiteral("1")));
+        QVERIFY2(danach.beendet && danach.exitCode == 0, qPrintable(danach.protokoll));
+        QVERIFY(danach.fensterGezeigt());
+        QCOMPARE(SqlSonde(welt.datenbank()).wert(QStringLiteral("SELECT COUNT(*) FROM tag WHERE name = 'Erntedank'")).toInt(), 1);
+        QVERIFY(!QFileInfo::exists(QDir(welt.datenordner()).filePath(QStringLiteral("rueckholung.vermerk"))));
+        QVERIFY(!QFileInfo::exists(beiseite + QStringLiteral("-journal")));
+    }
+
     // A catalogue without the user's data (cut to 0 bytes, missing, or
     // emptied) beside a backup with a song: the start offers the restore,
     // naming the data folder. Until the operator answers, that backup stays,
