@@ -425,13 +425,15 @@ void sicherungEntfernen(const QString& pfad)
 namespace {
 
 const QString zurueckgehaltenDatei = QStringLiteral(".zurueckgehalten");
+// The backup the operator chose not to bring back into an empty catalogue:
+// not offered again for it.
+const QString abgelehntDatei = QStringLiteral(".abgelehnt");
 
-} // namespace
-
-QString Programmstart::zurueckgehalteneSicherung(const QString& datenordner)
+// The backup named in the note `datei` of the backup folder, or empty.
+QString benannteSicherung(const QString& datenordner, const QString& datei)
 {
     const QDir ordner(QDir(datenordner).filePath(sicherungsordner));
-    QFile vermerk(ordner.filePath(zurueckgehaltenDatei));
+    QFile vermerk(ordner.filePath(datei));
     if (!vermerk.open(QIODevice::ReadOnly))
         return {};
     const QString name = QString::fromUtf8(vermerk.readAll()).trimmed();
@@ -442,18 +444,38 @@ QString Programmstart::zurueckgehalteneSicherung(const QString& datenordner)
     return ordner.filePath(name);
 }
 
-void Programmstart::sicherungZurueckhalten(const QString& datenordner, const QString& sicherung)
+void sicherungBenennen(const QString& datenordner, const QString& datei, const QString& sicherung)
 {
-    const QDir ordner(QDir(datenordner).filePath(sicherungsordner));
-    QFile vermerk(ordner.filePath(zurueckgehaltenDatei));
-    const QByteArray name = QFileInfo(sicherung).fileName().toUtf8();
+    QFile vermerk(QDir(QDir(datenordner).filePath(sicherungsordner)).filePath(datei));
     if (vermerk.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        vermerk.write(name + '\n');
+        vermerk.write(QFileInfo(sicherung).fileName().toUtf8() + '\n');
 }
 
-void Programmstart::zurueckhaltenBeenden(const QString& datenordner)
+} // namespace
+
+QString Programmstart::zurueckgehalteneSicherung(const QString& datenordner)
 {
-    QFile::remove(QDir(QDir(datenordner).filePath(sicherungsordner)).filePath(zurueckgehaltenDatei));
+    return benannteSicherung(datenordner, zurueckgehaltenDatei);
+}
+
+QString Programmstart::abgelehnteSicherung(const QString& datenordner)
+{
+    return benannteSicherung(datenordner, abgelehntDatei);
+}
+
+void Programmstart::sicherungZurueckhalten(const QString& datenordner, const QString& sicherung)
+{
+    sicherungBenennen(datenordner, zurueckgehaltenDatei, sicherung);
+}
+
+void Programmstart::zurueckhaltenBeenden(const QString& datenordner, const QString& abgelehnt)
+{
+    const QDir ordner(QDir(datenordner).filePath(sicherungsordner));
+    QFile::remove(ordner.filePath(zurueckgehaltenDatei));
+    if (abgelehnt.isEmpty())
+        QFile::remove(ordner.filePath(abgelehntDatei));
+    else
+        sicherungBenennen(datenordner, abgelehntDatei, abgelehnt);
 }
 
 void Programmstart::sicherungenAusduennen(const QString& datenordner)
@@ -552,7 +574,7 @@ QString Programmstart::datenbankHinweis(Database& datenbank, const QString& date
     // backups never push one with the user's data out.
     const QString gehalten = zurueckgehalteneSicherung(datenordner);
     const QString mitInhalt = gehalten.isEmpty() ? neuesteSicherungMitInhalt(datenordner) : gehalten;
-    if (mitInhalt.isEmpty())
+    if (mitInhalt.isEmpty() || mitInhalt == abgelehnteSicherung(datenordner))
         return {};
     return tr("Die Datenbank im Datenordner\n%1\nenthält keine eigenen Daten, die Sicherung „%2“ aber schon.\n\n"
               "Lumenvia behält diese Sicherung und fragt bei jedem Start, ob sie zurückgeholt werden soll. Sie liegt "

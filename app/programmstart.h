@@ -62,7 +62,11 @@ public:
     // path, or empty when none is held back (or it is gone).
     static QString zurueckgehalteneSicherung(const QString& datenordner);
     static void sicherungZurueckhalten(const QString& datenordner, const QString& sicherung);
-    static void zurueckhaltenBeenden(const QString& datenordner);
+    // The answer is given: nothing is held back any more. `abgelehnt`, when
+    // given, is the backup the operator chose to go on without: it is not
+    // offered again for a catalogue that stays empty.
+    static void zurueckhaltenBeenden(const QString& datenordner, const QString& abgelehnt = QString());
+    static QString abgelehnteSicherung(const QString& datenordner);
 
     // The newest backup by name that holds user data; empty when none does.
     static QString neuesteSicherungMitInhalt(const QString& datenordner);

@@ -380,7 +380,7 @@ Rueckholung::Ausgang Rueckholung::beimStart(std::optional<Database>& datenbank, 
             angebot.lage = Lage::FrueherLeer;
             angebot.sicherung = gehalten;
         }
-        if (angebot.sicherung.isEmpty())
+        if (angebot.sicherung.isEmpty() || angebot.sicherung == Programmstart::abgelehnteSicherung(datenordner))
             return ausgang;
         Programmstart::sicherungZurueckhalten(datenordner, angebot.sicherung);
     } else {
@@ -397,10 +397,10 @@ Rueckholung::Ausgang Rueckholung::beimStart(std::optional<Database>& datenbank, 
     switch (fragen(angebot)) {
     case Antwort::WeiterBenutzen:
         if (angebot.lage == Lage::Leer || angebot.lage == Lage::FrueherLeer) {
-            Programmstart::zurueckhaltenBeenden(datenordner);
+            Programmstart::zurueckhaltenBeenden(datenordner, angebot.sicherung);
             protokollieren(datenbankpfad,
                            QStringLiteral("Auf Wunsch ohne die Sicherung %1 weiter; sie wird nicht mehr "
-                                          "zurückgehalten.")
+                                          "zurückgehalten und nicht mehr angeboten.")
                                    .arg(sicherungNativ));
         }
         return ausgang;

@@ -933,7 +933,8 @@ private slots:
     }
 
     // Going on with the empty catalogue is an answer too: the backup is no
-    // longer held back and the question does not come again.
+    // longer held back, and neither offered again nor noted while the
+    // catalogue stays empty.
     void leereDatenbankWeiterBenutzt()
     {
         Umgebung welt;
@@ -946,11 +947,17 @@ private slots:
         QVERIFY(lauf.fensterGezeigt());
         QCOMPARE(lauf.boxen().size(), 1);
         QVERIFY(!Database::dateiEnthaeltNutzerdaten(welt.datenbank()));
+        // Still empty at the next start: the same backup is not offered again.
+        lauf = welt.ausfuehren(pruefstart, welt.umgebung(std::nullopt));
+        QVERIFY2(lauf.beendet && lauf.exitCode == 0, qPrintable(lauf.protokoll));
+        QCOMPARE(lauf.boxen().size(), 0);
         QVERIFY(SqlSonde(welt.datenbank()).ausfuehren(QStringLiteral("INSERT INTO tag (name) VALUES ('Neu')")));
         lauf = welt.ausfuehren(pruefstart, welt.umgebung(std::nullopt));
         QVERIFY2(lauf.beendet && lauf.exitCode == 0, qPrintable(lauf.protokoll));
         QCOMPARE(lauf.boxen().size(), 0);
-        QVERIFY(welt.betriebsprotokoll().contains(QStringLiteral("sie wird nicht mehr zurückgehalten")));
+        const QString protokoll = welt.betriebsprotokoll();
+        QVERIFY(protokoll.contains(QStringLiteral("sie wird nicht mehr zurückgehalten und nicht mehr angeboten")));
+        QVERIFY(!protokoll.contains(QStringLiteral("keine eigenen Daten")));
     }
 
     // Once the catalogue holds data again, the old backups are pruned as usual.
