@@ -21,11 +21,56 @@ QSize PunkteTabellenKopf::sizeHint() const
     QSize hinweis = QHeaderView::sizeHint();
     if (orientation() != Qt::Vertical || !parentWidget())
         return hinweis;
-    const int rand = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
-    const int hoechstens = std::max(fontMetrics().averageCharWidth() * teamnameZeichen + rand,
-                                    parentWidget()->width() / 4);
-    hinweis.setWidth(std::min(hinweis.width(), hoechstens));
+    hinweis.setWidth(breiteMitHoechstens(schmal));
     return hinweis;
+}
+
+int PunkteTabellenKopf::weiteBreite() const
+{
+    return breiteMitHoechstens(false);
+}
+
+int PunkteTabellenKopf::breiteMitHoechstens(bool eng) const
+{
+    const int ganz = QHeaderView::sizeHint().width();
+    if (!parentWidget())
+        return ganz;
+    const int rand = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
+    const int zeichen = fontMetrics().averageCharWidth();
+    const int hoechstens = eng ? zeichen * schmalZeichen + rand
+                               : std::max(zeichen * teamnameZeichen + rand, parentWidget()->width() / 4);
+    return std::min(ganz, hoechstens);
+}
+
+void PunkteTabellenKopf::schmalSetzen(bool neu)
+{
+    if (neu == schmal)
+        return;
+    schmal = neu;
+    updateGeometry();
+    // The table lays its headers and its viewport out anew, once the
+    // layout that asked is done.
+    QMetaObject::invokeMethod(this, &QHeaderView::geometriesChanged, Qt::QueuedConnection);
+}
+
+int PunkteTabellenKopf::breiteFuer(const QString& text) const
+{
+    // What a section keeps beside its label: the style's margins and the
+    // padding of the style sheet, measured on a section of known width.
+    QStyleOptionHeaderV2 option;
+    initStyleOption(&option);
+    constexpr int probe = 1000;
+    option.rect = QRect(0, 0, probe, 40);
+    option.text = text;
+    const int rand = probe - style()->subElementRect(QStyle::SE_HeaderLabel, &option, this).width();
+    // Painted bold when its row or column is the current one.
+    QFont schrift = font();
+    schrift.setBold(true);
+    const QFontMetrics metrik(schrift);
+    int breite = 0;
+    for (const QString& zeile : text.split(QLatin1Char('\n')))
+        breite = std::max(breite, metrik.horizontalAdvance(zeile));
+    return breite + rand;
 }
 
 QString PunkteTabellenKopf::angezeigterText(int logicalIndex) const

@@ -18,13 +18,28 @@ public:
     // is shortened, and more up to a quarter of the table's width.
     static constexpr int teamnameZeichen = 11;
 
+    // The width a section needs to show this text (each line) whole.
+    int breiteFuer(const QString& text) const;
+
     // The text as the section paints it at its present size.
     QString angezeigterText(int logicalIndex) const;
 
     // The vertical header asks for no more than its names' share of the
     // table, so that long names do not take the tasks' room.
     QSize sizeHint() const override;
+    // Short of room (large controls in a narrow window) the names give up
+    // more: down to this many average characters.
+    static constexpr int schmalZeichen = 6;
+    void schmalSetzen(bool schmal);
+    bool istSchmal() const { return schmal; }
+    // The width the vertical header asks for when it is not narrowed.
+    int weiteBreite() const;
 
 protected:
     void initStyleOptionForIndex(QStyleOptionHeader* option, int logicalIndex) const override;
+
+private:
+    int breiteMitHoechstens(bool eng) const;
+
+    bool schmal = false;
 };

@@ -3,12 +3,15 @@
 #include "competition/wettbewerbzeichnen.h"
 #include "competition/wettbewerbzeilewidget.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QLabel>
 #include <QLayout>
 #include <QPainter>
 #include <QPixmap>
 #include <QPropertyAnimation>
 #include <QSet>
+#include <QTranslator>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -105,7 +108,7 @@ void WettbewerbAnzeigeWidget::standSetzen(const WettbewerbInfo& neuInfo, const W
     hintergrundDeckkraft = info.hintergrundDeckkraft;
 
     titelLabel->setText(info.name);
-    untertitelLabel->setText(info.untertitel);
+    untertitelLabel->setText(untertitelAnzeige(info.untertitel));
     untertitelLabel->setVisible(!info.untertitel.isEmpty());
     titelLabel->setVisible(true);
 
@@ -179,7 +182,7 @@ void WettbewerbAnzeigeWidget::skalierungAnwenden(bool animiert)
     const int n = static_cast<int>(stand.size());
     const double gewuenscht = zeilenSkalierungBerechnen(info, n);
     // A rows area that no layout has placed yet has no height of its own.
-    const int hoehe = zeilenBereich->testAttribute(Qt::WA_Resized) ? zeilenBereich->height() : 0;
+    const int hoehe = zeilenBereich->testAttribute(Qt::WA_Resized) ? zeilenFlaeche().height() : 0;
     double neu = gewuenscht;
     if (n > 0 && hoehe > 0) {
         const double passend = hoehe / ((n - 1) * 16.0 + n * 76.0);
@@ -208,9 +211,10 @@ void WettbewerbAnzeigeWidget::zeilenNeuAnordnen(bool animiert)
     const int n = static_cast<int>(stand.size());
     const int h = static_cast<int>(76 * skalierung);
     const int g = static_cast<int>(16 * skalierung);
-    const int breite = zeilenBereich->width();
-    const int frei = zeilenBereich->height() - ((n - 1) * g + n * h);
-    int oben = frei > 1 ? frei / 2 : 0;
+    const QRect flaeche = zeilenFlaeche();
+    const int breite = flaeche.width();
+    const int frei = flaeche.height() - ((n - 1) * g + n * h);
+    int oben = flaeche.top() + (frei > 1 ? frei / 2 : 0);
     for (const WettbewerbStandEintrag& e : std::as_const(stand)) {
         const QRect ziel(0, oben, breite, h);
         oben += h + g;
@@ -229,6 +233,56 @@ void WettbewerbAnzeigeWidget::zeilenNeuAnordnen(bool animiert)
             bewegung->start(QAbstractAnimation::DeleteWhenStopped);
         }
     }
+}
+
+void WettbewerbAnzeigeWidget::verdecktSetzen(const QRect& imFenster)
+{
+    if (imFenster == verdeckt)
+        return;
+    verdeckt = imFenster;
+    skalierungAnwenden(false);
+}
+
+QRect WettbewerbAnzeigeWidget::zeilenFlaeche() const
+{
+    const QRect ganz(0, 0, zeilenBereich->width(), zeilenBereich->height());
+    if (verdeckt.isEmpty())
+        return ganz;
+    const QRect band(zeilenBereich->mapFrom(window(), verdeckt.topLeft()), verdeckt.size());
+    if (!band.intersects(ganz))
+        return ganz;
+    // The rows keep a little distance from the band, and take the larger
+    // free part: above a band at the foot of the page, below one at its top.
+    const int abstand = std::max(4, ganz.height() / 100);
+    const int obenFrei = std::max(0, band.top() - abstand);
+    const int untenAb = std::min(ganz.height(), band.bottom() + 1 + abstand);
+    if (obenFrei >= ganz.height() - untenAb)
+        return QRect(0, 0, ganz.width(), obenFrei);
+    return QRect(0, untenAb, ganz.width(), ganz.height() - untenAb);
+}
+
+QString WettbewerbAnzeigeWidget::untertitelAnzeige(const QString& gespeichert)
+{
+    // The subtitle a new competition gets (the competition tab's text), as
+    // every catalogue of the program has it.
+    static const char* const kontext = "WettbewerbNavigatorView";
+    static const char* const vorgabe = "Live-Rangliste";
+    static const QStringList alleSprachen = [] {
+        QStringList texte{QString::fromUtf8(vorgabe)};
+        const QDir ordner(QStringLiteral(":/translations"));
+        for (const QString& datei : ordner.entryList({QStringLiteral("vesperon_*.qm")}, QDir::Files)) {
+            QTranslator katalog;
+            if (katalog.load(ordner.filePath(datei))) {
+                const QString text = katalog.translate(kontext, vorgabe);
+                if (!text.isEmpty())
+                    texte << text;
+            }
+        }
+        return texte;
+    }();
+    if (alleSprachen.contains(gespeichert.trimmed()))
+        return QCoreApplication::translate(kontext, vorgabe);
+    return gespeichert;
 }
 
 void WettbewerbAnzeigeWidget::resizeEvent(QResizeEvent* event)

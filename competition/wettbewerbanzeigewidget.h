@@ -39,6 +39,19 @@ public:
     void skalierungAnwenden(bool animiert);
     void zeilenNeuAnordnen(bool animiert);
 
+    // The part of the output window that a lower third covers now, in the
+    // window's coordinates; empty for none. The rows then make room for it:
+    // they fit into the free part of their area above or below the band, so
+    // every rank stays readable.
+    void verdecktSetzen(const QRect& imFenster);
+    // The part of the rows area the rows are placed in.
+    QRect zeilenFlaeche() const;
+
+    // The subtitle as the audience reads it: the one a new competition gets,
+    // stored in any of the program's languages, in the interface's language;
+    // one of the operator's own as written.
+    static QString untertitelAnzeige(const QString& gespeichert);
+
     double aktuelleSkalierung() const { return skalierung; }
     // The row of a team currently shown; null for none.
     WettbewerbZeileWidget* zeileVon(int teamId) const { return zeilen.value(teamId, nullptr); }
@@ -65,4 +78,6 @@ private:
     // The page size the background was read for; empty = read whole.
     QSize hintergrundGelesenFuer;
     int hintergrundDeckkraft = 35;
+    // The band over the page, in the window's coordinates.
+    QRect verdeckt;
 };

@@ -8,6 +8,7 @@
 #include "database/database.h"
 #include "shell/skin.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -18,6 +19,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStyle>
 #include <QSpinBox>
@@ -25,6 +27,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -74,24 +77,24 @@ QWidget* WettbewerbNavigatorView::punkteSeiteBauen()
     const int zeichen = fontMetrics().averageCharWidth();
     punkteTabelle->setMinimumWidth(zeichen * (PunkteTabellenKopf::teamnameZeichen + 8 + 6 * 17 / 2) + 2 * 30 + 40);
     connect(punkteTabelle, &QTableWidget::cellClicked, this, &WettbewerbNavigatorView::onPunkteZelleGeklickt);
+    // Only the operator's own choice of a row marks its team: a rebuild
+    // clears the table and may hand the focus back to it, which makes its
+    // first cell current.
     connect(punkteTabelle, &QTableWidget::currentCellChanged, this, [this](int zeile) {
-        if (zeile >= 0 && zeile < teamsListe->count() && zeile != teamsListe->currentRow())
+        if (!punkteTabelleImAufbau && zeile >= 0 && zeile < teamsListe->count() && zeile != teamsListe->currentRow())
             teamsListe->setCurrentRow(zeile);
     });
+    punkteTabelle->viewport()->installEventFilter(this);
 
     sofortAnzeigen = new QCheckBox(tr("Sofort anzeigen"), seite);
     sofortAnzeigen->setChecked(true);
     sofortAnzeigen->setToolTip(tr("Aus = Zurückhalten: Vergaben werden gespeichert, erscheinen aber erst nach "
                                   "\"Jetzt zeigen\" auf dem Beamer."));
-    // Switched off, the points column makes room for the held-back note at
-    // once, not at the next award, whose click would move the task columns.
-    connect(sofortAnzeigen, &QCheckBox::toggled, this, [this] {
-        const PunkteAnsicht ansicht = punkteAnsichtMerken();
-        punkteTabelleNeuLaden();
-        punkteAnsichtWiederherstellen(ansicht);
-    });
 
     auto* freigebenTeam = new QPushButton(tr("Jetzt zeigen (Team)"), seite);
+    freigebenTeamKnopf = freigebenTeam;
+    connect(teamsListe, &QListWidget::currentRowChanged, this, &WettbewerbNavigatorView::freigebenTeamBenennen);
+    freigebenTeamBenennen();
     auto* freigebenAlle = new QPushButton(tr("Alle jetzt anzeigen"), seite);
     connect(freigebenTeam, &QPushButton::clicked, this, &WettbewerbNavigatorView::onFreigebenTeam);
     connect(freigebenAlle, &QPushButton::clicked, this, &WettbewerbNavigatorView::onFreigebenAlle);
@@ -142,6 +145,9 @@ QWidget* WettbewerbNavigatorView::punkteSeiteBauen()
         const PunkteAnsicht ansicht = punkteAnsichtMerken();
         punkteTabelleNeuLaden();
         punkteAnsichtWiederherstellen(ansicht);
+        // Rows of another height: the marked team's row stays in view.
+        if (const int zeile = teamsListe->currentRow(); zeile >= 0 && zeile < punkteTabelle->rowCount())
+            punkteTabelle->scrollTo(punkteTabelle->model()->index(zeile, 0), QAbstractItemView::EnsureVisible);
     });
 
     // The title stands beside the tab titles (the tab's constructor), the
@@ -166,6 +172,11 @@ void WettbewerbNavigatorView::punkteTabelleNeuLaden()
 {
     const int id = aktiverWettbewerbId();
     punkteTabelleWettbewerb = id;
+    const QScopedValueRollback<bool> imAufbau(punkteTabelleImAufbau, true);
+    // A "+" or "−" with the focus goes with its row; the table keeps the
+    // focus rather than passing it along the window.
+    if (QWidget* fokus = QApplication::focusWidget(); fokus && punkteTabelle->isAncestorOf(fokus))
+        punkteTabelle->setFocus(Qt::OtherFocusReason);
     punkteTabelle->clear();
     punkteTabelle->clearSelection();
     if (id < 0) {
@@ -178,6 +189,11 @@ void WettbewerbNavigatorView::punkteTabelleNeuLaden()
     const QList<WettbewerbErledigtInfo> erledigt = datenbank->wettbewerbErledigtLaden(id);
 
     const double faktor = std::clamp(datenbank->wettbewerbBedienSkalierung() / 100.0, 1.0, 3.0);
+    punkteFaktor = faktor;
+    int hoechstens = 0;
+    for (const WettbewerbAufgabeInfo& a : aufgaben)
+        hoechstens += std::abs(a.punkte);
+    punkteStellen = std::max(3, static_cast<int>(QString::number(hoechstens).size()));
     QFont schrift = font();
     schrift.setPointSizeF(std::max(schrift.pointSizeF() * faktor, 6.0));
     punkteTabelle->setFont(schrift);
@@ -228,12 +244,18 @@ void WettbewerbNavigatorView::punkteTabelleNeuLaden()
         const WettbewerbTeamInfo& team = teams.at(zeile);
         QString punkte = QStringLiteral("0");
         const auto e = jeTeam.constFind(team.id);
+        QTableWidgetItem* punkteZelle = zentriertFett(punkte, schrift);
         if (e != jeTeam.constEnd()) {
             punkte = QString::number(e->punkte);
-            if (e->hatZurueckgehaltene)
+            punkteZelle->setData(Qt::UserRole, e->punkte);
+            if (e->hatZurueckgehaltene) {
                 punkte += tr("  ⏳ →%1").arg(e->punkteNachFreigabe);
+                // Where the note stands is the column's choice.
+                punkteZelle->setData(Qt::UserRole + 1, e->punkteNachFreigabe);
+            }
         }
-        punkteTabelle->setItem(zeile, 0, zentriertFett(punkte, schrift));
+        punkteZelle->setText(punkte);
+        punkteTabelle->setItem(zeile, 0, punkteZelle);
 
         auto* bonus = new QWidget;
         auto* bonusLayout = new QHBoxLayout(bonus);
@@ -245,14 +267,18 @@ void WettbewerbNavigatorView::punkteTabelleNeuLaden()
         const int teamId = team.id;
         for (const auto& [text, richtung] : {std::pair{QStringLiteral("−"), -1}, std::pair{QStringLiteral("+"), 1}}) {
             auto* knopf = new QPushButton(text, bonus);
-            knopf->setFixedWidth(static_cast<int>(30 * faktor));
+            knopf->setFixedWidth(bonusKnopfBreite());
             knopf->setMinimumHeight(static_cast<int>(24 * faktor));
             knopf->setFont(schrift);
             knopf->setToolTip(tr("Bonuspunkte für dieses Team ändern"));
             // The control window lets the buttons of its columns shrink; these
             // keep their width, or the column would change at the first reload.
             knopf->setProperty("gleicheBreite", true);
-            connect(knopf, &QPushButton::clicked, this, [this, teamId, r = richtung] { bonusAendern(teamId, r); });
+            // A bonus is given to the team of the row: it becomes the marked one.
+            connect(knopf, &QPushButton::clicked, this, [this, teamId, r = richtung] {
+                teamMarkieren(teamId);
+                bonusAendern(teamId, r);
+            });
             bonusLayout->addWidget(knopf);
         }
         punkteTabelle->setCellWidget(zeile, n + 1, bonus);
@@ -267,44 +293,161 @@ void WettbewerbNavigatorView::punkteTabelleNeuLaden()
         }
     }
 
-    punkteTabelle->resizeColumnsToContents();
-    QHeaderView* kopfleiste = punkteTabelle->horizontalHeader();
-    kopfleiste->setStretchLastSection(false);
-    for (int spalte = 1; spalte < n + 2; ++spalte)
-        kopfleiste->setSectionResizeMode(spalte, spalte == n + 1 ? QHeaderView::ResizeToContents : QHeaderView::Stretch);
-    // The points column fits its texts and, while awards are held back, the
-    // note that an award adds; it keeps its widest width for the chosen
-    // competition, so an award never moves the task columns.
-    int punkteBreite = kopfleiste->sectionSize(0);
-    if (!sofortAnzeigen->isChecked()) {
-        int groessteAufgabe = 0;
-        for (const WettbewerbAufgabeInfo& a : aufgaben)
-            groessteAufgabe = std::max(groessteAufgabe, a.punkte);
-        // Measured with every row showing the note an award would add.
-        QStringList texte;
-        for (int zeile = 0; zeile < teams.size(); ++zeile) {
-            QTableWidgetItem* zelle = punkteTabelle->item(zeile, 0);
-            texte << zelle->text();
-            if (!zelle->text().contains(QChar(0x23F3))) {
-                const int punkte = zelle->text().toInt();
-                zelle->setText(zelle->text()
-                               + tr("  ⏳ →%1").arg(punkte + std::max(groessteAufgabe, bonusSchritt->value())));
-            }
-        }
-        const QAbstractItemView* ansicht = punkteTabelle;
-        punkteBreite = std::max(punkteBreite, ansicht->sizeHintForColumn(0));
-        for (int zeile = 0; zeile < teams.size(); ++zeile)
-            punkteTabelle->item(zeile, 0)->setText(texte.at(zeile));
-    }
-    if (punkteSpalteFuer == id)
-        punkteBreite = std::max(punkteBreite, punkteSpalteBreite);
-    punkteSpalteFuer = id;
-    punkteSpalteBreite = punkteBreite;
-    kopfleiste->setSectionResizeMode(0, QHeaderView::Fixed);
-    kopfleiste->resizeSection(0, punkteBreite);
+    punkteSpaltenEinpassen();
     punkteHinweis->setText(tr("Klick auf eine Zelle vergibt die Punkte bzw. nimmt sie zurück. ⏳ = zurückgehalten, "
                               "erscheint erst nach \"Jetzt zeigen\"; ✓⏳ = Rücknahme vorgemerkt, verschwindet erst "
                               "dann. Die markierte Zeile entspricht dem links gewählten Team."));
+}
+
+void WettbewerbNavigatorView::punkteSpaltenEinpassen()
+{
+    const int n = punkteTabelle->columnCount() - 2;
+    if (n < 0)
+        return;
+    auto* kopf = static_cast<PunkteTabellenKopf*>(punkteTabelle->horizontalHeader());
+    auto* namen = static_cast<PunkteTabellenKopf*>(punkteTabelle->verticalHeader());
+    const QStyle* stil = punkteTabelle->style();
+    // A cell's text keeps the focus frame's margin on either side.
+    const int zellRand = 2 * (stil->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, punkteTabelle) + 1) + 2;
+    QFont zellSchrift = punkteTabelle->font();
+    zellSchrift.setWeight(QFont::Bold);
+    QFont grundSchrift = font();
+    grundSchrift.setWeight(QFont::Bold);
+    const auto breite = [](const QFont& f, const QString& text) {
+        return static_cast<int>(std::ceil(QFontMetricsF(f).horizontalAdvance(text)));
+    };
+    const int zeilenHoehe = punkteTabelle->verticalHeader()->defaultSectionSize();
+    const auto zweiZeilenPassen = [&](const QFont& f) {
+        return 2 * QFontMetrics(f).lineSpacing() + 4 <= zeilenHoehe;
+    };
+
+    // The points column holds a score and the note of held-back points at
+    // any moment: its width counts the note always, with as many digits as
+    // the competition's score can have, so awards, the switch and a release
+    // never change it. Where the rows are high enough the note may stand
+    // below the score.
+    const QString ziffern(punkteStellen, QLatin1Char('8'));
+    const QString notiz = tr("  ⏳ →%1").arg(ziffern);
+    const QString einzeilig = ziffern + notiz;
+    const QString zweizeilig = breite(grundSchrift, ziffern) > breite(grundSchrift, notiz.trimmed()) ? ziffern
+                                                                                                     : notiz.trimmed();
+    const int punkteKopf = kopf->breiteFuer(kopf->model()->headerData(0, Qt::Horizontal).toString());
+    const int punkteVoll = std::max(punkteKopf, breite(zellSchrift, einzeilig) + zellRand);
+    const int punkteKlein =
+            std::min(punkteVoll, std::max(punkteKopf, breite(grundSchrift, zweiZeilenPassen(grundSchrift) ? zweizeilig
+                                                                                                            : einzeilig)
+                                                              + zellRand));
+
+    const int bonus = std::max(kopf->breiteFuer(kopf->model()->headerData(n + 1, Qt::Horizontal).toString()),
+                               2 * bonusKnopfBreite() + 2 + 2 * 2);
+
+    // A task column shows at least the first letter of its task and its
+    // points, and gladly the first four letters.
+    int aufgabeMindestens = 0;
+    int aufgabeGern = 0;
+    for (int spalte = 1; spalte <= n; ++spalte) {
+        const QStringList zeilen = kopf->model()->headerData(spalte, Qt::Horizontal).toString().split(QLatin1Char('\n'));
+        const QString name = zeilen.value(0);
+        const QString punkte = zeilen.value(1);
+        const auto anfang = [&](int zeichen) {
+            return name.size() <= zeichen ? name : name.left(zeichen) + QChar(0x2026);
+        };
+        aufgabeMindestens = std::max({aufgabeMindestens, kopf->breiteFuer(anfang(1)), kopf->breiteFuer(punkte)});
+        aufgabeGern = std::max({aufgabeGern, kopf->breiteFuer(anfang(4)), kopf->breiteFuer(punkte)});
+    }
+
+    // The room right of the team names, less a vertical scroll bar whether
+    // it shows or not: rows that need scrolling at a large size move no
+    // column. Where even the smallest columns find no room beside the whole
+    // names, the names give up theirs first.
+    const int leiste = punkteTabelle->verticalScrollBar()->sizeHint().width();
+    const int rechts = punkteTabelle->contentsRect().right() + 1 - leiste - bonus;
+    const int namenLinks = punkteTabelle->viewport()->x() - namen->width();
+    const bool schmal = rechts - namenLinks - namen->weiteBreite() < punkteKlein + n * aufgabeMindestens;
+    // The table places its viewport anew, and its resize comes back here.
+    namen->schmalSetzen(schmal);
+    const int platz = rechts - punkteTabelle->viewport()->x();
+    int punkteBreite = punkteVoll;
+    int aufgabeBreite = n > 0 ? (platz - punkteBreite) / n : 0;
+    if (n > 0 && aufgabeBreite < aufgabeGern) {
+        // Short of room the points column gives first, down to the width its
+        // texts have at the tab's own size; the tasks keep their letters.
+        punkteBreite = std::clamp(platz - n * aufgabeGern, punkteKlein, punkteVoll);
+        aufgabeBreite = std::max((platz - punkteBreite) / n, aufgabeMindestens);
+    }
+
+    // Texts wider than their column are set smaller, never below the tab's
+    // own size, rather than cut.
+    const auto eingepasst = [&](const QString& muster, int spaltenBreite, bool zweiZeilen) {
+        QFont f = zellSchrift;
+        while (f.pointSizeF() > grundSchrift.pointSizeF()
+               && (breite(f, muster) + zellRand > spaltenBreite || (zweiZeilen && !zweiZeilenPassen(f))))
+            f.setPointSizeF(std::max(f.pointSizeF() - 0.5, grundSchrift.pointSizeF()));
+        return f;
+    };
+    QFont punkteSchrift = eingepasst(einzeilig, punkteBreite, false);
+    const bool notizDarunter = breite(punkteSchrift, einzeilig) + zellRand > punkteBreite
+                               && zweiZeilenPassen(grundSchrift);
+    if (notizDarunter)
+        punkteSchrift = eingepasst(zweizeilig, punkteBreite, true);
+    const QFont aufgabeSchrift = eingepasst(QStringLiteral("✓⏳"), aufgabeBreite, false);
+    for (int zeile = 0; zeile < punkteTabelle->rowCount(); ++zeile) {
+        for (int spalte = 0; spalte <= n; ++spalte) {
+            QTableWidgetItem* zelle = punkteTabelle->item(zeile, spalte);
+            if (!zelle)
+                continue;
+            zelle->setFont(spalte == 0 ? punkteSchrift : aufgabeSchrift);
+            if (spalte != 0 || !zelle->data(Qt::UserRole + 1).isValid())
+                continue;
+            const QString nachher = tr("  ⏳ →%1").arg(zelle->data(Qt::UserRole + 1).toInt());
+            const QString jetzt = QString::number(zelle->data(Qt::UserRole).toInt());
+            zelle->setText(notizDarunter ? jetzt + QLatin1Char('\n') + nachher.trimmed() : jetzt + nachher);
+        }
+    }
+
+    kopf->setStretchLastSection(false);
+    kopf->setSectionResizeMode(QHeaderView::Fixed);
+    kopf->resizeSection(0, punkteBreite);
+    for (int spalte = 1; spalte <= n; ++spalte)
+        kopf->resizeSection(spalte, aufgabeBreite);
+    kopf->resizeSection(n + 1, bonus);
+}
+
+int WettbewerbNavigatorView::bonusKnopfBreite() const
+{
+    // The buttons grow with the controls up to twice their size; beyond,
+    // they grow only in height, so that the columns keep their room.
+    return static_cast<int>(30 * std::min(punkteFaktor, 2.0));
+}
+
+void WettbewerbNavigatorView::teamMarkieren(int teamId)
+{
+    for (int zeile = 0; zeile < teamsListe->count(); ++zeile) {
+        if (teamsListe->item(zeile)->data(Qt::UserRole).toInt() == teamId) {
+            teamsListe->setCurrentRow(zeile);
+            return;
+        }
+    }
+}
+
+void WettbewerbNavigatorView::freigebenTeamBenennen()
+{
+    const QListWidgetItem* item = teamsListe->currentItem();
+    if (!item) {
+        freigebenTeamKnopf->setToolTip(tr("Kein Team markiert"));
+        return;
+    }
+    freigebenTeamKnopf->setToolTip(tr("Zeigt die zurückgehaltenen Punkte von \"%1\" auf dem Beamer.")
+                                           .arg(item->data(Qt::UserRole + 1).toString()));
+}
+
+bool WettbewerbNavigatorView::eventFilter(QObject* watched, QEvent* event)
+{
+    // A wider or narrower table shares its new width out anew, once the
+    // table has placed its headers and scroll bars.
+    if (punkteTabelle && watched == punkteTabelle->viewport() && event->type() == QEvent::Resize)
+        punkteSpaltenEinpassen();
+    return QWidget::eventFilter(watched, event);
 }
 
 WettbewerbNavigatorView::PunkteAnsicht WettbewerbNavigatorView::punkteAnsichtMerken() const

@@ -161,6 +161,7 @@ void WettbewerbNavigatorView::teamsNeuLaden()
             text += tr("  ⏳ (+%1 wartend)").arg(e->punkteNachFreigabe - e->punkte);
         auto* item = new QListWidgetItem(farbfeld(team.farbe), text, teamsListe);
         item->setData(Qt::UserRole, team.id);
+        item->setData(Qt::UserRole + 1, team.name);
     }
     markierungWiederherstellen(teamsListe, markiert);
 }

@@ -83,6 +83,7 @@ public slots:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
     void onWettbewerbGewechselt(int index);
@@ -151,6 +152,16 @@ private:
     // The chosen competition for adding a team or task; without one the
     // operator is told and -1 comes back.
     int wettbewerbZumAnlegen(QWidget* parent);
+    // Marks the team in the team list, and so its row in the table.
+    void teamMarkieren(int teamId);
+    // Names the marked team in the tool tip of "Jetzt zeigen (Team)".
+    void freigebenTeamBenennen();
+    // Sets the widths of the table's columns from the competition's texts,
+    // the operator scale and the table's width.
+    void punkteSpaltenEinpassen();
+    // The width of a "+" or "−" button at the operator scale.
+    int bonusKnopfBreite() const;
+
     // Stores a bonus change of `delta` for the team, visible at once or held
     // back by the switch "Sofort anzeigen", and reports it.
     void bonusAnwenden(int teamId, int delta);
@@ -166,11 +177,14 @@ private:
     QTableWidget* punkteTabelle = nullptr;
     // The competition whose teams the table shows now.
     int punkteTabelleWettbewerb = -1;
-    // The points column's width for the competition it was last sized for:
-    // it never narrows while that competition stays chosen, so the task
-    // columns beside it do not move under the pointer.
-    int punkteSpalteBreite = 0;
-    int punkteSpalteFuer = -1;
+    // Set while the table is rebuilt: its current cell then changes by the
+    // rebuild, not by the operator, and marks no team.
+    bool punkteTabelleImAufbau = false;
+    // The operator scale of the last rebuild, and the digits a score of the
+    // competition has at most (every task's points summed, at least three).
+    double punkteFaktor = 1.0;
+    int punkteStellen = 3;
+    QPushButton* freigebenTeamKnopf = nullptr;
     QSplitter* arbeitsflaeche = nullptr;
     QWidget* listenStreifen = nullptr;
     // The competition for which the strip was last opened or closed: it is

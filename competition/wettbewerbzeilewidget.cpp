@@ -82,6 +82,43 @@ QColor WettbewerbZeileWidget::kapselFarbe(int d)
     return QColor(0x8B, 0x93, 0xA1);
 }
 
+WettbewerbZeileWidget::NamensSatz WettbewerbZeileWidget::nameEinpassen(const QString& name, const QFont& schrift,
+                                                                        const QSize& flaeche)
+{
+    const double groesse = schrift.pointSizeF() > 0 ? schrift.pointSizeF() : 12.0;
+    // Down to a little more than half the size, never below 9 points
+    // unless the look asks for less.
+    const double kleinste = std::max(groesse * 0.55, std::min(groesse, 9.0));
+    constexpr int stufen = 12;
+    QFont f = schrift;
+    for (int stufe = 0; stufe <= stufen; ++stufe) {
+        f.setPointSizeF(groesse - (groesse - kleinste) * stufe / stufen);
+        const QFontMetricsF metrik(f);
+        if (metrik.horizontalAdvance(name) <= flaeche.width())
+            return {f, {name}};
+        if (2 * metrik.lineSpacing() > flaeche.height())
+            continue;
+        // Two lines, broken at the blank that leaves the longer line shortest.
+        double besteBreite = -1;
+        QStringList beste;
+        for (qsizetype i = name.indexOf(QLatin1Char(' ')); i > 0; i = name.indexOf(QLatin1Char(' '), i + 1)) {
+            const QString erste = name.left(i).trimmed();
+            const QString zweite = name.mid(i + 1).trimmed();
+            if (erste.isEmpty() || zweite.isEmpty())
+                continue;
+            const double breite = std::max(metrik.horizontalAdvance(erste), metrik.horizontalAdvance(zweite));
+            if (besteBreite < 0 || breite < besteBreite) {
+                besteBreite = breite;
+                beste = {erste, zweite};
+            }
+        }
+        if (besteBreite >= 0 && besteBreite <= flaeche.width())
+            return {f, beste};
+    }
+    const QFontMetricsF metrik(f);
+    return {f, {metrik.elidedText(name, Qt::ElideRight, flaeche.width())}};
+}
+
 QString WettbewerbZeileWidget::initiale(const QString& name)
 {
     return name.left(1).toUpper();
@@ -202,11 +239,11 @@ void WettbewerbZeileWidget::paintEvent(QPaintEvent*)
         QFont nameSchrift = schrift(font(), ms.nameSchrift, 400);
         if (!darstellung.teamnameSchriftart.isEmpty())
             nameSchrift.setFamily(darstellung.teamnameSchriftart);
-        p.setFont(nameSchrift);
+        const NamensSatz satz = nameEinpassen(eintrag.name.toUpper(), nameSchrift, QSize(nameBreite, h));
+        p.setFont(satz.schrift);
         p.setPen(wettbewerbTextfarbe(darstellung.teamnameFarbe));
-        const QString name =
-                QFontMetrics(nameSchrift).elidedText(eintrag.name.toUpper(), Qt::ElideRight, nameBreite);
-        p.drawText(QRect(nameX, 0, nameBreite, h), Qt::AlignLeft | Qt::AlignVCenter, name);
+        p.drawText(QRect(nameX, 0, nameBreite, h), Qt::AlignLeft | Qt::AlignVCenter,
+                   satz.zeilen.join(QLatin1Char('\n')));
     }
 
     // Split-flap tiles.

@@ -3,6 +3,8 @@
 #include "database/wettbewerbinfo.h"
 
 #include <QColor>
+#include <QFont>
+#include <QStringList>
 #include <QImage>
 #include <QWidget>
 
@@ -34,6 +36,15 @@ public:
     // The capsule's text and colour for a rank change.
     static QString kapselText(int rangAenderung);
     static QColor kapselFarbe(int rangAenderung);
+    // A team's name as it is painted into an area: whole on one line at the
+    // look's size where it fits, else on two lines, else smaller; only a
+    // name that fits in no way at the smallest size is shortened at its end.
+    struct NamensSatz
+    {
+        QFont schrift;
+        QStringList zeilen;
+    };
+    static NamensSatz nameEinpassen(const QString& name, const QFont& schrift, const QSize& flaeche);
     // The letter on the colour square of a team without logo.
     static QString initiale(const QString& name);
 

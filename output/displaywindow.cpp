@@ -4,6 +4,7 @@
 #include "design/designsetseite.h"
 #include "memoryverse/goldenerverswidget.h"
 #include "output/bauchbindeoverlay.h"
+#include "output/wettbewerbband.h"
 #include "output/uebergangsoverlay.h"
 
 #include <QAudioInput>
@@ -633,6 +634,7 @@ void DisplayWindow::resizeEvent(QResizeEvent* event)
     const QSize groesse = size();
     uebergangsOverlay->setGeometry(rect());
     bauchbinde->geometrieAktualisieren();
+    wettbewerbBandMelden(*this);
     for (int i = 0; i < seiten->count(); ++i)
         seiten->widget(i)->setMaximumSize(groesse);
 
@@ -680,6 +682,7 @@ void DisplayWindow::moveEvent(QMoveEvent* event)
 void DisplayWindow::hideEvent(QHideEvent* event)
 {
     bauchbinde->ausblenden();
+    wettbewerbBandMelden(*this);
     QWidget::hideEvent(event);
 }
 

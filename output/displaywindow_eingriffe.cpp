@@ -4,6 +4,7 @@
 #include "output/displaywindow.h"
 
 #include "output/bauchbindeoverlay.h"
+#include "output/wettbewerbband.h"
 #include "output/deckbildlader.h"
 
 #include <QFileInfo>
@@ -387,11 +388,13 @@ void DisplayWindow::ausblendSchritt()
 void DisplayWindow::bauchbindeAnzeigen(const QString& text, const BauchbindeDarstellung& darstellung)
 {
     bauchbinde->anzeigen(text, darstellung);
+    wettbewerbBandMelden(*this);
 }
 
 void DisplayWindow::bauchbindeAusblenden()
 {
     bauchbinde->ausblenden();
+    wettbewerbBandMelden(*this);
 }
 
 bool DisplayWindow::zeigtBauchbinde() const

@@ -3,6 +3,8 @@
 #include "output/displaywindow.h"
 
 #include "competition/wettbewerbanzeigewidget.h"
+#include "output/bauchbindeoverlay.h"
+#include "output/wettbewerbband.h"
 
 #include <QDebug>
 #include <QStackedWidget>
@@ -32,4 +34,18 @@ void DisplayWindow::wettbewerbAnzeigen(const WettbewerbInfo& wettbewerb, const W
 bool DisplayWindow::zeigtWettbewerb() const
 {
     return wettbewerbSeite && seiten && seiten->currentWidget() == wettbewerbSeite;
+}
+
+void wettbewerbBandMelden(DisplayWindow& fenster)
+{
+    auto* seite = fenster.findChild<WettbewerbAnzeigeWidget*>(QStringLiteral("wettbewerbSeite"));
+    if (!seite)
+        return;
+    // The band is a window of its own: its place is read back into the
+    // output window's coordinates.
+    QRect band;
+    const auto* overlay = fenster.findChild<BauchbindeOverlay*>(QStringLiteral("bauchbinde"));
+    if (overlay && fenster.zeigtBauchbinde())
+        band = QRect(fenster.mapFromGlobal(overlay->geometry().topLeft()), overlay->geometry().size());
+    seite->verdecktSetzen(band);
 }

@@ -28,6 +28,7 @@
 #include "shell/skinvordergrund.h"
 #include "shell/spaltenbreite.h"
 #include "shell/splitterzustand.h"
+#include "shell/statusleiste.h"
 #include "shell/tastenbelegung.h"
 #include "shell/dateidialoge.h"
 
@@ -106,6 +107,7 @@ ControlWindow::ControlWindow(Database* db, MediaImporter* imp, MediaLibraryModel
     , displayManager(anzeigen)
 {
     setWindowTitle(tr("Lumenvia - Steuerzentrale"));
+    setStatusBar(new StatusLeiste(this));
     resize(1200, 700);
     const QByteArray geometrie = QSettings().value(geometrieSchluessel).toByteArray();
     if (!geometrie.isEmpty())

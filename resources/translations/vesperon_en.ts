@@ -6429,6 +6429,10 @@ to “%3”.</translation>
         <translation>No team marked</translation>
     </message>
     <message>
+        <source>Zeigt die zurückgehaltenen Punkte von &quot;%1&quot; auf dem Beamer.</source>
+        <translation>Shows the held-back points of &quot;%1&quot; on the projector.</translation>
+    </message>
+    <message>
         <source>Bitte im Reiter &quot;Teams&quot; ein Team markieren.</source>
         <translation>Please mark a team in the &quot;Teams&quot; column.</translation>
     </message>

@@ -6438,6 +6438,10 @@ Lumenvia вернёт её на место при следующем запус�
         <translation>Команда не отмечена</translation>
     </message>
     <message>
+        <source>Zeigt die zurückgehaltenen Punkte von &quot;%1&quot; auf dem Beamer.</source>
+        <translation>Показывает на проекторе отложенные очки команды «%1».</translation>
+    </message>
+    <message>
         <source>Bitte im Reiter &quot;Teams&quot; ein Team markieren.</source>
         <translation>Отметьте команду в столбце «Команды».</translation>
     </message>

@@ -7,6 +7,7 @@
 #include <QPropertyAnimation>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 #include <QVariantAnimation>
 
 #include <cmath>
@@ -365,6 +366,133 @@ private slots:
                                                      "font-weight: 700; font-family: \"A\\\"; color: blue; \\\\\";"));
         QCOMPARE(untertitel->styleSheet(), QStringLiteral("background: transparent; color: #8B93A1; font-size: 15px; "
                                                           "font-family: \"DejaVu Sans\";"));
+    }
+
+    // The subtitle a new competition gets is shown in the interface's
+    // language, whichever language it was stored in; one of the operator's
+    // own is shown as written.
+    void untertitelInDerOberflaechensprache_data()
+    {
+        QTest::addColumn<QString>("sprache");
+        QTest::addColumn<QString>("gespeichert");
+        QTest::addColumn<QString>("gezeigt");
+        QTest::newRow("deutsch gespeichert, englisch") << "en" << "Live-Rangliste" << "Live ranking";
+        QTest::newRow("englisch gespeichert, deutsch") << "de" << "Live ranking" << "Live-Rangliste";
+        QTest::newRow("russisch gespeichert, englisch") << "en" << "Рейтинг в реальном времени" << "Live ranking";
+        QTest::newRow("deutsch gespeichert, russisch") << "ru" << "Live-Rangliste" << "Рейтинг в реальном времени";
+        QTest::newRow("eigener, englisch") << "en" << "Jugendabend" << "Jugendabend";
+    }
+    void untertitelInDerOberflaechensprache()
+    {
+        QFETCH(QString, sprache);
+        QFETCH(QString, gespeichert);
+        QFETCH(QString, gezeigt);
+        QTranslator katalog;
+        if (sprache != QLatin1String("de")) {
+            QVERIFY(katalog.load(QStringLiteral(":/translations/vesperon_%1.qm").arg(sprache)));
+            QVERIFY(QCoreApplication::installTranslator(&katalog));
+        }
+        WettbewerbAnzeigeWidget seite;
+        WettbewerbInfo info;
+        info.name = QStringLiteral("Quiz");
+        info.untertitel = gespeichert;
+        seite.standSetzen(info, {}, teams(2), {}, {}, {});
+        QCoreApplication::removeTranslator(&katalog);
+        auto* untertitel = seite.findChild<QLabel*>(QStringLiteral("untertitelLabel"));
+        QCOMPARE(untertitel->text(), gezeigt);
+        QVERIFY(!untertitel->isHidden());
+    }
+
+    // A team's name is never cut while the row has the room for it: too
+    // long for one line it takes two, and only then a smaller size.
+    void teamnameGanzInDerZeile_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QSize>("flaeche");
+        QTest::addColumn<int>("zeilen");
+        QTest::addColumn<bool>("kleiner");
+        QTest::addColumn<bool>("ganz");
+        const QString koenige = QStringLiteral("KÖNIGE AUS DEM MORGENLAND");
+        QTest::newRow("passt") << koenige << QSize(1200, 80) << 1 << false << true;
+        QTest::newRow("zwei Zeilen") << koenige << QSize(260, 80) << 2 << false << true;
+        QTest::newRow("zwei Zeilen, kleiner") << QStringLiteral("JUGENDKREIS ST. MARIEN NORD") << QSize(150, 80) << 2
+                                              << true << true;
+        QTest::newRow("eine Zeile, kleiner") << koenige << QSize(420, 30) << 1 << true << true;
+        QTest::newRow("ein Wort, kleiner") << QStringLiteral("MORGENLANDFAHRER") << QSize(170, 80) << 1 << true
+                                           << true;
+        QTest::newRow("nur gekürzt") << koenige << QSize(60, 20) << 1 << true << false;
+    }
+    void teamnameGanzInDerZeile()
+    {
+        QFETCH(QString, name);
+        QFETCH(QSize, flaeche);
+        QFETCH(int, zeilen);
+        QFETCH(bool, kleiner);
+        QFETCH(bool, ganz);
+        QFont schrift;
+        schrift.setPointSizeF(20);
+        const auto satz = WettbewerbZeileWidget::nameEinpassen(name, schrift, flaeche);
+        QCOMPARE(satz.zeilen.size(), zeilen);
+        QCOMPARE(satz.schrift.pointSizeF() < 20, kleiner);
+        QVERIFY(satz.schrift.pointSizeF() >= 9);
+        const QFontMetricsF metrik(satz.schrift);
+        QVERIFY(satz.zeilen.size() * metrik.lineSpacing() <= flaeche.height() || !ganz);
+        for (const QString& zeile : satz.zeilen)
+            QVERIFY2(metrik.horizontalAdvance(zeile) <= flaeche.width(), qPrintable(zeile));
+        QCOMPARE(satz.zeilen.join(QLatin1Char(' ')) == name, ganz);
+        if (!ganz)
+            QVERIFY(satz.zeilen.at(0).endsWith(QChar(0x2026)));
+    }
+
+    // A lower third over the page: the rows move into the free part of
+    // their area, so that no rank lies under the band; without the band
+    // they take the whole area again.
+    void bandLaesstJedenRangFrei_data()
+    {
+        QTest::addColumn<int>("oben");
+        QTest::addColumn<int>("hoehe");
+        QTest::addColumn<bool>("rowsOben");
+        // The look's default band on 1920 x 1080, and one at the top edge.
+        QTest::newRow("unten") << 777 << 216 << true;
+        QTest::newRow("oben") << 120 << 216 << false;
+    }
+    void bandLaesstJedenRangFrei()
+    {
+        QFETCH(int, oben);
+        QFETCH(int, hoehe);
+        QFETCH(bool, rowsOben);
+        QWidget fenster;
+        fenster.resize(1920, 1080);
+        auto* seite = new WettbewerbAnzeigeWidget(&fenster);
+        seite->setGeometry(fenster.rect());
+        fenster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+        WettbewerbInfo info;
+        info.name = QStringLiteral("Quiz");
+        const QList<WettbewerbStandEintrag> stand = teams(8);
+        seite->standSetzen(info, {}, stand, {}, {}, {});
+        const auto imFenster = [&](int teamId) {
+            WettbewerbZeileWidget* zeile = seite->zeileVon(teamId);
+            return QRect(zeile->mapTo(&fenster, QPoint(0, 0)), zeile->size());
+        };
+        const QRect band(96, oben, 1728, hoehe);
+        const double ohneBand = seite->aktuelleSkalierung();
+        bool vorherVerdeckt = false;
+        for (const WettbewerbStandEintrag& e : stand)
+            vorherVerdeckt = vorherVerdeckt || imFenster(e.teamId).intersects(band);
+        QVERIFY(vorherVerdeckt);
+
+        seite->verdecktSetzen(band);
+        for (const WettbewerbStandEintrag& e : stand) {
+            const QRect zeile = imFenster(e.teamId);
+            QVERIFY2(!zeile.intersects(band), qPrintable(QStringLiteral("Rang %1").arg(e.rang)));
+            QVERIFY(rowsOben ? zeile.bottom() < band.top() : zeile.top() > band.bottom());
+            QVERIFY(zeile.height() >= 30);
+        }
+        QVERIFY(seite->aktuelleSkalierung() < ohneBand);
+
+        seite->verdecktSetzen(QRect());
+        QCOMPARE(seite->aktuelleSkalierung(), ohneBand);
     }
 
     void kopfgrafik()

@@ -223,9 +223,10 @@ private slots:
         QVERIFY(knopf->isChecked());
     }
 
-    // Awards never move the task columns under the pointer: switched to
-    // holding back, the points column makes room for the note at once, and
-    // it does not narrow again while the competition stays chosen.
+    // Awards never move a column under the pointer: the points column is as
+    // wide as a score with the note of held-back points from the start, so
+    // neither the switch, nor an award, a bonus or a release changes a
+    // column's place or width.
     void vergabenVerschiebenKeineSpalten()
     {
         Aufbau b;
@@ -241,39 +242,125 @@ private slots:
         QHeaderView* kopf = a.tabelle->horizontalHeader();
         const auto spalten = [&] {
             QList<int> lagen;
-            for (int spalte = 1; spalte < kopf->count(); ++spalte)
+            for (int spalte = 0; spalte < kopf->count(); ++spalte)
                 lagen << kopf->sectionViewportPosition(spalte) << kopf->sectionSize(spalte);
             return lagen;
         };
-        QTest::mouseClick(a.sofort, Qt::LeftButton);
-        QVERIFY(!a.sofort->isChecked());
-        QApplication::processEvents();
         const QList<int> vorher = spalten();
         const auto klick = [&](int zeile, int spalte) {
             QTest::mouseClick(a.tabelle->viewport(), Qt::LeftButton, {},
                               a.tabelle->visualRect(a.tabelle->model()->index(zeile, spalte)).center());
             QApplication::processEvents();
         };
+        QTest::mouseClick(a.sofort, Qt::LeftButton);
+        QVERIFY(!a.sofort->isChecked());
+        QApplication::processEvents();
+        QCOMPARE(spalten(), vorher);
         klick(0, 1);
         klick(1, 2);
         QCOMPARE(a.zelle(0, 0), QStringLiteral("0  ⏳ →100"));
         QCOMPARE(spalten(), vorher);
-        // The release (a button beside the table) may widen the column for
-        // the next note, never narrow it; the next awards move nothing.
+        QTest::mouseClick(a.tabelle->cellWidget(1, 4)->findChildren<QPushButton*>().at(1), Qt::LeftButton);
+        QApplication::processEvents();
+        QCOMPARE(a.zelle(1, 0), QStringLiteral("0  ⏳ →25"));
+        QCOMPARE(spalten(), vorher);
         knopf(&a.view, QStringLiteral("Alle jetzt anzeigen"))->click();
         QApplication::processEvents();
         QCOMPARE(a.zelle(0, 0), QStringLiteral("100"));
-        const QList<int> nachFreigabe = spalten();
-        QVERIFY(nachFreigabe.at(0) >= vorher.at(0));
+        QCOMPARE(spalten(), vorher);
         klick(1, 3);
-        QCOMPARE(spalten(), nachFreigabe);
+        QCOMPARE(spalten(), vorher);
         QTest::mouseClick(a.sofort, Qt::LeftButton);
         QVERIFY(a.sofort->isChecked());
         QApplication::processEvents();
-        QCOMPARE(spalten(), nachFreigabe);
+        QCOMPARE(spalten(), vorher);
         klick(0, 2);
         QCOMPARE(a.zelle(0, 0), QStringLiteral("120"));
-        QCOMPARE(spalten(), nachFreigabe);
+        QCOMPARE(spalten(), vorher);
+        // The note of the largest score the competition can reach stands
+        // whole in the points column.
+        const QTableWidgetItem* punkte = a.tabelle->item(0, 0);
+        const QString breitester = QStringLiteral("888  ⏳ →888");
+        QVERIFY2(QFontMetrics(punkte->font()).horizontalAdvance(breitester) < kopf->sectionSize(0),
+                 qPrintable(QString::number(kopf->sectionSize(0))));
+    }
+
+    // The marked team is the one the operator clicked last: its name, a
+    // cell of its row or one of its bonus buttons. Nothing the table does
+    // after the click (the reload, the focus going back to the table) moves
+    // the mark, and the release button names the team it releases.
+    void markierungFolgtDemLetztenKlick_data()
+    {
+        QTest::addColumn<QString>("wo");
+        QTest::addColumn<bool>("sofort");
+        for (const bool sofort : {true, false}) {
+            const char* art = sofort ? "sofort" : "zurückgehalten";
+            QTest::addRow("Name, %s", art) << QStringLiteral("name") << sofort;
+            QTest::addRow("Zelle, %s", art) << QStringLiteral("zelle") << sofort;
+            QTest::addRow("Plus, %s", art) << QStringLiteral("plus") << sofort;
+            QTest::addRow("Minus, %s", art) << QStringLiteral("minus") << sofort;
+        }
+    }
+    void markierungFolgtDemLetztenKlick()
+    {
+        QFETCH(QString, wo);
+        QFETCH(bool, sofort);
+        Aufbau b;
+        b.wettbewerb = b.neuerWettbewerb(QStringLiteral("Quiz"));
+        for (const QString& name : {QStringLiteral("Adler"), QStringLiteral("Bären"), QStringLiteral("Chamäleons"),
+                                    QStringLiteral("Delfine"), QStringLiteral("Eulen")})
+            b.team(name);
+        b.aufgabe(QStringLiteral("Lauf"), 10);
+        b.aufgabe(QStringLiteral("Wurf"), 20);
+        Ansicht a(&b.t.db());
+        a.view.resize(900, 600);
+        a.view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&a.view));
+        a.view.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&a.view));
+        a.sofort->setChecked(sofort);
+        QPushButton* freigeben = knopf(&a.view, QStringLiteral("Jetzt zeigen (Team)"));
+        QCOMPARE(freigeben->toolTip(), QStringLiteral("Kein Team markiert"));
+
+        const auto klicken = [&](int zeile) {
+            if (wo == QLatin1String("name")) {
+                QHeaderView* namen = a.tabelle->verticalHeader();
+                QTest::mouseClick(namen->viewport(), Qt::LeftButton, {},
+                                  QPoint(namen->width() / 2, namen->sectionViewportPosition(zeile) + 5));
+            } else if (wo == QLatin1String("zelle")) {
+                QTest::mouseClick(a.tabelle->viewport(), Qt::LeftButton, {},
+                                  a.tabelle->visualRect(a.tabelle->model()->index(zeile, 2)).center());
+            } else {
+                const auto knoepfe = a.tabelle->cellWidget(zeile, 3)->findChildren<QPushButton*>();
+                QTest::mouseClick(knoepfe.at(wo == QLatin1String("plus") ? 1 : 0), Qt::LeftButton);
+            }
+            // The bonus buttons of the rebuilt table go with the next turn
+            // of the event loop, as they do in the running program.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QApplication::processEvents();
+        };
+        for (const int zeile : {3, 1, 4}) {
+            klicken(zeile);
+            QCOMPARE(a.view.markierteTeamId(), b.teams.at(zeile));
+            QCOMPARE(a.tabelle->currentRow(), zeile);
+            QVERIFY(a.tabelle->selectionModel()->isRowSelected(zeile, QModelIndex()));
+            const QString name = b.t->wettbewerbTeamsLaden(b.wettbewerb).at(zeile).name;
+            QCOMPARE(freigeben->toolTip(),
+                     QStringLiteral("Zeigt die zurückgehaltenen Punkte von \"%1\" auf dem Beamer.").arg(name));
+            // A second reload keeps it as well.
+            a.view.allesNeuLaden();
+            QCOMPARE(a.view.markierteTeamId(), b.teams.at(zeile));
+            QCOMPARE(a.tabelle->currentRow(), zeile);
+        }
+        // Only the rows clicked got the bonus.
+        for (const WettbewerbTeamInfo& team : b.t->wettbewerbTeamsLaden(b.wettbewerb)) {
+            const int zeile = static_cast<int>(b.teams.indexOf(team.id));
+            const bool geklickt = zeile == 1 || zeile == 3 || zeile == 4;
+            const int erwartet = !geklickt || (wo != QLatin1String("plus") && wo != QLatin1String("minus"))
+                                         ? 0
+                                         : (wo == QLatin1String("plus") ? 5 : -5);
+            QCOMPARE(sofort ? team.bonus : team.bonusWartend, erwartet);
+        }
     }
 
     void bearbeitenTasteUndKnopf()
@@ -401,14 +488,19 @@ private slots:
     {
         QTest::addColumn<int>("gespeichert");
         QTest::addColumn<int>("zeilenhoehe");
-        QTest::newRow("250") << 250 << 75;
-        QTest::newRow("400 wie 300") << 400 << 90;
-        QTest::newRow("50 wie 100") << 50 << 30;
+        QTest::addColumn<int>("knopfbreite");
+        // The buttons grow in width up to twice their size, in height with
+        // the rows.
+        QTest::newRow("200") << 200 << 60 << 60;
+        QTest::newRow("250") << 250 << 75 << 60;
+        QTest::newRow("400 wie 300") << 400 << 90 << 60;
+        QTest::newRow("50 wie 100") << 50 << 30 << 30;
     }
     void bedienSkalierung()
     {
         QFETCH(int, gespeichert);
         QFETCH(int, zeilenhoehe);
+        QFETCH(int, knopfbreite);
         Aufbau b;
         b.quizMit(QStringLiteral("Adler"));
         QVERIFY(b.t->wettbewerbBedienSkalierungSetzen(gespeichert));
@@ -418,7 +510,7 @@ private slots:
         const auto knoepfe = bonus->findChildren<QPushButton*>();
         QCOMPARE(knoepfe.size(), 2);
         QCOMPARE(knoepfe.at(0)->text(), QStringLiteral("−"));
-        QCOMPARE(knoepfe.at(0)->width(), zeilenhoehe);
+        QCOMPARE(knoepfe.at(0)->width(), knopfbreite);
         QCOMPARE(knoepfe.at(0)->minimumHeight(), zeilenhoehe * 24 / 30);
     }
 

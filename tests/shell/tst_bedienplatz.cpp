@@ -10,12 +10,17 @@
 // view, and the competition's points table fits the window with every column.
 #include "../bible/johannestestbibel.h"
 #include "competition/punktetabellenkopf.h"
+#include "competition/wettbewerbanzeigewidget.h"
+#include "competition/wettbewerbnavigatorview.h"
+#include "competition/wettbewerbzeilewidget.h"
+#include "output/bauchbindeoverlay.h"
 #include "database/liedinfo.h"
 #include "media/medialibraryview.h"
 #include "playlist/wiedergabesteuerungview.h"
 #include "settingswindow/einstellungendialog.h"
 #include "shell/beschriftungkuerzen.h"
 #include "shell/modulreiterleiste.h"
+#include "shell/statusleiste.h"
 #include "shell/controlwindow.h"
 #include "support/reiterpfeile.h"
 #include "support/sqlsonde.h"
@@ -32,6 +37,7 @@
 #include <QScreen>
 #include <QGlyphRun>
 #include <QSettings>
+#include <QSpinBox>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -685,7 +691,7 @@ public:
     QTabBar* leiste = nullptr;
 };
 
-// A quiz of eight teams and six tasks, ready to be played, on the
+// A quiz of eight teams and seven tasks (one with a long title), ready to be played, on the
 // competition tab of the control window.
 class Quizabend
 {
@@ -714,7 +720,8 @@ public:
         const QStringList aufgabenNamen = {
                 QStringLiteral("Bibelquiz mit Testaroma"), QStringLiteral("Lieder raten"),
                 QStringLiteral("Memory-Rennen"),           QStringLiteral("Pantomime der Gleichnisse"),
-                QStringLiteral("Schätzfrage"),             QStringLiteral("Staffellauf durch den Gemeindesaal")};
+                QStringLiteral("Schätzfrage"),             QStringLiteral("Staffellauf durch den Gemeindesaal"),
+                QStringLiteral("Wer bin ich? Gestalten aus dem Alten und dem Neuen Testament")};
         for (int i = 0; i < aufgabenNamen.size(); ++i) {
             WettbewerbAufgabeInfo aufgabe;
             aufgabe.wettbewerbId = wettbewerb;
@@ -752,6 +759,78 @@ public:
 
     QModelIndex zelle(int zeile, int spalte) const { return tabelle->model()->index(zeile, spalte); }
 
+    // The scoreboard live on the projector.
+    void live()
+    {
+        bildschirmWaehlen(fenster.get(), projektor);
+        fenster->findChild<WettbewerbNavigatorView*>()->liveAnzeigen();
+        ausgabe = ausgabefenster();
+        QVERIFY(ausgabe && ausgabe->zeigtWettbewerb());
+        seite = ausgabe->findChild<WettbewerbAnzeigeWidget*>(QStringLiteral("wettbewerbSeite"));
+        QVERIFY(seite);
+    }
+
+    // A click as the operator makes it, with the rebuilt table's old buttons
+    // gone afterwards as in the running program.
+    void klicken(QWidget* ziel, const QPoint& wo)
+    {
+        QTest::mouseClick(ziel, Qt::LeftButton, {}, wo);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+    }
+    void zelleKlicken(int zeile, int spalte)
+    {
+        tabelle->scrollTo(zelle(zeile, spalte));
+        klicken(tabelle->viewport(), tabelle->visualRect(zelle(zeile, spalte)).center());
+    }
+    void nameKlicken(int zeile)
+    {
+        tabelle->scrollTo(zelle(zeile, 0));
+        QHeaderView* namen = tabelle->verticalHeader();
+        klicken(namen->viewport(), QPoint(namen->width() / 2, namen->sectionViewportPosition(zeile) + 4));
+    }
+    QPushButton* bonusKnopf(int zeile, bool plus) const
+    {
+        return tabelle->cellWidget(zeile, tabelle->columnCount() - 1)->findChildren<QPushButton*>().value(plus ? 1 : 0);
+    }
+    void bonusKlicken(int zeile, bool plus)
+    {
+        tabelle->scrollTo(zelle(zeile, tabelle->columnCount() - 1));
+        QPushButton* knopf = bonusKnopf(zeile, plus);
+        klicken(knopf, knopf->rect().center());
+    }
+    QCheckBox* sofort() const
+    {
+        for (QCheckBox* box : fenster->findChild<WettbewerbNavigatorView*>()->findChildren<QCheckBox*>())
+            if (box->text() == QStringLiteral("Sofort anzeigen"))
+                return box;
+        return nullptr;
+    }
+    QPushButton* knopf(const QString& text) const
+    {
+        for (QPushButton* k : fenster->findChild<WettbewerbNavigatorView*>()->findChildren<QPushButton*>())
+            if (k->text() == text)
+                return k;
+        return nullptr;
+    }
+    QSpinBox* bediengroesse() const
+    {
+        for (QSpinBox* box : fenster->findChild<WettbewerbNavigatorView*>()->findChildren<QSpinBox*>())
+            if (box->minimum() == 100 && box->maximum() == 300 && box->singleStep() == 10)
+                return box;
+        return nullptr;
+    }
+    // Left edge and width of every column, in the window's coordinates.
+    QList<int> spaltenLagen() const
+    {
+        QList<int> lagen;
+        QHeaderView* kopf = tabelle->horizontalHeader();
+        for (int spalte = 0; spalte < kopf->count(); ++spalte)
+            lagen << tabelle->viewport()->mapTo(fenster.get(), QPoint(kopf->sectionViewportPosition(spalte), 0)).x()
+                  << kopf->sectionSize(spalte);
+        return lagen;
+    }
+
     Laufzeug z;
     DialogWaechter waechter;
     int wettbewerb = -1;
@@ -759,6 +838,8 @@ public:
     QList<int> aufgaben;
     std::unique_ptr<ControlWindow> fenster;
     QTableWidget* tabelle = nullptr;
+    DisplayWindow* ausgabe = nullptr;
+    WettbewerbAnzeigeWidget* seite = nullptr;
 };
 
 } // namespace
@@ -1406,7 +1487,7 @@ private slots:
         a.zeigen(maximiert);
         QTableWidget* tabelle = a.tabelle;
         QCOMPARE(tabelle->rowCount(), 8);
-        QCOMPARE(tabelle->columnCount(), 8);
+        QCOMPARE(tabelle->columnCount(), 9);
         QCOMPARE(tabelle->verticalScrollBar()->maximum(), 0);
         QCOMPARE(tabelle->horizontalScrollBar()->maximum(), 0);
         const QRect fensterFlaeche = a.fenster->rect();
@@ -1425,7 +1506,7 @@ private slots:
         QVERIFY(kopf);
         const QFontMetrics metrik(kopf->font());
         const int rand = kopf->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, kopf);
-        for (int spalte = 1; spalte <= 6; ++spalte) {
+        for (int spalte = 1; spalte <= 7; ++spalte) {
             const QString ganz = tabelle->horizontalHeaderItem(spalte)->text();
             const QStringList zeilen = ganz.split(QLatin1Char('\n'));
             const QStringList gemalt = kopf->angezeigterText(spalte).split(QLatin1Char('\n'));
@@ -1438,8 +1519,11 @@ private slots:
                          qPrintable(wo));
                 QVERIFY2(metrik.horizontalAdvance(z) <= kopf->sectionSize(spalte) - 2 * rand, qPrintable(wo));
             }
-            // At least the first letters of the name, the points whole.
-            QVERIFY2(gemalt.at(0).size() >= 4, qPrintable(wo));
+            // At least the first letters of the name, the points whole. In
+            // the smallest window the points column keeps the room of the
+            // held-back note from the start, so that no award moves a
+            // column; the seven tasks beside it keep their first letter.
+            QVERIFY2(gemalt.at(0).size() >= (maximiert ? 4 : 2), qPrintable(wo));
             QCOMPARE(gemalt.at(1), zeilen.at(1));
             QVERIFY(tabelle->horizontalHeaderItem(spalte)->toolTip().contains(zeilen.at(0)));
         }
@@ -1538,6 +1622,268 @@ private slots:
         QVERIFY(marken.at(0).sichtbar);
         // The points column shows it: 10 bonus and 20 for the task.
         QCOMPARE(tabelle->item(4, 0)->text(), QStringLiteral("30"));
+    }
+
+    // Held-back points are revealed team by team: the release reveals the
+    // team the operator clicked last (its name, a cell or a bonus button of
+    // its row), the button names it, and nothing else reaches the projector.
+    void jetztZeigenGiltDemMarkiertenTeam()
+    {
+        Quizabend a;
+        a.zeigen(true);
+        a.live();
+        const QList<int>& teams = a.teams;
+        // Row 1 has 10 points shown, whose removal then waits.
+        a.zelleKlicken(0, 1);
+        QTest::mouseClick(a.sofort(), Qt::LeftButton);
+        QVERIFY(!a.sofort()->isChecked());
+        a.zelleKlicken(0, 1);
+        // Held back: 10 + 15 + 20 for the sixth team, 20 for the third.
+        for (const int spalte : {1, 2, 3})
+            a.zelleKlicken(5, spalte);
+        a.zelleKlicken(2, 3);
+        QCOMPARE(a.z.t->wettbewerbErledigtLaden(a.wettbewerb).size(), 5);
+
+        QPushButton* freigeben = a.knopf(QStringLiteral("Jetzt zeigen (Team)"));
+        QVERIFY(freigeben);
+        const auto benannt = [&](int zeile) {
+            const QString name = a.tabelle->verticalHeaderItem(zeile)->text();
+            QCOMPARE(freigeben->toolTip(),
+                     QStringLiteral("Zeigt die zurückgehaltenen Punkte von \"%1\" auf dem Beamer.").arg(name));
+        };
+        a.nameKlicken(5);
+        QCOMPARE(a.fenster->findChild<WettbewerbNavigatorView*>()->markierteTeamId(), teams.at(5));
+        benannt(5);
+        // A held-back bonus for the third team marks the third team.
+        a.bonusKlicken(2, true);
+        QCOMPARE(a.fenster->findChild<WettbewerbNavigatorView*>()->markierteTeamId(), teams.at(2));
+        QCOMPARE(a.tabelle->currentRow(), 2);
+        benannt(2);
+        a.nameKlicken(5);
+        benannt(5);
+        const auto punkte = [&](int zeile) { return a.seite->zeileVon(teams.at(zeile))->eintrag.punkte; };
+        QCOMPARE(punkte(5), 0);
+        QCOMPARE(punkte(0), 10);
+        a.klicken(freigeben, freigeben->rect().center());
+
+        // The sixth team's 45 points on the projector, nothing else.
+        QCOMPARE(punkte(5), 45);
+        QCOMPARE(punkte(2), 0);
+        QCOMPARE(punkte(0), 10);
+        for (const WettbewerbErledigtInfo& m : a.z.t->wettbewerbErledigtLaden(a.wettbewerb)) {
+            if (m.teamId == teams.at(5))
+                QVERIFY(m.sichtbar && !m.entfernungWartend);
+            else if (m.teamId == teams.at(2))
+                QVERIFY(!m.sichtbar);
+            else
+                QVERIFY(m.teamId == teams.at(0) && m.entfernungWartend);
+        }
+        for (const WettbewerbTeamInfo& t : a.z.t->wettbewerbTeamsLaden(a.wettbewerb))
+            QCOMPARE(t.bonusWartend, t.id == teams.at(2) ? 5 : 0);
+        QCOMPARE(a.fenster->findChild<WettbewerbNavigatorView*>()->markierteTeamId(), teams.at(5));
+
+        // Then the third team, by its row's cell in the points column.
+        a.zelleKlicken(2, 0);
+        benannt(2);
+        a.klicken(freigeben, freigeben->rect().center());
+        QCOMPARE(punkte(2), 25);
+        QCOMPARE(punkte(0), 10);
+    }
+
+    // No column moves or changes its width because of the switch, an
+    // award, a held-back note coming or going, or the operator scale going
+    // up and back: the widths follow the competition's texts, the scale and
+    // the window only.
+    void spaltenBleibenStehen()
+    {
+        QList<int> frischBei120;
+        {
+            Quizabend b(120);
+            b.zeigen(true);
+            frischBei120 = b.spaltenLagen();
+        }
+        Quizabend a(100);
+        a.zeigen(true);
+        const QList<int> bei100 = a.spaltenLagen();
+        const auto gleich = [&](const QList<int>& erwartet, const char* schritt) {
+            const auto text = [](const QList<int>& l) {
+                QStringList t;
+                for (int x : l)
+                    t << QString::number(x);
+                return t.join(QLatin1Char(' '));
+            };
+            QVERIFY2(a.spaltenLagen() == erwartet,
+                     qPrintable(QStringLiteral("%1: %2 statt %3")
+                                        .arg(QLatin1String(schritt), text(a.spaltenLagen()), text(erwartet))));
+        };
+        QTest::mouseClick(a.sofort(), Qt::LeftButton);
+        QVERIFY(!a.sofort()->isChecked());
+        gleich(bei100, "Sofort anzeigen aus");
+        a.zelleKlicken(3, 4);
+        QVERIFY(a.tabelle->item(3, 0)->text().contains(QChar(0x23F3)));
+        gleich(bei100, "zurückgehaltene Vergabe");
+        a.bonusKlicken(6, true);
+        gleich(bei100, "zurückgehaltener Bonus");
+        a.klicken(a.knopf(QStringLiteral("Alle jetzt anzeigen")), QPoint(5, 5));
+        QVERIFY(!a.tabelle->item(3, 0)->text().contains(QChar(0x23F3)));
+        gleich(bei100, "Freigabe");
+        QTest::mouseClick(a.sofort(), Qt::LeftButton);
+        a.zelleKlicken(1, 2);
+        gleich(bei100, "sichtbare Vergabe");
+
+        a.bediengroesse()->setValue(230);
+        QApplication::processEvents();
+        const QList<int> bei230 = a.spaltenLagen();
+        QTest::mouseClick(a.sofort(), Qt::LeftButton);
+        a.zelleKlicken(7, 7);
+        gleich(bei230, "zurückgehalten bei 230 %");
+        a.bediengroesse()->setValue(120);
+        QApplication::processEvents();
+        gleich(frischBei120, "zurück auf 120 %");
+        QTest::mouseClick(a.sofort(), Qt::LeftButton);
+        a.zelleKlicken(7, 7);
+        gleich(frischBei120, "Vergabe bei 120 %");
+        a.bediengroesse()->setValue(100);
+        QApplication::processEvents();
+        gleich(bei100, "zurück auf 100 %");
+    }
+
+    // At every operator scale every task header shows the start of its
+    // task and its points, every column stands in the table, and every
+    // team's row with its bonus buttons can be reached whole; the row the
+    // operator works in stays in view.
+    void jedeBediengroesseLesbar_data()
+    {
+        QTest::addColumn<int>("prozent");
+        QTest::addColumn<bool>("maximiert");
+        for (const int prozent : {100, 150, 230, 300}) {
+            QTest::addRow("%d %%, maximiert", prozent) << prozent << true;
+            QTest::addRow("%d %%, kleinste Größe", prozent) << prozent << false;
+        }
+    }
+    void jedeBediengroesseLesbar()
+    {
+        QFETCH(int, prozent);
+        QFETCH(bool, maximiert);
+        Quizabend a(prozent);
+        a.zeigen(maximiert);
+        QTableWidget* tabelle = a.tabelle;
+        QCOMPARE(tabelle->horizontalScrollBar()->maximum(), 0);
+        auto* kopf = qobject_cast<PunkteTabellenKopf*>(tabelle->horizontalHeader());
+        const int letzte = tabelle->columnCount() - 1;
+        QVERIFY(kopf->sectionViewportPosition(letzte) + kopf->sectionSize(letzte) <= tabelle->viewport()->width());
+        for (int spalte = 1; spalte < letzte; ++spalte) {
+            const QStringList ganz = tabelle->horizontalHeaderItem(spalte)->text().split(QLatin1Char('\n'));
+            const QStringList gemalt = kopf->angezeigterText(spalte).split(QLatin1Char('\n'));
+            const QString wo = QStringLiteral("\"%1\"").arg(gemalt.join(QLatin1Char('|')));
+            QCOMPARE(gemalt.size(), 2);
+            QVERIFY2(gemalt.at(0).startsWith(ganz.at(0).left(1)), qPrintable(wo));
+            QVERIFY2(gemalt.at(0) != QString(QChar(0x2026)), qPrintable(wo));
+            QCOMPARE(gemalt.at(1), ganz.at(1));
+        }
+        // The state of a cell stays readable in it.
+        const QFontMetrics zellMetrik(tabelle->item(0, 1)->font());
+        QVERIFY(zellMetrik.horizontalAdvance(QStringLiteral("✓⏳")) < kopf->sectionSize(1));
+
+        for (int zeile = 0; zeile < tabelle->rowCount(); ++zeile) {
+            tabelle->scrollTo(a.zelle(zeile, letzte));
+            QApplication::processEvents();
+            for (const bool plus : {false, true}) {
+                QPushButton* knopf = a.bonusKnopf(zeile, plus);
+                const QRect imSichtfeld(knopf->mapTo(tabelle->viewport(), QPoint(0, 0)), knopf->size());
+                QVERIFY2(tabelle->viewport()->rect().contains(imSichtfeld),
+                         qPrintable(QStringLiteral("Zeile %1: %2,%3 %4x%5")
+                                            .arg(zeile)
+                                            .arg(imSichtfeld.x())
+                                            .arg(imSichtfeld.y())
+                                            .arg(imSichtfeld.width())
+                                            .arg(imSichtfeld.height())));
+            }
+        }
+        // The last row, clicked at the bottom of the table, stays where it is.
+        const int unten = tabelle->rowCount() - 1;
+        tabelle->scrollTo(a.zelle(unten, 1), QAbstractItemView::PositionAtBottom);
+        QApplication::processEvents();
+        const QRect vorher = tabelle->visualRect(a.zelle(unten, 1));
+        a.bonusKlicken(unten, true);
+        a.klicken(tabelle->viewport(), tabelle->visualRect(a.zelle(unten, 2)).center());
+        QCOMPARE(tabelle->visualRect(a.zelle(unten, 1)), vorher);
+        QVERIFY(tabelle->viewport()->rect().contains(vorher));
+        QCOMPARE(tabelle->currentRow(), unten);
+    }
+
+    // A lower third over the live scoreboard: the rows move up and shrink
+    // so that every rank stays above the band, and take their room back
+    // when it goes.
+    void bauchbindeLaesstJedenRangFrei()
+    {
+        Quizabend a;
+        a.zeigen(true);
+        a.live();
+        QVERIFY(a.ausgabe->size().height() >= 1000);
+        const auto zeilen = [&] {
+            QList<QRect> rechtecke;
+            for (const int team : std::as_const(a.teams)) {
+                WettbewerbZeileWidget* zeile = a.seite->zeileVon(team);
+                rechtecke << QRect(zeile->mapTo(a.ausgabe, QPoint(0, 0)), zeile->size());
+            }
+            return rechtecke;
+        };
+        const QList<QRect> ohneBand = zeilen();
+        a.ausgabe->bauchbindeAnzeigen(QStringLiteral("Nächste Runde: Schätzfrage"), BauchbindeDarstellung());
+        QVERIFY(a.ausgabe->zeigtBauchbinde());
+        auto* band = a.ausgabe->findChild<BauchbindeOverlay*>();
+        const QRect bandImFenster(a.ausgabe->mapFromGlobal(band->geometry().topLeft()), band->size());
+        QVERIFY(ohneBand.last().intersects(bandImFenster));
+        for (const QRect& zeile : zeilen())
+            QVERIFY2(zeile.bottom() < bandImFenster.top(), qPrintable(QString::number(zeile.bottom())));
+        a.ausgabe->bauchbindeAusblenden();
+        QCOMPARE(zeilen(), ohneBand);
+    }
+
+    // The hint of the lower-third button on a tab that gives the band no
+    // text is shown whole, in every language, maximised and at the
+    // smallest window: broken into lines over the foot of the window, which
+    // keeps its size and its layout.
+    void bauchbindenHinweisGanz_data() { jederReiterInJederSpracheLesbar_data(); }
+    void bauchbindenHinweisGanz()
+    {
+        QFETCH(QString, sprache);
+        QFETCH(bool, maximiert);
+        Sprache katalog(sprache);
+        Quizabend a;
+        a.zeigen(maximiert);
+        const QSize groesse = a.fenster->size();
+        auto* leiste = qobject_cast<StatusLeiste*>(a.fenster->statusBar());
+        QVERIFY(leiste);
+        const QRect leisteVorher = leiste->geometry();
+        const QRect tabelleVorher = a.tabelle->geometry();
+        auto* knopf = a.fenster->findChild<QPushButton*>(QStringLiteral("gemeinsamBauchbinde"));
+        QVERIFY(knopf);
+        knopf->click();
+        QApplication::processEvents();
+        const QString text = leiste->currentMessage();
+        QVERIFY(text.contains(QStringLiteral("F10")));
+        QVERIFY(QFontMetrics(leiste->font()).horizontalAdvance(text) > leiste->meldungsFlaeche().width());
+        const QLabel* fahne = leiste->langeMeldung();
+        QVERIFY(fahne && fahne->isVisible());
+        QCOMPARE(fahne->text(), text);
+        QVERIFY(fahne->wordWrap());
+        QVERIFY2(fahne->height() >= fahne->heightForWidth(fahne->width()),
+                 qPrintable(QStringLiteral("%1 < %2").arg(fahne->height()).arg(fahne->heightForWidth(fahne->width()))));
+        QVERIFY(fahne->height() > leiste->height());
+        const QRect fahneImFenster(fahne->mapTo(a.fenster.get(), QPoint(0, 0)), fahne->size());
+        QVERIFY(a.fenster->rect().contains(fahneImFenster));
+        QCOMPARE(fahneImFenster.bottom(), leiste->geometry().bottom());
+        QCOMPARE(a.fenster->size(), groesse);
+        QCOMPARE(leiste->geometry(), leisteVorher);
+        QCOMPARE(a.tabelle->geometry(), tabelleVorher);
+        leiste->clearMessage();
+        QApplication::processEvents();
+        QVERIFY(!fahne->isVisible());
+        // A short message stands in the bar itself.
+        leiste->showMessage(QStringLiteral("Bauchbinde ausgeblendet."));
+        QVERIFY(!fahne->isVisible());
     }
 };
 
