@@ -274,11 +274,11 @@ void WettbewerbNavigatorView::punkteTabelleNeuLaden()
             // The control window lets the buttons of its columns shrink; these
             // keep their width, or the column would change at the first reload.
             knopf->setProperty("gleicheBreite", true);
-            // A bonus is given to the team of the row: it becomes the marked one.
-            connect(knopf, &QPushButton::clicked, this, [this, teamId, r = richtung] {
-                teamMarkieren(teamId);
-                bonusAendern(teamId, r);
-            });
+            // A bonus goes to the team of its row and leaves the mark where
+            // the operator put it: "Jetzt zeigen (Team)" still reveals the
+            // team chosen before, not the one that just got a bonus.
+            connect(knopf, &QPushButton::clicked, this,
+                    [this, teamId, r = richtung] { bonusAendern(teamId, r); });
             bonusLayout->addWidget(knopf);
         }
         punkteTabelle->setCellWidget(zeile, n + 1, bonus);
@@ -418,16 +418,6 @@ int WettbewerbNavigatorView::bonusKnopfBreite() const
     // The buttons grow with the controls up to twice their size; beyond,
     // they grow only in height, so that the columns keep their room.
     return static_cast<int>(30 * std::min(punkteFaktor, 2.0));
-}
-
-void WettbewerbNavigatorView::teamMarkieren(int teamId)
-{
-    for (int zeile = 0; zeile < teamsListe->count(); ++zeile) {
-        if (teamsListe->item(zeile)->data(Qt::UserRole).toInt() == teamId) {
-            teamsListe->setCurrentRow(zeile);
-            return;
-        }
-    }
 }
 
 void WettbewerbNavigatorView::freigebenTeamBenennen()

@@ -152,8 +152,6 @@ private:
     // The chosen competition for adding a team or task; without one the
     // operator is told and -1 comes back.
     int wettbewerbZumAnlegen(QWidget* parent);
-    // Marks the team in the team list, and so its row in the table.
-    void teamMarkieren(int teamId);
     // Names the marked team in the tool tip of "Jetzt zeigen (Team)".
     void freigebenTeamBenennen();
     // Sets the widths of the table's columns from the competition's texts,

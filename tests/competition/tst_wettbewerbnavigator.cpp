@@ -285,8 +285,8 @@ private slots:
                  qPrintable(QString::number(kopf->sectionSize(0))));
     }
 
-    // The marked team is the one the operator clicked last: its name, a
-    // cell of its row or one of its bonus buttons. Nothing the table does
+    // The marked team is the one whose name or cell the operator clicked
+    // last; a bonus button only gives its row the bonus. Nothing the table does
     // after the click (the reload, the focus going back to the table) moves
     // the mark, and the release button names the team it releases.
     void markierungFolgtDemLetztenKlick_data()
@@ -339,18 +339,27 @@ private slots:
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             QApplication::processEvents();
         };
+        // A name or a cell marks its row; "+" and "−" give the bonus and
+        // leave the mark on the team marked before (here the first one).
+        const bool bonusKnopf = wo == QLatin1String("plus") || wo == QLatin1String("minus");
+        if (bonusKnopf) {
+            QHeaderView* namen = a.tabelle->verticalHeader();
+            QTest::mouseClick(namen->viewport(), Qt::LeftButton, {},
+                              QPoint(namen->width() / 2, namen->sectionViewportPosition(0) + 5));
+        }
         for (const int zeile : {3, 1, 4}) {
             klicken(zeile);
-            QCOMPARE(a.view.markierteTeamId(), b.teams.at(zeile));
-            QCOMPARE(a.tabelle->currentRow(), zeile);
-            QVERIFY(a.tabelle->selectionModel()->isRowSelected(zeile, QModelIndex()));
-            const QString name = b.t->wettbewerbTeamsLaden(b.wettbewerb).at(zeile).name;
+            const int markiert = bonusKnopf ? 0 : zeile;
+            QCOMPARE(a.view.markierteTeamId(), b.teams.at(markiert));
+            QCOMPARE(a.tabelle->currentRow(), markiert);
+            QVERIFY(a.tabelle->selectionModel()->isRowSelected(markiert, QModelIndex()));
+            const QString name = b.t->wettbewerbTeamsLaden(b.wettbewerb).at(markiert).name;
             QCOMPARE(freigeben->toolTip(),
                      QStringLiteral("Zeigt die zurückgehaltenen Punkte von \"%1\" auf dem Beamer.").arg(name));
             // A second reload keeps it as well.
             a.view.allesNeuLaden();
-            QCOMPARE(a.view.markierteTeamId(), b.teams.at(zeile));
-            QCOMPARE(a.tabelle->currentRow(), zeile);
+            QCOMPARE(a.view.markierteTeamId(), b.teams.at(markiert));
+            QCOMPARE(a.tabelle->currentRow(), markiert);
         }
         // Only the rows clicked got the bonus.
         for (const WettbewerbTeamInfo& team : b.t->wettbewerbTeamsLaden(b.wettbewerb)) {

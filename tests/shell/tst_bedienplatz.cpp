@@ -1654,12 +1654,10 @@ private slots:
         a.nameKlicken(5);
         QCOMPARE(a.fenster->findChild<WettbewerbNavigatorView*>()->markierteTeamId(), teams.at(5));
         benannt(5);
-        // A held-back bonus for the third team marks the third team.
+        // A held-back bonus for the third team leaves the sixth marked.
         a.bonusKlicken(2, true);
-        QCOMPARE(a.fenster->findChild<WettbewerbNavigatorView*>()->markierteTeamId(), teams.at(2));
-        QCOMPARE(a.tabelle->currentRow(), 2);
-        benannt(2);
-        a.nameKlicken(5);
+        QCOMPARE(a.fenster->findChild<WettbewerbNavigatorView*>()->markierteTeamId(), teams.at(5));
+        QCOMPARE(a.tabelle->currentRow(), 5);
         benannt(5);
         const auto punkte = [&](int zeile) { return a.seite->zeileVon(teams.at(zeile))->eintrag.punkte; };
         QCOMPARE(punkte(5), 0);
