@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -121,6 +122,10 @@ GoldenerVersNavigatorView::GoldenerVersNavigatorView(Database* datenbank, QWidge
     // themselves (select, click, toggle) after a double click or a click.
     for (QWidget* w : findChildren<QWidget*>())
         w->installEventFilter(this);
+    // While the verse is live, the two keys step it from any control of the
+    // window: a check box or a list elsewhere must not take them.
+    if (QCoreApplication* app = QCoreApplication::instance())
+        app->installEventFilter(this);
 
     neuLaden();
 }
@@ -480,8 +485,10 @@ bool GoldenerVersNavigatorView::eventFilter(QObject* obj, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress && obj != this && !nimmtText(obj)) {
         auto* w = qobject_cast<QWidget*>(obj);
-        // Only controls of this tab; a dialog it opened is a window of its own.
-        if (w && w->window() == window() && isAncestorOf(w)) {
+        // Controls of this tab, and while the verse is on the projector any
+        // control of the window but a text field; a dialog is a window of
+        // its own.
+        if (w && w->window() == window() && (isAncestorOf(w) || ausgabeZeigtVers)) {
             auto* taste = static_cast<QKeyEvent*>(event);
             if (Tastenbelegung::passt(datenbank, QStringLiteral("gv_weiter"), taste)) {
                 onSchrittVor();

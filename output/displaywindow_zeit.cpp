@@ -99,6 +99,9 @@ void DisplayWindow::onStandbildTimerAbgelaufen()
         ++dokumentSeite;
         dokumentSeiteRendern();
         standbildTimerNeuStarten(standbildDauerMs);
+        // A page turned by time is reported like one turned by hand, so that
+        // what names the next page follows it.
+        emit dokumentSeiteGewechselt(dokumentSeite);
         return;
     }
     emit inhaltBeendet();

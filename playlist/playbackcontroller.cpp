@@ -243,12 +243,14 @@ PlaybackController::Verteilung PlaybackController::verteilen(const MediaObject& 
     case Medientyp::Wettbewerb:
         if (obj.wettbewerbId < 0)
             break;
-        // The competition tab shows the scoreboard; the output reports no
-        // end, so the playlist stays here until the operator moves on. The
-        // picture before it stays on the projector, but not its display
-        // time: its end would take the list past this entry.
+        // The control window puts the scoreboard on the output, as the
+        // competition tab's live request does. In automatic playback the
+        // entry's display time ends it like any other entry, so the list
+        // goes on; the operator who leads by hand moves on with "next".
+        // Either way the display time of what was shown before never runs
+        // on under the scoreboard.
         emit wettbewerbWiedergabeGestartet(obj.wettbewerbId);
-        anzeige->anzeigedauerSetzen(0);
+        anzeige->anzeigedauerSetzen(aktuellePlaylistAutomatischeWiedergabe() ? sekunden : 0);
         return Verteilung::Gezeigt;
     case Medientyp::Zeit:
         if (obj.zeitId < 0)
@@ -331,10 +333,19 @@ void PlaybackController::onInhaltBeendet()
     }
 
     if (!aktuellePlaylistAutomatischeWiedergabe()) {
-        // The operator leads: the entry stays current, so that the next
-        // press of "next" takes up the entry after it and not the first one.
-        // The output keeps its last picture or returns to its standard
-        // state by itself.
+        // The operator leads. After the last entry, with nothing for "next"
+        // to take up, the list has ended: playback stops, as it does in
+        // automatic playback, so the panel offers to play again.
+        if (weiterZiel() < 0) {
+            entscheidungMelden(tr("Medienende: Listenende erreicht, Playlist-Schleife ist AUS – gestoppt."),
+                               tr("Die Playlist ist zu Ende, die Wiedergabe ist beendet."));
+            anhalten();
+            return;
+        }
+        // Otherwise the entry stays current, so that the next press of
+        // "next" takes up the entry after it and not the first one. The
+        // output keeps its last picture or returns to its standard state by
+        // itself.
         entscheidungMelden(tr("Medienende: Wiederholmodus AUS und automatische Wiedergabe AUS – Eintrag %1 bleibt "
                               "aktuell.")
                                    .arg(position + 1),
@@ -478,6 +489,31 @@ void PlaybackController::weiter()
     eintragAnzeigen(ziel);
 }
 
+int PlaybackController::letzterSpielbarerBis(int bis) const
+{
+    for (int i = qMin(bis, int(eintraege.size()) - 1); i >= 0; --i) {
+        if (!wirdUebersprungen(eintraege.at(i)))
+            return i;
+    }
+    return -1;
+}
+
+int PlaybackController::zurueckZiel() const
+{
+    if (eintraege.isEmpty())
+        return -1;
+    if (position >= 0) {
+        const int vorheriger = letzterSpielbarerBis(position - 1);
+        if (vorheriger >= 0)
+            return vorheriger;
+        // Before the first entry only the loop goes round to the last one,
+        // as "next" goes round after the last.
+        if (!aktuellePlaylistLoop())
+            return -1;
+    }
+    return letzterSpielbarerBis(eintraege.size() - 1);
+}
+
 void PlaybackController::zurueck()
 {
     if (anzeige->dokumentMehrseitigAktiv() && anzeige->dokumentSeiteAngezeigt() > 0) {
@@ -486,7 +522,14 @@ void PlaybackController::zurueck()
     }
     if (eintraege.isEmpty())
         return;
-    eintragAnzeigen(position < 1 ? eintraege.size() - 1 : position - 1);
+    const int ziel = zurueckZiel();
+    if (ziel < 0) {
+        if (position >= 0)
+            entscheidungMelden(tr("Zurück: Listenanfang erreicht, Playlist-Schleife ist AUS – keine Änderung."),
+                               tr("Anfang der Playlist"));
+        return;
+    }
+    eintragAnzeigen(ziel);
 }
 
 void PlaybackController::zuPositionSpringen(int ziel)

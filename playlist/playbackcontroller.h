@@ -44,6 +44,12 @@ public:
     // "next" changes nothing. A document page still to turn is not counted
     // (see weiterSeite).
     int weiterZiel() const;
+    // The index of the entry that "previous" takes up now: the last
+    // playable entry before the current one, the last of the list when
+    // nothing is current or, before the first entry, only while the loop is
+    // on; -1 when "previous" changes nothing. A document page still to turn
+    // back is not counted.
+    int zurueckZiel() const;
     // The page (from 1) that "next" turns to while a document on the output
     // has a further page; 0 when "next" moves in the list.
     int weiterSeite() const;
@@ -56,8 +62,9 @@ public:
     // null picture unless the current entry is a document on the output.
     QPixmap aktuelleDokumentseite() const;
     int eintragAnzahl() const { return eintraege.size(); }
-    // The loop switch of the current playlist, read now; false without one.
+    // The switches of the current playlist, read now; false without one.
     bool aktuellePlaylistLoop() const;
+    bool aktuellePlaylistAutomatischeWiedergabe() const;
     // The folder slideshow that may run over the playlist: while it runs, the
     // end of what the output shows is the end of its picture, not of an
     // entry. Without one every end is the playlist's.
@@ -129,7 +136,9 @@ private:
     // Index of the first entry from `ab` on that the skip rule lets through;
     // -1 when there is none.
     int ersterSpielbarerAb(int ab) const;
-    bool aktuellePlaylistAutomatischeWiedergabe() const;
+    // Index of the last entry up to `bis` that the skip rule lets through;
+    // -1 when there is none.
+    int letzterSpielbarerBis(int bis) const;
     // Stops playback and ends the open playback-log row.
     void anhalten();
 

@@ -2,11 +2,11 @@
 
 #include "database/database.h"
 #include "media/livemarkierung.h"
-#include "media/livemarkierungdelegate.h"
 #include "media/medientyp.h"
 #include "playlist/playlistliste.h"
 #include "playlist/playlistlogik.h"
 #include "playlist/playlistmodel.h"
+#include "playlist/playlistzeilendelegate.h"
 #include "shell/hinweistext.h"
 #include "shell/dateidialoge.h"
 
@@ -102,9 +102,15 @@ PlaylistEditorView::PlaylistEditorView(Database* db, MediaImporter* medienImport
     liste = new PlaylistListe(this);
     liste->setObjectName(QStringLiteral("playlistListe"));
     liste->setModel(modell);
-    liveDelegate = new LiveMarkierungDelegate(
+    liveDelegate = new PlaylistZeilenDelegate(
         [](const QModelIndex& index) { return index.data(PlaylistModel::DateipfadRolle).toString(); }, liste);
     liste->setItemDelegate(liveDelegate);
+    // A row too long for the column loses its middle, not its end: the end
+    // holds what tells entries apart (a song's section, the duration). The
+    // rows take the list's width, laid out anew when it changes.
+    liste->setTextElideMode(Qt::ElideMiddle);
+    liste->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    liste->setResizeMode(QListView::Adjust);
     liste->setDragDropMode(QAbstractItemView::InternalMove);
     liste->setDefaultDropAction(Qt::MoveAction);
     liste->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -66,6 +66,10 @@ public:
 
     // Media and placeholder rows carry notes; separators do not.
     static bool darfNotizHaben(const PlaylistEintrag& eintrag);
+    // The file name the save dialog proposes for a playlist name: blanks at
+    // the ends dropped, inner blanks as "_", the extension after exactly one
+    // dot even when the name ends in dots.
+    static QString dateinameVorschlag(const QString& playlistName);
 
 public slots:
     // Appends a media object to the active playlist and then warns once when

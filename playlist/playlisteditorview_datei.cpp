@@ -35,6 +35,17 @@ void hinweisZeigen(QWidget* eltern, const QString& titel, const QString& text)
 
 } // namespace
 
+QString PlaylistEditorView::dateinameVorschlag(const QString& playlistName)
+{
+    QString stamm = playlistName.trimmed();
+    stamm.replace(QLatin1Char(' '), QLatin1Char('_'));
+    // "Heiligabend 24.12." keeps its date, but its last dot is the one
+    // before the extension.
+    while (stamm.endsWith(QLatin1Char('.')))
+        stamm.chop(1);
+    return stamm + QStringLiteral(".lumenviaplaylist");
+}
+
 void PlaylistEditorView::onPlaylistSpeichernUnter()
 {
     const int id = aktivePlaylistId();
@@ -43,11 +54,8 @@ void PlaylistEditorView::onPlaylistSpeichernUnter()
         return;
     }
     const QString name = playlistAuswahl->currentText();
-    QString vorschlag = name.trimmed();
-    vorschlag.replace(QLatin1Char(' '), QLatin1Char('_'));
-    vorschlag += QStringLiteral(".lumenviaplaylist");
     const QString pfad = Dateidialoge::dateiSpeichern(this, tr("Playlist speichern unter"), Dateidialoge::playlist,
-                                                      vorschlag, playlistDateiFilter());
+                                                      dateinameVorschlag(name), playlistDateiFilter());
     if (pfad.isEmpty())
         return;
 

@@ -2,6 +2,7 @@
 
 #include "database/database.h"
 #include "database/platzhalterfarben.h"
+#include "playlist/eintragsname.h"
 
 #include <QFont>
 #include <QtDebug>
@@ -41,6 +42,7 @@ void PlaylistModel::neuLaden()
     else
         eintraege = datenbank->playlistEintraegeLaden(playlistId);
     vorschaubilder.clear();
+    liedAbschnitte.clear();
     endResetModel();
 }
 
@@ -238,7 +240,13 @@ QString PlaylistModel::anzeigetext(const PlaylistEintrag& e) const
     if (e.eintragsart == artPlatzhalter)
         return e.beschriftung.isEmpty() ? tr("(Platzhalter)") : e.beschriftung;
 
-    const QString name = e.angezeigterName();
+    QString name = e.angezeigterName();
+    if (e.medientyp == Medientyp::Liedtext) {
+        auto it = liedAbschnitte.constFind(e.medienobjektId);
+        if (it == liedAbschnitte.constEnd())
+            it = liedAbschnitte.insert(e.medienobjektId, Eintragsname::liedAbschnitt(datenbank, e));
+        name = Eintragsname::mitAbschnitt(e, it.value());
+    }
     QString text;
     switch (e.medientyp) {
     case Medientyp::Bibeltext: {

@@ -95,4 +95,6 @@ private:
     QColor farbePlatzhalter{0x2E, 0x7D, 0x32};
     // Thumbnails by media object, so repainting never reads the files again.
     mutable QHash<int, QIcon> vorschaubilder;
+    // Song sections by media object, read once per loading of the rows.
+    mutable QHash<int, QString> liedAbschnitte;
 };

@@ -4,6 +4,8 @@
 #include "database/database.h"
 #include "media/sprungregler.h"
 #include "output/displaymanager.h"
+#include "playlist/eintragsname.h"
+#include "playlist/einzeiligesschild.h"
 #include "playlist/flextextview.h"
 #include "shell/tastenbelegung.h"
 
@@ -117,8 +119,9 @@ WiedergabeSteuerungView::WiedergabeSteuerungView(Database* datenbank, PlaybackCo
     vorschauBild->setAlignment(Qt::AlignCenter);
     vorschauBild->setProperty("rolle", QStringLiteral("tief"));
     layout->addWidget(vorschauBild, 0, Qt::AlignHCenter);
-    aktuellLabel = new QLabel(tr("(nichts aktiv)"), this);
-    aktuellLabel->setWordWrap(true);
+    // One line, however long the name: a long title is shortened with the
+    // whole of it in the tool tip, and the buttons below keep their place.
+    aktuellLabel = new EinzeiligesSchild(tr("(nichts aktiv)"), this);
     aktuellLabel->setAlignment(Qt::AlignCenter);
     layout->addWidget(aktuellLabel);
     hinweisLabel = new QLabel(tr("Steuerung für Playlist-Inhalte"), this);
@@ -561,16 +564,42 @@ void WiedergabeSteuerungView::ausgabeBildAktualisieren()
     });
 }
 
+void WiedergabeSteuerungView::ausgabeNameQuelleSetzen(std::function<QString()> quelle)
+{
+    ausgabeNameQuelle = std::move(quelle);
+    aktuellenNamenZeigen();
+}
+
+void WiedergabeSteuerungView::ausgabeNameAktualisieren()
+{
+    if (ausgabeNameVorgemerkt)
+        return;
+    ausgabeNameVorgemerkt = true;
+    // Deferred: a page change is reported before the page is the current one.
+    QTimer::singleShot(0, this, [this] {
+        ausgabeNameVorgemerkt = false;
+        aktuellenNamenZeigen();
+    });
+}
+
+void WiedergabeSteuerungView::aktuellenNamenZeigen()
+{
+    const int position = controller->aktuellePosition();
+    if (position >= 0) {
+        aktuellLabel->textSetzen(Eintragsname::name(datenbank, controller->eintragBeiPosition(position)));
+        return;
+    }
+    // Nothing of the playlist is current, but the projector may show what
+    // a tab put there.
+    const QString live = ausgabeNameQuelle ? ausgabeNameQuelle() : QString();
+    aktuellLabel->textSetzen(live.isEmpty() ? tr("(nichts aktiv)") : live);
+}
+
 void WiedergabeSteuerungView::vorschauAktualisieren()
 {
     vorschauBildZeichnen();
+    aktuellenNamenZeigen();
     const int position = controller->aktuellePosition();
-    if (position < 0) {
-        aktuellLabel->setText(tr("(nichts aktiv)"));
-    } else {
-        // Names like "3 Termine (01.05. – 03.05.)" wrap in the narrow panel.
-        aktuellLabel->setText(Strichbindung::binden(controller->eintragBeiPosition(position).angezeigterName()));
-    }
 
     // What "next" takes up: outline rows and hidden modules' entries are
     // passed over as the engine passes them; past the last entry the first
@@ -584,7 +613,7 @@ void WiedergabeSteuerungView::vorschauAktualisieren()
     const PlaylistEintrag naechster = controller->eintragBeiPosition(naechsterIndex);
     naechstesLabel->setText(naechster.id == -1 || naechsterIndex == position
                                     ? keinEintrag
-                                    : Strichbindung::binden(naechster.angezeigterName()));
+                                    : Strichbindung::binden(Eintragsname::name(datenbank, naechster)));
 }
 
 void WiedergabeSteuerungView::vorschauBildZeichnen()

@@ -11,6 +11,7 @@
 
 class Database;
 class DisplayManager;
+class EinzeiligesSchild;
 class FlexTextView;
 class QComboBox;
 class QFrame;
@@ -64,6 +65,10 @@ public:
     // projector whatever put the picture there; without it (or while the
     // output is off) the preview shows the current entry's thumbnail.
     void ausgabeBildQuelleSetzen(std::function<QPixmap(const QSize&)> quelle);
+    // The name of what a tab shows live on the projector (the scoreboard);
+    // empty when the projector shows nothing of the kind. While no playlist
+    // entry is current the panel names that instead of "nothing active".
+    void ausgabeNameQuelleSetzen(std::function<QString()> quelle);
 
     // The notes panel below the clock; the control window connects it to
     // the playlist tab.
@@ -84,6 +89,9 @@ public slots:
     // The output's picture changed: the preview is drawn again once the
     // events of the change are through (several reports draw once).
     void ausgabeBildAktualisieren();
+    // What the projector shows may have changed: the current name is asked
+    // for again once the events of the change are through.
+    void ausgabeNameAktualisieren();
 
 private slots:
     void onPlayPauseGeklickt();
@@ -104,6 +112,7 @@ private:
     void knopfZustaendeAnwenden();
     void wiedergabeHerkunftAnzeigen(bool fremd);
     void vorschauAktualisieren();
+    void aktuellenNamenZeigen();
     void vorschauBildZeichnen();
     void wiederholungKnopfAktualisieren(bool an);
     static void neuPolieren(QWidget* widget);
@@ -131,7 +140,7 @@ private:
     QLabel* laufzeitLabel = nullptr;
     QLabel* restzeitLabel = nullptr;
     QLabel* vorschauBild = nullptr;
-    QLabel* aktuellLabel = nullptr;
+    EinzeiligesSchild* aktuellLabel = nullptr;
     QLabel* naechstesLabel = nullptr;
     QLabel* uhrLabel = nullptr;
     QTimer* uhrTimer = nullptr;
@@ -140,6 +149,8 @@ private:
     // Draws the projector's picture again now and then, for what changes
     // without a report (a running video, the scoreboard's rows).
     QTimer* ausgabeBildTimer = nullptr;
+    std::function<QString()> ausgabeNameQuelle;
+    bool ausgabeNameVorgemerkt = false;
     FlexTextView* flexText = nullptr;
     // The screens listed in the box, in its order, to tell screens that came
     // or went from a mere change of resolution; weak, so that a screen that

@@ -24,6 +24,7 @@
 #include "playlist/wiedergabesteuerungview.h"
 #include "settingswindow/einstellungendialog.h"
 #include "songs/liederbuchnavigatorview.h"
+#include "shell/bereichsnutzung.h"
 #include "shell/skin.h"
 #include "shell/skinvordergrund.h"
 #include "shell/spaltenbreite.h"
@@ -466,6 +467,7 @@ void ControlWindow::hauptSplitterAufbauen()
     spalte->setContentsMargins(0, 0, 0, 0);
     spalte->addLayout(knopfZeilen);
     spalte->addWidget(modulReiter, 1);
+    modulNutzung = new Bereichsnutzung(modulBereich, this);
 
     hauptSplitter->addWidget(wiedergabeView);
     hauptSplitter->addWidget(playlistView);

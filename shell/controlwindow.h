@@ -20,6 +20,7 @@
 
 class Database;
 class BibeltextNavigatorView;
+class Bereichsnutzung;
 class DateisystemBrowserView;
 class DisplayManager;
 class DisplayWindow;
@@ -244,6 +245,16 @@ private:
     // not live yet; false, with the status text for `meldungMs`, when no
     // screen is chosen.
     bool liveSicherstellen(int meldungMs);
+    // The same for a module tab's live request, which replaces what an
+    // automatic playlist put there: the status bar says that the list waits.
+    bool modulLiveSicherstellen(int meldungMs);
+    // Playback reached an entry of the module tab `seite`: the tab comes to
+    // the front unless the operator worked in the module pane a moment ago,
+    // so that a click meant for one tab never lands on another. Without the
+    // switch the status bar says so. True when the tab is the current one.
+    bool reiterFolgen(QWidget* seite);
+    // The translated label of a module tab's page.
+    QString reiterTitel(const QWidget* seite) const;
     void inhaltGewechseltVerbuchen(const QString& pfad);
     void inhaltBeendetVerbuchen();
     // The live marker follows the playlist entry that the engine shows.
@@ -289,6 +300,11 @@ private:
     WettbewerbNavigatorView* wettbewerbView = nullptr;
     BibeltextNavigatorView* bibeltextView = nullptr;
     QSplitter* hauptSplitter = nullptr;
+    // When the operator last used the module pane (the tabs and the common
+    // buttons above them).
+    Bereichsnutzung* modulNutzung = nullptr;
+    // The competition whose scoreboard was drawn last.
+    int angezeigterWettbewerbId = -1;
     // The name of the target screen the operator chose in this run (in the
     // box or when asked); empty while the program's choice stands.
     QString bedienerBildschirmName;

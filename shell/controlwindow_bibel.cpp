@@ -39,8 +39,7 @@ void ControlWindow::bibelVerbinden()
     });
     connect(playbackController, &PlaybackController::bibeltextWiedergabeGestartet, this, [this](int versauswahlId) {
         bibeltextView->aufVersauswahlSpringen(versauswahlId);
-        if (modulReiter)
-            modulReiter->setCurrentWidget(bibeltextView);
+        reiterFolgen(bibeltextView);
     });
 }
 

@@ -19,7 +19,7 @@ void ControlWindow::onDiashowAngefordert(const QList<MediaObject>& dateien, doub
 {
     // A slideshow on a hidden output would run unseen; the status bar says
     // why nothing shows when no screen is chosen.
-    if (!dateien.isEmpty() && !liveSicherstellen(0))
+    if (!dateien.isEmpty() && !modulLiveSicherstellen(0))
         return;
     diashowController->starten(dateien, intervallSekunden);
 }

@@ -23,7 +23,7 @@ void ControlWindow::goldenerVersVerbinden()
         if (goldenerVersBauchbindeFolgt(goldenerVersView->bauchbindeText()))
             return;
         // The verse itself follows with the next request of the tab.
-        liveSicherstellen(6000);
+        modulLiveSicherstellen(6000);
     });
     connect(goldenerVersView, &GoldenerVersNavigatorView::goldenerVersAnzeigenAngefordert, this,
             [this](const QString& verstext, const QString& referenz, int stufe, const QString& modus,
@@ -55,10 +55,11 @@ void ControlWindow::goldenerVersVerbinden()
     connect(playbackController, &PlaybackController::goldenerVersEintragGestartet, this, [this](int versauswahlId) {
         goldenerVersView->neuLaden();
         goldenerVersView->versAnzeigen(versauswahlId);
-        if (modulReiter)
-            modulReiter->setCurrentWidget(goldenerVersView);
-        // The presenter keys that follow belong to the tab.
-        goldenerVersView->setFocus(Qt::OtherFocusReason);
+        // The presenter keys that follow belong to the tab, unless the
+        // operator works elsewhere in the module pane; Space and Backspace
+        // step the live verse wherever the focus is.
+        if (reiterFolgen(goldenerVersView))
+            goldenerVersView->setFocus(Qt::OtherFocusReason);
     });
 }
 

@@ -21,8 +21,7 @@ void ControlWindow::kalenderVerbinden()
             &ControlWindow::onKalenderUebersichtAnzeigenAngefordert);
     connect(playbackController, &PlaybackController::kalenderWiedergabeGestartet, this, [this](int id) {
         kalenderView->aufKalenderereignisSpringen(id);
-        if (modulReiter)
-            modulReiter->setCurrentWidget(kalenderView);
+        reiterFolgen(kalenderView);
     });
 }
 
@@ -45,12 +44,12 @@ void ControlWindow::onKalenderEventLiveAnzeigenAngefordert(const KalenderEreigni
 {
     if (kalenderBauchbindeFolgt(bauchbindeTextAusKalender(ereignis)))
         return;
-    if (liveSicherstellen(0))
+    if (modulLiveSicherstellen(0))
         displayWindow->kalenderEventAnzeigen(ereignis, -1);
 }
 
 void ControlWindow::onKalenderUebersichtAnzeigenAngefordert(const QList<KalenderEreignisInfo>& ereignisse)
 {
-    if (liveSicherstellen(0))
+    if (modulLiveSicherstellen(0))
         displayWindow->kalenderUebersichtAnzeigen(ereignisse, -1);
 }

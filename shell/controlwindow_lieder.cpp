@@ -19,8 +19,7 @@ void ControlWindow::liederVerbinden()
             &PlaylistEditorView::eintragHinzufuegen);
     connect(playbackController, &PlaybackController::liedtextWiedergabeGestartet, this, [this](int id) {
         liederbuchView->aufLiedauswahlSpringen(id);
-        if (modulReiter)
-            modulReiter->setCurrentWidget(liederbuchView);
+        reiterFolgen(liederbuchView);
     });
 }
 

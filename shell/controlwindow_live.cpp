@@ -12,6 +12,7 @@
 #include "output/displaywindow.h"
 #include "playlist/playbackcontroller.h"
 #include "playlist/wiedergabesteuerungview.h"
+#include "shell/bereichsnutzung.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -32,10 +33,11 @@ bool ControlWindow::eventFilter(QObject* obj, QEvent* e)
     // The go-live buttons show whether the output is on, whoever showed or
     // hid it.
     if (obj == displayWindow && wiedergabeView) {
-        if (e->type() == QEvent::Show)
-            wiedergabeView->ausgangZustandSetzen(true);
-        else if (e->type() == QEvent::Hide)
-            wiedergabeView->ausgangZustandSetzen(false);
+        if (e->type() == QEvent::Show || e->type() == QEvent::Hide) {
+            wiedergabeView->ausgangZustandSetzen(e->type() == QEvent::Show);
+            // What is live changes with the output's visibility.
+            wiedergabeView->ausgabeNameAktualisieren();
+        }
     }
     if (obj == this && e->type() == QEvent::Show && bildschirmFrageAusstehend) {
         bildschirmFrageAusstehend = false;
@@ -156,6 +158,50 @@ void ControlWindow::zielbildschirmNachziehen()
         wiedergabeView->bildschirmPerNameAuswaehlen(datenbank->einstellungBildschirmGespeicherterName());
 }
 
+bool ControlWindow::modulLiveSicherstellen(int meldungMs)
+{
+    if (!liveSicherstellen(meldungMs))
+        return false;
+    // The end of what the tab shows (a slide has none) is what an automatic
+    // list waits for; an empty status bar would leave the operator guessing.
+    if (playbackController->zustand() == PlaybackController::Spielt
+        && playbackController->aktuellePlaylistAutomatischeWiedergabe())
+        statusBar()->showMessage(
+                tr("Die automatische Wiedergabe wartet bei Eintrag %1, solange der Beamer zeigt, was Sie live "
+                   "geschaltet haben. ⏭ führt die Playlist fort.")
+                        .arg(playbackController->aktuellePosition() + 1));
+    return true;
+}
+
+QString ControlWindow::reiterTitel(const QWidget* seite) const
+{
+    for (const Modulreiter& reiter : modulreiter) {
+        if (reiter.seite == seite)
+            return reiter.titel;
+    }
+    return QString();
+}
+
+bool ControlWindow::reiterFolgen(QWidget* seite)
+{
+    if (!modulReiter || !seite)
+        return false;
+    if (modulReiter->currentWidget() == seite)
+        return true;
+    // Long enough to finish a click or a double click the operator began
+    // before the entry started.
+    constexpr qint64 ruheMs = 5000;
+    if (modulNutzung && modulNutzung->kuerzlichGenutzt(ruheMs)) {
+        statusBar()->showMessage(tr("Die Playlist zeigt jetzt einen Eintrag aus „%1“. Der Reiter „%2“ bleibt "
+                                    "offen, solange Sie darin arbeiten.")
+                                         .arg(reiterTitel(seite), reiterTitel(modulReiter->currentWidget())),
+                                 10000);
+        return false;
+    }
+    modulReiter->setCurrentWidget(seite);
+    return modulReiter->currentWidget() == seite;
+}
+
 bool ControlWindow::liveSicherstellen(int meldungMs)
 {
     if (ausgabeIstLive())
@@ -171,7 +217,7 @@ bool ControlWindow::liveSicherstellen(int meldungMs)
 
 void ControlWindow::onMedienobjektAktiviert(const MediaObject& obj, Wiedergabeherkunft herkunft)
 {
-    if (!liveSicherstellen(0))
+    if (!modulLiveSicherstellen(0))
         return;
     if (!ausgabeIstLive()) {
         statusBar()->showMessage(tr("Zuerst LUVO (F7) auslösen."));
@@ -191,7 +237,7 @@ void ControlWindow::onVersLiveAnzeigenAngefordert(const QList<VersAnzeige>& anze
 {
     if (bauchbindeAktualisierenFalls(bauchbindeTextAusVersen(anzeigen)))
         return;
-    if (liveSicherstellen(0))
+    if (modulLiveSicherstellen(0))
         displayWindow->versAnzeigen(anzeigen, -1);
 }
 
@@ -199,7 +245,7 @@ void ControlWindow::onLiedLiveAnzeigenAngefordert(const LiedAbschnittAnzeige& ab
 {
     if (bauchbindeAktualisierenFalls(abschnitt.text))
         return;
-    if (liveSicherstellen(0))
+    if (modulLiveSicherstellen(0))
         displayWindow->liedAnzeigen(abschnitt, -1);
 }
 
@@ -207,7 +253,7 @@ void ControlWindow::onVermeldungLiveAnzeigenAngefordert(const QString& text, con
 {
     if (bauchbindeAktualisierenFalls(text))
         return;
-    if (liveSicherstellen(0))
+    if (modulLiveSicherstellen(0))
         displayWindow->vermeldungAnzeigen(text, -1, titel);
 }
 

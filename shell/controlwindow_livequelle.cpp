@@ -19,8 +19,7 @@ void ControlWindow::liveQuelleVerbinden()
             &PlaylistEditorView::eintragHinzufuegen);
     connect(playbackController, &PlaybackController::liveQuelleWiedergabeGestartet, this, [this](int id) {
         liveQuelleView->aufLiveQuelleSpringen(id);
-        if (modulReiter)
-            modulReiter->setCurrentWidget(liveQuelleView);
+        reiterFolgen(liveQuelleView);
     });
 }
 
@@ -28,6 +27,6 @@ void ControlWindow::onLiveQuelleLiveAnzeigenAngefordert(const LiveQuelleInfo& qu
 {
     // A failure comes back as liveQuelleFehlgeschlagen, which the status bar
     // shows.
-    if (liveSicherstellen(0))
+    if (modulLiveSicherstellen(0))
         displayWindow->liveQuelleAnzeigen(quelle.geraeteId, quelle.tonAktiv, quelle.name);
 }

@@ -18,8 +18,7 @@ void ControlWindow::vermeldungenVerbinden()
             &PlaylistEditorView::eintragHinzufuegen);
     connect(playbackController, &PlaybackController::vermeldungWiedergabeGestartet, this, [this](int id) {
         vermeldungView->aufVermeldungSpringen(id);
-        if (modulReiter)
-            modulReiter->setCurrentWidget(vermeldungView);
+        reiterFolgen(vermeldungView);
     });
 }
 

@@ -9,10 +9,10 @@
 #include "output/displaywindow.h"
 #include "playlist/playbackcontroller.h"
 #include "playlist/playlisteditorview.h"
+#include "playlist/wiedergabesteuerungview.h"
 
 #include <QHash>
 #include <QStatusBar>
-#include <QTabWidget>
 
 void ControlWindow::wettbewerbVerbinden()
 {
@@ -28,24 +28,29 @@ void ControlWindow::wettbewerbVerbinden()
             &ControlWindow::onWettbewerbPunkteSichtbarGeworden);
     connect(wettbewerbView, &WettbewerbNavigatorView::meldung, this,
             [this](const QString& text) { statusBar()->showMessage(text, 10000); });
+    // A competition entry of the playlist shows the scoreboard as the tab's
+    // live request does; the engine gives it the entry's display time.
     connect(playbackController, &PlaybackController::wettbewerbWiedergabeGestartet, this, [this](int id) {
         wettbewerbView->aufWettbewerbSpringen(id);
-        if (modulReiter)
-            modulReiter->setCurrentWidget(wettbewerbView);
-        // The entry leaves the projector as it is: the operator must learn
-        // where the scoreboard comes from, or the list seems to hang here.
-        if (!(ausgabeIstLive() && displayWindow->zeigtWettbewerb()))
-            statusBar()->showMessage(
-                    tr("„%1“: Der Punktestand kommt aus dem Reiter „Wettbewerb“ (Live anzeigen). Bis dahin zeigt der "
-                       "Beamer weiter das bisherige Bild; ⏭ führt die Playlist fort.")
-                            .arg(datenbank->wettbewerbLaden(id).name),
-                    0);
+        reiterFolgen(wettbewerbView);
+        wettbewerbAufDisplayWindowZeichnen(id);
     });
+    // With nothing of the playlist current, the panel names the scoreboard
+    // on the projector instead of "nothing active".
+    wiedergabeView->ausgabeNameQuelleSetzen([this] {
+        if (!ausgabeIstLive() || !displayWindow->zeigtWettbewerb())
+            return QString();
+        return tr("Wettbewerb: %1").arg(datenbank->wettbewerbLaden(angezeigterWettbewerbId).name);
+    });
+    connect(displayWindow, &DisplayWindow::zeitAnzeigeBeendet, wiedergabeView,
+            &WiedergabeSteuerungView::ausgabeNameAktualisieren);
+    connect(displayWindow, &DisplayWindow::inhaltGewechselt, wiedergabeView,
+            &WiedergabeSteuerungView::ausgabeNameAktualisieren);
 }
 
 void ControlWindow::onWettbewerbLiveAnzeigenAngefordert(int wettbewerbId)
 {
-    if (!liveSicherstellen(0))
+    if (!modulLiveSicherstellen(0))
         return;
     wettbewerbAufDisplayWindowZeichnen(wettbewerbId);
 }
@@ -78,6 +83,7 @@ void ControlWindow::wettbewerbAufDisplayWindowZeichnen(int wettbewerbId)
     const WettbewerbInfo info = datenbank->wettbewerbLaden(wettbewerbId);
     if (info.id < 0)
         return;
+    angezeigterWettbewerbId = wettbewerbId;
     const QList<WettbewerbTeamInfo> teams = datenbank->wettbewerbTeamsLaden(wettbewerbId);
     const QList<WettbewerbStandEintrag> stand = wettbewerbStandBerechnen(
             teams, datenbank->wettbewerbAufgabenLaden(wettbewerbId), datenbank->wettbewerbErledigtLaden(wettbewerbId));

@@ -797,8 +797,16 @@ They will be lost when the program ends. Quit anyway?</translation>
         <translation>%1 was taken over as memory verse and is ready.</translation>
     </message>
     <message>
-        <source>„%1“: Der Punktestand kommt aus dem Reiter „Wettbewerb“ (Live anzeigen). Bis dahin zeigt der Beamer weiter das bisherige Bild; ⏭ führt die Playlist fort.</source>
-        <translation>“%1”: The scoreboard comes from the “Competition” tab (Show live). Until then the projector keeps showing the previous picture; ⏭ continues the playlist.</translation>
+        <source>Die automatische Wiedergabe wartet bei Eintrag %1, solange der Beamer zeigt, was Sie live geschaltet haben. ⏭ führt die Playlist fort.</source>
+        <translation>Automatic playback waits at entry %1 while the projector shows what you put live. ⏭ continues the playlist.</translation>
+    </message>
+    <message>
+        <source>Die Playlist zeigt jetzt einen Eintrag aus „%1“. Der Reiter „%2“ bleibt offen, solange Sie darin arbeiten.</source>
+        <translation>The playlist now shows an entry from “%1”. The “%2” tab stays open while you are working in it.</translation>
+    </message>
+    <message>
+        <source>Wettbewerb: %1</source>
+        <translation>Competition: %1</translation>
     </message>
     <message>
         <source>Ordner für Screen-Export wählen</source>
@@ -4552,6 +4560,14 @@ successfully.</translation>
     <message>
         <source>Ende der Playlist</source>
         <translation>End of the playlist</translation>
+    </message>
+    <message>
+        <source>Zurück: Listenanfang erreicht, Playlist-Schleife ist AUS – keine Änderung.</source>
+        <translation>Previous: start of list reached, playlist loop is OFF – no change.</translation>
+    </message>
+    <message>
+        <source>Anfang der Playlist</source>
+        <translation>Start of the playlist</translation>
     </message>
     <message>
         <source>Eintrag %1 ist zu Ende, es geht weiter mit Eintrag %2.</source>

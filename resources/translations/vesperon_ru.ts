@@ -801,8 +801,16 @@ Beim Beenden gehen sie verloren. Trotzdem beenden?</source>
         <translation>%1 принят как золотой стих и готов.</translation>
     </message>
     <message>
-        <source>„%1“: Der Punktestand kommt aus dem Reiter „Wettbewerb“ (Live anzeigen). Bis dahin zeigt der Beamer weiter das bisherige Bild; ⏭ führt die Playlist fort.</source>
-        <translation>«%1»: таблица очков выводится из вкладки «Соревнование» (Показать в эфире). До этого проектор показывает прежнее изображение; ⏭ продолжает плейлист.</translation>
+        <source>Die automatische Wiedergabe wartet bei Eintrag %1, solange der Beamer zeigt, was Sie live geschaltet haben. ⏭ führt die Playlist fort.</source>
+        <translation>Автоматическое воспроизведение ждёт на элементе %1, пока проектор показывает то, что вы вывели в эфир. ⏭ продолжает плейлист.</translation>
+    </message>
+    <message>
+        <source>Die Playlist zeigt jetzt einen Eintrag aus „%1“. Der Reiter „%2“ bleibt offen, solange Sie darin arbeiten.</source>
+        <translation>Плейлист сейчас показывает элемент из «%1». Вкладка «%2» остаётся открытой, пока вы в ней работаете.</translation>
+    </message>
+    <message>
+        <source>Wettbewerb: %1</source>
+        <translation>Соревнование: %1</translation>
     </message>
     <message>
         <source>Ordner für Screen-Export wählen</source>
@@ -4556,6 +4564,14 @@ exportiert.</source>
     <message>
         <source>Ende der Playlist</source>
         <translation>Конец плейлиста</translation>
+    </message>
+    <message>
+        <source>Zurück: Listenanfang erreicht, Playlist-Schleife ist AUS – keine Änderung.</source>
+        <translation>Назад: достигнуто начало списка, цикл плейлиста ВЫКЛ – без изменений.</translation>
+    </message>
+    <message>
+        <source>Anfang der Playlist</source>
+        <translation>Начало плейлиста</translation>
     </message>
     <message>
         <source>Eintrag %1 ist zu Ende, es geht weiter mit Eintrag %2.</source>

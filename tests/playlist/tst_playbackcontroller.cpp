@@ -253,6 +253,12 @@ private slots:
                                                            "P0"};
         QTest::newRow("Einzelwiederholung ohne automatische Wiedergabe")
                 << "BB" << false << false << true << QStringList{"Z1", "P0", wiederholt(1), "Z1", "P0"};
+        // After the last entry nothing is left for "next": the list has
+        // ended and playback stops, as with automatic playback.
+        QTest::newRow("ohne automatische Wiedergabe am Listenende")
+                << "BT" << false << false << false << QStringList{"Z1", "P0", schleifeAus, "Z0", "P-1"};
+        QTest::newRow("ohne automatische Wiedergabe, Schleife an")
+                << "B" << false << true << false << QStringList{"Z1", "P0", beidesAus(1)};
     }
     void ablaufAmMedienende()
     {
@@ -273,8 +279,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(v.ereignisse.size() >= erwartet.size(), 10000);
         QCOMPARE(v.ereignisse.mid(0, erwartet.size()), erwartet);
         if (!automatisch && !wiederholen) {
-            QCOMPARE(u.controller.zustand(), PlaybackController::Spielt);
-            QCOMPARE(u.controller.aktuellePosition(), 0);
+            const bool gestoppt = erwartet.last() == QLatin1String("P-1");
+            QCOMPARE(u.controller.zustand(), gestoppt ? PlaybackController::Gestoppt : PlaybackController::Spielt);
+            QCOMPARE(u.controller.aktuellePosition(), gestoppt ? -1 : 0);
         }
         u.controller.stoppen();
         QCOMPARE(u.offeneLogZeilen(), 0);
@@ -283,7 +290,8 @@ private slots:
     // Manual mode: an entry that ends by itself stays current, "next" takes
     // up the entry after it and "previous" the one before; on the last entry
     // "next" changes nothing without the loop and says so, with the loop it
-    // takes up the first entry.
+    // takes up the first entry. The end of the last entry without the loop
+    // ends the list.
     void manuellerBetrieb_data()
     {
         QTest::addColumn<bool>("schleife");
@@ -295,7 +303,7 @@ private slots:
         QFETCH(bool, schleife);
         Umgebung u;
         QVERIFY(u.t.offen());
-        aufbauen(u, QStringLiteral("BBT"), 0.5);
+        aufbauen(u, QStringLiteral("BBBT"), 0.5);
         u.schalter(false, schleife);
         QSignalSpy bediener(&u.controller, &PlaybackController::bedienerHinweis);
 
@@ -316,6 +324,8 @@ private slots:
         QCOMPARE(u.controller.aktuellePosition(), 0);
         u.controller.weiter();
         QCOMPARE(u.controller.aktuellePosition(), 1);
+        u.controller.weiter();
+        QCOMPARE(u.controller.aktuellePosition(), 2);
 
         // The last medium (a separator follows it).
         QCOMPARE(u.controller.weiterZiel(), schleife ? 0 : -1);
@@ -327,12 +337,16 @@ private slots:
             QCOMPARE(v.ereignisse, (QStringList{"Z1", "P0"}));
             QCOMPARE(bediener.count(), 0);
         } else {
-            QCOMPARE(u.controller.aktuellePosition(), 1);
+            QCOMPARE(u.controller.aktuellePosition(), 2);
             QCOMPARE(u.controller.zustand(), PlaybackController::Spielt);
             QCOMPARE(v.ereignisse, QStringList{QStringLiteral(
                                            "Weiter: Listenende erreicht, Playlist-Schleife ist AUS – keine Änderung.")});
             QCOMPARE(bediener.count(), 1);
             QCOMPARE(bediener.first().first().toString(), QStringLiteral("Ende der Playlist"));
+            // Its display time runs out: the list has ended.
+            QTRY_COMPARE_WITH_TIMEOUT(u.controller.zustand(), PlaybackController::Gestoppt, 10000);
+            QVERIFY(u.entschieden(schleifeAus));
+            QCOMPARE(u.controller.aktuellePosition(), -1);
         }
         u.controller.stoppen();
         QCOMPARE(u.offeneLogZeilen(), 0);
@@ -513,7 +527,9 @@ private slots:
         QTest::newRow("weiter am Ende mit Schleife zum Anfang") << "BBB" << 2 << "weiter Schleife" << 0;
         QTest::newRow("weiter am Ende ohne Schleife") << "BBB" << 2 << "weiter" << 2;
         QTest::newRow("weiter mit Schleife über Gliederung zum Anfang") << "TBBT" << 2 << "weiter Schleife" << 1;
-        QTest::newRow("zurück am Anfang zum Ende") << "BBB" << 0 << "zurueck" << 2;
+        QTest::newRow("zurück am Anfang mit Schleife zum Ende") << "BBB" << 0 << "zurueck Schleife" << 2;
+        QTest::newRow("zurück am Anfang ohne Schleife") << "BBB" << 0 << "zurueck" << 0;
+        QTest::newRow("zurück mit Schleife über Gliederung zum Ende") << "TBBT" << 1 << "zurueck Schleife" << 2;
         QTest::newRow("weiter über Trennlinie") << "BTB" << 0 << "weiter" << 2;
         QTest::newRow("zurück über Platzhalter") << "BPB" << 2 << "zurueck" << 0;
         QTest::newRow("Sprung auf Trennlinie oberhalb") << "BTB" << 2 << "2" << 0;
@@ -541,13 +557,115 @@ private slots:
         if (aktion.startsWith(QLatin1String("weiter"))) {
             u.schalter(false, aktion.endsWith(QLatin1String("Schleife")));
             u.controller.weiter();
-        }
-        else if (aktion == QLatin1String("zurueck"))
+        } else if (aktion.startsWith(QLatin1String("zurueck"))) {
+            u.schalter(false, aktion.endsWith(QLatin1String("Schleife")));
             u.controller.zurueck();
+        }
         else
             u.controller.zuPositionSpringen(aktion.toInt() - 1);
         QCOMPARE(u.controller.aktuellePosition(), erwartet);
         QCOMPARE(u.controller.zustand(), PlaybackController::Spielt);
+        u.controller.stoppen();
+    }
+
+    // At either end of the list with the loop off, "previous" and "next"
+    // change nothing: the entry, the state, the output and the playback log
+    // stay, and the operator reads why.
+    void randDerListe_data()
+    {
+        QTest::addColumn<QString>("muster");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<bool>("vorwaerts");
+        QTest::addColumn<QString>("entscheidung");
+        QTest::addColumn<QString>("hinweis");
+        const QString anfang =
+                QStringLiteral("Zurück: Listenanfang erreicht, Playlist-Schleife ist AUS – keine Änderung.");
+        const QString ende = QStringLiteral("Weiter: Listenende erreicht, Playlist-Schleife ist AUS – keine Änderung.");
+        QTest::newRow("zurück auf dem ersten") << "BBB" << 0 << false << anfang << "Anfang der Playlist";
+        QTest::newRow("zurück hinter Gliederung") << "TPBB" << 2 << false << anfang << "Anfang der Playlist";
+        QTest::newRow("weiter auf dem letzten") << "BBB" << 2 << true << ende << "Ende der Playlist";
+        QTest::newRow("weiter vor Gliederung") << "BBT" << 1 << true << ende << "Ende der Playlist";
+    }
+    void randDerListe()
+    {
+        QFETCH(QString, muster);
+        QFETCH(int, start);
+        QFETCH(bool, vorwaerts);
+        QFETCH(QString, entscheidung);
+        QFETCH(QString, hinweis);
+        for (const bool automatisch : {false, true}) {
+            Umgebung u;
+            QVERIFY(u.t.offen());
+            aufbauen(u, muster, 0);
+            u.schalter(automatisch, false);
+            u.controller.zuPositionSpringen(start);
+            QCOMPARE(u.controller.aktuellePosition(), start);
+            const QColor vorher = u.anzeige.mittelpunkt();
+            const QString logVorher = u.s.liste(QStringLiteral("SELECT id || ':' || ifnull(end_zeitpunkt, '-') "
+                                                               "FROM wiedergabe_log ORDER BY id")).join(u'|');
+            QCOMPARE(vorwaerts ? u.controller.weiterZiel() : u.controller.zurueckZiel(), -1);
+            Verlauf v(u.controller);
+            QSignalSpy bediener(&u.controller, &PlaybackController::bedienerHinweis);
+
+            vorwaerts ? u.controller.weiter() : u.controller.zurueck();
+            QCOMPARE(v.ereignisse, QStringList{entscheidung});
+            QCOMPARE(bediener.count(), 1);
+            QCOMPARE(bediener.first().first().toString(), hinweis);
+            QCOMPARE(u.controller.aktuellePosition(), start);
+            QCOMPARE(u.controller.zustand(), PlaybackController::Spielt);
+            QCOMPARE(u.anzeige.mittelpunkt(), vorher);
+            QCOMPARE(u.s.liste(QStringLiteral("SELECT id || ':' || ifnull(end_zeitpunkt, '-') "
+                                              "FROM wiedergabe_log ORDER BY id")).join(u'|'),
+                     logVorher);
+            u.controller.stoppen();
+        }
+    }
+
+    // A competition entry's scoreboard (drawn by the control window) keeps
+    // the entry's display time in automatic playback, whose end takes the
+    // list on; led by hand, or without a display time, it waits for the
+    // operator. The time of the picture before never runs on under it.
+    void wettbewerbMitAnzeigedauer_data()
+    {
+        QTest::addColumn<bool>("automatisch");
+        QTest::addColumn<double>("sekunden");
+        QTest::addColumn<int>("intervallMs"); // 0: no display time runs
+        QTest::newRow("automatisch, 8 s") << true << 8.0 << 800;
+        QTest::newRow("automatisch ohne Anzeigedauer") << true << 0.0 << 0;
+        QTest::newRow("von Hand, 8 s") << false << 8.0 << 0;
+    }
+    void wettbewerbMitAnzeigedauer()
+    {
+        QFETCH(bool, automatisch);
+        QFETCH(double, sekunden);
+        QFETCH(int, intervallMs);
+        Umgebung u;
+        u.t->einstellungModulSichtbarSetzen(Medientyp::Wettbewerb, true);
+        u.eintrag(u.bild(QStringLiteral("Vorher"), Qt::red), 60);
+        u.eintrag(u.virtuell(Medientyp::Wettbewerb, QStringLiteral("Krippenquiz")), sekunden);
+        u.eintrag(u.bild(QStringLiteral("Nachher"), Qt::green), 60);
+        u.laden();
+        u.schalter(automatisch, false);
+        auto* zeit = u.anzeige.findChild<QTimer*>(QStringLiteral("standbildTimer"));
+        QVERIFY(zeit);
+        u.controller.starten();
+        QVERIFY(zeit->isActive());
+
+        Verlauf v(u.controller);
+        u.controller.weiter();
+        QCOMPARE(v.ereignisse, (QStringList{"Z1", "P1"}));
+        QCOMPARE(zeit->isActive(), intervallMs > 0);
+        if (intervallMs == 0) {
+            QCOMPARE(u.controller.zustand(), PlaybackController::Spielt);
+            u.controller.stoppen();
+            return;
+        }
+        // Shortened ten times, as every display time in these tests.
+        QCOMPARE(zeit->interval(), intervallMs);
+        zeit->stop();
+        QMetaObject::invokeMethod(zeit, "timeout");
+        QCOMPARE(v.ereignisse, (QStringList{"Z1", "P1", weiterZu(3), "Z1", "P2"}));
+        QCOMPARE(u.anzeige.mittelpunkt(), QColor(Qt::green));
         u.controller.stoppen();
     }
 
@@ -838,8 +956,8 @@ private slots:
     }
 
     // A memory verse goes to its tab and a competition to its own; both
-    // count as shown, so that the panel names them. The competition waits
-    // for the operator.
+    // count as shown, so that the panel names them. The competition without
+    // a display time waits for the operator.
     void uebergabeAnModule()
     {
         Umgebung u;
@@ -993,7 +1111,8 @@ private slots:
         // The rest of the time runs, not the whole of it again.
         QVERIFY(standbild->isActive());
         QCOMPARE(standbild->interval(), 500);
-        QTRY_COMPARE(u.entscheidungen, QStringList{beidesAus(1)});
+        // The only entry: its end is the end of the list.
+        QTRY_COMPARE(u.entscheidungen, QStringList{schleifeAus});
 
         const QString clip = u.datei(QStringLiteral("clip.mp4"));
         if (!clipSchreiben(clip, 3))

@@ -206,10 +206,23 @@ private slots:
         QCOMPARE(u.dialoge.gesehen[0].text, QStringLiteral("Bitte zuerst eine Playlist auswählen."));
     }
 
+    // The proposed file name: blanks at the ends gone, inner ones as "_",
+    // and one dot before the extension, also after a name ending in dots.
+    void speichernSchlaegtNamenVorUndSchreibtIhnUngekuerzt_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("vorschlag");
+        QTest::newRow("Leerzeichen") << " Abend mit  Gebet" << "Abend_mit__Gebet.lumenviaplaylist";
+        QTest::newRow("Datum mit Punkt am Ende") << "Heiligabend 24.12." << "Heiligabend_24.12.lumenviaplaylist";
+        QTest::newRow("Punkte und Leerzeichen am Ende") << "Ende... " << "Ende.lumenviaplaylist";
+        QTest::newRow("Punkt in der Mitte") << "v1.2 Probe" << "v1.2_Probe.lumenviaplaylist";
+    }
     void speichernSchlaegtNamenVorUndSchreibtIhnUngekuerzt()
     {
+        QFETCH(QString, name);
+        QFETCH(QString, vorschlag);
         Umgebung u;
-        const int id = u.t->playlistErstellen(QStringLiteral(" Abend mit  Gebet"));
+        const int id = u.t->playlistErstellen(name);
         const QString bild = u.bildDatei(QStringLiteral("a.png"));
         u.t->playlistEintragHinzufuegen(id, u.importer.importiereDatei(bild));
         u.oeffnen();
@@ -225,13 +238,12 @@ private slots:
         QCOMPARE(u.dialoge.gesehen[0].titel, QStringLiteral("Playlist speichern unter"));
         QCOMPARE(u.dialoge.gesehen[0].text, QStringLiteral("Playlist-Datei (*.lumenviaplaylist)"));
         QCOMPARE(u.dialoge.gesehen[0].eintraege.size(), 1);
-        QCOMPARE(QFileInfo(u.dialoge.gesehen[0].eintraege[0]).fileName(),
-                 QStringLiteral("Abend_mit__Gebet.lumenviaplaylist"));
+        QCOMPARE(QFileInfo(u.dialoge.gesehen[0].eintraege[0]).fileName(), vorschlag);
 
         QFile f(ziel);
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QJsonObject wurzel = QJsonDocument::fromJson(f.readAll()).object();
-        QCOMPARE(wurzel.value(QStringLiteral("name")).toString(), QStringLiteral(" Abend mit  Gebet"));
+        QCOMPARE(wurzel.value(QStringLiteral("name")).toString(), name);
         QCOMPARE(wurzel.value(QStringLiteral("eintraege")).toArray().size(), 1);
     }
 

@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimeEdit>
@@ -600,6 +601,33 @@ private slots:
         QVERIFY(rahmenBei(1));
         markierung.setzen(QString());
         QVERIFY(!rahmenBei(1));
+    }
+
+    // A name longer than the list is wide stays within the list: the row
+    // keeps the list's width, at every width of the tab, and loses its
+    // middle, so the end with the duration stays in sight; nothing scrolls
+    // sideways.
+    void langeZeilenBleibenImBild()
+    {
+        Umgebung u;
+        const int a = u.playlist(QStringLiteral("A"));
+        u.eintrag(a, u.video(QStringLiteral("Lied: 1 – Nun leuchtet hell der Weihnachtsstern über Bethlehem und "
+                                            "allen Hirten auf dem Feld"),
+                             5));
+        u.eintrag(a, u.bild(QStringLiteral("kurz")));
+        u.oeffnen();
+        QCOMPARE(u.liste()->textElideMode(), Qt::ElideMiddle);
+        for (const int breite : {420, 300, 520}) {
+            u.tab->resize(breite, 700);
+            QCoreApplication::sendPostedEvents();
+            QTest::qWait(0);
+            const int sichtbar = u.liste()->viewport()->width();
+            QVERIFY2(u.liste()->visualRect(u.modell()->index(0)).width() <= sichtbar,
+                     qPrintable(QStringLiteral("%1 > %2").arg(u.liste()->visualRect(u.modell()->index(0)).width())
+                                        .arg(sichtbar)));
+            QVERIFY(u.liste()->visualRect(u.modell()->index(0)).left() >= 0);
+            QVERIFY(!u.liste()->horizontalScrollBar()->isVisible());
+        }
     }
 
     // Rows of hidden modules are drawn as skipped, in the skin's colours.

@@ -1,4 +1,6 @@
 #include "playlist/playlistmodel.h"
+#include "database/liedabschnittinfo.h"
+#include "database/liedinfo.h"
 #include "playlist/playlistpruefhilfe.h"
 #include "support/sqlsonde.h"
 #include "support/testdatenbank.h"
@@ -146,6 +148,55 @@ private slots:
         PlaylistModel m(&l.t.db());
         m.playlistWechseln(l.playlist);
         QCOMPARE(m.rowCount(), 1);
+        QCOMPARE(text(m, 0), erwartet);
+    }
+
+    // The entries of one song differ in their section: the row names it
+    // after the title, before the duration; an own name stands alone.
+    void liedeintragNenntAbschnitt_data()
+    {
+        QTest::addColumn<QStringList>("labels"); // of the stored sections the entry shows
+        QTest::addColumn<QString>("eigenerName");
+        QTest::addColumn<QString>("erwartet");
+        const QString titel = QStringLiteral("Lied: 1 – Nun leuchtet hell der Weihnachtsstern");
+        QTest::newRow("eine Strophe") << QStringList{"Strophe 2"} << "" << titel + " – Strophe 2 (5.0 s)";
+        QTest::newRow("in Teilen gespeichert") << QStringList{"Refrain", ""} << "" << titel + " – Refrain (5.0 s)";
+        QTest::newRow("zwei Abschnitte") << QStringList{"Strophe 1", "Refrain"} << ""
+                                         << titel + " – Strophe 1, Refrain (5.0 s)";
+        QTest::newRow("ohne Label") << QStringList{""} << "" << titel + " (5.0 s)";
+        QTest::newRow("eigener Name") << QStringList{"Strophe 2"} << "Eingang" << "Lied: Eingang (5.0 s)";
+    }
+    void liedeintragNenntAbschnitt()
+    {
+        QFETCH(QStringList, labels);
+        QFETCH(QString, eigenerName);
+        QFETCH(QString, erwartet);
+        Liste l;
+        const int buch = l.t->liederbuchErstellen(QStringLiteral("Buch"), QString(), QString(), true);
+        LiedInfo lied;
+        lied.titel = QStringLiteral("Nun leuchtet hell der Weihnachtsstern");
+        const int liedId = l.t->liedErstellen(buch, lied);
+        QVERIFY(liedId > 0);
+        for (int i = 0; i < labels.size(); ++i) {
+            LiedAbschnittInfo a;
+            a.reihenfolge = i;
+            a.label = labels.at(i);
+            a.text = QStringLiteral("Zeile %1").arg(i);
+            QVERIFY(l.t->liedAbschnittErstellen(liedId, a));
+        }
+        const int objekt = medium(l.t.db(), l.s, Medientyp::Liedtext, QStringLiteral("1 – Nun leuchtet hell der "
+                                                                                     "Weihnachtsstern"));
+        const int auswahl = l.t->medienobjektLaden(objekt).liedauswahlId;
+        const QList<LiedAbschnittInfo> abschnitte = l.t->liedAbschnitteLaden(liedId);
+        for (int i = 0; i < abschnitte.size(); ++i)
+            QVERIFY(l.t->liedauswahlAbschnittHinzufuegen(auswahl, abschnitte.at(i).id, i));
+        const int id = l.t->playlistEintragHinzufuegen(l.playlist, objekt);
+        QVERIFY(l.t->playlistEintragAnzeigedauerSetzen(id, 5));
+        if (!eigenerName.isEmpty())
+            QVERIFY(l.t->playlistEintragEigenerNameSetzen(id, eigenerName));
+        QVERIFY(l.t->einstellungDauerImNamenSetzen(true));
+        PlaylistModel m(&l.t.db());
+        m.playlistWechseln(l.playlist);
         QCOMPARE(text(m, 0), erwartet);
     }
 

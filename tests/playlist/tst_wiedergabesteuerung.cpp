@@ -1,5 +1,10 @@
 #include "playlist/wiedergabesteuerungview.h"
 
+#include "app/strichbindung.h"
+#include "database/liedabschnittinfo.h"
+#include "database/liedinfo.h"
+#include "playlist/einzeiligesschild.h"
+
 #include "output/anzeigetestmittel.h"
 #include "media/sprungregler.h"
 #include "output/displaymanager.h"
@@ -10,6 +15,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QLayout>
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QProcess>
@@ -79,6 +85,15 @@ struct Meldungsfaenger
         timer.start();
     }
 };
+
+// Ends the output's display time at once, as if it had run out.
+void ablaufenLassen(DisplayWindow& anzeige)
+{
+    auto* zeit = anzeige.findChild<QTimer*>(QStringLiteral("standbildTimer"));
+    QVERIFY(zeit && zeit->isActive());
+    zeit->stop();
+    QMetaObject::invokeMethod(zeit, "timeout");
+}
 
 QString bildschirmText(const QString& name)
 {
@@ -629,6 +644,156 @@ private slots:
         QCOMPARE(vorschauMitte(), ersteSeite);
         p.u.controller.stoppen();
         QVERIFY(p.kind<QLabel>("vorschauBild")->pixmap().isNull());
+    }
+
+    // Pages turned by the display time are named as pages turned by hand
+    // are: "Als Nächstes" follows every page, after the last the next entry.
+    void naechsteSeiteFolgtDerAnzeigedauer()
+    {
+        Pult p;
+        const QString pdf = p.u.datei(QStringLiteral("drei.pdf"));
+        QVERIFY(pdfSchreiben(pdf, 3));
+        p.u.eintrag(p.u.medium(Medientyp::Dokument, QStringLiteral("Drei Seiten"), pdf), 600);
+        p.u.eintrag(p.u.bild(QStringLiteral("Danach"), Qt::blue), 60);
+        p.u.laden();
+        p.u.schalter(true, false);
+        p.u.controller.starten();
+        QCOMPARE(p.text("naechstesLabel"), QStringLiteral("Seite 2 des Dokuments"));
+        ablaufenLassen(p.u.anzeige);
+        QCOMPARE(p.u.anzeige.dokumentSeiteAngezeigt(), 1);
+        QCOMPARE(p.text("naechstesLabel"), QStringLiteral("Seite 3 des Dokuments"));
+        ablaufenLassen(p.u.anzeige);
+        QCOMPARE(p.u.anzeige.dokumentSeiteAngezeigt(), 2);
+        QCOMPARE(p.text("naechstesLabel"), QStringLiteral("Danach"));
+        ablaufenLassen(p.u.anzeige);
+        QCOMPARE(p.u.controller.aktuellePosition(), 1);
+        QCOMPARE(p.text("aktuellLabel"), QStringLiteral("Danach"));
+        p.u.controller.stoppen();
+    }
+
+    // The name of the current entry stays on one line whatever its length:
+    // shortened in its middle with the whole name in the tool tip. The
+    // transport buttons below it and the panel's width never move with it.
+    void aktuellerNameEinzeilig_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("gekuerzt");
+        QTest::newRow("kurz") << "Willkommen" << false;
+        QTest::newRow("lange Vermeldung")
+                << "Herzliche Einladung zum Krippenspiel der Kinder und Jugendlichen am Heiligen Abend um 15 Uhr "
+                   "in der Pfarrkirche mit anschließendem Beisammensein"
+                << true;
+        QTest::newRow("mit Zeilenumbruch") << "Kollekte\nfür die Mission" << false;
+    }
+    void aktuellerNameEinzeilig()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, gekuerzt);
+        Pult p;
+        p.u.eintrag(p.u.bild(QStringLiteral("Eins"), Qt::red));
+        const int zeile = p.u.eintrag(p.u.bild(QStringLiteral("Zwei"), Qt::green));
+        QVERIFY(p.u.t->playlistEintragEigenerNameSetzen(zeile, name));
+        p.u.laden();
+        p.panel.resize(260, 720);
+        p.panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&p.panel));
+        auto* schild = p.kind<EinzeiligesSchild>("aktuellLabel");
+        QVERIFY(schild);
+        const auto lage = [&p, schild] {
+            QCoreApplication::sendPostedEvents();
+            p.panel.layout()->activate();
+            return QList<int>{schild->height(), p.knopf("zurueckButton")->y(), p.knopf("weiterButton")->y(),
+                              p.panel.minimumSizeHint().width()};
+        };
+
+        p.u.controller.zuPositionSpringen(0);
+        const QList<int> vorher = lage();
+        QCOMPARE(schild->toolTip(), QString());
+        p.u.controller.zuPositionSpringen(1);
+        QCOMPARE(lage(), vorher);
+        const QString ganz = QString(name).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        QCOMPARE(schild->text(), ganz);
+        if (gekuerzt) {
+            QVERIFY2(schild->angezeigterText().contains(QChar(0x2026)), qPrintable(schild->angezeigterText()));
+            QVERIFY(schild->angezeigterText().size() < ganz.size());
+            QVERIFY(schild->fontMetrics().horizontalAdvance(schild->angezeigterText()) <= schild->contentsRect().width());
+            QCOMPARE(schild->toolTip(), ganz);
+        } else {
+            QCOMPARE(schild->angezeigterText(), ganz);
+            QCOMPARE(schild->toolTip(), QString());
+        }
+        p.u.controller.stoppen();
+    }
+
+    // Led by hand, the end of the last entry ends the list: the panel offers
+    // to play again. An entry that ends before the last stays current and
+    // playing, for "next" goes on after it.
+    void abspielsymbolNachDemListenende_data()
+    {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("symbol");
+        QTest::addColumn<QString>("aktuell");
+        QTest::newRow("letzter Eintrag") << 1 << "\u25B6" << "(nichts aktiv)";
+        QTest::newRow("vor dem letzten") << 0 << "\u23F8" << "Eins";
+    }
+    void abspielsymbolNachDemListenende()
+    {
+        QFETCH(int, position);
+        QFETCH(QString, symbol);
+        QFETCH(QString, aktuell);
+        Pult p;
+        p.u.eintrag(p.u.bild(QStringLiteral("Eins"), Qt::red), 600);
+        p.u.eintrag(p.u.bild(QStringLiteral("Zwei"), Qt::green), 600);
+        p.u.gliederung("trennlinie");
+        p.u.laden();
+        p.u.schalter(false, false);
+        p.u.controller.zuPositionSpringen(position);
+        QCOMPARE(p.knopf("playPauseButton")->text(), QStringLiteral("\u23F8"));
+        ablaufenLassen(p.u.anzeige);
+        QCOMPARE(p.knopf("playPauseButton")->text(), symbol);
+        QCOMPARE(p.knopf("playPauseButton")->toolTip(), symbol == QStringLiteral("\u25B6")
+                                                                 ? QStringLiteral("Wiedergabe starten")
+                                                                 : QStringLiteral("Wiedergabe anhalten (Pause)"));
+        QCOMPARE(p.text("aktuellLabel"), aktuell);
+        // Play starts the list again from its first entry.
+        if (position == 1) {
+            p.knopf("playPauseButton")->click();
+            QCOMPARE(p.u.controller.aktuellePosition(), 0);
+        }
+        p.u.controller.stoppen();
+    }
+
+    // The entries of one song differ in their section, and the panel names
+    // it, now and next.
+    void liedabschnittWirdGenannt()
+    {
+        Pult p;
+        const int buch = p.u.t->liederbuchErstellen(QStringLiteral("Buch"), QString(), QString(), true);
+        LiedInfo lied;
+        lied.titel = QStringLiteral("Nun leuchtet hell der Weihnachtsstern");
+        const int liedId = p.u.t->liedErstellen(buch, lied);
+        QVERIFY(liedId > 0);
+        const QStringList labels{QStringLiteral("Strophe 1"), QStringLiteral("Refrain")};
+        for (int i = 0; i < labels.size(); ++i) {
+            LiedAbschnittInfo a;
+            a.reihenfolge = i;
+            a.label = labels.at(i);
+            a.text = QStringLiteral("Zeile %1").arg(i);
+            QVERIFY(p.u.t->liedAbschnittErstellen(liedId, a));
+        }
+        const QList<LiedAbschnittInfo> abschnitte = p.u.t->liedAbschnitteLaden(liedId);
+        for (const LiedAbschnittInfo& a : abschnitte) {
+            const int objekt = p.u.virtuell(Medientyp::Liedtext, QStringLiteral("1 – %1").arg(lied.titel));
+            QVERIFY(p.u.t->liedauswahlAbschnittHinzufuegen(p.u.t->medienobjektLaden(objekt).liedauswahlId, a.id, 0));
+            p.u.eintrag(objekt, 5);
+        }
+        p.u.laden();
+        p.u.controller.starten();
+        QCOMPARE(Strichbindung::loesen(p.text("aktuellLabel")),
+                 QStringLiteral("1 – Nun leuchtet hell der Weihnachtsstern – Strophe 1"));
+        QCOMPARE(Strichbindung::loesen(p.text("naechstesLabel")),
+                 QStringLiteral("1 – Nun leuchtet hell der Weihnachtsstern – Refrain"));
+        p.u.controller.stoppen();
     }
 
     // The target-screen box lists every screen with its size; a choice in it

@@ -1,6 +1,7 @@
 // The memory-verse tab in the control window on a desktop of two screens:
 // going live from the tab, the status without a screen, and a playlist
 // entry of a memory verse handing the verse to the tab.
+#include "media/medialibraryview.h"
 #include "memoryverse/goldenerversnavigatorview.h"
 #include "output/bauchbindeoverlay.h"
 #include "memoryverse/goldenerverswidget.h"
@@ -12,11 +13,13 @@
 #include "output/anzeigetestmittel.h"
 #include "steuerzentraletestmittel.h"
 
+#include <QCheckBox>
 #include <QFileDialog>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -133,6 +136,65 @@ private slots:
         QCOMPARE(anzeigen.last().at(2).toInt(), 1);
         QTest::keyClick(fokus, Qt::Key_Backspace);
         QCOMPARE(anzeigen.last().at(2).toInt(), 0);
+    }
+
+    // While the verse is on the projector, Space steps it wherever the focus
+    // is in the window: a check box, a list or a box elsewhere does not take
+    // the key. A text field keeps it for typing.
+    void leertasteUeberallAusserImTextfeld_data()
+    {
+        QTest::addColumn<QString>("ziel");
+        QTest::addColumn<bool>("schritt");
+        QTest::newRow("Schleife der Playlist") << "schleife" << true;
+        QTest::newRow("Playlist-Zeilen") << "playlistListe" << true;
+        QTest::newRow("Zielbildschirm") << "bildschirmAuswahl" << true;
+        QTest::newRow("Suchfeld der Bibliothek") << "suchfeld" << false;
+    }
+    void leertasteUeberallAusserImTextfeld()
+    {
+        QFETCH(QString, ziel);
+        QFETCH(bool, schritt);
+        Aufbau a;
+        auto* playlist = a.fenster->findChild<PlaylistEditorView*>();
+        playlist->playlistsNeuLaden(a.z.t->playlistErstellen(QStringLiteral("Heiligabend")));
+        a.fenster->show();
+        QVERIFY(QTest::qWaitForWindowExposed(a.fenster.get()));
+        QVERIFY(a.tab->liveAnzeigen());
+        QCOMPARE(a.seite(), QStringLiteral("goldenerVersSeite"));
+
+        QWidget* w = nullptr;
+        QCheckBox* schleife = nullptr;
+        for (QCheckBox* box : playlist->findChildren<QCheckBox*>()) {
+            if (box->text().startsWith(QLatin1String("Loop")))
+                schleife = box;
+        }
+        if (ziel == QLatin1String("schleife"))
+            w = schleife;
+        else if (ziel == QLatin1String("suchfeld"))
+            w = a.fenster->findChild<MediaLibraryView*>()->findChild<QLineEdit*>();
+        else
+            w = a.fenster->findChild<QWidget*>(ziel);
+        QVERIFY(w && schleife);
+        const bool schleifeVorher = schleife->isChecked();
+        w->setFocus();
+        QSignalSpy anzeigen(a.tab, &GoldenerVersNavigatorView::goldenerVersAnzeigenAngefordert);
+        QTest::keyClick(w, Qt::Key_Space);
+        QCOMPARE(schleife->isChecked(), schleifeVorher);
+        QCOMPARE(anzeigen.count(), schritt ? 1 : 0);
+        if (schritt) {
+            QCOMPARE(anzeigen.last().at(2).toInt(), 1);
+            QTest::keyClick(w, Qt::Key_Backspace);
+            QCOMPARE(anzeigen.last().at(2).toInt(), 0);
+        } else {
+            QCOMPARE(qobject_cast<QLineEdit*>(w)->text(), QStringLiteral(" "));
+        }
+
+        // Off the projector, the keys are the controls' own again.
+        a.tab->stopAnzeige();
+        if (ziel == QLatin1String("schleife")) {
+            QTest::keyClick(w, Qt::Key_Space);
+            QCOMPARE(schleife->isChecked(), !schleifeVorher);
+        }
     }
 
     // With the operator's lower third on, the band takes the verse and the

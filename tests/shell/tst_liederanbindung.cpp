@@ -13,8 +13,10 @@
 #include "output/anzeigetestmittel.h"
 #include "steuerzentraletestmittel.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QSettings>
 #include <QSignalSpy>
@@ -149,6 +151,11 @@ private slots:
         abschnitte->setCurrentRow(0);
         a.reiter->setCurrentIndex(0);
         live.clear();
+        // The operator turns to the playlist and plays the row from there.
+        auto* zeilen = a.fenster->findChild<QAbstractItemView*>(QStringLiteral("playlistListe"));
+        QMouseEvent druck(QEvent::MouseButtonPress, QPointF(5, 5), zeilen->viewport()->mapToGlobal(QPointF(5, 5)),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(zeilen->viewport(), &druck);
         a.fenster->onPlaylistDirektwiedergabeAngefordert(0);
         QTRY_COMPARE(a.reiter->currentWidget(), a.tab);
         QCOMPARE(a.aktuellerTitel(), QStringLiteral("Der Tag ist hin"));

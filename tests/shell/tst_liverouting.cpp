@@ -14,12 +14,16 @@
 #include "playlist/wiedergabesteuerungview.h"
 #include "shell/controlwindow.h"
 #include "support/sqlsonde.h"
+#include "support/testuhr.h"
 
 #include "output/anzeigetestmittel.h"
 #include "steuerzentraletestmittel.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWheelEvent>
 #include <QFile>
 #include <QLabel>
 #include <QListView>
@@ -544,6 +548,134 @@ private slots:
         QVERIFY(a.ausgabe->isVisible());
         QCOMPARE(a.ausgabe->screen(), beamer);
         QCOMPARE(a.ausgabe->findChild<QStackedWidget*>(QStringLiteral("seiten"))->currentWidget()->objectName(), seite);
+    }
+
+    // Playback reaching an entry of a module tab brings that tab to the
+    // front only while the operator leaves the module pane alone: a click or
+    // key there in the last seconds keeps the tab that is open, so that the
+    // next click lands where the operator meant it; the status bar says
+    // which tab the playlist is at. Later the tab follows again.
+    void reiterFolgtNichtUnterDerHand_data()
+    {
+        QTest::addColumn<QString>("art");
+        QTest::addColumn<QString>("seite");
+        QTest::addColumn<QString>("titel");
+        // "", "Klick", "Taste", "Rad", or a click there and then one on the playlist
+        QTest::addColumn<QString>("benutzung");
+        for (const auto& [art, seite, titel] :
+             {std::tuple{"lied", "lieder", "Lieder"}, std::tuple{"vermeldung", "vermeldungen", "Vermeldungen"},
+              std::tuple{"vers", "bibel", "Bibel"}, std::tuple{"goldenervers", "goldenervers", "Goldener Vers"},
+              std::tuple{"kalender", "kalender", "Kalender"}}) {
+            for (const char* benutzung : {"", "Klick", "Taste", "Rad", "Klick, dann Playlist"})
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(art), QLatin1String(benutzung))))
+                        << art << seite << titel << benutzung;
+        }
+    }
+    void reiterFolgtNichtUnterDerHand()
+    {
+        QFETCH(QString, art);
+        QFETCH(QString, seite);
+        QFETCH(QString, titel);
+        QFETCH(QString, benutzung);
+        TestUhr uhr;
+        Aufbau a;
+        auto* reiter = a.fenster->findChild<QTabWidget*>(QStringLiteral("modulReiter"));
+        auto* bibliothek = a.fenster->findChild<MediaLibraryView*>();
+        reiter->setCurrentWidget(bibliothek);
+        auto* liste = bibliothek->findChild<QAbstractItemView*>();
+        QVERIFY(liste);
+        // The operator's events as the window system delivers them, through
+        // the application.
+        const QPointF ort(5, 5);
+        if (benutzung.startsWith(QLatin1String("Klick"))) {
+            QMouseEvent druck(QEvent::MouseButtonPress, ort, liste->viewport()->mapToGlobal(ort), Qt::LeftButton,
+                              Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(liste->viewport(), &druck);
+        } else if (benutzung == QLatin1String("Taste")) {
+            QKeyEvent taste(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+            QApplication::sendEvent(liste, &taste);
+        } else if (benutzung == QLatin1String("Rad")) {
+            QWheelEvent rad(ort, liste->viewport()->mapToGlobal(ort), QPoint(), QPoint(0, -120), Qt::NoButton,
+                            Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(liste->viewport(), &rad);
+        }
+        // Gone on to the playlist, the operator no longer works in the tab.
+        const bool weitergegangen = benutzung.endsWith(QLatin1String("Playlist"));
+        if (weitergegangen) {
+            QAbstractItemView* zeilen = a.playlistZeilen();
+            QMouseEvent druck(QEvent::MouseButtonPress, ort, zeilen->viewport()->mapToGlobal(ort), Qt::LeftButton,
+                              Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(zeilen->viewport(), &druck);
+        }
+        const auto eintragErreicht = [&] {
+            PlaybackController* e = a.engine();
+            if (art == QLatin1String("lied"))
+                emit e->liedtextWiedergabeGestartet(-1);
+            else if (art == QLatin1String("vermeldung"))
+                emit e->vermeldungWiedergabeGestartet(-1);
+            else if (art == QLatin1String("vers"))
+                emit e->bibeltextWiedergabeGestartet(-1);
+            else if (art == QLatin1String("goldenervers"))
+                emit e->goldenerVersEintragGestartet(-1);
+            else
+                emit e->kalenderWiedergabeGestartet(-1);
+        };
+
+        uhr.vorstellen(4000);
+        eintragErreicht();
+        if (benutzung.isEmpty() || weitergegangen) {
+            QCOMPARE(reiter->currentWidget()->objectName(), seite);
+            return;
+        }
+        QCOMPARE(reiter->currentWidget(), static_cast<QWidget*>(bibliothek));
+        QCOMPARE(a.status(), QStringLiteral("Die Playlist zeigt jetzt einen Eintrag aus „%1“. Der Reiter "
+                                            "„Bibliothek“ bleibt offen, solange Sie darin arbeiten.")
+                                     .arg(titel));
+        // Left alone a while, the tab follows the next entry again.
+        uhr.vorstellen(1000);
+        eintragErreicht();
+        QCOMPARE(reiter->currentWidget()->objectName(), seite);
+    }
+
+    // A tab's live request replaces what an automatic playlist showed: the
+    // list waits for "next", and the status bar says so instead of standing
+    // empty. Led by hand, or with the playlist stopped, nothing needs saying.
+    void automatischeWiedergabeWartetSagtEs_data()
+    {
+        QTest::addColumn<bool>("automatisch");
+        QTest::addColumn<bool>("spielt");
+        QTest::newRow("automatisch") << true << true;
+        QTest::newRow("von Hand") << false << true;
+        QTest::newRow("gestoppt") << true << false;
+    }
+    void automatischeWiedergabeWartetSagtEs()
+    {
+        QFETCH(bool, automatisch);
+        QFETCH(bool, spielt);
+        Aufbau a;
+        QTemporaryDir ordner;
+        const int liste = a.z.t->playlistErstellen(QStringLiteral("Gottesdienst"));
+        for (const QColor& farbe : {QColor(Qt::red), QColor(Qt::blue)}) {
+            const int objekt = a.z.importer.importiereDatei(bildSchreiben(ordner, farbe.name() + ".png", farbe));
+            QVERIFY(a.z.t->playlistEintragAnzeigedauerSetzen(a.z.t->playlistEintragHinzufuegen(liste, objekt), 600));
+        }
+        QVERIFY(a.z.t->playlistAutomatischeWiedergabeSetzen(liste, automatisch));
+        a.playlist()->playlistsNeuLaden(liste);
+        a.waehlen(QStringLiteral("2-BEAMER"));
+        a.fenster->onLuvoAngefordert(beamer);
+        if (spielt) {
+            a.engine()->zuPositionSpringen(1);
+            QCOMPARE(a.engine()->zustand(), PlaybackController::Spielt);
+        }
+        a.fenster->statusBar()->clearMessage();
+
+        a.fenster->onVermeldungLiveAnzeigenAngefordert(QStringLiteral("Kirchenkaffee"), QStringLiteral("Heute"));
+        QCOMPARE(a.status(), automatisch && spielt
+                                     ? QStringLiteral("Die automatische Wiedergabe wartet bei Eintrag 2, solange der "
+                                                      "Beamer zeigt, was Sie live geschaltet haben. ⏭ führt die "
+                                                      "Playlist fort.")
+                                     : QString());
+        a.engine()->stoppen();
     }
 
     // A picture from the library, then a verse slide: the transition runs

@@ -4,8 +4,10 @@
 #include "competition/wettbewerbanzeigewidget.h"
 #include "competition/wettbewerbnavigatorview.h"
 #include "competition/wettbewerbzeilewidget.h"
+#include "playlist/einzeiligesschild.h"
 #include "playlist/playbackcontroller.h"
 #include "shell/controlwindow.h"
+#include "support/testuhr.h"
 
 #include "output/anzeigetestmittel.h"
 #include "steuerzentraletestmittel.h"
@@ -26,7 +28,8 @@ namespace {
 class Aufbau
 {
 public:
-    Aufbau()
+    // `vorher` runs on the stored data before the window is built.
+    explicit Aufbau(const std::function<void(Aufbau&)>& vorher = {})
     {
         QVERIFY(z.t.offen());
         QVERIFY(z.t->einstellungBildschirmAuswahlVerhaltenSetzen(QStringLiteral("speichern")));
@@ -42,6 +45,8 @@ public:
         aufgabe.name = QStringLiteral("Lauf");
         aufgabe.punkte = 4;
         z.t->wettbewerbAufgabeErstellen(aufgabe);
+        if (vorher)
+            vorher(*this);
         fenster = std::make_unique<ControlWindow>(&z.t.db(), &z.importer, &z.modell, &z.anzeigen, -1);
         ausgabe = ausgabefenster();
         tab = fenster->findChild<WettbewerbNavigatorView*>();
@@ -71,6 +76,43 @@ public:
         return z.t->wettbewerbSoundErstellen(s);
     }
     QString gespielt() const { return tonPlayer->source().toLocalFile(); }
+    PlaybackController* wiedergabe() const { return fenster->findChild<PlaybackController*>(); }
+    QTabWidget* reiter() const { return fenster->findChild<QTabWidget*>(QStringLiteral("modulReiter")); }
+    QString aktuell() const { return fenster->findChild<EinzeiligesSchild*>(QStringLiteral("aktuellLabel"))->text(); }
+    QTimer* anzeigedauer() const { return ausgabe->findChild<QTimer*>(QStringLiteral("standbildTimer")); }
+    // The display time of what the output shows runs out now.
+    void ablaufen() const
+    {
+        QVERIFY(anzeigedauer()->isActive());
+        anzeigedauer()->stop();
+        QMetaObject::invokeMethod(anzeigedauer(), "timeout");
+    }
+
+    // A playlist "Heiligabend" of a picture, the competition and a picture,
+    // with the display times 2 s, 8 s and 2 s.
+    void heiligabend(const QString& ordner, bool automatisch, bool schleife)
+    {
+        z.t->einstellungModulSichtbarSetzen(Medientyp::Wettbewerb, true);
+        const int playlist = z.t->playlistErstellen(QStringLiteral("Heiligabend"));
+        const auto bild = [&](const QString& name, const QColor& farbe) {
+            QImage b(160, 90, QImage::Format_RGB32);
+            b.fill(farbe);
+            const QString pfad = QDir(ordner).filePath(name + QStringLiteral(".png"));
+            b.save(pfad);
+            return z.importer.importiereDatei(pfad);
+        };
+        MediaObject quiz;
+        quiz.medientyp = Medientyp::Wettbewerb;
+        quiz.titel = QStringLiteral("Krippenquiz");
+        quiz.wettbewerbId = wettbewerb;
+        const QList<std::pair<int, double>> zeilen{{bild(QStringLiteral("Hirten"), Qt::red), 2},
+                                                   {z.t->medienobjektEinfuegen(quiz), 8},
+                                                   {bild(QStringLiteral("Stern"), Qt::blue), 2}};
+        for (const auto& [objekt, sekunden] : zeilen)
+            z.t->playlistEintragAnzeigedauerSetzen(z.t->playlistEintragHinzufuegen(playlist, objekt), sekunden);
+        z.t->playlistAutomatischeWiedergabeSetzen(playlist, automatisch);
+        z.t->playlistLoopSetzen(playlist, schleife);
+    }
 
     Laufzeug z;
     DialogWaechter waechter;
@@ -229,24 +271,98 @@ private slots:
         zweiter.name = QStringLiteral("Rallye");
         const int id = a.z.t->wettbewerbErstellen(zweiter);
         a.tab->wettbewerbeNeuLaden(-1);
-        auto* reiter = a.fenster->findChild<QTabWidget*>(QStringLiteral("modulReiter"));
-        reiter->setCurrentIndex(0);
-        emit a.fenster->findChild<PlaybackController*>()->wettbewerbWiedergabeGestartet(id);
-        QCOMPARE(reiter->currentWidget(), static_cast<QWidget*>(a.tab));
-        QCOMPARE(reiter->currentWidget()->objectName(), QStringLiteral("wettbewerb"));
+        a.fenster->onLuvoAngefordert(bildschirm(Anzeigetest::beamer));
+        a.reiter()->setCurrentIndex(0);
+        emit a.wiedergabe()->wettbewerbWiedergabeGestartet(id);
+        QCOMPARE(a.reiter()->currentWidget(), static_cast<QWidget*>(a.tab));
+        QCOMPARE(a.reiter()->currentWidget()->objectName(), QStringLiteral("wettbewerb"));
         QCOMPARE(a.tab->aktiverWettbewerbId(), id);
-        // The projector keeps its picture: the status bar says where the
-        // scoreboard comes from.
-        const QString meldung = a.fenster->statusBar()->currentMessage();
-        QVERIFY2(meldung.startsWith(QStringLiteral("„Rallye“: Der Punktestand kommt aus dem Reiter „Wettbewerb“")),
-                 qPrintable(meldung));
+        // The scoreboard of that competition is on the projector, as "Live
+        // anzeigen" in the tab would put it there.
+        QVERIFY(a.ausgabe->zeigtWettbewerb());
+        QVERIFY(!a.seite->zeileVon(a.adler));
+        emit a.wiedergabe()->wettbewerbWiedergabeGestartet(a.wettbewerb);
+        QVERIFY(a.seite->zeileVon(a.adler));
+    }
 
-        // Shown live already, nothing needs saying.
-        a.fenster->statusBar()->clearMessage();
+    // An automatic list of picture, competition and picture runs to its
+    // end: the scoreboard stands for the entry's display time and the list
+    // goes on; with the loop on it comes again in the next round. Led by
+    // hand the scoreboard stays until "next". The display times run out on
+    // the test's word, never on the clock.
+    void wettbewerbInDerPlaylist_data()
+    {
+        QTest::addColumn<bool>("automatisch");
+        QTest::addColumn<bool>("schleife");
+        QTest::newRow("automatisch") << true << false;
+        QTest::newRow("automatisch mit Schleife") << true << true;
+        QTest::newRow("von Hand") << false << false;
+    }
+    void wettbewerbInDerPlaylist()
+    {
+        QFETCH(bool, automatisch);
+        QFETCH(bool, schleife);
+        Aufbau a([&](Aufbau& vorher) { vorher.heiligabend(ordner.path(), automatisch, schleife); });
+        PlaybackController* wiedergabe = a.wiedergabe();
+        QCOMPARE(wiedergabe->eintragAnzahl(), 3);
+        a.fenster->onLuvoAngefordert(bildschirm(Anzeigetest::beamer));
+        a.reiter()->setCurrentIndex(0);
+
+        wiedergabe->starten();
+        for (int runde = 0; runde < (schleife ? 2 : 1); ++runde) {
+            QCOMPARE(wiedergabe->aktuellePosition(), 0);
+            QVERIFY(!a.ausgabe->zeigtWettbewerb());
+            QCOMPARE(a.anzeigedauer()->interval(), 2000);
+            if (automatisch) {
+                a.ablaufen();
+            } else {
+                // Led by hand the picture's end waits for "next".
+                a.ablaufen();
+                QCOMPARE(wiedergabe->aktuellePosition(), 0);
+                wiedergabe->weiter();
+            }
+            QCOMPARE(wiedergabe->aktuellePosition(), 1);
+            QCOMPARE(wiedergabe->zustand(), PlaybackController::Spielt);
+            QVERIFY(a.ausgabe->zeigtWettbewerb());
+            QVERIFY(a.seite->zeileVon(a.adler));
+            QCOMPARE(a.reiter()->currentWidget(), static_cast<QWidget*>(a.tab));
+            QCOMPARE(a.aktuell(), QStringLiteral("Krippenquiz"));
+            if (automatisch) {
+                QCOMPARE(a.anzeigedauer()->interval(), 8000);
+                a.ablaufen();
+            } else {
+                QVERIFY(!a.anzeigedauer()->isActive());
+                wiedergabe->weiter();
+            }
+            QCOMPARE(wiedergabe->aktuellePosition(), 2);
+            QVERIFY(!a.ausgabe->zeigtWettbewerb());
+            a.ablaufen();
+        }
+        if (schleife) {
+            QCOMPARE(wiedergabe->aktuellePosition(), 0);
+            wiedergabe->stoppen();
+        }
+        // The end of the list.
+        QCOMPARE(wiedergabe->zustand(), PlaybackController::Gestoppt);
+        QCOMPARE(wiedergabe->aktuellePosition(), -1);
+        QVERIFY(a.ausgabe->zeigtStandardzustand());
+    }
+
+    // Nothing of the playlist current, the panel names the scoreboard on
+    // the projector, and "nothing active" once it is gone.
+    void panelNenntDieLiveAnzeigetafel()
+    {
+        Aufbau a;
+        QCOMPARE(a.aktuell(), QStringLiteral("(nichts aktiv)"));
         a.tab->liveAnzeigen();
         QVERIFY(a.ausgabe->zeigtWettbewerb());
-        emit a.fenster->findChild<PlaybackController*>()->wettbewerbWiedergabeGestartet(id);
-        QVERIFY(!a.fenster->statusBar()->currentMessage().contains(QStringLiteral("Punktestand")));
+        QTRY_COMPARE(a.aktuell(), QStringLiteral("Wettbewerb: Quiz"));
+        a.tab->stopAnzeige();
+        QTRY_COMPARE(a.aktuell(), QStringLiteral("(nichts aktiv)"));
+        a.tab->liveAnzeigen();
+        QTRY_COMPARE(a.aktuell(), QStringLiteral("Wettbewerb: Quiz"));
+        a.fenster->onHauptbildschirmFreigeben();
+        QTRY_COMPARE(a.aktuell(), QStringLiteral("(nichts aktiv)"));
     }
 };
 
