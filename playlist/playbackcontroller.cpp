@@ -288,6 +288,12 @@ void PlaybackController::anhalten()
 {
     bildWurdeGeleert = false;
     anzeige->wiedergabeStoppen();
+    listeBeenden();
+}
+
+void PlaybackController::listeBeenden()
+{
+    bildWurdeGeleert = false;
     const bool warSchonGestoppt = zustandWert == Gestoppt && position == -1;
     position = -1;
     aktuelleEintragId = -1;
@@ -334,12 +340,13 @@ void PlaybackController::onInhaltBeendet()
 
     if (!aktuellePlaylistAutomatischeWiedergabe()) {
         // The operator leads. After the last entry, with nothing for "next"
-        // to take up, the list has ended: playback stops, as it does in
-        // automatic playback, so the panel offers to play again.
+        // to take up, the list has ended, so the panel offers to play again.
+        // What the entry left on the projector (a picture, or the standard
+        // picture after a video) stays there until the operator acts.
         if (weiterZiel() < 0) {
             entscheidungMelden(tr("Medienende: Listenende erreicht, Playlist-Schleife ist AUS – gestoppt."),
                                tr("Die Playlist ist zu Ende, die Wiedergabe ist beendet."));
-            anhalten();
+            listeBeenden();
             return;
         }
         // Otherwise the entry stays current, so that the next press of

@@ -141,6 +141,8 @@ private:
     int letzterSpielbarerBis(int bis) const;
     // Stops playback and ends the open playback-log row.
     void anhalten();
+    // Ends the list and its log row; the output keeps what it shows.
+    void listeBeenden();
 
     bool einzelWiederholungAn = false;
     bool bildWurdeGeleert = false;

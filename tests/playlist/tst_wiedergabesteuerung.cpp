@@ -755,6 +755,9 @@ private slots:
                                                                  ? QStringLiteral("Wiedergabe starten")
                                                                  : QStringLiteral("Wiedergabe anhalten (Pause)"));
         QCOMPARE(p.text("aktuellLabel"), aktuell);
+        // The operator leads: the list has ended, but the last picture stays
+        // on the projector until they act.
+        QCOMPARE(p.u.anzeige.mittelpunkt(), position == 1 ? QColor(Qt::green) : QColor(Qt::red));
         // Play starts the list again from its first entry.
         if (position == 1) {
             p.knopf("playPauseButton")->click();
