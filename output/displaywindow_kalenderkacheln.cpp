@@ -155,7 +155,7 @@ QPixmap DisplayWindow::kalenderHintergrundAlsBild() const
     return flaeche;
 }
 
-void DisplayWindow::kalenderKachelnAufbauen(const QList<KalenderEreignisInfo>& ereignisse)
+void DisplayWindow::kalenderKachelnAufbauen(const QList<KalenderEreignisInfo>& ereignisse, int tagesGrenze)
 {
     const KalenderAnzeigeEinstellungen& k = kalenderKachelEinstellungen;
     const int m = kalenderMindestSchriftgroesse;
@@ -174,7 +174,7 @@ void DisplayWindow::kalenderKachelnAufbauen(const QList<KalenderEreignisInfo>& e
     const bool nachTag = k.kachelGruppierung == QLatin1String("tag");
     QList<Einheit> einheiten;
     if (nachTag) {
-        const int grenze = qBound(1, k.kachelTermineJeTag, 20);
+        const int grenze = tagesGrenze > 0 ? tagesGrenze : qBound(1, k.kachelTermineJeTag, 20);
         const QLocale locale = kalenderSprache.isEmpty() ? QLocale() : QLocale(kalenderSprache);
         for (const KalenderEreignisInfo& e : ereignisse) {
             const QDate d = e.startZeitpunkt.date();
@@ -606,6 +606,15 @@ void DisplayWindow::kalenderKachelnAufbauen(const QList<KalenderEreignisInfo>& e
             planung = mehr;
             H = seitenHoehe;
         }
+    }
+    // Not even one day tile fits at the smallest size: the tiles hold one
+    // appointment less each, the others move to the tile's last line.
+    int tagesAnzahl = 0;
+    for (const Einheit& e : einheiten)
+        tagesAnzahl = qMax(tagesAnzahl, int(e.termine.size()));
+    if (nachTag && summeVon(planung.anzahlen) == 0 && tagesAnzahl > 1) {
+        kalenderKachelnAufbauen(ereignisse, tagesAnzahl - 1);
+        return;
     }
     const int kachel = planung.kachel;
     const QList<int> anzahlen = planung.anzahlen;

@@ -932,7 +932,7 @@ private slots:
         QTest::addColumn<QString>("ansicht");
         QTest::addColumn<int>("groesse");
         for (const char* ansicht : {"liste", "liste nach Tagen", "kacheln", "kacheln nach Tag", "kacheln nach Kategorie",
-                                    "designset liste", "designset kacheln"}) {
+                                    "kacheln nach Tag an einem Tag", "designset liste", "designset kacheln"}) {
             for (int groesse : {8, 24, 56, 128, 200})
                 QTest::addRow("%s %d px", ansicht, groesse) << QString::fromLatin1(ansicht) << groesse;
         }
@@ -953,8 +953,19 @@ private slots:
             stil.schriftTitel = stil.schriftText = stil.schriftZahl = stil.schriftEinheit = stil.schriftDatumZeit = rolle;
             w.designsetSetzen(stil);
         }
-        const QList<KalenderEreignisInfo> liste = sechzehnMitLangemTitel();
+        QList<KalenderEreignisInfo> liste = sechzehnMitLangemTitel();
         QCOMPARE(liste.at(4).titel.size(), 100);
+        if (ansicht.contains(QLatin1String("an einem Tag"))) {
+            // Twenty appointments in one day tile of up to twenty.
+            KalenderAnzeigeEinstellungen k;
+            k.darstellung = QStringLiteral("kacheln");
+            k.kachelGruppierung = QStringLiteral("tag");
+            k.kachelTermineJeTag = 20;
+            w.kalenderKachelEinstellungenSetzen(k);
+            liste += sechzehnMitLangemTitel().mid(0, 4);
+            for (KalenderEreignisInfo& e : liste)
+                e.startZeitpunkt.setDate(QDate(2026, 12, 6));
+        }
         w.kalenderUebersichtAnzeigen(liste);
 
         if (ansicht.startsWith(QLatin1String("designset"))) {
