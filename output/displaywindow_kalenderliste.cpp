@@ -146,9 +146,9 @@ void DisplayWindow::kalenderListeAufbauen(const QList<KalenderEreignisInfo>& ere
             // at which they fit, the heading and the details in proportion,
             // with the lines each row then takes. So a larger calendar size
             // never ends smaller than a smaller one. Where not even the
-            // smallest size holds them all, every size shrinks by the same
-            // factor down to the floor and the rows that still do not fit
-            // are left out below.
+            // smallest title size of 12 px holds them all, the list takes
+            // that size and the rows that still do not fit are left out
+            // below.
             const ListenGroessen basis = g;
             auto bei = [&basis](int t) {
                 ListenGroessen x;
@@ -172,14 +172,7 @@ void DisplayWindow::kalenderListeAufbauen(const QList<KalenderEreignisInfo>& ere
                     hi = mitte - 1;
                 }
             }
-            if (gefunden > 0) {
-                g = bei(gefunden);
-            } else {
-                const double f = double(hoehe) / gesamt;
-                g.u = qMax(12, qRound(g.u * f));
-                g.t = qMax(12, qRound(g.t * f));
-                g.d = qMax(12, qRound(g.d * f));
-            }
+            g = bei(gefunden > 0 ? gefunden : 12);
             umfang = umfangBei(g);
             kopfZeilen = int(umbrechen(kopf, g.u, true).size());
         }

@@ -606,9 +606,11 @@ private slots:
             liste << termin(QStringLiteral("Termin %1").arg(i), am(6, 10), am(6, 11));
         w.kalenderUebersichtAnzeigen(liste);
         const QList<QLabel*> l = w.labels();
-        // Shrunk to the floor of 12 px; heading 21 and 34 px a row fill
-        // 918 px with 26 rows.
-        for (QLabel* label : l)
+        // Shrunk to the smallest title size of 12 px, the heading in
+        // proportion (16 px); heading 29 and 34 px a row fill 918 px with 26
+        // rows.
+        QCOMPARE(pixelgroesse(l.first()), 16);
+        for (QLabel* label : l.mid(1))
             QCOMPARE(pixelgroesse(label), 12);
         QCOMPARE(l.size(), 1 + 2 * 26 + 1);
         QCOMPARE(l.last()->text(), QStringLiteral("… und 34 weitere Termine"));
@@ -1014,16 +1016,22 @@ private slots:
     void groessererWertNieKleinereSchrift_data()
     {
         QTest::addColumn<QString>("ansicht");
-        for (const char* ansicht : {"liste", "liste nach Tagen", "kacheln", "kacheln nach Tag", "kacheln nach Kategorie"})
-            QTest::newRow(ansicht) << QString::fromLatin1(ansicht);
+        QTest::addColumn<int>("vielfach");
+        for (const char* ansicht : {"liste", "liste nach Tagen", "kacheln", "kacheln nach Tag", "kacheln nach Kategorie"}) {
+            QTest::addRow("%s, 16 Termine", ansicht) << QString::fromLatin1(ansicht) << 1;
+            QTest::addRow("%s, 64 Termine", ansicht) << QString::fromLatin1(ansicht) << 4;
+        }
     }
 
     void groessererWertNieKleinereSchrift()
     {
         QFETCH(QString, ansicht);
+        QFETCH(int, vielfach);
         PruefAnzeige w;
         liveSchalten(w);
-        const QList<KalenderEreignisInfo> liste = sechzehnMitLangemTitel();
+        QList<KalenderEreignisInfo> liste;
+        for (int i = 0; i < vielfach; ++i)
+            liste += sechzehnMitLangemTitel();
         int vorher = 0;
         int vorherGroesse = 0;
         for (int groesse : {8, 24, 56, 128, 200}) {
