@@ -575,8 +575,16 @@ void DisplayWindow::kalenderKachelnAufbauen(const QList<KalenderEreignisInfo>& e
     // 9. First as many tiles as possible, then as large as possible. Below
     // the calendar size only while not a single tile fits, and only as far
     // as needed for one: the others move to the line under the grid.
-    Groesse gr = groesseBei(b);
+    // A larger size never holds more tiles: where not all fit at the
+    // calendar size, the search ends there and need not walk down to it.
+    Groesse gr = groesseBei(m);
     Planung planung = planen(gr, H);
+    if (b > m && summeVon(planung.anzahlen) < U) {
+        b = m;
+    } else if (b > m) {
+        gr = groesseBei(b);
+        planung = planen(gr, H);
+    }
     for (;;) {
         const int gezeigt = summeVon(planung.anzahlen);
         // A time line or day heading that does not fit the column makes the
