@@ -1,8 +1,11 @@
 // Measures the appointment views of the output window: the time from
 // `kalenderEventAnzeigen` to the painted slide at 1920 x 1080 (target below
-// 50 ms), and building a tile overview of 200 appointments with frosted
-// glass on a 3840 x 2160 window (target below 300 ms). Runs on its own
+// 50 ms), building a tile overview of 200 appointments with frosted glass on
+// a 3840 x 2160 window (target below 300 ms) and one of 30 appointments at
+// the calendar size 24 on 1920 x 1080 (target below 50 ms). Runs on its own
 // offscreen desktop of two screens unless QT_QPA_PLATFORM says otherwise.
+// An optional argument sets the number of runs per figure (for a run under
+// callgrind, whose instruction counts hold also on a busy machine).
 #include "output/displaywindow.h"
 
 #include "support/benchhilfe.h"
@@ -21,7 +24,7 @@
 
 namespace {
 
-constexpr int durchlaeufe = 20;
+int durchlaeufe = 20;
 
 void warten(int ms)
 {
@@ -67,7 +70,7 @@ void folieMessen(QScreen* bildschirm)
     seite->removeEventFilter(&melder);
 }
 
-void kachelnMessen(QScreen* bildschirm)
+void kachelnMessen(QScreen* bildschirm, int anzahl, const char* was)
 {
     DisplayWindow w;
     w.aufBildschirmAnzeigen(bildschirm);
@@ -79,12 +82,11 @@ void kachelnMessen(QScreen* bildschirm)
     k.kachelDeckkraft = 60;
     w.kalenderKachelEinstellungenSetzen(k);
     QList<KalenderEreignisInfo> liste;
-    for (int i = 0; i < 200; ++i)
+    for (int i = 0; i < anzahl; ++i)
         liste << termin(i);
     const Messung m = messen([&] { w.kalenderUebersichtAnzeigen(liste, -1); }, durchlaeufe,
                              [] { QCoreApplication::processEvents(); });
-    ausgeben("200 Terminkacheln mit Milchglas (< 300 ms)", m, 44, 1,
-             QStringLiteral(", %1x%2").arg(w.width()).arg(w.height()));
+    ausgeben(was, m, 44, 1, QStringLiteral(", %1x%2").arg(w.width()).arg(w.height()));
 }
 
 } // namespace
@@ -103,8 +105,11 @@ int main(int argc, char** argv)
     if (!hd)
         return 1;
 
+    if (argc > 1)
+        durchlaeufe = qMax(1, QString::fromLocal8Bit(argv[1]).toInt());
     std::printf("%d Laeufe je Messung\n", durchlaeufe);
     folieMessen(hd);
-    kachelnMessen(uhd);
+    kachelnMessen(uhd, 200, "200 Terminkacheln mit Milchglas (< 300 ms)");
+    kachelnMessen(hd, 30, "30 Terminkacheln mit Milchglas (< 50 ms)");
     return 0;
 }

@@ -53,6 +53,32 @@ bool breiterAls(const QStringList& texte, const QFont& f, int breite)
     return false;
 }
 
+// What sets a font's measures, as a cheap key for the caches of one
+// layout (QFont::key() writes the whole description as text).
+struct Schriftschluessel
+{
+    QString familie;
+    int px = 0;
+    int gewicht = 0;
+    bool kursiv = false;
+    qreal abstand = 0;
+
+    explicit Schriftschluessel(const QFont& f)
+        : familie(f.family()), px(f.pixelSize()), gewicht(f.weight()), kursiv(f.italic()), abstand(f.letterSpacing())
+    {
+    }
+    bool operator==(const Schriftschluessel& o) const
+    {
+        return px == o.px && gewicht == o.gewicht && kursiv == o.kursiv && abstand == o.abstand
+               && familie == o.familie;
+    }
+};
+
+size_t qHash(const Schriftschluessel& k, size_t seed = 0)
+{
+    return qHashMulti(seed, k.familie, k.px, k.gewicht, k.kursiv, k.abstand);
+}
+
 QColor farbeAus(const QString& text)
 {
     return QColor::fromString(text);
@@ -129,7 +155,7 @@ QPixmap DisplayWindow::kalenderHintergrundAlsBild() const
     return flaeche;
 }
 
-void DisplayWindow::kalenderKachelnAufbauen(const QList<KalenderEreignisInfo>& ereignisse)
+void DisplayWindow::kalenderKachelnAufbauen(const QList<KalenderEreignisInfo>& ereignisse, int tagesGrenze)
 {
     const KalenderAnzeigeEinstellungen& k = kalenderKachelEinstellungen;
     const int m = kalenderMindestSchriftgroesse;
@@ -148,7 +174,7 @@ void DisplayWindow::kalenderKachelnAufbauen(const QList<KalenderEreignisInfo>& e
     const bool nachTag = k.kachelGruppierung == QLatin1String("tag");
     QList<Einheit> einheiten;
     if (nachTag) {
-        const int grenze = qBound(1, k.kachelTermineJeTag, 20);
+        const int grenze = tagesGrenze > 0 ? tagesGrenze : qBound(1, k.kachelTermineJeTag, 20);
         const QLocale locale = kalenderSprache.isEmpty() ? QLocale() : QLocale(kalenderSprache);
         for (const KalenderEreignisInfo& e : ereignisse) {
             const QDate d = e.startZeitpunkt.date();
@@ -277,11 +303,11 @@ void DisplayWindow::kalenderKachelnAufbauen(const QList<KalenderEreignisInfo>& e
     // Heights of label lines as a label lays them out: the font metrics'
     // line spacing falls a pixel or two short of that, and a tile that is
     // too short squeezes its lines and cuts off their descenders.
-    QHash<QString, int> hoehenSpeicher;
+    QHash<QPair<Schriftschluessel, int>, int> hoehenSpeicher;
     auto zeilenHoehe = [&hoehenSpeicher](const QFont& f, int zeilen) {
         if (zeilen < 1)
             return 0;
-        const QString schluessel = f.key() + QLatin1Char('/') + QString::number(zeilen);
+        const QPair<Schriftschluessel, int> schluessel(Schriftschluessel(f), zeilen);
         const auto gemerkt = hoehenSpeicher.constFind(schluessel);
         if (gemerkt != hoehenSpeicher.constEnd())
             return *gemerkt;
@@ -296,6 +322,27 @@ void DisplayWindow::kalenderKachelnAufbauen(const QList<KalenderEreignisInfo>& e
         hoehenSpeicher.insert(schluessel, h);
         return h;
     };
+
+    // Only the tiles that can appear at all are laid out: as many as fit
+    // below each other at the smallest size, each at least a time line and
+    // one title line high, on the page's whole height.
+    const QMargins raender = kalenderLayout->contentsMargins();
+    const int seitenHoehe = height() - raender.top() - raender.bottom();
+    const int kleinsteGroesse = qMin(m, 8);
+    auto leereKachelHoehe = [&](int g) {
+        return 2 * innen + zeilenHoehe(zeitSchriftBei(g), 1) + abstand(g) + zeilenHoehe(fett(titelFamilie, g), 1);
+    };
+    const int hoechstens = s * ((qMax(H, seitenHoehe) + 24) / (leereKachelHoehe(kleinsteGroesse) + 24));
+    QList<int> kandidaten;
+    QList<bool> auslegen(U, false);
+    for (const Gruppe& g : gruppen) {
+        for (const Einheit& e : g.einheiten) {
+            if (kandidaten.size() >= hoechstens)
+                break;
+            kandidaten << e.nummer;
+            auslegen[e.nummer] = true;
+        }
+    }
 
     // 7. The content of every tile at a title size: each text broken to the
     // column width. A title wraps over as many lines as its tile has; the
@@ -328,6 +375,16 @@ void DisplayWindow::kalenderKachelnAufbauen(const QList<KalenderEreignisInfo>& e
         QFont zeit, titel, kopf, text;
         QList<KachelUmfang> kacheln;
     };
+    // Each text is broken once per font during one layout: the size search
+    // meets the same places, descriptions and sizes again and again.
+    QHash<QPair<Schriftschluessel, QString>, QStringList> umbruchSpeicher;
+    auto umbrechen = [&umbruchSpeicher, breite](const QString& text, const QFont& f) {
+        const QPair<Schriftschluessel, QString> schluessel(Schriftschluessel(f), text);
+        auto gemerkt = umbruchSpeicher.constFind(schluessel);
+        if (gemerkt == umbruchSpeicher.constEnd())
+            gemerkt = umbruchSpeicher.insert(schluessel, Textfolienmass::zeilenUmbrechen(text, f, breite));
+        return *gemerkt;
+    };
     auto groesseBei = [&](int g) {
         Groesse gr;
         gr.b = g;
@@ -337,23 +394,27 @@ void DisplayWindow::kalenderKachelnAufbauen(const QList<KalenderEreignisInfo>& e
         gr.text = Textfolienmass::schrift(textFamilie, textPx(g));
         for (const Einheit& e : einheiten) {
             KachelUmfang ku;
+            if (!auslegen.at(e.nummer)) {
+                gr.kacheln << ku;
+                continue;
+            }
             if (!e.kopf.isEmpty())
-                ku.kopf = Textfolienmass::zeilenUmbrechen(e.kopf, gr.kopf, breite);
+                ku.kopf = umbrechen(e.kopf, gr.kopf);
             for (const KalenderEreignisInfo& t : e.termine) {
                 TerminUmfang tu;
-                tu.zeit = Textfolienmass::zeilenUmbrechen(zeitText(t), gr.zeit, breite);
-                tu.titel = Textfolienmass::zeilenUmbrechen(t.titel, gr.titel, breite);
+                tu.zeit = umbrechen(zeitText(t), gr.zeit);
+                tu.titel = umbrechen(t.titel, gr.titel);
                 if (ortZeile && !t.ort.trimmed().isEmpty())
-                    tu.ort = Textfolienmass::zeilenUmbrechen(t.ort.trimmed(), gr.text, breite);
+                    tu.ort = umbrechen(t.ort.trimmed(), gr.text);
                 if (kalenderBeschreibungAnzeigen && !t.beschreibung.isEmpty()) {
                     const QString beschreibung = kalenderBeschreibungAufbereiten(t.beschreibung);
                     if (!beschreibung.isEmpty())
-                        tu.beschreibung = Textfolienmass::zeilenUmbrechen(beschreibung, gr.text, breite);
+                        tu.beschreibung = umbrechen(beschreibung, gr.text);
                 }
                 ku.termine << tu;
             }
             if (e.ausgelassen > 0)
-                ku.rest = Textfolienmass::zeilenUmbrechen(kalenderWeitereTermineText(e.ausgelassen), gr.text, breite);
+                ku.rest = umbrechen(kalenderWeitereTermineText(e.ausgelassen), gr.text);
             gr.kacheln << ku;
         }
         return gr;
@@ -411,16 +472,20 @@ void DisplayWindow::kalenderKachelnAufbauen(const QList<KalenderEreignisInfo>& e
         return z;
     };
     // The least and the full height of the tallest of the given tiles.
+    // A tile that was not laid out never fits.
+    constexpr int nieHoehe = std::numeric_limits<int>::max() / 4;
     auto kleinsteHoehe = [&](const Groesse& gr, const QList<int>& nummern) {
         int h = 0;
         for (int i : nummern)
-            h = qMax(h, zuteilen(gr, gr.kacheln.at(i), 0).hoehe);
+            h = qMax(h, auslegen.at(i) ? zuteilen(gr, gr.kacheln.at(i), 0).hoehe : nieHoehe);
         return h;
     };
     auto volleHoehe = [&](const Groesse& gr, const QList<int>& nummern) {
         int h = 0;
-        for (int i : nummern)
-            h = qMax(h, zuteilen(gr, gr.kacheln.at(i), std::numeric_limits<int>::max()).hoehe);
+        for (int i : nummern) {
+            h = qMax(h, auslegen.at(i) ? zuteilen(gr, gr.kacheln.at(i), std::numeric_limits<int>::max()).hoehe
+                                       : nieHoehe);
+        }
         return h;
     };
 
@@ -481,11 +546,8 @@ void DisplayWindow::kalenderKachelnAufbauen(const QList<KalenderEreignisInfo>& e
     auto planen = [&](const Groesse& gr, int verfuegbar) {
         const int alt = H;
         H = verfuegbar;
-        QList<int> alle;
-        for (int i = 0; i < U; ++i)
-            alle << i;
-        int lo = 1;
-        int hi = qMax(1, kleinsteHoehe(gr, alle));
+        int hi = qMax(1, kleinsteHoehe(gr, kandidaten));
+        int lo = qMin(hi, qMax(1, leereKachelHoehe(gr.b)));
         while (lo < hi) {
             const int mitte = lo + (hi - lo) / 2;
             if (kleinsteHoehe(gr, gezeigteNummern(anzahlenBei(gr.b, mitte))) <= mitte)
@@ -510,31 +572,57 @@ void DisplayWindow::kalenderKachelnAufbauen(const QList<KalenderEreignisInfo>& e
         return p;
     };
 
-    // 9. First as many tiles as possible, then as large as possible.
-    Groesse gr = groesseBei(b);
+    // 9. First as many tiles as possible, then as large as possible. Below
+    // the calendar size only while not a single tile fits, and only as far
+    // as needed for one: the others move to the line under the grid.
+    // A larger size never holds more tiles: where not all fit at the
+    // calendar size, the search ends there and need not walk down to it.
+    Groesse gr = groesseBei(m);
     Planung planung = planen(gr, H);
+    if (b > m && summeVon(planung.anzahlen) < U) {
+        b = m;
+    } else if (b > m) {
+        gr = groesseBei(b);
+        planung = planen(gr, H);
+    }
     for (;;) {
+        const int gezeigt = summeVon(planung.anzahlen);
         // A time line or day heading that does not fit the column makes the
         // tiles smaller.
-        if (summeVon(planung.anzahlen) >= U && !(nachTag && breiterAls(koepfe, gr.kopf, breite))
-            && !breiterAls(zeiten, gr.zeit, breite))
+        if (gezeigt >= U && !(nachTag && breiterAls(koepfe, gr.kopf, breite)) && !breiterAls(zeiten, gr.zeit, breite))
             break;
-        if (b <= m)
+        if (b <= m && gezeigt == 0 && seitenHoehe > H) {
+            // The page's whole height before a smaller size.
+            const Planung seite = planen(gr, seitenHoehe);
+            if (summeVon(seite.anzahlen) > 0) {
+                planung = seite;
+                H = seitenHoehe;
+                break;
+            }
+        }
+        if ((b <= m && gezeigt > 0) || b <= kleinsteGroesse)
             break;
-        b = qMax(m, b - 2);
+        b = qMax(b > m ? m : kleinsteGroesse, b - 2);
         gr = groesseBei(b);
         planung = planen(gr, H);
     }
     // When a text would still be cut, the tiles may take the page's whole
     // height inside its margins: nothing is cut while the page has room.
-    const QMargins raender = kalenderLayout->contentsMargins();
-    const int seitenHoehe = height() - raender.top() - raender.bottom();
     if (seitenHoehe > H && planung.kachel < volleHoehe(gr, gezeigteNummern(planung.anzahlen))) {
         const Planung mehr = planen(gr, seitenHoehe);
         if (summeVon(mehr.anzahlen) >= summeVon(planung.anzahlen)) {
             planung = mehr;
             H = seitenHoehe;
         }
+    }
+    // Not even one day tile fits at the smallest size: the tiles hold one
+    // appointment less each, the others move to the tile's last line.
+    int tagesAnzahl = 0;
+    for (const Einheit& e : einheiten)
+        tagesAnzahl = qMax(tagesAnzahl, int(e.termine.size()));
+    if (nachTag && summeVon(planung.anzahlen) == 0 && tagesAnzahl > 1) {
+        kalenderKachelnAufbauen(ereignisse, tagesAnzahl - 1);
+        return;
     }
     const int kachel = planung.kachel;
     const QList<int> anzahlen = planung.anzahlen;

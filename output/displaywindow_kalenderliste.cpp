@@ -142,10 +142,37 @@ void DisplayWindow::kalenderListeAufbauen(const QList<KalenderEreignisInfo>& ere
     if (!zeilen.isEmpty()) {
         const int gesamt = geschaetzteHoehe(zeilen, umfang, kopfZeilen, k, g);
         if (gesamt > hoehe) {
-            const double f = double(hoehe) / gesamt;
-            g.u = qMax(12, qRound(g.u * f));
-            g.t = qMax(12, qRound(g.t * f));
-            g.d = qMax(12, qRound(g.d * f));
+            // Smaller only as far as all rows need: the largest title size
+            // at which they fit, the heading and the details in proportion,
+            // with the lines each row then takes. So a larger calendar size
+            // never ends smaller than a smaller one. Where not even the
+            // smallest title size of 12 px holds them all, the list takes
+            // that size and the rows that still do not fit are left out
+            // below.
+            const ListenGroessen basis = g;
+            auto bei = [&basis](int t) {
+                ListenGroessen x;
+                x.t = t;
+                x.u = qMax(12, qMin(basis.u, qRound(1.3 * t)));
+                x.d = qMax(12, qMin(basis.d, qRound(0.75 * t)));
+                return x;
+            };
+            auto alleBei = [&](const ListenGroessen& x) {
+                return geschaetzteHoehe(zeilen, umfangBei(x), int(umbrechen(kopf, x.u, true).size()), k, x) <= hoehe;
+            };
+            int gefunden = 0;
+            int lo = 12;
+            int hi = basis.t - 1;
+            while (lo <= hi) {
+                const int mitte = lo + (hi - lo) / 2;
+                if (alleBei(bei(mitte))) {
+                    gefunden = mitte;
+                    lo = mitte + 1;
+                } else {
+                    hi = mitte - 1;
+                }
+            }
+            g = bei(gefunden > 0 ? gefunden : 12);
             umfang = umfangBei(g);
             kopfZeilen = int(umbrechen(kopf, g.u, true).size());
         }
@@ -153,6 +180,9 @@ void DisplayWindow::kalenderListeAufbauen(const QList<KalenderEreignisInfo>& ere
         // grouped: a list of only a date and a count would show nothing.
         const int mindestens = zeilen.first().istUeberschrift ? 2 : 1;
         while (k > mindestens && geschaetzteHoehe(zeilen, umfang, kopfZeilen, k, g) > hoehe)
+            --k;
+        // A day heading whose appointments all moved on goes with them.
+        while (k > mindestens && zeilen.at(k - 1).istUeberschrift)
             --k;
         // The rows kept still too tall for the page: their lines are cut,
         // the last row's details first, then titles from the last row up.

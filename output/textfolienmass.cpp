@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QTextDocument>
 #include <QTextLayout>
 
@@ -81,11 +82,35 @@ void textschattenSetzen(QWidget* label, int s)
     label->setGraphicsEffect(schatten);
 }
 
+namespace {
+
+// The line ends inside a word: a letter on both sides of the break.
+bool imWort(const QString& text, int ende)
+{
+    return ende > 0 && ende < text.size() && text.at(ende - 1).isLetter() && text.at(ende).isLetter();
+}
+
+// How many characters of `text` from `start` go on a line of `breite`
+// together with a hyphen; at least one character (a whole surrogate pair).
+int teilVorTrennstrich(const QString& text, int start, int laenge, const QFontMetricsF& fm, int breite)
+{
+    int n = laenge;
+    while (n > 1 && fm.horizontalAdvance(text.mid(start, n) + QLatin1Char('-')) > breite) {
+        --n;
+        if (n > 1 && text.at(start + n - 1).isHighSurrogate())
+            --n;
+    }
+    return qMax(1, n);
+}
+
+} // namespace
+
 QStringList zeilenUmbrechen(const QString& text, const QFont& schrift, int breite)
 {
     QStringList zeilen;
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    const QFontMetricsF fm(schrift);
     for (const QString& absatz : text.split(QLatin1Char('\n'))) {
         if (absatz.isEmpty() || breite < 1) {
             zeilen << absatz;
@@ -93,22 +118,40 @@ QStringList zeilenUmbrechen(const QString& text, const QFont& schrift, int breit
         }
         // A range dash stays on the line of its numbers; the lines come back
         // without the joiners that hold it there.
-        const QString gebunden = Strichbindung::binden(absatz);
-        QTextLayout layout(gebunden, schrift);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        for (;;) {
-            QTextLine zeile = layout.createLine();
-            if (!zeile.isValid())
-                break;
-            zeile.setLineWidth(breite);
-            QString teil = Strichbindung::loesen(gebunden.mid(zeile.textStart(), zeile.textLength()));
-            // The blank at a break is not shown.
-            while (teil.endsWith(QLatin1Char(' ')))
-                teil.chop(1);
-            zeilen << teil;
+        QString gebunden = Strichbindung::binden(absatz);
+        // The layout breaks inside a word only when the word alone is wider
+        // than the line. Such a break gets a hyphen, and the rest of the
+        // paragraph is laid out anew from there.
+        bool weiter = true;
+        while (weiter) {
+            weiter = false;
+            QTextLayout layout(gebunden, schrift);
+            layout.setTextOption(option);
+            layout.beginLayout();
+            for (;;) {
+                QTextLine zeile = layout.createLine();
+                if (!zeile.isValid())
+                    break;
+                zeile.setLineWidth(breite);
+                const int start = zeile.textStart();
+                int laenge = zeile.textLength();
+                const bool getrennt = imWort(gebunden, start + laenge);
+                if (getrennt)
+                    laenge = teilVorTrennstrich(gebunden, start, laenge, fm, breite);
+                QString teil = Strichbindung::loesen(gebunden.mid(start, laenge));
+                // The blank at a break is not shown.
+                while (teil.endsWith(QLatin1Char(' ')))
+                    teil.chop(1);
+                if (getrennt) {
+                    zeilen << teil + QLatin1Char('-');
+                    gebunden = gebunden.mid(start + laenge);
+                    weiter = true;
+                    break;
+                }
+                zeilen << teil;
+            }
+            layout.endLayout();
         }
-        layout.endLayout();
     }
     return zeilen;
 }
@@ -127,6 +170,25 @@ QString zeilenKuerzen(const QStringList& zeilen, int anzahl, const QFont& schrif
     const QFontMetrics fm(schrift);
     const QString ellipse = QStringLiteral(" \u2026");
     QString letzte = gezeigt.last();
+    // The cut falls after a whole word: a word broken at the line's end, or
+    // one the ellipsis leaves no room for, goes; a line of a single word is
+    // cut inside it.
+    auto letztesWortWeg = [&] {
+        const int blank = int(letzte.lastIndexOf(QLatin1Char(' ')));
+        if (blank <= 0)
+            return false;
+        weg += int(letzte.size()) - blank;
+        letzte.truncate(blank);
+        return true;
+    };
+    const bool getrennt = letzte.size() > 1 && letzte.endsWith(QLatin1Char('-')) && letzte.at(letzte.size() - 2).isLetter();
+    if (getrennt && !letztesWortWeg()) {
+        letzte.chop(1);
+        ++weg;
+    }
+    bool ganzeWoerter = true;
+    while (ganzeWoerter && !letzte.isEmpty() && fm.horizontalAdvance(letzte + ellipse) > breite)
+        ganzeWoerter = letztesWortWeg();
     while (!letzte.isEmpty() && fm.horizontalAdvance(letzte + ellipse) > breite) {
         letzte.chop(1);
         ++weg;

@@ -35,11 +35,13 @@ void textschattenSetzen(QWidget* label, int s);
 // Takes every item out of the layout and deletes it with its widget.
 void layoutLeeren(QLayout* layout);
 // The lines of `text` no wider than `breite` in `schrift`: broken at word
-// boundaries, inside a word only when the word alone is wider; every line
-// feed of the text breaks as well.
+// boundaries, inside a word only when the word alone is wider, and then
+// with a hyphen between two letters; every line feed of the text breaks as
+// well.
 QStringList zeilenUmbrechen(const QString& text, const QFont& schrift, int breite);
 // The first `anzahl` (at least one) of `zeilen` joined by line feeds. When
-// lines are left out, the last one kept ends in " …" within `breite`;
+// lines are left out, the last one kept ends in " …" within `breite`, after
+// a whole word where the line holds more than one;
 // `fehlend` (when given) receives how many characters are not shown.
 QString zeilenKuerzen(const QStringList& zeilen, int anzahl, const QFont& schrift, int breite,
                       int* fehlend = nullptr);

@@ -1,6 +1,7 @@
 #include "output/displaywindow.h"
 
 #include "app/strichbindung.h"
+#include "design/designsetmaler.h"
 #include "design/designsetseite.h"
 #include "output/kalenderserie.h"
 #include "output/terminkachel.h"
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -286,6 +288,62 @@ QList<KalenderEreignisInfo> zehnMitLangemTitel()
     return liste;
 }
 
+
+// Sixteen appointments of an Advent season on six days, one with a title of
+// exactly 100 characters, places up to 60 characters, long German words, a
+// weekly series and an all-day appointment.
+QList<KalenderEreignisInfo> sechzehnMitLangemTitel()
+{
+    const QStringList titel{QStringLiteral("Seniorenadventsfeier"), QStringLiteral("Gemeindeabend"),
+                            QStringLiteral("Bibelgesprächskreis"), QStringLiteral("Jugendgottesdienst mit Band"),
+                            QStringLiteral("Krippenspielprobe der Kinder"), QStringLiteral("Adventsandacht"),
+                            QStringLiteral("Posaunenchor"), QStringLiteral("Frauenfrühstück")};
+    const QStringList orte{QStringLiteral("Gemeindehaus"),
+                           QStringLiteral("Großer Saal im Evangelischen Gemeindezentrum Kirchenstraße 12")};
+    QList<KalenderEreignisInfo> liste;
+    for (int i = 0; i < 16; ++i) {
+        const QDate tag = QDate(2026, 11, 29).addDays(i / 3);
+        KalenderEreignisInfo e;
+        e.id = i + 1;
+        e.titel = titel.at(i % titel.size());
+        e.startZeitpunkt = QDateTime(tag, QTime(9 + (i % 3) * 4, 30));
+        e.endeZeitpunkt = e.startZeitpunkt.addSecs(5400);
+        e.ort = orte.at(i % 2);
+        e.kategorie = i % 3 ? QStringLiteral("Gemeinde") : QStringLiteral("Jugend");
+        e.beschreibung = QStringLiteral("Liedblätter liegen aus, bitte Gesangbücher mitbringen und Freunde "
+                                        "einladen\nAnmeldung im Pfarrbüro");
+        liste << e;
+    }
+    liste[4].titel = QStringLiteral("Ökumenischer Adventsgottesdienst mit Kantorei, Posaunenchor und Kindern "
+                                    "der Kindertagesstätte Arche.");
+    liste[7].serieMuster = QStringLiteral("woechentlich/MI/13:30");
+    liste[9].startZeitpunkt = QDateTime(liste.at(9).startZeitpunkt.date(), QTime(0, 0));
+    liste[9].endeZeitpunkt = liste.at(9).startZeitpunkt.addDays(1);
+    return liste;
+}
+
+// A text as a label shows it, put back together: line breaks joined by a
+// space, or without one where a hyphen marks a break inside a word.
+QString zusammengesetzt(const QString& text)
+{
+    QString t = text;
+    t.replace(QRegularExpression(QStringLiteral("(\\w)-\\n(\\w)")), QStringLiteral("\\1\\2"));
+    return t.replace(QLatin1Char('\n'), QLatin1Char(' ')).simplified();
+}
+
+// The views of the overview as the settings name them.
+void ansichtEinstellen(DisplayWindow& w, const QString& ansicht, int groesse)
+{
+    w.kalenderSchriftEinstellungenSetzen(groesse, familie);
+    w.kalenderFeldEinstellungenSetzen(false, true, true, 3, ansicht.contains(QLatin1String("liste nach Tagen")));
+    KalenderAnzeigeEinstellungen k;
+    k.darstellung = ansicht.contains(QLatin1String("kacheln")) ? QStringLiteral("kacheln") : QStringLiteral("liste");
+    if (ansicht.contains(QLatin1String("nach Tag")) && k.darstellung == QLatin1String("kacheln"))
+        k.kachelGruppierung = QStringLiteral("tag");
+    if (ansicht.contains(QLatin1String("nach Kategorie")))
+        k.kachelGruppierung = QStringLiteral("kategorie");
+    w.kalenderKachelEinstellungenSetzen(k);
+}
 } // namespace
 
 class TstKalenderfolien : public QObject
@@ -548,9 +606,11 @@ private slots:
             liste << termin(QStringLiteral("Termin %1").arg(i), am(6, 10), am(6, 11));
         w.kalenderUebersichtAnzeigen(liste);
         const QList<QLabel*> l = w.labels();
-        // Shrunk to the floor of 12 px; heading 21 and 34 px a row fill
-        // 918 px with 26 rows.
-        for (QLabel* label : l)
+        // Shrunk to the smallest title size of 12 px, the heading in
+        // proportion (16 px); heading 29 and 34 px a row fill 918 px with 26
+        // rows.
+        QCOMPARE(pixelgroesse(l.first()), 16);
+        for (QLabel* label : l.mid(1))
             QCOMPARE(pixelgroesse(label), 12);
         QCOMPARE(l.size(), 1 + 2 * 26 + 1);
         QCOMPARE(l.last()->text(), QStringLiteral("… und 34 weitere Termine"));
@@ -560,7 +620,8 @@ private slots:
     void nachTagenGruppiertMitRestzeile()
     {
         PruefAnzeige w;
-        w.resize(1920, 282); // text height 240
+        // Too low for the five rows even at the smallest size of 12 px.
+        w.resize(1920, 190);
         w.kalenderFeldEinstellungenSetzen(false, true, true, 3, true);
         const QList<KalenderEreignisInfo> liste{termin("A", am(6, 10), am(6, 11)), termin("B", am(6, 12), am(6, 13)),
                                                 termin("C", am(8, 10), am(8, 11))};
@@ -571,6 +632,12 @@ private slots:
         QCOMPARE(t.at(3), QStringLiteral("10:00 - 11:00 Uhr"));
         QCOMPARE(t.last(), QStringLiteral("… und ein weiterer Termin"));
         QVERIFY(!t.contains(QStringLiteral("C")));
+
+        // Where a smaller size holds all five rows, they all stay.
+        w.resize(1920, 282);
+        w.kalenderUebersichtAnzeigen(liste);
+        QCOMPARE(nurTexte(w.aufbau()).size(), 1 + 5 + 3);
+        QVERIFY(pixelgroesse(w.labels().at(2)) < 24);
 
         // Roomy enough, the five rows are all there.
         w.resize(1920, 1080);
@@ -689,11 +756,13 @@ private slots:
         for (int i = 0; i < 3; ++i)
             liste << termin(i == 1 ? wort : QStringLiteral("Kurz"), am(6, 10), am(6, 11));
         w.kalenderUebersichtAnzeigen(liste);
-        // The word breaks inside its tile; the three columns stay.
+        // The word breaks inside its tile, with a hyphen; the three columns
+        // stay.
         QCOMPARE(w.reihen().size(), 1);
         QCOMPARE(w.reihen().at(0)->findChildren<Terminkachel*>().size(), 3);
-        const QString titel = w.reihen().at(0)->findChildren<Terminkachel*>().at(1)->findChildren<QLabel*>().at(1)->text();
-        QCOMPARE(titel.split(QLatin1Char('\n')).join(QString()), wort);
+        QString titel = w.reihen().at(0)->findChildren<Terminkachel*>().at(1)->findChildren<QLabel*>().at(1)->text();
+        QVERIFY2(titel.contains(QStringLiteral("W-\nW")), qPrintable(titel));
+        QCOMPARE(titel.remove(QStringLiteral("-\n")), wort);
 
         // When most words are that wide, the columns are too narrow for the
         // screen and the calendar size: one column less.
@@ -855,6 +924,213 @@ private slots:
             QCOMPARE(t->milchglasBild().size(), t->size());
             QCOMPARE(t->milchglasBild().toImage().pixelColor(5, 5), QColor(Qt::darkGreen));
         }
+    }
+
+
+    // --- Every size shows an appointment ---------------------------------------
+
+    void jedeUebersichtZeigtEinenGanzenTermin_data()
+    {
+        QTest::addColumn<QString>("ansicht");
+        QTest::addColumn<int>("groesse");
+        for (const char* ansicht : {"liste", "liste nach Tagen", "kacheln", "kacheln nach Tag", "kacheln nach Kategorie",
+                                    "kacheln nach Tag an einem Tag", "designset liste", "designset kacheln"}) {
+            for (int groesse : {8, 24, 56, 128, 200})
+                QTest::addRow("%s %d px", ansicht, groesse) << QString::fromLatin1(ansicht) << groesse;
+        }
+    }
+
+    void jedeUebersichtZeigtEinenGanzenTermin()
+    {
+        QFETCH(QString, ansicht);
+        QFETCH(int, groesse);
+        PruefAnzeige w;
+        liveSchalten(w);
+        ansichtEinstellen(w, ansicht, groesse);
+        DesignsetStil stil;
+        if (ansicht.startsWith(QLatin1String("designset"))) {
+            stil.id = QStringLiteral("abend");
+            DesignsetSchriftrolle rolle;
+            rolle.familie = familie;
+            stil.schriftTitel = stil.schriftText = stil.schriftZahl = stil.schriftEinheit = stil.schriftDatumZeit = rolle;
+            w.designsetSetzen(stil);
+        }
+        QList<KalenderEreignisInfo> liste = sechzehnMitLangemTitel();
+        QCOMPARE(liste.at(4).titel.size(), 100);
+        if (ansicht.contains(QLatin1String("an einem Tag"))) {
+            // Twenty appointments in one day tile of up to twenty.
+            KalenderAnzeigeEinstellungen k;
+            k.darstellung = QStringLiteral("kacheln");
+            k.kachelGruppierung = QStringLiteral("tag");
+            k.kachelTermineJeTag = 20;
+            w.kalenderKachelEinstellungenSetzen(k);
+            liste += sechzehnMitLangemTitel().mid(0, 4);
+            for (KalenderEreignisInfo& e : liste)
+                e.startZeitpunkt.setDate(QDate(2026, 12, 6));
+        }
+        w.kalenderUebersichtAnzeigen(liste);
+
+        if (ansicht.startsWith(QLatin1String("designset"))) {
+            // The design set paints the list the page hands over.
+            QImage bild(w.size(), QImage::Format_ARGB32_Premultiplied);
+            QPainter p(&bild);
+            const DesignMalErgebnis e = DesignsetMaler::terminliste(
+                    p, QRectF(bild.rect()), stil, w.findChild<DesignsetSeite*>()->aktuelleTerminliste());
+            p.end();
+            QVERIFY2(e.weitere < liste.size(), qPrintable(QString::number(e.weitere)));
+            return;
+        }
+
+        QStringList titel;
+        for (const KalenderEreignisInfo& e : liste)
+            titel << e.titel;
+        bool ganz = false;
+        if (ansicht.startsWith(QLatin1String("kacheln"))) {
+            // A tile with its time line and its whole title.
+            for (Terminkachel* kachel : w.kalenderseite()->findChildren<Terminkachel*>()) {
+                const QList<QLabel*> l = kachel->findChildren<QLabel*>();
+                for (int i = 1; i < l.size(); ++i) {
+                    if (titel.contains(zusammengesetzt(l.at(i)->text())) && !l.at(i - 1)->text().isEmpty())
+                        ganz = true;
+                }
+            }
+        } else {
+            // A title followed by its whole detail line.
+            const QStringList texte = nurTexte(w.aufbau());
+            for (int i = 0; i + 1 < texte.size(); ++i) {
+                const int n = int(titel.indexOf(zusammengesetzt(texte.at(i))));
+                if (n < 0)
+                    continue;
+                const QString details = ansicht == QLatin1String("liste nach Tagen")
+                                                ? w.kalenderDetailZeileOhneDatumFormatieren(liste.at(n))
+                                                : w.kalenderDetailZeileFormatieren(liste.at(n));
+                if (zusammengesetzt(texte.at(i + 1)) == details.simplified())
+                    ganz = true;
+            }
+        }
+        QVERIFY2(ganz, qPrintable(kachelTexte(w.kalenderseite()).join(QLatin1Char('\n')) + w.aufbau().join(QLatin1Char('\n'))));
+        const QStringList fehler = textAusserhalb(w, w.kalenderseite()) + gekuerztTrotzPlatz(w, w.kalenderseite());
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
+    }
+
+    void groessererWertNieKleinereSchrift_data()
+    {
+        QTest::addColumn<QString>("ansicht");
+        QTest::addColumn<int>("vielfach");
+        for (const char* ansicht : {"liste", "liste nach Tagen", "kacheln", "kacheln nach Tag", "kacheln nach Kategorie"}) {
+            QTest::addRow("%s, 16 Termine", ansicht) << QString::fromLatin1(ansicht) << 1;
+            QTest::addRow("%s, 64 Termine", ansicht) << QString::fromLatin1(ansicht) << 4;
+        }
+    }
+
+    void groessererWertNieKleinereSchrift()
+    {
+        QFETCH(QString, ansicht);
+        QFETCH(int, vielfach);
+        PruefAnzeige w;
+        liveSchalten(w);
+        QList<KalenderEreignisInfo> liste;
+        for (int i = 0; i < vielfach; ++i)
+            liste += sechzehnMitLangemTitel();
+        int vorher = 0;
+        int vorherGroesse = 0;
+        for (int groesse : {8, 24, 56, 128, 200}) {
+            ansichtEinstellen(w, ansicht, groesse);
+            w.kalenderUebersichtAnzeigen(liste);
+            int groesste = 0;
+            for (QLabel* l : w.kalenderseite()->findChildren<QLabel*>())
+                groesste = qMax(groesste, pixelgroesse(l));
+            QVERIFY2(groesste >= vorher, qPrintable(QStringLiteral("%1 px bei %2, %3 px bei %4")
+                                                             .arg(groesste)
+                                                             .arg(groesse)
+                                                             .arg(vorher)
+                                                             .arg(vorherGroesse)));
+            vorher = groesste;
+            vorherGroesse = groesse;
+        }
+    }
+
+    void woerterInKachelnGanzOderGetrennt_data()
+    {
+        QTest::addColumn<QString>("ansicht");
+        QTest::addColumn<int>("groesse");
+        QTest::addColumn<QString>("sprache");
+        QTest::addColumn<int>("anzahl");
+        for (const char* ansicht : {"kacheln", "kacheln nach Tag"}) {
+            for (int groesse : {24, 56, 128})
+                QTest::addRow("%s %d px", ansicht, groesse) << QString::fromLatin1(ansicht) << groesse << "de" << 16;
+        }
+        QTest::newRow("englisch 56 px") << "kacheln" << 56 << "en" << 16;
+        QTest::newRow("russisch 56 px") << "kacheln" << 56 << "ru" << 16;
+        QTest::newRow("einzelne Kachel 128 px") << "kacheln" << 128 << "de" << 1;
+        QTest::newRow("drei Kacheln 200 px") << "kacheln" << 200 << "de" << 3;
+    }
+
+    // A word is broken inside a tile only when it alone is wider than the
+    // tile, and then with a hyphen; a description ends in "…" only when its
+    // tile has no line left, and then after a whole word.
+    void woerterInKachelnGanzOderGetrennt()
+    {
+        QFETCH(QString, ansicht);
+        QFETCH(int, groesse);
+        QFETCH(QString, sprache);
+        QFETCH(int, anzahl);
+        PruefAnzeige w;
+        liveSchalten(w);
+        w.kalenderSpracheSetzen(sprache);
+        ansichtEinstellen(w, ansicht, groesse);
+        QList<KalenderEreignisInfo> liste = sechzehnMitLangemTitel().mid(0, anzahl);
+        liste[0].titel = QStringLiteral("Donaudampfschifffahrtsgesellschaftskapitänsadventsfeier");
+        w.kalenderUebersichtAnzeigen(liste);
+        const QList<Terminkachel*> kacheln = w.kalenderseite()->findChildren<Terminkachel*>();
+        QVERIFY(!kacheln.isEmpty());
+        const QString beschreibung = liste.first().beschreibung;
+        // Two line ends that make one word of these texts were broken
+        // inside it.
+        QSet<QString> woerter;
+        for (const KalenderEreignisInfo& e : liste) {
+            for (const QString& text : {e.titel, e.ort, e.beschreibung}) {
+                for (const QString& wort : text.split(QRegularExpression(QStringLiteral("\\W+")), Qt::SkipEmptyParts))
+                    woerter.insert(wort);
+            }
+        }
+        QStringList fehler;
+        for (Terminkachel* kachel : kacheln) {
+            for (QLabel* l : kachel->findChildren<QLabel*>()) {
+                l->ensurePolished();
+                const QFontMetrics fm(l->font());
+                const QStringList zeilen = l->text().split(QLatin1Char('\n'));
+                for (int i = 0; i < zeilen.size(); ++i) {
+                    const QString& z = zeilen.at(i);
+                    if (fm.horizontalAdvance(z) > l->contentsRect().width())
+                        fehler << QStringLiteral("zu breit: ") + z;
+                    if (i + 1 == zeilen.size() || z.isEmpty() || zeilen.at(i + 1).isEmpty())
+                        continue;
+                    const QChar naechstes = zeilen.at(i + 1).at(0);
+                    if (z.back().isLetter() && naechstes.isLetter()
+                        && woerter.contains(z.section(QLatin1Char(' '), -1)
+                                            + zeilen.at(i + 1).section(QLatin1Char(' '), 0, 0)))
+                        fehler << QStringLiteral("ohne Trennstrich: %1 / %2").arg(z, zeilen.at(i + 1));
+                    if (z.endsWith(QLatin1Char('-')) && z.size() > 1 && z.at(z.size() - 2).isLetter()
+                        && naechstes.isLetter()) {
+                        // The whole word, from the start of the line to the
+                        // end of the next line's first word, is wider.
+                        const QString wort = z.section(QLatin1Char(' '), -1).chopped(1)
+                                             + zeilen.at(i + 1).section(QLatin1Char(' '), 0, 0);
+                        if (fm.horizontalAdvance(wort) <= l->contentsRect().width())
+                            fehler << QStringLiteral("getrennt, passt aber: ") + wort;
+                    }
+                }
+                const QString text = zusammengesetzt(l->text());
+                if (text.endsWith(QStringLiteral(" \u2026")) && beschreibung.simplified().startsWith(text.chopped(2))) {
+                    const QString folgt = beschreibung.simplified().mid(text.size() - 2, 1);
+                    if (!folgt.isEmpty() && folgt != QStringLiteral(" "))
+                        fehler << QStringLiteral("mitten im Wort gekürzt: ") + text;
+                }
+            }
+        }
+        fehler += gekuerztTrotzPlatz(w, w.kalenderseite());
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
     }
 
     // --- Nothing leaves the screen -------------------------------------------
