@@ -17,6 +17,7 @@
 namespace {
 
 const QString vermerkordner = QStringLiteral("laufende_exporte");
+const QString designsetordner = QStringLiteral("designsets");
 const QString bauordnerPraefix = QStringLiteral("lumenvia-paketbau-");
 // A note holds one path; anything larger was not written by us.
 constexpr qint64 vermerkHoechstBytes = 64 * 1024;
@@ -44,6 +45,26 @@ bool prozessLaeuft(qint64 pid)
 #else
     return true;
 #endif
+}
+
+// The working copy Qt's save file writes beside its target: the target's
+// name, a dot and six letters or digits.
+QRegularExpression sicherungskopieMuster(const QString& zielname)
+{
+    return QRegularExpression(
+            QStringLiteral("^%1\\.[A-Za-z0-9]{6}$").arg(QRegularExpression::escape(zielname)));
+}
+
+// The names beside `ziel` that have the form of a save file's working copy.
+QStringList sicherungskopien(const QFileInfo& ziel)
+{
+    const QRegularExpression muster = sicherungskopieMuster(ziel.fileName());
+    QStringList namen;
+    for (const QString& name : ziel.absoluteDir().entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (muster.match(name).hasMatch())
+            namen << name;
+    }
+    return namen;
 }
 
 } // namespace
@@ -74,7 +95,15 @@ QString Arbeitsreste::vermerken(const QString& datenbankpfad, const QString& zie
     QFile datei(pfad);
     if (!datei.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         return {};
-    const QByteArray inhalt = QFileInfo(zielpfad).absoluteFilePath().toUtf8();
+    // The first line names the target. Files of a working copy's form that
+    // are there already are the user's own and listed after it: the
+    // clean-up after a killed run leaves them alone.
+    const QFileInfo ziel(zielpfad);
+    QStringList zeilen{ziel.absoluteFilePath()};
+    zeilen << sicherungskopien(ziel);
+    // Every line ends with a line break; a note of an older version holds
+    // only the target, without one, and lists nothing.
+    const QByteArray inhalt = (zeilen.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
     if (datei.write(inhalt) != inhalt.size() || !datei.flush()) {
         datei.remove();
         return {};
@@ -110,22 +139,45 @@ QStringList Arbeitsreste::aufraeumen(const QString& datenordner, const QString& 
             continue;
         QFile datei(pfad);
         if (datei.size() <= vermerkHoechstBytes && datei.open(QIODevice::ReadOnly)) {
-            const QString ziel = QString::fromUtf8(datei.readAll());
+            const QString text = QString::fromUtf8(datei.readAll());
             datei.close();
+            const bool mitListe = text.endsWith(QLatin1Char('\n'));
+            const QStringList zeilen = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            const QString ziel = zeilen.value(0);
             if (QFileInfo(ziel).isAbsolute()) {
                 const QFileInfo zielInfo(ziel);
-                const QStringList vorher = zielInfo.absoluteDir().entryList(QDir::Files | QDir::Hidden);
+                const QDir zielordner = zielInfo.absoluteDir();
+                const QStringList vorher = zielordner.entryList(QDir::Files | QDir::Hidden);
                 kopienEntfernen(ziel);
-                const QStringList nachher = zielInfo.absoluteDir().entryList(QDir::Files | QDir::Hidden);
+                const QStringList nachher = zielordner.entryList(QDir::Files | QDir::Hidden);
                 for (const QString& n : vorher) {
                     if (!nachher.contains(n))
-                        entfernt << zielInfo.absoluteDir().filePath(n);
+                        entfernt << zielordner.filePath(n);
+                }
+                // The save file's copy of the killed run: matched by its
+                // exact form, and never one that was there before the run.
+                const QStringList vorhandene = zeilen.mid(1);
+                for (const QString& name : mitListe ? sicherungskopien(zielInfo) : QStringList()) {
+                    const QString kopie = zielordner.filePath(name);
+                    if (!vorhandene.contains(name) && eigenerEintrag(kopie, false) && QFile::remove(kopie))
+                        entfernt << kopie;
                 }
             }
         }
         QFile::remove(pfad);
     }
     QDir().rmdir(vermerke.path());
+
+    // The build folder of a design-set import that was killed before it
+    // was renamed into place.
+    static const QRegularExpression importname(QStringLiteral(
+            "^\\.import-[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}$"));
+    const QDir designsets(QDir(datenordner).filePath(designsetordner));
+    for (const QString& name : designsets.entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
+        const QString pfad = designsets.filePath(name);
+        if (importname.match(name).hasMatch() && eigenerEintrag(pfad, true) && QDir(pfad).removeRecursively())
+            entfernt << pfad;
+    }
 
     static const QRegularExpression bauname(QStringLiteral("^%1(\\d{1,10})-[A-Za-z0-9]{6}$").arg(bauordnerPraefix));
     const QDir temp(tempordner);

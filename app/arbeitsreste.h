@@ -3,10 +3,12 @@
 #include <QString>
 #include <QStringList>
 
-// What a killed export or package build leaves behind: the hidden working
-// copy beside a songbook file's target and the build folder of a design-set
-// package in the temporary folder. Both are removed at the next start. Only
-// names of our own pattern are touched, and links are never followed.
+// What a killed save, export or package build leaves behind: the working
+// copies beside the target of a playlist, competition or songbook file, the
+// build folder of a design-set import in the data folder and that of a
+// design-set package in the temporary folder. All are removed at the next
+// start. Only names of our own exact pattern are touched, never a file that
+// was there before the run, and links are never followed.
 class Arbeitsreste
 {
 public:
@@ -16,10 +18,11 @@ public:
     // ".<file name>.XXXXXX" with their "-journal" beside the target.
     static void kopienEntfernen(const QString& zielpfad);
 
-    // Notes in the data folder (beside `datenbankpfad`) that an export to
-    // `zielpfad` is under way, so that the next start knows where to look
-    // should this run be killed. The note's path for `vermerkLoeschen`, empty
-    // when it could not be written.
+    // Notes in the data folder (beside `datenbankpfad`) that a save or
+    // export to `zielpfad` is under way, so that the next start knows where
+    // to look should this run be killed. Written before the save opens its
+    // working copy. The note's path for `vermerkLoeschen`, empty when it
+    // could not be written.
     static QString vermerken(const QString& datenbankpfad, const QString& zielpfad);
     static void vermerkLoeschen(const QString& vermerk);
 
@@ -27,8 +30,11 @@ public:
     // carrying this process's id.
     static QString bauordnerVorlage();
 
-    // At start: the working copies of every export still noted in
-    // `datenordner`, then the package build folders in `tempordner` of
-    // processes that no longer run. The paths removed.
+    // At start: the working copies of every save or export still noted in
+    // `datenordner` (the hidden ones of an export, and the save file's
+    // "<name>.XXXXXX" that was not there when the note was written), the
+    // design-set import folders "designsets/.import-<uuid>", then the package
+    // build folders in `tempordner` of processes that no longer run. The
+    // paths removed.
     static QStringList aufraeumen(const QString& datenordner, const QString& tempordner);
 };

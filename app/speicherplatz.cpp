@@ -45,6 +45,11 @@ QString Speicherplatz::meldung()
               "Dateien löschen oder auf einen anderen Datenträger verschieben) und erneut versuchen.");
 }
 
+QString Speicherplatz::meldung(const QString& ordner)
+{
+    return tr("%1\n\nVoll ist der Datenträger mit dem Ordner:\n%2").arg(meldung(), QDir::toNativeSeparators(ordner));
+}
+
 bool Speicherplatz::textMeldetVoll(const QString& text)
 {
     if (text.contains(sqliteVoll, Qt::CaseInsensitive))
@@ -109,7 +114,15 @@ QString Speicherplatz::dateifehler(const QFileDevice& datei, const QString& ziel
     if (!dateiMeldetVoll(datei, QFileInfo(zielpfad).absolutePath()))
         return datei.errorString();
     protokollieren(datenbankpfad, QDir::toNativeSeparators(zielpfad), datei.errorString());
-    return meldung();
+    return meldung(QFileInfo(zielpfad).absolutePath());
+}
+
+QString Speicherplatz::datenbankfehler(const QString& fehlertext, const QString& datenbankpfad, const QString& wobei)
+{
+    if (!textMeldetVoll(fehlertext))
+        return fehlertext;
+    protokollieren(datenbankpfad, wobei, fehlertext);
+    return meldung(QFileInfo(datenbankpfad).absolutePath());
 }
 
 void Speicherplatz::protokollieren(const QString& datenbankpfad, const QString& wobei, const QString& treibertext)

@@ -21,6 +21,9 @@ public:
 
     // "Auf dem Datenträger ist kein Platz mehr. …", translated.
     static QString meldung();
+    // The same words, followed by the folder that lies on the full disk, so
+    // that the operator knows which disk to free.
+    static QString meldung(const QString& ordner);
 
     // Whether a driver's or the system's error text says that the disk (or
     // the user's quota) is full.
@@ -37,9 +40,15 @@ public:
     static bool dateiMeldetVoll(const QFileDevice& datei, const QString& ordner);
 
     // The error text after a failed open, write or commit of `datei`
-    // writing `zielpfad`: `meldung()` for a full disk (the system's words
+    // writing `zielpfad`: `meldung()` naming the target's folder for a full
+    // disk (the system's words
     // then go to the log beside `datenbankpfad`), else the device's own text.
     static QString dateifehler(const QFileDevice& datei, const QString& zielpfad, const QString& datenbankpfad);
+
+    // The error text of a failed write of the catalogue at `datenbankpfad`:
+    // for a full disk `meldung()` naming the data folder, with SQLite's words
+    // in the log under `wobei`; any other text as it is.
+    static QString datenbankfehler(const QString& fehlertext, const QString& datenbankpfad, const QString& wobei);
 
     // Writes the driver's words for a full disk to the operations log.
     static void protokollieren(const QString& datenbankpfad, const QString& wobei, const QString& treibertext);

@@ -24,4 +24,7 @@ struct IcalDatei
     // Titles of the events in `termine` that carry a repetition rule (RRULE,
     // RDATE, EXDATE): each is read as its first appointment only.
     QStringList mitWiederholung;
+    // Bytes that are no valid UTF-8 were read as replacement characters
+    // ("�"): the operator is told to check the texts.
+    bool ungueltigeZeichen = false;
 };

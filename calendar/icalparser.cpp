@@ -329,7 +329,11 @@ IcalDatei IcalParser::ausDateiLesen(const QString& pfad)
     bytes += datei.readAll();
     if (bytes.startsWith(bom))
         bytes.remove(0, bom.size());
-    return ausTextLesen(QString::fromUtf8(bytes));
+    QStringDecoder ganz(QStringConverter::Utf8);
+    const QString text = ganz.decode(bytes);
+    IcalDatei gelesen = ausTextLesen(text);
+    gelesen.ungueltigeZeichen = ganz.hasError();
+    return gelesen;
 }
 
 QStringList IcalParser::zeilenZusammenfuegen(const QString& text)

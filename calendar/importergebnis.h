@@ -29,4 +29,6 @@ struct ImportErgebnis
     // The file held no complete events and named no source, so missing
     // appointments could not be looked for.
     bool ohneAbgleich = false;
+    // The file held bytes that are no valid UTF-8; texts may show "�".
+    bool ungueltigeZeichen = false;
 };

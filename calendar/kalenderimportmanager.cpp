@@ -126,6 +126,7 @@ ImportErgebnis KalenderImportManager::ausfuehren(const QString& pfad, bool verbu
     }
     ergebnis.uebersprungen = datei.uebersprungen;
     ergebnis.mitWiederholung = datei.mitWiederholung;
+    ergebnis.ungueltigeZeichen = datei.ungueltigeZeichen;
     ergebnis.quelle = datei.quelle;
     ergebnis.kalenderName = datei.kalenderName;
 

@@ -64,7 +64,12 @@ void KalenderNavigatorView::onImportieren()
     if (ergebnis.ohneAbgleich)
         zusammenfassung += tr("\n\nHinweis: Die Datei enthält keine Termine und keine Quellangabe. Es konnte deshalb "
                               "nicht geprüft werden, ob Termine dieser Quelle entfallen sind.");
-    klartext::meldung(this, QMessageBox::Information, tr("Import abgeschlossen"), zusammenfassung);
+    if (ergebnis.ungueltigeZeichen)
+        zusammenfassung += tr("\n\nAchtung: Die Datei enthält Zeichen, die nicht lesbar sind (kein gültiges "
+                              "UTF-8). Sie erscheinen als „�“. Bitte Titel und Texte der importierten Termine "
+                              "prüfen.");
+    klartext::meldung(this, ergebnis.ungueltigeZeichen ? QMessageBox::Warning : QMessageBox::Information,
+                      tr("Import abgeschlossen"), zusammenfassung);
 
     if (!ergebnis.uebersprungen.isEmpty())
         klartext::meldung(this, QMessageBox::Information, tr("Übersprungene Einträge"),

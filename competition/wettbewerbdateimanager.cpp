@@ -1,5 +1,6 @@
 #include "competition/wettbewerbdateimanager.h"
 
+#include "app/arbeitsreste.h"
 #include "app/fehlertext.h"
 #include "app/speicherplatz.h"
 #include "app/jsonfehler.h"
@@ -14,6 +15,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <cmath>
@@ -188,8 +190,12 @@ bool WettbewerbDateiManager::speichern(int wettbewerbId, const QString& pfad, QS
     // QJsonObject keeps its keys sorted, and Indented writes four blanks per
     // level in UTF-8.
     const QByteArray inhalt = QJsonDocument(wurzel).toJson(QJsonDocument::Indented);
-    QSaveFile datei(pfad);
     const QString datenbankpfad = datenbank ? datenbank->pfad() : QString();
+    // Noted while it runs: a run killed now leaves its working copy to the
+    // next start to remove.
+    const QString vermerk = Arbeitsreste::vermerken(datenbankpfad, pfad);
+    const auto vermerkEnde = qScopeGuard([&vermerk] { Arbeitsreste::vermerkLoeschen(vermerk); });
+    QSaveFile datei(pfad);
     if (!datei.open(QIODevice::WriteOnly)) {
         fehlerSetzen(fehler, Speicherplatz::dateifehler(datei, pfad, datenbankpfad));
         return false;

@@ -379,20 +379,24 @@ public:
     QList<MedienordnerInfo> medienordnerAlleLaden(QString* fehler = nullptr);
 
     // --- Keywords and content groups (schlagwoerter.cpp) --------------------
-    // No error channel: the callers only show these. Keywords are compared
-    // exactly and never deleted; the content groups are a fixed list.
+    // Keywords are compared exactly and never deleted; the content groups
+    // are a fixed list. The writes report a failure through `fehler`.
     //
     // The keyword's id, created when missing; 0 when it cannot be created.
     int tagSicherstellen(const QString& name);
     // Every keyword in plain code order.
     QStringList alleTags();
     // Replaces the object's keyword links with `tags`, all or nothing.
-    void medienobjektTagsSetzen(int medienobjektId, const QStringList& tags);
+    bool medienobjektTagsSetzen(int medienobjektId, const QStringList& tags, QString* fehler = nullptr);
     // Every content group, most important first.
     QStringList alleInhaltsgruppen();
     // Replaces the object's group links (the "Notfall" link included); names
     // that are no group are skipped. All or nothing.
-    void medienobjektInhaltsgruppenSetzen(int medienobjektId, const QStringList& gruppen);
+    bool medienobjektInhaltsgruppenSetzen(int medienobjektId, const QStringList& gruppen, QString* fehler = nullptr);
+    // Both of the above in one transaction: keywords and groups are stored
+    // together or not at all.
+    bool medienobjektZuordnungSetzen(int medienobjektId, const QStringList& tags, const QStringList& gruppen,
+                                     QString* fehler = nullptr);
 
     // --- Watched library folders (bibliotheksquellen.cpp) -------------------
     // Ordered by path in plain code order.
@@ -669,6 +673,12 @@ public:
     // Replaces all sections with those parsed from the song text, all or
     // none. Every song selection of the song loses its sections.
     bool liedAbschnitteErsetzen(int liedId, const QString& liedtext, QString* fehler = nullptr);
+    // What the song editor stores in one transaction: the song created in
+    // `liederbuchId` (when `liedId` < 0) or updated, and its sections
+    // replaced from `liedtext`. The song's id, or -1 with nothing stored;
+    // `textGescheitert` then tells whether the sections failed.
+    int liedSpeichern(int liedId, int liederbuchId, const LiedInfo& lied, const QString& liedtext,
+                      QString* fehler = nullptr, bool* textGescheitert = nullptr);
     // The song as editable text: blocks of label line and text, one empty
     // line between them; the form liedAbschnitteErsetzen reads back.
     QString liedVollstaendigerText(int liedId, QString* fehler = nullptr);
@@ -903,6 +913,8 @@ private:
     // they stop at the first failing statement and report it.
     bool tagsSchreiben(int medienobjektId, const QStringList& tags, QString* fehler);
     bool inhaltsgruppenSchreiben(int medienobjektId, const QStringList& gruppen, QString* fehler);
+    // The sections of liedAbschnitteErsetzen, within the caller's transaction.
+    bool liedAbschnitteSchreiben(int liedId, const QString& liedtext, QString* fehler);
     // The keyword's id, created when missing; -1 when that fails.
     int tagIdSicherstellen(const QString& name, QString* fehler);
 

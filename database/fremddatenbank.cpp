@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QSqlDriver>
+#include <QDebug>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
@@ -69,9 +70,10 @@ QString Fremddatenbank::tabellePruefen(const QSqlDatabase& db, const QString& ta
         return QString();
     const QString sql = art.value(0).toString().simplified();
     art.finish();
-    if (sql.startsWith(QLatin1String("CREATE VIRTUAL TABLE"), Qt::CaseInsensitive))
-        return QCoreApplication::translate("Fremddatenbank", "Die Datei wird nicht gelesen: \"%1\" ist keine einfache Tabelle, sondern eine virtuelle.")
-            .arg(tabelle);
+    if (sql.startsWith(QLatin1String("CREATE VIRTUAL TABLE"), Qt::CaseInsensitive)) {
+        qWarning().noquote() << "Fremde Datei abgelehnt: virtuelle Tabelle" << tabelle;
+        return ungewoehnlichText(tabelle);
+    }
 
     // hidden: 1 a hidden column of a virtual table, 2 and 3 generated
     // columns (computed on reading, or on writing and stored).
@@ -84,10 +86,24 @@ QString Fremddatenbank::tabellePruefen(const QSqlDatabase& db, const QString& ta
     QStringList berechnet;
     while (spalten.next())
         berechnet << spalten.value(0).toString();
-    if (!berechnet.isEmpty())
-        return QCoreApplication::translate("Fremddatenbank", "Die Datei wird nicht gelesen: Die Tabelle \"%1\" hat berechnete oder verborgene Spalten (%2).")
-            .arg(tabelle, berechnet.join(QStringLiteral(", ")));
+    if (!berechnet.isEmpty()) {
+        qWarning().noquote() << "Fremde Datei abgelehnt: berechnete oder verborgene Spalten in" << tabelle << ":"
+                             << berechnet.join(QStringLiteral(", "));
+        return ungewoehnlichText(tabelle);
+    }
     return QString();
+}
+
+QString Fremddatenbank::ungewoehnlichText(const QString& tabelle)
+{
+    // The operator learns what to do, not how SQLite builds tables; the
+    // columns themselves go to the log.
+    return QCoreApplication::translate("Fremddatenbank",
+                                       "Die Datei wird nicht gelesen: Sie ist ungewöhnlich aufgebaut (Teil „%1“) und "
+                                       "könnte das Programm beim Lesen lange aufhalten. So entsteht keine Datei beim "
+                                       "gewöhnlichen Speichern; vermutlich wurde sie nachträglich verändert. Bitte "
+                                       "eine unveränderte Datei verwenden.")
+            .arg(tabelle);
 }
 
 QString Fremddatenbank::erschoepftText()

@@ -47,6 +47,9 @@ public:
     static QString tabellePruefen(const QSqlDatabase& db, const QString& tabelle);
     // The text for a file whose reading ran out of budget.
     static QString erschoepftText();
+    // The refusal of a table that is virtual or has computed columns, in
+    // words for the operator.
+    static QString ungewoehnlichText(const QString& tabelle);
     // Empty when the failure `fehler` of a statement on this connection is
     // an ordinary one; the refusal text when a bound stopped it (budget used
     // up, or a value or row longer than allowed).

@@ -42,12 +42,8 @@ QList<LiedAbschnittInfo> Database::liedAbschnitteLaden(int liedId, QString* fehl
     return abschnitte;
 }
 
-bool Database::liedAbschnitteErsetzen(int liedId, const QString& liedtext, QString* fehler)
+bool Database::liedAbschnitteSchreiben(int liedId, const QString& liedtext, QString* fehler)
 {
-    // All or none: a failure part-way must not leave the song cut short.
-    Transaktion t(*this, fehler);
-    if (!t.aktiv())
-        return false;
     QSqlQuery q(db);
     q.prepare(QStringLiteral("DELETE FROM lied_abschnitt WHERE lied_id = :lied"));
     q.bindValue(QStringLiteral(":lied"), liedId);
@@ -58,7 +54,36 @@ bool Database::liedAbschnitteErsetzen(int liedId, const QString& liedtext, QStri
         if (!liedAbschnittErstellen(liedId, a, fehler))
             return false;
     }
-    return t.commit(fehler);
+    return true;
+}
+
+bool Database::liedAbschnitteErsetzen(int liedId, const QString& liedtext, QString* fehler)
+{
+    // All or none: a failure part-way must not leave the song cut short.
+    Transaktion t(*this, fehler);
+    return t.aktiv() && liedAbschnitteSchreiben(liedId, liedtext, fehler) && t.commit(fehler);
+}
+
+int Database::liedSpeichern(int liedId, int liederbuchId, const LiedInfo& lied, const QString& liedtext,
+                            QString* fehler, bool* textGescheitert)
+{
+    if (textGescheitert)
+        *textGescheitert = false;
+    // A new song without its text, or new details over the old text, would
+    // be half a save: both go in together.
+    Transaktion t(*this, fehler);
+    if (!t.aktiv())
+        return -1;
+    const int id = liedId < 0 ? liedErstellen(liederbuchId, lied, fehler)
+                              : (liedAktualisieren(liedId, lied, fehler) ? liedId : -1);
+    if (id < 0)
+        return -1;
+    if (!liedAbschnitteSchreiben(id, liedtext, fehler)) {
+        if (textGescheitert)
+            *textGescheitert = true;
+        return -1;
+    }
+    return t.commit(fehler) ? id : -1;
 }
 
 QString Database::liedVollstaendigerText(int liedId, QString* fehler)

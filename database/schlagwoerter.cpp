@@ -69,13 +69,12 @@ bool Database::tagsSchreiben(int medienobjektId, const QStringList& tags, QStrin
     return true;
 }
 
-void Database::medienobjektTagsSetzen(int medienobjektId, const QStringList& tags)
+bool Database::medienobjektTagsSetzen(int medienobjektId, const QStringList& tags, QString* fehler)
 {
     // A failure part-way must not leave the object with half its keywords:
     // it keeps the links it had.
-    Transaktion tx(*this);
-    if (tx.aktiv() && tagsSchreiben(medienobjektId, tags, nullptr))
-        tx.commit();
+    Transaktion tx(*this, fehler);
+    return tx.aktiv() && tagsSchreiben(medienobjektId, tags, fehler) && tx.commit(fehler);
 }
 
 QStringList Database::alleInhaltsgruppen()
@@ -125,9 +124,16 @@ bool Database::inhaltsgruppenSchreiben(int medienobjektId, const QStringList& gr
     return true;
 }
 
-void Database::medienobjektInhaltsgruppenSetzen(int medienobjektId, const QStringList& gruppen)
+bool Database::medienobjektInhaltsgruppenSetzen(int medienobjektId, const QStringList& gruppen, QString* fehler)
 {
-    Transaktion tx(*this);
-    if (tx.aktiv() && inhaltsgruppenSchreiben(medienobjektId, gruppen, nullptr))
-        tx.commit();
+    Transaktion tx(*this, fehler);
+    return tx.aktiv() && inhaltsgruppenSchreiben(medienobjektId, gruppen, fehler) && tx.commit(fehler);
+}
+
+bool Database::medienobjektZuordnungSetzen(int medienobjektId, const QStringList& tags, const QStringList& gruppen,
+                                           QString* fehler)
+{
+    Transaktion tx(*this, fehler);
+    return tx.aktiv() && tagsSchreiben(medienobjektId, tags, fehler)
+           && inhaltsgruppenSchreiben(medienobjektId, gruppen, fehler) && tx.commit(fehler);
 }

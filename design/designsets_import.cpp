@@ -3,6 +3,7 @@
 #include "design/designsets.h"
 
 #include "app/fehlertext.h"
+#include "app/speicherplatz.h"
 
 #include <QDir>
 #include <QFile>
@@ -109,6 +110,17 @@ QJsonObject beispieleLesen(const QString& ablage)
     return QJsonDocument::fromJson(f.readAll()).object();
 }
 
+// After a failed copy or unpack into the storage: a full disk is named as
+// such, with the storage's folder, instead of blaming the source file.
+void vollenDatentraegerNennen(const QString& ablage, QString* fehler)
+{
+    if (!Speicherplatz::ordnerVoll(ablage))
+        return;
+    Speicherplatz::protokollieren(QString(), QStringLiteral("Designset-Import nach %1").arg(ablage),
+                                  fehler ? *fehler : QString());
+    fehlerSetzen(fehler, Speicherplatz::meldung(ablage));
+}
+
 int erfassteVersion(const QJsonObject& record, const QString& id)
 {
     const QJsonValue wert = record.value(id);
@@ -141,11 +153,15 @@ QString Designsets::importieren(const QString& quelle, const QString& ablage, QS
             return QString();
         if (!QDir().mkpath(bau.pfad)) {
             fehlerSetzen(fehler, tr("Ordner konnte nicht angelegt werden: %1").arg(bau.pfad));
+            vollenDatentraegerNennen(ablage, fehler);
             return QString();
         }
-        if (!ordnerKopieren(quellInfo.absoluteFilePath(), quellSet, bau.pfad, fehler))
+        if (!ordnerKopieren(quellInfo.absoluteFilePath(), quellSet, bau.pfad, fehler)) {
+            vollenDatentraegerNennen(ablage, fehler);
             return QString();
+        }
     } else if (!paketEntpacken(quellInfo.absoluteFilePath(), bau.pfad, fehler)) {
+        vollenDatentraegerNennen(ablage, fehler);
         return QString();
     }
 
@@ -232,11 +248,16 @@ QStringList Designsets::beispieleEinspielen(const QString& quelle, const QString
         geaendert = true;
     }
     if (geaendert) {
-        QSaveFile f(QDir(ablage).filePath(beispieleName));
-        if (f.open(QIODevice::WriteOnly)) {
-            const QByteArray inhalt = QJsonDocument(record).toJson(QJsonDocument::Indented);
-            if (f.write(inhalt) == inhalt.size() && f.flush())
-                f.commit();
+        // Unrecorded, the examples come again at the next start; the
+        // operator learns why.
+        const QString recordPfad = QDir(ablage).filePath(beispieleName);
+        QSaveFile f(recordPfad);
+        const QByteArray inhalt = QJsonDocument(record).toJson(QJsonDocument::Indented);
+        if (!f.open(QIODevice::WriteOnly) || f.write(inhalt) != inhalt.size() || !f.flush() || !f.commit()) {
+            const QString grund = Speicherplatz::dateifehler(f, recordPfad, QString());
+            f.cancelWriting();
+            zeilen << tr("Die Liste der eingespielten Beispiel-Designsets konnte nicht gespeichert werden (%1): %2")
+                              .arg(QDir::toNativeSeparators(recordPfad), grund);
         }
     }
     fehlerSetzen(fehler, zeilen.join(QLatin1Char('\n')));

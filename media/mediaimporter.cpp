@@ -1,6 +1,7 @@
 #include "media/mediaimporter.h"
 
 #include "app/fehlertext.h"
+#include "app/speicherplatz.h"
 
 #include "database/database.h"
 
@@ -176,18 +177,44 @@ bool MediaImporter::abwarten(QEventLoop& schleife)
     return false;
 }
 
+void MediaImporter::platzpruefungBeginnen()
+{
+    thumbnailOrdnerVoll = false;
+    datenbankVoll = false;
+}
+
+QString MediaImporter::platzMeldung() const
+{
+    return Speicherplatz::meldung(datenbankVoll ? QFileInfo(datenbank->pfad()).absolutePath() : thumbnailOrdner);
+}
+
 int MediaImporter::speichern(MediaObject objekt, bool nurFuerPlaylist, int zielOrdnerId, QString* fehler)
 {
     objekt.playlistTemporaer = nurFuerPlaylist;
     objekt.ordnerId = zielOrdnerId;
-    // A refused row leaves its thumbnail behind; the clean-up at the end of
-    // the run removes it.
-    return datenbank->medienobjektEinfuegen(objekt, fehler);
+    QString grund;
+    const int id = datenbank->medienobjektEinfuegen(objekt, &grund);
+    if (id >= 0)
+        return id;
+    // A refused row takes its thumbnail and converted document along: a
+    // failed import leaves nothing behind.
+    for (const QString& datei : {objekt.thumbnailPfad, objekt.konvertierteDateiPfad}) {
+        if (!datei.isEmpty())
+            QFile::remove(datei);
+    }
+    if (Speicherplatz::textMeldetVoll(grund)) {
+        Speicherplatz::protokollieren(datenbank->pfad(), QStringLiteral("Import %1").arg(objekt.dateipfad), grund);
+        datenbankVoll = true;
+        grund = platzMeldung();
+    }
+    fehlerSetzen(fehler, grund);
+    return -1;
 }
 
 int MediaImporter::importiereDatei(const QString& pfad, QString* fehler, bool nurFuerPlaylist, int zielOrdnerId)
 {
     abbruch = false;
+    platzpruefungBeginnen();
     const Medientyp typ = importierbar(pfad, fehler);
     if (typ == Medientyp::Unbekannt)
         return -1;
@@ -200,9 +227,11 @@ int MediaImporter::importiereDatei(const QString& pfad, QString* fehler, bool nu
         return -1;
     }
     const int id = speichern(objekt, nurFuerPlaylist, zielOrdnerId, fehler);
-    if (id >= 0 && thumbnailFehlschlaege() != fehlschlaegeVorher)
-        fehlerSetzen(fehler, QStringLiteral("Vorschaubild konnte nicht geschrieben werden, die Datei ist ohne "
-                                            "Vorschaubild aufgenommen: %1").arg(pfad));
+    if (id >= 0 && thumbnailFehlschlaege() != fehlschlaegeVorher) {
+        fehlerSetzen(fehler, platzFehlte() ? platzMeldung()
+                                           : QStringLiteral("Vorschaubild konnte nicht geschrieben werden, die Datei "
+                                                            "ist ohne Vorschaubild aufgenommen: %1").arg(pfad));
+    }
     return id;
 }
 
@@ -221,6 +250,7 @@ QList<int> MediaImporter::importiereOrdner(const QString& ordnerPfad, QString* f
     }
     ordnerImportLaeuft = true;
     abbruch = false;
+    platzpruefungBeginnen();
     const int fehlschlaegeVorher = thumbnailFehlschlaege();
 
     // Gathered before the first import, so that the total of the progress
@@ -270,6 +300,9 @@ QList<int> MediaImporter::importiereOrdner(const QString& ordnerPfad, QString* f
             qWarning().noquote() << "Import uebersprungen:" << name << grund;
         else
             ids.append(id);
+        // On a full disk every further file would fail alike.
+        if (platzFehlte())
+            break;
     }
     // After a stop the pictures still being decoded finish unstored; their
     // thumbnails go with the clean-up at the end of the run.
@@ -279,7 +312,9 @@ QList<int> MediaImporter::importiereOrdner(const QString& ordnerPfad, QString* f
     }
     ordnerImportLaeuft = false;
     const int ohneVorschaubild = thumbnailFehlschlaege() - fehlschlaegeVorher;
-    if (ohneVorschaubild > 0) {
+    if (platzFehlte()) {
+        fehlerSetzen(fehler, platzMeldung());
+    } else if (ohneVorschaubild > 0) {
         fehlerSetzen(fehler, QStringLiteral("%1 Vorschaubilder konnten nicht geschrieben werden, die Dateien sind "
                                             "ohne Vorschaubild aufgenommen: %2")
                                      .arg(QString::number(ohneVorschaubild), ordnerPfad));

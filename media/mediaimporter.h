@@ -65,6 +65,10 @@ public:
     // default is one per processor core.
     void arbeitsfaedenSetzen(int anzahl);
     int arbeitsfaeden() const;
+    // Whether a disk was full during the last import: a thumbnail or a row
+    // could not be written for lack of space. `fehler` then carries the
+    // full-disk words with the folder, and a folder import stops there.
+    bool platzFehlte() const { return thumbnailOrdnerVoll.load() || datenbankVoll; }
     // Whether the last import stopped because the application is quitting:
     // its local event loops then end at once, before the metadata arrived.
     bool abgebrochen() const { return abbruch; }
@@ -181,4 +185,10 @@ private:
     int pptxZeitlimitMs = pptxStandardZeitlimitMs;
     // Written from the worker threads of a folder import too.
     std::atomic<int> thumbnailsNichtGeschrieben{0};
+    std::atomic<bool> thumbnailOrdnerVoll{false};
+    bool datenbankVoll = false;
+    // Resets the full-disk findings at the start of an import.
+    void platzpruefungBeginnen();
+    // The full-disk words for the folder that was full, after platzFehlte().
+    QString platzMeldung() const;
 };

@@ -94,10 +94,9 @@ void MediaLibraryView::onInhaltKontextmenue(const QPoint& pos)
         datenbank->medienobjektAlsNotfallMarkieren(geklickt.id, !istNotfall);
     } else if (gewaehlt == zuordnung) {
         MedienZuordnungDialog dialog(datenbank, geklickt.id, geklickt.titel, this);
+        // The dialog stores both lists itself, whole or not at all.
         if (dialog.exec() != QDialog::Accepted)
             return;
-        datenbank->medienobjektTagsSetzen(geklickt.id, dialog.schlagwoerter());
-        datenbank->medienobjektInhaltsgruppenSetzen(geklickt.id, dialog.inhaltsgruppen());
         modell->neuLaden();
         filterAuswahlNeuAufbauen();
     }

@@ -1,5 +1,7 @@
 #include "media/medialibraryview.h"
 
+#include "shell/fehlerbox.h"
+
 #include "database/database.h"
 #include "media/livemarkierung.h"
 #include "media/livemarkierungdelegate.h"
@@ -533,6 +535,13 @@ void MediaLibraryView::importierenUndAktualisieren(const QStringList& pfade)
             importer->importiereOrdner(pfad, &fehler, ziel);
         else if (importer->importiereDatei(pfad, &fehler, false, ziel) < 0)
             ++fehlgeschlagen;
+        // A full disk is no wrong file type, and every further file would
+        // fail alike.
+        if (importer->platzFehlte()) {
+            modell->neuLaden();
+            Fehlerbox::zeigen(this, QMessageBox::Warning, tr("Import"), fehler);
+            return;
+        }
     }
     modell->neuLaden();
     if (fehlgeschlagen > 0)

@@ -1,7 +1,9 @@
 #include "media/medienzuordnungdialog.h"
 
+#include "app/speicherplatz.h"
 #include "database/database.h"
 #include "media/medientyp.h"
+#include "shell/fehlerbox.h"
 
 #include <QCompleter>
 #include <QDialogButtonBox>
@@ -125,6 +127,19 @@ MedienZuordnungDialog::MedienZuordnungDialog(Database* db, int id, const QString
     }
     layout->activate();
     resize(breite, hoeheFuerBreite());
+}
+
+void MedienZuordnungDialog::accept()
+{
+    QString fehler;
+    if (!datenbank->medienobjektZuordnungSetzen(medienobjektId, schlagwoerter(), inhaltsgruppen(), &fehler)) {
+        Fehlerbox::zeigen(this, QMessageBox::Warning, tr("Nicht gespeichert"),
+                          tr("Schlagwörter und Gruppen wurden nicht gespeichert.") + QStringLiteral("\n\n")
+                                  + Speicherplatz::datenbankfehler(fehler, datenbank->pfad(),
+                                                                   QStringLiteral("Schlagwörter und Gruppen")));
+        return;
+    }
+    QDialog::accept();
 }
 
 QStringList MedienZuordnungDialog::schlagwoerter() const

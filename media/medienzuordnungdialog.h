@@ -11,7 +11,8 @@ class QListWidget;
 // Edits the keywords (free words the library search finds) and the content
 // groups (a fixed set of purposes, "Notfall" among them) of one media object.
 // It reads the object and the catalogue's keyword and group lists when it is
-// built and writes nothing: the caller stores both lists after acceptance.
+// built. OK stores both lists together; a write that fails (a full disk)
+// stores nothing, says why and keeps the dialog open with the entries.
 class MedienZuordnungDialog : public QDialog
 {
     Q_OBJECT
@@ -25,6 +26,9 @@ public:
     QStringList schlagwoerter() const;
     // The checked groups in list order.
     QStringList inhaltsgruppen() const;
+
+public slots:
+    void accept() override;
 
 private:
     Database* datenbank;

@@ -2,8 +2,10 @@
 // and the clean-up of the thumbnail folder.
 #include "media/mediaimporter.h"
 
+#include "app/speicherplatz.h"
 #include "database/database.h"
 
+#include <QBuffer>
 #include <QDebug>
 #include <QDir>
 #include <QEventLoop>
@@ -62,8 +64,23 @@ QString MediaImporter::thumbnailAusBildErzeugen(const QImage& bild)
 QString MediaImporter::thumbnailSchreiben(const QImage& bild)
 {
     const QString pfad = neuerDateiname(".png");
-    if (bild.save(pfad, "PNG", pngQualitaet))
+    // Encoded in memory first: a picture saved straight to the file reports
+    // success while its buffered bytes still wait, and a full disk then
+    // leaves an empty file behind. Every byte written is checked here.
+    QByteArray inhalt;
+    QBuffer puffer(&inhalt);
+    bool ok = puffer.open(QIODevice::WriteOnly) && bild.save(&puffer, "PNG", pngQualitaet);
+    QFile datei(pfad);
+    if (ok) {
+        ok = datei.open(QIODevice::WriteOnly | QIODevice::NewOnly) && datei.write(inhalt) == inhalt.size()
+             && datei.flush();
+        datei.close();
+        ok = ok && datei.error() == QFileDevice::NoError;
+    }
+    if (ok)
         return pfad;
+    if (Speicherplatz::dateiMeldetVoll(datei, thumbnailOrdner))
+        thumbnailOrdnerVoll = true;
     QFile::remove(pfad);
     ++thumbnailsNichtGeschrieben;
     qWarning().noquote() << "Vorschaubild konnte nicht geschrieben werden:" << pfad;
@@ -189,17 +206,19 @@ int MediaImporter::thumbnailsBereinigen(QString* fehler)
         return 0;
     }
 
+    // Compared by file name: every file here is named by a fresh UUID, and a
+    // data folder copied to another home keeps paths that name the old one.
     QSet<QString> benutzt;
     for (const QStringList* liste : {&thumbnails, &dokumente})
         for (const QString& pfad : *liste)
             if (!pfad.isEmpty())
-                benutzt.insert(QFileInfo(pfad).absoluteFilePath());
+                benutzt.insert(QFileInfo(pfad).fileName());
 
     int geloescht = 0;
     const QFileInfoList dateien = ordner.entryInfoList(QDir::Files | QDir::NoDotAndDotDot);
     for (const QFileInfo& datei : dateien) {
         const QString pfad = datei.absoluteFilePath();
-        if (benutzt.contains(pfad))
+        if (benutzt.contains(datei.fileName()))
             continue;
         if (QFile::remove(pfad))
             ++geloescht;

@@ -1,5 +1,6 @@
 #include "playlist/playlistdateimanager.h"
 
+#include "app/arbeitsreste.h"
 #include "app/fehlertext.h"
 #include "app/speicherplatz.h"
 #include "database/database.h"
@@ -10,6 +11,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSaveFile>
+#include <QScopeGuard>
 
 #include <array>
 #include <utility>
@@ -103,6 +105,10 @@ bool PlaylistDateiManager::speichern(const QString& name, bool loop, bool automa
 
     // Written beside the target and moved over it only when complete, so a
     // full disk or a vanished folder never leaves half a playlist behind.
+    // Noted while it runs: a run killed now leaves its working copy to the
+    // next start to remove.
+    const QString vermerk = Arbeitsreste::vermerken(datenbank ? datenbank->pfad() : QString(), dateipfad);
+    const auto vermerkEnde = qScopeGuard([&vermerk] { Arbeitsreste::vermerkLoeschen(vermerk); });
     QSaveFile datei(dateipfad);
     const QString ordner = QFileInfo(dateipfad).absolutePath();
     // A full disk is named as such; the system's words go to the log.
@@ -111,7 +117,7 @@ bool PlaylistDateiManager::speichern(const QString& name, bool loop, bool automa
             return false;
         Speicherplatz::protokollieren(datenbank ? datenbank->pfad() : QString(),
                                       QStringLiteral("Playlist-Datei %1").arg(dateipfad), datei.errorString());
-        fehlerSetzen(fehler, Speicherplatz::meldung());
+        fehlerSetzen(fehler, Speicherplatz::meldung(ordner));
         return true;
     };
     if (!datei.open(QIODevice::WriteOnly | QIODevice::Text)) {

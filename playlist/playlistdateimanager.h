@@ -92,8 +92,8 @@ private:
     // selection that is a memory verse.
     void goldenenVersSchreiben(int versauswahlId, QJsonObject& zeile) const;
     // Marks a rebuilt selection as memory verse when the row carries that
-    // member; a row without it stays a Bible text.
-    void goldenenVersWiederherstellen(int versauswahlId, const QJsonObject& zeile);
+    // member; a row without it stays a Bible text. False when marking failed.
+    bool goldenenVersWiederherstellen(int versauswahlId, const QJsonObject& zeile);
     // The media object id of a restored row, or -1.
     int zeileWiederherstellen(const QJsonObject& zeile, Medientyp typ, const QString& titel, bool* virtuell);
     int dateiZeileWiederherstellen(const QString& pfad);

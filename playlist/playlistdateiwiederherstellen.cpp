@@ -6,6 +6,7 @@
 #include "playlist/playlistdateitermin.h"
 #include "playlist/playlistdateitext.h"
 
+#include <QDebug>
 #include <QJsonArray>
 #include <QTime>
 
@@ -66,18 +67,21 @@ int PlaylistDateiManager::bibeltextEintragWiederherstellen(const QJsonObject& z,
     }
     for (int j = 0; j < werke.size(); ++j)
         datenbank->versauswahlWerkHinzufuegen(auswahl, werke.at(j), j);
-    goldenenVersWiederherstellen(auswahl, z);
+    // A memory verse that cannot be marked must not arrive as a plain Bible
+    // text: the row is then reported as missing, and nothing of it stays.
+    if (!goldenenVersWiederherstellen(auswahl, z))
+        return -1;
     if (!transaktion.commit())
         return -1;
 
     return modulMediumEinfuegen(Medientyp::Bibeltext, &MediaObject::versauswahlId, auswahl, titel);
 }
 
-void PlaylistDateiManager::goldenenVersWiederherstellen(int auswahl, const QJsonObject& z)
+bool PlaylistDateiManager::goldenenVersWiederherstellen(int auswahl, const QJsonObject& z)
 {
     const QJsonValue wert = z.value(QStringLiteral("goldenerVers"));
     if (!wert.isObject())
-        return;
+        return true;
     const QJsonObject gv = wert.toObject();
     // Read as leniently as the rest of the row: a value of the wrong type
     // or out of range takes the default of a newly handed-over verse.
@@ -104,8 +108,12 @@ void PlaylistDateiManager::goldenenVersWiederherstellen(int auswahl, const QJson
             }
         }
     }
-    datenbank->goldenerVersMarkieren(auswahl, e);
-    datenbank->goldenerVersReferenzMitlernenSetzen(auswahl, e.referenzMitlernen);
+    QString fehler;
+    if (datenbank->goldenerVersMarkieren(auswahl, e, &fehler)
+        && datenbank->goldenerVersReferenzMitlernenSetzen(auswahl, e.referenzMitlernen, &fehler))
+        return true;
+    qWarning().noquote() << "Goldener Vers aus der Playlist-Datei nicht wiederhergestellt:" << fehler;
+    return false;
 }
 
 int PlaylistDateiManager::liedtextEintragWiederherstellen(const QJsonObject& z, const QString& titel)

@@ -8,16 +8,19 @@
 // again with every entry still in place.
 #include "settingswindow/einstellungendialog.h"
 
+#include "app/speicherplatz.h"
 #include "database/database.h"
 #include "database/transaktion.h"
 #include "database/goldenerversdarstellung.h"
 #include "database/kalenderanzeigeeinstellungen.h"
 #include "design/designsetauswahl.h"
 #include "media/medientyp.h"
+#include "shell/fehlerbox.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QFontComboBox>
 #include <QMessageBox>
 #include <QSpinBox>
@@ -49,14 +52,22 @@ bool EinstellungenDialog::gespeichert(bool ok, const QString& einstellung, const
 
 void EinstellungenDialog::nichtGespeichertMelden()
 {
-    // Texts from the database are shown as they are, never as markup.
-    QMessageBox warnung(QMessageBox::Warning, tr("Fehler"),
-                        tr("Die Einstellungen wurden nicht gespeichert; es gilt weiter der bisherige Stand. "
-                           "Fehlgeschlagen ist:")
-                                + QLatin1Char('\n') + nichtGespeichert.join(QLatin1Char('\n')),
-                        QMessageBox::Ok, this);
-    warnung.setTextFormat(Qt::PlainText);
-    warnung.exec();
+    const QString bisher = tr("Die Einstellungen wurden nicht gespeichert; es gilt weiter der bisherige Stand.");
+    // On a full disk every write fails alike: the operator reads what to do
+    // and which disk, the list of settings waits behind "Details".
+    for (const QString& zeile : std::as_const(nichtGespeichert)) {
+        if (!Speicherplatz::textMeldetVoll(zeile))
+            continue;
+        Speicherplatz::protokollieren(datenbank->pfad(), QStringLiteral("Einstellungen übernehmen"), zeile);
+        Fehlerbox::zeigen(this, QMessageBox::Warning, tr("Fehler"),
+                          bisher + QStringLiteral("\n\n")
+                                  + Speicherplatz::meldung(QFileInfo(datenbank->pfad()).absolutePath()),
+                          tr("Fehlgeschlagen ist:") + QLatin1Char('\n') + nichtGespeichert.join(QLatin1Char('\n')));
+        return;
+    }
+    Fehlerbox::zeigen(this, QMessageBox::Warning, tr("Fehler"),
+                      bisher + QLatin1Char(' ') + tr("Fehlgeschlagen ist:") + QLatin1Char('\n')
+                              + nichtGespeichert.join(QLatin1Char('\n')));
 }
 
 bool EinstellungenDialog::uebernehmen()

@@ -32,6 +32,7 @@
 #include "shell/statusleiste.h"
 #include "shell/tastenbelegung.h"
 #include "shell/dateidialoge.h"
+#include "shell/fehlerbox.h"
 
 #include <QAction>
 #include <QApplication>
@@ -693,14 +694,22 @@ void ControlWindow::onDateienImportieren()
     if (dateien.isEmpty())
         return;
     int erfolge = 0;
+    QString platzFehler;
     for (const QString& datei : dateien) {
         QString fehler;
         if (importer->importiereDatei(datei, &fehler, false, bibliothekModell->aktuellerOrdner()) >= 0)
             ++erfolge;
+        // On a full disk every further file would fail alike.
+        if (importer->platzFehlte()) {
+            platzFehler = fehler;
+            break;
+        }
     }
     bibliothekModell->neuLaden();
     statusBar()->showMessage(
             tr("%1 von %2 Datei(en) importiert.").arg(QString::number(erfolge), QString::number(dateien.size())));
+    if (!platzFehler.isEmpty())
+        Fehlerbox::zeigen(this, QMessageBox::Warning, tr("Import unvollständig"), platzFehler);
 }
 
 void ControlWindow::onOrdnerImportieren()
@@ -714,6 +723,8 @@ void ControlWindow::onOrdnerImportieren()
     const QList<int> ids = importer->importiereOrdner(ordner, &fehler, bibliothekModell->aktuellerOrdner());
     bibliothekModell->neuLaden();
     statusBar()->showMessage(tr("%1 Datei(en) importiert.").arg(ids.size()));
+    if (importer->platzFehlte())
+        Fehlerbox::zeigen(this, QMessageBox::Warning, tr("Import unvollständig"), fehler);
 }
 
 void ControlWindow::onOrdnerZurPlaylistHinzufuegen(const QList<QString>& dateipfade)

@@ -1,5 +1,6 @@
 #include "songs/liederbucheditordialog.h"
 
+#include "app/speicherplatz.h"
 #include "database/database.h"
 #include "shell/aenderungswaechter.h"
 #include "shell/hinweistext.h"
@@ -181,29 +182,30 @@ bool LiederbuchEditorDialog::speichern()
     lied.urheberrecht = urheberFeld->text().trimmed();
 
     QString fehler;
-    if (liedId < 0) {
-        liederbuchId = zielLiederbuchId();
-        lied.reihenfolgeIndex = int(datenbank->liederLaden(liederbuchId).size());
-        const int neu = datenbank->liedErstellen(liederbuchId, lied, &fehler);
-        if (neu < 0) {
-            warnen(tr("Fehler"), fehler);
-            return false;
-        }
-        // From here on the song exists: saves update it, and the choice no
-        // longer moves it into another songbook.
-        liedId = neu;
-        if (liederbuchWahl)
-            liederbuchWahl->setEnabled(false);
-    } else if (!datenbank->liedAktualisieren(liedId, lied, &fehler)) {
-        warnen(tr("Fehler"), fehler);
+    const bool neu = liedId < 0;
+    const int buch = neu ? zielLiederbuchId() : liederbuchId;
+    if (neu)
+        lied.reihenfolgeIndex = int(datenbank->liederLaden(buch).size());
+    const QString text = LiedSprache::liedtextKorrigieren(textFeld->toPlainText(), datenbank->liederbuchSprache(buch));
+    bool textGescheitert = false;
+    const int gespeichert = datenbank->liedSpeichern(liedId, buch, lied, text, &fehler, &textGescheitert);
+    if (gespeichert < 0) {
+        // A full disk is named as such, with the folder; nothing was stored.
+        const QString grund =
+                Speicherplatz::datenbankfehler(fehler, datenbank->pfad(), QStringLiteral("Lied „%1“").arg(titel));
+        if (grund != fehler)
+            warnen(tr("Nicht gespeichert"), grund);
+        else
+            warnen(textGescheitert ? tr("Fehler beim Speichern des Liedtexts") : tr("Fehler"), fehler);
         return false;
     }
-
-    const QString text =
-        LiedSprache::liedtextKorrigieren(textFeld->toPlainText(), datenbank->liederbuchSprache(liederbuchId));
-    if (!datenbank->liedAbschnitteErsetzen(liedId, text, &fehler)) {
-        warnen(tr("Fehler beim Speichern des Liedtexts"), fehler);
-        return false;
+    if (neu) {
+        // From here on the song exists: saves update it, and the choice no
+        // longer moves it into another songbook.
+        liederbuchId = buch;
+        liedId = gespeichert;
+        if (liederbuchWahl)
+            liederbuchWahl->setEnabled(false);
     }
     return true;
 }

@@ -121,20 +121,22 @@ LiederbuchExporter::LiederbuchExporter(Database* datenbank_)
 bool LiederbuchExporter::exportieren(int liederbuchId, const QString& zielpfad, QString* fehler)
 {
     QString grund;
-    if (schreiben(liederbuchId, zielpfad, &grund))
+    const Ausgang ausgang = schreiben(liederbuchId, zielpfad, &grund);
+    if (ausgang == Ausgang::Geschrieben)
         return true;
     // SQLite, the working copy and the final replacement each word a full
     // disk differently, the last not at all: the folder is asked as well.
-    if (grund != QLatin1String("Liederbuch nicht gefunden.")
-        && (Speicherplatz::textMeldetVoll(grund) || Speicherplatz::ordnerVoll(QFileInfo(zielpfad).absolutePath()))) {
+    const QString ordner = QFileInfo(zielpfad).absolutePath();
+    if (ausgang == Ausgang::Fehlgeschlagen
+        && (Speicherplatz::textMeldetVoll(grund) || Speicherplatz::ordnerVoll(ordner))) {
         Speicherplatz::protokollieren(datenbank->pfad(), QStringLiteral("Liederbuch-Export %1").arg(zielpfad), grund);
-        grund = Speicherplatz::meldung();
+        grund = Speicherplatz::meldung(ordner);
     }
     fehlerSetzen(fehler, grund);
     return false;
 }
 
-bool LiederbuchExporter::schreiben(int liederbuchId, const QString& zielpfad, QString* fehler)
+LiederbuchExporter::Ausgang LiederbuchExporter::schreiben(int liederbuchId, const QString& zielpfad, QString* fehler)
 {
     std::optional<LiederbuchInfo> buch;
     for (const LiederbuchInfo& b : datenbank->liederbuecherLaden()) {
@@ -145,14 +147,14 @@ bool LiederbuchExporter::schreiben(int liederbuchId, const QString& zielpfad, QS
     }
     if (!buch) {
         fehlerSetzen(fehler, QStringLiteral("Liederbuch nicht gefunden."));
-        return false;
+        return Ausgang::LiederbuchFehlt;
     }
 
     // Everything is read before the file is touched: a songbook whose songs
     // cannot be read must fail, not be written empty.
     const auto exportFehler = [fehler](const QString& text) {
         fehlerSetzen(fehler, QStringLiteral("Export fehlgeschlagen: %1").arg(text));
-        return false;
+        return Ausgang::Fehlgeschlagen;
     };
     QString lesefehler;
     QList<ExportLied> lieder;
@@ -175,7 +177,7 @@ bool LiederbuchExporter::schreiben(int liederbuchId, const QString& zielpfad, QS
     QTemporaryFile zwischendatei(ziel.absoluteDir().filePath(QStringLiteral(".%1.XXXXXX").arg(ziel.fileName())));
     if (!zwischendatei.open()) {
         fehlerSetzen(fehler, QStringLiteral("Zieldatei konnte nicht angelegt werden: %1").arg(zwischendatei.errorString()));
-        return false;
+        return Ausgang::Fehlgeschlagen;
     }
     zwischendatei.close();
 
@@ -184,7 +186,7 @@ bool LiederbuchExporter::schreiben(int liederbuchId, const QString& zielpfad, QS
         QString dateifehler;
         if (!datei.oeffnen(zwischendatei.fileName(), false, &dateifehler)) {
             fehlerSetzen(fehler, QStringLiteral("Zieldatei konnte nicht angelegt werden: %1").arg(dateifehler));
-            return false;
+            return Ausgang::Fehlgeschlagen;
         }
         // One transaction: thousands of single commits would take minutes,
         // and the file only counts once it replaces the target anyway.
@@ -204,12 +206,12 @@ bool LiederbuchExporter::schreiben(int liederbuchId, const QString& zielpfad, QS
     const auto ueberschreibenFehler = [&]() {
         ersatz.cancelWriting();
         fehlerSetzen(fehler, QStringLiteral("Bestehende Zieldatei konnte nicht überschrieben werden: %1").arg(zielpfad));
-        return false;
+        return Ausgang::Fehlgeschlagen;
     };
     if (!fertig.open(QIODevice::ReadOnly) || !ersatz.open(QIODevice::WriteOnly))
         return ueberschreibenFehler();
     const QByteArray inhalt = fertig.readAll();
     if (ersatz.write(inhalt) != inhalt.size() || !ersatz.flush() || !ersatz.commit())
         return ueberschreibenFehler();
-    return true;
+    return Ausgang::Geschrieben;
 }

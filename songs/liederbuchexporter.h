@@ -17,7 +17,10 @@ public:
     bool exportieren(int liederbuchId, const QString& zielpfad, QString* fehler = nullptr);
 
 private:
-    bool schreiben(int liederbuchId, const QString& zielpfad, QString* fehler);
+    // How a write ended: only a write that touched the disk can have met a
+    // full one.
+    enum class Ausgang { Geschrieben, LiederbuchFehlt, Fehlgeschlagen };
+    Ausgang schreiben(int liederbuchId, const QString& zielpfad, QString* fehler);
 
     Database* datenbank;
 };

@@ -836,6 +836,10 @@ They will be lost when the program ends. Quit anyway?</translation>
         <source>1 Datei zur Playlist hinzugefügt.</source>
         <translation>1 file added to the playlist.</translation>
     </message>
+    <message>
+        <source>Import unvollständig</source>
+        <translation>Import incomplete</translation>
+    </message>
 </context>
 <context>
     <name>DateisystemBrowserView</name>
@@ -1254,6 +1258,10 @@ They will be lost when the program ends. Quit anyway?</translation>
     <message>
         <source>kein JSON-Objekt</source>
         <translation>no JSON object</translation>
+    </message>
+    <message>
+        <source>Die Liste der eingespielten Beispiel-Designsets konnte nicht gespeichert werden (%1): %2</source>
+        <translation>The list of installed example design sets could not be saved (%1): %2</translation>
     </message>
 </context>
 <context>
@@ -2740,16 +2748,20 @@ This works best over a calm, rather dark background picture. Over a light pictur
         <translation>The output design “%1” is chosen: it paints the announcements in its own look. Minimum and maximum font size, font, text colour, alignment and background of this page then have no effect.</translation>
     </message>
     <message>
-        <source>Die Einstellungen wurden nicht gespeichert; es gilt weiter der bisherige Stand. Fehlgeschlagen ist:</source>
-        <translation>The settings were not saved; the previous ones remain in effect. What failed:</translation>
-    </message>
-    <message>
         <source>Beginn des Speicherns: %1</source>
         <translation>Starting to save: %1</translation>
     </message>
     <message>
         <source>Abschluss des Speicherns: %1</source>
         <translation>Completing the save: %1</translation>
+    </message>
+    <message>
+        <source>Die Einstellungen wurden nicht gespeichert; es gilt weiter der bisherige Stand.</source>
+        <translation>The settings were not saved; the previous ones still apply.</translation>
+    </message>
+    <message>
+        <source>Fehlgeschlagen ist:</source>
+        <translation>What failed:</translation>
     </message>
 </context>
 <context>
@@ -2848,20 +2860,16 @@ The text is kept here; the next change tries again. Otherwise keep it safe throu
 <context>
     <name>Fremddatenbank</name>
     <message>
-        <source>Die Datei wird nicht gelesen: &quot;%1&quot; ist keine einfache Tabelle, sondern eine virtuelle.</source>
-        <translation>The file is not read: &quot;%1&quot; is not a plain table but a virtual one.</translation>
-    </message>
-    <message>
-        <source>Die Datei wird nicht gelesen: Die Tabelle &quot;%1&quot; hat berechnete oder verborgene Spalten (%2).</source>
-        <translation>The file is not read: the table &quot;%1&quot; has computed or hidden columns (%2).</translation>
-    </message>
-    <message>
         <source>Die Datei wird nicht gelesen: Sie verlangt beim Lesen zu viel Rechenarbeit.</source>
         <translation>The file is not read: reading it takes too much computation.</translation>
     </message>
     <message>
         <source>Die Datei wird nicht gelesen: Sie enthält einen Wert oder eine Zeile über %1 MB.</source>
         <translation>The file is not read: it contains a value or row larger than %1 MB.</translation>
+    </message>
+    <message>
+        <source>Die Datei wird nicht gelesen: Sie ist ungewöhnlich aufgebaut (Teil „%1“) und könnte das Programm beim Lesen lange aufhalten. So entsteht keine Datei beim gewöhnlichen Speichern; vermutlich wurde sie nachträglich verändert. Bitte eine unveränderte Datei verwenden.</source>
+        <translation>The file is not read: it is built in an unusual way (part “%1”) and could hold up the program for a long time while reading. Ordinary saving never makes such a file; it was probably changed afterwards. Please use an unchanged file.</translation>
     </message>
 </context>
 <context>
@@ -3603,6 +3611,14 @@ Remove them now?</translation>
 
 %1</translation>
     </message>
+    <message>
+        <source>
+
+Achtung: Die Datei enthält Zeichen, die nicht lesbar sind (kein gültiges UTF-8). Sie erscheinen als „�“. Bitte Titel und Texte der importierten Termine prüfen.</source>
+        <translation>
+
+Attention: the file contains characters that cannot be read (no valid UTF-8). They appear as “�”. Please check the titles and texts of the imported appointments.</translation>
+    </message>
 </context>
 <context>
     <name>LiederbuchEditorDialog</name>
@@ -3763,6 +3779,10 @@ Das Original ist unverändert. Die Liednummer wurde im Ziel neu vergeben.</sourc
         <translation>&quot;%1&quot; is now also in &quot;%2&quot;.
 
 The original is unchanged. The song number was assigned anew in the target.</translation>
+    </message>
+    <message>
+        <source>Nicht gespeichert</source>
+        <translation>Not saved</translation>
     </message>
 </context>
 <context>
@@ -4432,6 +4452,14 @@ successfully.</translation>
     <message>
         <source>Inhaltsgruppen beschreiben, wozu ein Inhalt da ist – anders als Schlagwörter, die sagen, worum es geht. Die Gruppe „Notfall&quot; wird auch über das Kontextmenü gesetzt und wirkt dort auf die Notfall-Anzeige.</source>
         <translation>Content groups describe what a piece of content is for – unlike keywords, which say what it is about. The group “Notfall” is also set from the context menu, where it acts on the emergency display.</translation>
+    </message>
+    <message>
+        <source>Nicht gespeichert</source>
+        <translation>Not saved</translation>
+    </message>
+    <message>
+        <source>Schlagwörter und Gruppen wurden nicht gespeichert.</source>
+        <translation>The keywords and groups were not saved.</translation>
     </message>
 </context>
 <context>
@@ -5805,6 +5833,16 @@ to “%3”.</translation>
     <message>
         <source>Auf dem Datenträger ist kein Platz mehr. Bitte Speicherplatz freigeben (nicht mehr benötigte Dateien löschen oder auf einen anderen Datenträger verschieben) und erneut versuchen.</source>
         <translation>There is no space left on the disk. Please free up space (delete files that are no longer needed or move them to another disk) and try again.</translation>
+    </message>
+    <message>
+        <source>%1
+
+Voll ist der Datenträger mit dem Ordner:
+%2</source>
+        <translation>%1
+
+The full disk is the one with the folder:
+%2</translation>
     </message>
 </context>
 <context>

@@ -840,6 +840,10 @@ Beim Beenden gehen sie verloren. Trotzdem beenden?</source>
         <source>1 Datei zur Playlist hinzugefügt.</source>
         <translation>В плейлист добавлен 1 файл.</translation>
     </message>
+    <message>
+        <source>Import unvollständig</source>
+        <translation>Импорт не завершён</translation>
+    </message>
 </context>
 <context>
     <name>DateisystemBrowserView</name>
@@ -1258,6 +1262,10 @@ Beim Beenden gehen sie verloren. Trotzdem beenden?</source>
     <message>
         <source>kein JSON-Objekt</source>
         <translation>не объект JSON</translation>
+    </message>
+    <message>
+        <source>Die Liste der eingespielten Beispiel-Designsets konnte nicht gespeichert werden (%1): %2</source>
+        <translation>Не удалось сохранить список установленных примеров дизайнов (%1): %2</translation>
     </message>
 </context>
 <context>
@@ -2744,16 +2752,20 @@ Das wirkt am besten über einem ruhigen, eher dunklen Hintergrundbild. Über ein
         <translation>Выбран дизайн вывода «%1»: он рисует объявления в собственном оформлении. Минимальный и максимальный размер шрифта, шрифт, цвет текста, выравнивание и фон этой страницы тогда не действуют.</translation>
     </message>
     <message>
-        <source>Die Einstellungen wurden nicht gespeichert; es gilt weiter der bisherige Stand. Fehlgeschlagen ist:</source>
-        <translation>Настройки не сохранены; действуют прежние. Не удалось:</translation>
-    </message>
-    <message>
         <source>Beginn des Speicherns: %1</source>
         <translation>Начало сохранения: %1</translation>
     </message>
     <message>
         <source>Abschluss des Speicherns: %1</source>
         <translation>Завершение сохранения: %1</translation>
+    </message>
+    <message>
+        <source>Die Einstellungen wurden nicht gespeichert; es gilt weiter der bisherige Stand.</source>
+        <translation>Настройки не сохранены; действуют прежние.</translation>
+    </message>
+    <message>
+        <source>Fehlgeschlagen ist:</source>
+        <translation>Не удалось:</translation>
     </message>
 </context>
 <context>
@@ -2852,20 +2864,16 @@ Der Text bleibt hier erhalten; die nächste Änderung versucht es erneut. Sicher
 <context>
     <name>Fremddatenbank</name>
     <message>
-        <source>Die Datei wird nicht gelesen: &quot;%1&quot; ist keine einfache Tabelle, sondern eine virtuelle.</source>
-        <translation>Файл не читается: «%1» — не обычная таблица, а виртуальная.</translation>
-    </message>
-    <message>
-        <source>Die Datei wird nicht gelesen: Die Tabelle &quot;%1&quot; hat berechnete oder verborgene Spalten (%2).</source>
-        <translation>Файл не читается: таблица «%1» содержит вычисляемые или скрытые столбцы (%2).</translation>
-    </message>
-    <message>
         <source>Die Datei wird nicht gelesen: Sie verlangt beim Lesen zu viel Rechenarbeit.</source>
         <translation>Файл не читается: его чтение требует слишком много вычислений.</translation>
     </message>
     <message>
         <source>Die Datei wird nicht gelesen: Sie enthält einen Wert oder eine Zeile über %1 MB.</source>
         <translation>Файл не читается: он содержит значение или строку больше %1 МБ.</translation>
+    </message>
+    <message>
+        <source>Die Datei wird nicht gelesen: Sie ist ungewöhnlich aufgebaut (Teil „%1“) und könnte das Programm beim Lesen lange aufhalten. So entsteht keine Datei beim gewöhnlichen Speichern; vermutlich wurde sie nachträglich verändert. Bitte eine unveränderte Datei verwenden.</source>
+        <translation>Файл не читается: он устроен необычно (часть «%1») и может надолго задержать программу при чтении. При обычном сохранении такие файлы не возникают; вероятно, его изменили позже. Пожалуйста, используйте неизменённый файл.</translation>
     </message>
 </context>
 <context>
@@ -3607,6 +3615,14 @@ Jetzt entfernen?</source>
 
 %1</translation>
     </message>
+    <message>
+        <source>
+
+Achtung: Die Datei enthält Zeichen, die nicht lesbar sind (kein gültiges UTF-8). Sie erscheinen als „�“. Bitte Titel und Texte der importierten Termine prüfen.</source>
+        <translation>
+
+Внимание: файл содержит нечитаемые символы (не корректный UTF-8). Они отображаются как «�». Пожалуйста, проверьте названия и тексты импортированных мероприятий.</translation>
+    </message>
 </context>
 <context>
     <name>LiederbuchEditorDialog</name>
@@ -3767,6 +3783,10 @@ Das Original ist unverändert. Die Liednummer wurde im Ziel neu vergeben.</sourc
         <translation>«%1» теперь есть и в «%2».
 
 Оригинал не изменён. Номер песни в целевом сборнике назначен заново.</translation>
+    </message>
+    <message>
+        <source>Nicht gespeichert</source>
+        <translation>Не сохранено</translation>
     </message>
 </context>
 <context>
@@ -4436,6 +4456,14 @@ exportiert.</source>
     <message>
         <source>Inhaltsgruppen beschreiben, wozu ein Inhalt da ist – anders als Schlagwörter, die sagen, worum es geht. Die Gruppe „Notfall&quot; wird auch über das Kontextmenü gesetzt und wirkt dort auf die Notfall-Anzeige.</source>
         <translation>Группы содержимого описывают, для чего нужен материал, – в отличие от ключевых слов, которые говорят, о чём он. Группа «Notfall» также задаётся через контекстное меню и там влияет на экстренный показ.</translation>
+    </message>
+    <message>
+        <source>Nicht gespeichert</source>
+        <translation>Не сохранено</translation>
+    </message>
+    <message>
+        <source>Schlagwörter und Gruppen wurden nicht gespeichert.</source>
+        <translation>Ключевые слова и группы не сохранены.</translation>
     </message>
 </context>
 <context>
@@ -5814,6 +5842,16 @@ Lumenvia вернёт её на место при следующем запус�
     <message>
         <source>Auf dem Datenträger ist kein Platz mehr. Bitte Speicherplatz freigeben (nicht mehr benötigte Dateien löschen oder auf einen anderen Datenträger verschieben) und erneut versuchen.</source>
         <translation>На диске не осталось свободного места. Освободите место (удалите ненужные файлы или перенесите их на другой диск) и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>%1
+
+Voll ist der Datenträger mit dem Ordner:
+%2</source>
+        <translation>%1
+
+Заполнен диск с папкой:
+%2</translation>
     </message>
 </context>
 <context>

@@ -1378,8 +1378,9 @@ private slots:
             QCOMPARE(dateiLesen(welt.datenbank()), vorher);
     }
 
-    // What killed exports and package builds left behind goes at the next
-    // start, and only that: names of our pattern, never through a link,
+    // What killed saves, exports, imports and package builds left behind
+    // goes at the next start, and only that: names of our exact pattern,
+    // never a file that was there before the run, never through a link,
     // never a build folder of a process that still runs.
     void arbeitsresteAufraeumen()
     {
@@ -1393,14 +1394,29 @@ private slots:
             QVERIFY(QDir().mkpath(o));
         QVERIFY(dateiSchreiben(QDir(draussen).filePath(QStringLiteral("wichtig.txt")), "bleibt"));
 
-        // A songbook export killed in the middle: its note, its working copy
-        // with journal; beside them what is not its own.
-        const QString ziel = QDir(export_).filePath(QStringLiteral("Lieder.lumenviasongbook"));
-        QVERIFY(!Arbeitsreste::vermerken(QDir(datenordner).filePath(QStringLiteral("vesperon.sqlite3")), ziel).isEmpty());
+        // A songbook export killed in the middle (its working copy with
+        // journal, or the save file's copy of the final replacement), and a
+        // playlist and a competition save killed while writing: their notes
+        // and copies; beside them what is not their own, among it files of
+        // a copy's form that were there before the runs began.
+        const QString datenbank = QDir(datenordner).filePath(QStringLiteral("vesperon.sqlite3"));
+        const QStringList schonDa{QStringLiteral("Lieder.lumenviasongbook.backup"),
+                                  QStringLiteral("sonntag.lumenviaplaylist.Alt001")};
+        for (const QString& n : schonDa)
+            QVERIFY(dateiSchreiben(QDir(export_).filePath(n), "eigen"));
+        for (const char* name : {"Lieder.lumenviasongbook", "sonntag.lumenviaplaylist", "quiz.lumenviawettbewerb"})
+            QVERIFY(!Arbeitsreste::vermerken(datenbank, QDir(export_).filePath(QLatin1String(name))).isEmpty());
         const QStringList weg{QStringLiteral(".Lieder.lumenviasongbook.Ab3xY9"),
-                              QStringLiteral(".Lieder.lumenviasongbook.Ab3xY9-journal")};
+                              QStringLiteral(".Lieder.lumenviasongbook.Ab3xY9-journal"),
+                              QStringLiteral("Lieder.lumenviasongbook.LydKPo"),
+                              QStringLiteral("sonntag.lumenviaplaylist.CwnJAu"),
+                              QStringLiteral("quiz.lumenviawettbewerb.hgugLa")};
         const QStringList bleibt{QStringLiteral("Lieder.lumenviasongbook"), QStringLiteral(".Lieder.lumenviasongbook.kurz"),
-                                 QStringLiteral(".Andere.lumenviasongbook.Ab3xY9"), QStringLiteral("Lieder.lumenviasongbook.Ab3xY9")};
+                                 QStringLiteral(".Andere.lumenviasongbook.Ab3xY9"),
+                                 QStringLiteral("Andere.lumenviasongbook.Ab3xY9"),
+                                 QStringLiteral("sonntag.lumenviaplaylist.kurz"),
+                                 QStringLiteral("quiz.lumenviawettbewerb.hgugLa.alt"),
+                                 QStringLiteral("sonntag.lumenviaplaylist")};
         for (const QString& n : weg + bleibt)
             QVERIFY(dateiSchreiben(QDir(export_).filePath(n), "x"));
         QVERIFY(QFile::link(QDir(draussen).filePath(QStringLiteral("wichtig.txt")),
@@ -1424,11 +1440,30 @@ private slots:
         const QString fremderName = QDir(temp).filePath(QStringLiteral("lumenvia-paketbau-fremd"));
         QVERIFY(QDir().mkpath(fremderName));
 
+        // A design-set import killed before its set was in place; beside it
+        // a set of the user's, a name outside the pattern and a link.
+        const QDir designsets(QDir(datenordner).filePath(QStringLiteral("designsets")));
+        const QString toterImport = designsets.filePath(QStringLiteral(".import-0f8c2a4e-9b1d-4c3e-8a7f-2d6b5e4c3a21"));
+        QVERIFY(QDir().mkpath(toterImport));
+        QVERIFY(dateiSchreiben(designsets.filePath(QStringLiteral(".import-0f8c2a4e-9b1d-4c3e-8a7f-2d6b5e4c3a22/designmap.json")),
+                               "{}"));
+        const QString zweiterImport = designsets.filePath(QStringLiteral(".import-0f8c2a4e-9b1d-4c3e-8a7f-2d6b5e4c3a22"));
+        const QStringList designBleibt{QStringLiteral("abend/designmap.json"), QStringLiteral(".import-meins/notiz.txt")};
+        for (const QString& n : designBleibt)
+            QVERIFY(dateiSchreiben(designsets.filePath(n), "eigen"));
+        QVERIFY(QFile::link(draussen, designsets.filePath(QStringLiteral(".import-0f8c2a4e-9b1d-4c3e-8a7f-2d6b5e4c3a23"))));
+
         const QStringList entfernt = Arbeitsreste::aufraeumen(datenordner, temp);
-        QCOMPARE(QSet<QString>(entfernt.cbegin(), entfernt.cend()),
-                 (QSet<QString>{QDir(export_).filePath(weg.at(0)), QDir(export_).filePath(weg.at(1)), toterBau}));
-        for (const QString& n : bleibt)
+        QSet<QString> erwartet{toterBau, toterImport, zweiterImport};
+        for (const QString& n : weg)
+            erwartet.insert(QDir(export_).filePath(n));
+        QCOMPARE(QSet<QString>(entfernt.cbegin(), entfernt.cend()), erwartet);
+        for (const QString& n : bleibt + schonDa)
             QVERIFY2(QFileInfo::exists(QDir(export_).filePath(n)), qPrintable(n));
+        QCOMPARE(dateiLesen(QDir(export_).filePath(schonDa.first())), QByteArray("eigen"));
+        for (const QString& n : designBleibt)
+            QVERIFY2(QFileInfo::exists(designsets.filePath(n)), qPrintable(n));
+        QVERIFY(QFileInfo(designsets.filePath(QStringLiteral(".import-0f8c2a4e-9b1d-4c3e-8a7f-2d6b5e4c3a23"))).isSymLink());
         QVERIFY(QFileInfo(QDir(export_).filePath(QStringLiteral(".Lieder.lumenviasongbook.Lnk000"))).isSymLink());
         QVERIFY(!QFileInfo::exists(toterBau));
         QVERIFY(QFileInfo::exists(lebenderBau) && QFileInfo(verweisBau).isSymLink() && QFileInfo::exists(fremderName));
@@ -1453,8 +1488,7 @@ private slots:
         QFETCH(bool, alteSperre);
         Umgebung welt;
         VollerDatentraeger platte(welt.pfad(QStringLiteral("data")), 8192);
-        if (!platte.aktiv())
-            QSKIP("a tmpfs cannot be mounted here");
+        VOLLER_DATENTRAEGER_PRUEFEN(platte);
         QVERIFY(katalogMitInhalt(welt.datenbank()));
         if (alteSperre) {
             // The lock file of a run that was killed: its process is gone.

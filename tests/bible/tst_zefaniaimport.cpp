@@ -571,8 +571,7 @@ private slots:
         const QString datei = schreiben(ordner, QStringLiteral("gross.xml"), bibel(buecher, info(QStringLiteral("Gross"), QStringLiteral("de"))));
 
         VollerDatentraeger platte(QDir(ordner.path()).filePath(QStringLiteral("platte")), 8192);
-        if (!platte.aktiv())
-            QSKIP("a tmpfs cannot be mounted here");
+        VOLLER_DATENTRAEGER_PRUEFEN(platte);
         const QString katalog = QDir(platte.ordner()).filePath(QStringLiteral("vesperon.sqlite3"));
         {
             Database db(katalog);

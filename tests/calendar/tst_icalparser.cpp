@@ -330,6 +330,36 @@ private slots:
         }
     }
 
+    // Bytes that are no UTF-8 (a title saved in Latin-1) are read as "�"
+    // and flagged, so that the import can warn; the
+    // read is otherwise the same as from the text.
+    void ungueltigesUtf8_data()
+    {
+        QTest::addColumn<QByteArray>("titel");
+        QTest::addColumn<bool>("ungueltig");
+        QTest::addColumn<QString>("gelesen");
+        QTest::newRow("Umlaut in UTF-8") << QByteArray("Erntedank f\xC3\xBCr alle") << false
+                                         << QStringLiteral("Erntedank für alle");
+        QTest::newRow("Umlaut in Latin-1") << QByteArray("Erntedank f\xFCr alle") << true
+                                           << QStringLiteral("Erntedank f\uFFFDr alle");
+        QTest::newRow("Ersatzzeichen selbst") << QByteArray("Fest \xEF\xBF\xBD") << false
+                                              << QStringLiteral("Fest \uFFFD");
+    }
+    void ungueltigesUtf8()
+    {
+        QFETCH(QByteArray, titel);
+        QFETCH(bool, ungueltig);
+        QFETCH(QString, gelesen);
+        QByteArray inhalt = text(gueltigeDatei);
+        inhalt.replace("SUMMARY:Gottesdienst", "SUMMARY:" + titel);
+        QTemporaryDir dir;
+        const IcalDatei d = IcalParser::ausDateiLesen(schreiben(dir.path(), QStringLiteral("k.ics"), inhalt));
+        QVERIFY(d.gueltig);
+        QCOMPARE(d.ungueltigeZeichen, ungueltig);
+        QCOMPARE(d.termine.first().titel, gelesen);
+        QCOMPARE(alles(d), alles(IcalParser::ausTextLesen(QString::fromUtf8(inhalt))));
+    }
+
     void bomUndCrLfWieOhne()
     {
         QTemporaryDir dir;

@@ -4,6 +4,7 @@
 #include "support/sqlsonde.h"
 #include "support/testdatenbank.h"
 
+#include <QFile>
 #include <QHash>
 #include <QTemporaryDir>
 #include <QTest>
@@ -103,6 +104,34 @@ private slots:
                  (QStringList{"Fest", "Saal", "a\nb", "Jugend", "x1", "verwaltung", "s", "woechentlich"}));
         QCOMPARE(e.startZeitpunkt, QDateTime(QDate(2026, 9, 6), QTime(10, 30), Qt::LocalTime));
         QCOMPARE(e.endeZeitpunkt.toUTC(), QDateTime(QDate(2026, 9, 6), QTime(23, 59), Qt::UTC));
+    }
+
+    // A file with bytes that are no UTF-8 still imports, and the result says
+    // so, for both kinds of import; a clean file does not.
+    void ungueltigeZeichenGemeldet()
+    {
+        for (bool verbunden : {true, false}) {
+            Umgebung u;
+            const QString sauber = u.datei({quellKopf}, ereignisse({1}));
+            QByteArray roh;
+            {
+                QFile f(sauber);
+                QVERIFY(f.open(QIODevice::ReadOnly));
+                roh = f.readAll();
+            }
+            const QString kaputt = schreiben(u.dir.path(), QStringLiteral("latin1.ics"),
+                                             QByteArray(roh).replace("SUMMARY:T1", "SUMMARY:Gr\xFC\xDF Gott"));
+            const ImportErgebnis gut = verbunden ? u.manager.importieren(sauber)
+                                                 : u.manager.alsEigeneKopienImportieren(sauber);
+            QVERIFY(gut.erfolgreich && !gut.ungueltigeZeichen);
+            const ImportErgebnis e = verbunden ? u.manager.importieren(kaputt)
+                                               : u.manager.alsEigeneKopienImportieren(kaputt);
+            QVERIFY2(e.erfolgreich, qPrintable(e.fehler));
+            QVERIFY(e.ungueltigeZeichen);
+            const QStringList titel = u.titel().filter(QStringLiteral(" Gott"));
+            QCOMPARE(titel.size(), 1);
+            QVERIFY(titel.first().startsWith(QStringLiteral("Gr\uFFFD")));
+        }
     }
 
     void absagen()

@@ -487,12 +487,14 @@ private slots:
             QCOMPARE(Fremddatenbank::tabellePruefen(db, QStringLiteral("schlicht")), QString());
             QCOMPARE(Fremddatenbank::tabellePruefen(db, QStringLiteral("fehlt")), QString());
             QCOMPARE(Fremddatenbank::tabellePruefen(db, QStringLiteral("sicht")), QString());
+            // In words for the operator; the columns go to the log.
             QCOMPARE(Fremddatenbank::tabellePruefen(db, QStringLiteral("BERECHNET")),
-                     QStringLiteral("Die Datei wird nicht gelesen: Die Tabelle \"BERECHNET\" hat berechnete oder "
-                                    "verborgene Spalten (b, c)."));
+                     Fremddatenbank::ungewoehnlichText(QStringLiteral("BERECHNET")));
             QCOMPARE(Fremddatenbank::tabellePruefen(db, QStringLiteral("suche")),
-                     QStringLiteral("Die Datei wird nicht gelesen: \"suche\" ist keine einfache Tabelle, sondern eine "
-                                    "virtuelle."));
+                     Fremddatenbank::ungewoehnlichText(QStringLiteral("suche")));
+            QVERIFY(Fremddatenbank::ungewoehnlichText(QStringLiteral("suche"))
+                            .startsWith(QStringLiteral("Die Datei wird nicht gelesen: Sie ist ungewöhnlich aufgebaut "
+                                                       "(Teil „suche“)")));
 
             {
                 Fremddatenbank grenzen(db, 1024 * 1024, 1'000'000);

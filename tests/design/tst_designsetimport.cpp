@@ -1,5 +1,7 @@
 #include "design/designsets.h"
 #include "designsettestsatz.h"
+#include "app/speicherplatz.h"
+#include "support/vollerdatentraeger.h"
 
 #include <QCryptographicHash>
 #include <QDirIterator>
@@ -286,6 +288,61 @@ private slots:
         QVERIFY(schreiben(ablage + "/.beispiele.json", "{\"abend\": 1.5}"));
         QVERIFY(Designsets::entfernen(ablage, QStringLiteral("abend")));
         QCOMPARE(Designsets::beispieleEinspielen(quelle, ablage), QStringList{QStringLiteral("abend")});
+    }
+
+    // An import onto a full disk names the full disk and the storage
+    // folder, not the source file, and leaves nothing in the storage (no
+    // half set, no build folder); with room again it goes through.
+    void vollerDatentraeger_data()
+    {
+        QTest::addColumn<bool>("alsPaket");
+        QTest::newRow("Ordner") << false;
+        QTest::newRow("Paket") << true;
+    }
+    void vollerDatentraeger()
+    {
+        QFETCH(bool, alsPaket);
+        QTemporaryDir tmp;
+        VollerDatentraeger platte(tmp.filePath(QStringLiteral("platte")), 1024);
+        VOLLER_DATENTRAEGER_PRUEFEN(platte);
+        const QString ordner = tmp.filePath(QStringLiteral("quelle"));
+        QVERIFY(schreiben(ordner + "/designmap.json", designmap("voll", 1, hellUndDunkel)));
+        QVERIFY(schreiben(ordner + "/LICENSE", QByteArray(64 * 1024, 'l')));
+        const QString quelle = alsPaket ? paket(tmp.path(), QStringLiteral("voll.lumenviadesign"), QStringLiteral("voll"),
+                                                1, hellUndDunkel)
+                                        : ordner;
+        QVERIFY(!quelle.isEmpty());
+        const QString ablage = QDir(platte.ordner()).filePath(QStringLiteral("designsets"));
+        QVERIFY(QDir().mkpath(ablage));
+        QVERIFY(platte.fuellen());
+
+        QString fehler;
+        QVERIFY(Designsets::importieren(quelle, ablage, &fehler).isEmpty());
+        QCOMPARE(fehler, Speicherplatz::meldung(ablage));
+        QCOMPARE(alleEintraege(ablage), QStringList());
+
+        platte.leeren();
+        QCOMPARE(Designsets::importieren(quelle, ablage, &fehler), QStringLiteral("voll"));
+    }
+
+    // A record of the installed examples that cannot be saved is reported:
+    // the examples come again at the next start, and the operator learns why.
+    void recordNichtGespeichert()
+    {
+        QTemporaryDir tmp;
+        const QString quelle = tmp.filePath(QStringLiteral("beispiele"));
+        QVERIFY(QDir().mkpath(quelle));
+        QVERIFY(!paket(quelle, QStringLiteral("a.lumenviadesign"), QStringLiteral("abend"), 1).isEmpty());
+        const QString ablage = tmp.filePath(QStringLiteral("ablage"));
+        // A folder in the record's place: no file can be saved there.
+        QVERIFY(QDir().mkpath(ablage + "/.beispiele.json"));
+        QString fehler;
+        QCOMPARE(Designsets::beispieleEinspielen(quelle, ablage, &fehler), QStringList{QStringLiteral("abend")});
+        QVERIFY2(fehler.startsWith(QStringLiteral("Die Liste der eingespielten Beispiel-Designsets konnte nicht "
+                                                  "gespeichert werden (%1): ")
+                                           .arg(QDir::toNativeSeparators(ablage + "/.beispiele.json"))),
+                 qPrintable(fehler));
+        QCOMPARE(fehler.count(QLatin1Char('\n')), 0);
     }
 };
 

@@ -14,6 +14,15 @@ using namespace testsatz;
 
 namespace {
 
+// The refusal of a file with a virtual table or computed columns.
+QString ungewoehnlich(const QString& teil)
+{
+    return QStringLiteral("Die Datei wird nicht gelesen: Sie ist ungewöhnlich aufgebaut (Teil „%1“) und könnte das "
+                          "Programm beim Lesen lange aufhalten. So entsteht keine Datei beim gewöhnlichen Speichern; "
+                          "vermutlich wurde sie nachträglich verändert. Bitte eine unveränderte Datei verwenden.")
+            .arg(teil);
+}
+
 const QString kennung1 = QStringLiteral("lumenvia-designset-v1");
 
 // The peak resident memory of the process in KB.
@@ -179,20 +188,19 @@ private slots:
                            QStringLiteral("CREATE TABLE dateien (roh TEXT, pfad TEXT GENERATED ALWAYS AS "
                                           "(substr(printf('%.*c', 3, 'x'), 1, 3) || roh) VIRTUAL, inhalt BLOB)"),
                            QStringLiteral("INSERT INTO dateien (roh, inhalt) VALUES ('designmap.json', x'7b7d')")}
-            << "Die Datei wird nicht gelesen: Die Tabelle \"dateien\" hat berechnete oder verborgene Spalten (pfad).";
+            << ungewoehnlich(QStringLiteral("dateien"));
         QTest::newRow("stored computed mark")
             << QStringList{QStringLiteral("DROP TABLE lumenvia_format"),
                            QStringLiteral("CREATE TABLE lumenvia_format (schluessel TEXT, roh TEXT, wert TEXT "
                                           "GENERATED ALWAYS AS (roh) STORED)"),
                            QStringLiteral("INSERT INTO lumenvia_format (schluessel, roh) VALUES ('kennung', "
                                           "'lumenvia-designset-v1')")}
-            << "Die Datei wird nicht gelesen: Die Tabelle \"lumenvia_format\" hat berechnete oder verborgene Spalten "
-               "(wert).";
+            << ungewoehnlich(QStringLiteral("lumenvia_format"));
         QTest::newRow("virtual files table")
             << QStringList{QStringLiteral("DROP TABLE dateien"),
                            QStringLiteral("CREATE VIRTUAL TABLE dateien USING fts5(pfad, inhalt)"),
                            QStringLiteral("INSERT INTO dateien VALUES ('designmap.json', '{}')")}
-            << "Die Datei wird nicht gelesen: \"dateien\" ist keine einfache Tabelle, sondern eine virtuelle.";
+            << ungewoehnlich(QStringLiteral("dateien"));
     }
     void rechenarbeitWirdAbgelehnt()
     {
@@ -217,16 +225,14 @@ private slots:
     {
         QTest::addColumn<QString>("datei");
         QTest::addColumn<QString>("erwartet");
-        const QString berechnet =
-            QStringLiteral("Die Datei wird nicht gelesen: Die Tabelle \"%1\" hat berechnete oder verborgene Spalten (%2).");
         const QHash<QString, QString> erwartet{
             {QStringLiteral("berechnete-kennung.lumenviadesign"),
-             berechnet.arg(QStringLiteral("lumenvia_format"), QStringLiteral("wert"))},
+             ungewoehnlich(QStringLiteral("lumenvia_format"))},
             {QStringLiteral("berechneter-inhalt.lumenviadesign"),
-             berechnet.arg(QStringLiteral("dateien"), QStringLiteral("inhalt"))},
-            {QStringLiteral("berechneter-pfad.lumenviadesign"), berechnet.arg(QStringLiteral("dateien"), QStringLiteral("pfad"))},
+             ungewoehnlich(QStringLiteral("dateien"))},
+            {QStringLiteral("berechneter-pfad.lumenviadesign"), ungewoehnlich(QStringLiteral("dateien"))},
             {QStringLiteral("virtuelle-dateitabelle.lumenviadesign"),
-             QStringLiteral("Die Datei wird nicht gelesen: \"dateien\" ist keine einfache Tabelle, sondern eine virtuelle.")},
+             ungewoehnlich(QStringLiteral("dateien"))},
         };
         regressionszeilen(QStringLiteral(LUMENVIA_REGRESSION "/designsetpaket"), erwartet);
     }

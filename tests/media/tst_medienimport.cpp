@@ -191,9 +191,10 @@ private slots:
         QCOMPARE(u.importer.importiereDatei(pfad, &fehler, false, 4711), -1);
         QVERIFY(fehler.contains(QLatin1String("FOREIGN KEY"), Qt::CaseInsensitive));
         QCOMPARE(u.zeilen(), 0);
-        // The thumbnail made before the refusal goes with the next clean-up.
-        QCOMPARE(u.thumbnailDateien().size(), 1);
-        QCOMPARE(u.importer.thumbnailsBereinigen(), 1);
+        // The thumbnail made before the refusal goes with the row at once:
+        // a failed import leaves nothing behind.
+        QVERIFY(u.thumbnailDateien().isEmpty());
+        QCOMPARE(u.importer.thumbnailsBereinigen(), 0);
     }
 
     void beschaedigt_data()

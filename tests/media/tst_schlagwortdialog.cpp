@@ -1,8 +1,15 @@
 #include "media/medienzuordnungdialog.h"
 #include "shell/skin.h"
+#include "app/speicherplatz.h"
+#include "support/dialogantworten.h"
 #include "support/testdatenbank.h"
+#include "support/vollerdatentraeger.h"
 
 #include <QCompleter>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -221,6 +228,65 @@ private slots:
                                         .arg(r.bottom())
                                         .arg(liste->viewport()->height())));
         }
+    }
+
+    // OK on a full disk stores nothing, names the full disk and its folder,
+    // and keeps the dialog open with the entries; with room again the same
+    // OK stores keywords and groups together.
+    void vollerDatentraeger_data()
+    {
+        QTest::addColumn<QString>("eingabe");
+        QTest::addColumn<QStringList>("gruppenWahl");
+        QTest::newRow("neues Schlagwort") << QStringLiteral("Erntedank") << QStringList{QStringLiteral("Standard")};
+        QTest::newRow("vorhandenes Schlagwort") << QStringLiteral("Chor") << QStringList{QStringLiteral("Standard")};
+        QTest::newRow("nur eine Gruppe") << QStringLiteral("Alt") << QStringList{QStringLiteral("Notfall")};
+        QTest::newRow("alles geleert") << QString() << QStringList{};
+    }
+
+    void vollerDatentraeger()
+    {
+        QFETCH(QString, eingabe);
+        QFETCH(QStringList, gruppenWahl);
+        QTemporaryDir ort;
+        VollerDatentraeger platte(QDir(ort.path()).filePath(QStringLiteral("daten")), 4096);
+        VOLLER_DATENTRAEGER_PRUEFEN(platte);
+        TestDatenbank t(platte.ordner());
+        QVERIFY2(t.offen(), qPrintable(t.fehler()));
+        const int id = objektAnlegen(t, QStringLiteral("Bild"), {QStringLiteral("Alt")}, {QStringLiteral("Standard")});
+        objektAnlegen(t, QStringLiteral("Anderes"), {QStringLiteral("Chor")}, {});
+        const QStringList tagsVorher = t->alleTags();
+        QVERIFY(platte.fuellen());
+
+        MedienZuordnungDialog dialog(&t.db(), id, QStringLiteral("Bild"), nullptr);
+        dialog.show();
+        feld(dialog)->setText(eingabe);
+        for (int i = 0; i < gruppen(dialog)->count(); ++i) {
+            QListWidgetItem* zeile = gruppen(dialog)->item(i);
+            zeile->setCheckState(gruppenWahl.contains(zeile->text()) ? Qt::Checked : Qt::Unchecked);
+        }
+        QPushButton* ok = dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+        {
+            DialogAntworten antworten;
+            ok->click();
+            QCOMPARE(antworten.titel(), QStringList{QStringLiteral("Nicht gespeichert")});
+            QCOMPARE(antworten.gesehen.first().text,
+                     QStringLiteral("Schlagwörter und Gruppen wurden nicht gespeichert.\n\n")
+                             + Speicherplatz::meldung(platte.ordner()));
+        }
+        QVERIFY(dialog.isVisible());
+        QVERIFY(dialog.result() != QDialog::Accepted);
+        QCOMPARE(feld(dialog)->text(), eingabe);
+        const MediaObject unveraendert = t->medienobjektLaden(id);
+        QCOMPARE(unveraendert.tags, QStringList{QStringLiteral("Alt")});
+        QCOMPARE(unveraendert.inhaltsgruppen, QStringList{QStringLiteral("Standard")});
+        QCOMPARE(t->alleTags(), tagsVorher);
+
+        platte.leeren();
+        ok->click();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        const MediaObject gespeichert = t->medienobjektLaden(id);
+        QCOMPARE(gespeichert.tags, schlagwoerterZerlegen(eingabe));
+        QCOMPARE(gespeichert.inhaltsgruppen, gruppenWahl);
     }
 };
 

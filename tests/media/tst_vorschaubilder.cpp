@@ -4,6 +4,8 @@
 #include "support/schreibsperre.h"
 #include "support/sqlsonde.h"
 #include "support/testdatenbank.h"
+#include "support/vollerdatentraeger.h"
+#include "app/speicherplatz.h"
 #include "testmedien.h"
 
 #include <QDir>
@@ -451,7 +453,7 @@ private slots:
         MediaImporter importer(&t.db(), ordner);
         const QDir d(ordner);
         for (const char* name : {"bild.png", "doppelt.png", "folien.pdf", "verwaist.png", "fremd.txt", "ohne_endung",
-                                 ".versteckt.png", "unter/drin.png"}) {
+                                 ".versteckt.png", "unter/drin.png", "umgezogen.png"}) {
             QVERIFY(d.mkpath(QFileInfo(d.filePath(QLatin1String(name))).absolutePath()));
             QVERIFY(TestMedien::dateiSchreiben(d.filePath(QLatin1String(name)), "x"));
         }
@@ -464,7 +466,10 @@ private slots:
             "INSERT INTO medienobjekt (medientyp, titel, thumbnail_pfad, konvertierte_datei_pfad) VALUES "
             "('standbild', 'a', '%1', NULL), ('standbild', 'b', 'thumbnails/doppelt.png', NULL), "
             "('standbild', 'c', 'thumbnails/doppelt.png', NULL), ('dokument', 'd', '', '%2'), "
-            "('standbild', 'e', '%3', NULL)")
+            "('standbild', 'e', '%3', NULL), "
+            // A data folder copied from another home: the stored path names
+            // the old home, the file lies here.
+            "('standbild', 'f', '/home/frueher/.local/share/Lumenvia/thumbnails/umgezogen.png', NULL)")
                                       .arg(d.filePath(QStringLiteral("bild.png")),
                                            d.filePath(QStringLiteral("folien.pdf")),
                                            QDir(t.ordner()).filePath(QStringLiteral("woanders.png")));
@@ -477,8 +482,71 @@ private slots:
         QCOMPARE(fehler, QStringLiteral("unberuehrt"));
         QCOMPARE(inhalt(ordner), (QStringList{QStringLiteral(".versteckt.png"), QStringLiteral("bild.png"),
                                               QStringLiteral("doppelt.png"), QStringLiteral("folien.pdf"),
-                                              QStringLiteral("unter")}));
+                                              QStringLiteral("umgezogen.png"), QStringLiteral("unter")}));
         QVERIFY(QFileInfo::exists(d.filePath(QStringLiteral("unter/drin.png"))));
+    }
+
+    // A picture import on a full disk: the catalogue, the thumbnail folder
+    // or both on it. The operator gets the full-disk words naming the full
+    // folder, no thumbnail is left behind (not even an empty one), and a
+    // row is stored only where the catalogue had room, then without a
+    // thumbnail. A folder import stops at the first such file.
+    void importAufVollenDatentraeger_data()
+    {
+        QTest::addColumn<bool>("katalogVoll");
+        QTest::addColumn<bool>("vorschauVoll");
+        QTest::addColumn<bool>("ordnerImport");
+        for (bool ordnerImport : {false, true}) {
+            const char* art = ordnerImport ? "Ordner" : "Datei";
+            QTest::addRow("%s, beides auf der vollen Platte", art) << true << true << ordnerImport;
+            QTest::addRow("%s, nur der Katalog", art) << true << false << ordnerImport;
+            QTest::addRow("%s, nur die Vorschaubilder", art) << false << true << ordnerImport;
+        }
+    }
+    void importAufVollenDatentraeger()
+    {
+        QFETCH(bool, katalogVoll);
+        QFETCH(bool, vorschauVoll);
+        QFETCH(bool, ordnerImport);
+        QTemporaryDir ort;
+        VollerDatentraeger platte(QDir(ort.path()).filePath(QStringLiteral("platte")), 4096);
+        VOLLER_DATENTRAEGER_PRUEFEN(platte);
+        const QDir quelle(ort.filePath(QStringLiteral("quelle")));
+        QVERIFY(quelle.mkpath(QStringLiteral(".")));
+        for (const char* name : {"a.png", "b.png", "c.png"})
+            QVERIFY(TestMedien::bildSchreiben(quelle.filePath(QLatin1String(name)), QSize(640, 480)));
+        const QString katalogOrdner = katalogVoll ? platte.ordner() : ort.filePath(QStringLiteral("katalog"));
+        QVERIFY(QDir().mkpath(katalogOrdner));
+        TestDatenbank t(katalogOrdner);
+        QVERIFY2(t.offen(), qPrintable(t.fehler()));
+        const QString vorschau =
+                QDir(vorschauVoll ? platte.ordner() : ort.path()).filePath(QStringLiteral("thumbnails"));
+        MediaImporter importer(&t.db(), vorschau);
+        importer.arbeitsfaedenSetzen(0);
+        QVERIFY(platte.fuellen());
+
+        QString fehler;
+        int gespeichert = 0;
+        if (ordnerImport) {
+            gespeichert = int(importer.importiereOrdner(quelle.path(), &fehler).size());
+        } else {
+            const int id = importer.importiereDatei(quelle.filePath(QStringLiteral("a.png")), &fehler);
+            gespeichert = id >= 0 ? 1 : 0;
+        }
+        QVERIFY(importer.platzFehlte());
+        QCOMPARE(fehler, Speicherplatz::meldung(katalogVoll ? katalogOrdner : vorschau));
+        QCOMPARE(inhalt(vorschau), QStringList());
+        // Only a catalogue with room stores the first file, without thumbnail.
+        const QList<MediaObject> objekte = t->medienobjekteLaden();
+        QCOMPARE(gespeichert, katalogVoll ? 0 : 1);
+        QCOMPARE(int(objekte.size()), gespeichert);
+        for (const MediaObject& o : objekte)
+            QVERIFY(o.thumbnailPfad.isEmpty());
+
+        platte.leeren();
+        QVERIFY(importer.importiereDatei(quelle.filePath(QStringLiteral("c.png")), &fehler) >= 0);
+        QVERIFY(!importer.platzFehlte());
+        QCOMPARE(inhalt(vorschau).size(), 1);
     }
 
     void bereinigenOhneOrdner()

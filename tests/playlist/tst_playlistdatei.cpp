@@ -511,8 +511,7 @@ private slots:
         auto u = umgebung();
         QVERIFY(u->t.offen());
         VollerDatentraeger platte(pfad(QStringLiteral("platte%1").arg(++zaehler)), 256);
-        if (!platte.aktiv())
-            QSKIP("a tmpfs cannot be mounted here");
+        VOLLER_DATENTRAEGER_PRUEFEN(platte);
         const QString datei = QDir(platte.ordner()).filePath(QStringLiteral("Sonntag.lumenviaplaylist"));
         QVERIFY(u->manager->speichern(QStringLiteral("alt"), false, false, {gliederung(QStringLiteral("trennlinie"))},
                                       datei));
@@ -524,7 +523,7 @@ private slots:
             zeilen << gliederung(QStringLiteral("platzhalter"), QStringLiteral("Lied %1 ").arg(i).repeated(20));
         QString fehler;
         QVERIFY(!u->manager->speichern(QStringLiteral("neu"), true, false, zeilen, datei, &fehler));
-        QCOMPARE(fehler, Speicherplatz::meldung());
+        QCOMPARE(fehler, Speicherplatz::meldung(platte.ordner()));
         QVERIFY(fehler.startsWith(QStringLiteral("Auf dem Datenträger ist kein Platz mehr.")));
         QCOMPARE(lesen(datei), vorher);
         QCOMPARE(QDir(platte.ordner()).entryList(QDir::Files | QDir::Hidden, QDir::Name),

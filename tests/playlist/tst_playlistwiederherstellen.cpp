@@ -297,6 +297,32 @@ private slots:
                          .istGoldenerVers);
     }
 
+    // A memory verse whose marking the catalogue refuses does not arrive as
+    // a plain Bible slide: the row is reported missing, and nothing of its
+    // selection stays; a plain Bible row beside it still arrives.
+    void goldenerVersSchreibfehlerGemeldet()
+    {
+        auto u = umgebung();
+        QVERIFY(u->t.offen());
+        Bibelbau b(u->t.db(), QStringLiteral("Luther"));
+        QVERIFY(u->t->bibeltextWerkKuerzelSetzen(b.id, QStringLiteral("LUT")));
+        QVERIFY(u->sonde.ausfuehren(QStringLiteral(
+                "CREATE TRIGGER kein_goldener_vers BEFORE UPDATE OF ist_goldener_vers ON versauswahl "
+                "WHEN NEW.ist_goldener_vers = 1 BEGIN SELECT RAISE(ABORT, 'Schreibfehler'); END")));
+        const int auswahlenVorher = u->anzahl(QStringLiteral("versauswahl"));
+        QJsonObject vers = bibelzeile({koordinate(43, 3, 16)}, {QStringLiteral("LUT")});
+        vers.insert(QStringLiteral("goldenerVers"), QJsonObject{{QStringLiteral("lernstufe"), 2}});
+        const QJsonObject bibel = bibelzeile({koordinate(19, 23, 1)}, {QStringLiteral("LUT")});
+        const auto erg = ladenAus(*u, {vers, bibel});
+        QVERIFY(erg.erfolg);
+        QCOMPARE(erg.fehlendeEintraege.size(), 1);
+        QCOMPARE(erg.fehlendeEintraege.first().position, 0);
+        QVERIFY(erg.fehlendeEintraege.first().virtuell);
+        QCOMPARE(erg.eintraege.size(), 1);
+        QCOMPARE(erg.eintraege.first().position, 1);
+        QCOMPARE(u->anzahl(QStringLiteral("versauswahl")), auswahlenVorher + 1);
+    }
+
     void liedtext_data()
     {
         QTest::addColumn<QJsonArray>("positionen");

@@ -12,6 +12,8 @@
 #include "support/dialogantworten.h"
 #include "support/sqlsonde.h"
 #include "support/testdatenbank.h"
+#include "support/vollerdatentraeger.h"
+#include "app/speicherplatz.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -667,6 +669,47 @@ private slots:
                                            "(SELECT aktiv FROM bibliothek_quelle ORDER BY id)"))
                          .toString(),
                  QStringLiteral("1,0"));
+    }
+
+    // "Übernehmen" on a full disk: the settings stay old, and one box that
+    // fits a small screen names the full disk with its folder; the settings
+    // that failed wait behind "Details". With room again the same press
+    // stores.
+    void vollerDatentraeger()
+    {
+        QTemporaryDir ort;
+        VollerDatentraeger platte(QDir(ort.path()).filePath(QStringLiteral("daten")), 4096);
+        VOLLER_DATENTRAEGER_PRUEFEN(platte);
+        TestDatenbank t(platte.ordner());
+        QVERIFY2(t.offen(), qPrintable(t.fehler()));
+        const bool uhrVorher = t->einstellungUhrAnzeigen();
+        QVERIFY(platte.fuellen());
+
+        EinstellungenDialog dialog(&t.db());
+        dialog.show();
+        teil<QCheckBox>(dialog, QStringLiteral("uhrAnzeigen"))->toggle();
+        {
+            DialogAntworten antworten;
+            knopfDruecken(dialog, QDialogButtonBox::Apply);
+            QCOMPARE(antworten.titel(), QStringList{QStringLiteral("Fehler")});
+            const DialogAntworten::Gesehen& box = antworten.gesehen.first();
+            QCOMPARE(box.text, QStringLiteral("Die Einstellungen wurden nicht gespeichert; es gilt weiter der "
+                                              "bisherige Stand.\n\n")
+                                       + Speicherplatz::meldung(platte.ordner()));
+            QVERIFY2(box.details.startsWith(QStringLiteral("Fehlgeschlagen ist:\n")), qPrintable(box.details));
+            QVERIFY2(box.details.contains(QStringLiteral("Allgemein – Uhr: ")), qPrintable(box.details));
+            // The 720-pixel laptop screen of the report, less its panel.
+            QVERIFY2(box.groesse.height() <= 660, qPrintable(QString::number(box.groesse.height())));
+        }
+        QCOMPARE(t->einstellungUhrAnzeigen(), uhrVorher);
+
+        platte.leeren();
+        {
+            DialogAntworten antworten;
+            knopfDruecken(dialog, QDialogButtonBox::Apply);
+            QCOMPARE(antworten.titel(), QStringList());
+        }
+        QCOMPARE(t->einstellungUhrAnzeigen(), !uhrVorher);
     }
 
     // --- Killed while applying ------------------------------------------------------

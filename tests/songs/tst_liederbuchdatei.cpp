@@ -18,6 +18,15 @@ using namespace liederbuchtest;
 
 namespace {
 
+// The refusal of a file with a virtual table or computed columns.
+QString ungewoehnlich(const QString& teil)
+{
+    return QStringLiteral("Die Datei wird nicht gelesen: Sie ist ungewöhnlich aufgebaut (Teil „%1“) und könnte das "
+                          "Programm beim Lesen lange aufhalten. So entsteht keine Datei beim gewöhnlichen Speichern; "
+                          "vermutlich wurde sie nachträglich verändert. Bitte eine unveränderte Datei verwenden.")
+            .arg(teil);
+}
+
 int buecherAnzahl(Database& db)
 {
     return int(db.liederbuecherLaden().size());
@@ -166,8 +175,7 @@ private slots:
             liedAnlegen(t.db(), buch, i, QStringLiteral("Lied %1").arg(i), QStringLiteral("Strophe ").repeated(200));
         QTemporaryDir ordner;
         VollerDatentraeger platte(QDir(ordner.path()).filePath(QStringLiteral("platte")), 1024);
-        if (!platte.aktiv())
-            QSKIP("a tmpfs cannot be mounted here");
+        VOLLER_DATENTRAEGER_PRUEFEN(platte);
         const QString ziel = QDir(platte.ordner()).filePath(QStringLiteral("Buch.lumenviasongbook"));
         {
             QFile f(ziel);
@@ -177,7 +185,7 @@ private slots:
         QVERIFY(platte.fuellen());
         QString fehler;
         QVERIFY(!LiederbuchExporter(&t.db()).exportieren(buch, ziel, &fehler));
-        QCOMPARE(fehler, Speicherplatz::meldung());
+        QCOMPARE(fehler, Speicherplatz::meldung(platte.ordner()));
         QCOMPARE(dateiInhalt(ziel), QByteArray("alter Inhalt"));
         QCOMPARE(QDir(platte.ordner()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
                  QStringList({QStringLiteral("Buch.lumenviasongbook"), QStringLiteral("fuellung.bin")}));
@@ -388,30 +396,29 @@ private slots:
                            QStringLiteral("CREATE TABLE Songs (number INTEGER, title TEXT, tune TEXT, words TEXT, "
                                           "music TEXT, song_text TEXT GENERATED ALWAYS AS (%1) VIRTUAL)").arg(teuer),
                            QStringLiteral("INSERT INTO Songs (number, title) VALUES (1, 'a'), (2, 'b')")}
-            << "Die Datei wird nicht gelesen: Die Tabelle \"Songs\" hat berechnete oder verborgene Spalten (song_text).";
+            << ungewoehnlich(QStringLiteral("Songs"));
         QTest::newRow("berechnete Nummer, klein geschrieben")
             << QStringList{buch, buchZeile,
                            QStringLiteral("CREATE TABLE songs (n INTEGER, number INTEGER GENERATED ALWAYS AS (n * 2) "
                                           "STORED, title TEXT, tune TEXT, words TEXT, music TEXT, song_text TEXT)"),
                            QStringLiteral("INSERT INTO songs (n, title) VALUES (1, 'a')")}
-            << "Die Datei wird nicht gelesen: Die Tabelle \"Songs\" hat berechnete oder verborgene Spalten (number).";
+            << ungewoehnlich(QStringLiteral("Songs"));
         QTest::newRow("berechneter Titel")
             << QStringList{QStringLiteral("CREATE TABLE SongBook (info TEXT, title TEXT GENERATED ALWAYS AS (%1))").arg(teuer),
                            QStringLiteral("INSERT INTO SongBook (info) VALUES ('')"), spsSongsVoll()}
-            << "Die Datei wird nicht gelesen: Die Tabelle \"SongBook\" hat berechnete oder verborgene Spalten (title).";
+            << ungewoehnlich(QStringLiteral("SongBook"));
         QTest::newRow("berechnete Formatkennung")
             << QStringList{buch, buchZeile, spsSongsVoll(),
                            QStringLiteral("CREATE TABLE lumenvia_format (schluessel TEXT, wert TEXT GENERATED ALWAYS AS "
                                           "(%1))").arg(teuer),
                            QStringLiteral("INSERT INTO lumenvia_format (schluessel) VALUES ('format')")}
-            << "Die Datei wird nicht gelesen: Die Tabelle \"lumenvia_format\" hat berechnete oder verborgene Spalten "
-               "(wert).";
+            << ungewoehnlich(QStringLiteral("lumenvia_format"));
         QTest::newRow("virtuelle Liedtabelle")
             << QStringList{buch, buchZeile,
                            QStringLiteral("CREATE VIRTUAL TABLE Songs USING fts5(number, title, tune, words, music, "
                                           "song_text)"),
                            QStringLiteral("INSERT INTO Songs VALUES (1, 'a', '', '', '', 'Vers 1')")}
-            << "Die Datei wird nicht gelesen: \"Songs\" ist keine einfache Tabelle, sondern eine virtuelle.";
+            << ungewoehnlich(QStringLiteral("Songs"));
     }
     void rechenarbeitWirdAbgelehnt()
     {
@@ -437,16 +444,14 @@ private slots:
     {
         QTest::addColumn<QString>("datei");
         QTest::addColumn<QString>("erwartet");
-        const QString berechnet =
-            QStringLiteral("Die Datei wird nicht gelesen: Die Tabelle \"%1\" hat berechnete oder verborgene Spalten (%2).");
         const QHash<QString, QString> erwartet{
             {QStringLiteral("berechnete-formatkennung.lumenviasongbook"),
-             berechnet.arg(QStringLiteral("lumenvia_format"), QStringLiteral("wert"))},
-            {QStringLiteral("berechnete-nummer.sps"), berechnet.arg(QStringLiteral("Songs"), QStringLiteral("number"))},
-            {QStringLiteral("berechneter-liedtext.sps"), berechnet.arg(QStringLiteral("Songs"), QStringLiteral("song_text"))},
-            {QStringLiteral("berechneter-titel.sps"), berechnet.arg(QStringLiteral("SongBook"), QStringLiteral("title"))},
+             ungewoehnlich(QStringLiteral("lumenvia_format"))},
+            {QStringLiteral("berechnete-nummer.sps"), ungewoehnlich(QStringLiteral("Songs"))},
+            {QStringLiteral("berechneter-liedtext.sps"), ungewoehnlich(QStringLiteral("Songs"))},
+            {QStringLiteral("berechneter-titel.sps"), ungewoehnlich(QStringLiteral("SongBook"))},
             {QStringLiteral("virtuelle-liedtabelle.sps"),
-             QStringLiteral("Die Datei wird nicht gelesen: \"Songs\" ist keine einfache Tabelle, sondern eine virtuelle.")},
+             ungewoehnlich(QStringLiteral("Songs"))},
         };
         regressionszeilen(QStringLiteral(LUMENVIA_REGRESSION "/liederbuch"), erwartet);
     }

@@ -3,8 +3,12 @@
 #include "songs/liedlabelhighlighter.h"
 #include "support/dialogantworten.h"
 #include "support/testdatenbank.h"
+#include "support/vollerdatentraeger.h"
+#include "app/speicherplatz.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -201,8 +205,9 @@ private slots:
             QCOMPARE(antworten.titel(), QStringList{QStringLiteral("Fehler beim Speichern des Liedtexts")});
             QVERIFY(antworten.gesehen[0].text.contains(QStringLiteral("kein Text")));
         }
+        // The new song goes with its text or not at all.
         QVERIFY(dialog.result() != QDialog::Accepted);
-        QCOMPARE(t->liederLaden(buch).size(), 1);
+        QCOMPARE(t->liederLaden(buch).size(), 0);
 
         QVERIFY(sqlAufDatei(t.pfad(), {{QStringLiteral("DROP TRIGGER nein"), {}}}));
         f.titel->setText(QStringLiteral("Lied 2"));
@@ -212,6 +217,53 @@ private slots:
         QCOMPARE(lieder.size(), 1);
         QCOMPARE(lieder[0].titel, QStringLiteral("Lied 2"));
         QCOMPARE(t->liedVollstaendigerText(lieder[0].id), QStringLiteral("Vers 1\nZeile"));
+    }
+
+    // A save on a full disk names the full disk with its folder, stores
+    // nothing of the song (a new one does not appear without its text, an
+    // old one keeps title and text) and keeps the editor open; with room
+    // again the same save goes through.
+    void vollerDatentraeger_data()
+    {
+        QTest::addColumn<bool>("neu");
+        QTest::newRow("neues Lied") << true;
+        QTest::newRow("vorhandenes Lied") << false;
+    }
+    void vollerDatentraeger()
+    {
+        QFETCH(bool, neu);
+        QTemporaryDir ort;
+        VollerDatentraeger platte(QDir(ort.path()).filePath(QStringLiteral("daten")), 4096);
+        VOLLER_DATENTRAEGER_PRUEFEN(platte);
+        TestDatenbank t(platte.ordner());
+        QVERIFY2(t.offen(), qPrintable(t.fehler()));
+        const int buch = t->liederbuchErstellen(QStringLiteral("A"), QString(), QString(), false);
+        const int alt = liedAnlegen(t.db(), buch, 1, QStringLiteral("Alt"), QStringLiteral("Vers 1\nalt"));
+        QVERIFY(platte.fuellen());
+
+        LiederbuchEditorDialog dialog(&t.db(), buch, neu ? -1 : alt);
+        Felder f(&dialog);
+        f.titel->setText(QStringLiteral("Neuer Titel"));
+        f.text->setPlainText(QStringLiteral("Vers 1\nneu\n\nVers 2\nauch neu"));
+        {
+            DialogAntworten antworten;
+            speichernKnopf(&dialog)->click();
+            QCOMPARE(antworten.titel(), QStringList{QStringLiteral("Nicht gespeichert")});
+            QCOMPARE(antworten.gesehen.first().text, Speicherplatz::meldung(platte.ordner()));
+        }
+        QVERIFY(dialog.result() != QDialog::Accepted);
+        const QList<LiedInfo> vorher = t->liederLaden(buch);
+        QCOMPARE(vorher.size(), 1);
+        QCOMPARE(vorher.first().titel, QStringLiteral("Alt"));
+        QCOMPARE(t->liedVollstaendigerText(alt), QStringLiteral("Vers 1\nalt"));
+
+        platte.leeren();
+        speichernKnopf(&dialog)->click();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        const QList<LiedInfo> danach = t->liederLaden(buch);
+        QCOMPARE(danach.size(), neu ? 2 : 1);
+        QCOMPARE(danach.last().titel, QStringLiteral("Neuer Titel"));
+        QCOMPARE(t->liedVollstaendigerText(danach.last().id), QStringLiteral("Vers 1\nneu\n\nVers 2\nauch neu"));
     }
 
     void kennungenEinfuegen_data()

@@ -31,6 +31,8 @@ public:
         QString text;              // message, input label, informative text or file filters
         QStringList eintraege;     // buttons of a message box, actions of a menu, proposed files
         QList<bool> angehakt;      // per menu action: checked
+        QString details;           // a message box's text behind "Details"
+        QSize groesse;             // as shown
     };
 
     DialogAntworten()
@@ -169,7 +171,9 @@ private:
 
         Gesehen g;
         g.titel = w->windowTitle();
+        g.groesse = w->size();
         if (auto* box = qobject_cast<QMessageBox*>(w)) {
+            g.details = box->detailedText();
             g.text = box->text();
             if (!box->informativeText().isEmpty())
                 g.text += QLatin1Char('\n') + box->informativeText();

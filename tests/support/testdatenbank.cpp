@@ -2,9 +2,10 @@
 
 #include <QDir>
 
-TestDatenbank::TestDatenbank()
-    : dateipfad(QDir(verzeichnis.path()).filePath(QStringLiteral("vesperon.sqlite3")))
+TestDatenbank::TestDatenbank(const QString& ordner)
+    : eigenerOrdner(ordner)
+    , dateipfad(QDir(this->ordner()).filePath(QStringLiteral("vesperon.sqlite3")))
     , datenbank(std::make_unique<Database>(dateipfad))
 {
-    geoeffnet = verzeichnis.isValid() && datenbank->oeffnen(&oeffnenFehler);
+    geoeffnet = (ordner.isEmpty() ? verzeichnis.isValid() : QDir(ordner).exists()) && datenbank->oeffnen(&oeffnenFehler);
 }

@@ -6,6 +6,7 @@
 
 #ifdef Q_OS_LINUX
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/mount.h>
 #include <unistd.h>
@@ -26,9 +27,19 @@ VollerDatentraeger::VollerDatentraeger(const QString& ordner, int kibibytes)
     eingehaengt = ::mount("tmpfs", QFile::encodeName(pfad).constData(), "tmpfs", MS_NOSUID | MS_NODEV,
                           optionen.constData())
                   == 0;
+    if (!eingehaengt)
+        grund = QString::fromLocal8Bit(std::strerror(errno));
 #else
     Q_UNUSED(kibibytes);
+    grund = QStringLiteral("only Linux has the tmpfs these tests use");
 #endif
+}
+
+QString VollerDatentraeger::uebersprungen() const
+{
+    return QStringLiteral("FULL-DISK TEST NOT RUN: no tmpfs could be mounted on %1 (%2); it needs root or "
+                          "CAP_SYS_ADMIN")
+            .arg(pfad, grund);
 }
 
 VollerDatentraeger::~VollerDatentraeger()

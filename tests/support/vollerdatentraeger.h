@@ -5,8 +5,11 @@
 // A small disk of its own (a tmpfs mounted on a folder), which a test can
 // fill to the last byte, so that the program meets a real full disk with
 // every error text as the system gives it. Mounting needs the rights of the
-// administrator (the tests run as root); `aktiv()` is false where it cannot
-// be mounted, and tests then skip. Unmounted when the object goes.
+// administrator (the tests run as root, CI included); `aktiv()` is false
+// where it cannot be mounted, and tests then skip with
+// VOLLER_DATENTRAEGER_PRUEFEN, whose message names the reason and which
+// the test script lists after the run, so that a skipped full-disk test
+// never passes unseen. Unmounted when the object goes.
 class VollerDatentraeger
 {
 public:
@@ -18,6 +21,8 @@ public:
     VollerDatentraeger& operator=(const VollerDatentraeger&) = delete;
 
     bool aktiv() const { return eingehaengt; }
+    // Why the disk could not be mounted, for the skip message.
+    QString uebersprungen() const;
     const QString& ordner() const { return pfad; }
 
     // Writes a filler file until not one more byte fits. True when the disk
@@ -30,4 +35,13 @@ public:
 private:
     QString pfad;
     bool eingehaengt = false;
+    QString grund;
 };
+
+// Skips the calling test function, with a message the test script finds,
+// when the disk could not be mounted.
+#define VOLLER_DATENTRAEGER_PRUEFEN(platte)                                                          \
+    do {                                                                                             \
+        if (!(platte).aktiv())                                                                       \
+            QSKIP(qPrintable((platte).uebersprungen()));                                             \
+    } while (false)
