@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileDevice>
 #include <QFileInfo>
+#include <QStorageInfo>
 #include <QSqlError>
 
 #include <cerrno>
@@ -119,7 +120,12 @@ QString Speicherplatz::dateifehler(const QFileDevice& datei, const QString& ziel
 
 QString Speicherplatz::datenbankfehler(const QString& fehlertext, const QString& datenbankpfad, const QString& wobei)
 {
-    if (!textMeldetVoll(fehlertext))
+    // SQLite says "database or disk is full" for some damaged pages as well:
+    // it counts only where a test write fails, or where the disk has less
+    // room left than the catalogue may need for its journal.
+    const QString ordner = QFileInfo(datenbankpfad).absolutePath();
+    if (!textMeldetVoll(fehlertext)
+        || (!ordnerVoll(ordner) && QStorageInfo(ordner).bytesAvailable() >= QFileInfo(datenbankpfad).size()))
         return fehlertext;
     protokollieren(datenbankpfad, wobei, fehlertext);
     return meldung(QFileInfo(datenbankpfad).absolutePath());
