@@ -22,6 +22,7 @@
 #include <QVideoFrame>
 #include <QVideoSink>
 #include <QVideoWidget>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -289,6 +290,7 @@ void DisplayWindow::avWiedergabeStoppen()
 {
     liveQuelleStoppen();
     ++medienNummer;
+    wartendeVideoQuelle.clear();
     if (player) {
         player->stop();
         player->setSource(QUrl());
@@ -482,12 +484,32 @@ void DisplayWindow::schwarzSchalten()
 
 bool DisplayWindow::wiedergabeAktiv() const
 {
+    if (!wartendeVideoQuelle.isEmpty())
+        return !wartendesVideoAngehalten;
     return player && player->playbackState() == QMediaPlayer::PlayingState;
 }
 
 bool DisplayWindow::playerPausiert() const
 {
+    if (!wartendeVideoQuelle.isEmpty())
+        return wartendesVideoAngehalten;
     return player && player->playbackState() == QMediaPlayer::PausedState;
+}
+
+void DisplayWindow::playerAnhalten()
+{
+    if (!wartendeVideoQuelle.isEmpty())
+        wartendesVideoAngehalten = true;
+    else if (wiedergabeAktiv())
+        player->pause();
+}
+
+void DisplayWindow::playerFortsetzen()
+{
+    if (!wartendeVideoQuelle.isEmpty())
+        wartendesVideoAngehalten = false;
+    else if (playerPausiert())
+        player->play();
 }
 
 bool DisplayWindow::istPausiert() const
@@ -661,6 +683,19 @@ bool DisplayWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == videoSeite && event->type() == QEvent::Resize)
         videoSeiteNeuEinpassen();
+    // Seen before the surface's window draws: the waiting video starts in
+    // the next turn, once the drawing has given the surface its renderer.
+    if (watched == videoFlaecheFenster && event->type() == QEvent::UpdateRequest && !videoFlaecheGezeichnet) {
+        QMetaObject::invokeMethod(
+                this,
+                [this, fenster = QPointer<QObject>(watched)] {
+                    if (!fenster || fenster.data() != videoFlaecheFenster.data())
+                        return;
+                    videoFlaecheGezeichnet = true;
+                    wartendesVideoStarten();
+                },
+                Qt::QueuedConnection);
+    }
     return QWidget::eventFilter(watched, event);
 }
 

@@ -46,6 +46,7 @@ class QSoundEffect;
 class QStackedWidget;
 class QVBoxLayout;
 class QVideoWidget;
+class QWindow;
 class UebergangsOverlay;
 struct ZeitDarstellung;
 struct Zeiteintrag;
@@ -464,13 +465,36 @@ private:
 
     // Empties a label other than the content label, its animation included.
     void labelLeeren(QLabel* label);
-    // The main player exists and holds a paused medium.
+    // The main player holds a paused medium, or a video waiting for its
+    // surface is held.
     bool playerPausiert() const;
+    // Pause and resume the main player, a video waiting for its surface
+    // included.
+    void playerAnhalten();
+    void playerFortsetzen();
 
     // Media (displaywindow_medien.cpp).
     void titelPlatzhalterAnzeigen(const QString& titel);
     void videoStarten(const MediaObject& obj);
+    // Makes the surface that becomes `videoFlaeche` and notes the native
+    // window that draws it.
     QVideoWidget* videoFlaecheNeuAnlegen();
+    // A surface that draws with the graphics card gets its renderer only
+    // when its native window is first drawn on screen, and the media
+    // framework then replaces its end of the stream. While a stream starts,
+    // that replacement holds the GUI thread against the stream's threads:
+    // the surface is never started (no frame for good, or an error taken
+    // for a broken file) or the stream is rebuilt mid-play. So a video is
+    // given to the player only once its surface has been drawn.
+    bool videoFlaecheZeichenbereit() const;
+    void videoQuelleGeben(const QString& datei);
+    void wartendesVideoStarten();
+    QPointer<QWindow> videoFlaecheFenster;
+    bool videoFlaecheGezeichnet = false;
+    // The video waiting for its surface (empty: none) and whether it was
+    // held meanwhile (black screen, emergency content, the operator's pause).
+    QString wartendeVideoQuelle;
+    bool wartendesVideoAngehalten = false;
     // A surface taken out of use: hidden and unparented at once, deleted
     // once its pending events are through. Null does nothing.
     static void videoFlaecheAbgeben(QVideoWidget* alt);

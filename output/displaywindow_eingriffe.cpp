@@ -59,7 +59,7 @@ void DisplayWindow::blackScreenUmschalten()
         seiteVorBlackScreen = seiten->currentWidget();
         blackScreenVideoPositionMs = -1;
         if (wiedergabeAktiv()) {
-            player->pause();
+            playerAnhalten();
             if (seiteVorBlackScreen == videoSeite || videoUmschaltung != 0)
                 blackScreenVideoPositionMs = player->position();
         }
@@ -75,12 +75,19 @@ void DisplayWindow::blackScreenUmschalten()
     }
     // The video goes on from where the black screen paused it, as the
     // player reported it then: seeking there renews the pipeline's picture
-    // and clock, which the hidden surface may have left behind. Its page
-    // comes back at once: a surface kept hidden while its video plays makes
-    // the media framework fail on the real window system.
+    // and clock. Under the black page the picture of a paused video may run
+    // on (the media framework keeps rendering into a surface that has its
+    // renderer), so without the seek it would come back seconds ahead of
+    // its sound and progress and stand still until they catch up. The player
+    // ignores a seek to the position it reports, which a paused player still
+    // does: the seek goes 1 ms further, the same frame. Its page comes back
+    // at once: a surface kept hidden while its video plays makes the media
+    // framework fail on the real window system.
     if (seiteVorBlackScreen == videoSeite && blackScreenVideoPositionMs >= 0 && playerPausiert()
-        && player->isSeekable())
-        player->setPosition(blackScreenVideoPositionMs);
+        && player->isSeekable()) {
+        const qint64 ziel = blackScreenVideoPositionMs;
+        player->setPosition(player->position() == ziel ? ziel + 1 : ziel);
+    }
     if (seiteVorBlackScreen)
         seiten->setCurrentWidget(seiteVorBlackScreen);
     blackScreenVideoPositionMs = -1;
@@ -178,13 +185,15 @@ void DisplayWindow::notfallUmschalten(const MediaObject& notfallObjekt)
         notfallVorher.spielte = wiedergabeAktiv();
         notfallVorher.video = seiteVorNotfall == videoSeite || videoUmschaltung != 0;
         if (notfallVorher.spielte)
-            player->pause();
+            playerAnhalten();
         standbildTimerAnhalten();
         notfallRestMs = standbildRestMs;
-        // Without a player nothing was loaded that could be given back.
-        notfallQuelle = player ? player->source() : QUrl();
-        notfallPositionMs = wiedergabePositionMs();
-        notfallMedienGeladen = player && player->playbackState() != QMediaPlayer::StoppedState;
+        // Without a player nothing was loaded that could be given back; a
+        // video still waiting for its surface is given back from its start.
+        const bool wartet = !wartendeVideoQuelle.isEmpty();
+        notfallQuelle = wartet ? QUrl::fromLocalFile(wartendeVideoQuelle) : player ? player->source() : QUrl();
+        notfallPositionMs = wartet ? 0 : wiedergabePositionMs();
+        notfallMedienGeladen = wartet || (player && player->playbackState() != QMediaPlayer::StoppedState);
         notfallInhaltSichern();
         medienobjektAnzeigen(notfallObjekt, -1, Wiedergabeherkunft::Notfall);
         notfallAn = true;
@@ -285,7 +294,7 @@ void DisplayWindow::notfallMediumFortsetzen()
         wartendePositionMs = -1;
     }
     if (!notfallVorher.spielte)
-        player->pause();
+        playerAnhalten();
 }
 
 void DisplayWindow::eingriffeVergessen()

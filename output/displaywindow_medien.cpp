@@ -7,6 +7,7 @@
 
 #include <QDebug>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMovie>
 #include <QPainter>
@@ -16,6 +17,7 @@
 #include <QVideoFrame>
 #include <QVideoSink>
 #include <QVideoWidget>
+#include <QWindow>
 
 #include <cmath>
 
@@ -116,19 +118,16 @@ void DisplayWindow::videoStarten(const MediaObject& obj)
     // frame makes it give up after that frame. The still of the previous
     // picture covers it until the first frame, so the audience sees neither
     // black nor a stale frame meanwhile.
-    // A surface of the player's that draws with the graphics card already is
-    // kept: a new one gets its renderer only once it is on screen, and the
-    // media framework then rebuilds its end of the stream while frames flow,
-    // which now and then breaks the stream off or leaves it without a frame.
-    const bool flaecheBehalten = videoFlaeche && player->videoOutput() == videoFlaeche && videoFlaeche->videoSink()
-        && videoFlaeche->videoSink()->rhi();
+    // The player keeps its surface from video to video: the surface keeps
+    // its renderer, and the stream never waits for a new one. Only a surface
+    // a live source took is replaced.
+    const bool flaecheBehalten = videoFlaeche && player->videoOutput() == videoFlaeche && videoFlaeche->videoSink();
     if (!flaecheBehalten) {
         QVideoWidget* alt = videoFlaeche;
         videoFlaeche = videoFlaecheNeuAnlegen();
         player->setVideoOutput(videoFlaeche);
         videoFlaecheAbgeben(alt);
     }
-    player->setSource(QUrl::fromLocalFile(obj.dateipfad));
     videoFlaecheBenutzt = true;
     videoBildGroesse = QSize();
     videoUmschaltung = 1;
@@ -157,8 +156,43 @@ void DisplayWindow::videoStarten(const MediaObject& obj)
         videoErstesBildEingetroffen(QSize());
     }
 
+    videoQuelleGeben(obj.dateipfad);
+}
+
+bool DisplayWindow::videoFlaecheZeichenbereit() const
+{
+    if (!videoFlaeche || !videoFlaeche->videoSink() || videoFlaeche->videoSink()->rhi() || videoFlaecheGezeichnet)
+        return true;
+    // A surface drawn by the processor has no renderer to wait for, and one
+    // the window system does not show is never drawn: waiting would gain
+    // nothing.
+    return !videoFlaecheFenster || videoFlaecheFenster->surfaceType() == QSurface::RasterSurface || !isVisible()
+        || testAttribute(Qt::WA_DontShowOnScreen);
+}
+
+void DisplayWindow::videoQuelleGeben(const QString& datei)
+{
+    wartendeVideoQuelle = datei;
+    wartendesVideoAngehalten = false;
+    // The page with the surface is current now; its window is drawn within
+    // the next turns of the event loop (see eventFilter).
+    if (videoFlaecheZeichenbereit())
+        wartendesVideoStarten();
+}
+
+void DisplayWindow::wartendesVideoStarten()
+{
+    if (wartendeVideoQuelle.isEmpty() || !player)
+        return;
+    const QString datei = wartendeVideoQuelle;
+    const bool angehalten = wartendesVideoAngehalten;
+    wartendeVideoQuelle.clear();
+    wartendesVideoAngehalten = false;
+    player->setSource(QUrl::fromLocalFile(datei));
     player->setLoops(1);
     player->play();
+    if (angehalten)
+        player->pause();
 }
 
 QPixmap DisplayWindow::videoStandbildErfassen() const
@@ -187,11 +221,23 @@ QPixmap DisplayWindow::videoStandbildErfassen() const
 
 QVideoWidget* DisplayWindow::videoFlaecheNeuAnlegen()
 {
+    // The widget makes its native window at once; it is the one window
+    // that did not exist before.
+    const QWindowList vorher = QGuiApplication::allWindows();
     auto* flaeche = new QVideoWidget(videoSeite);
     flaeche->setObjectName(QStringLiteral("videoFlaeche"));
     flaeche->setStyleSheet(QStringLiteral("background-color: transparent;"));
     flaeche->setGeometry(videoSeite->rect());
     flaeche->hide();
+    videoFlaecheFenster = nullptr;
+    videoFlaecheGezeichnet = false;
+    const QWindowList nachher = QGuiApplication::allWindows();
+    for (QWindow* fenster : nachher) {
+        if (!vorher.contains(fenster) && fenster->inherits("QVideoWindow")) {
+            videoFlaecheFenster = fenster;
+            fenster->installEventFilter(this);
+        }
+    }
     return flaeche;
 }
 
@@ -212,6 +258,9 @@ void DisplayWindow::videoStandbildEntfernen()
 
 void DisplayWindow::videoNotausgang()
 {
+    // A surface that was not drawn by now (a window the window system
+    // keeps hidden) is not waited for any longer.
+    wartendesVideoStarten();
     if (videoUmschaltung != 1)
         return;
     // No frame in time: the background (or black) takes the place of the
@@ -272,6 +321,7 @@ void DisplayWindow::videoErstbildFristAbgelaufen()
 void DisplayWindow::videoUmschaltungAbbrechen()
 {
     blackScreenVideoWartet = false;
+    wartendeVideoQuelle.clear();
     if (videoUmschaltung == 0)
         return;
     videoUmschaltung = 0;
@@ -286,14 +336,19 @@ void DisplayWindow::videoFlaecheZuruecksetzen()
     if (!videoFlaecheBenutzt)
         return;
     videoUmschaltungAbbrechen();
-    // A fresh surface, so that the last frame of a stopped video or camera
-    // is never shown again on the video page.
-    QVideoWidget* alt = videoFlaeche;
-    videoFlaeche = videoFlaecheNeuAnlegen();
     videoFlaecheBenutzt = false;
     videoBildGroesse = QSize();
-    player->setVideoOutput(videoFlaeche);
-    videoFlaecheAbgeben(alt);
+    // The last frame of a stopped video or camera is never shown again on
+    // the video page. The player's own surface keeps its renderer and only
+    // drops its frame; one a live source took is replaced.
+    if (videoFlaeche && player->videoOutput() == videoFlaeche && videoFlaeche->videoSink()) {
+        videoFlaeche->videoSink()->setVideoFrame(QVideoFrame());
+    } else {
+        QVideoWidget* alt = videoFlaeche;
+        videoFlaeche = videoFlaecheNeuAnlegen();
+        player->setVideoOutput(videoFlaeche);
+        videoFlaecheAbgeben(alt);
+    }
     if (seiten->currentWidget() == videoSeite) {
         if (videoSeite->isVisible())
             videoSeite->repaint();

@@ -81,15 +81,13 @@ void DisplayWindow::standbildTimerFortsetzen()
 
 void DisplayWindow::wiedergabePausieren()
 {
-    if (wiedergabeAktiv())
-        player->pause();
+    playerAnhalten();
     standbildTimerAnhalten();
 }
 
 void DisplayWindow::wiedergabeFortsetzen()
 {
-    if (playerPausiert())
-        player->play();
+    playerFortsetzen();
     standbildTimerFortsetzen();
 }
 

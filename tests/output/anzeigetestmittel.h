@@ -97,13 +97,15 @@ inline bool ffmpegVorhanden()
 }
 
 // Runs ffmpeg quietly with the given arguments and the output path last.
+// Encoding is not what the tests time: on a busy machine a clip of some
+// seconds takes well over half a minute, so only a hung encoder is cut off.
 inline bool ffmpeg(const QStringList& argumente, const QString& ausgabe)
 {
     QProcess prozess;
     prozess.start(QStringLiteral("ffmpeg"),
                   QStringList{QStringLiteral("-loglevel"), QStringLiteral("error"), QStringLiteral("-y")} + argumente
                       + QStringList{ausgabe});
-    return prozess.waitForFinished(30000) && prozess.exitStatus() == QProcess::NormalExit && prozess.exitCode() == 0
+    return prozess.waitForFinished(600000) && prozess.exitStatus() == QProcess::NormalExit && prozess.exitCode() == 0
         && QFile::exists(ausgabe);
 }
 

@@ -10,15 +10,20 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QMediaPlayer>
 #include <QProcess>
 #include <QScreen>
+#include <QSet>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QVideoFrame>
 #include <QVideoSink>
 #include <QVideoWidget>
+
+#include <memory>
 
 #ifdef Q_OS_LINUX
 #include <csignal>
@@ -319,35 +324,118 @@ private slots:
         w.wiedergabeStoppen();
     }
 
-    // Black screen over a playing video on the real window system: switched
-    // off, the video plays on from the position the player reported at the
-    // pause, its frames reach the surface again and the stream does not
-    // break off.
-    void blackScreenUeberEinemVideo()
+    // The first video a freshly opened output window shows, whatever its
+    // container, reaches the screen, and so does a video shown again after a
+    // picture, as in the next round of a list. A surface that draws with the
+    // graphics card gets its renderer only once it is drawn on screen; a
+    // stream started before that was rebuilt while it started and stayed
+    // black, or failed as if the file were broken. Every frame therefore
+    // arrives at a surface that has its renderer, and the player keeps that
+    // surface from video to video.
+    void erstesVideoZeigtBilder_data()
     {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("kodierung");
+        QTest::newRow("webm VP9") << QStringLiteral("erstes_vp9.webm")
+                                  << QStringList{QStringLiteral("-c:v"), QStringLiteral("libvpx-vp9"),
+                                                 QStringLiteral("-deadline"), QStringLiteral("realtime"),
+                                                 QStringLiteral("-cpu-used"), QStringLiteral("8"),
+                                                 QStringLiteral("-c:a"), QStringLiteral("libopus")};
+        QTest::newRow("mp4") << QStringLiteral("erstes.mp4")
+                             << QStringList{QStringLiteral("-c:v"), QStringLiteral("libx264"),
+                                            QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"),
+                                            QStringLiteral("-c:a"), QStringLiteral("aac")};
+    }
+
+    void erstesVideoZeigtBilder()
+    {
+        QFETCH(QString, name);
+        QFETCH(QStringList, kodierung);
         if (!ffmpegVorhanden())
             QSKIP("ffmpeg fehlt: keine Testclips");
-        const QString datei = QDir(ordner.path()).filePath(QStringLiteral("schwarz.mp4"));
-        QVERIFY(ffmpeg({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-                        QStringLiteral("testsrc=size=1280x720:rate=25"), QStringLiteral("-f"), QStringLiteral("lavfi"),
-                        QStringLiteral("-i"), QStringLiteral("sine=frequency=440"), QStringLiteral("-c:a"),
-                        QStringLiteral("aac"), QStringLiteral("-t"), QStringLiteral("10"), QStringLiteral("-c:v"),
-                        QStringLiteral("libx264"), QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p")},
-                       datei));
-        QScreen* rechts = bildschirm(QStringLiteral("RIGHT"));
-        QVERIFY(rechts);
+        const QString datei = testclip(name, QStringLiteral("testsrc2=size=640x360:rate=25"), 6, kodierung);
+        QVERIFY(!datei.isEmpty());
         DisplayWindow w;
-        w.aufBildschirmAnzeigen(rechts);
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        rechtsLiveSchalten(w);
         QSignalSpy fehlschlag(&w, &DisplayWindow::wiedergabeFehlgeschlagen);
-        MediaObject video;
-        video.medientyp = Medientyp::Video;
-        video.dateipfad = datei;
-        w.medienobjektAnzeigen(video, 0, Wiedergabeherkunft::Durchsuchen);
+        const MediaObject video = medium(Medientyp::Video, datei);
+        const MediaObject foto = medium(Medientyp::Standbild, bild);
+
+        QVideoWidget* ersteFlaeche = nullptr;
+        for (const QString& runde : {QStringLiteral("erste Runde"), QStringLiteral("zweite Runde")}) {
+            w.medienobjektAnzeigen(video, 0, Wiedergabeherkunft::Playlist);
+            QVideoWidget* flaeche = sichtbareFlaeche(w);
+            QVERIFY2(flaeche && flaeche->videoSink(), qPrintable(runde));
+            if (!ersteFlaeche)
+                ersteFlaeche = flaeche;
+            QCOMPARE(flaeche, ersteFlaeche);
+            QMediaPlayer* player = w.findChild<QMediaPlayer*>(QStringLiteral("player"));
+            QVERIFY(player);
+            const std::shared_ptr<QList<Bild>> bilder = bilderAufzeichnen(flaeche, player);
+            // Two different frames: the picture moves.
+            QTRY_VERIFY2_WITH_TIMEOUT(verschiedeneBilder(*bilder) >= 2 || !fehlschlag.isEmpty(), qPrintable(runde),
+                                      30000);
+            QVERIFY2(fehlschlag.isEmpty(), qPrintable(runde + QStringLiteral(": ") + fehlergrund(fehlschlag)));
+            if (flaeche->videoSink()->rhi()) {
+                for (const Bild& b : std::as_const(*bilder))
+                    QVERIFY2(b.mitRenderer, qPrintable(runde + QStringLiteral(": Bild bei %1 ms ohne Renderer")
+                                                              .arg(b.zeitMs)));
+            }
+            QCOMPARE(player->playbackState(), QMediaPlayer::PlayingState);
+            // A picture between the rounds, as a list has.
+            w.medienobjektAnzeigen(foto, 0, Wiedergabeherkunft::Playlist);
+        }
+        w.wiedergabeStoppen();
+    }
+
+    // Black screen over a playing video on the real window system: switched
+    // off, the video plays on from the position the player reported at the
+    // pause, with its picture in step: the first frame is the one it left,
+    // later frames follow the player's position and never run ahead of it,
+    // and the picture moves on. Key frames 5 s apart make any seek to a key
+    // frame or any frame decoded ahead visible.
+    void blackScreenUeberEinemVideo_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("groesse");
+        QTest::addColumn<QStringList>("kodierung");
+        QTest::newRow("mp4, Schluesselbild alle 5 s")
+                << QStringLiteral("selten.mp4") << QStringLiteral("1280x720")
+                << QStringList{QStringLiteral("-c:v"),        QStringLiteral("libx264"),
+                               QStringLiteral("-pix_fmt"),    QStringLiteral("yuv420p"),
+                               QStringLiteral("-x264-params"), QStringLiteral("keyint=125:min-keyint=125:scenecut=0"),
+                               QStringLiteral("-c:a"),        QStringLiteral("aac")};
+        QTest::newRow("webm, Schluesselbild alle 5 s")
+                << QStringLiteral("selten.webm") << QStringLiteral("640x360")
+                << QStringList{QStringLiteral("-c:v"),     QStringLiteral("libvpx-vp9"),
+                               QStringLiteral("-deadline"), QStringLiteral("realtime"),
+                               QStringLiteral("-cpu-used"), QStringLiteral("8"),
+                               QStringLiteral("-g"),        QStringLiteral("125"),
+                               QStringLiteral("-keyint_min"), QStringLiteral("125"),
+                               QStringLiteral("-c:a"),      QStringLiteral("libopus")};
+    }
+
+    void blackScreenUeberEinemVideo()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, groesse);
+        QFETCH(QStringList, kodierung);
+        if (!ffmpegVorhanden())
+            QSKIP("ffmpeg fehlt: keine Testclips");
+        const QString datei = testclip(name, QStringLiteral("testsrc=size=%1:rate=25").arg(groesse), 12, kodierung);
+        QVERIFY(!datei.isEmpty());
+        DisplayWindow w;
+        rechtsLiveSchalten(w);
+        QSignalSpy fehlschlag(&w, &DisplayWindow::wiedergabeFehlgeschlagen);
+        w.medienobjektAnzeigen(medium(Medientyp::Video, datei), 0, Wiedergabeherkunft::Playlist);
         QMediaPlayer* player = w.findChild<QMediaPlayer*>(QStringLiteral("player"));
         QVERIFY(player);
-        QTRY_VERIFY_WITH_TIMEOUT(player->position() >= 1000 || !fehlschlag.isEmpty(), 30000);
-        QVERIFY(fehlschlag.isEmpty());
+        QVideoWidget* flaeche = sichtbareFlaeche(w);
+        QVERIFY(flaeche && flaeche->videoSink());
+        const std::shared_ptr<QList<Bild>> bilder = bilderAufzeichnen(flaeche, player);
+        // Between the first two key frames.
+        QTRY_VERIFY_WITH_TIMEOUT(player->position() >= 3000 || !fehlschlag.isEmpty(), 30000);
+        QVERIFY2(fehlschlag.isEmpty(), qPrintable(fehlergrund(fehlschlag)));
 
         w.blackScreenUmschalten();
         QVERIFY(w.blackScreenAktiv());
@@ -355,25 +443,102 @@ private slots:
         const qint64 gehalten = player->position();
         // The black lasts a while; the player's reports decide, not this wait.
         QTest::qWait(1500);
-        QVideoWidget* flaeche = nullptr;
-        for (QVideoWidget* f : w.findChildren<QVideoWidget*>(QStringLiteral("videoFlaeche"))) {
-            if (!f->isHidden())
-                flaeche = f;
-        }
-        QVERIFY(flaeche && flaeche->videoSink());
-        QSignalSpy bilder(flaeche->videoSink(), &QVideoSink::videoFrameChanged);
-        QSignalSpy fortschritt(&w, &DisplayWindow::wiedergabeFortschrittGeaendert);
+        QCOMPARE(sichtbareFlaeche(w, true), flaeche);
+        const qsizetype vorher = bilder->size();
 
         w.blackScreenUmschalten();
-        QTRY_VERIFY_WITH_TIMEOUT(bilder.count() >= 25 || !fehlschlag.isEmpty(), 30000);
-        QVERIFY2(fehlschlag.isEmpty(), qPrintable(fehlschlag.isEmpty() ? QString()
-                                                                      : fehlschlag.constFirst().constLast().toString()));
+        // Read before the event loop runs again: where the player goes on.
+        const qint64 weiter = player->position();
+        QVERIFY2(qAbs(weiter - gehalten) <= 500,
+                 qPrintable(QStringLiteral("angehalten bei %1 ms, weiter bei %2 ms").arg(gehalten).arg(weiter)));
+        const auto nachher = [&] { return bilder->mid(vorher); };
+        QTRY_VERIFY_WITH_TIMEOUT(verschiedeneBilder(nachher()) >= 3 || !fehlschlag.isEmpty(), 30000);
+        QVERIFY2(fehlschlag.isEmpty(), qPrintable(fehlergrund(fehlschlag)));
         QCOMPARE(player->playbackState(), QMediaPlayer::PlayingState);
-        QVERIFY(!fortschritt.isEmpty());
-        const qint64 erste = fortschritt.constFirst().constFirst().toLongLong();
-        QVERIFY2(erste >= gehalten - 100 && erste < gehalten + 1000,
-                 qPrintable(QStringLiteral("angehalten bei %1 ms, weiter bei %2 ms").arg(gehalten).arg(erste)));
+        const QList<Bild> danach = nachher();
+        QVERIFY2(qAbs(danach.constFirst().zeitMs - gehalten) <= 500,
+                 qPrintable(QStringLiteral("angehalten bei %1 ms, erstes Bild danach bei %2 ms")
+                                    .arg(gehalten)
+                                    .arg(danach.constFirst().zeitMs)));
+        for (const Bild& b : danach)
+            QVERIFY2(b.zeitMs <= b.positionMs + 1000,
+                     qPrintable(QStringLiteral("Bild bei %1 ms, der Player erst bei %2 ms").arg(b.zeitMs).arg(b.positionMs)));
         w.wiedergabeStoppen();
+    }
+
+private:
+    // A frame that reached a surface: its media time, the player's position
+    // when it arrived and whether the surface had its renderer then.
+    struct Bild
+    {
+        qint64 zeitMs = 0;
+        qint64 positionMs = 0;
+        bool mitRenderer = false;
+    };
+
+    static MediaObject medium(Medientyp typ, const QString& pfad)
+    {
+        MediaObject o;
+        o.medientyp = typ;
+        o.dateipfad = pfad;
+        return o;
+    }
+
+    static void rechtsLiveSchalten(DisplayWindow& w)
+    {
+        QScreen* rechts = bildschirm(QStringLiteral("RIGHT"));
+        QVERIFY(rechts);
+        w.aufBildschirmAnzeigen(rechts);
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+    }
+
+    static std::shared_ptr<QList<Bild>> bilderAufzeichnen(QVideoWidget* flaeche, QMediaPlayer* player)
+    {
+        auto bilder = std::make_shared<QList<Bild>>();
+        QVideoSink* sink = flaeche->videoSink();
+        QObject::connect(sink, &QVideoSink::videoFrameChanged, flaeche, [bilder, sink, player](const QVideoFrame& b) {
+            if (b.isValid())
+                bilder->append({b.startTime() / 1000, player->position(), sink->rhi() != nullptr});
+        });
+        return bilder;
+    }
+
+    static int verschiedeneBilder(const QList<Bild>& bilder)
+    {
+        QSet<qint64> zeiten;
+        for (const Bild& b : bilder)
+            zeiten.insert(b.zeitMs);
+        return int(zeiten.size());
+    }
+
+    // The surface on the video page: the shown one, or the only one.
+    static QVideoWidget* sichtbareFlaeche(DisplayWindow& w, bool auchVerdeckt = false)
+    {
+        QVideoWidget* gefunden = nullptr;
+        for (QVideoWidget* f : w.findChildren<QVideoWidget*>(QStringLiteral("videoFlaeche"))) {
+            if (!f->isHidden() || auchVerdeckt)
+                gefunden = f;
+        }
+        return gefunden;
+    }
+
+    static QString fehlergrund(const QSignalSpy& fehlschlag)
+    {
+        return fehlschlag.isEmpty() ? QString() : fehlschlag.constFirst().constLast().toString();
+    }
+
+    // A clip of `sekunden` from a test source with a tone, encoded as given;
+    // an empty path when ffmpeg fails.
+    QString testclip(const QString& name, const QString& quelle, int sekunden, const QStringList& kodierung) const
+    {
+        const QString pfad = QDir(ordner.path()).filePath(name);
+        if (QFileInfo::exists(pfad))
+            return pfad;
+        QStringList argumente{QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), quelle,
+                              QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                              QStringLiteral("sine=frequency=440"), QStringLiteral("-t"), QString::number(sekunden)};
+        argumente << kodierung;
+        return ffmpeg(argumente, pfad) ? pfad : QString();
     }
 };
 

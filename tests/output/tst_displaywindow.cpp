@@ -781,11 +781,13 @@ private slots:
         QVERIFY(farbeNahe(bild.pixelColor(bild.width() / 2, bild.height() / 2), rot, 40));
         QVERIFY(w.inhalt()->pixmap().isNull());
 
-        // Stopping replaces the used surface: no last frame stays behind.
+        // Stopping leaves no last frame behind; the player keeps its surface,
+        // which keeps its renderer for the next video.
         const QPointer<QVideoWidget> benutzt(flaeche);
         w.wiedergabeStoppen();
         QCOMPARE(w.seite(), QStringLiteral("inhaltsLabel"));
-        QTRY_VERIFY(!benutzt);
+        QVERIFY(benutzt);
+        QVERIFY(!flaeche->videoSink()->videoFrame().isValid());
         QCOMPARE(w.seiteNamens(QStringLiteral("videoSeite"))->findChildren<QVideoWidget*>().count(), 1);
     }
 
