@@ -20,21 +20,6 @@
 
 #include <algorithm>
 
-Navigationslabels navigationslabelsFuerSprache(const QString& sprache)
-{
-    // Fixed words of the translation's own language, not of the operator's.
-    const QString code = sprache.trimmed().toLower();
-    if (istRussischeSprache(code))
-        return {QStringLiteral("Книга"), QStringLiteral("Глава"), QStringLiteral("Стих")};
-    if (code.startsWith(QLatin1String("en")))
-        return {QStringLiteral("Book"), QStringLiteral("Chapter"), QStringLiteral("Verse")};
-    if (code.startsWith(QLatin1String("fr")))
-        return {QStringLiteral("Livre"), QStringLiteral("Chapitre"), QStringLiteral("Verset")};
-    if (code.startsWith(QLatin1String("es")))
-        return {QStringLiteral("Libro"), QStringLiteral("Capítulo"), QStringLiteral("Versículo")};
-    return {QStringLiteral("Buch"), QStringLiteral("Kapitel"), QStringLiteral("Vers")};
-}
-
 int breiteFuerListeninhalt(QListWidget* liste, int minimum, int zugabe)
 {
     if (!liste)
@@ -273,20 +258,10 @@ void BibeltextNavigatorView::buecherNeuLaden()
 
 void BibeltextNavigatorView::navigationslabelsAktualisieren()
 {
-    const int werk = aktuellesReferenzWerk();
-    QString sprache;
-    if (datenbank && werk >= 0) {
-        for (const BibeltextWerkInfo& info : datenbank->bibeltextWerkeLaden()) {
-            if (info.id == werk) {
-                sprache = info.sprache;
-                break;
-            }
-        }
-    }
-    const Navigationslabels labels = navigationslabelsFuerSprache(sprache);
-    buchLabel->setText(labels.buch);
-    kapitelLabel->setText(labels.kapitel);
-    versLabel->setText(labels.vers);
+    // The operator's words, whatever language the leading translation is in.
+    buchLabel->setText(tr("Buch"));
+    kapitelLabel->setText(tr("Kapitel"));
+    versLabel->setText(tr("Vers"));
 }
 
 void BibeltextNavigatorView::uebersetzungslisteNeuLaden()

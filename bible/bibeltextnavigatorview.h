@@ -21,17 +21,6 @@ class QPoint;
 class QPushButton;
 struct MediaObject;
 
-// Captions over the book, chapter and verse lists, in the language of the
-// leading translation.
-struct Navigationslabels
-{
-    QString buch;
-    QString kapitel;
-    QString vers;
-};
-
-Navigationslabels navigationslabelsFuerSprache(const QString& sprache);
-
 // The width a narrow list needs for its widest item text, plus `zugabe`, but
 // at least `minimum`.
 int breiteFuerListeninhalt(QListWidget* liste, int minimum, int zugabe);

@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 #include <QXmlStreamReader>
 
 #include <limits>
@@ -233,7 +234,7 @@ int ZefaniaParser::importieren(const QString& pfad, QString* meldung)
     QFile datei(pfad);
     if (!datei.open(QIODevice::ReadOnly)) {
         if (meldung)
-            *meldung = QStringLiteral("Datei konnte nicht geöffnet werden: %1").arg(pfad);
+            *meldung = QCoreApplication::translate("ZefaniaParser", "Datei konnte nicht geöffnet werden: %1").arg(pfad);
         return -1;
     }
 
@@ -245,7 +246,7 @@ int ZefaniaParser::importieren(const QString& pfad, QString* meldung)
         if (!probe.isStartElement()
             || probe.name().compare(QLatin1String("XMLBIBLE"), Qt::CaseInsensitive) != 0) {
             if (meldung)
-                *meldung = QStringLiteral("Die Datei ist keine Bibel im Zefania-Format: %1").arg(pfad);
+                *meldung = QCoreApplication::translate("ZefaniaParser", "Die Datei ist keine Bibel im Zefania-Format: %1").arg(pfad);
             return -1;
         }
     }
@@ -253,6 +254,11 @@ int ZefaniaParser::importieren(const QString& pfad, QString* meldung)
     QXmlStreamReader xml(&quelle);
     sperren.clear();
     sprache.clear();
+    zusammengefuegteVerse = 0;
+    verseOhneNummer = 0;
+    kapitelAusgelassen = 0;
+    buecherAusserhalb.clear();
+    buecherGescheitert.clear();
 
     // The translation row and everything below it go in one transaction: a
     // file that breaks off, a refused value or a program killed on the way
@@ -319,12 +325,14 @@ int ZefaniaParser::importieren(const QString& pfad, QString* meldung)
         // A file whose books went unnoticed must not pass as a clean import,
         // nor leave a translation without books.
         if (meldung)
-            *meldung = nichtsGespeichert(QStringLiteral("Keine Bücher in der Datei gefunden: %1.").arg(pfad));
+            *meldung = nichtsGespeichert(QCoreApplication::translate("ZefaniaParser", "Keine Bücher in der Datei gefunden: %1.").arg(pfad));
         return -1;
     }
-    if (gescheitert > 0 && meldung)
-        *meldung = QStringLiteral("%1 von %2 Büchern konnten nicht geparst werden (übersprungen)")
-                       .arg(QString::number(gescheitert), QString::number(gescheitert + importiert));
+    const QString uebersicht = zusammenfassung(gescheitert, gescheitert + importiert);
+    // The summary takes the place of the database's words on the books and
+    // chapters it names.
+    if (meldung && !uebersicht.isEmpty())
+        *meldung = uebersicht;
 
     // Before any verse is renumbered, so that the index knows every verse
     // its update trigger touches.
@@ -402,7 +410,7 @@ void ZefaniaParser::umrechnenUndSperren(int werkId, QString* meldung)
         QString fehler;
         if (!datenbank->versKoordinatenUmschreibenGesichert(werkId, zuege, &fehler))
             anhaengen(meldung,
-                      QStringLiteral("Die Verse konnten nicht auf die Standardzählung umgerechnet werden: %1").arg(fehler));
+                      QCoreApplication::translate("ZefaniaParser", "Die Verse konnten nicht auf die Standardzählung umgerechnet werden: %1").arg(fehler));
     }
 
     qInfo().noquote() << QStringLiteral("Bibelimport: abweichende Versifikation erkannt (%1). %2 Verse auf die "
@@ -414,6 +422,49 @@ void ZefaniaParser::umrechnenUndSperren(int werkId, QString* meldung)
                                     .arg(QString::number(gruende.size()), QString::number(sperren.size()),
                                          Versifikation::sperrlisteText(sperren, sprache),
                                          gruende.join(QStringLiteral("; ")));
+}
+
+QString ZefaniaParser::zusammenfassung(int gescheitert, int gesamt) const
+{
+    // A long list of names would hide the rest of the message.
+    constexpr qsizetype hoechstensGenannt = 12;
+    const auto namen = [](const QStringList& liste) {
+        QString text = liste.mid(0, hoechstensGenannt).join(QStringLiteral(", "));
+        if (liste.size() > hoechstensGenannt)
+            text += QStringLiteral(" …");
+        return text;
+    };
+    QStringList teile;
+    if (gescheitert > 0) {
+        QStringList gruende;
+        if (!buecherAusserhalb.isEmpty())
+            gruende << QCoreApplication::translate("ZefaniaParser",
+                                                   "%1 – Bücher außerhalb der 66 Bücher werden nicht übernommen.")
+                               .arg(namen(buecherAusserhalb));
+        if (!buecherGescheitert.isEmpty())
+            gruende << QCoreApplication::translate("ZefaniaParser",
+                                                   "%1 – diese Bücher stehen doppelt in der Datei oder ließen sich "
+                                                   "nicht speichern.")
+                               .arg(namen(buecherGescheitert));
+        teile << QCoreApplication::translate("ZefaniaParser",
+                                             "%1 von %2 Büchern konnten nicht geparst werden (übersprungen): %3")
+                         .arg(QString::number(gescheitert), QString::number(gesamt), gruende.join(QLatin1Char(' ')));
+    }
+    if (zusammengefuegteVerse > 0)
+        teile << QCoreApplication::translate("ZefaniaParser",
+                                             "%1 Vers(e) standen unter derselben Nummer mehrfach in der Datei; ihre "
+                                             "Teile wurden in der Reihenfolge der Datei zu einem Vers zusammengefügt.")
+                         .arg(zusammengefuegteVerse);
+    if (verseOhneNummer > 0)
+        teile << QCoreApplication::translate("ZefaniaParser",
+                                             "%1 Vers(e) ohne gültige Versnummer wurden nicht übernommen.")
+                         .arg(verseOhneNummer);
+    if (kapitelAusgelassen > 0)
+        teile << QCoreApplication::translate("ZefaniaParser",
+                                             "%1 Kapitel ohne gültige Kapitelnummer oder doppelt in ihrem Buch wurden "
+                                             "nicht übernommen.")
+                         .arg(kapitelAusgelassen);
+    return teile.join(QStringLiteral(" | "));
 }
 
 bool ZefaniaParser::informationParsen(QXmlStreamReader& xml, QString* titel, QString* sprache, QString* rechte)
@@ -441,15 +492,23 @@ bool ZefaniaParser::buchParsen(QXmlStreamReader& xml, Database* db, int werkId, 
                            .arg(wieGeschrieben(xml, QLatin1StringView("bnumber")), QString::number(hoechsteNummer)));
         return false;
     }
-    if (nummer < 1 || nummer > 66)
-        return auslassen(xml);
-    buchnummer = nummer;
     QString name = xml.attributes().value(QLatin1StringView("bname")).toString();
+    // The name the operator is told of a book that is left out.
+    const QString genannt = name.trimmed().isEmpty()
+            ? QCoreApplication::translate("ZefaniaParser", "Buch %1").arg(wieGeschrieben(xml, QLatin1StringView("bnumber")))
+            : name.simplified();
+    if (nummer < 1 || nummer > 66) {
+        buecherAusserhalb << genannt;
+        return auslassen(xml);
+    }
+    buchnummer = nummer;
     if (name.trimmed().isEmpty())
         name = standardBuchname(nummer, sprache);
     const int buchId = db->buchEinfuegen(werkId, nummer, name, reihenfolge, fehler);
-    if (buchId < 0)
+    if (buchId < 0) {
+        buecherGescheitert << genannt;
         return auslassen(xml);
+    }
     return kinderLesen(xml, u"CHAPTER", [&] { kapitelParsen(xml, db, buchId, fehler); });
 }
 
@@ -462,11 +521,19 @@ bool ZefaniaParser::kapitelParsen(QXmlStreamReader& xml, Database* db, int buchI
                                 QString::number(hoechsteNummer)));
         return false;
     }
-    if (nummer < 1)
+    if (nummer < 1) {
+        ++kapitelAusgelassen;
         return auslassen(xml);
+    }
     const int kapitelId = db->kapitelEinfuegen(buchId, nummer, fehler);
-    if (kapitelId < 0)
+    if (kapitelId < 0) {
+        ++kapitelAusgelassen;
         return auslassen(xml);
+    }
+    // Where each verse number of the chapter stands in `neueVerse`, and the
+    // numbers that came more than once.
+    QHash<int, qsizetype> stelleDerNummer;
+    QSet<int> mehrfach;
     const bool fertig = kinderLesen(xml, u"VERS", [&] {
         const int versnummer = zahl(xml, QLatin1StringView("vnumber"));
         if (versnummer > hoechsteNummer) {
@@ -497,10 +564,29 @@ bool ZefaniaParser::kapitelParsen(QXmlStreamReader& xml, Database* db, int buchI
                 text = text.mid(treffer.capturedLength()).trimmed();
             }
         }
-        if (versnummer < 1 || text.isEmpty())
+        if (text.isEmpty())
             return;
+        if (versnummer < 1) {
+            ++verseOhneNummer;
+            return;
+        }
+        // Some files give a verse in parts under one number (a verse split
+        // by a heading, say): every part belongs to it, in the file's order.
+        const auto stelle = stelleDerNummer.constFind(versnummer);
+        if (stelle != stelleDerNummer.constEnd()) {
+            NeuerVers& vers = neueVerse[*stelle];
+            if (vers.text.size() + 1 + text.size() > versHoechstlaenge) {
+                xml.raiseError(versZuLangText());
+                return;
+            }
+            vers.text += QLatin1Char(' ') + text;
+            mehrfach.insert(versnummer);
+            return;
+        }
+        stelleDerNummer.insert(versnummer, neueVerse.size());
         neueVerse.append({kapitelId, versnummer, text, anzeigeKapitel, anzeigeVers});
     });
+    zusammengefuegteVerse += mehrfach.size();
     // The chapter's verses go together, in the order read.
     if (!xml.hasError())
         db->verseEinfuegen(neueVerse, fehler);

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class Database;
 class QXmlStreamReader;
@@ -39,6 +40,8 @@ public:
 
 private:
     void umrechnenUndSperren(int werkId, QString* meldung);
+    // The summary of what the file gave that was joined or left out.
+    QString zusammenfassung(int gescheitert, int gesamt) const;
     // The refusal of the verse being read for its length.
     QString versZuLangText() const;
 
@@ -54,6 +57,15 @@ private:
     bool zuLang = false;
     // Where verse texts are collected while read.
     QString puffer;
+    // What the file holds that the translation does not take as it stands,
+    // for the import's summary: verses given in several parts under one
+    // number (joined), verses and chapters without a usable number, and the
+    // names of the books left out.
+    int zusammengefuegteVerse = 0;
+    int verseOhneNummer = 0;
+    int kapitelAusgelassen = 0;
+    QStringList buecherAusserhalb;
+    QStringList buecherGescheitert;
 };
 
 // The fixed redirections of the Russian Synodal numbering; rows for chapters

@@ -1,5 +1,6 @@
 #include "calendar/icalparser.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QStringDecoder>
 #include <QTimeZone>
@@ -10,13 +11,21 @@
 #include <algorithm>
 #include <optional>
 
-// The reader's messages are plain German on purpose: they come from the
-// file's contents, not from the program's interface.
+// The reader's messages reach the operator in the calendar tab's import
+// summary: they speak the interface's language; the file's own words (titles,
+// zone names, property names) are put in as they are.
 
 namespace {
 
-const QString meldungKeinAnfang = QStringLiteral("Die Datei beginnt nicht mit BEGIN:VCALENDAR.");
-const QString meldungKeinEnde = QStringLiteral("Die Datei endet nicht mit END:VCALENDAR - vermutlich unvollständig.");
+QString meldungKeinAnfang()
+{
+    return QCoreApplication::translate("IcalParser", "Die Datei beginnt nicht mit BEGIN:VCALENDAR.");
+}
+
+QString meldungKeinEnde()
+{
+    return QCoreApplication::translate("IcalParser", "Die Datei endet nicht mit END:VCALENDAR - vermutlich unvollständig.");
+}
 const QLatin1String kalenderAnfang("BEGIN:VCALENDAR");
 
 const QString formatMitZone = QStringLiteral("yyyyMMddTHHmmsst");
@@ -241,8 +250,8 @@ QString terminName(const IcalTermin& t, int nummer)
 {
     const QString titel = t.titel.trimmed();
     if (titel.isEmpty())
-        return QStringLiteral("Termin %1").arg(nummer);
-    return QStringLiteral("Termin %1 „%2“").arg(QString::number(nummer), titel);
+        return QCoreApplication::translate("IcalParser", "Termin %1").arg(nummer);
+    return QCoreApplication::translate("IcalParser", "Termin %1 „%2“").arg(QString::number(nummer), titel);
 }
 
 void terminAbschliessen(IcalDatei& d, const LaufenderTermin& l, int nummer)
@@ -251,11 +260,11 @@ void terminAbschliessen(IcalDatei& d, const LaufenderTermin& l, int nummer)
     // A date-only event would need a time of day it does not have, a zone
     // nobody knows would give a wrong one: both are named with the reason.
     if (l.ganztaegig) {
-        d.uebersprungen << QStringLiteral("%1: ganztägig").arg(terminName(t, nummer));
+        d.uebersprungen << QCoreApplication::translate("IcalParser", "%1: ganztägig").arg(terminName(t, nummer));
         return;
     }
     if (!l.unbekannteZone.isEmpty()) {
-        d.uebersprungen << QStringLiteral("%1: unbekannte Zeitzone %2").arg(terminName(t, nummer), l.unbekannteZone);
+        d.uebersprungen << QCoreApplication::translate("IcalParser", "%1: unbekannte Zeitzone %2").arg(terminName(t, nummer), l.unbekannteZone);
         return;
     }
     QStringList fehlend;
@@ -268,7 +277,7 @@ void terminAbschliessen(IcalDatei& d, const LaufenderTermin& l, int nummer)
     if (t.titel.isEmpty())
         fehlend << QStringLiteral("SUMMARY");
     if (!fehlend.isEmpty())
-        d.uebersprungen << QStringLiteral("Termin %1: fehlende Angabe(n) %2")
+        d.uebersprungen << QCoreApplication::translate("IcalParser", "Termin %1: fehlende Angabe(n) %2")
                                .arg(QString::number(nummer), fehlend.join(QStringLiteral(", ")));
     else if (t.abgesagt)
         d.abgesagteTermine.append(t);
@@ -323,7 +332,7 @@ IcalDatei IcalParser::ausDateiLesen(const QString& pfad)
         kalender = pruefung.weiter(QString(dekodierer.decode(stueck)));
     }
     if (kalender == false) {
-        d.fehler = meldungKeinAnfang;
+        d.fehler = meldungKeinAnfang();
         return d;
     }
     bytes += datei.readAll();
@@ -421,14 +430,14 @@ IcalDatei IcalParser::ausTextLesen(const QString& text)
     IcalDatei d;
     const QStringList zeilen = zeilenZusammenfuegen(text);
     if (zeilen.isEmpty() || !QStringView(zeilen.first()).trimmed().startsWith(kalenderAnfang)) {
-        d.fehler = meldungKeinAnfang;
+        d.fehler = meldungKeinAnfang();
         return d;
     }
     const bool endeDa = std::any_of(zeilen.cbegin(), zeilen.cend(), [](const QString& z) {
         return QStringView(z).trimmed().startsWith(QLatin1String("END:VCALENDAR"));
     });
     if (!endeDa) {
-        d.fehler = meldungKeinEnde;
+        d.fehler = meldungKeinEnde();
         return d;
     }
 

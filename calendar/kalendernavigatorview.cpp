@@ -66,7 +66,7 @@ void KalenderNavigatorView::oberflaecheAufbauen()
 
     neuKnopf = new QPushButton(tr("Neu..."), this);
     const QString taste =
-        Tastenbelegung::fuerSchema(Tastenbelegung::sequenz(datenbank, QStringLiteral("eintrag_bearbeiten")));
+        Tastenbelegung::fuerAnzeige(Tastenbelegung::sequenz(datenbank, QStringLiteral("eintrag_bearbeiten")));
     bearbeitenKnopf = new QPushButton(tr("Bearbeiten... (%1)").arg(taste), this);
     loeschenKnopf = new QPushButton(tr("Löschen"), this);
     importierenKnopf = new QPushButton(tr("Termine importieren..."), this);

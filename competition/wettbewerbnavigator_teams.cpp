@@ -86,7 +86,7 @@ QWidget* WettbewerbNavigatorView::teamsSeiteBauen()
     auto* neu = new QPushButton(tr("Team hinzufügen..."), seite);
     // Built once: a later change of the key binding keeps this label.
     const QString taste =
-            Tastenbelegung::fuerSchema(Tastenbelegung::sequenz(datenbank, QStringLiteral("eintrag_bearbeiten")));
+            Tastenbelegung::fuerAnzeige(Tastenbelegung::sequenz(datenbank, QStringLiteral("eintrag_bearbeiten")));
     auto* bearbeiten = new QPushButton(tr("Bearbeiten... (%1)").arg(taste), seite);
     auto* bonus = new QPushButton(tr("Bonuspunkte..."), seite);
     auto* loeschen = new QPushButton(tr("Löschen"), seite);

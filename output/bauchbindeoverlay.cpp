@@ -1,5 +1,8 @@
 #include "output/bauchbindeoverlay.h"
 
+#include "output/bauchbindekuerzung.h"
+
+#include <QAbstractTextDocumentLayout>
 #include <QColor>
 #include <QPainter>
 #include <QPainterPath>
@@ -56,13 +59,19 @@ void BauchbindeOverlay::geometrieAktualisieren()
     QWidget* bezug = bezugsFenster ? bezugsFenster : parentWidget();
     if (!bezug)
         return;
-    const int breite = bezug->width();
-    const int hoehe = bezug->height();
+    const QRect band = bandRechteck(bezug->size());
+    setGeometry(QRect(bezug->mapToGlobal(band.topLeft()), band.size()));
+}
+
+QRect BauchbindeOverlay::bandRechteck(const QSize& bezug) const
+{
+    const int breite = bezug.width();
+    const int hoehe = bezug.height();
     const int h = hoehe * std::clamp(darstellung.hoeheProzent, 5, 100) / 100;
     const int y = std::min(std::max(0, hoehe - h), hoehe * std::clamp(darstellung.yProzent, 0, 100) / 100);
     const int w = breite * std::clamp(darstellung.breiteProzent, 10, 100) / 100;
     const int x = std::min(std::max(0, breite - w), breite * std::clamp(darstellung.xProzent, 0, 100) / 100);
-    setGeometry(QRect(bezug->mapToGlobal(QPoint(x, y)), QSize(w, h)));
+    return QRect(x, y, w, h);
 }
 
 QFont BauchbindeOverlay::schrift() const
@@ -73,6 +82,33 @@ QFont BauchbindeOverlay::schrift() const
     return f;
 }
 
+namespace {
+
+// The text laid out as the band draws it: plain, left aligned, wrapped at
+// word boundaries, without a margin of its own.
+void setzen(QTextDocument& dokument, const QString& inhalt, const QFont& schrift, int breite)
+{
+    QTextOption option;
+    option.setAlignment(Qt::AlignLeft);
+    option.setWrapMode(QTextOption::WordWrap);
+    dokument.setDocumentMargin(0);
+    dokument.setDefaultTextOption(option);
+    dokument.setDefaultFont(schrift);
+    dokument.setPlainText(inhalt);
+    dokument.setTextWidth(breite);
+}
+
+} // namespace
+
+bool BauchbindeOverlay::passt(const QString& inhalt, const QSize& flaeche, int pixelgroesse) const
+{
+    QFont f = schrift();
+    f.setPixelSize(pixelgroesse);
+    QTextDocument dokument;
+    setzen(dokument, inhalt, f, flaeche.width());
+    return dokument.size().height() <= flaeche.height() && dokument.idealWidth() <= flaeche.width();
+}
+
 int BauchbindeOverlay::schriftgroesseBerechnen(const QString& inhalt, const QSize& flaeche) const
 {
     if (darstellung.schriftgroesse >= 1)
@@ -80,18 +116,9 @@ int BauchbindeOverlay::schriftgroesseBerechnen(const QString& inhalt, const QSiz
     int ergebnis = 8;
     int lo = 8;
     int hi = std::max(10, flaeche.height());
-    QFont f = schrift();
-    QTextDocument dokument;
-    QTextOption option;
-    option.setAlignment(Qt::AlignLeft);
-    dokument.setDefaultTextOption(option);
-    dokument.setPlainText(inhalt);
-    dokument.setTextWidth(flaeche.width());
     while (lo <= hi) {
         const int mitte = (lo + hi) / 2;
-        f.setPixelSize(mitte);
-        dokument.setDefaultFont(f);
-        if (dokument.size().height() <= flaeche.height()) {
+        if (passt(inhalt, flaeche, mitte)) {
             ergebnis = mitte;
             lo = mitte + 1;
         } else {
@@ -99,6 +126,41 @@ int BauchbindeOverlay::schriftgroesseBerechnen(const QString& inhalt, const QSiz
         }
     }
     return ergebnis;
+}
+
+int BauchbindeOverlay::kleinsteGroesse(int flaechenhoehe)
+{
+    // Ten lines fill the band: smaller text no longer reads from the back
+    // of the room, and the band rather shortens it.
+    return std::max(8, flaechenhoehe / 10);
+}
+
+BauchbindeOverlay::Satz BauchbindeOverlay::satzBerechnen(const QSize& flaeche) const
+{
+    Satz satz;
+    satz.text = text;
+    if (text.isEmpty() || flaeche.isEmpty())
+        return satz;
+    satz.pixelgroesse = schriftgroesseBerechnen(text, flaeche);
+    if (darstellung.schriftgroesse < 1)
+        satz.pixelgroesse = std::max(satz.pixelgroesse, kleinsteGroesse(flaeche.height()));
+    if (passt(text, flaeche, satz.pixelgroesse))
+        return satz;
+    // The largest share of every line's words that fits.
+    int gut = 0;
+    int lo = 1;
+    int hi = 999;
+    while (lo <= hi) {
+        const int mitte = (lo + hi) / 2;
+        if (passt(bauchbindeAnteilKuerzen(text, mitte), flaeche, satz.pixelgroesse)) {
+            gut = mitte;
+            lo = mitte + 1;
+        } else {
+            hi = mitte - 1;
+        }
+    }
+    satz.text = bauchbindeAnteilKuerzen(text, gut);
+    return satz;
 }
 
 int BauchbindeOverlay::eckenradius(int hoehe)
@@ -126,24 +188,41 @@ void BauchbindeOverlay::paintEvent(QPaintEvent*)
     if (text.isEmpty())
         return;
     QPainter p(this);
+    zeichnen(p, size());
+}
+
+void BauchbindeOverlay::zeichnen(QPainter& p, const QSize& groesse) const
+{
+    if (text.isEmpty() || groesse.isEmpty())
+        return;
+    p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
 
-    const int h = height();
+    const int h = groesse.height();
     const int radius = eckenradius(h);
     QPainterPath form;
-    form.addRoundedRect(QRectF(0, 0, width(), h), radius, radius);
+    form.addRoundedRect(QRectF(0, 0, groesse.width(), h), radius, radius);
     p.fillPath(form, bandfarbe(darstellung));
 
     const QSize rand = innenabstand(h);
     const QRect textFlaeche(QPoint(rand.width(), rand.height()),
-                            QPoint(width() - 1 - rand.width(), h - 1 - rand.height()));
-    if (textFlaeche.isEmpty())
+                            QPoint(groesse.width() - 1 - rand.width(), h - 1 - rand.height()));
+    if (textFlaeche.isEmpty()) {
+        p.restore();
         return;
+    }
+    const Satz satz = satzBerechnen(textFlaeche.size());
     QFont f = schrift();
-    f.setPixelSize(schriftgroesseBerechnen(text, textFlaeche.size()));
-    p.setFont(f);
-    p.setPen(QColor::fromString(darstellung.textfarbe));
+    f.setPixelSize(satz.pixelgroesse);
+    // Laid out as it was measured, centred in the height.
+    QTextDocument dokument;
+    setzen(dokument, satz.text, f, textFlaeche.width());
+    const int oben = textFlaeche.top() + std::max(0, (textFlaeche.height() - int(dokument.size().height())) / 2);
     p.setClipRect(textFlaeche);
-    p.drawText(textFlaeche, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, text);
+    p.translate(textFlaeche.left(), oben);
+    QAbstractTextDocumentLayout::PaintContext kontext;
+    kontext.palette.setColor(QPalette::Text, QColor::fromString(darstellung.textfarbe));
+    dokument.documentLayout()->draw(&p, kontext);
+    p.restore();
 }

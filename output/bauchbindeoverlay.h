@@ -3,9 +3,12 @@
 #include "database/einstellungsrecords.h"
 
 #include <QColor>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QWidget>
+
+class QPainter;
 
 // The lower third: a band of text over whatever the output shows. It is a
 // window of its own (frameless, translucent, always on top, never taking the
@@ -32,6 +35,26 @@ public:
     // the look when it has one, else the largest that fits, at least 8.
     int schriftgroesseBerechnen(const QString& text, const QSize& flaeche) const;
 
+    // What the band writes into a text area of this size: the text whole
+    // at the largest size that fits, down to the smallest size still read
+    // from afar; below that the text is shortened at that size, every line
+    // (one translation, say) by the same share of its words and each with
+    // "…", while the reference after its last "  —  " stays whole.
+    struct Satz
+    {
+        int pixelgroesse = 8;
+        QString text;
+    };
+    Satz satzBerechnen(const QSize& flaeche) const;
+    // The smallest fitted size in a text area of this height.
+    static int kleinsteGroesse(int flaechenhoehe);
+    // The band's place inside a reference window of this size.
+    QRect bandRechteck(const QSize& bezug) const;
+    // Paints the band as it shows, into a painter whose origin is the
+    // band's top left corner: for the screen export, which takes the band
+    // into the picture of the output.
+    void zeichnen(QPainter& maler, const QSize& groesse) const;
+
     QString aktuellerText() const { return text; }
     // The corner radius and the inner margins (horizontal, vertical) of a
     // band of this height, and the band's colour of a look.
@@ -44,6 +67,9 @@ protected:
 
 private:
     QFont schrift() const;
+    // Whether the text fits the area at this pixel size, neither taller nor
+    // wider.
+    bool passt(const QString& inhalt, const QSize& flaeche, int pixelgroesse) const;
 
     QWidget* bezugsFenster = nullptr;
     bool aktiv = false;

@@ -806,6 +806,15 @@ QImage DisplayWindow::abbildErzeugen(int zielBreite, int zielHoehe, bool* groess
     QImage bild(ziel, QImage::Format_ARGB32_Premultiplied);
     bild.fill(Qt::transparent);
     render(&bild, QPoint(0, 0), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    // The lower third is a window of its own, which no drawing of this one
+    // contains; the congregation sees it over the picture, so the export
+    // takes it in where it stands.
+    if (isVisible() && bauchbinde->istSichtbar()) {
+        const QRect band = bauchbinde->bandRechteck(size());
+        QPainter maler(&bild);
+        maler.translate(band.topLeft());
+        bauchbinde->zeichnen(maler, band.size());
+    }
 
     if (!isVisible() && size() != vorher) {
         resize(vorher);

@@ -28,7 +28,7 @@ LiveQuelleNavigatorView::LiveQuelleNavigatorView(Database* db, QWidget* parent)
     // (keyPressEvent) and shows on the button from the next start on.
     bearbeitenKnopf = new QPushButton(
             tr("Bearbeiten... (%1)")
-                    .arg(Tastenbelegung::fuerSchema(
+                    .arg(Tastenbelegung::fuerAnzeige(
                             Tastenbelegung::sequenz(datenbank, QStringLiteral("eintrag_bearbeiten")))),
             this);
     bearbeitenKnopf->setObjectName(QStringLiteral("bearbeitenKnopf"));

@@ -91,7 +91,7 @@ WiedergabeSteuerungView::WiedergabeSteuerungView(Database* datenbank, PlaybackCo
         }
         // The text first: setting a button's text replaces its shortcut by
         // the text's mnemonic.
-        knopf->setText(QStringLiteral("%1 (%2)").arg(name, Tastenbelegung::fuerSchema(taste)));
+        knopf->setText(QStringLiteral("%1 (%2)").arg(name, Tastenbelegung::fuerAnzeige(taste)));
         knopf->setShortcut(taste);
     };
     tasteAnlegen(luvoButton, QStringLiteral("luvo"), QStringLiteral("LUVO"));

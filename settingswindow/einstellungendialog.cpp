@@ -204,7 +204,13 @@ void EinstellungenDialog::breiteFuerSeitenAnpassen()
                     teil->ensurePolished();
                 r->widget()->ensurePolished();
             }
-            const QSize noetig = r->widget()->minimumSizeHint().expandedTo(r->widget()->minimumSize());
+            // The room a page asks for, with every caption whole: its
+            // minimum is smaller once a shown page has shortened a caption,
+            // so the window would come out narrower when opened on that page
+            // than on another.
+            const QSize noetig = r->widget()->minimumSizeHint()
+                                         .expandedTo(r->widget()->sizeHint())
+                                         .expandedTo(r->widget()->minimumSize());
             // A page not shown keeps an old size: its room is worked out from
             // the stack's (and, beside a module look, the module list's).
             // Room for a vertical scroll bar: word-wrapped hints make a page

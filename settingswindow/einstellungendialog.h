@@ -241,6 +241,9 @@ private:
     QString bauchbindeHgFarbe;
     QSpinBox* bauchbindeDeckkraft = nullptr;
     QFontComboBox* bauchbindeSchrift = nullptr;
+    // The band's font was stored or picked here; else it follows the
+    // program's standard font and the box only shows that one.
+    bool bauchbindeSchriftGewaehlt = false;
     QSpinBox* bauchbindeSchriftgroesse = nullptr;
     QPushButton* bauchbindeTextfarbeKnopf = nullptr;
     QString bauchbindeTextfarbe;

@@ -5,8 +5,10 @@
 #include "database/database.h"
 #include "database/einstellungsrecords.h"
 
+#include <QApplication>
 #include <QColorDialog>
 #include <QFontComboBox>
+#include <QFontInfo>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -71,10 +73,12 @@ QWidget* EinstellungenDialog::bauchbindeSeiteBauen()
 
     bauchbindeSchrift = new QFontComboBox(gruppe);
     bauchbindeSchrift->setObjectName(QStringLiteral("bauchbindeSchrift"));
-    if (gespeichert.schriftart.isEmpty())
-        bauchbindeSchrift->setCurrentIndex(-1);
-    else
-        bauchbindeSchrift->setCurrentFont(QFont(gespeichert.schriftart));
+    // Without a font of its own the band writes in the program's standard
+    // font: the box shows that one, and it is stored only once chosen.
+    bauchbindeSchrift->setCurrentFont(gespeichert.schriftart.isEmpty() ? QFont(QFontInfo(QApplication::font()).family())
+                                                                       : QFont(gespeichert.schriftart));
+    bauchbindeSchriftGewaehlt = !gespeichert.schriftart.isEmpty();
+    connect(bauchbindeSchrift, &QFontComboBox::currentFontChanged, this, [this] { bauchbindeSchriftGewaehlt = true; });
     bauchbindeSchriftgroesse = new QSpinBox(gruppe);
     bauchbindeSchriftgroesse->setObjectName(QStringLiteral("bauchbindeSchriftgroesse"));
     bauchbindeSchriftgroesse->setRange(0, 400);
@@ -123,7 +127,9 @@ void EinstellungenDialog::bauchbindeSpeichern()
     darstellung.hgFarbe = bauchbindeHgFarbe;
     darstellung.hgDeckkraft = bauchbindeDeckkraft->value();
     darstellung.textfarbe = bauchbindeTextfarbe;
-    darstellung.schriftart = bauchbindeSchrift->currentIndex() < 0 ? QString() : bauchbindeSchrift->currentFont().family();
+    darstellung.schriftart = bauchbindeSchriftGewaehlt && bauchbindeSchrift->currentIndex() >= 0
+            ? bauchbindeSchrift->currentFont().family()
+            : QString();
     darstellung.schriftgroesse = bauchbindeSchriftgroesse->value();
     QString fehler;
     gespeichert(datenbank->bauchbindeDarstellungSetzen(darstellung, &fehler),

@@ -65,7 +65,7 @@ QWidget* EinstellungenDialog::tastenSeiteBauen()
             tastenTabelle->setItem(zeile, 0,
                                    festeZelle(name, tr("Fest eingebaut und nicht änderbar - diese Taste muss auch auf "
                                                        "einem fremden Rechner ohne Nachdenken wirken.")));
-            tastenTabelle->setItem(zeile, 2, festeZelle(Tastenbelegung::fuerSchema(taste)));
+            tastenTabelle->setItem(zeile, 2, festeZelle(Tastenbelegung::fuerAnzeige(taste)));
             continue;
         }
         tastenTabelle->setItem(zeile, 0,
@@ -129,7 +129,7 @@ void EinstellungenDialog::tastenKonflikteAnzeigen()
             zeilen.append(tr("%1 und \"%2\" liegen beide auf %3.")
                                   .arg(Tastenbelegung::anzeigename(it.key()).toHtmlEscaped(),
                                        Tastenbelegung::anzeigename(andere).toHtmlEscaped(),
-                                       Tastenbelegung::fuerSchema(taste).toHtmlEscaped()));
+                                       Tastenbelegung::fuerAnzeige(taste).toHtmlEscaped()));
         }
     }
     if (zeilen.isEmpty()) {

@@ -77,7 +77,7 @@ QString mitTaste(const QString& text, const QKeySequence& taste)
 {
     if (taste.isEmpty())
         return text;
-    return QStringLiteral("%1 (%2)").arg(text, Tastenbelegung::fuerSchema(taste));
+    return QStringLiteral("%1 (%2)").arg(text, Tastenbelegung::fuerAnzeige(taste));
 }
 
 // A common button's caption without its key, which would leave no room for

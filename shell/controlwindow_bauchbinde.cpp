@@ -26,19 +26,6 @@ namespace {
 // The longest band text taken from a module tab.
 constexpr int bauchbindeHoechstlaenge = 220;
 
-// Several translations stand each on a line of its own; each is shortened
-// by itself, so that a long first one never pushes out the second.
-QString zeilenweiseKuerzen(const QString& text, int max)
-{
-    QStringList zeilen;
-    for (const QString& zeile : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-        const QString gekuerzt = bauchbindeTextKuerzen(zeile, max);
-        if (!gekuerzt.isEmpty())
-            zeilen << gekuerzt;
-    }
-    return zeilen.join(QLatin1Char('\n'));
-}
-
 } // namespace
 
 QString bauchbindeTextKuerzen(const QString& text, int max)
@@ -75,9 +62,11 @@ QString ControlWindow::bauchbindeTextVomAktivenModul()
         return QString();
     // One row per module tab that gives the band a text, by its page; a tab
     // joins with its row.
+    // The verses are not cut by their length: the band shows every ticked
+    // translation whole while it has room, smaller before it shortens them,
+    // and keeps each one's reference.
     if (bibeltextView && seite == bibeltextView)
-        return zeilenweiseKuerzen(bauchbindeTextAusVersen(bibeltextView->bauchbindeAnzeigen()),
-                                  bauchbindeHoechstlaenge);
+        return bauchbindeTextAusVersen(bibeltextView->bauchbindeAnzeigen());
     const QList<QPair<QWidget*, std::function<QString()>>> tabelle = {
         {liederbuchView, [this] { return liederbuchView->bauchbindeText(); }},
         {vermeldungView, [this] { return vermeldungView->bauchbindeText(); }},
@@ -112,7 +101,7 @@ void ControlWindow::onBauchbindeGeklickt()
                 tr("Kein Inhalt für die Bauchbinde. Sie füllt sich aus Bibelvers, Liedtext, Vermeldung, "
                    "Kalendertermin oder Goldenem Vers (dort nur in Stufe 0, solange der ganze Vers steht): dort "
                    "etwas auswählen, dann %1. Die Binde legt sich über das laufende Bild.")
-                        .arg(Tastenbelegung::fuerSchema(
+                        .arg(Tastenbelegung::fuerAnzeige(
                                 Tastenbelegung::sequenz(datenbank, QStringLiteral("bauchbinde")))),
                 10000);
         return;

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QRegularExpression>
 
 namespace Tastenbelegung {
 
@@ -168,6 +169,27 @@ QString fuerSchema(const QKeySequence& tastenfolge)
     text.replace(QLatin1String("Shift"), QLatin1String("Umschalt"));
     text.replace(QLatin1String("Del"), QLatin1String("Entf"));
     return text;
+}
+
+QString fuerAnzeige(const QKeySequence& tastenfolge)
+{
+    // Whole key names only: "Del" is a key, not a part of another name.
+    static const QRegularExpression namen(QStringLiteral("\\b(Ctrl|Shift|Del)\\b"));
+    const QString portabel = tastenfolge.toString(QKeySequence::PortableText);
+    QString text;
+    qsizetype bis = 0;
+    for (const QRegularExpressionMatch& treffer : namen.globalMatch(portabel)) {
+        text += portabel.mid(bis, treffer.capturedStart() - bis);
+        const QStringView name = treffer.capturedView(1);
+        if (name == u"Ctrl")
+            text += QCoreApplication::translate("Tastenbelegung", "Strg");
+        else if (name == u"Shift")
+            text += QCoreApplication::translate("Tastenbelegung", "Umschalt");
+        else
+            text += QCoreApplication::translate("Tastenbelegung", "Entf");
+        bis = treffer.capturedEnd();
+    }
+    return text + portabel.mid(bis);
 }
 
 QKeySequence sequenz(Database* datenbank, const QString& id)

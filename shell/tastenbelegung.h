@@ -43,6 +43,9 @@ QString vorsichtsgrund(const QString& id);
 
 QKeySequence ausSchema(const QString& text);
 QString fuerSchema(const QKeySequence& tastenfolge);
+// The key as the operator reads it, in the interface's language ("Strg+Q"
+// in German, "Ctrl+Q" in English); never stored.
+QString fuerAnzeige(const QKeySequence& tastenfolge);
 
 // The key the action has now: the stored override, else its default; fixed
 // actions and a null database always give the default.

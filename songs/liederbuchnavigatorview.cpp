@@ -114,7 +114,7 @@ void LiederbuchNavigatorView::oberflaecheAufbauen()
     // The key is read once: the caption shows the key at the time the tab was made.
     liedBearbeitenKnopf = new QPushButton(
             tr("Liedtext bearbeiten... (%1)")
-                    .arg(Tastenbelegung::fuerSchema(
+                    .arg(Tastenbelegung::fuerAnzeige(
                             Tastenbelegung::sequenz(datenbank, QStringLiteral("eintrag_bearbeiten")))),
             this);
     liedLoeschenKnopf = new QPushButton(tr("Lied löschen"), this);

@@ -3012,6 +3012,37 @@ The text is kept here; the next change tries again. Otherwise keep it safe throu
     </message>
 </context>
 <context>
+    <name>IcalParser</name>
+    <message>
+        <source>Die Datei beginnt nicht mit BEGIN:VCALENDAR.</source>
+        <translation>The file does not begin with BEGIN:VCALENDAR.</translation>
+    </message>
+    <message>
+        <source>Die Datei endet nicht mit END:VCALENDAR - vermutlich unvollständig.</source>
+        <translation>The file does not end with END:VCALENDAR - it is probably incomplete.</translation>
+    </message>
+    <message>
+        <source>Termin %1</source>
+        <translation>Event %1</translation>
+    </message>
+    <message>
+        <source>Termin %1 „%2“</source>
+        <translation>Event %1 “%2”</translation>
+    </message>
+    <message>
+        <source>%1: ganztägig</source>
+        <translation>%1: all-day</translation>
+    </message>
+    <message>
+        <source>%1: unbekannte Zeitzone %2</source>
+        <translation>%1: unknown time zone %2</translation>
+    </message>
+    <message>
+        <source>Termin %1: fehlende Angabe(n) %2</source>
+        <translation>Event %1: missing field(s) %2</translation>
+    </message>
+</context>
+<context>
     <name>IntegritaetsDialog</name>
     <message>
         <source>Datei fehlt</source>
@@ -6010,6 +6041,18 @@ The full disk is the one with the folder:
         <source>Diese Taste bewegt sich innerhalb der Liste. Wird sie umbelegt, fehlt sie dort - das Blättern mit der Tastatur ändert sich mit.</source>
         <translation>This key moves within the list. If it is reassigned, it is missing there - paging with the keyboard changes too.</translation>
     </message>
+    <message>
+        <source>Strg</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Umschalt</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Entf</source>
+        <translation>Del</translation>
+    </message>
 </context>
 <context>
     <name>Textdatei</name>
@@ -6883,6 +6926,50 @@ The full disk is the one with the folder:
     <message>
         <source>Buch %1, Kapitel %2, Vers %3: Der Verstext ist länger als %4 Zeichen.</source>
         <translation>Book %1, chapter %2, verse %3: the verse text is longer than %4 characters.</translation>
+    </message>
+    <message>
+        <source>%1 – Bücher außerhalb der 66 Bücher werden nicht übernommen.</source>
+        <translation>%1 – books outside the 66 books are not taken over.</translation>
+    </message>
+    <message>
+        <source>%1 – diese Bücher stehen doppelt in der Datei oder ließen sich nicht speichern.</source>
+        <translation>%1 – these books appear twice in the file or could not be stored.</translation>
+    </message>
+    <message>
+        <source>%1 von %2 Büchern konnten nicht geparst werden (übersprungen): %3</source>
+        <translation>%1 of %2 books could not be read (skipped): %3</translation>
+    </message>
+    <message>
+        <source>%1 Vers(e) standen unter derselben Nummer mehrfach in der Datei; ihre Teile wurden in der Reihenfolge der Datei zu einem Vers zusammengefügt.</source>
+        <translation>%1 verse(s) appeared several times under the same number in the file; their parts were joined into one verse in the order of the file.</translation>
+    </message>
+    <message>
+        <source>%1 Vers(e) ohne gültige Versnummer wurden nicht übernommen.</source>
+        <translation>%1 verse(s) without a valid verse number were not taken over.</translation>
+    </message>
+    <message>
+        <source>%1 Kapitel ohne gültige Kapitelnummer oder doppelt in ihrem Buch wurden nicht übernommen.</source>
+        <translation>%1 chapter(s) without a valid chapter number or appearing twice in their book were not taken over.</translation>
+    </message>
+    <message>
+        <source>Buch %1</source>
+        <translation>Book %1</translation>
+    </message>
+    <message>
+        <source>Datei konnte nicht geöffnet werden: %1</source>
+        <translation>The file could not be opened: %1</translation>
+    </message>
+    <message>
+        <source>Die Datei ist keine Bibel im Zefania-Format: %1</source>
+        <translation>The file is not a Bible in Zefania format: %1</translation>
+    </message>
+    <message>
+        <source>Keine Bücher in der Datei gefunden: %1.</source>
+        <translation>No books found in the file: %1.</translation>
+    </message>
+    <message>
+        <source>Die Verse konnten nicht auf die Standardzählung umgerechnet werden: %1</source>
+        <translation>The verses could not be converted to the standard numbering: %1</translation>
     </message>
 </context>
 </TS>

@@ -3016,6 +3016,37 @@ Der Text bleibt hier erhalten; die nächste Änderung versucht es erneut. Sicher
     </message>
 </context>
 <context>
+    <name>IcalParser</name>
+    <message>
+        <source>Die Datei beginnt nicht mit BEGIN:VCALENDAR.</source>
+        <translation>Файл не начинается с BEGIN:VCALENDAR.</translation>
+    </message>
+    <message>
+        <source>Die Datei endet nicht mit END:VCALENDAR - vermutlich unvollständig.</source>
+        <translation>Файл не заканчивается на END:VCALENDAR - вероятно, он неполный.</translation>
+    </message>
+    <message>
+        <source>Termin %1</source>
+        <translation>Событие %1</translation>
+    </message>
+    <message>
+        <source>Termin %1 „%2“</source>
+        <translation>Событие %1 «%2»</translation>
+    </message>
+    <message>
+        <source>%1: ganztägig</source>
+        <translation>%1: на весь день</translation>
+    </message>
+    <message>
+        <source>%1: unbekannte Zeitzone %2</source>
+        <translation>%1: неизвестный часовой пояс %2</translation>
+    </message>
+    <message>
+        <source>Termin %1: fehlende Angabe(n) %2</source>
+        <translation>Событие %1: отсутствуют данные %2</translation>
+    </message>
+</context>
+<context>
     <name>IntegritaetsDialog</name>
     <message>
         <source>Datei fehlt</source>
@@ -6019,6 +6050,18 @@ Voll ist der Datenträger mit dem Ordner:
         <source>Diese Taste bewegt sich innerhalb der Liste. Wird sie umbelegt, fehlt sie dort - das Blättern mit der Tastatur ändert sich mit.</source>
         <translation>Эта клавиша перемещает по списку. Если её переназначить, её там не будет - листание с клавиатуры тоже изменится.</translation>
     </message>
+    <message>
+        <source>Strg</source>
+        <translation>Ctrl</translation>
+    </message>
+    <message>
+        <source>Umschalt</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Entf</source>
+        <translation>Del</translation>
+    </message>
 </context>
 <context>
     <name>Textdatei</name>
@@ -6892,6 +6935,50 @@ Voll ist der Datenträger mit dem Ordner:
     <message>
         <source>Buch %1, Kapitel %2, Vers %3: Der Verstext ist länger als %4 Zeichen.</source>
         <translation>Книга %1, глава %2, стих %3: текст стиха длиннее %4 символов.</translation>
+    </message>
+    <message>
+        <source>%1 – Bücher außerhalb der 66 Bücher werden nicht übernommen.</source>
+        <translation>%1 – книги за пределами 66 книг не переносятся.</translation>
+    </message>
+    <message>
+        <source>%1 – diese Bücher stehen doppelt in der Datei oder ließen sich nicht speichern.</source>
+        <translation>%1 – эти книги встречаются в файле дважды или не удалось их сохранить.</translation>
+    </message>
+    <message>
+        <source>%1 von %2 Büchern konnten nicht geparst werden (übersprungen): %3</source>
+        <translation>Не удалось прочитать %1 из %2 книг (пропущены): %3</translation>
+    </message>
+    <message>
+        <source>%1 Vers(e) standen unter derselben Nummer mehrfach in der Datei; ihre Teile wurden in der Reihenfolge der Datei zu einem Vers zusammengefügt.</source>
+        <translation>Стихов, встречающихся в файле несколько раз под одним номером: %1; их части объединены в один стих в порядке файла.</translation>
+    </message>
+    <message>
+        <source>%1 Vers(e) ohne gültige Versnummer wurden nicht übernommen.</source>
+        <translation>Стихов без допустимого номера, не перенесённых: %1.</translation>
+    </message>
+    <message>
+        <source>%1 Kapitel ohne gültige Kapitelnummer oder doppelt in ihrem Buch wurden nicht übernommen.</source>
+        <translation>Глав без допустимого номера или повторяющихся в своей книге, не перенесённых: %1.</translation>
+    </message>
+    <message>
+        <source>Buch %1</source>
+        <translation>Книга %1</translation>
+    </message>
+    <message>
+        <source>Datei konnte nicht geöffnet werden: %1</source>
+        <translation>Не удалось открыть файл: %1</translation>
+    </message>
+    <message>
+        <source>Die Datei ist keine Bibel im Zefania-Format: %1</source>
+        <translation>Файл не является Библией в формате Zefania: %1</translation>
+    </message>
+    <message>
+        <source>Keine Bücher in der Datei gefunden: %1.</source>
+        <translation>В файле не найдено ни одной книги: %1.</translation>
+    </message>
+    <message>
+        <source>Die Verse konnten nicht auf die Standardzählung umgerechnet werden: %1</source>
+        <translation>Не удалось пересчитать стихи на стандартную нумерацию: %1</translation>
     </message>
 </context>
 </TS>

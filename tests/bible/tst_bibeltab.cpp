@@ -3,6 +3,7 @@
 #include "bible/versumbruchzeichner.h"
 #include "database/database.h"
 #include "database/transaktion.h"
+#include "support/sprachkatalog.h"
 #include "support/testdatenbank.h"
 #include "zefaniatestmittel.h"
 
@@ -156,42 +157,39 @@ class TstBibeltab : public QObject
     Q_OBJECT
 
 private slots:
+    // The captions over the lists and the strip's chapter rows speak the
+    // operator's language, whatever language the leading work is in.
     void beschriftungen_data()
     {
-        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("oberflaeche");
+        QTest::addColumn<QString>("werksprache");
         QTest::addColumn<QStringList>("erwartet");
         const QStringList ru{QStringLiteral("Книга"), QStringLiteral("Глава"), QStringLiteral("Стих")};
         const QStringList en{QStringLiteral("Book"), QStringLiteral("Chapter"), QStringLiteral("Verse")};
         const QStringList de{QStringLiteral("Buch"), QStringLiteral("Kapitel"), QStringLiteral("Vers")};
-        QTest::newRow("RU") << QStringLiteral("RU") << ru;
-        QTest::newRow("RUS") << QStringLiteral("RUS") << ru;
-        QTest::newRow("ru-RU") << QStringLiteral("ru-RU") << ru;
-        QTest::newRow("русский") << QStringLiteral("русский") << ru;
-        QTest::newRow("EN") << QStringLiteral("EN") << en;
-        QTest::newRow("english") << QStringLiteral("english") << en;
-        QTest::newRow("fr") << QStringLiteral(" fr ")
-                            << QStringList{QStringLiteral("Livre"), QStringLiteral("Chapitre"), QStringLiteral("Verset")};
-        QTest::newRow("es") << QStringLiteral("es")
-                            << QStringList{QStringLiteral("Libro"), QStringLiteral("Capítulo"),
-                                           QStringLiteral("Versículo")};
-        QTest::newRow("de") << QStringLiteral("de") << de;
-        QTest::newRow("Romanian") << QStringLiteral("RUM") << de;
-        QTest::newRow("empty") << QString() << de;
+        const QList<QPair<QString, QStringList>> oberflaechen{{QStringLiteral("de"), de},
+                                                              {QStringLiteral("en"), en},
+                                                              {QStringLiteral("ru"), ru}};
+        for (const auto& [oberflaeche, woerter] : oberflaechen) {
+            for (const QString& werksprache : {QStringLiteral("RUS"), QStringLiteral("english"), QStringLiteral("de"),
+                                               QString()})
+                QTest::addRow("%s, Werk %s", qPrintable(oberflaeche), qPrintable(werksprache))
+                        << oberflaeche << werksprache << woerter;
+        }
     }
 
     void beschriftungen()
     {
-        QFETCH(QString, code);
+        QFETCH(QString, oberflaeche);
+        QFETCH(QString, werksprache);
         QFETCH(QStringList, erwartet);
-        const Navigationslabels l = navigationslabelsFuerSprache(code);
-        QCOMPARE((QStringList{l.buch, l.kapitel, l.vers}), erwartet);
-
-        // The leading work's language heads the lists and the strip's chapter rows.
+        Sprachkatalog katalog(oberflaeche);
         TestDatenbank t;
         QVERIFY(t.offen());
-        werkAnlegen(t.db(), QStringLiteral("W"), QString(), code, {{1, gleich(22, 3)}});
+        werkAnlegen(t.db(), QStringLiteral("W"), QString(), werksprache, {{1, gleich(22, 3)}});
         Tab tab(&t.db());
         QVERIFY(hatLabel(tab.view, erwartet.at(0)));
+        QVERIFY(hatLabel(tab.view, erwartet.at(1)));
         QVERIFY(hatLabel(tab.view, erwartet.at(2)));
         tab.kapitelWaehlen(22);
         QVERIFY(tab.streifen().contains(22));
@@ -328,7 +326,8 @@ private slots:
         tab.werke()->setCurrentIndex(1);
         QCOMPARE(tab.buecher()->currentItem()->data(Qt::UserRole).toInt(), 2);
         QCOMPARE(tab.gewaehlteStellen(), (QList<QPair<int, int>>{{4, 7}}));
-        QVERIFY(hatLabel(tab.view, QStringLiteral("Chapter")));
+        // The captions stay in the operator's language.
+        QVERIFY(hatLabel(tab.view, QStringLiteral("Kapitel")));
 
         // Nothing selected: the chapter at the top decides, no verse gets selected.
         tab.verse()->clearSelection();
@@ -662,11 +661,11 @@ private slots:
         QVERIFY(!tab.streifen().contains(119));
         QCOMPARE(tab.kapitelMarkiert(), tab.obenKapitel());
 
-        // The Russian work: its captions, and display chapter 9 of Psalms made
-        // of its stored chapters 9 and 10.
+        // The Russian work: display chapter 9 of Psalms made of its stored
+        // chapters 9 and 10, under the operator's captions.
         tab.werke()->setCurrentIndex(2);
-        QVERIFY(hatLabel(tab.view, QStringLiteral("Книга")));
-        QVERIFY(hatLabel(tab.view, QStringLiteral("Стих")));
+        QVERIFY(hatLabel(tab.view, QStringLiteral("Buch")));
+        QVERIFY(hatLabel(tab.view, QStringLiteral("Vers")));
         QCOMPARE(tab.buecher()->currentItem()->data(Qt::UserRole).toInt(), 19);
         const QList<AnzeigeVersInfo> neun = t->anzeigeVerseLaden(ru, 19, 9);
         QSet<int> gespeichert;

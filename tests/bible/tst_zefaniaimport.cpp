@@ -270,7 +270,8 @@ private slots:
             "</CHAPTER>");
         const BibelImportErgebnis v = bibelImportieren(
             t.db(), schreiben(ordner, QStringLiteral("v.xml"), bibel(buch(43, verse), info(QStringLiteral("Lutherbibel"), QStringLiteral("DE")))));
-        QCOMPARE(v.meldung, QString());
+        // The verse numbered 0 is not taken, and the summary says so.
+        QCOMPARE(v.meldung, QStringLiteral("1 Vers(e) ohne gültige Versnummer wurden nicht übernommen."));
         QCOMPARE(t->bibeltextWerkeLaden().value(2).kuerzel, QStringLiteral("LUTH"));
         QStringList gelesen;
         for (const AnzeigeVersInfo& a : t->anzeigeVerseLaden(v.werkId, 43, 10))
@@ -345,8 +346,10 @@ private slots:
             const bool mit = anzeige.contains(v);
             inhalt += QStringLiteral("<VERS vnumber=\"%1\">%2Vers %1</VERS>")
                           .arg(QString::number(v), mit ? QStringLiteral("(9:%1) ").arg(v + 1) : QString());
-            erwartet << QStringLiteral("%1|Vers %1|%2|%3").arg(QString::number(v), mit ? QStringLiteral("9") : QString(),
-                                                              mit ? QString::number(v + 1) : QString());
+            // A second part under the same number joins the verse.
+            erwartet << QStringLiteral("%1|Vers %1%4|%2|%3").arg(QString::number(v), mit ? QStringLiteral("9") : QString(),
+                                                                mit ? QString::number(v + 1) : QString(),
+                                                                v == doppelt ? QStringLiteral(" zweimal") : QString());
             if (v == doppelt)
                 inhalt += QStringLiteral("<VERS vnumber=\"%1\">zweimal</VERS>").arg(v);
         }
@@ -357,8 +360,9 @@ private slots:
         const BibelImportErgebnis e =
             bibelImportieren(t.db(), schreiben(ordner, QStringLiteral("m.xml"), bibel(buch(1, inhalt))));
         QVERIFY(e.werkId >= 0);
-        if (doppelt == 0)
-            QCOMPARE(e.meldung, QString());
+        QCOMPARE(e.meldung.isEmpty(), doppelt == 0);
+        if (doppelt != 0)
+            QVERIFY2(e.meldung.startsWith(QStringLiteral("1 Vers(e) standen unter derselben Nummer")), qPrintable(e.meldung));
         SqlSonde s(t.pfad());
         QCOMPARE(s.liste(QStringLiteral("SELECT versnummer || '|' || text || '|' || ifnull(alternative_kapitelnummer, '') "
                                         "|| '|' || ifnull(alternative_versnummer, '') FROM vers ORDER BY versnummer")),
@@ -425,6 +429,61 @@ private slots:
         QCOMPARE(text(t.db(), e.werkId, 20, 18, 8), QStringLiteral("K18 V9"));
     }
 
+    // A verse number given twice keeps every part: joined into the verse in
+    // the file's order, and the summary counts such verses.
+    void doppelteVersnummer_data()
+    {
+        QTest::addColumn<QStringList>("verse");  // "number:text" in file order
+        QTest::addColumn<int>("vers");
+        QTest::addColumn<QString>("erwartet");
+        QTest::addColumn<int>("doppelt");
+        QTest::addColumn<int>("zeilen");
+        QTest::newRow("zweite Haelfte")
+            << QStringList{QStringLiteral("3:Und Gott segnete den siebenten Tag."),
+                           QStringLiteral("4:Dies ist die Geschichte von Himmel und Erde, da sie geschaffen wurden."),
+                           QStringLiteral("4:Zur Zeit, als Gott der HERR Erde und Himmel schuf,"),
+                           QStringLiteral("5:da war noch kein Strauch auf dem Felde.")}
+            << 4
+            << "Dies ist die Geschichte von Himmel und Erde, da sie geschaffen wurden. Zur Zeit, als Gott der HERR Erde "
+               "und Himmel schuf,"
+            << 1 << 3;
+        QTest::newRow("drei Teile mit anderem dazwischen")
+            << QStringList{QStringLiteral("1:a"), QStringLiteral("2:b"), QStringLiteral("1:c"), QStringLiteral("1:d")}
+            << 1 << "a c d" << 1 << 2;
+        QTest::newRow("zwei Verse doppelt")
+            << QStringList{QStringLiteral("1:a"), QStringLiteral("1:b"), QStringLiteral("2:c"), QStringLiteral("2:d")}
+            << 2 << "c d" << 2 << 2;
+        QTest::newRow("leerer Teil zaehlt nicht")
+            << QStringList{QStringLiteral("1:a"), QStringLiteral("1:"), QStringLiteral("2:c")} << 1 << "a" << 0 << 2;
+    }
+    void doppelteVersnummer()
+    {
+        QFETCH(QStringList, verse);
+        QFETCH(int, vers);
+        QFETCH(QString, erwartet);
+        QFETCH(int, doppelt);
+        QFETCH(int, zeilen);
+        QString kapitelXml = QStringLiteral("<CHAPTER cnumber=\"1\">");
+        for (const QString& v : verse) {
+            const qsizetype doppelpunkt = v.indexOf(QLatin1Char(':'));
+            kapitelXml += QStringLiteral("<VERS vnumber=\"%1\">%2</VERS>").arg(v.left(doppelpunkt), v.mid(doppelpunkt + 1));
+        }
+        kapitelXml += QStringLiteral("</CHAPTER>");
+        QTemporaryDir ordner;
+        TestDatenbank t;
+        QVERIFY(t.offen());
+        const BibelImportErgebnis e = bibelImportieren(t.db(), schreiben(ordner, QStringLiteral("d.xml"), bibel(buch(1, kapitelXml))));
+        QVERIFY(e.werkId >= 0);
+        QCOMPARE(text(t.db(), e.werkId, 1, 1, vers), erwartet);
+        QCOMPARE(e.meldung, doppelt == 0 ? QString()
+                                         : QStringLiteral("%1 Vers(e) standen unter derselben Nummer mehrfach in der "
+                                                          "Datei; ihre Teile wurden in der Reihenfolge der Datei zu "
+                                                          "einem Vers zusammengefügt.")
+                                                   .arg(doppelt));
+        // One row per verse number.
+        QCOMPARE(zahl(t.pfad(), QStringLiteral("SELECT COUNT(*) FROM vers")), zeilen);
+    }
+
     void fehlerhafteEingaben_data()
     {
         QTest::addColumn<QString>("inhalt");
@@ -435,10 +494,28 @@ private slots:
         QTest::newRow("andere Wurzel") << "<?xml version=\"1.0\"?><html><XMLBIBLE/></html>"
                                        << "Die Datei ist keine Bibel im Zefania-Format: %1" << -1;
         QTest::newRow("Wurzel klein") << QStringLiteral("<xmlbible>%1</xmlbible>").arg(buch(1, kapitel(1, 1))) << "" << 1;
-        QTest::newRow("Buch 67") << bibel(buch(1, kapitel(1, 1)) + buch(67, kapitel(1, 1)))
-                                 << "1 von 2 Büchern konnten nicht geparst werden (übersprungen)" << 1;
+        // The books left out are named.
+        QTest::newRow("Buch 67") << bibel(buch(1, kapitel(1, 1)) + buch(67, kapitel(1, 1), QStringLiteral("Judit")))
+                                 << "1 von 2 Büchern konnten nicht geparst werden (übersprungen): Judit – Bücher "
+                                    "außerhalb der 66 Bücher werden nicht übernommen."
+                                 << 1;
+        QTest::newRow("Buch 67 ohne Namen")
+            << bibel(buch(1, kapitel(1, 1)) + buch(67, kapitel(1, 1), QString()) + buch(68, kapitel(1, 1), QStringLiteral("Weisheit")))
+            << "2 von 3 Büchern konnten nicht geparst werden (übersprungen): Buch 67, Weisheit – Bücher außerhalb der 66 "
+               "Bücher werden nicht übernommen."
+            << 1;
         QTest::newRow("Buch doppelt") << bibel(buch(1, kapitel(1, 1)) + buch(1, kapitel(2, 1)) + buch(2, kapitel(1, 1)))
-                                      << "1 von 3 Büchern konnten nicht geparst werden (übersprungen)" << 2;
+                                      << "1 von 3 Büchern konnten nicht geparst werden (übersprungen): B – diese Bücher "
+                                         "stehen doppelt in der Datei oder ließen sich nicht speichern."
+                                      << 2;
+        // Nothing of the 66 books is left out without a word.
+        QTest::newRow("Vers ohne Nummer")
+            << bibel(buch(1, QStringLiteral("<CHAPTER cnumber=\"1\"><VERS vnumber=\"1\">a</VERS><VERS vnumber=\"0\">b</VERS>"
+                                            "<VERS>c</VERS></CHAPTER>")))
+            << "2 Vers(e) ohne gültige Versnummer wurden nicht übernommen." << 1;
+        QTest::newRow("Kapitel doppelt oder ohne Nummer")
+            << bibel(buch(1, kapitel(1, 1) + kapitel(1, 2) + kapitel(0, 1) + kapitel(2, 1)))
+            << "2 Kapitel ohne gültige Kapitelnummer oder doppelt in ihrem Buch wurden nicht übernommen." << 1;
         // Nothing found, nothing stored: no translation without books.
         QTest::newRow("Buecher klein") << bibel(QStringLiteral("<biblebook bnumber=\"1\">%1</biblebook>").arg(kapitel(1, 1)))
                                        << "Keine Bücher in der Datei gefunden: %1. Es wurde nichts gespeichert." << -1;
@@ -594,15 +671,21 @@ private slots:
     }
 
     // Every crafted file kept for the fuzz targets, through the real import:
-    // refused with its message and nothing stored, or imported.
+    // refused with its message and nothing stored, or imported (with the
+    // summary of what it joined or left out).
     void regressionsdateien_data()
     {
         QTest::addColumn<QString>("datei");
-        QTest::addColumn<QString>("meldung");  // "^…": a pattern; empty: imported without a word
+        // "^…": a pattern; empty: imported without a word; "… nichts gespeichert.": refused
+        QTest::addColumn<QString>("meldung");
         const QHash<QString, QString> erwartet{
             {QStringLiteral("abgeschnitten-im-buch.xml"),
              QStringLiteral("^XML-Fehler in Zeile \\d+: Die Datei endet vorzeitig, sie ist wohl abgeschnitten\\. Es wurde "
                             "nichts gespeichert\\.$")},
+            {QStringLiteral("doppelte-versnummer.xml"),
+             QStringLiteral("1 von 2 Büchern konnten nicht geparst werden (übersprungen): Judit – Bücher außerhalb der "
+                            "66 Bücher werden nicht übernommen. | 1 Vers(e) standen unter derselben Nummer mehrfach in "
+                            "der Datei; ihre Teile wurden in der Reihenfolge der Datei zu einem Vers zusammengefügt.")},
             {QStringLiteral("buchnummer-4000000000.xml"),
              QStringLiteral("Die Buchnummer 4000000000 liegt außerhalb von 1 bis 999. Es wurde nichts gespeichert.")},
             {QStringLiteral("entitaetenbombe.xml"),
@@ -642,7 +725,7 @@ private slots:
             QVERIFY2(QRegularExpression(meldung).match(e.meldung).hasMatch(), qPrintable(e.meldung));
         else
             QCOMPARE(e.meldung, meldung);
-        const bool angenommen = meldung.isEmpty();
+        const bool angenommen = !meldung.contains(QLatin1String("nichts gespeichert"));
         QCOMPARE(e.werkId >= 0, angenommen);
         QCOMPARE(t->bibeltextWerkeLaden().size(), angenommen ? 1 : 0);
         if (!angenommen)

@@ -556,6 +556,106 @@ private slots:
         QCOMPARE(band.schriftgroesseBerechnen(QString(40, QLatin1Char('x')), QSize(5, 5)), 8);
     }
 
+    // Three translations of Lukas 2,10-11 as the control window joins them
+    // (verses, then their reference): each stands whole while the band has
+    // room, smaller before it is shortened, and none without its reference.
+    void bandZeigtJedeUebersetzungGanz_data()
+    {
+        QTest::addColumn<QStringList>("uebersetzungen");
+        QTest::addColumn<int>("wiederholt");  // each translation's verses this many times, as in a long selection
+        QTest::addColumn<bool>("ganz");
+        const QStringList lukas{
+                QStringLiteral("Da sagte der Engel zu ihnen: »Fürchtet euch nicht! Denn wisset wohl: ich verkündige "
+                               "euch große Freude, die dem ganzen Volke widerfahren wird; denn euch ist heute ein "
+                               "Retter geboren, welcher ist Christus, der Herr, in der Stadt Davids.  —  Lukas "
+                               "2,10-11 (MENG)"),
+                QStringLiteral("Und der Engel sprach zu ihnen: Fürchtet euch nicht! Denn siehe, ich verkündige euch "
+                               "grosse Freude, die dem ganzen Volke widerfahren wird. Denn euch ist heute in der "
+                               "Stadt Davids der Heiland geboren, welcher ist Christus, der Herr.  —  Lukas 2,10-11 "
+                               "(ZÜR)"),
+                QStringLiteral("И сказал им Ангел: не бойтесь; я возвещаю вам великую радость, которая будет всем "
+                               "людям: ибо ныне родился вам в городе Давидовом Спаситель, Который есть Христос "
+                               "Господь;  —  Lukas 2,10-11 (RUSS)")};
+        QTest::newRow("drei Übersetzungen") << lukas << 1 << true;
+        QTest::newRow("eine Übersetzung") << lukas.mid(0, 1) << 1 << true;
+        QTest::newRow("drei Übersetzungen, lange Auswahl") << lukas << 8 << false;
+    }
+
+    void bandZeigtJedeUebersetzungGanz()
+    {
+        QFETCH(QStringList, uebersetzungen);
+        QFETCH(int, wiederholt);
+        QFETCH(bool, ganz);
+        const QString trenner = QStringLiteral("  \u2014  ");
+        QStringList zeilen;
+        for (const QString& u : uebersetzungen) {
+            const qsizetype stelle = u.lastIndexOf(trenner);
+            QStringList verse;
+            for (int i = 0; i < wiederholt; ++i)
+                verse << u.left(stelle);
+            zeilen << verse.join(QLatin1Char(' ')) + u.mid(stelle);
+        }
+        PruefAnzeige w;
+        liveSchalten(w);
+        w.bauchbindeAnzeigen(zeilen.join(QLatin1Char('\n')), BauchbindeDarstellung());
+        BauchbindeOverlay* band = w.band();
+        QCOMPARE(band->size(), QSize(1728, 216));
+        const QSize flaeche(1728 - 2 * 27, 216 - 2 * 13);
+        const BauchbindeOverlay::Satz satz = band->satzBerechnen(flaeche);
+
+        // Never below the size read from the back of the room, and laid out
+        // at its size the text fits the band.
+        QVERIFY(satz.pixelgroesse >= BauchbindeOverlay::kleinsteGroesse(flaeche.height()));
+        QVERIFY(band->schriftgroesseBerechnen(satz.text, flaeche) >= satz.pixelgroesse);
+        const QStringList gezeigt = satz.text.split(QLatin1Char('\n'));
+        QCOMPARE(gezeigt.size(), zeilen.size());
+        for (int i = 0; i < zeilen.size(); ++i) {
+            const QString bezug = zeilen.at(i).mid(zeilen.at(i).lastIndexOf(trenner));
+            QVERIFY2(gezeigt.at(i).endsWith(bezug), qPrintable(gezeigt.at(i)));
+            if (ganz) {
+                // The translation's last word stands before its reference.
+                const QString verse = zeilen.at(i).left(zeilen.at(i).lastIndexOf(trenner));
+                QCOMPARE(gezeigt.at(i), zeilen.at(i));
+                QVERIFY(gezeigt.at(i).contains(verse.section(QLatin1Char(' '), -1) + trenner));
+            } else {
+                QVERIFY2(gezeigt.at(i).contains(QChar(0x2026) + trenner), qPrintable(gezeigt.at(i)));
+                QVERIFY(gezeigt.at(i).size() < zeilen.at(i).size());
+            }
+        }
+        if (ganz)
+            QVERIFY(satz.pixelgroesse > BauchbindeOverlay::kleinsteGroesse(flaeche.height()));
+    }
+
+    // The screen export shows what the congregation sees: the band lies over
+    // the picture where it stands.
+    void exportZeigtDieBauchbinde()
+    {
+        PruefAnzeige w;
+        liveSchalten(w);
+        BauchbindeDarstellung d;
+        d.hgFarbe = QStringLiteral("#FF0000");
+        d.hgDeckkraft = 100;
+        const QImage ohne = w.abbildErzeugen(0, 0);
+        w.bauchbindeAnzeigen(QStringLiteral("Johannes 3,16"), d);
+        const QImage mit = w.abbildErzeugen(0, 0);
+        QCOMPARE(mit.size(), QSize(1920, 1080));
+        // Inside the band, clear of its text and its rounded corner.
+        const QPoint imBand(96 + 1728 - 30, 777 + 20);
+        QCOMPARE(mit.pixelColor(imBand), QColor(255, 0, 0));
+        QVERIFY(ohne.pixelColor(imBand) != QColor(255, 0, 0));
+        QCOMPARE(mit.pixelColor(20, 20), ohne.pixelColor(20, 20));
+        // Its text in its colour.
+        int weiss = 0;
+        for (int x = 96; x < 96 + 600; ++x)
+            for (int y = 777; y < 777 + 216; ++y)
+                weiss += mit.pixelColor(x, y).lightness() > 200 ? 1 : 0;
+        QVERIFY(weiss > 50);
+
+        // Taken away, it is gone from the export too.
+        w.bauchbindeAusblenden();
+        QCOMPARE(w.abbildErzeugen(0, 0).pixelColor(imBand), ohne.pixelColor(imBand));
+    }
+
     void bandFensterart()
     {
         PruefAnzeige w;

@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFontComboBox>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -229,7 +230,10 @@ private slots:
         QCOMPARE(teil<QSpinBox>(dialog, QStringLiteral("bauchbindeDeckkraft"))->text(), QStringLiteral("75 %"));
         auto* groesse = teil<QSpinBox>(dialog, QStringLiteral("bauchbindeSchriftgroesse"));
         QCOMPARE(groesse->text(), QStringLiteral("automatisch einpassen"));
-        QVERIFY(teil<QFontComboBox>(dialog, QStringLiteral("bauchbindeSchrift"))->currentText().isEmpty());
+        // Without a font of its own the box shows the one the band writes in.
+        auto* schrift = teil<QFontComboBox>(dialog, QStringLiteral("bauchbindeSchrift"));
+        const QString standard = QFontInfo(QApplication::font()).family();
+        QCOMPARE(schrift->currentText(), standard);
 
         uebernehmen(dialog);
         BauchbindeDarstellung gespeichert = t->bauchbindeDarstellung();
@@ -244,8 +248,10 @@ private slots:
         teil<QPushButton>(dialog, QStringLiteral("bauchbindeTextfarbe"))->click();
         QCOMPARE(antworten.titel(), QStringList{QStringLiteral("Farbe wählen")});
         QCOMPARE(teil<QPushButton>(dialog, QStringLiteral("bauchbindeTextfarbe"))->text(), QStringLiteral("#ffffff"));
-        auto* schrift = teil<QFontComboBox>(dialog, QStringLiteral("bauchbindeSchrift"));
-        schrift->setCurrentFont(QFont(QStringLiteral("DejaVu Sans")));
+        const QString andere = standard == QLatin1String("DejaVu Serif") ? QStringLiteral("DejaVu Sans")
+                                                                          : QStringLiteral("DejaVu Serif");
+        schrift->setCurrentFont(QFont(andere));
+        QCOMPARE(schrift->currentText(), andere);
         uebernehmen(dialog);
         gespeichert = t->bauchbindeDarstellung();
         QCOMPARE(gespeichert.textfarbe, QStringLiteral("#ffffff"));

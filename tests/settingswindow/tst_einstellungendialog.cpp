@@ -8,8 +8,10 @@
 #include "media/mediaimporter.h"
 #include "media/medientyp.h"
 #include "settingswindow/einstellungendialog.h"
+#include "shell/beschriftungkuerzen.h"
 #include "shell/tastenbelegung.h"
 #include "support/dialogantworten.h"
+#include "support/sprachkatalog.h"
 #include "support/sqlsonde.h"
 #include "support/testdatenbank.h"
 #include "support/urlfaenger.h"
@@ -31,6 +33,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -208,6 +211,56 @@ private slots:
             QVERIFY(dialog.width() > 300);
             QVERIFY(dialog.height() <= 750);
         }
+    }
+
+    // However the window is opened (on its first page or straight on a page
+    // of the menu), it is as wide as its widest page: the same width each
+    // time, and the same calendar switches (none where the screen has the
+    // room) shortened.
+    void gleicheBreiteJedeOeffnung_data()
+    {
+        QTest::addColumn<QString>("sprache");
+        for (const char* code : {"de", "en", "ru"})
+            QTest::newRow(code) << QString::fromLatin1(code);
+    }
+
+    void gleicheBreiteJedeOeffnung()
+    {
+        QFETCH(QString, sprache);
+        Sprachkatalog katalog(sprache);
+        TestDatenbank t;
+        QList<int> breiten;
+        QList<QStringList> gekuerzt;
+        const QList<std::optional<EinstellungenDialog::Reiter>> wege{
+                std::nullopt, EinstellungenDialog::Kalender, EinstellungenDialog::Bauchbinde,
+                EinstellungenDialog::Bibeltext, EinstellungenDialog::Tastenkombinationen};
+        for (const auto& weg : wege) {
+            QSettings().clear();
+            EinstellungenDialog dialog(&t.db(), nullptr, weg);
+            dialog.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            breiten << dialog.width();
+            QVERIFY(dialog.reiterAnzeigen(EinstellungenDialog::Kalender));
+            QApplication::processEvents();
+            auto* kalender = dialog.findChild<QTabWidget*>(QStringLiteral("kalenderSeitenReiter"));
+            QVERIFY(kalender);
+            QStringList kurz;
+            for (int i = 0; i < kalender->count(); ++i) {
+                kalender->setCurrentIndex(i);
+                QApplication::processEvents();
+                for (const QCheckBox* kasten : kalender->currentWidget()->findChildren<QCheckBox*>()) {
+                    if (kasten->isVisible() && Beschriftungkuerzen::angezeigterText(kasten) != kasten->text())
+                        kurz << kasten->text();
+                }
+            }
+            gekuerzt << kurz;
+        }
+        for (int i = 0; i < breiten.size(); ++i) {
+            QCOMPARE(breiten.at(i), breiten.first());
+            QCOMPARE(gekuerzt.at(i), gekuerzt.first());
+        }
+        if (sprache != QLatin1String("ru"))
+            QCOMPARE(gekuerzt.first(), QStringList());
     }
 
     void jedesSchliessenSpeichertDieGroesse_data()

@@ -9,6 +9,8 @@
 // whole text. The tab bar draws its scroll arrows and keeps the chosen tab in
 // view, and the competition's points table fits the window with every column.
 #include "../bible/johannestestbibel.h"
+#include "bible/bibelimport.h"
+#include "calendar/icalparser.h"
 #include "competition/punktetabellenkopf.h"
 #include "competition/wettbewerbanzeigewidget.h"
 #include "competition/wettbewerbnavigatorview.h"
@@ -23,6 +25,7 @@
 #include "shell/statusleiste.h"
 #include "shell/controlwindow.h"
 #include "support/reiterpfeile.h"
+#include "support/sprachkatalog.h"
 #include "support/sqlsonde.h"
 
 #include "steuerzentraletestmittel.h"
@@ -583,31 +586,29 @@ QStringList gekuerzteEintraege(QWidget* fenster)
     return funde;
 }
 
-// The program's catalogue of a language for the time of a test; German
-// needs none.
-class Sprache
-{
-public:
-    explicit Sprache(const QString& code)
-    {
-        if (code == QLatin1String("de"))
-            return;
-        QVERIFY(uebersetzer.load(QStringLiteral(":/translations/vesperon_%1.qm").arg(code)));
-        QVERIFY(QCoreApplication::installTranslator(&uebersetzer));
-        installiert = true;
-    }
-    ~Sprache()
-    {
-        if (installiert)
-            QCoreApplication::removeTranslator(&uebersetzer);
-    }
-    Sprache(const Sprache&) = delete;
-    Sprache& operator=(const Sprache&) = delete;
+using Sprache = Sprachkatalog;
 
-private:
-    QTranslator uebersetzer;
-    bool installiert = false;
-};
+// German words of the interface found in a text: its letters with umlauts
+// and the words the program writes in German. Names a file gives (books,
+// titles) are chosen so that they hold neither.
+QStringList deutscheWoerter(const QString& text)
+{
+    static const QRegularExpression wort(QStringLiteral("[\\p{L}]+"));
+    static const QStringList deutsch{
+            QStringLiteral("Buch"),      QStringLiteral("Bücher"),     QStringLiteral("Büchern"),
+            QStringLiteral("Kapitel"),   QStringLiteral("Vers"),       QStringLiteral("Strg"),
+            QStringLiteral("Umschalt"),  QStringLiteral("Entf"),       QStringLiteral("Termin"),
+            QStringLiteral("ganztägig"), QStringLiteral("übersprungen"), QStringLiteral("werden"),
+            QStringLiteral("nicht"),     QStringLiteral("und"),        QStringLiteral("Datei"),
+            QStringLiteral("Zeitzone"),  QStringLiteral("fehlende"),   QStringLiteral("Taste")};
+    QStringList funde;
+    for (const QRegularExpressionMatch& treffer : wort.globalMatch(text)) {
+        const QString w = treffer.captured();
+        if (deutsch.contains(w) || w.contains(QRegularExpression(QStringLiteral("[äöüßÄÖÜ]"))))
+            funde << w;
+    }
+    return funde;
+}
 
 // The part of the bar that its scroll buttons leave free.
 QRect freieLeiste(QTabBar* leiste)
@@ -682,6 +683,16 @@ public:
             z.t->liedErstellen(buch, lied);
         }
         johannesAnlegen(z.t.db(), QStringLiteral("Lutherbibel"), QStringLiteral("LU"), QStringLiteral("Vers "));
+    }
+
+    // The window shown with the Bible tab chosen through the bar.
+    void bibelZeigen()
+    {
+        fenster->show();
+        QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
+        for (int i = 0; i < reiter->count(); ++i)
+            if (reiter->widget(i)->objectName() == QStringLiteral("bibel"))
+                leiste->setCurrentIndex(i);
     }
 
     Laufzeug z;
@@ -1229,11 +1240,7 @@ private slots:
     void bibelsucheMitAnzahl()
     {
         Gemeindeabend a;
-        a.fenster->show();
-        QVERIFY(QTest::qWaitForWindowExposed(a.fenster.get()));
-        for (int i = 0; i < a.reiter->count(); ++i)
-            if (a.reiter->widget(i)->objectName() == QStringLiteral("bibel"))
-                a.leiste->setCurrentIndex(i);
+        a.bibelZeigen();
         auto* feld = a.fenster->findChild<QLineEdit*>(QStringLiteral("volltextFeld"));
         QVERIFY(feld && feld->isVisible());
         feld->setText(QStringLiteral("Vers"));
@@ -1300,6 +1307,81 @@ private slots:
             qInfo().noquote() << "gekürzt:" << zeile;
         for (const QString& zeile : std::as_const(funde))
             qInfo().noquote() << "Fund:" << zeile;
+        QVERIFY2(funde.isEmpty(), qPrintable(QStringLiteral("\n") + funde.join(QLatin1Char('\n'))));
+    }
+
+    // In the English interface the operator reads no German: not in the
+    // Bible tab's captions, not in the key table, not in what the Bible and
+    // iCalendar imports report. Words taken from the files themselves (book
+    // names, titles) stay as the files give them.
+    void englischOhneDeutsch()
+    {
+        Sprache katalog(QStringLiteral("en"));
+        QStringList funde;
+        const auto pruefen = [&funde](const QString& wo, const QString& text) {
+            for (const QString& wort : deutscheWoerter(text))
+                funde << QStringLiteral("%1: \"%2\" in \"%3\"").arg(wo, wort, text);
+        };
+
+        Gemeindeabend a;
+        a.bibelZeigen();
+        QWidget* bibel = a.reiter->currentWidget();
+        QCOMPARE(bibel->objectName(), QStringLiteral("bibel"));
+        QApplication::processEvents();
+        int beschriftungen = 0;
+        for (const QLabel* l : bibel->findChildren<QLabel*>()) {
+            if (l->isVisible() && !l->text().isEmpty()) {
+                pruefen(QStringLiteral("Bibel"), l->text());
+                ++beschriftungen;
+            }
+        }
+        for (const QAbstractButton* k : bibel->findChildren<QAbstractButton*>())
+            if (k->isVisible())
+                pruefen(QStringLiteral("Bibel"), k->text());
+        QVERIFY(beschriftungen >= 3);
+
+        EinstellungenDialog dialog(&a.z.t.db(), a.fenster.get());
+        QVERIFY(dialog.reiterAnzeigen(EinstellungenDialog::Tastenkombinationen));
+        const auto* tasten = dialog.findChild<QTableWidget*>(QStringLiteral("tastenTabelle"));
+        QVERIFY(tasten);
+        QStringList tastenTexte;
+        for (int z = 0; z < tasten->rowCount(); ++z)
+            for (int sp = 0; sp < tasten->columnCount(); ++sp)
+                if (const QTableWidgetItem* zelle = tasten->item(z, sp))
+                    tastenTexte << zelle->text();
+        QVERIFY(tastenTexte.contains(QStringLiteral("Ctrl+Q")));
+        for (const QString& text : std::as_const(tastenTexte))
+            pruefen(QStringLiteral("Tasten"), text);
+
+        // A Bible of one book, two beyond the 66 and a verse in two parts.
+        QTemporaryDir ordner;
+        const QString zefania = QDir(ordner.path()).filePath(QStringLiteral("bibel.xml"));
+        QFile datei(zefania);
+        QVERIFY(datei.open(QIODevice::WriteOnly));
+        datei.write(R"(<?xml version="1.0" encoding="utf-8"?><XMLBIBLE><BIBLEBOOK bnumber="1" bname="Genesis">)"
+                    R"(<CHAPTER cnumber="2"><VERS vnumber="4">Part one</VERS><VERS vnumber="4">part two</VERS>)"
+                    R"(</CHAPTER></BIBLEBOOK><BIBLEBOOK bnumber="67" bname="Judith"><CHAPTER cnumber="1">)"
+                    R"(<VERS vnumber="1">x</VERS></CHAPTER></BIBLEBOOK><BIBLEBOOK bnumber="68"><CHAPTER cnumber="1">)"
+                    R"(<VERS vnumber="1">x</VERS></CHAPTER></BIBLEBOOK></XMLBIBLE>)");
+        datei.close();
+        const BibelImportErgebnis bibelImport = bibelImportieren(a.z.t.db(), zefania);
+        QVERIFY(bibelImport.werkId >= 0);
+        QVERIFY2(bibelImport.meldung.contains(QStringLiteral("Judith, Book 68")), qPrintable(bibelImport.meldung));
+        pruefen(QStringLiteral("Bibelimport"), bibelImport.meldung);
+        pruefen(QStringLiteral("Bibelimport"), bibelImportieren(a.z.t.db(), ordner.path() + QStringLiteral("/fehlt.xml")).meldung);
+
+        const IcalDatei kalender = IcalParser::ausTextLesen(QStringLiteral(
+                "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nUID:1@x\r\nSUMMARY:Advent\r\nDTSTART;VALUE=DATE:20261206\r\n"
+                "DTEND;VALUE=DATE:20261207\r\nEND:VEVENT\r\nBEGIN:VEVENT\r\nUID:2@x\r\nSUMMARY:Vesper\r\n"
+                "DTSTART;TZID=Mond/Basis:20261206T180000\r\nDTEND;TZID=Mond/Basis:20261206T190000\r\nEND:VEVENT\r\n"
+                "BEGIN:VEVENT\r\nSUMMARY:Ohne\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n"));
+        QCOMPARE(kalender.uebersprungen.size(), 3);
+        for (const QString& zeile : kalender.uebersprungen)
+            pruefen(QStringLiteral("Kalenderimport"), zeile);
+        pruefen(QStringLiteral("Kalenderimport"), IcalParser::ausTextLesen(QStringLiteral("kein Kalender")).fehler);
+        pruefen(QStringLiteral("Kalenderimport"), IcalParser::ausTextLesen(QStringLiteral("BEGIN:VCALENDAR\r\n")).fehler);
+
+        funde.removeDuplicates();
         QVERIFY2(funde.isEmpty(), qPrintable(QStringLiteral("\n") + funde.join(QLatin1Char('\n'))));
     }
 

@@ -176,10 +176,12 @@ private slots:
         QVERIFY(a.ausgabe->zeigtBauchbinde());
         auto* band = a.ausgabe->findChild<BauchbindeOverlay*>();
         const auto zeilen = [&] { return band->aktuellerText().split(QLatin1Char('\n')); };
-        // Switched on by the button, each line is shortened on its own (and
-        // its spaces evened out), here without loss.
-        QCOMPARE(zeilen(), (QStringList{(luther + QStringLiteral("16  \u2014  Johannes 3,16 (XY)")).simplified(),
-                                        (elberfelder + QStringLiteral("16  \u2014  Johannes 3,16 (AB)")).simplified()}));
+        // Switched on by the button, each translation stands whole with its
+        // reference; the band, not the text, decides the size.
+        QCOMPARE(zeilen(), (QStringList{(luther + QStringLiteral("16")).simplified()
+                                                + QStringLiteral("  \u2014  Johannes 3,16 (XY)"),
+                                        (elberfelder + QStringLiteral("16")).simplified()
+                                                + QStringLiteral("  \u2014  Johannes 3,16 (AB)")}));
 
         // Both lines fit the band's text area (its margins as the band
         // draws them) at a readable size.
@@ -204,7 +206,7 @@ private slots:
         stelle->setText(QStringLiteral("Johannes 3,18"));
         emit stelle->returnPressed();
         QCOMPARE(zeilen().size(), 2);
-        QCOMPARE(zeilen().at(0), (luther + QStringLiteral("18  \u2014  Johannes 3,18 (XY)")).simplified());
+        QCOMPARE(zeilen().at(0), (luther + QStringLiteral("18")).simplified() + QStringLiteral("  \u2014  Johannes 3,18 (XY)"));
         QVERIFY2(zeilen().at(1).endsWith(QStringLiteral("Johannes 3,18 (AB)")), qPrintable(zeilen().at(1)));
         QCOMPARE(a.seite(), seiteVorher);
 
@@ -214,7 +216,7 @@ private slots:
             if (liste->item(i)->data(Qt::UserRole).toInt() == a.el)
                 liste->item(i)->setCheckState(Qt::Unchecked);
         }
-        QCOMPARE(zeilen(), QStringList{(luther + QStringLiteral("18  \u2014  Johannes 3,18")).simplified()});
+        QCOMPARE(zeilen(), QStringList{(luther + QStringLiteral("18")).simplified() + QStringLiteral("  \u2014  Johannes 3,18")});
     }
 
     // The new entry reaches the playlist and plays: blocks on the output,

@@ -647,9 +647,9 @@ private slots:
         QVERIFY(a.ausgabe->isVisible());
         QVERIFY(a.ausgabe->zeigtBauchbinde());
         auto* band = a.ausgabe->findChild<BauchbindeOverlay*>();
-        // Taken from the tab, the text is shortened and its runs of blanks
-        // become one; the follow-up below passes its text as it comes.
-        QCOMPARE(band->aktuellerText(), QStringLiteral("Text %1,%2 \u2014 Johannes %1,%2").arg(kapitel).arg(nummer));
+        // Taken from the tab, the verses come whole with their reference, as
+        // the follow-up below passes them too.
+        QCOMPARE(band->aktuellerText(), QStringLiteral("Text %1,%2  \u2014  Johannes %1,%2").arg(kapitel).arg(nummer));
         QCOMPARE(a.status(),
                  QStringLiteral("Bauchbinde eingeblendet - Weiterblättern aktualisiert sie, F10 blendet sie aus."));
         QPushButton* knopf = a.knopf("gemeinsamBauchbinde");
