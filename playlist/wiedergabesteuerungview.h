@@ -85,6 +85,13 @@ public slots:
     // events of the change are through (several reports draw once).
     void ausgabeBildAktualisieren();
 
+protected:
+    // The preview is drawn only while the operator can see it: hidden, or
+    // with its window minimised (which hides the window's widgets), it
+    // waits, and is drawn once when it shows again.
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
 private slots:
     void onPlayPauseGeklickt();
     void onStopGeklickt();
@@ -105,6 +112,8 @@ private:
     void wiedergabeHerkunftAnzeigen(bool fremd);
     void vorschauAktualisieren();
     void vorschauBildZeichnen();
+    bool vorschauSichtbar() const;
+    void ausgabeBildTaktAnpassen();
     void wiederholungKnopfAktualisieren(bool an);
     static void neuPolieren(QWidget* widget);
     static QString zeitText(qint64 ms);
@@ -139,7 +148,10 @@ private:
     bool ausgabeBildVorgemerkt = false;
     // Draws the projector's picture again now and then, for what changes
     // without a report (a running video, the scoreboard's rows).
+    // Runs only while the preview can be seen.
     QTimer* ausgabeBildTimer = nullptr;
+    // A drawing was due while the preview could not be seen.
+    bool vorschauVeraltet = false;
     FlexTextView* flexText = nullptr;
     // The screens listed in the box, in its order, to tell screens that came
     // or went from a mere change of resolution; weak, so that a screen that
