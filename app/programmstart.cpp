@@ -16,6 +16,7 @@
 #include "media/mediaimporter.h"
 #include "media/medialibrarymodel.h"
 #include "output/displaymanager.h"
+#include "output/glyphzwischenspeicher.h"
 #include "shell/controlwindow.h"
 #include "shell/splashscreen.h"
 
@@ -685,6 +686,7 @@ void Programmstart::gebietsschemaSetzen(const QString& sprache)
 int qMain(int argc, char** argv)
 {
     Datenordner::privatAnlegen();
+    grosseGlyphenZwischenspeichern();
     QApplication app(argc, argv);
     if (QStyle* stil = QStyleFactory::create(QStringLiteral("Fusion")))
         QApplication::setStyle(stil);

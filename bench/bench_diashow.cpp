@@ -8,6 +8,7 @@
 // unless QT_QPA_PLATFORM says otherwise.
 #include "benchhilfe.h"
 #include "output/displaywindow.h"
+#include "output/glyphzwischenspeicher.h"
 #include "output/ordnerdiashowcontroller.h"
 
 #include <QApplication>
@@ -94,6 +95,8 @@ int main(int argc, char** argv)
         return 1;
     if (!offscreenBildschirmeEinrichten(ordner.path(), {{"BEAMER", 1920, 1080}}))
         return 1;
+    // The output draws its text as the program does.
+    grosseGlyphenZwischenspeichern();
     QApplication app(argc, argv);
 
     QElapsedTimer erzeugung;

@@ -17,6 +17,7 @@
 
 int main(int argc, char** argv)
 {
+    offscreenWaehlen();
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Lumenvia"));
     QCoreApplication::setApplicationName(QStringLiteral("bench_einstellungen"));

@@ -26,6 +26,7 @@
 
 int main(int argc, char** argv)
 {
+    offscreenWaehlen();
     QApplication app(argc, argv);
     QTemporaryDir ordner;
     const QString bildPfad = QDir(ordner.path()).filePath(QStringLiteral("hintergrund.jpg"));

@@ -12,6 +12,7 @@
 #include "app/arbeitsspeicher.h"
 #include "database/database.h"
 #include "output/displaywindow.h"
+#include "output/glyphzwischenspeicher.h"
 #include "playlist/playbackcontroller.h"
 
 #include <QApplication>
@@ -72,6 +73,8 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The output draws its text as the program does.
+    grosseGlyphenZwischenspeichern();
     QApplication app(argc, argv);
     // Every decision of the engine is an info line; ten thousand of them
     // would bury the figures.

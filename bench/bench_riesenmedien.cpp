@@ -19,6 +19,7 @@
 
 int main(int argc, char** argv)
 {
+    offscreenWaehlen();
     QGuiApplication app(argc, argv);
     QTemporaryDir ordner;
     const QDir wurzel(ordner.path());

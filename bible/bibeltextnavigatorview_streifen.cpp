@@ -399,19 +399,14 @@ void BibeltextNavigatorView::positionWiederherstellen(int buch, int kapitel, int
     kapitelListe->blockSignals(true);
     kapitelListe->clear();
     int kapitelZeile = 0;
-    bool gefunden = false;
-    QList<AnzeigeVersInfo> behalten;
     if (werk >= 0 && aktuellesBuch > 0 && datenbank) {
+        // Only numbers are read to find the display chapter: loading the
+        // verses of every chapter before it made a jump deep into a long
+        // book wait for all their texts.
+        const int ziel = kapitel > 0 ? datenbank->anzeigeKapitelVonKapitel(werk, aktuellesBuch, kapitel) : 0;
         for (int anzeige : datenbank->anzeigeKapitelnummernLaden(werk, aktuellesBuch)) {
-            if (!gefunden && kapitel > 0) {
-                const QList<AnzeigeVersInfo> verse = datenbank->anzeigeVerseLaden(werk, aktuellesBuch, anzeige);
-                gefunden = std::any_of(verse.cbegin(), verse.cend(),
-                                       [kapitel](const AnzeigeVersInfo& v) { return v.kapitelnummer == kapitel; });
-                if (gefunden) {
-                    kapitelZeile = kapitelListe->count();
-                    behalten = verse;
-                }
-            }
+            if (ziel > 0 && anzeige == ziel)
+                kapitelZeile = kapitelListe->count();
             auto* item = new QListWidgetItem(QString::number(anzeige), kapitelListe);
             item->setData(Qt::UserRole, anzeige);
         }
@@ -434,9 +429,8 @@ void BibeltextNavigatorView::positionWiederherstellen(int buch, int kapitel, int
         streifenKapitel.clear();
         streifenWerk = -1;
         streifenBuch = 0;
-        if (behalten.isEmpty())
-            behalten = datenbank->anzeigeVerseLaden(werk, aktuellesBuch, aktuellesKapitel);
-        for (const AnzeigeVersInfo& v : std::as_const(behalten))
+        const QList<AnzeigeVersInfo> verse = datenbank->anzeigeVerseLaden(werk, aktuellesBuch, aktuellesKapitel);
+        for (const AnzeigeVersInfo& v : verse)
             verszeileAnhaengen(v, versListe->count());
         if (vers > 0) {
             if (QListWidgetItem* ziel = verszeileMitStelle(kapitel, vers))

@@ -135,6 +135,21 @@ QList<AnzeigeVersInfo> Database::anzeigeVerseLaden(int werkId, int standardBuchn
     return verse;
 }
 
+int Database::anzeigeKapitelVonKapitel(int werkId, int standardBuchnummer, int kapitelnummer, QString* fehler)
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT MIN(COALESCE(v.alternative_kapitelnummer, k.kapitelnummer)) "
+                             "FROM vers v JOIN kapitel k ON k.id = v.kapitel_id JOIN buch b ON b.id = k.buch_id "
+                             "WHERE b.bibeltext_werk_id = :werk AND b.standard_buchnummer = :bnr "
+                             "AND k.kapitelnummer = :knr"));
+    buchBinden(q, werkId, standardBuchnummer);
+    q.bindValue(QStringLiteral(":knr"), kapitelnummer);
+    if (!ausfuehren(q, fehler) || !q.next() || q.value(0).isNull())
+        return 0;
+    return q.value(0).toInt();
+}
+
 QList<VersSucheErgebnis> Database::versVolltextSuchen(int werkId, const QString& suchtext, bool alleWerke,
                                                       QString* fehler)
 {

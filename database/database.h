@@ -526,6 +526,10 @@ public:
     QList<VersInfo> verseLaden(int werkId, int standardBuchnummer, int kapitelnummer, QString* fehler = nullptr);
     QList<AnzeigeVersInfo> anzeigeVerseLaden(int werkId, int standardBuchnummer, int anzeigeKapitel,
                                              QString* fehler = nullptr);
+    // The first display chapter that holds a verse of the stored chapter
+    // (a stored chapter may be spread over several); 0 when none does or the
+    // query fails. Reads numbers only, never verse texts.
+    int anzeigeKapitelVonKapitel(int werkId, int standardBuchnummer, int kapitelnummer, QString* fehler = nullptr);
     // At most 200 hits in book, chapter, verse and abbreviation order.
     QList<VersSucheErgebnis> versVolltextSuchen(int werkId, const QString& suchtext, bool alleWerke,
                                                 QString* fehler = nullptr);

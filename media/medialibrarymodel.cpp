@@ -7,6 +7,7 @@
 #include <QMimeData>
 #include <QSet>
 
+#include <limits>
 #include <optional>
 
 namespace {
@@ -81,6 +82,13 @@ private:
 
 } // namespace
 
+qint64 MediaLibraryModel::importdatumSortierschluessel(const QDateTime& zeit)
+{
+    // An invalid time sorts before every valid one, as QDateTime itself
+    // orders them.
+    return zeit.isValid() ? zeit.toMSecsSinceEpoch() : std::numeric_limits<qint64>::min();
+}
+
 const QString MediaLibraryModel::MimeTypMedienobjektId = QStringLiteral("application/x-vesperon-medienobjekt-id");
 
 MediaLibraryModel::MediaLibraryModel(Database* db, QObject* parent)
@@ -98,6 +106,10 @@ void MediaLibraryModel::neuLaden()
     if (datenbank)
         neu = alleOrdner ? datenbank->medienobjekteLaden() : datenbank->medienobjekteImOrdnerLaden(ordner);
     objekte = std::move(neu);
+    sortierzeiten.clear();
+    sortierzeiten.reserve(objekte.size());
+    for (const MediaObject& o : std::as_const(objekte))
+        sortierzeiten.append(importdatumSortierschluessel(o.importdatum));
     iconCache.clear();
     endResetModel();
 }
@@ -131,6 +143,7 @@ void MediaLibraryModel::objektEntfernen(int medienobjektId)
         const int zeile = static_cast<int>(i);
         beginRemoveRows(QModelIndex(), zeile, zeile);
         objekte.removeAt(i);
+        sortierzeiten.removeAt(i);
         endRemoveRows();
         return;
     }
@@ -181,6 +194,8 @@ QVariant MediaLibraryModel::data(const QModelIndex& index, int role) const
         return o.inhaltsgruppen;
     case ImportdatumRolle:
         return o.importdatum;
+    case ImportdatumSortierRolle:
+        return sortierzeiten.at(index.row());
     default:
         return {};
     }

@@ -31,8 +31,17 @@ public:
         DauerRolle,                               // double seconds
         TagsRolle,                                // QStringList
         InhaltsgruppenRolle,                      // QStringList
-        ImportdatumRolle                          // QDateTime; deliberately without a role name
+        ImportdatumRolle,                         // QDateTime; deliberately without a role name
+        // qint64: the import time in milliseconds since the epoch, the
+        // smallest value for a missing time. Sorting 50,000 rows compares
+        // this many times; a number costs nothing to hand over, a QDateTime
+        // is copied into every comparison. Without a role name as well.
+        ImportdatumSortierRolle
     };
+
+    // The sort key of an import time: ordered as the times themselves,
+    // with a missing time before every other.
+    static qint64 importdatumSortierschluessel(const QDateTime& zeit);
 
     explicit MediaLibraryModel(Database* datenbank, QObject* parent = nullptr);
     // Releases the rows and the thumbnail icons; stored data is not touched.
@@ -67,6 +76,7 @@ private:
 
     Database* datenbank;            // not owned
     QList<MediaObject> objekte;     // in the order the database delivered them
+    QList<qint64> sortierzeiten;    // per row: the import time's sort key
     int ordner = -1;                // -1: the library root
     bool alleOrdner = false;
     // Icons are made when a row is first shown, not at reload, so a reload

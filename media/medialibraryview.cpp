@@ -416,10 +416,10 @@ void MediaLibraryView::onSortierungGeaendert()
         filterModell->setSortRole(Qt::DisplayRole);
         filterModell->sort(0, Qt::DescendingOrder);
     } else if (wort == QLatin1String("importdatum_alt")) {
-        filterModell->setSortRole(MediaLibraryModel::ImportdatumRolle);
+        filterModell->setSortRole(MediaLibraryModel::ImportdatumSortierRolle);
         filterModell->sort(0, Qt::AscendingOrder);
     } else {
-        filterModell->setSortRole(MediaLibraryModel::ImportdatumRolle);
+        filterModell->setSortRole(MediaLibraryModel::ImportdatumSortierRolle);
         filterModell->sort(0, Qt::DescendingOrder);
     }
 }

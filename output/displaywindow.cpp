@@ -6,6 +6,7 @@
 #include "output/bauchbindeoverlay.h"
 #include "output/wettbewerbband.h"
 #include "output/uebergangsoverlay.h"
+#include "output/videovorschaubild.h"
 
 #include <QAudioInput>
 #include <QCamera>
@@ -739,19 +740,23 @@ void DisplayWindow::closeEvent(QCloseEvent* event)
 namespace {
 
 // The frame a video surface shows now, drawn into its place; nothing when
-// the surface has no frame yet.
+// the surface has no frame yet. Only as many pixels as the painter's target
+// holds are read from the frame.
 void videoBildEinzeichnen(QPainter& maler, QVideoWidget* flaeche, const QWidget* seite)
 {
     if (!flaeche || !flaeche->isVisible() || !flaeche->videoSink())
         return;
-    const QImage bild = flaeche->videoSink()->videoFrame().toImage();
-    if (bild.isNull())
+    const QVideoFrame rahmen = flaeche->videoSink()->videoFrame();
+    if (!rahmen.isValid() || rahmen.size().isEmpty())
         return;
     const QRect platz(flaeche->mapTo(seite, QPoint(0, 0)), flaeche->size());
-    QSize groesse = bild.size().scaled(platz.size(), Qt::KeepAspectRatio);
-    maler.drawImage(QRect(platz.x() + (platz.width() - groesse.width()) / 2,
-                          platz.y() + (platz.height() - groesse.height()) / 2, groesse.width(), groesse.height()),
-                    bild);
+    const QSize groesse = rahmen.size().scaled(platz.size(), Qt::KeepAspectRatio);
+    const QRect ziel(platz.x() + (platz.width() - groesse.width()) / 2,
+                     platz.y() + (platz.height() - groesse.height()) / 2, groesse.width(), groesse.height());
+    const QSize pixel = maler.transform().mapRect(QRectF(ziel)).size().toSize().expandedTo(QSize(1, 1));
+    const QImage bild = videobildVerkleinern(rahmen, pixel);
+    if (!bild.isNull())
+        maler.drawImage(ziel, bild);
 }
 
 } // namespace

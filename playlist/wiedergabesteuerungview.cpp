@@ -544,12 +544,41 @@ void WiedergabeSteuerungView::ausgabeBildQuelleSetzen(std::function<QPixmap(cons
         ausgabeBildTimer->setObjectName(QStringLiteral("ausgabeBildTimer"));
         ausgabeBildTimer->setInterval(1000);
         connect(ausgabeBildTimer, &QTimer::timeout, this, [this] {
-            if (isVisible() && ausgangIstAn())
+            if (vorschauSichtbar() && ausgangIstAn())
                 ausgabeBildAktualisieren();
         });
-        ausgabeBildTimer->start();
+        ausgabeBildTaktAnpassen();
     }
     vorschauBildZeichnen();
+}
+
+bool WiedergabeSteuerungView::vorschauSichtbar() const
+{
+    return isVisible() && !window()->isMinimized();
+}
+
+void WiedergabeSteuerungView::ausgabeBildTaktAnpassen()
+{
+    if (!ausgabeBildTimer)
+        return;
+    if (vorschauSichtbar())
+        ausgabeBildTimer->start();
+    else
+        ausgabeBildTimer->stop();
+}
+
+void WiedergabeSteuerungView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    ausgabeBildTaktAnpassen();
+    if (vorschauVeraltet)
+        vorschauBildZeichnen();
+}
+
+void WiedergabeSteuerungView::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    ausgabeBildTaktAnpassen();
 }
 
 void WiedergabeSteuerungView::ausgabeBildAktualisieren()
@@ -618,6 +647,11 @@ void WiedergabeSteuerungView::vorschauAktualisieren()
 
 void WiedergabeSteuerungView::vorschauBildZeichnen()
 {
+    if (!vorschauSichtbar()) {
+        vorschauVeraltet = true;
+        return;
+    }
+    vorschauVeraltet = false;
     // The projector's own picture first: it is what the audience sees,
     // whoever put it there.
     QPixmap bild = ausgabeBildQuelle ? ausgabeBildQuelle(QSize(vorschauBreite, vorschauHoehe)) : QPixmap();

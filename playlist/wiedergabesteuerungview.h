@@ -93,6 +93,13 @@ public slots:
     // for again once the events of the change are through.
     void ausgabeNameAktualisieren();
 
+protected:
+    // The preview is drawn only while the operator can see it: hidden, or
+    // with its window minimised (which hides the window's widgets), it
+    // waits, and is drawn once when it shows again.
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
 private slots:
     void onPlayPauseGeklickt();
     void onStopGeklickt();
@@ -114,6 +121,8 @@ private:
     void vorschauAktualisieren();
     void aktuellenNamenZeigen();
     void vorschauBildZeichnen();
+    bool vorschauSichtbar() const;
+    void ausgabeBildTaktAnpassen();
     void wiederholungKnopfAktualisieren(bool an);
     static void neuPolieren(QWidget* widget);
     static QString zeitText(qint64 ms);
@@ -148,7 +157,10 @@ private:
     bool ausgabeBildVorgemerkt = false;
     // Draws the projector's picture again now and then, for what changes
     // without a report (a running video, the scoreboard's rows).
+    // Runs only while the preview can be seen.
     QTimer* ausgabeBildTimer = nullptr;
+    // A drawing was due while the preview could not be seen.
+    bool vorschauVeraltet = false;
     std::function<QString()> ausgabeNameQuelle;
     bool ausgabeNameVorgemerkt = false;
     FlexTextView* flexText = nullptr;

@@ -273,6 +273,12 @@ bool spitzeZuruecksetzen()
     return clearRefs.open(QIODevice::WriteOnly) && clearRefs.write("5") == 1;
 }
 
+void offscreenWaehlen()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
 bool offscreenBildschirmeEinrichten(const QString& ordner, const QList<Bildschirm>& bildschirme)
 {
     if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

@@ -77,6 +77,11 @@ struct Bildschirm
     int hoehe;
 };
 
+// Unless a platform is already chosen, lets Qt run offscreen on its one
+// plain screen, so that a benchmark that needs a window runs without a
+// display. Call before the application object exists.
+void offscreenWaehlen();
+
 // Unless a platform is already chosen, lets Qt run offscreen on these screens,
 // side by side from the left, through a configuration file written into
 // `ordner`. Call before the application object exists; false when the file

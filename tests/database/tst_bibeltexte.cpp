@@ -6,6 +6,8 @@
 #include <QSqlQuery>
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 
 const QString unberuehrt = QStringLiteral("unberuehrt");
@@ -252,6 +254,67 @@ private slots:
         QCOMPARE(buecher.size(), 1);
         QCOMPARE(buecher.first().standardBuchnummer, 19);
         QCOMPARE(buecher.first().reihenfolgeIndex, 1);
+    }
+
+    // The display chapter of a stored chapter is found from numbers alone;
+    // it must be the one the tab found by reading the display chapters'
+    // verses in ascending order: the first that holds any verse of it.
+    void anzeigeKapitelVonKapitel_data()
+    {
+        QTest::addColumn<int>("buch");
+        QTest::addColumn<int>("kapitel");
+        QTest::addColumn<int>("erwartet");
+        QTest::newRow("plain chapter") << 19 << 1 << 1;
+        QTest::newRow("whole chapter shown under an earlier one") << 19 << 10 << 9;
+        QTest::newRow("spread over two, the earlier wins") << 19 << 13 << 12;
+        QTest::newRow("first verse shown later than the rest") << 19 << 14 << 14;
+        QTest::newRow("shown under a later chapter") << 19 << 11 << 12;
+        QTest::newRow("only the verse renumbered") << 19 << 15 << 15;
+        QTest::newRow("chapter row without verses") << 19 << 20 << 0;
+        QTest::newRow("chapter not stored") << 19 << 99 << 0;
+        QTest::newRow("book not stored") << 40 << 1 << 0;
+        QTest::newRow("other book, same chapter number") << 1 << 10 << 10;
+    }
+
+    void anzeigeKapitelVonKapitel()
+    {
+        QFETCH(int, buch);
+        QFETCH(int, kapitel);
+        QFETCH(int, erwartet);
+        TestDatenbank t;
+        QVERIFY(t.offen());
+        Bibelbau b(t.db(), QStringLiteral("Synodal"));
+        b.verse(19, 1, 1, 3);
+        b.verse(19, 9, 1, 3);
+        for (int v = 1; v <= 3; ++v)
+            QVERIFY(t->versAlternativeNummerierungSetzen(b.vers(19, 10, v), 9, 20 + v));
+        QVERIFY(t->versAlternativeNummerierungSetzen(b.vers(19, 11, 7), 12, 0));
+        b.verse(19, 12, 1, 2);
+        QVERIFY(t->versAlternativeNummerierungSetzen(b.vers(19, 13, 1), 12, 3));
+        QVERIFY(t->versAlternativeNummerierungSetzen(b.vers(19, 13, 2), 12, 4));
+        b.verse(19, 13, 3, 5);
+        QVERIFY(t->versAlternativeNummerierungSetzen(b.vers(19, 14, 1), 15, 1));
+        b.verse(19, 14, 2, 4);
+        QVERIFY(t->versAlternativeNummerierungSetzen(b.vers(19, 15, 1), 0, 2));
+        b.kapitel(19, 20);
+        b.verse(1, 10, 1, 2);
+        // Another translation numbers the same chapters differently.
+        Bibelbau andere(t.db(), QStringLiteral("Luther"));
+        QVERIFY(t->versAlternativeNummerierungSetzen(andere.vers(19, 10, 1), 3, 1));
+        QVERIFY(t->versAlternativeNummerierungSetzen(andere.vers(19, 13, 1), 2, 1));
+
+        // The reading of all verses that the lookup replaces.
+        int gelesen = 0;
+        for (int anzeige : t->anzeigeKapitelnummernLaden(b.id, buch)) {
+            const QList<AnzeigeVersInfo> verse = t->anzeigeVerseLaden(b.id, buch, anzeige);
+            if (std::any_of(verse.cbegin(), verse.cend(),
+                            [kapitel](const AnzeigeVersInfo& v) { return v.kapitelnummer == kapitel; })) {
+                gelesen = anzeige;
+                break;
+            }
+        }
+        QCOMPARE(gelesen, erwartet);
+        QCOMPARE(t->anzeigeKapitelVonKapitel(b.id, buch, kapitel), erwartet);
     }
 
     void leereDatenbank()

@@ -9,6 +9,7 @@
 #include <QMimeData>
 #include <QPixmap>
 #include <QSignalSpy>
+#include <QSortFilterProxyModel>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -110,7 +111,7 @@ private slots:
         QTest::newRow("no font") << int(Qt::FontRole) << QVariant();
         QTest::newRow("no colour") << int(Qt::ForegroundRole) << QVariant();
         QTest::newRow("no alignment") << int(Qt::TextAlignmentRole) << QVariant();
-        QTest::newRow("role after the import time") << int(Qt::UserRole + 9) << QVariant();
+        QTest::newRow("role after the import time's sort key") << int(Qt::UserRole + 10) << QVariant();
     }
 
     // Each role gives the object's field as the views and filters expect it.
@@ -174,6 +175,67 @@ private slots:
         QCOMPARE(zeit.metaType(), QMetaType::fromType<QDateTime>());
         QCOMPARE(zeit.toDateTime(), m.objektBeiIndex(0).importdatum);
         QVERIFY(zeit.toDateTime().isValid());
+    }
+
+    // The library sorts by a number instead of the time itself; both orders
+    // must be the same, also for equal times (the earlier row stays first in
+    // both directions), a time with another offset and a text that is no
+    // time at all (before every real time, as QDateTime orders it).
+    void sortierschluesselOrdnetWieDasImportdatum_data()
+    {
+        QTest::addColumn<QStringList>("zeiten");
+        QTest::newRow("distinct, out of order")
+                << QStringList{"2024-03-01 10:00:00", "2020-01-01 10:00:00", "2022-06-01 10:00:00"};
+        QTest::newRow("equal times keep their rows' order")
+                << QStringList{"2022-06-01 10:00:00", "2020-01-01 10:00:00", "2022-06-01 10:00:00",
+                               "2022-06-01 10:00:00"};
+        QTest::newRow("not a time, twice")
+                << QStringList{"2022-06-01 10:00:00", "kaputt", "1969-12-31 23:59:59", "", "2000-02-29 00:00:00"};
+        QTest::newRow("offset and milliseconds")
+                << QStringList{"2024-03-01T10:00:00+02:00", "2024-03-01 08:30:00", "2024-03-01 07:59:59.999",
+                               "2024-03-01T08:00:00Z"};
+        QTest::newRow("before the epoch and far ahead")
+                << QStringList{"1900-01-01 00:00:00", "9999-12-31 23:59:59", "1970-01-01 00:00:00"};
+    }
+
+    void sortierschluesselOrdnetWieDasImportdatum()
+    {
+        QFETCH(QStringList, zeiten);
+        TestDatenbank t;
+        QVERIFY(t.offen());
+        {
+            SqlSonde s(t.pfad());
+            for (int i = 0; i < zeiten.size(); ++i)
+                QVERIFY(s.ausfuehren(QStringLiteral("INSERT INTO medienobjekt (id, medientyp, titel, dateipfad, "
+                                                    "importdatum) VALUES (%1, 'standbild', 'o%1', '/m/%1.png', '%2')")
+                                             .arg(i + 1)
+                                             .arg(zeiten.at(i))));
+        }
+        MediaLibraryModel m(&t.db());
+        m.neuLaden();
+        QCOMPARE(m.rowCount(), zeiten.size());
+
+        const auto sortiert = [&m](int rolle, Qt::SortOrder richtung) {
+            QSortFilterProxyModel proxy;
+            proxy.setSourceModel(&m);
+            proxy.setSortRole(rolle);
+            proxy.sort(0, richtung);
+            QList<int> ids;
+            for (int i = 0; i < proxy.rowCount(); ++i)
+                ids << proxy.data(proxy.index(i, 0), MediaLibraryModel::MedienobjektIdRolle).toInt();
+            return ids;
+        };
+        for (Qt::SortOrder richtung : {Qt::AscendingOrder, Qt::DescendingOrder})
+            QCOMPARE(sortiert(MediaLibraryModel::ImportdatumSortierRolle, richtung),
+                     sortiert(MediaLibraryModel::ImportdatumRolle, richtung));
+
+        // The keys follow the rows when one is taken out.
+        m.objektEntfernen(zeilenIds(m).at(0));
+        for (int zeile = 0; zeile < m.rowCount(); ++zeile)
+            QCOMPARE(m.data(m.index(zeile), MediaLibraryModel::ImportdatumSortierRolle).toLongLong(),
+                     MediaLibraryModel::importdatumSortierschluessel(m.objektBeiIndex(zeile).importdatum));
+        QCOMPARE(sortiert(MediaLibraryModel::ImportdatumSortierRolle, Qt::AscendingOrder),
+                 sortiert(MediaLibraryModel::ImportdatumRolle, Qt::AscendingOrder));
     }
 
     void invalideIndizesGebenNichts()

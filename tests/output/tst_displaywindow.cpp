@@ -1,4 +1,5 @@
 #include "output/displaywindow.h"
+#include "output/videovorschaubild.h"
 
 #include "competition/wettbewerbanzeigewidget.h"
 #include "competition/wettbewerbzeilewidget.h"
@@ -21,6 +22,7 @@
 #include <QTest>
 #include <QThread>
 #include <QVideoFrame>
+#include <QVideoFrameFormat>
 #include <QVideoSink>
 #include <QVideoWidget>
 
@@ -87,6 +89,86 @@ MediaObject medium(Medientyp typ, const QString& pfad, const QString& titel = QS
 const QColor rot(255, 0, 0), gruen(0, 200, 0), blau(0, 0, 255), gelb(255, 255, 0);
 const QColor magenta(255, 0, 255), tuerkis(0, 255, 255);
 
+
+// A frame of four coloured fields (top left, top right, bottom left, bottom
+// right), written in the given layout with the colour space's own factors,
+// as a decoder would hand it over.
+const QList<QColor> feldfarben{QColor(200, 40, 40), QColor(40, 180, 60), QColor(30, 60, 200), QColor(230, 230, 230)};
+
+QVideoFrame farbfelder(QVideoFrameFormat::PixelFormat pixel, QVideoFrameFormat::ColorSpace raum,
+                       QVideoFrameFormat::ColorRange bereich, QSize groesse = QSize(64, 48))
+{
+    QVideoFrameFormat format(groesse, pixel);
+    format.setColorSpace(raum);
+    format.setColorRange(bereich);
+    QVideoFrame f(format);
+    if (!f.map(QVideoFrame::WriteOnly))
+        return QVideoFrame();
+    const auto feld = [&](int x, int y) {
+        return feldfarben.at((y < groesse.height() / 2 ? 0 : 2) + (x < groesse.width() / 2 ? 0 : 1));
+    };
+    const QImage::Format rgb = QVideoFrameFormat::imageFormatFromPixelFormat(pixel);
+    if (rgb != QImage::Format_Invalid) {
+        QImage bild(f.bits(0), f.width(), f.height(), f.bytesPerLine(0), rgb);
+        for (int y = 0; y < groesse.height(); ++y)
+            for (int x = 0; x < groesse.width(); ++x)
+                bild.setPixelColor(x, y, feld(x, y));
+        f.unmap();
+        return f;
+    }
+    const double kr = raum == QVideoFrameFormat::ColorSpace_BT601 ? 0.299 : 0.2126;
+    const double kb = raum == QVideoFrameFormat::ColorSpace_BT601 ? 0.114 : 0.0722;
+    const bool voll = bereich == QVideoFrameFormat::ColorRange_Full;
+    struct Yuv { int y, u, v; };
+    const auto yuv = [&](const QColor& c) {
+        const double luma = kr * c.red() + (1 - kr - kb) * c.green() + kb * c.blue();
+        const double cb = (c.blue() - luma) / (2 * (1 - kb));
+        const double cr = (c.red() - luma) / (2 * (1 - kr));
+        const auto rund = [](double w) { return std::clamp(int(std::lround(w)), 0, 255); };
+        return voll ? Yuv{rund(luma), rund(128 + cb), rund(128 + cr)}
+                    : Yuv{rund(16 + luma * 219 / 255), rund(128 + cb * 224 / 255), rund(128 + cr * 224 / 255)};
+    };
+    const auto setzen = [&](int ebene, int x, int y, int wert) { f.bits(ebene)[y * f.bytesPerLine(ebene) + x] = uchar(wert); };
+    for (int y = 0; y < groesse.height(); ++y) {
+        for (int x = 0; x < groesse.width(); ++x) {
+            const Yuv w = yuv(feld(x, y));
+            switch (pixel) {
+            case QVideoFrameFormat::Format_YUV420P:
+            case QVideoFrameFormat::Format_YV12: {
+                const bool yv = pixel == QVideoFrameFormat::Format_YV12;
+                setzen(0, x, y, w.y);
+                setzen(yv ? 2 : 1, x / 2, y / 2, w.u);
+                setzen(yv ? 1 : 2, x / 2, y / 2, w.v);
+                break;
+            }
+            case QVideoFrameFormat::Format_NV12:
+            case QVideoFrameFormat::Format_NV21: {
+                const bool nv21 = pixel == QVideoFrameFormat::Format_NV21;
+                setzen(0, x, y, w.y);
+                setzen(1, (x / 2) * 2 + (nv21 ? 1 : 0), y / 2, w.u);
+                setzen(1, (x / 2) * 2 + (nv21 ? 0 : 1), y / 2, w.v);
+                break;
+            }
+            case QVideoFrameFormat::Format_UYVY:
+                setzen(0, x * 2 + 1, y, w.y);
+                setzen(0, (x / 2) * 4, y, w.u);
+                setzen(0, (x / 2) * 4 + 2, y, w.v);
+                break;
+            case QVideoFrameFormat::Format_YUYV:
+                setzen(0, x * 2, y, w.y);
+                setzen(0, (x / 2) * 4 + 1, y, w.u);
+                setzen(0, (x / 2) * 4 + 3, y, w.v);
+                break;
+            default:
+                f.unmap();
+                return QVideoFrame();
+            }
+        }
+    }
+    f.unmap();
+    return f;
+}
+
 } // namespace
 
 class TstDisplayWindow : public QObject
@@ -123,6 +205,70 @@ private:
     }
 
 private slots:
+    // The preview reads a frame's planes directly at the small size. Every
+    // layout a decoder hands over gives the fields' colours in their places,
+    // in both colour spaces and ranges; a frame smaller than the picture, an
+    // odd target size and a layout read by Qt's own conversion (8-bit grey)
+    // work as well.
+    void videobildVerkleinern_data()
+    {
+        // The enumerations carry no meta-type of their own: as numbers.
+        QTest::addColumn<int>("pixel");
+        QTest::addColumn<int>("raum");
+        QTest::addColumn<int>("bereich");
+        QTest::addColumn<QSize>("ziel");
+        const auto bt601 = QVideoFrameFormat::ColorSpace_BT601;
+        const auto bt709 = QVideoFrameFormat::ColorSpace_BT709;
+        const auto video = QVideoFrameFormat::ColorRange_Video;
+        const auto voll = QVideoFrameFormat::ColorRange_Full;
+        QTest::newRow("I420, HD") << int(QVideoFrameFormat::Format_YUV420P) << int(bt709) << int(video) << QSize(16, 12);
+        QTest::newRow("I420, SD, full range") << int(QVideoFrameFormat::Format_YUV420P) << int(bt601) << int(voll) << QSize(16, 12);
+        QTest::newRow("YV12") << int(QVideoFrameFormat::Format_YV12) << int(bt709) << int(video) << QSize(16, 12);
+        QTest::newRow("NV12") << int(QVideoFrameFormat::Format_NV12) << int(bt709) << int(video) << QSize(16, 12);
+        QTest::newRow("NV21") << int(QVideoFrameFormat::Format_NV21) << int(bt601) << int(video) << QSize(16, 12);
+        QTest::newRow("UYVY") << int(QVideoFrameFormat::Format_UYVY) << int(bt709) << int(video) << QSize(16, 12);
+        QTest::newRow("YUYV") << int(QVideoFrameFormat::Format_YUYV) << int(bt601) << int(voll) << QSize(16, 12);
+        QTest::newRow("BGRA") << int(QVideoFrameFormat::Format_BGRA8888) << int(bt709) << int(video) << QSize(16, 12);
+        QTest::newRow("RGBX") << int(QVideoFrameFormat::Format_RGBX8888) << int(bt709) << int(video) << QSize(16, 12);
+        QTest::newRow("odd size") << int(QVideoFrameFormat::Format_YUV420P) << int(bt709) << int(video) << QSize(13, 7);
+        QTest::newRow("larger than the frame") << int(QVideoFrameFormat::Format_NV12) << int(bt709) << int(video) << QSize(200, 150);
+    }
+
+    void videobildVerkleinern()
+    {
+        QFETCH(int, pixel);
+        QFETCH(int, raum);
+        QFETCH(int, bereich);
+        QFETCH(QSize, ziel);
+        const QVideoFrame f = farbfelder(QVideoFrameFormat::PixelFormat(pixel), QVideoFrameFormat::ColorSpace(raum),
+                                         QVideoFrameFormat::ColorRange(bereich));
+        QVERIFY(f.isValid());
+        const QImage bild = ::videobildVerkleinern(f, ziel);
+        QCOMPARE(bild.size(), ziel);
+        const QList<QPoint> mitten{{ziel.width() / 4, ziel.height() / 4},
+                                   {ziel.width() * 3 / 4, ziel.height() / 4},
+                                   {ziel.width() / 4, ziel.height() * 3 / 4},
+                                   {ziel.width() * 3 / 4, ziel.height() * 3 / 4}};
+        for (int i = 0; i < 4; ++i)
+            QVERIFY2(farbeNahe(bild.pixelColor(mitten.at(i)), feldfarben.at(i), 6),
+                     qPrintable(QStringLiteral("Feld %1: %2").arg(i).arg(bild.pixelColor(mitten.at(i)).name())));
+    }
+
+    void videobildVerkleinernRandfaelle()
+    {
+        QVERIFY(::videobildVerkleinern(QVideoFrame(), QSize(16, 9)).isNull());
+        const QVideoFrame f = farbfelder(QVideoFrameFormat::Format_NV12, QVideoFrameFormat::ColorSpace_BT709,
+                                         QVideoFrameFormat::ColorRange_Video);
+        QVERIFY(::videobildVerkleinern(f, QSize(0, 9)).isNull());
+        // 8-bit grey is left to Qt's conversion and still comes out small.
+        QVideoFrame grau(QVideoFrameFormat(QSize(32, 32), QVideoFrameFormat::Format_Y8));
+        QVERIFY(grau.map(QVideoFrame::WriteOnly));
+        std::fill(grau.bits(0), grau.bits(0) + grau.mappedBytes(0), uchar(128));
+        grau.unmap();
+        const QImage klein = ::videobildVerkleinern(grau, QSize(8, 8));
+        QCOMPARE(klein.size(), QSize(8, 8));
+        QVERIFY(qAbs(klein.pixelColor(4, 4).red() - klein.pixelColor(4, 4).blue()) <= 2);
+    }
     void initTestCase()
     {
         QVERIFY(ordner.isValid());

@@ -466,6 +466,8 @@ private slots:
     void vorschau()
     {
         Pult p;
+        // The preview is drawn while it can be seen.
+        p.panel.show();
         const int rot = p.u.bild(QStringLiteral("Rot"), Qt::red);
         const int ohneBild = p.u.medium(Medientyp::Video, QStringLiteral("Ohne Bild"), p.u.datei(QStringLiteral("fehlt.mp4")));
         const int zeile = p.u.eintrag(rot);
@@ -566,6 +568,7 @@ private slots:
     void vorschauFolgtDerAusgabe()
     {
         Pult p;
+        p.panel.show();
         p.u.anzeige.resize(640, 360);
         p.u.anzeige.show();
         QVERIFY(QTest::qWaitForWindowExposed(&p.u.anzeige));
@@ -609,10 +612,77 @@ private slots:
         p.u.controller.stoppen();
     }
 
+    // Hidden, or with its window minimised, the panel draws no preview: the
+    // once-a-second tick stops and changes are only noted; showing it again
+    // draws once with the picture of that moment, and the tick runs again.
+    void vorschauRuhtUngesehen_data()
+    {
+        QTest::addColumn<bool>("minimiert");
+        QTest::newRow("panel hidden") << false;
+        QTest::newRow("window minimised") << true;
+    }
+
+    void vorschauRuhtUngesehen()
+    {
+        QFETCH(bool, minimiert);
+        Pult p;
+        int gezeichnet = 0;
+        QColor farbe = Qt::red;
+        p.panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&p.panel));
+        p.panel.ausgabeBildQuelleSetzen([&](const QSize& rahmen) {
+            ++gezeichnet;
+            QPixmap bild(rahmen);
+            bild.fill(farbe);
+            return bild;
+        });
+        p.panel.ausgangZustandSetzen(true);
+        auto* takt = p.panel.findChild<QTimer*>(QStringLiteral("ausgabeBildTimer"));
+        QVERIFY(takt);
+        QVERIFY(takt->isActive());
+        // The tick comes only when the test sends it.
+        takt->setInterval(24 * 3600 * 1000);
+        const auto vorschauMitte = [&p] {
+            const QImage bild = p.kind<QLabel>("vorschauBild")->pixmap().toImage();
+            return bild.isNull() ? QColor() : bild.pixelColor(bild.width() / 2, bild.height() / 2);
+        };
+        const auto ticken = [&] {
+            QMetaObject::invokeMethod(takt, "timeout");
+            QCoreApplication::processEvents();
+        };
+        ticken();
+        QCOMPARE(vorschauMitte(), QColor(Qt::red));
+
+        if (minimiert)
+            p.panel.setWindowState(Qt::WindowMinimized);
+        else
+            p.panel.hide();
+        QVERIFY(!takt->isActive());
+        const int vorher = gezeichnet;
+        farbe = Qt::green;
+        ticken();
+        p.panel.ausgabeBildAktualisieren();
+        QCoreApplication::processEvents();
+        p.u.laden();
+        QCOMPARE(gezeichnet, vorher);
+        QCOMPARE(vorschauMitte(), QColor(Qt::red));
+
+        if (minimiert)
+            p.panel.setWindowState(Qt::WindowNoState);
+        else
+            p.panel.show();
+        QCOMPARE(gezeichnet, vorher + 1);
+        QCOMPARE(vorschauMitte(), QColor(Qt::green));
+        QVERIFY(takt->isActive());
+        ticken();
+        QCOMPARE(gezeichnet, vorher + 2);
+    }
+
     // A document entry previews the page the output shows, not its first.
     void vorschauZeigtDieDokumentseite()
     {
         Pult p;
+        p.panel.show();
         const QString pdf = p.u.datei(QStringLiteral("drei.pdf"));
         QVERIFY(pdfSchreiben(pdf, 3));
         p.u.eintrag(p.u.bild(QStringLiteral("Vorher"), Qt::blue));
