@@ -675,7 +675,7 @@ private slots:
         tab.view.positionWiederherstellen(19, 10, 1);
         QCOMPARE(tab.kapitelMarkiert(), 9);
         QCOMPARE(tab.gewaehlteStellen(), (QList<QPair<int, int>>{{10, 1}}));
-        QCOMPARE(tab.view.kapitelKopf(9)->text(), QStringLiteral("Глава 9"));
+        QCOMPARE(tab.view.kapitelKopf(9)->text(), QStringLiteral("Kapitel 9"));
     }
 };
 

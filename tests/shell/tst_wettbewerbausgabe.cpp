@@ -342,10 +342,12 @@ private slots:
             QCOMPARE(wiedergabe->aktuellePosition(), 0);
             wiedergabe->stoppen();
         }
-        // The end of the list.
+        // The end of the list. Automatic playback clears the projector; led
+        // by hand, the last picture stays there until the operator acts.
         QCOMPARE(wiedergabe->zustand(), PlaybackController::Gestoppt);
         QCOMPARE(wiedergabe->aktuellePosition(), -1);
-        QVERIFY(a.ausgabe->zeigtStandardzustand());
+        QCOMPARE(a.ausgabe->zeigtStandardzustand(), automatisch || schleife);
+        QVERIFY(!a.ausgabe->zeigtWettbewerb());
     }
 
     // Nothing of the playlist current, the panel names the scoreboard on
