@@ -581,16 +581,21 @@ void WiedergabeSteuerungView::hideEvent(QHideEvent* event)
     ausgabeBildTaktAnpassen();
 }
 
+void WiedergabeSteuerungView::einmalNachher(bool& vorgemerkt, void (WiedergabeSteuerungView::*arbeit)())
+{
+    if (vorgemerkt)
+        return;
+    vorgemerkt = true;
+    QTimer::singleShot(0, this, [this, &vorgemerkt, arbeit] {
+        vorgemerkt = false;
+        (this->*arbeit)();
+    });
+}
+
 void WiedergabeSteuerungView::ausgabeBildAktualisieren()
 {
-    if (ausgabeBildVorgemerkt)
-        return;
-    ausgabeBildVorgemerkt = true;
     // Deferred: a content change is reported before its page is filled.
-    QTimer::singleShot(0, this, [this] {
-        ausgabeBildVorgemerkt = false;
-        vorschauBildZeichnen();
-    });
+    einmalNachher(ausgabeBildVorgemerkt, &WiedergabeSteuerungView::vorschauBildZeichnen);
 }
 
 void WiedergabeSteuerungView::ausgabeNameQuelleSetzen(std::function<QString()> quelle)
@@ -601,14 +606,8 @@ void WiedergabeSteuerungView::ausgabeNameQuelleSetzen(std::function<QString()> q
 
 void WiedergabeSteuerungView::ausgabeNameAktualisieren()
 {
-    if (ausgabeNameVorgemerkt)
-        return;
-    ausgabeNameVorgemerkt = true;
     // Deferred: a page change is reported before the page is the current one.
-    QTimer::singleShot(0, this, [this] {
-        ausgabeNameVorgemerkt = false;
-        aktuellenNamenZeigen();
-    });
+    einmalNachher(ausgabeNameVorgemerkt, &WiedergabeSteuerungView::aktuellenNamenZeigen);
 }
 
 void WiedergabeSteuerungView::aktuellenNamenZeigen()

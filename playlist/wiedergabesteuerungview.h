@@ -120,6 +120,9 @@ private:
     void wiedergabeHerkunftAnzeigen(bool fremd);
     void vorschauAktualisieren();
     void aktuellenNamenZeigen();
+    // Runs `arbeit` once after the events now queued are through; further
+    // calls before then are folded into that one run.
+    void einmalNachher(bool& vorgemerkt, void (WiedergabeSteuerungView::*arbeit)());
     void vorschauBildZeichnen();
     bool vorschauSichtbar() const;
     void ausgabeBildTaktAnpassen();
