@@ -16,7 +16,6 @@
 #include "media/mediaimporter.h"
 #include "media/medialibrarymodel.h"
 #include "output/displaymanager.h"
-#include "output/glyphzwischenspeicher.h"
 #include "shell/controlwindow.h"
 #include "shell/splashscreen.h"
 
@@ -683,10 +682,14 @@ void Programmstart::gebietsschemaSetzen(const QString& sprache)
     QLocale::setDefault(QLocale(istSprachcode(sprache) ? sprache : QStringLiteral("de")));
 }
 
-int qMain(int argc, char** argv)
+void vorDemAnwendungsobjekt()
 {
     Datenordner::privatAnlegen();
-    grosseGlyphenZwischenspeichern();
+}
+
+int qMain(int argc, char** argv)
+{
+    vorDemAnwendungsobjekt();
     QApplication app(argc, argv);
     if (QStyle* stil = QStyleFactory::create(QStringLiteral("Fusion")))
         QApplication::setStyle(stil);

@@ -12,6 +12,10 @@ class QTranslator;
 // cannot be locked or the database cannot be opened, written or migrated.
 int qMain(int argc, char** argv);
 
+// Everything the start does before the application object exists. Tests and
+// benchmarks that must see the program's own environment call this too.
+void vorDemAnwendungsobjekt();
+
 // The steps of the start that work on files and catalogues, apart from the
 // sequence itself so that each can be tried on its own.
 class Programmstart

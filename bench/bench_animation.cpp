@@ -4,7 +4,7 @@
 // the run takes those 30 s.
 #include "media/mediaobject.h"
 #include "output/displaywindow.h"
-#include "output/glyphzwischenspeicher.h"
+#include "app/programmstart.h"
 
 #include "benchhilfe.h"
 
@@ -25,8 +25,8 @@ int main(int argc, char** argv)
     QTemporaryDir ordner;
     if (!offscreenBildschirmeEinrichten(ordner.path(), {{"BEAMER", 1280, 720}}))
         return 1;
-    // The output draws its text as the program does.
-    grosseGlyphenZwischenspeichern();
+    // The environment the program itself sets up before its application object.
+    vorDemAnwendungsobjekt();
     QApplication app(argc, argv);
 
     const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));

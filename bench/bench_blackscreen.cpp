@@ -11,7 +11,7 @@
 #include "output/deckbild.h"
 #include "output/deckbildlader.h"
 #include "output/displaywindow.h"
-#include "output/glyphzwischenspeicher.h"
+#include "app/programmstart.h"
 
 #include <QApplication>
 #include <QDir>
@@ -65,8 +65,8 @@ int main(int argc, char** argv)
         return 1;
     if (!offscreenBildschirmeEinrichten(ordner.path(), {{"HD", 1920, 1080}, {"UHD", 3840, 2160}}))
         return 1;
-    // The output draws its text as the program does.
-    grosseGlyphenZwischenspeichern();
+    // The environment the program itself sets up before its application object.
+    vorDemAnwendungsobjekt();
     QApplication app(argc, argv);
 
     const QString bildPfad = QDir(ordner.path()).filePath(QStringLiteral("schwarzbild.jpg"));

@@ -8,7 +8,7 @@
 // unless QT_QPA_PLATFORM says otherwise.
 #include "benchhilfe.h"
 #include "output/displaywindow.h"
-#include "output/glyphzwischenspeicher.h"
+#include "app/programmstart.h"
 #include "output/ordnerdiashowcontroller.h"
 
 #include <QApplication>
@@ -95,8 +95,8 @@ int main(int argc, char** argv)
         return 1;
     if (!offscreenBildschirmeEinrichten(ordner.path(), {{"BEAMER", 1920, 1080}}))
         return 1;
-    // The output draws its text as the program does.
-    grosseGlyphenZwischenspeichern();
+    // The environment the program itself sets up before its application object.
+    vorDemAnwendungsobjekt();
     QApplication app(argc, argv);
 
     QElapsedTimer erzeugung;

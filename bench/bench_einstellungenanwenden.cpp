@@ -11,7 +11,7 @@
 #include "media/mediaimporter.h"
 #include "media/medialibrarymodel.h"
 #include "output/displaymanager.h"
-#include "output/glyphzwischenspeicher.h"
+#include "app/programmstart.h"
 #include "shell/controlwindow.h"
 
 #include <QApplication>
@@ -43,8 +43,8 @@ int main(int argc, char** argv)
     // folder.
     qputenv("XDG_DATA_HOME", QFile::encodeName(QDir(verzeichnis.path()).filePath(QStringLiteral("daten"))));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(QDir(verzeichnis.path()).filePath(QStringLiteral("konfig"))));
-    // The output draws its text as the program does.
-    grosseGlyphenZwischenspeichern();
+    // The environment the program itself sets up before its application object.
+    vorDemAnwendungsobjekt();
     QApplication app(argc, argv);
 
     const QString datei = QDir(verzeichnis.path()).filePath(QStringLiteral("katalog.sqlite3"));

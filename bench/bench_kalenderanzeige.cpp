@@ -7,7 +7,7 @@
 // An optional argument sets the number of runs per figure (for a run under
 // callgrind, whose instruction counts hold also on a busy machine).
 #include "output/displaywindow.h"
-#include "output/glyphzwischenspeicher.h"
+#include "app/programmstart.h"
 
 #include "support/benchhilfe.h"
 
@@ -99,8 +99,8 @@ int main(int argc, char** argv)
         return 1;
     if (!offscreenBildschirmeEinrichten(ordner.path(), {{"HD", 1920, 1080}, {"UHD", 3840, 2160}}))
         return 1;
-    // The output draws its text as the program does.
-    grosseGlyphenZwischenspeichern();
+    // The environment the program itself sets up before its application object.
+    vorDemAnwendungsobjekt();
     QApplication app(argc, argv);
     const QList<QScreen*> bildschirme = QGuiApplication::screens();
     QScreen* hd = bildschirme.value(0);

@@ -12,7 +12,7 @@
 #include "app/arbeitsspeicher.h"
 #include "database/database.h"
 #include "output/displaywindow.h"
-#include "output/glyphzwischenspeicher.h"
+#include "app/programmstart.h"
 #include "playlist/playbackcontroller.h"
 
 #include <QApplication>
@@ -73,8 +73,8 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The output draws its text as the program does.
-    grosseGlyphenZwischenspeichern();
+    // The environment the program itself sets up before its application object.
+    vorDemAnwendungsobjekt();
     QApplication app(argc, argv);
     // Every decision of the engine is an info line; ten thousand of them
     // would bury the figures.

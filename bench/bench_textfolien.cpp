@@ -9,7 +9,7 @@
 // still runs, as when the operator steps quickly. Runs on its own offscreen desktop of two
 // screens unless QT_QPA_PLATFORM says otherwise.
 #include "output/displaywindow.h"
-#include "output/glyphzwischenspeicher.h"
+#include "app/programmstart.h"
 
 #include "support/benchhilfe.h"
 
@@ -120,8 +120,8 @@ int main(int argc, char** argv)
         return 1;
     if (!offscreenBildschirmeEinrichten(ordner.path(), {{"HD", 1920, 1080}, {"UHD", 3840, 2160}}))
         return 1;
-    // The output draws its text as the program does.
-    grosseGlyphenZwischenspeichern();
+    // The environment the program itself sets up before its application object.
+    vorDemAnwendungsobjekt();
     QApplication app(argc, argv);
     const QList<QScreen*> bildschirme = QGuiApplication::screens();
     QScreen* hd = bildschirme.value(0);

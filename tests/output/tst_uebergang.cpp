@@ -1,5 +1,4 @@
 #include "output/displaywindow.h"
-#include "output/glyphzwischenspeicher.h"
 #include "output/uebergangsoverlay.h"
 
 #include "anzeigetestmittel.h"
@@ -86,39 +85,6 @@ private:
     }
 
 private slots:
-    // Projector text stays rasterised up to the raised glyph size, unless
-    // the user has chosen a limit of their own in the environment.
-    void glyphgrenze_data()
-    {
-        QTest::addColumn<QByteArray>("vorher");
-        QTest::addColumn<QByteArray>("danach");
-        const QByteArray erhoeht = QByteArray::number(groessteZwischengespeicherteGlyphe);
-        QTest::newRow("not set") << QByteArray() << erhoeht;
-        QTest::newRow("the user's own") << QByteArray("100") << QByteArray("100");
-        QTest::newRow("zero means Qt's default") << QByteArray("0") << erhoeht;
-        QTest::newRow("not a number") << QByteArray("gross") << erhoeht;
-    }
-
-    void glyphgrenze()
-    {
-        QFETCH(QByteArray, vorher);
-        QFETCH(QByteArray, danach);
-        const char* const name = "QT_MAX_CACHED_GLYPH_SIZE";
-        const QByteArray gesichert = qgetenv(name);
-        const bool war = qEnvironmentVariableIsSet(name);
-        if (vorher.isNull())
-            qunsetenv(name);
-        else
-            qputenv(name, vorher);
-        grosseGlyphenZwischenspeichern();
-        const QByteArray ergebnis = qgetenv(name);
-        if (war)
-            qputenv(name, gesichert);
-        else
-            qunsetenv(name);
-        QCOMPARE(ergebnis, danach);
-    }
-
     void initTestCase()
     {
         QVERIFY(ordner.isValid());
