@@ -65,6 +65,11 @@ void BauchbindeOverlay::geometrieAktualisieren()
 
 QRect BauchbindeOverlay::bandRechteck(const QSize& bezug) const
 {
+    return bandRechteck(darstellung, bezug);
+}
+
+QRect BauchbindeOverlay::bandRechteck(const BauchbindeDarstellung& darstellung, const QSize& bezug)
+{
     const int breite = bezug.width();
     const int hoehe = bezug.height();
     const int h = hoehe * std::clamp(darstellung.hoeheProzent, 5, 100) / 100;
@@ -74,9 +79,21 @@ QRect BauchbindeOverlay::bandRechteck(const QSize& bezug) const
     return QRect(x, y, w, h);
 }
 
+QRect BauchbindeOverlay::textRechteck(const QSize& band)
+{
+    const QSize rand = innenabstand(band.height());
+    return QRect(QPoint(rand.width(), rand.height()),
+                 QPoint(band.width() - 1 - rand.width(), band.height() - 1 - rand.height()));
+}
+
 QFont BauchbindeOverlay::schrift() const
 {
-    QFont f = font();
+    return schrift(font(), darstellung);
+}
+
+QFont BauchbindeOverlay::schrift(const QFont& grundschrift, const BauchbindeDarstellung& darstellung)
+{
+    QFont f = grundschrift;
     if (!darstellung.schriftart.isEmpty())
         f.setFamily(darstellung.schriftart);
     return f;
@@ -109,10 +126,45 @@ bool BauchbindeOverlay::passt(const QString& inhalt, const QSize& flaeche, int p
     return dokument.size().height() <= flaeche.height() && dokument.idealWidth() <= flaeche.width();
 }
 
+int BauchbindeOverlay::einzeiligHoechstens(const QFont& schrift, int flaechenhoehe)
+{
+    // Line height grows with the size, so the largest size is searched for.
+    int ergebnis = 1;
+    int lo = 2;
+    int hi = std::max(1, flaechenhoehe);
+    while (lo <= hi) {
+        const int mitte = (lo + hi) / 2;
+        QFont f = schrift;
+        f.setPixelSize(mitte);
+        QTextDocument dokument;
+        setzen(dokument, QStringLiteral("Hg"), f, 1000000);
+        if (dokument.size().height() <= flaechenhoehe) {
+            ergebnis = mitte;
+            lo = mitte + 1;
+        } else {
+            hi = mitte - 1;
+        }
+    }
+    return ergebnis;
+}
+
+int BauchbindeOverlay::festeGroesseAufAusgabe(const BauchbindeDarstellung& darstellung, const QFont& grundschrift,
+                                              const QSize& ausgabe)
+{
+    if (darstellung.schriftgroesse < 1)
+        return 0;
+    const QRect text = textRechteck(bandRechteck(darstellung, ausgabe).size());
+    if (text.isEmpty())
+        return darstellung.schriftgroesse;
+    return std::min(darstellung.schriftgroesse, einzeiligHoechstens(schrift(grundschrift, darstellung), text.height()));
+}
+
 int BauchbindeOverlay::schriftgroesseBerechnen(const QString& inhalt, const QSize& flaeche) const
 {
+    // Drawn at a fixed size taller than the band, a line lies below the
+    // band's clip and the congregation sees an empty band.
     if (darstellung.schriftgroesse >= 1)
-        return darstellung.schriftgroesse;
+        return std::min(darstellung.schriftgroesse, einzeiligHoechstens(schrift(), flaeche.height()));
     int ergebnis = 8;
     int lo = 8;
     int hi = std::max(10, flaeche.height());
@@ -205,9 +257,7 @@ void BauchbindeOverlay::zeichnen(QPainter& p, const QSize& groesse) const
     form.addRoundedRect(QRectF(0, 0, groesse.width(), h), radius, radius);
     p.fillPath(form, bandfarbe(darstellung));
 
-    const QSize rand = innenabstand(h);
-    const QRect textFlaeche(QPoint(rand.width(), rand.height()),
-                            QPoint(groesse.width() - 1 - rand.width(), h - 1 - rand.height()));
+    const QRect textFlaeche = textRechteck(groesse);
     if (textFlaeche.isEmpty()) {
         p.restore();
         return;

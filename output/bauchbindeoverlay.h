@@ -31,9 +31,21 @@ public:
     // Shown with a text: an empty text shows a window that paints nothing.
     bool istSichtbar() const;
     void geometrieAktualisieren();
-    // The pixel size of the text in an area of this size: the fixed size of
-    // the look when it has one, else the largest that fits, at least 8.
+    // The pixel size of the text in an area of this size. A fixed size of the
+    // look is used where one line of it fits the area's height, else the
+    // largest size that does: a fixed size too large for the band would
+    // leave it empty. Without a fixed size the largest at which the whole
+    // text fits, at least 8.
     int schriftgroesseBerechnen(const QString& text, const QSize& flaeche) const;
+    // The largest pixel size at which one line in this font fits a text
+    // area of this height; at least 1.
+    static int einzeiligHoechstens(const QFont& schrift, int flaechenhoehe);
+    // The pixel size a band of this look writes in on an output of this
+    // size when the look has a fixed size (0 without one): the fixed size,
+    // or the largest that holds one line where the fixed one does not.
+    // `grundschrift` is the font the band starts from.
+    static int festeGroesseAufAusgabe(const BauchbindeDarstellung& darstellung, const QFont& grundschrift,
+                                      const QSize& ausgabe);
 
     // What the band writes into a text area of this size: the text whole
     // at the largest size that fits, down to the smallest size still read
@@ -50,6 +62,9 @@ public:
     static int kleinsteGroesse(int flaechenhoehe);
     // The band's place inside a reference window of this size.
     QRect bandRechteck(const QSize& bezug) const;
+    static QRect bandRechteck(const BauchbindeDarstellung& darstellung, const QSize& bezug);
+    // Where a band of this size writes: inside its inner margins.
+    static QRect textRechteck(const QSize& band);
     // Paints the band as it shows, into a painter whose origin is the
     // band's top left corner: for the screen export, which takes the band
     // into the picture of the output.
@@ -67,6 +82,7 @@ protected:
 
 private:
     QFont schrift() const;
+    static QFont schrift(const QFont& grundschrift, const BauchbindeDarstellung& darstellung);
     // Whether the text fits the area at this pixel size, neither taller nor
     // wider.
     bool passt(const QString& inhalt, const QSize& flaeche, int pixelgroesse) const;

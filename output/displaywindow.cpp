@@ -782,7 +782,22 @@ QPixmap DisplayWindow::vorschauBild(const QSize& rahmen) const
         videoBildEinzeichnen(maler, videoFlaeche, seite);
     else if (seite == hintergrundVideo)
         videoBildEinzeichnen(maler, hintergrundVideo, seite);
+    // The operator sees the band where the congregation sees it.
+    bauchbindeEinzeichnen(maler);
     return bild;
+}
+
+void DisplayWindow::bauchbindeEinzeichnen(QPainter& maler) const
+{
+    // The lower third is a window of its own, which no drawing of this one
+    // contains: it is laid over the picture where it stands.
+    if (!bauchbinde->istSichtbar())
+        return;
+    const QRect band = bauchbinde->bandRechteck(size());
+    maler.save();
+    maler.translate(band.topLeft());
+    bauchbinde->zeichnen(maler, band.size());
+    maler.restore();
 }
 
 QImage DisplayWindow::abbildErzeugen(int zielBreite, int zielHoehe, bool* groesseAbweichend)
@@ -811,14 +826,9 @@ QImage DisplayWindow::abbildErzeugen(int zielBreite, int zielHoehe, bool* groess
     QImage bild(ziel, QImage::Format_ARGB32_Premultiplied);
     bild.fill(Qt::transparent);
     render(&bild, QPoint(0, 0), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
-    // The lower third is a window of its own, which no drawing of this one
-    // contains; the congregation sees it over the picture, so the export
-    // takes it in where it stands.
-    if (isVisible() && bauchbinde->istSichtbar()) {
-        const QRect band = bauchbinde->bandRechteck(size());
+    if (isVisible()) {
         QPainter maler(&bild);
-        maler.translate(band.topLeft());
-        bauchbinde->zeichnen(maler, band.size());
+        bauchbindeEinzeichnen(maler);
     }
 
     if (!isVisible() && size() != vorher) {

@@ -41,6 +41,7 @@ class QCamera;
 class QLabel;
 class QMediaCaptureSession;
 class QMovie;
+class QPainter;
 class QScreen;
 class QSoundEffect;
 class QStackedWidget;
@@ -703,6 +704,9 @@ private:
     void notfallInhaltZurueckholen();
     void notfallMediumFortsetzen();
     BauchbindeOverlay* bauchbinde = nullptr;
+    // Lays the lower third into a picture of the whole window (export,
+    // preview); nothing while no band shows.
+    void bauchbindeEinzeichnen(QPainter& maler) const;
     bool blackScreenAn = false;
     QWidget* seiteVorBlackScreen = nullptr;
     QString blackScreenPfad;

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QMap>
 #include <QMetaType>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -15,6 +16,7 @@
 #include <optional>
 
 class Database;
+struct BauchbindeDarstellung;
 struct GoldenerVersDarstellung;
 class QButtonGroup;
 class QHBoxLayout;
@@ -74,6 +76,11 @@ public:
     // that sub-page); false when the window has no page for it.
     bool reiterAnzeigen(Reiter reiter);
     void seiteAnzeigen(int index);
+
+    // The size of the picture on the projector, for the pages that judge
+    // a setting against it; until set, that of the screen the output would
+    // choose. An empty size changes nothing.
+    void ausgabeGroesseSetzen(const QSize& groesse);
 
     void done(int ergebnis) override;
 
@@ -204,6 +211,8 @@ private:
     QWidget* bauchbindeSeiteBauen();
     void bauchbindeFarbeWaehlen(QPushButton* knopf, QString* farbtext);
     void bauchbindeSpeichern();
+    BauchbindeDarstellung bauchbindeAusFeldern() const;
+    void bauchbindeGroessenHinweisAktualisieren();
     QWidget* exportSeiteBauen();
     void onExportAufloesungGewechselt(int index);
     void exportSpeichern();
@@ -247,6 +256,10 @@ private:
     QSpinBox* bauchbindeSchriftgroesse = nullptr;
     QPushButton* bauchbindeTextfarbeKnopf = nullptr;
     QString bauchbindeTextfarbe;
+    // Says when the fixed size holds no line of the band on the output.
+    QLabel* bauchbindeGroessenHinweis = nullptr;
+    // The size of the output the band is judged for.
+    QSize bauchbindeAusgabe;
 
     QLineEdit* exportOrdner = nullptr;
     QCheckBox* exportPfadMerken = nullptr;

@@ -4,6 +4,8 @@
 
 #include "database/database.h"
 #include "database/einstellungsrecords.h"
+#include "output/bauchbindeoverlay.h"
+#include "output/displaymanager.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -14,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -94,6 +97,23 @@ QWidget* EinstellungenDialog::bauchbindeSeiteBauen()
     schriftZeile->addWidget(bauchbindeSchriftgroesse);
     schriftZeile->addWidget(bauchbindeTextfarbeKnopf);
     form->addRow(tr("Schrift:"), schriftZeile);
+    // A fixed size that cannot hold one line of the band is written smaller
+    // on the projector; the operator reads why right under the size.
+    bauchbindeGroessenHinweis = hinweisLabel(QString());
+    bauchbindeGroessenHinweis->setObjectName(QStringLiteral("bauchbindeGroessenHinweis"));
+    bauchbindeGroessenHinweis->setTextFormat(Qt::PlainText);
+    form->addRow(bauchbindeGroessenHinweis);
+    if (bauchbindeAusgabe.isEmpty()) {
+        // Until the control window names the output: the screen it would
+        // choose for the projector.
+        if (const QScreen* ziel = DisplayManager().empfohlenerZielBildschirm())
+            bauchbindeAusgabe = ziel->size();
+    }
+    bauchbindeGroessenHinweisAktualisieren();
+    for (QSpinBox* feld : {bauchbindeSchriftgroesse, bauchbindeHoehe})
+        connect(feld, &QSpinBox::valueChanged, this, &EinstellungenDialog::bauchbindeGroessenHinweisAktualisieren);
+    connect(bauchbindeSchrift, &QFontComboBox::currentFontChanged, this,
+            &EinstellungenDialog::bauchbindeGroessenHinweisAktualisieren);
 
     form->addRow(hinweisLabel(tr("Die Bauchbinde (F10) legt den Inhalt des aktiven Textmoduls über das laufende "
                                  "Bild, statt es zu ersetzen. Bei laufender Kamera schaltet auch F5 automatisch auf "
@@ -108,16 +128,15 @@ QWidget* EinstellungenDialog::bauchbindeSeiteBauen()
     return seite;
 }
 
-void EinstellungenDialog::bauchbindeFarbeWaehlen(QPushButton* knopf, QString* farbtext)
+void EinstellungenDialog::ausgabeGroesseSetzen(const QSize& groesse)
 {
-    const QColor gewaehlt = QColorDialog::getColor(QColor::fromString(*farbtext), this, tr("Farbe wählen"));
-    if (!gewaehlt.isValid())
+    if (groesse.isEmpty())
         return;
-    *farbtext = gewaehlt.name();
-    farbknopfZeigen(knopf, *farbtext);
+    bauchbindeAusgabe = groesse;
+    bauchbindeGroessenHinweisAktualisieren();
 }
 
-void EinstellungenDialog::bauchbindeSpeichern()
+BauchbindeDarstellung EinstellungenDialog::bauchbindeAusFeldern() const
 {
     BauchbindeDarstellung darstellung;
     darstellung.xProzent = bauchbindeX->value();
@@ -131,7 +150,41 @@ void EinstellungenDialog::bauchbindeSpeichern()
             ? bauchbindeSchrift->currentFont().family()
             : QString();
     darstellung.schriftgroesse = bauchbindeSchriftgroesse->value();
+    return darstellung;
+}
+
+void EinstellungenDialog::bauchbindeGroessenHinweisAktualisieren()
+{
+    if (!bauchbindeGroessenHinweis)
+        return;
+    const BauchbindeDarstellung darstellung = bauchbindeAusFeldern();
+    const int wirksam = bauchbindeAusgabe.isEmpty()
+            ? 0
+            : BauchbindeOverlay::festeGroesseAufAusgabe(darstellung, QApplication::font(), bauchbindeAusgabe);
+    const bool kleiner = wirksam > 0 && wirksam < darstellung.schriftgroesse;
+    bauchbindeGroessenHinweis->setText(
+            kleiner ? tr("Bei %1 × %2 fasst die Binde keine Zeile in %3 px: Sie schreibt in %4 px, der größten "
+                         "Größe, die eine Zeile fasst.")
+                              .arg(bauchbindeAusgabe.width())
+                              .arg(bauchbindeAusgabe.height())
+                              .arg(darstellung.schriftgroesse)
+                              .arg(wirksam)
+                    : QString());
+    bauchbindeGroessenHinweis->setHidden(!kleiner);
+}
+
+void EinstellungenDialog::bauchbindeFarbeWaehlen(QPushButton* knopf, QString* farbtext)
+{
+    const QColor gewaehlt = QColorDialog::getColor(QColor::fromString(*farbtext), this, tr("Farbe wählen"));
+    if (!gewaehlt.isValid())
+        return;
+    *farbtext = gewaehlt.name();
+    farbknopfZeigen(knopf, *farbtext);
+}
+
+void EinstellungenDialog::bauchbindeSpeichern()
+{
     QString fehler;
-    gespeichert(datenbank->bauchbindeDarstellungSetzen(darstellung, &fehler),
+    gespeichert(datenbank->bauchbindeDarstellungSetzen(bauchbindeAusFeldern(), &fehler),
                 einstellungsName(Bauchbinde, tr("Darstellung")), fehler);
 }

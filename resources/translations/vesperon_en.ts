@@ -1896,6 +1896,10 @@ The file will be created with the first entry at:
         <translation>Font:</translation>
     </message>
     <message>
+        <source>Bei %1 × %2 fasst die Binde keine Zeile in %3 px: Sie schreibt in %4 px, der größten Größe, die eine Zeile fasst.</source>
+        <translation>At %1 × %2 the band holds no line at %3 px: it writes at %4 px, the largest size that holds one line.</translation>
+    </message>
+    <message>
         <source>Die Bauchbinde (F10) legt den Inhalt des aktiven Textmoduls über das laufende Bild, statt es zu ersetzen. Bei laufender Kamera schaltet auch F5 automatisch auf Bauchbinde. Erneutes Drücken blendet sie wieder aus.</source>
         <translation>The lower third (F10) lays the content of the active text module over the running picture instead of replacing it. While a camera is running, F5 also switches to the lower third automatically. Pressing again hides it.</translation>
     </message>

@@ -1900,6 +1900,10 @@ Die Datei entsteht beim ersten Eintrag unter:
         <translation>Шрифт:</translation>
     </message>
     <message>
+        <source>Bei %1 × %2 fasst die Binde keine Zeile in %3 px: Sie schreibt in %4 px, der größten Größe, die eine Zeile fasst.</source>
+        <translation>При %1 × %2 строка размером %3 px не помещается в полосу: текст выводится размером %4 px — наибольшим, при котором помещается одна строка.</translation>
+    </message>
+    <message>
         <source>Die Bauchbinde (F10) legt den Inhalt des aktiven Textmoduls über das laufende Bild, statt es zu ersetzen. Bei laufender Kamera schaltet auch F5 automatisch auf Bauchbinde. Erneutes Drücken blendet sie wieder aus.</source>
         <translation>Нижний титр (F10) накладывает содержимое активного текстового модуля на текущее изображение, а не заменяет его. При работающей камере F5 тоже автоматически включает нижний титр. Повторное нажатие скрывает его.</translation>
     </message>

@@ -7,6 +7,7 @@
 #include "support/testuhr.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -544,16 +545,67 @@ private slots:
         QCOMPARE(BauchbindeOverlay::bandfarbe(BauchbindeDarstellung()), QColor(0x10, 0x14, 0x18, 191));
 
         BauchbindeOverlay band(nullptr);
-        BauchbindeDarstellung fest;
-        fest.schriftgroesse = 120;
-        band.anzeigen(QStringLiteral("Text"), fest);
-        QCOMPARE(band.schriftgroesseBerechnen(QStringLiteral("Text"), QSize(100, 42)), 120);
         // Fitted: the largest size that fits, at least 8.
         band.anzeigen(QStringLiteral("Text"), BauchbindeDarstellung());
         const int passend = band.schriftgroesseBerechnen(QStringLiteral("Text"), QSize(1674, 190));
         QVERIFY(passend > 40);
         QVERIFY(passend <= 190);
         QCOMPARE(band.schriftgroesseBerechnen(QString(40, QLatin1Char('x')), QSize(5, 5)), 8);
+    }
+
+    // A fixed size stays where one line of it fits the band; where none
+    // fits, the band writes at the largest size that holds a line instead of
+    // drawing the line below its edge and showing empty.
+    void festeGroesseFuelltDasBand_data()
+    {
+        QTest::addColumn<QSize>("fenster");
+        QTest::addColumn<int>("fest");
+        QTest::addColumn<int>("bandhoehe");
+        QTest::addColumn<bool>("bleibt");
+        QTest::newRow("600 px in 216 px") << QSize(1920, 1080) << 600 << 216 << false;
+        QTest::newRow("400 px in 216 px") << QSize(1920, 1080) << 400 << 216 << false;
+        QTest::newRow("120 px in 50 px") << QSize(1000, 250) << 120 << 50 << false;
+        QTest::newRow("60 px in 216 px") << QSize(1920, 1080) << 60 << 216 << true;
+        QTest::newRow("8 px in 50 px") << QSize(1000, 250) << 8 << 50 << true;
+    }
+
+    void festeGroesseFuelltDasBand()
+    {
+        QFETCH(QSize, fenster);
+        QFETCH(int, fest);
+        QFETCH(int, bandhoehe);
+        QFETCH(bool, bleibt);
+        PruefAnzeige w;
+        w.setGeometry(QRect(QPoint(0, 0), fenster));
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        BauchbindeDarstellung d;
+        d.schriftgroesse = fest;
+        w.bauchbindeAnzeigen(QStringLiteral("Gott ist die Liebe"), d);
+        BauchbindeOverlay* band = w.band();
+        QCOMPARE(band->height(), bandhoehe);
+        const QRect text = BauchbindeOverlay::textRechteck(band->size());
+        const int groesse = band->schriftgroesseBerechnen(QStringLiteral("Gott ist die Liebe"), text.size());
+        QCOMPARE(BauchbindeOverlay::festeGroesseAufAusgabe(d, band->font(), fenster), groesse);
+        if (bleibt) {
+            QCOMPARE(groesse, fest);
+        } else {
+            // The largest size whose line fits the height.
+            QVERIFY2(groesse < fest && groesse > text.height() / 2, qPrintable(QString::number(groesse)));
+            QFont f = band->font();
+            f.setPixelSize(groesse);
+            QVERIFY(QFontMetrics(f).height() <= text.height());
+            f.setPixelSize(groesse + 2);
+            QVERIFY(QFontMetrics(f).height() > text.height());
+        }
+
+        // The text reaches the band's pixels: white over the dark band.
+        const QImage bild = band->grab().toImage();
+        int hell = 0;
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x)
+                hell += bild.pixelColor(x, y).lightness() > 160 ? 1 : 0;
+        QVERIFY2(hell >= 0.05 * groesse * groesse, qPrintable(QString::number(hell)));
     }
 
     // Three translations of Lukas 2,10-11 as the control window joins them

@@ -5,6 +5,7 @@
 #include "database/database.h"
 #include "database/einstellungsrecords.h"
 #include "design/designsets.h"
+#include "output/bauchbindeoverlay.h"
 #include "settingswindow/einstellungendialog.h"
 #include "support/dialogantworten.h"
 #include "support/einstellungsfenster.h"
@@ -258,6 +259,42 @@ private slots:
         QCOMPARE(gespeichert.schriftgroesse, 1);
         QCOMPARE(gespeichert.schriftart, schrift->currentFont().family());
         QVERIFY(!gespeichert.schriftart.isEmpty());
+    }
+
+    // A fixed size that holds no line of the band on the projector is
+    // named under the size, with the size the band writes in instead.
+    void bauchbindeZuGrosseSchrift()
+    {
+        TestDatenbank t;
+        EinstellungenDialog dialog(&t.db());
+        dialog.ausgabeGroesseSetzen(QSize(1920, 1080));
+        auto* hinweis = teil<QLabel>(dialog, QStringLiteral("bauchbindeGroessenHinweis"));
+        auto* groesse = teil<QSpinBox>(dialog, QStringLiteral("bauchbindeSchriftgroesse"));
+        auto* hoehe = teil<QSpinBox>(dialog, QStringLiteral("bauchbindeHoehe"));
+        QVERIFY(hinweis->isHidden());
+
+        groesse->setValue(400);
+        QVERIFY(!hinweis->isHidden());
+        BauchbindeDarstellung d;
+        d.schriftgroesse = 400;
+        const int wirksam = BauchbindeOverlay::festeGroesseAufAusgabe(d, QApplication::font(), QSize(1920, 1080));
+        QVERIFY(wirksam > 100 && wirksam < 190);
+        QCOMPARE(hinweis->text(), QStringLiteral("Bei 1920 × 1080 fasst die Binde keine Zeile in 400 px: Sie schreibt "
+                                                 "in %1 px, der größten Größe, die eine Zeile fasst.")
+                                          .arg(wirksam));
+
+        // A size that fits says nothing, until the band gets too low for it.
+        groesse->setValue(60);
+        QVERIFY(hinweis->isHidden());
+        hoehe->setValue(5);
+        QVERIFY(!hinweis->isHidden());
+        QVERIFY(hinweis->text().contains(QStringLiteral("in 60 px")));
+        // On a 4K projector the same share of the height holds it again.
+        dialog.ausgabeGroesseSetzen(QSize(3840, 2160));
+        QVERIFY(hinweis->isHidden());
+        groesse->setValue(0);
+        dialog.ausgabeGroesseSetzen(QSize(640, 480));
+        QVERIFY(hinweis->isHidden());
     }
 
     void bauchbindeUnberuehrteFarbe()
