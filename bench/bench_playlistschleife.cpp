@@ -15,6 +15,8 @@
 #include "app/programmstart.h"
 #include "playlist/playbackcontroller.h"
 
+#include "benchhilfe.h"
+
 #include <QApplication>
 #include <QColor>
 #include <QDir>
@@ -120,6 +122,7 @@ int main(int argc, char** argv)
     qint64 nachErsterRunde = 0;
     qint64 nachAufwaermen = 0;
     QList<std::pair<int, qint64>> zwischenstaende;
+    QImage letztesBild;
     const qint64 anfang = arbeitsspeicherKb();
     QObject::connect(&controller, &PlaybackController::aktuellerEintragGeaendert, &app, [&](int position) {
         if (position < 0)
@@ -131,8 +134,14 @@ int main(int argc, char** argv)
             nachAufwaermen = arbeitsspeicherKb();
         if (wechsel % zwischenstandAlle == 0)
             zwischenstaende.append({wechsel, arbeitsspeicherKb()});
-        if (wechsel >= wechselZiel)
-            app.quit();
+        if (wechsel == wechselZiel) {
+            // Quitting closes the output window: its picture is taken first,
+            // once the change has been shown.
+            QTimer::singleShot(0, &app, [&] {
+                letztesBild = anzeige.grab().toImage();
+                app.quit();
+            });
+        }
     });
     QObject::connect(&controller, &PlaybackController::zustandGeaendert, &app,
                      [&](PlaybackController::Zustand zustand) {
@@ -179,6 +188,11 @@ int main(int argc, char** argv)
         std::printf("FEHLER: nach %lld s noch nicht fertig\n", static_cast<long long>(hoechstdauerMs / 1000));
         return 2;
     }
+    // The memory figures count only for a run that really showed its
+    // pictures: the output held the last one, a coloured surface without
+    // black, at the end. No single frame is timed here, so the window's
+    // own drawing of it is checked.
+    bildVerlangen("Dauerlauf", letztesBild, 0.9, Qt::black);
     controller.stoppen();
     return 0;
 }
