@@ -147,18 +147,27 @@ void seiteMessen(const QString& ordner, Database& db, int w)
     QList<WettbewerbStandEintrag> stand =
             wettbewerbStandBerechnen(alleTeams, db.wettbewerbAufgabenLaden(w), db.wettbewerbErledigtLaden(w));
     int runde = 0;
-    ausgeben("Anzeigetafel aktualisieren (40 Teams, Bilder)",
-             messen(
-                     [&] {
-                         seite.standSetzen(info, darstellung, stand, logos, kopf, hintergrund);
-                         seite.repaint();
-                     },
-                     10,
-                     [&] {
-                         // Points change between the calls, so rows flip and move.
-                         stand[runde % stand.size()].punkte += 3;
-                         ++runde;
-                     }));
+    const char* was = "Anzeigetafel aktualisieren (40 Teams, Bilder)";
+    QImage letztesBild;
+    const Messung m = messen(
+            [&] {
+                seite.standSetzen(info, darstellung, stand, logos, kopf, hintergrund);
+                seite.repaint();
+            },
+            10,
+            [&] {
+                letztesBild = gezeigtesBild(&seite);
+                bildVerlangen(was, letztesBild, 0.5, Qt::black);
+                // Points change between the calls, so rows flip and move.
+                stand[runde % stand.size()].punkte += 3;
+                ++runde;
+            });
+    // The timed board holds its teams' cards: it differs from the same
+    // board without any team.
+    seite.standSetzen(info, darstellung, {}, logos, kopf, hintergrund);
+    seite.repaint();
+    inhaltVerlangen(was, letztesBild, gezeigtesBild(&seite), 0.05);
+    ausgeben(was, m);
 }
 
 // Saves and opens the large competition, in the catalogue of `db`; every

@@ -389,6 +389,28 @@ void bildVerlangen(const char* was, const QImage& bild, double mindestAnteil, co
                                   .arg(mindestAnteil * 100, 0, 'f', 2));
 }
 
+void farbeVerlangen(const char* was, const QImage& bild, const QList<QColor>& farben, double mindestAnteil)
+{
+    double anteil = 0;
+    for (const QColor& farbe : farben)
+        anteil += 1.0 - abweichenderAnteil(bild, farbe);
+    if (bild.isNull() || anteil < mindestAnteil)
+        messungVerwerfen(was, QStringLiteral("nur %1 % des Bildes in der Farbe des Textes, erwartet mindestens %2 % "
+                                             "(Text nicht gezeichnet)")
+                                  .arg(anteil * 100, 0, 'f', 2)
+                                  .arg(mindestAnteil * 100, 0, 'f', 2));
+}
+
+void inhaltVerlangen(const char* was, const QImage& bild, const QImage& ohneInhalt, double mindestAnteil)
+{
+    const double anders = unterschiedAnteil(bild, ohneInhalt, 8);
+    if (anders < mindestAnteil)
+        messungVerwerfen(was, QStringLiteral("nur %1 % des Bildes unterscheiden sich vom selben Bild ohne Inhalt, "
+                                             "erwartet mindestens %2 % (Text oder Bild nicht gezeichnet)")
+                                  .arg(anders * 100, 0, 'f', 2)
+                                  .arg(mindestAnteil * 100, 0, 'f', 2));
+}
+
 void gleichesBildVerlangen(const char* was, const QImage& bild, const QImage& erwartet, double hoechstensAnders,
                            int toleranz)
 {

@@ -95,10 +95,17 @@ QImage gezeigtesBild(QWidget* w);
 // Ends the benchmark unless at least `mindestAnteil` of the pixels of `bild`
 // differ from `grund` ("<was>: nur x % des Bildes gezeichnet ...").
 void bildVerlangen(const char* was, const QImage& bild, double mindestAnteil, const QColor& grund);
+// Ends the benchmark unless at least `mindestAnteil` of the pixels of `bild`
+// have one of `farben` (text of a known colour over a picture).
+void farbeVerlangen(const char* was, const QImage& bild, const QList<QColor>& farben, double mindestAnteil);
 // Ends the benchmark unless `bild` agrees with `erwartet` (the same content
 // drawn another way) in all but `hoechstensAnders` of its pixels.
 void gleichesBildVerlangen(const char* was, const QImage& bild, const QImage& erwartet,
                            double hoechstensAnders = 0.02, int toleranz = 24);
+// Ends the benchmark unless `bild` differs from `ohneInhalt` (the same frame
+// drawn without its text or picture) in at least `mindestAnteil` of its
+// pixels: what the timed frame was meant to add is there.
+void inhaltVerlangen(const char* was, const QImage& bild, const QImage& ohneInhalt, double mindestAnteil);
 // Ends the benchmark with the message, for checks of other kinds.
 [[noreturn]] void messungVerwerfen(const char* was, const QString& grund);
 
