@@ -149,6 +149,7 @@ void seiteMessen(const QString& ordner, Database& db, int w)
     int runde = 0;
     const char* was = "Anzeigetafel aktualisieren (40 Teams, Bilder)";
     QImage letztesBild;
+    QList<WettbewerbStandEintrag> letzterStand;
     const Messung m = messen(
             [&] {
                 seite.standSetzen(info, darstellung, stand, logos, kopf, hintergrund);
@@ -157,16 +158,20 @@ void seiteMessen(const QString& ordner, Database& db, int w)
             10,
             [&] {
                 letztesBild = gezeigtesBild(&seite);
+                letzterStand = stand;
                 bildVerlangen(was, letztesBild, 0.5, Qt::black);
                 // Points change between the calls, so rows flip and move.
                 stand[runde % stand.size()].punkte += 3;
                 ++runde;
             });
-    // The timed board holds its teams' cards: it differs from the same
-    // board without any team.
-    seite.standSetzen(info, darstellung, {}, logos, kopf, hintergrund);
+    // The timed board holds its teams' names and points: it differs from
+    // the same board whose rows carry no text.
+    QList<WettbewerbStandEintrag> ohneText = letzterStand;
+    for (WettbewerbStandEintrag& e : ohneText)
+        e.name.clear();
+    seite.standSetzen(info, darstellung, ohneText, logos, kopf, hintergrund);
     seite.repaint();
-    inhaltVerlangen(was, letztesBild, gezeigtesBild(&seite), 0.05);
+    inhaltVerlangen(was, letztesBild, gezeigtesBild(&seite), 0.002);
     ausgeben(was, m);
 }
 
