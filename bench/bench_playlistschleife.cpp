@@ -161,6 +161,13 @@ int main(int argc, char** argv)
     controller.starten();
     app.exec();
     const qint64 laufzeit = uhr.elapsed();
+    // The memory figures count only for a run that really showed its
+    // pictures: the output held the last one, a coloured surface without
+    // black, at the end. No single frame is timed here, so the window's
+    // own drawing of it is checked, and let go before the last figure.
+    if (!vonSelbstGestoppt && !haengt)
+        bildVerlangen("Dauerlauf", letztesBild, 0.9, Qt::black);
+    letztesBild = QImage();
     const qint64 ende = arbeitsspeicherKb();
 
     std::printf("Wechsel: %d von %d in %.1f s (simuliert %.1f h)\n", wechsel, wechselZiel, laufzeit / 1000.0,
@@ -188,11 +195,6 @@ int main(int argc, char** argv)
         std::printf("FEHLER: nach %lld s noch nicht fertig\n", static_cast<long long>(hoechstdauerMs / 1000));
         return 2;
     }
-    // The memory figures count only for a run that really showed its
-    // pictures: the output held the last one, a coloured surface without
-    // black, at the end. No single frame is timed here, so the window's
-    // own drawing of it is checked.
-    bildVerlangen("Dauerlauf", letztesBild, 0.9, Qt::black);
     controller.stoppen();
     return 0;
 }
