@@ -123,6 +123,7 @@ int main(int argc, char** argv)
     qint64 nachAufwaermen = 0;
     QList<std::pair<int, qint64>> zwischenstaende;
     QImage letztesBild;
+    qint64 ende = -1;
     const qint64 anfang = arbeitsspeicherKb();
     QObject::connect(&controller, &PlaybackController::aktuellerEintragGeaendert, &app, [&](int position) {
         if (position < 0)
@@ -138,6 +139,8 @@ int main(int argc, char** argv)
             // Quitting closes the output window: its picture is taken first,
             // once the change has been shown.
             QTimer::singleShot(0, &app, [&] {
+                // The last memory figure is the run's, not the check's.
+                ende = arbeitsspeicherKb();
                 letztesBild = anzeige.grab().toImage();
                 app.quit();
             });
@@ -164,11 +167,11 @@ int main(int argc, char** argv)
     // The memory figures count only for a run that really showed its
     // pictures: the output held the last one, a coloured surface without
     // black, at the end. No single frame is timed here, so the window's
-    // own drawing of it is checked, and let go before the last figure.
+    // own drawing of it is checked.
     if (!vonSelbstGestoppt && !haengt)
         bildVerlangen("Dauerlauf", letztesBild, 0.9, Qt::black);
-    letztesBild = QImage();
-    const qint64 ende = arbeitsspeicherKb();
+    if (ende < 0)
+        ende = arbeitsspeicherKb();
 
     std::printf("Wechsel: %d von %d in %.1f s (simuliert %.1f h)\n", wechsel, wechselZiel, laufzeit / 1000.0,
                 wechsel * anzeigedauerSekunden / 3600.0);
