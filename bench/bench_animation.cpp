@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QMovie>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -67,6 +68,13 @@ int main(int argc, char** argv)
     schleife.exec();
 
     const long spitzeKb = statusWertKb("VmHWM");
+    // The memory figure counts only for an animation that really played:
+    // the output shows a frame of the colourful test pattern, and the
+    // frames went on meanwhile.
+    auto* film = fenster.findChild<QMovie*>();
+    if (!film || film->state() != QMovie::Running || film->currentFrameNumber() < 0)
+        messungVerwerfen("Animiertes GIF", QStringLiteral("die Animation laeuft nicht"));
+    bildVerlangen("Animiertes GIF", gezeigtesBild(&fenster), 0.5, Qt::black);
     const long jetztKb = statusWertKb("VmRSS");
     std::printf("Animiertes GIF 300 Bilder 1280 x 720 (%.1f MB) %.1f s auf der Ausgabe (Ziel: Spitze unter 400 MB)\n",
                 QFileInfo(gif).size() / (1024.0 * 1024.0), uhr.elapsed() / 1000.0);

@@ -32,8 +32,9 @@ struct Ergebnis
     double kleinste, median, groesste;
 };
 
-Ergebnis messen(DisplayWindow& w, QLabel* label, const QString& a, const QString& b)
+Ergebnis messen(const char* was, DisplayWindow& w, QLabel* label, const QString& a, const QString& b)
 {
+    QImage vorigesBild;
     Malmelder melder;
     label->installEventFilter(&melder);
     std::vector<double> zeiten;
@@ -50,6 +51,15 @@ Ergebnis messen(DisplayWindow& w, QLabel* label, const QString& a, const QString
         while (!melder.gemalt && uhr.elapsed() < 5000)
             QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
         zeiten.push_back(uhr.nsecsElapsed() / 1e6);
+        // The photos fill the output and hold no black; each request shows
+        // the other one.
+        if (!melder.gemalt)
+            messungVerwerfen(was, QStringLiteral("das Bild wurde nicht gezeichnet"));
+        const QImage bild = gezeigtesBild(label);
+        bildVerlangen(was, bild, 0.9, Qt::black);
+        if (!vorigesBild.isNull() && unterschiedAnteil(bild, vorigesBild) < 0.1)
+            messungVerwerfen(was, QStringLiteral("das neue Bild gleicht dem vorigen"));
+        vorigesBild = bild;
     }
     label->removeEventFilter(&melder);
     std::sort(zeiten.begin(), zeiten.end());
@@ -100,7 +110,7 @@ int main(int argc, char** argv)
         double ziel;
     } faelle[] = {{"JPEG 1920x1080", hdA, hdB, 50}, {"JPEG 3840x2160", ukA, ukB, 150}};
     for (const auto& fall : faelle) {
-        const Ergebnis e = messen(w, label, fall.a, fall.b);
+        const Ergebnis e = messen(fall.name, w, label, fall.a, fall.b);
         std::printf("%-16s Anfrage bis erstes Bild: Median %6.1f ms (kleinste %.1f, groesste %.1f; Ziel < %.0f ms)\n",
                     fall.name, e.median, e.kleinste, e.groesste, fall.ziel);
     }

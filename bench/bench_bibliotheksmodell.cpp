@@ -107,6 +107,14 @@ int main(int argc, char** argv)
     }, durchlaeufe);
     ausgeben("Neu laden + erste Seite vermessen (nur Bildkoepfe)", vermessen, ersterBildschirm);
 
+    // The thumbnails are plain coloured pictures: each one of the first
+    // screen, as painted, must show its colour.
+    const auto bilderPruefen = [&] {
+        for (int i = 0; i < ersterBildschirm; ++i) {
+            const QIcon icon = modell.data(modell.index(i), Qt::DecorationRole).value<QIcon>();
+            bildVerlangen("Erste Seite malen", icon.pixmap(kachel).toImage(), 0.5, Qt::black);
+        }
+    };
     const Messung malen = messen([&] {
         modell.neuLaden();
         for (int i = 0; i < ersterBildschirm; ++i) {
@@ -114,13 +122,13 @@ int main(int argc, char** argv)
             if (icon.pixmap(kachel).isNull())
                 std::fprintf(stderr, "Zeile %d nicht malbar\n", i);
         }
-    }, durchlaeufe);
+    }, durchlaeufe, bilderPruefen);
     ausgeben("Neu laden + erste Seite malen (Bilder gelesen)", malen, ersterBildschirm);
 
     const Messung wiederholt = messen([&] {
         for (int i = 0; i < ersterBildschirm; ++i)
             modell.data(modell.index(i), Qt::DecorationRole).value<QIcon>().pixmap(kachel);
-    }, durchlaeufe);
+    }, durchlaeufe, bilderPruefen);
     ausgeben("Erste Seite erneut malen (aus dem Icon-Cache)", wiederholt, ersterBildschirm);
     return 0;
 }

@@ -140,6 +140,11 @@ int main(int argc, char** argv)
         liste->viewport()->repaint();
         r.mitDarstellung.push_back(t.nsecsElapsed() / 1e6);
         r.zeilen = liste->model()->rowCount();
+        // The timed frame shows the list's first rows (thumbnails and
+        // titles), not an empty surface.
+        if (r.zeilen > 0)
+            bildVerlangen(name.c_str(), gezeigtesBild(liste->viewport()), 0.01,
+                          liste->viewport()->palette().color(QPalette::Base));
     };
 
     for (int lauf = 0; lauf < durchlaeufe; ++lauf) {

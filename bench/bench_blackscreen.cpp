@@ -111,6 +111,8 @@ int main(int argc, char** argv)
             QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
         const double sofortMs = sofort.nsecsElapsed() / 1e6;
         label->removeEventFilter(&sofortMelder);
+        // The picture has no black: a frame that is mostly black shows none.
+        bildVerlangen("Taste gleich nach dem Setzen", gezeigtesBild(label), 0.9, Qt::black);
         w.blackScreenUmschalten();
         QCoreApplication::processEvents();
 
@@ -145,6 +147,9 @@ int main(int argc, char** argv)
             while (!melder.gemalt && uhr.elapsed() < 5000)
                 QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
             zeiten.push_back(uhr.nsecsElapsed() / 1e6);
+            if (!melder.gemalt)
+                messungVerwerfen("Taste bis gemalt", QStringLiteral("die Seite wurde nicht gezeichnet"));
+            bildVerlangen("Taste bis gemalt", gezeigtesBild(label), 0.9, Qt::black);
             w.blackScreenUmschalten();
             QCoreApplication::processEvents();
         }

@@ -125,14 +125,25 @@ int main(int argc, char* argv[])
         liste.gruppen.append(gruppe);
     }
 
+    // Each timed picture must hold its text: it differs from the same slide
+    // painted without any.
+    const auto ohneText = [&](const auto& malen) {
+        QImage leer(bild.size(), bild.format());
+        QPainter p(&leer);
+        malen(p);
+        return leer;
+    };
+    const QImage vermeldungLeer = ohneText([&](QPainter& p) { DesignsetMaler::vermeldung(p, r, s, {}); });
+    DesignTerminliste listeLeer;
+    const QImage listeOhneText = ohneText([&](QPainter& p) { DesignsetMaler::terminliste(p, r, s, listeLeer); });
     ausgeben("Vermeldung 3840x2160", messen([&] {
                  QPainter p(&bild);
                  DesignsetMaler::vermeldung(p, r, s, vermeldung);
-             }, 20), 28, 1);
+             }, 20, [&] { inhaltVerlangen("Vermeldung", bild, vermeldungLeer, 0.01); }), 28, 1);
     ausgeben("Terminliste 200 (3840x2160)", messen([&] {
                  QPainter p(&bild);
                  DesignsetMaler::terminliste(p, r, s, liste);
-             }, 20), 28, 1);
+             }, 20, [&] { inhaltVerlangen("Terminliste", bild, listeOhneText, 0.01); }), 28, 1);
 
     return ok ? 0 : 1;
 }

@@ -144,8 +144,15 @@ int main(int argc, char** argv)
     lauf.start();
     diashow.starten(liste, intervallSekunden);
     // One round through all pictures, and the first again.
+    size_t geprueft = 0;
     while (stoppuhr.zeiten.size() < size_t(bilderAnzahl + 1) && lauf.elapsed() < 600000) {
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+        // Each timed frame holds its photo, which has no black; the photos
+        // are 3 : 2, so a 16 : 9 output keeps black bars beside them.
+        if (stoppuhr.zeiten.size() > geprueft) {
+            geprueft = stoppuhr.zeiten.size();
+            bildVerlangen("Wechsel bis gemaltes Bild", gezeigtesBild(label), 0.7, Qt::black);
+        }
         if (startKb < 0 && !stoppuhr.zeiten.empty())
             startKb = statusWertKb("VmRSS");
         if (eingeschwungenKb < 0 && stoppuhr.zeiten.size() >= size_t(einschwingen))

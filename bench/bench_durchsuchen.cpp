@@ -118,6 +118,11 @@ int main(int argc, char** argv)
         baum->setCurrentIndex(index);
         return static_cast<double>(uhr.nsecsElapsed()) / 1e6;
     };
+    // The pictures and stills are coloured surfaces: a timed preview must
+    // show one, not an empty field.
+    const auto vorschauPruefen = [&](const char* was) {
+        bildVerlangen(was, bild->pixmap().toImage(), 0.9, Qt::black);
+    };
 
     // The operator never selects faster than the tree fills itself: each
     // folder is loaded before its files are timed.
@@ -149,20 +154,26 @@ int main(int argc, char** argv)
 
     ruhe(fotos);
     Zeiten fotoZeit;
-    for (const QString& p : fotoPfade)
+    for (const QString& p : fotoPfade) {
         fotoZeit.dazu(messe(p));
+        vorschauPruefen("Bild 4000 x 3000");
+    }
     fotoZeit.drucken("Bild 4000 x 3000 (12 MP)", 60);
     std::printf("    gezeigt %d x %d im Feld %d x %d\n", bild->pixmap().width(), bild->pixmap().height(),
                 bild->width(), bild->height());
 
     ruhe(videos);
     Zeiten platteZeit;
-    for (const QString& p : videoPfade)
+    for (const QString& p : videoPfade) {
         platteZeit.dazu(messe(p));
+        vorschauPruefen("Standbild aus dem Vorschauordner");
+    }
     platteZeit.drucken("Standbild aus dem Vorschauordner", 60);
     Zeiten speicherZeit;
-    for (const QString& p : videoPfade)
+    for (const QString& p : videoPfade) {
         speicherZeit.dazu(messe(p));
+        vorschauPruefen("Standbild aus dem Speicher");
+    }
     speicherZeit.drucken("Standbild aus dem Speicher", 20);
     return 0;
 }

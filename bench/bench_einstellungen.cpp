@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <memory>
 
 int main(int argc, char** argv)
 {
@@ -30,17 +31,26 @@ int main(int argc, char** argv)
     for (const Tastenbelegung::Aktion& a : Tastenbelegung::alleAktionen())
         db.shortcutBelegungSetzen(a.id, a.standardTastenkombination);
 
+    // The window is closed after the clock stops, once its first frame is
+    // checked: pages, lists and labels drawn, not a plain surface.
+    std::unique_ptr<EinstellungenDialog> dialog;
     const Messung m = messen(
-            [&db] {
-                EinstellungenDialog dialog(&db);
+            [&db, &dialog] {
+                dialog = std::make_unique<EinstellungenDialog>(&db);
                 Malmelder malung;
-                dialog.installEventFilter(&malung);
-                dialog.show();
+                dialog->installEventFilter(&malung);
+                dialog->show();
                 while (!malung.gemalt)
                     QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-                dialog.reject();
+                dialog->removeEventFilter(&malung);
             },
-            20);
+            20,
+            [&dialog] {
+                bildVerlangen("Einstellungsfenster", gezeigtesBild(dialog.get()), 0.05,
+                              dialog->palette().color(QPalette::Window));
+                dialog->reject();
+                dialog.reset();
+            });
     ausgeben("Einstellungsfenster bis zum ersten Bild:", m, 42, 1);
     QSettings().clear();
     return 0;

@@ -105,11 +105,18 @@ int main(int argc, char** argv)
         fenster.einstellungenLiveAnwenden();
         QApplication::processEvents();
     };
-    ausgeben("Einstellungen uebernehmen (unveraendert)", messen(anwenden, durchlaeufe));
+    // The timed repaint leaves the control window with its interface drawn:
+    // tabs, lists and labels, not a plain surface.
+    const auto gezeichnet = [&](const char* was) {
+        bildVerlangen(was, gezeigtesBild(&fenster), 0.05, fenster.palette().color(QPalette::Window));
+    };
+    ausgeben("Einstellungen uebernehmen (unveraendert)",
+             messen(anwenden, durchlaeufe, [&] { gezeichnet("Einstellungen uebernehmen (unveraendert)"); }));
     // Each run finds the switch flipped since the run before.
     bool kompakt = true;
     db.einstellungKompaktmodusSetzen(kompakt);
     ausgeben("Einstellungen uebernehmen (Kompaktmodus um)", messen(anwenden, durchlaeufe, [&] {
+                 gezeichnet("Einstellungen uebernehmen (Kompaktmodus um)");
                  kompakt = !kompakt;
                  db.einstellungKompaktmodusSetzen(kompakt);
              }));

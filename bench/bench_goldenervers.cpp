@@ -68,6 +68,9 @@ int main(int argc, char** argv)
             seite.lernzustandSetzen(stufe, Lernmodus::Zufaellig, true, 12345);
             seite.render(&ziel);
         };
+        // The verse's words are white, hidden ones amber lines; neither
+        // colour occurs in the background.
+        const QList<QColor> textfarben{QColor(0xFF, 0xFF, 0xFF), QColor(0xFF, 0xC1, 0x07)};
         const QByteArray was = QStringLiteral("  %1 x %2").arg(groesse.width()).arg(groesse.height()).toUtf8();
         auto* lader = seite.findChild<DeckbildLader*>();
         bool eingetroffen = false;
@@ -83,6 +86,7 @@ int main(int argc, char** argv)
             probe.darstellungSetzen(farbe);
             probe.versSetzen(vers, QStringLiteral("Römer 8,38-39"));
             const Messung m = messen([&] { probe.render(&ziel); }, 1);
+            farbeVerlangen(was.constData(), ziel, textfarben, 0.02);
             ausgeben((was + " erstes Bild ohne Bild (Schrift)").constData(), m, 44, 1);
         }
         QElapsedTimer bisBild;
@@ -92,6 +96,9 @@ int main(int argc, char** argv)
             QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
         seite.render(&ziel);
         const double bildMs = bisBild.nsecsElapsed() / 1e6;
+        // The picture (no black in it) with the verse over it.
+        bildVerlangen(was.constData(), ziel, 0.9, Qt::black);
+        farbeVerlangen(was.constData(), ziel, textfarben, 0.01);
         ausgeben((was + " bis Bild mit Hintergrund").constData(), Messung{bildMs, bildMs, bildMs}, 44, 1,
                  eingetroffen ? QString() : QStringLiteral(", nicht eingetroffen"));
         {
@@ -105,9 +112,14 @@ int main(int argc, char** argv)
                         zweite.render(&ziel);
                     },
                     1);
+            farbeVerlangen(was.constData(), ziel, textfarben, 0.02);
             ausgeben((was + " zweites Bild (neue Seite)").constData(), m, 44, 1);
         }
-        ausgeben(was.constData(), messen(schritt, 20), 44, 1);
+        ausgeben(was.constData(), messen(schritt, 20, [&] {
+                     bildVerlangen(was.constData(), ziel, 0.9, Qt::black);
+                     farbeVerlangen(was.constData(), ziel, textfarben, 0.01);
+                 }),
+                 44, 1);
     }
     return 0;
 }

@@ -66,7 +66,14 @@ void folieMessen(QScreen* bildschirm)
             while (!melder.gemalt && uhr.elapsed() < 5000)
                 QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
         },
-        durchlaeufe, [] { QCoreApplication::processEvents(); });
+        durchlaeufe, [&] {
+            QCoreApplication::processEvents();
+            // The timed frame holds the appointment's text (white on black,
+            // at the calendar size: a few lines cover well over 0.3 %).
+            if (!melder.gemalt)
+                messungVerwerfen("Terminfolie", QStringLiteral("die Folie wurde nicht gezeichnet"));
+            bildVerlangen("Terminfolie", gezeigtesBild(seite), 0.003, Qt::black);
+        });
     ausgeben("Terminfolie bis gemalt (< 50 ms)", m, 44, 1, QStringLiteral(", %1x%2").arg(w.width()).arg(w.height()));
     seite->removeEventFilter(&melder);
 }
@@ -85,8 +92,13 @@ void kachelnMessen(QScreen* bildschirm, int anzahl, const char* was)
     QList<KalenderEreignisInfo> liste;
     for (int i = 0; i < anzahl; ++i)
         liste << termin(i);
-    const Messung m = messen([&] { w.kalenderUebersichtAnzeigen(liste, -1); }, durchlaeufe,
-                             [] { QCoreApplication::processEvents(); });
+    QWidget* seite = w.findChild<QWidget*>(QStringLiteral("kalenderSeite"));
+    const Messung m = messen([&] { w.kalenderUebersichtAnzeigen(liste, -1); }, durchlaeufe, [&] {
+        QCoreApplication::processEvents();
+        // The built overview is what the next frame shows: its tiles and
+        // their text stand out from the page's colour.
+        bildVerlangen(was, gezeigtesBild(seite), 0.05, QColor(40, 60, 90));
+    });
     ausgeben(was, m, 44, 1, QStringLiteral(", %1x%2").arg(w.width()).arg(w.height()));
 }
 

@@ -152,9 +152,18 @@ int main(int argc, char** argv)
 
         QStyledItemDelegate delegat;
         QImage flaeche(zeilenbreite, zeilenhoehe, QImage::Format_ARGB32_Premultiplied);
+        QImage leer(flaeche.size(), flaeche.format());
+        leer.fill(Qt::white);
+        flaeche = leer.copy();
+        // The rows leave the last one on the surface: its thumbnail and
+        // title must be there.
+        const auto gemalt = [&] {
+            inhaltVerlangen("Liste malen", flaeche, leer, 0.02);
+            flaeche = leer.copy();
+        };
         modell.neuLaden();
-        ausgeben("Liste einmal malen (Vorschaubilder erstmals geladen)", messen([&] { allesMalen(modell, delegat, flaeche); }, 1));
-        ausgeben("Liste erneut malen", messen([&] { allesMalen(modell, delegat, flaeche); }, durchlaeufe));
+        ausgeben("Liste einmal malen (Vorschaubilder erstmals geladen)", messen([&] { allesMalen(modell, delegat, flaeche); }, 1, gemalt));
+        ausgeben("Liste erneut malen", messen([&] { allesMalen(modell, delegat, flaeche); }, durchlaeufe, gemalt));
     }
     return 0;
 }

@@ -15,6 +15,8 @@
 #include "app/programmstart.h"
 #include "playlist/playbackcontroller.h"
 
+#include "benchhilfe.h"
+
 #include <QApplication>
 #include <QColor>
 #include <QDir>
@@ -120,6 +122,8 @@ int main(int argc, char** argv)
     qint64 nachErsterRunde = 0;
     qint64 nachAufwaermen = 0;
     QList<std::pair<int, qint64>> zwischenstaende;
+    QImage letztesBild;
+    qint64 ende = -1;
     const qint64 anfang = arbeitsspeicherKb();
     QObject::connect(&controller, &PlaybackController::aktuellerEintragGeaendert, &app, [&](int position) {
         if (position < 0)
@@ -131,8 +135,16 @@ int main(int argc, char** argv)
             nachAufwaermen = arbeitsspeicherKb();
         if (wechsel % zwischenstandAlle == 0)
             zwischenstaende.append({wechsel, arbeitsspeicherKb()});
-        if (wechsel >= wechselZiel)
-            app.quit();
+        if (wechsel == wechselZiel) {
+            // Quitting closes the output window: its picture is taken first,
+            // once the change has been shown.
+            QTimer::singleShot(0, &app, [&] {
+                // The last memory figure is the run's, not the check's.
+                ende = arbeitsspeicherKb();
+                letztesBild = anzeige.grab().toImage();
+                app.quit();
+            });
+        }
     });
     QObject::connect(&controller, &PlaybackController::zustandGeaendert, &app,
                      [&](PlaybackController::Zustand zustand) {
@@ -152,7 +164,14 @@ int main(int argc, char** argv)
     controller.starten();
     app.exec();
     const qint64 laufzeit = uhr.elapsed();
-    const qint64 ende = arbeitsspeicherKb();
+    // The memory figures count only for a run that really showed its
+    // pictures: the output held the last one, a coloured surface without
+    // black, at the end. No single frame is timed here, so the window's
+    // own drawing of it is checked.
+    if (!vonSelbstGestoppt && !haengt)
+        bildVerlangen("Dauerlauf", letztesBild, 0.9, Qt::black);
+    if (ende < 0)
+        ende = arbeitsspeicherKb();
 
     std::printf("Wechsel: %d von %d in %.1f s (simuliert %.1f h)\n", wechsel, wechselZiel, laufzeit / 1000.0,
                 wechsel * anzeigedauerSekunden / 3600.0);

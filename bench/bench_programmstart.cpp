@@ -27,6 +27,8 @@
 #include "output/displaywindow.h"
 #include "shell/controlwindow.h"
 
+#include "benchhilfe.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
@@ -133,8 +135,9 @@ void liveGehen(ControlWindow* kontrolle, LiveArt art, qint64 bereitNachMs, doubl
     obj.dateipfad = qEnvironmentVariable(art == LiveArt::Bild ? "BENCH_BILD" : "BENCH_VIDEO");
 
     auto* uhr = new QElapsedTimer;
-    const auto melden = [kontrolle, uhr, bereitNachMs, art, ersteMs] {
-        const double ms = static_cast<double>(uhr->nsecsElapsed()) / 1e6;
+    // `ns`: the time taken when the clock stopped earlier than the report.
+    const auto melden = [kontrolle, uhr, bereitNachMs, art, ersteMs](qint64 ns = -1) {
+        const double ms = static_cast<double>(ns < 0 ? uhr->nsecsElapsed() : ns) / 1e6;
         delete uhr;
         if (art != LiveArt::Bild && ersteMs < 0) {
             QTimer::singleShot(300, kontrolle, [kontrolle, art, bereitNachMs, ms] {
@@ -151,7 +154,16 @@ void liveGehen(ControlWindow* kontrolle, LiveArt art, qint64 bereitNachMs, doubl
         auto* maler = new Malmelder;
         maler->setParent(ausgabe);
         QLabel* label = ausgabe->findChild<QLabel*>(QStringLiteral("inhaltsLabel"));
-        maler->gemalt = melden;
+        // The clock stops at the first paint; once that paint is through,
+        // its frame must show the photo (blue and amber, no black), or the
+        // child ends without a figure.
+        maler->gemalt = [melden, uhr, label] {
+            const qint64 ns = uhr->nsecsElapsed();
+            QTimer::singleShot(0, label, [melden, label, ns] {
+                bildVerlangen("Bild live nach dem Start", gezeigtesBild(label), 0.5, Qt::black);
+                melden(ns);
+            });
+        };
         label->installEventFilter(maler);
         uhr->start();
         ausgabe->medienobjektAnzeigen(obj, 0, Wiedergabeherkunft::Durchsuchen);
@@ -478,6 +490,9 @@ int main(int argc, char** argv)
             bereit.push_back(e.bereitMs);
             zweites.push_back(e.zweitesMs);
         }
+        // A picture that gives no figure was not drawn: that fails the run.
+        if (qstrcmp(art, "bild") == 0 && live.size() < static_cast<size_t>(anzahl))
+            fehler = true;
         if (live.empty()) {
             std::printf("%-55s FEHLER: kein Bild\n", text);
             continue;

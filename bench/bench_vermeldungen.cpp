@@ -39,14 +39,19 @@ void vorschauMessen(Database& db, const QSize& groesse, const char* was)
     // What the timer runs at the end of the quiet period. The first picture
     // builds the hidden window; it is measured apart.
     vorschau.textSetzen(text, QStringLiteral("Gemeindefest"));
-    const Messung erstes = messen([&] { vorschau.sofortAktualisieren(); }, 1);
+    // Every timed picture holds the twelve lines: white text on the black
+    // of the standard settings.
+    const auto pruefen = [&] {
+        bildVerlangen(was, vorschau.letztesBild().toImage(), 0.02, Qt::black);
+    };
+    const Messung erstes = messen([&] { vorschau.sofortAktualisieren(); }, 1, pruefen);
     int n = 0;
     const Messung m = messen(
             [&] {
                 vorschau.textSetzen(text + QString(n++ % 2 ? QStringLiteral(" ") : QString()), QStringLiteral("Fest"));
                 vorschau.sofortAktualisieren();
             },
-            durchlaeufe);
+            durchlaeufe, pruefen);
     ausgeben(was, m, 46, 1, QStringLiteral(", erstes Bild mit Fensterbau %1 ms").arg(erstes.kleinste, 0, 'f', 1));
 }
 

@@ -147,18 +147,32 @@ void seiteMessen(const QString& ordner, Database& db, int w)
     QList<WettbewerbStandEintrag> stand =
             wettbewerbStandBerechnen(alleTeams, db.wettbewerbAufgabenLaden(w), db.wettbewerbErledigtLaden(w));
     int runde = 0;
-    ausgeben("Anzeigetafel aktualisieren (40 Teams, Bilder)",
-             messen(
-                     [&] {
-                         seite.standSetzen(info, darstellung, stand, logos, kopf, hintergrund);
-                         seite.repaint();
-                     },
-                     10,
-                     [&] {
-                         // Points change between the calls, so rows flip and move.
-                         stand[runde % stand.size()].punkte += 3;
-                         ++runde;
-                     }));
+    const char* was = "Anzeigetafel aktualisieren (40 Teams, Bilder)";
+    QImage letztesBild;
+    QList<WettbewerbStandEintrag> letzterStand;
+    const Messung m = messen(
+            [&] {
+                seite.standSetzen(info, darstellung, stand, logos, kopf, hintergrund);
+                seite.repaint();
+            },
+            10,
+            [&] {
+                letztesBild = gezeigtesBild(&seite);
+                letzterStand = stand;
+                bildVerlangen(was, letztesBild, 0.5, Qt::black);
+                // Points change between the calls, so rows flip and move.
+                stand[runde % stand.size()].punkte += 3;
+                ++runde;
+            });
+    // The timed board holds its teams' names and points: it differs from
+    // the same board whose rows carry no text.
+    QList<WettbewerbStandEintrag> ohneText = letzterStand;
+    for (WettbewerbStandEintrag& e : ohneText)
+        e.name.clear();
+    seite.standSetzen(info, darstellung, ohneText, logos, kopf, hintergrund);
+    seite.repaint();
+    inhaltVerlangen(was, letztesBild, gezeigtesBild(&seite), 0.002);
+    ausgeben(was, m);
 }
 
 // Saves and opens the large competition, in the catalogue of `db`; every

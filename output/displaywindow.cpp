@@ -4,6 +4,7 @@
 #include "design/designsetseite.h"
 #include "memoryverse/goldenerverswidget.h"
 #include "output/bauchbindeoverlay.h"
+#include "output/seitenbild.h"
 #include "output/wettbewerbband.h"
 #include "output/uebergangsoverlay.h"
 #include "output/videovorschaubild.h"
@@ -89,6 +90,7 @@ DisplayWindow::DisplayWindow(QWidget* parent)
     standbildTimer.setTimerType(Qt::PreciseTimer);
 
     seitenAnlegen();
+    seitenbild = new Seitenbild(seiten, this);
 
     // Over everything, but outside the page stack, so that a grab of the
     // pages never contains a blend in progress.
@@ -324,6 +326,7 @@ void DisplayWindow::movieStoppen()
 
 void DisplayWindow::inhaltsLabelZuruecksetzen()
 {
+    seitenbild->verwerfen();
     standardzustandSichtbar = false;
     movieStoppen();
     inhaltsLabel->setPixmap(QPixmap());
@@ -549,15 +552,30 @@ QPixmap DisplayWindow::aktuellenZustandErfassen() const
     if (uebergangTyp == QLatin1String("kein") || width() < 1 || height() < 1
         || seiten->currentWidget() == videoSeite)
         return QPixmap();
-    return seitenAbbilden();
+    const QPixmap gemerkt = seitenbild->fuer(seiten->currentWidget());
+    return gemerkt.isNull() ? seitenAbbilden() : gemerkt;
 }
 
 void DisplayWindow::uebergangAusloesen(const QPixmap& vorher)
 {
     if (vorher.isNull())
         return;
+    QWidget* seite = seiten->currentWidget();
+    // The new picture is what the audience sees at the transition's end, so
+    // the page is drawn as it will stand, not half built.
+    Seitenbild::fertigstellen(seite);
     const QPixmap nachher = seitenAbbilden();
+    if (textseite(seite))
+        seitenbild->merken(seite, nachher);
     uebergangsOverlay->uebergangStarten(vorher, nachher, uebergangTyp, uebergangRichtung, uebergangDauerMs);
+}
+
+bool DisplayWindow::textseite(const QWidget* seite) const
+{
+    // Pages whose picture changes only through this window's operations;
+    // pictures, videos, the memory verse and the scoreboard may move on
+    // their own.
+    return seite == versSeite || seite == liedSeite || seite == vermeldungSeite || seite == kalenderSeite;
 }
 
 QPixmap DisplayWindow::seitenAbbilden() const
@@ -655,6 +673,7 @@ void DisplayWindow::inhaltNeuAufbauenFalls()
 void DisplayWindow::resizeEvent(QResizeEvent* event)
 {
     const QSize groesse = size();
+    seitenbild->verwerfen();
     uebergangsOverlay->setGeometry(rect());
     bauchbinde->geometrieAktualisieren();
     wettbewerbBandMelden(*this);

@@ -48,6 +48,7 @@ class QStackedWidget;
 class QVBoxLayout;
 class QVideoWidget;
 class QWindow;
+class Seitenbild;
 class UebergangsOverlay;
 struct ZeitDarstellung;
 struct Zeiteintrag;
@@ -685,6 +686,10 @@ private:
     // (`uebergangsPuffer`), which are reallocated only for a new size.
     QPixmap seitenAbbilden() const;
     mutable std::vector<QPixmap> uebergangsPuffer;
+    // The new picture of the last transition into a text page, the old
+    // picture of the next change while that page stands unchanged.
+    Seitenbild* seitenbild = nullptr;
+    bool textseite(const QWidget* seite) const;
 
     QLabel* blackScreenLabel = nullptr;
 

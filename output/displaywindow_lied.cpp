@@ -5,6 +5,7 @@
 #include "design/designsetmaler.h"
 #include "design/designsetseite.h"
 #include "output/liedfolienmaler.h"
+#include "output/seitenbild.h"
 #include "output/textfolienmass.h"
 
 #include <QFontMetrics>
@@ -157,5 +158,6 @@ void DisplayWindow::vermeldungAnzeigen(const QString& text, double sekunden, con
 void DisplayWindow::designsetSetzen(const DesignsetStil& stil)
 {
     designsetStil = stil;
+    seitenbild->verwerfen();
     designsetSeite->stilSetzen(stil);
 }

@@ -3,6 +3,7 @@
 #include "output/displaywindow.h"
 
 #include "app/monotonuhr.h"
+#include "output/seitenbild.h"
 #include "output/textfolienmass.h"
 #include "shell/oberflaecheneinstellungen.h"
 
@@ -165,6 +166,7 @@ void DisplayWindow::kalenderHintergrundSetzen(const QString& typ, const QColor& 
 void DisplayWindow::textHintergrundSetzen(TextHintergrund h, const QString& typ, const QColor& farbe,
                                           const MediaObject& bild)
 {
+    seitenbild->verwerfen();
     if (typ == QLatin1String("farbe")) {
         *h.typ = typ;
         h.seite->setStyleSheet(QStringLiteral("background-color: %1;")
@@ -188,6 +190,7 @@ void DisplayWindow::textHintergrundSetzen(TextHintergrund h, const QString& typ,
 
 void DisplayWindow::textHintergrundAktualisieren(TextHintergrund h)
 {
+    seitenbild->verwerfen();
     h.seite->resize(size());
     h.label->setGeometry(h.seite->rect());
     const QSize seite = h.seite->size();

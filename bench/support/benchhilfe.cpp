@@ -14,12 +14,16 @@
 #include <QList>
 #include <QPainter>
 #include <QRandomGenerator>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 Messung messen(const std::function<void()>& schritt, int anzahl, const std::function<void()>& danach)
@@ -33,6 +37,12 @@ Messung messen(const std::function<void()>& schritt, int anzahl, const std::func
         if (danach)
             danach();
     }
+    return auswerten(std::move(zeiten));
+}
+
+Messung auswerten(std::vector<double> zeiten)
+{
+    const double anzahl = double(zeiten.size());
     Messung m;
     m.kleinste = *std::min_element(zeiten.begin(), zeiten.end());
     for (double z : zeiten)
@@ -302,4 +312,117 @@ bool offscreenBildschirmeEinrichten(const QString& ordner, const QList<Bildschir
     f.close();
     qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + QFile::encodeName(pfad));
     return true;
+}
+
+// --- The frame a figure was timed on -------------------------------------------
+
+namespace {
+
+bool nahe(QRgb a, QRgb b, int toleranz)
+{
+    return std::abs(qRed(a) - qRed(b)) <= toleranz && std::abs(qGreen(a) - qGreen(b)) <= toleranz
+           && std::abs(qBlue(a) - qBlue(b)) <= toleranz;
+}
+
+} // namespace
+
+double abweichenderAnteil(const QImage& bild, const QColor& grund)
+{
+    if (bild.isNull() || bild.width() < 1 || bild.height() < 1)
+        return 0;
+    const QImage b = bild.convertToFormat(QImage::Format_RGB32);
+    const QRgb g = grund.rgb();
+    qint64 anders = 0;
+    for (int y = 0; y < b.height(); ++y) {
+        const auto* zeile = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < b.width(); ++x)
+            anders += nahe(zeile[x], g, 8) ? 0 : 1;
+    }
+    return double(anders) / (qint64(b.width()) * b.height());
+}
+
+double unterschiedAnteil(const QImage& a, const QImage& b, int toleranz)
+{
+    if (a.isNull() || a.size() != b.size())
+        return 1;
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+    qint64 anders = 0;
+    for (int r = 0; r < x.height(); ++r) {
+        const auto* zx = reinterpret_cast<const QRgb*>(x.constScanLine(r));
+        const auto* zy = reinterpret_cast<const QRgb*>(y.constScanLine(r));
+        for (int c = 0; c < x.width(); ++c)
+            anders += nahe(zx[c], zy[c], toleranz) ? 0 : 1;
+    }
+    return double(anders) / (qint64(x.width()) * x.height());
+}
+
+QImage gezeigtesBild(QWidget* w)
+{
+    QWidget* fenster = w ? w->window() : nullptr;
+    if (!fenster || !fenster->windowHandle() || !fenster->screen())
+        return {};
+    const QImage ganz = fenster->screen()->grabWindow(fenster->winId()).toImage();
+    const QRect teil(w->mapTo(fenster, QPoint(0, 0)), w->size());
+    return ganz.copy(teil);
+}
+
+void messungVerwerfen(const char* was, const QString& grund)
+{
+    std::fflush(stdout);
+    std::fprintf(stderr, "FEHLER %s: %s - die Messung zaehlt nicht.\n", was, qPrintable(grund));
+    std::exit(3);
+}
+
+void bildVerlangen(const char* was, const QImage& bild, double mindestAnteil, const QColor& grund)
+{
+    if (bild.isNull())
+        messungVerwerfen(was, QStringLiteral("kein Bild zum Pruefen"));
+    const double anteil = abweichenderAnteil(bild, grund);
+    if (anteil < mindestAnteil)
+        messungVerwerfen(was, QStringLiteral("nur %1 % des %2x%3-Bildes weichen vom Grund %4 ab, erwartet "
+                                             "mindestens %5 % (Text oder Bild nicht gezeichnet)")
+                                  .arg(anteil * 100, 0, 'f', 2)
+                                  .arg(bild.width())
+                                  .arg(bild.height())
+                                  .arg(grund.name())
+                                  .arg(mindestAnteil * 100, 0, 'f', 2));
+}
+
+void farbeVerlangen(const char* was, const QImage& bild, const QList<QColor>& farben, double mindestAnteil)
+{
+    double anteil = 0;
+    for (const QColor& farbe : farben)
+        anteil += 1.0 - abweichenderAnteil(bild, farbe);
+    if (bild.isNull() || anteil < mindestAnteil)
+        messungVerwerfen(was, QStringLiteral("nur %1 % des Bildes in der Farbe des Textes, erwartet mindestens %2 % "
+                                             "(Text nicht gezeichnet)")
+                                  .arg(anteil * 100, 0, 'f', 2)
+                                  .arg(mindestAnteil * 100, 0, 'f', 2));
+}
+
+void inhaltVerlangen(const char* was, const QImage& bild, const QImage& ohneInhalt, double mindestAnteil)
+{
+    const double anders = unterschiedAnteil(bild, ohneInhalt, 8);
+    if (anders < mindestAnteil)
+        messungVerwerfen(was, QStringLiteral("nur %1 % des Bildes unterscheiden sich vom selben Bild ohne Inhalt, "
+                                             "erwartet mindestens %2 % (Text oder Bild nicht gezeichnet)")
+                                  .arg(anders * 100, 0, 'f', 2)
+                                  .arg(mindestAnteil * 100, 0, 'f', 2));
+}
+
+void gleichesBildVerlangen(const char* was, const QImage& bild, const QImage& erwartet, double hoechstensAnders,
+                           int toleranz)
+{
+    if (bild.isNull() || bild.size() != erwartet.size())
+        messungVerwerfen(was, QStringLiteral("Bild %1x%2 statt %3x%4")
+                                  .arg(bild.width())
+                                  .arg(bild.height())
+                                  .arg(erwartet.width())
+                                  .arg(erwartet.height()));
+    const double anders = unterschiedAnteil(bild, erwartet, toleranz);
+    if (anders > hoechstensAnders)
+        messungVerwerfen(was, QStringLiteral("%1 % der Pixel weichen vom erwarteten Bild ab, erlaubt %2 %")
+                                  .arg(anders * 100, 0, 'f', 2)
+                                  .arg(hoechstensAnders * 100, 0, 'f', 2));
 }

@@ -5,6 +5,7 @@
 // catalogue straight into its file. Kept out of lumenvia_core because the
 // program itself never needs them.
 
+#include <QColor>
 #include <QEvent>
 #include <QList>
 #include <QObject>
@@ -15,8 +16,11 @@
 #include <QVariant>
 
 #include <functional>
+#include <vector>
 
 class Database;
+class QImage;
+class QWidget;
 
 // Notes the paint of the widget it is installed on as an event filter; the
 // display benchmarks reset `gemalt` before a change and wait for it.
@@ -44,6 +48,8 @@ struct Messung
 // after each timed run, outside the clock, so that a step's result can be
 // counted or freed without adding to the figure.
 Messung messen(const std::function<void()>& schritt, int anzahl, const std::function<void()>& danach = {});
+// The figures of times taken one by one (at least one), in milliseconds.
+Messung auswerten(std::vector<double> zeiten);
 
 // Prints one figure as "<was> <smallest> ms (Mittel <mean> ms<zusatz>)", with
 // the label padded to `breite` columns and `stellen` decimals, so that every
@@ -68,6 +74,40 @@ long statusWertKb(const char* schluessel);
 // read afterwards belongs to what was measured since; false where the system
 // does not allow it.
 bool spitzeZuruecksetzen();
+
+// --- The frame a figure was timed on ------------------------------------------
+// A figure of drawing counts only when the frame it timed shows what it was
+// meant to draw: a frame left empty (text drawn as nothing, a picture never
+// decoded) is fast for the wrong reason. The checks print what they found
+// and end the benchmark with exit code 3, so that no such figure is ever
+// reported.
+
+// The share (0..1) of the pixels of `bild` whose colour differs from
+// `grund` by more than a few steps in any channel.
+double abweichenderAnteil(const QImage& bild, const QColor& grund);
+// The share (0..1) of the pixels where `a` and `b` (of one size) differ by
+// more than `toleranz` steps in any channel; 1 when the sizes differ.
+double unterschiedAnteil(const QImage& a, const QImage& b, int toleranz = 24);
+// What the window system holds of `w` now: the top-level window's last
+// frame, cut to the widget. On the offscreen platform that is the backing
+// store the timed paint drew into.
+QImage gezeigtesBild(QWidget* w);
+// Ends the benchmark unless at least `mindestAnteil` of the pixels of `bild`
+// differ from `grund` ("<was>: nur x % des Bildes gezeichnet ...").
+void bildVerlangen(const char* was, const QImage& bild, double mindestAnteil, const QColor& grund);
+// Ends the benchmark unless at least `mindestAnteil` of the pixels of `bild`
+// have one of `farben` (text of a known colour over a picture).
+void farbeVerlangen(const char* was, const QImage& bild, const QList<QColor>& farben, double mindestAnteil);
+// Ends the benchmark unless `bild` agrees with `erwartet` (the same content
+// drawn another way) in all but `hoechstensAnders` of its pixels.
+void gleichesBildVerlangen(const char* was, const QImage& bild, const QImage& erwartet,
+                           double hoechstensAnders = 0.02, int toleranz = 24);
+// Ends the benchmark unless `bild` differs from `ohneInhalt` (the same frame
+// drawn without its text or picture) in at least `mindestAnteil` of its
+// pixels: what the timed frame was meant to add is there.
+void inhaltVerlangen(const char* was, const QImage& bild, const QImage& ohneInhalt, double mindestAnteil);
+// Ends the benchmark with the message, for checks of other kinds.
+[[noreturn]] void messungVerwerfen(const char* was, const QString& grund);
 
 // One screen of the offscreen desktop a display benchmark runs on.
 struct Bildschirm

@@ -62,6 +62,64 @@ public:
     using DisplayWindow::uebergangAusloesen;
 };
 
+QImage alsBild(const QPixmap& p)
+{
+    return p.toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// What a grab of the page stack gives now, after every pending event: the
+// picture the audience has once the window has settled.
+QImage frischesAbbild(DisplayWindow& w)
+{
+    QCoreApplication::processEvents();
+    return alsBild(w.findChild<QStackedWidget*>(QStringLiteral("seiten"))->grab());
+}
+
+// The number of pixels that differ at all.
+qint64 abweichendePixel(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return -1;
+    qint64 n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            n += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+    return n;
+}
+
+// Share of the pixels that are not black: the slide's text.
+double textAnteil(const QImage& bild)
+{
+    qint64 n = 0;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            n += (bild.pixel(x, y) & 0xffffff) != 0 ? 1 : 0;
+    return double(n) / (qint64(bild.width()) * bild.height());
+}
+
+// One text slide of a kind, told apart by its number.
+void textfolieZeigen(DisplayWindow& w, const QString& art, int nummer)
+{
+    const QString text = QStringLiteral("Strophe %1\nGroß ist des Herrn Güte\nund seine Treue %1").arg(nummer);
+    if (art == QLatin1String("lied")) {
+        LiedAbschnittAnzeige a;
+        a.text = text;
+        a.urheberrecht = nummer % 2 ? QStringLiteral("Rechte beim Verlag") : QString();
+        w.liedAnzeigen(a, 0);
+    } else if (art == QLatin1String("vermeldung")) {
+        w.vermeldungAnzeigen(text, 0, QStringLiteral("Vermeldung"));
+    } else {
+        VersAnzeige b;
+        b.werkKuerzel = QStringLiteral("LUT");
+        b.buchname = QStringLiteral("Psalm");
+        b.kapitel = 23;
+        b.zusammenhaengend = true;
+        for (int v = nummer; v < nummer + 2; ++v)
+            b.verse.append({v, QStringLiteral("Der Herr ist mein Hirte, mir wird nichts mangeln (%1).").arg(v), 23});
+        w.versAnzeigen({b}, 0);
+    }
+}
+
 } // namespace
 
 class TstUebergang : public QObject
@@ -300,6 +358,109 @@ private slots:
         const QPixmap klein = w.aktuellenZustandErfassen();
         QCOMPARE(klein.deviceIndependentSize().toSize(), QSize(800, 600));
         QVERIFY(farbeNahe(klein.toImage().pixelColor(400, 300), rot, 2));
+    }
+
+    // A text slide's picture is drawn once, when its transition starts, and
+    // is the old picture of the next change: the same pixels a grab of the
+    // settled page gives, text included, and the same picture however long
+    // the slide stands.
+    void textfolieBehaeltIhrBild_data()
+    {
+        QTest::addColumn<QString>("art");
+        QTest::newRow("vers") << "vers";
+        QTest::newRow("lied") << "lied";
+        QTest::newRow("vermeldung") << "vermeldung";
+    }
+
+    void textfolieBehaeltIhrBild()
+    {
+        QFETCH(QString, art);
+        PruefFenster w;
+        liveSchalten(w);
+        w.uebergangseffektSetzen(QStringLiteral("crossfade"), QStringLiteral("links"), 3600000);
+        UebergangsOverlay* o = overlayVon(w);
+        textfolieZeigen(w, art, 1);
+        const QImage erste = frischesAbbild(w);
+        // The same page with new labels, while the transition before runs.
+        textfolieZeigen(w, art, 2);
+        QVERIFY(o->istAktiv());
+        const QImage zweite = frischesAbbild(w);
+        QVERIFY2(textAnteil(zweite) > 0.005, qPrintable(QString::number(textAnteil(zweite))));
+        QVERIFY(abweichendePixel(erste, zweite) > 0);
+        // The blend runs from the whole first slide to the whole second.
+        QCOMPARE(abweichendePixel(bildBei(*o, 0.0).convertToFormat(QImage::Format_RGB32), erste), 0);
+        QCOMPARE(abweichendePixel(bildBei(*o, 1.0).convertToFormat(QImage::Format_RGB32), zweite), 0);
+
+        const QPixmap gemerkt = w.aktuellenZustandErfassen();
+        QCOMPARE(abweichendePixel(alsBild(gemerkt), zweite), 0);
+        QTest::qWait(50);
+        const QPixmap spaeter = w.aktuellenZustandErfassen();
+        QCOMPARE(spaeter.cacheKey(), gemerkt.cacheKey());
+        QCOMPARE(abweichendePixel(alsBild(spaeter), frischesAbbild(w)), 0);
+    }
+
+    // Whatever changes the page stack's picture lets the kept one go: the
+    // old picture of the next change is then the page as it is.
+    void textfolienbildVerfaellt_data()
+    {
+        QTest::addColumn<QString>("aenderung");
+        QTest::addColumn<bool>("bildAnders");
+        QTest::newRow("fenstergroesse") << "fenstergroesse" << true;
+        QTest::newRow("textflaeche") << "textflaeche" << true;
+        QTest::newRow("hintergrundfarbe") << "hintergrundfarbe" << true;
+        QTest::newRow("hintergrundfarbe ohne uebergang") << "hintergrundfarbe ohne uebergang" << true;
+        QTest::newRow("andere folie ohne uebergang") << "andere folie ohne uebergang" << true;
+        QTest::newRow("bild dazwischen") << "bild dazwischen" << false;
+        QTest::newRow("gleiche folie nochmal") << "gleiche folie nochmal" << false;
+        QTest::newRow("schwarzbild und zurueck") << "schwarzbild und zurueck" << false;
+    }
+
+    void textfolienbildVerfaellt()
+    {
+        QFETCH(QString, aenderung);
+        QFETCH(bool, bildAnders);
+        PruefFenster w;
+        liveSchalten(w);
+        w.uebergangseffektSetzen(QStringLiteral("crossfade"), QStringLiteral("links"), 3600000);
+        textfolieZeigen(w, QStringLiteral("lied"), 1);
+        textfolieZeigen(w, QStringLiteral("lied"), 2);
+        const QPixmap vorher = w.aktuellenZustandErfassen();
+        QCOMPARE(w.aktuellenZustandErfassen().cacheKey(), vorher.cacheKey());
+
+        if (aenderung == QLatin1String("fenstergroesse")) {
+            w.vollbildVerlassen();
+            w.resize(1280, 720);
+            QTRY_COMPARE(w.size(), QSize(1280, 720));
+        } else if (aenderung == QLatin1String("textflaeche")) {
+            w.textFlaechenanteilSetzen(55);
+        } else if (aenderung.startsWith(QLatin1String("hintergrundfarbe"))) {
+            if (aenderung.endsWith(QLatin1String("ohne uebergang")))
+                w.uebergangseffektSetzen(QStringLiteral("kein"), QStringLiteral("links"), 0);
+            w.liedtextHintergrundSetzen(QStringLiteral("farbe"), QColor(0, 0, 120), MediaObject());
+            w.uebergangseffektSetzen(QStringLiteral("crossfade"), QStringLiteral("links"), 3600000);
+        } else if (aenderung == QLatin1String("andere folie ohne uebergang")) {
+            w.uebergangseffektSetzen(QStringLiteral("kein"), QStringLiteral("links"), 0);
+            textfolieZeigen(w, QStringLiteral("lied"), 3);
+            w.uebergangseffektSetzen(QStringLiteral("crossfade"), QStringLiteral("links"), 3600000);
+        } else if (aenderung == QLatin1String("bild dazwischen")) {
+            w.medienobjektAnzeigen(standbild(rotBild), 0, Wiedergabeherkunft::Bibliothek);
+            textfolieZeigen(w, QStringLiteral("lied"), 2);
+        } else if (aenderung == QLatin1String("gleiche folie nochmal")) {
+            textfolieZeigen(w, QStringLiteral("lied"), 2);
+        } else if (aenderung == QLatin1String("schwarzbild und zurueck")) {
+            w.blackScreenUmschalten();
+            QCOMPARE(seite(w), QStringLiteral("blackScreenLabel"));
+            w.blackScreenUmschalten();
+        }
+        QCOMPARE(seite(w), QStringLiteral("liedSeite"));
+
+        const QImage jetzt = frischesAbbild(w);
+        const QPixmap nachher = w.aktuellenZustandErfassen();
+        QCOMPARE(abweichendePixel(alsBild(nachher), jetzt), 0);
+        if (bildAnders) {
+            QVERIFY(nachher.cacheKey() != vorher.cacheKey());
+            QVERIFY(abweichendePixel(alsBild(vorher), jetzt) != 0);
+        }
     }
 
     void bewegteBilderSchneidenHart()
