@@ -3,7 +3,7 @@
 #include "output/displaywindow.h"
 
 #include "design/designsetseite.h"
-#include "output/kachelplanung.h"
+#include "output/kacheleinheiten.h"
 #include "output/textfolienmass.h"
 
 #include <QFontMetrics>
@@ -110,7 +110,7 @@ QString DisplayWindow::kalenderBeschreibungAufbereiten(const QString& beschreibu
 {
     if (!kalenderBeschreibungAnzeigen)
         return QString();
-    return Kachelplanung::beschreibungAufbereiten(beschreibung, kalenderBeschreibungMaxZeilen);
+    return Kacheleinheiten::beschreibungAufbereiten(beschreibung, kalenderBeschreibungMaxZeilen);
 }
 
 int DisplayWindow::kalenderSchriftgroesseBerechnen(const QString& text, int breite, int) const

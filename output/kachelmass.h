@@ -1,5 +1,6 @@
 #pragma once
 
+#include "output/kacheleinheiten.h"
 #include "output/kachelplan.h"
 
 #include <QFont>
@@ -11,27 +12,6 @@
 #include <functional>
 
 class Zeilenmass;
-
-// One appointment's texts as its tile shows them, before any breaking.
-struct Kachelinhalt
-{
-    QString kopf; // the day heading of its day tile; empty without grouping by day
-    QString kategorie;
-    QString zeit;
-    QString titel;
-    QString ort;          // empty when no place is shown
-    QString beschreibung; // empty when no description is shown
-};
-
-// One tile: its appointments (indexes into the appointment texts) and, in a
-// day tile, how many of that day's appointments it leaves out.
-struct Kacheleinheit
-{
-    QString kopf;
-    QList<int> termine;
-    int ausgelassen = 0;
-    int nummer = 0;
-};
 
 // The families and the time-line look of the tiles.
 struct Kachelfamilien

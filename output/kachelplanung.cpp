@@ -1,15 +1,14 @@
 #include "output/kachelplanung.h"
 
+#include "output/kacheleinheiten.h"
 #include "output/kachelmass.h"
 #include "output/kachelraster.h"
-#include "output/kalenderserie.h"
 #include "output/textfolienmass.h"
 #include "output/zeilenmass.h"
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QHash>
-#include <QLocale>
 
 #include <algorithm>
 #include <cmath>
@@ -70,89 +69,6 @@ struct Entwurf
     Rasterplanung planung;
 };
 
-// The time line of an appointment: weekday, date and time of the occurrence
-// itself, also for a series, whose pattern alone would not tell which week
-// is meant; in a day tile the time alone.
-QString zeitText(const KalenderEreignisInfo& t, const KachelVorgaben& v, bool nachTag)
-{
-    if (nachTag)
-        return t.startZeitpunkt.time().toString(QStringLiteral("HH:mm"));
-    QString zeit = KalenderSerie::ausZeitpunkt(t.startZeitpunkt, v.sprache, v.einstellungen.monatKuerzel);
-    // All day: the date alone, as the slide and the list leave the time out.
-    if (t.startZeitpunkt.time() == QTime(0, 0) && t.endeZeitpunkt.time() == QTime(0, 0))
-        zeit = zeit.section(QStringLiteral(" \u00B7 "), 0, 0);
-    return zeit;
-}
-
-QList<Kachelinhalt> inhalteAus(const QList<KalenderEreignisInfo>& ereignisse, const KachelVorgaben& v, bool nachTag)
-{
-    QList<Kachelinhalt> inhalte;
-    inhalte.reserve(ereignisse.size());
-    for (const KalenderEreignisInfo& e : ereignisse) {
-        Kachelinhalt i;
-        if (nachTag)
-            i.kopf = Kachelplanung::tageskopf(e.startZeitpunkt.date(), v.sprache, v.einstellungen.monatKuerzel);
-        i.kategorie = e.kategorie.trimmed();
-        i.zeit = zeitText(e, v, nachTag);
-        i.titel = e.titel;
-        // The place, where it is asked for, takes lines of its own under the
-        // title.
-        if (v.ortZeigen)
-            i.ort = e.ort.trimmed();
-        if (v.beschreibungZeigen && !e.beschreibung.isEmpty())
-            i.beschreibung = Kachelplanung::beschreibungAufbereiten(e.beschreibung, v.beschreibungMaxZeilen);
-        inhalte << i;
-    }
-    return inhalte;
-}
-
-// Every appointment a tile of its own, or with grouping by day one tile per
-// run of appointments of the same day, up to `grenze` of them.
-QList<Kacheleinheit> einheitenAus(const Lauf& l, int grenze)
-{
-    QList<Kacheleinheit> einheiten;
-    for (int i = 0; i < l.inhalte.size(); ++i) {
-        const QString& kopf = l.inhalte.at(i).kopf;
-        if (!l.nachTag || einheiten.isEmpty() || einheiten.last().kopf != kopf) {
-            Kacheleinheit e;
-            e.kopf = kopf;
-            e.nummer = int(einheiten.size());
-            einheiten << e;
-        }
-        if (einheiten.last().termine.size() < grenze)
-            einheiten.last().termine << i;
-        else
-            ++einheiten.last().ausgelassen;
-    }
-    return einheiten;
-}
-
-// With grouping by category, the groups in the order in which their
-// categories come up; otherwise one group of all tiles.
-QList<Kachelgruppenfolge> gruppenAus(const Lauf& l, const QList<Kacheleinheit>& einheiten)
-{
-    QList<Kachelgruppenfolge> gruppen;
-    if (!l.nachKategorie) {
-        if (!einheiten.isEmpty()) {
-            gruppen.append({QString(), {}});
-            for (const Kacheleinheit& e : einheiten)
-                gruppen.last().einheiten << e.nummer;
-        }
-        return gruppen;
-    }
-    for (const Kacheleinheit& e : einheiten) {
-        const QString name = e.termine.isEmpty() ? QString() : l.inhalte.at(e.termine.first()).kategorie;
-        auto it = std::find_if(gruppen.begin(), gruppen.end(),
-                               [&](const Kachelgruppenfolge& g) { return g.name == name; });
-        if (it == gruppen.end()) {
-            gruppen.append({name, {}});
-            it = gruppen.end() - 1;
-        }
-        it->einheiten << e.nummer;
-    }
-    return gruppen;
-}
-
 int spaltenbreite(const Lauf& l, int spalten)
 {
     return (l.W - (spalten - 1) * Kachelraster::luecke) / spalten - 2 * l.innen;
@@ -197,8 +113,8 @@ Entwurf anlegen(Lauf& l, int grenze)
 {
     Entwurf e;
     e.grenze = grenze;
-    e.einheiten = einheitenAus(l, grenze);
-    e.gruppen = gruppenAus(l, e.einheiten);
+    e.einheiten = Kacheleinheiten::einheiten(l.inhalte, l.nachTag, grenze);
+    e.gruppen = Kacheleinheiten::gruppen(l.inhalte, e.einheiten, l.nachKategorie);
     QStringList titel;
     for (const Kacheleinheit& k : e.einheiten) {
         for (int i : k.termine) {
@@ -430,7 +346,7 @@ Kachelplan Kachelplanung::planen(const QList<KalenderEreignisInfo>& ereignisse, 
     l.innen = qBound(4, k.kachelInnenabstandPx, 120);
     l.m = vorgaben.mindestPx;
     l.kleinste = qMin(l.m, 8);
-    l.inhalte = inhalteAus(ereignisse, vorgaben, l.nachTag);
+    l.inhalte = Kacheleinheiten::inhalte(ereignisse, vorgaben);
 
     Entwurf e = entwerfen(l, l.nachTag ? qBound(1, k.kachelTermineJeTag, 20) : 1);
     if (l.nachTag && e.planung.summe() == 0) {
@@ -499,24 +415,4 @@ int Kachelplanung::titelGroesse(const QStringList& titel, int breite, const QStr
         }
     }
     return ergebnis;
-}
-
-QString Kachelplanung::beschreibungAufbereiten(const QString& beschreibung, int maxZeilen)
-{
-    if (maxZeilen > 0) {
-        const QStringList zeilen = beschreibung.split(QLatin1Char('\n'));
-        if (zeilen.size() > maxZeilen)
-            return zeilen.mid(0, maxZeilen).join(QLatin1Char('\n')) + QStringLiteral(" \u2026");
-    }
-    return beschreibung;
-}
-
-QString Kachelplanung::tageskopf(const QDate& tag, const QString& sprache, bool monatKuerzel)
-{
-    if (!tag.isValid())
-        return QString();
-    const QLocale locale = sprache.isEmpty() ? QLocale() : QLocale(sprache);
-    const QString datum = monatKuerzel ? locale.toString(tag, QStringLiteral("dd. MMM")).toUpper()
-                                       : tag.toString(QStringLiteral("dd.MM."));
-    return locale.dayName(tag.dayOfWeek(), QLocale::LongFormat).toUpper() + QStringLiteral(", ") + datum;
 }

@@ -3,7 +3,6 @@
 #include "database/kalenderereignisinfo.h"
 #include "output/kachelplan.h"
 
-#include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -28,10 +27,4 @@ public:
     // title fits two lines of `breite` and every word of it one line; 8
     // when none does.
     static int titelGroesse(const QStringList& titel, int breite, const QString& familie);
-    // The description's own lines up to `maxZeilen` (none when 0 or less),
-    // " …" after the last one kept when lines are left out.
-    static QString beschreibungAufbereiten(const QString& beschreibung, int maxZeilen);
-    // The heading of a day tile: "SONNTAG, 06.09." or, with month
-    // abbreviations, "SONNTAG, 06. SEPT."; empty for an invalid date.
-    static QString tageskopf(const QDate& tag, const QString& sprache, bool monatKuerzel);
 };

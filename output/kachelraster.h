@@ -1,17 +1,12 @@
 #pragma once
 
+#include "output/kacheleinheiten.h"
+
 #include <QList>
 #include <QString>
 
 class Kachelmass;
 class Zeilenmass;
-
-// The tiles in a group, as numbers of the tiles (Kacheleinheit::nummer).
-struct Kachelgruppenfolge
-{
-    QString name;
-    QList<int> einheiten;
-};
 
 // A tile height and how many tiles of each group fit with it.
 struct Rasterplanung
