@@ -139,7 +139,8 @@ Entwurf anlegen(Lauf& l, int grenze)
 }
 
 // The first of `stufen` (sizes from large to small) at which `passt`
-// holds, found by halving; the number of sizes when none.
+// holds, found by halving: what fits at one size fits at any smaller one.
+// The number of sizes when none holds.
 template <typename Passt>
 int erstePassende(const QList<int>& stufen, Passt passt)
 {
