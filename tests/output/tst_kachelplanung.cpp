@@ -283,7 +283,8 @@ private slots:
         // Without places and descriptions, only time lines and titles.
         v.ortZeigen = false;
         v.beschreibungZeigen = false;
-        for (const Kachelzeile& z : Kachelplanung::planen(liste, v).gruppen.first().kacheln.at(2).zeilen)
+        const Kachelplan knapp = Kachelplanung::planen(liste, v);
+        for (const Kachelzeile& z : knapp.gruppen.first().kacheln.at(2).zeilen)
             QVERIFY(z.art == KachelzeilenArt::Zeit || z.art == KachelzeilenArt::Titel);
     }
 
@@ -308,7 +309,8 @@ private slots:
         QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
 
         v.kategorienZeigen = false;
-        for (const Kachelgruppe& g : Kachelplanung::planen(liste, v).gruppen)
+        const Kachelplan ohne = Kachelplanung::planen(liste, v);
+        for (const Kachelgruppe& g : ohne.gruppen)
             QVERIFY(g.ueberschrift.isEmpty());
     }
 
