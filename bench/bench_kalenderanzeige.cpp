@@ -2,11 +2,13 @@
 // `kalenderEventAnzeigen` to the painted slide at 1920 x 1080 (target below
 // 50 ms), building a tile overview of 200 appointments with frosted glass on
 // a 3840 x 2160 window (target below 300 ms) and one of 30 appointments at
-// the calendar size 24 on 1920 x 1080 (target below 50 ms). Runs on its own
+// the calendar size 24 on 1920 x 1080 (target below 50 ms), and day tiles
+// of busy days next to plain tiles (target below 30 ms). Runs on its own
 // offscreen desktop of two screens unless QT_QPA_PLATFORM says otherwise.
 // An optional argument sets the number of runs per figure (for a run under
 // callgrind, whose instruction counts hold also on a busy machine).
 #include "output/displaywindow.h"
+#include "output/terminkachel.h"
 #include "app/programmstart.h"
 
 #include "support/benchhilfe.h"
@@ -17,6 +19,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -102,6 +105,74 @@ void kachelnMessen(QScreen* bildschirm, int anzahl, const char* was)
     ausgeben(was, m, 44, 1, QStringLiteral(", %1x%2").arg(w.width()).arg(w.height()));
 }
 
+// An appointment of a busy week: twenty a day, every forty minutes from
+// seven o'clock, each with a place and a description of two lines.
+KalenderEreignisInfo tagesTermin(int n)
+{
+    KalenderEreignisInfo e = termin(n);
+    e.startZeitpunkt = QDateTime(QDate(2026, 9, 6).addDays(n / 20), QTime(7, 0).addSecs(n % 20 * 2400));
+    e.endeZeitpunkt = e.startZeitpunkt.addSecs(2100);
+    e.beschreibung = QStringLiteral("Mit Kaffee und Kuchen\nAnmeldung am Eingang");
+    return e;
+}
+
+// Day tiles of busy days (the per-day setting at its largest) next to plain
+// tiles of the same appointments, at the calendar sizes 24 and 128 on
+// 1920 x 1080; both within the plain tiles' goal of 30 ms. Every timed
+// overview must hold tiles, and the last one is painted and must show a
+// tile's surface. False when a frame was missing.
+bool tageskachelnMessen(QScreen* bildschirm)
+{
+    DisplayWindow w;
+    w.aufBildschirmAnzeigen(bildschirm);
+    warten(400);
+    QWidget* seite = w.findChild<QWidget*>(QStringLiteral("kalenderSeite"));
+    bool allesDa = true;
+    for (int groesse : {24, 128}) {
+        w.kalenderSchriftEinstellungenSetzen(groesse, QString());
+        for (int anzahl : {200, 500, 1000}) {
+            QList<KalenderEreignisInfo> liste;
+            for (int i = 0; i < anzahl; ++i)
+                liste << tagesTermin(i);
+            for (const bool nachTag : {false, true}) {
+                KalenderAnzeigeEinstellungen k;
+                k.darstellung = QStringLiteral("kacheln");
+                k.kachelGruppierung = nachTag ? QStringLiteral("tag") : QStringLiteral("keine");
+                k.kachelTermineJeTag = 20;
+                w.kalenderKachelEinstellungenSetzen(k);
+                int ohneKachel = 0;
+                const Messung m = messen([&] { w.kalenderUebersichtAnzeigen(liste, -1); }, durchlaeufe, [&] {
+                    if (seite->findChildren<Terminkachel*>().isEmpty())
+                        ++ohneKachel;
+                    QCoreApplication::processEvents();
+                });
+                // The surface of the default tiles is white; the page is black.
+                const QImage bild = seite->grab().toImage();
+                bool flaeche = false;
+                for (int y = 0; y < bild.height() && !flaeche; y += 4) {
+                    for (int x = 0; x < bild.width() && !flaeche; x += 4)
+                        flaeche = bild.pixelColor(x, y) == QColor(Qt::white);
+                }
+                const QString was = QStringLiteral("%1 Termine, %2, %3 px (< 30 ms)")
+                                            .arg(anzahl)
+                                            .arg(nachTag ? QStringLiteral("Tageskacheln") : QStringLiteral("Kacheln"))
+                                            .arg(groesse);
+                ausgeben(qPrintable(was), m, 44, 1,
+                         QStringLiteral(", %1x%2, %3 Kacheln")
+                                 .arg(w.width())
+                                 .arg(w.height())
+                                 .arg(seite->findChildren<Terminkachel*>().size()));
+                if (ohneKachel > 0 || !flaeche) {
+                    std::printf("FEHLER: %d von %d Durchlaeufen ohne Kachel, Flaeche %s\n", ohneKachel, durchlaeufe,
+                                flaeche ? "gemalt" : "fehlt");
+                    allesDa = false;
+                }
+            }
+        }
+    }
+    return allesDa;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -126,5 +197,5 @@ int main(int argc, char** argv)
     folieMessen(hd);
     kachelnMessen(uhd, 200, "200 Terminkacheln mit Milchglas (< 300 ms)");
     kachelnMessen(hd, 30, "30 Terminkacheln mit Milchglas (< 50 ms)");
-    return 0;
+    return tageskachelnMessen(hd) ? 0 : 1;
 }

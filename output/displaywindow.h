@@ -35,6 +35,7 @@ class DeckbildLader;
 class DesignsetSeite;
 class GoldenerVersWidget;
 struct GoldenerVersDarstellung;
+struct KachelVorgaben;
 class WettbewerbAnzeigeWidget;
 class QAudioInput;
 class QCamera;
@@ -579,9 +580,9 @@ private:
     // Height of a calendar label with `text` (line feeds as breaks).
     int kalenderLabelHoehe(const QString& text, int px, bool fett) const;
     void kalenderListeAufbauen(const QList<KalenderEreignisInfo>& ereignisse);
-    // `tagesGrenze` above 0 holds fewer appointments in a day tile than the
-    // settings, for when not a single tile fits at the smallest size.
-    void kalenderKachelnAufbauen(const QList<KalenderEreignisInfo>& ereignisse, int tagesGrenze = 0);
+    // The tile view: laid out by Kachelplanung, drawn here.
+    void kalenderKachelnAufbauen(const QList<KalenderEreignisInfo>& ereignisse);
+    KachelVorgaben kachelVorgaben() const;
     QString kalenderTagText(const QDate& tag) const;
 
     // Video surface swap: 0 none, 1 waiting for the first frame, 2 waiting

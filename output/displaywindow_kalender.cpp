@@ -3,6 +3,7 @@
 #include "output/displaywindow.h"
 
 #include "design/designsetseite.h"
+#include "output/kacheleinheiten.h"
 #include "output/textfolienmass.h"
 
 #include <QFontMetrics>
@@ -109,13 +110,7 @@ QString DisplayWindow::kalenderBeschreibungAufbereiten(const QString& beschreibu
 {
     if (!kalenderBeschreibungAnzeigen)
         return QString();
-    if (kalenderBeschreibungMaxZeilen > 0) {
-        const QStringList zeilen = beschreibung.split(QLatin1Char('\n'));
-        if (zeilen.size() > kalenderBeschreibungMaxZeilen)
-            return zeilen.mid(0, kalenderBeschreibungMaxZeilen).join(QLatin1Char('\n'))
-                   + QStringLiteral(" \u2026");
-    }
-    return beschreibung;
+    return Kacheleinheiten::beschreibungAufbereiten(beschreibung, kalenderBeschreibungMaxZeilen);
 }
 
 int DisplayWindow::kalenderSchriftgroesseBerechnen(const QString& text, int breite, int) const

@@ -271,6 +271,44 @@ QStringList gekuerztTrotzPlatz(QWidget& fenster, QWidget* seite)
     return fehler;
 }
 
+// Labels of a tile that overlap another label of the same tile, stick out
+// of the tile, or are too low for their text: lines drawn partly or over
+// one another.
+QStringList kachelzeilenFehler(QWidget& fenster, QWidget* seite)
+{
+    for (int i = 0; i < 4; ++i)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QStringList fehler;
+    for (Terminkachel* kachel : seite->findChildren<Terminkachel*>()) {
+        QList<QLabel*> labels;
+        for (QLabel* l : kachel->findChildren<QLabel*>()) {
+            if (l->isVisibleTo(&fenster) && !l->text().isEmpty())
+                labels << l;
+        }
+        for (int i = 0; i < labels.size(); ++i) {
+            QLabel* l = labels.at(i);
+            const QString name = l->text().left(30);
+            if (!kachel->rect().contains(l->geometry()))
+                fehler << name + QStringLiteral(": ragt aus der Kachel");
+            for (int j = 0; j < i; ++j) {
+                if (labels.at(j)->geometry().intersects(l->geometry()))
+                    fehler << QStringLiteral("%1 ueber %2").arg(name, labels.at(j)->text().left(30));
+            }
+            l->ensurePolished();
+            QTextDocument dokument;
+            dokument.setDocumentMargin(0);
+            dokument.setDefaultFont(l->font());
+            dokument.setPlainText(l->text());
+            if (dokument.size().height() > l->contentsRect().height() + 1)
+                fehler << QStringLiteral("%1: %2 px Text in %3 px")
+                              .arg(name)
+                              .arg(dokument.size().height())
+                              .arg(l->contentsRect().height());
+        }
+    }
+    return fehler;
+}
+
 // Ten appointments of a parish evening, one with a title of 110 characters.
 QList<KalenderEreignisInfo> zehnMitLangemTitel()
 {
@@ -1130,6 +1168,41 @@ private slots:
             }
         }
         fehler += gekuerztTrotzPlatz(w, w.kalenderseite());
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
+    }
+
+    void kachelzeilenNieUebereinander_data()
+    {
+        QTest::addColumn<QString>("ansicht");
+        QTest::addColumn<int>("groesse");
+        QTest::addColumn<QString>("schirm");
+        for (const char* ansicht : {"kacheln", "kacheln nach Tag", "kacheln nach Kategorie"}) {
+            for (int groesse : {8, 24, 56, 128, 200}) {
+                QTest::addRow("%s %d px", ansicht, groesse) << QString::fromLatin1(ansicht) << groesse << bedienplatz;
+                QTest::addRow("%s %d px, 1280x720", ansicht, groesse)
+                        << QString::fromLatin1(ansicht) << groesse << beamer;
+            }
+        }
+    }
+
+    // Every line of a tile whole and on its own: the place line under the
+    // title, the description under the place, none over another.
+    void kachelzeilenNieUebereinander()
+    {
+        QFETCH(QString, ansicht);
+        QFETCH(int, groesse);
+        QFETCH(QString, schirm);
+        PruefAnzeige w;
+        w.aufBildschirmAnzeigen(bildschirm(schirm));
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTRY_COMPARE(w.size(), bildschirm(schirm)->size());
+        ansichtEinstellen(w, ansicht, groesse);
+        w.kalenderFeldEinstellungenSetzen(true, true, true, 3, false);
+        QList<KalenderEreignisInfo> liste = gemeindeabend();
+        liste[1].beschreibung = QStringLiteral("Kurz");
+        w.kalenderUebersichtAnzeigen(liste);
+        QVERIFY(!w.kalenderseite()->findChildren<Terminkachel*>().isEmpty());
+        const QStringList fehler = kachelzeilenFehler(w, w.kalenderseite()) + textAusserhalb(w, w.kalenderseite());
         QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
     }
 
