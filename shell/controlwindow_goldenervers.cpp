@@ -55,10 +55,11 @@ void ControlWindow::goldenerVersVerbinden()
     connect(playbackController, &PlaybackController::goldenerVersEintragGestartet, this, [this](int versauswahlId) {
         goldenerVersView->neuLaden();
         goldenerVersView->versAnzeigen(versauswahlId);
+        // The tab is what shows the verse, so it takes it up in any case.
         // The presenter keys that follow belong to the tab, unless the
-        // operator works elsewhere in the module pane; Space and Backspace
-        // step the live verse wherever the focus is.
-        if (reiterFolgen(goldenerVersView))
+        // operator works in the module pane; Space and Backspace step the
+        // live verse wherever the focus is.
+        if (reiterFolgen(goldenerVersView, [] {}))
             goldenerVersView->setFocus(Qt::OtherFocusReason);
     });
 }
