@@ -5,6 +5,7 @@
 #include "memoryverse/goldenerversnavigatorview.h"
 #include "output/bauchbindeoverlay.h"
 #include "memoryverse/goldenerverswidget.h"
+#include "database/goldenerverseinstellungen.h"
 #include "playlist/playbackcontroller.h"
 #include "playlist/playlisteditorview.h"
 #include "shell/controlwindow.h"
@@ -14,6 +15,11 @@
 #include "steuerzentraletestmittel.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QFileDialog>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -369,6 +375,108 @@ private slots:
         QCOMPARE(anzeigen.first().at(0).toString(), psalm);
         QCOMPARE(anzeigen.first().at(2).toInt(), 0);
         QCOMPARE(a.seite(), QStringLiteral("goldenerVersSeite"));
+    }
+
+    // Previous from the last entry takes up the memory verse before it:
+    // the verse is on the projector and stays there, led by hand and
+    // automatically, after a picture, a document or a video, and also when
+    // the tab shows a collection the verse is not in.
+    void zurueckZumGoldenenVers_data()
+    {
+        QTest::addColumn<QString>("letzter");
+        QTest::addColumn<bool>("automatisch");
+        QTest::addColumn<bool>("andereSammlung");
+        for (const char* letzter : {"Bild", "Dokument", "Video"}) {
+            for (const bool automatisch : {false, true})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(letzter),
+                                                                      automatisch ? QStringLiteral("automatisch")
+                                                                                  : QStringLiteral("von Hand"))))
+                        << letzter << automatisch << false;
+        }
+        QTest::newRow("Bild, Reiter in anderer Sammlung") << "Bild" << false << true;
+    }
+    void zurueckZumGoldenenVers()
+    {
+        QFETCH(QString, letzter);
+        QFETCH(bool, automatisch);
+        QFETCH(bool, andereSammlung);
+        QTemporaryDir ordner;
+        Aufbau a;
+        const int liste = a.z.t->playlistErstellen(QStringLiteral("Gottesdienst"));
+        QImage bild(160, 90, QImage::Format_RGB32);
+        bild.fill(Qt::red);
+        const QString rot = ordner.filePath(QStringLiteral("rot.png"));
+        QVERIFY(bild.save(rot));
+        QString datei;
+        if (letzter == QLatin1String("Bild")) {
+            bild.fill(Qt::blue);
+            datei = ordner.filePath(QStringLiteral("blau.png"));
+            QVERIFY(bild.save(datei));
+        } else if (letzter == QLatin1String("Dokument")) {
+            datei = ordner.filePath(QStringLiteral("drei.pdf"));
+            QPdfWriter schreiber(datei);
+            QPainter p(&schreiber);
+            for (int i = 0; i < 3; ++i) {
+                if (i > 0)
+                    schreiber.newPage();
+                p.fillRect(p.viewport(), QColor::fromHsv(i * 100, 255, 255));
+            }
+        } else {
+            datei = ordner.filePath(QStringLiteral("clip.mp4"));
+            if (QStandardPaths::findExecutable(QStringLiteral("ffmpeg")).isEmpty())
+                QSKIP("ffmpeg fehlt");
+            QProcess ffmpeg;
+            ffmpeg.start(QStringLiteral("ffmpeg"),
+                         {QStringLiteral("-loglevel"), QStringLiteral("error"), QStringLiteral("-y"),
+                          QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                          QStringLiteral("testsrc=size=160x120:rate=25"), QStringLiteral("-t"), QStringLiteral("4"),
+                          QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-pix_fmt"),
+                          QStringLiteral("yuv420p"), datei});
+            QVERIFY(ffmpeg.waitForFinished(60000) && ffmpeg.exitCode() == 0);
+        }
+        const int erstes = a.z.importer.importiereDatei(rot);
+        const int letztes = a.z.importer.importiereDatei(datei);
+        QVERIFY(erstes > 0 && letztes > 0);
+        for (const auto& [objekt, sekunden] :
+             QList<std::pair<int, double>>{{erstes, 30}, {a.ps.medienobjektId, 30}, {letztes, 30}})
+            QVERIFY(a.z.t->playlistEintragAnzeigedauerSetzen(a.z.t->playlistEintragHinzufuegen(liste, objekt),
+                                                               sekunden));
+        QVERIFY(a.z.t->playlistAutomatischeWiedergabeSetzen(liste, automatisch));
+        a.fenster->findChild<PlaylistEditorView*>()->playlistsNeuLaden(liste);
+        if (andereSammlung) {
+            const int sammlung = a.z.t->goldenerVersSammlungErstellen(QStringLiteral("Kinder"));
+            GoldenerVersEinstellungen e = a.z.t->goldenerVersEinstellungen(a.joh.auswahlId);
+            e.sammlungId = sammlung;
+            QVERIFY(a.z.t->goldenerVersMarkieren(a.joh.auswahlId, e));
+            a.tab->neuLaden();
+            QComboBox* sammlungen = nullptr;
+            for (QComboBox* box : a.tab->findChildren<QComboBox*>()) {
+                if (box->count() > 0 && box->itemText(0) == QLatin1String("Alle Verse"))
+                    sammlungen = box;
+            }
+            QVERIFY(sammlungen);
+            sammlungen->setCurrentIndex(sammlungen->findData(sammlung));
+            QCOMPARE(a.tab->aktuelleVersauswahlId(), a.joh.auswahlId);
+        }
+        a.fenster->onLuvoAngefordert(bildschirm(Anzeigetest::beamer));
+        auto* wiedergabe = a.fenster->findChild<PlaybackController*>();
+        QCOMPARE(wiedergabe->eintragAnzahl(), 3);
+
+        wiedergabe->zuPositionSpringen(2);
+        QCOMPARE(wiedergabe->aktuellePosition(), 2);
+        if (letzter == QLatin1String("Video"))
+            QTRY_VERIFY_WITH_TIMEOUT(a.ausgabe->wiedergabePositionMs() > 300, 20000);
+        QSignalSpy anzeigen(a.tab, &GoldenerVersNavigatorView::goldenerVersAnzeigenAngefordert);
+        wiedergabe->zurueck();
+        QCOMPARE(wiedergabe->aktuellePosition(), 1);
+        QCOMPARE(a.seite(), QStringLiteral("goldenerVersSeite"));
+        QCOMPARE(anzeigen.count(), 1);
+        QCOMPARE(anzeigen.first().at(0).toString(), psalm);
+        // Whatever the stopped medium still reports, the verse stays.
+        QTest::qWait(800);
+        QCOMPARE(wiedergabe->aktuellePosition(), 1);
+        QCOMPARE(a.seite(), QStringLiteral("goldenerVersSeite"));
+        wiedergabe->stoppen();
     }
 };
 
