@@ -11,15 +11,12 @@
 #include "shell/controlwindow.h"
 
 #include "memoryverse/goldenerverstestmittel.h"
+#include "playlist/wiedergabetestmittel.h"
 #include "output/anzeigetestmittel.h"
 #include "steuerzentraletestmittel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QPainter>
-#include <QPdfWriter>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QFileDialog>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -414,25 +411,11 @@ private slots:
             QVERIFY(bild.save(datei));
         } else if (letzter == QLatin1String("Dokument")) {
             datei = ordner.filePath(QStringLiteral("drei.pdf"));
-            QPdfWriter schreiber(datei);
-            QPainter p(&schreiber);
-            for (int i = 0; i < 3; ++i) {
-                if (i > 0)
-                    schreiber.newPage();
-                p.fillRect(p.viewport(), QColor::fromHsv(i * 100, 255, 255));
-            }
+            QVERIFY(Wiedergabetest::pdfSchreiben(datei, 3));
         } else {
             datei = ordner.filePath(QStringLiteral("clip.mp4"));
-            if (QStandardPaths::findExecutable(QStringLiteral("ffmpeg")).isEmpty())
+            if (!Wiedergabetest::clipSchreiben(datei, 4))
                 QSKIP("ffmpeg fehlt");
-            QProcess ffmpeg;
-            ffmpeg.start(QStringLiteral("ffmpeg"),
-                         {QStringLiteral("-loglevel"), QStringLiteral("error"), QStringLiteral("-y"),
-                          QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-                          QStringLiteral("testsrc=size=160x120:rate=25"), QStringLiteral("-t"), QStringLiteral("4"),
-                          QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-pix_fmt"),
-                          QStringLiteral("yuv420p"), datei});
-            QVERIFY(ffmpeg.waitForFinished(60000) && ffmpeg.exitCode() == 0);
         }
         const int erstes = a.z.importer.importiereDatei(rot);
         const int letztes = a.z.importer.importiereDatei(datei);
