@@ -23,6 +23,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -372,6 +373,32 @@ private slots:
         QCOMPARE(anzeigen.first().at(0).toString(), psalm);
         QCOMPARE(anzeigen.first().at(2).toInt(), 0);
         QCOMPARE(a.seite(), QStringLiteral("goldenerVersSeite"));
+    }
+
+    // The tab is what shows a playlist's memory verse, so it takes the
+    // verse up even while the operator works in it; the tab stays in front
+    // with the keyboard where it was, and no text claims it stayed as it was.
+    void playlistEintragWaehrendDerArbeitImReiter()
+    {
+        Aufbau a;
+        a.fenster->show();
+        QVERIFY(QTest::qWaitForWindowExposed(a.fenster.get()));
+        a.fenster->onLuvoAngefordert(bildschirm(Anzeigetest::beamer));
+        auto* reiter = a.fenster->findChild<QTabWidget*>(QStringLiteral("modulReiter"));
+        reiter->setCurrentWidget(a.tab);
+        a.tab->versAuswaehlen(a.joh.auswahlId);
+        auto* liste = a.tab->findChild<QListWidget*>();
+        QVERIFY(liste);
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, QPoint(4, 4));
+        QWidget* fokus = a.fenster->focusWidget();
+        a.fenster->statusBar()->clearMessage();
+
+        emit a.fenster->findChild<PlaybackController*>()->goldenerVersEintragGestartet(a.ps.auswahlId);
+        QCOMPARE(reiter->currentWidget(), static_cast<QWidget*>(a.tab));
+        QCOMPARE(a.tab->aktuelleVersauswahlId(), a.ps.auswahlId);
+        QCOMPARE(a.seite(), QStringLiteral("goldenerVersSeite"));
+        QCOMPARE(a.fenster->focusWidget(), fokus);
+        QCOMPARE(a.fenster->statusBar()->currentMessage(), QString());
     }
 
     // Previous from the last entry takes up the memory verse before it:
