@@ -293,6 +293,17 @@ void GoldenerVersNavigatorView::versAuswaehlen(int versauswahlId)
 
 void GoldenerVersNavigatorView::versAnzeigen(int versauswahlId)
 {
+    // A verse sent to the projector (a playlist's entry) must get there
+    // whatever collection the tab lists: one it does not list brings back
+    // all verses.
+    const int alle = sammlungAuswahl->findData(-1);
+    if (zeileFuerVersauswahl(versauswahlId) < 0 && alle >= 0 && sammlungAuswahl->currentIndex() != alle) {
+        {
+            const QSignalBlocker sperre(sammlungAuswahl);
+            sammlungAuswahl->setCurrentIndex(alle);
+        }
+        neuLaden();
+    }
     versWaehlen(versauswahlId, true);
 }
 

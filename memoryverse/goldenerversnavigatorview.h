@@ -39,6 +39,8 @@ public:
     void schrittVorschauAktualisieren();
     // Nothing happens for a verse that is not listed.
     void versAuswaehlen(int versauswahlId);
+    // Chooses the verse and sends it at step 0; a verse the chosen
+    // collection does not list brings back the list of all verses first.
     void versAnzeigen(int versauswahlId);
     QString bauchbindeText() const;
     QString aktuellerVerstext() const;

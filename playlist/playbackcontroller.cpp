@@ -41,6 +41,23 @@ void PlaybackController::diashowSetzen(const OrdnerDiashowController* laufendeDi
     diashow = laufendeDiashow;
 }
 
+void PlaybackController::markierungQuelleSetzen(std::function<int()> quelle)
+{
+    markierungQuelle = std::move(quelle);
+}
+
+int PlaybackController::markierterIndex() const
+{
+    const int eintragId = markierungQuelle ? markierungQuelle() : -1;
+    if (eintragId < 0)
+        return -1;
+    for (int i = 0; i < eintraege.size(); ++i) {
+        if (eintraege.at(i).id == eintragId)
+            return i;
+    }
+    return -1;
+}
+
 PlaylistEintrag PlaybackController::eintragBeiPosition(int index) const
 {
     if (index < 0 || index >= eintraege.size())
@@ -97,13 +114,13 @@ bool PlaybackController::aktuellePlaylistAutomatischeWiedergabe() const
 
 // --- Taking up an entry ----------------------------------------------------------
 
-void PlaybackController::eintragAnzeigen(int ziel)
+bool PlaybackController::eintragAnzeigen(int ziel)
 {
     bildWurdeGeleert = false;
     const int anzahl = eintraege.size();
     if (anzahl == 0) {
         anhalten();
-        return;
+        return false;
     }
 
     int index = ziel;
@@ -114,7 +131,7 @@ void PlaybackController::eintragAnzeigen(int ziel)
         while (index >= 0 && index < anzahl && wirdUebersprungen(eintraege.at(index)))
             index += schritt;
         if (index < 0 || index >= anzahl)
-            return;
+            return false;
     }
 
     for (int versuch = 0; versuch < anzahl; ++versuch) {
@@ -145,15 +162,18 @@ void PlaybackController::eintragAnzeigen(int ziel)
             ++index;
             continue;
         case Verteilung::Gezeigt:
+            eintragZuEnde = false;
+            listeZuEnde = false;
             zustandWert = Spielt;
             emit zustandGeaendert(Spielt);
             emit aktuellerEintragGeaendert(position);
-            return;
+            return true;
         }
     }
 
     bildWurdeGeleert = false;
     anhalten();
+    return false;
 }
 
 PlaybackController::Verteilung PlaybackController::verteilen(const MediaObject& obj, double sekunden)
@@ -294,6 +314,7 @@ void PlaybackController::anhalten()
 void PlaybackController::listeBeenden()
 {
     bildWurdeGeleert = false;
+    eintragZuEnde = false;
     const bool warSchonGestoppt = zustandWert == Gestoppt && position == -1;
     position = -1;
     aktuelleEintragId = -1;
@@ -346,6 +367,9 @@ void PlaybackController::onInhaltBeendet()
         if (weiterZiel() < 0) {
             entscheidungMelden(tr("Medienende: Listenende erreicht, Playlist-Schleife ist AUS – gestoppt."),
                                tr("Die Playlist ist zu Ende, die Wiedergabe ist beendet."));
+            // Set first: the panel asks what "next" takes up when it hears
+            // of the stop.
+            listeZuEnde = true;
             listeBeenden();
             return;
         }
@@ -359,6 +383,10 @@ void PlaybackController::onInhaltBeendet()
                            tr("Eintrag %1 ist zu Ende. Weiter geht es mit ⏭, weil die automatische Wiedergabe "
                               "ausgeschaltet ist.")
                                    .arg(position + 1));
+        // Nothing of it runs any more: play starts an entry again instead
+        // of pausing what has already ended.
+        eintragZuEnde = true;
+        emit aktuellerEintragZuEnde();
         return;
     }
 
@@ -390,6 +418,7 @@ void PlaybackController::onInhaltBeendet()
 
     entscheidungMelden(tr("Medienende: Listenende erreicht, Playlist-Schleife ist AUS – gestoppt."),
                        tr("Die Playlist ist zu Ende, die Wiedergabe ist beendet."));
+    listeZuEnde = true;
     anhalten();
 }
 
@@ -405,7 +434,7 @@ void PlaybackController::entscheidungMelden(const QString& text, const QString& 
 
 void PlaybackController::starten()
 {
-    if (zustandWert == Pausiert) {
+    if (zustandWert == Pausiert && !eintragZuEnde) {
         if (bildWurdeGeleert && position >= 0) {
             // The picture was cleared: the entry starts again from its start.
             bildWurdeGeleert = false;
@@ -417,8 +446,22 @@ void PlaybackController::starten()
         emit zustandGeaendert(Spielt);
         return;
     }
-    if (zustandWert == Gestoppt && !eintraege.isEmpty())
-        eintragAnzeigen(qMax(position, 0));
+    if ((zustandWert == Spielt && !eintragZuEnde) || eintraege.isEmpty())
+        return;
+    // Nothing of the list runs (stopped, at its end, or the current entry
+    // over): play starts the entry the operator marked, or else the list
+    // from its first playable entry. A marked outline row starts the
+    // entries below it.
+    int ziel = -1;
+    const int markiert = markierterIndex();
+    if (markiert >= 0)
+        ziel = ersterSpielbarerAb(markiert);
+    if (ziel < 0)
+        ziel = ersterSpielbarerAb(0);
+    if (ziel >= 0 && eintragAnzeigen(ziel))
+        emit bedienerHinweis(tr("Die Playlist spielt ab Eintrag %1.").arg(position + 1));
+    else
+        emit bedienerHinweis(tr("Die Playlist hat keinen Eintrag, der sich zeigen lässt."));
 }
 
 void PlaybackController::pausieren()
@@ -432,6 +475,9 @@ void PlaybackController::pausieren()
 
 void PlaybackController::stoppen()
 {
+    // Stopped by the operator, the list starts again from its beginning:
+    // next takes up the first entry.
+    listeZuEnde = false;
     anhalten();
 }
 
@@ -456,7 +502,7 @@ void PlaybackController::einzelWiederholungSetzen(bool an)
 
 int PlaybackController::weiterZiel() const
 {
-    if (eintraege.isEmpty())
+    if (eintraege.isEmpty() || listeZuEnde)
         return -1;
     if (position < 0)
         return ersterSpielbarerAb(0);
@@ -469,14 +515,25 @@ int PlaybackController::weiterZiel() const
 
 int PlaybackController::weiterSeite() const
 {
-    if (!anzeige->dokumentMehrseitigAktiv())
+    if (listeZuEnde || !anzeige->dokumentMehrseitigAktiv())
         return 0;
     const int naechste = anzeige->dokumentSeiteAngezeigt() + 1;
     return naechste < anzeige->dokumentSeitenAnzahl() ? naechste + 1 : 0;
 }
 
+void PlaybackController::amEndeMelden(const QString& protokolltext)
+{
+    entscheidungMelden(protokolltext, tr("Die Playlist ist zu Ende. ▶ startet sie wieder von vorn."));
+}
+
 void PlaybackController::weiter()
 {
+    // After the end of the list nothing follows, not even the first entry:
+    // the congregation would see the service start over.
+    if (listeZuEnde) {
+        amEndeMelden(tr("Weiter: Die Playlist ist zu Ende – keine Änderung."));
+        return;
+    }
     // A document with a further page turns that page first.
     if (weiterSeite() > 0) {
         anzeige->dokumentNaechsteSeite();
@@ -507,7 +564,7 @@ int PlaybackController::letzterSpielbarerBis(int bis) const
 
 int PlaybackController::zurueckZiel() const
 {
-    if (eintraege.isEmpty())
+    if (eintraege.isEmpty() || listeZuEnde)
         return -1;
     if (position >= 0) {
         const int vorheriger = letzterSpielbarerBis(position - 1);
@@ -523,6 +580,10 @@ int PlaybackController::zurueckZiel() const
 
 void PlaybackController::zurueck()
 {
+    if (listeZuEnde) {
+        amEndeMelden(tr("Zurück: Die Playlist ist zu Ende – keine Änderung."));
+        return;
+    }
     if (anzeige->dokumentMehrseitigAktiv() && anzeige->dokumentSeiteAngezeigt() > 0) {
         anzeige->dokumentVorherigeSeite();
         return;
@@ -556,6 +617,18 @@ int PlaybackController::lautstaerke() const
     return anzeige->lautstaerke();
 }
 
+void PlaybackController::ausgabeLiveGeschaltet()
+{
+    // Going live put the standard state on the output: the entry that ran
+    // unseen and its display time are gone from it.
+    if (position < 0 || eintragZuEnde)
+        return;
+    if (zustandWert == Spielt)
+        eintragAnzeigen(position);
+    else if (zustandWert == Pausiert)
+        bildWurdeGeleert = true;
+}
+
 // --- Playlist and its entries ----------------------------------------------------------
 
 void PlaybackController::playlistSetzen(int neueId)
@@ -564,6 +637,7 @@ void PlaybackController::playlistSetzen(int neueId)
         return;
     // Only an entry of the old playlist on the output is taken down; while
     // nothing of it plays, the projector keeps what another tab shows.
+    listeZuEnde = false;
     if (zustandWert != Gestoppt || aktuelleEintragId >= 0)
         anhalten();
     playlistId = neueId;
@@ -586,8 +660,10 @@ void PlaybackController::eintraegeNeuLaden()
             }
         }
         // A deleted current entry leaves no position; state and log row stay.
-        if (index < 0)
+        if (index < 0) {
             aktuelleEintragId = -1;
+            eintragZuEnde = false;
+        }
         if (index != position) {
             position = index;
             emit aktuellerEintragGeaendert(index);

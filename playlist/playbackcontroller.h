@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
+
 class Database;
 class DisplayWindow;
 class OrdnerDiashowController;
@@ -70,6 +72,18 @@ public:
     // entry. Without one every end is the playlist's.
     void diashowSetzen(const OrdnerDiashowController* diashow);
 
+    // Whether the current entry's content has ended while the operator
+    // leads: it stays current for "next", but nothing of it runs any more,
+    // so play starts again instead of pausing.
+    bool aktuellerEintragBeendet() const { return eintragZuEnde; }
+    // Whether the list has run to its end (the last entry ended with
+    // nothing to follow it) and was not started again since. Next and
+    // previous then change nothing; play starts the list again.
+    bool listeAmEnde() const { return listeZuEnde; }
+    // The entry the operator marked in the playlist tab, as its row id (-1:
+    // none); play starts there. Without a source nothing counts as marked.
+    void markierungQuelleSetzen(std::function<int()> quelle);
+
     // The playlist time window has no effect on playback in this version.
     bool zeitfensterErlaubtWiedergabe() const { return true; }
     void zeitfensterBeimStartPruefen() {}
@@ -86,6 +100,9 @@ signals:
     void eintraegeGeaendert();
     // The output turned to another page of a document (or showed its first).
     void dokumentSeiteGewechselt();
+    // The current entry's content ended and the entry stays current for the
+    // operator (see aktuellerEintragBeendet).
+    void aktuellerEintragZuEnde();
     void wiedergabeFortschrittGeaendert(qint64 positionMs, qint64 dauerMs, bool relevant);
     void bibeltextWiedergabeGestartet(int versauswahlId);
     void liedtextWiedergabeGestartet(int liedauswahlId);
@@ -116,6 +133,11 @@ public slots:
     void zuPositionSpringen(int position);
     void lautstaerkeSetzen(int prozent);
     int lautstaerke() const;
+    // The output has just gone live, showing its standard state: what the
+    // list had on the hidden output is taken up again from its start, so
+    // that the projector shows the current entry and the list runs on; a
+    // paused entry is taken up again by the next play.
+    void ausgabeLiveGeschaltet();
 
 private slots:
     void onZeitfensterTimer() {}
@@ -130,7 +152,8 @@ private:
         Uebergangen, // no content to show: the next entry is tried
     };
 
-    void eintragAnzeigen(int position);
+    // True when an entry was put on the output (or handed to its tab).
+    bool eintragAnzeigen(int position);
     Verteilung verteilen(const MediaObject& obj, double sekunden);
     bool wirdUebersprungen(const PlaylistEintrag& eintrag) const;
     // Index of the first entry from `ab` on that the skip rule lets through;
@@ -143,9 +166,17 @@ private:
     void anhalten();
     // Ends the list and its log row; the output keeps what it shows.
     void listeBeenden();
+    // The index of the marked entry; -1 when none is marked or it is not
+    // in the loaded list.
+    int markierterIndex() const;
+    // After the list ended: next and previous report why nothing changes.
+    void amEndeMelden(const QString& protokolltext);
 
     bool einzelWiederholungAn = false;
     bool bildWurdeGeleert = false;
+    bool eintragZuEnde = false;
+    bool listeZuEnde = false;
+    std::function<int()> markierungQuelle;
     Database* datenbank;
     DisplayWindow* anzeige;
     QPointer<const OrdnerDiashowController> diashow;

@@ -54,6 +54,9 @@ public:
 
     // The chooser's current playlist; -1 while there is none.
     int aktivePlaylistId() const;
+    // The row id of the entry marked in the list (any kind of row); -1
+    // while none is marked.
+    int markierterEintragId() const;
     // Refills the chooser and selects `gewuenschteId`, else the first playlist.
     void playlistsNeuLaden(int gewuenschteId);
 

@@ -8,6 +8,7 @@
 #include "shell/tastenbelegung.h"
 
 #include <QDate>
+#include <QItemSelectionModel>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QMenu>
@@ -137,6 +138,16 @@ void PlaylistEditorView::aufPositionSpringen(int position)
         liste->setCurrentIndex(modell->index(position));
     else
         liste->setCurrentIndex(QModelIndex());
+}
+
+int PlaylistEditorView::markierterEintragId() const
+{
+    // A row is marked when it is current and selected: the view makes its
+    // first row current without selecting it when it merely takes the focus.
+    const QModelIndex aktuell = liste->currentIndex();
+    if (!aktuell.isValid() || !liste->selectionModel()->isSelected(aktuell))
+        return -1;
+    return modell->eintragBeiIndex(aktuell.row()).id;
 }
 
 void PlaylistEditorView::notizSetzen(int eintragId, const QString& notiz)

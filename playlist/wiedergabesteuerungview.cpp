@@ -251,6 +251,8 @@ WiedergabeSteuerungView::WiedergabeSteuerungView(Database* datenbank, PlaybackCo
     connect(controller, &PlaybackController::aktuellerEintragGeaendert, this,
             &WiedergabeSteuerungView::onAktuellerEintragGeaendert);
     connect(controller, &PlaybackController::eintraegeGeaendert, this, &WiedergabeSteuerungView::onEintraegeGeaendert);
+    connect(controller, &PlaybackController::aktuellerEintragZuEnde, this,
+            [this] { onZustandGeaendert(this->controller->zustand()); });
     connect(controller, &PlaybackController::dokumentSeiteGewechselt, this,
             &WiedergabeSteuerungView::vorschauAktualisieren);
     connect(uhrTimer, &QTimer::timeout, this, &WiedergabeSteuerungView::onUhrzeitAktualisieren);
@@ -377,7 +379,8 @@ bool WiedergabeSteuerungView::ausgangIstAn() const
 
 void WiedergabeSteuerungView::onPlayPauseGeklickt()
 {
-    if (controller->zustand() == PlaybackController::Spielt) {
+    // An entry that has ended runs no more: the button starts one again.
+    if (controller->zustand() == PlaybackController::Spielt && !controller->aktuellerEintragBeendet()) {
         controller->pausieren();
         return;
     }
@@ -421,7 +424,7 @@ void WiedergabeSteuerungView::onZurueckGeklickt()
 
 void WiedergabeSteuerungView::onZustandGeaendert(PlaybackController::Zustand zustand)
 {
-    if (zustand == PlaybackController::Spielt) {
+    if (zustand == PlaybackController::Spielt && !controller->aktuellerEintragBeendet()) {
         playPauseButton->setText(symbolPause);
         playPauseButton->setToolTip(tr("Wiedergabe anhalten (Pause)"));
     } else {

@@ -1,7 +1,5 @@
 #include "shell/bereichsnutzung.h"
 
-#include "app/monotonuhr.h"
-
 #include <QCoreApplication>
 #include <QEvent>
 #include <QWidget>
@@ -20,9 +18,9 @@ Bereichsnutzung::~Bereichsnutzung()
         app->removeEventFilter(this);
 }
 
-bool Bereichsnutzung::kuerzlichGenutzt(qint64 fensterMs) const
+bool Bereichsnutzung::inArbeit() const
 {
-    return genutzt && Monotonuhr::jetztMs() - letzteNutzungMs < fensterMs;
+    return genutzt && bereich;
 }
 
 bool Bereichsnutzung::eventFilter(QObject* obj, QEvent* event)
@@ -30,8 +28,6 @@ bool Bereichsnutzung::eventFilter(QObject* obj, QEvent* event)
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove:
-    case QEvent::HoverMove:
     case QEvent::Wheel:
     case QEvent::KeyPress:
         break;
@@ -42,7 +38,6 @@ bool Bereichsnutzung::eventFilter(QObject* obj, QEvent* event)
     if (!w || !bereich)
         return false;
     if (w == bereich || bereich->isAncestorOf(w)) {
-        letzteNutzungMs = Monotonuhr::jetztMs();
         genutzt = true;
     } else if (w->window() == bereich->window() && !w->isAncestorOf(bereich)) {
         // The operator went on elsewhere in the window (the playlist, the

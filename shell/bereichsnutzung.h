@@ -2,16 +2,16 @@
 
 #include <QObject>
 #include <QPointer>
-#include <QtGlobal>
 
 class QWidget;
 
-// Notes when the operator last used one area of the window: a click, a
-// double click, a key, the wheel or a move of the pointer on the area or any
-// widget inside it. Such a use elsewhere in the same window ends it: the
-// operator has gone on there. What the program does on its own (a tab
-// switch, a selection moved by playback) does not count. The time comes from
-// the program's monotonic clock, so tests set it.
+// Tells whether the operator works in one area of the window: the last
+// press of a mouse button, key or wheel in the window went to the area or a
+// widget inside it. A press anywhere else in the same window ends it: the
+// operator has gone on there. Moving the pointer alone is no work, neither
+// here nor elsewhere: the pointer crosses areas on its way. What the program
+// does on its own (a tab switch, a selection moved by playback) does not
+// count either, and neither does another window (a dialog, a popup list).
 class Bereichsnutzung : public QObject
 {
     Q_OBJECT
@@ -22,15 +22,12 @@ public:
     explicit Bereichsnutzung(QWidget* bereich, QObject* parent = nullptr);
     ~Bereichsnutzung() override;
 
-    // Whether the operator used the area within the last `fensterMs` and
-    // has used nothing else of the window since.
-    bool kuerzlichGenutzt(qint64 fensterMs) const;
+    // Whether the operator's last press in the window went to the area.
+    bool inArbeit() const;
 
     bool eventFilter(QObject* obj, QEvent* event) override;
 
 private:
     QPointer<QWidget> bereich;
-    // Monotonic milliseconds of the last use; none yet without a value.
-    qint64 letzteNutzungMs = 0;
     bool genutzt = false;
 };

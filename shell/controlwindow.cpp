@@ -182,7 +182,13 @@ ControlWindow::ControlWindow(Database* db, MediaImporter* imp, MediaLibraryModel
     gemeinsameKnoepfeAnlegen();
     hauptSplitterAufbauen();
 
-    connect(wiedergabeView, &WiedergabeSteuerungView::luvoAngefordert, this, &ControlWindow::onLuvoAngefordert);
+    connect(wiedergabeView, &WiedergabeSteuerungView::luvoAngefordert, this, [this](QScreen* bildschirm) {
+        onLuvoAngefordert(bildschirm);
+        // Going live shows the standard state; a playlist that was started
+        // before puts its current entry on the projector and runs on.
+        if (ausgabeIstLive())
+            playbackController->ausgabeLiveGeschaltet();
+    });
     connect(wiedergabeView, &WiedergabeSteuerungView::unluvoAngefordert, this,
             &ControlWindow::onHauptbildschirmFreigeben);
 
@@ -386,6 +392,8 @@ void ControlWindow::wiedergabeVerbinden()
             &PlaybackController::eintraegeNeuLaden);
     connect(playlistView, &PlaylistEditorView::eintragDirektwiedergabeAngefordert, this,
             &ControlWindow::onPlaylistDirektwiedergabeAngefordert);
+    // Play starts the entry the operator marked in the tab.
+    playbackController->markierungQuelleSetzen([this] { return playlistView->markierterEintragId(); });
     // The tab chose its playlist while it was built, before anyone listened.
     playbackController->playlistSetzen(playlistView->aktivePlaylistId());
     QTimer::singleShot(1200, playbackController, &PlaybackController::zeitfensterBeimStartPruefen);

@@ -16,6 +16,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 class Database;
@@ -248,11 +249,15 @@ private:
     // The same for a module tab's live request, which replaces what an
     // automatic playlist put there: the status bar says that the list waits.
     bool modulLiveSicherstellen(int meldungMs);
-    // Playback reached an entry of the module tab `seite`: the tab comes to
-    // the front unless the operator worked in the module pane a moment ago,
-    // so that a click meant for one tab never lands on another. Without the
-    // switch the status bar says so. True when the tab is the current one.
-    bool reiterFolgen(QWidget* seite);
+    // Playback reached an entry of the module tab `seite`: the tab takes up
+    // the entry (`aufnehmen`) and comes to the front, unless the operator
+    // works in the module pane (the last press, key or wheel in the window
+    // went there; moving the pointer does not count). Then no tab changes:
+    // the one in front keeps its place, its content and the keyboard focus,
+    // so that a click meant for what the operator sees never lands on what
+    // the playlist shows, and the status bar names the entry instead. True
+    // when the tab took up the entry and is the current one.
+    bool reiterFolgen(QWidget* seite, const std::function<void()>& aufnehmen);
     // The translated label of a module tab's page.
     QString reiterTitel(const QWidget* seite) const;
     void inhaltGewechseltVerbuchen(const QString& pfad);

@@ -38,8 +38,7 @@ void ControlWindow::bibelVerbinden()
             bauchbindeAktualisierenFalls(bauchbindeTextVomAktivenModul());
     });
     connect(playbackController, &PlaybackController::bibeltextWiedergabeGestartet, this, [this](int versauswahlId) {
-        bibeltextView->aufVersauswahlSpringen(versauswahlId);
-        reiterFolgen(bibeltextView);
+        reiterFolgen(bibeltextView, [this, versauswahlId] { bibeltextView->aufVersauswahlSpringen(versauswahlId); });
     });
 }
 

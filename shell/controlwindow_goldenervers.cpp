@@ -9,6 +9,7 @@
 #include "playlist/playbackcontroller.h"
 #include "playlist/playlisteditorview.h"
 #include "playlist/wiedergabesteuerungview.h"
+#include "shell/bereichsnutzung.h"
 
 #include <QTabWidget>
 
@@ -55,10 +56,15 @@ void ControlWindow::goldenerVersVerbinden()
     connect(playbackController, &PlaybackController::goldenerVersEintragGestartet, this, [this](int versauswahlId) {
         goldenerVersView->neuLaden();
         goldenerVersView->versAnzeigen(versauswahlId);
+        // The tab is what shows the verse, so it takes it up in any case;
+        // an operator working in it sees the verse arrive there.
+        if (modulReiter && modulReiter->currentWidget() == goldenerVersView && modulNutzung
+            && modulNutzung->inArbeit())
+            return;
         // The presenter keys that follow belong to the tab, unless the
-        // operator works elsewhere in the module pane; Space and Backspace
-        // step the live verse wherever the focus is.
-        if (reiterFolgen(goldenerVersView))
+        // operator works in the module pane; Space and Backspace step the
+        // live verse wherever the focus is.
+        if (reiterFolgen(goldenerVersView, [] {}))
             goldenerVersView->setFocus(Qt::OtherFocusReason);
     });
 }

@@ -20,8 +20,7 @@ void ControlWindow::kalenderVerbinden()
     connect(kalenderView, &KalenderNavigatorView::kalenderUebersichtAnzeigenAngefordert, this,
             &ControlWindow::onKalenderUebersichtAnzeigenAngefordert);
     connect(playbackController, &PlaybackController::kalenderWiedergabeGestartet, this, [this](int id) {
-        kalenderView->aufKalenderereignisSpringen(id);
-        reiterFolgen(kalenderView);
+        reiterFolgen(kalenderView, [this, id] { kalenderView->aufKalenderereignisSpringen(id); });
     });
 }
 

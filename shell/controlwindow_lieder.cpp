@@ -18,8 +18,7 @@ void ControlWindow::liederVerbinden()
     connect(liederbuchView, &LiederbuchNavigatorView::liedZurPlaylistHinzufuegenAngefordert, playlistView,
             &PlaylistEditorView::eintragHinzufuegen);
     connect(playbackController, &PlaybackController::liedtextWiedergabeGestartet, this, [this](int id) {
-        liederbuchView->aufLiedauswahlSpringen(id);
-        reiterFolgen(liederbuchView);
+        reiterFolgen(liederbuchView, [this, id] { liederbuchView->aufLiedauswahlSpringen(id); });
     });
 }
 

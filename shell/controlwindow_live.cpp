@@ -10,6 +10,7 @@
 #include "media/livemarkierung.h"
 #include "output/displaymanager.h"
 #include "output/displaywindow.h"
+#include "playlist/eintragsname.h"
 #include "playlist/playbackcontroller.h"
 #include "playlist/wiedergabesteuerungview.h"
 #include "shell/bereichsnutzung.h"
@@ -182,24 +183,33 @@ QString ControlWindow::reiterTitel(const QWidget* seite) const
     return QString();
 }
 
-bool ControlWindow::reiterFolgen(QWidget* seite)
+bool ControlWindow::reiterFolgen(QWidget* seite, const std::function<void()>& aufnehmen)
 {
     if (!modulReiter || !seite)
         return false;
-    if (modulReiter->currentWidget() == seite)
-        return true;
-    // Long enough to finish a click or a double click the operator began
-    // before the entry started.
-    constexpr qint64 ruheMs = 5000;
-    if (modulNutzung && modulNutzung->kuerzlichGenutzt(ruheMs)) {
+    if (!modulNutzung || !modulNutzung->inArbeit()) {
+        aufnehmen();
+        modulReiter->setCurrentWidget(seite);
+        return modulReiter->currentWidget() == seite;
+    }
+    // The operator works in the pane: nothing there changes under the hand.
+    const int position = playbackController->aktuellePosition();
+    const QString hier = reiterTitel(modulReiter->currentWidget());
+    if (position >= 0) {
+        statusBar()->showMessage(
+                tr("Die Playlist zeigt jetzt Eintrag %1 „%2“ (%3). Der Reiter „%4“ bleibt unverändert, solange Sie "
+                   "darin arbeiten.")
+                        .arg(QString::number(position + 1),
+                             Eintragsname::name(datenbank, playbackController->eintragBeiPosition(position)),
+                             reiterTitel(seite), hier),
+                10000);
+    } else {
         statusBar()->showMessage(tr("Die Playlist zeigt jetzt einen Eintrag aus „%1“. Der Reiter „%2“ bleibt "
                                     "offen, solange Sie darin arbeiten.")
-                                         .arg(reiterTitel(seite), reiterTitel(modulReiter->currentWidget())),
+                                         .arg(reiterTitel(seite), hier),
                                  10000);
-        return false;
     }
-    modulReiter->setCurrentWidget(seite);
-    return modulReiter->currentWidget() == seite;
+    return false;
 }
 
 bool ControlWindow::liveSicherstellen(int meldungMs)

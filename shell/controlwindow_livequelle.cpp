@@ -18,8 +18,7 @@ void ControlWindow::liveQuelleVerbinden()
     connect(liveQuelleView, &LiveQuelleNavigatorView::liveQuelleZurPlaylistHinzufuegenAngefordert, playlistView,
             &PlaylistEditorView::eintragHinzufuegen);
     connect(playbackController, &PlaybackController::liveQuelleWiedergabeGestartet, this, [this](int id) {
-        liveQuelleView->aufLiveQuelleSpringen(id);
-        reiterFolgen(liveQuelleView);
+        reiterFolgen(liveQuelleView, [this, id] { liveQuelleView->aufLiveQuelleSpringen(id); });
     });
 }
 

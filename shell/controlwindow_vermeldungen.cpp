@@ -17,8 +17,7 @@ void ControlWindow::vermeldungenVerbinden()
     connect(vermeldungView, &VermeldungNavigatorView::vermeldungZurPlaylistHinzufuegenAngefordert, playlistView,
             &PlaylistEditorView::eintragHinzufuegen);
     connect(playbackController, &PlaybackController::vermeldungWiedergabeGestartet, this, [this](int id) {
-        vermeldungView->aufVermeldungSpringen(id);
-        reiterFolgen(vermeldungView);
+        reiterFolgen(vermeldungView, [this, id] { vermeldungView->aufVermeldungSpringen(id); });
     });
 }
 

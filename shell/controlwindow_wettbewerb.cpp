@@ -31,8 +31,9 @@ void ControlWindow::wettbewerbVerbinden()
     // A competition entry of the playlist shows the scoreboard as the tab's
     // live request does; the engine gives it the entry's display time.
     connect(playbackController, &PlaybackController::wettbewerbWiedergabeGestartet, this, [this](int id) {
-        wettbewerbView->aufWettbewerbSpringen(id);
-        reiterFolgen(wettbewerbView);
+        // The tab's chooser follows only while the operator does not work
+        // there: points given next belong to the competition the tab shows.
+        reiterFolgen(wettbewerbView, [this, id] { wettbewerbView->aufWettbewerbSpringen(id); });
         wettbewerbAufDisplayWindowZeichnen(id);
     });
     // With nothing of the playlist current, the panel names the scoreboard

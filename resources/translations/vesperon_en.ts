@@ -805,6 +805,10 @@ They will be lost when the program ends. Quit anyway?</translation>
         <translation>The playlist now shows an entry from “%1”. The “%2” tab stays open while you are working in it.</translation>
     </message>
     <message>
+        <source>Die Playlist zeigt jetzt Eintrag %1 „%2“ (%3). Der Reiter „%4“ bleibt unverändert, solange Sie darin arbeiten.</source>
+        <translation>The playlist now shows entry %1 “%2” (%3). The “%4” tab stays as it is while you are working in it.</translation>
+    </message>
+    <message>
         <source>Wettbewerb: %1</source>
         <translation>Competition: %1</translation>
     </message>
@@ -4631,6 +4635,26 @@ successfully.</translation>
     <message>
         <source>Anfang der Playlist</source>
         <translation>Start of the playlist</translation>
+    </message>
+    <message>
+        <source>Weiter: Die Playlist ist zu Ende – keine Änderung.</source>
+        <translation>Next: the playlist has ended – no change.</translation>
+    </message>
+    <message>
+        <source>Zurück: Die Playlist ist zu Ende – keine Änderung.</source>
+        <translation>Previous: the playlist has ended – no change.</translation>
+    </message>
+    <message>
+        <source>Die Playlist ist zu Ende. ▶ startet sie wieder von vorn.</source>
+        <translation>The playlist has ended. ▶ starts it again from the beginning.</translation>
+    </message>
+    <message>
+        <source>Die Playlist spielt ab Eintrag %1.</source>
+        <translation>The playlist plays from entry %1.</translation>
+    </message>
+    <message>
+        <source>Die Playlist hat keinen Eintrag, der sich zeigen lässt.</source>
+        <translation>The playlist has no entry that can be shown.</translation>
     </message>
     <message>
         <source>Eintrag %1 ist zu Ende, es geht weiter mit Eintrag %2.</source>

@@ -809,6 +809,10 @@ Beim Beenden gehen sie verloren. Trotzdem beenden?</source>
         <translation>Плейлист сейчас показывает элемент из «%1». Вкладка «%2» остаётся открытой, пока вы в ней работаете.</translation>
     </message>
     <message>
+        <source>Die Playlist zeigt jetzt Eintrag %1 „%2“ (%3). Der Reiter „%4“ bleibt unverändert, solange Sie darin arbeiten.</source>
+        <translation>Плейлист сейчас показывает элемент %1 «%2» (%3). Вкладка «%4» остаётся без изменений, пока вы в ней работаете.</translation>
+    </message>
+    <message>
         <source>Wettbewerb: %1</source>
         <translation>Соревнование: %1</translation>
     </message>
@@ -4635,6 +4639,26 @@ exportiert.</source>
     <message>
         <source>Anfang der Playlist</source>
         <translation>Начало плейлиста</translation>
+    </message>
+    <message>
+        <source>Weiter: Die Playlist ist zu Ende – keine Änderung.</source>
+        <translation>Вперёд: плейлист закончился – без изменений.</translation>
+    </message>
+    <message>
+        <source>Zurück: Die Playlist ist zu Ende – keine Änderung.</source>
+        <translation>Назад: плейлист закончился – без изменений.</translation>
+    </message>
+    <message>
+        <source>Die Playlist ist zu Ende. ▶ startet sie wieder von vorn.</source>
+        <translation>Плейлист закончился. ▶ запускает его снова с начала.</translation>
+    </message>
+    <message>
+        <source>Die Playlist spielt ab Eintrag %1.</source>
+        <translation>Плейлист воспроизводится с элемента %1.</translation>
+    </message>
+    <message>
+        <source>Die Playlist hat keinen Eintrag, der sich zeigen lässt.</source>
+        <translation>В плейлисте нет элемента, который можно показать.</translation>
     </message>
     <message>
         <source>Eintrag %1 ist zu Ende, es geht weiter mit Eintrag %2.</source>

@@ -53,9 +53,17 @@ QString wiederholt(int n)
 {
     return QStringLiteral("Medienende: Wiederholmodus ist AN – Eintrag %1 läuft erneut.").arg(n);
 }
+const QString weiterAmEnde = QStringLiteral("Weiter: Die Playlist ist zu Ende – keine Änderung.");
+const QString zurueckAmEnde = QStringLiteral("Zurück: Die Playlist ist zu Ende – keine Änderung.");
+const QString amEndeHinweis = QStringLiteral("Die Playlist ist zu Ende. ▶ startet sie wieder von vorn.");
+QString spieltAb(int n)
+{
+    return QStringLiteral("Die Playlist spielt ab Eintrag %1.").arg(n);
+}
 
 // Builds a playlist from letters: B a picture with the given display time,
-// T a separator, P a placeholder, L a live source, W a competition entry.
+// T a separator, P a placeholder, L a live source, W a competition entry,
+// D a document of three pages.
 void aufbauen(Umgebung& u, const QString& muster, double sekunden)
 {
     const QList<QColor> farben{Qt::red, Qt::green, Qt::blue, Qt::yellow, Qt::cyan, Qt::magenta};
@@ -71,7 +79,11 @@ void aufbauen(Umgebung& u, const QString& muster, double sekunden)
             u.eintrag(u.virtuell(Medientyp::LiveQuelle, QStringLiteral("Kamera%1").arg(i)));
         else if (c == QLatin1Char('W'))
             u.eintrag(u.virtuell(Medientyp::Wettbewerb, QStringLiteral("Quiz%1").arg(i)));
-        else
+        else if (c == QLatin1Char('D')) {
+            const QString pdf = u.datei(QStringLiteral("Dokument%1.pdf").arg(i));
+            QVERIFY(pdfSchreiben(pdf, 3));
+            u.eintrag(u.medium(Medientyp::Dokument, QStringLiteral("Dokument%1").arg(i), pdf), sekunden);
+        } else
             continue;
         ++i;
     }
@@ -619,6 +631,228 @@ private slots:
                      logVorher);
             u.controller.stoppen();
         }
+    }
+
+    // Once the last entry has ended by itself (led by hand, or automatic
+    // without the loop), the list has ended: next and previous change
+    // nothing, however often they are pressed, and say so, also with a
+    // document's earlier pages behind its last one; play starts the list
+    // again from its first playable entry, and stop makes next start it.
+    void nachDemListenende_data()
+    {
+        QTest::addColumn<QString>("muster");
+        QTest::addColumn<bool>("automatisch");
+        QTest::addColumn<int>("erster");
+        QTest::addColumn<int>("letzter");
+        QTest::newRow("von Hand") << "BBB" << false << 0 << 2;
+        QTest::newRow("automatisch") << "BBB" << true << 0 << 2;
+        QTest::newRow("von Hand, Gliederung an beiden Enden") << "TBBP" << false << 1 << 2;
+        QTest::newRow("von Hand, Dokument zuletzt") << "BBD" << false << 0 << 2;
+        QTest::newRow("automatisch, Dokument zuletzt") << "TBD" << true << 1 << 2;
+    }
+    void nachDemListenende()
+    {
+        QFETCH(QString, muster);
+        QFETCH(bool, automatisch);
+        QFETCH(int, erster);
+        QFETCH(int, letzter);
+        Umgebung u;
+        QVERIFY(u.t.offen());
+        aufbauen(u, muster, 0);
+        u.schalter(automatisch, false);
+        u.controller.zuPositionSpringen(letzter);
+        const bool dokument = muster.endsWith(QLatin1Char('D'));
+        if (dokument) {
+            u.controller.weiter();
+            u.controller.weiter();
+            QCOMPARE(u.anzeige.dokumentSeiteAngezeigt(), 2);
+        }
+        // The last entry's time runs out.
+        emit u.anzeige.inhaltBeendet();
+        QVERIFY(u.entschieden(schleifeAus));
+        QVERIFY(u.controller.listeAmEnde());
+        QCOMPARE(u.controller.zustand(), PlaybackController::Gestoppt);
+        QCOMPARE(u.controller.aktuellePosition(), -1);
+        QCOMPARE(u.controller.weiterZiel(), -1);
+        QCOMPARE(u.controller.zurueckZiel(), -1);
+        QCOMPARE(u.controller.weiterSeite(), 0);
+        const QString seite = u.anzeige.seite();
+        const QColor bild = u.anzeige.mittelpunkt();
+        const int logZeilen = u.s.wert(QStringLiteral("SELECT count(*) FROM wiedergabe_log")).toInt();
+
+        Verlauf v(u.controller);
+        QSignalSpy bediener(&u.controller, &PlaybackController::bedienerHinweis);
+        for (int mal = 0; mal < 2; ++mal) {
+            u.controller.weiter();
+            u.controller.zurueck();
+        }
+        QCOMPARE(v.ereignisse, (QStringList{weiterAmEnde, zurueckAmEnde, weiterAmEnde, zurueckAmEnde}));
+        QCOMPARE(bediener.count(), 4);
+        for (const QList<QVariant>& hinweis : bediener)
+            QCOMPARE(hinweis.first().toString(), amEndeHinweis);
+        QCOMPARE(u.controller.aktuellePosition(), -1);
+        QCOMPARE(u.controller.zustand(), PlaybackController::Gestoppt);
+        QCOMPARE(u.anzeige.seite(), seite);
+        QCOMPARE(u.anzeige.mittelpunkt(), bild);
+        if (dokument && !automatisch)
+            QCOMPARE(u.anzeige.dokumentSeiteAngezeigt(), 2);
+        QCOMPARE(u.s.wert(QStringLiteral("SELECT count(*) FROM wiedergabe_log")).toInt(), logZeilen);
+        QCOMPARE(u.offeneLogZeilen(), 0);
+
+        // Play starts the list again, from its beginning.
+        bediener.clear();
+        u.controller.starten();
+        QCOMPARE(u.controller.aktuellePosition(), erster);
+        QCOMPARE(u.controller.zustand(), PlaybackController::Spielt);
+        QVERIFY(!u.controller.listeAmEnde());
+        QCOMPARE(bediener.count(), 1);
+        QCOMPARE(bediener.first().first().toString(), spieltAb(erster + 1));
+
+        // Stopped by the operator, the list stands at its beginning: next
+        // takes up the first entry.
+        u.controller.zuPositionSpringen(letzter);
+        emit u.anzeige.inhaltBeendet();
+        QVERIFY(u.controller.listeAmEnde());
+        u.controller.stoppen();
+        QVERIFY(!u.controller.listeAmEnde());
+        u.controller.weiter();
+        QCOMPARE(u.controller.aktuellePosition(), erster);
+        u.controller.stoppen();
+    }
+
+    // Led by hand, an entry that ended stays current but nothing of it
+    // runs: play starts the entry marked in the playlist tab (an outline row
+    // the entries below it), or else the first, and says which; so does play
+    // from the stopped state.
+    void abspielenStartetMarkiertenEintrag_data()
+    {
+        QTest::addColumn<bool>("beendet");
+        QTest::addColumn<int>("markiert"); // row index; -1 none, 9 a row of another list
+        QTest::addColumn<int>("erwartet");
+        QTest::newRow("beendet, nichts markiert") << true << -1 << 1;
+        QTest::newRow("beendet, erster markiert") << true << 1 << 1;
+        QTest::newRow("beendet, Trennlinie markiert") << true << 0 << 1;
+        QTest::newRow("beendet, der beendete markiert") << true << 2 << 2;
+        QTest::newRow("beendet, letzter markiert") << true << 3 << 3;
+        QTest::newRow("beendet, fremde Zeile markiert") << true << 9 << 1;
+        QTest::newRow("gestoppt, nichts markiert") << false << -1 << 1;
+        QTest::newRow("gestoppt, letzter markiert") << false << 3 << 3;
+    }
+    void abspielenStartetMarkiertenEintrag()
+    {
+        QFETCH(bool, beendet);
+        QFETCH(int, markiert);
+        QFETCH(int, erwartet);
+        Umgebung u;
+        QVERIFY(u.t.offen());
+        const QList<QColor> farben{Qt::red, Qt::green, Qt::blue};
+        QList<int> zeilen{u.gliederung("trennlinie")};
+        for (const QColor& farbe : farben)
+            zeilen << u.eintrag(u.bild(farbe.name(), farbe));
+        u.laden();
+        u.schalter(false, false);
+        u.controller.markierungQuelleSetzen([&] {
+            return markiert == 9 ? 999999 : (markiert >= 0 ? zeilen.at(markiert) : -1);
+        });
+        QSignalSpy zuEnde(&u.controller, &PlaybackController::aktuellerEintragZuEnde);
+        if (beendet) {
+            u.controller.zuPositionSpringen(2);
+            emit u.anzeige.inhaltBeendet();
+            QCOMPARE(zuEnde.count(), 1);
+            QVERIFY(u.controller.aktuellerEintragBeendet());
+            QCOMPARE(u.controller.zustand(), PlaybackController::Spielt);
+            QCOMPARE(u.controller.aktuellePosition(), 2);
+        }
+        const int logVorher = u.s.wert(QStringLiteral("SELECT count(*) FROM wiedergabe_log")).toInt();
+        Verlauf v(u.controller);
+        QSignalSpy bediener(&u.controller, &PlaybackController::bedienerHinweis);
+
+        u.controller.starten();
+        QCOMPARE(v.ereignisse, (QStringList{"Z1", QStringLiteral("P%1").arg(erwartet)}));
+        QCOMPARE(u.controller.aktuellePosition(), erwartet);
+        QVERIFY(!u.controller.aktuellerEintragBeendet());
+        QCOMPARE(u.anzeige.mittelpunkt(), farben.at(erwartet - 1));
+        QCOMPARE(bediener.count(), 1);
+        QCOMPARE(bediener.first().first().toString(), spieltAb(erwartet + 1));
+        // The entry is taken up afresh, with a log row of its own.
+        QCOMPARE(u.s.wert(QStringLiteral("SELECT count(*) FROM wiedergabe_log")).toInt(), logVorher + 1);
+        QCOMPARE(u.offeneLogZeilen(), 1);
+
+        // Playing, play changes nothing (the panel pauses instead).
+        v.ereignisse.clear();
+        u.controller.starten();
+        QVERIFY(v.ereignisse.isEmpty());
+        u.controller.stoppen();
+    }
+
+    // Play with nothing to show says so instead of doing nothing silently.
+    void abspielenOhneZeigbarenEintrag()
+    {
+        Umgebung u;
+        u.t->einstellungModulSichtbarSetzen(Medientyp::LiveQuelle, false);
+        aufbauen(u, QStringLiteral("TLP"), 0);
+        QSignalSpy bediener(&u.controller, &PlaybackController::bedienerHinweis);
+        u.controller.starten();
+        QCOMPARE(u.controller.zustand(), PlaybackController::Gestoppt);
+        QCOMPARE(bediener.count(), 1);
+        QCOMPARE(bediener.first().first().toString(),
+                 QStringLiteral("Die Playlist hat keinen Eintrag, der sich zeigen lässt."));
+    }
+
+    // Going live puts the standard state on the output: an entry that ran on
+    // the hidden output is taken up again from its start with its whole
+    // display time; a paused one waits for play and is then taken up
+    // afresh; a stopped list and an entry that ended stay as they are.
+    void ausgabeGehtLive_data()
+    {
+        QTest::addColumn<QString>("vorher");
+        QTest::addColumn<QStringList>("erwartet");
+        QTest::newRow("spielt") << "spielt" << QStringList{"Z1", "P1"};
+        QTest::newRow("pausiert") << "pausiert" << QStringList{};
+        QTest::newRow("gestoppt") << "gestoppt" << QStringList{};
+        QTest::newRow("beendet") << "beendet" << QStringList{};
+    }
+    void ausgabeGehtLive()
+    {
+        QFETCH(QString, vorher);
+        QFETCH(QStringList, erwartet);
+        Umgebung u;
+        QVERIFY(u.t.offen());
+        aufbauen(u, QStringLiteral("BBB"), 30);
+        u.schalter(vorher != QLatin1String("beendet"), true);
+        auto* zeit = u.anzeige.findChild<QTimer*>(QStringLiteral("standbildTimer"));
+        QVERIFY(zeit);
+        if (vorher != QLatin1String("gestoppt"))
+            u.controller.zuPositionSpringen(1);
+        if (vorher == QLatin1String("pausiert"))
+            u.controller.pausieren();
+        if (vorher == QLatin1String("beendet"))
+            emit u.anzeige.inhaltBeendet();
+        const auto zustand = u.controller.zustand();
+        const int position = u.controller.aktuellePosition();
+        // What going live does to the output.
+        u.anzeige.standardzustandAnzeigen();
+        QVERIFY(!zeit->isActive());
+        Verlauf v(u.controller);
+
+        u.controller.ausgabeLiveGeschaltet();
+        QCOMPARE(v.ereignisse, erwartet);
+        QCOMPARE(u.controller.zustand(), zustand);
+        QCOMPARE(u.controller.aktuellePosition(), position);
+        if (vorher == QLatin1String("spielt")) {
+            QCOMPARE(u.anzeige.mittelpunkt(), QColor(Qt::green));
+            QVERIFY(zeit->isActive());
+            // Shortened ten times, as every display time in these tests.
+            QCOMPARE(zeit->interval(), 3000);
+        }
+        if (vorher == QLatin1String("pausiert")) {
+            u.controller.starten();
+            QCOMPARE(v.ereignisse, (QStringList{"Z1", "P1"}));
+            QCOMPARE(u.anzeige.mittelpunkt(), QColor(Qt::green));
+            QVERIFY(zeit->isActive());
+        }
+        u.controller.stoppen();
+        QCOMPARE(u.offeneLogZeilen(), 0);
     }
 
     // A competition entry's scoreboard (drawn by the control window) keeps

@@ -796,20 +796,20 @@ private slots:
     }
 
     // Led by hand, the end of the last entry ends the list: the panel offers
-    // to play again. An entry that ends before the last stays current and
-    // playing, for "next" goes on after it.
+    // to play again. An entry that ends before the last stays current, for
+    // "next" goes on after it, but nothing of it runs any more: the panel
+    // offers to play there too, and play starts an entry instead of pausing
+    // what has ended.
     void abspielsymbolNachDemListenende_data()
     {
         QTest::addColumn<int>("position");
-        QTest::addColumn<QString>("symbol");
         QTest::addColumn<QString>("aktuell");
-        QTest::newRow("letzter Eintrag") << 1 << "\u25B6" << "(nichts aktiv)";
-        QTest::newRow("vor dem letzten") << 0 << "\u23F8" << "Eins";
+        QTest::newRow("letzter Eintrag") << 1 << "(nichts aktiv)";
+        QTest::newRow("vor dem letzten") << 0 << "Eins";
     }
     void abspielsymbolNachDemListenende()
     {
         QFETCH(int, position);
-        QFETCH(QString, symbol);
         QFETCH(QString, aktuell);
         Pult p;
         p.u.eintrag(p.u.bild(QStringLiteral("Eins"), Qt::red), 600);
@@ -820,19 +820,21 @@ private slots:
         p.u.controller.zuPositionSpringen(position);
         QCOMPARE(p.knopf("playPauseButton")->text(), QStringLiteral("\u23F8"));
         ablaufenLassen(p.u.anzeige);
-        QCOMPARE(p.knopf("playPauseButton")->text(), symbol);
-        QCOMPARE(p.knopf("playPauseButton")->toolTip(), symbol == QStringLiteral("\u25B6")
-                                                                 ? QStringLiteral("Wiedergabe starten")
-                                                                 : QStringLiteral("Wiedergabe anhalten (Pause)"));
+        QCOMPARE(p.knopf("playPauseButton")->text(), QStringLiteral("\u25B6"));
+        QCOMPARE(p.knopf("playPauseButton")->toolTip(), QStringLiteral("Wiedergabe starten"));
+        QVERIFY(p.knopf("playPauseButton")->isEnabled());
         QCOMPARE(p.text("aktuellLabel"), aktuell);
-        // The operator leads: the list has ended, but the last picture stays
-        // on the projector until they act.
+        // The operator leads: the last picture stays on the projector until
+        // they act.
         QCOMPARE(p.u.anzeige.mittelpunkt(), position == 1 ? QColor(Qt::green) : QColor(Qt::red));
-        // Play starts the list again from its first entry.
-        if (position == 1) {
-            p.knopf("playPauseButton")->click();
-            QCOMPARE(p.u.controller.aktuellePosition(), 0);
-        }
+        // Play starts the list again from its first entry (nothing is marked).
+        p.knopf("playPauseButton")->click();
+        QCOMPARE(p.u.controller.aktuellePosition(), 0);
+        QCOMPARE(p.u.controller.zustand(), PlaybackController::Spielt);
+        QCOMPARE(p.knopf("playPauseButton")->text(), QStringLiteral("\u23F8"));
+        // Playing again, the button pauses.
+        p.knopf("playPauseButton")->click();
+        QCOMPARE(p.u.controller.zustand(), PlaybackController::Pausiert);
         p.u.controller.stoppen();
     }
 

@@ -13,6 +13,7 @@
 #include "output/anzeigetestmittel.h"
 #include "steuerzentraletestmittel.h"
 
+#include <QAbstractItemView>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -245,6 +246,70 @@ private slots:
         QCOMPARE(gewaehlt.first()->data(BibeltextNavigatorView::AnzeigeKapitelRolle).toInt(), 3);
         QCOMPARE(gewaehlt.first()->data(BibeltextNavigatorView::AnzeigeVersRolle).toInt(), 16);
         QCOMPARE(tabLive.count(), 0);
+    }
+
+    // While the operator works in the Bible tab (a press in it was the last
+    // one in the window), a verse entry reached by the playlist goes on the
+    // projector, but the tab keeps its verses, its selection and the
+    // keyboard focus, and the status bar names the entry. Moving the pointer
+    // over the tab is no work: the tab then follows.
+    void playlistAendertDenReiterUnterDerHandNicht_data()
+    {
+        QTest::addColumn<bool>("klick");
+        QTest::newRow("Klick in den Reiter") << true;
+        QTest::newRow("nur der Zeiger") << false;
+    }
+    void playlistAendertDenReiterUnterDerHandNicht()
+    {
+        QFETCH(bool, klick);
+        Aufbau a;
+        a.waehlen(3, 16, 17);
+        a.knopf("gemeinsamZurPlaylist");
+        QCOMPARE(a.eintraege().size(), 1);
+        a.fenster->onLuvoAngefordert(bildschirm(Anzeigetest::beamer));
+
+        // The operator reads John 1 and types in the quick search.
+        a.tab->werkUndPositionSpringen(a.lu, 43, 1, 2);
+        auto* suche = a.tab->findChild<QLineEdit*>(QStringLiteral("schnellsucheFeld"));
+        const QPoint ort = a.verse()->visualItemRect(a.verse()->item(0)).center();
+        if (klick) {
+            QTest::mouseClick(a.verse()->viewport(), Qt::LeftButton, {}, ort);
+            suche->setFocus(Qt::MouseFocusReason);
+            QTest::keyClicks(suche, QStringLiteral("Joh"));
+        } else {
+            suche->setFocus(Qt::OtherFocusReason);
+            QTest::mouseMove(a.verse()->viewport(), ort);
+        }
+        const auto auswahl = [&a] {
+            QStringList stellen;
+            for (const QListWidgetItem* item : a.verse()->selectedItems())
+                stellen << QStringLiteral("%1,%2").arg(item->data(BibeltextNavigatorView::AnzeigeKapitelRolle).toInt())
+                                   .arg(item->data(BibeltextNavigatorView::AnzeigeVersRolle).toInt());
+            return stellen;
+        };
+        const QStringList vorher = auswahl();
+        QVERIFY(!vorher.contains(QStringLiteral("3,16")));
+
+        // An automatic list reaches the verse entry.
+        a.wiedergabe()->zuPositionSpringen(0);
+        QCOMPARE(a.seite(), QStringLiteral("versSeite"));
+        QCOMPARE(a.folie().filter(QStringLiteral("lu16")).size(), 1);
+        QCOMPARE(a.reiter->currentWidget(), static_cast<QWidget*>(a.tab));
+        if (klick) {
+            QCOMPARE(auswahl(), vorher);
+            QCOMPARE(a.fenster->focusWidget(), static_cast<QWidget*>(suche));
+            QCOMPARE(suche->text(), QStringLiteral("Joh"));
+            QCOMPARE(a.fenster->statusBar()->currentMessage(),
+                     QStringLiteral("Die Playlist zeigt jetzt Eintrag 1 „XY, Johannes 3,16-17“ (Bibel). Der Reiter "
+                                    "„Bibel“ bleibt unverändert, solange Sie darin arbeiten."));
+            // A press elsewhere in the window (the playlist) ends the work:
+            // the next entry brings the tab along again.
+            QAbstractItemView* zeilen = a.fenster->findChild<PlaylistEditorView*>()->findChild<QAbstractItemView*>(
+                    QStringLiteral("playlistListe"));
+            QTest::mouseClick(zeilen->viewport(), Qt::LeftButton, {}, QPoint(4, 4));
+            a.wiedergabe()->zuPositionSpringen(0);
+        }
+        QCOMPARE(auswahl().value(0), QStringLiteral("3,16"));
     }
 
     // An entry whose translation was deleted is passed over with a reason.

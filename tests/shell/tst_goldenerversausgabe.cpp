@@ -5,21 +5,25 @@
 #include "memoryverse/goldenerversnavigatorview.h"
 #include "output/bauchbindeoverlay.h"
 #include "memoryverse/goldenerverswidget.h"
+#include "database/goldenerverseinstellungen.h"
 #include "playlist/playbackcontroller.h"
 #include "playlist/playlisteditorview.h"
 #include "shell/controlwindow.h"
 
 #include "memoryverse/goldenerverstestmittel.h"
+#include "playlist/wiedergabetestmittel.h"
 #include "output/anzeigetestmittel.h"
 #include "steuerzentraletestmittel.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -369,6 +373,120 @@ private slots:
         QCOMPARE(anzeigen.first().at(0).toString(), psalm);
         QCOMPARE(anzeigen.first().at(2).toInt(), 0);
         QCOMPARE(a.seite(), QStringLiteral("goldenerVersSeite"));
+    }
+
+    // The tab is what shows a playlist's memory verse, so it takes the
+    // verse up even while the operator works in it; the tab stays in front
+    // with the keyboard where it was, and no text claims it stayed as it was.
+    void playlistEintragWaehrendDerArbeitImReiter()
+    {
+        Aufbau a;
+        a.fenster->show();
+        QVERIFY(QTest::qWaitForWindowExposed(a.fenster.get()));
+        a.fenster->onLuvoAngefordert(bildschirm(Anzeigetest::beamer));
+        auto* reiter = a.fenster->findChild<QTabWidget*>(QStringLiteral("modulReiter"));
+        reiter->setCurrentWidget(a.tab);
+        a.tab->versAuswaehlen(a.joh.auswahlId);
+        auto* liste = a.tab->findChild<QListWidget*>();
+        QVERIFY(liste);
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, QPoint(4, 4));
+        QWidget* fokus = a.fenster->focusWidget();
+        a.fenster->statusBar()->clearMessage();
+
+        emit a.fenster->findChild<PlaybackController*>()->goldenerVersEintragGestartet(a.ps.auswahlId);
+        QCOMPARE(reiter->currentWidget(), static_cast<QWidget*>(a.tab));
+        QCOMPARE(a.tab->aktuelleVersauswahlId(), a.ps.auswahlId);
+        QCOMPARE(a.seite(), QStringLiteral("goldenerVersSeite"));
+        QCOMPARE(a.fenster->focusWidget(), fokus);
+        QCOMPARE(a.fenster->statusBar()->currentMessage(), QString());
+    }
+
+    // Previous from the last entry takes up the memory verse before it:
+    // the verse is on the projector and stays there, led by hand and
+    // automatically, after a picture, a document or a video, and also when
+    // the tab shows a collection the verse is not in.
+    void zurueckZumGoldenenVers_data()
+    {
+        QTest::addColumn<QString>("letzter");
+        QTest::addColumn<bool>("automatisch");
+        QTest::addColumn<bool>("andereSammlung");
+        for (const char* letzter : {"Bild", "Dokument", "Video"}) {
+            for (const bool automatisch : {false, true})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(letzter),
+                                                                      automatisch ? QStringLiteral("automatisch")
+                                                                                  : QStringLiteral("von Hand"))))
+                        << letzter << automatisch << false;
+        }
+        QTest::newRow("Bild, Reiter in anderer Sammlung") << "Bild" << false << true;
+    }
+    void zurueckZumGoldenenVers()
+    {
+        QFETCH(QString, letzter);
+        QFETCH(bool, automatisch);
+        QFETCH(bool, andereSammlung);
+        QTemporaryDir ordner;
+        Aufbau a;
+        const int liste = a.z.t->playlistErstellen(QStringLiteral("Gottesdienst"));
+        QImage bild(160, 90, QImage::Format_RGB32);
+        bild.fill(Qt::red);
+        const QString rot = ordner.filePath(QStringLiteral("rot.png"));
+        QVERIFY(bild.save(rot));
+        QString datei;
+        if (letzter == QLatin1String("Bild")) {
+            bild.fill(Qt::blue);
+            datei = ordner.filePath(QStringLiteral("blau.png"));
+            QVERIFY(bild.save(datei));
+        } else if (letzter == QLatin1String("Dokument")) {
+            datei = ordner.filePath(QStringLiteral("drei.pdf"));
+            QVERIFY(Wiedergabetest::pdfSchreiben(datei, 3));
+        } else {
+            datei = ordner.filePath(QStringLiteral("clip.mp4"));
+            if (!Wiedergabetest::clipSchreiben(datei, 4))
+                QSKIP("ffmpeg fehlt");
+        }
+        const int erstes = a.z.importer.importiereDatei(rot);
+        const int letztes = a.z.importer.importiereDatei(datei);
+        QVERIFY(erstes > 0 && letztes > 0);
+        for (const auto& [objekt, sekunden] :
+             QList<std::pair<int, double>>{{erstes, 30}, {a.ps.medienobjektId, 30}, {letztes, 30}})
+            QVERIFY(a.z.t->playlistEintragAnzeigedauerSetzen(a.z.t->playlistEintragHinzufuegen(liste, objekt),
+                                                               sekunden));
+        QVERIFY(a.z.t->playlistAutomatischeWiedergabeSetzen(liste, automatisch));
+        a.fenster->findChild<PlaylistEditorView*>()->playlistsNeuLaden(liste);
+        if (andereSammlung) {
+            const int sammlung = a.z.t->goldenerVersSammlungErstellen(QStringLiteral("Kinder"));
+            GoldenerVersEinstellungen e = a.z.t->goldenerVersEinstellungen(a.joh.auswahlId);
+            e.sammlungId = sammlung;
+            QVERIFY(a.z.t->goldenerVersMarkieren(a.joh.auswahlId, e));
+            a.tab->neuLaden();
+            QComboBox* sammlungen = nullptr;
+            for (QComboBox* box : a.tab->findChildren<QComboBox*>()) {
+                if (box->count() > 0 && box->itemText(0) == QLatin1String("Alle Verse"))
+                    sammlungen = box;
+            }
+            QVERIFY(sammlungen);
+            sammlungen->setCurrentIndex(sammlungen->findData(sammlung));
+            QCOMPARE(a.tab->aktuelleVersauswahlId(), a.joh.auswahlId);
+        }
+        a.fenster->onLuvoAngefordert(bildschirm(Anzeigetest::beamer));
+        auto* wiedergabe = a.fenster->findChild<PlaybackController*>();
+        QCOMPARE(wiedergabe->eintragAnzahl(), 3);
+
+        wiedergabe->zuPositionSpringen(2);
+        QCOMPARE(wiedergabe->aktuellePosition(), 2);
+        if (letzter == QLatin1String("Video"))
+            QTRY_VERIFY_WITH_TIMEOUT(a.ausgabe->wiedergabePositionMs() > 300, 20000);
+        QSignalSpy anzeigen(a.tab, &GoldenerVersNavigatorView::goldenerVersAnzeigenAngefordert);
+        wiedergabe->zurueck();
+        QCOMPARE(wiedergabe->aktuellePosition(), 1);
+        QCOMPARE(a.seite(), QStringLiteral("goldenerVersSeite"));
+        QCOMPARE(anzeigen.count(), 1);
+        QCOMPARE(anzeigen.first().at(0).toString(), psalm);
+        // Whatever the stopped medium still reports, the verse stays.
+        QTest::qWait(800);
+        QCOMPARE(wiedergabe->aktuellePosition(), 1);
+        QCOMPARE(a.seite(), QStringLiteral("goldenerVersSeite"));
+        wiedergabe->stoppen();
     }
 };
 

@@ -21,6 +21,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -95,21 +96,61 @@ private slots:
         QCOMPARE(obj.titel, QStringLiteral("12 \u2013 Titel"));
     }
 
+    // A song entry started by the engine brings the songbook tab to the
+    // front with the entry's song and section. While the operator works in
+    // the tab (their last press in the window went there), nothing in it
+    // changes: song, section and keyboard focus stay, and the status bar
+    // says what the playlist shows. Moving the pointer over it is no work.
+    void folgtDerWiedergabe_data()
+    {
+        QTest::addColumn<QString>("bedienung");
+        QTest::newRow("nichts") << "";
+        QTest::newRow("Klick im Reiter") << "Klick";
+        QTest::newRow("Zeiger über dem Reiter") << "Zeiger";
+    }
     void folgtDerWiedergabe()
     {
+        QFETCH(QString, bedienung);
         Aufbau a;
         DialogAntworten antworten;
+        a.fenster->show();
+        QVERIFY(QTest::qWaitForWindowExposed(a.fenster.get()));
         a.reiter->setCurrentIndex(0);
         QSignalSpy live(a.tab, &LiederbuchNavigatorView::liedLiveAnzeigenAngefordert);
         const QList<int> ids = a.z.t->liedAbschnittIdsLaden(a.lied);
         const int auswahl = a.z.t->liedauswahlErstellen(-1.0);
         QVERIFY(a.z.t->liedauswahlAbschnittHinzufuegen(auswahl, ids.at(2), 0));
+        auto* abschnitte = a.tab->findChild<QListWidget*>(QStringLiteral("abschnittListe"));
+        auto* tabelle = a.tab->findChild<QTableWidget*>(QStringLiteral("liedListe"));
+        QPointer<QWidget> fokus;
+        if (!bedienung.isEmpty()) {
+            // The operator has the other songbook's first song open.
+            a.reiter->setCurrentWidget(a.tab);
+            auto* buecher = a.tab->findChildren<QComboBox*>().first();
+            buecher->setCurrentIndex(buecher->findData(a.alt));
+            QCOMPARE(a.aktuellerTitel(), QStringLiteral("Erstes"));
+            const QPoint ort = tabelle->visualItemRect(tabelle->item(0, 1)).center();
+            if (bedienung == QLatin1String("Klick"))
+                QTest::mouseClick(tabelle->viewport(), Qt::LeftButton, {}, ort);
+            else
+                QTest::mouseMove(tabelle->viewport(), ort);
+            tabelle->setFocus(Qt::OtherFocusReason);
+            fokus = a.fenster->focusWidget();
+        }
 
         emit a.fenster->findChild<PlaybackController*>()->liedtextWiedergabeGestartet(auswahl);
         QCOMPARE(a.reiter->currentWidget(), a.tab);
-        QCOMPARE(a.aktuellerTitel(), QStringLiteral("Titel"));
-        QCOMPARE(a.tab->findChild<QListWidget*>(QStringLiteral("abschnittListe"))->currentRow(), 2);
         QCOMPARE(live.size(), 0);
+        if (bedienung == QLatin1String("Klick")) {
+            QCOMPARE(a.aktuellerTitel(), QStringLiteral("Erstes"));
+            QCOMPARE(a.fenster->focusWidget(), fokus.data());
+            QCOMPARE(a.fenster->statusBar()->currentMessage(),
+                     QStringLiteral("Die Playlist zeigt jetzt einen Eintrag aus „Lieder“. Der Reiter „Lieder“ "
+                                    "bleibt offen, solange Sie darin arbeiten."));
+            return;
+        }
+        QCOMPARE(a.aktuellerTitel(), QStringLiteral("Titel"));
+        QCOMPARE(abschnitte->currentRow(), 2);
     }
 
     void vomReiterAufDenBeamerUndZurueck()

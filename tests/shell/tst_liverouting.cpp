@@ -14,7 +14,6 @@
 #include "playlist/wiedergabesteuerungview.h"
 #include "shell/controlwindow.h"
 #include "support/sqlsonde.h"
-#include "support/testuhr.h"
 
 #include "output/anzeigetestmittel.h"
 #include "steuerzentraletestmittel.h"
@@ -331,6 +330,68 @@ private slots:
         QCOMPARE(a.engine()->aktuellePosition(), 1);
     }
 
+    // Play pressed before going live runs the list on the hidden output.
+    // Going live (also a second time) puts the current entry on the
+    // projector and in the panel's preview, with its whole display time, and
+    // the list runs on from there.
+    void abspielenVorDemLuvo()
+    {
+        Aufbau a;
+        QTemporaryDir ordner;
+        const int liste = a.z.t->playlistErstellen(QStringLiteral("Gottesdienst"));
+        const QList<QColor> farben{Qt::red, Qt::blue, Qt::green};
+        for (const QColor& farbe : farben) {
+            const int objekt = a.z.importer.importiereDatei(bildSchreiben(ordner, farbe.name() + ".png", farbe));
+            QVERIFY(a.z.t->playlistEintragAnzeigedauerSetzen(a.z.t->playlistEintragHinzufuegen(liste, objekt), 600));
+        }
+        QVERIFY(a.z.t->playlistAutomatischeWiedergabeSetzen(liste, true));
+        QVERIFY(a.z.t->playlistLoopSetzen(liste, true));
+        a.playlist()->playlistsNeuLaden(liste);
+        a.waehlen(QStringLiteral("2-BEAMER"));
+        a.fenster->show();
+        QVERIFY(QTest::qWaitForWindowExposed(a.fenster.get()));
+        auto* zeit = a.ausgabe->findChild<QTimer*>(QStringLiteral("standbildTimer"));
+        auto* vorschau = a.fenster->findChild<WiedergabeSteuerungView*>()->findChild<QLabel*>(
+                QStringLiteral("vorschauBild"));
+        QVERIFY(zeit && vorschau);
+        const auto vorschauMitte = [vorschau] {
+            const QImage bild = vorschau->pixmap().toImage();
+            return bild.isNull() ? QColor() : bild.pixelColor(bild.width() / 2, bild.height() / 2);
+        };
+        const auto ablaufen = [zeit] {
+            QVERIFY(zeit->isActive());
+            zeit->stop();
+            QMetaObject::invokeMethod(zeit, "timeout");
+        };
+
+        a.fenster->findChild<QPushButton*>(QStringLiteral("playPauseButton"))->click();
+        QCOMPARE(a.engine()->zustand(), PlaybackController::Spielt);
+        QVERIFY(!a.ausgabe->isVisible());
+        // Unseen, the list goes on to its second entry.
+        ablaufen();
+        QCOMPARE(a.engine()->aktuellePosition(), 1);
+
+        for (int mal = 0; mal < 2; ++mal) {
+            schalter(a.fenster.get(), QStringLiteral("luvo"))->click();
+            QVERIFY(a.ausgabe->isVisible());
+            QCOMPARE(a.engine()->zustand(), PlaybackController::Spielt);
+            QCOMPARE(a.engine()->aktuellePosition(), 1);
+            QTRY_COMPARE(a.ausgabe->geometry(), beamerFlaeche);
+            QTRY_COMPARE(a.beamerMitte(), QColor(Qt::blue));
+            QTRY_COMPARE(vorschauMitte(), QColor(Qt::blue));
+            QVERIFY(zeit->isActive());
+            QCOMPARE(zeit->interval(), 600000);
+        }
+        // The list runs on, on the projector.
+        ablaufen();
+        QCOMPARE(a.engine()->aktuellePosition(), 2);
+        QTRY_COMPARE(a.beamerMitte(), QColor(Qt::green));
+        ablaufen();
+        QCOMPARE(a.engine()->aktuellePosition(), 0);
+        QTRY_COMPARE(a.beamerMitte(), QColor(Qt::red));
+        a.engine()->stoppen();
+    }
+
     // A video that cannot be played does not hold the service: the playlist
     // moves on as at its end, its log row is ended, and the status bar names
     // the file and the reason.
@@ -551,22 +612,25 @@ private slots:
     }
 
     // Playback reaching an entry of a module tab brings that tab to the
-    // front only while the operator leaves the module pane alone: a click or
-    // key there in the last seconds keeps the tab that is open, so that the
-    // next click lands where the operator meant it; the status bar says
-    // which tab the playlist is at. Later the tab follows again.
+    // front only while the operator does not work in the module pane: while
+    // their last click, key or wheel in the window went there, the tab that
+    // is open stays, so that the next click lands where the operator meant
+    // it, and the status bar says which tab the playlist is at. Moving the
+    // pointer is no work. Once they press elsewhere, the tab follows again.
     void reiterFolgtNichtUnterDerHand_data()
     {
         QTest::addColumn<QString>("art");
         QTest::addColumn<QString>("seite");
         QTest::addColumn<QString>("titel");
-        // "", "Klick", "Taste", "Rad", or a click there and then one on the playlist
+        // "", "Klick", "Taste", "Rad", "Zeiger", or a click there and then a
+        // click on the playlist or only the pointer over it
         QTest::addColumn<QString>("benutzung");
         for (const auto& [art, seite, titel] :
              {std::tuple{"lied", "lieder", "Lieder"}, std::tuple{"vermeldung", "vermeldungen", "Vermeldungen"},
               std::tuple{"vers", "bibel", "Bibel"}, std::tuple{"goldenervers", "goldenervers", "Goldener Vers"},
               std::tuple{"kalender", "kalender", "Kalender"}}) {
-            for (const char* benutzung : {"", "Klick", "Taste", "Rad", "Klick, dann Playlist"})
+            for (const char* benutzung :
+                 {"", "Klick", "Taste", "Rad", "Zeiger", "Klick, dann Playlist", "Klick, dann Zeiger auf Playlist"})
                 QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(art), QLatin1String(benutzung))))
                         << art << seite << titel << benutzung;
         }
@@ -577,20 +641,28 @@ private slots:
         QFETCH(QString, seite);
         QFETCH(QString, titel);
         QFETCH(QString, benutzung);
-        TestUhr uhr;
         Aufbau a;
         auto* reiter = a.fenster->findChild<QTabWidget*>(QStringLiteral("modulReiter"));
         auto* bibliothek = a.fenster->findChild<MediaLibraryView*>();
         reiter->setCurrentWidget(bibliothek);
         auto* liste = bibliothek->findChild<QAbstractItemView*>();
         QVERIFY(liste);
+        QAbstractItemView* zeilen = a.playlistZeilen();
         // The operator's events as the window system delivers them, through
         // the application.
         const QPointF ort(5, 5);
+        const auto druecken = [&ort](QWidget* ziel) {
+            QMouseEvent druck(QEvent::MouseButtonPress, ort, ziel->mapToGlobal(ort), Qt::LeftButton, Qt::LeftButton,
+                              Qt::NoModifier);
+            QApplication::sendEvent(ziel, &druck);
+        };
+        const auto zeigen = [&ort](QWidget* ziel) {
+            QMouseEvent zug(QEvent::MouseMove, ort, ziel->mapToGlobal(ort), Qt::NoButton, Qt::NoButton,
+                            Qt::NoModifier);
+            QApplication::sendEvent(ziel, &zug);
+        };
         if (benutzung.startsWith(QLatin1String("Klick"))) {
-            QMouseEvent druck(QEvent::MouseButtonPress, ort, liste->viewport()->mapToGlobal(ort), Qt::LeftButton,
-                              Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(liste->viewport(), &druck);
+            druecken(liste->viewport());
         } else if (benutzung == QLatin1String("Taste")) {
             QKeyEvent taste(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
             QApplication::sendEvent(liste, &taste);
@@ -598,15 +670,17 @@ private slots:
             QWheelEvent rad(ort, liste->viewport()->mapToGlobal(ort), QPoint(), QPoint(0, -120), Qt::NoButton,
                             Qt::NoModifier, Qt::NoScrollPhase, false);
             QApplication::sendEvent(liste->viewport(), &rad);
+        } else if (benutzung == QLatin1String("Zeiger")) {
+            // Moving the pointer over the tab is no work in it.
+            zeigen(liste->viewport());
         }
-        // Gone on to the playlist, the operator no longer works in the tab.
-        const bool weitergegangen = benutzung.endsWith(QLatin1String("Playlist"));
-        if (weitergegangen) {
-            QAbstractItemView* zeilen = a.playlistZeilen();
-            QMouseEvent druck(QEvent::MouseButtonPress, ort, zeilen->viewport()->mapToGlobal(ort), Qt::LeftButton,
-                              Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(zeilen->viewport(), &druck);
-        }
+        // Gone on to the playlist, the operator no longer works in the tab;
+        // only crossing it with the pointer, they still do.
+        const bool weitergegangen = benutzung.endsWith(QLatin1String("dann Playlist"));
+        if (weitergegangen)
+            druecken(zeilen->viewport());
+        if (benutzung.endsWith(QLatin1String("Zeiger auf Playlist")))
+            zeigen(zeilen->viewport());
         const auto eintragErreicht = [&] {
             PlaybackController* e = a.engine();
             if (art == QLatin1String("lied"))
@@ -621,9 +695,8 @@ private slots:
                 emit e->kalenderWiedergabeGestartet(-1);
         };
 
-        uhr.vorstellen(4000);
         eintragErreicht();
-        if (benutzung.isEmpty() || weitergegangen) {
+        if (benutzung.isEmpty() || benutzung == QLatin1String("Zeiger") || weitergegangen) {
             QCOMPARE(reiter->currentWidget()->objectName(), seite);
             return;
         }
@@ -631,8 +704,12 @@ private slots:
         QCOMPARE(a.status(), QStringLiteral("Die Playlist zeigt jetzt einen Eintrag aus „%1“. Der Reiter "
                                             "„Bibliothek“ bleibt offen, solange Sie darin arbeiten.")
                                      .arg(titel));
-        // Left alone a while, the tab follows the next entry again.
-        uhr.vorstellen(1000);
+        // However long the operator stays, the tab stays with them; pressed
+        // elsewhere in the window (the playback panel), the tab follows the
+        // next entry again.
+        eintragErreicht();
+        QCOMPARE(reiter->currentWidget(), static_cast<QWidget*>(bibliothek));
+        druecken(a.fenster->findChild<WiedergabeSteuerungView*>());
         eintragErreicht();
         QCOMPARE(reiter->currentWidget()->objectName(), seite);
     }

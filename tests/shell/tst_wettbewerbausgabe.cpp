@@ -6,6 +6,7 @@
 #include "competition/wettbewerbzeilewidget.h"
 #include "playlist/einzeiligesschild.h"
 #include "playlist/playbackcontroller.h"
+#include "playlist/wiedergabesteuerungview.h"
 #include "shell/controlwindow.h"
 #include "support/testuhr.h"
 
@@ -283,6 +284,52 @@ private slots:
         QVERIFY(!a.seite->zeileVon(a.adler));
         emit a.wiedergabe()->wettbewerbWiedergabeGestartet(a.wettbewerb);
         QVERIFY(a.seite->zeileVon(a.adler));
+    }
+
+    // The operator gives points in another competition of the tab while an
+    // automatic list reaches its competition entry: the list's scoreboard
+    // goes on the projector, but the tab keeps the operator's competition
+    // and the keyboard focus, so that the next click gives points where the
+    // operator sees them; the status bar names the entry. Once the operator
+    // has gone on elsewhere in the window, the tab follows the list again.
+    void wiedergabeWechseltDenWettbewerbNichtUnterDerHand()
+    {
+        int rallye = -1;
+        Aufbau a([&](Aufbau& vorher) {
+            vorher.heiligabend(ordner.path(), true, false);
+            WettbewerbInfo zweiter;
+            zweiter.name = QStringLiteral("Rallye");
+            rallye = vorher.z.t->wettbewerbErstellen(zweiter);
+        });
+        a.fenster->show();
+        QVERIFY(QTest::qWaitForWindowExposed(a.fenster.get()));
+        a.fenster->onLuvoAngefordert(bildschirm(Anzeigetest::beamer));
+        a.reiter()->setCurrentWidget(a.tab);
+        a.tab->aufWettbewerbSpringen(rallye);
+        QCOMPARE(a.tab->aktiverWettbewerbId(), rallye);
+        QTest::mouseClick(a.tab, Qt::LeftButton, {}, QPoint(2, 2));
+        a.tab->setFocus(Qt::OtherFocusReason);
+        QWidget* fokus = a.fenster->focusWidget();
+
+        a.wiedergabe()->starten();
+        a.ablaufen();
+        QCOMPARE(a.wiedergabe()->aktuellePosition(), 1);
+        QVERIFY(a.ausgabe->zeigtWettbewerb());
+        QVERIFY(a.seite->zeileVon(a.adler));
+        QCOMPARE(a.reiter()->currentWidget(), static_cast<QWidget*>(a.tab));
+        QCOMPARE(a.tab->aktiverWettbewerbId(), rallye);
+        QCOMPARE(a.fenster->focusWidget(), fokus);
+        QCOMPARE(a.status(), QStringLiteral("Die Playlist zeigt jetzt Eintrag 2 „Krippenquiz“ (%1). Der Reiter "
+                                            "„%1“ bleibt unverändert, solange Sie darin arbeiten.")
+                                     .arg(a.reiter()->tabToolTip(a.reiter()->indexOf(a.tab))));
+
+        // A click in the playlist panel: the next round's entry takes the tab along.
+        auto* panel = a.fenster->findChild<WiedergabeSteuerungView*>();
+        QVERIFY(panel);
+        QTest::mouseClick(panel, Qt::LeftButton, {}, QPoint(2, 2));
+        a.wiedergabe()->zuPositionSpringen(1);
+        QCOMPARE(a.tab->aktiverWettbewerbId(), a.wettbewerb);
+        a.wiedergabe()->stoppen();
     }
 
     // An automatic list of picture, competition and picture runs to its
