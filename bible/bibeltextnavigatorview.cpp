@@ -49,12 +49,18 @@ BibeltextNavigatorView::BibeltextNavigatorView(Database* datenbank, QWidget* par
     versLabel = new QLabel(tr("Vers"), this);
     referenzWerkAuswahl = new QComboBox(this);
     schnellsucheFeld = new QLineEdit(this);
-    schnellsucheFeld->setPlaceholderText(tr("z. B. Johannes 3,16"));
+    // The example follows the leading translation (navigationslabelsAktualisieren).
     volltextFeld = new QLineEdit(this);
     volltextFeld->setPlaceholderText(tr("Freitext im Bibeltext suchen..."));
     // A narrow field cuts its hint; the tool tip holds it whole.
-    schnellsucheFeld->setToolTip(schnellsucheFeld->placeholderText());
     volltextFeld->setToolTip(volltextFeld->placeholderText());
+    schnellsucheMeldung = new QLabel(this);
+    schnellsucheMeldung->setObjectName(QStringLiteral("schnellsucheMeldung"));
+    schnellsucheMeldung->setWordWrap(true);
+    // The message may repeat what was typed.
+    schnellsucheMeldung->setTextFormat(Qt::PlainText);
+    schnellsucheMeldung->setProperty("hinweis", true);
+    schnellsucheMeldung->hide();
     suchergebnisListe = new QListWidget(this);
     suchergebnisListe->setObjectName(QStringLiteral("versSuchergebnisListe"));
     suchergebnisListe->hide();
@@ -116,6 +122,7 @@ BibeltextNavigatorView::BibeltextNavigatorView(Database* datenbank, QWidget* par
     suchergebnisLabel->setObjectName(QStringLiteral("suchergebnisLabel"));
     historieLeerenKnopf->setObjectName(QStringLiteral("historieLeerenKnopf"));
     connect(schnellsucheFeld, &QLineEdit::returnPressed, this, &BibeltextNavigatorView::onSchnellsucheAusgefuehrt);
+    connect(schnellsucheFeld, &QLineEdit::textEdited, this, [this] { schnellsucheMeldungSetzen(QString()); });
     connect(volltextFeld, &QLineEdit::returnPressed, this, &BibeltextNavigatorView::onVolltextsucheAusgefuehrt);
     connect(inAllenUebersetzungenSuchen, &QCheckBox::toggled, this, [this] {
         if (!volltextFeld->text().trimmed().isEmpty())
@@ -141,6 +148,7 @@ BibeltextNavigatorView::BibeltextNavigatorView(Database* datenbank, QWidget* par
     suchzeile->addWidget(volltextFeld, 1);
     suchzeile->addWidget(inAllenUebersetzungenSuchen);
     layout->addLayout(suchzeile);
+    layout->addWidget(schnellsucheMeldung);
     auto* werkzeile = new QHBoxLayout;
     werkzeile->addWidget(new QLabel(tr("Operator Bibel:"), this));
     werkzeile->addWidget(referenzWerkAuswahl, 1);
@@ -262,6 +270,24 @@ void BibeltextNavigatorView::navigationslabelsAktualisieren()
     buchLabel->setText(tr("Buch"));
     kapitelLabel->setText(tr("Kapitel"));
     versLabel->setText(tr("Vers"));
+    // The example names a book of the leading translation as it is written
+    // there: a name of another language would not be found.
+    schnellsucheFeld->setPlaceholderText(tr("z. B. %1").arg(stellenbeispiel()));
+    schnellsucheFeld->setToolTip(schnellsucheFeld->placeholderText());
+}
+
+QString BibeltextNavigatorView::stellenbeispiel() const
+{
+    const int werk = aktuellesReferenzWerk();
+    const QList<BuchInfo> buecher = werk >= 0 && datenbank ? datenbank->buecherLaden(werk) : QList<BuchInfo>();
+    constexpr int johannes = 43;
+    for (const BuchInfo& buch : buecher) {
+        if (buch.standardBuchnummer == johannes)
+            return QStringLiteral("%1 3,16").arg(buch.name);
+    }
+    if (!buecher.isEmpty())
+        return QStringLiteral("%1 1,1").arg(buecher.first().name);
+    return QStringLiteral("%1 3,16").arg(standardBuchname(johannes, QString()));
 }
 
 void BibeltextNavigatorView::uebersetzungslisteNeuLaden()
@@ -324,6 +350,11 @@ void BibeltextNavigatorView::onReferenzWerkGewechselt(int)
     int vers = anker && ausgewaehlt ? anker->data(VersRolle).toInt() : 0;
     navigationslabelsAktualisieren();
     positionWiederherstellen(buch, kapitel, vers);
+}
+
+QString BibeltextNavigatorView::zuordnungHinweisText() const
+{
+    return zuordnungHinweis ? zuordnungHinweis->text() : QString();
 }
 
 void BibeltextNavigatorView::zuordnungHinweisSetzen(const QStringList& namen)

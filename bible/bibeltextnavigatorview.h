@@ -50,7 +50,12 @@ public:
     // the lower third takes the blocks as they would show, empty without a
     // selection. False when nothing could be shown.
     bool liveAnzeigen();
-    QList<VersAnzeige> bauchbindeAnzeigen() const;
+    // The blocks for the lower third. A translation left out because it
+    // counts otherwise at the place is named in the tab's hint, as for the
+    // slide.
+    QList<VersAnzeige> bauchbindeAnzeigen();
+    // The hint on translations left out of the last blocks; empty for none.
+    QString zuordnungHinweisText() const;
 
     // One selected verse row, built fresh for every action.
     struct AusgewaehlterVers
@@ -132,6 +137,8 @@ private:
     QLabel* versLabel = nullptr;
     QComboBox* referenzWerkAuswahl = nullptr;
     QLineEdit* schnellsucheFeld = nullptr;
+    // Why the typed reference selected nothing; hidden while there is no reason.
+    QLabel* schnellsucheMeldung = nullptr;
     QLineEdit* volltextFeld = nullptr;
     QListWidget* suchergebnisListe = nullptr;
     QLabel* suchergebnisLabel = nullptr;
@@ -158,8 +165,13 @@ public:
         VersKoordinate koordinate;  // the first selected verse, as stored
     };
     // Selects the verse rows of a typed reference in the leading translation;
-    // true when at least one row was selected. Nothing goes live.
+    // true when at least one row was selected. Nothing goes live. Otherwise
+    // a short message under the field says why.
     bool schnellsucheAusfuehren(const QString& text);
+    void schnellsucheMeldungSetzen(const QString& meldung);
+    // A reference the leading translation knows, as its own book names
+    // write it ("От Иоанна 3,16"), for the field's example.
+    QString stellenbeispiel() const;
     // "XY+AB, Johannes 3,16"; empty without blocks.
     static QString historieEintragBeschriften(const QList<VersAnzeige>& anzeigen);
 

@@ -136,9 +136,12 @@ QList<VersAnzeige> BibeltextNavigatorView::anzeigenErmitteln(QList<QString>* hin
                                    gewaehlt, zusammenhaengend, hinweise);
 }
 
-QList<VersAnzeige> BibeltextNavigatorView::bauchbindeAnzeigen() const
+QList<VersAnzeige> BibeltextNavigatorView::bauchbindeAnzeigen()
 {
-    return anzeigenErmitteln(nullptr);
+    QList<QString> hinweise;
+    const QList<VersAnzeige> bloecke = anzeigenErmitteln(&hinweise);
+    zuordnungHinweisSetzen(hinweise);
+    return bloecke;
 }
 
 bool BibeltextNavigatorView::liveAnzeigen()

@@ -7,6 +7,7 @@
 #include "database/database.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -42,18 +43,33 @@ void BibeltextNavigatorView::onSchnellsucheAusgefuehrt()
 bool BibeltextNavigatorView::schnellsucheAusfuehren(const QString& text)
 {
     const int werk = aktuellesReferenzWerk();
-    if (werk < 0 || !datenbank)
+    if (werk < 0 || !datenbank) {
+        schnellsucheMeldungSetzen(tr("Es ist noch keine Bibelübersetzung importiert."));
         return false;
+    }
     const Stellenleser::Ergebnis stelle = Stellenleser::lesen(text, datenbank->buecherLaden(werk));
-    if (!stelle.gueltig)
+    if (!stelle.gueltig) {
+        // Before the book was found the operator may not know how this
+        // translation names its books: an example of its own follows.
+        schnellsucheMeldungSetzen(stelle.buchnummer > 0
+                                          ? stelle.fehler
+                                          : tr("%1 Beispiel für diese Bibel: %2").arg(stelle.fehler, stellenbeispiel()));
         return false;
+    }
     const int buchZeile = zeileMitDaten(buchListe, stelle.buchnummer);
-    if (buchZeile < 0)
+    if (buchZeile < 0) {
+        schnellsucheMeldungSetzen(
+                QCoreApplication::translate("Stellenleser", "Das Buch „%1“ gibt es in dieser Bibel nicht.")
+                        .arg(stelle.buchname));
         return false;
+    }
     buchListe->setCurrentRow(buchZeile);
     const int kapitelZeile = zeileMitDaten(kapitelListe, stelle.kapitel);
-    if (kapitelZeile < 0)
+    if (kapitelZeile < 0) {
+        schnellsucheMeldungSetzen(
+                tr("%1 hat kein Kapitel %2.").arg(stelle.buchname, QString::number(stelle.kapitel)));
         return false;
+    }
     kapitelListe->setCurrentRow(kapitelZeile);
 
     // The operator types the numbers the list shows: a translation with its
@@ -78,14 +94,24 @@ bool BibeltextNavigatorView::schnellsucheAusfuehren(const QString& text)
         }
         item->setSelected(true);
     }
-    if (!erste)
+    if (!erste) {
+        schnellsucheMeldungSetzen(tr("Diese Verse gibt es in %1 %2 nicht.")
+                                          .arg(stelle.buchname, QString::number(stelle.kapitel)));
         return false;
+    }
+    schnellsucheMeldungSetzen(QString());
     versListe->doItemsLayout();
     versListe->scrollToItem(erste);
     if (kapitelstreifen)
         kapitelMarkierungSetzen(stelle.kapitel);
     versListe->setFocus();
     return true;
+}
+
+void BibeltextNavigatorView::schnellsucheMeldungSetzen(const QString& meldung)
+{
+    schnellsucheMeldung->setText(meldung);
+    schnellsucheMeldung->setVisible(!meldung.isEmpty());
 }
 
 void BibeltextNavigatorView::onVolltextsucheAusgefuehrt()

@@ -5,7 +5,9 @@
 #include "competition/punktetabellenkopf.h"
 #include "competition/wettbewerbpunkte.h"
 #include "competition/wettbewerbstand.h"
+#include "app/speicherplatz.h"
 #include "database/database.h"
+#include "shell/fehlerbox.h"
 #include "shell/skin.h"
 
 #include <QApplication>
@@ -486,7 +488,11 @@ void WettbewerbNavigatorView::onPunkteZelleGeklickt(int zeile, int spalte)
             break;
         }
     }
-    datenbank->wettbewerbErledigtUmschalten(team.id, aufgabe.id, sofort);
+    QString fehler;
+    if (!datenbank->wettbewerbErledigtUmschalten(team.id, aufgabe.id, sofort, &fehler)) {
+        punkteNichtGespeichert(team.name, fehler);
+        return;
+    }
     allesNeuLaden();
     emit wettbewerbStandGeaendert(id);
     if (!hatteMarke && sofort)
@@ -515,7 +521,12 @@ void WettbewerbNavigatorView::bonusAnwenden(int teamId, int delta)
         delta = bonus - vorher;
         if (delta == 0)
             return;
-        datenbank->wettbewerbTeamAktualisieren(team);
+        // Nothing stored, nothing shown and no sound: the board stays as it is.
+        QString fehler;
+        if (!datenbank->wettbewerbTeamAktualisieren(team, &fehler)) {
+            punkteNichtGespeichert(team.name, fehler);
+            return;
+        }
         allesNeuLaden();
         emit wettbewerbStandGeaendert(id);
         if (sofort)
@@ -555,10 +566,27 @@ void WettbewerbNavigatorView::onTeamBonus()
     bonusAnwenden(teamId, dialog.intValue());
 }
 
+void WettbewerbNavigatorView::punkteNichtGespeichert(const QString& teamname, const QString& fehler)
+{
+    Fehlerbox::zeigen(this, QMessageBox::Warning, tr("Nicht gespeichert"),
+                      tr("Die Punkte für „%1“ wurden nicht gespeichert; die Anzeige bleibt, wie sie war.").arg(teamname)
+                              + QStringLiteral("\n\n")
+                              + Speicherplatz::datenbankfehler(fehler, datenbank->pfad(), QStringLiteral("Wettbewerb")));
+}
+
 void WettbewerbNavigatorView::freigeben(int teamId)
 {
     const int id = aktiverWettbewerbId();
-    const int summe = datenbank->wettbewerbFreigeben(id, teamId);
+    QString fehler;
+    const int summe = datenbank->wettbewerbFreigeben(id, teamId, &fehler);
+    if (!fehler.isEmpty()) {
+        Fehlerbox::zeigen(this, QMessageBox::Warning, tr("Nicht gespeichert"),
+                          tr("Die zurückgehaltenen Punkte wurden nicht freigegeben; die Anzeige bleibt, wie sie war.")
+                                  + QStringLiteral("\n\n")
+                                  + Speicherplatz::datenbankfehler(fehler, datenbank->pfad(),
+                                                                   QStringLiteral("Wettbewerb")));
+        return;
+    }
     allesNeuLaden();
     emit wettbewerbStandGeaendert(id);
     if (summe != 0)

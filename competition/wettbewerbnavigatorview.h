@@ -165,6 +165,9 @@ private:
     void bonusAnwenden(int teamId, int delta);
     // Stores a release for one team (or all, -1) and reports it.
     void freigeben(int teamId);
+    // A write of points that failed: the operator is told, with a full disk
+    // named as such; the board keeps what was stored.
+    void punkteNichtGespeichert(const QString& teamname, const QString& fehler);
 
     Database* datenbank;
     QComboBox* wettbewerbAuswahl = nullptr;

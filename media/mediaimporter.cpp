@@ -4,6 +4,7 @@
 #include "app/speicherplatz.h"
 
 #include "database/database.h"
+#include "media/importbericht.h"
 
 #include <QAudioOutput>
 #include <QDebug>
@@ -157,8 +158,12 @@ Medientyp MediaImporter::importierbar(const QString& pfad, QString* fehler)
     }
     const Medientyp typ = medientypFromDateiendung(pfad);
     if (typ == Medientyp::Unbekannt) {
-        fehlerSetzen(fehler,
-                     QStringLiteral("Dateityp nicht unterstützt (siehe Konzept Kapitel 4.5): %1").arg(info.suffix()));
+        // Plain words for the log and the supporter: which kind it was and
+        // which kinds are taken.
+        const QString art = info.suffix().isEmpty() ? QStringLiteral("Der Dateiname hat keine Endung.")
+                                                    : QStringLiteral("„.%1“.").arg(info.suffix());
+        fehlerSetzen(fehler, QStringLiteral("Dateityp nicht unterstützt: %1 Aufgenommen werden %2.")
+                                     .arg(art, Importbericht::unterstuetzteArten(false)));
     }
     return typ;
 }
@@ -235,7 +240,8 @@ int MediaImporter::importiereDatei(const QString& pfad, QString* fehler, bool nu
     return id;
 }
 
-QList<int> MediaImporter::importiereOrdner(const QString& ordnerPfad, QString* fehler, int zielOrdnerId)
+QList<int> MediaImporter::importiereOrdner(const QString& ordnerPfad, QString* fehler, int zielOrdnerId,
+                                           Importbericht* bericht)
 {
     QList<int> ids;
     if (!QFileInfo(ordnerPfad).isDir()) {
@@ -296,9 +302,12 @@ QList<int> MediaImporter::importiereOrdner(const QString& ordnerPfad, QString* f
             if (abbruch)
                 break;
         }
-        if (id == -1)
+        if (id == -1) {
             qWarning().noquote() << "Import uebersprungen:" << name << grund;
-        else
+            // A full disk is reported once for the whole import.
+            if (bericht && !platzFehlte())
+                bericht->abgelehnt(dateien.at(i), grund);
+        } else
             ids.append(id);
         // On a full disk every further file would fail alike.
         if (platzFehlte())

@@ -13,6 +13,7 @@
 #include <optional>
 
 class Database;
+class Importbericht;
 class QEventLoop;
 class QMediaPlayer;
 class QThreadPool;
@@ -49,12 +50,14 @@ public:
     int importiereDatei(const QString& pfad, QString* fehler = nullptr, bool nurFuerPlaylist = false,
                         int zielOrdnerId = -1);
     // Gathers every file of the folder and its subfolders first, then imports
-    // them one by one; files that fail are logged and skipped. Fails only when
+    // them one by one; files that fail are logged, noted in `bericht` when
+    // given, and skipped. Fails only when
     // the folder does not exist or another folder import is running. When the
     // application quits meanwhile, the file in progress is dropped whole and
     // the rest is left. Thumbnails that could not be written are counted in
     // `fehler` beside the returned ids.
-    QList<int> importiereOrdner(const QString& ordnerPfad, QString* fehler = nullptr, int zielOrdnerId = -1);
+    QList<int> importiereOrdner(const QString& ordnerPfad, QString* fehler = nullptr, int zielOrdnerId = -1,
+                                Importbericht* bericht = nullptr);
 
     // The code with which the importer's own local event loops end; any
     // other end means the application is quitting.

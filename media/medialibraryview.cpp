@@ -3,6 +3,7 @@
 #include "shell/fehlerbox.h"
 
 #include "database/database.h"
+#include "media/importbericht.h"
 #include "media/livemarkierung.h"
 #include "media/livemarkierungdelegate.h"
 #include "media/mediaimporter.h"
@@ -528,13 +529,13 @@ void MediaLibraryView::dropEvent(QDropEvent* event)
 void MediaLibraryView::importierenUndAktualisieren(const QStringList& pfade)
 {
     const int ziel = modell->aktuellerOrdner();
-    int fehlgeschlagen = 0;
+    Importbericht bericht;
     for (const QString& pfad : pfade) {
         QString fehler;
         if (QFileInfo(pfad).isDir())
-            importer->importiereOrdner(pfad, &fehler, ziel);
-        else if (importer->importiereDatei(pfad, &fehler, false, ziel) < 0)
-            ++fehlgeschlagen;
+            importer->importiereOrdner(pfad, &fehler, ziel, &bericht);
+        else if (importer->importiereDatei(pfad, &fehler, false, ziel) < 0 && !importer->platzFehlte())
+            bericht.abgelehnt(pfad, fehler);
         // A full disk is no wrong file type, and every further file would
         // fail alike.
         if (importer->platzFehlte()) {
@@ -544,10 +545,8 @@ void MediaLibraryView::importierenUndAktualisieren(const QStringList& pfade)
         }
     }
     modell->neuLaden();
-    if (fehlgeschlagen > 0)
-        QMessageBox::information(
-            this, tr("Import"),
-            tr("%1 Datei(en) konnten nicht importiert werden (nicht unterstützter Dateityp).").arg(fehlgeschlagen));
+    if (!bericht.leer())
+        Fehlerbox::zeigen(this, QMessageBox::Information, Importbericht::titel(), bericht.importText());
 }
 
 // --- Keys ---------------------------------------------------------------------------

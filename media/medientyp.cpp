@@ -71,18 +71,43 @@ QString medientypDisplayName(Medientyp typ)
     return QCoreApplication::translate("QObject", quelltext);
 }
 
+namespace {
+
+// The file kinds by their suffixes, in the order the operator is told them.
+const QList<QPair<Medientyp, QStringList>>& endungstabelle()
+{
+    static const QList<QPair<Medientyp, QStringList>> tabelle = {
+        {Medientyp::Standbild,
+         {QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("png"), QStringLiteral("gif"),
+          QStringLiteral("bmp"), QStringLiteral("webp"), QStringLiteral("svg")}},
+        {Medientyp::Video,
+         {QStringLiteral("mp4"), QStringLiteral("mkv"), QStringLiteral("avi"), QStringLiteral("mov"),
+          QStringLiteral("webm")}},
+        {Medientyp::Audio, {QStringLiteral("mp3"), QStringLiteral("wav"), QStringLiteral("flac"), QStringLiteral("ogg")}},
+        {Medientyp::Dokument, {QStringLiteral("pdf"), QStringLiteral("pptx")}},
+    };
+    return tabelle;
+}
+
+} // namespace
+
+QStringList dateiendungenFuer(Medientyp typ)
+{
+    for (const auto& zeile : endungstabelle()) {
+        if (zeile.first == typ)
+            return zeile.second;
+    }
+    return {};
+}
+
 Medientyp medientypFromDateiendung(const QString& pfad)
 {
     static const QHash<QString, Medientyp> nachEndung = [] {
         QHash<QString, Medientyp> tabelle;
-        for (const char* e : {"jpg", "jpeg", "png", "gif", "bmp", "webp", "svg"})
-            tabelle.insert(QString::fromLatin1(e), Medientyp::Standbild);
-        for (const char* e : {"mp4", "mkv", "avi", "mov", "webm"})
-            tabelle.insert(QString::fromLatin1(e), Medientyp::Video);
-        for (const char* e : {"mp3", "wav", "flac", "ogg"})
-            tabelle.insert(QString::fromLatin1(e), Medientyp::Audio);
-        for (const char* e : {"pdf", "pptx"})
-            tabelle.insert(QString::fromLatin1(e), Medientyp::Dokument);
+        for (const auto& zeile : endungstabelle()) {
+            for (const QString& e : zeile.second)
+                tabelle.insert(e, zeile.first);
+        }
         return tabelle;
     }();
     // QFileInfo looks only at the text here; it does not touch the disk.

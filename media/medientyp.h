@@ -37,6 +37,9 @@ QString medientypDisplayName(Medientyp typ);
 // Kind of a file judged by the suffix of its file name alone (folders in the
 // path play no part); `Medientyp::Unbekannt` for an unsupported suffix.
 Medientyp medientypFromDateiendung(const QString& pfad);
+// The suffixes (lower case, without the dot) that make a file of this kind;
+// empty for a kind no file has.
+QStringList dateiendungenFuer(Medientyp typ);
 
 // Kinds whose module the operator may switch off.
 bool istAusblendbaresModul(Medientyp typ);

@@ -3,6 +3,7 @@
 #include "database/database.h"
 #include "shell/reiterohnerad.h"
 #include "shell/dateidialoge.h"
+#include "shell/fehlerbox.h"
 
 #include <QDebug>
 #include <QDragEnterEvent>
@@ -206,6 +207,8 @@ bool FlexTextView::schreiben(Meldung meldung)
 bool FlexTextView::ausstehendesSichern(bool melden)
 {
     notizUebergeben();
+    if (notizUngespeichert())
+        notizSenden();
     if (!ungespeichert)
         return true;
     autospeicherTimer->stop();
@@ -318,19 +321,52 @@ void FlexTextView::dropEvent(QDropEvent* event)
 void FlexTextView::eintragMarkiert(int eintragId, const QString& anzeigename, const QString& notiz)
 {
     notizUebergeben();
+    // A note that could not be stored is tried once more; while it still
+    // fails it stays in the editor and the marking waits for it.
+    if (notizUngespeichert()) {
+        wartendeMarkierung.reset();
+        if (!notizSenden()) {
+            wartendeMarkierung = Markierung{eintragId, anzeigename, notiz};
+            return;
+        }
+        // The same entry again: the editor holds what was just stored, the
+        // marking's text is older.
+        if (eintragId == notizEintragId) {
+            notizName = anzeigename;
+            notizKopfAktualisieren();
+            return;
+        }
+    }
+    wartendeMarkierung.reset();
 
     notizWirdGesetzt = true;
     notizEintragId = eintragId;
+    notizName = anzeigename;
+    notizFehler.clear();
     if (eintragId < 0) {
-        notizKopf->setText(tr("Kein Playlist-Eintrag markiert."));
         notizEditor->clear();
         notizEditor->setEnabled(false);
     } else {
-        notizKopf->setText(tr("Notiz zu „%1\"").arg(anzeigename));
         notizEditor->setEnabled(true);
         notizEditor->setPlainText(notiz);
     }
+    notizKopfAktualisieren();
     notizWirdGesetzt = false;
+}
+
+void FlexTextView::notizKopfAktualisieren()
+{
+    if (notizEintragId < 0) {
+        notizKopf->setText(tr("Kein Playlist-Eintrag markiert."));
+        notizKopf->setToolTip(QString());
+    } else if (notizFehler.isEmpty()) {
+        notizKopf->setText(tr("Notiz zu „%1\"").arg(notizName));
+        notizKopf->setToolTip(QString());
+    } else {
+        notizKopf->setText(tr("Notiz zu „%1\"").arg(notizName) + QStringLiteral(" – ")
+                           + tr("nicht gespeichert! Der Text bleibt hier, bis er gespeichert ist."));
+        notizKopf->setToolTip(notizFehler);
+    }
 }
 
 void FlexTextView::notizUebergeben()
@@ -339,7 +375,45 @@ void FlexTextView::notizUebergeben()
         return;
     notizTimer->stop();
     if (notizEintragId >= 0)
-        emit notizGeaendert(notizEintragId, notizEditor->toPlainText());
+        notizSenden();
+}
+
+bool FlexTextView::notizSenden()
+{
+    if (notizEintragId < 0)
+        return true;
+    // The receiver answers a failed write at once (`notizNichtGespeichert`).
+    notizFehlschlag = false;
+    emit notizGeaendert(notizEintragId, notizEditor->toPlainText());
+    if (notizFehlschlag)
+        return false;
+    if (!notizFehler.isEmpty()) {
+        notizFehler.clear();
+        notizKopfAktualisieren();
+        // Stored at last: the entry marked meanwhile comes in now.
+        if (wartendeMarkierung && wartendeMarkierung->eintragId != notizEintragId) {
+            const Markierung m = *wartendeMarkierung;
+            eintragMarkiert(m.eintragId, m.anzeigename, m.notiz);
+        }
+        wartendeMarkierung.reset();
+    }
+    return true;
+}
+
+void FlexTextView::notizNichtGespeichert(int eintragId, const QString& grund)
+{
+    if (eintragId != notizEintragId)
+        return;
+    notizFehlschlag = true;
+    const bool melden = notizFehler.isEmpty();
+    notizFehler = grund.isEmpty() ? tr("unbekannter Fehler") : grund;
+    notizKopfAktualisieren();
+    if (melden) {
+        Fehlerbox::zeigen(this, QMessageBox::Warning, tr("Notiz nicht gespeichert"),
+                          tr("Die Notiz zu „%1\" konnte nicht gespeichert werden:").arg(notizName)
+                                  + QStringLiteral("\n") + notizFehler + QStringLiteral("\n\n")
+                                  + tr("Der Text bleibt hier erhalten; die nächste Änderung versucht es erneut."));
+    }
 }
 
 void FlexTextView::onNotizGeaendert()
@@ -351,5 +425,5 @@ void FlexTextView::onNotizGeaendert()
 void FlexTextView::onNotizSpeichernFaellig()
 {
     if (notizEintragId >= 0)
-        emit notizGeaendert(notizEintragId, notizEditor->toPlainText());
+        notizSenden();
 }

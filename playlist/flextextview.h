@@ -5,6 +5,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <optional>
+
 class Database;
 class QLabel;
 class QPlainTextEdit;
@@ -44,6 +46,10 @@ public:
     bool ausstehendesSichern(bool melden = true);
     // Why the last write failed; empty after a good one.
     QString speicherFehlerText() const { return speicherFehler; }
+    // A note that could not be stored is still only in the editor.
+    bool notizUngespeichert() const { return !notizFehler.isEmpty(); }
+    QString notizFehlerText() const { return notizFehler; }
+    QString notizEintragName() const { return notizName; }
 
     QString offeneDatei() const { return dateipfad; }
 
@@ -51,7 +57,13 @@ signals:
     void notizGeaendert(int eintragId, const QString& notiz);
 
 public slots:
+    // Another entry's note comes into the editor. While the note in it
+    // cannot be stored, it stays, and the marked entry follows once it is.
     void eintragMarkiert(int eintragId, const QString& anzeigename, const QString& notiz);
+    // The note handed over was not stored: it stays in the editor, the
+    // operator is told (once in a row of failures), and the next change or
+    // marking tries again.
+    void notizNichtGespeichert(int eintragId, const QString& grund);
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -72,6 +84,9 @@ private:
     enum class Meldung { Immer, ErsteInFolge, Keine };
     bool schreiben(Meldung meldung);
     void notizUebergeben();
+    // Hands the editor's note over now; false when it was not stored.
+    bool notizSenden();
+    void notizKopfAktualisieren();
 
     Database* datenbank;
     ReiteransichtOhneRad* reiter = nullptr;
@@ -80,7 +95,19 @@ private:
     QLabel* notizKopf = nullptr;
     QTimer* notizTimer = nullptr;
     int notizEintragId = -1;
+    QString notizName;
     bool notizWirdGesetzt = false;
+    // Why the note in the editor could not be stored; empty once it is.
+    QString notizFehler;
+    bool notizFehlschlag = false;
+    // The entry marked while the note could not be stored.
+    struct Markierung
+    {
+        int eintragId = -1;
+        QString anzeigename;
+        QString notiz;
+    };
+    std::optional<Markierung> wartendeMarkierung;
     QPlainTextEdit* textEditor = nullptr;
     QLabel* statusLabel = nullptr;
     QString dateipfad;

@@ -88,6 +88,7 @@ public slots:
     // Follows the playback engine: the row becomes current; -1 clears it.
     void aufPositionSpringen(int position);
     // A note edited in the notes panel; an id not in the list does nothing.
+    // A write that fails is answered with `notizNichtGespeichert`.
     void notizSetzen(int eintragId, const QString& notiz);
     // The live-source and competition modules were shown or hidden.
     void modulSichtbarkeitAktualisieren();
@@ -109,6 +110,9 @@ signals:
     // The marked entry for the notes panel; -1 and two empty texts when no
     // entry that can carry a note is marked.
     void eintragMarkiert(int eintragId, const QString& anzeigename, const QString& notiz);
+    // The note handed over by `notizSetzen` was not stored, with the reason
+    // in the operator's words; the note keeps its former text.
+    void notizNichtGespeichert(int eintragId, const QString& grund);
     // A short status text for the control window's status bar.
     void meldung(const QString& text);
     // A playlist file was read: it may have rebuilt module content (memory
@@ -149,6 +153,11 @@ private:
     // The dialogs of renaming and of the note, on one row.
     void eintragUmbenennen(int zeile);
     void notizBearbeiten(int zeile);
+    // A failed write of an entry's data in the operator's words (a full
+    // disk named as such).
+    QString schreibfehlerText(const QString& fehler) const;
+    // Tells the operator in a box when `geschrieben` is false; returns it.
+    bool schreibfehlerMelden(bool geschrieben, const QString& fehler);
     // Warns when the playlist loops or plays automatically and holds
     // pictures, documents or Bible entries without display time.
     void fehlendeAnzeigedauerPruefenUndWarnen(int playlistId);

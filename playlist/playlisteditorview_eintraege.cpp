@@ -1,10 +1,12 @@
 #include "playlist/playlisteditorview.h"
 
+#include "app/speicherplatz.h"
 #include "database/database.h"
 #include "database/platzhalterfarben.h"
 #include "playlist/platzhalterdialog.h"
 #include "playlist/playlistliste.h"
 #include "playlist/playlistmodel.h"
+#include "shell/fehlerbox.h"
 #include "shell/tastenbelegung.h"
 
 #include <QDate>
@@ -153,8 +155,24 @@ int PlaylistEditorView::markierterEintragId() const
 void PlaylistEditorView::notizSetzen(int eintragId, const QString& notiz)
 {
     const int zeile = modell->zeileFuerEintragId(eintragId);
-    if (zeile >= 0)
-        modell->eintragsNotizSetzen(zeile, notiz);
+    QString fehler;
+    if (zeile >= 0 && !modell->eintragsNotizSetzen(zeile, notiz, &fehler))
+        emit notizNichtGespeichert(eintragId, schreibfehlerText(fehler));
+}
+
+QString PlaylistEditorView::schreibfehlerText(const QString& fehler) const
+{
+    return datenbank ? Speicherplatz::datenbankfehler(fehler, datenbank->pfad(), QStringLiteral("Playlist-Eintrag"))
+                     : fehler;
+}
+
+bool PlaylistEditorView::schreibfehlerMelden(bool geschrieben, const QString& fehler)
+{
+    if (!geschrieben)
+        Fehlerbox::zeigen(this, QMessageBox::Warning, tr("Nicht gespeichert"),
+                          tr("Die Änderung am Playlist-Eintrag wurde nicht gespeichert.") + QStringLiteral("\n\n")
+                                  + schreibfehlerText(fehler));
+    return geschrieben;
 }
 
 void PlaylistEditorView::onAuswahlGeaendert()
@@ -195,14 +213,20 @@ void PlaylistEditorView::eintragUmbenennen(int zeile)
     const PlaylistEintrag e = modell->eintragBeiIndex(zeile);
     if (e.id < 0 || e.eintragsart != artMedium)
         return;
-    bool ok = false;
-    const QString name = QInputDialog::getText(
-        this, tr("Eintrag umbenennen"),
-        tr("Eigener Name für diesen Eintrag\n(leer lassen = wieder „%1\" verwenden):").arg(e.titel),
-        QLineEdit::Normal, e.eigenerName, &ok);
-    if (!ok)
-        return;
-    modell->eintragsNamenSetzen(zeile, name);
+    // A name that could not be stored is offered again, not lost.
+    QString name = e.eigenerName;
+    for (;;) {
+        bool ok = false;
+        name = QInputDialog::getText(
+            this, tr("Eintrag umbenennen"),
+            tr("Eigener Name für diesen Eintrag\n(leer lassen = wieder „%1\" verwenden):").arg(e.titel),
+            QLineEdit::Normal, name, &ok);
+        if (!ok)
+            return;
+        QString fehler;
+        if (schreibfehlerMelden(modell->eintragsNamenSetzen(zeile, name, &fehler), fehler))
+            break;
+    }
     onAuswahlGeaendert();
 }
 
@@ -211,12 +235,18 @@ void PlaylistEditorView::notizBearbeiten(int zeile)
     const PlaylistEintrag e = modell->eintragBeiIndex(zeile);
     if (e.id < 0 || !darfNotizHaben(e))
         return;
-    bool ok = false;
-    const QString notiz = QInputDialog::getMultiLineText(
-        this, tr("Notiz"), tr("Notiz zu „%1\":").arg(e.angezeigterName()), e.notiz, &ok);
-    if (!ok)
-        return;
-    modell->eintragsNotizSetzen(zeile, notiz);
+    // A note that could not be stored is offered again, not lost.
+    QString notiz = e.notiz;
+    for (;;) {
+        bool ok = false;
+        notiz = QInputDialog::getMultiLineText(this, tr("Notiz"), tr("Notiz zu „%1\":").arg(e.angezeigterName()),
+                                               notiz, &ok);
+        if (!ok)
+            return;
+        QString fehler;
+        if (schreibfehlerMelden(modell->eintragsNotizSetzen(zeile, notiz, &fehler), fehler))
+            break;
+    }
     onAuswahlGeaendert();
 }
 
@@ -278,8 +308,9 @@ void PlaylistEditorView::onKontextmenue(const QPoint& pos)
     if (gewaehlt == umbenennen) {
         eintragUmbenennen(zeile);
     } else if (gewaehlt == nameZurueck) {
-        modell->eintragsNamenSetzen(zeile, QString());
-        onAuswahlGeaendert();
+        QString fehler;
+        if (schreibfehlerMelden(modell->eintragsNamenSetzen(zeile, QString(), &fehler), fehler))
+            onAuswahlGeaendert();
     } else if (gewaehlt == notiz) {
         notizBearbeiten(zeile);
     } else if (gewaehlt == dauer) {
@@ -290,7 +321,9 @@ void PlaylistEditorView::onKontextmenue(const QPoint& pos)
             e.anzeigedauerSekunden > 0 ? e.anzeigedauerSekunden : 0.0, 0.0, 3600.0, 1, &ok, Qt::WindowFlags(), 1.0);
         if (!ok)
             return;
-        modell->eintragsDauerSetzen(zeile, sekunden);
+        QString fehler;
+        if (!schreibfehlerMelden(modell->eintragsDauerSetzen(zeile, sekunden, &fehler), fehler))
+            return;
         if (aktivePlaylistId() >= 0)
             fehlendeAnzeigedauerPruefenUndWarnen(aktivePlaylistId());
     } else if (gewaehlt == beschriftung) {
@@ -299,10 +332,12 @@ void PlaylistEditorView::onKontextmenue(const QPoint& pos)
                                                    QLineEdit::Normal, e.beschriftung, &ok);
         if (!ok || !datenbank)
             return;
-        datenbank->playlistEintragBeschriftungSetzen(e.id, text);
-        modell->neuLaden();
+        QString fehler;
+        if (schreibfehlerMelden(datenbank->playlistEintragBeschriftungSetzen(e.id, text, &fehler), fehler))
+            modell->neuLaden();
     } else if (farben && gewaehlt->parent() == farben) {
-        modell->eintragsTextfarbeSetzen(zeile, gewaehlt->data().toString());
+        QString fehler;
+        schreibfehlerMelden(modell->eintragsTextfarbeSetzen(zeile, gewaehlt->data().toString(), &fehler), fehler);
     } else if (gewaehlt == entfernen) {
         modell->eintragEntfernen(zeile);
     } else if (gewaehlt == trennlinie) {

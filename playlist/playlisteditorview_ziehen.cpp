@@ -1,8 +1,10 @@
 #include "playlist/playlisteditorview.h"
 
 #include "database/database.h"
+#include "media/importbericht.h"
 #include "media/mediaimporter.h"
 #include "media/medialibrarymodel.h"
+#include "shell/fehlerbox.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -85,12 +87,12 @@ void PlaylistEditorView::dropEvent(QDropEvent* ereignis)
             return;
 
         QList<MediaObject> objekte;
-        int fehlgeschlagen = 0;
+        Importbericht bericht;
         for (const QString& pfad : std::as_const(dateien)) {
             QString fehler;
             const int id = importer ? importer->importiereDatei(pfad, &fehler, true, -1) : -1;
             if (id < 0) {
-                ++fehlgeschlagen;
+                bericht.abgelehnt(pfad, fehler);
                 continue;
             }
             const MediaObject objekt = datenbank->medienobjektLaden(id);
@@ -98,11 +100,8 @@ void PlaylistEditorView::dropEvent(QDropEvent* ereignis)
                 objekte.append(objekt);
         }
         eintraegeHinzufuegen(objekte);
-        if (fehlgeschlagen > 0)
-            QMessageBox::information(this, tr("Import"),
-                                     tr("%1 Datei(en) konnten nicht hinzugefügt werden (nicht unterstützter "
-                                        "Dateityp).")
-                                         .arg(fehlgeschlagen));
+        if (!bericht.leer())
+            Fehlerbox::zeigen(this, QMessageBox::Information, Importbericht::titel(), bericht.importText());
         return;
     }
 

@@ -117,46 +117,51 @@ void PlaylistModel::modulSichtbarkeitNeuLaden()
 
 // The first three setters show the new value at once and write it without
 // looking back: a failed write shows up at the next reload.
-void PlaylistModel::eintragsDauerSetzen(int zeile, double sekunden)
+bool PlaylistModel::eintragsDauerSetzen(int zeile, double sekunden, QString* fehler)
 {
     if (zeile < 0 || zeile >= eintraege.size())
-        return;
+        return false;
+    if (datenbank && !datenbank->playlistEintragAnzeigedauerSetzen(eintraege.at(zeile).id, sekunden, fehler))
+        return false;
     eintraege[zeile].anzeigedauerSekunden = sekunden;
-    if (datenbank)
-        datenbank->playlistEintragAnzeigedauerSetzen(eintraege.at(zeile).id, sekunden);
     zeileAnkuendigen(zeile, {Qt::DisplayRole, AnzeigedauerRolle});
+    return true;
 }
 
-void PlaylistModel::eintragsNotizSetzen(int zeile, const QString& text)
+bool PlaylistModel::eintragsNotizSetzen(int zeile, const QString& text, QString* fehler)
 {
     if (zeile < 0 || zeile >= eintraege.size())
-        return;
+        return false;
+    if (datenbank && !datenbank->playlistEintragNotizSetzen(eintraege.at(zeile).id, text, fehler))
+        return false;
     eintraege[zeile].notiz = text;
-    if (datenbank)
-        datenbank->playlistEintragNotizSetzen(eintraege.at(zeile).id, text);
     zeileAnkuendigen(zeile, {Qt::ToolTipRole, NotizRolle});
+    return true;
 }
 
-void PlaylistModel::eintragsNamenSetzen(int zeile, const QString& text)
+bool PlaylistModel::eintragsNamenSetzen(int zeile, const QString& text, QString* fehler)
 {
     if (zeile < 0 || zeile >= eintraege.size())
-        return;
+        return false;
     const QString name = text.trimmed();
+    if (datenbank && !datenbank->playlistEintragEigenerNameSetzen(eintraege.at(zeile).id, name, fehler))
+        return false;
     eintraege[zeile].eigenerName = name;
-    if (datenbank)
-        datenbank->playlistEintragEigenerNameSetzen(eintraege.at(zeile).id, name);
     zeileAnkuendigen(zeile, {Qt::DisplayRole, Qt::ToolTipRole, EigenerNameRolle});
+    return true;
 }
 
-bool PlaylistModel::eintragsTextfarbeSetzen(int zeile, const QString& schluessel)
+bool PlaylistModel::eintragsTextfarbeSetzen(int zeile, const QString& schluessel, QString* fehler)
 {
     if (zeile < 0 || zeile >= eintraege.size())
         return false;
     // The database decides which keys exist; the row changes only after it
     // has accepted the key.
-    QString fehler;
-    if (!datenbank || !datenbank->playlistEintragTextfarbeSetzen(eintraege.at(zeile).id, schluessel, &fehler)) {
-        qWarning().noquote() << QStringLiteral("[LMV] Textfarbe \"%1\" nicht gesetzt: %2").arg(schluessel, fehler);
+    QString grund;
+    if (!datenbank || !datenbank->playlistEintragTextfarbeSetzen(eintraege.at(zeile).id, schluessel, &grund)) {
+        qWarning().noquote() << QStringLiteral("[LMV] Textfarbe \"%1\" nicht gesetzt: %2").arg(schluessel, grund);
+        if (fehler)
+            *fehler = grund;
         return false;
     }
     eintraege[zeile].textfarbe = schluessel;

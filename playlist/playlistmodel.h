@@ -56,12 +56,13 @@ public:
     // Reads the visibility of the live-source and competition modules again.
     void modulSichtbarkeitNeuLaden();
 
-    // Row edits, written at once. A row outside the list is ignored.
-    void eintragsDauerSetzen(int zeile, double sekunden);
-    void eintragsNotizSetzen(int zeile, const QString& text);
-    void eintragsNamenSetzen(int zeile, const QString& text);
-    // False, with the row unchanged, when the database refuses the key.
-    bool eintragsTextfarbeSetzen(int zeile, const QString& schluessel);
+    // Row edits, written at once. A row outside the list is ignored. False,
+    // with the row unchanged and the reason in `fehler`, when the database
+    // refuses the write (the key of a colour, a full disk).
+    bool eintragsDauerSetzen(int zeile, double sekunden, QString* fehler = nullptr);
+    bool eintragsNotizSetzen(int zeile, const QString& text, QString* fehler = nullptr);
+    bool eintragsNamenSetzen(int zeile, const QString& text, QString* fehler = nullptr);
+    bool eintragsTextfarbeSetzen(int zeile, const QString& schluessel, QString* fehler = nullptr);
     void eintragEntfernen(int zeile);
     // Numbers the rows 1 ... n in their current order.
     bool positionenPersistieren();

@@ -302,6 +302,13 @@ QStringList WiedergabeSteuerungView::verfuegbareBildschirmnamen() const
     return namen;
 }
 
+QScreen* WiedergabeSteuerungView::bildschirmAnStelle(int index) const
+{
+    if (index < 0 || index >= bildschirmAuswahl->count())
+        return nullptr;
+    return bildschirmAuswahl->itemData(index).value<QScreen*>();
+}
+
 void WiedergabeSteuerungView::onBildschirmeAktualisieren()
 {
     const QList<QScreen*> bildschirme =

@@ -48,6 +48,8 @@ public:
     void bildschirmAuswahlIndexSetzen(int index);
     // The item texts of the target-screen box, "%1 (%2x%3)" each, in order.
     QStringList verfuegbareBildschirmnamen() const;
+    // The screen of the box's item at `index`; null outside the box.
+    QScreen* bildschirmAnStelle(int index) const;
 
     // Whether the output window is shown; the go-live buttons follow it.
     void ausgangZustandSetzen(bool an);

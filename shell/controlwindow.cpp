@@ -33,6 +33,7 @@
 #include "shell/tastenbelegung.h"
 #include "shell/dateidialoge.h"
 #include "shell/fehlerbox.h"
+#include "media/importbericht.h"
 
 #include <QAction>
 #include <QApplication>
@@ -626,9 +627,8 @@ void ControlWindow::bauchbindeSchaltflaecheAktualisieren()
 
 void ControlWindow::bildschirmwahlBeimStart()
 {
-    connect(wiedergabeView, &WiedergabeSteuerungView::bildschirmVomBedienerGewaehlt, this, [this](QScreen* s) {
-        bedienerBildschirmName = s ? s->name() : QString();
-    });
+    connect(wiedergabeView, &WiedergabeSteuerungView::bildschirmVomBedienerGewaehlt, this,
+            &ControlWindow::zielbildschirmGewaehlt);
     if (displayManager) {
         connect(displayManager, &DisplayManager::bildschirmeGeaendert, this,
                 &ControlWindow::zielbildschirmNachziehen);
@@ -703,19 +703,30 @@ void ControlWindow::onDateienImportieren()
         return;
     int erfolge = 0;
     QString platzFehler;
+    Importbericht bericht;
     for (const QString& datei : dateien) {
         QString fehler;
         if (importer->importiereDatei(datei, &fehler, false, bibliothekModell->aktuellerOrdner()) >= 0)
             ++erfolge;
         // On a full disk every further file would fail alike.
-        if (importer->platzFehlte()) {
+        else if (importer->platzFehlte()) {
             platzFehler = fehler;
             break;
+        } else {
+            bericht.abgelehnt(datei, fehler);
         }
     }
     bibliothekModell->neuLaden();
     statusBar()->showMessage(
             tr("%1 von %2 Datei(en) importiert.").arg(QString::number(erfolge), QString::number(dateien.size())));
+    importberichtZeigen(bericht, platzFehler);
+}
+
+void ControlWindow::importberichtZeigen(const Importbericht& bericht, const QString& platzFehler)
+{
+    // The files not taken, each with its reason; a full disk in a box of its own.
+    if (!bericht.leer())
+        Fehlerbox::zeigen(this, QMessageBox::Information, Importbericht::titel(), bericht.importText());
     if (!platzFehler.isEmpty())
         Fehlerbox::zeigen(this, QMessageBox::Warning, tr("Import unvollständig"), platzFehler);
 }
@@ -728,11 +739,11 @@ void ControlWindow::onOrdnerImportieren()
     if (ordner.isEmpty())
         return;
     QString fehler;
-    const QList<int> ids = importer->importiereOrdner(ordner, &fehler, bibliothekModell->aktuellerOrdner());
+    Importbericht bericht;
+    const QList<int> ids = importer->importiereOrdner(ordner, &fehler, bibliothekModell->aktuellerOrdner(), &bericht);
     bibliothekModell->neuLaden();
     statusBar()->showMessage(tr("%1 Datei(en) importiert.").arg(ids.size()));
-    if (importer->platzFehlte())
-        Fehlerbox::zeigen(this, QMessageBox::Warning, tr("Import unvollständig"), fehler);
+    importberichtZeigen(bericht, importer->platzFehlte() ? fehler : QString());
 }
 
 void ControlWindow::onOrdnerZurPlaylistHinzufuegen(const QList<QString>& dateipfade)
@@ -740,14 +751,14 @@ void ControlWindow::onOrdnerZurPlaylistHinzufuegen(const QList<QString>& dateipf
     if (!importer)
         return;
     QList<MediaObject> objekte;
-    QStringList fehlgeschlagen;
+    Importbericht fehlgeschlagen;
     for (const QString& pfad : dateipfade) {
         QString fehler;
         // Into the library root, whatever folder the library shows.
         const int id = importer->importiereDatei(pfad, &fehler, false, -1);
         const MediaObject objekt = id >= 0 ? datenbank->medienobjektLaden(id, &fehler) : MediaObject();
         if (objekt.id < 0)
-            fehlgeschlagen << QFileInfo(pfad).fileName();
+            fehlgeschlagen.abgelehnt(pfad, fehler);
         else
             objekte << objekt;
     }
@@ -760,14 +771,11 @@ void ControlWindow::onOrdnerZurPlaylistHinzufuegen(const QList<QString>& dateipf
     if (bibliothekModell)
         bibliothekModell->neuLaden();
 
-    if (!fehlgeschlagen.isEmpty()) {
-        QMessageBox box(QMessageBox::Warning, tr("Teilweise fehlgeschlagen"),
-                        tr("%1 von %2 Dateien konnten nicht importiert werden:\n%3")
-                                .arg(QString::number(fehlgeschlagen.size()), QString::number(dateipfade.size()),
-                                     fehlgeschlagen.join(QStringLiteral(", "))),
-                        QMessageBox::Ok, this);
-        box.setTextFormat(Qt::PlainText);
-        box.exec();
+    if (!fehlgeschlagen.leer()) {
+        Fehlerbox::zeigen(this, QMessageBox::Warning, tr("Teilweise fehlgeschlagen"),
+                          fehlgeschlagen.text(tr("%1 von %2 Dateien konnten nicht importiert werden:")
+                                                      .arg(QString::number(fehlgeschlagen.anzahl()),
+                                                           QString::number(dateipfade.size()))));
     }
     // "1 Datei", never "1 Dateien".
     statusBar()->showMessage(hinzugefuegt == 1 ? tr("1 Datei zur Playlist hinzugefügt.")

@@ -20,6 +20,7 @@
 #include <optional>
 
 class Database;
+class Importbericht;
 class BibeltextNavigatorView;
 class Bereichsnutzung;
 class DateisystemBrowserView;
@@ -112,6 +113,8 @@ public slots:
     // --- Menus (controlwindow.cpp) -----------------------------------------
     void onOrdnerImportieren();
     void onDateienImportieren();
+    // The files an import left out with their reasons, then a full disk.
+    void importberichtZeigen(const Importbericht& bericht, const QString& platzFehler);
     // The file-system browser's request: every file is imported anew into
     // the library root and the imported ones join the playlist as one batch.
     void onOrdnerZurPlaylistHinzufuegen(const QList<QString>& dateipfade);
@@ -173,6 +176,9 @@ public slots:
     // With the band on, a live request renews its text and takes the
     // request: true means the caller leaves the picture alone.
     bool bauchbindeAktualisierenFalls(const QString& text);
+    // Names in the status bar a translation the band from the Bible tab
+    // leaves out; false when none is left out.
+    bool bauchbindeLueckeMelden();
     // The band text of the open module tab, shortened; empty for a tab
     // without one.
     QString bauchbindeTextVomAktivenModul();
@@ -271,6 +277,10 @@ private:
     // run stays chosen; without one, the stored screen is chosen once it is
     // connected (behaviour "speichern").
     void zielbildschirmNachziehen();
+    // The entry the target-screen question offers first.
+    int zielbildschirmVorschlag() const;
+    // The operator chose the target screen, in the box or when asked.
+    void zielbildschirmGewaehlt(QScreen* bildschirm);
 
     // --- Bible (controlwindow_bibel.cpp) -------------------------------------
     // The Bible tab's requests, its memory-verse take-over and the playlist's

@@ -117,8 +117,22 @@ void ControlWindow::onBauchbindeGeklickt()
     displayWindow->bauchbindeAnzeigen(text, datenbank->bauchbindeDarstellung());
     bauchbindeAktiv = true;
     bauchbindeSchaltflaecheAktualisieren();
-    statusBar()->showMessage(
-            tr("Bauchbinde eingeblendet - Weiterblättern aktualisiert sie, F10 blendet sie aus."), 8000);
+    if (!bauchbindeLueckeMelden())
+        statusBar()->showMessage(
+                tr("Bauchbinde eingeblendet - Weiterblättern aktualisiert sie, F10 blendet sie aus."), 8000);
+}
+
+bool ControlWindow::bauchbindeLueckeMelden()
+{
+    // A translation the band leaves out because it counts otherwise at the
+    // place: the operator reads which one and why, not only in the tab.
+    if (!bibeltextView || !modulReiter || modulReiter->currentWidget() != bibeltextView)
+        return false;
+    const QString hinweis = bibeltextView->zuordnungHinweisText();
+    if (hinweis.isEmpty())
+        return false;
+    statusBar()->showMessage(tr("Bauchbinde: %1").arg(hinweis), 15000);
+    return true;
 }
 
 bool ControlWindow::bauchbindeAktualisierenFalls(const QString& text)

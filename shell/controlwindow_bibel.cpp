@@ -34,8 +34,9 @@ void ControlWindow::bibelVerbinden()
     // The lower third follows the selection as it changes, not only the
     // verses sent live.
     connect(bibeltextView, &BibeltextNavigatorView::versauswahlGeaendert, this, [this] {
-        if (bauchbindeAktiv && modulReiter && modulReiter->currentWidget() == bibeltextView)
-            bauchbindeAktualisierenFalls(bauchbindeTextVomAktivenModul());
+        if (bauchbindeAktiv && modulReiter && modulReiter->currentWidget() == bibeltextView
+            && bauchbindeAktualisierenFalls(bauchbindeTextVomAktivenModul()))
+            bauchbindeLueckeMelden();
     });
     connect(playbackController, &PlaybackController::bibeltextWiedergabeGestartet, this, [this](int versauswahlId) {
         reiterFolgen(bibeltextView, [this, versauswahlId] { bibeltextView->aufVersauswahlSpringen(versauswahlId); });

@@ -139,14 +139,39 @@ void ControlWindow::zielbildschirmAbfragen()
         return;
     bool gewaehlt = false;
     const QString wahl = QInputDialog::getItem(this, tr("Zielbildschirm wählen"),
-                                               tr("Auf welchem Bildschirm soll LUVO anzeigen?"), namen, 0, false,
-                                               &gewaehlt);
+                                               tr("Auf welchem Bildschirm soll LUVO anzeigen?"), namen,
+                                               zielbildschirmVorschlag(), false, &gewaehlt);
     // Only the choice: going live stays the operator's decision.
     if (gewaehlt) {
         wiedergabeView->bildschirmAuswahlIndexSetzen(static_cast<int>(namen.indexOf(wahl)));
-        if (QScreen* s = wiedergabeView->aktuellAusgewaehlterBildschirm())
-            bedienerBildschirmName = s->name();
+        zielbildschirmGewaehlt(wiedergabeView->aktuellAusgewaehlterBildschirm());
     }
+}
+
+int ControlWindow::zielbildschirmVorschlag() const
+{
+    // The screen chosen last, as long as it is connected; else the first
+    // screen that does not carry this window. OK on the operator's own
+    // screen would lay the output over the window the operator works in.
+    const QString zuletzt = datenbank->einstellungBildschirmGespeicherterName();
+    const QScreen* eigener = screen();
+    int fremder = -1;
+    for (int i = 0; QScreen* s = wiedergabeView->bildschirmAnStelle(i); ++i) {
+        if (!zuletzt.isEmpty() && s->name() == zuletzt)
+            return i;
+        if (fremder < 0 && s != eigener)
+            fremder = i;
+    }
+    return fremder < 0 ? 0 : fremder;
+}
+
+void ControlWindow::zielbildschirmGewaehlt(QScreen* bildschirm)
+{
+    bedienerBildschirmName = bildschirm ? bildschirm->name() : QString();
+    // Kept whether or not the output goes live in this run: the next start
+    // offers the same screen again.
+    if (bildschirm)
+        datenbank->einstellungBildschirmGespeicherterNameSetzen(bildschirm->name());
 }
 
 void ControlWindow::zielbildschirmNachziehen()

@@ -31,10 +31,6 @@
         <translation>Verse</translation>
     </message>
     <message>
-        <source>z. B. Johannes 3,16</source>
-        <translation>e.g. John 3,16</translation>
-    </message>
-    <message>
         <source>Freitext im Bibeltext suchen...</source>
         <translation>Search the Bible text...</translation>
     </message>
@@ -177,6 +173,26 @@
     <message>
         <source>Suchergebnisse: %1</source>
         <translation>Search results: %1</translation>
+    </message>
+    <message>
+        <source>z. B. %1</source>
+        <translation>e.g. %1</translation>
+    </message>
+    <message>
+        <source>%1 Beispiel für diese Bibel: %2</source>
+        <translation>%1 Example for this Bible: %2</translation>
+    </message>
+    <message>
+        <source>%1 hat kein Kapitel %2.</source>
+        <translation>%1 has no chapter %2.</translation>
+    </message>
+    <message>
+        <source>Diese Verse gibt es in %1 %2 nicht.</source>
+        <translation>These verses do not exist in %1 %2.</translation>
+    </message>
+    <message>
+        <source>Es ist noch keine Bibelübersetzung importiert.</source>
+        <translation>No Bible translation has been imported yet.</translation>
     </message>
 </context>
 <context>
@@ -553,12 +569,6 @@ Please report this notice if you see it often. It is the only way to learn about
         <translation>Partially failed</translation>
     </message>
     <message>
-        <source>%1 von %2 Dateien konnten nicht importiert werden:
-%3</source>
-        <translation>%1 of %2 files could not be imported:
-%3</translation>
-    </message>
-    <message>
         <source>%1 Dateien zur Playlist hinzugefügt.</source>
         <translation>%1 files added to the playlist.</translation>
     </message>
@@ -843,6 +853,28 @@ They will be lost when the program ends. Quit anyway?</translation>
     <message>
         <source>Import unvollständig</source>
         <translation>Import incomplete</translation>
+    </message>
+    <message>
+        <source>%1 von %2 Dateien konnten nicht importiert werden:</source>
+        <translation>%1 of %2 files could not be imported:</translation>
+    </message>
+    <message>
+        <source>Bauchbinde: %1</source>
+        <translation>Lower third: %1</translation>
+    </message>
+    <message>
+        <source>Notiz nicht gespeichert</source>
+        <translation>Note not saved</translation>
+    </message>
+    <message>
+        <source>Die Notiz zu „%1“ konnte nicht gespeichert werden:
+%2
+
+Beim Beenden geht sie verloren. Trotzdem beenden?</source>
+        <translation>The note on “%1” could not be saved:
+%2
+
+It will be lost when you quit. Quit anyway?</translation>
     </message>
 </context>
 <context>
@@ -2864,6 +2896,22 @@ The text is kept here; the next change tries again. Otherwise keep it safe throu
         <source>%1 – nur lesbar: Die Datei enthält Zeichen, die sich nicht lesen lassen, und wird deshalb nicht verändert.</source>
         <translation>%1 – read-only: the file holds characters that cannot be read, so it is not changed.</translation>
     </message>
+    <message>
+        <source>nicht gespeichert! Der Text bleibt hier, bis er gespeichert ist.</source>
+        <translation>not saved! The text stays here until it is saved.</translation>
+    </message>
+    <message>
+        <source>Notiz nicht gespeichert</source>
+        <translation>Note not saved</translation>
+    </message>
+    <message>
+        <source>Die Notiz zu „%1&quot; konnte nicht gespeichert werden:</source>
+        <translation>The note on “%1” could not be saved:</translation>
+    </message>
+    <message>
+        <source>Der Text bleibt hier erhalten; die nächste Änderung versucht es erneut.</source>
+        <translation>The text stays here; the next change tries again.</translation>
+    </message>
 </context>
 <context>
     <name>Fremddatenbank</name>
@@ -3048,6 +3096,37 @@ The text is kept here; the next change tries again. Otherwise keep it safe throu
     <message>
         <source>Termin %1: fehlende Angabe(n) %2</source>
         <translation>Event %1: missing field(s) %2</translation>
+    </message>
+</context>
+<context>
+    <name>Importbericht</name>
+    <message>
+        <source>Bilder (%1), Videos (%2), Ton (%3) und Dokumente (%4)</source>
+        <translation>pictures (%1), videos (%2), audio (%3) and documents (%4)</translation>
+    </message>
+    <message>
+        <source>Datei nicht gefunden</source>
+        <translation>File not found</translation>
+    </message>
+    <message>
+        <source>Dateien ohne Endung werden nicht unterstützt</source>
+        <translation>Files without an extension are not supported</translation>
+    </message>
+    <message>
+        <source>Dateiart „.%1“ wird nicht unterstützt</source>
+        <translation>The file type “.%1” is not supported</translation>
+    </message>
+    <message>
+        <source>Aufgenommen werden %1.</source>
+        <translation>Supported are %1.</translation>
+    </message>
+    <message>
+        <source>%1 Datei(en) wurden nicht importiert:</source>
+        <translation>%1 file(s) were not imported:</translation>
+    </message>
+    <message>
+        <source>Nicht importiert</source>
+        <translation>Not imported</translation>
     </message>
 </context>
 <context>
@@ -4453,10 +4532,6 @@ successfully.</translation>
         <source>Löschen (%1)</source>
         <translation>Delete (%1)</translation>
     </message>
-    <message>
-        <source>%1 Datei(en) konnten nicht importiert werden (nicht unterstützter Dateityp).</source>
-        <translation>%1 file(s) could not be imported (unsupported file type).</translation>
-    </message>
 </context>
 <context>
     <name>MedienZuordnungDialog</name>
@@ -4938,14 +5013,6 @@ Right-click the entry → &quot;Change display time...&quot; to set a duration.<
         <translation>Label:</translation>
     </message>
     <message>
-        <source>Import</source>
-        <translation>Import</translation>
-    </message>
-    <message>
-        <source>%1 Datei(en) konnten nicht hinzugefügt werden (nicht unterstützter Dateityp).</source>
-        <translation>%1 file(s) could not be added (unsupported file type).</translation>
-    </message>
-    <message>
         <source>Playlist-Datei (*.lumenviaplaylist)</source>
         <translation>Playlist file (*.lumenviaplaylist)</translation>
     </message>
@@ -5051,6 +5118,14 @@ Live sources depend on this computer&apos;s device ID, and a competition without
     <message>
         <source>Noch Einträge ohne Anzeigedauer: Sie halten die automatische Wiedergabe bzw. den Loop an.</source>
         <translation>Entries without a display time remain: they hold automatic playback or the loop.</translation>
+    </message>
+    <message>
+        <source>Nicht gespeichert</source>
+        <translation>Not saved</translation>
+    </message>
+    <message>
+        <source>Die Änderung am Playlist-Eintrag wurde nicht gespeichert.</source>
+        <translation>The change to the playlist entry was not saved.</translation>
     </message>
 </context>
 <context>
@@ -6792,6 +6867,18 @@ The full disk is the one with the folder:
     <message>
         <source>Als Kopie importieren</source>
         <translation>Import as copy</translation>
+    </message>
+    <message>
+        <source>Nicht gespeichert</source>
+        <translation>Not saved</translation>
+    </message>
+    <message>
+        <source>Die Punkte für „%1“ wurden nicht gespeichert; die Anzeige bleibt, wie sie war.</source>
+        <translation>The points for “%1” were not saved; the display stays as it was.</translation>
+    </message>
+    <message>
+        <source>Die zurückgehaltenen Punkte wurden nicht freigegeben; die Anzeige bleibt, wie sie war.</source>
+        <translation>The held-back points were not released; the display stays as it was.</translation>
     </message>
 </context>
 <context>

@@ -31,10 +31,6 @@
         <translation>Стих</translation>
     </message>
     <message>
-        <source>z. B. Johannes 3,16</source>
-        <translation>например, Иоанна 3,16</translation>
-    </message>
-    <message>
         <source>Freitext im Bibeltext suchen...</source>
         <translation>Искать в тексте Библии...</translation>
     </message>
@@ -177,6 +173,26 @@
     <message>
         <source>Suchergebnisse: %1</source>
         <translation>Результаты поиска: %1</translation>
+    </message>
+    <message>
+        <source>z. B. %1</source>
+        <translation>например, %1</translation>
+    </message>
+    <message>
+        <source>%1 Beispiel für diese Bibel: %2</source>
+        <translation>%1 Пример для этой Библии: %2</translation>
+    </message>
+    <message>
+        <source>%1 hat kein Kapitel %2.</source>
+        <translation>В книге %1 нет главы %2.</translation>
+    </message>
+    <message>
+        <source>Diese Verse gibt es in %1 %2 nicht.</source>
+        <translation>Этих стихов нет в %1 %2.</translation>
+    </message>
+    <message>
+        <source>Es ist noch keine Bibelübersetzung importiert.</source>
+        <translation>Ещё не импортирован ни один перевод Библии.</translation>
     </message>
 </context>
 <context>
@@ -557,12 +573,6 @@ Bitte melden Sie diesen Hinweis, wenn Sie ihn öfter sehen. Er ist der einzige W
         <translation>Частично не удалось</translation>
     </message>
     <message>
-        <source>%1 von %2 Dateien konnten nicht importiert werden:
-%3</source>
-        <translation>Не удалось импортировать %1 из %2 файлов:
-%3</translation>
-    </message>
-    <message>
         <source>%1 Dateien zur Playlist hinzugefügt.</source>
         <translation>Добавлено в плейлист файлов: %1.</translation>
     </message>
@@ -847,6 +857,28 @@ Beim Beenden gehen sie verloren. Trotzdem beenden?</source>
     <message>
         <source>Import unvollständig</source>
         <translation>Импорт не завершён</translation>
+    </message>
+    <message>
+        <source>%1 von %2 Dateien konnten nicht importiert werden:</source>
+        <translation>Не удалось импортировать %1 из %2 файлов:</translation>
+    </message>
+    <message>
+        <source>Bauchbinde: %1</source>
+        <translation>Нижний титр: %1</translation>
+    </message>
+    <message>
+        <source>Notiz nicht gespeichert</source>
+        <translation>Заметка не сохранена</translation>
+    </message>
+    <message>
+        <source>Die Notiz zu „%1“ konnte nicht gespeichert werden:
+%2
+
+Beim Beenden geht sie verloren. Trotzdem beenden?</source>
+        <translation>Не удалось сохранить заметку к «%1»:
+%2
+
+При выходе она будет потеряна. Всё равно выйти?</translation>
     </message>
 </context>
 <context>
@@ -2868,6 +2900,22 @@ Der Text bleibt hier erhalten; die nächste Änderung versucht es erneut. Sicher
         <source>%1 – nur lesbar: Die Datei enthält Zeichen, die sich nicht lesen lassen, und wird deshalb nicht verändert.</source>
         <translation>%1 – только чтение: файл содержит нечитаемые символы, поэтому он не изменяется.</translation>
     </message>
+    <message>
+        <source>nicht gespeichert! Der Text bleibt hier, bis er gespeichert ist.</source>
+        <translation>не сохранено! Текст остаётся здесь, пока не будет сохранён.</translation>
+    </message>
+    <message>
+        <source>Notiz nicht gespeichert</source>
+        <translation>Заметка не сохранена</translation>
+    </message>
+    <message>
+        <source>Die Notiz zu „%1&quot; konnte nicht gespeichert werden:</source>
+        <translation>Не удалось сохранить заметку к «%1»:</translation>
+    </message>
+    <message>
+        <source>Der Text bleibt hier erhalten; die nächste Änderung versucht es erneut.</source>
+        <translation>Текст остаётся здесь; при следующем изменении будет новая попытка.</translation>
+    </message>
 </context>
 <context>
     <name>Fremddatenbank</name>
@@ -3052,6 +3100,37 @@ Der Text bleibt hier erhalten; die nächste Änderung versucht es erneut. Sicher
     <message>
         <source>Termin %1: fehlende Angabe(n) %2</source>
         <translation>Событие %1: отсутствуют данные %2</translation>
+    </message>
+</context>
+<context>
+    <name>Importbericht</name>
+    <message>
+        <source>Bilder (%1), Videos (%2), Ton (%3) und Dokumente (%4)</source>
+        <translation>изображения (%1), видео (%2), аудио (%3) и документы (%4)</translation>
+    </message>
+    <message>
+        <source>Datei nicht gefunden</source>
+        <translation>Файл не найден</translation>
+    </message>
+    <message>
+        <source>Dateien ohne Endung werden nicht unterstützt</source>
+        <translation>Файлы без расширения не поддерживаются</translation>
+    </message>
+    <message>
+        <source>Dateiart „.%1“ wird nicht unterstützt</source>
+        <translation>Тип файла «.%1» не поддерживается</translation>
+    </message>
+    <message>
+        <source>Aufgenommen werden %1.</source>
+        <translation>Поддерживаются: %1.</translation>
+    </message>
+    <message>
+        <source>%1 Datei(en) wurden nicht importiert:</source>
+        <translation>Файлы, которые не были импортированы (%1):</translation>
+    </message>
+    <message>
+        <source>Nicht importiert</source>
+        <translation>Не импортировано</translation>
     </message>
 </context>
 <context>
@@ -4457,10 +4536,6 @@ exportiert.</source>
         <source>Löschen (%1)</source>
         <translation>Удалить (%1)</translation>
     </message>
-    <message>
-        <source>%1 Datei(en) konnten nicht importiert werden (nicht unterstützter Dateityp).</source>
-        <translation>Не удалось импортировать файлов: %1 (неподдерживаемый тип файла).</translation>
-    </message>
 </context>
 <context>
     <name>MedienZuordnungDialog</name>
@@ -4942,14 +5017,6 @@ Rechtsklick auf den jeweiligen Eintrag → &quot;Anzeigedauer ändern...&quot;, 
         <translation>Надпись:</translation>
     </message>
     <message>
-        <source>Import</source>
-        <translation>Импорт</translation>
-    </message>
-    <message>
-        <source>%1 Datei(en) konnten nicht hinzugefügt werden (nicht unterstützter Dateityp).</source>
-        <translation>Не удалось добавить файлов: %1 (неподдерживаемый тип файла).</translation>
-    </message>
-    <message>
         <source>Playlist-Datei (*.lumenviaplaylist)</source>
         <translation>Файл плейлиста (*.lumenviaplaylist)</translation>
     </message>
@@ -5060,6 +5127,14 @@ Live-Quellen hängen an der Gerätekennung dieses Rechners, und ein Wettbewerb o
     <message>
         <source>Noch Einträge ohne Anzeigedauer: Sie halten die automatische Wiedergabe bzw. den Loop an.</source>
         <translation>Остались записи без длительности показа: они останавливают автоматическое воспроизведение или цикл.</translation>
+    </message>
+    <message>
+        <source>Nicht gespeichert</source>
+        <translation>Не сохранено</translation>
+    </message>
+    <message>
+        <source>Die Änderung am Playlist-Eintrag wurde nicht gespeichert.</source>
+        <translation>Изменение элемента плейлиста не сохранено.</translation>
     </message>
 </context>
 <context>
@@ -6801,6 +6876,18 @@ Voll ist der Datenträger mit dem Ordner:
     <message>
         <source>Als Kopie importieren</source>
         <translation>Импортировать как копию</translation>
+    </message>
+    <message>
+        <source>Nicht gespeichert</source>
+        <translation>Не сохранено</translation>
+    </message>
+    <message>
+        <source>Die Punkte für „%1“ wurden nicht gespeichert; die Anzeige bleibt, wie sie war.</source>
+        <translation>Очки для «%1» не сохранены; табло остаётся прежним.</translation>
+    </message>
+    <message>
+        <source>Die zurückgehaltenen Punkte wurden nicht freigegeben; die Anzeige bleibt, wie sie war.</source>
+        <translation>Отложенные очки не показаны; табло остаётся прежним.</translation>
     </message>
 </context>
 <context>

@@ -1910,9 +1910,8 @@ private slots:
         };
         zeile("MediaLibraryView", QStringLiteral("Löschen"), QStringLiteral("Loeschen"));
         zeile("MediaLibraryView", QStringLiteral("Löschen (%1)"), QStringLiteral("Loeschen (%1)"));
-        zeile("MediaLibraryView",
-              QStringLiteral("%1 Datei(en) konnten nicht importiert werden (nicht unterstützter Dateityp)."),
-              QStringLiteral("%1 Datei(en) konnten nicht importiert werden (nicht unterstuetzter Dateityp)."));
+        zeile("Importbericht", QStringLiteral("Dateiart „.%1“ wird nicht unterstützt"),
+              QStringLiteral("Dateiart „.%1“ wird nicht unterstuetzt"));
         zeile("ControlWindow", QStringLiteral("Kein Zielbildschirm verfügbar."),
               QStringLiteral("Kein Zielbildschirm verfuegbar."));
         zeile("WiedergabeSteuerungView", QStringLiteral("Kein Zielbildschirm verfügbar."),

@@ -6,6 +6,7 @@
 #include "database/versvolltext.h"
 #include "support/dialogantworten.h"
 #include "support/protokollzeilen.h"
+#include "support/sprachkatalog.h"
 #include "support/sqlsonde.h"
 #include "support/testdatenbank.h"
 #include "zefaniatestmittel.h"
@@ -284,6 +285,84 @@ private slots:
         emit feld->returnPressed();
         QCOMPARE(tab.gewaehlt(), erwartet);
         QCOMPARE(live.count(), 0);
+    }
+
+    // The field's example is a reference the leading translation knows, in
+    // the interface's words around the translation's own book name; what
+    // the field cannot select gets a short message in the interface's
+    // language, which goes once the operator types again.
+    void beispielUndMeldung_data()
+    {
+        QTest::addColumn<QString>("sprache");
+        QTest::addColumn<bool>("russisch");
+        QTest::addColumn<QString>("beispiel");
+        QTest::addColumn<QString>("eingabe");
+        QTest::addColumn<QString>("meldung");
+
+        const QString de = QStringLiteral("z. B. Johannes 3,16");
+        const QString ruDe = QStringLiteral("например, Johannes 3,16");
+        const QString ruRu = QStringLiteral("например, От Иоанна 3,16");
+        QTest::newRow("de, deutsche Bibel, russischer Psalm")
+                << "de" << false << de << QStringLiteral("Псалом 23,1-6")
+                << QStringLiteral("Das Buch „Псалом“ gibt es in dieser Bibel nicht. Beispiel für diese Bibel: "
+                                  "Johannes 3,16");
+        QTest::newRow("en, deutsche Bibel, Unverständliches")
+                << "en" << false << QStringLiteral("e.g. Johannes 3,16") << QStringLiteral("3,16")
+                << QStringLiteral("The reference cannot be understood. Examples: “John 3:16”, “John 3:16-18”, "
+                                  "“Ps 23”. Example for this Bible: Johannes 3,16");
+        QTest::newRow("ru, deutsche Bibel, Beispiel der Übersetzung")
+                << "ru" << false << ruDe << QStringLiteral("Иоанна 3,16")
+                << QStringLiteral("В этой Библии нет книги «Иоанна». Пример для этой Библии: Johannes 3,16");
+        QTest::newRow("ru, russische Bibel, Psalom")
+                << "ru" << true << ruRu << QStringLiteral("Псалом 23,1-6")
+                << QStringLiteral("В этой Библии нет книги «Псалом». Пример для этой Библии: От Иоанна 3,16");
+        QTest::newRow("de, Kapitel fehlt") << "de" << false << de << QStringLiteral("Joh 9")
+                                           << QStringLiteral("Johannes hat kein Kapitel 9.");
+        QTest::newRow("ru, Verse fehlen") << "ru" << true << ruRu << QStringLiteral("От Иоан 3,40-41")
+                                          << QStringLiteral("Этих стихов нет в От Иоанна 3.");
+        QTest::newRow("en, Ende vor Anfang") << "en" << false << QStringLiteral("e.g. Johannes 3,16")
+                                             << QStringLiteral("Joh 3,18-16")
+                                             << QStringLiteral("The end of the range lies before its beginning.");
+    }
+
+    void beispielUndMeldung()
+    {
+        QFETCH(QString, sprache);
+        QFETCH(bool, russisch);
+        QFETCH(QString, beispiel);
+        QFETCH(QString, eingabe);
+        QFETCH(QString, meldung);
+        Sprachkatalog katalog(sprache);
+        TestDatenbank t;
+        QVERIFY(t.offen());
+        const QString psalmen = russisch ? QStringLiteral("Псалтирь") : QStringLiteral("Psalmen");
+        const QString johannes = russisch ? QStringLiteral("От Иоанна") : QStringLiteral("Johannes");
+        werkAnlegen(t.db(), QStringLiteral("A"), QStringLiteral("XY"),
+                    {{19, psalmen, kapitelMit(25, 6)}, {43, johannes, kapitelMit(3, 36)}});
+        Tab tab(&t.db());
+        auto* feld = tab.kind<QLineEdit>("schnellsucheFeld");
+        auto* hinweis = tab.kind<QLabel>("schnellsucheMeldung");
+        QCOMPARE(feld->placeholderText(), beispiel);
+        QVERIFY(hinweis->isHidden());
+
+        // The example as written works.
+        const QString stelle = tab.view.stellenbeispiel();
+        QVERIFY(beispiel.endsWith(stelle));
+        feld->setText(stelle);
+        emit feld->returnPressed();
+        QCOMPARE(tab.gewaehlt(), QStringList{QStringLiteral("3,16")});
+        QVERIFY(hinweis->isHidden());
+
+        QTest::keyClicks(feld, QStringLiteral("x"));
+        feld->setText(eingabe);
+        emit feld->returnPressed();
+        QCOMPARE(tab.gewaehlt(), QStringList{QStringLiteral("3,16")});
+        QVERIFY(!hinweis->isHidden());
+        QCOMPARE(hinweis->text(), meldung);
+
+        // Typing again takes the message away.
+        QTest::keyClicks(feld, QStringLiteral(" "));
+        QVERIFY(hinweis->isHidden());
     }
 
     void schnellsucheEchteSynodale()

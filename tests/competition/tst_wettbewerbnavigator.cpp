@@ -4,6 +4,8 @@
 #include "knopfsuche.h"
 #include "support/dialogantworten.h"
 #include "support/testdatenbank.h"
+#include "support/vollerdatentraeger.h"
+#include "app/speicherplatz.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -13,6 +15,9 @@
 #include <QPointer>
 #include <QTimer>
 #include <QComboBox>
+#include <QDir>
+#include <QMessageBox>
+#include <QTemporaryDir>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
@@ -28,6 +33,13 @@ namespace {
 // A competition with teams and tasks stored directly.
 struct Aufbau
 {
+    Aufbau() = default;
+    // The database in that folder (a disk of its own, say).
+    explicit Aufbau(const QString& ordner)
+        : t(ordner)
+    {
+    }
+
     TestDatenbank t;
     int wettbewerb = -1;
     QList<int> teams;
@@ -669,6 +681,77 @@ private slots:
         QCOMPARE(aufgaben.size(), 1);
         QCOMPARE(aufgaben.at(0).punkte, 10);
     }
+    void vollerDatentraeger_data()
+    {
+        QTest::addColumn<QString>("klick");
+        QTest::addColumn<bool>("sofort");
+        QTest::newRow("Bonus plus, sofort") << "plus" << true;
+        QTest::newRow("Bonus minus, zurückgehalten") << "minus" << false;
+        QTest::newRow("Aufgabe, sofort") << "aufgabe" << true;
+        QTest::newRow("Alle jetzt anzeigen") << "freigeben" << false;
+    }
+
+    // A click on a full disk: the operator is told, nothing is stored, the
+    // table and the scoreboard stay as they were and no sound is asked for;
+    // with room again the same click counts.
+    void vollerDatentraeger()
+    {
+        QFETCH(QString, klick);
+        QFETCH(bool, sofort);
+        QTemporaryDir ort;
+        VollerDatentraeger platte(QDir(ort.path()).filePath(QStringLiteral("daten")), 4096);
+        VOLLER_DATENTRAEGER_PRUEFEN(platte);
+        Aufbau b(platte.ordner());
+        QVERIFY2(b.t.offen(), qPrintable(b.t.fehler()));
+        b.quizMit(QStringLiteral("Adler"));
+        b.aufgabe(QStringLiteral("Lauf"), 30);
+        Ansicht a(&b.t.db());
+        a.sofort->setChecked(sofort);
+        if (klick == QLatin1String("freigeben")) {
+            emit a.tabelle->cellClicked(0, 1);
+            QCOMPARE(a.zelle(0, 1), QStringLiteral("⏳"));
+        }
+        const auto klicken = [&] {
+            if (klick == QLatin1String("aufgabe"))
+                emit a.tabelle->cellClicked(0, 1);
+            else if (klick == QLatin1String("freigeben"))
+                knopf(&a.view, QStringLiteral("Alle jetzt anzeigen"))->click();
+            else
+                a.tabelle->cellWidget(0, 2)->findChildren<QPushButton*>().at(klick == QLatin1String("plus") ? 1 : 0)->click();
+        };
+        const auto zustand = [&] {
+            const WettbewerbTeamInfo team = b.t->wettbewerbTeamsLaden(b.wettbewerb).at(0);
+            QStringList z{QString::number(team.bonus), QString::number(team.bonusWartend)};
+            for (const WettbewerbErledigtInfo& m : b.t->wettbewerbErledigtLaden(b.wettbewerb))
+                z << QStringLiteral("%1:%2").arg(m.aufgabeId).arg(m.sichtbar);
+            return z;
+        };
+        const QStringList vorher = zustand();
+        const QStringList zellenVorher{a.zelle(0, 0), a.zelle(0, 1)};
+        QSignalSpy stand(&a.view, &WettbewerbNavigatorView::wettbewerbStandGeaendert);
+        QSignalSpy punkte(&a.view, &WettbewerbNavigatorView::wettbewerbPunkteSichtbarGeworden);
+
+        QVERIFY(platte.fuellen());
+        {
+            DialogAntworten antworten;
+            antworten.dann(DialogAntworten::standardKnopf(QMessageBox::Ok));
+            klicken();
+            QCOMPARE(antworten.titel(), QStringList{QStringLiteral("Nicht gespeichert")});
+            QVERIFY2(antworten.gesehen.first().text.endsWith(Speicherplatz::meldung(platte.ordner())),
+                     qPrintable(antworten.gesehen.first().text));
+        }
+        QCOMPARE(zustand(), vorher);
+        QCOMPARE((QStringList{a.zelle(0, 0), a.zelle(0, 1)}), zellenVorher);
+        QCOMPARE(stand.count(), 0);
+        QCOMPARE(punkte.count(), 0);
+
+        platte.leeren();
+        klicken();
+        QVERIFY(zustand() != vorher);
+        QCOMPARE(stand.count(), 1);
+        QCOMPARE(punkte.count(), sofort || klick == QLatin1String("freigeben") ? 1 : 0);
+    }
+
 };
 
 QTEST_MAIN(TstWettbewerbNavigator)

@@ -1,7 +1,9 @@
+#include "media/importbericht.h"
 #include "media/livemarkierung.h"
 #include "media/mediaimporter.h"
 #include "media/medialibrarymodel.h"
 #include "media/medialibraryview.h"
+#include "media/importbericht.h"
 #include "media/medienordnerbaummodel.h"
 #include "support/sqlsonde.h"
 #include "support/testdatenbank.h"
@@ -1252,14 +1254,23 @@ private slots:
         b.dann(antworten(QMessageBox::Ok, &box));
         QVERIFY(ablegen({QUrl::fromLocalFile(fremd1), QUrl::fromLocalFile(fremd2)}));
         QVERIFY(b.fertig());
-        QCOMPARE(box.titel, QStringLiteral("Import"));
-        QCOMPARE(box.text,
-                 QStringLiteral("2 Datei(en) konnten nicht importiert werden (nicht unterstützter Dateityp)."));
+        // Each file with its reason, and the kinds that are taken.
+        QCOMPARE(box.titel, QStringLiteral("Nicht importiert"));
+        QCOMPARE(box.text, QStringLiteral("2 Datei(en) wurden nicht importiert:\nAufgenommen werden ")
+                                   + Importbericht::unterstuetzteArten()
+                                   + QStringLiteral(".\n\n• a.xyz: Dateiart „.xyz“ wird nicht unterstützt\n"
+                                                    "• b.qqq: Dateiart „.qqq“ wird nicht unterstützt"));
 
         // A web address imports nothing and says nothing; a folder brings all
-        // its subfolders into the open folder, its unsupported files unreported.
+        // its subfolders into the open folder and names its file of no
+        // supported kind.
+        Box ordnerBox;
+        b.dann(antworten(QMessageBox::Ok, &ordnerBox));
         QVERIFY(ablegen({QUrl(QStringLiteral("https://example.org/bild.png")),
                          QUrl::fromLocalFile(quelle.filePath(QStringLiteral("sammlung")))}));
+        QVERIFY(b.fertig());
+        QVERIFY2(ordnerBox.text.endsWith(QStringLiteral("• liesmich.xyz: Dateiart „.xyz“ wird nicht unterstützt")),
+                 qPrintable(ordnerBox.text));
         QCOMPARE(b.unerwartet, 0);
         const QList<MediaObject> alle = u.t->medienobjekteLaden();
         QCOMPARE(alle.size(), 1);

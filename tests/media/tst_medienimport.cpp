@@ -1,6 +1,7 @@
 // Import of files and folders with real media made at test time: pictures,
 // PDFs, video and audio clips and, with LibreOffice installed, a real
 // PowerPoint file.
+#include "media/importbericht.h"
 #include "media/mediaimporter.h"
 #include "support/sqlsonde.h"
 #include "support/testdatenbank.h"
@@ -150,12 +151,19 @@ private slots:
     {
         QTest::addColumn<QString>("name");   // created as a file unless it ends in "/"
         QTest::addColumn<QString>("text");   // %1 is the path as given
+        // Plain words with the kinds that are taken, no pointer elsewhere.
+        const QString arten = QStringLiteral(" Aufgenommen werden Bilder (jpg, jpeg, png, gif, bmp, webp, svg), Videos "
+                                             "(mp4, mkv, avi, mov, webm), Ton (mp3, wav, flac, ogg) und Dokumente "
+                                             "(pdf, pptx).");
         QTest::newRow("Textdatei") << QStringLiteral("notizen.txt")
-                                   << QStringLiteral("Dateityp nicht unterstützt (siehe Konzept Kapitel 4.5): txt");
+                                   << QStringLiteral("Dateityp nicht unterstützt: „.txt“.") + arten;
+        QTest::newRow("Theora-Video") << QStringLiteral("abend.ogv")
+                                      << QStringLiteral("Dateityp nicht unterstützt: „.ogv“.") + arten;
         QTest::newRow("Endung in Grossbuchstaben")
-            << QStringLiteral("Folien.PPT") << QStringLiteral("Dateityp nicht unterstützt (siehe Konzept Kapitel 4.5): PPT");
+            << QStringLiteral("Folien.PPT") << QStringLiteral("Dateityp nicht unterstützt: „.PPT“.") + arten;
         QTest::newRow("ohne Endung") << QStringLiteral("README")
-                                     << QStringLiteral("Dateityp nicht unterstützt (siehe Konzept Kapitel 4.5): ");
+                                     << QStringLiteral("Dateityp nicht unterstützt: Der Dateiname hat keine Endung.")
+                                                + arten;
         QTest::newRow("Ordner mit Bildendung") << QStringLiteral("ordner.png/")
                                               << QStringLiteral("Datei nicht gefunden: %1");
         QTest::newRow("fehlt") << QStringLiteral("fehlt.jpg") << QStringLiteral("Datei nicht gefunden: %1");
@@ -573,9 +581,14 @@ private slots:
 
         QSignalSpy fortschritt(&u.importer, &MediaImporter::importFortschritt);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
-            "^Import uebersprungen: notizen\\.txt Dateityp nicht unterstützt \\(siehe Konzept Kapitel 4\\.5\\): txt$")));
+            "^Import uebersprungen: notizen\\.txt Dateityp nicht unterstützt: „\\.txt“\\. Aufgenommen werden Bilder "
+            "\\(jpg, .*\\)\\.$")));
         QString fehler = QStringLiteral("unberuehrt");
-        const QList<int> ids = u.importer.importiereOrdner(d.filePath(QStringLiteral("Sonntag")), &fehler, zielordner);
+        Importbericht bericht;
+        const QList<int> ids =
+                u.importer.importiereOrdner(d.filePath(QStringLiteral("Sonntag")), &fehler, zielordner, &bericht);
+        // The skipped file with its reason, for the operator.
+        QCOMPARE(bericht.zeilen(), QStringList{QStringLiteral("• notizen.txt: Dateiart „.txt“ wird nicht unterstützt")});
 
         QCOMPARE(ids.size(), 2);
         QCOMPARE(fehler, QStringLiteral("unberuehrt"));

@@ -5,6 +5,8 @@
 #include "media/medialibrarymodel.h"
 #include "media/testmedien.h"
 #include "support/dialogantworten.h"
+#include "app/speicherplatz.h"
+#include "playlist/flextextview.h"
 #include "playlist/playlisteditorview.h"
 #include "playlist/playlistliste.h"
 #include "playlist/playlistlogik.h"
@@ -14,12 +16,15 @@
 #include "playlist/wiedergabesteuerungview.h"
 #include "support/sqlsonde.h"
 #include "support/testdatenbank.h"
+#include "support/vollerdatentraeger.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
 #include <QDir>
 #include <QDropEvent>
+#include <QInputDialog>
+#include <QPlainTextEdit>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMimeData>
@@ -162,6 +167,29 @@ bool fallenLassen(QWidget* ziel, QMimeData* daten, const QPoint& pos = QPoint(20
     QApplication::sendEvent(ziel, &ab);
     return ab.isAccepted();
 }
+
+// A list "Gottesdienst" of the pictures "Begrüßung" and "Lied" in a
+// catalogue on a disk of its own, which a test can fill.
+struct VollePlatte
+{
+    QTemporaryDir ort;
+    VollerDatentraeger platte{QDir(ort.path()).filePath(QStringLiteral("daten")), 4096};
+    TestDatenbank t{platte.ordner()};
+    QTemporaryDir ablage;
+    MediaImporter importer{&t.db(), QDir(ablage.path()).filePath(QStringLiteral("thumbnails"))};
+    int liste = -1;
+    QList<int> eintraege;
+
+    VollePlatte()
+    {
+        if (!platte.aktiv() || !t.offen())
+            return;
+        SqlSonde s(t.pfad());
+        liste = t->playlistErstellen(QStringLiteral("Gottesdienst"));
+        for (const QString& titel : {QStringLiteral("Begrüßung"), QStringLiteral("Lied")})
+            eintraege << t->playlistEintragHinzufuegen(liste, medium(t.db(), s, Medientyp::Standbild, titel));
+    }
+};
 
 } // namespace
 
@@ -1122,9 +1150,12 @@ private slots:
         QVERIFY(fallenLassen(tab, &dateien));
         QCOMPARE(u.gezeigteTexte(), (QStringList{"eins.png", "zwei.jpg"}));
         QCOMPARE(u.gespeicherteIds(a), u.gezeigteIds());
-        QCOMPARE(u.dialoge.titel(), QStringList{QStringLiteral("Import")});
-        QCOMPARE(u.dialoge.gesehen.first().text,
-                 QStringLiteral("1 Datei(en) konnten nicht hinzugefügt werden (nicht unterstützter Dateityp)."));
+        QCOMPARE(u.dialoge.titel(), QStringList{QStringLiteral("Nicht importiert")});
+        QVERIFY2(u.dialoge.gesehen.first().text.startsWith(QStringLiteral("1 Datei(en) wurden nicht importiert:\n"
+                                                                          "Aufgenommen werden Bilder (jpg,")),
+                 qPrintable(u.dialoge.gesehen.first().text));
+        QVERIFY(u.dialoge.gesehen.first().text.endsWith(
+                QStringLiteral("\n\n• drei.xyz: Dateiart „.xyz“ wird nicht unterstützt")));
         // Dropped files belong to the playlist only, in no library folder.
         QCOMPARE(u.s.liste(QStringLiteral("SELECT playlist_temporaer || '/' || ifnull(ordner_id, '-') "
                                           "FROM medienobjekt ORDER BY id")),
@@ -1361,6 +1392,118 @@ private slots:
                  ids);
         QCOMPARE(u.warnungen(anzeigedauerFehlt), 1);
     }
+    // A disk that fills while the operator types a note: nothing typed is
+    // lost. The note stays in the panel, the operator is told once, another
+    // entry marked meanwhile waits, and once there is room again the next
+    // keystroke stores the note and the panel follows the marked entry.
+    void notizAufVollerPlatte()
+    {
+        VollePlatte v;
+        VOLLER_DATENTRAEGER_PRUEFEN(v.platte);
+        QVERIFY2(v.t.offen(), qPrintable(v.t.fehler()));
+        TestDatenbank& t = v.t;
+        const int liste = v.liste;
+        const int erster = v.eintraege.at(0);
+        const int zweiter = v.eintraege.at(1);
+        QVERIFY(t->playlistEintragNotizSetzen(erster, QStringLiteral("alt")));
+        MediaImporter& importer = v.importer;
+        DialogAntworten dialoge;
+        PlaylistEditorView tab(&t.db(), &importer);
+        FlexTextView notizen(&t.db());
+        // Wired as the control window wires them.
+        connect(&tab, &PlaylistEditorView::eintragMarkiert, &notizen, &FlexTextView::eintragMarkiert);
+        connect(&notizen, &FlexTextView::notizGeaendert, &tab, &PlaylistEditorView::notizSetzen);
+        connect(&tab, &PlaylistEditorView::notizNichtGespeichert, &notizen, &FlexTextView::notizNichtGespeichert);
+        tab.playlistsNeuLaden(liste);
+        auto* zeilen = tab.findChild<QAbstractItemView*>(QStringLiteral("playlistListe"));
+        auto* editor = notizen.findChild<QPlainTextEdit*>(QStringLiteral("flextextNotizEditor"));
+        auto* kopf = notizen.findChild<QLabel*>(QStringLiteral("flextextNotizKopf"));
+        zeilen->setCurrentIndex(zeilen->model()->index(0, 0));
+        QCOMPARE(editor->toPlainText(), QStringLiteral("alt"));
+        // The check of the chosen list (its pictures have no files) is not
+        // what this test looks at.
+        QTRY_VERIFY(!dialoge.titel().isEmpty());
+        dialoge.gesehen.clear();
+
+        QVERIFY(v.platte.fuellen());
+        editor->moveCursor(QTextCursor::End);
+        editor->insertPlainText(QStringLiteral(" – Ton erst nach dem Gebet"));
+        const QString getippt = editor->toPlainText();
+        QVERIFY(!notizen.ausstehendesSichern(false) || notizen.notizUngespeichert());
+        QCOMPARE(dialoge.titel(), QStringList{QStringLiteral("Notiz nicht gespeichert")});
+        QVERIFY2(dialoge.gesehen.first().text.contains(Speicherplatz::meldung()), qPrintable(dialoge.gesehen.first().text));
+        QVERIFY(kopf->text().contains(QStringLiteral("nicht gespeichert")));
+        QCOMPARE(editor->toPlainText(), getippt);
+        QCOMPARE(t->playlistEintraegeLaden(liste).first().notiz, QStringLiteral("alt"));
+
+        // Another entry marked: the unsaved note stays, no second box.
+        zeilen->setCurrentIndex(zeilen->model()->index(1, 0));
+        QCOMPARE(editor->toPlainText(), getippt);
+        QCOMPARE(dialoge.gesehen.size(), 1);
+        QVERIFY(notizen.notizUngespeichert());
+
+        // Room again: the next keystroke stores it, and the panel follows.
+        v.platte.leeren();
+        editor->moveCursor(QTextCursor::End);
+        editor->insertPlainText(QStringLiteral("."));
+        QVERIFY(notizen.ausstehendesSichern(false));
+        QVERIFY(!notizen.notizUngespeichert());
+        QCOMPARE(t->playlistEintraegeLaden(liste).first().notiz, getippt + QStringLiteral("."));
+        QCOMPARE(editor->toPlainText(), QString());
+        QVERIFY(kopf->text().contains(QStringLiteral("Lied")));
+        QVERIFY(!kopf->text().contains(QStringLiteral("nicht gespeichert")));
+        QCOMPARE(t->playlistEintraegeLaden(liste).at(1).id, zweiter);
+        QCOMPARE(dialoge.gesehen.size(), 1);
+    }
+
+    // Renaming an entry on a full disk says so and offers the typed name
+    // again; the row keeps its name.
+    void umbenennenAufVollerPlatte()
+    {
+        VollePlatte v;
+        VOLLER_DATENTRAEGER_PRUEFEN(v.platte);
+        QVERIFY2(v.t.offen(), qPrintable(v.t.fehler()));
+        TestDatenbank& t = v.t;
+        const int liste = v.liste;
+        MediaImporter& importer = v.importer;
+        std::unique_ptr<PlaylistEditorView> tab;
+        {
+            // The check of the chosen list (its pictures have no files) is
+            // not what this test looks at.
+            DialogAntworten pruefung;
+            tab = std::make_unique<PlaylistEditorView>(&t.db(), &importer);
+            tab->playlistsNeuLaden(liste);
+        }
+        QVERIFY(v.platte.fuellen());
+
+        DialogAntworten dialoge;
+        QStringList angeboten;
+        const auto namensfrage = [&angeboten](const QString& antwort) {
+            return [&angeboten, antwort](QWidget* w) {
+                auto* frage = qobject_cast<QInputDialog*>(w);
+                QVERIFY(frage);
+                angeboten << frage->textValue();
+                if (antwort.isEmpty()) {
+                    frage->reject();
+                } else {
+                    frage->setTextValue(antwort);
+                    frage->accept();
+                }
+            };
+        };
+        dialoge.dann(namensfrage(QStringLiteral("Willkommen")));
+        dialoge.dann(DialogAntworten::standardKnopf(QMessageBox::Ok));
+        dialoge.dann(namensfrage(QString()));
+        auto* zeilen = tab->findChild<QAbstractItemView*>(QStringLiteral("playlistListe"));
+        zeilen->setCurrentIndex(zeilen->model()->index(0, 0));
+        QVERIFY(QMetaObject::invokeMethod(tab.get(), "onEintragUmbenennen"));
+        QCOMPARE(dialoge.titel(), (QStringList{QStringLiteral("Eintrag umbenennen"), QStringLiteral("Nicht gespeichert"),
+                                               QStringLiteral("Eintrag umbenennen")}));
+        QVERIFY(dialoge.gesehen.at(1).text.contains(Speicherplatz::meldung()));
+        QCOMPARE(angeboten, (QStringList{QString(), QStringLiteral("Willkommen")}));
+        QVERIFY(t->playlistEintraegeLaden(liste).first().eigenerName.isEmpty());
+    }
+
 };
 
 QTEST_MAIN(TstPlaylistEditor)

@@ -12,6 +12,7 @@
 #include "../bible/johannestestbibel.h"
 #include "output/anzeigetestmittel.h"
 #include "steuerzentraletestmittel.h"
+#include "support/sprachkatalog.h"
 
 #include <QAbstractItemView>
 #include <QLabel>
@@ -218,6 +219,58 @@ private slots:
                 liste->item(i)->setCheckState(Qt::Unchecked);
         }
         QCOMPARE(zeilen(), QStringList{(luther + QStringLiteral("18")).simplified() + QStringLiteral("  \u2014  Johannes 3,18")});
+    }
+
+    void bauchbindeNenntFehlendeUebersetzung_data()
+    {
+        QTest::addColumn<QString>("sprache");
+        QTest::addColumn<QString>("meldung");
+        QTest::newRow("de") << "de"
+                            << QStringLiteral("Bauchbinde: Hinweis: AB zählt an dieser Stelle anders und wird deshalb "
+                                              "nicht gezeigt – ein falscher Vers wäre schlimmer als keiner.");
+        QTest::newRow("en") << "en"
+                            << QStringLiteral("Lower third: Note: AB numbers this passage differently and is therefore "
+                                              "not shown – a wrong verse would be worse than none.");
+        QTest::newRow("ru") << "ru"
+                            << QStringLiteral("Нижний титр: Примечание: AB нумерует это место иначе и поэтому не "
+                                              "показывается – неверный стих хуже, чем никакой.");
+    }
+
+    // A ticked translation whose chapter is locked (it counts otherwise
+    // there) is left out of the band; the operator reads which one and why,
+    // in the status bar and in the tab, also when the selection moves on
+    // with the band on, and no longer once it shows again.
+    void bauchbindeNenntFehlendeUebersetzung()
+    {
+        QFETCH(QString, sprache);
+        QFETCH(QString, meldung);
+        Sprachkatalog katalog(sprache);
+        Aufbau a;
+        QVERIFY(a.z.t->sperrkapitelVermerken(a.el, 43, 3, QStringLiteral("alte Zählung")));
+        a.fenster->onLuvoAngefordert(Anzeigetest::bildschirm(Anzeigetest::beamer));
+        a.waehlen(3, 16, 16);
+        a.knopf("gemeinsamBauchbinde");
+        QVERIFY(a.ausgabe->zeigtBauchbinde());
+        auto* band = a.ausgabe->findChild<BauchbindeOverlay*>();
+        QVERIFY2(band->aktuellerText().startsWith(QStringLiteral("lu16")), qPrintable(band->aktuellerText()));
+        QVERIFY(!band->aktuellerText().contains(QStringLiteral("el16")));
+        QCOMPARE(a.fenster->statusBar()->currentMessage(), meldung);
+        auto* hinweis = a.tab->findChild<QLabel*>(QStringLiteral("zuordnungHinweis"));
+        QVERIFY(!hinweis->isHidden());
+        QVERIFY(meldung.endsWith(hinweis->text()));
+
+        // Stepping on inside the locked chapter keeps saying so.
+        a.fenster->statusBar()->clearMessage();
+        a.verse()->setFocus();
+        QTest::keyClick(a.verse(), Qt::Key_Right);
+        QVERIFY2(band->aktuellerText().startsWith(QStringLiteral("lu17")), qPrintable(band->aktuellerText()));
+        QCOMPARE(a.fenster->statusBar()->currentMessage(), meldung);
+
+        // In another chapter both stand again and the hint goes.
+        a.verse()->clearSelection();
+        a.waehlen(4, 2, 2);
+        QTRY_VERIFY(band->aktuellerText().contains(QStringLiteral("el2")));
+        QVERIFY(hinweis->isHidden());
     }
 
     // The new entry reaches the playlist and plays: blocks on the output,

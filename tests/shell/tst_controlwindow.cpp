@@ -349,9 +349,10 @@ private slots:
         QTest::addColumn<QString>("menueEintrag");
         QTest::addColumn<QString>("status");
         QTest::addColumn<int>("zeilen");
-        // The text file is no supported kind: counted as chosen, not imported.
+        // The text file and the Theora video are no supported kind: counted
+        // as chosen, not imported, and named with their reasons.
         QTest::newRow("Ordner") << "Ordner importieren..." << "2 Datei(en) importiert." << 2;
-        QTest::newRow("Dateien") << "Dateien importieren..." << "2 von 3 Datei(en) importiert." << 2;
+        QTest::newRow("Dateien") << "Dateien importieren..." << "2 von 4 Datei(en) importiert." << 2;
     }
 
     void importieren()
@@ -367,6 +368,7 @@ private slots:
             QVERIFY(bild.save(bilder.filePath(QString::fromLatin1(name))));
         }
         QVERIFY(QFile(bilder.filePath(QStringLiteral("notiz.txt"))).open(QIODevice::WriteOnly));
+        QVERIFY(QFile(bilder.filePath(QStringLiteral("abend.ogv"))).open(QIODevice::WriteOnly));
 
         DialogWaechter waechter;
         waechter.sonstigerDialog = [&](QWidget* dialog) {
@@ -380,7 +382,7 @@ private slots:
                 auswahl->selectFile(bilder.path());
             else
                 auswahl->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
-                        ->setText(QStringLiteral("\"a.png\" \"b.png\" \"notiz.txt\""));
+                        ->setText(QStringLiteral("\"a.png\" \"abend.ogv\" \"b.png\" \"notiz.txt\""));
             static_cast<QDialog*>(auswahl)->accept();
         };
         ControlWindow fenster(&z.t.db(), &z.importer, &z.modell, &z.anzeigen, -1);
@@ -394,6 +396,14 @@ private slots:
         QCOMPARE(fenster.statusBar()->currentMessage(), status);
         // The library shows them at once.
         QCOMPARE(z.modell.rowCount(), zeilen);
+        // On screen: which files were not taken, why, and what is taken.
+        QCOMPARE(waechter.boxen.size(), 1);
+        QCOMPARE(waechter.boxen.first().first, QStringLiteral("Nicht importiert"));
+        QCOMPARE(waechter.boxen.first().second,
+                 QStringLiteral("2 Datei(en) wurden nicht importiert:\nAufgenommen werden Bilder (jpg, jpeg, png, gif, "
+                                "bmp, webp, svg), Videos (mp4, mkv, avi, mov, webm), Ton (mp3, wav, flac, ogg) und "
+                                "Dokumente (pdf, pptx).\n\n• abend.ogv: Dateiart „.ogv“ wird nicht unterstützt\n"
+                                "• notiz.txt: Dateiart „.txt“ wird nicht unterstützt"));
     }
 
     void laufEndeBeimSchliessen_data()

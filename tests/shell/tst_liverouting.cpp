@@ -783,29 +783,52 @@ private slots:
     {
         QTest::addColumn<QString>("verhalten");
         QTest::addColumn<QString>("gespeichert");
+        QTest::addColumn<QString>("fensterAuf");
         QTest::addColumn<QString>("antwort");
         QTest::addColumn<bool>("gefragt");
+        QTest::addColumn<QString>("vorauswahl");
         QTest::addColumn<QString>("gewaehlt");
 
-        QTest::newRow("abfragen, Beamer gewählt") << "abfragen" << QString() << "2-BEAMER (1280x720)" << true
-                                                 << "2-BEAMER";
-        QTest::newRow("abfragen, abgebrochen") << "abfragen" << QString() << QString() << true << "1-BEDIENPLATZ";
-        QTest::newRow("speichern, Name vorhanden") << "speichern" << "2-BEAMER" << QString() << false << "2-BEAMER";
-        QTest::newRow("speichern, Bildschirm fehlt") << "speichern" << "3-WEG" << QString() << false
-                                                     << "1-BEDIENPLATZ";
+        const QString bedien = QStringLiteral("1-BEDIENPLATZ (1920x1080)");
+        const QString beamerText = QStringLiteral("2-BEAMER (1280x720)");
+        // Nothing chosen before: the question offers the screen the window
+        // is not on.
+        QTest::newRow("abfragen, Beamer gewählt")
+                << "abfragen" << QString() << "1-BEDIENPLATZ" << beamerText << true << beamerText << "2-BEAMER";
+        QTest::newRow("abfragen, abgebrochen")
+                << "abfragen" << QString() << "1-BEDIENPLATZ" << QString() << true << beamerText << "1-BEDIENPLATZ";
+        QTest::newRow("abfragen, Fenster auf dem Beamer")
+                << "abfragen" << QString() << "2-BEAMER" << bedien << true << bedien << "1-BEDIENPLATZ";
+        // The screen chosen last comes first, wherever the window is.
+        QTest::newRow("abfragen, zuletzt Bedienplatz")
+                << "abfragen" << "1-BEDIENPLATZ" << "1-BEDIENPLATZ" << bedien << true << bedien << "1-BEDIENPLATZ";
+        QTest::newRow("abfragen, zuletzt Beamer")
+                << "abfragen" << "2-BEAMER" << "2-BEAMER" << beamerText << true << beamerText << "2-BEAMER";
+        QTest::newRow("abfragen, zuletzt ein fehlender")
+                << "abfragen" << "3-WEG" << "1-BEDIENPLATZ" << beamerText << true << beamerText << "2-BEAMER";
+        QTest::newRow("speichern, nichts gespeichert")
+                << "speichern" << QString() << "1-BEDIENPLATZ" << beamerText << true << beamerText << "2-BEAMER";
+        QTest::newRow("speichern, Name vorhanden")
+                << "speichern" << "2-BEAMER" << "1-BEDIENPLATZ" << QString() << false << QString() << "2-BEAMER";
+        QTest::newRow("speichern, Bildschirm fehlt")
+                << "speichern" << "3-WEG" << "1-BEDIENPLATZ" << QString() << false << QString() << "1-BEDIENPLATZ";
     }
 
     void zielbildschirmBeimStart()
     {
         QFETCH(QString, verhalten);
         QFETCH(QString, gespeichert);
+        QFETCH(QString, fensterAuf);
         QFETCH(QString, antwort);
         QFETCH(bool, gefragt);
+        QFETCH(QString, vorauswahl);
         QFETCH(QString, gewaehlt);
         Aufbau a(verhalten, gespeichert);
         a.waechter.bildschirmAntwort = [antwort](const QStringList&) { return antwort; };
+        a.fenster->move(bildschirm(fensterAuf)->geometry().topLeft() + QPoint(40, 40));
         a.fenster->show();
         QVERIFY(QTest::qWaitForWindowExposed(a.fenster.get()));
+        QCOMPARE(a.fenster->screen()->name(), fensterAuf);
         QTest::qWait(100);
 
         QCOMPARE(a.waechter.fragen.size(), gefragt ? 1 : 0);
@@ -814,11 +837,71 @@ private slots:
                                                           QStringLiteral("Auf welchem Bildschirm soll LUVO anzeigen?")));
             QCOMPARE(a.waechter.eintraege,
                      (QStringList{QStringLiteral("1-BEDIENPLATZ (1920x1080)"), QStringLiteral("2-BEAMER (1280x720)")}));
-            QCOMPARE(a.waechter.vorauswahl, QStringLiteral("1-BEDIENPLATZ (1920x1080)"));
+            QCOMPARE(a.waechter.vorauswahl, vorauswahl);
         }
         QCOMPARE(a.box()->currentData().value<QScreen*>()->name(), gewaehlt);
         // The question never goes live by itself.
         QVERIFY(!a.ausgabe->isVisible());
+    }
+
+    void zielbildschirmBeimZweitenStart_data()
+    {
+        QTest::addColumn<QString>("verhalten");
+        QTest::addColumn<bool>("imKasten");
+        QTest::newRow("speichern, gefragt") << "speichern" << false;
+        QTest::newRow("speichern, im Kasten gewählt") << "speichern" << true;
+        QTest::newRow("abfragen, gefragt") << "abfragen" << false;
+        QTest::newRow("abfragen, im Kasten gewählt") << "abfragen" << true;
+    }
+
+    // The first run chooses the projector, when asked or in the box, and
+    // ends without going live; the second start offers the projector again
+    // and never the operator's own screen.
+    void zielbildschirmBeimZweitenStart()
+    {
+        QFETCH(QString, verhalten);
+        QFETCH(bool, imKasten);
+        Laufzeug z;
+        QVERIFY(z.t.offen());
+        QVERIFY(z.t->einstellungBildschirmAuswahlVerhaltenSetzen(verhalten));
+        {
+            DialogWaechter waechter;
+            waechter.bildschirmAntwort = [imKasten](const QStringList& eintraege) {
+                return imKasten ? QString() : eintraege.last();
+            };
+            ControlWindow erster(&z.t.db(), &z.importer, &z.modell, &z.anzeigen, -1);
+            erster.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&erster));
+            QTRY_COMPARE(waechter.fragen.size(), 1);
+            if (imKasten) {
+                QComboBox* box = bildschirmBox(&erster);
+                const int beamerStelle = box->findText(QStringLiteral("2-BEAMER (1280x720)"));
+                box->setCurrentIndex(beamerStelle);
+                emit box->activated(beamerStelle);
+            }
+            QCOMPARE(bildschirmBox(&erster)->currentData().value<QScreen*>(), beamer);
+            QVERIFY(!ausgabefenster()->isVisible());
+            erster.close();
+        }
+
+        DialogWaechter waechter;
+        waechter.bildschirmAntwort = [](const QStringList&) { return QString(); };
+        ControlWindow zweiter(&z.t.db(), &z.importer, &z.modell, &z.anzeigen, -1);
+        zweiter.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&zweiter));
+        QTest::qWait(100);
+        if (verhalten == QLatin1String("speichern")) {
+            QVERIFY(waechter.fragen.isEmpty());
+            QCOMPARE(bildschirmBox(&zweiter)->currentData().value<QScreen*>(), beamer);
+        } else {
+            QCOMPARE(waechter.fragen.size(), 1);
+            QCOMPARE(waechter.vorauswahl, QStringLiteral("2-BEAMER (1280x720)"));
+        }
+        // F7 at once: the projector, never over the operator's window.
+        if (verhalten == QLatin1String("speichern")) {
+            schalter(&zweiter, QStringLiteral("luvo"))->click();
+            QCOMPARE(ausgabefenster()->screen(), beamer);
+        }
     }
 
     // A projector that only changes its resolution keeps being the target:

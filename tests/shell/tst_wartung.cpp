@@ -90,10 +90,23 @@ private slots:
         QTest::addColumn<QStringList>("namen");
         QTest::addColumn<QString>("warnung");
         QTest::addColumn<int>("hinzugefuegt");
+        // Each file with its reason; the kinds taken where a kind was not.
+        const QString arten = QStringLiteral("\nAufgenommen werden Bilder (jpg, jpeg, png, gif, bmp, webp, svg), "
+                                             "Videos (mp4, mkv, avi, mov, webm), Ton (mp3, wav, flac, ogg) und "
+                                             "Dokumente (pdf, pptx).\n\n");
         QTest::newRow("gemischt") << QStringList{"a.png", "notiz.txt", "b.png"}
-                                  << "1 von 3 Dateien konnten nicht importiert werden:\nnotiz.txt" << 2;
+                                  << "1 von 3 Dateien konnten nicht importiert werden:" + arten
+                                             + "• notiz.txt: Dateiart „.txt“ wird nicht unterstützt"
+                                  << 2;
         QTest::newRow("alle scheitern") << QStringList{"x.txt", "fehlt.png"}
-                                        << "2 von 2 Dateien konnten nicht importiert werden:\nx.txt, fehlt.png" << 0;
+                                        << "2 von 2 Dateien konnten nicht importiert werden:" + arten
+                                                   + "• x.txt: Dateiart „.txt“ wird nicht unterstützt\n"
+                                                     "• fehlt.png: Datei nicht gefunden"
+                                        << 0;
+        QTest::newRow("nur eine fehlt") << QStringList{"a.png", "fehlt.png"}
+                                        << "1 von 2 Dateien konnten nicht importiert werden:\n\n"
+                                           "• fehlt.png: Datei nicht gefunden"
+                                        << 1;
         QTest::newRow("alle gelingen") << QStringList{"a.png", "a.png"} << QString() << 2;
         QTest::newRow("eine Datei") << QStringList{"a.png"} << QString() << 1;
     }
