@@ -5,6 +5,8 @@
 #include "competition/wettbewerbstand.h"
 #include "database/database.h"
 #include "shell/tastenbelegung.h"
+#include "shell/eingabedialog.h"
+#include "shell/meldungstitel.h"
 
 #include <QColorDialog>
 #include <QDialog>
@@ -13,7 +15,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHash>
-#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -66,7 +67,7 @@ void markierungWiederherstellen(QListWidget* liste, int id)
 QString nameErfragen(QWidget* parent, const QString& titel, const QString& label, const QString& vorgabe)
 {
     bool ok = false;
-    const QString name = QInputDialog::getText(parent, titel, label, QLineEdit::Normal, vorgabe, &ok).trimmed();
+    const QString name = Eingabedialog::text(parent, titel, label, QLineEdit::Normal, vorgabe, &ok).trimmed();
     return ok ? name : QString();
 }
 
@@ -262,6 +263,7 @@ void WettbewerbNavigatorView::onTeamBearbeiten()
     layout->addLayout(formular);
     layout->addWidget(knoepfe);
 
+    Meldungstitel::einpassen(&dialog);
     if (dialog.exec() != QDialog::Accepted)
         return;
     team.name = name->text().trimmed();
@@ -292,7 +294,7 @@ void WettbewerbNavigatorView::onAufgabeNeu()
     if (name.isEmpty())
         return;
     bool ok = false;
-    const int punkte = QInputDialog::getInt(this, tr("Punkte"), tr("Punkte für diese Aufgabe:"), 10, -10000, 10000, 1,
+    const int punkte = Eingabedialog::zahl(this, tr("Punkte"), tr("Punkte für diese Aufgabe:"), 10, -10000, 10000, 1,
                                             &ok);
     if (!ok)
         return;
@@ -321,7 +323,7 @@ void WettbewerbNavigatorView::onAufgabeBearbeiten()
     if (name.isEmpty())
         return;
     bool ok = false;
-    const int punkte = QInputDialog::getInt(this, tr("Punkte"), tr("Punkte:"), aufgabe.punkte, -10000, 10000, 1, &ok);
+    const int punkte = Eingabedialog::zahl(this, tr("Punkte"), tr("Punkte:"), aufgabe.punkte, -10000, 10000, 1, &ok);
     if (!ok)
         return;
     aufgabe.name = name;

@@ -6,9 +6,9 @@
 #include "playlist/playlistliste.h"
 #include "playlist/playlistmodel.h"
 #include "shell/tastenbelegung.h"
+#include "shell/eingabedialog.h"
 
 #include <QDate>
-#include <QInputDialog>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
@@ -185,7 +185,7 @@ void PlaylistEditorView::eintragUmbenennen(int zeile)
     if (e.id < 0 || e.eintragsart != artMedium)
         return;
     bool ok = false;
-    const QString name = QInputDialog::getText(
+    const QString name = Eingabedialog::text(
         this, tr("Eintrag umbenennen"),
         tr("Eigener Name für diesen Eintrag\n(leer lassen = wieder „%1\" verwenden):").arg(e.titel),
         QLineEdit::Normal, e.eigenerName, &ok);
@@ -201,7 +201,7 @@ void PlaylistEditorView::notizBearbeiten(int zeile)
     if (e.id < 0 || !darfNotizHaben(e))
         return;
     bool ok = false;
-    const QString notiz = QInputDialog::getMultiLineText(
+    const QString notiz = Eingabedialog::mehrzeilig(
         this, tr("Notiz"), tr("Notiz zu „%1\":").arg(e.angezeigterName()), e.notiz, &ok);
     if (!ok)
         return;
@@ -273,10 +273,10 @@ void PlaylistEditorView::onKontextmenue(const QPoint& pos)
         notizBearbeiten(zeile);
     } else if (gewaehlt == dauer) {
         bool ok = false;
-        const double sekunden = QInputDialog::getDouble(
+        const double sekunden = Eingabedialog::kommazahl(
             this, tr("Anzeigedauer"),
             tr("Sekunden (0 = unbegrenzt anzeigen, bis manuell gestoppt oder zum nächsten Medium gewechselt wird):"),
-            e.anzeigedauerSekunden > 0 ? e.anzeigedauerSekunden : 0.0, 0.0, 3600.0, 1, &ok, Qt::WindowFlags(), 1.0);
+            e.anzeigedauerSekunden > 0 ? e.anzeigedauerSekunden : 0.0, 0.0, 3600.0, 1, &ok, 1.0);
         if (!ok)
             return;
         modell->eintragsDauerSetzen(zeile, sekunden);
@@ -284,7 +284,7 @@ void PlaylistEditorView::onKontextmenue(const QPoint& pos)
             fehlendeAnzeigedauerPruefenUndWarnen(aktivePlaylistId());
     } else if (gewaehlt == beschriftung) {
         bool ok = false;
-        const QString text = QInputDialog::getText(this, tr("Beschriftung ändern"), tr("Beschriftung:"),
+        const QString text = Eingabedialog::text(this, tr("Beschriftung ändern"), tr("Beschriftung:"),
                                                    QLineEdit::Normal, e.beschriftung, &ok);
         if (!ok || !datenbank)
             return;
