@@ -8,6 +8,7 @@
 #include "database/database.h"
 #include "shell/skin.h"
 #include "shell/meldungstitel.h"
+#include "shell/umbrechenderknopf.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -94,11 +95,11 @@ QWidget* WettbewerbNavigatorView::punkteSeiteBauen()
     sofortAnzeigen->setToolTip(tr("Aus = Zurückhalten: Vergaben werden gespeichert, erscheinen aber erst nach "
                                   "\"Jetzt zeigen\" auf dem Beamer."));
 
-    auto* freigebenTeam = new QPushButton(tr("Jetzt zeigen (Team)"), seite);
+    auto* freigebenTeam = new UmbrechenderKnopf(tr("Jetzt zeigen (Team)"), seite);
     freigebenTeamKnopf = freigebenTeam;
     connect(teamsListe, &QListWidget::currentRowChanged, this, &WettbewerbNavigatorView::freigebenTeamBenennen);
     freigebenTeamBenennen();
-    auto* freigebenAlle = new QPushButton(tr("Alle jetzt anzeigen"), seite);
+    auto* freigebenAlle = new UmbrechenderKnopf(tr("Alle jetzt anzeigen"), seite);
     connect(freigebenTeam, &QPushButton::clicked, this, &WettbewerbNavigatorView::onFreigebenTeam);
     connect(freigebenAlle, &QPushButton::clicked, this, &WettbewerbNavigatorView::onFreigebenAlle);
     for (QPushButton* knopf : {freigebenTeam, freigebenAlle}) {

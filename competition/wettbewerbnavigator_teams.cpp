@@ -7,6 +7,7 @@
 #include "shell/tastenbelegung.h"
 #include "shell/eingabedialog.h"
 #include "shell/meldungstitel.h"
+#include "shell/umbrechenderknopf.h"
 
 #include <QColorDialog>
 #include <QDialog>
@@ -84,12 +85,12 @@ int WettbewerbNavigatorView::wettbewerbZumAnlegen(QWidget* parent)
 QWidget* WettbewerbNavigatorView::teamsSeiteBauen()
 {
     auto* seite = new QWidget(this);
-    auto* neu = new QPushButton(tr("Team hinzufügen..."), seite);
+    auto* neu = new UmbrechenderKnopf(tr("Team hinzufügen..."), seite);
     // Built once: a later change of the key binding keeps this label.
     const QString taste =
             Tastenbelegung::fuerAnzeige(Tastenbelegung::sequenz(datenbank, QStringLiteral("eintrag_bearbeiten")));
-    auto* bearbeiten = new QPushButton(tr("Bearbeiten... (%1)").arg(taste), seite);
-    auto* bonus = new QPushButton(tr("Bonuspunkte..."), seite);
+    auto* bearbeiten = new UmbrechenderKnopf(tr("Bearbeiten... (%1)").arg(taste), seite);
+    auto* bonus = new UmbrechenderKnopf(tr("Bonuspunkte..."), seite);
     auto* loeschen = new QPushButton(tr("Löschen"), seite);
     connect(neu, &QPushButton::clicked, this, &WettbewerbNavigatorView::onTeamNeu);
     connect(bearbeiten, &QPushButton::clicked, this, &WettbewerbNavigatorView::onTeamBearbeiten);
@@ -119,8 +120,8 @@ QWidget* WettbewerbNavigatorView::teamsSeiteBauen()
 QWidget* WettbewerbNavigatorView::aufgabenSeiteBauen()
 {
     auto* seite = new QWidget(this);
-    auto* neu = new QPushButton(tr("Aufgabe hinzufügen..."), seite);
-    auto* bearbeiten = new QPushButton(tr("Bearbeiten..."), seite);
+    auto* neu = new UmbrechenderKnopf(tr("Aufgabe hinzufügen..."), seite);
+    auto* bearbeiten = new UmbrechenderKnopf(tr("Bearbeiten..."), seite);
     auto* loeschen = new QPushButton(tr("Löschen"), seite);
     connect(neu, &QPushButton::clicked, this, &WettbewerbNavigatorView::onAufgabeNeu);
     connect(bearbeiten, &QPushButton::clicked, this, &WettbewerbNavigatorView::onAufgabeBearbeiten);

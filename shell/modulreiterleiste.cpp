@@ -126,10 +126,12 @@ void ModulReiterLeiste::namenEinrichten(const Inhalt& inhalt) const
     // Room for the bold name from the start: the tab keeps its width when it
     // becomes current.
     inhalt.text->setMinimumWidth(zeilenbreite(fett, gezeigt) + 2);
-    if (QLayout* spalte = inhalt.behaelter->layout()) {
-        const int rand = stufe == Gewohnt ? seitenrand : seitenrandEng;
+    const int rand = stufe == Gewohnt ? seitenrand : seitenrandEng;
+    if (QLayout* spalte = inhalt.behaelter->layout())
         spalte->setContentsMargins(rand, 6, rand, 4);
-    }
+    // Symbols alone share the bar: each stands in the middle of its tab.
+    if (inhalt.symbol)
+        inhalt.symbol->setMinimumWidth(stufe == NurSymbole ? std::max(0, symbolBreite - 2 * rand - zugabeEng) : 0);
 }
 
 bool ModulReiterLeiste::eventFilter(QObject* watched, QEvent* event)
@@ -156,12 +158,26 @@ void ModulReiterLeiste::engPruefen()
         return summe;
     };
     Verdichtung neu = Gewohnt;
+    int breite = 0;
     if (waagerecht) {
         const int platz = reiter->contentsRect().width();
         const Verdichtung hoechste = symbolSichtbar() && nameSichtbar(Gewohnt) ? NurSymbole : Zusammengerueckt;
         while (neu < hoechste && breiteBei(neu) > platz)
             neu = static_cast<Verdichtung>(neu + 1);
+        int sichtbar = 0;
+        for (int i = 0; i < count(); ++i)
+            sichtbar += isTabVisible(i) && inhaltVon(i).behaelter ? 1 : 0;
+        // The symbols alone share the bar's width: larger targets, and no
+        // empty end of the bar.
+        if (neu == NurSymbole && sichtbar > 0)
+            breite = std::max(mindestBreiteEinzeln, platz / sichtbar);
     }
+    if (breite != symbolBreite && neu == NurSymbole && stufe == NurSymbole) {
+        // The same level at another width: the tabs take the new share.
+        symbolBreite = breite;
+        stufe = Gewohnt;
+    }
+    symbolBreite = breite;
     engSetzen(neu);
 }
 
@@ -342,7 +358,9 @@ QSize ModulReiterLeiste::reitergroesse(int index, Verdichtung verdichtet) const
     }
     breite += zusammengerueckt ? 2 * seitenrandEng + zugabeEng : 2 * seitenrand + zugabe;
     const bool beides = symbolSichtbar() && nameSichtbar(verdichtet);
-    const int mindestens = beides && !zusammengerueckt ? mindestBreite : mindestBreiteEinzeln;
+    int mindestens = beides && !zusammengerueckt ? mindestBreite : mindestBreiteEinzeln;
+    if (verdichtet == NurSymbole && verdichtet == stufe)
+        mindestens = std::max(mindestens, symbolBreite);
     return QSize(qMax(mindestens, breite), qMax(beides ? mindestHoehe : mindestHoeheEinzeln, hinweis.height() + 8));
 }
 

@@ -85,6 +85,8 @@ private:
     bool zeigenGeplant = false;
     bool zeigtGerade = false;
     Verdichtung stufe = Gewohnt;
+    // A tab's width when the symbols alone share the bar; 0 otherwise.
+    int symbolBreite = 0;
     bool pruefeEng = false;
 
     Oberflaecheneinstellungen::Reiterdarstellung darstellung = Oberflaecheneinstellungen::SymbolUndText;

@@ -1,6 +1,7 @@
 #include "shell/spaltenbreite.h"
 
 #include "shell/beschriftungkuerzen.h"
+#include "shell/umbrechenderknopf.h"
 #include "shell/umbrechenderschalter.h"
 
 #include <QCheckBox>
@@ -73,7 +74,7 @@ void quetschbarMachen(QWidget* spalte, int mindestbreite)
         if (auto* label = qobject_cast<QLabel*>(w); label && label->pixmap().isNull())
             label->installEventFilter(waechter);
         // A caption that breaks into lines needs neither.
-        if (qobject_cast<UmbrechenderSchalter*>(w))
+        if (qobject_cast<UmbrechenderSchalter*>(w) || qobject_cast<UmbrechenderKnopf*>(w))
             continue;
         if (auto* knopf = qobject_cast<QPushButton*>(w)) {
             if (knopf->property("gleicheBreite").toBool())

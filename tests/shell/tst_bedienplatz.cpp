@@ -23,6 +23,7 @@
 #include "shell/beschriftungkuerzen.h"
 #include "shell/modulreiterleiste.h"
 #include "shell/statusleiste.h"
+#include "shell/umbrechenderknopf.h"
 #include "shell/umbrechenderschalter.h"
 #include "shell/controlwindow.h"
 #include "support/reiterpfeile.h"
@@ -301,7 +302,7 @@ QList<Beschriftung> beschriftungen(QWidget* fenster)
             b.angezeigt = Beschriftungkuerzen::angezeigterText(knopf);
         // A caption that breaks into lines needs room for its widest word;
         // its height is looked at with the texts cut at their foot.
-        if (qobject_cast<UmbrechenderSchalter*>(knopf)) {
+        if (qobject_cast<UmbrechenderSchalter*>(knopf) || qobject_cast<UmbrechenderKnopf*>(knopf)) {
             b.breiteNoetig = 0;
             for (const QString& wort : b.text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
                 b.breiteNoetig = std::max(b.breiteNoetig, metrik.horizontalAdvance(wort));
@@ -490,8 +491,9 @@ QStringList abgeschnitteneTexte(QWidget* fenster)
         if (!knopf->isVisible() || knopf->text().isEmpty() || qobject_cast<QTabBar*>(knopf->parentWidget()))
             continue;
         const int zeilen = static_cast<int>(knopf->text().count(QLatin1Char('\n'))) + 1;
-        const int braucht = qobject_cast<UmbrechenderSchalter*>(knopf) ? knopf->heightForWidth(knopf->width())
-                                                                       : zeilen * knopf->fontMetrics().height();
+        const bool umbrechend = qobject_cast<UmbrechenderSchalter*>(knopf) || qobject_cast<UmbrechenderKnopf*>(knopf);
+        const int braucht =
+                umbrechend ? knopf->heightForWidth(knopf->width()) : zeilen * knopf->fontMetrics().height();
         if (knopf->height() < braucht)
             melden(knopf, knopf->text(), QStringLiteral("hoch"), knopf->height(), braucht);
     }
@@ -972,7 +974,8 @@ private slots:
                                          .arg(w->width())
                                          .arg(w->sizeHint().width());
             // A caption that breaks into lines is not shortened.
-            if (w->width() >= w->sizeHint().width() || qobject_cast<UmbrechenderSchalter*>(w))
+            if (w->width() >= w->sizeHint().width() || qobject_cast<UmbrechenderSchalter*>(w)
+                || qobject_cast<UmbrechenderKnopf*>(w))
                 continue;
             ++gekuerzt;
             QVERIFY2(Beschriftungkuerzen::eingerichtet(w), qPrintable(name));
