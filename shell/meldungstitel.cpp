@@ -35,11 +35,14 @@ void einpassen(QDialog* dialog)
     if (!dialog)
         return;
     const int breite = titelbreite(dialog);
+    // Some dialogs (the input dialog) build their layout when first
+    // measured: the strut has to go into that layout, not into none.
+    dialog->minimumSizeHint();
     // A layout that sets its dialog's smallest size would undo a minimum
-    // width of the dialog's own; a strut inside it holds.
+    // width of the dialog's own; a strut inside it holds as well.
     if (QLayout* layout = dialog->layout())
         layout->addItem(new QSpacerItem(breite, 0, QSizePolicy::Minimum, QSizePolicy::Fixed));
-    else if (breite > dialog->minimumWidth())
+    if (breite > dialog->minimumWidth())
         dialog->setMinimumWidth(breite);
 }
 

@@ -2032,6 +2032,35 @@ private slots:
         pruefen(QStringLiteral("Listen offen"));
     }
 
+    // The competition's questions are at least as wide as their titles, so
+    // that the window system shows each title whole, in every language.
+    void fragenZeigenIhrenTitelGanz_data()
+    {
+        QTest::addColumn<QString>("sprache");
+        for (const char* code : {"de", "en", "ru"})
+            QTest::newRow(code) << QString::fromLatin1(code);
+    }
+    void fragenZeigenIhrenTitelGanz()
+    {
+        QFETCH(QString, sprache);
+        Sprache katalog(sprache);
+        Quizabend a;
+        a.zeigen(true);
+        auto* ansicht = a.fenster->findChild<WettbewerbNavigatorView*>();
+        // The target screen's question of the first start is not one of them.
+        QTRY_COMPARE(a.waechter.fragen.size(), 1);
+        a.waechter.fragen.clear();
+        a.waechter.fragenBreiten.clear();
+        for (const char* frage : {"onTeamNeu", "onAufgabeNeu", "onWettbewerbNeu", "onWettbewerbUmbenennen"})
+            QVERIFY(QMetaObject::invokeMethod(ansicht, frage));
+        QCOMPARE(a.waechter.fragen.size(), 4);
+        for (int i = 0; i < a.waechter.fragen.size(); ++i) {
+            const auto [breite, noetig] = a.waechter.fragenBreiten.at(i);
+            QVERIFY2(breite >= noetig && noetig > 0,
+                     qPrintable(QStringLiteral("%1: %2 von %3 px").arg(a.waechter.fragen.at(i).first).arg(breite).arg(noetig)));
+        }
+    }
+
     // Every module tab is in view at once on the laptop screen, in every
     // language, maximised, at the start size and at the smallest window:
     // one click on a tab opens the module under the pointer, and the row
