@@ -6,6 +6,7 @@
 #include "calendar/klartext.h"
 #include "database/database.h"
 #include "database/kuerzelherkunft.h"
+#include "shell/meldungstitel.h"
 
 #include <QAction>
 #include <QInputDialog>
@@ -48,6 +49,7 @@ void BibeltextNavigatorView::kuerzelBearbeiten(int werkId, const QString& titel,
     if (auto* beschriftung = dialog.findChild<QLabel*>())
         beschriftung->setTextFormat(Qt::PlainText);
     dialog.setTextValue(kuerzel);
+    Meldungstitel::einpassen(&dialog);
     if (dialog.exec() != QDialog::Accepted)
         return;
     const QString neu = dialog.textValue().trimmed();

@@ -4,6 +4,7 @@
 #include <QStyleOptionHeaderV2>
 
 #include <algorithm>
+#include <limits>
 
 PunkteTabellenKopf::PunkteTabellenKopf(Qt::Orientation orientation, QWidget* parent)
     : QHeaderView(orientation, parent)
@@ -32,14 +33,29 @@ int PunkteTabellenKopf::weiteBreite() const
 
 int PunkteTabellenKopf::breiteMitHoechstens(bool eng) const
 {
-    const int ganz = QHeaderView::sizeHint().width();
     if (!parentWidget())
-        return ganz;
-    const int rand = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
-    const int zeichen = fontMetrics().averageCharWidth();
-    const int hoechstens = eng ? zeichen * schmalZeichen + rand
-                               : std::max(zeichen * teamnameZeichen + rand, parentWidget()->width() / 4);
+        return QHeaderView::sizeHint().width();
+    // Every name whole, painted bold too (the current row's).
+    const int ganz = std::max(QHeaderView::sizeHint().width(), anfangsbreite(std::numeric_limits<int>::max()));
+    const int hoechstens = eng ? anfangsbreite(teamnameZeichen)
+                               : std::max(anfangsbreite(teamnameZeichen), parentWidget()->width() / 4);
     return std::min(ganz, hoechstens);
+}
+
+int PunkteTabellenKopf::anfangsbreite(int zeichen) const
+{
+    // Measured name by name: the letters of one alphabet are wider than
+    // those of another, and an average would cut a wide name short.
+    int breite = 0;
+    const int anzahl = model() ? (orientation() == Qt::Vertical ? model()->rowCount(rootIndex())
+                                                                : model()->columnCount(rootIndex()))
+                               : 0;
+    for (int abschnitt = 0; abschnitt < anzahl; ++abschnitt) {
+        const QString name = model()->headerData(abschnitt, orientation()).toString();
+        const QString anfang = name.size() <= zeichen ? name : name.left(zeichen) + QChar(0x2026);
+        breite = std::max(breite, breiteFuer(anfang));
+    }
+    return breite;
 }
 
 void PunkteTabellenKopf::schmalSetzen(bool neu)

@@ -14,9 +14,10 @@ class PunkteTabellenKopf : public QHeaderView
 public:
     explicit PunkteTabellenKopf(Qt::Orientation orientation, QWidget* parent = nullptr);
 
-    // A team's name gets at least this many average characters before it
-    // is shortened, and more up to a quarter of the table's width.
-    static constexpr int teamnameZeichen = 11;
+    // A team's name shows at least its first this many characters (the
+    // whole name when shorter), so that the operator tells the teams apart,
+    // and more up to a quarter of the table's width.
+    static constexpr int teamnameZeichen = 12;
 
     // The width a section needs to show this text (each line) whole.
     int breiteFuer(const QString& text) const;
@@ -27,9 +28,8 @@ public:
     // The vertical header asks for no more than its names' share of the
     // table, so that long names do not take the tasks' room.
     QSize sizeHint() const override;
-    // Short of room (large controls in a narrow window) the names give up
-    // more: down to this many average characters.
-    static constexpr int schmalZeichen = 6;
+    // Short of room the names give up what they have beyond their first
+    // characters; the task columns give way before them.
     void schmalSetzen(bool schmal);
     bool istSchmal() const { return schmal; }
     // The width the vertical header asks for when it is not narrowed.
@@ -40,6 +40,8 @@ protected:
 
 private:
     int breiteMitHoechstens(bool eng) const;
+    // The width that shows the first `zeichen` characters of every name.
+    int anfangsbreite(int zeichen) const;
 
     bool schmal = false;
 };

@@ -3,6 +3,7 @@
 #include "competition/wettbewerbnavigatorview.h"
 
 #include "database/database.h"
+#include "shell/meldungstitel.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -117,6 +118,7 @@ int WettbewerbNavigatorView::medienobjektAuswaehlen(Medientyp typ, const QString
     layout->addWidget(leerHinweis);
     layout->addWidget(knoepfe);
 
+    Meldungstitel::einpassen(&dialog);
     if (dialog.exec() != QDialog::Accepted || !liste->currentItem())
         return -1;
     return liste->currentItem()->data(Qt::UserRole).toInt();

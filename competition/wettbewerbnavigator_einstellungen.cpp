@@ -5,6 +5,7 @@
 
 #include "database/database.h"
 #include "shell/radnurmitfokus.h"
+#include "shell/eingabedialog.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -13,7 +14,6 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -335,10 +335,10 @@ void WettbewerbNavigatorView::onSoundHinzufuegen()
     if (medienId < 0)
         return;
     bool ok = false;
-    int von = QInputDialog::getInt(this, tr("Punktebereich"), tr("Von (Punkte):"), 1, -10000, 10000, 1, &ok);
+    int von = Eingabedialog::zahl(this, tr("Punktebereich"), tr("Von (Punkte):"), 1, -10000, 10000, 1, &ok);
     if (!ok)
         return;
-    int bis = QInputDialog::getInt(this, tr("Punktebereich"), tr("Bis (Punkte):"), von + 10, -10000, 10000, 1, &ok);
+    int bis = Eingabedialog::zahl(this, tr("Punktebereich"), tr("Bis (Punkte):"), von + 10, -10000, 10000, 1, &ok);
     if (!ok)
         return;
     if (von > bis)

@@ -9,6 +9,8 @@
 #include "database/database.h"
 #include "shell/fehlerbox.h"
 #include "shell/skin.h"
+#include "shell/meldungstitel.h"
+#include "shell/umbrechenderknopf.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -76,8 +78,10 @@ QWidget* WettbewerbNavigatorView::punkteSeiteBauen()
     // At its narrowest the table keeps room for six task columns that show
     // the start of their names, beside the team names, the points and the
     // bonus buttons; the control window's smallest width follows from it.
+    // (Eleven average characters stand for the names' first twelve: names
+    // are rarely of the widest letters only.)
     const int zeichen = fontMetrics().averageCharWidth();
-    punkteTabelle->setMinimumWidth(zeichen * (PunkteTabellenKopf::teamnameZeichen + 8 + 6 * 17 / 2) + 2 * 30 + 40);
+    punkteTabelle->setMinimumWidth(zeichen * (11 + 8 + 6 * 17 / 2) + 2 * 30 + 40);
     connect(punkteTabelle, &QTableWidget::cellClicked, this, &WettbewerbNavigatorView::onPunkteZelleGeklickt);
     // Only the operator's own choice of a row marks its team: a rebuild
     // clears the table and may hand the focus back to it, which makes its
@@ -93,11 +97,11 @@ QWidget* WettbewerbNavigatorView::punkteSeiteBauen()
     sofortAnzeigen->setToolTip(tr("Aus = Zurückhalten: Vergaben werden gespeichert, erscheinen aber erst nach "
                                   "\"Jetzt zeigen\" auf dem Beamer."));
 
-    auto* freigebenTeam = new QPushButton(tr("Jetzt zeigen (Team)"), seite);
+    auto* freigebenTeam = new UmbrechenderKnopf(tr("Jetzt zeigen (Team)"), seite);
     freigebenTeamKnopf = freigebenTeam;
     connect(teamsListe, &QListWidget::currentRowChanged, this, &WettbewerbNavigatorView::freigebenTeamBenennen);
     freigebenTeamBenennen();
-    auto* freigebenAlle = new QPushButton(tr("Alle jetzt anzeigen"), seite);
+    auto* freigebenAlle = new UmbrechenderKnopf(tr("Alle jetzt anzeigen"), seite);
     connect(freigebenTeam, &QPushButton::clicked, this, &WettbewerbNavigatorView::onFreigebenTeam);
     connect(freigebenAlle, &QPushButton::clicked, this, &WettbewerbNavigatorView::onFreigebenAlle);
     for (QPushButton* knopf : {freigebenTeam, freigebenAlle}) {
@@ -298,7 +302,7 @@ void WettbewerbNavigatorView::punkteTabelleNeuLaden()
     punkteSpaltenEinpassen();
     punkteHinweis->setText(tr("Klick auf eine Zelle vergibt die Punkte bzw. nimmt sie zurück. ⏳ = zurückgehalten, "
                               "erscheint erst nach \"Jetzt zeigen\"; ✓⏳ = Rücknahme vorgemerkt, verschwindet erst "
-                              "dann. Die markierte Zeile entspricht dem links gewählten Team."));
+                              "dann. Die markierte Zeile gehört zu dem Team, das in der Liste \"Teams\" darunter gewählt ist."));
 }
 
 void WettbewerbNavigatorView::punkteSpaltenEinpassen()
@@ -343,8 +347,11 @@ void WettbewerbNavigatorView::punkteSpaltenEinpassen()
     const int bonus = std::max(kopf->breiteFuer(kopf->model()->headerData(n + 1, Qt::Horizontal).toString()),
                                2 * bonusKnopfBreite() + 2 + 2 * 2);
 
-    // A task column shows at least the first letter of its task and its
-    // points, and gladly the first four letters.
+    // A task column shows gladly the first four letters of its task and its
+    // points, and at least the first letter; short of room it gives way
+    // before the team names do, down to the state of a cell.
+    const int aufgabeKnapp = std::max(breite(grundSchrift, QStringLiteral("✓⏳")) + zellRand,
+                                      kopf->breiteFuer(QString(QChar(0x2026))));
     int aufgabeMindestens = 0;
     int aufgabeGern = 0;
     for (int spalte = 1; spalte <= n; ++spalte) {
@@ -365,7 +372,7 @@ void WettbewerbNavigatorView::punkteSpaltenEinpassen()
     const int leiste = punkteTabelle->verticalScrollBar()->sizeHint().width();
     const int rechts = punkteTabelle->contentsRect().right() + 1 - leiste - bonus;
     const int namenLinks = punkteTabelle->viewport()->x() - namen->width();
-    const bool schmal = rechts - namenLinks - namen->weiteBreite() < punkteKlein + n * aufgabeMindestens;
+    const bool schmal = rechts - namenLinks - namen->weiteBreite() < punkteKlein + n * aufgabeKnapp;
     // The table places its viewport anew, and its resize comes back here.
     namen->schmalSetzen(schmal);
     const int platz = rechts - punkteTabelle->viewport()->x();
@@ -375,7 +382,9 @@ void WettbewerbNavigatorView::punkteSpaltenEinpassen()
         // Short of room the points column gives first, down to the width its
         // texts have at the tab's own size; the tasks keep their letters.
         punkteBreite = std::clamp(platz - n * aufgabeGern, punkteKlein, punkteVoll);
-        aufgabeBreite = std::max((platz - punkteBreite) / n, aufgabeMindestens);
+        // Below the state of a cell only in a window far narrower than a
+        // laptop screen: the bonus buttons stay in the table all the same.
+        aufgabeBreite = std::max((platz - punkteBreite) / n, 4);
     }
 
     // Texts wider than their column are set smaller, never below the tab's
@@ -561,6 +570,7 @@ void WettbewerbNavigatorView::onTeamBonus()
     // The name may come from a received competition file: shown as written.
     for (QLabel* label : dialog.findChildren<QLabel*>())
         label->setTextFormat(Qt::PlainText);
+    Meldungstitel::einpassen(&dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.intValue() == 0)
         return;
     bonusAnwenden(teamId, dialog.intValue());
@@ -598,7 +608,8 @@ void WettbewerbNavigatorView::onFreigebenTeam()
     const QListWidgetItem* item = teamsListe->currentItem();
     const int teamId = item ? item->data(Qt::UserRole).toInt() : -1;
     if (!item || aktiverWettbewerbId() < 0 || teamId < 0) {
-        QMessageBox::information(this, tr("Kein Team markiert"), tr("Bitte im Reiter \"Teams\" ein Team markieren."),
+        QMessageBox::information(this, tr("Kein Team markiert"), tr("Bitte ein Team markieren: seine Zeile in der Punktetabelle oder seinen "
+                                    "Namen in der Liste \"Teams\" darunter."),
                                  QMessageBox::Ok);
         return;
     }

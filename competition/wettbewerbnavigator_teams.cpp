@@ -5,6 +5,9 @@
 #include "competition/wettbewerbstand.h"
 #include "database/database.h"
 #include "shell/tastenbelegung.h"
+#include "shell/eingabedialog.h"
+#include "shell/meldungstitel.h"
+#include "shell/umbrechenderknopf.h"
 
 #include <QColorDialog>
 #include <QDialog>
@@ -13,7 +16,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHash>
-#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -66,7 +68,7 @@ void markierungWiederherstellen(QListWidget* liste, int id)
 QString nameErfragen(QWidget* parent, const QString& titel, const QString& label, const QString& vorgabe)
 {
     bool ok = false;
-    const QString name = QInputDialog::getText(parent, titel, label, QLineEdit::Normal, vorgabe, &ok).trimmed();
+    const QString name = Eingabedialog::text(parent, titel, label, QLineEdit::Normal, vorgabe, &ok).trimmed();
     return ok ? name : QString();
 }
 
@@ -83,12 +85,12 @@ int WettbewerbNavigatorView::wettbewerbZumAnlegen(QWidget* parent)
 QWidget* WettbewerbNavigatorView::teamsSeiteBauen()
 {
     auto* seite = new QWidget(this);
-    auto* neu = new QPushButton(tr("Team hinzufügen..."), seite);
+    auto* neu = new UmbrechenderKnopf(tr("Team hinzufügen..."), seite);
     // Built once: a later change of the key binding keeps this label.
     const QString taste =
             Tastenbelegung::fuerAnzeige(Tastenbelegung::sequenz(datenbank, QStringLiteral("eintrag_bearbeiten")));
-    auto* bearbeiten = new QPushButton(tr("Bearbeiten... (%1)").arg(taste), seite);
-    auto* bonus = new QPushButton(tr("Bonuspunkte..."), seite);
+    auto* bearbeiten = new UmbrechenderKnopf(tr("Bearbeiten... (%1)").arg(taste), seite);
+    auto* bonus = new UmbrechenderKnopf(tr("Bonuspunkte..."), seite);
     auto* loeschen = new QPushButton(tr("Löschen"), seite);
     connect(neu, &QPushButton::clicked, this, &WettbewerbNavigatorView::onTeamNeu);
     connect(bearbeiten, &QPushButton::clicked, this, &WettbewerbNavigatorView::onTeamBearbeiten);
@@ -118,8 +120,8 @@ QWidget* WettbewerbNavigatorView::teamsSeiteBauen()
 QWidget* WettbewerbNavigatorView::aufgabenSeiteBauen()
 {
     auto* seite = new QWidget(this);
-    auto* neu = new QPushButton(tr("Aufgabe hinzufügen..."), seite);
-    auto* bearbeiten = new QPushButton(tr("Bearbeiten..."), seite);
+    auto* neu = new UmbrechenderKnopf(tr("Aufgabe hinzufügen..."), seite);
+    auto* bearbeiten = new UmbrechenderKnopf(tr("Bearbeiten..."), seite);
     auto* loeschen = new QPushButton(tr("Löschen"), seite);
     connect(neu, &QPushButton::clicked, this, &WettbewerbNavigatorView::onAufgabeNeu);
     connect(bearbeiten, &QPushButton::clicked, this, &WettbewerbNavigatorView::onAufgabeBearbeiten);
@@ -262,6 +264,7 @@ void WettbewerbNavigatorView::onTeamBearbeiten()
     layout->addLayout(formular);
     layout->addWidget(knoepfe);
 
+    Meldungstitel::einpassen(&dialog);
     if (dialog.exec() != QDialog::Accepted)
         return;
     team.name = name->text().trimmed();
@@ -292,7 +295,7 @@ void WettbewerbNavigatorView::onAufgabeNeu()
     if (name.isEmpty())
         return;
     bool ok = false;
-    const int punkte = QInputDialog::getInt(this, tr("Punkte"), tr("Punkte für diese Aufgabe:"), 10, -10000, 10000, 1,
+    const int punkte = Eingabedialog::zahl(this, tr("Punkte"), tr("Punkte für diese Aufgabe:"), 10, -10000, 10000, 1,
                                             &ok);
     if (!ok)
         return;
@@ -321,7 +324,7 @@ void WettbewerbNavigatorView::onAufgabeBearbeiten()
     if (name.isEmpty())
         return;
     bool ok = false;
-    const int punkte = QInputDialog::getInt(this, tr("Punkte"), tr("Punkte:"), aufgabe.punkte, -10000, 10000, 1, &ok);
+    const int punkte = Eingabedialog::zahl(this, tr("Punkte"), tr("Punkte:"), aufgabe.punkte, -10000, 10000, 1, &ok);
     if (!ok)
         return;
     aufgabe.name = name;

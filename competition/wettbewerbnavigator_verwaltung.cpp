@@ -7,10 +7,10 @@
 #include "shell/eindeutigername.h"
 #include "shell/namensgleichheit.h"
 #include "shell/dateidialoge.h"
+#include "shell/eingabedialog.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -54,7 +54,7 @@ void warnen(QWidget* parent, const QString& text)
 void WettbewerbNavigatorView::onWettbewerbNeu()
 {
     bool ok = false;
-    const QString name = QInputDialog::getText(this, tr("Neuer Wettbewerb"), tr("Name:"), QLineEdit::Normal,
+    const QString name = Eingabedialog::text(this, tr("Neuer Wettbewerb"), tr("Name:"), QLineEdit::Normal,
                                                tr("Neuer Wettbewerb"), &ok)
                              .trimmed();
     if (!ok || name.isEmpty())
@@ -79,7 +79,7 @@ void WettbewerbNavigatorView::onWettbewerbUmbenennen()
     WettbewerbInfo w = datenbank->wettbewerbLaden(id);
     bool ok = false;
     const QString name =
-        QInputDialog::getText(this, tr("Umbenennen"), tr("Name:"), QLineEdit::Normal, w.name, &ok).trimmed();
+        Eingabedialog::text(this, tr("Umbenennen"), tr("Name:"), QLineEdit::Normal, w.name, &ok).trimmed();
     if (!ok || name.isEmpty())
         return;
     w.name = name;

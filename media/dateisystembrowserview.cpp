@@ -8,6 +8,7 @@
 #include "media/livemarkierungdelegate.h"
 #include "media/mediaimporter.h"
 #include "shell/hinweistext.h"
+#include "shell/eingabedialog.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -15,7 +16,6 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QImageReader>
-#include <QInputDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -390,8 +390,8 @@ void DateisystemBrowserView::onKontextmenue(const QPoint& pos)
 
     if (gewaehlt == diashow) {
         bool ok = false;
-        const double sekunden = QInputDialog::getDouble(this, tr("Diashow starten"), tr("Sekunden pro Bild:"), 5, 1,
-                                                        600, 1, &ok, Qt::WindowFlags(), 1);
+        const double sekunden = Eingabedialog::kommazahl(this, tr("Diashow starten"), tr("Sekunden pro Bild:"), 5, 1,
+                                                        600, 1, &ok, 1);
         if (!ok)
             return;
         QList<MediaObject> objekte;

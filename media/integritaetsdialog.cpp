@@ -4,13 +4,13 @@
 #include "media/mediaobject.h"
 #include "shell/skin.h"
 #include "shell/dateidialoge.h"
+#include "shell/eingabedialog.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -242,9 +242,9 @@ void IntegritaetsDialog::onDateiSuchen()
         gewaehlt = treffer.first();
     } else {
         bool ok = false;
-        gewaehlt = QInputDialog::getItem(this, tr("Datei gefunden"),
+        gewaehlt = Eingabedialog::auswahl(this, tr("Datei gefunden"),
                                          tr("Mehrere passende Dateien gefunden. Welche soll verwendet werden?"),
-                                         treffer, 0, false, &ok);
+                                         treffer, 0, &ok);
         if (!ok)
             return;
     }

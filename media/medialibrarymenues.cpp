@@ -9,9 +9,9 @@
 #include "media/medialibrarymodel.h"
 #include "media/medienordnerbaummodel.h"
 #include "media/medienzuordnungdialog.h"
+#include "shell/eingabedialog.h"
 
 #include <QAction>
-#include <QInputDialog>
 #include <QItemSelectionModel>
 #include <QListView>
 #include <QMenu>
@@ -200,7 +200,7 @@ void MediaLibraryView::onOrdnerKontextmenue(const QPoint& pos)
     } else if (gewaehlt == umbenennen) {
         bool ok = false;
         const QString neu =
-            QInputDialog::getText(this, tr("Ordner umbenennen"), tr("Neuer Name:"), QLineEdit::Normal, name, &ok)
+            Eingabedialog::text(this, tr("Ordner umbenennen"), tr("Neuer Name:"), QLineEdit::Normal, name, &ok)
                 .trimmed();
         if (!ok || neu.isEmpty())
             return;
@@ -242,7 +242,7 @@ void MediaLibraryView::onNeuerOrdner()
 {
     bool ok = false;
     const QString name =
-        QInputDialog::getText(this, tr("Neuer Ordner"), tr("Name des neuen Ordners:"), QLineEdit::Normal, QString(),
+        Eingabedialog::text(this, tr("Neuer Ordner"), tr("Name des neuen Ordners:"), QLineEdit::Normal, QString(),
                               &ok)
             .trimmed();
     if (!ok || name.isEmpty())
@@ -268,7 +268,7 @@ void MediaLibraryView::umbenennenDialog(const MediaObject& obj)
 {
     bool ok = false;
     const QString titel =
-        QInputDialog::getText(this, tr("Umbenennen"), tr("Neuer Titel:"), QLineEdit::Normal, obj.titel, &ok);
+        Eingabedialog::text(this, tr("Umbenennen"), tr("Neuer Titel:"), QLineEdit::Normal, obj.titel, &ok);
     // Deliberately untrimmed: a title of blanks is the operator's choice.
     if (!ok || titel.isEmpty())
         return;

@@ -3,6 +3,7 @@
 #include "database/database.h"
 #include "memoryverse/goldenerverslogik.h"
 #include "shell/tastenbelegung.h"
+#include "shell/eingabedialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,7 +11,6 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -412,7 +412,7 @@ bool GoldenerVersNavigatorView::zurPlaylistHinzufuegen()
 void GoldenerVersNavigatorView::onNeueSammlung()
 {
     bool ok = false;
-    const QString name = QInputDialog::getText(this, tr("Neue Sammlung"), tr("Name der Sammlung:"), QLineEdit::Normal,
+    const QString name = Eingabedialog::text(this, tr("Neue Sammlung"), tr("Name der Sammlung:"), QLineEdit::Normal,
                                                tr("Herbst 2026"), &ok)
                                  .trimmed();
     if (!ok || name.isEmpty())

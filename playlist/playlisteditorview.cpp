@@ -9,6 +9,8 @@
 #include "playlist/playlistzeilendelegate.h"
 #include "shell/hinweistext.h"
 #include "shell/dateidialoge.h"
+#include "shell/eingabedialog.h"
+#include "shell/umbrechenderschalter.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,7 +18,6 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QInputDialog>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -74,14 +75,14 @@ PlaylistEditorView::PlaylistEditorView(Database* db, MediaImporter* medienImport
     connect(umbenennenKnopf, &QPushButton::clicked, this, &PlaylistEditorView::onUmbenennen);
     connect(loeschenKnopf, &QPushButton::clicked, this, &PlaylistEditorView::onLoeschen);
 
-    loopCheckbox = new QCheckBox(tr("Loop (gesamte Playlist wiederholen)"), this);
+    loopCheckbox = new UmbrechenderSchalter(tr("Loop (gesamte Playlist wiederholen)"), this);
     connect(loopCheckbox, &QCheckBox::toggled, this, &PlaylistEditorView::onLoopUmgeschaltet);
-    zeitfensterCheckbox = new QCheckBox(tr("Nur in diesem Zeitfenster abspielen"), this);
+    zeitfensterCheckbox = new UmbrechenderSchalter(tr("Nur in diesem Zeitfenster abspielen"), this);
     zeitfensterStart = new QTimeEdit(this);
     zeitfensterStart->setDisplayFormat(zeitformat);
     zeitfensterEnde = new QTimeEdit(this);
     zeitfensterEnde->setDisplayFormat(zeitformat);
-    zeitfensterAutomatikCheckbox = new QCheckBox(tr("Automatisch starten und beenden"), this);
+    zeitfensterAutomatikCheckbox = new UmbrechenderSchalter(tr("Automatisch starten und beenden"), this);
     // Without a window the times and their automation have no meaning.
     zeitfensterStart->setEnabled(false);
     zeitfensterEnde->setEnabled(false);
@@ -90,14 +91,10 @@ PlaylistEditorView::PlaylistEditorView(Database* db, MediaImporter* medienImport
     connect(zeitfensterCheckbox, &QCheckBox::toggled, this, &PlaylistEditorView::onZeitfensterGeaendert);
     connect(zeitfensterStart, &QTimeEdit::timeChanged, this, &PlaylistEditorView::onZeitfensterGeaendert);
     connect(zeitfensterEnde, &QTimeEdit::timeChanged, this, &PlaylistEditorView::onZeitfensterGeaendert);
-    automatischeWiedergabeCheckbox = new QCheckBox(tr("Automatische Wiedergabe (selbstständig weiterschalten)"), this);
+    automatischeWiedergabeCheckbox =
+            new UmbrechenderSchalter(tr("Automatische Wiedergabe (selbstständig weiterschalten)"), this);
     connect(automatischeWiedergabeCheckbox, &QCheckBox::toggled, this,
             &PlaylistEditorView::onAutomatischeWiedergabeUmgeschaltet);
-    // A narrow tab cuts these long texts; the tooltip still shows them whole.
-    for (QCheckBox* box : {loopCheckbox, automatischeWiedergabeCheckbox}) {
-        box->setSizePolicy(QSizePolicy::Ignored, box->sizePolicy().verticalPolicy());
-        box->setToolTip(box->text());
-    }
 
     liste = new PlaylistListe(this);
     liste->setObjectName(QStringLiteral("playlistListe"));
@@ -241,10 +238,7 @@ PlaylistEditorView::PlaylistEditorView(Database* db, MediaImporter* medienImport
     zeitZeile->addWidget(zeitfensterEnde);
     zeitZeile->addStretch();
     autoplayLayout->addLayout(zeitZeile);
-    auto* automatikZeile = new QHBoxLayout;
-    automatikZeile->addWidget(zeitfensterAutomatikCheckbox);
-    automatikZeile->addStretch();
-    autoplayLayout->addLayout(automatikZeile);
+    autoplayLayout->addWidget(zeitfensterAutomatikCheckbox);
     layout->addWidget(autoplay);
     setLayout(layout);
 
@@ -366,7 +360,7 @@ QString PlaylistEditorView::eigenerHintergrundPfad(int playlistId)
 void PlaylistEditorView::onNeuePlaylist()
 {
     bool ok = false;
-    const QString name = QInputDialog::getText(this, tr("Neue Playlist"), tr("Name:"), QLineEdit::Normal,
+    const QString name = Eingabedialog::text(this, tr("Neue Playlist"), tr("Name:"), QLineEdit::Normal,
                                                tr("Neue Playlist"), &ok);
     if (!ok || name.isEmpty() || !datenbank)
         return;
@@ -384,7 +378,7 @@ void PlaylistEditorView::onUmbenennen()
     if (id < 0 || !datenbank)
         return;
     bool ok = false;
-    const QString name = QInputDialog::getText(this, tr("Playlist umbenennen"), tr("Neuer Name:"), QLineEdit::Normal,
+    const QString name = Eingabedialog::text(this, tr("Playlist umbenennen"), tr("Neuer Name:"), QLineEdit::Normal,
                                                playlistAuswahl->currentText(), &ok);
     if (!ok || name.isEmpty())
         return;

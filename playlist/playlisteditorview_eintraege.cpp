@@ -8,10 +8,10 @@
 #include "playlist/playlistmodel.h"
 #include "shell/fehlerbox.h"
 #include "shell/tastenbelegung.h"
+#include "shell/eingabedialog.h"
 
 #include <QDate>
 #include <QItemSelectionModel>
-#include <QInputDialog>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
@@ -217,7 +217,7 @@ void PlaylistEditorView::eintragUmbenennen(int zeile)
     QString name = e.eigenerName;
     for (;;) {
         bool ok = false;
-        name = QInputDialog::getText(
+        name = Eingabedialog::text(
             this, tr("Eintrag umbenennen"),
             tr("Eigener Name für diesen Eintrag\n(leer lassen = wieder „%1\" verwenden):").arg(e.titel),
             QLineEdit::Normal, name, &ok);
@@ -239,8 +239,8 @@ void PlaylistEditorView::notizBearbeiten(int zeile)
     QString notiz = e.notiz;
     for (;;) {
         bool ok = false;
-        notiz = QInputDialog::getMultiLineText(this, tr("Notiz"), tr("Notiz zu „%1\":").arg(e.angezeigterName()),
-                                               notiz, &ok);
+        notiz = Eingabedialog::mehrzeilig(this, tr("Notiz"), tr("Notiz zu „%1\":").arg(e.angezeigterName()),
+                                         notiz, &ok);
         if (!ok)
             return;
         QString fehler;
@@ -315,10 +315,10 @@ void PlaylistEditorView::onKontextmenue(const QPoint& pos)
         notizBearbeiten(zeile);
     } else if (gewaehlt == dauer) {
         bool ok = false;
-        const double sekunden = QInputDialog::getDouble(
+        const double sekunden = Eingabedialog::kommazahl(
             this, tr("Anzeigedauer"),
             tr("Sekunden (0 = unbegrenzt anzeigen, bis manuell gestoppt oder zum nächsten Medium gewechselt wird):"),
-            e.anzeigedauerSekunden > 0 ? e.anzeigedauerSekunden : 0.0, 0.0, 3600.0, 1, &ok, Qt::WindowFlags(), 1.0);
+            e.anzeigedauerSekunden > 0 ? e.anzeigedauerSekunden : 0.0, 0.0, 3600.0, 1, &ok, 1.0);
         if (!ok)
             return;
         QString fehler;
@@ -328,7 +328,7 @@ void PlaylistEditorView::onKontextmenue(const QPoint& pos)
             fehlendeAnzeigedauerPruefenUndWarnen(aktivePlaylistId());
     } else if (gewaehlt == beschriftung) {
         bool ok = false;
-        const QString text = QInputDialog::getText(this, tr("Beschriftung ändern"), tr("Beschriftung:"),
+        const QString text = Eingabedialog::text(this, tr("Beschriftung ändern"), tr("Beschriftung:"),
                                                    QLineEdit::Normal, e.beschriftung, &ok);
         if (!ok || !datenbank)
             return;

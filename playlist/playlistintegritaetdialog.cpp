@@ -3,13 +3,13 @@
 #include "database/database.h"
 #include "media/bibliothekspruefer.h"
 #include "shell/dateidialoge.h"
+#include "shell/eingabedialog.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -264,9 +264,8 @@ void PlaylistIntegritaetDialog::onDateiSuchen()
     }
     bool ok = false;
     const QString gewaehlt =
-        QInputDialog::getItem(this, tr("Datei gefunden"),
-                              tr("Mehrere passende Dateien gefunden. Welche soll verwendet werden?"), treffer, 0,
-                              false, &ok);
+        Eingabedialog::auswahl(this, tr("Datei gefunden"),
+                              tr("Mehrere passende Dateien gefunden. Welche soll verwendet werden?"), treffer, 0, &ok);
     if (ok && !gewaehlt.isEmpty())
         pfadUebernehmen(gewaehlt);
 }

@@ -94,8 +94,8 @@ WiedergabeSteuerungView::WiedergabeSteuerungView(Database* datenbank, PlaybackCo
         knopf->setText(QStringLiteral("%1 (%2)").arg(name, Tastenbelegung::fuerAnzeige(taste)));
         knopf->setShortcut(taste);
     };
-    tasteAnlegen(luvoButton, QStringLiteral("luvo"), QStringLiteral("LUVO"));
-    tasteAnlegen(unluvoButton, QStringLiteral("unluvo"), QStringLiteral("UNLUVO"));
+    tasteAnlegen(luvoButton, QStringLiteral("luvo"), tr("LUVO"));
+    tasteAnlegen(unluvoButton, QStringLiteral("unluvo"), tr("UNLUVO"));
     schalterLayout->addWidget(luvoButton);
     schalterLayout->addWidget(unluvoButton);
     layout->addWidget(ausgangSchalterRahmen);

@@ -30,6 +30,7 @@
 #include "shell/spaltenbreite.h"
 #include "shell/splitterzustand.h"
 #include "shell/statusleiste.h"
+#include "shell/umbrechenderknopf.h"
 #include "shell/tastenbelegung.h"
 #include "shell/dateidialoge.h"
 #include "shell/fehlerbox.h"
@@ -435,11 +436,11 @@ void ControlWindow::modulReiterAufbauen()
 
 void ControlWindow::gemeinsameKnoepfeAnlegen()
 {
-    zurPlaylistKnopf = new QPushButton(this);
+    zurPlaylistKnopf = new UmbrechenderKnopf(this);
     zurPlaylistKnopf->setProperty("aktion", QStringLiteral("playlist"));
-    liveAnzeigenKnopf = new QPushButton(this);
+    liveAnzeigenKnopf = new UmbrechenderKnopf(this);
     liveAnzeigenKnopf->setProperty("aktion", QStringLiteral("live"));
-    stopKnopf = new QPushButton(this);
+    stopKnopf = new UmbrechenderKnopf(this);
     stopKnopf->setProperty("aktion", QStringLiteral("stop"));
     stopKnopf->setProperty(
             "erklaerung",
@@ -448,11 +449,11 @@ void ControlWindow::gemeinsameKnoepfeAnlegen()
             + QStringLiteral("\n\n")
             + tr("Eine laufende Playlist schaltet danach nicht weiter, sie bleibt an ihrem Eintrag stehen. Anhalten "
                  "und an den Anfang: der Knopf ⏹ in der Wiedergabe."));
-    screenExportKnopf = new QPushButton(this);
+    screenExportKnopf = new UmbrechenderKnopf(this);
     screenExportKnopf->setProperty("aktion", QStringLiteral("export"));
     screenExportKnopf->setProperty(
             "erklaerung", tr("Aktuelle Anzeige als Bilddatei sichern - funktioniert auch ohne aktiven LUVO."));
-    bauchbindeKnopf = new QPushButton(this);
+    bauchbindeKnopf = new UmbrechenderKnopf(this);
     bauchbindeSchaltflaecheAktualisieren();
 
     gemeinsameKnoepfeVerbinden();

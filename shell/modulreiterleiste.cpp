@@ -8,7 +8,10 @@
 #include <QLabel>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QTabWidget>
 #include <QWheelEvent>
+
+#include <algorithm>
 
 namespace {
 
@@ -19,6 +22,52 @@ constexpr int mindestBreite = 78;
 constexpr int mindestHoehe = 62;
 constexpr int mindestBreiteEinzeln = 44;
 constexpr int mindestHoeheEinzeln = 34;
+// Side margins of a tab's contents, and what the tab adds beside them: at
+// the usual size and closed up.
+constexpr int seitenrand = 8;
+constexpr int seitenrandEng = 3;
+constexpr int zugabe = 20;
+constexpr int zugabeEng = 4;
+
+QFont fettVon(const QFont& schrift)
+{
+    QFont fett = schrift;
+    fett.setWeight(QFont::Bold);
+    return fett;
+}
+
+// The widest line of a text.
+int zeilenbreite(const QFontMetrics& metrik, const QString& text)
+{
+    int breite = 0;
+    for (const QString& zeile : text.split(QLatin1Char('\n')))
+        breite = std::max(breite, metrik.horizontalAdvance(zeile));
+    return breite;
+}
+
+// A name of several words on two lines, broken where its wider line is
+// narrowest (at a blank, or after a hyphen that stays at the line's end);
+// a name of one word as it is.
+QString aufZweiZeilen(const QString& name, const QFontMetrics& metrik)
+{
+    QString bester = name;
+    int besteBreite = metrik.horizontalAdvance(name);
+    for (int i = 1; i + 1 < name.size(); ++i) {
+        QString versuch;
+        if (name.at(i) == QLatin1Char(' '))
+            versuch = name.left(i) + QLatin1Char('\n') + name.mid(i + 1);
+        else if (name.at(i - 1) == QLatin1Char('-'))
+            versuch = name.left(i) + QLatin1Char('\n') + name.mid(i);
+        else
+            continue;
+        const int breite = zeilenbreite(metrik, versuch);
+        if (breite < besteBreite) {
+            bester = versuch;
+            besteBreite = breite;
+        }
+    }
+    return bester;
+}
 
 } // namespace
 
@@ -29,6 +78,8 @@ ModulReiterLeiste::ModulReiterLeiste(QWidget* parent)
     setDrawBase(true);
     connect(this, &QTabBar::currentChanged, this, &ModulReiterLeiste::farbenAktualisieren);
     connect(this, &QTabBar::tabMoved, this, &ModulReiterLeiste::farbenAktualisieren);
+    if (parent)
+        parent->installEventFilter(this);
 }
 
 void ModulReiterLeiste::modulSetzen(int index, const QString& kennung, const QString& text)
@@ -37,11 +88,12 @@ void ModulReiterLeiste::modulSetzen(int index, const QString& kennung, const QSt
         return;
     auto* behaelter = new QWidget(this);
     behaelter->setProperty("modulKennung", kennung);
+    behaelter->setProperty("modulName", text);
     // Clicks go through to the bar, which switches and drags the tab.
     behaelter->setAttribute(Qt::WA_TransparentForMouseEvents);
     behaelter->setStyleSheet(QStringLiteral("background: transparent;"));
     auto* spalte = new QVBoxLayout(behaelter);
-    spalte->setContentsMargins(8, 6, 8, 4);
+    spalte->setContentsMargins(seitenrand, 6, seitenrand, 4);
     spalte->setSpacing(3);
     auto* symbol = new QLabel(behaelter);
     symbol->setObjectName(QStringLiteral("modulSymbol"));
@@ -50,11 +102,6 @@ void ModulReiterLeiste::modulSetzen(int index, const QString& kennung, const QSt
     auto* name = new QLabel(text, behaelter);
     name->setObjectName(QStringLiteral("modulText"));
     name->setAlignment(Qt::AlignCenter);
-    // Room for the bold name from the start: the tab keeps its width when it
-    // becomes current.
-    QFont fett = name->font();
-    fett.setWeight(QFont::Bold);
-    name->setMinimumWidth(QFontMetrics(fett).horizontalAdvance(text) + 2);
     spalte->addWidget(symbol);
     spalte->addWidget(name);
 
@@ -62,7 +109,103 @@ void ModulReiterLeiste::modulSetzen(int index, const QString& kennung, const QSt
     setTabText(index, QString());
     setTabToolTip(index, text);
     setAccessibleTabName(index, text);
+    namenEinrichten(inhaltVon(index));
     aussehenAktualisieren();
+    engPruefen();
+}
+
+void ModulReiterLeiste::namenEinrichten(const Inhalt& inhalt) const
+{
+    if (!inhalt.behaelter || !inhalt.text)
+        return;
+    const QString name = inhalt.behaelter->property("modulName").toString();
+    const QFontMetrics fett(fettVon(inhalt.text->font()));
+    const QString gezeigt = stufe == Gewohnt ? name : aufZweiZeilen(name, fett);
+    if (inhalt.text->text() != gezeigt)
+        inhalt.text->setText(gezeigt);
+    // Room for the bold name from the start: the tab keeps its width when it
+    // becomes current.
+    inhalt.text->setMinimumWidth(zeilenbreite(fett, gezeigt) + 2);
+    const int rand = stufe == Gewohnt ? seitenrand : seitenrandEng;
+    if (QLayout* spalte = inhalt.behaelter->layout())
+        spalte->setContentsMargins(rand, 6, rand, 4);
+    // Symbols alone share the bar: each stands in the middle of its tab.
+    if (inhalt.symbol)
+        inhalt.symbol->setMinimumWidth(stufe == NurSymbole ? std::max(0, symbolBreite - 2 * rand - zugabeEng) : 0);
+}
+
+bool ModulReiterLeiste::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parent() && event->type() == QEvent::Resize)
+        engPruefen();
+    return ReiterOhneRad::eventFilter(watched, event);
+}
+
+void ModulReiterLeiste::engPruefen()
+{
+    auto* reiter = qobject_cast<QTabWidget*>(parentWidget());
+    if (!reiter || count() == 0 || pruefeEng)
+        return;
+    // Tabs on the side stand below one another: no name is in the way there.
+    const bool waagerecht = reiter->tabPosition() == QTabWidget::North || reiter->tabPosition() == QTabWidget::South;
+    const auto breiteBei = [this](Verdichtung verdichtet) {
+        int summe = 0;
+        for (int i = 0; i < count(); ++i) {
+            // A tab whose module is not set yet asks for no room of a name.
+            if (isTabVisible(i) && inhaltVon(i).behaelter)
+                summe += reitergroesse(i, verdichtet).width();
+        }
+        return summe;
+    };
+    Verdichtung neu = Gewohnt;
+    int breite = 0;
+    if (waagerecht) {
+        const int platz = reiter->contentsRect().width();
+        const Verdichtung hoechste = symbolSichtbar() && nameSichtbar(Gewohnt) ? NurSymbole : Zusammengerueckt;
+        while (neu < hoechste && breiteBei(neu) > platz)
+            neu = static_cast<Verdichtung>(neu + 1);
+        int sichtbar = 0;
+        for (int i = 0; i < count(); ++i)
+            sichtbar += isTabVisible(i) && inhaltVon(i).behaelter ? 1 : 0;
+        // The symbols alone share the bar's width: larger targets, and no
+        // empty end of the bar.
+        if (neu == NurSymbole && sichtbar > 0)
+            breite = std::max(mindestBreiteEinzeln, platz / sichtbar);
+    }
+    if (breite != symbolBreite && neu == NurSymbole && stufe == NurSymbole) {
+        // The same level at another width: the tabs take the new share.
+        symbolBreite = breite;
+        stufe = Gewohnt;
+    }
+    symbolBreite = breite;
+    engSetzen(neu);
+}
+
+bool ModulReiterLeiste::nameSichtbar(Verdichtung verdichtet) const
+{
+    if (darstellung == Oberflaecheneinstellungen::NurSymbole)
+        return false;
+    return darstellung == Oberflaecheneinstellungen::NurText || verdichtet != NurSymbole;
+}
+
+bool ModulReiterLeiste::symbolSichtbar() const
+{
+    return darstellung != Oberflaecheneinstellungen::NurText;
+}
+
+void ModulReiterLeiste::engSetzen(Verdichtung neu)
+{
+    if (neu == stufe)
+        return;
+    pruefeEng = true;
+    stufe = neu;
+    for (int i = 0; i < count(); ++i)
+        namenEinrichten(inhaltVon(i));
+    aussehenAktualisieren();
+    // The tab widget gives the bar the width of its new size hint.
+    if (parentWidget())
+        QCoreApplication::postEvent(parentWidget(), new QEvent(QEvent::LayoutRequest));
+    pruefeEng = false;
 }
 
 void ModulReiterLeiste::darstellungSetzen(Oberflaecheneinstellungen::Reiterdarstellung neu)
@@ -72,6 +215,7 @@ void ModulReiterLeiste::darstellungSetzen(Oberflaecheneinstellungen::Reiterdarst
     darstellung = neu;
     aussehenAktualisieren();
     updateGeometry();
+    engPruefen();
 }
 
 void ModulReiterLeiste::farbenSetzen(const QColor& normal, const QColor& aktiv)
@@ -97,9 +241,9 @@ void ModulReiterLeiste::aussehenAktualisieren()
     for (int i = 0; i < count(); ++i) {
         const Inhalt inhalt = inhaltVon(i);
         if (inhalt.symbol)
-            inhalt.symbol->setVisible(darstellung != Oberflaecheneinstellungen::NurText);
+            inhalt.symbol->setVisible(symbolSichtbar());
         if (inhalt.text)
-            inhalt.text->setVisible(darstellung != Oberflaecheneinstellungen::NurSymbole);
+            inhalt.text->setVisible(nameSichtbar(stufe));
     }
     farbenAktualisieren();
     // The tab sizes follow the containers: shown or hidden labels change
@@ -147,6 +291,9 @@ void ModulReiterLeiste::wheelEvent(QWheelEvent* event)
 void ModulReiterLeiste::tabLayoutChange()
 {
     ReiterOhneRad::tabLayoutChange();
+    // Shown or hidden modules, another font: the tabs may fit again, or no
+    // longer.
+    engPruefen();
     if (zeigtGerade || zeigenGeplant)
         return;
     // Once the layout that called this is done and the bar has its size.
@@ -189,24 +336,32 @@ void ModulReiterLeiste::aktuellenReiterZeigen()
 
 QSize ModulReiterLeiste::tabSizeHint(int index) const
 {
-    const Inhalt inhalt = inhaltVon(index);
-    if (!inhalt.behaelter)
+    if (!inhaltVon(index).behaelter)
         return ReiterOhneRad::tabSizeHint(index);
-    QSize hinweis = inhalt.behaelter->sizeHint();
+    return reitergroesse(index, stufe);
+}
+
+QSize ModulReiterLeiste::reitergroesse(int index, Verdichtung verdichtet) const
+{
+    const Inhalt inhalt = inhaltVon(index);
+    const QSize hinweis = inhalt.behaelter->sizeHint();
+    const bool zusammengerueckt = verdichtet != Gewohnt;
+    int breite = inhalt.symbol && symbolSichtbar() ? symbolGroesse : 0;
     // The name is bold on the current tab only. The skin may change the
     // font after the tab was built, so the bold width is measured in the
     // font the name has now: every tab keeps its width whichever is current,
     // and the row does not move under the pointer when a tab is chosen.
-    if (inhalt.text && !inhalt.text->isHidden()) {
-        QFont fett = inhalt.text->font();
-        fett.setWeight(QFont::Bold);
-        const QMargins rand = inhalt.behaelter->layout() ? inhalt.behaelter->layout()->contentsMargins() : QMargins();
-        hinweis.setWidth(qMax(hinweis.width(), QFontMetrics(fett).horizontalAdvance(inhalt.text->text()) + 2
-                                                       + rand.left() + rand.right()));
+    if (inhalt.text && nameSichtbar(verdichtet)) {
+        const QFontMetrics fett(fettVon(inhalt.text->font()));
+        const QString name = inhalt.behaelter->property("modulName").toString();
+        breite = std::max(breite, zeilenbreite(fett, zusammengerueckt ? aufZweiZeilen(name, fett) : name) + 2);
     }
-    const bool beides = darstellung == Oberflaecheneinstellungen::SymbolUndText;
-    return QSize(qMax(beides ? mindestBreite : mindestBreiteEinzeln, hinweis.width() + 20),
-                 qMax(beides ? mindestHoehe : mindestHoeheEinzeln, hinweis.height() + 8));
+    breite += zusammengerueckt ? 2 * seitenrandEng + zugabeEng : 2 * seitenrand + zugabe;
+    const bool beides = symbolSichtbar() && nameSichtbar(verdichtet);
+    int mindestens = beides && !zusammengerueckt ? mindestBreite : mindestBreiteEinzeln;
+    if (verdichtet == NurSymbole && verdichtet == stufe)
+        mindestens = std::max(mindestens, symbolBreite);
+    return QSize(qMax(mindestens, breite), qMax(beides ? mindestHoehe : mindestHoeheEinzeln, hinweis.height() + 8));
 }
 
 ModulReiterLeiste::Inhalt ModulReiterLeiste::inhaltVon(int index) const

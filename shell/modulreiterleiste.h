@@ -12,6 +12,13 @@ class QLabel;
 // (or only one of them), the current tab in its own colour and with a bold
 // name. A tab's width never changes when it becomes current, so the row does
 // not jump while the operator switches modules.
+//
+// Where the tab widget is too narrow for every tab at its usual size (a
+// laptop screen), the tabs close up: first narrower margins and a name of
+// two words on two lines; where that is not enough either, the symbols stand
+// alone with the names in their tool tips. Every module then stays one click
+// away instead of behind the scroll arrows, which are left for widths where
+// even the symbols do not fit.
 class ModulReiterLeiste : public ReiterOhneRad
 {
     Q_OBJECT
@@ -27,6 +34,9 @@ public:
     Oberflaecheneinstellungen::Reiterdarstellung aktuelleDarstellung() const { return darstellung; }
     // Tabs whose symbol label holds a picture.
     int reiterMitSymbol() const;
+    // How far the tabs are closed up for a narrow tab widget.
+    enum Verdichtung : int { Gewohnt = 0, Zusammengerueckt = 1, NurSymbole = 2 };
+    Verdichtung verdichtung() const { return stufe; }
 
 public slots:
     void aussehenAktualisieren();
@@ -38,6 +48,8 @@ private slots:
 
 protected:
     QSize tabSizeHint(int index) const override;
+    // The tab widget's width decides whether the tabs close up.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // Whatever laid the tabs out again (applied settings, a new skin, shown
     // or hidden modules), the chosen tab stays in view.
     void tabLayoutChange() override;
@@ -55,12 +67,27 @@ private:
         QString kennung;
     };
     Inhalt inhaltVon(int index) const;
+    // The tab's size at a level of closing up.
+    QSize reitergroesse(int index, Verdichtung verdichtet) const;
+    // Whether the name shows, and the symbol, at a level of closing up.
+    bool nameSichtbar(Verdichtung verdichtet) const;
+    bool symbolSichtbar() const;
+    // Closes the tabs up when they do not fit the tab widget side by side
+    // at their usual size, and opens them out again when they do.
+    void engPruefen();
+    void engSetzen(Verdichtung neu);
+    // The name on one line or, closed up, on two; margins to match.
+    void namenEinrichten(const Inhalt& inhalt) const;
     // The part of the bar its scroll buttons leave free.
     QRect freierBereich() const;
     void aktuellenReiterZeigen();
 
     bool zeigenGeplant = false;
     bool zeigtGerade = false;
+    Verdichtung stufe = Gewohnt;
+    // A tab's width when the symbols alone share the bar; 0 otherwise.
+    int symbolBreite = 0;
+    bool pruefeEng = false;
 
     Oberflaecheneinstellungen::Reiterdarstellung darstellung = Oberflaecheneinstellungen::SymbolUndText;
     QColor normalFarbe{QStringLiteral("#4A4A4E")};

@@ -1,6 +1,8 @@
 #include "shell/spaltenbreite.h"
 
 #include "shell/beschriftungkuerzen.h"
+#include "shell/umbrechenderknopf.h"
+#include "shell/umbrechenderschalter.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -71,6 +73,9 @@ void quetschbarMachen(QWidget* spalte, int mindestbreite)
     for (QWidget* w : widgets) {
         if (auto* label = qobject_cast<QLabel*>(w); label && label->pixmap().isNull())
             label->installEventFilter(waechter);
+        // A caption that breaks into lines needs neither.
+        if (qobject_cast<UmbrechenderSchalter*>(w) || qobject_cast<UmbrechenderKnopf*>(w))
+            continue;
         if (auto* knopf = qobject_cast<QPushButton*>(w)) {
             if (knopf->property("gleicheBreite").toBool())
                 continue;

@@ -9,6 +9,7 @@
 #include "songs/liedlabelhighlighter.h"
 #include "songs/liedmeldung.h"
 #include "songs/liedsprache.h"
+#include "shell/meldungstitel.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -281,6 +282,7 @@ void LiederbuchEditorDialog::onKopierenNach()
     // Titles may come from songbook files: shown as they are, never as markup.
     for (QLabel* beschriftung : frage.findChildren<QLabel*>())
         beschriftung->setTextFormat(Qt::PlainText);
+    Meldungstitel::einpassen(&frage);
     if (frage.exec() != QDialog::Accepted)
         return;
     const QString gewaehlt = frage.textValue();

@@ -5,9 +5,9 @@
 #include "songs/liederbuchexporter.h"
 #include "songs/liedmeldung.h"
 #include "shell/dateidialoge.h"
+#include "shell/eingabedialog.h"
 
 #include <QCoreApplication>
-#include <QInputDialog>
 #include <QRegularExpression>
 
 // The texts keep the contexts of the song editor and the songbook manager,
@@ -16,7 +16,7 @@ int neuesLiederbuchErfragen(QWidget* eltern, Database* datenbank, QString* fehle
 {
     bool ok = false;
     const QString titel =
-            QInputDialog::getText(eltern, QCoreApplication::translate("LiederbuchEditorDialog", "Neues Liederbuch"),
+            Eingabedialog::text(eltern, QCoreApplication::translate("LiederbuchEditorDialog", "Neues Liederbuch"),
                                   QCoreApplication::translate("LiederbuchEditorDialog", "Titel des neuen Liederbuchs:"),
                                   QLineEdit::Normal, QString(), &ok)
                     .trimmed();

@@ -6,9 +6,9 @@
 #include "songs/liederbucheditordialog.h"
 #include "songs/liederbuchfragen.h"
 #include "songs/liedmeldung.h"
+#include "shell/eingabedialog.h"
 
 #include <QComboBox>
-#include <QInputDialog>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QTableWidget>
@@ -80,12 +80,12 @@ void LiederbuchNavigatorView::onLiederbuchSpracheWaehlen()
     const int vorher = std::max(0, int(werte.indexOf(datenbank->liederbuchSprache(aktuellesLiederbuchId))));
 
     bool ok = false;
-    const QString gewaehlt = QInputDialog::getItem(
+    const QString gewaehlt = Eingabedialog::auswahl(
             this, tr("Sprache des Liederbuchs"),
             tr("Die Kennungen der Abschnitte (Vers, Refrain, Bridge …) werden in diese Sprache gebracht.\n"
                "Bei „Gemischt“ entscheidet je Folie die Schrift: kyrillischer Text ergibt Куплет/Припев, sonst "
                "Vers/Refrain.\nDer Liedtext selbst bleibt unverändert."),
-            namen, vorher, false, &ok);
+            namen, vorher, &ok);
     if (!ok)
         return;
     const QString sprache = werte.value(std::max(0, int(namen.indexOf(gewaehlt))));

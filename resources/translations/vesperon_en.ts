@@ -6613,8 +6613,8 @@ The full disk is the one with the folder:
         <translation>Change the bonus points of this team</translation>
     </message>
     <message>
-        <source>Klick auf eine Zelle vergibt die Punkte bzw. nimmt sie zurück. ⏳ = zurückgehalten, erscheint erst nach &quot;Jetzt zeigen&quot;; ✓⏳ = Rücknahme vorgemerkt, verschwindet erst dann. Die markierte Zeile entspricht dem links gewählten Team.</source>
-        <translation>A click on a cell awards the points or takes them back. ⏳ = held back, appears only after &quot;Show now&quot;; ✓⏳ = removal pending, disappears only then. The marked row is the team chosen on the left.</translation>
+        <source>Klick auf eine Zelle vergibt die Punkte bzw. nimmt sie zurück. ⏳ = zurückgehalten, erscheint erst nach &quot;Jetzt zeigen&quot;; ✓⏳ = Rücknahme vorgemerkt, verschwindet erst dann. Die markierte Zeile gehört zu dem Team, das in der Liste &quot;Teams&quot; darunter gewählt ist.</source>
+        <translation>A click on a cell awards the points or takes them back. ⏳ = held back, appears only after &quot;Show now&quot;; ✓⏳ = removal pending, disappears only then. The marked row belongs to the team chosen in the &quot;Teams&quot; list below.</translation>
     </message>
     <message>
         <source>Bonuspunkte</source>
@@ -6633,8 +6633,8 @@ The full disk is the one with the folder:
         <translation>Shows the held-back points of &quot;%1&quot; on the projector.</translation>
     </message>
     <message>
-        <source>Bitte im Reiter &quot;Teams&quot; ein Team markieren.</source>
-        <translation>Please mark a team in the &quot;Teams&quot; column.</translation>
+        <source>Bitte ein Team markieren: seine Zeile in der Punktetabelle oder seinen Namen in der Liste &quot;Teams&quot; darunter.</source>
+        <translation>Please mark a team: its row in the points table or its name in the &quot;Teams&quot; list below.</translation>
     </message>
     <message>
         <source>Es sind noch keine passenden Inhalte in der Bibliothek. Bitte zuerst im Bibliothek-Modul importieren.</source>
@@ -6883,6 +6883,14 @@ The full disk is the one with the folder:
 </context>
 <context>
     <name>WiedergabeSteuerungView</name>
+    <message>
+        <source>LUVO</source>
+        <translation>Go live</translation>
+    </message>
+    <message>
+        <source>UNLUVO</source>
+        <translation>Release</translation>
+    </message>
     <message>
         <source>Vorschau und Steuerung für Playlist</source>
         <translation>Preview and control for playlist</translation>

@@ -730,7 +730,7 @@ Die Dateien selbst werden dabei nicht angerührt.</source>
     </message>
     <message>
         <source>Flex Text nicht gespeichert</source>
-        <translation>Flex Text не сохранён</translation>
+        <translation>Свободный текст не сохранён</translation>
     </message>
     <message>
         <source>Die letzten Änderungen an &quot;%1&quot; konnten nicht gespeichert werden:
@@ -2832,7 +2832,7 @@ Das wirkt am besten über einem ruhigen, eher dunklen Hintergrundbild. Über ein
     </message>
     <message>
         <source>Flex Text</source>
-        <translation>Flex Text</translation>
+        <translation>Свободный текст</translation>
     </message>
     <message>
         <source>Notiz</source>
@@ -6622,8 +6622,8 @@ Voll ist der Datenträger mit dem Ordner:
         <translation>Изменить бонусные очки этой команды</translation>
     </message>
     <message>
-        <source>Klick auf eine Zelle vergibt die Punkte bzw. nimmt sie zurück. ⏳ = zurückgehalten, erscheint erst nach &quot;Jetzt zeigen&quot;; ✓⏳ = Rücknahme vorgemerkt, verschwindet erst dann. Die markierte Zeile entspricht dem links gewählten Team.</source>
-        <translation>Щелчок по ячейке начисляет очки или отменяет их. ⏳ = придержано, появится только после «Показать сейчас»; ✓⏳ = отмена запланирована, исчезнет только тогда. Отмеченная строка соответствует команде, выбранной слева.</translation>
+        <source>Klick auf eine Zelle vergibt die Punkte bzw. nimmt sie zurück. ⏳ = zurückgehalten, erscheint erst nach &quot;Jetzt zeigen&quot;; ✓⏳ = Rücknahme vorgemerkt, verschwindet erst dann. Die markierte Zeile gehört zu dem Team, das in der Liste &quot;Teams&quot; darunter gewählt ist.</source>
+        <translation>Щелчок по ячейке начисляет очки или отменяет их. ⏳ = придержано, появится только после «Показать сейчас»; ✓⏳ = отмена запланирована, исчезнет только тогда. Отмеченная строка относится к команде, выбранной в списке «Команды» ниже.</translation>
     </message>
     <message>
         <source>Bonuspunkte</source>
@@ -6642,8 +6642,8 @@ Voll ist der Datenträger mit dem Ordner:
         <translation>Показывает на проекторе отложенные очки команды «%1».</translation>
     </message>
     <message>
-        <source>Bitte im Reiter &quot;Teams&quot; ein Team markieren.</source>
-        <translation>Отметьте команду в столбце «Команды».</translation>
+        <source>Bitte ein Team markieren: seine Zeile in der Punktetabelle oder seinen Namen in der Liste &quot;Teams&quot; darunter.</source>
+        <translation>Отметьте команду: её строку в таблице очков или её название в списке «Команды» ниже.</translation>
     </message>
     <message>
         <source>Es sind noch keine passenden Inhalte in der Bibliothek. Bitte zuerst im Bibliothek-Modul importieren.</source>
@@ -6892,6 +6892,14 @@ Voll ist der Datenträger mit dem Ordner:
 </context>
 <context>
     <name>WiedergabeSteuerungView</name>
+    <message>
+        <source>LUVO</source>
+        <translation>Эфир</translation>
+    </message>
+    <message>
+        <source>UNLUVO</source>
+        <translation>Снять</translation>
+    </message>
     <message>
         <source>Vorschau und Steuerung für Playlist</source>
         <translation>Просмотр и управление плейлистом</translation>

@@ -603,7 +603,7 @@ private slots:
         knopf(&a.view, QStringLiteral("Jetzt zeigen (Team)"))->click();
         QCOMPARE(antworten.gesehen.size(), 1);
         QCOMPARE(antworten.gesehen.at(0).titel, QStringLiteral("Kein Team markiert"));
-        QCOMPARE(antworten.gesehen.at(0).text, QStringLiteral("Bitte im Reiter \"Teams\" ein Team markieren."));
+        QCOMPARE(antworten.gesehen.at(0).text, QStringLiteral("Bitte ein Team markieren: seine Zeile in der Punktetabelle oder seinen Namen in der Liste \"Teams\" darunter."));
     }
 
     void teameditorSpeichertFarbeAlsHex()

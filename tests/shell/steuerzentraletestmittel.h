@@ -10,6 +10,7 @@
 #include "output/displaymanager.h"
 #include "output/displaywindow.h"
 #include "support/testdatenbank.h"
+#include "shell/meldungstitel.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -70,6 +71,7 @@ public:
                 box->button(QMessageBox::Ok)->click();
             } else if (auto* frage = qobject_cast<QInputDialog*>(modal)) {
                 fragen << qMakePair(frage->windowTitle(), frage->labelText());
+                fragenBreiten << qMakePair(frage->width(), Meldungstitel::titelbreite(frage));
                 eintraege = frage->comboBoxItems();
                 vorauswahl = frage->textValue();
                 const QString antwort = bildschirmAntwort ? bildschirmAntwort(eintraege) : QString();
@@ -92,6 +94,8 @@ public:
     std::function<void(QWidget*)> sonstigerDialog;
     QList<QPair<QString, QString>> boxen;
     QList<QPair<QString, QString>> fragen;
+    // Each question's width and the width its whole title needs.
+    QList<QPair<int, int>> fragenBreiten;
     QStringList eintraege;
     QString vorauswahl;
 

@@ -285,9 +285,78 @@ private slots:
         }
         QCOMPARE(z.reiter.currentIndex(), 2);
     }
-    // Too narrow for all modules: the bar shows its scroll buttons with their
-    // arrows drawn in every skin, the wheel scrolls it without switching the
-    // module, and a chosen tab stays in view.
+    // A tab widget a little too narrow for the tabs at their usual size:
+    // they close up, a name of two words on two lines, so that every tab is
+    // in view without scroll buttons; narrower still, the symbols stand
+    // alone; wide again, the tabs are as before.
+    void engZusammenruecken()
+    {
+        Reiterzeile z;
+        QApplication::processEvents();
+        QCOMPARE(z.leiste()->verdichtung(), ModulReiterLeiste::Gewohnt);
+        QList<QRect> gewohnt;
+        int summe = 0;
+        for (int i = 0; i < z.leiste()->count(); ++i) {
+            gewohnt << z.leiste()->tabRect(i);
+            summe += gewohnt.last().width();
+        }
+        QCOMPARE(z.text(3)->text(), QStringLiteral("Goldener Vers"));
+
+        for (const int fehlt : {1, 40}) {
+            z.reiter.resize(summe - fehlt, 300);
+            QApplication::processEvents();
+            QCOMPARE(z.leiste()->verdichtung(), ModulReiterLeiste::Zusammengerueckt);
+            QCOMPARE(z.text(3)->text(), QStringLiteral("Goldener\nVers"));
+            QCOMPARE(z.text(0)->text(), QStringLiteral("Durchsuchen"));
+            for (const char* name : {"ScrollLeftButton", "ScrollRightButton"}) {
+                auto* pfeil = z.leiste()->findChild<QToolButton*>(QString::fromLatin1(name));
+                QVERIFY2(!pfeil || !pfeil->isVisible(), name);
+            }
+            for (int i = 0; i < z.leiste()->count(); ++i) {
+                const QRect r = z.leiste()->tabRect(i);
+                QVERIFY2(r.left() >= 0 && r.right() < z.reiter.width(), qPrintable(QString::number(i)));
+                // Both lines of the bold name fit the tab.
+                QFont fett = z.text(i)->font();
+                fett.setBold(true);
+                for (const QString& zeile : z.text(i)->text().split(QLatin1Char('\n')))
+                    QVERIFY(QFontMetrics(fett).horizontalAdvance(zeile) < r.width());
+            }
+            // The current tab keeps every tab's place.
+            const QList<QRect> vorher = [&] {
+                QList<QRect> l;
+                for (int i = 0; i < z.leiste()->count(); ++i)
+                    l << z.leiste()->tabRect(i);
+                return l;
+            }();
+            z.reiter.setCurrentIndex(4);
+            QApplication::processEvents();
+            for (int i = 0; i < z.leiste()->count(); ++i)
+                QCOMPARE(z.leiste()->tabRect(i), vorher.at(i));
+            z.reiter.setCurrentIndex(0);
+        }
+
+        // Far narrower: the symbols alone, the names in their tool tips.
+        z.reiter.resize(5 * 50, 300);
+        QApplication::processEvents();
+        QCOMPARE(z.leiste()->verdichtung(), ModulReiterLeiste::NurSymbole);
+        for (int i = 0; i < z.leiste()->count(); ++i) {
+            QVERIFY(!z.text(i)->isVisible() && z.symbol(i)->isVisible());
+            QVERIFY(z.leiste()->tabRect(i).right() < z.reiter.width());
+        }
+        QCOMPARE(z.leiste()->tabToolTip(3), QStringLiteral("Goldener Vers"));
+
+        z.reiter.resize(900, 300);
+        QApplication::processEvents();
+        QCOMPARE(z.leiste()->verdichtung(), ModulReiterLeiste::Gewohnt);
+        QVERIFY(z.text(3)->isVisible());
+        QCOMPARE(z.text(3)->text(), QStringLiteral("Goldener Vers"));
+        for (int i = 0; i < z.leiste()->count(); ++i)
+            QCOMPARE(z.leiste()->tabRect(i), gewohnt.at(i));
+    }
+
+    // Too narrow for all modules, even closed up: the bar shows its scroll
+    // buttons with their arrows drawn in every skin, the wheel scrolls it
+    // without switching the module, and a chosen tab stays in view.
     void schmaleLeiste_data()
     {
         QTest::addColumn<QString>("skin");
@@ -303,7 +372,8 @@ private slots:
         QVERIFY2(!blatt.isEmpty(), qPrintable(fehler));
         Reiterzeile z;
         z.reiter.setStyleSheet(blatt);
-        z.reiter.resize(260, 300);
+        // Too narrow even for the five symbols alone.
+        z.reiter.resize(150, 300);
         QApplication::processEvents();
         const auto sichtbar = [&](int i) {
             const QRect r = z.leiste()->tabRect(i);
