@@ -361,6 +361,14 @@ Please report this notice if you see it often. It is the only way to learn about
         <translation>Live source &quot;%1&quot; could not be started: %2</translation>
     </message>
     <message>
+        <source>Ton ist nicht verfügbar: Das Audiogerät antwortet nicht. Bilder, Texte und Videos laufen ohne Ton weiter.</source>
+        <translation>Sound is not available: the audio device does not respond. Pictures, text and videos go on without sound.</translation>
+    </message>
+    <message>
+        <source>Ton ist wieder verfügbar.</source>
+        <translation>Sound is available again.</translation>
+    </message>
+    <message>
         <source>Anzeige</source>
         <translation>Output</translation>
     </message>

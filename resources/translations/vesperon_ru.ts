@@ -365,6 +365,14 @@ Bitte melden Sie diesen Hinweis, wenn Sie ihn öfter sehen. Er ist der einzige W
         <translation>Не удалось запустить живой источник «%1»: %2</translation>
     </message>
     <message>
+        <source>Ton ist nicht verfügbar: Das Audiogerät antwortet nicht. Bilder, Texte und Videos laufen ohne Ton weiter.</source>
+        <translation>Звук недоступен: аудиоустройство не отвечает. Изображения, тексты и видео продолжают показываться без звука.</translation>
+    </message>
+    <message>
+        <source>Ton ist wieder verfügbar.</source>
+        <translation>Звук снова доступен.</translation>
+    </message>
+    <message>
         <source>Anzeige</source>
         <translation>Вывод</translation>
     </message>

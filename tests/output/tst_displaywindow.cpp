@@ -1,4 +1,5 @@
 #include "output/displaywindow.h"
+#include "output/tonpruefung.h"
 #include "output/videovorschaubild.h"
 
 #include "competition/wettbewerbanzeigewidget.h"
@@ -16,6 +17,7 @@
 #include <QAudioOutput>
 #include <QLabel>
 #include <QMovie>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -847,7 +849,9 @@ private slots:
         auto* hp = w.findChild<QMediaPlayer*>(QStringLiteral("hintergrundPlayer"));
         QVERIFY(hp);
         QCOMPARE(hp->loops(), int(QMediaPlayer::Infinite));
-        QVERIFY(hp->audioOutput()->isMuted());
+        // Its output comes once the sound device has answered, and joins a
+        // running video only with the next one; it is always muted.
+        QVERIFY(!hp->audioOutput() || hp->audioOutput()->isMuted());
         // It does not end: the 0.5 s clip starts over and still plays.
         qint64 weitesteStelle = 0;
         bool vonVorn = false;
@@ -1318,8 +1322,9 @@ private slots:
         if (grundwert >= 0)
             w.begleitTonLautstaerkeSetzen(grundwert);
         w.begleitTonAbspielen(bild, faktor); // any file: only the volume is checked
+        // The output comes once the sound device has answered.
+        QTRY_VERIFY(w.findChild<QAudioOutput*>(QStringLiteral("begleitTonAusgabe")));
         auto* ausgabe = w.findChild<QAudioOutput*>(QStringLiteral("begleitTonAusgabe"));
-        QVERIFY(ausgabe);
         QVERIFY(qAbs(ausgabe->volume() - lautstaerke) < 0.001);
         // The main player is not touched.
         QCOMPARE(w.lautstaerke(), 100);
@@ -1391,6 +1396,8 @@ private slots:
         w.medienobjektAnzeigen(medium(Medientyp::Video, video), 0, Wiedergabeherkunft::Playlist);
         QVERIFY(w.medienBereitgestellt());
         QCOMPARE(w.findChildren<QMediaPlayer*>().size(), 3);
+        // The audio outputs come once the sound device has answered.
+        QTRY_VERIFY(w.tonBereit());
         auto* ausgabe = w.findChild<QAudioOutput*>(QStringLiteral("audioAusgabe"));
         QVERIFY(ausgabe);
         QVERIFY(qAbs(ausgabe->volume() - 0.4f) < 0.001f);
@@ -1419,6 +1426,53 @@ private slots:
         QCOMPARE(medienobjekte(), vorher);
     }
 
+    // A sound device that never answers (a fallback device stuck on a stale
+    // lock) holds nothing: the players are made at once, pictures, text and
+    // a video show, the window says once that there is no sound, and a late
+    // answer brings the sound with the next medium.
+    void tonGeraetOhneAntwortHaeltNichts()
+    {
+        auto frei = std::make_shared<QSemaphore>();
+        Tonpruefung::probeSetzen([frei] { frei->acquire(); }, 60000);
+        {
+            PruefAnzeige w;
+            liveSchalten(w);
+            QSignalSpy stumm(&w, &DisplayWindow::tonNichtVerfuegbar);
+            QSignalSpy wieder(&w, &DisplayWindow::tonWiederVerfuegbar);
+            w.medienBereitstellen();
+            QVERIFY(w.medienBereitgestellt());
+            QVERIFY(!w.tonBereit());
+            auto* p = w.findChild<QMediaPlayer*>(QStringLiteral("player"));
+            QVERIFY(!p->audioOutput());
+            ablaufenLassen(w.timer(QStringLiteral("tonpruefungFrist")));
+            QCOMPARE(stumm.count(), 1);
+
+            w.medienobjektAnzeigen(medium(Medientyp::Standbild, bild), 0, Wiedergabeherkunft::Playlist);
+            QCOMPARE(w.seite(), QStringLiteral("inhaltsLabel"));
+            QVERIFY(farbeNahe(w.inhaltspixel(300, 100), rot));
+            w.vermeldungAnzeigen(QStringLiteral("Gemeindefest am Sonntag"), 0, QString());
+            QCOMPARE(w.seite(), QStringLiteral("vermeldungSeite"));
+            w.begleitTonAbspielen(ton, 1.0);
+            QVERIFY(!w.findChild<QAudioOutput*>(QStringLiteral("begleitTonAusgabe")));
+            if (!video.isEmpty()) {
+                QSignalSpy ende(&w, &DisplayWindow::inhaltBeendet);
+                w.medienobjektAnzeigen(medium(Medientyp::Video, video), 0, Wiedergabeherkunft::Playlist);
+                QTRY_VERIFY_WITH_TIMEOUT(!w.standbildSichtbar(), 20000);
+                QVERIFY(w.sichtbareVideoFlaeche()->videoSink()->videoFrame().isValid());
+                QVERIFY(!ende.isEmpty() || ende.wait(30000));
+            }
+            QCOMPARE(stumm.count(), 1);
+
+            frei->release();
+            QTRY_VERIFY(w.tonBereit());
+            QCOMPARE(wieder.count(), 1);
+            QCOMPARE(p->audioOutput(), w.findChild<QAudioOutput*>(QStringLiteral("audioAusgabe")));
+            // The sound asked for meanwhile is not played late.
+            QVERIFY(!w.findChild<QAudioOutput*>(QStringLiteral("begleitTonAusgabe")));
+        }
+        Tonpruefung::probeSetzen({});
+    }
+
     // A background video and a sound are media as well and make the players
     // on the spot.
     void hintergrundvideoUndTonMachenDiePlayer()
@@ -1429,8 +1483,9 @@ private slots:
             w.hintergrundSetzen(medium(Medientyp::Video, hintergrundClip));
             QVERIFY(w.medienBereitgestellt());
             QCOMPARE(w.seite(), QStringLiteral("hintergrundVideo"));
-            QCOMPARE(w.findChild<QMediaPlayer*>(QStringLiteral("hintergrundPlayer"))->playbackState(),
-                     QMediaPlayer::PlayingState);
+            // Loaded, then played from its first frame on.
+            QTRY_COMPARE(w.findChild<QMediaPlayer*>(QStringLiteral("hintergrundPlayer"))->playbackState(),
+                         QMediaPlayer::PlayingState);
         }
         PruefAnzeige w;
         QSignalSpy ende(&w, &DisplayWindow::inhaltBeendet);
