@@ -434,9 +434,6 @@ protected:
     // Test seam: the wait for a video's first frame before it counts as
     // failed; values below 1 restore the standard.
     static void erstbildFristSetzen(int ms);
-    // The life of the main video and of the background video.
-    const Videoablauf& videoablauf() const { return *videoAblauf; }
-    const Videoablauf& hintergrundablauf() const { return *hintergrundAblauf; }
 
 private slots:
     void onStandbildTimerAbgelaufen();
@@ -640,8 +637,9 @@ private:
     QVideoWidget* hintergrundVideo = nullptr;
     QWidget* hintergrundVideoPlatzhalter = nullptr;
 
-    // The players and their outputs exist from `medienBereitstellen` on;
-    // null until then (no player means nothing plays). All are children of
+    // The players exist from `medienBereitstellen` on, their audio outputs
+    // once the sound device has answered; null until then (no player means
+    // nothing plays, no output means it plays without sound). All are children of
     // the window; the destructor detaches and deletes the players first.
     QMediaPlayer* player = nullptr;
     QAudioOutput* audioAusgabe = nullptr;

@@ -33,6 +33,8 @@ Medienvorlauf::~Medienvorlauf()
     if (spieler) {
         spieler->stop();
         spieler->setVideoOutput(nullptr);
+        // Cut short with its window: the next window may start it again.
+        begonnen = false;
     }
 }
 

@@ -24,7 +24,8 @@ public:
     ~Medienvorlauf() override;
 
     // Starts once per process; later calls (and calls in any window) do
-    // nothing. Ends by itself with `fertig`.
+    // nothing, unless the window of a warm-up went before it was done. Ends
+    // by itself with `fertig`.
     void starten();
     bool laeuft() const { return spieler != nullptr; }
     static bool erledigt();

@@ -1,5 +1,7 @@
 #include "output/displaywindow.h"
+#include "output/medienvorlauf.h"
 #include "output/tonpruefung.h"
+#include "output/videoablauf.h"
 #include "output/videovorschaubild.h"
 
 #include "competition/wettbewerbanzeigewidget.h"
@@ -1424,6 +1426,76 @@ private slots:
         const qsizetype vorher = medienobjekte();
         w.medienBereitstellen();
         QCOMPARE(medienobjekte(), vorher);
+    }
+
+    // The first video of a process. The media framework is warmed up unseen
+    // once the players exist, with no player of the window's and no sound
+    // device; the video then waits loaded and paused and plays from its
+    // first frame on, so that a frame late under load never stands and
+    // then jumps ahead. Frames are drawn by the processor on this platform
+    // (no graphics renderer under offscreen): that is the path checked
+    // here; the projector's real surface is tried on an X server.
+    void erstesVideoSpieltAbSeinemErstenBild_data()
+    {
+        QTest::addColumn<QString>("art");
+        QTest::newRow("kurzes Video") << QStringLiteral("video");
+        QTest::newRow("langes Video") << QStringLiteral("lang");
+    }
+
+    void erstesVideoSpieltAbSeinemErstenBild()
+    {
+        brauchtClips();
+        QFETCH(QString, art);
+        PruefAnzeige w;
+        liveSchalten(w);
+        w.medienBereitstellen();
+        auto* vorlauf = w.findChild<Medienvorlauf*>(QStringLiteral("medienVorlauf"));
+        QVERIFY(vorlauf);
+        QTRY_VERIFY_WITH_TIMEOUT(Medienvorlauf::erledigt(), 30000);
+        QVERIFY(!vorlauf->laeuft());
+        QCOMPARE(w.findChildren<QMediaPlayer*>().size(), 3);
+
+        auto* p = w.findChild<QMediaPlayer*>(QStringLiteral("player"));
+        w.medienobjektAnzeigen(medium(Medientyp::Video, art == QLatin1String("lang") ? langesVideo : video), 0,
+                               Wiedergabeherkunft::Playlist);
+        QVideoWidget* flaeche = w.sichtbareVideoFlaeche();
+        QVERIFY(flaeche && flaeche->videoSink());
+        int bilder = 0;
+        connect(flaeche->videoSink(), &QVideoSink::videoFrameChanged, this, [&](const QVideoFrame& bild) {
+            bilder += bild.isValid() ? 1 : 0;
+        });
+        // The player as the window finds it when the first frame arrives.
+        QMediaPlayer::PlaybackState zustandBeimBild = QMediaPlayer::StoppedState;
+        qint64 stelleBeimBild = -1;
+        auto* ablauf = w.findChild<Videoablauf*>(QStringLiteral("videoAblauf"));
+        QVERIFY(ablauf);
+        connect(ablauf, &Videoablauf::erstbildDa, this, [&] {
+            zustandBeimBild = p->playbackState();
+            stelleBeimBild = p->position();
+        });
+        // Before its frame the video waits; the picture before it stands.
+        QVERIFY(w.wiedergabeAktiv());
+        QVERIFY(p->playbackState() != QMediaPlayer::PlayingState);
+        QTRY_VERIFY_WITH_TIMEOUT(bilder > 0, 20000);
+        QCOMPARE(zustandBeimBild, QMediaPlayer::PausedState);
+        QVERIFY2(stelleBeimBild < 100, qPrintable(QString::number(stelleBeimBild)));
+        // Then the frame is on the projector and the video runs on.
+        QTRY_VERIFY(!w.standbildSichtbar());
+        QCOMPARE(w.seite(), QStringLiteral("videoSeite"));
+        // The short clip may be over by now.
+        if (art != QLatin1String("lang")) {
+            w.wiedergabeStoppen();
+            return;
+        }
+        QTRY_COMPARE(p->playbackState(), QMediaPlayer::PlayingState);
+        QTRY_VERIFY_WITH_TIMEOUT(bilder > 3, 20000);
+        const QImage projektor = w.vorschauBild(QSize(480, 270)).toImage();
+        QVERIFY(!projektor.isNull());
+        int farbig = 0;
+        for (int x = 10; x < projektor.width(); x += 20)
+            farbig += projektor.pixelColor(x, projektor.height() / 2).value() > 40 ? 1 : 0;
+        QVERIFY2(farbig > 3, "Der Projektor zeigt kein Videobild.");
+        w.wiedergabeStoppen();
     }
 
     // A sound device that never answers (a fallback device stuck on a stale
