@@ -85,6 +85,16 @@ DisplayWindow::DisplayWindow(QWidget* parent)
     tonPruefung->setObjectName(QStringLiteral("tonPruefung"));
     medienVorlauf = new Medienvorlauf(this);
     medienVorlauf->setObjectName(QStringLiteral("medienVorlauf"));
+    // The answer of the check: the players come with it, also late, after
+    // the operator was told that there is no sound.
+    connect(tonPruefung, &Tonpruefung::bereit, this, [this] {
+        if (player)
+            return;
+        medienBereitstellen();
+        if (player && tonFehlteGemeldet)
+            emit tonWiederVerfuegbar();
+    }, Qt::QueuedConnection);
+    connect(tonPruefung, &Tonpruefung::nichtVerfuegbar, this, &DisplayWindow::medienFehlenMelden);
     nachlaufTimer.setObjectName(QStringLiteral("nachlaufTimer"));
     nachlaufTimer.setSingleShot(true);
     nachlaufTimer.setInterval(250);
@@ -110,10 +120,31 @@ DisplayWindow::DisplayWindow(QWidget* parent)
     connect(&nachlaufTimer, &QTimer::timeout, this, &DisplayWindow::videoNachlaufPruefen);
 }
 
+void DisplayWindow::medienVorbereiten()
+{
+    tonPruefung->pruefen();
+}
+
+void DisplayWindow::medienFehlenMelden()
+{
+    if (tonFehlteGemeldet)
+        return;
+    tonFehlteGemeldet = true;
+    emit tonNichtVerfuegbar();
+}
+
 void DisplayWindow::medienBereitstellen()
 {
     if (player)
         return;
+    // The framework's first use may hang on the sound device: it is made by
+    // a worker, and a medium that must start now waits for its answer only
+    // this long; without one nothing of the framework is touched here.
+    tonPruefung->pruefen();
+    if (!tonPruefung->abwarten(medienWartezeitMs)) {
+        medienFehlenMelden();
+        return;
+    }
 
     // The surfaces first: the players render into them from the start.
     videoFlaeche = videoFlaecheNeuAnlegen();
@@ -163,13 +194,7 @@ void DisplayWindow::medienBereitstellen()
     connect(player, &QMediaPlayer::mediaStatusChanged, this, &DisplayWindow::medienstatusGeaendert);
     connect(player, &QMediaPlayer::errorOccurred, this, &DisplayWindow::medienFehlerEingetroffen);
     videoablaeufeVerbinden();
-
-    connect(tonPruefung, &Tonpruefung::bereit, this, &DisplayWindow::tonAusgabenAnlegen);
-    connect(tonPruefung, &Tonpruefung::nichtVerfuegbar, this, [this] {
-        tonFehlteGemeldet = true;
-        emit tonNichtVerfuegbar();
-    });
-    tonPruefung->pruefen();
+    tonAusgabenAnlegen();
 
     // Once the call that made the players is through: a video it starts
     // needs no head start, it loads what it needs itself.
@@ -193,7 +218,6 @@ void DisplayWindow::tonAusgabenAnlegen()
 {
     if (audioAusgabe)
         return;
-    const bool spaet = tonFehlteGemeldet;
     audioAusgabe = new QAudioOutput(this);
     audioAusgabe->setObjectName(QStringLiteral("audioAusgabe"));
     audioAusgabe->setVolume(hauptPegel);
@@ -208,8 +232,6 @@ void DisplayWindow::tonAusgabenAnlegen()
         begleitTonWartet = false;
         begleitTonAbspielen(begleitTonDatei, begleitTonFaktor);
     }
-    if (spaet)
-        emit tonWiederVerfuegbar();
 }
 
 DisplayWindow::~DisplayWindow()
@@ -478,6 +500,9 @@ void DisplayWindow::standardzustandAnzeigen()
         hintergrundAlsStandbild = true;
     } else if (!hintergrund.dateipfad.isEmpty() && hintergrund.medientyp == Medientyp::Video) {
         hintergrundvideoStarten();
+        // Without a media framework the standard state is black.
+        if (!player)
+            seiten->setCurrentWidget(inhaltsLabel);
     } else {
         seiten->setCurrentWidget(inhaltsLabel);
     }

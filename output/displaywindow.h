@@ -95,6 +95,12 @@ public:
     // for good when it does not answer, media play without sound.
     void medienBereitstellen();
     bool medienBereitgestellt() const { return player != nullptr; }
+    // For the moment after the start: the check of the framework runs, and
+    // the players come once it has answered, without any wait here.
+    void medienVorbereiten();
+    // How long a medium that must start now waits at most for the check's
+    // answer; it has normally come long before (see medienVorbereiten).
+    static constexpr int medienWartezeitMs = 10000;
     // The audio outputs exist: the sound device answered.
     bool tonBereit() const { return audioAusgabe != nullptr; }
 
@@ -505,6 +511,10 @@ private:
     void videoablaeufeVerbinden();
     void hintergrundvideoStarten();
     void tonAusgabenAnlegen();
+    void medienFehlenMelden();
+    // A video or sound while the media framework does not answer: its
+    // title on black, and it ends like a failed medium.
+    void medienOhneWiedergabe(const MediaObject& obj);
     void tonAusgabeAnschliessen(QMediaPlayer* spieler, QAudioOutput* ausgabe, const Videoablauf& ablauf);
     // A surface taken out of use: hidden and unparented at once, deleted
     // once its pending events are through. Null does nothing.

@@ -277,6 +277,8 @@ void DisplayWindow::notfallInhaltZurueckholen()
 void DisplayWindow::notfallMediumFortsetzen()
 {
     medienBereitstellen();
+    if (!player)
+        return;
     if (notfallVorher.video) {
         MediaObject video;
         video.medientyp = Medientyp::Video;

@@ -56,6 +56,11 @@ void DisplayWindow::medienobjektAnzeigen(const MediaObject& obj, double anzeiged
     case Medientyp::Audio:
         standardzustandAnzeigen();
         medienBereitstellen();
+        if (!player) {
+            medienOhneWiedergabe(obj);
+            standbildDauerMs = 0;
+            break;
+        }
         fortschrittMelden = true;
         ++medienNummer;
         medienFehlerGemeldet = false;
@@ -104,6 +109,10 @@ void DisplayWindow::videoStarten(const MediaObject& obj)
     // front of the video until the video's first frame.
     const QPixmap vorher = videoStandbildErfassen();
     medienBereitstellen();
+    if (!player) {
+        medienOhneWiedergabe(obj);
+        return;
+    }
     player->stop();
     ++medienNummer;
     medienFehlerGemeldet = false;
@@ -206,9 +215,28 @@ void DisplayWindow::videoablaeufeVerbinden()
     });
 }
 
+void DisplayWindow::medienOhneWiedergabe(const MediaObject& obj)
+{
+    avWiedergabeStoppen();
+    hintergrundPlayerStoppen();
+    inhaltsLabelZuruecksetzen();
+    titelPlatzhalterAnzeigen(obj.titel);
+    seiten->setCurrentWidget(inhaltsLabel);
+    // Like a medium that fails: a playlist moves on, the operator reads why.
+    const QString datei = obj.dateipfad;
+    QTimer::singleShot(0, this, [this, datei, nummer = medienNummer] {
+        if (nummer != medienNummer)
+            return;
+        emit inhaltBeendet();
+        emit wiedergabeFehlgeschlagen(datei, tr("Die Medienwiedergabe antwortet nicht."));
+    });
+}
+
 void DisplayWindow::hintergrundvideoStarten()
 {
     medienBereitstellen();
+    if (!player)
+        return;
     seiten->setCurrentWidget(hintergrundVideo);
     hintergrundAblauf->starten(hintergrund.dateipfad, true);
 }

@@ -1,10 +1,13 @@
 #include "output/tonpruefung.h"
 
 #include <QAudioDevice>
+#include <QDeadlineTimer>
+#include <QWaitCondition>
 #include <QAudioOutput>
 #include <QDebug>
 #include <QMediaDevices>
 #include <QMediaPlayer>
+#include <QVideoSink>
 #include <QMutex>
 #include <QMutexLocker>
 
@@ -25,14 +28,17 @@ struct Pruefung
 };
 
 QMutex sperre;
+QWaitCondition beantwortetBedingung;
 std::shared_ptr<Pruefung> aktuell = std::make_shared<Pruefung>();
 Tonpruefung::Probe eingesetzteProbe;
 int wartezeit = Tonpruefung::wartezeitStandardMs;
 
-// What opening the sound for playback does: the device list, an audio
-// output, and a player that takes it.
+// What the first use of the media framework and opening the sound for
+// playback do: the framework with its device watch (which a video surface
+// starts), the device list, an audio output, and a player that takes it.
 void geraetFragen()
 {
+    const QVideoSink senke;
     const QAudioDevice geraet = QMediaDevices::defaultAudioOutput();
     QAudioOutput ausgabe(geraet);
     QMediaPlayer spieler;
@@ -108,21 +114,45 @@ void Tonpruefung::pruefen()
     case Stand::Ungeprueft:
         break;
     }
-    pruefung->stand = Stand::Laeuft;
     pruefung->wartende.push_back(this);
     frist.start(wartezeit);
+    pruefungStarten(pruefung);
+}
+
+void Tonpruefung::pruefungStarten(const std::shared_ptr<void>& geteilt)
+{
+    // Under the lock.
+    const auto pruefung = std::static_pointer_cast<Pruefung>(geteilt);
+    pruefung->stand = Stand::Laeuft;
     const Probe probe = eingesetzteProbe ? eingesetzteProbe : Probe(geraetFragen);
-    halten.unlock();
     // Detached: a device that never answers holds this worker, and nothing
     // else, until the process ends.
     std::thread([pruefung, probe] {
         probe();
         QMutexLocker spaeter(&sperre);
         pruefung->stand = Stand::Bereit;
+        beantwortetBedingung.wakeAll();
         for (Tonpruefung* fenster : pruefung->wartende)
             QMetaObject::invokeMethod(fenster, &Tonpruefung::beantwortet, Qt::QueuedConnection);
         pruefung->wartende.clear();
     }).detach();
+}
+
+bool Tonpruefung::abwarten(int ms)
+{
+    QMutexLocker halten(&sperre);
+    const std::shared_ptr<Pruefung> pruefung = aktuell;
+    if (pruefung->stand == Stand::Ungeprueft)
+        pruefungStarten(pruefung);
+    const QDeadlineTimer ende(ms);
+    while (pruefung->stand == Stand::Laeuft) {
+        if (!beantwortetBedingung.wait(&sperre, ende))
+            break;
+    }
+    // Nobody waits a second time for a framework that did not answer.
+    if (pruefung->stand == Stand::Laeuft)
+        pruefung->stand = Stand::Stumm;
+    return pruefung->stand == Stand::Bereit;
 }
 
 void Tonpruefung::beantwortet()

@@ -4,13 +4,15 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 
-// Whether the sound device answers, found out without ever holding the GUI
-// thread: making an audio output opens the sound server or, without one,
-// the fallback device, and a fallback that hangs (a stale lock of the JACK
-// library) would freeze the program for good. A worker asks the device
-// once per process; the window waits for its answer only as long as
-// `wartezeitMs` and goes on without sound meanwhile.
+// Whether the media framework and the sound device answer, found out
+// without ever holding the GUI thread for good: the framework's first use
+// starts a watch of the sound devices, and a sound server that does not
+// answer, or a fallback device that hangs (a stale lock of the JACK
+// library), would freeze the program there. A worker makes that first use
+// once per process; the window waits for its answer at most a bounded time
+// and goes on without media meanwhile.
 //
 // Every window that asks gets `bereit` once the device has answered (at
 // once when it answered before, also after `nichtVerfuegbar`), and
@@ -32,6 +34,10 @@ public:
 
     void pruefen();
     static Stand stand();
+    // Starts the check when none ran and waits for its answer at most `ms`
+    // on the calling thread; true when the framework answered. Called
+    // where a medium must start now: the check normally answered long ago.
+    bool abwarten(int ms);
 
     // Test seam: the probe of the next check (empty: the real device) and
     // the wait for its answer (below 1: the standard). The process forgets
@@ -45,6 +51,7 @@ signals:
 
 private:
     void beantwortet();
+    static void pruefungStarten(const std::shared_ptr<void>& pruefung);
     void wartezeitAbgelaufen();
 
     QTimer frist;

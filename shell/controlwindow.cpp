@@ -265,7 +265,7 @@ ControlWindow::~ControlWindow()
 void ControlWindow::ausgabeMedienBereitstellen()
 {
     if (displayWindow)
-        displayWindow->medienBereitstellen();
+        displayWindow->medienVorbereiten();
 }
 
 void ControlWindow::ausgabefensterAnlegen()

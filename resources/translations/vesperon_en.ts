@@ -1279,6 +1279,10 @@ They will be lost when the program ends. Quit anyway?</translation>
         <translation>No video picture after %1 seconds.</translation>
     </message>
     <message>
+        <source>Die Medienwiedergabe antwortet nicht.</source>
+        <translation>Media playback does not respond.</translation>
+    </message>
+    <message>
         <source>Die Datei kann nicht abgespielt werden.</source>
         <translation>The file cannot be played.</translation>
     </message>

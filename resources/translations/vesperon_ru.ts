@@ -1283,6 +1283,10 @@ Beim Beenden gehen sie verloren. Trotzdem beenden?</source>
         <translation>Через %1 с видеоизображения всё ещё нет.</translation>
     </message>
     <message>
+        <source>Die Medienwiedergabe antwortet nicht.</source>
+        <translation>Воспроизведение медиа не отвечает.</translation>
+    </message>
+    <message>
         <source>Die Datei kann nicht abgespielt werden.</source>
         <translation>Файл невозможно воспроизвести.</translation>
     </message>

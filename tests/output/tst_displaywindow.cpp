@@ -1498,10 +1498,12 @@ private slots:
         w.wiedergabeStoppen();
     }
 
-    // A sound device that never answers (a fallback device stuck on a stale
-    // lock) holds nothing: the players are made at once, pictures, text and
-    // a video show, the window says once that there is no sound, and a late
-    // answer brings the sound with the next medium.
+    // A sound device that never answers (a sound server that takes the
+    // connection and never replies, a fallback device stuck on a stale
+    // lock) hangs the media framework's first use. It holds nothing: the
+    // check runs aside, pictures and text show, a video ends at once with
+    // its reason instead of freezing the window, the window says once that
+    // there is no sound, and a late answer brings the players after all.
     void tonGeraetOhneAntwortHaeltNichts()
     {
         auto frei = std::make_shared<QSemaphore>();
@@ -1511,11 +1513,8 @@ private slots:
             liveSchalten(w);
             QSignalSpy stumm(&w, &DisplayWindow::tonNichtVerfuegbar);
             QSignalSpy wieder(&w, &DisplayWindow::tonWiederVerfuegbar);
-            w.medienBereitstellen();
-            QVERIFY(w.medienBereitgestellt());
-            QVERIFY(!w.tonBereit());
-            auto* p = w.findChild<QMediaPlayer*>(QStringLiteral("player"));
-            QVERIFY(!p->audioOutput());
+            w.medienVorbereiten();
+            QVERIFY(!w.medienBereitgestellt());
             ablaufenLassen(w.timer(QStringLiteral("tonpruefungFrist")));
             QCOMPARE(stumm.count(), 1);
 
@@ -1524,23 +1523,35 @@ private slots:
             QVERIFY(farbeNahe(w.inhaltspixel(300, 100), rot));
             w.vermeldungAnzeigen(QStringLiteral("Gemeindefest am Sonntag"), 0, QString());
             QCOMPARE(w.seite(), QStringLiteral("vermeldungSeite"));
-            w.begleitTonAbspielen(ton, 1.0);
-            QVERIFY(!w.findChild<QAudioOutput*>(QStringLiteral("begleitTonAusgabe")));
-            if (!video.isEmpty()) {
-                QSignalSpy ende(&w, &DisplayWindow::inhaltBeendet);
-                w.medienobjektAnzeigen(medium(Medientyp::Video, video), 0, Wiedergabeherkunft::Playlist);
-                QTRY_VERIFY_WITH_TIMEOUT(!w.standbildSichtbar(), 20000);
-                QVERIFY(w.sichtbareVideoFlaeche()->videoSink()->videoFrame().isValid());
-                QVERIFY(!ende.isEmpty() || ende.wait(30000));
+            w.begleitTonAbspielen(bild, 1.0);
+            QSignalSpy ende(&w, &DisplayWindow::inhaltBeendet);
+            QSignalSpy fehlschlag(&w, &DisplayWindow::wiedergabeFehlgeschlagen);
+            for (const Medientyp typ : {Medientyp::Video, Medientyp::Audio}) {
+                w.medienobjektAnzeigen(medium(typ, pfad(QStringLiteral("film.mp4")), QStringLiteral("Der Film")), 0,
+                                       Wiedergabeherkunft::Playlist);
+                QCOMPARE(w.seite(), QStringLiteral("inhaltsLabel"));
+                QCOMPARE(w.inhalt()->text(), QStringLiteral("Der Film"));
+                QVERIFY(!fehlschlag.isEmpty() || fehlschlag.wait(5000));
+                QCOMPARE(fehlschlag.takeFirst().at(1).toString(),
+                         QStringLiteral("Die Medienwiedergabe antwortet nicht."));
+                QCOMPARE(ende.count(), 1);
+                ende.clear();
             }
+            w.hintergrundSetzen(medium(Medientyp::Video, pfad(QStringLiteral("film.mp4"))));
+            QCOMPARE(w.seite(), QStringLiteral("inhaltsLabel"));
+            QVERIFY(!w.medienBereitgestellt());
+            QVERIFY(w.findChildren<QMediaPlayer*>().isEmpty());
             QCOMPARE(stumm.count(), 1);
 
             frei->release();
-            QTRY_VERIFY(w.tonBereit());
+            QTRY_VERIFY(w.medienBereitgestellt());
+            QVERIFY(w.tonBereit());
             QCOMPARE(wieder.count(), 1);
+            auto* p = w.findChild<QMediaPlayer*>(QStringLiteral("player"));
             QCOMPARE(p->audioOutput(), w.findChild<QAudioOutput*>(QStringLiteral("audioAusgabe")));
             // The sound asked for meanwhile is not played late.
             QVERIFY(!w.findChild<QAudioOutput*>(QStringLiteral("begleitTonAusgabe")));
+            w.hintergrundSetzen(MediaObject());
         }
         Tonpruefung::probeSetzen({});
     }
