@@ -32,6 +32,7 @@ QWaitCondition beantwortetBedingung;
 std::shared_ptr<Pruefung> aktuell = std::make_shared<Pruefung>();
 Tonpruefung::Probe eingesetzteProbe;
 int wartezeit = Tonpruefung::wartezeitStandardMs;
+constexpr int endeWartezeitMs = 3000;
 
 // What the first use of the media framework and opening the sound for
 // playback do: the framework with its device watch (which a video surface
@@ -67,6 +68,14 @@ Tonpruefung::~Tonpruefung()
 {
     // The worker reaches the waiting windows only under the lock.
     QMutexLocker halten(&sperre);
+    // A program closed right after its start must not take the framework
+    // apart under a worker that is still making its first use: the worker
+    // gets a moment to finish. One that hangs is left where it hangs.
+    const QDeadlineTimer ende(endeWartezeitMs);
+    while (aktuell->stand == Stand::Laeuft) {
+        if (!beantwortetBedingung.wait(&sperre, ende))
+            break;
+    }
     auto& w = aktuell->wartende;
     w.erase(std::remove(w.begin(), w.end(), this), w.end());
 }
