@@ -24,6 +24,7 @@
 // and the moment after showing the window at which the framework is ready.
 #include "app/monotonuhr.h"
 #include "app/programmstart.h"
+#include "output/medienvorlauf.h"
 #include "output/displaywindow.h"
 #include "shell/controlwindow.h"
 
@@ -240,8 +241,11 @@ public:
                 auto* warten = new QTimer(kontrolle);
                 warten->setInterval(5);
                 QObject::connect(warten, &QTimer::timeout, kontrolle, [kontrolle, warten, gezeigt] {
+                    // Ready once the players exist and the media framework
+                    // has loaded its decoders unseen.
                     DisplayWindow* ausgabe = ausgabefenster();
-                    if (ausgabe && !ausgabe->medienBereitgestellt() && gezeigt->elapsed() < 10000)
+                    if (ausgabe && (!ausgabe->medienBereitgestellt() || !Medienvorlauf::erledigt())
+                        && gezeigt->elapsed() < 10000)
                         return;
                     warten->stop();
                     warten->deleteLater();

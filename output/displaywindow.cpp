@@ -5,8 +5,11 @@
 #include "memoryverse/goldenerverswidget.h"
 #include "output/bauchbindeoverlay.h"
 #include "output/seitenbild.h"
+#include "output/medienvorlauf.h"
+#include "output/tonpruefung.h"
 #include "output/wettbewerbband.h"
 #include "output/uebergangsoverlay.h"
+#include "output/videoablauf.h"
 #include "output/videovorschaubild.h"
 
 #include <QAudioInput>
@@ -71,15 +74,28 @@ DisplayWindow::DisplayWindow(QWidget* parent)
 
     // Timers (and the players, once made) carry names and the window as
     // parent, so that diagnostics and tests can find them and tell them apart.
-    for (QObject* o : std::initializer_list<QObject*>{&erstbildWaechter, &erstbildFrist, &nachlaufTimer,
-                                                      &standbildTimer})
+    for (QObject* o : std::initializer_list<QObject*>{&nachlaufTimer, &standbildTimer})
         o->setParent(this);
-    erstbildWaechter.setObjectName(QStringLiteral("erstbildWaechter"));
-    erstbildWaechter.setSingleShot(true);
-    erstbildWaechter.setInterval(erstbildWartezeitMs);
-    erstbildFrist.setObjectName(QStringLiteral("erstbildFrist"));
-    erstbildFrist.setSingleShot(true);
-    erstbildFrist.setInterval(erstbildFristMs);
+    videoAblauf = new Videoablauf(erstbildWartezeitMs, erstbildFristMs, this);
+    videoAblauf->setObjectName(QStringLiteral("videoAblauf"));
+    // The background video never fails: without a frame its page stays
+    // black, as it always did.
+    hintergrundAblauf = new Videoablauf(erstbildWartezeitMs, 0, this);
+    hintergrundAblauf->setObjectName(QStringLiteral("hintergrundAblauf"));
+    tonPruefung = new Tonpruefung(this);
+    tonPruefung->setObjectName(QStringLiteral("tonPruefung"));
+    medienVorlauf = new Medienvorlauf(this);
+    medienVorlauf->setObjectName(QStringLiteral("medienVorlauf"));
+    // The answer of the check: the players come with it, also late, after
+    // the operator was told that there is no sound.
+    connect(tonPruefung, &Tonpruefung::bereit, this, [this] {
+        if (player)
+            return;
+        medienBereitstellen();
+        if (player && tonFehlteGemeldet)
+            emit tonWiederVerfuegbar();
+    }, Qt::QueuedConnection);
+    connect(tonPruefung, &Tonpruefung::nichtVerfuegbar, this, &DisplayWindow::medienFehlenMelden);
     nachlaufTimer.setObjectName(QStringLiteral("nachlaufTimer"));
     nachlaufTimer.setSingleShot(true);
     nachlaufTimer.setInterval(250);
@@ -103,15 +119,34 @@ DisplayWindow::DisplayWindow(QWidget* parent)
     eingriffeEinrichten();
 
     connect(&standbildTimer, &QTimer::timeout, this, &DisplayWindow::onStandbildTimerAbgelaufen);
-    connect(&erstbildWaechter, &QTimer::timeout, this, &DisplayWindow::videoNotausgang);
-    connect(&erstbildFrist, &QTimer::timeout, this, &DisplayWindow::videoErstbildFristAbgelaufen);
     connect(&nachlaufTimer, &QTimer::timeout, this, &DisplayWindow::videoNachlaufPruefen);
+}
+
+void DisplayWindow::medienVorbereiten()
+{
+    tonPruefung->pruefen();
+}
+
+void DisplayWindow::medienFehlenMelden()
+{
+    if (tonFehlteGemeldet)
+        return;
+    tonFehlteGemeldet = true;
+    emit tonNichtVerfuegbar();
 }
 
 void DisplayWindow::medienBereitstellen()
 {
     if (player)
         return;
+    // The framework's first use may hang on the sound device: it is made by
+    // a worker, and a medium that must start now waits for its answer only
+    // this long; without one nothing of the framework is touched here.
+    tonPruefung->pruefen();
+    if (!tonPruefung->abwarten(medienWartezeitMs)) {
+        medienFehlenMelden();
+        return;
+    }
 
     // The surfaces first: the players render into them from the start.
     videoFlaeche = videoFlaecheNeuAnlegen();
@@ -134,44 +169,79 @@ void DisplayWindow::medienBereitstellen()
     delete hintergrundVideoPlatzhalter;
     hintergrundVideoPlatzhalter = nullptr;
 
+    // The players never wait for the sound device: their audio outputs
+    // come once it has answered (tonAusgabenAnlegen).
     player = new QMediaPlayer(this);
     player->setObjectName(QStringLiteral("player"));
-    audioAusgabe = new QAudioOutput(this);
-    audioAusgabe->setObjectName(QStringLiteral("audioAusgabe"));
     begleitTonPlayer = new QMediaPlayer(this);
     begleitTonPlayer->setObjectName(QStringLiteral("begleitTonPlayer"));
     hintergrundPlayer = new QMediaPlayer(this);
     hintergrundPlayer->setObjectName(QStringLiteral("hintergrundPlayer"));
-    hintergrundAudio = new QAudioOutput(this);
-    hintergrundAudio->setObjectName(QStringLiteral("hintergrundAudio"));
 
     // In the order the reactions to one report must run: a position that
     // waits for the medium goes there before the end of a medium is judged.
     eingriffeMitPlayerVerbinden();
 
-    player->setAudioOutput(audioAusgabe);
     player->setVideoOutput(videoFlaeche);
-    audioAusgabe->setVolume(hauptPegel);
     connect(player, &QMediaPlayer::positionChanged, this, [this](qint64 position) {
         // A medium that goes on after an error is not failed by it.
-        if (!vermerkterFehler.isEmpty() && erstbildFrist.isActive() && videoUmschaltung == 0)
-            erstbildFrist.start(erstbildFristMs);
+        videoAblauf->fortschritt();
         if (fortschrittMelden)
             emit wiedergabeFortschrittGeaendert(position, player->duration(), true);
     });
 
-    hintergrundAudio->setMuted(true);
-    hintergrundPlayer->setAudioOutput(hintergrundAudio);
     hintergrundPlayer->setVideoOutput(hintergrundVideo);
     hintergrundPlayer->setLoops(QMediaPlayer::Infinite);
 
     connect(player, &QMediaPlayer::mediaStatusChanged, this, &DisplayWindow::medienstatusGeaendert);
     connect(player, &QMediaPlayer::errorOccurred, this, &DisplayWindow::medienFehlerEingetroffen);
+    videoablaeufeVerbinden();
+    tonAusgabenAnlegen();
+
+    // Once the call that made the players is through: a video it starts
+    // needs no head start, it loads what it needs itself.
+    QTimer::singleShot(0, medienVorlauf, [this] {
+        if (videoAblauf->zustand() == Videoablauf::Zustand::Leerlauf
+            && hintergrundAblauf->zustand() == Videoablauf::Zustand::Leerlauf)
+            medienVorlauf->starten();
+    });
+}
+
+void DisplayWindow::tonAusgabeAnschliessen(QMediaPlayer* spieler, QAudioOutput* ausgabe, const Videoablauf& ablauf)
+{
+    if (!ausgabe || spieler->audioOutput() == ausgabe)
+        return;
+    if (ablauf.zustand() != Videoablauf::Zustand::Leerlauf && ablauf.zustand() != Videoablauf::Zustand::Fehlgeschlagen)
+        return;
+    spieler->setAudioOutput(ausgabe);
+}
+
+void DisplayWindow::tonAusgabenAnlegen()
+{
+    if (audioAusgabe)
+        return;
+    audioAusgabe = new QAudioOutput(this);
+    audioAusgabe->setObjectName(QStringLiteral("audioAusgabe"));
+    audioAusgabe->setVolume(hauptPegel);
+    hintergrundAudio = new QAudioOutput(this);
+    hintergrundAudio->setObjectName(QStringLiteral("hintergrundAudio"));
+    hintergrundAudio->setMuted(true);
+    // A player that holds a medium gets its output with its next one: a
+    // sound output added to a running stream breaks it.
+    tonAusgabeAnschliessen(player, audioAusgabe, *videoAblauf);
+    tonAusgabeAnschliessen(hintergrundPlayer, hintergrundAudio, *hintergrundAblauf);
+    if (begleitTonWartet) {
+        begleitTonWartet = false;
+        begleitTonAbspielen(begleitTonDatei, begleitTonFaktor);
+    }
 }
 
 DisplayWindow::~DisplayWindow()
 {
     disconnect(erstbildVerbindung);
+    // The lives report to this window; nothing of it may answer any more.
+    disconnect(videoAblauf, nullptr, this, nullptr);
+    disconnect(hintergrundAblauf, nullptr, this, nullptr);
     liveQuelleStoppen();
     if (!player)
         return;
@@ -181,7 +251,8 @@ DisplayWindow::~DisplayWindow()
     for (QMediaPlayer* p : {player, hintergrundPlayer, begleitTonPlayer}) {
         p->stop();
         p->setVideoOutput(nullptr);
-        p->setAudioOutput(nullptr);
+        if (p->audioOutput())
+            p->setAudioOutput(nullptr);
         QObject::disconnect(p, nullptr, this, nullptr);
     }
     delete player;
@@ -293,7 +364,7 @@ void DisplayWindow::avWiedergabeStoppen()
 {
     liveQuelleStoppen();
     ++medienNummer;
-    wartendeVideoQuelle.clear();
+    videoAblauf->beenden();
     if (player) {
         player->stop();
         player->setSource(QUrl());
@@ -308,6 +379,7 @@ void DisplayWindow::avWiedergabeStoppen()
 
 void DisplayWindow::hintergrundPlayerStoppen()
 {
+    hintergrundAblauf->beenden();
     if (!hintergrundPlayer)
         return;
     hintergrundPlayer->stop();
@@ -430,10 +502,10 @@ void DisplayWindow::standardzustandAnzeigen()
         seiten->setCurrentWidget(inhaltsLabel);
         hintergrundAlsStandbild = true;
     } else if (!hintergrund.dateipfad.isEmpty() && hintergrund.medientyp == Medientyp::Video) {
-        medienBereitstellen();
-        hintergrundPlayer->setSource(QUrl::fromLocalFile(hintergrund.dateipfad));
-        seiten->setCurrentWidget(hintergrundVideo);
-        hintergrundPlayer->play();
+        hintergrundvideoStarten();
+        // Without a media framework the standard state is black.
+        if (!player)
+            seiten->setCurrentWidget(inhaltsLabel);
     } else {
         seiten->setCurrentWidget(inhaltsLabel);
     }
@@ -488,32 +560,22 @@ void DisplayWindow::schwarzSchalten()
 
 bool DisplayWindow::wiedergabeAktiv() const
 {
-    if (!wartendeVideoQuelle.isEmpty())
-        return !wartendesVideoAngehalten;
-    return player && player->playbackState() == QMediaPlayer::PlayingState;
+    return videoAblauf->aktiv();
 }
 
 bool DisplayWindow::playerPausiert() const
 {
-    if (!wartendeVideoQuelle.isEmpty())
-        return wartendesVideoAngehalten;
-    return player && player->playbackState() == QMediaPlayer::PausedState;
+    return videoAblauf->angehalten();
 }
 
 void DisplayWindow::playerAnhalten()
 {
-    if (!wartendeVideoQuelle.isEmpty())
-        wartendesVideoAngehalten = true;
-    else if (wiedergabeAktiv())
-        player->pause();
+    videoAblauf->anhalten();
 }
 
 void DisplayWindow::playerFortsetzen()
 {
-    if (!wartendeVideoQuelle.isEmpty())
-        wartendesVideoAngehalten = false;
-    else if (playerPausiert())
-        player->play();
+    videoAblauf->fortsetzen();
 }
 
 bool DisplayWindow::istPausiert() const
@@ -712,7 +774,7 @@ bool DisplayWindow::eventFilter(QObject* watched, QEvent* event)
                     if (!fenster || fenster.data() != videoFlaecheFenster.data())
                         return;
                     videoFlaecheGezeichnet = true;
-                    wartendesVideoStarten();
+                    videoAblauf->flaecheBereit();
                 },
                 Qt::QueuedConnection);
     }

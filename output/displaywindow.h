@@ -32,6 +32,9 @@
 
 class BauchbindeOverlay;
 class DeckbildLader;
+class Medienvorlauf;
+class Tonpruefung;
+class Videoablauf;
 class DesignsetSeite;
 class GoldenerVersWidget;
 struct GoldenerVersDarstellung;
@@ -90,8 +93,19 @@ public:
     // window is on screen, and any media operation before that calls it
     // itself. Clearing, black, text slides, settings and queries never need
     // it. Calling it again does nothing.
+    // The audio outputs come only once the sound device has answered a
+    // check that never holds this thread (see Tonpruefung); until then, and
+    // for good when it does not answer, media play without sound.
     void medienBereitstellen();
     bool medienBereitgestellt() const { return player != nullptr; }
+    // For the moment after the start: the check of the framework runs, and
+    // the players come once it has answered, without any wait here.
+    void medienVorbereiten();
+    // How long a medium that must start now waits at most for the check's
+    // answer; it has normally come long before (see medienVorbereiten).
+    static constexpr int medienWartezeitMs = 10000;
+    // The audio outputs exist: the sound device answered.
+    bool tonBereit() const { return audioAusgabe != nullptr; }
 
     // Copies the background of the standard state and shows the standard
     // state at once, unless a video or sound plays: that one keeps playing and
@@ -377,6 +391,10 @@ signals:
     // without any frame within its wait). Comes right after the
     // `inhaltBeendet` that ends it; the reason is a German sentence.
     void wiedergabeFehlgeschlagen(const QString& dateipfad, const QString& grund);
+    // The sound device did not answer in time: pictures, text and videos go
+    // on without sound. `tonWiederVerfuegbar` follows when it answers later.
+    void tonNichtVerfuegbar();
+    void tonWiederVerfuegbar();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -490,14 +508,17 @@ private:
     // for a broken file) or the stream is rebuilt mid-play. So a video is
     // given to the player only once its surface has been drawn.
     bool videoFlaecheZeichenbereit() const;
-    void videoQuelleGeben(const QString& datei);
-    void wartendesVideoStarten();
     QPointer<QWindow> videoFlaecheFenster;
     bool videoFlaecheGezeichnet = false;
-    // The video waiting for its surface (empty: none) and whether it was
-    // held meanwhile (black screen, emergency content, the operator's pause).
-    QString wartendeVideoQuelle;
-    bool wartendesVideoAngehalten = false;
+    // Wires the two video lives to their players and pages.
+    void videoablaeufeVerbinden();
+    void hintergrundvideoStarten();
+    void tonAusgabenAnlegen();
+    void medienFehlenMelden();
+    // A video or sound while the media framework does not answer: its
+    // title on black, and it ends like a failed medium.
+    void medienOhneWiedergabe(const MediaObject& obj);
+    void tonAusgabeAnschliessen(QMediaPlayer* spieler, QAudioOutput* ausgabe, const Videoablauf& ablauf);
     // A surface taken out of use: hidden and unparented at once, deleted
     // once its pending events are through. Null does nothing.
     static void videoFlaecheAbgeben(QVideoWidget* alt);
@@ -505,7 +526,6 @@ private:
     void videoStandbildEntfernen();
     void videoNotausgang();
     void videoErstesBildEingetroffen(const QSize& bildGroesse);
-    void videoErstbildFristAbgelaufen();
     void videoUmschaltungAbbrechen();
     void videoFlaecheZuruecksetzen();
     void videoFlaecheEinpassen();
@@ -585,21 +605,27 @@ private:
     KachelVorgaben kachelVorgaben() const;
     QString kalenderTagText(const QDate& tag) const;
 
-    // Video surface swap: 0 none, 1 waiting for the first frame, 2 waiting
-    // after the watchdog showed the video page.
-    int videoUmschaltung = 0;
+    // The main video from its start to its end: waiting for its surface
+    // and its first frame, playing, held, failed. Its first-frame watchdog
+    // and deadline live there. The background video has one of its own,
+    // without a deadline.
+    Videoablauf* videoAblauf = nullptr;
+    Videoablauf* hintergrundAblauf = nullptr;
     QMetaObject::Connection erstbildVerbindung;
-    QTimer erstbildWaechter;
-    QTimer erstbildFrist;
     static int erstbildFristMs;
+    Tonpruefung* tonPruefung = nullptr;
+    Medienvorlauf* medienVorlauf = nullptr;
+    // This window told that the sound device did not answer.
+    bool tonFehlteGemeldet = false;
+    // An accompanying sound asked for before the sound device answered; it
+    // plays once the device has.
+    bool begleitTonWartet = false;
+    QString begleitTonDatei;
+    double begleitTonFaktor = 1.0;
     // Counts the media given to the main player, so that a failure reported
     // late is answered only for the medium it belongs to.
     quint64 medienNummer = 0;
     bool medienFehlerGemeldet = false;
-    // An error the media framework reported while the medium played on; the
-    // wait then watches the medium's progress and ends it with this reason
-    // when none comes.
-    QString vermerkterFehler;
     // The still of the previous picture over a video until its first frame.
     QLabel* videoStandbild = nullptr;
     QTimer nachlaufTimer;
@@ -624,8 +650,9 @@ private:
     QVideoWidget* hintergrundVideo = nullptr;
     QWidget* hintergrundVideoPlatzhalter = nullptr;
 
-    // The players and their outputs exist from `medienBereitstellen` on;
-    // null until then (no player means nothing plays). All are children of
+    // The players exist from `medienBereitstellen` on, their audio outputs
+    // once the sound device has answered; null until then (no player means
+    // nothing plays, no output means it plays without sound). All are children of
     // the window; the destructor detaches and deletes the players first.
     QMediaPlayer* player = nullptr;
     QAudioOutput* audioAusgabe = nullptr;

@@ -6,6 +6,7 @@
 #include "output/bauchbindeoverlay.h"
 #include "output/wettbewerbband.h"
 #include "output/deckbildlader.h"
+#include "output/videoablauf.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -60,11 +61,11 @@ void DisplayWindow::blackScreenUmschalten()
         blackScreenVideoPositionMs = -1;
         if (wiedergabeAktiv()) {
             playerAnhalten();
-            if (seiteVorBlackScreen == videoSeite || videoUmschaltung != 0)
+            if (seiteVorBlackScreen == videoSeite || videoAblauf->wartet())
                 blackScreenVideoPositionMs = player->position();
         }
         standbildTimerAnhalten();
-        blackScreenVideoWartet = videoUmschaltung != 0;
+        blackScreenVideoWartet = videoAblauf->wartet();
         blackScreenLabel->setGeometry(rect());
         // A picture still being read leaves the page plain black until it
         // arrives.
@@ -183,15 +184,15 @@ void DisplayWindow::notfallUmschalten(const MediaObject& notfallObjekt)
     if (!notfallAn) {
         seiteVorNotfall = seiten->currentWidget();
         notfallVorher.spielte = wiedergabeAktiv();
-        notfallVorher.video = seiteVorNotfall == videoSeite || videoUmschaltung != 0;
+        notfallVorher.video = seiteVorNotfall == videoSeite || videoAblauf->wartet();
         if (notfallVorher.spielte)
             playerAnhalten();
         standbildTimerAnhalten();
         notfallRestMs = standbildRestMs;
         // Without a player nothing was loaded that could be given back; a
         // video still waiting for its surface is given back from its start.
-        const bool wartet = !wartendeVideoQuelle.isEmpty();
-        notfallQuelle = wartet ? QUrl::fromLocalFile(wartendeVideoQuelle) : player ? player->source() : QUrl();
+        const bool wartet = videoAblauf->zustand() == Videoablauf::Zustand::WartetAufFlaeche;
+        notfallQuelle = wartet ? QUrl::fromLocalFile(videoAblauf->quelle()) : player ? player->source() : QUrl();
         notfallPositionMs = wartet ? 0 : wiedergabePositionMs();
         notfallMedienGeladen = wartet || (player && player->playbackState() != QMediaPlayer::StoppedState);
         notfallInhaltSichern();
@@ -258,9 +259,8 @@ void DisplayWindow::notfallInhaltZurueckholen()
 
     if (seiteVorNotfall == hintergrundVideo && v.standardzustand && !hintergrund.dateipfad.isEmpty()
         && hintergrund.medientyp == Medientyp::Video
-        && hintergrundPlayer && hintergrundPlayer->playbackState() != QMediaPlayer::PlayingState) {
-        hintergrundPlayer->setSource(QUrl::fromLocalFile(hintergrund.dateipfad));
-        hintergrundPlayer->play();
+        && hintergrundPlayer && !hintergrundAblauf->aktiv()) {
+        hintergrundvideoStarten();
     }
     if (notfallMedienGeladen && v.video) {
         // The video page comes with the reloaded video's first frame.
@@ -277,6 +277,8 @@ void DisplayWindow::notfallInhaltZurueckholen()
 void DisplayWindow::notfallMediumFortsetzen()
 {
     medienBereitstellen();
+    if (!player)
+        return;
     if (notfallVorher.video) {
         MediaObject video;
         video.medientyp = Medientyp::Video;
@@ -284,9 +286,8 @@ void DisplayWindow::notfallMediumFortsetzen()
         videoStarten(video);
     } else {
         fortschrittMelden = true;
-        player->setSource(notfallQuelle);
-        player->setLoops(1);
-        player->play();
+        videoAblauf->fristSetzen(erstbildFristMs);
+        videoAblauf->tonStarten(notfallQuelle.toLocalFile());
     }
     wartendePositionMs = notfallPositionMs;
     if (player->isSeekable()) {

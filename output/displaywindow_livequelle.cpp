@@ -23,6 +23,10 @@ void DisplayWindow::liveQuelleAnzeigen(const QString& geraeteId, bool tonAktiv, 
     // Looking for the device starts the media framework anyway, and a
     // camera takes the main player's surface.
     medienBereitstellen();
+    if (!player) {
+        emit liveQuelleFehlgeschlagen(anzeigeName, tr("Die Medienwiedergabe antwortet nicht."));
+        return;
+    }
 
     // Devices are found by their identifier, never by their place in the
     // list: the order of connected devices changes between starts.

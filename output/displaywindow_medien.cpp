@@ -5,6 +5,8 @@
 // end of a medium that fails.
 #include "output/displaywindow.h"
 
+#include "output/videoablauf.h"
+
 #include <QDebug>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -54,13 +56,16 @@ void DisplayWindow::medienobjektAnzeigen(const MediaObject& obj, double anzeiged
     case Medientyp::Audio:
         standardzustandAnzeigen();
         medienBereitstellen();
+        if (!player) {
+            medienOhneWiedergabe(obj);
+            standbildDauerMs = 0;
+            break;
+        }
         fortschrittMelden = true;
         ++medienNummer;
         medienFehlerGemeldet = false;
-        vermerkterFehler.clear();
-        player->setSource(QUrl::fromLocalFile(obj.dateipfad));
-        player->setLoops(1);
-        player->play();
+        videoAblauf->fristSetzen(erstbildFristMs);
+        videoAblauf->tonStarten(obj.dateipfad);
         standbildDauerMs = 0;
         uebergangAusloesen(vorher);
         break;
@@ -104,10 +109,13 @@ void DisplayWindow::videoStarten(const MediaObject& obj)
     // front of the video until the video's first frame.
     const QPixmap vorher = videoStandbildErfassen();
     medienBereitstellen();
+    if (!player) {
+        medienOhneWiedergabe(obj);
+        return;
+    }
     player->stop();
     ++medienNummer;
     medienFehlerGemeldet = false;
-    vermerkterFehler.clear();
     // The stream shown so far goes first. Otherwise the same file started
     // again counts as no change to the media framework: its old stream plays
     // on and never reaches a new surface.
@@ -130,7 +138,10 @@ void DisplayWindow::videoStarten(const MediaObject& obj)
     }
     videoFlaecheBenutzt = true;
     videoBildGroesse = QSize();
-    videoUmschaltung = 1;
+    // Waiting from here on, so that the page below counts as the one of a
+    // video that has no frame yet.
+    videoAblauf->fristSetzen(erstbildFristMs);
+    videoAblauf->starten(obj.dateipfad, false);
 
     hintergrundPlayerStoppen();
     inhaltsLabelZuruecksetzen();
@@ -143,20 +154,91 @@ void DisplayWindow::videoStarten(const MediaObject& obj)
     videoStandbild->raise();
     videoSeiteZeigen();
 
+    disconnect(erstbildVerbindung);
     if (QVideoSink* sink = videoFlaeche->videoSink()) {
-        disconnect(erstbildVerbindung);
         erstbildVerbindung = connect(sink, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& bild) {
-            // A frame that arrives after a cancel finds no swap waiting.
-            if (videoUmschaltung != 0 && bild.isValid())
-                videoErstesBildEingetroffen(bild.size());
+            // A frame that arrives after a cancel finds no video waiting.
+            if (bild.isValid())
+                videoAblauf->erstesBild(bild.size());
         });
-        erstbildWaechter.start(erstbildWartezeitMs);
-        erstbildFrist.start(erstbildFristMs);
-    } else {
-        videoErstesBildEingetroffen(QSize());
     }
+    // The page with the surface is current now; its window is drawn within
+    // the next turns of the event loop (see eventFilter).
+    if (videoFlaecheZeichenbereit())
+        videoAblauf->flaecheBereit();
+    // Without a sink no frame can be awaited: the video page shows at once.
+    if (!videoFlaeche->videoSink())
+        videoAblauf->erstesBild(QSize());
+}
 
-    videoQuelleGeben(obj.dateipfad);
+void DisplayWindow::videoablaeufeVerbinden()
+{
+    // The main player: loaded and paused until the first frame, then
+    // played (see Videoablauf).
+    connect(videoAblauf, &Videoablauf::quelleGeben, this, [this](const QString& datei) {
+        if (audioAusgabe && player->audioOutput() != audioAusgabe)
+            player->setAudioOutput(audioAusgabe);
+        player->setSource(QUrl::fromLocalFile(datei));
+        player->setLoops(1);
+        player->pause();
+    });
+    connect(videoAblauf, &Videoablauf::abspielen, this, [this] { player->play(); });
+    connect(videoAblauf, &Videoablauf::pausieren, this, [this] { player->pause(); });
+    connect(videoAblauf, &Videoablauf::notausgang, this, &DisplayWindow::videoNotausgang);
+    connect(videoAblauf, &Videoablauf::erstbildDa, this, &DisplayWindow::videoErstesBildEingetroffen);
+    connect(videoAblauf, &Videoablauf::fehlgeschlagen, this, [this](const QString& vermerkt) {
+        wiedergabeFehlschlagMelden(vermerkt.isEmpty()
+                                           ? tr("Nach %1 Sekunden ist noch kein Videobild da.")
+                                                     .arg(QString::number(erstbildFristMs / 1000.0, 'g', 3))
+                                           : vermerkt);
+    });
+
+    // The background video: its page shows at once, black until its first
+    // frame, and it loops for good.
+    connect(hintergrundAblauf, &Videoablauf::quelleGeben, this, [this](const QString& datei) {
+        if (hintergrundAudio && hintergrundPlayer->audioOutput() != hintergrundAudio)
+            hintergrundPlayer->setAudioOutput(hintergrundAudio);
+        hintergrundPlayer->setSource(QUrl::fromLocalFile(datei));
+        hintergrundPlayer->pause();
+    });
+    connect(hintergrundAblauf, &Videoablauf::abspielen, this, [this] { hintergrundPlayer->play(); });
+    connect(hintergrundAblauf, &Videoablauf::pausieren, this, [this] { hintergrundPlayer->pause(); });
+    connect(hintergrundVideo->videoSink(), &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& bild) {
+        if (bild.isValid())
+            hintergrundAblauf->erstesBild(bild.size());
+    });
+    // A medium without a picture stream brings no frame to wait for.
+    connect(hintergrundPlayer, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
+        if ((status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::BufferedMedia)
+            && !hintergrundPlayer->hasVideo())
+            hintergrundAblauf->erstesBild(QSize());
+    });
+}
+
+void DisplayWindow::medienOhneWiedergabe(const MediaObject& obj)
+{
+    avWiedergabeStoppen();
+    hintergrundPlayerStoppen();
+    inhaltsLabelZuruecksetzen();
+    titelPlatzhalterAnzeigen(obj.titel);
+    seiten->setCurrentWidget(inhaltsLabel);
+    // Like a medium that fails: a playlist moves on, the operator reads why.
+    const QString datei = obj.dateipfad;
+    QTimer::singleShot(0, this, [this, datei, nummer = medienNummer] {
+        if (nummer != medienNummer)
+            return;
+        emit inhaltBeendet();
+        emit wiedergabeFehlgeschlagen(datei, tr("Die Medienwiedergabe antwortet nicht."));
+    });
+}
+
+void DisplayWindow::hintergrundvideoStarten()
+{
+    medienBereitstellen();
+    if (!player)
+        return;
+    seiten->setCurrentWidget(hintergrundVideo);
+    hintergrundAblauf->starten(hintergrund.dateipfad, true);
 }
 
 bool DisplayWindow::videoFlaecheZeichenbereit() const
@@ -168,31 +250,6 @@ bool DisplayWindow::videoFlaecheZeichenbereit() const
     // nothing.
     return !videoFlaecheFenster || videoFlaecheFenster->surfaceType() == QSurface::RasterSurface || !isVisible()
         || testAttribute(Qt::WA_DontShowOnScreen);
-}
-
-void DisplayWindow::videoQuelleGeben(const QString& datei)
-{
-    wartendeVideoQuelle = datei;
-    wartendesVideoAngehalten = false;
-    // The page with the surface is current now; its window is drawn within
-    // the next turns of the event loop (see eventFilter).
-    if (videoFlaecheZeichenbereit())
-        wartendesVideoStarten();
-}
-
-void DisplayWindow::wartendesVideoStarten()
-{
-    if (wartendeVideoQuelle.isEmpty() || !player)
-        return;
-    const QString datei = wartendeVideoQuelle;
-    const bool angehalten = wartendesVideoAngehalten;
-    wartendeVideoQuelle.clear();
-    wartendesVideoAngehalten = false;
-    player->setSource(QUrl::fromLocalFile(datei));
-    player->setLoops(1);
-    player->play();
-    if (angehalten)
-        player->pause();
 }
 
 QPixmap DisplayWindow::videoStandbildErfassen() const
@@ -258,14 +315,8 @@ void DisplayWindow::videoStandbildEntfernen()
 
 void DisplayWindow::videoNotausgang()
 {
-    // A surface that was not drawn by now (a window the window system
-    // keeps hidden) is not waited for any longer.
-    wartendesVideoStarten();
-    if (videoUmschaltung != 1)
-        return;
     // No frame in time: the background (or black) takes the place of the
     // old content, so that it does not stand for an unknown time.
-    videoUmschaltung = 2;
     QPixmap unterlage;
     if (!videoSeite->size().isEmpty()) {
         unterlage = QPixmap(videoSeite->size());
@@ -282,11 +333,6 @@ void DisplayWindow::videoNotausgang()
 
 void DisplayWindow::videoErstesBildEingetroffen(const QSize& bildGroesse)
 {
-    if (videoUmschaltung == 0)
-        return;
-    videoUmschaltung = 0;
-    erstbildWaechter.stop();
-    erstbildFrist.stop();
     disconnect(erstbildVerbindung);
     blackScreenVideoWartet = false;
     videoBildGroesse = bildGroesse;
@@ -298,35 +344,12 @@ void DisplayWindow::videoErstesBildEingetroffen(const QSize& bildGroesse)
         videoSeite->repaint();
 }
 
-void DisplayWindow::videoErstbildFristAbgelaufen()
-{
-    if (videoUmschaltung == 0 && vermerkterFehler.isEmpty())
-        return;
-    // A paused video (black screen, emergency content, the operator's
-    // pause) cannot deliver a frame; its wait counts only while it plays.
-    if (playerPausiert()) {
-        erstbildFrist.start(erstbildFristMs);
-        return;
-    }
-    if (!vermerkterFehler.isEmpty()) {
-        // A copy: the report clears the member.
-        const QString grund = vermerkterFehler;
-        wiedergabeFehlschlagMelden(grund);
-        return;
-    }
-    wiedergabeFehlschlagMelden(tr("Nach %1 Sekunden ist noch kein Videobild da.")
-                                   .arg(QString::number(erstbildFristMs / 1000.0, 'g', 3)));
-}
-
 void DisplayWindow::videoUmschaltungAbbrechen()
 {
     blackScreenVideoWartet = false;
-    wartendeVideoQuelle.clear();
-    if (videoUmschaltung == 0)
+    if (!videoAblauf->wartet())
         return;
-    videoUmschaltung = 0;
-    erstbildWaechter.stop();
-    erstbildFrist.stop();
+    videoAblauf->beenden();
     disconnect(erstbildVerbindung);
     videoStandbildEntfernen();
 }
@@ -376,7 +399,7 @@ void DisplayWindow::videoFlaecheEinpassen()
 void DisplayWindow::videoSeiteHintergrundAktualisieren()
 {
     videoUnterlage->setGeometry(videoSeite->rect());
-    if (videoUmschaltung == 0 && videoBildGroesse.width() > 0 && videoBildGroesse.height() > 0) {
+    if (!videoAblauf->wartet() && videoBildGroesse.width() > 0 && videoBildGroesse.height() > 0) {
         labelLeeren(videoUnterlage);
     } else if (!hintergrund.dateipfad.isEmpty() && hintergrund.medientyp == Medientyp::Standbild) {
         labelLeeren(videoUnterlage);
@@ -409,6 +432,13 @@ void DisplayWindow::medienstatusGeaendert(QMediaPlayer::MediaStatus status)
             Qt::QueuedConnection);
         return;
     }
+    // A video without a picture stream brings no first frame: it plays
+    // from the moment it is loaded.
+    if ((status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::BufferedMedia) && videoAblauf->wartet()
+        && videoAblauf->quelleGegeben() && !player->hasVideo()) {
+        videoAblauf->erstesBild(QSize());
+        return;
+    }
     if (status != QMediaPlayer::EndOfMedia)
         return;
     const bool schalter = herkunft == Wiedergabeherkunft::Bibliothek ? wiederholenBibliothek : wiederholenDurchsuchen;
@@ -425,12 +455,11 @@ void DisplayWindow::medienstatusGeaendert(QMediaPlayer::MediaStatus status)
         player->play();
         return;
     }
-    // An end without any frame (a video of sound alone) leaves no still
-    // behind for the background check to wait on.
-    if (videoUmschaltung != 0)
+    // An end without any frame leaves no still behind for the background
+    // check to wait on.
+    if (videoAblauf->wartet())
         videoUmschaltungAbbrechen();
-    erstbildFrist.stop();
-    vermerkterFehler.clear();
+    videoAblauf->beenden();
     // Receivers usually show the next content at once, which stops this
     // timer again; otherwise the background returns.
     nachlaufTimer.start(250);
@@ -477,15 +506,14 @@ void DisplayWindow::medienFehlerVormerken(const QString& grund)
             // video may report an error of its sound and still play to its
             // end. One that plays on is only watched: it fails when it
             // makes no progress within the wait.
+            // A video waiting for its first frame is loaded and paused
+            // until then, yet on its way.
             const QMediaPlayer::MediaStatus status = player->mediaStatus();
-            const bool laeuftWeiter = player->playbackState() == QMediaPlayer::PlayingState
+            const bool laeuftWeiter = videoAblauf->aktiv() && player->playbackState() != QMediaPlayer::StoppedState
                 && status != QMediaPlayer::NoMedia && status != QMediaPlayer::InvalidMedia
                 && status != QMediaPlayer::EndOfMedia;
-            if (laeuftWeiter && vermerkterFehler.isEmpty()) {
-                vermerkterFehler = grund;
-                // Before the first frame its wait runs already.
-                if (videoUmschaltung == 0)
-                    erstbildFrist.start(erstbildFristMs);
+            if (laeuftWeiter && videoAblauf->vermerkterFehler().isEmpty()) {
+                videoAblauf->fehlerVormerken(grund);
                 return;
             }
             wiedergabeFehlschlagMelden(grund);
@@ -499,16 +527,12 @@ void DisplayWindow::wiedergabeFehlschlagMelden(const QString& grund)
         return;
     medienFehlerGemeldet = true;
     const QString datei = player->source().toLocalFile();
-    erstbildFrist.stop();
-    vermerkterFehler.clear();
-    if (videoUmschaltung != 0) {
+    if (videoAblauf->wartet() || videoAblauf->zustand() == Videoablauf::Zustand::Fehlgeschlagen) {
         // The still of the previous picture gives way to the background.
-        videoUmschaltung = 0;
-        erstbildWaechter.stop();
-        erstbildFrist.stop();
         disconnect(erstbildVerbindung);
         videoStandbildEntfernen();
     }
+    videoAblauf->scheitern();
     // Without a source the media framework drops the failed stream with
     // whatever it still has to report on it, which would otherwise be taken
     // for a failure of the medium shown next.
@@ -539,7 +563,7 @@ void DisplayWindow::wiedergabeFehlschlagMelden(const QString& grund)
 
 void DisplayWindow::videoNachlaufPruefen()
 {
-    if (videoUmschaltung == 1)
+    if (videoAblauf->wartet() && !videoAblauf->notausgangErreicht())
         return;
     standardzustandAnzeigen();
 }
@@ -688,6 +712,8 @@ void DisplayWindow::begleitTonAusgabeAnlegen()
     if (begleitTonAusgabe)
         return;
     medienBereitstellen();
+    if (!tonBereit())
+        return;
     begleitTonAusgabe = new QAudioOutput(this);
     begleitTonAusgabe->setObjectName(QStringLiteral("begleitTonAusgabe"));
     begleitTonPlayer->setAudioOutput(begleitTonAusgabe);
@@ -698,6 +724,14 @@ void DisplayWindow::begleitTonAbspielen(const QString& dateipfad, double lautsta
     if (dateipfad.isEmpty())
         return;
     begleitTonAusgabeAnlegen();
+    // Before the sound device answered the sound waits for it; without an
+    // answer it is not heard, as nothing is.
+    if (!begleitTonAusgabe) {
+        begleitTonWartet = !tonFehlteGemeldet;
+        begleitTonDatei = dateipfad;
+        begleitTonFaktor = lautstaerkeFaktor;
+        return;
+    }
     const double faktor = std::isnan(lautstaerkeFaktor) ? 0.0 : qBound(0.0, lautstaerkeFaktor, 1.0);
     begleitTonAusgabe->setVolume(static_cast<float>(begleitTonLautstaerke / 100.0 * faktor));
     begleitTonPlayer->stop();

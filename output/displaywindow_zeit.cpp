@@ -3,6 +3,7 @@
 #include "output/displaywindow.h"
 
 #include "app/monotonuhr.h"
+#include "output/videoablauf.h"
 
 #include <QtMath>
 
@@ -53,7 +54,7 @@ void DisplayWindow::standbildTimerNeuStarten(qint64 nominalMs)
 
 void DisplayWindow::standbildTimerStoppen()
 {
-    if (videoUmschaltung != 0)
+    if (videoAblauf->wartet())
         videoUmschaltungAbbrechen();
     nachlaufTimer.stop();
     standbildTimer.stop();

@@ -273,7 +273,7 @@ ControlWindow::~ControlWindow()
 void ControlWindow::ausgabeMedienBereitstellen()
 {
     if (displayWindow)
-        displayWindow->medienBereitstellen();
+        displayWindow->medienVorbereiten();
 }
 
 void ControlWindow::ausgabefensterAnlegen()
@@ -301,6 +301,15 @@ void ControlWindow::ausgabefensterAnlegen()
                 statusBar()->showMessage(tr("Live-Quelle \"%1\" konnte nicht gestartet werden: %2").arg(name, grund),
                                          10000);
             });
+    // The output goes on without sound when the sound device does not
+    // answer; the operator must know before the first video is silent.
+    connect(displayWindow, &DisplayWindow::tonNichtVerfuegbar, this, [this] {
+        statusBar()->showMessage(tr("Ton ist nicht verfügbar: Das Audiogerät antwortet nicht. Bilder, Texte und "
+                                    "Videos laufen ohne Ton weiter."),
+                                 60000);
+    });
+    connect(displayWindow, &DisplayWindow::tonWiederVerfuegbar, this,
+            [this] { statusBar()->showMessage(tr("Ton ist wieder verfügbar."), 10000); });
     connect(displayWindow, &DisplayWindow::wiedergabeFehlgeschlagen, this,
             [this](const QString& datei, const QString& grund) {
                 statusBar()->showMessage(

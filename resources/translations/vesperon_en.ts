@@ -377,6 +377,14 @@ Please report this notice if you see it often. It is the only way to learn about
         <translation>Live source &quot;%1&quot; could not be started: %2</translation>
     </message>
     <message>
+        <source>Ton ist nicht verfügbar: Das Audiogerät antwortet nicht. Bilder, Texte und Videos laufen ohne Ton weiter.</source>
+        <translation>Sound is not available: the audio device does not respond. Pictures, text and videos go on without sound.</translation>
+    </message>
+    <message>
+        <source>Ton ist wieder verfügbar.</source>
+        <translation>Sound is available again.</translation>
+    </message>
+    <message>
         <source>Anzeige</source>
         <translation>Output</translation>
     </message>
@@ -1305,6 +1313,10 @@ It will be lost when you quit. Quit anyway?</translation>
     <message>
         <source>Nach %1 Sekunden ist noch kein Videobild da.</source>
         <translation>No video picture after %1 seconds.</translation>
+    </message>
+    <message>
+        <source>Die Medienwiedergabe antwortet nicht.</source>
+        <translation>Media playback does not respond.</translation>
     </message>
     <message>
         <source>Die Datei kann nicht abgespielt werden.</source>

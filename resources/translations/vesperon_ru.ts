@@ -381,6 +381,14 @@ Bitte melden Sie diesen Hinweis, wenn Sie ihn öfter sehen. Er ist der einzige W
         <translation>Не удалось запустить живой источник «%1»: %2</translation>
     </message>
     <message>
+        <source>Ton ist nicht verfügbar: Das Audiogerät antwortet nicht. Bilder, Texte und Videos laufen ohne Ton weiter.</source>
+        <translation>Звук недоступен: аудиоустройство не отвечает. Изображения, тексты и видео продолжают показываться без звука.</translation>
+    </message>
+    <message>
+        <source>Ton ist wieder verfügbar.</source>
+        <translation>Звук снова доступен.</translation>
+    </message>
+    <message>
         <source>Anzeige</source>
         <translation>Вывод</translation>
     </message>
@@ -1309,6 +1317,10 @@ Beim Beenden geht sie verloren. Trotzdem beenden?</source>
     <message>
         <source>Nach %1 Sekunden ist noch kein Videobild da.</source>
         <translation>Через %1 с видеоизображения всё ещё нет.</translation>
+    </message>
+    <message>
+        <source>Die Medienwiedergabe antwortet nicht.</source>
+        <translation>Воспроизведение медиа не отвечает.</translation>
     </message>
     <message>
         <source>Die Datei kann nicht abgespielt werden.</source>

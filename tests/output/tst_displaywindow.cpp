@@ -1,4 +1,7 @@
 #include "output/displaywindow.h"
+#include "output/medienvorlauf.h"
+#include "output/tonpruefung.h"
+#include "output/videoablauf.h"
 #include "output/videovorschaubild.h"
 
 #include "competition/wettbewerbanzeigewidget.h"
@@ -16,6 +19,7 @@
 #include <QAudioOutput>
 #include <QLabel>
 #include <QMovie>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -847,7 +851,9 @@ private slots:
         auto* hp = w.findChild<QMediaPlayer*>(QStringLiteral("hintergrundPlayer"));
         QVERIFY(hp);
         QCOMPARE(hp->loops(), int(QMediaPlayer::Infinite));
-        QVERIFY(hp->audioOutput()->isMuted());
+        // Its output comes once the sound device has answered, and joins a
+        // running video only with the next one; it is always muted.
+        QVERIFY(!hp->audioOutput() || hp->audioOutput()->isMuted());
         // It does not end: the 0.5 s clip starts over and still plays.
         qint64 weitesteStelle = 0;
         bool vonVorn = false;
@@ -1318,8 +1324,9 @@ private slots:
         if (grundwert >= 0)
             w.begleitTonLautstaerkeSetzen(grundwert);
         w.begleitTonAbspielen(bild, faktor); // any file: only the volume is checked
+        // The output comes once the sound device has answered.
+        QTRY_VERIFY(w.findChild<QAudioOutput*>(QStringLiteral("begleitTonAusgabe")));
         auto* ausgabe = w.findChild<QAudioOutput*>(QStringLiteral("begleitTonAusgabe"));
-        QVERIFY(ausgabe);
         QVERIFY(qAbs(ausgabe->volume() - lautstaerke) < 0.001);
         // The main player is not touched.
         QCOMPARE(w.lautstaerke(), 100);
@@ -1391,6 +1398,8 @@ private slots:
         w.medienobjektAnzeigen(medium(Medientyp::Video, video), 0, Wiedergabeherkunft::Playlist);
         QVERIFY(w.medienBereitgestellt());
         QCOMPARE(w.findChildren<QMediaPlayer*>().size(), 3);
+        // The audio outputs come once the sound device has answered.
+        QTRY_VERIFY(w.tonBereit());
         auto* ausgabe = w.findChild<QAudioOutput*>(QStringLiteral("audioAusgabe"));
         QVERIFY(ausgabe);
         QVERIFY(qAbs(ausgabe->volume() - 0.4f) < 0.001f);
@@ -1419,6 +1428,134 @@ private slots:
         QCOMPARE(medienobjekte(), vorher);
     }
 
+    // The first video of a process. The media framework is warmed up unseen
+    // once the players exist, with no player of the window's and no sound
+    // device; the video then waits loaded and paused and plays from its
+    // first frame on, so that a frame late under load never stands and
+    // then jumps ahead. Frames are drawn by the processor on this platform
+    // (no graphics renderer under offscreen): that is the path checked
+    // here; the projector's real surface is tried on an X server.
+    void erstesVideoSpieltAbSeinemErstenBild_data()
+    {
+        QTest::addColumn<QString>("art");
+        QTest::newRow("kurzes Video") << QStringLiteral("video");
+        QTest::newRow("langes Video") << QStringLiteral("lang");
+    }
+
+    void erstesVideoSpieltAbSeinemErstenBild()
+    {
+        brauchtClips();
+        QFETCH(QString, art);
+        PruefAnzeige w;
+        liveSchalten(w);
+        w.medienBereitstellen();
+        auto* vorlauf = w.findChild<Medienvorlauf*>(QStringLiteral("medienVorlauf"));
+        QVERIFY(vorlauf);
+        QTRY_VERIFY_WITH_TIMEOUT(Medienvorlauf::erledigt(), 30000);
+        QVERIFY(!vorlauf->laeuft());
+        QCOMPARE(w.findChildren<QMediaPlayer*>().size(), 3);
+
+        auto* p = w.findChild<QMediaPlayer*>(QStringLiteral("player"));
+        w.medienobjektAnzeigen(medium(Medientyp::Video, art == QLatin1String("lang") ? langesVideo : video), 0,
+                               Wiedergabeherkunft::Playlist);
+        QVideoWidget* flaeche = w.sichtbareVideoFlaeche();
+        QVERIFY(flaeche && flaeche->videoSink());
+        int bilder = 0;
+        connect(flaeche->videoSink(), &QVideoSink::videoFrameChanged, this, [&](const QVideoFrame& bild) {
+            bilder += bild.isValid() ? 1 : 0;
+        });
+        // The player as the window finds it when the first frame arrives.
+        QMediaPlayer::PlaybackState zustandBeimBild = QMediaPlayer::StoppedState;
+        qint64 stelleBeimBild = -1;
+        auto* ablauf = w.findChild<Videoablauf*>(QStringLiteral("videoAblauf"));
+        QVERIFY(ablauf);
+        connect(ablauf, &Videoablauf::erstbildDa, this, [&] {
+            zustandBeimBild = p->playbackState();
+            stelleBeimBild = p->position();
+        });
+        // Before its frame the video waits; the picture before it stands.
+        QVERIFY(w.wiedergabeAktiv());
+        QVERIFY(p->playbackState() != QMediaPlayer::PlayingState);
+        QTRY_VERIFY_WITH_TIMEOUT(bilder > 0, 20000);
+        QCOMPARE(zustandBeimBild, QMediaPlayer::PausedState);
+        QVERIFY2(stelleBeimBild < 100, qPrintable(QString::number(stelleBeimBild)));
+        // Then the frame is on the projector and the video runs on.
+        QTRY_VERIFY(!w.standbildSichtbar());
+        QCOMPARE(w.seite(), QStringLiteral("videoSeite"));
+        // The short clip may be over by now.
+        if (art != QLatin1String("lang")) {
+            w.wiedergabeStoppen();
+            return;
+        }
+        QTRY_COMPARE(p->playbackState(), QMediaPlayer::PlayingState);
+        QTRY_VERIFY_WITH_TIMEOUT(bilder > 3, 20000);
+        const QImage projektor = w.vorschauBild(QSize(480, 270)).toImage();
+        QVERIFY(!projektor.isNull());
+        int farbig = 0;
+        for (int x = 10; x < projektor.width(); x += 20)
+            farbig += projektor.pixelColor(x, projektor.height() / 2).value() > 40 ? 1 : 0;
+        QVERIFY2(farbig > 3, "Der Projektor zeigt kein Videobild.");
+        w.wiedergabeStoppen();
+    }
+
+    // A sound device that never answers (a sound server that takes the
+    // connection and never replies, a fallback device stuck on a stale
+    // lock) hangs the media framework's first use. It holds nothing: the
+    // check runs aside, pictures and text show, a video ends at once with
+    // its reason instead of freezing the window, the window says once that
+    // there is no sound, and a late answer brings the players after all.
+    void tonGeraetOhneAntwortHaeltNichts()
+    {
+        auto frei = std::make_shared<QSemaphore>();
+        Tonpruefung::probeSetzen([frei] { frei->acquire(); }, 60000);
+        {
+            PruefAnzeige w;
+            liveSchalten(w);
+            QSignalSpy stumm(&w, &DisplayWindow::tonNichtVerfuegbar);
+            QSignalSpy wieder(&w, &DisplayWindow::tonWiederVerfuegbar);
+            w.medienVorbereiten();
+            QVERIFY(!w.medienBereitgestellt());
+            ablaufenLassen(w.timer(QStringLiteral("tonpruefungFrist")));
+            QCOMPARE(stumm.count(), 1);
+
+            w.medienobjektAnzeigen(medium(Medientyp::Standbild, bild), 0, Wiedergabeherkunft::Playlist);
+            QCOMPARE(w.seite(), QStringLiteral("inhaltsLabel"));
+            QVERIFY(farbeNahe(w.inhaltspixel(300, 100), rot));
+            w.vermeldungAnzeigen(QStringLiteral("Gemeindefest am Sonntag"), 0, QString());
+            QCOMPARE(w.seite(), QStringLiteral("vermeldungSeite"));
+            w.begleitTonAbspielen(bild, 1.0);
+            QSignalSpy ende(&w, &DisplayWindow::inhaltBeendet);
+            QSignalSpy fehlschlag(&w, &DisplayWindow::wiedergabeFehlgeschlagen);
+            for (const Medientyp typ : {Medientyp::Video, Medientyp::Audio}) {
+                w.medienobjektAnzeigen(medium(typ, pfad(QStringLiteral("film.mp4")), QStringLiteral("Der Film")), 0,
+                                       Wiedergabeherkunft::Playlist);
+                QCOMPARE(w.seite(), QStringLiteral("inhaltsLabel"));
+                QCOMPARE(w.inhalt()->text(), QStringLiteral("Der Film"));
+                QVERIFY(!fehlschlag.isEmpty() || fehlschlag.wait(5000));
+                QCOMPARE(fehlschlag.takeFirst().at(1).toString(),
+                         QStringLiteral("Die Medienwiedergabe antwortet nicht."));
+                QCOMPARE(ende.count(), 1);
+                ende.clear();
+            }
+            w.hintergrundSetzen(medium(Medientyp::Video, pfad(QStringLiteral("film.mp4"))));
+            QCOMPARE(w.seite(), QStringLiteral("inhaltsLabel"));
+            QVERIFY(!w.medienBereitgestellt());
+            QVERIFY(w.findChildren<QMediaPlayer*>().isEmpty());
+            QCOMPARE(stumm.count(), 1);
+
+            frei->release();
+            QTRY_VERIFY(w.medienBereitgestellt());
+            QVERIFY(w.tonBereit());
+            QCOMPARE(wieder.count(), 1);
+            auto* p = w.findChild<QMediaPlayer*>(QStringLiteral("player"));
+            QCOMPARE(p->audioOutput(), w.findChild<QAudioOutput*>(QStringLiteral("audioAusgabe")));
+            // The sound asked for meanwhile is not played late.
+            QVERIFY(!w.findChild<QAudioOutput*>(QStringLiteral("begleitTonAusgabe")));
+            w.hintergrundSetzen(MediaObject());
+        }
+        Tonpruefung::probeSetzen({});
+    }
+
     // A background video and a sound are media as well and make the players
     // on the spot.
     void hintergrundvideoUndTonMachenDiePlayer()
@@ -1429,8 +1566,9 @@ private slots:
             w.hintergrundSetzen(medium(Medientyp::Video, hintergrundClip));
             QVERIFY(w.medienBereitgestellt());
             QCOMPARE(w.seite(), QStringLiteral("hintergrundVideo"));
-            QCOMPARE(w.findChild<QMediaPlayer*>(QStringLiteral("hintergrundPlayer"))->playbackState(),
-                     QMediaPlayer::PlayingState);
+            // Loaded, then played from its first frame on.
+            QTRY_COMPARE(w.findChild<QMediaPlayer*>(QStringLiteral("hintergrundPlayer"))->playbackState(),
+                         QMediaPlayer::PlayingState);
         }
         PruefAnzeige w;
         QSignalSpy ende(&w, &DisplayWindow::inhaltBeendet);

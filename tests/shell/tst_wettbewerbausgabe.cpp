@@ -54,6 +54,9 @@ public:
         seite = ausgabe->findChild<WettbewerbAnzeigeWidget*>(QStringLiteral("wettbewerbSeite"));
         // As the program does once the window is on screen.
         fenster->ausgabeMedienBereitstellen();
+        // The players come once the media framework has answered aside;
+        // the sounds below need them now.
+        ausgabe->medienBereitstellen();
         tonPlayer = ausgabe->findChild<QMediaPlayer*>(QStringLiteral("begleitTonPlayer"));
         waehlen(QStringLiteral("2-BEAMER"));
     }

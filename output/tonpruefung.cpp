@@ -1,0 +1,189 @@
+#include "output/tonpruefung.h"
+
+#include <QAudioDevice>
+#include <QDeadlineTimer>
+#include <QWaitCondition>
+#include <QAudioOutput>
+#include <QDebug>
+#include <QMediaDevices>
+#include <QMediaPlayer>
+#include <QVideoSink>
+#include <QMutex>
+#include <QMutexLocker>
+
+#include <algorithm>
+#include <memory>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// One check per process, shared by every window that asks. A check that
+// a test seam replaced keeps its own record, so that a worker still
+// blocked in an earlier probe cannot answer for the new one.
+struct Pruefung
+{
+    Tonpruefung::Stand stand = Tonpruefung::Stand::Ungeprueft;
+    std::vector<Tonpruefung*> wartende;
+};
+
+QMutex sperre;
+QWaitCondition beantwortetBedingung;
+std::shared_ptr<Pruefung> aktuell = std::make_shared<Pruefung>();
+Tonpruefung::Probe eingesetzteProbe;
+int wartezeit = Tonpruefung::wartezeitStandardMs;
+constexpr int endeWartezeitMs = 3000;
+
+// What the first use of the media framework and opening the sound for
+// playback do: the framework with its device watch (which a video surface
+// starts), the device list, an audio output, and a player that takes it.
+void geraetFragen()
+{
+    const QVideoSink senke;
+    const QAudioDevice geraet = QMediaDevices::defaultAudioOutput();
+    QAudioOutput ausgabe(geraet);
+    QMediaPlayer spieler;
+    spieler.setAudioOutput(&ausgabe);
+    spieler.setAudioOutput(nullptr);
+}
+
+void vormerken(std::vector<Tonpruefung*>& wartende, Tonpruefung* fenster)
+{
+    if (std::find(wartende.begin(), wartende.end(), fenster) == wartende.end())
+        wartende.push_back(fenster);
+}
+
+} // namespace
+
+Tonpruefung::Tonpruefung(QObject* parent)
+    : QObject(parent)
+{
+    frist.setParent(this);
+    frist.setObjectName(QStringLiteral("tonpruefungFrist"));
+    frist.setSingleShot(true);
+    connect(&frist, &QTimer::timeout, this, &Tonpruefung::wartezeitAbgelaufen);
+}
+
+Tonpruefung::~Tonpruefung()
+{
+    // The worker reaches the waiting windows only under the lock.
+    QMutexLocker halten(&sperre);
+    // A program closed right after its start must not take the framework
+    // apart under a worker that is still making its first use: the worker
+    // gets a moment to finish. One that hangs is left where it hangs.
+    const QDeadlineTimer ende(endeWartezeitMs);
+    while (aktuell->stand == Stand::Laeuft) {
+        if (!beantwortetBedingung.wait(&sperre, ende))
+            break;
+    }
+    auto& w = aktuell->wartende;
+    w.erase(std::remove(w.begin(), w.end(), this), w.end());
+}
+
+Tonpruefung::Stand Tonpruefung::stand()
+{
+    QMutexLocker halten(&sperre);
+    return aktuell->stand;
+}
+
+void Tonpruefung::probeSetzen(Probe probe, int wartezeitMs)
+{
+    QMutexLocker halten(&sperre);
+    eingesetzteProbe = std::move(probe);
+    wartezeit = wartezeitMs > 0 ? wartezeitMs : wartezeitStandardMs;
+    aktuell = std::make_shared<Pruefung>();
+}
+
+void Tonpruefung::pruefen()
+{
+    if (gemeldet)
+        return;
+    QMutexLocker halten(&sperre);
+    const std::shared_ptr<Pruefung> pruefung = aktuell;
+    switch (pruefung->stand) {
+    case Stand::Bereit:
+        halten.unlock();
+        gemeldet = true;
+        emit bereit();
+        return;
+    case Stand::Stumm:
+        // A late answer still reaches this window.
+        vormerken(pruefung->wartende, this);
+        halten.unlock();
+        if (!nichtVerfuegbarGemeldet) {
+            nichtVerfuegbarGemeldet = true;
+            emit nichtVerfuegbar();
+        }
+        return;
+    case Stand::Laeuft:
+        vormerken(pruefung->wartende, this);
+        if (!frist.isActive() && !nichtVerfuegbarGemeldet)
+            frist.start(wartezeit);
+        return;
+    case Stand::Ungeprueft:
+        break;
+    }
+    pruefung->wartende.push_back(this);
+    frist.start(wartezeit);
+    pruefungStarten(pruefung);
+}
+
+void Tonpruefung::pruefungStarten(const std::shared_ptr<void>& geteilt)
+{
+    // Under the lock.
+    const auto pruefung = std::static_pointer_cast<Pruefung>(geteilt);
+    pruefung->stand = Stand::Laeuft;
+    const Probe probe = eingesetzteProbe ? eingesetzteProbe : Probe(geraetFragen);
+    // Detached: a device that never answers holds this worker, and nothing
+    // else, until the process ends.
+    std::thread([pruefung, probe] {
+        probe();
+        QMutexLocker spaeter(&sperre);
+        pruefung->stand = Stand::Bereit;
+        beantwortetBedingung.wakeAll();
+        for (Tonpruefung* fenster : pruefung->wartende)
+            QMetaObject::invokeMethod(fenster, &Tonpruefung::beantwortet, Qt::QueuedConnection);
+        pruefung->wartende.clear();
+    }).detach();
+}
+
+bool Tonpruefung::abwarten(int ms)
+{
+    QMutexLocker halten(&sperre);
+    const std::shared_ptr<Pruefung> pruefung = aktuell;
+    if (pruefung->stand == Stand::Ungeprueft)
+        pruefungStarten(pruefung);
+    const QDeadlineTimer ende(ms);
+    while (pruefung->stand == Stand::Laeuft) {
+        if (!beantwortetBedingung.wait(&sperre, ende))
+            break;
+    }
+    // Nobody waits a second time for a framework that did not answer.
+    if (pruefung->stand == Stand::Laeuft)
+        pruefung->stand = Stand::Stumm;
+    return pruefung->stand == Stand::Bereit;
+}
+
+void Tonpruefung::beantwortet()
+{
+    frist.stop();
+    if (gemeldet)
+        return;
+    gemeldet = true;
+    emit bereit();
+}
+
+void Tonpruefung::wartezeitAbgelaufen()
+{
+    {
+        QMutexLocker halten(&sperre);
+        if (aktuell->stand == Stand::Bereit)
+            return;
+        aktuell->stand = Stand::Stumm;
+    }
+    if (gemeldet || nichtVerfuegbarGemeldet)
+        return;
+    nichtVerfuegbarGemeldet = true;
+    qWarning().noquote() << QStringLiteral("Anzeigefenster: Das Audiogerät antwortet nicht; es geht ohne Ton weiter.");
+    emit nichtVerfuegbar();
+}

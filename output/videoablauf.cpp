@@ -1,0 +1,229 @@
+#include "output/videoablauf.h"
+
+Videoablauf::Videoablauf(int wartezeitMs, int fristMs, QObject* parent)
+    : QObject(parent)
+    , fristMs(fristMs)
+{
+    // Named children, so that diagnostics and tests find the two waits.
+    waechter.setParent(this);
+    waechter.setObjectName(QStringLiteral("erstbildWaechter"));
+    waechter.setSingleShot(true);
+    waechter.setInterval(wartezeitMs);
+    fristUhr.setParent(this);
+    fristUhr.setObjectName(QStringLiteral("erstbildFrist"));
+    fristUhr.setSingleShot(true);
+    fristUhr.setInterval(qMax(0, fristMs));
+    connect(&waechter, &QTimer::timeout, this, &Videoablauf::waechterAbgelaufen);
+    connect(&fristUhr, &QTimer::timeout, this, &Videoablauf::fristAbgelaufen);
+}
+
+void Videoablauf::fristSetzen(int ms)
+{
+    fristMs = ms;
+    if (!fristUhr.isActive())
+        fristUhr.setInterval(qMax(0, ms));
+}
+
+void Videoablauf::wechseln(Zustand neu)
+{
+    if (stand == neu)
+        return;
+    stand = neu;
+    emit zustandGeaendert(neu);
+}
+
+void Videoablauf::fristStarten()
+{
+    if (fristMs > 0)
+        fristUhr.start(fristMs);
+}
+
+void Videoablauf::neuBeginnen(const QString& quelle)
+{
+    waechter.stop();
+    fristUhr.stop();
+    aktuelleQuelle = quelle;
+    gegeben = false;
+    gehalten = false;
+    laeuft = false;
+    notausgangGezeigt = false;
+    vermerkt.clear();
+    groesse = QSize();
+    // Idle first, so that a medium started on another one counts as new
+    // for whoever follows the states.
+    wechseln(Zustand::Leerlauf);
+}
+
+void Videoablauf::starten(const QString& quelle, bool flaecheIstBereit)
+{
+    neuBeginnen(quelle);
+    wechseln(Zustand::WartetAufFlaeche);
+    waechter.start();
+    fristStarten();
+    if (flaecheIstBereit)
+        quelleJetztGeben();
+}
+
+void Videoablauf::tonStarten(const QString& quelle)
+{
+    neuBeginnen(quelle);
+    gegeben = true;
+    wechseln(Zustand::Spielt);
+    emit quelleGeben(quelle);
+    if (stand == Zustand::Spielt)
+        spielen();
+}
+
+void Videoablauf::quelleJetztGeben()
+{
+    if (stand != Zustand::WartetAufFlaeche)
+        return;
+    gegeben = true;
+    wechseln(Zustand::WartetAufErstbild);
+    emit quelleGeben(aktuelleQuelle);
+}
+
+void Videoablauf::flaecheBereit()
+{
+    quelleJetztGeben();
+}
+
+void Videoablauf::spielen()
+{
+    laeuft = true;
+    emit abspielen();
+}
+
+void Videoablauf::waechterAbgelaufen()
+{
+    // A surface that was not drawn by now (a window the window system keeps
+    // hidden) is not waited for any longer.
+    quelleJetztGeben();
+    if (stand != Zustand::WartetAufErstbild)
+        return;
+    // The video stays loaded and waits for its frame: playing it now would
+    // run its clock ahead of a picture that is not there, and the picture
+    // would freeze and then jump once it comes.
+    notausgangGezeigt = true;
+    emit notausgang();
+}
+
+void Videoablauf::erstesBild(const QSize& bildGroesse)
+{
+    if (!wartet())
+        return;
+    // A frame before the source was given belongs to nothing of this video.
+    if (stand == Zustand::WartetAufFlaeche)
+        return;
+    waechter.stop();
+    fristUhr.stop();
+    // The frame is progress: an error noted before it did not stop it.
+    vermerkt.clear();
+    groesse = bildGroesse;
+    notausgangGezeigt = false;
+    const Zustand neu = gehalten ? Zustand::Pausiert : Zustand::Spielt;
+    wechseln(neu);
+    emit erstbildDa(bildGroesse);
+    // Whoever answered the frame may have ended the video already.
+    if (stand == Zustand::Spielt && neu == Zustand::Spielt && !laeuft)
+        spielen();
+}
+
+void Videoablauf::anhalten()
+{
+    if (stand == Zustand::Leerlauf || stand == Zustand::Fehlgeschlagen)
+        return;
+    gehalten = true;
+    if (stand == Zustand::Spielt)
+        wechseln(Zustand::Pausiert);
+    if (laeuft) {
+        laeuft = false;
+        emit pausieren();
+    }
+}
+
+void Videoablauf::fortsetzen()
+{
+    if (!gehalten || stand == Zustand::Leerlauf || stand == Zustand::Fehlgeschlagen)
+        return;
+    gehalten = false;
+    if (stand == Zustand::Pausiert) {
+        wechseln(Zustand::Spielt);
+        spielen();
+    }
+}
+
+void Videoablauf::fortschritt()
+{
+    if (!vermerkt.isEmpty() && fristUhr.isActive() && stand == Zustand::Spielt)
+        fristStarten();
+}
+
+void Videoablauf::fehlerVormerken(const QString& grund)
+{
+    if (!vermerkt.isEmpty() || stand == Zustand::Leerlauf || stand == Zustand::Fehlgeschlagen)
+        return;
+    vermerkt = grund;
+    // Before the first frame its deadline runs already.
+    if (!wartet())
+        fristStarten();
+}
+
+void Videoablauf::fristAbgelaufen()
+{
+    if (stand == Zustand::Leerlauf || stand == Zustand::Fehlgeschlagen)
+        return;
+    if (!wartet() && vermerkt.isEmpty())
+        return;
+    // A held video cannot deliver a frame or progress; its deadline counts
+    // only while it plays.
+    if (gehalten) {
+        fristStarten();
+        return;
+    }
+    const QString grund = vermerkt;
+    waechter.stop();
+    vermerkt.clear();
+    laeuft = false;
+    wechseln(Zustand::Fehlgeschlagen);
+    emit fehlgeschlagen(grund);
+}
+
+void Videoablauf::beenden()
+{
+    waechter.stop();
+    fristUhr.stop();
+    vermerkt.clear();
+    gehalten = false;
+    laeuft = false;
+    notausgangGezeigt = false;
+    gegeben = false;
+    wechseln(Zustand::Leerlauf);
+}
+
+void Videoablauf::scheitern()
+{
+    if (stand == Zustand::Leerlauf)
+        return;
+    waechter.stop();
+    fristUhr.stop();
+    vermerkt.clear();
+    laeuft = false;
+    notausgangGezeigt = false;
+    wechseln(Zustand::Fehlgeschlagen);
+}
+
+bool Videoablauf::angehalten() const
+{
+    return gehalten && stand != Zustand::Leerlauf && stand != Zustand::Fehlgeschlagen;
+}
+
+bool Videoablauf::aktiv() const
+{
+    return (wartet() || stand == Zustand::Spielt) && !gehalten;
+}
+
+bool Videoablauf::quelleGegeben() const
+{
+    return gegeben && stand != Zustand::Leerlauf;
+}

@@ -1,0 +1,305 @@
+#include "output/tonpruefung.h"
+#include "output/videoablauf.h"
+
+#include <QSemaphore>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+using Zustand = Videoablauf::Zustand;
+
+namespace {
+
+// Runs out a wait of the unit at once, as its end would, without waiting.
+bool ablaufenLassen(Videoablauf& a, const char* name)
+{
+    QTimer* t = a.findChild<QTimer*>(QString::fromLatin1(name));
+    if (!t || !t->isActive())
+        return false;
+    t->stop();
+    return QMetaObject::invokeMethod(t, "timeout", Qt::DirectConnection);
+}
+
+// The unit with what it asks of its player and page written down in order.
+struct Protokoll
+{
+    explicit Protokoll(Videoablauf& a)
+    {
+        QObject::connect(&a, &Videoablauf::quelleGeben, [this](const QString& q) { folge << QStringLiteral("laden:") + q; });
+        QObject::connect(&a, &Videoablauf::abspielen, [this] { folge << QStringLiteral("spielen"); });
+        QObject::connect(&a, &Videoablauf::pausieren, [this] { folge << QStringLiteral("pause"); });
+        QObject::connect(&a, &Videoablauf::notausgang, [this] { folge << QStringLiteral("notausgang"); });
+        QObject::connect(&a, &Videoablauf::erstbildDa, [this](const QSize& s) {
+            folge << QStringLiteral("bild:%1x%2").arg(s.width()).arg(s.height());
+        });
+        QObject::connect(&a, &Videoablauf::fehlgeschlagen,
+                         [this](const QString& g) { folge << QStringLiteral("fehlgeschlagen:") + g; });
+    }
+    QStringList folge;
+};
+
+} // namespace
+
+class TstVideoablauf : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Each line is what happens to a video, step by step; the unit must end
+    // in the state given and have asked for exactly these things. Steps:
+    // start (surface not drawn yet), start+ (surface ready), ton, flaeche,
+    // bild, waechter, frist, halt, weiter, fehler, fortschritt, ende.
+    void folgen_data()
+    {
+        QTest::addColumn<QStringList>("schritte");
+        QTest::addColumn<int>("zustand");
+        QTest::addColumn<QStringList>("erwartet");
+        QTest::addColumn<bool>("aktiv");
+
+        const auto z = [](Zustand s) { return int(s); };
+        const QString laden = QStringLiteral("laden:v.mkv");
+        const QString bild = QStringLiteral("bild:320x240");
+
+        QTest::newRow("wartet auf die Fläche") << QStringList{"start"} << z(Zustand::WartetAufFlaeche)
+                                               << QStringList{} << true;
+        QTest::newRow("Fläche gezeichnet: geladen, nicht gespielt")
+            << QStringList{"start", "flaeche"} << z(Zustand::WartetAufErstbild) << QStringList{laden} << true;
+        QTest::newRow("spielt erst mit dem ersten Bild")
+            << QStringList{"start+", "bild"} << z(Zustand::Spielt) << QStringList{laden, bild, "spielen"} << true;
+        // A frame of what the surface showed before the source was given
+        // belongs to no part of this video.
+        QTest::newRow("Bild vor dem Laden zählt nicht")
+            << QStringList{"start", "bild"} << z(Zustand::WartetAufFlaeche) << QStringList{} << true;
+        QTest::newRow("Wächter gibt die Quelle ohne gezeichnete Fläche")
+            << QStringList{"start", "waechter"} << z(Zustand::WartetAufErstbild)
+            << QStringList{laden, "notausgang"} << true;
+        // Late under load: the page shows without a frame, and the video
+        // still plays only from its first frame, so it never jumps.
+        QTest::newRow("Wächter: Notausgang, ohne zu spielen")
+            << QStringList{"start+", "waechter"} << z(Zustand::WartetAufErstbild)
+            << QStringList{laden, "notausgang"} << true;
+        QTest::newRow("spätes erstes Bild spielt von vorn")
+            << QStringList{"start+", "waechter", "bild"} << z(Zustand::Spielt)
+            << QStringList{laden, "notausgang", bild, "spielen"} << true;
+        QTest::newRow("kein Bild in der Frist")
+            << QStringList{"start+", "waechter", "frist"} << z(Zustand::Fehlgeschlagen)
+            << QStringList{laden, "notausgang", "fehlgeschlagen:"} << false;
+        QTest::newRow("Halt vor der Fläche hält nach dem Bild")
+            << QStringList{"start", "halt", "flaeche", "bild"} << z(Zustand::Pausiert) << QStringList{laden, bild}
+            << false;
+        QTest::newRow("Halt vor dem Bild, weiter danach")
+            << QStringList{"start+", "halt", "bild", "weiter"} << z(Zustand::Spielt)
+            << QStringList{laden, bild, "spielen"} << true;
+        QTest::newRow("weiter vor dem Bild spielt mit dem Bild")
+            << QStringList{"start+", "halt", "weiter", "bild"} << z(Zustand::Spielt)
+            << QStringList{laden, bild, "spielen"} << true;
+        QTest::newRow("Pause und weiter")
+            << QStringList{"start+", "bild", "halt", "weiter"} << z(Zustand::Spielt)
+            << QStringList{laden, bild, "spielen", "pause", "spielen"} << true;
+        QTest::newRow("zweimal Halt pausiert einmal")
+            << QStringList{"start+", "bild", "halt", "halt"} << z(Zustand::Pausiert)
+            << QStringList{laden, bild, "spielen", "pause"} << false;
+        QTest::newRow("weiter ohne Halt tut nichts")
+            << QStringList{"start+", "bild", "weiter"} << z(Zustand::Spielt) << QStringList{laden, bild, "spielen"}
+            << true;
+        // A held video cannot bring a frame: its deadline waits for it.
+        QTest::newRow("gehaltene Frist läuft neu")
+            << QStringList{"start+", "halt", "frist"} << z(Zustand::WartetAufErstbild) << QStringList{laden} << false;
+        QTest::newRow("Fehler beim Spielen, Fortschritt hält es")
+            << QStringList{"start+", "bild", "fehler", "fortschritt"} << z(Zustand::Spielt)
+            << QStringList{laden, bild, "spielen"} << true;
+        QTest::newRow("Fehler beim Spielen, ohne Fortschritt gescheitert")
+            << QStringList{"start+", "bild", "fehler", "frist"} << z(Zustand::Fehlgeschlagen)
+            << QStringList{laden, bild, "spielen", "fehlgeschlagen:kaputt"} << false;
+        QTest::newRow("Fehler vor dem Bild, das Bild kommt doch")
+            << QStringList{"start+", "fehler", "bild"} << z(Zustand::Spielt) << QStringList{laden, bild, "spielen"}
+            << true;
+        QTest::newRow("Fehler vor dem Bild, Frist nennt ihn")
+            << QStringList{"start+", "fehler", "frist"} << z(Zustand::Fehlgeschlagen)
+            << QStringList{laden, "fehlgeschlagen:kaputt"} << false;
+        QTest::newRow("Ende ist Leerlauf")
+            << QStringList{"start+", "bild", "ende"} << z(Zustand::Leerlauf) << QStringList{laden, bild, "spielen"}
+            << false;
+        QTest::newRow("Abbruch beim Warten: nichts kommt danach")
+            << QStringList{"start+", "ende", "bild", "waechter", "frist"} << z(Zustand::Leerlauf)
+            << QStringList{laden} << false;
+        QTest::newRow("Ton spielt sofort") << QStringList{"ton"} << z(Zustand::Spielt)
+                                           << QStringList{QStringLiteral("laden:t.mp3"), "spielen"} << true;
+        QTest::newRow("Ton: Fehler ohne Fortschritt")
+            << QStringList{"ton", "fehler", "frist"} << z(Zustand::Fehlgeschlagen)
+            << QStringList{QStringLiteral("laden:t.mp3"), "spielen", "fehlgeschlagen:kaputt"} << false;
+        QTest::newRow("Ton: Pause ohne Ende der Frist")
+            << QStringList{"ton", "halt", "fehler", "frist", "weiter"} << z(Zustand::Spielt)
+            << QStringList{QStringLiteral("laden:t.mp3"), "spielen", "pause", "spielen"} << true;
+        QTest::newRow("neuer Start vergisst Halt und Fehler")
+            << QStringList{"start+", "halt", "fehler", "start+", "bild"} << z(Zustand::Spielt)
+            << QStringList{laden, laden, bild, "spielen"} << true;
+    }
+
+    void folgen()
+    {
+        QFETCH(QStringList, schritte);
+        QFETCH(int, zustand);
+        QFETCH(QStringList, erwartet);
+        QFETCH(bool, aktiv);
+
+        Videoablauf a(2000, 10000);
+        Protokoll p(a);
+        for (const QString& s : schritte) {
+            if (s == QLatin1String("start"))
+                a.starten(QStringLiteral("v.mkv"), false);
+            else if (s == QLatin1String("start+"))
+                a.starten(QStringLiteral("v.mkv"), true);
+            else if (s == QLatin1String("ton"))
+                a.tonStarten(QStringLiteral("t.mp3"));
+            else if (s == QLatin1String("flaeche"))
+                a.flaecheBereit();
+            else if (s == QLatin1String("bild"))
+                a.erstesBild(QSize(320, 240));
+            else if (s == QLatin1String("waechter"))
+                ablaufenLassen(a, "erstbildWaechter");
+            else if (s == QLatin1String("frist"))
+                ablaufenLassen(a, "erstbildFrist");
+            else if (s == QLatin1String("halt"))
+                a.anhalten();
+            else if (s == QLatin1String("weiter"))
+                a.fortsetzen();
+            else if (s == QLatin1String("fehler"))
+                a.fehlerVormerken(QStringLiteral("kaputt"));
+            else if (s == QLatin1String("fortschritt"))
+                a.fortschritt();
+            else if (s == QLatin1String("ende"))
+                a.beenden();
+            else
+                QFAIL(qPrintable(QStringLiteral("unbekannter Schritt ") + s));
+        }
+        QCOMPARE(p.folge, erwartet);
+        QCOMPARE(int(a.zustand()), zustand);
+        QCOMPARE(a.aktiv(), aktiv);
+    }
+
+    // The waits run only while they mean something: none in idle, playing
+    // or failed; the deadline only with a length; the watchdog only before
+    // the first frame.
+    void wartezeiten()
+    {
+        Videoablauf a(2000, 10000);
+        auto* waechter = a.findChild<QTimer*>(QStringLiteral("erstbildWaechter"));
+        auto* frist = a.findChild<QTimer*>(QStringLiteral("erstbildFrist"));
+        QVERIFY(waechter && frist);
+        a.starten(QStringLiteral("v.mkv"), true);
+        QVERIFY(waechter->isActive());
+        QCOMPARE(waechter->interval(), 2000);
+        QVERIFY(frist->isActive());
+        QCOMPARE(frist->interval(), 10000);
+        a.erstesBild(QSize(16, 9));
+        QVERIFY(!waechter->isActive());
+        QVERIFY(!frist->isActive());
+        QCOMPARE(a.bildGroesse(), QSize(16, 9));
+
+        a.fristSetzen(4000);
+        a.starten(QStringLiteral("w.webm"), true);
+        QCOMPARE(frist->interval(), 4000);
+        a.beenden();
+        QVERIFY(!waechter->isActive());
+        QVERIFY(!frist->isActive());
+
+        // The background's life has no deadline: it never fails.
+        Videoablauf hintergrund(2000, 0);
+        Protokoll p(hintergrund);
+        hintergrund.starten(QStringLiteral("h.mp4"), true);
+        QVERIFY(!hintergrund.findChild<QTimer*>(QStringLiteral("erstbildFrist"))->isActive());
+        QVERIFY(ablaufenLassen(hintergrund, "erstbildWaechter"));
+        QCOMPARE(p.folge, (QStringList{QStringLiteral("laden:h.mp4"), QStringLiteral("notausgang")}));
+        QCOMPARE(hintergrund.zustand(), Zustand::WartetAufErstbild);
+    }
+
+    // Whoever answers the first frame may stop the video at once (the next
+    // content comes): it must not be played after that.
+    void beendetBeimErstenBild()
+    {
+        Videoablauf a(2000, 10000);
+        Protokoll p(a);
+        connect(&a, &Videoablauf::erstbildDa, &a, [&a] { a.beenden(); });
+        a.starten(QStringLiteral("v.mkv"), true);
+        a.erstesBild(QSize(8, 8));
+        QCOMPARE(p.folge, (QStringList{QStringLiteral("laden:v.mkv"), QStringLiteral("bild:8x8")}));
+        QCOMPARE(a.zustand(), Zustand::Leerlauf);
+    }
+
+    // --- The sound device check --------------------------------------------
+
+    // A device that never answers holds only the worker: the check reports
+    // after its wait, and a later answer still arrives.
+    void tonGeraetBlockiert()
+    {
+        auto frei = std::make_shared<QSemaphore>();
+        Tonpruefung::probeSetzen([frei] { frei->acquire(); }, 50000);
+        {
+            Tonpruefung pruefung;
+            QSignalSpy bereit(&pruefung, &Tonpruefung::bereit);
+            QSignalSpy stumm(&pruefung, &Tonpruefung::nichtVerfuegbar);
+            pruefung.pruefen();
+            QCOMPARE(Tonpruefung::stand(), Tonpruefung::Stand::Laeuft);
+            QTimer* frist = pruefung.findChild<QTimer*>(QStringLiteral("tonpruefungFrist"));
+            QVERIFY(frist && frist->isActive());
+            QCOMPARE(frist->interval(), 50000);
+            frist->stop();
+            QMetaObject::invokeMethod(frist, "timeout", Qt::DirectConnection);
+            QCOMPARE(stumm.count(), 1);
+            QCOMPARE(bereit.count(), 0);
+            QCOMPARE(Tonpruefung::stand(), Tonpruefung::Stand::Stumm);
+
+            // A second window learns it at once, without a wait of its own.
+            Tonpruefung zweite;
+            QSignalSpy zweiteStumm(&zweite, &Tonpruefung::nichtVerfuegbar);
+            zweite.pruefen();
+            QCOMPARE(zweiteStumm.count(), 1);
+            QVERIFY(!zweite.findChild<QTimer*>(QStringLiteral("tonpruefungFrist"))->isActive());
+
+            // The device answers late.
+            frei->release();
+            QTRY_COMPARE(bereit.count(), 1);
+            QCOMPARE(stumm.count(), 1);
+            QCOMPARE(Tonpruefung::stand(), Tonpruefung::Stand::Bereit);
+        }
+        Tonpruefung::probeSetzen({});
+    }
+
+    // An answer in time: ready, and every later window is ready at once.
+    void tonGeraetAntwortet()
+    {
+        Tonpruefung::probeSetzen([] {}, 50000);
+        Tonpruefung pruefung;
+        QSignalSpy bereit(&pruefung, &Tonpruefung::bereit);
+        QSignalSpy stumm(&pruefung, &Tonpruefung::nichtVerfuegbar);
+        pruefung.pruefen();
+        QTRY_COMPARE(bereit.count(), 1);
+        QVERIFY(!pruefung.findChild<QTimer*>(QStringLiteral("tonpruefungFrist"))->isActive());
+        Tonpruefung zweite;
+        QSignalSpy zweiteBereit(&zweite, &Tonpruefung::bereit);
+        zweite.pruefen();
+        QCOMPARE(zweiteBereit.count(), 1);
+        QCOMPARE(stumm.count(), 0);
+        Tonpruefung::probeSetzen({});
+    }
+
+    // A window that goes before the answer is not reached by it.
+    void fensterWegVorDerAntwort()
+    {
+        auto frei = std::make_shared<QSemaphore>();
+        Tonpruefung::probeSetzen([frei] { frei->acquire(); }, 50000);
+        auto pruefung = std::make_unique<Tonpruefung>();
+        pruefung->pruefen();
+        pruefung.reset();
+        frei->release();
+        QTRY_COMPARE(Tonpruefung::stand(), Tonpruefung::Stand::Bereit);
+        QCoreApplication::processEvents();
+        Tonpruefung::probeSetzen({});
+    }
+};
+
+QTEST_GUILESS_MAIN(TstVideoablauf)
+#include "tst_videoablauf.moc"
