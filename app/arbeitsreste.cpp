@@ -1,5 +1,8 @@
 #include "app/arbeitsreste.h"
 
+#include "app/dateitausch.h"
+#include "app/eigenedatei.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -10,7 +13,6 @@
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <csignal>
-#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -22,18 +24,9 @@ const QString bauordnerPraefix = QStringLiteral("lumenvia-paketbau-");
 // A note holds one path; anything larger was not written by us.
 constexpr qint64 vermerkHoechstBytes = 64 * 1024;
 
-// A regular file or folder of this user, not a link to one.
 bool eigenerEintrag(const QString& pfad, bool ordner)
 {
-#ifdef Q_OS_UNIX
-    struct stat st {};
-    if (::lstat(QFile::encodeName(pfad).constData(), &st) != 0 || st.st_uid != ::geteuid())
-        return false;
-    return ordner ? S_ISDIR(st.st_mode) : S_ISREG(st.st_mode);
-#else
-    const QFileInfo info(pfad);
-    return !info.isSymLink() && (ordner ? info.isDir() : info.isFile());
-#endif
+    return ordner ? EigeneDatei::istEigenerOrdner(pfad) : EigeneDatei::istEigeneDatei(pfad);
 }
 
 bool prozessLaeuft(qint64 pid)
@@ -55,16 +48,51 @@ QRegularExpression sicherungskopieMuster(const QString& zielname)
             QStringLiteral("^%1\\.[A-Za-z0-9]{6}$").arg(QRegularExpression::escape(zielname)));
 }
 
-// The names beside `ziel` that have the form of a save file's working copy.
-QStringList sicherungskopien(const QFileInfo& ziel)
+// The hidden working copy an export writes beside its target.
+QRegularExpression exportkopieMuster(const QString& zielname)
+{
+    return QRegularExpression(QStringLiteral("^\\.%1\\.[A-Za-z0-9]{6}$").arg(QRegularExpression::escape(zielname)));
+}
+
+// The names beside `ziel` that have the form of a save file's working copy,
+// and with `auchExport` those of an export's as well.
+QStringList sicherungskopien(const QFileInfo& ziel, bool auchExport = false)
 {
     const QRegularExpression muster = sicherungskopieMuster(ziel.fileName());
+    const QRegularExpression exportmuster = exportkopieMuster(ziel.fileName());
     QStringList namen;
     for (const QString& name : ziel.absoluteDir().entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-        if (muster.match(name).hasMatch())
+        if (muster.match(name).hasMatch() || (auchExport && exportmuster.match(name).hasMatch()))
             namen << name;
     }
     return namen;
+}
+
+// Before the name of each working copy a note names as the run's own.
+const QString gemachtSchluessel = QStringLiteral("gemacht\t");
+
+struct Vermerk
+{
+    QString ziel;            // the target, absolute
+    QStringList vorhanden;   // names of a copy's form that were there before
+    QStringList gemacht;     // the run's own working copies
+};
+
+Vermerk vermerkLesen(const QString& pfad)
+{
+    Vermerk v;
+    const EigeneDatei::Gelesen datei = EigeneDatei::lesen(pfad, vermerkHoechstBytes);
+    if (datei.stand != EigeneDatei::Gelesen::Stand::Gelesen)
+        return v;
+    const QStringList zeilen = QString::fromUtf8(datei.inhalt).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    v.ziel = zeilen.value(0);
+    for (const QString& zeile : zeilen.mid(1)) {
+        if (zeile.startsWith(gemachtSchluessel))
+            v.gemacht << zeile.mid(gemachtSchluessel.size());
+        else
+            v.vorhanden << zeile;
+    }
+    return v;
 }
 
 } // namespace
@@ -91,6 +119,9 @@ QString Arbeitsreste::vermerken(const QString& datenbankpfad, const QString& zie
     const QDir ordner(QDir(QFileInfo(datenbankpfad).absolutePath()).filePath(vermerkordner));
     if (!ordner.exists() && !QDir().mkpath(ordner.path()))
         return {};
+    // Never a note through a link to a folder elsewhere.
+    if (!eigenerEintrag(ordner.path(), true))
+        return {};
     const QString pfad = ordner.filePath(QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".txt"));
     QFile datei(pfad);
     if (!datei.open(QIODevice::WriteOnly | QIODevice::NewOnly))
@@ -100,15 +131,36 @@ QString Arbeitsreste::vermerken(const QString& datenbankpfad, const QString& zie
     // clean-up after a killed run leaves them alone.
     const QFileInfo ziel(zielpfad);
     QStringList zeilen{ziel.absoluteFilePath()};
-    zeilen << sicherungskopien(ziel);
-    // Every line ends with a line break; a note of an older version holds
-    // only the target, without one, and lists nothing.
+    zeilen << sicherungskopien(ziel, true);
+    // The run's own working copies are added once they exist
+    // (`kopienVermerken`): a note without them, as an older version wrote
+    // it, removes nothing.
     const QByteArray inhalt = (zeilen.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
     if (datei.write(inhalt) != inhalt.size() || !datei.flush()) {
         datei.remove();
         return {};
     }
     return pfad;
+}
+
+void Arbeitsreste::kopienVermerken(const QString& vermerk)
+{
+    if (vermerk.isEmpty())
+        return;
+    Vermerk v = vermerkLesen(vermerk);
+    const QFileInfo ziel(v.ziel);
+    if (!ziel.isAbsolute())
+        return;
+    QStringList zeilen{ziel.absoluteFilePath()};
+    zeilen << v.vorhanden;
+    for (const QString& name : sicherungskopien(ziel, true)) {
+        if (!v.vorhanden.contains(name) && !v.gemacht.contains(name)
+            && eigenerEintrag(ziel.absoluteDir().filePath(name), false))
+            v.gemacht << name;
+    }
+    for (const QString& name : std::as_const(v.gemacht))
+        zeilen << gemachtSchluessel + name;
+    Dateitausch::dauerhaftSchreiben(vermerk, (zeilen.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
 }
 
 void Arbeitsreste::vermerkLoeschen(const QString& vermerk)
@@ -137,29 +189,26 @@ QStringList Arbeitsreste::aufraeumen(const QString& datenordner, const QString& 
         const QString pfad = vermerke.filePath(name);
         if (!vermerkname.match(name).hasMatch() || !eigenerEintrag(pfad, false))
             continue;
-        QFile datei(pfad);
-        if (datei.size() <= vermerkHoechstBytes && datei.open(QIODevice::ReadOnly)) {
-            const QString text = QString::fromUtf8(datei.readAll());
-            datei.close();
-            const bool mitListe = text.endsWith(QLatin1Char('\n'));
-            const QStringList zeilen = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-            const QString ziel = zeilen.value(0);
-            if (QFileInfo(ziel).isAbsolute()) {
-                const QFileInfo zielInfo(ziel);
-                const QDir zielordner = zielInfo.absoluteDir();
-                const QStringList vorher = zielordner.entryList(QDir::Files | QDir::Hidden);
-                kopienEntfernen(ziel);
-                const QStringList nachher = zielordner.entryList(QDir::Files | QDir::Hidden);
-                for (const QString& n : vorher) {
-                    if (!nachher.contains(n))
-                        entfernt << zielordner.filePath(n);
-                }
-                // The save file's copy of the killed run: matched by its
-                // exact form, and never one that was there before the run.
-                const QStringList vorhandene = zeilen.mid(1);
-                for (const QString& name : mitListe ? sicherungskopien(zielInfo) : QStringList()) {
-                    const QString kopie = zielordner.filePath(name);
-                    if (!vorhandene.contains(name) && eigenerEintrag(kopie, false) && QFile::remove(kopie))
+        // Only the working copies the note names as the run's own, by
+        // their exact generated name, in the target's folder, each as the
+        // regular file of this user it was: a note naming other files or
+        // another folder removes nothing else.
+        const Vermerk v = vermerkLesen(pfad);
+        const QFileInfo ziel(v.ziel);
+        if (ziel.isAbsolute() && !ziel.fileName().isEmpty()) {
+            const QDir zielordner = ziel.absoluteDir();
+            const QRegularExpression sicherung = sicherungskopieMuster(ziel.fileName());
+            const QRegularExpression export_ = exportkopieMuster(ziel.fileName());
+            for (const QString& kopiename : v.gemacht) {
+                const bool alsExport = export_.match(kopiename).hasMatch();
+                if (!alsExport && !sicherung.match(kopiename).hasMatch())
+                    continue;
+                QStringList dateien{kopiename};
+                if (alsExport)
+                    dateien << kopiename + QStringLiteral("-journal");
+                for (const QString& datei : dateien) {
+                    const QString kopie = zielordner.filePath(datei);
+                    if (eigenerEintrag(kopie, false) && QFile::remove(kopie))
                         entfernt << kopie;
                 }
             }

@@ -24,15 +24,21 @@ public:
     // working copy. The note's path for `vermerkLoeschen`, empty when it
     // could not be written.
     static QString vermerken(const QString& datenbankpfad, const QString& zielpfad);
+    // Once the save or export has opened its working copy: the files of a
+    // working copy's form beside the target that were not there when the
+    // note was written are this run's own, and the note names them. Only
+    // files a note names this way are ever removed.
+    static void kopienVermerken(const QString& vermerk);
     static void vermerkLoeschen(const QString& vermerk);
 
     // The template for a package build folder in the temporary folder,
     // carrying this process's id.
     static QString bauordnerVorlage();
 
-    // At start: the working copies of every save or export still noted in
-    // `datenordner` (the hidden ones of an export, and the save file's
-    // "<name>.XXXXXX" that was not there when the note was written), the
+    // At start: the working copies every save or export still noted in
+    // `datenordner` named as its own (the hidden ones of an export with
+    // their journal, and the save file's "<name>.XXXXXX"), each only as the
+    // regular file of this user it was, in the target's folder; the
     // design-set import folders "designsets/.import-<uuid>", then the package
     // build folders in `tempordner` of processes that no longer run. The
     // paths removed.

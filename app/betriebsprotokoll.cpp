@@ -1,5 +1,7 @@
 #include "app/betriebsprotokoll.h"
 
+#include "app/eigenedatei.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -35,15 +37,17 @@ bool Betriebsprotokoll::schreiben(const QString& datenbankpfad, const QString& k
     if (pfad.isEmpty())
         return false;
 
+    // Only the log itself rolls over and takes the line: a link in its
+    // place would carry the line into a file elsewhere.
     const QFileInfo info(pfad);
-    if (info.exists() && info.size() > maxGroesseVorRollover) {
+    if (EigeneDatei::istEigeneDatei(pfad) && info.size() > maxGroesseVorRollover) {
         const QString alt = pfad + QStringLiteral(".alt");
         QFile::remove(alt);
         QFile::rename(pfad, alt);
     }
 
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
+    QFile datei;
+    if (!EigeneDatei::zumAnhaengenOeffnen(datei, pfad))
         return false;
 
     QTextStream strom(&datei);

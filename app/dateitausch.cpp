@@ -86,7 +86,12 @@ bool Dateitausch::dauerhaftSchreiben(const QString& ziel, const QByteArray& inha
     const QString arbeitsname = ziel + QStringLiteral(".neu");
     QFile::remove(arbeitsname);
     QFile datei(arbeitsname);
-    bool ok = datei.open(QIODevice::WriteOnly) && datei.write(inhalt) == inhalt.size() && datei.flush();
+    // Made anew, never opened through a link left under the working name;
+    // the rename then replaces whatever stood under `ziel`, a link included,
+    // and never writes into what a link points to.
+    bool ok = datei.open(QIODevice::WriteOnly | QIODevice::NewOnly)
+              && datei.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+              && datei.write(inhalt) == inhalt.size() && datei.flush();
 #ifdef Q_OS_UNIX
     ok = ok && ::fsync(datei.handle()) == 0;
 #endif

@@ -7,7 +7,9 @@
 
 #include "app/arbeitsreste.h"
 #include "app/betriebsprotokoll.h"
+#include "app/dateitausch.h"
 #include "app/datenordner.h"
+#include "app/eigenedatei.h"
 #include "app/einzelinstanz.h"
 #include "app/speicherplatz.h"
 #include "database/database.h"
@@ -30,6 +32,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStorageInfo>
 #include <QStyle>
@@ -373,12 +376,8 @@ QString Programmstart::sicherungAnlegen(const QString& datenordner, const QStrin
         qInfo().noquote() << "Datenbanksicherung angelegt:" << pfad;
         return pfad;
     }
-    // SQLite also says "database or disk is full" for some damaged pages:
-    // it counts only where a test write fails, or where the backup cannot
-    // fit in the room the disk has left.
-    const bool voll = Speicherplatz::ordnerVoll(ordner)
-                      || (Speicherplatz::textMeldetVoll(grund)
-                          && QStorageInfo(ordner).bytesAvailable() < QFileInfo(datenbankpfad).size());
+    // The backup needs about the catalogue's size in its folder.
+    const bool voll = Speicherplatz::datentraegerVoll(grund, ordner, QFileInfo(datenbankpfad).size());
     if (platzFehlt)
         *platzFehlt = voll;
     const QString text = voll ? QStringLiteral("Datenbanksicherung konnte nicht angelegt werden: %1 (kein Platz auf "
@@ -390,6 +389,108 @@ QString Programmstart::sicherungAnlegen(const QString& datenordner, const QStrin
     qWarning().noquote() << text;
     Betriebsprotokoll::schreiben(datenbankpfad, QStringLiteral("Sicherung"), text);
     return {};
+}
+
+namespace {
+
+const QString rohkopieVorsilbe = QStringLiteral("rohkopie_");
+constexpr int behalteneRohkopien = 3;
+const QString zeitformat = QStringLiteral("yyyyMMdd-HHmmss");
+
+// The raw copies of the backup folder, newest first.
+QStringList rohkopien(const QDir& sicherungen)
+{
+    static const QRegularExpression muster(QStringLiteral("^rohkopie_\\d{8}-\\d{6}$"));
+    QStringList namen;
+    for (const QString& name : sicherungen.entryList({rohkopieVorsilbe + QLatin1Char('*')},
+                                                     QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks,
+                                                     QDir::Name | QDir::Reversed)) {
+        if (muster.match(name).hasMatch() && EigeneDatei::istEigenerOrdner(sicherungen.filePath(name)))
+            namen << name;
+    }
+    return namen;
+}
+
+// Removes a raw copy: only the files it was made of, then the folder if
+// that leaves it empty.
+void rohkopieEntfernen(const QString& ordner)
+{
+    for (const QString& endung : Rueckholungsvermerk::endungen()) {
+        const QString datei = QDir(ordner).filePath(datenbankdatei + endung);
+        if (EigeneDatei::istEigeneDatei(datei))
+            QFile::remove(datei);
+    }
+    QDir().rmdir(ordner);
+}
+
+} // namespace
+
+QString Programmstart::rohkopieAnlegen(const QString& datenordner, const QString& datenbankpfad,
+                                       const QDateTime& jetzt)
+{
+    const auto daneben = [&datenbankpfad](const QString& endung) {
+        return EigeneDatei::istEigeneDatei(datenbankpfad + endung);
+    };
+    if (!daneben(QString()) || (!daneben(walEndung) && !daneben(journalEndung)))
+        return {};
+    const QDir sicherungen(QDir(datenordner).filePath(sicherungsordner));
+    const QString ziel = sicherungen.filePath(rohkopieVorsilbe + jetzt.toString(zeitformat));
+    QString grund;
+    if (QFileInfo::exists(ziel) || !QDir().mkpath(ziel)) {
+        grund = QStringLiteral("Der Ordner %1 besteht schon oder ließ sich nicht anlegen.").arg(ziel);
+    } else {
+        for (const QString& endung : Rueckholungsvermerk::endungen()) {
+            if (grund.isEmpty() && daneben(endung)
+                && !Dateitausch::dauerhaftKopieren(datenbankpfad + endung,
+                                                   QDir(ziel).filePath(datenbankdatei + endung), &grund))
+                rohkopieEntfernen(ziel);
+        }
+    }
+    if (!grund.isEmpty()) {
+        const QString text = QStringLiteral("Neben der Datenbank liegen Begleitdateien; eine unveränderte Kopie "
+                                            "ließ sich vor dem Öffnen nicht anlegen: %1")
+                                     .arg(grund);
+        qWarning().noquote() << text;
+        Betriebsprotokoll::schreiben(datenbankpfad, QStringLiteral("Sicherung"), text);
+        return {};
+    }
+    const QString text = QStringLiteral("Neben der Datenbank lagen Begleitdateien (%1); die Datenbank und ihre "
+                                        "Begleitdateien wurden vor dem Öffnen unverändert nach %2 kopiert.")
+                                 .arg(QDir(ziel).entryList(QDir::Files, QDir::Name).join(QStringLiteral(", ")),
+                                      QDir::toNativeSeparators(ziel));
+    qInfo().noquote() << text;
+    Betriebsprotokoll::schreiben(datenbankpfad, QStringLiteral("Sicherung"), text);
+    const QStringList alle = rohkopien(sicherungen);
+    for (qsizetype i = behalteneRohkopien; i < alle.size(); ++i)
+        rohkopieEntfernen(sicherungen.filePath(alle.at(i)));
+    return ziel;
+}
+
+QString Programmstart::rohkopieNachSicherung(const QString& datenordner, const QString& sicherung)
+{
+    const QDir sicherungen(QDir(datenordner).filePath(sicherungsordner));
+    const QStringList alle = rohkopien(sicherungen);
+    if (alle.isEmpty())
+        return {};
+    static const QRegularExpression zeit(QStringLiteral("(\\d{8}-\\d{6})\\.sqlite3$"));
+    const QRegularExpressionMatch treffer = zeit.match(QFileInfo(sicherung).fileName());
+    if (sicherung.isEmpty() || !treffer.hasMatch()
+        || alle.first().mid(rohkopieVorsilbe.size()) >= treffer.captured(1))
+        return sicherungen.filePath(alle.first());
+    return {};
+}
+
+void Programmstart::zuruecksetzenVermerken(const QString& datenbankpfad)
+{
+    const QString datenordner = QFileInfo(datenbankpfad).absolutePath();
+    const QString abgelehnt = neuesteHeileSicherung(datenordner);
+    zurueckhaltenBeenden(datenordner, abgelehnt);
+    if (abgelehnt.isEmpty())
+        return;
+    Betriebsprotokoll::schreiben(datenbankpfad, QStringLiteral("Datenbank"),
+                                 QStringLiteral("Die Datenbank wurde auf Wunsch zurückgesetzt; die Sicherung %1 von "
+                                                "vorher wird beim nächsten Start nicht angeboten.")
+                                         .arg(QDir::toNativeSeparators(abgelehnt)));
 }
 
 QString Programmstart::alsKopieDerBeschaedigungAblegen(const QString& sicherung)
@@ -428,15 +529,18 @@ const QString zurueckgehaltenDatei = QStringLiteral(".zurueckgehalten");
 // The backup the operator chose not to bring back into an empty catalogue:
 // not offered again for it.
 const QString abgelehntDatei = QStringLiteral(".abgelehnt");
+constexpr qint64 vermerkHoechstBytes = 4096;
 
 // The backup named in the note `datei` of the backup folder, or empty.
 QString benannteSicherung(const QString& datenordner, const QString& datei)
 {
     const QDir ordner(QDir(datenordner).filePath(sicherungsordner));
-    QFile vermerk(ordner.filePath(datei));
-    if (!vermerk.open(QIODevice::ReadOnly))
+    // A note holds one file name; a larger one, a link or another user's
+    // file is not the program's note and names nothing.
+    const EigeneDatei::Gelesen vermerk = EigeneDatei::lesen(ordner.filePath(datei), vermerkHoechstBytes);
+    if (vermerk.stand != EigeneDatei::Gelesen::Stand::Gelesen)
         return {};
-    const QString name = QString::fromUtf8(vermerk.readAll()).trimmed();
+    const QString name = QString::fromUtf8(vermerk.inhalt).trimmed();
     // Only a backup's own name, never a path elsewhere.
     if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\'))
         || !QFileInfo(ordner.filePath(name)).isFile())
@@ -446,9 +550,12 @@ QString benannteSicherung(const QString& datenordner, const QString& datei)
 
 void sicherungBenennen(const QString& datenordner, const QString& datei, const QString& sicherung)
 {
-    QFile vermerk(QDir(QDir(datenordner).filePath(sicherungsordner)).filePath(datei));
-    if (vermerk.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        vermerk.write(QFileInfo(sicherung).fileName().toUtf8() + '\n');
+    // Replaced in one step: a kill while it is written never drops the
+    // note, and a link in its place is replaced, not written through.
+    const QString pfad = QDir(QDir(datenordner).filePath(sicherungsordner)).filePath(datei);
+    QString fehler;
+    if (!Dateitausch::dauerhaftSchreiben(pfad, QFileInfo(sicherung).fileName().toUtf8() + '\n', &fehler))
+        qWarning().noquote() << "Vermerk konnte nicht geschrieben werden:" << fehler;
 }
 
 } // namespace
@@ -591,15 +698,10 @@ QString Programmstart::oeffnenFehlerErklaeren(const QString& datenbankpfad, cons
         return fehler.contains(QString::fromUtf8(text), Qt::CaseInsensitive);
     };
     // However it is worded (SQLite, the system, the lock file), a full disk
-    // gets the one German text; the words themselves are in the logs.
-    // A damaged page can make SQLite say "database or disk is full" as
-    // well: its words count only where a test write fails too. The
-    // system's own (and the lock file's) are taken as they are.
-    const bool sqliteVoll = enthaelt("database or disk is full");
-    const bool systemVoll = (!sqliteVoll && Speicherplatz::textMeldetVoll(fehler))
-                            || enthaelt("kein Platz auf dem Datenträger");
-    if (systemVoll || (sqliteVoll && Speicherplatz::ordnerVoll(QFileInfo(datenbankpfad).absolutePath())))
-        return Speicherplatz::meldung();
+    // gets the one German text naming the folder; the words themselves are
+    // in the logs.
+    if (Speicherplatz::katalogVoll(fehler, datenbankpfad))
+        return Speicherplatz::meldung(QFileInfo(datenbankpfad).absolutePath());
     // The database's own German reasons (read-only file or folder, another
     // program's file, the data folder itself) are already fit for the box.
     if (enthaelt("schreibgeschützt") || enthaelt("keine Lumenvia-Datenbank") || enthaelt("Datenordner"))
@@ -615,7 +717,13 @@ QString Programmstart::oeffnenFehlerErklaeren(const QString& datenbankpfad, cons
                   "Ersetzen Sie sie durch eine Sicherung aus dem Ordner\n%2\noder benennen Sie sie um; Lumenvia "
                   "legt dann beim nächsten Start eine neue, leere Datenbank an.")
                 .arg(datei, sicherungen);
-    if (enthaelt("malformed") || enthaelt("corrupt") || sqliteVoll)
+    if (enthaelt("Fehler beim Anwenden des Schemas"))
+        return tr("Die Datei %1 ist keine vollständige Lumenvia-Datenbank; sie gehört vielleicht zu einem anderen "
+                  "Programm. Lumenvia hat sie nicht verändert.\n\n"
+                  "Ersetzen Sie sie durch eine Sicherung aus dem Ordner\n%2\noder benennen Sie sie um; Lumenvia "
+                  "legt dann beim nächsten Start eine neue, leere Datenbank an.")
+                .arg(datei, sicherungen);
+    if (Rueckholung::istBeschaedigung(fehler, datenbankpfad))
         return tr("Die Datenbank %1 ist beschädigt.\n\n"
                   "Ersetzen Sie sie durch eine Sicherung aus dem Ordner\n%2")
                 .arg(datei, sicherungen);
@@ -623,12 +731,6 @@ QString Programmstart::oeffnenFehlerErklaeren(const QString& datenbankpfad, cons
         return tr("Die Datenbank %1 ist schreibgeschützt.\n\n"
                   "Geben Sie die Datei und ihren Ordner zum Schreiben frei und starten Sie Lumenvia danach erneut.")
                 .arg(datei);
-    if (enthaelt("Fehler beim Anwenden des Schemas"))
-        return tr("Die Datei %1 ist keine vollständige Lumenvia-Datenbank; sie gehört vielleicht zu einem anderen "
-                  "Programm. Lumenvia hat sie nicht verändert.\n\n"
-                  "Ersetzen Sie sie durch eine Sicherung aus dem Ordner\n%2\noder benennen Sie sie um; Lumenvia "
-                  "legt dann beim nächsten Start eine neue, leere Datenbank an.")
-                .arg(datei, sicherungen);
     if (enthaelt("unable to open database file"))
         return tr("Die Datenbank %1 ließ sich nicht öffnen: Datei oder Ordner sind nicht zugänglich.\n\n"
                   "Prüfen Sie die Rechte des Datenordners und starten Sie Lumenvia danach erneut.")
@@ -755,6 +857,9 @@ int qMain(int argc, char** argv)
     // been looked at: a copy of a damaged file is set aside first, so that it
     // never pushes a sound backup out.
     const QDateTime startzeit = QDateTime::currentDateTime();
+    // Before SQLite sees the catalogue at all, not even for the backup: a
+    // log beside it is applied at the first look.
+    const QString rohkopie = Programmstart::rohkopieAnlegen(datenordner, datenbankpfad, startzeit);
     const QString startkopie = Programmstart::sicherungsPfad(datenordner, startzeit);
     // A file of that name from a start in the same second is not this one's.
     const bool startkopieFremd = QFileInfo::exists(startkopie);
@@ -775,7 +880,8 @@ int qMain(int argc, char** argv)
         befund.clear();
     }
     const Rueckholung::Ausgang rueckholung = Rueckholung::beimStart(
-            datenbankObjekt, datenordner, startkopieFremd ? sicherung : startkopie, &splash, offen, fehler, befund);
+            datenbankObjekt, datenordner, startkopieFremd ? sicherung : startkopie, &splash, offen, fehler, befund,
+            rohkopie);
     if (!sicherung.isEmpty() || !rueckholung.kopie.isEmpty())
         Programmstart::sicherungenAusduennen(datenordner);
     if (!offen || rueckholung.beenden) {
@@ -793,7 +899,7 @@ int qMain(int argc, char** argv)
         splash.close();
         hinweisZeigen(QMessageBox::Warning, produktname,
                       Programmstart::tr("Vor diesem Start konnte keine Sicherung der Datenbank angelegt werden.\n\n%1")
-                              .arg(Speicherplatz::meldung()));
+                              .arg(Speicherplatz::meldung(QDir(datenordner).filePath(sicherungsordner))));
     }
 
     fehler.clear();

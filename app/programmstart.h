@@ -43,6 +43,26 @@ public:
     static QString sicherungAnlegen(const QString& datenordner, const QString& datenbankpfad,
                                     const QDateTime& jetzt, bool* platzFehlt = nullptr);
 
+    // A catalogue with a "-wal" or "-journal" beside it: SQLite applies
+    // that log to the file when it first opens it, and a log of another
+    // program or an older copy destroys the catalogue in doing so. Before
+    // anything opens it, the catalogue and its side files are copied as
+    // they are, byte for byte, into the folder "rohkopie_<yyyyMMdd-HHmmss of
+    // jetzt>" of "sicherungen"; only the three newest such folders are
+    // kept. The folder, or empty when there is nothing beside the catalogue
+    // or no copy could be made (the operations log says why).
+    static QString rohkopieAnlegen(const QString& datenordner, const QString& datenbankpfad, const QDateTime& jetzt);
+    // The newest raw copy made no earlier than `sicherung` (by the times in
+    // their names), so that it may hold a later state; any raw copy without
+    // a backup. Empty when there is none.
+    static QString rohkopieNachSicherung(const QString& datenordner, const QString& sicherung);
+
+    // After the operator reset the catalogue on purpose: the backups from
+    // before are not offered for the empty catalogue at the next start.
+    // Ends a hold and declines the newest sound backup with data, noted in
+    // the operations log beside `datenbankpfad`.
+    static void zuruecksetzenVermerken(const QString& datenbankpfad);
+
     // Where the backup of a start at `jetzt` goes.
     static QString sicherungsPfad(const QString& datenordner, const QDateTime& jetzt);
 

@@ -5,6 +5,7 @@
 #include "app/fehlertext.h"
 #include "app/programmstart.h"
 #include "app/rueckholungsvermerk.h"
+#include "app/speicherplatz.h"
 #include "database/database.h"
 #include "database/sicherungskopie.h"
 
@@ -50,9 +51,9 @@ bool gleicheDatei(const QString& a, const QString& b)
 
 } // namespace
 
-bool Rueckholung::istBeschaedigung(const QString& fehler)
+bool Rueckholung::istBeschaedigung(const QString& fehler, const QString& datenbankpfad)
 {
-    return Sicherungskopie::meldetBeschaedigung(fehler);
+    return Sicherungskopie::meldetBeschaedigung(fehler, datenbankpfad);
 }
 
 QString Rueckholung::befundInWorten(const QString& befund)
@@ -60,6 +61,8 @@ QString Rueckholung::befundInWorten(const QString& befund)
     const auto enthaelt = [&befund](const char* text) { return befund.contains(QLatin1String(text), Qt::CaseInsensitive); };
     if (enthaelt("file is not a database") || enthaelt("file is encrypted"))
         return tr("Der Anfang der Datei ist zerstört; SQLite erkennt sie nicht mehr als Datenbank.");
+    if (enthaelt("keine Lumenvia-Datenbank") || enthaelt("Fehler beim Anwenden des Schemas"))
+        return tr("Die Datei enthält nicht mehr die Daten von Lumenvia, sondern die eines anderen Programms.");
     if (enthaelt("index"))
         return tr("Ein Suchverzeichnis (Index) passt nicht mehr zu den gespeicherten Daten.");
     if (enthaelt("page") || enthaelt("malformed") || enthaelt("corrupt") || enthaelt("tree"))
@@ -108,8 +111,16 @@ QString Rueckholung::frageText(const Angebot& angebot)
                     : tr("Die neueste unbeschädigte Sicherung mit Ihren Daten ist „%1“ vom %2. Änderungen nach dem %2 "
                          "fehlen in dieser Sicherung.")
                               .arg(name, zeit);
-    const QString wie = tr("Lumenvia kann sie zurückholen: Die jetzige Datenbank wird mit ihren Begleitdateien "
-                           "beiseitegelegt und die Sicherung an ihre Stelle gesetzt.");
+    QString wie = tr("Lumenvia kann sie zurückholen: Die jetzige Datenbank wird mit ihren Begleitdateien "
+                     "beiseitegelegt und die Sicherung an ihre Stelle gesetzt.");
+    // SQLite may have applied a log that lay beside the catalogue: the state
+    // before it is kept, untouched, and the operator learns where.
+    if (!angebot.rohkopie.isEmpty())
+        wie += QStringLiteral("\n\n")
+               + tr("Neben der Datenbank lagen Begleitdateien („-wal“ oder „-journal“), die SQLite beim Öffnen in die "
+                    "Datenbank übernimmt. Lumenvia hat die Datenbank mit diesen Begleitdateien vorher unverändert "
+                    "kopiert nach:\n%1")
+                         .arg(QDir::toNativeSeparators(angebot.rohkopie));
     const QString sonst = angebot.lage == Lage::Unoeffenbar
                                   ? tr("Sonst beenden Sie Lumenvia.")
                                   : tr("Sie können die jetzige Datenbank auch weiter benutzen oder Lumenvia beenden. "
@@ -152,11 +163,12 @@ Rueckholung::Antwort Rueckholung::fragen(const Angebot& angebot)
     return Antwort::Beenden;
 }
 
-QString Rueckholung::beiseitePfad(const QString& datenbankpfad, const QDateTime& jetzt)
+QString Rueckholung::beiseitePfad(const QString& datenbankpfad, const QDateTime& jetzt, bool beschaedigt)
 {
     return QFileInfo(datenbankpfad)
             .dir()
-            .filePath(QStringLiteral("vesperon_beschaedigt_%1.sqlite3")
+            .filePath((beschaedigt ? QStringLiteral("vesperon_beschaedigt_%1.sqlite3")
+                                   : QStringLiteral("vesperon_ersetzt_%1.sqlite3"))
                               .arg(jetzt.toString(QStringLiteral("yyyyMMdd-HHmmss"))));
 }
 
@@ -243,7 +255,13 @@ bool Rueckholung::zurueckholen(std::optional<Database>& datenbank, const QString
                                const QDateTime& jetzt, QString* fehler, QString* liegtJetzt)
 {
     const QString datenbankpfad = datenbank->pfad();
-    const QString beiseite = beiseitePfad(datenbankpfad, jetzt);
+    const bool beschaedigt = !befund.isEmpty();
+    const QString beiseite = beiseitePfad(datenbankpfad, jetzt, beschaedigt);
+    // What the log says of the catalogue replaced, asked while it is open.
+    const QString ersetzt = beschaedigt ? QStringLiteral("SQLite meldet: %1").arg(befund)
+                            : datenbank->istOffen() && datenbank->enthaeltNutzerdaten()
+                                    ? QStringLiteral("unbeschädigt, mit eigenen Daten")
+                                    : QStringLiteral("ohne eigene Daten");
     // The connection to the catalogue is closed before its files move.
     datenbank.reset();
     QString grund;
@@ -285,8 +303,6 @@ bool Rueckholung::zurueckholen(std::optional<Database>& datenbank, const QString
             *liegtJetzt = liegt;
         return false;
     }
-    const QString ersetzt = befund.isEmpty() ? QStringLiteral("ohne eigene Daten")
-                                             : QStringLiteral("SQLite meldet: %1").arg(befund);
     protokollieren(datenbankpfad,
                    QStringLiteral("Sicherung zurückgeholt: Die ersetzte Datenbank (%1) liegt mit ihren Begleitdateien "
                                   "als %2 beiseite; an ihrer Stelle steht jetzt die Sicherung %3 vom %4.")
@@ -298,15 +314,20 @@ bool Rueckholung::zurueckholen(std::optional<Database>& datenbank, const QString
 QString Rueckholung::scheiternText(const QString& sicherung, const QString& grund, const QString& datenbankpfad,
                                    const QString& liegtJetzt)
 {
-    const QString kopf = tr("Die Sicherung „%1“ konnte nicht zurückgeholt werden:\n%2")
-                                 .arg(QFileInfo(sicherung).fileName(), grund.trimmed());
+    // The reason itself is the system's or SQLite's, in German or English
+    // whatever the interface speaks: it goes to the operations log, the box
+    // says in the operator's language what it means.
+    QString kopf = tr("Die Sicherung „%1“ konnte nicht zurückgeholt werden.").arg(QFileInfo(sicherung).fileName());
+    if (Speicherplatz::katalogVoll(grund, datenbankpfad))
+        kopf += QStringLiteral("\n\n") + Speicherplatz::meldung(QFileInfo(datenbankpfad).absolutePath());
     if (liegtJetzt.isEmpty()) {
         return kopf + QStringLiteral("\n\n")
                + tr("Die Datenbank liegt unverändert an ihrem Platz:\n%1\nDie genaue Meldung steht im "
                     "Betriebsprotokoll.")
                          .arg(QDir::toNativeSeparators(datenbankpfad));
     }
-    return kopf + QStringLiteral("\n\n") + fortsetzungGescheitertText(datenbankpfad, QString(), liegtJetzt);
+    return kopf + QStringLiteral("\n\n") + fortsetzungGescheitertText(datenbankpfad, QString(), liegtJetzt)
+           + QStringLiteral("\n\n") + tr("Die genaue Meldung steht im Betriebsprotokoll.");
 }
 
 QString Rueckholung::fortsetzungGescheitertText(const QString& datenbankpfad, const QString& grund,
@@ -315,7 +336,9 @@ QString Rueckholung::fortsetzungGescheitertText(const QString& datenbankpfad, co
     const QString name = QFileInfo(datenbankpfad).fileName();
     QString text;
     if (!grund.isEmpty())
-        text = tr("Eine unterbrochene Rückholung ließ sich nicht abschließen:\n%1").arg(grund) + QStringLiteral("\n\n");
+        text = tr("Eine unterbrochene Rückholung ließ sich nicht abschließen. Die genaue Meldung steht im "
+                  "Betriebsprotokoll.")
+               + QStringLiteral("\n\n");
     return text
            + tr("Die Datenbank ließ sich nicht ganz an ihren Platz zurücklegen. Sie liegt jetzt (mit ihren "
                 "Begleitdateien, Endungen „-journal“, „-wal“ und „-shm“) unter\n%1\n\nLumenvia legt sie beim "
@@ -327,13 +350,13 @@ QString Rueckholung::fortsetzungGescheitertText(const QString& datenbankpfad, co
 
 Rueckholung::Ausgang Rueckholung::beimStart(std::optional<Database>& datenbank, const QString& datenordner,
                                             const QString& startkopie, QWidget* splash, bool& offen,
-                                            QString& fehler, QString& befund)
+                                            QString& fehler, QString& befund, const QString& rohkopie)
 {
     Ausgang ausgang;
     const QString datenbankpfad = datenbank->pfad();
     Angebot angebot;
     angebot.datenordner = QFileInfo(datenbankpfad).absolutePath();
-    const bool beschaedigt = offen ? befund != QLatin1String("ok") : istBeschaedigung(fehler);
+    const bool beschaedigt = offen ? befund != QLatin1String("ok") : istBeschaedigung(fehler, datenbankpfad);
     if (beschaedigt) {
         angebot.lage = offen ? Lage::Beschaedigt : Lage::Unoeffenbar;
         angebot.befund = offen ? befund : fehler;
@@ -351,7 +374,13 @@ Rueckholung::Ausgang Rueckholung::beimStart(std::optional<Database>& datenbank, 
             if (!kopieHeil)
                 Programmstart::alsKopieDerBeschaedigungAblegen(startkopie);
         }
-        if (offen && !kopieHeil && !startkopie.isEmpty()) {
+        // Also when the catalogue does not open: a damaged index can stop
+        // a migration while every row can still be read. Another program's
+        // file holds nothing of ours to build from.
+        const bool fremd = !offen
+                           && (fehler.contains(QStringLiteral("keine Lumenvia-Datenbank"))
+                               || fehler.contains(QStringLiteral("Fehler beim Anwenden des Schemas")));
+        if (!kopieHeil && !fremd && !startkopie.isEmpty()) {
             QString grund;
             if (Sicherungskopie::ausTabellenBauen(datenbankpfad, startkopie, &grund)) {
                 ausgang.kopie = startkopie;
@@ -368,6 +397,8 @@ Rueckholung::Ausgang Rueckholung::beimStart(std::optional<Database>& datenbank, 
             }
         }
         angebot.sicherung = Programmstart::neuesteHeileSicherung(datenordner);
+        angebot.rohkopie = rohkopie.isEmpty() ? Programmstart::rohkopieNachSicherung(datenordner, angebot.sicherung)
+                                              : rohkopie;
     } else if (offen) {
         // A catalogue without the user's data (cut to 0 bytes, emptied, or
         // made anew because it was missing) beside a backup with data: that

@@ -37,6 +37,7 @@ public:
         QString sicherung;      // the backup offered
         bool vonDiesemStart = false; // the sound copy made at this very start
         QString datenordner;
+        QString rohkopie;       // the catalogue with its side files as they were before SQLite opened it (damage only)
     };
 
     // What the start does after the question.
@@ -48,9 +49,11 @@ public:
         QString kopie;         // a sound copy built from the damaged catalogue's tables
     };
 
-    // Whether the driver's text of a failed opening says that the file
-    // itself is damaged (rather than locked, read-only or not reachable).
-    static bool istBeschaedigung(const QString& fehler);
+    // Whether the driver's text of a failed opening of the catalogue at
+    // `datenbankpfad` says that the file itself is damaged (rather than
+    // locked, read-only, not reachable or on a full disk); the one rule of
+    // `Sicherungskopie::meldetBeschaedigung`.
+    static bool istBeschaedigung(const QString& fehler, const QString& datenbankpfad);
 
     // SQLite's finding in plain German words (the English text itself goes
     // to the operations log only).
@@ -68,15 +71,18 @@ public:
     static Antwort fragen(const Angebot& angebot);
 
     // Where the catalogue replaced is put aside: beside it as
-    // "vesperon_beschaedigt_<yyyyMMdd-HHmmss of jetzt>.sqlite3".
-    static QString beiseitePfad(const QString& datenbankpfad, const QDateTime& jetzt);
+    // "vesperon_beschaedigt_<yyyyMMdd-HHmmss of jetzt>.sqlite3", or as
+    // "vesperon_ersetzt_<…>.sqlite3" when it was not damaged (one without
+    // the user's data, or one that gained data since).
+    static QString beiseitePfad(const QString& datenbankpfad, const QDateTime& jetzt, bool beschaedigt = true);
 
     // The steps of a restore, in their order; a test may stop the process
     // after any of them.
     enum class Schritt { Vermerkt, Kopiert, Geprueft, SeitendateienBeiseite, ZweiterName, Eingesetzt };
     static void schrittHakenSetzen(std::function<void(Schritt)> haken);
 
-    // Brings `sicherung` back in place of the catalogue of `datenbank`, safe
+    // Brings `sicherung` back in place of the catalogue of `datenbank`
+    // (damaged, as SQLite found in `befund`, or sound when that is empty), safe
     // against a kill at any moment: the restore is noted, the backup copied
     // to a working file, made durable and tried; then the catalogue's side
     // files go aside, the catalogue gets its second name
@@ -95,6 +101,8 @@ public:
 
     // The box when a restore cut short at the last run could not be brought
     // to a whole state: where the catalogue lies and how to put it back.
+    // `grund`, the reason for the log, only decides whether the box says
+    // that an interrupted restore failed; its words stay in the log.
     static QString fortsetzungGescheitertText(const QString& datenbankpfad, const QString& grund,
                                               const QString& liegtJetzt);
 
@@ -108,8 +116,10 @@ public:
     // back the newest backup with data until the operator answers. With a
     // backup at hand and boxes allowed, the operator is asked (after
     // `splash` is closed); after a restore `offen`, `fehler` and `befund`
-    // describe the restored file.
+    // describe the restored file. `rohkopie` is this start's raw copy of the
+    // catalogue and its side files, if one was made: a damaged catalogue's
+    // box names it, or else a raw copy newer than the backup offered.
     static Ausgang beimStart(std::optional<Database>& datenbank, const QString& datenordner,
                              const QString& startkopie, QWidget* splash, bool& offen, QString& fehler,
-                             QString& befund);
+                             QString& befund, const QString& rohkopie = QString());
 };

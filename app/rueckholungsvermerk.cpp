@@ -1,6 +1,7 @@
 #include "app/rueckholungsvermerk.h"
 
 #include "app/dateitausch.h"
+#include "app/eigenedatei.h"
 #include "app/fehlertext.h"
 #include "database/sicherungskopie.h"
 
@@ -13,6 +14,8 @@ namespace {
 // Two lines: the key, a tab, the path.
 const QByteArray sicherungSchluessel = QByteArrayLiteral("sicherung");
 const QByteArray beiseiteSchluessel = QByteArrayLiteral("beiseite");
+// Two paths and their keys; anything larger was not written by the program.
+constexpr qint64 vermerkHoechstBytes = 64 * 1024;
 
 } // namespace
 
@@ -44,11 +47,11 @@ bool Rueckholungsvermerk::schreiben(const QString& datenbankpfad, const Inhalt& 
 
 bool Rueckholungsvermerk::lesen(const QString& datenbankpfad, Inhalt* inhalt)
 {
-    QFile datei(pfad(datenbankpfad));
-    if (!datei.open(QIODevice::ReadOnly))
+    const EigeneDatei::Gelesen datei = EigeneDatei::lesen(pfad(datenbankpfad), vermerkHoechstBytes);
+    if (datei.stand != EigeneDatei::Gelesen::Stand::Gelesen)
         return false;
     Inhalt gelesen;
-    for (const QByteArray& zeile : datei.readAll().split('\n')) {
+    for (const QByteArray& zeile : datei.inhalt.split('\n')) {
         const qsizetype tab = zeile.indexOf('\t');
         if (tab <= 0)
             continue;
@@ -83,6 +86,13 @@ bool Rueckholungsvermerk::zuruecklegen(const QString& datenbankpfad, const QStri
         const QString weg = beiseite + endung;
         if (!QFileInfo::exists(weg))
             continue;
+        // Only the program's own files come back; a link there would make
+        // a file elsewhere the catalogue.
+        if (!EigeneDatei::istEigeneDatei(weg)) {
+            fehlerSetzen(fehler, QStringLiteral("%1 ist keine eigene Datei").arg(QDir::toNativeSeparators(weg)));
+            alle = false;
+            continue;
+        }
         if (endung.isEmpty() && QFileInfo::exists(datenbankpfad))
             continue;
         QString grund;
@@ -127,7 +137,7 @@ Rueckholungsvermerk::Fortsetzung Rueckholungsvermerk::fortsetzen(const QString& 
             return ergebnis;
         // A whole copy of a backup, left by a restore that put the catalogue
         // aside first: it is the catalogue the operator asked for.
-        if (!QFileInfo::exists(datenbankpfad) && QFileInfo::exists(arbeit)
+        if (!QFileInfo::exists(datenbankpfad) && EigeneDatei::istEigeneDatei(arbeit)
             && Sicherungskopie::zustand(arbeit) == Sicherungskopie::Zustand::Heil
             && Dateitausch::ersetzen(arbeit, datenbankpfad))
             return abgeschlossen(QStringLiteral("Die zurückgeholte Sicherung steht jetzt als %1 an ihrem Platz.")

@@ -23,6 +23,10 @@ namespace {
 // SQLite's fixed text for SQLITE_FULL and its result code.
 const QString sqliteVoll = QStringLiteral("database or disk is full");
 const QString sqliteVollCode = QStringLiteral("13");
+// SQLite's texts for a file it could not make or write, which a full disk
+// can cause among other things.
+const QString sqliteOhneGrund = QStringLiteral("unable to open database file");
+const QString sqliteEinAusgabe = QStringLiteral("disk I/O error");
 
 // The system's own words in the language the process runs in (Qt takes its
 // file error texts from strerror), and in English.
@@ -48,7 +52,12 @@ QString Speicherplatz::meldung()
 
 QString Speicherplatz::meldung(const QString& ordner)
 {
-    return tr("%1\n\nVoll ist der Datenträger mit dem Ordner:\n%2").arg(meldung(), QDir::toNativeSeparators(ordner));
+    return mitOrdner(meldung(), ordner);
+}
+
+QString Speicherplatz::mitOrdner(const QString& text, const QString& ordner)
+{
+    return tr("%1\n\nVoll ist der Datenträger mit dem Ordner:\n%2").arg(text, QDir::toNativeSeparators(ordner));
 }
 
 bool Speicherplatz::textMeldetVoll(const QString& text)
@@ -60,6 +69,29 @@ bool Speicherplatz::textMeldetVoll(const QString& text)
             return true;
     }
     return false;
+}
+
+bool Speicherplatz::datentraegerVoll(const QString& fehlertext, const QString& ordner, qint64 bedarf)
+{
+    const auto enthaelt = [&fehlertext](const QString& text) { return fehlertext.contains(text, Qt::CaseInsensitive); };
+    // The lock file's own words were found by a test write already.
+    if (enthaelt(QStringLiteral("kein Platz auf dem Datenträger")))
+        return true;
+    const bool sqliteWorte = enthaelt(sqliteVoll);
+    if (!sqliteWorte && textMeldetVoll(fehlertext))
+        return true;
+    if (!sqliteWorte && !enthaelt(sqliteOhneGrund) && !enthaelt(sqliteEinAusgabe))
+        return false;
+    if (ordnerVoll(ordner))
+        return true;
+    const QStorageInfo platz(ordner);
+    return platz.isValid() && platz.bytesAvailable() >= 0 && platz.bytesAvailable() < bedarf;
+}
+
+bool Speicherplatz::katalogVoll(const QString& fehlertext, const QString& datenbankpfad)
+{
+    const QFileInfo katalog(datenbankpfad);
+    return datentraegerVoll(fehlertext, katalog.absolutePath(), katalog.size());
 }
 
 bool Speicherplatz::sqlMeldetVoll(const QSqlError& fehler)
@@ -120,12 +152,7 @@ QString Speicherplatz::dateifehler(const QFileDevice& datei, const QString& ziel
 
 QString Speicherplatz::datenbankfehler(const QString& fehlertext, const QString& datenbankpfad, const QString& wobei)
 {
-    // SQLite says "database or disk is full" for some damaged pages as well:
-    // it counts only where a test write fails, or where the disk has less
-    // room left than the catalogue may need for its journal.
-    const QString ordner = QFileInfo(datenbankpfad).absolutePath();
-    if (!textMeldetVoll(fehlertext)
-        || (!ordnerVoll(ordner) && QStorageInfo(ordner).bytesAvailable() >= QFileInfo(datenbankpfad).size()))
+    if (!katalogVoll(fehlertext, datenbankpfad))
         return fehlertext;
     protokollieren(datenbankpfad, wobei, fehlertext);
     return meldung(QFileInfo(datenbankpfad).absolutePath());

@@ -24,11 +24,26 @@ public:
     // The same words, followed by the folder that lies on the full disk, so
     // that the operator knows which disk to free.
     static QString meldung(const QString& ordner);
+    // `text` (a full-disk message) followed by the folder on the full disk,
+    // as `meldung(ordner)` names it.
+    static QString mitOrdner(const QString& text, const QString& ordner);
 
     // Whether a driver's or the system's error text says that the disk (or
     // the user's quota) is full.
     static bool textMeldetVoll(const QString& text);
     static bool sqlMeldetVoll(const QSqlError& fehler);
+
+    // The one answer to "is the disk full?" after a failed write into
+    // `ordner` that needs about `bedarf` bytes (a catalogue, its backup or
+    // journal). The system's own words (and the lock file's) are taken as
+    // they are. SQLite says "database or disk is full" for some damaged
+    // pages as well, and a file that cannot even be made says nothing
+    // useful: those count only where a test write in `ordner` fails or the
+    // room left there is smaller than `bedarf`. Any other text is no full
+    // disk.
+    static bool datentraegerVoll(const QString& fehlertext, const QString& ordner, qint64 bedarf);
+    // The same for a failed write of the catalogue at `datenbankpfad`.
+    static bool katalogVoll(const QString& fehlertext, const QString& datenbankpfad);
 
     // Whether writing into `ordner` fails for lack of space: a few kilobytes
     // are written to a file of its own there and removed again. Used where

@@ -5,6 +5,7 @@
 #include "database/database.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 QString kuerzelVorschlag(const QString& titel)
 {
@@ -29,12 +30,13 @@ BibelImportErgebnis bibelImportieren(Database& datenbank, const QString& pfad)
     ergebnis.werkId = parser.importieren(pfad, &ergebnis.meldung);
     // However far the import got (a verse, the search index, the commit), a
     // full disk is named as such; SQLite's words go to the log.
-    if (Speicherplatz::textMeldetVoll(ergebnis.meldung)) {
+    if (Speicherplatz::katalogVoll(ergebnis.meldung, datenbank.pfad())) {
         Speicherplatz::protokollieren(datenbank.pfad(), QStringLiteral("Bibelimport %1").arg(pfad), ergebnis.meldung);
-        ergebnis.meldung = ergebnis.werkId < 0
+        const QString voll = ergebnis.werkId < 0
                 ? QCoreApplication::translate("ZefaniaParser", "%1 Es wurde nichts gespeichert.")
                           .arg(Speicherplatz::meldung())
                 : Speicherplatz::meldung();
+        ergebnis.meldung = Speicherplatz::mitOrdner(voll, QFileInfo(datenbank.pfad()).absolutePath());
     }
     if (ergebnis.werkId < 0)
         return ergebnis;

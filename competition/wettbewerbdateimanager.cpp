@@ -200,6 +200,7 @@ bool WettbewerbDateiManager::speichern(int wettbewerbId, const QString& pfad, QS
         fehlerSetzen(fehler, Speicherplatz::dateifehler(datei, pfad, datenbankpfad));
         return false;
     }
+    Arbeitsreste::kopienVermerken(vermerk);
     if (datei.write(inhalt) != inhalt.size() || !datei.flush()) {
         fehlerSetzen(fehler, Speicherplatz::dateifehler(datei, pfad, datenbankpfad));
         datei.cancelWriting();

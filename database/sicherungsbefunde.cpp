@@ -1,11 +1,13 @@
 #include "database/sicherungsbefunde.h"
 
+#include "app/dateitausch.h"
+#include "app/eigenedatei.h"
+
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -13,6 +15,7 @@ namespace {
 // time in ms, content hash in hex, state.
 constexpr char trenner = '\t';
 constexpr int felder = 6;
+constexpr qint64 befundeHoechstBytes = 1024 * 1024;
 
 QByteArray pruefsummeVon(const QString& pfad)
 {
@@ -33,12 +36,14 @@ QByteArray zustandWort(Sicherungskopie::Zustand zustand)
 Sicherungsbefunde::Sicherungsbefunde(const QString& ordner)
     : m_datei(QDir(ordner).filePath(QStringLiteral(".befunde")))
 {
-    QFile datei(m_datei);
-    if (!datei.open(QIODevice::ReadOnly))
+    // A file larger than the verdicts of a full folder could fill, a link
+    // or another user's file is not ours: every backup is checked afresh.
+    const EigeneDatei::Gelesen datei = EigeneDatei::lesen(m_datei, befundeHoechstBytes);
+    if (datei.stand != EigeneDatei::Gelesen::Stand::Gelesen)
         return;
     // A damaged or foreign line only costs its backup a fresh check.
-    while (!datei.atEnd()) {
-        const QList<QByteArray> teile = datei.readLine().trimmed().split(trenner);
+    for (const QByteArray& zeile : datei.inhalt.split('\n')) {
+        const QList<QByteArray> teile = zeile.trimmed().split(trenner);
         if (teile.size() != felder)
             continue;
         Befund befund;
@@ -108,10 +113,7 @@ void Sicherungsbefunde::speichern() const
                   + QByteArray::number(it->geaendertMs) + trenner + QByteArray::number(it->statusMs) + trenner
                   + it->pruefsumme + trenner + zustandWort(it->zustand) + '\n';
     }
-    // Losing this file only costs the next start its checks again.
-    QSaveFile datei(m_datei);
-    if (datei.open(QIODevice::WriteOnly) && datei.write(inhalt) == inhalt.size() && datei.flush()) {
-        datei.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        datei.commit();
-    }
+    // Losing this file only costs the next start its checks again. Replaced
+    // in one step, never written through a link in its place.
+    Dateitausch::dauerhaftSchreiben(m_datei, inhalt);
 }

@@ -1,6 +1,7 @@
 #include "database/sicherungskopie.h"
 
 #include "app/fehlertext.h"
+#include "app/speicherplatz.h"
 #include "database/database.h"
 
 #include <QFile>
@@ -203,6 +204,16 @@ Sicherungskopie::Zustand Sicherungskopie::zustand(const QString& pfad)
             else
                 fehler = q.lastError().text();
             q.finish();
+            // Sound to SQLite, but with tables and none of them the
+            // catalogue's main table: another program's file, or what a
+            // foreign log left of the catalogue. (A file without any table
+            // is merely empty.)
+            if (heil)
+                heil = q.exec(QStringLiteral("SELECT NOT EXISTS (SELECT 1 FROM sqlite_master WHERE type = 'table') "
+                                             "OR EXISTS (SELECT 1 FROM sqlite_master WHERE type = 'table' "
+                                             "AND name = 'medienobjekt')"))
+                       && q.next() && q.value(0).toBool();
+            q.finish();
         } else {
             fehler = db.lastError().text();
         }
@@ -214,7 +225,7 @@ Sicherungskopie::Zustand Sicherungskopie::zustand(const QString& pfad)
     // A read-only open that would first have to roll a journal back meets a
     // byte copy taken in the middle of a write: not whole on its own.
     if (!geprueft) {
-        const bool beschaedigt = meldetBeschaedigung(fehler)
+        const bool beschaedigt = meldetBeschaedigung(fehler, pfad)
                                  || fehler.contains(QLatin1String("attempt to write a readonly database"));
         return beschaedigt ? Zustand::Beschaedigt : Zustand::Unbekannt;
     }
@@ -223,14 +234,27 @@ Sicherungskopie::Zustand Sicherungskopie::zustand(const QString& pfad)
     return Database::dateiEnthaeltNutzerdaten(pfad) ? Zustand::Heil : Zustand::Leer;
 }
 
-bool Sicherungskopie::meldetBeschaedigung(const QString& fehler)
+bool Sicherungskopie::meldetBeschaedigung(const QString& fehler, const QString& pfad)
 {
-    // SQLite's fixed English texts for SQLITE_CORRUPT and SQLITE_NOTADB.
-    for (const char* text : {"malformed", "corrupt", "file is not a database", "file is encrypted"}) {
-        if (fehler.contains(QLatin1String(text), Qt::CaseInsensitive))
+    const auto enthaelt = [&fehler](const char* text) {
+        return fehler.contains(QString::fromUtf8(text), Qt::CaseInsensitive);
+    };
+    // Whatever else the text says, a lock, a write protection or a full
+    // disk is never damage.
+    const bool vollWorte = enthaelt("database or disk is full");
+    if (enthaelt("database is locked") || enthaelt("readonly database")
+        || (!pfad.isEmpty() && Speicherplatz::katalogVoll(fehler, pfad)))
+        return false;
+    // SQLite's fixed English texts for SQLITE_CORRUPT and SQLITE_NOTADB, and
+    // the catalogue's own refusal of a file that is not (or no longer) its
+    // own: another program's tables, or some of ours without the rest
+    // (which a foreign journal rolled into the catalogue leaves).
+    for (const char* text : {"malformed", "corrupt", "file is not a database", "file is encrypted",
+                             "keine Lumenvia-Datenbank", "Fehler beim Anwenden des Schemas"}) {
+        if (enthaelt(text))
             return true;
     }
-    return false;
+    return vollWorte && !pfad.isEmpty();
 }
 
 bool Sicherungskopie::istHeilMitNutzerdaten(const QString& pfad)

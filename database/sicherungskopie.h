@@ -29,14 +29,20 @@ public:
     enum class Zustand {
         Heil,        // passes SQLite's quick check and holds user data
         Leer,        // passes the quick check, but holds no user data
-        Beschaedigt, // SQLite finds it damaged or not a database, or it fails the quick check
+        Beschaedigt, // SQLite finds it damaged or not a database, it fails the quick check, or it is no catalogue
         Unbekannt,   // could not be read just now (locked, I/O): nothing is known of it
     };
     static Zustand zustand(const QString& pfad);
 
-    // Whether a driver text is SQLite's word for a damaged file (not, say,
-    // a locked or unreadable one).
-    static bool meldetBeschaedigung(const QString& fehler);
+    // The one answer to "is this damage?" for a driver text about the file
+    // at `pfad`: SQLite's words for a damaged file or one it does not take
+    // for a database, a file that is not (or not wholly) this program's
+    // catalogue, and
+    // SQLite's "database or disk is full" where the disk is not full (it
+    // says so for some damaged pages as well). A locked, unreadable or
+    // write-protected file is not damaged. Without a path, "full" is never
+    // taken for damage.
+    static bool meldetBeschaedigung(const QString& fehler, const QString& pfad = QString());
 
     // Whether a file that is not open passes SQLite's quick check and holds
     // user data: a backup worth keeping. Nothing is written to it.

@@ -73,7 +73,7 @@ QString Database::schnellpruefung(bool* nichtLesbar)
         return q.value(0).toString();
     // A check that broke off on a damaged page is SQLite's finding; one that
     // could not read the file at all says nothing about it.
-    if (nichtLesbar && !Sicherungskopie::meldetBeschaedigung(fehler))
+    if (nichtLesbar && !Sicherungskopie::meldetBeschaedigung(fehler, dateipfad))
         *nichtLesbar = true;
     return fehler;
 }

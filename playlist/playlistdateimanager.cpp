@@ -125,6 +125,7 @@ bool PlaylistDateiManager::speichern(const QString& name, bool loop, bool automa
             fehlerSetzen(fehler, QStringLiteral("Konnte %1 nicht zum Schreiben öffnen.").arg(dateipfad));
         return false;
     }
+    Arbeitsreste::kopienVermerken(vermerk);
     const QByteArray inhalt = QJsonDocument(wurzel).toJson(QJsonDocument::Indented);
     // Flushed first: Qt's save file commits even when its buffered bytes
     // could not be written, and would put an empty file over the target.

@@ -2,6 +2,7 @@
 // and the notice about failed PowerPoint conversions.
 #include "shell/controlwindow.h"
 
+#include "app/programmstart.h"
 #include "bible/bibeltextnavigatorview.h"
 #include "calendar/vermeldungvorschau.h"
 #include "database/database.h"
@@ -61,6 +62,9 @@ void ControlWindow::onDatenbankZuruecksetzen()
         hinweisZeigen(this, QMessageBox::Warning, tr("Fehler"), tr("Zurücksetzen fehlgeschlagen: %1").arg(fehler));
         return;
     }
+    // A reset on purpose is an answer: the next start does not offer the
+    // backups from before it for the empty catalogue.
+    Programmstart::zuruecksetzenVermerken(datenbank->pfad());
 
     if (bibliothekModell)
         bibliothekModell->neuLaden();

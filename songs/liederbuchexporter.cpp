@@ -180,6 +180,7 @@ LiederbuchExporter::Ausgang LiederbuchExporter::schreiben(int liederbuchId, cons
         return Ausgang::Fehlgeschlagen;
     }
     zwischendatei.close();
+    Arbeitsreste::kopienVermerken(vermerk);
 
     {
         LiederbuchDateiVerbindung datei(QStringLiteral("liedbuchexport_"));
@@ -210,6 +211,7 @@ LiederbuchExporter::Ausgang LiederbuchExporter::schreiben(int liederbuchId, cons
     };
     if (!fertig.open(QIODevice::ReadOnly) || !ersatz.open(QIODevice::WriteOnly))
         return ueberschreibenFehler();
+    Arbeitsreste::kopienVermerken(vermerk);
     const QByteArray inhalt = fertig.readAll();
     if (ersatz.write(inhalt) != inhalt.size() || !ersatz.flush() || !ersatz.commit())
         return ueberschreibenFehler();

@@ -5816,6 +5816,10 @@ Lumenvia keeps this backup and asks at every start whether it should be restored
         <translation>The beginning of the file is destroyed; SQLite no longer recognises it as a database.</translation>
     </message>
     <message>
+        <source>Die Datei enthält nicht mehr die Daten von Lumenvia, sondern die eines anderen Programms.</source>
+        <translation>The file no longer holds Lumenvia’s data but that of another program.</translation>
+    </message>
+    <message>
         <source>Ein Suchverzeichnis (Index) passt nicht mehr zu den gespeicherten Daten.</source>
         <translation>A search index no longer matches the stored data.</translation>
     </message>
@@ -5856,6 +5860,12 @@ Lumenvia keeps this backup and asks at every start whether it should be restored
         <translation>Lumenvia can restore it: the current database is put aside with its accompanying files and the backup takes its place.</translation>
     </message>
     <message>
+        <source>Neben der Datenbank lagen Begleitdateien („-wal“ oder „-journal“), die SQLite beim Öffnen in die Datenbank übernimmt. Lumenvia hat die Datenbank mit diesen Begleitdateien vorher unverändert kopiert nach:
+%1</source>
+        <translation>Side files (“-wal” or “-journal”) lay beside the database, which SQLite applies to the database when it opens it. Lumenvia first copied the database with these side files unchanged to:
+%1</translation>
+    </message>
+    <message>
         <source>Sonst beenden Sie Lumenvia.</source>
         <translation>Otherwise quit Lumenvia.</translation>
     </message>
@@ -5882,10 +5892,12 @@ The backups are in the folder:
         <translation>Keep using the current database</translation>
     </message>
     <message>
-        <source>Die Sicherung „%1“ konnte nicht zurückgeholt werden:
-%2</source>
-        <translation>The backup “%1” could not be restored:
-%2</translation>
+        <source>Die Sicherung „%1“ konnte nicht zurückgeholt werden.</source>
+        <translation>The backup “%1” could not be restored.</translation>
+    </message>
+    <message>
+        <source>Die genaue Meldung steht im Betriebsprotokoll.</source>
+        <translation>The exact message is in the operations log.</translation>
     </message>
     <message>
         <source>Die Datenbank liegt unverändert an ihrem Platz:
@@ -5896,10 +5908,8 @@ Die genaue Meldung steht im Betriebsprotokoll.</source>
 The exact message is in the operations log.</translation>
     </message>
     <message>
-        <source>Eine unterbrochene Rückholung ließ sich nicht abschließen:
-%1</source>
-        <translation>An interrupted restore could not be completed:
-%1</translation>
+        <source>Eine unterbrochene Rückholung ließ sich nicht abschließen. Die genaue Meldung steht im Betriebsprotokoll.</source>
+        <translation>An interrupted restore could not be completed. The exact message is in the operations log.</translation>
     </message>
     <message>
         <source>Die Datenbank ließ sich nicht ganz an ihren Platz zurücklegen. Sie liegt jetzt (mit ihren Begleitdateien, Endungen „-journal“, „-wal“ und „-shm“) unter

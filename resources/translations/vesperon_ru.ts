@@ -5825,6 +5825,10 @@ Lumenvia сохраняет эту резервную копию и при ка�
         <translation>Начало файла разрушено; SQLite больше не распознаёт его как базу данных.</translation>
     </message>
     <message>
+        <source>Die Datei enthält nicht mehr die Daten von Lumenvia, sondern die eines anderen Programms.</source>
+        <translation>Файл содержит уже не данные Lumenvia, а данные другой программы.</translation>
+    </message>
+    <message>
         <source>Ein Suchverzeichnis (Index) passt nicht mehr zu den gespeicherten Daten.</source>
         <translation>Поисковый индекс больше не соответствует сохранённым данным.</translation>
     </message>
@@ -5865,6 +5869,12 @@ Lumenvia сохраняет эту резервную копию и при ка�
         <translation>Lumenvia может восстановить её: текущая база данных вместе с сопутствующими файлами откладывается в сторону, а резервная копия занимает её место.</translation>
     </message>
     <message>
+        <source>Neben der Datenbank lagen Begleitdateien („-wal“ oder „-journal“), die SQLite beim Öffnen in die Datenbank übernimmt. Lumenvia hat die Datenbank mit diesen Begleitdateien vorher unverändert kopiert nach:
+%1</source>
+        <translation>Рядом с базой данных лежали сопутствующие файлы («-wal» или «-journal»), которые SQLite при открытии переносит в базу данных. Lumenvia предварительно скопировала базу данных вместе с этими файлами без изменений в:
+%1</translation>
+    </message>
+    <message>
         <source>Sonst beenden Sie Lumenvia.</source>
         <translation>Иначе завершите Lumenvia.</translation>
     </message>
@@ -5891,10 +5901,12 @@ Die Sicherungen liegen im Ordner:
         <translation>Продолжить работу с текущей базой</translation>
     </message>
     <message>
-        <source>Die Sicherung „%1“ konnte nicht zurückgeholt werden:
-%2</source>
-        <translation>Не удалось восстановить резервную копию «%1»:
-%2</translation>
+        <source>Die Sicherung „%1“ konnte nicht zurückgeholt werden.</source>
+        <translation>Не удалось восстановить резервную копию «%1».</translation>
+    </message>
+    <message>
+        <source>Die genaue Meldung steht im Betriebsprotokoll.</source>
+        <translation>Точное сообщение находится в рабочем журнале.</translation>
     </message>
     <message>
         <source>Die Datenbank liegt unverändert an ihrem Platz:
@@ -5905,10 +5917,8 @@ Die genaue Meldung steht im Betriebsprotokoll.</source>
 Точное сообщение находится в рабочем журнале.</translation>
     </message>
     <message>
-        <source>Eine unterbrochene Rückholung ließ sich nicht abschließen:
-%1</source>
-        <translation>Не удалось завершить прерванное восстановление:
-%1</translation>
+        <source>Eine unterbrochene Rückholung ließ sich nicht abschließen. Die genaue Meldung steht im Betriebsprotokoll.</source>
+        <translation>Не удалось завершить прерванное восстановление. Точное сообщение находится в рабочем журнале.</translation>
     </message>
     <message>
         <source>Die Datenbank ließ sich nicht ganz an ihren Platz zurücklegen. Sie liegt jetzt (mit ihren Begleitdateien, Endungen „-journal“, „-wal“ und „-shm“) unter

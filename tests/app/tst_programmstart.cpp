@@ -1,8 +1,11 @@
 #include "app/arbeitsreste.h"
+#include "app/betriebsprotokoll.h"
 #include "app/einzelinstanz.h"
 #include "app/programmstart.h"
+#include "app/rueckholungsvermerk.h"
 #include "database/database.h"
 #include "database/schemaerwartung.h"
+#include "database/sicherungskopie.h"
 #include "shell/skin.h"
 #include "support/schreibsperre.h"
 #include "support/vollerdatentraeger.h"
@@ -105,6 +108,14 @@ public:
     {
         p.setProcessEnvironment(u);
         p.start(datei, {});
+    }
+
+    // A start whose boxes are shown and answered with the button `knopf`.
+    Lauf mitKnopf(const QString& knopf) const
+    {
+        QProcessEnvironment u = umgebung(std::nullopt);
+        u.insert(QStringLiteral("PRUEFSTART_KNOPF"), knopf);
+        return ausfuehren(pruefstart, u);
     }
 
     // Runs a start to its end while this process keeps its event loop going
@@ -383,6 +394,44 @@ private slots:
         Programmstart::sicherungenAusduennen(daten.path());
         bleibend.sort();
         QCOMPARE(dateinamen(ordner), bleibend);
+    }
+
+    // Raw copies are made only with a log beside the catalogue, hold its
+    // bytes as they were, and only the three newest stay; folders of
+    // another form, and links, are never touched.
+    void rohkopienBehalten()
+    {
+        QTemporaryDir wurzel;
+        const QString daten = wurzel.filePath(QStringLiteral("daten"));
+        const QString katalog = QDir(daten).filePath(QStringLiteral("vesperon.sqlite3"));
+        const QDir sicherungen(QDir(daten).filePath(QStringLiteral("sicherungen")));
+        QVERIFY(dateiSchreiben(katalog, "katalog"));
+        QVERIFY(QDir().mkpath(sicherungen.path()));
+        const QDateTime beginn(QDate(2026, 11, 1), QTime(8, 0));
+        QCOMPARE(Programmstart::rohkopieAnlegen(daten, katalog, beginn), QString());
+        QVERIFY(dateiSchreiben(katalog + QStringLiteral("-shm"), "shm"));
+        QCOMPARE(Programmstart::rohkopieAnlegen(daten, katalog, beginn), QString());
+
+        QVERIFY(QDir().mkpath(sicherungen.filePath(QStringLiteral("rohkopie_meins"))));
+        QVERIFY(QFile::link(wurzel.path(), sicherungen.filePath(QStringLiteral("rohkopie_20200101-000000"))));
+        QVERIFY(dateiSchreiben(katalog + QStringLiteral("-journal"), "journal"));
+        QString letzte;
+        for (int tag = 0; tag < 5; ++tag)
+            letzte = Programmstart::rohkopieAnlegen(daten, katalog, beginn.addDays(tag));
+        QCOMPARE(letzte, sicherungen.filePath(QStringLiteral("rohkopie_20261105-080000")));
+        QCOMPARE(dateinamen(letzte), (QStringList{QStringLiteral("vesperon.sqlite3"), QStringLiteral("vesperon.sqlite3-journal"),
+                                                  QStringLiteral("vesperon.sqlite3-shm")}));
+        QCOMPARE(dateiLesen(QDir(letzte).filePath(QStringLiteral("vesperon.sqlite3-journal"))), QByteArray("journal"));
+        QCOMPARE(sicherungen.entryList({QStringLiteral("rohkopie_*")}, QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name),
+                 (QStringList{QStringLiteral("rohkopie_20200101-000000"), QStringLiteral("rohkopie_20261103-080000"),
+                              QStringLiteral("rohkopie_20261104-080000"), QStringLiteral("rohkopie_20261105-080000"),
+                              QStringLiteral("rohkopie_meins")}));
+        QVERIFY(QFileInfo(sicherungen.filePath(QStringLiteral("rohkopie_20200101-000000"))).isSymLink());
+        // Named for a damaged catalogue only when no backup is newer.
+        QCOMPARE(Programmstart::rohkopieNachSicherung(daten, sicherungen.filePath(QStringLiteral("vesperon_20261105-080000.sqlite3"))),
+                 letzte);
+        QCOMPARE(Programmstart::rohkopieNachSicherung(daten, sicherungen.filePath(QStringLiteral("vesperon_20261106-080000.sqlite3"))),
+                 QString());
     }
 
     // A backup that cannot be read just now (another program holds it
@@ -711,14 +760,10 @@ private slots:
         QVERIFY(seiteZerstoeren(welt.datenbank(), QStringLiteral("sqlite_autoindex_tag_1")));
         QVERIFY(SqlSonde(welt.datenbank()).wert(QStringLiteral("PRAGMA quick_check")).toString() != QLatin1String("ok"));
 
-        QProcessEnvironment u = welt.umgebung(std::nullopt);
-        u.insert(QStringLiteral("PRUEFSTART_KNOPF"), QStringLiteral("Sicherung zurückholen"));
-        const Lauf lauf = welt.ausfuehren(pruefstart, u);
-        QVERIFY2(lauf.beendet && lauf.exitCode == 0, qPrintable(lauf.protokoll));
-        QVERIFY(lauf.fensterGezeigt());
-        const auto boxen = lauf.boxen();
-        QCOMPARE(boxen.size(), 1);
-        const QString text = boxen.first().second;
+        const Lauf lauf = welt.mitKnopf(QStringLiteral("Sicherung zurückholen"));
+        QVERIFY2(lauf.beendet && lauf.exitCode == 0 && lauf.fensterGezeigt(), qPrintable(lauf.protokoll));
+        QCOMPARE(lauf.boxen().size(), 1);
+        const QString text = lauf.boxen().first().second;
         QVERIFY2(text.startsWith(QStringLiteral("Die Datenbank ist beschädigt: ")), qPrintable(text));
         static const QRegularExpression eigene(QStringLiteral("unbeschädigte Kopie „(vesperon_\\d{8}-\\d{6}\\.sqlite3)“ "
                                                               "angelegt\\. Sie enthält alles bis zu diesem Start\\."));
@@ -734,6 +779,168 @@ private slots:
         QVERIFY2(sicherungen.contains(treffer.captured(1)), qPrintable(sicherungen.join(QLatin1Char(' '))));
         QVERIFY(!sicherungen.contains(QStringLiteral("vesperon_20260101-080000.sqlite3")));
         QVERIFY(welt.betriebsprotokoll().contains(QStringLiteral("Schnellprüfung der Datenbank: SQLite meldet: ")));
+    }
+
+    // A log of another file beside the catalogue (a copied-back catalogue
+    // with old side files, a database tool's files): SQLite applies it at
+    // the first look and the catalogue is no longer ours. The start keeps
+    // the catalogue and its side files as they were, byte for byte, and
+    // takes what is left for damage: the box offers the newest sound
+    // backup and names the raw copy, at this start and the next ones.
+    void fremdeBegleitdatei_data()
+    {
+        QTest::addColumn<QString>("endung");
+        QTest::addColumn<QString>("knopf");
+        for (const char* endung : {"-wal", "-journal"}) {
+            for (const char* knopf : {"Sicherung zurückholen", "Beenden"})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(endung), QString::fromUtf8(knopf))))
+                        << QString::fromLatin1(endung) << QString::fromUtf8(knopf);
+        }
+    }
+
+    void fremdeBegleitdatei()
+    {
+        QFETCH(QString, endung);
+        QFETCH(QString, knopf);
+        Umgebung welt;
+        QVERIFY(katalogMitInhalt(welt.datenbank()));
+        QCOMPARE(fuenfSicherungenMitInhalt(welt.sicherungen()), QString());
+        const QString fremd = welt.pfad(QStringLiteral("werkzeug.sqlite3"));
+        if (endung == QLatin1String("-wal")) {
+            // A write-ahead log still holding another file's pages.
+            SqlSonde f(fremd);
+            QVERIFY(f.ausfuehren(QStringLiteral("PRAGMA journal_mode = WAL")));
+            QVERIFY(f.ausfuehren(QStringLiteral("PRAGMA wal_autocheckpoint = 0")));
+            QVERIFY(f.ausfuehren(QStringLiteral("CREATE TABLE rechnung (betrag REAL)")));
+            QVERIFY(f.ausfuehren(QStringLiteral("INSERT INTO rechnung VALUES (19.5)")));
+            QVERIFY(QFile::copy(fremd + endung, welt.datenbank() + endung));
+        } else {
+            // The journal of another file's write, cut short by a kill.
+            {
+                SqlSonde f(fremd);
+                QVERIFY(f.ausfuehren(QStringLiteral("CREATE TABLE tag (id INTEGER PRIMARY KEY, name TEXT)")));
+                QVERIFY(f.ausfuehren(QStringLiteral("INSERT INTO tag (name) VALUES ('vorher-1')")));
+            }
+            QProcess schreiber;
+            schreiber.start(schreibabbruch, {fremd});
+            QVERIFY(schreiber.waitForStarted());
+            QByteArray gemeldet;
+            QTRY_VERIFY_WITH_TIMEOUT((gemeldet += schreiber.readAllStandardOutput()).contains("MITTEN"), 30000);
+            schreiber.kill();
+            QVERIFY(schreiber.waitForFinished());
+            QVERIFY(QFile::copy(fremd + endung, welt.datenbank() + endung));
+        }
+        const QByteArray katalogVorher = dateiLesen(welt.datenbank());
+        const QByteArray seitendateiVorher = dateiLesen(welt.datenbank() + endung);
+
+        QProcessEnvironment u = welt.umgebung(std::nullopt);
+        u.insert(QStringLiteral("PRUEFSTART_KNOPF"), knopf);
+        const Lauf lauf = welt.ausfuehren(pruefstart, u);
+        QVERIFY2(lauf.beendet, qPrintable(lauf.protokoll));
+        const bool zurueck = knopf != QLatin1String("Beenden");
+        QCOMPARE(lauf.exitCode, zurueck ? 0 : 1);
+        QCOMPARE(lauf.fensterGezeigt(), zurueck);
+
+        // The raw copy: the catalogue and its side file as they were.
+        const QStringList roh = QDir(welt.sicherungen()).entryList({QStringLiteral("rohkopie_*")}, QDir::Dirs);
+        QCOMPARE(roh.size(), 1);
+        const QDir rohkopie(QDir(welt.sicherungen()).filePath(roh.first()));
+        QCOMPARE(dateiLesen(rohkopie.filePath(QStringLiteral("vesperon.sqlite3"))), katalogVorher);
+        QCOMPARE(dateiLesen(rohkopie.filePath(QStringLiteral("vesperon.sqlite3") + endung)), seitendateiVorher);
+
+        const auto boxen = lauf.boxen();
+        QCOMPARE(boxen.size(), 1);
+        const QString text = boxen.first().second;
+        QVERIFY2(text.startsWith(QStringLiteral("Die Datenbank ist beschädigt und lässt sich nicht öffnen: ")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("„vesperon_20260105-080000.sqlite3“ vom 05.01.2026, 08:00")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("vorher unverändert kopiert nach:\n%1").arg(rohkopie.path())), qPrintable(text));
+        // The five sound backups stay.
+        for (int tag = 1; tag <= 5; ++tag)
+            QVERIFY(Sicherungskopie::istHeilMitNutzerdaten(
+                    QDir(welt.sicherungen()).filePath(QStringLiteral("vesperon_2026010%1-080000.sqlite3").arg(tag))));
+        if (zurueck) {
+            SqlSonde katalog(welt.datenbank());
+            QCOMPARE(katalog.wert(QStringLiteral("PRAGMA quick_check")).toString(), QStringLiteral("ok"));
+            QCOMPARE(katalog.wert(QStringLiteral("SELECT COUNT(*) FROM tag WHERE name = 'Erntedank'")).toInt(), 1);
+            return;
+        }
+        // Ended: the next start asks again, naming the same raw copy.
+        const Lauf naechster = welt.ausfuehren(pruefstart, u);
+        QVERIFY2(naechster.beendet && naechster.exitCode == 1, qPrintable(naechster.protokoll));
+        QCOMPARE(naechster.boxen().size(), 1);
+        QVERIFY2(naechster.boxen().first().second.contains(rohkopie.path()), qPrintable(naechster.boxen().first().second));
+        QCOMPARE(QDir(welt.sicherungen()).entryList({QStringLiteral("rohkopie_*")}, QDir::Dirs), roh);
+    }
+
+    // Noise over the search index of the Bible texts: a migration fails on
+    // it and the catalogue does not open, though every row can be read. The
+    // start builds a sound catalogue from the tables and offers it first;
+    // restored, it holds the keyword and the verse entered before.
+    void indexschadenVerhindertOeffnen()
+    {
+        Umgebung welt;
+        QVERIFY(katalogMitInhalt(welt.datenbank()));
+        QCOMPARE(fuenfSicherungenMitInhalt(welt.sicherungen()), QString());
+        {
+            SqlSonde s(welt.datenbank());
+            QVERIFY(s.ausfuehren(QStringLiteral("INSERT INTO tag (name) VALUES ('Neu vor dem Schaden')")));
+            QVERIFY(s.ausfuehren(QStringLiteral("INSERT INTO bibeltext_werk (titel, quelldatei_pfad) VALUES ('Luther', 'l.xml')")));
+            QVERIFY(s.ausfuehren(QStringLiteral("INSERT INTO buch (bibeltext_werk_id, standard_buchnummer, name, reihenfolge_index) "
+                                                "VALUES (1, 43, 'Johannes', 42)")));
+            QVERIFY(s.ausfuehren(QStringLiteral("INSERT INTO kapitel (buch_id, kapitelnummer) VALUES (1, 3)")));
+            QVERIFY(s.ausfuehren(QStringLiteral("INSERT INTO vers (kapitel_id, versnummer, text) VALUES (1, 16, 'Also hat Gott')")));
+        }
+        QVERIFY(seiteZerstoeren(welt.datenbank(), QStringLiteral("vers_volltext_docsize")));
+        {
+            Database db(welt.datenbank());
+            QString fehler;
+            QVERIFY(!db.oeffnen(&fehler));
+            QVERIFY2(fehler.contains(QStringLiteral("Migration 91")), qPrintable(fehler));
+        }
+
+        const Lauf lauf = welt.mitKnopf(QStringLiteral("Sicherung zurückholen"));
+        QVERIFY2(lauf.beendet && lauf.exitCode == 0 && lauf.fensterGezeigt(), qPrintable(lauf.protokoll));
+        QCOMPARE(lauf.boxen().size(), 1);
+        const QString text = lauf.boxen().first().second;
+        QVERIFY2(text.startsWith(QStringLiteral("Die Datenbank ist beschädigt und lässt sich nicht öffnen: ")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("angelegt. Sie enthält alles bis zu diesem Start.")), qPrintable(text));
+        QVERIFY(!text.contains(QStringLiteral("20260105")));
+        SqlSonde katalog(welt.datenbank());
+        QCOMPARE(katalog.wert(QStringLiteral("PRAGMA quick_check")).toString(), QStringLiteral("ok"));
+        QCOMPARE(katalog.wert(QStringLiteral("SELECT COUNT(*) FROM tag WHERE name = 'Neu vor dem Schaden'")).toInt(), 1);
+        QCOMPARE(katalog.wert(QStringLiteral("SELECT text FROM vers WHERE versnummer = 16")).toString(),
+                 QStringLiteral("Also hat Gott"));
+        // The search index is built anew from the verses.
+        QCOMPARE(katalog.wert(QStringLiteral("SELECT COUNT(*) FROM vers_volltext_docsize")).toInt(), 1);
+        QVERIFY(katalog.ausfuehren(QStringLiteral("INSERT INTO vers_volltext(vers_volltext) VALUES ('integrity-check')")));
+    }
+
+    // "Datenbank zurücksetzen" is meant: the next start does not offer the
+    // backup from before it, neither at once nor later while the catalogue
+    // stays empty, and the operations log says why.
+    void zuruecksetzenBleibtZurueckgesetzt()
+    {
+        Umgebung welt;
+        QVERIFY(katalogMitInhalt(welt.datenbank()));
+        Lauf lauf = welt.ausfuehren(pruefstart, welt.umgebung(std::nullopt));
+        QVERIFY2(lauf.beendet && lauf.exitCode == 0, qPrintable(lauf.protokoll));
+        QCOMPARE(dateinamen(welt.sicherungen()).size(), 1);
+        {
+            // What the control window does on "Datenbank zurücksetzen…".
+            Database db(welt.datenbank());
+            QVERIFY(db.oeffnen());
+            QVERIFY(db.zuruecksetzen());
+            Programmstart::zuruecksetzenVermerken(welt.datenbank());
+        }
+        for (int start = 1; start <= 2; ++start) {
+            lauf = welt.ausfuehren(pruefstart, welt.umgebung(std::nullopt));
+            QVERIFY2(lauf.beendet && lauf.exitCode == 0, qPrintable(lauf.protokoll));
+            QVERIFY(lauf.fensterGezeigt());
+            QCOMPARE(lauf.boxen().size(), 0);
+        }
+        QVERIFY(!Database::dateiEnthaeltNutzerdaten(welt.datenbank()));
+        QVERIFY2(welt.betriebsprotokoll().contains(QStringLiteral("Die Datenbank wurde auf Wunsch zurückgesetzt")),
+                 qPrintable(welt.betriebsprotokoll()));
     }
 
     // A restore killed after any of its steps: the next start opens either
@@ -925,6 +1132,18 @@ private slots:
                                                              "Sicherung.")));
         QCOMPARE(SqlSonde(welt.datenbank()).wert(QStringLiteral("SELECT titel FROM lied")).toString(),
                  QStringLiteral("Großer Gott"));
+        // The catalogue replaced held the keyword: it is put aside as replaced,
+        // not as damaged, and the log says it held data.
+        QCOMPARE(QDir(welt.datenordner()).entryList({QStringLiteral("vesperon_beschaedigt_*")}, QDir::Files), QStringList());
+        const QStringList ersetzt = QDir(welt.datenordner()).entryList({QStringLiteral("vesperon_ersetzt_*.sqlite3")},
+                                                                       QDir::Files);
+        QCOMPARE(ersetzt.size(), 1);
+        QCOMPARE(SqlSonde(QDir(welt.datenordner()).filePath(ersetzt.first()))
+                         .wert(QStringLiteral("SELECT COUNT(*) FROM tag WHERE name = 'Bild'"))
+                         .toInt(),
+                 1);
+        QVERIFY2(welt.betriebsprotokoll().contains(QStringLiteral("Die ersetzte Datenbank (unbeschädigt, mit eigenen Daten)")),
+                 qPrintable(welt.betriebsprotokoll()));
 
         // Answered: the next start asks nothing.
         lauf = welt.ausfuehren(pruefstart, welt.umgebung(std::nullopt));
@@ -999,11 +1218,20 @@ private slots:
         QVERIFY(schreiber.waitForFinished());
         QVERIFY(QFileInfo::exists(journal));
 
+        const QByteArray katalogVorher = dateiLesen(welt.datenbank());
+        const QByteArray journalVorher = dateiLesen(journal);
         const Lauf lauf = welt.ausfuehren(pruefstart, welt.umgebung(QStringLiteral("1")));
         QVERIFY2(lauf.beendet && lauf.exitCode == 0, qPrintable(lauf.protokoll));
-        const QStringList sicherungen = dateinamen(welt.sicherungen());
+        const QStringList sicherungen = QDir(welt.sicherungen()).entryList(QDir::Files);
         QCOMPARE(sicherungen.size(), 1);
         QVERIFY(!welt.betriebsprotokoll().contains(QStringLiteral("abgebrochen")));
+        // Before SQLite rolled the journal back, the catalogue and the
+        // journal were kept as they were.
+        const QStringList roh = QDir(welt.sicherungen()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        QCOMPARE(roh.size(), 1);
+        const QDir rohkopie(QDir(welt.sicherungen()).filePath(roh.first()));
+        QCOMPARE(dateiLesen(rohkopie.filePath(QStringLiteral("vesperon.sqlite3"))), katalogVorher);
+        QCOMPARE(dateiLesen(rohkopie.filePath(QStringLiteral("vesperon.sqlite3-journal"))), journalVorher);
 
         SqlSonde s(QDir(welt.sicherungen()).filePath(sicherungen.first()));
         QCOMPARE(s.wert(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
@@ -1404,8 +1632,10 @@ private slots:
                                   QStringLiteral("sonntag.lumenviaplaylist.Alt001")};
         for (const QString& n : schonDa)
             QVERIFY(dateiSchreiben(QDir(export_).filePath(n), "eigen"));
+        QStringList vermerke;
         for (const char* name : {"Lieder.lumenviasongbook", "sonntag.lumenviaplaylist", "quiz.lumenviawettbewerb"})
-            QVERIFY(!Arbeitsreste::vermerken(datenbank, QDir(export_).filePath(QLatin1String(name))).isEmpty());
+            vermerke << Arbeitsreste::vermerken(datenbank, QDir(export_).filePath(QLatin1String(name)));
+        QVERIFY(!vermerke.contains(QString()));
         const QStringList weg{QStringLiteral(".Lieder.lumenviasongbook.Ab3xY9"),
                               QStringLiteral(".Lieder.lumenviasongbook.Ab3xY9-journal"),
                               QStringLiteral("Lieder.lumenviasongbook.LydKPo"),
@@ -1421,6 +1651,17 @@ private slots:
             QVERIFY(dateiSchreiben(QDir(export_).filePath(n), "x"));
         QVERIFY(QFile::link(QDir(draussen).filePath(QStringLiteral("wichtig.txt")),
                             QDir(export_).filePath(QStringLiteral(".Lieder.lumenviasongbook.Lnk000"))));
+        // Each run notes its working copies once they exist (the link is
+        // none of them); a copy made after that is not its own.
+        for (const QString& vermerk : std::as_const(vermerke))
+            Arbeitsreste::kopienVermerken(vermerk);
+        const QString spaeter = QDir(export_).filePath(QStringLiteral("quiz.lumenviawettbewerb.Sp4ter"));
+        QVERIFY(dateiSchreiben(spaeter, "des Benutzers"));
+        // A note of the same form naming another folder and a file there
+        // that the program never made.
+        QVERIFY(dateiSchreiben(QDir(draussen).filePath(QStringLiteral("wichtig.txt.Abc123")), "bleibt"));
+        QVERIFY(dateiSchreiben(QDir(datenordner).filePath(QStringLiteral("laufende_exporte/0f8c2a4e-9b1d-4c3e-8a7f-2d6b5e4c3a99.txt")),
+                               QDir(draussen).filePath(QStringLiteral("wichtig.txt")).toUtf8() + '\n'));
 
         // Package builds: one of a process that is gone, one of a running
         // one, a link with the pattern's name, a name outside the pattern.
@@ -1468,9 +1709,151 @@ private slots:
         QVERIFY(!QFileInfo::exists(toterBau));
         QVERIFY(QFileInfo::exists(lebenderBau) && QFileInfo(verweisBau).isSymLink() && QFileInfo::exists(fremderName));
         QCOMPARE(dateiLesen(QDir(draussen).filePath(QStringLiteral("wichtig.txt"))), QByteArray("bleibt"));
+        QCOMPARE(dateiLesen(QDir(draussen).filePath(QStringLiteral("wichtig.txt.Abc123"))), QByteArray("bleibt"));
+        QVERIFY(QFileInfo::exists(spaeter));
         // The note is done with; a second start finds nothing more.
         QCOMPARE(QDir(QDir(datenordner).filePath(QStringLiteral("laufende_exporte"))).entryList(QDir::Files).size(), 0);
         QVERIFY(Arbeitsreste::aufraeumen(datenordner, temp).isEmpty());
+    }
+
+    // The program's own small files are taken only as what they are: a
+    // regular file of this user within its size. A link (to a file
+    // elsewhere), a folder, another user's file or one larger than such a
+    // file can be counts as damaged: it names nothing, nothing is written
+    // through it, and no file elsewhere becomes the catalogue. The row
+    // "gueltig" is the same content as a proper file, which is honoured.
+    void eigeneDateienNurAlsSolche_data()
+    {
+        QTest::addColumn<QString>("datei");
+        QTest::addColumn<QString>("art");
+        const QStringList arten{QStringLiteral("gueltig"), QStringLiteral("Verweis"), QStringLiteral("Ordner"),
+                                QStringLiteral("fremder Besitzer"), QStringLiteral("uebergross")};
+        for (const char* datei : {"zurueckgehalten", "abgelehnt", "befunde", "rueckholungsvermerk", "beiseite",
+                                  "arbeitskopie", "betriebsprotokoll", "exportvermerk"}) {
+            for (const QString& art : arten) {
+                // A file put back whole or the log, which rolls over, has no size of its own.
+                const bool ohneGrenze = qstrcmp(datei, "beiseite") == 0 || qstrcmp(datei, "arbeitskopie") == 0
+                                        || qstrcmp(datei, "betriebsprotokoll") == 0;
+                if (art == QLatin1String("uebergross") && ohneGrenze)
+                    continue;
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(datei), art)))
+                        << QString::fromLatin1(datei) << art;
+            }
+        }
+    }
+
+    void eigeneDateienNurAlsSolche()
+    {
+        QFETCH(QString, datei);
+        QFETCH(QString, art);
+        if (art == QLatin1String("fremder Besitzer") && ::geteuid() != 0)
+            QSKIP("giving a file to another user needs the administrator's rights");
+        QTemporaryDir wurzel;
+        const QDir w(wurzel.path());
+        const QString daten = w.filePath(QStringLiteral("daten"));
+        const QDir sicherungen(QDir(daten).filePath(QStringLiteral("sicherungen")));
+        const QString draussen = w.filePath(QStringLiteral("draussen"));
+        QVERIFY(QDir().mkpath(sicherungen.path()) && QDir().mkpath(draussen));
+        const QString katalog = QDir(daten).filePath(QStringLiteral("vesperon.sqlite3"));
+        const QString sicherungName = QStringLiteral("vesperon_20260105-080000.sqlite3");
+        const QString sicherung = sicherungen.filePath(sicherungName);
+        QVERIFY(QFile::copy(datei == QLatin1String("befunde") ? zerstoerteVorlage : heileVorlage, sicherung));
+        const QString beiseiteName = QStringLiteral("vesperon_beschaedigt_20261103-140509.sqlite3");
+
+        // Where each file lies and what it says when it is proper.
+        QString pfad;
+        QByteArray inhalt;
+        const QString auswaerts = QDir(draussen).filePath(QStringLiteral("liste.lumenviaplaylist.Abc123"));
+        if (datei == QLatin1String("zurueckgehalten") || datei == QLatin1String("abgelehnt")) {
+            pfad = sicherungen.filePath(QLatin1Char('.') + datei);
+            inhalt = sicherungName.toUtf8() + '\n';
+        } else if (datei == QLatin1String("befunde")) {
+            // The damaged backup's verdict, claimed sound with its very times.
+            pfad = sicherungen.filePath(QStringLiteral(".befunde"));
+            const QFileInfo s(sicherung);
+            inhalt = sicherungName.toUtf8() + '\t' + QByteArray::number(s.size()) + '\t'
+                     + QByteArray::number(s.lastModified().toMSecsSinceEpoch()) + '\t'
+                     + QByteArray::number(s.metadataChangeTime().toMSecsSinceEpoch()) + "\tabc\theil\n";
+        } else if (datei == QLatin1String("rueckholungsvermerk") || datei == QLatin1String("beiseite")) {
+            pfad = QDir(daten).filePath(QStringLiteral("rueckholung.vermerk"));
+            inhalt = "sicherung\t" + sicherung.toUtf8() + "\nbeiseite\t" + beiseiteName.toUtf8() + '\n';
+            if (datei == QLatin1String("rueckholungsvermerk"))
+                QVERIFY(QFile::copy(heileVorlage, QDir(daten).filePath(beiseiteName)));
+            else
+                QVERIFY(dateiSchreiben(pfad, inhalt));
+        } else if (datei == QLatin1String("arbeitskopie")) {
+            pfad = katalog + QStringLiteral(".rueckholung");
+        } else if (datei == QLatin1String("betriebsprotokoll")) {
+            pfad = QDir(daten).filePath(QStringLiteral("betriebsprotokoll.txt"));
+        } else {
+            pfad = QDir(daten).filePath(QStringLiteral("laufende_exporte/0f8c2a4e-9b1d-4c3e-8a7f-2d6b5e4c3a21.txt"));
+            inhalt = QDir(draussen).filePath(QStringLiteral("liste.lumenviaplaylist")).toUtf8()
+                     + "\ngemacht\tliste.lumenviaplaylist.Abc123\n";
+            QVERIFY(dateiSchreiben(auswaerts, "gehoert dem Benutzer"));
+        }
+        if (datei == QLatin1String("beiseite"))
+            pfad = QDir(daten).filePath(beiseiteName);
+        // A whole catalogue elsewhere, for the files that could become the catalogue.
+        const QString fremderKatalog = QDir(draussen).filePath(QStringLiteral("anderswo.sqlite3"));
+        const bool wirdKatalog = datei == QLatin1String("beiseite") || datei == QLatin1String("arbeitskopie");
+        if (wirdKatalog)
+            QVERIFY(QFile::copy(heileVorlage, fremderKatalog));
+        const QString ziel = wirdKatalog ? fremderKatalog : QDir(draussen).filePath(QStringLiteral("ziel"));
+        if (!wirdKatalog)
+            QVERIFY(dateiSchreiben(ziel, inhalt));
+
+        QVERIFY(QDir().mkpath(QFileInfo(pfad).absolutePath()));
+        QFile::remove(pfad);
+        if (art == QLatin1String("gueltig")) {
+            QVERIFY(wirdKatalog ? QFile::copy(heileVorlage, pfad) : dateiSchreiben(pfad, inhalt));
+        } else if (art == QLatin1String("Verweis")) {
+            QVERIFY(QFile::link(ziel, pfad));
+        } else if (art == QLatin1String("Ordner")) {
+            QVERIFY(QDir().mkpath(pfad));
+        } else if (art == QLatin1String("fremder Besitzer")) {
+            QVERIFY(wirdKatalog ? QFile::copy(heileVorlage, pfad) : dateiSchreiben(pfad, inhalt));
+            QCOMPARE(::chown(QFile::encodeName(pfad).constData(), 65534, 65534), 0);
+        } else {
+            QVERIFY(dateiSchreiben(pfad, inhalt + QByteArray(2 * 1024 * 1024, ' ')));
+        }
+        const QByteArray zielVorher = dateiLesen(ziel);
+        const QStringList draussenVorher = dateinamen(draussen);
+        const bool gueltig = art == QLatin1String("gueltig");
+
+        if (datei == QLatin1String("zurueckgehalten") || datei == QLatin1String("abgelehnt")) {
+            const auto lesen = [&] {
+                return datei == QLatin1String("abgelehnt") ? Programmstart::abgelehnteSicherung(daten)
+                                                           : Programmstart::zurueckgehalteneSicherung(daten);
+            };
+            QCOMPARE(lesen(), gueltig ? sicherung : QString());
+            if (datei == QLatin1String("abgelehnt"))
+                Programmstart::zurueckhaltenBeenden(daten, sicherung);
+            else
+                Programmstart::sicherungZurueckhalten(daten, sicherung);
+            // Written anew in one step, replacing a link or another's file.
+            if (art != QLatin1String("Ordner"))
+                QCOMPARE(lesen(), sicherung);
+        } else if (datei == QLatin1String("befunde")) {
+            Programmstart::sicherungenAusduennen(daten);
+            QCOMPARE(QFileInfo::exists(sicherung), gueltig);
+            QCOMPARE(QFileInfo::exists(sicherungen.filePath(QStringLiteral("beschaedigt_") + sicherungName)), !gueltig);
+        } else if (datei == QLatin1String("rueckholungsvermerk") || wirdKatalog) {
+            Rueckholungsvermerk::fortsetzen(katalog);
+            QCOMPARE(QFileInfo::exists(katalog), gueltig);
+            QVERIFY(!QFileInfo(katalog).isSymLink());
+            if (gueltig)
+                QCOMPARE(dateiLesen(katalog), dateiLesen(heileVorlage));
+        } else if (datei == QLatin1String("betriebsprotokoll")) {
+            QCOMPARE(Betriebsprotokoll::schreiben(katalog, QStringLiteral("Test"), QStringLiteral("Zeile")), gueltig);
+        } else {
+            const QStringList entfernt = Arbeitsreste::aufraeumen(daten, w.filePath(QStringLiteral("temp")));
+            QCOMPARE(entfernt, gueltig ? QStringList{auswaerts} : QStringList());
+            QCOMPARE(QFileInfo::exists(auswaerts), !gueltig);
+        }
+        // Nothing elsewhere was read into the catalogue, written or removed.
+        QCOMPARE(dateiLesen(ziel), zielVorher);
+        if (datei != QLatin1String("exportvermerk") || !gueltig)
+            QCOMPARE(dateinamen(draussen), draussenVorher);
     }
 
     // A start on a full disk names the full disk, in German with what to
@@ -1509,15 +1892,20 @@ private slots:
         const auto boxen = lauf.boxen();
         QCOMPARE(boxen.size(), 1);
         const QString text = boxen.first().second;
+        // The full disk is named by the folder that lies on it.
         QVERIFY2(text.contains(QStringLiteral("\nAuf dem Datenträger ist kein Platz mehr. Bitte Speicherplatz "
                                               "freigeben"))
-                         && text.endsWith(QStringLiteral("und erneut versuchen.")),
+                         && text.endsWith(QStringLiteral("Voll ist der Datenträger mit dem Ordner:\n%1")
+                                                  .arg(welt.datenordner())),
                  qPrintable(text));
         QVERIFY2(!text.contains(QLatin1String("Sicherung")) && !text.contains(QLatin1String("Sperrdatei")),
                  qPrintable(text));
         QVERIFY2(lauf.protokoll.contains(QStringLiteral("kein Platz auf dem Datenträger")), qPrintable(lauf.protokoll));
         QVERIFY(!lauf.fensterGezeigt());
         QCOMPARE(dateiLesen(welt.datenbank()), vorher);
+        // The start that gave up leaves no lock of its own behind.
+        if (!alteSperre)
+            QVERIFY(!QFileInfo::exists(QDir(welt.datenordner()).filePath(QStringLiteral("vesperon.lock"))));
 
         platte.leeren();
         const Lauf danach = welt.ausfuehren(pruefstart, welt.umgebung(QStringLiteral("1")));
@@ -1550,6 +1938,9 @@ private slots:
         QVERIFY2(boxen.first().second.startsWith(QStringLiteral("Vor diesem Start konnte keine Sicherung der Datenbank "
                                                                 "angelegt werden.\n\nAuf dem Datenträger ist kein Platz "
                                                                 "mehr.")),
+                 qPrintable(boxen.first().second));
+        QVERIFY2(boxen.first().second.endsWith(QStringLiteral("Voll ist der Datenträger mit dem Ordner:\n%1")
+                                                       .arg(welt.sicherungen())),
                  qPrintable(boxen.first().second));
         QCOMPARE(dateinamen(welt.sicherungen()), QStringList());
         QVERIFY(welt.betriebsprotokoll().contains(QStringLiteral("(kein Platz auf dem Datenträger: ")));

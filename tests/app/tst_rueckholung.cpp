@@ -1,11 +1,15 @@
+#include "app/programmstart.h"
 #include "app/rueckholung.h"
 #include "app/rueckholungsvermerk.h"
+#include "app/speicherplatz.h"
 #include "database/database.h"
 #include "database/sicherungskopie.h"
 #include "support/dialogantworten.h"
 #include "support/protokollzeilen.h"
 #include "support/seitenschaden.h"
+#include "support/sprachkatalog.h"
 #include "support/sqlsonde.h"
+#include "support/vollerdatentraeger.h"
 
 #include <QDir>
 #include <QFile>
@@ -212,24 +216,75 @@ private slots:
         QCOMPARE(Rueckholung::befundInWorten(befund), worte);
     }
 
-    void istBeschaedigung_data()
+    // One rule decides "is this damage?" and one "is the disk full?", and
+    // they never both say yes: SQLite's "database or disk is full" is a
+    // damaged page where the disk has room, a full disk where a test write
+    // fails; the box of a failed start says the same, naming the folder.
+    void schadenOderVoll_data()
     {
         QTest::addColumn<QString>("fehler");
+        QTest::addColumn<bool>("plattVoll");
         QTest::addColumn<bool>("beschaedigt");
-        QTest::newRow("malformed") << QStringLiteral("database disk image is malformed Unable to fetch row") << true;
-        QTest::newRow("not a database") << QStringLiteral("file is not a database Unable to execute statement") << true;
-        QTest::newRow("encrypted") << QStringLiteral("file is encrypted or is not a database") << true;
-        QTest::newRow("locked") << QStringLiteral("database is locked Unable to fetch row") << false;
-        QTest::newRow("readonly") << QStringLiteral("attempt to write a readonly database") << false;
-        QTest::newRow("disk full") << QStringLiteral("database or disk is full") << false;
-        QTest::newRow("schema") << QStringLiteral("Fehler beim Anwenden des Schemas: no such table") << false;
+        QTest::addColumn<bool>("voll");
+        const QString sqliteVoll = QStringLiteral("database or disk is full Unable to commit transaction");
+        QTest::newRow("malformed") << QStringLiteral("database disk image is malformed Unable to fetch row") << false
+                                   << true << false;
+        QTest::newRow("Migration auf beschaedigtem Index")
+                << QStringLiteral("Migration 91 (Volltextindex) fehlgeschlagen: database disk image is malformed")
+                << false << true << false;
+        QTest::newRow("not a database") << QStringLiteral("file is not a database Unable to execute statement") << false
+                                        << true << false;
+        QTest::newRow("encrypted") << QStringLiteral("file is encrypted or is not a database") << false << true << false;
+        QTest::newRow("fremde Datei") << QStringLiteral("Die Datei ist keine Lumenvia-Datenbank: /x/vesperon.sqlite3")
+                                      << false << true << false;
+        QTest::newRow("unvollstaendig")
+                << QStringLiteral("Fehler beim Anwenden des Schemas: table tag already exists") << false << true << false;
+        QTest::newRow("SQLite voll, Platz da") << sqliteVoll << false << true << false;
+        QTest::newRow("SQLite voll, Platte voll") << sqliteVoll << true << false << true;
+        QTest::newRow("Schema auf voller Platte")
+                << QStringLiteral("Fehler beim Anwenden des Schemas: database or disk is full") << true << false << true;
+        QTest::newRow("System voll") << QStringLiteral("Konnte nicht schreiben: No space left on device") << false
+                                     << false << true;
+        QTest::newRow("locked") << QStringLiteral("database is locked Unable to fetch row") << false << false << false;
+        QTest::newRow("readonly") << QStringLiteral("attempt to write a readonly database") << false << false << false;
+        QTest::newRow("nicht zu oeffnen, Platz da") << QStringLiteral("unable to open database file") << false << false
+                                                    << false;
+        QTest::newRow("nicht zu oeffnen, Platte voll") << QStringLiteral("unable to open database file") << true
+                                                       << false << true;
     }
 
-    void istBeschaedigung()
+    void schadenOderVoll()
     {
         QFETCH(QString, fehler);
+        QFETCH(bool, plattVoll);
         QFETCH(bool, beschaedigt);
-        QCOMPARE(Rueckholung::istBeschaedigung(fehler), beschaedigt);
+        QFETCH(bool, voll);
+        QTemporaryDir wurzel;
+        std::optional<VollerDatentraeger> platte;
+        QString ordner = wurzel.filePath(QStringLiteral("platz"));
+        if (plattVoll) {
+            platte.emplace(wurzel.filePath(QStringLiteral("platte")), 1024);
+            VOLLER_DATENTRAEGER_PRUEFEN(*platte);
+            ordner = platte->ordner();
+        }
+        QVERIFY(QDir().mkpath(ordner));
+        const QString pfad = QDir(ordner).filePath(QStringLiteral("vesperon.sqlite3"));
+        QVERIFY(dateiSchreiben(pfad, QByteArray(4096, 'x')));
+        if (platte)
+            QVERIFY(platte->fuellen());
+        QCOMPARE(Rueckholung::istBeschaedigung(fehler, pfad), beschaedigt);
+        QCOMPARE(Sicherungskopie::meldetBeschaedigung(fehler, pfad), beschaedigt);
+        QCOMPARE(Speicherplatz::katalogVoll(fehler, pfad), voll);
+        const QString text = Programmstart::oeffnenFehlerErklaeren(pfad, fehler);
+        if (voll) {
+            QVERIFY2(text.startsWith(Speicherplatz::meldung()) && text.contains(ordner), qPrintable(text));
+        } else if (beschaedigt && !fehler.contains(QLatin1String("Lumenvia")) && !fehler.contains(QLatin1String("Schema"))
+                   && !fehler.contains(QLatin1String("not a database"))) {
+            QVERIFY2(text.contains(QStringLiteral("ist beschädigt.")), qPrintable(text));
+        }
+        // Without a path nothing can be tried: SQLite's "full" alone is no damage.
+        if (fehler.startsWith(QLatin1String("database or disk is full")))
+            QVERIFY(!Sicherungskopie::meldetBeschaedigung(fehler));
     }
 
     void sicherungszeit()
@@ -261,7 +316,7 @@ private slots:
         std::optional<Database> db(std::in_place, pfad);
         QString fehler;
         QVERIFY(!db->oeffnen(&fehler));
-        QVERIFY2(Rueckholung::istBeschaedigung(fehler), qPrintable(fehler));
+        QVERIFY2(Rueckholung::istBeschaedigung(fehler, pfad), qPrintable(fehler));
         QVERIFY(seitendateienAnlegen(pfad));
 
         const QDateTime jetzt(QDate(2026, 11, 3), QTime(14, 5, 9));
@@ -323,6 +378,63 @@ private slots:
                                                        "werden: ")
                                                 .arg(fehlt)));
     }
+    // The box after a failed restore speaks the interface language
+    // throughout: the reason, in the system's or SQLite's words, stays in
+    // the operations log, and the box points there.
+    void scheiternTextInDerSprache_data()
+    {
+        QTest::addColumn<QString>("sprache");
+        QTest::addColumn<QString>("kopf");
+        QTest::addColumn<QString>("verweis");
+        QTest::addColumn<bool>("liegtBeiseite");
+        const QString name = QStringLiteral("vesperon_20261101-080000.sqlite3");
+        const struct
+        {
+            const char* sprache;
+            QString kopf;
+            QString verweis;
+        } sprachen[] = {
+            {"de", QStringLiteral("Die Sicherung „%1“ konnte nicht zurückgeholt werden.").arg(name),
+             QStringLiteral("Betriebsprotokoll")},
+            {"en", QStringLiteral("The backup “%1” could not be restored.").arg(name),
+             QStringLiteral("operations log")},
+            {"ru", QStringLiteral("Не удалось восстановить резервную копию «%1».").arg(name),
+             QStringLiteral("рабочем журнале")},
+        };
+        for (const auto& z : sprachen) {
+            for (bool beiseite : {false, true})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(z.sprache),
+                                                                      beiseite ? QStringLiteral("liegt beiseite")
+                                                                               : QStringLiteral("unveraendert"))))
+                        << QString::fromLatin1(z.sprache) << z.kopf << z.verweis << beiseite;
+        }
+    }
+
+    void scheiternTextInDerSprache()
+    {
+        QFETCH(QString, sprache);
+        QFETCH(QString, kopf);
+        QFETCH(QString, verweis);
+        QFETCH(bool, liegtBeiseite);
+        Sprachkatalog katalog(sprache);
+        QTemporaryDir ordner;
+        const QString pfad = ordner.filePath(QStringLiteral("vesperon.sqlite3"));
+        const QString grund = QStringLiteral("%1 ließ sich nicht nach %2 verschieben: Keine Berechtigung")
+                                      .arg(pfad + QStringLiteral("-journal"), ordner.filePath(QStringLiteral("x")));
+        const QString liegt = liegtBeiseite ? ordner.filePath(QStringLiteral("vesperon_beschaedigt_20261103-140509.sqlite3"))
+                                            : QString();
+        const QString text = Rueckholung::scheiternText(
+                ordner.filePath(QStringLiteral("sicherungen/vesperon_20261101-080000.sqlite3")), grund, pfad, liegt);
+        QVERIFY2(text.startsWith(kopf), qPrintable(text));
+        QVERIFY2(text.contains(verweis), qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("verschieben")) && !text.contains(QStringLiteral("Berechtigung")),
+                 qPrintable(text));
+        if (liegtBeiseite)
+            QVERIFY2(text.contains(liegt), qPrintable(text));
+        const QString fortsetzung = Rueckholung::fortsetzungGescheitertText(pfad, grund, liegt);
+        QVERIFY2(!fortsetzung.contains(QStringLiteral("verschieben")), qPrintable(fortsetzung));
+    }
+
     // A restore stopped right after any of its steps (the files as a kill at
     // that moment leaves them): the next start's look at the note brings
     // back either the damaged catalogue with its side files or the restored

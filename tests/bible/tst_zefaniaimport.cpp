@@ -657,7 +657,10 @@ private slots:
             Meldungsfaenger log;
             const BibelImportErgebnis e = bibelImportieren(db, datei);
             QCOMPARE(e.werkId, -1);
-            QCOMPARE(e.meldung, QStringLiteral("%1 Es wurde nichts gespeichert.").arg(Speicherplatz::meldung()));
+            // The full disk is named by the folder of the catalogue.
+            QCOMPARE(e.meldung, Speicherplatz::mitOrdner(QStringLiteral("%1 Es wurde nichts gespeichert.")
+                                                                 .arg(Speicherplatz::meldung()),
+                                                         platte.ordner()));
             QVERIFY2(log.warnungen.join(QLatin1Char('\n')).contains(QStringLiteral("database or disk is full")),
                      qPrintable(log.warnungen.join(QLatin1Char('\n'))));
             QVERIFY(db.bibeltextWerkeLaden().isEmpty());
