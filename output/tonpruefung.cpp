@@ -25,6 +25,21 @@ struct Pruefung
 {
     Tonpruefung::Stand stand = Tonpruefung::Stand::Ungeprueft;
     std::vector<Tonpruefung*> wartende;
+    // The worker, kept so that the program's end can wait until it has
+    // gone for good: a worker that has answered still takes its own thread
+    // data apart, and the process must not tear the framework down under it.
+    std::thread arbeiter;
+    bool fertig = false;
+
+    Pruefung() = default;
+    Pruefung(const Pruefung&) = delete;
+    Pruefung& operator=(const Pruefung&) = delete;
+    ~Pruefung()
+    {
+        // One that hangs is left where it hangs.
+        if (arbeiter.joinable())
+            arbeiter.detach();
+    }
 };
 
 QMutex sperre;
@@ -32,7 +47,10 @@ QWaitCondition beantwortetBedingung;
 std::shared_ptr<Pruefung> aktuell = std::make_shared<Pruefung>();
 Tonpruefung::Probe eingesetzteProbe;
 int wartezeit = Tonpruefung::wartezeitStandardMs;
-constexpr int endeWartezeitMs = 3000;
+// How long the program's end waits for a worker still at its first use:
+// long when it is merely slow, short once it was found not to answer.
+constexpr int endeWartezeitMs = 10000;
+constexpr int endeWartezeitStummMs = 3000;
 
 // What the first use of the media framework and opening the sound for
 // playback do: the framework with its device watch (which a video surface
@@ -71,12 +89,16 @@ Tonpruefung::~Tonpruefung()
     // A program closed right after its start must not take the framework
     // apart under a worker that is still making its first use: the worker
     // gets a moment to finish. One that hangs is left where it hangs.
-    const QDeadlineTimer ende(endeWartezeitMs);
-    while (aktuell->stand == Stand::Laeuft) {
+    Pruefung& pruefung = *aktuell;
+    const QDeadlineTimer ende(pruefung.stand == Stand::Stumm ? endeWartezeitStummMs : endeWartezeitMs);
+    while (pruefung.stand != Stand::Ungeprueft && !pruefung.fertig) {
         if (!beantwortetBedingung.wait(&sperre, ende))
             break;
     }
-    auto& w = aktuell->wartende;
+    // It has answered and only leaves its thread now: wait for that.
+    if (pruefung.fertig && pruefung.arbeiter.joinable() && pruefung.arbeiter.get_id() != std::this_thread::get_id())
+        pruefung.arbeiter.join();
+    auto& w = pruefung.wartende;
     w.erase(std::remove(w.begin(), w.end(), this), w.end());
 }
 
@@ -134,17 +156,18 @@ void Tonpruefung::pruefungStarten(const std::shared_ptr<void>& geteilt)
     const auto pruefung = std::static_pointer_cast<Pruefung>(geteilt);
     pruefung->stand = Stand::Laeuft;
     const Probe probe = eingesetzteProbe ? eingesetzteProbe : Probe(geraetFragen);
-    // Detached: a device that never answers holds this worker, and nothing
-    // else, until the process ends.
-    std::thread([pruefung, probe] {
+    // A device that never answers holds this worker, and nothing else,
+    // until the process ends; it is never joined then.
+    pruefung->arbeiter = std::thread([pruefung, probe] {
         probe();
         QMutexLocker spaeter(&sperre);
         pruefung->stand = Stand::Bereit;
+        pruefung->fertig = true;
         beantwortetBedingung.wakeAll();
         for (Tonpruefung* fenster : pruefung->wartende)
             QMetaObject::invokeMethod(fenster, &Tonpruefung::beantwortet, Qt::QueuedConnection);
         pruefung->wartende.clear();
-    }).detach();
+    });
 }
 
 bool Tonpruefung::abwarten(int ms)

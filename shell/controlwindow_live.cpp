@@ -4,6 +4,7 @@
 // playback-log rows of direct displays, and the re-fit of a live output when
 // its screen changes resolution.
 #include "shell/controlwindow.h"
+#include "shell/eingabedialog.h"
 
 #include "calendar/vermeldungvorschau.h"
 #include "database/database.h"
@@ -17,7 +18,6 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QInputDialog>
 #include <QMessageBox>
 #include <QScreen>
 #include <QStatusBar>
@@ -138,9 +138,9 @@ void ControlWindow::zielbildschirmAbfragen()
     if (namen.size() < 2)
         return;
     bool gewaehlt = false;
-    const QString wahl = QInputDialog::getItem(this, tr("Zielbildschirm wählen"),
-                                               tr("Auf welchem Bildschirm soll LUVO anzeigen?"), namen,
-                                               zielbildschirmVorschlag(), false, &gewaehlt);
+    const QString wahl = Eingabedialog::auswahl(this, tr("Zielbildschirm wählen"),
+                                                tr("Auf welchem Bildschirm soll LUVO anzeigen?"), namen,
+                                                zielbildschirmVorschlag(), &gewaehlt);
     // Only the choice: going live stays the operator's decision.
     if (gewaehlt) {
         wiedergabeView->bildschirmAuswahlIndexSetzen(static_cast<int>(namen.indexOf(wahl)));
