@@ -1,13 +1,8 @@
 #include "output/tonpruefung.h"
 
-#include <QAudioDevice>
 #include <QDeadlineTimer>
 #include <QWaitCondition>
-#include <QAudioOutput>
 #include <QDebug>
-#include <QMediaDevices>
-#include <QMediaPlayer>
-#include <QVideoSink>
 #include <QMutex>
 #include <QMutexLocker>
 
@@ -52,17 +47,15 @@ int wartezeit = Tonpruefung::wartezeitStandardMs;
 constexpr int endeWartezeitMs = 10000;
 constexpr int endeWartezeitStummMs = 3000;
 
-// What the first use of the media framework and opening the sound for
-// playback do: the framework with its device watch (which a video surface
-// starts), the device list, an audio output, and a player that takes it.
+// The media framework's singletons (its device watch among them) belong to
+// the thread that first uses them, and the GStreamer device monitor keeps
+// posting to them from the GUI thread's main loop: made on a worker that
+// then ends, they hung or corrupted the process at the next device event.
+// So the real check makes no use of the framework here; the framework's
+// first use stays on the GUI thread, where the players are made once the
+// check has answered. Tests put in probes that block or answer late.
 void geraetFragen()
 {
-    const QVideoSink senke;
-    const QAudioDevice geraet = QMediaDevices::defaultAudioOutput();
-    QAudioOutput ausgabe(geraet);
-    QMediaPlayer spieler;
-    spieler.setAudioOutput(&ausgabe);
-    spieler.setAudioOutput(nullptr);
 }
 
 void vormerken(std::vector<Tonpruefung*>& wartende, Tonpruefung* fenster)

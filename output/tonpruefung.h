@@ -10,9 +10,12 @@
 // without ever holding the GUI thread for good: the framework's first use
 // starts a watch of the sound devices, and a sound server that does not
 // answer, or a fallback device that hangs (a stale lock of the JACK
-// library), would freeze the program there. A worker makes that first use
-// once per process; the window waits for its answer at most a bounded time
-// and goes on without media meanwhile.
+// library), would freeze the program there. A worker runs the check once
+// per process; the window waits for its answer at most a bounded time and
+// goes on without media meanwhile. The framework itself cannot be tried on
+// the worker (its singletons would belong to a thread that ends), so the
+// real check is still empty: the seam is there for one that needs no Qt
+// objects.
 //
 // Every window that asks gets `bereit` once the device has answered (at
 // once when it answered before, also after `nichtVerfuegbar`), and
