@@ -4,6 +4,7 @@
 #include "media/dateisystembrowserview.h"
 
 #include "media/vorschauablage.h"
+#include "output/tonpruefung.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -69,6 +70,7 @@ void DateisystemBrowserView::vorschauPlayerBereitstellen()
     if (vorschauPlayer)
         return;
     // No audio output: the preview is never heard and decodes no sound.
+    Tonpruefung::ohneTongeraeteVorbereiten();
     vorschauPlayer = new QMediaPlayer(this);
     vorschauPlayer->setObjectName(QStringLiteral("vorschauPlayer"));
     vorschauSenke = new QVideoSink(this);

@@ -5,6 +5,7 @@
 
 #include "database/database.h"
 #include "media/importbericht.h"
+#include "output/tonpruefung.h"
 
 #include <QAudioOutput>
 #include <QDebug>
@@ -419,6 +420,7 @@ void MediaImporter::metadatenAvMedium(const QString& pfad, MediaObject* objekt)
 {
     // Never shown and never heard: the output is muted and the frames go to a
     // sink nobody draws.
+    Tonpruefung::ohneTongeraeteVorbereiten();
     QMediaPlayer player;
     QAudioOutput ton;
     ton.setMuted(true);

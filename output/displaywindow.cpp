@@ -7,6 +7,7 @@
 #include "output/seitenbild.h"
 #include "output/medienvorlauf.h"
 #include "output/tonpruefung.h"
+#include "output/tongeraeteausblenden.h"
 #include "output/wettbewerbband.h"
 #include "output/uebergangsoverlay.h"
 #include "output/videoablauf.h"
@@ -90,9 +91,10 @@ DisplayWindow::DisplayWindow(QWidget* parent)
     // the operator was told that there is no sound.
     connect(tonPruefung, &Tonpruefung::bereit, this, [this] {
         if (player)
-            return;
-        medienBereitstellen();
-        if (player && tonFehlteGemeldet)
+            tonAusgabenAnlegen();
+        else
+            medienBereitstellen();
+        if (tonBereit() && tonFehlteGemeldet)
             emit tonWiederVerfuegbar();
     }, Qt::QueuedConnection);
     connect(tonPruefung, &Tonpruefung::nichtVerfuegbar, this, &DisplayWindow::medienFehlenMelden);
@@ -139,13 +141,15 @@ void DisplayWindow::medienBereitstellen()
 {
     if (player)
         return;
-    // The framework's first use may hang on the sound device: it is made by
-    // a worker, and a medium that must start now waits for its answer only
-    // this long; without one nothing of the framework is touched here.
+    // The framework's first use may hang on the sound device: a helper
+    // tries it first, and a medium that must start now waits for its answer
+    // only this long. Without one the framework starts without watching the
+    // sound devices, and media play without sound until the device answers.
     tonPruefung->pruefen();
-    if (!tonPruefung->abwarten(medienWartezeitMs)) {
+    const bool mitTon = tonPruefung->abwarten(medienWartezeitMs);
+    if (!mitTon) {
         medienFehlenMelden();
-        return;
+        Tongeraete::ausblenden();
     }
 
     // The surfaces first: the players render into them from the start.
@@ -196,7 +200,8 @@ void DisplayWindow::medienBereitstellen()
     connect(player, &QMediaPlayer::mediaStatusChanged, this, &DisplayWindow::medienstatusGeaendert);
     connect(player, &QMediaPlayer::errorOccurred, this, &DisplayWindow::medienFehlerEingetroffen);
     videoablaeufeVerbinden();
-    tonAusgabenAnlegen();
+    if (mitTon)
+        tonAusgabenAnlegen();
 
     // Once the call that made the players is through: a video it starts
     // needs no head start, it loads what it needs itself.

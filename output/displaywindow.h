@@ -94,8 +94,9 @@ public:
     // itself. Clearing, black, text slides, settings and queries never need
     // it. Calling it again does nothing.
     // The audio outputs come only once the sound device has answered a
-    // check that never holds this thread (see Tonpruefung); until then, and
-    // for good when it does not answer, media play without sound.
+    // check that never holds this thread (see Tonpruefung); until then
+    // media play without sound, the framework then not watching the sound
+    // devices (see Tongeraete).
     void medienBereitstellen();
     bool medienBereitgestellt() const { return player != nullptr; }
     // For the moment after the start: the check of the framework runs, and
@@ -515,9 +516,10 @@ private:
     void hintergrundvideoStarten();
     void tonAusgabenAnlegen();
     void medienFehlenMelden();
-    // A video or sound while the media framework does not answer: its
-    // title on black, and it ends like a failed medium.
-    void medienOhneWiedergabe(const MediaObject& obj);
+    // A video or sound that cannot play: its title on black, and it ends
+    // like a failed medium, for `grund` (empty: the framework does not
+    // answer).
+    void medienOhneWiedergabe(const MediaObject& obj, const QString& grund = QString());
     void tonAusgabeAnschliessen(QMediaPlayer* spieler, QAudioOutput* ausgabe, const Videoablauf& ablauf);
     // A surface taken out of use: hidden and unparented at once, deleted
     // once its pending events are through. Null does nothing.

@@ -66,8 +66,9 @@ void DisplayWindow::liveQuelleAnzeigen(const QString& geraeteId, bool tonAktiv, 
     videoFlaecheBenutzt = true;
     aufnahmeSitzung->setVideoOutput(videoFlaeche);
 
-    // Sound is taken only when asked for; it goes to no output here.
-    if (tonAktiv) {
+    // Sound is taken only when asked for; it goes to no output here. Without
+    // an answer of the sound device the camera shows without it.
+    if (tonAktiv && tonBereit()) {
         kameraTon = new QAudioInput(QMediaDevices::defaultAudioInput(), this);
         aufnahmeSitzung->setAudioInput(kameraTon);
     }

@@ -56,8 +56,11 @@ void DisplayWindow::medienobjektAnzeigen(const MediaObject& obj, double anzeiged
     case Medientyp::Audio:
         standardzustandAnzeigen();
         medienBereitstellen();
-        if (!player) {
-            medienOhneWiedergabe(obj);
+        // Without the sound device a sound has nothing to play on: the
+        // framework calls it invalid and never ends it.
+        if (!player || !tonBereit()) {
+            medienOhneWiedergabe(obj, player ? tr("Ton ist nicht verfügbar: Das Audiogerät antwortet nicht.")
+                                             : QString());
             standbildDauerMs = 0;
             break;
         }
@@ -215,7 +218,7 @@ void DisplayWindow::videoablaeufeVerbinden()
     });
 }
 
-void DisplayWindow::medienOhneWiedergabe(const MediaObject& obj)
+void DisplayWindow::medienOhneWiedergabe(const MediaObject& obj, const QString& grund)
 {
     avWiedergabeStoppen();
     hintergrundPlayerStoppen();
@@ -224,11 +227,12 @@ void DisplayWindow::medienOhneWiedergabe(const MediaObject& obj)
     seiten->setCurrentWidget(inhaltsLabel);
     // Like a medium that fails: a playlist moves on, the operator reads why.
     const QString datei = obj.dateipfad;
-    QTimer::singleShot(0, this, [this, datei, nummer = medienNummer] {
+    const QString text = grund.isEmpty() ? tr("Die Medienwiedergabe antwortet nicht.") : grund;
+    QTimer::singleShot(0, this, [this, datei, text, nummer = medienNummer] {
         if (nummer != medienNummer)
             return;
         emit inhaltBeendet();
-        emit wiedergabeFehlgeschlagen(datei, tr("Die Medienwiedergabe antwortet nicht."));
+        emit wiedergabeFehlgeschlagen(datei, text);
     });
 }
 

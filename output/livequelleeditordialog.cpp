@@ -1,6 +1,7 @@
 #include "output/livequelleeditordialog.h"
 
 #include "database/database.h"
+#include "output/tonpruefung.h"
 
 #include <QCameraDevice>
 #include <QCheckBox>
@@ -71,6 +72,7 @@ void LiveQuelleEditorDialog::geraeteListeFuellen(const QString& gespeicherteId,
 {
     geraetAuswahl->clear();
     bool gefunden = false;
+    Tonpruefung::ohneTongeraeteVorbereiten();
     const QList<QCameraDevice> eingaenge = QMediaDevices::videoInputs();
     for (const QCameraDevice& geraet : eingaenge) {
         const QString kennung = QString::fromUtf8(geraet.id());

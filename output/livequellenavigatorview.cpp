@@ -5,6 +5,7 @@
 #include "shell/hinweistext.h"
 #include "shell/skin.h"
 #include "shell/tastenbelegung.h"
+#include "output/tonpruefung.h"
 
 #include <QBrush>
 #include <QCameraDevice>
@@ -90,6 +91,7 @@ void LiveQuelleNavigatorView::zeilenLaden(bool geraetePruefen)
 
     QSet<QString> angeschlossen;
     if (geraetePruefen) {
+        Tonpruefung::ohneTongeraeteVorbereiten();
         const QList<QCameraDevice> eingaenge = QMediaDevices::videoInputs();
         for (const QCameraDevice& geraet : eingaenge)
             angeschlossen.insert(QString::fromUtf8(geraet.id()));

@@ -1319,6 +1319,10 @@ It will be lost when you quit. Quit anyway?</translation>
         <translation>Media playback does not respond.</translation>
     </message>
     <message>
+        <source>Ton ist nicht verfügbar: Das Audiogerät antwortet nicht.</source>
+        <translation>Sound is not available: the audio device does not respond.</translation>
+    </message>
+    <message>
         <source>Die Datei kann nicht abgespielt werden.</source>
         <translation>The file cannot be played.</translation>
     </message>

@@ -1323,6 +1323,10 @@ Beim Beenden geht sie verloren. Trotzdem beenden?</source>
         <translation>Воспроизведение медиа не отвечает.</translation>
     </message>
     <message>
+        <source>Ton ist nicht verfügbar: Das Audiogerät antwortet nicht.</source>
+        <translation>Звук недоступен: аудиоустройство не отвечает.</translation>
+    </message>
+    <message>
         <source>Die Datei kann nicht abgespielt werden.</source>
         <translation>Файл невозможно воспроизвести.</translation>
     </message>

@@ -1501,13 +1501,14 @@ private slots:
     // A sound device that never answers (a sound server that takes the
     // connection and never replies, a fallback device stuck on a stale
     // lock) hangs the media framework's first use. It holds nothing: the
-    // check runs aside, pictures and text show, a video ends at once with
-    // its reason instead of freezing the window, the window says once that
-    // there is no sound, and a late answer brings the players after all.
+    // check runs aside, pictures and text show, the window says once that
+    // there is no sound, videos play without it, a sound ends at once with
+    // its reason, and a late answer brings the sound after all.
     void tonGeraetOhneAntwortHaeltNichts()
     {
+        brauchtClips();
         auto frei = std::make_shared<QSemaphore>();
-        Tonpruefung::probeSetzen([frei] { frei->acquire(); }, 60000);
+        Tonpruefung::probeSetzen([frei](int) { frei->acquire(); return Tonpruefung::Antwort::Rechtzeitig; }, 60000);
         {
             PruefAnzeige w;
             liveSchalten(w);
@@ -1526,32 +1527,41 @@ private slots:
             w.begleitTonAbspielen(bild, 1.0);
             QSignalSpy ende(&w, &DisplayWindow::inhaltBeendet);
             QSignalSpy fehlschlag(&w, &DisplayWindow::wiedergabeFehlgeschlagen);
-            for (const Medientyp typ : {Medientyp::Video, Medientyp::Audio}) {
-                w.medienobjektAnzeigen(medium(typ, pfad(QStringLiteral("film.mp4")), QStringLiteral("Der Film")), 0,
-                                       Wiedergabeherkunft::Playlist);
-                QCOMPARE(w.seite(), QStringLiteral("inhaltsLabel"));
-                QCOMPARE(w.inhalt()->text(), QStringLiteral("Der Film"));
-                QVERIFY(!fehlschlag.isEmpty() || fehlschlag.wait(5000));
-                QCOMPARE(fehlschlag.takeFirst().at(1).toString(),
-                         QStringLiteral("Die Medienwiedergabe antwortet nicht."));
-                QCOMPARE(ende.count(), 1);
-                ende.clear();
-            }
-            w.hintergrundSetzen(medium(Medientyp::Video, pfad(QStringLiteral("film.mp4"))));
-            QCOMPARE(w.seite(), QStringLiteral("inhaltsLabel"));
-            QVERIFY(!w.medienBereitgestellt());
-            QVERIFY(w.findChildren<QMediaPlayer*>().isEmpty());
+
+            // A sound has nothing to play on and says so.
+            w.medienobjektAnzeigen(medium(Medientyp::Audio, video, QStringLiteral("Das Lied")), 0,
+                                   Wiedergabeherkunft::Playlist);
+            QVERIFY(!fehlschlag.isEmpty() || fehlschlag.wait(5000));
+            QCOMPARE(fehlschlag.takeFirst().at(1).toString(),
+                     QStringLiteral("Ton ist nicht verfügbar: Das Audiogerät antwortet nicht."));
+            QCOMPARE(ende.count(), 1);
+            ende.clear();
+
+            // A video plays, without sound.
+            QVERIFY(w.medienBereitgestellt());
+            QVERIFY(!w.tonBereit());
+            auto* p = w.findChild<QMediaPlayer*>(QStringLiteral("player"));
+            QVERIFY(p);
+            QCOMPARE(p->audioOutput(), nullptr);
+            auto* ablauf = w.findChild<Videoablauf*>(QStringLiteral("videoAblauf"));
+            QSignalSpy erstbild(ablauf, &Videoablauf::erstbildDa);
+            w.medienobjektAnzeigen(medium(Medientyp::Video, video, QStringLiteral("Der Film")), 0,
+                                   Wiedergabeherkunft::Playlist);
+            QVERIFY(erstbild.wait(20000));
+            QTRY_COMPARE(w.seite(), QStringLiteral("videoSeite"));
+            QVERIFY(fehlschlag.isEmpty());
+            w.wiedergabeStoppen();
+            QVERIFY(!w.findChild<QAudioOutput*>(QStringLiteral("audioAusgabe")));
             QCOMPARE(stumm.count(), 1);
 
-            frei->release();
-            QTRY_VERIFY(w.medienBereitgestellt());
-            QVERIFY(w.tonBereit());
+            // The answer comes late: the check asks again, and the second
+            // answer is in time.
+            frei->release(2);
+            QTRY_VERIFY(w.tonBereit());
             QCOMPARE(wieder.count(), 1);
-            auto* p = w.findChild<QMediaPlayer*>(QStringLiteral("player"));
             QCOMPARE(p->audioOutput(), w.findChild<QAudioOutput*>(QStringLiteral("audioAusgabe")));
             // The sound asked for meanwhile is not played late.
             QVERIFY(!w.findChild<QAudioOutput*>(QStringLiteral("begleitTonAusgabe")));
-            w.hintergrundSetzen(MediaObject());
         }
         Tonpruefung::probeSetzen({});
     }

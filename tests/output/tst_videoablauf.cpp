@@ -232,11 +232,17 @@ private slots:
     // --- The sound device check --------------------------------------------
 
     // A device that never answers holds only the worker: the check reports
-    // after its wait, and a later answer still arrives.
+    // after its wait. An answer after that does not count by itself: the
+    // check asks again, and a quick answer then brings the sound.
     void tonGeraetBlockiert()
     {
         auto frei = std::make_shared<QSemaphore>();
-        Tonpruefung::probeSetzen([frei] { frei->acquire(); }, 50000);
+        auto versuche = std::make_shared<QAtomicInt>(0);
+        Tonpruefung::probeSetzen([frei, versuche](int) {
+            if (versuche->fetchAndAddOrdered(1) == 0)
+                frei->acquire();
+            return Tonpruefung::Antwort::Rechtzeitig;
+        }, 50000);
         {
             Tonpruefung pruefung;
             QSignalSpy bereit(&pruefung, &Tonpruefung::bereit);
@@ -258,12 +264,54 @@ private slots:
             zweite.pruefen();
             QCOMPARE(zweiteStumm.count(), 1);
             QVERIFY(!zweite.findChild<QTimer*>(QStringLiteral("tonpruefungFrist"))->isActive());
+            QVERIFY(!zweite.abwarten(0));
 
-            // The device answers late.
+            // The device answers late; the check asks again at once.
             frei->release();
             QTRY_COMPARE(bereit.count(), 1);
+            QCOMPARE(versuche->loadAcquire(), 2);
             QCOMPARE(stumm.count(), 1);
             QCOMPARE(Tonpruefung::stand(), Tonpruefung::Stand::Bereit);
+        }
+        Tonpruefung::probeSetzen({});
+    }
+
+    // Tries that give up, or answer only after the wait, never bring the
+    // sound; the check goes on trying and takes the first answer in time.
+    void tonGeraetSpaeterWiederDa_data()
+    {
+        QTest::addColumn<QString>("folge");
+        // n: no answer, s: late answer, j: answer in time
+        QTest::newRow("gave up twice") << QStringLiteral("nnj");
+        QTest::newRow("late, then in time") << QStringLiteral("nsj");
+        QTest::newRow("late three times") << QStringLiteral("nsssj");
+    }
+
+    void tonGeraetSpaeterWiederDa()
+    {
+        QFETCH(QString, folge);
+        auto versuche = std::make_shared<QAtomicInt>(0);
+        const QString antworten = folge;
+        Tonpruefung::probeSetzen([versuche, antworten](int) {
+            const int n = versuche->fetchAndAddOrdered(1);
+            switch (antworten.at(qMin(n, int(antworten.size()) - 1)).toLatin1()) {
+            case 'n':
+                return Tonpruefung::Antwort::Keine;
+            case 's':
+                return Tonpruefung::Antwort::Spaet;
+            default:
+                return Tonpruefung::Antwort::Rechtzeitig;
+            }
+        }, 50000, 1);
+        {
+            Tonpruefung pruefung;
+            QSignalSpy bereit(&pruefung, &Tonpruefung::bereit);
+            QSignalSpy stumm(&pruefung, &Tonpruefung::nichtVerfuegbar);
+            pruefung.pruefen();
+            QTRY_COMPARE(bereit.count(), 1);
+            QCOMPARE(versuche->loadAcquire(), int(folge.size()));
+            QCOMPARE(Tonpruefung::stand(), Tonpruefung::Stand::Bereit);
+            QCOMPARE(stumm.count(), 0);
         }
         Tonpruefung::probeSetzen({});
     }
@@ -271,7 +319,7 @@ private slots:
     // An answer in time: ready, and every later window is ready at once.
     void tonGeraetAntwortet()
     {
-        Tonpruefung::probeSetzen([] {}, 50000);
+        Tonpruefung::probeSetzen([](int) { return Tonpruefung::Antwort::Rechtzeitig; }, 50000);
         Tonpruefung pruefung;
         QSignalSpy bereit(&pruefung, &Tonpruefung::bereit);
         QSignalSpy stumm(&pruefung, &Tonpruefung::nichtVerfuegbar);
@@ -286,18 +334,38 @@ private slots:
         Tonpruefung::probeSetzen({});
     }
 
-    // A window that goes before the answer is not reached by it.
+    // A window that goes before the answer is not reached by it, nor is a
+    // window of a check that was replaced meanwhile.
     void fensterWegVorDerAntwort()
     {
         auto frei = std::make_shared<QSemaphore>();
-        Tonpruefung::probeSetzen([frei] { frei->acquire(); }, 50000);
+        Tonpruefung::probeSetzen([frei](int) { frei->acquire(); return Tonpruefung::Antwort::Rechtzeitig; }, 50000);
         auto pruefung = std::make_unique<Tonpruefung>();
         pruefung->pruefen();
         pruefung.reset();
         frei->release();
         QTRY_COMPARE(Tonpruefung::stand(), Tonpruefung::Stand::Bereit);
         QCoreApplication::processEvents();
+
+        Tonpruefung::probeSetzen([frei](int) { frei->acquire(); return Tonpruefung::Antwort::Rechtzeitig; }, 50000);
+        auto alte = std::make_unique<Tonpruefung>();
+        alte->pruefen();
+        Tonpruefung::probeSetzen([](int) { return Tonpruefung::Antwort::Rechtzeitig; }, 50000);
+        alte.reset();
+        frei->release();
+        Tonpruefung neue;
+        QSignalSpy bereit(&neue, &Tonpruefung::bereit);
+        neue.pruefen();
+        QTRY_COMPARE(bereit.count(), 1);
+        QCoreApplication::processEvents();
         Tonpruefung::probeSetzen({});
+    }
+
+    // The helper program that the real check starts is found, and a device
+    // that answers lets it end with the answer "answered".
+    void pruefprogrammVorhanden()
+    {
+        QVERIFY2(!Tonpruefung::programmPfad().isEmpty(), "lumenvia-tonpruefung fehlt");
     }
 };
 

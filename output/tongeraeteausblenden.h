@@ -1,0 +1,20 @@
+#pragma once
+
+// Starts the media framework's use without the sound devices: the
+// framework's first use starts a watch of every device, and the watch of a
+// sound device that never answers holds the process there. Hidden before
+// that first use, the watch skips the sound devices; pictures of videos
+// then play, without sound. Qt offers no way to choose the watched devices,
+// so this asks GStreamer, which Qt's media framework uses here, through its
+// C interface: the library is looked up at run time, and without it nothing
+// is hidden.
+//
+// Must run before the framework's first use in the process; later it
+// changes nothing. Once done, it stays done for the process. True when
+// GStreamer was found and the sound device watches are hidden.
+namespace Tongeraete {
+
+bool ausblenden();
+bool ausgeblendet();
+
+} // namespace Tongeraete

@@ -1,0 +1,20 @@
+#pragma once
+
+// The helper program that tries the media framework's first use in a
+// process of its own: the same first uses as the output window's media
+// set-up (a player, then a sound output on the default device). A sound
+// server that takes the connection and never answers, or a fallback device
+// stuck on a stale lock, hangs that first use for half a minute or for
+// ever; in a process of its own it holds nothing of the program.
+//
+// Exit codes: 0 the framework answered; `keineAntwortCode` it did not answer
+// within the limit given as the first argument (milliseconds). The helper
+// also ends at once when the program that started it has gone.
+namespace Tonpruefungsprogramm {
+
+constexpr int keineAntwortCode = 2;
+constexpr const char* programmName = "lumenvia-tonpruefung";
+
+int ausfuehren(int argc, char** argv);
+
+} // namespace Tonpruefungsprogramm

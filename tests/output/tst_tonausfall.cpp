@@ -1,0 +1,189 @@
+// The output window on a machine whose sound server takes the connection
+// and never answers: the media framework's first use would wait there for a
+// minute or for ever. Runs in a process of its own, because the server is
+// chosen before anything in the process touches the framework, and with the
+// real check: its helper program meets the silent server.
+#include "output/displaywindow.h"
+#include "output/tonpruefung.h"
+#include "output/videoablauf.h"
+
+#include "anzeigetestmittel.h"
+
+#include <QApplication>
+#include <QAudioOutput>
+#include <QLabel>
+#include <QMediaPlayer>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+using namespace Anzeigetest;
+
+namespace {
+
+// A sound server that takes every connection and never says a word: the
+// socket listens, and nothing ever reads from it.
+int stummerTonServer(const QString& pfad)
+{
+    const int s = socket(AF_UNIX, SOCK_STREAM, 0);
+    if (s < 0)
+        return -1;
+    sockaddr_un adresse{};
+    adresse.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(pfad);
+    if (name.size() >= int(sizeof(adresse.sun_path)))
+        return -1;
+    memcpy(adresse.sun_path, name.constData(), size_t(name.size()));
+    if (bind(s, reinterpret_cast<sockaddr*>(&adresse), sizeof(adresse)) != 0 || listen(s, 64) != 0) {
+        close(s);
+        return -1;
+    }
+    return s;
+}
+
+int tonServer = -1;
+
+// The processes that knocked on the server so far, by process id; the
+// connections stay open and unanswered.
+QList<qint64> anklopfende()
+{
+    static QList<int> offen;
+    static QList<qint64> prozesse;
+    fcntl(tonServer, F_SETFL, fcntl(tonServer, F_GETFL) | O_NONBLOCK);
+    for (;;) {
+        const int c = accept(tonServer, nullptr, nullptr);
+        if (c < 0)
+            break;
+        offen << c;
+        ucred wer{};
+        socklen_t laenge = sizeof(wer);
+        if (getsockopt(c, SOL_SOCKET, SO_PEERCRED, &wer, &laenge) == 0)
+            prozesse << qint64(wer.pid);
+    }
+    return prozesse;
+}
+
+MediaObject medium(Medientyp typ, const QString& pfad, const QString& titel)
+{
+    MediaObject o;
+    o.medientyp = typ;
+    o.dateipfad = pfad;
+    o.titel = titel;
+    return o;
+}
+
+QString seite(const DisplayWindow& w)
+{
+    return w.findChild<QStackedWidget*>(QStringLiteral("seiten"))->currentWidget()->objectName();
+}
+
+} // namespace
+
+class TstTonausfall : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir ordner;
+    QString video;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(ordner.isValid());
+        QVERIFY2(!Tonpruefung::programmPfad().isEmpty(), "lumenvia-tonpruefung fehlt");
+        if (!ffmpegVorhanden())
+            QSKIP("ffmpeg fehlt: kein Testclip");
+        video = ordner.filePath(QStringLiteral("film.mp4"));
+        QVERIFY(ffmpeg({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                        QStringLiteral("testsrc=size=320x240:rate=25"), QStringLiteral("-f"), QStringLiteral("lavfi"),
+                        QStringLiteral("-i"), QStringLiteral("sine=frequency=440"), QStringLiteral("-t"),
+                        QStringLiteral("3"), QStringLiteral("-c:v"), QStringLiteral("libx264"),
+                        QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"), QStringLiteral("-c:a"),
+                        QStringLiteral("aac")},
+                       video));
+    }
+
+    // The window is live at once and answers all along; after the wait the
+    // operator is told that there is no sound; text, pictures and a video
+    // with a sound track show, without sound; a sound says why it is not
+    // heard.
+    void stummerTonServerHaeltNichts()
+    {
+        // A shorter wait than the program's, for a shorter test; the helper
+        // never answers here, however long the wait.
+        Tonpruefung::probeSetzen({}, 2000);
+        DisplayWindow w;
+        w.aufBildschirmAnzeigen(bildschirm(bedienplatz));
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QSignalSpy stumm(&w, &DisplayWindow::tonNichtVerfuegbar);
+        QSignalSpy wieder(&w, &DisplayWindow::tonWiederVerfuegbar);
+        w.medienVorbereiten();
+        QVERIFY(!w.medienBereitgestellt());
+
+        // The answer "no sound" comes through this thread's event loop: the
+        // thread was never held.
+        QVERIFY(stumm.wait(60000));
+        QCOMPARE(Tonpruefung::stand(), Tonpruefung::Stand::Stumm);
+
+        w.vermeldungAnzeigen(QStringLiteral("Gemeindefest am Sonntag"), 0, QString());
+        QCOMPARE(seite(w), QStringLiteral("vermeldungSeite"));
+
+        QSignalSpy fehlschlag(&w, &DisplayWindow::wiedergabeFehlgeschlagen);
+        w.medienobjektAnzeigen(medium(Medientyp::Video, video, QStringLiteral("Der Film")), 0,
+                               Wiedergabeherkunft::Playlist);
+        QVERIFY(w.medienBereitgestellt());
+        QVERIFY(!w.tonBereit());
+        auto* player = w.findChild<QMediaPlayer*>(QStringLiteral("player"));
+        QVERIFY(player);
+        QCOMPARE(player->audioOutput(), nullptr);
+        QVERIFY(w.findChildren<QAudioOutput*>().isEmpty());
+        auto* ablauf = w.findChild<Videoablauf*>(QStringLiteral("videoAblauf"));
+        QSignalSpy erstbild(ablauf, &Videoablauf::erstbildDa);
+        QVERIFY(erstbild.wait(20000));
+        QTRY_COMPARE(seite(w), QStringLiteral("videoSeite"));
+        QTRY_COMPARE(player->playbackState(), QMediaPlayer::PlayingState);
+        QVERIFY(fehlschlag.isEmpty());
+        w.wiedergabeStoppen();
+
+        w.medienobjektAnzeigen(medium(Medientyp::Audio, video, QStringLiteral("Das Lied")), 0,
+                               Wiedergabeherkunft::Playlist);
+        QVERIFY(!fehlschlag.isEmpty() || fehlschlag.wait(5000));
+        QCOMPARE(fehlschlag.first().at(1).toString(),
+                 QStringLiteral("Ton ist nicht verfügbar: Das Audiogerät antwortet nicht."));
+        QCOMPARE(stumm.count(), 1);
+        QCOMPARE(wieder.count(), 0);
+
+        // The helper met the silent server; the program itself never
+        // knocked on it, so nothing of it can wait there.
+        const QList<qint64> prozesse = anklopfende();
+        QVERIFY(!prozesse.isEmpty());
+        QVERIFY(!prozesse.contains(qint64(getpid())));
+    }
+};
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir konfiguration;
+    zweiBildschirmeEinrichten(konfiguration.path());
+    // Before anything can reach for a sound server: this one, and no other.
+    const QString server = konfiguration.filePath(QStringLiteral("ton"));
+    tonServer = stummerTonServer(server);
+    if (tonServer < 0) {
+        qCritical("Der stumme Tonserver ließ sich nicht einrichten.");
+        return 1;
+    }
+    qputenv("PULSE_SERVER", QByteArray("unix:") + QFile::encodeName(server));
+    QApplication app(argc, argv);
+    TstTonausfall test;
+    const int ergebnis = QTest::qExec(&test, argc, argv);
+    close(tonServer);
+    return ergebnis;
+}
+
+#include "tst_tonausfall.moc"
