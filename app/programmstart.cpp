@@ -787,6 +787,15 @@ void Programmstart::gebietsschemaSetzen(const QString& sprache)
 void vorDemAnwendungsobjekt()
 {
     Datenordner::privatAnlegen();
+    // Every window draws with the processor, the video surfaces included.
+    // A video surface drawn with OpenGL on X11 makes Qt's media framework
+    // give GStreamer an OpenGL context of its own on the program's X
+    // connection; the two threads then using that one connection aborted
+    // the program in the X library ("Unknown sequence number while
+    // appending request") at about one first video in five, and setting up
+    // that context made the first video late. Nothing else here draws with
+    // OpenGL.
+    QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets);
 }
 
 int qMain(int argc, char** argv)

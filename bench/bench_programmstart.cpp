@@ -55,6 +55,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -184,13 +185,13 @@ void liveGehen(ControlWindow* kontrolle, LiveArt art, qint64 bereitNachMs, doubl
     }
     // A video that shows no frame ends the child without a figure.
     QObject::connect(ausgabe, &DisplayWindow::wiedergabeFehlgeschlagen, kontrolle, [kontrolle] { beenden(kontrolle); });
-    auto* einmal = new bool(false);
+    // Shared by every later frame as well: the report comes once.
+    auto einmal = std::make_shared<bool>(false);
     QObject::connect(flaeche->videoSink(), &QVideoSink::videoFrameChanged, kontrolle,
                      [melden, einmal](const QVideoFrame& bild) {
                          if (*einmal || !bild.isValid())
                              return;
                          *einmal = true;
-                         delete einmal;
                          melden();
                      });
 }

@@ -3,6 +3,7 @@
 // the chosen monitor, a screenshot shows the picture as scaled, and removing
 // the monitor clears the target; videos started one after the other each
 // reach the screen. Without Xvfb every case is skipped.
+#include "app/programmstart.h"
 #include "output/displaymanager.h"
 #include "output/displaywindow.h"
 
@@ -44,9 +45,9 @@ namespace {
 const QRect linksFlaeche(0, 0, 1280, 720);
 const QRect rechtsFlaeche(1280, 0, 1920, 1080);
 
-// The video surfaces draw through OpenGL here. The GL driver the window
-// system loads is unloaded again when the X connection closes, together with
-// what it still holds; the leak checker would then count that memory as lost
+// The window system may load a GL driver here even though nothing draws
+// with it. That driver is unloaded again when the X connection closes,
+// together with what it still holds; the leak checker would then count that memory as lost
 // with no library to name. Kept loaded, the memory stays held by it.
 void glTreiberBehalten()
 {
@@ -388,6 +389,45 @@ private slots:
         w.wiedergabeStoppen();
     }
 
+    // The program draws every window with the processor. A video surface
+    // drawn with OpenGL made the media framework give GStreamer an OpenGL
+    // context of its own on the program's X connection; the two threads on
+    // that one connection aborted the program in the X library at about one
+    // first video in five. A video with sound plays its frames, and
+    // GStreamer runs no OpenGL thread.
+    void videoOhneOpenGlDesMedienwerks()
+    {
+        if (!ffmpegVorhanden())
+            QSKIP("ffmpeg fehlt: keine Testclips");
+        const QString datei = testclip(QStringLiteral("farbbalken.mp4"), QStringLiteral("smptehdbars=size=1280x720:rate=25"), 4,
+                                       {QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-pix_fmt"),
+                                        QStringLiteral("yuv420p"), QStringLiteral("-c:a"), QStringLiteral("aac")});
+        QVERIFY(!datei.isEmpty());
+        DisplayWindow w;
+        rechtsLiveSchalten(w);
+        QSignalSpy fehlschlag(&w, &DisplayWindow::wiedergabeFehlgeschlagen);
+        w.medienobjektAnzeigen(medium(Medientyp::Video, datei), 0, Wiedergabeherkunft::Playlist);
+        QVideoWidget* flaeche = sichtbareFlaeche(w);
+        QVERIFY(flaeche && flaeche->videoSink());
+        QSignalSpy bilder(flaeche->videoSink(), &QVideoSink::videoFrameChanged);
+        QTRY_VERIFY_WITH_TIMEOUT(bilder.size() > 5 || !fehlschlag.isEmpty(), 30000);
+        QVERIFY2(fehlschlag.isEmpty(), qPrintable(fehlergrund(fehlschlag)));
+        QVERIFY(!flaeche->videoSink()->rhi());
+
+        QStringList glFaeden;
+        const QDir faeden(QStringLiteral("/proc/self/task"));
+        for (const QString& faden : faeden.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile name(faeden.filePath(faden + QStringLiteral("/comm")));
+            if (!name.open(QIODevice::ReadOnly))
+                continue;
+            const QString n = QString::fromLocal8Bit(name.readAll().trimmed());
+            if (n.startsWith(QLatin1String("gstglcontext")) || n.startsWith(QLatin1String("gldisplay")))
+                glFaeden << n;
+        }
+        QVERIFY2(glFaeden.isEmpty(), qPrintable(glFaeden.join(QLatin1Char(' '))));
+        w.wiedergabeStoppen();
+    }
+
     // Black screen over a playing video on the real window system: switched
     // off, the video plays on from the position the player reported at the
     // pause, with its picture in step: the first frame is the one it left,
@@ -554,6 +594,8 @@ int main(int argc, char** argv)
     } else {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+    // The windows as the program sets them up.
+    vorDemAnwendungsobjekt();
     int ergebnis = 0;
     {
         // The application goes before its X server.
