@@ -2,7 +2,6 @@
 
 #include <QDebug>
 
-#include <atomic>
 #include <mutex>
 
 #include <dlfcn.h>
@@ -26,7 +25,6 @@ constexpr unsigned rangKeiner = 0;
 constexpr unsigned rangBeobachtet = 1;
 
 std::once_flag einmal;
-std::atomic<bool> erledigt{false};
 
 void tonAnbieterVerbergen()
 {
@@ -54,7 +52,6 @@ void tonAnbieterVerbergen()
         }
     }
     freigeben(anbieter);
-    erledigt = true;
     qInfo().noquote() << QStringLiteral("Tonprüfung: %1 Tongeräte-Anbieter werden nicht beobachtet; Medien laufen ohne Ton.")
                                  .arg(verborgen);
 }
@@ -63,15 +60,9 @@ void tonAnbieterVerbergen()
 
 namespace Tongeraete {
 
-bool ausblenden()
+void ausblenden()
 {
     std::call_once(einmal, tonAnbieterVerbergen);
-    return erledigt;
-}
-
-bool ausgeblendet()
-{
-    return erledigt;
 }
 
 } // namespace Tongeraete

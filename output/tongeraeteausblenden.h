@@ -10,11 +10,9 @@
 // is hidden.
 //
 // Must run before the framework's first use in the process; later it
-// changes nothing. Once done, it stays done for the process. True when
-// GStreamer was found and the sound device watches are hidden.
+// changes nothing. Once done, it stays done for the process.
 namespace Tongeraete {
 
-bool ausblenden();
-bool ausgeblendet();
+void ausblenden();
 
 } // namespace Tongeraete

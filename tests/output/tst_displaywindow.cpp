@@ -10,6 +10,7 @@
 
 #include "anzeigetestmittel.h"
 #include "support/testuhr.h"
+#include "support/tonpruefungsofort.h"
 
 #include <algorithm>
 
@@ -1563,7 +1564,7 @@ private slots:
             // The sound asked for meanwhile is not played late.
             QVERIFY(!w.findChild<QAudioOutput*>(QStringLiteral("begleitTonAusgabe")));
         }
-        Tonpruefung::probeSetzen({});
+        tonpruefungSofort();
     }
 
     // A background video and a sound are media as well and make the players

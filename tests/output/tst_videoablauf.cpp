@@ -1,5 +1,6 @@
 #include "output/tonpruefung.h"
 #include "output/videoablauf.h"
+#include "support/tonpruefungsofort.h"
 
 #include <QSemaphore>
 #include <QSignalSpy>
@@ -273,7 +274,7 @@ private slots:
             QCOMPARE(stumm.count(), 1);
             QCOMPARE(Tonpruefung::stand(), Tonpruefung::Stand::Bereit);
         }
-        Tonpruefung::probeSetzen({});
+        tonpruefungSofort();
     }
 
     // Tries that give up, or answer only after the wait, never bring the
@@ -313,7 +314,7 @@ private slots:
             QCOMPARE(Tonpruefung::stand(), Tonpruefung::Stand::Bereit);
             QCOMPARE(stumm.count(), 0);
         }
-        Tonpruefung::probeSetzen({});
+        tonpruefungSofort();
     }
 
     // An answer in time: ready, and every later window is ready at once.
@@ -331,7 +332,7 @@ private slots:
         zweite.pruefen();
         QCOMPARE(zweiteBereit.count(), 1);
         QCOMPARE(stumm.count(), 0);
-        Tonpruefung::probeSetzen({});
+        tonpruefungSofort();
     }
 
     // A window that goes before the answer is not reached by it, nor is a
@@ -358,7 +359,7 @@ private slots:
         neue.pruefen();
         QTRY_COMPARE(bereit.count(), 1);
         QCoreApplication::processEvents();
-        Tonpruefung::probeSetzen({});
+        tonpruefungSofort();
     }
 
     // The helper program that the real check starts is found, and a device

@@ -1392,6 +1392,7 @@ private slots:
                  ids);
         QCOMPARE(u.warnungen(anzeigedauerFehlt), 1);
     }
+
     // A disk that fills while the operator types a note: nothing typed is
     // lost. The note stays in the panel, the operator is told once, another
     // entry marked meanwhile waits, and once there is room again the next

@@ -1,0 +1,8 @@
+#pragma once
+
+// The sound device check of the output windows, answered at once: tests
+// whose subject is not the check itself must not depend on how fast the
+// real helper program starts on a busy machine. Every test executable
+// starts with it (see teststart.cpp); tests of the check set their own
+// probe and come back to this one.
+void tonpruefungSofort();
