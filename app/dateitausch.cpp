@@ -6,9 +6,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cstring>
+
 #ifdef Q_OS_UNIX
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 #endif
@@ -56,15 +57,43 @@ bool Dateitausch::dauerhaftKopieren(const QString& quelle, const QString& ziel, 
         return false;
     }
     nach.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    // A copy costs no more than the data it keeps: a hole of the source (a
+    // file made sparse) is skipped, and so is a block of zeros, which the
+    // copy keeps as a hole; only the length is set at the end.
     constexpr qint64 block = 1 << 20;
+    const qint64 laenge = von.size();
+    const QByteArray nullen(block, '\0');
     QString grund;
-    while (grund.isEmpty() && !von.atEnd()) {
-        const QByteArray teil = von.read(block);
-        if (teil.isEmpty() && von.error() != QFileDevice::NoError)
+    qint64 stelle = 0;
+    while (grund.isEmpty() && stelle < laenge) {
+#ifdef Q_OS_UNIX
+        const off_t daten = ::lseek(von.handle(), static_cast<off_t>(stelle), SEEK_DATA);
+        if (daten < 0 && errno == ENXIO) {
+            stelle = laenge; // only a hole is left
+            break;
+        }
+        if (daten > stelle) {
+            stelle = daten;
+            continue;
+        }
+#endif
+        if (!von.seek(stelle)) {
             grund = QStringLiteral("%1 ließ sich nicht lesen: %2").arg(quelle, von.errorString());
-        else if (nach.write(teil) != teil.size())
+            break;
+        }
+        const QByteArray teil = von.read(qMin(block, laenge - stelle));
+        if (teil.isEmpty()) {
+            if (von.error() != QFileDevice::NoError)
+                grund = QStringLiteral("%1 ließ sich nicht lesen: %2").arg(quelle, von.errorString());
+            break;
+        }
+        const bool nurNullen = std::memcmp(teil.constData(), nullen.constData(), static_cast<size_t>(teil.size())) == 0;
+        if (!nurNullen && (!nach.seek(stelle) || nach.write(teil) != teil.size()))
             grund = QStringLiteral("%1 ließ sich nicht schreiben: %2").arg(ziel, nach.errorString());
+        stelle += teil.size();
     }
+    if (grund.isEmpty() && nach.size() != stelle && !nach.resize(stelle))
+        grund = QStringLiteral("%1 ließ sich nicht schreiben: %2").arg(ziel, nach.errorString());
     if (grund.isEmpty() && !nach.flush())
         grund = QStringLiteral("%1 ließ sich nicht schreiben: %2").arg(ziel, nach.errorString());
 #ifdef Q_OS_UNIX

@@ -6,6 +6,7 @@
 #include "app/rueckholungsvermerk.h"
 
 #include "app/arbeitsreste.h"
+#include "app/begleitdateien.h"
 #include "app/betriebsprotokoll.h"
 #include "app/dateitausch.h"
 #include "app/datenordner.h"
@@ -33,7 +34,9 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QStorageInfo>
 #include <QStyle>
 #include <QStyleFactory>
@@ -93,7 +96,8 @@ bool fehlerboxenErlaubt()
 // the operations log (where the data folder allows it); the box, unless
 // suppressed or the operator has just answered the question about a damaged
 // file, says in plain German what happened and what to do.
-void oeffnenFehlgeschlagen(const QString& datenbankpfad, const QString& fehler, bool mitBox = true)
+void oeffnenFehlgeschlagen(const QString& datenbankpfad, Sqlitefehler::Art art, const QString& fehler,
+                           bool mitBox = true)
 {
     qCritical().noquote() << "Datenbank konnte nicht geoeffnet werden:" << fehler;
     // Nothing is written into a folder its owner closed, not even the log
@@ -104,7 +108,7 @@ void oeffnenFehlgeschlagen(const QString& datenbankpfad, const QString& fehler, 
     if (mitBox && fehlerboxenErlaubt()) {
         hinweisZeigen(QMessageBox::Critical, produktname,
                       Programmstart::tr("Datenbank konnte nicht geöffnet werden:\n%1")
-                              .arg(Programmstart::oeffnenFehlerErklaeren(datenbankpfad, fehler)));
+                              .arg(Programmstart::oeffnenFehlerErklaeren(datenbankpfad, art, fehler)));
     }
 }
 
@@ -351,16 +355,50 @@ QString Programmstart::sicherungsPfad(const QString& datenordner, const QDateTim
             .filePath(QStringLiteral("vesperon_%1.sqlite3").arg(jetzt.toString(QStringLiteral("yyyyMMdd-HHmmss"))));
 }
 
-QString Programmstart::sicherungAnlegen(const QString& datenordner, const QString& datenbankpfad,
-                                        const QDateTime& jetzt, bool* platzFehlt)
+QString Programmstart::sicherungsordnerPruefen(const QString& datenordner)
 {
-    if (platzFehlt)
-        *platzFehlt = false;
+    const QString ordner = QDir(datenordner).filePath(sicherungsordner);
+    const QString nativ = QDir::toNativeSeparators(ordner);
+    const QFileInfo info(ordner);
+    if (info.isSymLink() || (info.exists() && !info.isDir()))
+        return tr("An der Stelle des Ordners für die Sicherungen liegt eine Datei oder Verknüpfung:\n%1\n\n"
+                  "Benennen Sie sie um oder verschieben Sie sie; Lumenvia legt den Ordner beim nächsten Start "
+                  "selbst an.")
+                .arg(nativ);
+    if (!info.exists() && !QDir().mkpath(ordner))
+        return tr("Der Ordner für die Sicherungen ließ sich nicht anlegen:\n%1\n\n"
+                  "Prüfen Sie die Rechte des Datenordners und starten Sie Lumenvia danach erneut.")
+                .arg(nativ);
+    if (!EigeneDatei::istEigenerOrdner(ordner) || !QFileInfo(ordner).isWritable())
+        return tr("In den Ordner für die Sicherungen lässt sich nicht schreiben:\n%1\n\n"
+                  "Geben Sie ihn zum Schreiben frei (er muss Ihrem Benutzer gehören) und starten Sie Lumenvia "
+                  "danach erneut.")
+                .arg(nativ);
+    return {};
+}
+
+QString Programmstart::sicherungAnlegen(const QString& datenordner, const QString& datenbankpfad,
+                                        const QDateTime& jetzt, QString* hinweis)
+{
+    if (hinweis)
+        hinweis->clear();
     if (!QFileInfo::exists(datenbankpfad))
         return {};
     const QString ordner = QDir(datenordner).filePath(sicherungsordner);
-    QDir().mkpath(ordner);
     const QString pfad = sicherungsPfad(datenordner, jetzt);
+    // A folder that cannot take the backup is told, not only logged: the
+    // operator counts on a backup before every start.
+    const QString ordnerProblem = sicherungsordnerPruefen(datenordner);
+    if (!ordnerProblem.isEmpty()) {
+        const QString text = QStringLiteral("Datenbanksicherung konnte nicht angelegt werden: %1 (der Ordner für die "
+                                            "Sicherungen ist nicht benutzbar)")
+                                     .arg(pfad);
+        qWarning().noquote() << text;
+        Betriebsprotokoll::schreiben(datenbankpfad, QStringLiteral("Sicherung"), text);
+        if (hinweis)
+            *hinweis = ordnerProblem;
+        return {};
+    }
     if (QFileInfo::exists(pfad)) {
         qWarning().noquote() << "Datenbanksicherung konnte nicht angelegt werden:" << pfad;
         return {};
@@ -372,14 +410,15 @@ QString Programmstart::sicherungAnlegen(const QString& datenordner, const QStrin
     // file alone is not a database, and a copy would open only together with
     // side files that belong to that program.
     QString grund;
-    if (Sicherungskopie::schreiben(datenbankpfad, pfad, &grund)) {
+    Sqlitefehler::Art art = Sqlitefehler::Art::Keiner;
+    if (Sicherungskopie::schreiben(datenbankpfad, pfad, &grund, &art)) {
         qInfo().noquote() << "Datenbanksicherung angelegt:" << pfad;
         return pfad;
     }
     // The backup needs about the catalogue's size in its folder.
-    const bool voll = Speicherplatz::datentraegerVoll(grund, ordner, QFileInfo(datenbankpfad).size());
-    if (platzFehlt)
-        *platzFehlt = voll;
+    const bool voll = Speicherplatz::datentraegerVoll(art, ordner, QFileInfo(datenbankpfad).size());
+    if (voll && hinweis)
+        *hinweis = Speicherplatz::meldung(ordner);
     const QString text = voll ? QStringLiteral("Datenbanksicherung konnte nicht angelegt werden: %1 (kein Platz auf "
                                                "dem Datenträger: %2)")
                                         .arg(pfad, grund)
@@ -394,7 +433,12 @@ QString Programmstart::sicherungAnlegen(const QString& datenordner, const QStrin
 namespace {
 
 const QString rohkopieVorsilbe = QStringLiteral("rohkopie_");
+// Before the name of a side file set aside: SQLite never pairs it with the
+// catalogue copy beside it.
+const QString fremdVorsilbe = QStringLiteral("fremd_");
 constexpr int behalteneRohkopien = 3;
+// Room a raw copy leaves on the disk for the catalogue's own writes.
+constexpr qint64 rohkopieReserveBytes = 64LL * 1024 * 1024;
 const QString zeitformat = QStringLiteral("yyyyMMdd-HHmmss");
 
 // The raw copies of the backup folder, newest first.
@@ -425,45 +469,154 @@ void rohkopieEntfernen(const QString& ordner)
 
 } // namespace
 
-QString Programmstart::rohkopieAnlegen(const QString& datenordner, const QString& datenbankpfad,
-                                       const QDateTime& jetzt)
+Programmstart::Rohkopie Programmstart::rohkopieAnlegen(const QString& datenordner, const QString& datenbankpfad,
+                                                       const QDateTime& jetzt)
 {
-    const auto daneben = [&datenbankpfad](const QString& endung) {
-        return EigeneDatei::istEigeneDatei(datenbankpfad + endung);
-    };
-    if (!daneben(QString()) || (!daneben(walEndung) && !daneben(journalEndung)))
-        return {};
+    Rohkopie ergebnis;
+    const QList<Begleitdateien::Befund> befunde = Begleitdateien::pruefen(datenbankpfad);
+    QList<Begleitdateien::Befund> fremde;
+    QList<Begleitdateien::Befund> eigene;
+    bool eigenesLog = false;
+    for (const Begleitdateien::Befund& b : befunde) {
+        // Another user's log of this very catalogue belongs to the raw copy
+        // as well: it holds the state that copy of it brings back.
+        if (b.eigene() || b.kopieAnwenden) {
+            eigene << b;
+            eigenesLog = eigenesLog || b.endung != QLatin1String("-shm");
+        }
+        if (!b.eigene())
+            fremde << b;
+    }
+    if (fremde.isEmpty() && !eigenesLog)
+        return ergebnis;
+
     const QDir sicherungen(QDir(datenordner).filePath(sicherungsordner));
     const QString ziel = sicherungen.filePath(rohkopieVorsilbe + jetzt.toString(zeitformat));
-    QString grund;
-    if (QFileInfo::exists(ziel) || !QDir().mkpath(ziel)) {
-        grund = QStringLiteral("Der Ordner %1 besteht schon oder ließ sich nicht anlegen.").arg(ziel);
-    } else {
-        for (const QString& endung : Rueckholungsvermerk::endungen()) {
-            if (grund.isEmpty() && daneben(endung)
-                && !Dateitausch::dauerhaftKopieren(datenbankpfad + endung,
-                                                   QDir(ziel).filePath(datenbankdatei + endung), &grund))
+    QString ordnerGrund;
+    if (!sicherungsordnerPruefen(datenordner).isEmpty())
+        ordnerGrund = QStringLiteral("Der Ordner %1 ist nicht benutzbar.").arg(QDir::toNativeSeparators(sicherungen.path()));
+    else if (QFileInfo::exists(ziel) || !QDir().mkpath(ziel))
+        ordnerGrund = QStringLiteral("Der Ordner %1 besteht schon oder ließ sich nicht anlegen.").arg(ziel);
+
+    // The catalogue as it is, with its own side files: the state before
+    // SQLite applies them. Holes cost nothing; without room for the rest
+    // no copy is made.
+    QString kopieGrund = ordnerGrund;
+    if (kopieGrund.isEmpty() && eigenesLog && EigeneDatei::istEigeneDatei(datenbankpfad)) {
+        qint64 bedarf = QFileInfo(datenbankpfad).size();
+        for (const Begleitdateien::Befund& b : std::as_const(eigene))
+            bedarf += QFileInfo(b.pfad).size();
+        const QStorageInfo platz(ziel);
+        if (platz.isValid() && platz.bytesAvailable() >= 0 && platz.bytesAvailable() < bedarf + rohkopieReserveBytes)
+            kopieGrund = QStringLiteral("Auf dem Datenträger ist kein Platz für %1 Bytes.").arg(bedarf);
+        if (kopieGrund.isEmpty()
+            && !Dateitausch::dauerhaftKopieren(datenbankpfad, QDir(ziel).filePath(datenbankdatei), &kopieGrund))
+            rohkopieEntfernen(ziel);
+        for (const Begleitdateien::Befund& b : std::as_const(eigene)) {
+            if (kopieGrund.isEmpty()
+                && !Dateitausch::dauerhaftKopieren(b.pfad, QDir(ziel).filePath(datenbankdatei + b.endung),
+                                                   &kopieGrund))
                 rohkopieEntfernen(ziel);
         }
+        if (kopieGrund.isEmpty()) {
+            ergebnis.ordner = ziel;
+            const QString text = QStringLiteral("Neben der Datenbank lagen Begleitdateien (%1); die Datenbank und ihre "
+                                                "Begleitdateien wurden vor dem Öffnen unverändert nach %2 kopiert.")
+                                         .arg(QDir(ziel).entryList(QDir::Files, QDir::Name).join(QStringLiteral(", ")),
+                                              QDir::toNativeSeparators(ziel));
+            qInfo().noquote() << text;
+            Betriebsprotokoll::schreiben(datenbankpfad, QStringLiteral("Sicherung"), text);
+        }
     }
-    if (!grund.isEmpty()) {
+    if (!kopieGrund.isEmpty() && eigenesLog) {
         const QString text = QStringLiteral("Neben der Datenbank liegen Begleitdateien; eine unveränderte Kopie "
                                             "ließ sich vor dem Öffnen nicht anlegen: %1")
-                                     .arg(grund);
+                                     .arg(kopieGrund);
         qWarning().noquote() << text;
         Betriebsprotokoll::schreiben(datenbankpfad, QStringLiteral("Sicherung"), text);
-        return {};
     }
-    const QString text = QStringLiteral("Neben der Datenbank lagen Begleitdateien (%1); die Datenbank und ihre "
-                                        "Begleitdateien wurden vor dem Öffnen unverändert nach %2 kopiert.")
-                                 .arg(QDir(ziel).entryList(QDir::Files, QDir::Name).join(QStringLiteral(", ")),
-                                      QDir::toNativeSeparators(ziel));
-    qInfo().noquote() << text;
-    Betriebsprotokoll::schreiben(datenbankpfad, QStringLiteral("Sicherung"), text);
+
+    // What is not the catalogue's own is moved, never copied or deleted:
+    // a move costs no room, and SQLite never sees it beside the catalogue.
+    if (!fremde.isEmpty() && ordnerGrund.isEmpty())
+        QDir().mkpath(ziel);
+    QStringList beiseiteZeilen;
+    QStringList beiseiteNamen;
+    for (const Begleitdateien::Befund& b : std::as_const(fremde)) {
+        const QString name = QFileInfo(b.pfad).fileName();
+        const QString nach = QDir(ziel).filePath(fremdVorsilbe + name);
+        QString warum = ordnerGrund;
+        if (warum.isEmpty() && Begleitdateien::beiseitelegen(b.pfad, nach, &warum)) {
+            ergebnis.beiseite << nach;
+            // SQLite applies a copy of this user in its place, never the
+            // other user's file itself.
+            if (b.kopieAnwenden) {
+                QString kopieWarum;
+                const bool kopiert = Dateitausch::dauerhaftKopieren(nach, b.pfad, &kopieWarum);
+                const QString text = kopiert ? QStringLiteral("%1 gehört einem anderen Benutzer, ergibt aber "
+                                                              "angewendet die Datenbank: an seiner Stelle wird eine "
+                                                              "eigene Kopie angewendet.")
+                                                       .arg(QDir::toNativeSeparators(b.pfad))
+                                             : QStringLiteral("%1 gehört einem anderen Benutzer; eine eigene Kopie "
+                                                              "ließ sich nicht an seine Stelle legen: %2")
+                                                       .arg(QDir::toNativeSeparators(b.pfad), kopieWarum);
+                qInfo().noquote() << text;
+                Betriebsprotokoll::schreiben(datenbankpfad, QStringLiteral("Begleitdateien"), text);
+            }
+            beiseiteZeilen << QStringLiteral("%1 (%2)").arg(name, Begleitdateien::grundProtokoll(b.grund));
+            beiseiteNamen << QStringLiteral("%1 (%2)").arg(name, Begleitdateien::grundText(b.grund));
+            continue;
+        }
+        const QString text = QStringLiteral("Neben der Datenbank liegt %1 (%2); es gehört nicht zu ihr und ließ sich "
+                                            "nicht beiseitelegen: %3")
+                                     .arg(QDir::toNativeSeparators(b.pfad), Begleitdateien::grundProtokoll(b.grund),
+                                          warum);
+        qCritical().noquote() << text;
+        Betriebsprotokoll::schreiben(datenbankpfad, QStringLiteral("Begleitdateien"), text);
+        if (ergebnis.unbeweglich.isEmpty())
+            ergebnis.unbeweglich =
+                    tr("Neben der Datenbank liegt\n%1\n(%2). Es gehört nicht zur Datenbank und ließ sich nicht "
+                       "beiseitelegen.\n\nVerschieben oder löschen Sie es (unter Umständen mit den Rechten seines "
+                       "Besitzers) und starten Sie Lumenvia danach erneut. Solange es dort liegt, öffnet Lumenvia die "
+                       "Datenbank nicht, damit nichts davon in sie gelangt.")
+                            .arg(QDir::toNativeSeparators(b.pfad), Begleitdateien::grundText(b.grund));
+    }
+    if (!ergebnis.beiseite.isEmpty()) {
+        ergebnis.ordner = ziel;
+        const QString text = QStringLiteral("Nicht zur Datenbank gehörend und vor dem Öffnen beiseitegelegt: %1 - "
+                                            "jetzt im Ordner %2")
+                                     .arg(beiseiteZeilen.join(QStringLiteral(", ")), QDir::toNativeSeparators(ziel));
+        qWarning().noquote() << text;
+        Betriebsprotokoll::schreiben(datenbankpfad, QStringLiteral("Begleitdateien"), text);
+        ergebnis.meldung = tr("Nicht zur Datenbank gehörend und beiseitegelegt: %1 – jetzt im Ordner %2")
+                                   .arg(beiseiteNamen.join(QStringLiteral(", ")), QDir::toNativeSeparators(ziel));
+    }
+    if (ergebnis.ordner.isEmpty() && ordnerGrund.isEmpty())
+        QDir().rmdir(ziel);
     const QStringList alle = rohkopien(sicherungen);
-    for (qsizetype i = behalteneRohkopien; i < alle.size(); ++i)
-        rohkopieEntfernen(sicherungen.filePath(alle.at(i)));
-    return ziel;
+    for (qsizetype i = behalteneRohkopien; i < alle.size(); ++i) {
+        if (sicherungen.filePath(alle.at(i)) != ziel)
+            rohkopieEntfernen(sicherungen.filePath(alle.at(i)));
+    }
+    return ergebnis;
+}
+
+QString Programmstart::rohkopieKatalog(const QString& ordner)
+{
+    return QDir(ordner).filePath(datenbankdatei);
+}
+
+Sicherungskopie::Zustand Programmstart::rohkopieZustand(const QString& ordner)
+{
+    const QString katalog = rohkopieKatalog(ordner);
+    if (!EigeneDatei::istEigeneDatei(katalog))
+        return Sicherungskopie::Zustand::Unbekannt;
+    QStringList mit;
+    for (const Begleitdateien::Befund& b : Begleitdateien::pruefen(katalog)) {
+        if (b.eigene() && b.endung != QLatin1String("-shm"))
+            mit << b.endung;
+    }
+    return Begleitdateien::standPruefen(katalog, mit);
 }
 
 QString Programmstart::rohkopieNachSicherung(const QString& datenordner, const QString& sicherung)
@@ -689,56 +842,79 @@ QString Programmstart::datenbankHinweis(Database& datenbank, const QString& date
             .arg(QDir::toNativeSeparators(datenordner), QFileInfo(mitInhalt).fileName(), ordner);
 }
 
-QString Programmstart::oeffnenFehlerErklaeren(const QString& datenbankpfad, const QString& fehler)
+QString Programmstart::oeffnenFehlerErklaeren(const QString& datenbankpfad, Sqlitefehler::Art art,
+                                              const QString& fehler)
 {
     const QString datei = QDir::toNativeSeparators(datenbankpfad);
-    const QString sicherungen = QDir::toNativeSeparators(
-            QDir(QFileInfo(datenbankpfad).absolutePath()).filePath(sicherungsordner));
-    const auto enthaelt = [&fehler](const char* text) {
-        return fehler.contains(QString::fromUtf8(text), Qt::CaseInsensitive);
-    };
-    // However it is worded (SQLite, the system, the lock file), a full disk
-    // gets the one German text naming the folder; the words themselves are
-    // in the logs.
-    if (Speicherplatz::katalogVoll(fehler, datenbankpfad))
-        return Speicherplatz::meldung(QFileInfo(datenbankpfad).absolutePath());
-    // The database's own German reasons (read-only file or folder, another
-    // program's file, the data folder itself) are already fit for the box.
-    if (enthaelt("schreibgeschützt") || enthaelt("keine Lumenvia-Datenbank") || enthaelt("Datenordner"))
-        return fehler;
-    // SQLite's fixed English texts, as the driver reports them.
-    if (enthaelt("database is locked") || enthaelt("database table is locked"))
+    const QString ordner = QFileInfo(datenbankpfad).absolutePath();
+    const QString sicherungen = QDir::toNativeSeparators(QDir(ordner).filePath(sicherungsordner));
+    // However SQLite words it, a full disk gets the one text naming the
+    // folder; the words themselves are in the logs.
+    if (Speicherplatz::katalogVoll(art, datenbankpfad))
+        return Speicherplatz::meldung(ordner);
+    switch (art) {
+    case Sqlitefehler::Art::Gesperrt:
         return tr("Die Datenbank %1 wird gerade von einem anderen Programm benutzt und ist gesperrt.\n\n"
                   "Schließen Sie das andere Programm (etwa ein Datenbankwerkzeug oder eine Sicherungssoftware) und "
                   "starten Sie Lumenvia danach erneut.")
                 .arg(datei);
-    if (enthaelt("file is not a database") || enthaelt("file is encrypted"))
+    case Sqlitefehler::Art::KeineDatenbank:
         return tr("Die Datei %1 ist keine Datenbank (oder sie ist verschlüsselt).\n\n"
                   "Ersetzen Sie sie durch eine Sicherung aus dem Ordner\n%2\noder benennen Sie sie um; Lumenvia "
                   "legt dann beim nächsten Start eine neue, leere Datenbank an.")
                 .arg(datei, sicherungen);
-    if (enthaelt("Fehler beim Anwenden des Schemas"))
+    case Sqlitefehler::Art::Fremd:
         return tr("Die Datei %1 ist keine vollständige Lumenvia-Datenbank; sie gehört vielleicht zu einem anderen "
                   "Programm. Lumenvia hat sie nicht verändert.\n\n"
                   "Ersetzen Sie sie durch eine Sicherung aus dem Ordner\n%2\noder benennen Sie sie um; Lumenvia "
                   "legt dann beim nächsten Start eine neue, leere Datenbank an.")
                 .arg(datei, sicherungen);
-    if (Rueckholung::istBeschaedigung(fehler, datenbankpfad))
+    case Sqlitefehler::Art::Beschaedigt:
+    case Sqlitefehler::Art::Voll:
         return tr("Die Datenbank %1 ist beschädigt.\n\n"
                   "Ersetzen Sie sie durch eine Sicherung aus dem Ordner\n%2")
                 .arg(datei, sicherungen);
-    if (enthaelt("readonly database") || enthaelt("read-only"))
+    case Sqlitefehler::Art::Schreibgeschuetzt:
+        if (Datenordner::schreibgeschuetzt(ordner) || !QFileInfo(ordner).isWritable())
+            return tr("Der Datenordner %1 ist schreibgeschützt.\n\n"
+                      "Geben Sie ihn zum Schreiben frei und starten Sie Lumenvia danach erneut.")
+                    .arg(QDir::toNativeSeparators(ordner));
         return tr("Die Datenbank %1 ist schreibgeschützt.\n\n"
                   "Geben Sie die Datei und ihren Ordner zum Schreiben frei und starten Sie Lumenvia danach erneut.")
                 .arg(datei);
-    if (enthaelt("unable to open database file"))
+    case Sqlitefehler::Art::Unzugaenglich:
         return tr("Die Datenbank %1 ließ sich nicht öffnen: Datei oder Ordner sind nicht zugänglich.\n\n"
                   "Prüfen Sie die Rechte des Datenordners und starten Sie Lumenvia danach erneut.")
                 .arg(datei);
+    case Sqlitefehler::Art::Keiner:
+        // Not SQLite's: the lock file's or the data folder's own reason. A
+        // test write decides whether the disk is full, not its words.
+        if (Speicherplatz::ordnerVoll(ordner))
+            return Speicherplatz::meldung(ordner);
+        if (!fehler.isEmpty())
+            return fehler;
+        break;
+    case Sqlitefehler::Art::EinAusgabe:
+    case Sqlitefehler::Art::Sonstiges:
+        break;
+    }
     return tr("Die Datenbank %1 ließ sich nicht öffnen oder nicht auf den Stand dieser Version bringen.\n\n"
               "Die genaue Meldung steht im Betriebsprotokoll. Ersetzen Sie die Datei gegebenenfalls durch eine "
               "Sicherung aus dem Ordner\n%2")
             .arg(datei, sicherungen);
+}
+
+QString Programmstart::gemerkteSprache()
+{
+    const QString sprache = QSettings().value(QStringLiteral("oberflaeche/sprache")).toString();
+    return istSprachcode(sprache) ? sprache : QStringLiteral("de");
+}
+
+void Programmstart::spracheMerken(const QString& sprache)
+{
+    QSettings einstellungen;
+    if (einstellungen.value(QStringLiteral("oberflaeche/sprache")).toString() != sprache)
+        einstellungen.setValue(QStringLiteral("oberflaeche/sprache"), sprache);
 }
 
 bool Programmstart::programmUebersetzungInstallieren(QTranslator& uebersetzer, const QString& sprache)
@@ -811,6 +987,14 @@ int qMain(int argc, char** argv)
     const qint64 splashBeginn = Monotonuhr::jetztMs();
 
     namenSetzen(produktname);
+    // The boxes before the catalogue opens speak the language the interface
+    // spoke last; the catalogue's setting decides once it is open.
+    QTranslator programmUebersetzer;
+    QString sprache = Programmstart::gemerkteSprache();
+    Programmstart::programmUebersetzungInstallieren(programmUebersetzer, sprache);
+    Programmstart::qtUebersetzungInstallieren(sprache);
+    Programmstart::gebietsschemaSetzen(sprache);
+
     const QString datenordner = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     const QString geschuetzt = Datenordner::vorbereiten(datenordner);
 
@@ -820,7 +1004,7 @@ int qMain(int argc, char** argv)
     instanz.eigeneVersion = programmversion;
     if (!instanz.beanspruchen()) {
         if (!instanz.anspruchsfehler.isEmpty()) {
-            oeffnenFehlgeschlagen(datenbankpfad, instanz.anspruchsfehler);
+            oeffnenFehlgeschlagen(datenbankpfad, Sqlitefehler::Art::Keiner, instanz.anspruchsfehler);
             return 1;
         }
         if (instanz.verwaisteSperre.isEmpty()) {
@@ -867,18 +1051,27 @@ int qMain(int argc, char** argv)
     // never pushes a sound backup out.
     const QDateTime startzeit = QDateTime::currentDateTime();
     // Before SQLite sees the catalogue at all, not even for the backup: a
-    // log beside it is applied at the first look.
-    const QString rohkopie = Programmstart::rohkopieAnlegen(datenordner, datenbankpfad, startzeit);
+    // log beside it is applied at the first look. What is not the
+    // catalogue's own is set aside; what cannot be moved stops the start.
+    const Programmstart::Rohkopie rohkopie = Programmstart::rohkopieAnlegen(datenordner, datenbankpfad, startzeit);
+    if (!rohkopie.unbeweglich.isEmpty()) {
+        if (fehlerboxenErlaubt()) {
+            splash.close();
+            hinweisZeigen(QMessageBox::Critical, produktname, rohkopie.unbeweglich);
+        }
+        return 1;
+    }
     const QString startkopie = Programmstart::sicherungsPfad(datenordner, startzeit);
     // A file of that name from a start in the same second is not this one's.
     const bool startkopieFremd = QFileInfo::exists(startkopie);
-    bool platzFehlt = false;
-    const QString sicherung = Programmstart::sicherungAnlegen(datenordner, datenbankpfad, startzeit, &platzFehlt);
+    QString ohneSicherung;
+    const QString sicherung = Programmstart::sicherungAnlegen(datenordner, datenbankpfad, startzeit, &ohneSicherung);
 
     // Held in an optional: bringing a backup back replaces the connection.
     std::optional<Database> datenbankObjekt(std::in_place, datenbankpfad);
     QString fehler;
     bool offen = datenbankObjekt->oeffnen(&fehler);
+    Sqlitefehler::Art art = offen ? Sqlitefehler::Art::Keiner : datenbankObjekt->oeffnenFehlerart();
     bool nichtLesbar = false;
     QString befund = offen ? datenbankObjekt->schnellpruefung(&nichtLesbar) : QString();
     if (nichtLesbar) {
@@ -886,29 +1079,41 @@ int qMain(int argc, char** argv)
         // nothing is replaced; the start ends and says why.
         offen = false;
         fehler = befund;
+        art = Sqlitefehler::Art::Gesperrt;
         befund.clear();
     }
     const Rueckholung::Ausgang rueckholung = Rueckholung::beimStart(
             datenbankObjekt, datenordner, startkopieFremd ? sicherung : startkopie, &splash, offen, fehler, befund,
-            rohkopie);
+            rohkopie.ordner, art);
     if (!sicherung.isEmpty() || !rueckholung.kopie.isEmpty())
         Programmstart::sicherungenAusduennen(datenordner);
     if (!offen || rueckholung.beenden) {
         if (!offen)
-            oeffnenFehlgeschlagen(datenbankpfad, fehler, !rueckholung.gefragt);
+            oeffnenFehlgeschlagen(datenbankpfad, art, fehler, !rueckholung.gefragt);
         return rueckholung.beenden ? rueckholung.exitCode : 1;
     }
     Database& datenbank = *datenbankObjekt;
+    // From here on the catalogue's own setting decides the language, and it
+    // is kept for the boxes of the next start.
+    const QString gespeicherteSprache = datenbank.einstellungSprache();
+    if (gespeicherteSprache != sprache) {
+        sprache = gespeicherteSprache;
+        QCoreApplication::removeTranslator(&programmUebersetzer);
+        Programmstart::programmUebersetzungInstallieren(programmUebersetzer, sprache);
+        Programmstart::qtUebersetzungInstallieren(sprache);
+        Programmstart::gebietsschemaSetzen(sprache);
+    }
+    Programmstart::spracheMerken(sprache);
     const QString warnung = Programmstart::datenbankHinweis(datenbank, datenordner, befund);
     if (!warnung.isEmpty())
         zustandMelden(datenbankpfad, warnung, !rueckholung.gefragt);
-    // The crash notice promises a backup before every start: a start that
-    // could not make one for lack of space says so.
-    if (platzFehlt && fehlerboxenErlaubt()) {
+    // The notice after an unclean end promises a backup before every start:
+    // a start that could not make one says so and why.
+    if (!ohneSicherung.isEmpty() && fehlerboxenErlaubt()) {
         splash.close();
         hinweisZeigen(QMessageBox::Warning, produktname,
                       Programmstart::tr("Vor diesem Start konnte keine Sicherung der Datenbank angelegt werden.\n\n%1")
-                              .arg(Speicherplatz::meldung(QDir(datenordner).filePath(sicherungsordner))));
+                              .arg(ohneSicherung));
     }
 
     fehler.clear();
@@ -920,11 +1125,6 @@ int qMain(int argc, char** argv)
     MediaLibraryModel bibliothek(&datenbank);
     DisplayManager anzeigen;
 
-    QTranslator programmUebersetzer;
-    const QString sprache = datenbank.einstellungSprache();
-    Programmstart::programmUebersetzungInstallieren(programmUebersetzer, sprache);
-    Programmstart::qtUebersetzungInstallieren(sprache);
-    Programmstart::gebietsschemaSetzen(sprache);
 
     ControlWindow fenster(&datenbank, &importer, &bibliothek, &anzeigen, laufId);
     // Styling the widgets and creating the native window (with its icon) are
@@ -943,6 +1143,10 @@ int qMain(int argc, char** argv)
         QCoreApplication::exit(0);
     });
     fenster.show();
+    // What was set aside before the catalogue opened: one line the operator
+    // sees, as the operations log has it.
+    if (!rohkopie.meldung.isEmpty())
+        fenster.statusBar()->showMessage(rohkopie.meldung);
     // The media framework takes a noticeable moment to start: started in the
     // turn after the window's first exposure (its first paint is done then),
     // it is ready before the operator's first video. A question the window

@@ -3,6 +3,9 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
+
+#include "database/sicherungskopie.h"
 
 class Database;
 class QTranslator;
@@ -38,24 +41,43 @@ public:
     // operations log says why. The path of the backup, or empty (with a
     // warning) when the name is taken or no backup could be made. Only when
     // the database file exists.
-    // `platzFehlt` is set when the backup failed because the disk is full
-    // (a test write in the backup folder fails too).
+    // `hinweis` receives, translated, why no backup could be made when the
+    // operator must know (the disk is full, or the backup folder cannot be
+    // used: a file or link in its place, no right to write there); empty
+    // when a backup was made or its name was taken.
     static QString sicherungAnlegen(const QString& datenordner, const QString& datenbankpfad,
-                                    const QDateTime& jetzt, bool* platzFehlt = nullptr);
+                                    const QDateTime& jetzt, QString* hinweis = nullptr);
+    // Why the backup folder of `datenordner` cannot take a backup, translated
+    // for the operator, or empty. It is made when it is missing.
+    static QString sicherungsordnerPruefen(const QString& datenordner);
 
-    // A catalogue with a "-wal" or "-journal" beside it: SQLite applies
-    // that log to the file when it first opens it, and a log of another
-    // program or an older copy destroys the catalogue in doing so. Before
-    // anything opens it, the catalogue and its side files are copied as
-    // they are, byte for byte, into the folder "rohkopie_<yyyyMMdd-HHmmss of
-    // jetzt>" of "sicherungen"; only the three newest such folders are
-    // kept. The folder, or empty when there is nothing beside the catalogue
-    // or no copy could be made (the operations log says why).
-    static QString rohkopieAnlegen(const QString& datenordner, const QString& datenbankpfad, const QDateTime& jetzt);
+    // What lies beside the catalogue before anything opens it. Its side
+    // files are judged (`Begleitdateien`): one that is not the catalogue's
+    // own is moved, never copied and never deleted, into the folder
+    // "rohkopie_<yyyyMMdd-HHmmss of jetzt>" of "sicherungen" under the name
+    // "fremd_<its name>", which SQLite never takes for a side file; the
+    // catalogue's own log or journal stays for SQLite to apply, and the
+    // catalogue with its own side files is copied there as it is (holes
+    // and blocks of zeros stay holes; no copy where the disk has not room
+    // for it). Only the three newest raw copies are kept; what was set
+    // aside is never removed with them.
+    struct Rohkopie
+    {
+        QString ordner;        // the raw copy's folder, empty when none was made
+        QStringList beiseite;  // where the side files set aside now lie
+        QString meldung;       // one line for the operator when something was set aside, translated
+        QString unbeweglich;   // the box text when a side file not the catalogue's own could not be moved
+    };
+    static Rohkopie rohkopieAnlegen(const QString& datenordner, const QString& datenbankpfad, const QDateTime& jetzt);
     // The newest raw copy made no earlier than `sicherung` (by the times in
     // their names), so that it may hold a later state; any raw copy without
     // a backup. Empty when there is none.
     static QString rohkopieNachSicherung(const QString& datenordner, const QString& sicherung);
+    // The catalogue of the raw copy in `ordner` ("vesperon.sqlite3" there),
+    // and what it is worth with its own side files applied (a copy of them
+    // is tried, the raw copy stays as it is).
+    static QString rohkopieKatalog(const QString& ordner);
+    static Sicherungskopie::Zustand rohkopieZustand(const QString& ordner);
 
     // After the operator reset the catalogue on purpose: the backups from
     // before are not offered for the empty catalogue at the next start.
@@ -98,13 +120,23 @@ public:
     static QString neuesteHeileSicherung(const QString& datenordner);
 
     // The box text for a database that did not open: what happened and what
-    // the operator can do, in German, for the driver's text `fehler`.
-    static QString oeffnenFehlerErklaeren(const QString& datenbankpfad, const QString& fehler);
+    // the operator can do, for the kind of failure `art` (SQLite's code or
+    // the program's own finding); `fehler`, the driver's words, only where
+    // the program's own reason is already fit for the box.
+    static QString oeffnenFehlerErklaeren(const QString& datenbankpfad, Sqlitefehler::Art art,
+                                          const QString& fehler = QString());
 
     // After the database has opened, with `befund` its quick check: the
     // warning for the operator (damaged file, or data only in a backup), or
     // empty.
     static QString datenbankHinweis(Database& datenbank, const QString& datenordner, const QString& befund);
+
+    // The interface language, kept beside the catalogue in Qt's settings
+    // store ("oberflaeche/sprache") so that the boxes before the catalogue
+    // opens speak it too; German when none is kept or the value is not a
+    // language of the interface.
+    static QString gemerkteSprache();
+    static void spracheMerken(const QString& sprache);
 
     // Loads the program catalogue of `sprache` into `uebersetzer` and installs
     // it. True for German, which needs none; false (with a warning) when the

@@ -1,5 +1,6 @@
 #include "app/rueckholung.h"
 
+#include "app/begleitdateien.h"
 #include "app/betriebsprotokoll.h"
 #include "app/dateitausch.h"
 #include "app/fehlertext.h"
@@ -44,6 +45,19 @@ void protokollieren(const QString& datenbankpfad, const QString& text, QtMsgType
     Betriebsprotokoll::schreiben(datenbankpfad, kategorie, text);
 }
 
+// Local date and time of a raw copy, from its folder's name.
+QString rohkopieZeit(const QString& ordner)
+{
+    static const QRegularExpression muster(QStringLiteral("rohkopie_(\\d{8}-\\d{6})$"));
+    const QRegularExpressionMatch treffer = muster.match(QDir::cleanPath(ordner));
+    QDateTime zeit;
+    if (treffer.hasMatch())
+        zeit = QDateTime::fromString(treffer.captured(1), QStringLiteral("yyyyMMdd-HHmmss"));
+    if (!zeit.isValid())
+        zeit = QFileInfo(ordner).lastModified();
+    return zeit.toString(QStringLiteral("dd.MM.yyyy, HH:mm"));
+}
+
 bool gleicheDatei(const QString& a, const QString& b)
 {
     return !a.isEmpty() && QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
@@ -51,18 +65,20 @@ bool gleicheDatei(const QString& a, const QString& b)
 
 } // namespace
 
-bool Rueckholung::istBeschaedigung(const QString& fehler, const QString& datenbankpfad)
+bool Rueckholung::istBeschaedigung(Sqlitefehler::Art art, const QString& datenbankpfad)
 {
-    return Sicherungskopie::meldetBeschaedigung(fehler, datenbankpfad);
+    return Sicherungskopie::istBeschaedigung(art, datenbankpfad);
 }
 
-QString Rueckholung::befundInWorten(const QString& befund)
+QString Rueckholung::befundInWorten(const QString& befund, Sqlitefehler::Art art)
 {
-    const auto enthaelt = [&befund](const char* text) { return befund.contains(QLatin1String(text), Qt::CaseInsensitive); };
-    if (enthaelt("file is not a database") || enthaelt("file is encrypted"))
+    if (art == Sqlitefehler::Art::KeineDatenbank)
         return tr("Der Anfang der Datei ist zerstört; SQLite erkennt sie nicht mehr als Datenbank.");
-    if (enthaelt("keine Lumenvia-Datenbank") || enthaelt("Fehler beim Anwenden des Schemas"))
+    if (art == Sqlitefehler::Art::Fremd)
         return tr("Die Datei enthält nicht mehr die Daten von Lumenvia, sondern die eines anderen Programms.");
+    // The quick check's finding names what it found (its words are SQLite's
+    // report, not an error message).
+    const auto enthaelt = [&befund](const char* text) { return befund.contains(QLatin1String(text), Qt::CaseInsensitive); };
     if (enthaelt("index"))
         return tr("Ein Suchverzeichnis (Index) passt nicht mehr zu den gespeicherten Daten.");
     if (enthaelt("page") || enthaelt("malformed") || enthaelt("corrupt") || enthaelt("tree"))
@@ -89,10 +105,10 @@ QString Rueckholung::frageText(const Angebot& angebot)
     QString lage;
     switch (angebot.lage) {
     case Lage::Beschaedigt:
-        lage = tr("Die Datenbank ist beschädigt: %1").arg(befundInWorten(angebot.befund));
+        lage = tr("Die Datenbank ist beschädigt: %1").arg(befundInWorten(angebot.befund, angebot.art));
         break;
     case Lage::Unoeffenbar:
-        lage = tr("Die Datenbank ist beschädigt und lässt sich nicht öffnen: %1").arg(befundInWorten(angebot.befund));
+        lage = tr("Die Datenbank ist beschädigt und lässt sich nicht öffnen: %1").arg(befundInWorten(angebot.befund, angebot.art));
         break;
     case Lage::Leer:
         lage = tr("Die Datenbank enthält keine eigenen Daten, die Sicherung „%1“ aber schon.").arg(name);
@@ -104,7 +120,11 @@ QString Rueckholung::frageText(const Angebot& angebot)
         break;
     }
     const QString sicherung =
-            angebot.vonDiesemStart
+            angebot.ausRohkopie
+                    ? tr("Der neueste unbeschädigte Stand ist die Rohkopie vom %1, die Lumenvia vor dem Öffnen der "
+                         "Datenbank angelegt hat. Sie enthält alles bis zu jenem Start.")
+                              .arg(rohkopieZeit(angebot.rohkopie))
+            : angebot.vonDiesemStart
                     ? tr("Lumenvia hat beim Start aus den lesbaren Daten eine unbeschädigte Kopie „%1“ angelegt. Sie "
                          "enthält alles bis zu diesem Start.")
                               .arg(name)
@@ -117,9 +137,8 @@ QString Rueckholung::frageText(const Angebot& angebot)
     // before it is kept, untouched, and the operator learns where.
     if (!angebot.rohkopie.isEmpty())
         wie += QStringLiteral("\n\n")
-               + tr("Neben der Datenbank lagen Begleitdateien („-wal“ oder „-journal“), die SQLite beim Öffnen in die "
-                    "Datenbank übernimmt. Lumenvia hat die Datenbank mit diesen Begleitdateien vorher unverändert "
-                    "kopiert nach:\n%1")
+               + tr("Neben der Datenbank lagen Begleitdateien („-wal“, „-shm“ oder „-journal“). Die Datenbank und "
+                    "diese Begleitdateien, wie sie vor dem Öffnen lagen, liegen im Ordner:\n%1")
                          .arg(QDir::toNativeSeparators(angebot.rohkopie));
     const QString sonst = angebot.lage == Lage::Unoeffenbar
                                   ? tr("Sonst beenden Sie Lumenvia.")
@@ -222,7 +241,19 @@ bool einsetzen(const QString& datenbankpfad, const QString& sicherung, const QSt
     schrittGetan(Rueckholung::Schritt::Vermerkt);
     using Schritt = Rueckholung::Schritt;
     const std::pair<Schritt, std::function<bool()>> schritte[] = {
-        {Schritt::Kopiert, [&] { return Dateitausch::dauerhaftKopieren(sicherung, arbeit, grund); }},
+        // A raw copy brings its own journal or log along (never one set
+        // aside): the check below applies it to the working copy.
+        {Schritt::Kopiert,
+         [&] {
+             if (!Dateitausch::dauerhaftKopieren(sicherung, arbeit, grund))
+                 return false;
+             for (const Begleitdateien::Befund& b : Begleitdateien::pruefen(sicherung)) {
+                 if (b.eigene() && b.endung != QLatin1String("-shm")
+                     && !Dateitausch::dauerhaftKopieren(b.pfad, arbeit + b.endung, grund))
+                     return false;
+             }
+             return true;
+         }},
         {Schritt::Geprueft, [&] { return arbeitskopiePruefen(arbeit, grund); }},
         // A journal or log of the catalogue must never be applied to the
         // backup: they go aside with it.
@@ -350,16 +381,19 @@ QString Rueckholung::fortsetzungGescheitertText(const QString& datenbankpfad, co
 
 Rueckholung::Ausgang Rueckholung::beimStart(std::optional<Database>& datenbank, const QString& datenordner,
                                             const QString& startkopie, QWidget* splash, bool& offen,
-                                            QString& fehler, QString& befund, const QString& rohkopie)
+                                            QString& fehler, QString& befund, const QString& rohkopie,
+                                            Sqlitefehler::Art art)
 {
     Ausgang ausgang;
     const QString datenbankpfad = datenbank->pfad();
     Angebot angebot;
     angebot.datenordner = QFileInfo(datenbankpfad).absolutePath();
-    const bool beschaedigt = offen ? befund != QLatin1String("ok") : istBeschaedigung(fehler, datenbankpfad);
+    const bool beschaedigt = offen ? befund != QLatin1String("ok") : istBeschaedigung(art, datenbankpfad);
     if (beschaedigt) {
         angebot.lage = offen ? Lage::Beschaedigt : Lage::Unoeffenbar;
         angebot.befund = offen ? befund : fehler;
+        if (!offen)
+            angebot.art = art;
         protokollieren(datenbankpfad,
                        QStringLiteral("Schnellprüfung der Datenbank: SQLite meldet: %1").arg(angebot.befund),
                        QtWarningMsg);
@@ -377,9 +411,7 @@ Rueckholung::Ausgang Rueckholung::beimStart(std::optional<Database>& datenbank, 
         // Also when the catalogue does not open: a damaged index can stop
         // a migration while every row can still be read. Another program's
         // file holds nothing of ours to build from.
-        const bool fremd = !offen
-                           && (fehler.contains(QStringLiteral("keine Lumenvia-Datenbank"))
-                               || fehler.contains(QStringLiteral("Fehler beim Anwenden des Schemas")));
+        const bool fremd = !offen && art == Sqlitefehler::Art::Fremd;
         if (!kopieHeil && !fremd && !startkopie.isEmpty()) {
             QString grund;
             if (Sicherungskopie::ausTabellenBauen(datenbankpfad, startkopie, &grund)) {
@@ -399,6 +431,15 @@ Rueckholung::Ausgang Rueckholung::beimStart(std::optional<Database>& datenbank, 
         angebot.sicherung = Programmstart::neuesteHeileSicherung(datenordner);
         angebot.rohkopie = rohkopie.isEmpty() ? Programmstart::rohkopieNachSicherung(datenordner, angebot.sicherung)
                                               : rohkopie;
+        // The raw copy holds the state right before its start, newer than
+        // the backup offered: when it is sound with the user's data, it is
+        // the state that holds the most, unless this start's own sound copy
+        // is at hand (which holds the same).
+        if (!gleicheDatei(angebot.sicherung, startkopie) && !angebot.rohkopie.isEmpty()
+            && Programmstart::rohkopieZustand(angebot.rohkopie) == Sicherungskopie::Zustand::Heil) {
+            angebot.sicherung = Programmstart::rohkopieKatalog(angebot.rohkopie);
+            angebot.ausRohkopie = true;
+        }
     } else if (offen) {
         // A catalogue without the user's data (cut to 0 bytes, emptied, or
         // made anew because it was missing) beside a backup with data: that

@@ -4,6 +4,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include "database/sqlitefehler.h"
+
 #include <functional>
 #include <optional>
 
@@ -34,10 +36,12 @@ public:
     {
         Lage lage = Lage::Beschaedigt;
         QString befund;         // SQLite's own words (damage only)
+        Sqlitefehler::Art art = Sqlitefehler::Art::Beschaedigt; // the kind of a failed opening
         QString sicherung;      // the backup offered
         bool vonDiesemStart = false; // the sound copy made at this very start
         QString datenordner;
         QString rohkopie;       // the catalogue with its side files as they were before SQLite opened it (damage only)
+        bool ausRohkopie = false; // `sicherung` is the raw copy's catalogue: sound, and newer than every backup
     };
 
     // What the start does after the question.
@@ -49,15 +53,17 @@ public:
         QString kopie;         // a sound copy built from the damaged catalogue's tables
     };
 
-    // Whether the driver's text of a failed opening of the catalogue at
-    // `datenbankpfad` says that the file itself is damaged (rather than
-    // locked, read-only, not reachable or on a full disk); the one rule of
-    // `Sicherungskopie::meldetBeschaedigung`.
-    static bool istBeschaedigung(const QString& fehler, const QString& datenbankpfad);
+    // Whether a failed opening of the catalogue at `datenbankpfad`, of the
+    // kind `art`, means that the file itself is damaged (rather than locked,
+    // read-only, not reachable or on a full disk); the one rule of
+    // `Sicherungskopie::istBeschaedigung`.
+    static bool istBeschaedigung(Sqlitefehler::Art art, const QString& datenbankpfad);
 
-    // SQLite's finding in plain German words (the English text itself goes
-    // to the operations log only).
-    static QString befundInWorten(const QString& befund);
+    // SQLite's finding in plain words of the interface (the English text
+    // itself goes to the operations log only): `befund` is the quick
+    // check's first line, or the driver's text of a failed opening of the
+    // kind `art`.
+    static QString befundInWorten(const QString& befund, Sqlitefehler::Art art = Sqlitefehler::Art::Beschaedigt);
 
     // Local date and time of a backup as "dd.MM.yyyy, HH:mm", from its name
     // ("vesperon_yyyyMMdd-HHmmss.sqlite3"), else from the file's last change.
@@ -118,8 +124,12 @@ public:
     // `splash` is closed); after a restore `offen`, `fehler` and `befund`
     // describe the restored file. `rohkopie` is this start's raw copy of the
     // catalogue and its side files, if one was made: a damaged catalogue's
-    // box names it, or else a raw copy newer than the backup offered.
+    // box names it, or else a raw copy newer than the backup offered; a raw
+    // copy that is sound with its own side files applied is offered first
+    // (it is the newest state), unless this start's own sound copy is at
+    // hand. `art` is the kind of a failed opening.
     static Ausgang beimStart(std::optional<Database>& datenbank, const QString& datenordner,
                              const QString& startkopie, QWidget* splash, bool& offen, QString& fehler,
-                             QString& befund, const QString& rohkopie = QString());
+                             QString& befund, const QString& rohkopie = QString(),
+                             Sqlitefehler::Art art = Sqlitefehler::Art::Keiner);
 };

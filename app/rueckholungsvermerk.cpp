@@ -114,7 +114,8 @@ bool Rueckholungsvermerk::zuruecknehmen(const QString& datenbankpfad, const QStr
     }
     QFile::remove(beiseite);
     QFile::remove(beiseite + QStringLiteral(".neu"));
-    QFile::remove(arbeitskopie(datenbankpfad));
+    for (const QString& endung : endungen())
+        QFile::remove(arbeitskopie(datenbankpfad) + endung);
     loeschen(datenbankpfad);
     return true;
 }

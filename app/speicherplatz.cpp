@@ -20,9 +20,8 @@
 
 namespace {
 
-// SQLite's fixed text for SQLITE_FULL and its result code.
+// SQLite's fixed text for SQLITE_FULL.
 const QString sqliteVoll = QStringLiteral("database or disk is full");
-const QString sqliteVollCode = QStringLiteral("13");
 // SQLite's texts for a file it could not make or write, which a full disk
 // can cause among other things.
 const QString sqliteOhneGrund = QStringLiteral("unable to open database file");
@@ -94,9 +93,33 @@ bool Speicherplatz::katalogVoll(const QString& fehlertext, const QString& datenb
     return datentraegerVoll(fehlertext, katalog.absolutePath(), katalog.size());
 }
 
+bool Speicherplatz::datentraegerVoll(Sqlitefehler::Art art, const QString& ordner, qint64 bedarf)
+{
+    switch (art) {
+    case Sqlitefehler::Art::Voll: {
+        if (ordnerVoll(ordner))
+            return true;
+        const QStorageInfo platz(ordner);
+        return platz.isValid() && platz.bytesAvailable() >= 0 && platz.bytesAvailable() < bedarf;
+    }
+    case Sqlitefehler::Art::Unzugaenglich:
+    case Sqlitefehler::Art::EinAusgabe:
+    case Sqlitefehler::Art::Sonstiges:
+        return ordnerVoll(ordner);
+    default:
+        return false;
+    }
+}
+
+bool Speicherplatz::katalogVoll(Sqlitefehler::Art art, const QString& datenbankpfad)
+{
+    const QFileInfo katalog(datenbankpfad);
+    return datentraegerVoll(art, katalog.absolutePath(), katalog.size());
+}
+
 bool Speicherplatz::sqlMeldetVoll(const QSqlError& fehler)
 {
-    return fehler.nativeErrorCode() == sqliteVollCode || textMeldetVoll(fehler.text());
+    return Sqlitefehler::art(fehler) == Sqlitefehler::Art::Voll || textMeldetVoll(fehler.text());
 }
 
 bool Speicherplatz::ordnerVoll(const QString& ordner)

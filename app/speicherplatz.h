@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include "database/sqlitefehler.h"
+
 class QFileDevice;
 class QSqlError;
 
@@ -44,6 +46,13 @@ public:
     static bool datentraegerVoll(const QString& fehlertext, const QString& ordner, qint64 bedarf);
     // The same for a failed write of the catalogue at `datenbankpfad`.
     static bool katalogVoll(const QString& fehlertext, const QString& datenbankpfad);
+    // The same for a failure whose kind SQLite's result code gave: "full"
+    // counts where a test write fails or the room left is smaller than
+    // `bedarf`; a file that could not be opened, a read or write error
+    // and an unexplained failure count where a test write fails. A lock,
+    // damage or a write protection is never a full disk.
+    static bool datentraegerVoll(Sqlitefehler::Art art, const QString& ordner, qint64 bedarf);
+    static bool katalogVoll(Sqlitefehler::Art art, const QString& datenbankpfad);
 
     // Whether writing into `ordner` fails for lack of space: a few kilobytes
     // are written to a file of its own there and removed again. Used where

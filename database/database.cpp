@@ -71,11 +71,16 @@ bool Database::istOffen() const
 
 bool Database::oeffnen(QString* fehler)
 {
+    fehlerart = Sqlitefehler::Art::Keiner;
     db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), verbindungsname);
     db.setDatabaseName(dateipfad);
     if (!db.open()) {
         const QString treibertext = db.lastError().text();
-        fehlerSetzen(fehler, schreibschutzText(dateipfad).value_or(treibertext));
+        const std::optional<QString> schutz = schreibschutzText(dateipfad);
+        fehlerart = schutz ? Sqlitefehler::Art::Schreibgeschuetzt : Sqlitefehler::art(db.lastError());
+        if (fehlerart == Sqlitefehler::Art::Keiner)
+            fehlerart = Sqlitefehler::Art::Sonstiges;
+        fehlerSetzen(fehler, schutz.value_or(treibertext));
         return false;
     }
 
@@ -95,22 +100,24 @@ bool Database::oeffnen(QString* fehler)
     QStringList tabellen;
     {
         QSqlQuery probe(db);
-        if (!probe.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table';"))) {
+        const auto gescheitert = [&] {
+            fehlerart = Sqlitefehler::art(probe.lastError());
             fehlerSetzen(fehler, probe.lastError().text());
             return false;
-        }
+        };
+        if (!probe.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table';")))
+            return gescheitert();
         while (probe.next())
             tabellen << probe.value(0).toString();
-        if (probe.lastError().isValid()) {
-            fehlerSetzen(fehler, probe.lastError().text());
-            return false;
-        }
+        if (probe.lastError().isValid())
+            return gescheitert();
         probe.finish();
     }
     const bool vorhanden = tabellen.contains(QStringLiteral("medienobjekt"));
 
     // Another program's SQLite file: nothing of ours may be written into it.
     if (!vorhanden && istFremdeDatei(tabellen)) {
+        fehlerart = Sqlitefehler::Art::Fremd;
         fehlerSetzen(fehler, QStringLiteral("Die Datei ist keine Lumenvia-Datenbank: %1").arg(dateipfad));
         return false;
     }
@@ -122,7 +129,23 @@ bool Database::oeffnen(QString* fehler)
 
     if (!vorhanden && !schemaAnwenden(fehler))
         return false;
-    return migrationenAnwenden(fehler) && zusatzindexeAnlegen(fehler);
+    if (migrationenAnwenden(fehler) && zusatzindexeAnlegen(fehler))
+        return true;
+    fehlerartNachMigration();
+    return false;
+}
+
+void Database::fehlerartNachMigration()
+{
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("PRAGMA quick_check(1)")) || !q.next()) {
+        fehlerart = Sqlitefehler::art(q.lastError());
+        if (fehlerart == Sqlitefehler::Art::Keiner)
+            fehlerart = Sqlitefehler::Art::Sonstiges;
+        return;
+    }
+    fehlerart = q.value(0).toString() == QLatin1String("ok") ? Sqlitefehler::Art::Sonstiges
+                                                             : Sqlitefehler::Art::Beschaedigt;
 }
 
 bool Database::istFremdeDatei(const QStringList& tabellen)
@@ -151,12 +174,15 @@ bool Database::schreibprobe(QString* fehler)
     if (geschrieben)
         return true;
 
-    const int code = fehlerDerProbe.nativeErrorCode().toInt() & 0xff;
-    constexpr int sqliteReadonly = 8;
-    constexpr int sqliteCantopen = 14;
-    constexpr int sqliteIoerr = 10;
-    const bool schreibschutz = code == sqliteReadonly || code == sqliteCantopen || code == sqliteIoerr;
+    // A side file SQLite cannot make or open (its journal beside the
+    // catalogue) stops the write just as a read-only file does.
+    fehlerart = Sqlitefehler::art(fehlerDerProbe);
+    if (fehlerart == Sqlitefehler::Art::Keiner)
+        fehlerart = Sqlitefehler::Art::Sonstiges;
+    const bool schreibschutz = fehlerart == Sqlitefehler::Art::Schreibgeschuetzt;
     const std::optional<QString> text = schreibschutzText(dateipfad);
+    if (text)
+        fehlerart = Sqlitefehler::Art::Schreibgeschuetzt;
     if (text)
         fehlerSetzen(fehler, *text);
     else if (schreibschutz)
@@ -182,6 +208,7 @@ bool Database::schemaAnwenden(QString* fehler)
 {
     QFile datei(QStringLiteral(":/schema.sql"));
     if (!datei.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        fehlerart = Sqlitefehler::Art::Sonstiges;
         fehlerSetzen(fehler, QStringLiteral("schema.sql (Ressource) konnte nicht geoeffnet werden"));
         return false;
     }
@@ -199,6 +226,7 @@ bool Database::schemaAnwenden(QString* fehler)
         zeilen.join(QLatin1Char('\n')).split(QLatin1Char(';'), Qt::SkipEmptyParts);
 
     if (!db.transaction()) {
+        fehlerart = Sqlitefehler::art(db.lastError());
         fehlerSetzen(fehler, db.lastError().text());
         return false;
     }
@@ -212,6 +240,12 @@ bool Database::schemaAnwenden(QString* fehler)
             QString gezeigt = statement;
             if (gezeigt.size() > maxStatementLaengeImFehler)
                 gezeigt.truncate(maxStatementLaengeImFehler);
+            // A statement that fails on its own terms (a table of that name
+            // exists already) meets a file that holds only part of the
+            // catalogue or another program's tables.
+            fehlerart = Sqlitefehler::art(q.lastError());
+            if (fehlerart == Sqlitefehler::Art::Sonstiges)
+                fehlerart = Sqlitefehler::Art::Fremd;
             fehlerSetzen(fehler, QStringLiteral("Fehler beim Anwenden des Schemas: %1\nStatement: %2")
                                      .arg(q.lastError().text(), gezeigt));
             q.finish();
@@ -221,6 +255,7 @@ bool Database::schemaAnwenden(QString* fehler)
     }
 
     if (!db.commit()) {
+        fehlerart = Sqlitefehler::art(db.lastError());
         fehlerSetzen(fehler, db.lastError().text());
         return false;
     }
@@ -235,6 +270,7 @@ bool Database::zuruecksetzen(QString* fehler)
     lueckenCache.clear();
 
     if (QFile::exists(dateipfad) && !QFile::remove(dateipfad)) {
+        fehlerart = Sqlitefehler::Art::Schreibgeschuetzt;
         fehlerSetzen(fehler, QStringLiteral("Datenbankdatei konnte nicht gelöscht werden: %1").arg(dateipfad));
         return false;
     }

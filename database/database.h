@@ -1,6 +1,7 @@
 #pragma once
 
 #include "database/bibliotheksquelle.h"
+#include "database/sqlitefehler.h"
 #include "database/einstellungsrecords.h"
 #include "database/favoritinfo.h"
 #include "database/medienordnerinfo.h"
@@ -83,6 +84,11 @@ public:
     // Opens the connection; a file without the table `medienobjekt` counts as
     // new and receives the whole schema. The migration pass runs either way.
     bool oeffnen(QString* fehler = nullptr);
+    // After a failed `oeffnen`: what kind of failure it was, from SQLite's
+    // result code of the failing step, the file's mode bits or the program's
+    // own finding (another program's file, a damaged file that stopped a
+    // migration). `Keiner` after a successful opening.
+    Sqlitefehler::Art oeffnenFehlerart() const { return fehlerart; }
     bool schemaAnwenden(QString* fehler = nullptr);
     bool migrationenAnwenden(QString* fehler = nullptr);
     // Creates the indexes the library needs beyond the schema when missing
@@ -866,6 +872,11 @@ private:
     // Opening: a write that is rolled back at once; false with the reason
     // (read-only, busy, damaged) when the file cannot be written.
     bool schreibprobe(QString* fehler);
+    // A migration step failed while opening: its texts carry no code, so
+    // the file is asked. Damage when SQLite's quick check finds any (or
+    // fails with a code of damage), else the code of the failing check, else
+    // `Sonstiges`.
+    void fehlerartNachMigration();
     // The read-only text for a database file or its folder that cannot be
     // written, or nothing.
     static std::optional<QString> schreibschutzText(const QString& pfad);
@@ -928,6 +939,7 @@ private:
     QString dateipfad;
     QSqlDatabase db;
     QString verbindungsname;
+    Sqlitefehler::Art fehlerart = Sqlitefehler::Art::Keiner;
     QHash<QString, QSqlQuery> vorbereiteteAbfragen;
     // Playback-log rows written since the page cache was last emptied.
     int logZeilenSeitCacheFreigabe = 0;

@@ -14,9 +14,11 @@
 
 #include <algorithm>
 
-bool Sicherungskopie::schreiben(const QString& quelle, const QString& ziel, QString* fehler)
+bool Sicherungskopie::schreiben(const QString& quelle, const QString& ziel, QString* fehler, Sqlitefehler::Art* art)
 {
     if (!QFile::exists(quelle)) {
+        if (art)
+            *art = Sqlitefehler::Art::Unzugaenglich;
         fehlerSetzen(fehler, QStringLiteral("Datei fehlt: %1").arg(quelle));
         return false;
     }
@@ -30,13 +32,18 @@ bool Sicherungskopie::schreiben(const QString& quelle, const QString& ziel, QStr
         db.setDatabaseName(quelle);
         if (!db.open()) {
             fehlerSetzen(fehler, db.lastError().text());
+            if (art)
+                *art = Sqlitefehler::art(db.lastError());
         } else {
             QSqlQuery q(db);
             q.prepare(QStringLiteral("VACUUM INTO :ziel"));
             q.bindValue(QStringLiteral(":ziel"), ziel);
             geschrieben = q.exec();
-            if (!geschrieben)
+            if (!geschrieben) {
                 fehlerSetzen(fehler, q.lastError().text());
+                if (art)
+                    *art = Sqlitefehler::art(q.lastError());
+            }
             q.finish();
         }
         db.close();
@@ -188,7 +195,7 @@ Sicherungskopie::Zustand Sicherungskopie::zustand(const QString& pfad)
     const QString name = QUuid::createUuid().toString(QUuid::WithBraces);
     bool geprueft = false;
     bool heil = false;
-    QString fehler;
+    QSqlError fehler;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(pfad);
@@ -202,7 +209,7 @@ Sicherungskopie::Zustand Sicherungskopie::zustand(const QString& pfad)
             if (geprueft)
                 heil = q.value(0).toString() == QLatin1String("ok");
             else
-                fehler = q.lastError().text();
+                fehler = q.lastError();
             q.finish();
             // Sound to SQLite, but with tables and none of them the
             // catalogue's main table: another program's file, or what a
@@ -215,18 +222,19 @@ Sicherungskopie::Zustand Sicherungskopie::zustand(const QString& pfad)
                        && q.next() && q.value(0).toBool();
             q.finish();
         } else {
-            fehler = db.lastError().text();
+            fehler = db.lastError();
         }
         db.close();
     }
     QSqlDatabase::removeDatabase(name);
     // Only SQLite's own finding of damage condemns a backup; a passing lock
     // or read error must never cost a sound one its place.
-    // A read-only open that would first have to roll a journal back meets a
-    // byte copy taken in the middle of a write: not whole on its own.
+    // On this read-only connection SQLite's "read-only" means the file would
+    // first need a journal rolled back: a byte copy taken in the middle of a
+    // write, not whole on its own.
     if (!geprueft) {
-        const bool beschaedigt = meldetBeschaedigung(fehler, pfad)
-                                 || fehler.contains(QLatin1String("attempt to write a readonly database"));
+        const Sqlitefehler::Art art = Sqlitefehler::art(fehler);
+        const bool beschaedigt = istBeschaedigung(art, pfad) || art == Sqlitefehler::Art::Schreibgeschuetzt;
         return beschaedigt ? Zustand::Beschaedigt : Zustand::Unbekannt;
     }
     if (!heil)
@@ -234,27 +242,18 @@ Sicherungskopie::Zustand Sicherungskopie::zustand(const QString& pfad)
     return Database::dateiEnthaeltNutzerdaten(pfad) ? Zustand::Heil : Zustand::Leer;
 }
 
-bool Sicherungskopie::meldetBeschaedigung(const QString& fehler, const QString& pfad)
+bool Sicherungskopie::istBeschaedigung(Sqlitefehler::Art art, const QString& pfad)
 {
-    const auto enthaelt = [&fehler](const char* text) {
-        return fehler.contains(QString::fromUtf8(text), Qt::CaseInsensitive);
-    };
-    // Whatever else the text says, a lock, a write protection or a full
-    // disk is never damage.
-    const bool vollWorte = enthaelt("database or disk is full");
-    if (enthaelt("database is locked") || enthaelt("readonly database")
-        || (!pfad.isEmpty() && Speicherplatz::katalogVoll(fehler, pfad)))
+    switch (art) {
+    case Sqlitefehler::Art::Beschaedigt:
+    case Sqlitefehler::Art::KeineDatenbank:
+    case Sqlitefehler::Art::Fremd:
+        return true;
+    case Sqlitefehler::Art::Voll:
+        return !pfad.isEmpty() && !Speicherplatz::katalogVoll(art, pfad);
+    default:
         return false;
-    // SQLite's fixed English texts for SQLITE_CORRUPT and SQLITE_NOTADB, and
-    // the catalogue's own refusal of a file that is not (or no longer) its
-    // own: another program's tables, or some of ours without the rest
-    // (which a foreign journal rolled into the catalogue leaves).
-    for (const char* text : {"malformed", "corrupt", "file is not a database", "file is encrypted",
-                             "keine Lumenvia-Datenbank", "Fehler beim Anwenden des Schemas"}) {
-        if (enthaelt(text))
-            return true;
     }
-    return vollWorte && !pfad.isEmpty();
 }
 
 bool Sicherungskopie::istHeilMitNutzerdaten(const QString& pfad)

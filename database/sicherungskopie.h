@@ -1,5 +1,7 @@
 #pragma once
 
+#include "database/sqlitefehler.h"
+
 #include <QString>
 
 // Copies of the catalogue file made at start, before the `Database` opens it.
@@ -13,7 +15,9 @@ public:
     // still in a write-ahead log are in the copy, a write in progress is not.
     // False (with the driver's text) when SQLite cannot read the file; `ziel`
     // is then removed again.
-    static bool schreiben(const QString& quelle, const QString& ziel, QString* fehler = nullptr);
+    // `art`, when given, receives the kind of the failure.
+    static bool schreiben(const QString& quelle, const QString& ziel, QString* fehler = nullptr,
+                          Sqlitefehler::Art* art = nullptr);
 
     // Builds a sound catalogue at `ziel` (which must not exist) from the
     // tables of the catalogue `quelle`, read without writing to it: every
@@ -34,15 +38,14 @@ public:
     };
     static Zustand zustand(const QString& pfad);
 
-    // The one answer to "is this damage?" for a driver text about the file
-    // at `pfad`: SQLite's words for a damaged file or one it does not take
-    // for a database, a file that is not (or not wholly) this program's
-    // catalogue, and
-    // SQLite's "database or disk is full" where the disk is not full (it
+    // The one answer to "is this damage?" for a failure of the kind `art`
+    // with the file at `pfad`: SQLite's codes for a damaged file or one it
+    // does not take for a database, a file that is not (or not wholly) this
+    // program's catalogue, and SQLite's "full" where the disk has room (it
     // says so for some damaged pages as well). A locked, unreadable or
     // write-protected file is not damaged. Without a path, "full" is never
     // taken for damage.
-    static bool meldetBeschaedigung(const QString& fehler, const QString& pfad = QString());
+    static bool istBeschaedigung(Sqlitefehler::Art art, const QString& pfad = QString());
 
     // Whether a file that is not open passes SQLite's quick check and holds
     // user data: a backup worth keeping. Nothing is written to it.

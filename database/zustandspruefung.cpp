@@ -64,18 +64,14 @@ QString Database::schnellpruefung(bool* nichtLesbar)
     if (nichtLesbar)
         *nichtLesbar = false;
     QSqlQuery q(db);
-    QString fehler;
-    if (!q.exec(QStringLiteral("PRAGMA quick_check(1)")))
-        fehler = q.lastError().text();
-    else if (!q.next())
-        fehler = q.lastError().isValid() ? q.lastError().text() : QStringLiteral("keine Antwort");
-    else
+    if (q.exec(QStringLiteral("PRAGMA quick_check(1)")) && q.next())
         return q.value(0).toString();
+    const QSqlError fehler = q.lastError();
     // A check that broke off on a damaged page is SQLite's finding; one that
     // could not read the file at all says nothing about it.
-    if (nichtLesbar && !Sicherungskopie::meldetBeschaedigung(fehler, dateipfad))
+    if (nichtLesbar && !Sicherungskopie::istBeschaedigung(Sqlitefehler::art(fehler), dateipfad))
         *nichtLesbar = true;
-    return fehler;
+    return fehler.isValid() ? fehler.text() : QStringLiteral("keine Antwort");
 }
 
 bool Database::enthaeltNutzerdaten()

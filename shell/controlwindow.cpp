@@ -833,8 +833,8 @@ void ControlWindow::unsaubereLaeufeMelden()
     const QString text =
             kopf + QStringLiteral("\n\n") + zeilen.join(QLatin1Char('\n')) + QStringLiteral("\n\n")
             + tr("Das kann ein Absturz gewesen sein, aber auch ein ausgeschalteter Rechner oder ein Beenden über "
-                 "den Task-Manager. Ihre Daten sind davon nicht betroffen – vor jedem Start wird eine Sicherung "
-                 "der Datenbank angelegt.\n\nBitte melden Sie diesen Hinweis, wenn Sie ihn öfter sehen. Er ist "
+                 "den Task-Manager. Vor jedem Start legt Lumenvia eine Sicherung der Datenbank an; gelingt das "
+                 "einmal nicht, sagt es das beim Start.\n\nBitte melden Sie diesen Hinweis, wenn Sie ihn öfter sehen. Er ist "
                  "der einzige Weg, von einem Absturz überhaupt zu erfahren.");
 
     statusBar()->showMessage(anzahl == 1

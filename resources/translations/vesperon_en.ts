@@ -342,14 +342,6 @@
         </translation>
     </message>
     <message>
-        <source>Das kann ein Absturz gewesen sein, aber auch ein ausgeschalteter Rechner oder ein Beenden über den Task-Manager. Ihre Daten sind davon nicht betroffen – vor jedem Start wird eine Sicherung der Datenbank angelegt.
-
-Bitte melden Sie diesen Hinweis, wenn Sie ihn öfter sehen. Er ist der einzige Weg, von einem Absturz überhaupt zu erfahren.</source>
-        <translation>This may have been a crash, but also a computer that was switched off or a program ended through the Task Manager. Your data are not affected – a backup of the database is made before every start.
-
-Please report this notice if you see it often. It is the only way to learn about a crash at all.</translation>
-    </message>
-    <message>
         <source>Hinweis: Die vorige Sitzung wurde nicht ordnungsgemäß beendet.</source>
         <translation>Note: the previous session did not end properly.</translation>
     </message>
@@ -883,6 +875,14 @@ Beim Beenden geht sie verloren. Trotzdem beenden?</source>
 %2
 
 It will be lost when you quit. Quit anyway?</translation>
+    </message>
+    <message>
+        <source>Das kann ein Absturz gewesen sein, aber auch ein ausgeschalteter Rechner oder ein Beenden über den Task-Manager. Vor jedem Start legt Lumenvia eine Sicherung der Datenbank an; gelingt das einmal nicht, sagt es das beim Start.
+
+Bitte melden Sie diesen Hinweis, wenn Sie ihn öfter sehen. Er ist der einzige Weg, von einem Absturz überhaupt zu erfahren.</source>
+        <translation>This may have been a crash, but also a computer that was switched off or a program ended through the Task Manager. Lumenvia makes a backup of the database before every start; if that ever fails, it says so at the start.
+
+Please report this notice if you see it often. It is the only way to learn about a crash at all.</translation>
     </message>
 </context>
 <context>
@@ -5713,6 +5713,60 @@ Lumenvia keeps this backup and asks at every start whether it should be restored
 
 %1</translation>
     </message>
+    <message>
+        <source>An der Stelle des Ordners für die Sicherungen liegt eine Datei oder Verknüpfung:
+%1
+
+Benennen Sie sie um oder verschieben Sie sie; Lumenvia legt den Ordner beim nächsten Start selbst an.</source>
+        <translation>A file or link lies where the backup folder should be:
+%1
+
+Rename or move it; Lumenvia creates the folder itself at the next start.</translation>
+    </message>
+    <message>
+        <source>Der Ordner für die Sicherungen ließ sich nicht anlegen:
+%1
+
+Prüfen Sie die Rechte des Datenordners und starten Sie Lumenvia danach erneut.</source>
+        <translation>The backup folder could not be created:
+%1
+
+Check the permissions of the data folder and then start Lumenvia again.</translation>
+    </message>
+    <message>
+        <source>In den Ordner für die Sicherungen lässt sich nicht schreiben:
+%1
+
+Geben Sie ihn zum Schreiben frei (er muss Ihrem Benutzer gehören) und starten Sie Lumenvia danach erneut.</source>
+        <translation>The backup folder cannot be written to:
+%1
+
+Allow writing to it (it must belong to your user) and then start Lumenvia again.</translation>
+    </message>
+    <message>
+        <source>Neben der Datenbank liegt
+%1
+(%2). Es gehört nicht zur Datenbank und ließ sich nicht beiseitelegen.
+
+Verschieben oder löschen Sie es (unter Umständen mit den Rechten seines Besitzers) und starten Sie Lumenvia danach erneut. Solange es dort liegt, öffnet Lumenvia die Datenbank nicht, damit nichts davon in sie gelangt.</source>
+        <translation>Beside the database lies
+%1
+(%2). It does not belong to the database and could not be set aside.
+
+Move or delete it (possibly with its owner&apos;s rights) and then start Lumenvia again. As long as it lies there, Lumenvia does not open the database, so that nothing of it gets into the database.</translation>
+    </message>
+    <message>
+        <source>Nicht zur Datenbank gehörend und beiseitegelegt: %1 – jetzt im Ordner %2</source>
+        <translation>Not part of the database and set aside: %1 – now in the folder %2</translation>
+    </message>
+    <message>
+        <source>Der Datenordner %1 ist schreibgeschützt.
+
+Geben Sie ihn zum Schreiben frei und starten Sie Lumenvia danach erneut.</source>
+        <translation>The data folder %1 is write-protected.
+
+Allow writing to it and then start Lumenvia again.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -5864,12 +5918,6 @@ Lumenvia keeps this backup and asks at every start whether it should be restored
         <translation>Lumenvia can restore it: the current database is put aside with its accompanying files and the backup takes its place.</translation>
     </message>
     <message>
-        <source>Neben der Datenbank lagen Begleitdateien („-wal“ oder „-journal“), die SQLite beim Öffnen in die Datenbank übernimmt. Lumenvia hat die Datenbank mit diesen Begleitdateien vorher unverändert kopiert nach:
-%1</source>
-        <translation>Side files (“-wal” or “-journal”) lay beside the database, which SQLite applies to the database when it opens it. Lumenvia first copied the database with these side files unchanged to:
-%1</translation>
-    </message>
-    <message>
         <source>Sonst beenden Sie Lumenvia.</source>
         <translation>Otherwise quit Lumenvia.</translation>
     </message>
@@ -5928,6 +5976,16 @@ in „%3“ um.</source>
 Lumenvia puts it back at the next start and then asks again. If that fails, quit Lumenvia and rename the file (and its accompanying files) in the folder
 %2
 to “%3”.</translation>
+    </message>
+    <message>
+        <source>Der neueste unbeschädigte Stand ist die Rohkopie vom %1, die Lumenvia vor dem Öffnen der Datenbank angelegt hat. Sie enthält alles bis zu jenem Start.</source>
+        <translation>The newest undamaged state is the raw copy of %1, which Lumenvia made before opening the database. It holds everything up to that start.</translation>
+    </message>
+    <message>
+        <source>Neben der Datenbank lagen Begleitdateien („-wal“, „-shm“ oder „-journal“). Die Datenbank und diese Begleitdateien, wie sie vor dem Öffnen lagen, liegen im Ordner:
+%1</source>
+        <translation>Side files (“-wal”, “-shm” or “-journal”) lay beside the database. The database and these side files, as they were before opening, lie in the folder:
+%1</translation>
     </message>
 </context>
 <context>
@@ -7119,6 +7177,41 @@ The full disk is the one with the folder:
     <message>
         <source>Die Verse konnten nicht auf die Standardzählung umgerechnet werden: %1</source>
         <translation>The verses could not be converted to the standard numbering: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Begleitdateien</name>
+    <message>
+        <source>eine Verknüpfung</source>
+        <translation>a link</translation>
+    </message>
+    <message>
+        <source>ein Ordner</source>
+        <translation>a folder</translation>
+    </message>
+    <message>
+        <source>keine gewöhnliche Datei</source>
+        <translation>not an ordinary file</translation>
+    </message>
+    <message>
+        <source>gehört einem anderen Benutzer</source>
+        <translation>belongs to another user</translation>
+    </message>
+    <message>
+        <source>größer, als eine Begleitdatei dieser Datenbank sein kann</source>
+        <translation>larger than a side file of this database can be</translation>
+    </message>
+    <message>
+        <source>gehört zu einer anderen Datenbank</source>
+        <translation>belongs to another database</translation>
+    </message>
+    <message>
+        <source>neben ihr liegt keine Datenbank</source>
+        <translation>there is no database beside it</translation>
+    </message>
+    <message>
+        <source>gehört zur beiseitegelegten „-wal“-Datei</source>
+        <translation>belongs to the “-wal” file set aside</translation>
     </message>
 </context>
 </TS>

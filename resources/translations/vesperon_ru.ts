@@ -345,14 +345,6 @@
         </translation>
     </message>
     <message>
-        <source>Das kann ein Absturz gewesen sein, aber auch ein ausgeschalteter Rechner oder ein Beenden über den Task-Manager. Ihre Daten sind davon nicht betroffen – vor jedem Start wird eine Sicherung der Datenbank angelegt.
-
-Bitte melden Sie diesen Hinweis, wenn Sie ihn öfter sehen. Er ist der einzige Weg, von einem Absturz überhaupt zu erfahren.</source>
-        <translation>Это мог быть сбой, но также и выключенный компьютер или завершение через диспетчер задач. Ваши данные не пострадали – перед каждым запуском создаётся резервная копия базы данных.
-
-Пожалуйста, сообщите об этом уведомлении, если видите его часто. Это единственный способ вообще узнать о сбое.</translation>
-    </message>
-    <message>
         <source>Hinweis: Die vorige Sitzung wurde nicht ordnungsgemäß beendet.</source>
         <translation>Внимание: предыдущий сеанс не был завершён должным образом.</translation>
     </message>
@@ -887,6 +879,14 @@ Beim Beenden geht sie verloren. Trotzdem beenden?</source>
 %2
 
 При выходе она будет потеряна. Всё равно выйти?</translation>
+    </message>
+    <message>
+        <source>Das kann ein Absturz gewesen sein, aber auch ein ausgeschalteter Rechner oder ein Beenden über den Task-Manager. Vor jedem Start legt Lumenvia eine Sicherung der Datenbank an; gelingt das einmal nicht, sagt es das beim Start.
+
+Bitte melden Sie diesen Hinweis, wenn Sie ihn öfter sehen. Er ist der einzige Weg, von einem Absturz überhaupt zu erfahren.</source>
+        <translation>Это мог быть сбой, но также и выключенный компьютер или завершение через диспетчер задач. Перед каждым запуском Lumenvia создаёт резервную копию базы данных; если это не удаётся, она сообщает об этом при запуске.
+
+Пожалуйста, сообщите об этом уведомлении, если видите его часто. Это единственный способ вообще узнать о сбое.</translation>
     </message>
 </context>
 <context>
@@ -5722,6 +5722,60 @@ Lumenvia сохраняет эту резервную копию и при ка�
 
 %1</translation>
     </message>
+    <message>
+        <source>An der Stelle des Ordners für die Sicherungen liegt eine Datei oder Verknüpfung:
+%1
+
+Benennen Sie sie um oder verschieben Sie sie; Lumenvia legt den Ordner beim nächsten Start selbst an.</source>
+        <translation>На месте папки резервных копий находится файл или ссылка:
+%1
+
+Переименуйте или переместите его; Lumenvia сама создаст папку при следующем запуске.</translation>
+    </message>
+    <message>
+        <source>Der Ordner für die Sicherungen ließ sich nicht anlegen:
+%1
+
+Prüfen Sie die Rechte des Datenordners und starten Sie Lumenvia danach erneut.</source>
+        <translation>Не удалось создать папку резервных копий:
+%1
+
+Проверьте права доступа к папке данных и затем снова запустите Lumenvia.</translation>
+    </message>
+    <message>
+        <source>In den Ordner für die Sicherungen lässt sich nicht schreiben:
+%1
+
+Geben Sie ihn zum Schreiben frei (er muss Ihrem Benutzer gehören) und starten Sie Lumenvia danach erneut.</source>
+        <translation>В папку резервных копий невозможно записать:
+%1
+
+Разрешите запись в неё (она должна принадлежать вашему пользователю) и затем снова запустите Lumenvia.</translation>
+    </message>
+    <message>
+        <source>Neben der Datenbank liegt
+%1
+(%2). Es gehört nicht zur Datenbank und ließ sich nicht beiseitelegen.
+
+Verschieben oder löschen Sie es (unter Umständen mit den Rechten seines Besitzers) und starten Sie Lumenvia danach erneut. Solange es dort liegt, öffnet Lumenvia die Datenbank nicht, damit nichts davon in sie gelangt.</source>
+        <translation>Рядом с базой данных находится
+%1
+(%2). Он не относится к базе данных, и его не удалось отложить в сторону.
+
+Переместите или удалите его (возможно, с правами его владельца) и затем снова запустите Lumenvia. Пока он там лежит, Lumenvia не открывает базу данных, чтобы ничего из него в неё не попало.</translation>
+    </message>
+    <message>
+        <source>Nicht zur Datenbank gehörend und beiseitegelegt: %1 – jetzt im Ordner %2</source>
+        <translation>Не относится к базе данных и отложено: %1 – теперь в папке %2</translation>
+    </message>
+    <message>
+        <source>Der Datenordner %1 ist schreibgeschützt.
+
+Geben Sie ihn zum Schreiben frei und starten Sie Lumenvia danach erneut.</source>
+        <translation>Папка данных %1 защищена от записи.
+
+Разрешите запись в неё и затем снова запустите Lumenvia.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -5873,12 +5927,6 @@ Lumenvia сохраняет эту резервную копию и при ка�
         <translation>Lumenvia может восстановить её: текущая база данных вместе с сопутствующими файлами откладывается в сторону, а резервная копия занимает её место.</translation>
     </message>
     <message>
-        <source>Neben der Datenbank lagen Begleitdateien („-wal“ oder „-journal“), die SQLite beim Öffnen in die Datenbank übernimmt. Lumenvia hat die Datenbank mit diesen Begleitdateien vorher unverändert kopiert nach:
-%1</source>
-        <translation>Рядом с базой данных лежали сопутствующие файлы («-wal» или «-journal»), которые SQLite при открытии переносит в базу данных. Lumenvia предварительно скопировала базу данных вместе с этими файлами без изменений в:
-%1</translation>
-    </message>
-    <message>
         <source>Sonst beenden Sie Lumenvia.</source>
         <translation>Иначе завершите Lumenvia.</translation>
     </message>
@@ -5937,6 +5985,16 @@ in „%3“ um.</source>
 Lumenvia вернёт её на место при следующем запуске и снова задаст вопрос. Если это не удастся, завершите Lumenvia и переименуйте файл (и его сопутствующие файлы) в папке
 %2
 в «%3».</translation>
+    </message>
+    <message>
+        <source>Der neueste unbeschädigte Stand ist die Rohkopie vom %1, die Lumenvia vor dem Öffnen der Datenbank angelegt hat. Sie enthält alles bis zu jenem Start.</source>
+        <translation>Самое новое неповреждённое состояние — необработанная копия от %1, которую Lumenvia создала перед открытием базы данных. Она содержит всё до того запуска.</translation>
+    </message>
+    <message>
+        <source>Neben der Datenbank lagen Begleitdateien („-wal“, „-shm“ oder „-journal“). Die Datenbank und diese Begleitdateien, wie sie vor dem Öffnen lagen, liegen im Ordner:
+%1</source>
+        <translation>Рядом с базой данных лежали сопутствующие файлы («-wal», «-shm» или «-journal»). База данных и эти файлы в том виде, в каком они были до открытия, лежат в папке:
+%1</translation>
     </message>
 </context>
 <context>
@@ -7128,6 +7186,41 @@ Voll ist der Datenträger mit dem Ordner:
     <message>
         <source>Die Verse konnten nicht auf die Standardzählung umgerechnet werden: %1</source>
         <translation>Не удалось пересчитать стихи на стандартную нумерацию: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Begleitdateien</name>
+    <message>
+        <source>eine Verknüpfung</source>
+        <translation>ссылка</translation>
+    </message>
+    <message>
+        <source>ein Ordner</source>
+        <translation>папка</translation>
+    </message>
+    <message>
+        <source>keine gewöhnliche Datei</source>
+        <translation>не обычный файл</translation>
+    </message>
+    <message>
+        <source>gehört einem anderen Benutzer</source>
+        <translation>принадлежит другому пользователю</translation>
+    </message>
+    <message>
+        <source>größer, als eine Begleitdatei dieser Datenbank sein kann</source>
+        <translation>больше, чем может быть сопутствующий файл этой базы данных</translation>
+    </message>
+    <message>
+        <source>gehört zu einer anderen Datenbank</source>
+        <translation>относится к другой базе данных</translation>
+    </message>
+    <message>
+        <source>neben ihr liegt keine Datenbank</source>
+        <translation>рядом с ним нет базы данных</translation>
+    </message>
+    <message>
+        <source>gehört zur beiseitegelegten „-wal“-Datei</source>
+        <translation>относится к отложенному файлу «-wal»</translation>
     </message>
 </context>
 </TS>

@@ -10,6 +10,7 @@
 #include "support/schreibsperre.h"
 #include "support/vollerdatentraeger.h"
 #include "support/seitenschaden.h"
+#include "support/sprachkatalog.h"
 #include "support/sqlsonde.h"
 #include "support/testuhr.h"
 
@@ -37,6 +38,8 @@
 #include <optional>
 
 #include <sys/stat.h>
+
+Q_DECLARE_METATYPE(Sqlitefehler::Art)
 #include <unistd.h>
 
 namespace {
@@ -405,19 +408,26 @@ private slots:
         const QString daten = wurzel.filePath(QStringLiteral("daten"));
         const QString katalog = QDir(daten).filePath(QStringLiteral("vesperon.sqlite3"));
         const QDir sicherungen(QDir(daten).filePath(QStringLiteral("sicherungen")));
-        QVERIFY(dateiSchreiben(katalog, "katalog"));
+        QVERIFY(katalogMitInhalt(katalog));
+        const QByteArray katalogVorher = dateiLesen(katalog);
         QVERIFY(QDir().mkpath(sicherungen.path()));
         const QDateTime beginn(QDate(2026, 11, 1), QTime(8, 0));
-        QCOMPARE(Programmstart::rohkopieAnlegen(daten, katalog, beginn), QString());
+        QCOMPARE(Programmstart::rohkopieAnlegen(daten, katalog, beginn).ordner, QString());
         QVERIFY(dateiSchreiben(katalog + QStringLiteral("-shm"), "shm"));
-        QCOMPARE(Programmstart::rohkopieAnlegen(daten, katalog, beginn), QString());
+        QCOMPARE(Programmstart::rohkopieAnlegen(daten, katalog, beginn).ordner, QString());
 
         QVERIFY(QDir().mkpath(sicherungen.filePath(QStringLiteral("rohkopie_meins"))));
         QVERIFY(QFile::link(wurzel.path(), sicherungen.filePath(QStringLiteral("rohkopie_20200101-000000"))));
+        // A journal SQLite finds nothing to apply in, beside a sound
+        // catalogue: the catalogue's own.
         QVERIFY(dateiSchreiben(katalog + QStringLiteral("-journal"), "journal"));
         QString letzte;
-        for (int tag = 0; tag < 5; ++tag)
-            letzte = Programmstart::rohkopieAnlegen(daten, katalog, beginn.addDays(tag));
+        for (int tag = 0; tag < 5; ++tag) {
+            const Programmstart::Rohkopie roh = Programmstart::rohkopieAnlegen(daten, katalog, beginn.addDays(tag));
+            QCOMPARE(roh.beiseite, QStringList());
+            letzte = roh.ordner;
+        }
+        QCOMPARE(dateiLesen(QDir(letzte).filePath(QStringLiteral("vesperon.sqlite3"))), katalogVorher);
         QCOMPARE(letzte, sicherungen.filePath(QStringLiteral("rohkopie_20261105-080000")));
         QCOMPARE(dateinamen(letzte), (QStringList{QStringLiteral("vesperon.sqlite3"), QStringLiteral("vesperon.sqlite3-journal"),
                                                   QStringLiteral("vesperon.sqlite3-shm")}));
@@ -781,95 +791,313 @@ private slots:
         QVERIFY(welt.betriebsprotokoll().contains(QStringLiteral("Schnellprüfung der Datenbank: SQLite meldet: ")));
     }
 
-    // A log of another file beside the catalogue (a copied-back catalogue
-    // with old side files, a database tool's files): SQLite applies it at
-    // the first look and the catalogue is no longer ours. The start keeps
-    // the catalogue and its side files as they were, byte for byte, and
-    // takes what is left for damage: the box offers the newest sound
-    // backup and names the raw copy, at this start and the next ones.
-    void fremdeBegleitdatei_data()
+    // Whatever lies beside the catalogue under a side file's name, of this
+    // user or of another (a start under sudo leaves root's files): the
+    // start comes up on the catalogue with what was stored after the last
+    // backup, files outside the data folder stay as they were, and what is
+    // not the catalogue's own lies, moved and unchanged, in the raw copy,
+    // named in the operations log. The catalogue's own hot journal of this
+    // user is applied as SQLite does; another user's is set aside too.
+    void begleitdateiBeimStart_data()
     {
-        QTest::addColumn<QString>("endung");
-        QTest::addColumn<QString>("knopf");
-        for (const char* endung : {"-wal", "-journal"}) {
-            for (const char* knopf : {"Sicherung zurückholen", "Beenden"})
-                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(endung), QString::fromUtf8(knopf))))
-                        << QString::fromLatin1(endung) << QString::fromUtf8(knopf);
+        QTest::addColumn<QString>("art");
+        QTest::addColumn<bool>("andererBenutzer");
+        QTest::addColumn<bool>("beiseite");
+        const char* arten[] = {"fremdes Log", "fremdes heisses Journal", "Verknuepfung", "Ordner",
+                               "eigenes heisses Journal", "1 GB duenn"};
+        for (const char* art : arten) {
+            for (const bool anderer : {false, true}) {
+                const bool eigenes = QLatin1String(art) == QLatin1String("eigenes heisses Journal");
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(art),
+                                                                      anderer ? QStringLiteral("anderer Benutzer")
+                                                                              : QStringLiteral("eigener Benutzer"))))
+                        << QString::fromLatin1(art) << anderer << (anderer || !eigenes);
+            }
         }
     }
 
-    void fremdeBegleitdatei()
+    void begleitdateiBeimStart()
     {
-        QFETCH(QString, endung);
-        QFETCH(QString, knopf);
+        QFETCH(QString, art);
+        QFETCH(bool, andererBenutzer);
+        QFETCH(bool, beiseite);
+        if (andererBenutzer && ::geteuid() != 0)
+            QSKIP("Eine Datei eines anderen Benutzers kann nur root anlegen.");
         Umgebung welt;
         QVERIFY(katalogMitInhalt(welt.datenbank()));
         QCOMPARE(fuenfSicherungenMitInhalt(welt.sicherungen()), QString());
-        const QString fremd = welt.pfad(QStringLiteral("werkzeug.sqlite3"));
-        if (endung == QLatin1String("-wal")) {
+        // Stored after the last backup: only the catalogue holds it.
+        QVERIFY(SqlSonde(welt.datenbank()).ausfuehren(QStringLiteral("INSERT INTO tag (name) VALUES ('Nach der Sicherung')")));
+
+        // Another database outside the data folder, with its side files.
+        const QString fremd = welt.pfad(QStringLiteral("werkzeug/werkzeug.sqlite3"));
+        QVERIFY(QDir().mkpath(QFileInfo(fremd).absolutePath()));
+        QString endung = QStringLiteral("-wal");
+        QProcess schreiber;
+        // Open for the whole test, so that its log stays.
+        std::unique_ptr<SqlSonde> werkzeug;
+        if (art == QLatin1String("fremdes Log") || art == QLatin1String("Verknuepfung")) {
             // A write-ahead log still holding another file's pages.
-            SqlSonde f(fremd);
-            QVERIFY(f.ausfuehren(QStringLiteral("PRAGMA journal_mode = WAL")));
-            QVERIFY(f.ausfuehren(QStringLiteral("PRAGMA wal_autocheckpoint = 0")));
-            QVERIFY(f.ausfuehren(QStringLiteral("CREATE TABLE rechnung (betrag REAL)")));
-            QVERIFY(f.ausfuehren(QStringLiteral("INSERT INTO rechnung VALUES (19.5)")));
-            QVERIFY(QFile::copy(fremd + endung, welt.datenbank() + endung));
-        } else {
-            // The journal of another file's write, cut short by a kill.
-            {
+            werkzeug = std::make_unique<SqlSonde>(fremd);
+            QVERIFY(werkzeug->ausfuehren(QStringLiteral("PRAGMA journal_mode = WAL")));
+            QVERIFY(werkzeug->ausfuehren(QStringLiteral("PRAGMA wal_autocheckpoint = 0")));
+            QVERIFY(werkzeug->ausfuehren(QStringLiteral("CREATE TABLE rechnung (betrag REAL)")));
+            QVERIFY(werkzeug->ausfuehren(QStringLiteral("INSERT INTO rechnung VALUES (19.5)")));
+        } else if (art.contains(QLatin1String("heisses Journal"))) {
+            // The journal of a write cut short by a kill: of another file,
+            // or of the catalogue itself.
+            endung = QStringLiteral("-journal");
+            const bool eigenes = art.startsWith(QLatin1String("eigenes"));
+            const QString ziel = eigenes ? welt.pfad(QStringLiteral("kopie.sqlite3")) : fremd;
+            if (eigenes) {
+                QVERIFY(QFile::copy(welt.datenbank(), ziel));
+            } else {
                 SqlSonde f(fremd);
                 QVERIFY(f.ausfuehren(QStringLiteral("CREATE TABLE tag (id INTEGER PRIMARY KEY, name TEXT)")));
                 QVERIFY(f.ausfuehren(QStringLiteral("INSERT INTO tag (name) VALUES ('vorher-1')")));
             }
-            QProcess schreiber;
-            schreiber.start(schreibabbruch, {fremd});
+            schreiber.start(schreibabbruch, {ziel});
             QVERIFY(schreiber.waitForStarted());
             QByteArray gemeldet;
             QTRY_VERIFY_WITH_TIMEOUT((gemeldet += schreiber.readAllStandardOutput()).contains("MITTEN"), 30000);
             schreiber.kill();
             QVERIFY(schreiber.waitForFinished());
-            QVERIFY(QFile::copy(fremd + endung, welt.datenbank() + endung));
+            if (eigenes) {
+                // The catalogue as the killed run left it: half-written
+                // pages, its journal beside it.
+                QVERIFY(QFile::remove(welt.datenbank()));
+                QVERIFY(QFile::copy(ziel, welt.datenbank()));
+                QVERIFY(QFile::copy(ziel + endung, welt.datenbank() + endung));
+            }
+        } else if (art == QLatin1String("Ordner")) {
+            endung = QStringLiteral("-journal");
         }
-        const QByteArray katalogVorher = dateiLesen(welt.datenbank());
-        const QByteArray seitendateiVorher = dateiLesen(welt.datenbank() + endung);
+        const QString seitendatei = welt.datenbank() + endung;
+        if (art == QLatin1String("fremdes Log") || art.startsWith(QLatin1String("fremdes heisses"))) {
+            QVERIFY(QFile::copy(fremd + endung, seitendatei));
+        } else if (art == QLatin1String("Verknuepfung")) {
+            QVERIFY(QFile::link(fremd + endung, seitendatei));
+        } else if (art == QLatin1String("Ordner")) {
+            QVERIFY(dateiSchreiben(QDir(seitendatei).filePath(QStringLiteral("notiz.txt")), "im Ordner"));
+        } else if (art == QLatin1String("1 GB duenn")) {
+            QFile f(seitendatei);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QVERIFY(f.resize(qint64(1) << 30));
+        }
+        if (andererBenutzer)
+            QCOMPARE(::lchown(QFile::encodeName(seitendatei).constData(), 4242, 4242), 0);
+        const QByteArray seitendateiVorher = QFileInfo(seitendatei).isFile() && !QFileInfo(seitendatei).isSymLink()
+                                                     && QFileInfo(seitendatei).size() < (1 << 20)
+                                                     ? dateiLesen(seitendatei) : QByteArray();
+        // Every file outside the data folder, byte for byte.
+        QHash<QString, QByteArray> draussen;
+        for (const QString& name : QDir(QFileInfo(fremd).absolutePath()).entryList(QDir::Files))
+            draussen.insert(name, dateiLesen(QDir(QFileInfo(fremd).absolutePath()).filePath(name)));
+        QVERIFY(!draussen.isEmpty() || art == QLatin1String("Ordner") || art == QLatin1String("1 GB duenn")
+                || art.startsWith(QLatin1String("eigenes")));
 
-        QProcessEnvironment u = welt.umgebung(std::nullopt);
-        u.insert(QStringLiteral("PRUEFSTART_KNOPF"), knopf);
-        const Lauf lauf = welt.ausfuehren(pruefstart, u);
-        QVERIFY2(lauf.beendet, qPrintable(lauf.protokoll));
-        const bool zurueck = knopf != QLatin1String("Beenden");
-        QCOMPARE(lauf.exitCode, zurueck ? 0 : 1);
-        QCOMPARE(lauf.fensterGezeigt(), zurueck);
+        const Lauf lauf = welt.ausfuehren(pruefstart, welt.umgebung(std::nullopt));
+        QVERIFY2(lauf.beendet && lauf.exitCode == 0, qPrintable(lauf.protokoll));
+        QVERIFY2(lauf.fensterGezeigt(), qPrintable(lauf.ausgabe + lauf.protokoll));
+        QCOMPARE(lauf.boxen().size(), 0);
 
-        // The raw copy: the catalogue and its side file as they were.
+        // The catalogue the program ran on holds the work since the backup;
+        // a change that was cut short is not in it.
+        SqlSonde katalog(welt.datenbank());
+        QCOMPARE(katalog.wert(QStringLiteral("PRAGMA quick_check")).toString(), QStringLiteral("ok"));
+        QCOMPARE(katalog.wert(QStringLiteral("SELECT COUNT(*) FROM tag WHERE name = 'Nach der Sicherung'")).toInt(), 1);
+        QCOMPARE(katalog.wert(QStringLiteral("SELECT COUNT(*) FROM tag WHERE name LIKE 'abgebrochen-%'")).toInt(), 0);
+        QCOMPARE(katalog.wert(QStringLiteral("SELECT COUNT(*) FROM programmlauf")).toInt(), 1);
+        for (auto it = draussen.cbegin(); it != draussen.cend(); ++it)
+            QCOMPARE(dateiLesen(QDir(QFileInfo(fremd).absolutePath()).filePath(it.key())), it.value());
+
         const QStringList roh = QDir(welt.sicherungen()).entryList({QStringLiteral("rohkopie_*")}, QDir::Dirs);
         QCOMPARE(roh.size(), 1);
         const QDir rohkopie(QDir(welt.sicherungen()).filePath(roh.first()));
-        QCOMPARE(dateiLesen(rohkopie.filePath(QStringLiteral("vesperon.sqlite3"))), katalogVorher);
-        QCOMPARE(dateiLesen(rohkopie.filePath(QStringLiteral("vesperon.sqlite3") + endung)), seitendateiVorher);
-
-        const auto boxen = lauf.boxen();
-        QCOMPARE(boxen.size(), 1);
-        const QString text = boxen.first().second;
-        QVERIFY2(text.startsWith(QStringLiteral("Die Datenbank ist beschädigt und lässt sich nicht öffnen: ")), qPrintable(text));
-        QVERIFY2(text.contains(QStringLiteral("„vesperon_20260105-080000.sqlite3“ vom 05.01.2026, 08:00")), qPrintable(text));
-        QVERIFY2(text.contains(QStringLiteral("vorher unverändert kopiert nach:\n%1").arg(rohkopie.path())), qPrintable(text));
-        // The five sound backups stay.
-        for (int tag = 1; tag <= 5; ++tag)
-            QVERIFY(Sicherungskopie::istHeilMitNutzerdaten(
-                    QDir(welt.sicherungen()).filePath(QStringLiteral("vesperon_2026010%1-080000.sqlite3").arg(tag))));
-        if (zurueck) {
-            SqlSonde katalog(welt.datenbank());
-            QCOMPARE(katalog.wert(QStringLiteral("PRAGMA quick_check")).toString(), QStringLiteral("ok"));
-            QCOMPARE(katalog.wert(QStringLiteral("SELECT COUNT(*) FROM tag WHERE name = 'Erntedank'")).toInt(), 1);
+        const QString abgelegt = rohkopie.filePath(QStringLiteral("fremd_vesperon.sqlite3") + endung);
+        struct stat st {};
+        QCOMPARE(::lstat(QFile::encodeName(abgelegt).constData(), &st) == 0, beiseite);
+        const QString protokoll = welt.betriebsprotokoll();
+        QCOMPARE(protokoll.contains(QStringLiteral("  [Begleitdateien]  Nicht zur Datenbank gehörend und vor dem Öffnen "
+                                                   "beiseitegelegt: vesperon.sqlite3%1 (").arg(endung)),
+                 beiseite);
+        if (!beiseite)
             return;
+        QVERIFY2(protokoll.contains(rohkopie.path()), qPrintable(protokoll));
+        QCOMPARE(st.st_uid, andererBenutzer ? uid_t(4242) : ::geteuid());
+        if (art == QLatin1String("Verknuepfung")) {
+            QVERIFY(S_ISLNK(st.st_mode));
+            QCOMPARE(QFile::symLinkTarget(abgelegt), fremd + endung);
+        } else if (art == QLatin1String("Ordner")) {
+            QCOMPARE(dateiLesen(QDir(abgelegt).filePath(QStringLiteral("notiz.txt"))), QByteArray("im Ordner"));
+        } else if (art == QLatin1String("1 GB duenn")) {
+            // Moved, not copied: it costs the raw copy nothing.
+            QCOMPARE(qint64(st.st_size), qint64(1) << 30);
+            QVERIFY(qint64(st.st_blocks) * 512 < (qint64(1) << 20));
+        } else {
+            QCOMPARE(dateiLesen(abgelegt), seitendateiVorher);
         }
-        // Ended: the next start asks again, naming the same raw copy.
-        const Lauf naechster = welt.ausfuehren(pruefstart, u);
-        QVERIFY2(naechster.beendet && naechster.exitCode == 1, qPrintable(naechster.protokoll));
-        QCOMPARE(naechster.boxen().size(), 1);
-        QVERIFY2(naechster.boxen().first().second.contains(rohkopie.path()), qPrintable(naechster.boxen().first().second));
-        QCOMPARE(QDir(welt.sicherungen()).entryList({QStringLiteral("rohkopie_*")}, QDir::Dirs), roh);
+        QVERIFY(!QFileInfo::exists(welt.datenbank() + endung) && !QFileInfo(welt.datenbank() + endung).isSymLink());
+        // Nothing of it comes back at the next start.
+        const Lauf naechster = welt.ausfuehren(pruefstart, welt.umgebung(std::nullopt));
+        QVERIFY2(naechster.beendet && naechster.exitCode == 0 && naechster.boxen().isEmpty(), qPrintable(naechster.protokoll));
+        QCOMPARE(SqlSonde(welt.datenbank()).wert(QStringLiteral("SELECT COUNT(*) FROM tag WHERE name = 'Nach der Sicherung'")).toInt(), 1);
+    }
+
+    // The boxes of a start speak the interface language, those before the
+    // catalogue opens included (it is kept beside the catalogue): the
+    // backup folder that cannot be used, a side file that cannot be set
+    // aside, the question about a damaged catalogue.
+    void boxenInDerSprache_data()
+    {
+        QTest::addColumn<QString>("lage");
+        QTest::addColumn<QString>("sprache");
+        QTest::addColumn<QString>("kontext");
+        QTest::addColumn<QString>("quelle");
+        QTest::addColumn<int>("exitCode");
+        const struct
+        {
+            const char* lage;
+            const char* kontext;
+            const char* quelle;
+            int exitCode;
+        } lagen[] = {
+                {"Sicherungsordner ist eine Datei", "Programmstart",
+                 "Vor diesem Start konnte keine Sicherung der Datenbank angelegt werden.\n\n%1", 0},
+                {"Begleitdatei laesst sich nicht beiseitelegen", "Programmstart",
+                 "Neben der Datenbank liegt\n%1\n(%2). Es gehört nicht zur Datenbank und ließ sich nicht "
+                 "beiseitelegen.\n\nVerschieben oder löschen Sie es (unter Umständen mit den Rechten seines "
+                 "Besitzers) und starten Sie Lumenvia danach erneut. Solange es dort liegt, öffnet Lumenvia die "
+                 "Datenbank nicht, damit nichts davon in sie gelangt.",
+                 1},
+                {"beschaedigt", "Rueckholung", "Die Datenbank ist beschädigt: %1", 0},
+        };
+        for (const auto& l : lagen) {
+            for (const char* sprache : {"de", "en", "ru"})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(l.lage), QLatin1String(sprache))))
+                        << QString::fromLatin1(l.lage) << QString::fromLatin1(sprache) << QString::fromLatin1(l.kontext)
+                        << QString::fromUtf8(l.quelle) << l.exitCode;
+        }
+    }
+
+    void boxenInDerSprache()
+    {
+        QFETCH(QString, lage);
+        QFETCH(QString, sprache);
+        QFETCH(QString, kontext);
+        QFETCH(QString, quelle);
+        QFETCH(int, exitCode);
+        Umgebung welt;
+        QVERIFY(katalogMitInhalt(welt.datenbank()));
+        {
+            Database db(welt.datenbank());
+            QVERIFY(db.oeffnen());
+            QVERIFY(db.einstellungSpracheSetzen(sprache));
+        }
+        // What an earlier run of that language left beside the catalogue.
+        QVERIFY(dateiSchreiben(welt.pfad(QStringLiteral("config/Lumenvia/Lumenvia.conf")),
+                               QStringLiteral("[oberflaeche]\nsprache=%1\n").arg(sprache).toUtf8()));
+        if (lage == QLatin1String("beschaedigt")) {
+            QCOMPARE(fuenfSicherungenMitInhalt(welt.sicherungen()), QString());
+            QVERIFY(seiteZerstoeren(welt.datenbank(), QStringLiteral("tag")));
+        } else {
+            QVERIFY(dateiSchreiben(welt.sicherungen(), "keine Sicherungen"));
+        }
+        if (lage.startsWith(QLatin1String("Begleitdatei"))) {
+            QVERIFY(dateiSchreiben(welt.pfad(QStringLiteral("ziel")), "draussen"));
+            QVERIFY(QFile::link(welt.pfad(QStringLiteral("ziel")), welt.datenbank() + QStringLiteral("-wal")));
+        }
+
+        const Lauf lauf = welt.ausfuehren(pruefstart, welt.umgebung(std::nullopt));
+        QVERIFY2(lauf.beendet, qPrintable(lauf.protokoll));
+        QCOMPARE(lauf.exitCode, exitCode);
+        const auto boxen = lauf.boxen();
+        QVERIFY2(!boxen.isEmpty(), qPrintable(lauf.ausgabe));
+        QString erwartet;
+        {
+            Sprachkatalog katalog(sprache);
+            erwartet = QCoreApplication::translate(qPrintable(kontext), quelle.toUtf8().constData());
+        }
+        // The text up to its first place-holder, in the language asked for.
+        erwartet = erwartet.left(erwartet.indexOf(QLatin1Char('%')));
+        QVERIFY(erwartet.size() > 10);
+        QVERIFY2(boxen.first().second.startsWith(erwartet), qPrintable(boxen.first().second + QStringLiteral(" / ") + erwartet));
+        if (lage.startsWith(QLatin1String("Sicherungsordner"))) {
+            QCOMPARE(boxen.size(), 1);
+            QVERIFY(lauf.fensterGezeigt());
+            QVERIFY(boxen.first().second.contains(welt.sicherungen()));
+            QCOMPARE(dateiLesen(welt.sicherungen()), QByteArray("keine Sicherungen"));
+        }
+        if (lage.startsWith(QLatin1String("Begleitdatei"))) {
+            QVERIFY(!lauf.fensterGezeigt());
+            QVERIFY(boxen.first().second.contains(welt.datenbank() + QStringLiteral("-wal")));
+            QVERIFY(QFileInfo(welt.datenbank() + QStringLiteral("-wal")).isSymLink());
+            QCOMPARE(dateiLesen(welt.pfad(QStringLiteral("ziel"))), QByteArray("draussen"));
+        }
+    }
+
+    // A damaged catalogue with a raw copy from an earlier start that is
+    // newer than every backup (an older version kept another database's log
+    // beside the copy under the name SQLite applies): the offer's default is
+    // that raw copy, also when there is no backup at all, and bringing it
+    // back gives the work stored after the last backup, never the log beside
+    // it.
+    void rohkopieIstDasAngebot_data()
+    {
+        QTest::addColumn<bool>("mitSicherungen");
+        QTest::addColumn<bool>("fremdesLogDaneben");
+        for (const bool sicherungen : {true, false}) {
+            for (const bool log : {false, true})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(sicherungen ? QStringLiteral("mit Sicherungen")
+                                                                                  : QStringLiteral("ohne Sicherung"),
+                                                                      log ? QStringLiteral("fremdes Log daneben")
+                                                                          : QStringLiteral("allein"))))
+                        << sicherungen << log;
+        }
+    }
+
+    void rohkopieIstDasAngebot()
+    {
+        QFETCH(bool, mitSicherungen);
+        QFETCH(bool, fremdesLogDaneben);
+        Umgebung welt;
+        QVERIFY(katalogMitInhalt(welt.datenbank()));
+        if (mitSicherungen)
+            QCOMPARE(fuenfSicherungenMitInhalt(welt.sicherungen()), QString());
+        QVERIFY(SqlSonde(welt.datenbank()).ausfuehren(QStringLiteral("INSERT INTO tag (name) VALUES ('Nach der Sicherung')")));
+        const QDir roh(QDir(welt.sicherungen()).filePath(QStringLiteral("rohkopie_20260106-080000")));
+        QVERIFY(QDir().mkpath(roh.path()));
+        QVERIFY(QFile::copy(welt.datenbank(), roh.filePath(QStringLiteral("vesperon.sqlite3"))));
+        if (fremdesLogDaneben) {
+            const QString fremd = welt.pfad(QStringLiteral("werkzeug.sqlite3"));
+            SqlSonde f(fremd);
+            QVERIFY(f.ausfuehren(QStringLiteral("PRAGMA journal_mode = WAL")));
+            QVERIFY(f.ausfuehren(QStringLiteral("PRAGMA wal_autocheckpoint = 0")));
+            QVERIFY(f.ausfuehren(QStringLiteral("CREATE TABLE rechnung (betrag REAL)")));
+            QVERIFY(QFile::copy(fremd + QStringLiteral("-wal"), roh.filePath(QStringLiteral("vesperon.sqlite3-wal"))));
+        }
+        const QByteArray logVorher = dateiLesen(roh.filePath(QStringLiteral("vesperon.sqlite3-wal")));
+        // Then the catalogue lost its header.
+        {
+            QFile f(welt.datenbank());
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QCOMPARE(f.write(QByteArray(100, 'x')), qint64(100));
+        }
+
+        const Lauf lauf = welt.mitKnopf(QStringLiteral("Sicherung zurückholen"));
+        QVERIFY2(lauf.beendet && lauf.exitCode == 0 && lauf.fensterGezeigt(), qPrintable(lauf.protokoll));
+        QCOMPARE(lauf.boxen().size(), 1);
+        const QString text = lauf.boxen().first().second;
+        QVERIFY2(text.contains(QStringLiteral("Der neueste unbeschädigte Stand ist die Rohkopie vom 06.01.2026, 08:00")),
+                 qPrintable(text));
+        QVERIFY2(text.contains(roh.path()), qPrintable(text));
+        SqlSonde katalog(welt.datenbank());
+        QCOMPARE(katalog.wert(QStringLiteral("PRAGMA quick_check")).toString(), QStringLiteral("ok"));
+        QCOMPARE(katalog.wert(QStringLiteral("SELECT COUNT(*) FROM tag WHERE name = 'Nach der Sicherung'")).toInt(), 1);
+        QCOMPARE(katalog.wert(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name = 'rechnung'")).toInt(), 0);
+        // The raw copy stays as it was.
+        QVERIFY(QFileInfo::exists(roh.filePath(QStringLiteral("vesperon.sqlite3"))));
+        QCOMPARE(dateiLesen(roh.filePath(QStringLiteral("vesperon.sqlite3-wal"))), logVorher);
     }
 
     // Noise over the search index of the Bible texts: a migration fails on
@@ -1417,23 +1645,31 @@ private slots:
     {
         QTest::addColumn<QString>("art");
         QTest::addColumn<QString>("grund");
+        // The box says it in the interface's words, the logs in the program's own.
+        QTest::addColumn<QString>("imKasten");
         QTest::newRow("Datenordner schreibgeschuetzt") << QStringLiteral("ordner-gesperrt")
+                                                       << QStringLiteral("ist schreibgeschützt")
                                                        << QStringLiteral("ist schreibgeschützt");
         // Its owner took the write right away; root, who runs the tests,
         // could still write there, so only the mode bits can tell.
-        QTest::newRow("Datenordner 0555") << QStringLiteral("ordner-0555") << QStringLiteral("ist schreibgeschützt");
+        QTest::newRow("Datenordner 0555") << QStringLiteral("ordner-0555") << QStringLiteral("ist schreibgeschützt")
+                                          << QStringLiteral("ist schreibgeschützt");
         QTest::newRow("Datenordner ist eine Datei") << QStringLiteral("ordner-datei")
+                                                    << QStringLiteral("ist eine Datei, kein Ordner")
                                                     << QStringLiteral("ist eine Datei, kein Ordner");
         QTest::newRow("Datenbankdatei schreibgeschuetzt") << QStringLiteral("datei-gesperrt")
-                                                          << QStringLiteral("Die Datenbankdatei ist schreibgeschützt: ");
+                                                          << QStringLiteral("Die Datenbankdatei ist schreibgeschützt: ")
+                                                          << QStringLiteral("ist schreibgeschützt.");
         QTest::newRow("fremde SQLite-Datei") << QStringLiteral("fremd")
-                                             << QStringLiteral("Die Datei ist keine Lumenvia-Datenbank: ");
+                                             << QStringLiteral("Die Datei ist keine Lumenvia-Datenbank: ")
+                                             << QStringLiteral("ist keine vollständige Lumenvia-Datenbank");
     }
 
     void startVerweigert()
     {
         QFETCH(QString, art);
         QFETCH(QString, grund);
+        QFETCH(QString, imKasten);
         Umgebung welt;
         std::unique_ptr<Schreibsperre> sperre;
         if (art == QLatin1String("ordner-datei")) {
@@ -1464,7 +1700,7 @@ private slots:
         const auto boxen = lauf.boxen();
         QCOMPARE(boxen.size(), 1);
         QCOMPARE(boxen.first().first, QStringLiteral("Lumenvia"));
-        QVERIFY2(boxen.first().second.contains(grund), qPrintable(boxen.first().second));
+        QVERIFY2(boxen.first().second.contains(imKasten), qPrintable(boxen.first().second));
         QVERIFY(!lauf.fensterGezeigt());
         QCOMPARE(dateiLesen(welt.datenbank()), vorher);
         if (art == QLatin1String("ordner-0555")) {
@@ -1484,56 +1720,45 @@ private slots:
         }
     }
 
-    // What the box says for each way the catalogue fails to open: German,
-    // with what to do, never the driver's own words.
+    // What the box says for each kind of failure to open: the program's
+    // words with what to do, never the driver's own, decided by the kind
+    // alone whatever the driver's text says.
     void oeffnenFehlerErklaert_data()
     {
-        QTest::addColumn<QString>("treibertext");
+        QTest::addColumn<Sqlitefehler::Art>("art");
         QTest::addColumn<QString>("anfang");
+        using A = Sqlitefehler::Art;
         const QString pfad = QDir(QDir::tempPath()).filePath(QStringLiteral("vesperon.sqlite3"));
-        QTest::newRow("gesperrt") << QStringLiteral("database is locked Unable to execute statement")
+        QTest::newRow("gesperrt") << A::Gesperrt
                                   << QStringLiteral("Die Datenbank %1 wird gerade von einem anderen Programm benutzt").arg(pfad);
-        QTest::newRow("keine Datenbank") << QStringLiteral("file is not a database Unable to execute statement")
-                                         << QStringLiteral("Die Datei %1 ist keine Datenbank").arg(pfad);
-        QTest::newRow("beschaedigt") << QStringLiteral("database disk image is malformed Unable to execute statement")
-                                     << QStringLiteral("Die Datenbank %1 ist beschädigt.").arg(pfad);
-        const QString voll = QStringLiteral("Auf dem Datenträger ist kein Platz mehr. Bitte Speicherplatz freigeben");
-        // SQLite's words alone, with room on the disk (a test write there
+        QTest::newRow("keine Datenbank") << A::KeineDatenbank << QStringLiteral("Die Datei %1 ist keine Datenbank").arg(pfad);
+        QTest::newRow("beschaedigt") << A::Beschaedigt << QStringLiteral("Die Datenbank %1 ist beschädigt.").arg(pfad);
+        // SQLite's "full" with room on the disk (a test write there
         // succeeds): a damaged page, never a full disk.
-        QTest::newRow("SQLite meldet voll, Platz ist da")
-                << QStringLiteral("database or disk is full Unable to commit transaction")
-                << QStringLiteral("Die Datenbank %1 ist beschädigt.").arg(pfad);
-        QTest::newRow("Datentraeger voll (System)") << QStringLiteral("Konnte nicht schreiben: No space left on device")
-                                                    << voll;
-        QTest::newRow("Datentraeger voll (Sperrdatei)")
-                << QStringLiteral("Die Sperrdatei %1 konnte nicht angelegt werden: kein Platz auf dem Datenträger.").arg(pfad)
-                << voll;
-        QTest::newRow("schreibgeschuetzt (SQLite)") << QStringLiteral("attempt to write a readonly database Unable to execute statement")
-                                                    << QStringLiteral("Die Datenbank %1 ist schreibgeschützt.").arg(pfad);
-        QTest::newRow("schreibgeschuetzt (eigener Text)") << QStringLiteral("Die Datenbankdatei ist schreibgeschützt: %1").arg(pfad)
-                                                          << QStringLiteral("Die Datenbankdatei ist schreibgeschützt: %1").arg(pfad);
-        QTest::newRow("fremde Datei") << QStringLiteral("Die Datei ist keine Lumenvia-Datenbank: %1").arg(pfad)
-                                      << QStringLiteral("Die Datei ist keine Lumenvia-Datenbank: %1").arg(pfad);
-        QTest::newRow("fremde Datei mit eigenen Tabellen")
-                << QStringLiteral("Fehler beim Anwenden des Schemas: table playlist already exists Unable to execute "
-                                  "statement\nStatement: CREATE TABLE playlist")
-                << QStringLiteral("Die Datei %1 ist keine vollständige Lumenvia-Datenbank").arg(pfad);
-        QTest::newRow("nicht zu oeffnen") << QStringLiteral("unable to open database file Error opening database")
+        QTest::newRow("SQLite meldet voll, Platz ist da") << A::Voll
+                                                          << QStringLiteral("Die Datenbank %1 ist beschädigt.").arg(pfad);
+        QTest::newRow("schreibgeschuetzt") << A::Schreibgeschuetzt
+                                           << QStringLiteral("Die Datenbank %1 ist schreibgeschützt.").arg(pfad);
+        QTest::newRow("fremde Datei") << A::Fremd
+                                      << QStringLiteral("Die Datei %1 ist keine vollständige Lumenvia-Datenbank").arg(pfad);
+        QTest::newRow("nicht zu oeffnen") << A::Unzugaenglich
                                           << QStringLiteral("Die Datenbank %1 ließ sich nicht öffnen: Datei oder Ordner").arg(pfad);
-        QTest::newRow("anderes") << QStringLiteral("no such column: x Unable to execute statement")
+        QTest::newRow("anderes") << A::Sonstiges
                                  << QStringLiteral("Die Datenbank %1 ließ sich nicht öffnen oder nicht auf den Stand").arg(pfad);
+        QTest::newRow("Ein-/Ausgabe") << A::EinAusgabe
+                                      << QStringLiteral("Die Datenbank %1 ließ sich nicht öffnen oder nicht auf den Stand").arg(pfad);
     }
 
     void oeffnenFehlerErklaert()
     {
-        QFETCH(QString, treibertext);
+        QFETCH(Sqlitefehler::Art, art);
         QFETCH(QString, anfang);
+        // Words that would have meant something else to a reader of texts.
+        const QString treibertext = QStringLiteral("database is locked; file is not a database; malformed");
         const QString text = Programmstart::oeffnenFehlerErklaeren(
-                QDir(QDir::tempPath()).filePath(QStringLiteral("vesperon.sqlite3")), treibertext);
+                QDir(QDir::tempPath()).filePath(QStringLiteral("vesperon.sqlite3")), art, treibertext);
         QVERIFY2(text.startsWith(anfang), qPrintable(text));
-        QVERIFY2(!text.contains(QLatin1String("Unable to")) && !text.contains(QLatin1String("database is"))
-                         && !text.contains(QLatin1String("already exists")),
-                 qPrintable(text));
+        QVERIFY2(!text.contains(treibertext), qPrintable(text));
     }
 
     // The same for whole starts: the box speaks German, the driver's text

@@ -1,3 +1,4 @@
+#include "app/dateitausch.h"
 #include "app/programmstart.h"
 #include "app/rueckholung.h"
 #include "app/rueckholungsvermerk.h"
@@ -14,12 +15,15 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSqlError>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <optional>
 
 #include <sys/stat.h>
+
+Q_DECLARE_METATYPE(Sqlitefehler::Art)
 
 namespace {
 
@@ -194,68 +198,67 @@ private slots:
     void befundInWorten_data()
     {
         QTest::addColumn<QString>("befund");
+        QTest::addColumn<Sqlitefehler::Art>("art");
         QTest::addColumn<QString>("worte");
+        const auto B = Sqlitefehler::Art::Beschaedigt;
         const QString teil = QStringLiteral("Ein Teil der Datei ist zerstört.");
         QTest::newRow("Seite") << QStringLiteral("*** in database main ***\nPage 47: btreeInitPage() returns error code 11")
-                               << teil;
-        QTest::newRow("malformed") << QStringLiteral("database disk image is malformed Unable to fetch row") << teil;
-        QTest::newRow("Kopf") << QStringLiteral("file is not a database Unable to execute statement")
+                               << B << teil;
+        QTest::newRow("malformed") << QStringLiteral("database disk image is malformed Unable to fetch row") << B << teil;
+        // The kind decides, whatever the words: SQLite's code for a header
+        // that is not a database, the program's finding of another file.
+        QTest::newRow("Kopf") << QStringLiteral("Unable to execute statement") << Sqlitefehler::Art::KeineDatenbank
                               << QStringLiteral("Der Anfang der Datei ist zerstört; SQLite erkennt sie nicht mehr als "
                                                 "Datenbank.");
-        QTest::newRow("Index") << QStringLiteral("row 2 missing from index sqlite_autoindex_tag_1")
+        QTest::newRow("fremd") << QStringLiteral("Fehler beim Anwenden des Schemas: table tag already exists")
+                               << Sqlitefehler::Art::Fremd
+                               << QStringLiteral("Die Datei enthält nicht mehr die Daten von Lumenvia, sondern die eines "
+                                                 "anderen Programms.");
+        QTest::newRow("Index") << QStringLiteral("row 2 missing from index sqlite_autoindex_tag_1") << B
                                << QStringLiteral("Ein Suchverzeichnis (Index) passt nicht mehr zu den gespeicherten "
                                                  "Daten.");
-        QTest::newRow("anderes") << QStringLiteral("NULL value in tag.name")
+        QTest::newRow("anderes") << QStringLiteral("NULL value in tag.name") << B
                                  << QStringLiteral("SQLite hat bei der Prüfung der Datei Fehler gefunden.");
     }
 
     void befundInWorten()
     {
         QFETCH(QString, befund);
+        QFETCH(Sqlitefehler::Art, art);
         QFETCH(QString, worte);
-        QCOMPARE(Rueckholung::befundInWorten(befund), worte);
+        QCOMPARE(Rueckholung::befundInWorten(befund, art), worte);
     }
 
-    // One rule decides "is this damage?" and one "is the disk full?", and
-    // they never both say yes: SQLite's "database or disk is full" is a
-    // damaged page where the disk has room, a full disk where a test write
-    // fails; the box of a failed start says the same, naming the folder.
+    // One rule decides "is this damage?" and one "is the disk full?", both
+    // by the kind of the failure (SQLite's code or the program's own
+    // finding), and they never both say yes: SQLite's "full" is a damaged
+    // page where the disk has room, a full disk where a test write fails;
+    // the box of a failed start says the same, naming the folder.
     void schadenOderVoll_data()
     {
-        QTest::addColumn<QString>("fehler");
+        QTest::addColumn<Sqlitefehler::Art>("art");
         QTest::addColumn<bool>("plattVoll");
         QTest::addColumn<bool>("beschaedigt");
         QTest::addColumn<bool>("voll");
-        const QString sqliteVoll = QStringLiteral("database or disk is full Unable to commit transaction");
-        QTest::newRow("malformed") << QStringLiteral("database disk image is malformed Unable to fetch row") << false
-                                   << true << false;
-        QTest::newRow("Migration auf beschaedigtem Index")
-                << QStringLiteral("Migration 91 (Volltextindex) fehlgeschlagen: database disk image is malformed")
-                << false << true << false;
-        QTest::newRow("not a database") << QStringLiteral("file is not a database Unable to execute statement") << false
-                                        << true << false;
-        QTest::newRow("encrypted") << QStringLiteral("file is encrypted or is not a database") << false << true << false;
-        QTest::newRow("fremde Datei") << QStringLiteral("Die Datei ist keine Lumenvia-Datenbank: /x/vesperon.sqlite3")
-                                      << false << true << false;
-        QTest::newRow("unvollstaendig")
-                << QStringLiteral("Fehler beim Anwenden des Schemas: table tag already exists") << false << true << false;
-        QTest::newRow("SQLite voll, Platz da") << sqliteVoll << false << true << false;
-        QTest::newRow("SQLite voll, Platte voll") << sqliteVoll << true << false << true;
-        QTest::newRow("Schema auf voller Platte")
-                << QStringLiteral("Fehler beim Anwenden des Schemas: database or disk is full") << true << false << true;
-        QTest::newRow("System voll") << QStringLiteral("Konnte nicht schreiben: No space left on device") << false
-                                     << false << true;
-        QTest::newRow("locked") << QStringLiteral("database is locked Unable to fetch row") << false << false << false;
-        QTest::newRow("readonly") << QStringLiteral("attempt to write a readonly database") << false << false << false;
-        QTest::newRow("nicht zu oeffnen, Platz da") << QStringLiteral("unable to open database file") << false << false
-                                                    << false;
-        QTest::newRow("nicht zu oeffnen, Platte voll") << QStringLiteral("unable to open database file") << true
-                                                       << false << true;
+        using A = Sqlitefehler::Art;
+        QTest::newRow("beschaedigt") << A::Beschaedigt << false << true << false;
+        QTest::newRow("beschaedigt, Platte voll") << A::Beschaedigt << true << true << false;
+        QTest::newRow("keine Datenbank") << A::KeineDatenbank << false << true << false;
+        QTest::newRow("fremde Datei") << A::Fremd << false << true << false;
+        QTest::newRow("SQLite voll, Platz da") << A::Voll << false << true << false;
+        QTest::newRow("SQLite voll, Platte voll") << A::Voll << true << false << true;
+        QTest::newRow("gesperrt") << A::Gesperrt << false << false << false;
+        QTest::newRow("gesperrt, Platte voll") << A::Gesperrt << true << false << false;
+        QTest::newRow("schreibgeschuetzt") << A::Schreibgeschuetzt << false << false << false;
+        QTest::newRow("nicht zu oeffnen, Platz da") << A::Unzugaenglich << false << false << false;
+        QTest::newRow("nicht zu oeffnen, Platte voll") << A::Unzugaenglich << true << false << true;
+        QTest::newRow("Ein-/Ausgabe, Platte voll") << A::EinAusgabe << true << false << true;
+        QTest::newRow("sonstiges, Platz da") << A::Sonstiges << false << false << false;
     }
 
     void schadenOderVoll()
     {
-        QFETCH(QString, fehler);
+        QFETCH(Sqlitefehler::Art, art);
         QFETCH(bool, plattVoll);
         QFETCH(bool, beschaedigt);
         QFETCH(bool, voll);
@@ -272,19 +275,51 @@ private slots:
         QVERIFY(dateiSchreiben(pfad, QByteArray(4096, 'x')));
         if (platte)
             QVERIFY(platte->fuellen());
-        QCOMPARE(Rueckholung::istBeschaedigung(fehler, pfad), beschaedigt);
-        QCOMPARE(Sicherungskopie::meldetBeschaedigung(fehler, pfad), beschaedigt);
-        QCOMPARE(Speicherplatz::katalogVoll(fehler, pfad), voll);
-        const QString text = Programmstart::oeffnenFehlerErklaeren(pfad, fehler);
-        if (voll) {
+        QCOMPARE(Rueckholung::istBeschaedigung(art, pfad), beschaedigt);
+        QCOMPARE(Sicherungskopie::istBeschaedigung(art, pfad), beschaedigt);
+        QCOMPARE(Speicherplatz::katalogVoll(art, pfad), voll);
+        const QString text = Programmstart::oeffnenFehlerErklaeren(pfad, art);
+        if (voll)
             QVERIFY2(text.startsWith(Speicherplatz::meldung()) && text.contains(ordner), qPrintable(text));
-        } else if (beschaedigt && !fehler.contains(QLatin1String("Lumenvia")) && !fehler.contains(QLatin1String("Schema"))
-                   && !fehler.contains(QLatin1String("not a database"))) {
+        else if (beschaedigt && (art == Sqlitefehler::Art::Beschaedigt || art == Sqlitefehler::Art::Voll))
             QVERIFY2(text.contains(QStringLiteral("ist beschädigt.")), qPrintable(text));
-        }
         // Without a path nothing can be tried: SQLite's "full" alone is no damage.
-        if (fehler.startsWith(QLatin1String("database or disk is full")))
-            QVERIFY(!Sicherungskopie::meldetBeschaedigung(fehler));
+        if (art == Sqlitefehler::Art::Voll)
+            QVERIFY(!Sicherungskopie::istBeschaedigung(art));
+        // The system's own words for a full disk, where no code exists.
+        if (plattVoll)
+            QVERIFY(Speicherplatz::katalogVoll(QStringLiteral("Konnte nicht schreiben: No space left on device"), pfad));
+    }
+
+    // The kind comes from SQLite's result code, extended or primary, never
+    // from the words: a message in another wording or language decides
+    // nothing.
+    void artAusDemCode_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<Sqlitefehler::Art>("art");
+        using A = Sqlitefehler::Art;
+        QTest::newRow("corrupt") << QStringLiteral("11") << QStringLiteral("database is locked") << A::Beschaedigt;
+        QTest::newRow("corrupt vtab (erweitert)") << QStringLiteral("267") << QString() << A::Beschaedigt;
+        QTest::newRow("notadb") << QStringLiteral("26") << QStringLiteral("disk I/O error") << A::KeineDatenbank;
+        QTest::newRow("full") << QStringLiteral("13") << QStringLiteral("malformed") << A::Voll;
+        QTest::newRow("busy") << QStringLiteral("5") << QStringLiteral("database disk image is malformed") << A::Gesperrt;
+        QTest::newRow("busy recovery (erweitert)") << QStringLiteral("261") << QString() << A::Gesperrt;
+        QTest::newRow("locked") << QStringLiteral("6") << QString() << A::Gesperrt;
+        QTest::newRow("readonly rollback (erweitert)") << QStringLiteral("776") << QString() << A::Schreibgeschuetzt;
+        QTest::newRow("cantopen") << QStringLiteral("14") << QStringLiteral("database or disk is full") << A::Unzugaenglich;
+        QTest::newRow("ioerr write (erweitert)") << QStringLiteral("778") << QString() << A::EinAusgabe;
+        QTest::newRow("error") << QStringLiteral("1") << QStringLiteral("file is not a database") << A::Sonstiges;
+        QTest::newRow("ohne Code") << QString() << QStringLiteral("database disk image is malformed") << A::Sonstiges;
+    }
+
+    void artAusDemCode()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, text);
+        QFETCH(Sqlitefehler::Art, art);
+        QCOMPARE(Sqlitefehler::art(QSqlError(text, text, QSqlError::StatementError, code)), art);
     }
 
     void sicherungszeit()
@@ -316,7 +351,7 @@ private slots:
         std::optional<Database> db(std::in_place, pfad);
         QString fehler;
         QVERIFY(!db->oeffnen(&fehler));
-        QVERIFY2(Rueckholung::istBeschaedigung(fehler, pfad), qPrintable(fehler));
+        QVERIFY2(Rueckholung::istBeschaedigung(db->oeffnenFehlerart(), pfad), qPrintable(fehler));
         QVERIFY(seitendateienAnlegen(pfad));
 
         const QDateTime jetzt(QDate(2026, 11, 3), QTime(14, 5, 9));
@@ -693,6 +728,55 @@ private slots:
                  QStringList{QStringLiteral("vesperon.sqlite3")});
         QCOMPARE(SqlSonde(pfad).wert(QStringLiteral("SELECT COUNT(*) FROM tag")).toInt(), 1);
         QVERIFY(protokollZeilen(ordner.path()).isEmpty());
+    }
+
+    // A copy of the catalogue (a restore's working copy, a raw copy) costs
+    // no more than the data it keeps: holes and blocks of zeros stay holes,
+    // and the copy reads back byte for byte as the file.
+    void kopieSchreibtKeineLoecherAus_data()
+    {
+        QTest::addColumn<QList<qint64>>("daten"); // offsets of 4 KiB of data each
+        QTest::addColumn<qint64>("laenge");
+        QTest::addColumn<bool>("nullenGeschrieben");
+        const qint64 mib = 1 << 20;
+        QTest::newRow("nur ein Loch") << QList<qint64>{} << 256 * mib << false;
+        QTest::newRow("Daten, Loch, Daten, Loch") << QList<qint64>{0, 100 * mib} << 200 * mib << false;
+        QTest::newRow("Daten am Ende") << QList<qint64>{255 * mib - 4096} << 255 * mib << false;
+        QTest::newRow("geschriebene Nullen") << QList<qint64>{0} << 32 * mib << true;
+        QTest::newRow("klein") << QList<qint64>{0} << qint64(4096) << false;
+    }
+
+    void kopieSchreibtKeineLoecherAus()
+    {
+        QFETCH(QList<qint64>, daten);
+        QFETCH(qint64, laenge);
+        QFETCH(bool, nullenGeschrieben);
+        QTemporaryDir ordner;
+        const QString quelle = ordner.filePath(QStringLiteral("quelle"));
+        {
+            QFile f(quelle);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            if (nullenGeschrieben) {
+                const QByteArray nullen(1 << 20, '\0');
+                while (f.size() < laenge)
+                    QCOMPARE(f.write(nullen), qint64(nullen.size()));
+            }
+            QVERIFY(f.resize(laenge));
+            for (const qint64 stelle : daten) {
+                QVERIFY(f.seek(stelle));
+                QCOMPARE(f.write(QByteArray(4096, 'd')), qint64(4096));
+            }
+        }
+        const QString ziel = ordner.filePath(QStringLiteral("ziel"));
+        QString fehler;
+        QVERIFY2(Dateitausch::dauerhaftKopieren(quelle, ziel, &fehler), qPrintable(fehler));
+        QCOMPARE(QFileInfo(ziel).size(), laenge);
+        QCOMPARE(dateiLesen(ziel), dateiLesen(quelle));
+        struct stat st {};
+        QCOMPARE(::stat(QFile::encodeName(ziel).constData(), &st), 0);
+        // The data and a block of the file system around each piece.
+        QVERIFY2(qint64(st.st_blocks) * 512 <= daten.size() * (qint64(1) << 20) + 65536,
+                 qPrintable(QString::number(qint64(st.st_blocks) * 512)));
     }
 };
 

@@ -3,6 +3,7 @@
 #include "database/transaktion.h"
 #include "support/protokollzeilen.h"
 #include "support/schreibsperre.h"
+#include "support/seitenschaden.h"
 #include "support/sqlsonde.h"
 #include "support/testdatenbank.h"
 
@@ -17,6 +18,8 @@
 #include <QTest>
 
 #include <memory>
+
+Q_DECLARE_METATYPE(Sqlitefehler::Art)
 
 #include "schemaerwartung.h"
 
@@ -532,6 +535,64 @@ private slots:
             db.close();
         }
         QSqlDatabase::removeDatabase(name);
+    }
+
+    // A failed opening tells what kind of failure it was, from SQLite's
+    // code or the program's own finding, whatever the driver's words: the
+    // start answers damage, a lock and another program's file differently.
+    void oeffnenFehlerart_data()
+    {
+        QTest::addColumn<QString>("lage");
+        QTest::addColumn<Sqlitefehler::Art>("art");
+        using A = Sqlitefehler::Art;
+        QTest::newRow("Rauschen") << QStringLiteral("rauschen") << A::KeineDatenbank;
+        QTest::newRow("Datei eines anderen Programms") << QStringLiteral("fremd") << A::Fremd;
+        QTest::newRow("nur eine eigene Tabelle") << QStringLiteral("teilweise") << A::Fremd;
+        QTest::newRow("von anderer Verbindung gesperrt") << QStringLiteral("gesperrt") << A::Gesperrt;
+        QTest::newRow("Ordner an ihrer Stelle") << QStringLiteral("ordner") << A::Unzugaenglich;
+        QTest::newRow("Index beschaedigt, Migration scheitert") << QStringLiteral("index") << A::Beschaedigt;
+    }
+
+    void oeffnenFehlerart()
+    {
+        QFETCH(QString, lage);
+        QFETCH(Sqlitefehler::Art, art);
+        QTemporaryDir ordner;
+        const QString pfad = ordner.filePath(QStringLiteral("vesperon.sqlite3"));
+        std::unique_ptr<SqlSonde> sperre;
+        if (lage == QLatin1String("rauschen")) {
+            QFile f(pfad);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write(QByteArray(4096, 'x')) == 4096);
+        } else if (lage == QLatin1String("fremd")) {
+            QVERIFY(SqlSonde(pfad).ausfuehren(QStringLiteral("CREATE TABLE rechnung (betrag REAL)")));
+        } else if (lage == QLatin1String("teilweise")) {
+            QVERIFY(SqlSonde(pfad).ausfuehren(QStringLiteral("CREATE TABLE playlist (id INTEGER PRIMARY KEY)")));
+        } else if (lage == QLatin1String("ordner")) {
+            QVERIFY(QDir().mkpath(pfad));
+        } else {
+            {
+                Database db(pfad);
+                QVERIFY(db.oeffnen());
+            }
+            if (lage == QLatin1String("gesperrt")) {
+                sperre = std::make_unique<SqlSonde>(pfad);
+                QVERIFY(sperre->ausfuehren(QStringLiteral("BEGIN EXCLUSIVE")));
+            } else {
+                SqlSonde s(pfad);
+                QVERIFY(s.ausfuehren(QStringLiteral("INSERT INTO bibeltext_werk (titel, quelldatei_pfad) VALUES ('L', 'l.xml')")));
+                QVERIFY(s.ausfuehren(QStringLiteral("INSERT INTO buch (bibeltext_werk_id, standard_buchnummer, name, "
+                                                    "reihenfolge_index) VALUES (1, 43, 'Johannes', 42)")));
+                QVERIFY(s.ausfuehren(QStringLiteral("INSERT INTO kapitel (buch_id, kapitelnummer) VALUES (1, 3)")));
+                QVERIFY(s.ausfuehren(QStringLiteral("INSERT INTO vers (kapitel_id, versnummer, text) VALUES (1, 16, 'Also')")));
+            }
+            if (lage == QLatin1String("index"))
+                QVERIFY(seiteZerstoeren(pfad, QStringLiteral("vers_volltext_docsize")));
+        }
+        Database db(pfad);
+        QString fehler;
+        QVERIFY(!db.oeffnen(&fehler));
+        QVERIFY2(db.oeffnenFehlerart() == art,
+                 qPrintable(QStringLiteral("%1: %2").arg(Sqlitefehler::name(db.oeffnenFehlerart()), fehler)));
     }
 };
 

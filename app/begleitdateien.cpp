@@ -1,0 +1,197 @@
+#include "app/begleitdateien.h"
+
+#include "app/dateitausch.h"
+#include "app/fehlertext.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QUuid>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+constexpr qint64 spielraumBytes = 64LL * 1024 * 1024;
+
+const char* const gruende[] = {
+        "",
+        QT_TRANSLATE_NOOP("Begleitdateien", "eine Verknüpfung"),
+        QT_TRANSLATE_NOOP("Begleitdateien", "ein Ordner"),
+        QT_TRANSLATE_NOOP("Begleitdateien", "keine gewöhnliche Datei"),
+        QT_TRANSLATE_NOOP("Begleitdateien", "gehört einem anderen Benutzer"),
+        QT_TRANSLATE_NOOP("Begleitdateien", "größer, als eine Begleitdatei dieser Datenbank sein kann"),
+        QT_TRANSLATE_NOOP("Begleitdateien", "gehört zu einer anderen Datenbank"),
+        QT_TRANSLATE_NOOP("Begleitdateien", "neben ihr liegt keine Datenbank"),
+        QT_TRANSLATE_NOOP("Begleitdateien", "gehört zur beiseitegelegten „-wal“-Datei"),
+};
+
+struct Fakten
+{
+    bool vorhanden = false;
+    Begleitdateien::Grund grund = Begleitdateien::Grund::Keiner;
+    qint64 groesse = 0;
+};
+
+// The entry itself, never what a link points to.
+Fakten faktenLesen(const QString& pfad)
+{
+    Fakten f;
+#ifdef Q_OS_UNIX
+    struct stat st {};
+    if (::lstat(QFile::encodeName(pfad).constData(), &st) != 0)
+        return f;
+    f.vorhanden = true;
+    f.groesse = st.st_size;
+    if (S_ISLNK(st.st_mode))
+        f.grund = Begleitdateien::Grund::Verknuepfung;
+    else if (S_ISDIR(st.st_mode))
+        f.grund = Begleitdateien::Grund::Ordner;
+    else if (!S_ISREG(st.st_mode))
+        f.grund = Begleitdateien::Grund::KeineDatei;
+    else if (st.st_uid != ::geteuid())
+        f.grund = Begleitdateien::Grund::FremderBesitzer;
+#else
+    const QFileInfo info(pfad);
+    if (!info.exists() && !info.isSymLink())
+        return f;
+    f.vorhanden = true;
+    f.groesse = info.size();
+    if (info.isSymLink())
+        f.grund = Begleitdateien::Grund::Verknuepfung;
+    else if (info.isDir())
+        f.grund = Begleitdateien::Grund::Ordner;
+    else if (!info.isFile())
+        f.grund = Begleitdateien::Grund::KeineDatei;
+#endif
+    return f;
+}
+
+} // namespace
+
+const QStringList& Begleitdateien::endungen()
+{
+    static const QStringList liste{QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")};
+    return liste;
+}
+
+qint64 Begleitdateien::hoechstgroesse(qint64 katalogBytes)
+{
+    return 2 * qMax<qint64>(0, katalogBytes) + spielraumBytes;
+}
+
+QList<Begleitdateien::Befund> Begleitdateien::pruefen(const QString& datenbankpfad)
+{
+    QList<Befund> befunde;
+    const Fakten katalog = faktenLesen(datenbankpfad);
+    const bool katalogDa = katalog.vorhanden && katalog.grund == Grund::Keiner;
+    for (const QString& endung : endungen()) {
+        const Fakten f = faktenLesen(datenbankpfad + endung);
+        if (!f.vorhanden)
+            continue;
+        Befund b{endung, datenbankpfad + endung, f.grund};
+        if (b.eigene() && !katalogDa)
+            b.grund = Grund::OhneKatalog;
+        else if ((b.eigene() || b.grund == Grund::FremderBesitzer) && f.groesse > hoechstgroesse(katalog.groesse))
+            b.grund = Grund::ZuGross;
+        // The index of a log holds nothing of its own: SQLite builds it anew
+        // from the log. It is judged with its log below.
+        else if (katalogDa && endung != QLatin1String("-shm")
+                 && (b.eigene() || b.grund == Grund::FremderBesitzer)) {
+            const Sicherungskopie::Zustand stand = standPruefen(datenbankpfad, {endung});
+            const bool passt = stand == Sicherungskopie::Zustand::Heil || stand == Sicherungskopie::Zustand::Leer;
+            if (b.eigene() && stand == Sicherungskopie::Zustand::Beschaedigt)
+                b.grund = Grund::KeinStand;
+            else if (!b.eigene())
+                b.kopieAnwenden = passt;
+        }
+        befunde << b;
+    }
+    // A log set aside takes its index along.
+    bool walFremd = false;
+    for (const Befund& b : std::as_const(befunde))
+        walFremd = walFremd || (b.endung == QLatin1String("-wal") && !b.eigene());
+    for (Befund& b : befunde) {
+        if (walFremd && b.endung == QLatin1String("-shm") && b.eigene())
+            b.grund = Grund::GehoertZumLog;
+    }
+    return befunde;
+}
+
+Sicherungskopie::Zustand Begleitdateien::standPruefen(const QString& katalog, const QStringList& mit)
+{
+    QTemporaryDir probe;
+    if (!probe.isValid())
+        return Sicherungskopie::Zustand::Unbekannt;
+    const QString kopie = probe.filePath(QStringLiteral("probe.sqlite3"));
+    if (!Dateitausch::dauerhaftKopieren(katalog, kopie))
+        return Sicherungskopie::Zustand::Unbekannt;
+    for (const QString& endung : mit) {
+        if (!Dateitausch::dauerhaftKopieren(katalog + endung, kopie + endung))
+            return Sicherungskopie::Zustand::Unbekannt;
+    }
+    // Opened for writing, as the program would: SQLite rolls the journal
+    // back or takes the log over, and leaves the copy without side files
+    // when the connection closes. Then the copy is judged on its own.
+    const QString name = QUuid::createUuid().toString(QUuid::WithBraces);
+    bool angewendet = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(kopie);
+        if (db.open()) {
+            QSqlQuery q(db);
+            // A catalogue a tool switched to a write-ahead log goes back to
+            // a plain journal here, so that the copy can be judged read-only.
+            angewendet = q.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master")) && q.next();
+            q.finish();
+            angewendet = angewendet && q.exec(QStringLiteral("PRAGMA journal_mode = DELETE")) && q.next()
+                         && q.value(0).toString().compare(QLatin1String("delete"), Qt::CaseInsensitive) == 0;
+            q.finish();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    if (!angewendet)
+        return Sicherungskopie::Zustand::Beschaedigt;
+    const Sicherungskopie::Zustand zustand = Sicherungskopie::zustand(kopie);
+    // Not readable on its own just now would mean SQLite left a side file:
+    // not a sound catalogue either.
+    return zustand == Sicherungskopie::Zustand::Unbekannt ? Sicherungskopie::Zustand::Beschaedigt : zustand;
+}
+
+bool Begleitdateien::beiseitelegen(const QString& quelle, const QString& ziel, QString* fehler)
+{
+    if (faktenLesen(ziel).vorhanden) {
+        fehlerSetzen(fehler, QStringLiteral("%1 besteht schon").arg(QDir::toNativeSeparators(ziel)));
+        return false;
+    }
+#ifdef Q_OS_UNIX
+    if (::rename(QFile::encodeName(quelle).constData(), QFile::encodeName(ziel).constData()) != 0) {
+        fehlerSetzen(fehler, QString::fromLocal8Bit(std::strerror(errno)));
+        return false;
+    }
+    Dateitausch::ordnerSichern(QFileInfo(quelle).absolutePath());
+    Dateitausch::ordnerSichern(QFileInfo(ziel).absolutePath());
+    return true;
+#else
+    return Dateitausch::verschieben(quelle, ziel, fehler);
+#endif
+}
+
+QString Begleitdateien::grundProtokoll(Grund grund)
+{
+    return QString::fromUtf8(gruende[static_cast<int>(grund)]);
+}
+
+QString Begleitdateien::grundText(Grund grund)
+{
+    return tr(gruende[static_cast<int>(grund)]);
+}
