@@ -30,6 +30,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIcon>
+#include <QLabel>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
@@ -1144,9 +1145,14 @@ int qMain(int argc, char** argv)
     });
     fenster.show();
     // What was set aside before the catalogue opened: one line the operator
-    // sees, as the operations log has it.
-    if (!rohkopie.meldung.isEmpty())
-        fenster.statusBar()->showMessage(rohkopie.meldung);
+    // sees for the whole run (the window's passing messages do not cover
+    // it), as the operations log has it.
+    if (!rohkopie.meldung.isEmpty()) {
+        auto* zeile = new QLabel(rohkopie.meldung, fenster.statusBar());
+        zeile->setObjectName(QStringLiteral("beiseitegelegtZeile"));
+        zeile->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        fenster.statusBar()->addPermanentWidget(zeile);
+    }
     // The media framework takes a noticeable moment to start: started in the
     // turn after the window's first exposure (its first paint is done then),
     // it is ready before the operator's first video. A question the window
