@@ -20,6 +20,7 @@
 #include "media/medialibraryview.h"
 #include "playlist/wiedergabesteuerungview.h"
 #include "settingswindow/einstellungendialog.h"
+#include "songs/liederbucheditordialog.h"
 #include "shell/beschriftungkuerzen.h"
 #include "shell/modulreiterleiste.h"
 #include "shell/statusleiste.h"
@@ -1448,6 +1449,26 @@ private slots:
             pruefen(QStringLiteral("Kalenderimport"), zeile);
         pruefen(QStringLiteral("Kalenderimport"), IcalParser::ausTextLesen(QStringLiteral("kein Kalender")).fehler);
         pruefen(QStringLiteral("Kalenderimport"), IcalParser::ausTextLesen(QStringLiteral("BEGIN:VCALENDAR\r\n")).fehler);
+
+        // The song editor's hint and the example in its empty text field.
+        const int liederbuch = a.z.t->liederbuecherLaden().value(0).id;
+        LiederbuchEditorDialog editor(&a.z.t.db(), liederbuch, -1, a.fenster.get());
+        int editorTexte = 0;
+        for (const QLabel* l : editor.findChildren<QLabel*>()) {
+            pruefen(QStringLiteral("Lied-Editor"), l->text());
+            ++editorTexte;
+        }
+        for (const QPlainTextEdit* feld : editor.findChildren<QPlainTextEdit*>()) {
+            QVERIFY(feld->placeholderText().startsWith(QStringLiteral("Verse 1\n")));
+            pruefen(QStringLiteral("Lied-Editor"), feld->placeholderText());
+            ++editorTexte;
+        }
+        QVERIFY(editorTexte >= 3);
+
+        // The playlist tab's time window says what it does.
+        auto* zeitfenster = a.fenster->findChild<QLabel*>(QStringLiteral("zeitfensterHinweis"));
+        QVERIFY(zeitfenster);
+        QVERIFY(zeitfenster->text().contains(QStringLiteral("no effect on playback")));
 
         funde.removeDuplicates();
         QVERIFY2(funde.isEmpty(), qPrintable(QStringLiteral("\n") + funde.join(QLatin1Char('\n'))));
