@@ -132,7 +132,7 @@ void BibeluebersetzungenVerwaltenDialog::onImportieren()
     if (!ergebnis.sperren.isEmpty())
         absaetze << tr("In diesen Kapiteln ließ sich die Verszählung nicht sicher zuordnen. Dort zeigt die Übersetzung "
                        "keinen Text, statt womöglich den falschen Vers: %1")
-                        .arg(Strichbindung::binden(Versifikation::sperrlisteText(ergebnis.sperren, ergebnis.sprache)));
+                        .arg(Strichbindung::binden(Versifikation::sperrlisteTextDerOberflaeche(ergebnis.sperren)));
     if (!absaetze.isEmpty())
         zeigen(this, QMessageBox::Information, tr("Import abgeschlossen"), absaetze.join(QStringLiteral("\n\n")));
 }

@@ -1,5 +1,9 @@
 #include "bible/buchnamen.h"
 
+#include <QCoreApplication>
+
+#include <iterator>
+
 bool istRussischeSprache(const QString& sprache)
 {
     const QString s = sprache.trimmed().toLower();
@@ -8,76 +12,88 @@ bool istRussischeSprache(const QString& sprache)
         || s.startsWith(QStringLiteral("рус"));
 }
 
+namespace {
+
+// The German names are the source texts of the interface names too.
+const char* const deutscheNamen[] = {
+    QT_TRANSLATE_NOOP("Buchnamen", "1. Mose"),
+    QT_TRANSLATE_NOOP("Buchnamen", "2. Mose"),
+    QT_TRANSLATE_NOOP("Buchnamen", "3. Mose"),
+    QT_TRANSLATE_NOOP("Buchnamen", "4. Mose"),
+    QT_TRANSLATE_NOOP("Buchnamen", "5. Mose"),
+    QT_TRANSLATE_NOOP("Buchnamen", "Josua"),
+    QT_TRANSLATE_NOOP("Buchnamen", "Richter"),
+    QT_TRANSLATE_NOOP("Buchnamen", "Rut"),
+    QT_TRANSLATE_NOOP("Buchnamen", "1. Samuel"),
+    QT_TRANSLATE_NOOP("Buchnamen", "2. Samuel"),
+    QT_TRANSLATE_NOOP("Buchnamen", "1. Könige"),
+    QT_TRANSLATE_NOOP("Buchnamen", "2. Könige"),
+    QT_TRANSLATE_NOOP("Buchnamen", "1. Chronik"),
+    QT_TRANSLATE_NOOP("Buchnamen", "2. Chronik"),
+    QT_TRANSLATE_NOOP("Buchnamen", "Esra"),
+    QT_TRANSLATE_NOOP("Buchnamen", "Nehemia"),
+    QT_TRANSLATE_NOOP("Buchnamen", "Ester"),
+    QT_TRANSLATE_NOOP("Buchnamen", "Hiob"),
+    QT_TRANSLATE_NOOP("Buchnamen", "Psalm"),
+    QT_TRANSLATE_NOOP("Buchnamen", "Sprüche"),
+    QT_TRANSLATE_NOOP("Buchnamen", "Prediger"),
+    QT_TRANSLATE_NOOP("Buchnamen", "Hohelied"),
+    QT_TRANSLATE_NOOP("Buchnamen", "Jesaja"),
+    QT_TRANSLATE_NOOP("Buchnamen", "Jeremia"),
+    QT_TRANSLATE_NOOP("Buchnamen", "Klagelieder"),
+    QT_TRANSLATE_NOOP("Buchnamen", "Hesekiel"),
+    QT_TRANSLATE_NOOP("Buchnamen", "Daniel"),
+    QT_TRANSLATE_NOOP("Buchnamen", "Hosea"),
+    QT_TRANSLATE_NOOP("Buchnamen", "Joel"),
+    QT_TRANSLATE_NOOP("Buchnamen", "Amos"),
+    QT_TRANSLATE_NOOP("Buchnamen", "Obadja"),
+    QT_TRANSLATE_NOOP("Buchnamen", "Jona"),
+    QT_TRANSLATE_NOOP("Buchnamen", "Micha"),
+    QT_TRANSLATE_NOOP("Buchnamen", "Nahum"),
+    QT_TRANSLATE_NOOP("Buchnamen", "Habakuk"),
+    QT_TRANSLATE_NOOP("Buchnamen", "Zefanja"),
+    QT_TRANSLATE_NOOP("Buchnamen", "Haggai"),
+    QT_TRANSLATE_NOOP("Buchnamen", "Sacharja"),
+    QT_TRANSLATE_NOOP("Buchnamen", "Maleachi"),
+    QT_TRANSLATE_NOOP("Buchnamen", "Matthäus"),
+    QT_TRANSLATE_NOOP("Buchnamen", "Markus"),
+    QT_TRANSLATE_NOOP("Buchnamen", "Lukas"),
+    QT_TRANSLATE_NOOP("Buchnamen", "Johannes"),
+    QT_TRANSLATE_NOOP("Buchnamen", "Apostelgeschichte"),
+    QT_TRANSLATE_NOOP("Buchnamen", "Römer"),
+    QT_TRANSLATE_NOOP("Buchnamen", "1. Korinther"),
+    QT_TRANSLATE_NOOP("Buchnamen", "2. Korinther"),
+    QT_TRANSLATE_NOOP("Buchnamen", "Galater"),
+    QT_TRANSLATE_NOOP("Buchnamen", "Epheser"),
+    QT_TRANSLATE_NOOP("Buchnamen", "Philipper"),
+    QT_TRANSLATE_NOOP("Buchnamen", "Kolosser"),
+    QT_TRANSLATE_NOOP("Buchnamen", "1. Thessalonicher"),
+    QT_TRANSLATE_NOOP("Buchnamen", "2. Thessalonicher"),
+    QT_TRANSLATE_NOOP("Buchnamen", "1. Timotheus"),
+    QT_TRANSLATE_NOOP("Buchnamen", "2. Timotheus"),
+    QT_TRANSLATE_NOOP("Buchnamen", "Titus"),
+    QT_TRANSLATE_NOOP("Buchnamen", "Philemon"),
+    QT_TRANSLATE_NOOP("Buchnamen", "Hebräer"),
+    QT_TRANSLATE_NOOP("Buchnamen", "Jakobus"),
+    QT_TRANSLATE_NOOP("Buchnamen", "1. Petrus"),
+    QT_TRANSLATE_NOOP("Buchnamen", "2. Petrus"),
+    QT_TRANSLATE_NOOP("Buchnamen", "1. Johannes"),
+    QT_TRANSLATE_NOOP("Buchnamen", "2. Johannes"),
+    QT_TRANSLATE_NOOP("Buchnamen", "3. Johannes"),
+    QT_TRANSLATE_NOOP("Buchnamen", "Judas"),
+    QT_TRANSLATE_NOOP("Buchnamen", "Offenbarung"),
+};
+
+} // namespace
+
 const QStringList& buechernamenDeutsch()
 {
-    static const QStringList namen = {
-        QStringLiteral("1. Mose"),
-        QStringLiteral("2. Mose"),
-        QStringLiteral("3. Mose"),
-        QStringLiteral("4. Mose"),
-        QStringLiteral("5. Mose"),
-        QStringLiteral("Josua"),
-        QStringLiteral("Richter"),
-        QStringLiteral("Rut"),
-        QStringLiteral("1. Samuel"),
-        QStringLiteral("2. Samuel"),
-        QStringLiteral("1. Könige"),
-        QStringLiteral("2. Könige"),
-        QStringLiteral("1. Chronik"),
-        QStringLiteral("2. Chronik"),
-        QStringLiteral("Esra"),
-        QStringLiteral("Nehemia"),
-        QStringLiteral("Ester"),
-        QStringLiteral("Hiob"),
-        QStringLiteral("Psalm"),
-        QStringLiteral("Sprüche"),
-        QStringLiteral("Prediger"),
-        QStringLiteral("Hohelied"),
-        QStringLiteral("Jesaja"),
-        QStringLiteral("Jeremia"),
-        QStringLiteral("Klagelieder"),
-        QStringLiteral("Hesekiel"),
-        QStringLiteral("Daniel"),
-        QStringLiteral("Hosea"),
-        QStringLiteral("Joel"),
-        QStringLiteral("Amos"),
-        QStringLiteral("Obadja"),
-        QStringLiteral("Jona"),
-        QStringLiteral("Micha"),
-        QStringLiteral("Nahum"),
-        QStringLiteral("Habakuk"),
-        QStringLiteral("Zefanja"),
-        QStringLiteral("Haggai"),
-        QStringLiteral("Sacharja"),
-        QStringLiteral("Maleachi"),
-        QStringLiteral("Matthäus"),
-        QStringLiteral("Markus"),
-        QStringLiteral("Lukas"),
-        QStringLiteral("Johannes"),
-        QStringLiteral("Apostelgeschichte"),
-        QStringLiteral("Römer"),
-        QStringLiteral("1. Korinther"),
-        QStringLiteral("2. Korinther"),
-        QStringLiteral("Galater"),
-        QStringLiteral("Epheser"),
-        QStringLiteral("Philipper"),
-        QStringLiteral("Kolosser"),
-        QStringLiteral("1. Thessalonicher"),
-        QStringLiteral("2. Thessalonicher"),
-        QStringLiteral("1. Timotheus"),
-        QStringLiteral("2. Timotheus"),
-        QStringLiteral("Titus"),
-        QStringLiteral("Philemon"),
-        QStringLiteral("Hebräer"),
-        QStringLiteral("Jakobus"),
-        QStringLiteral("1. Petrus"),
-        QStringLiteral("2. Petrus"),
-        QStringLiteral("1. Johannes"),
-        QStringLiteral("2. Johannes"),
-        QStringLiteral("3. Johannes"),
-        QStringLiteral("Judas"),
-        QStringLiteral("Offenbarung"),
-    };
+    static const QStringList namen = [] {
+        QStringList liste;
+        for (const char* name : deutscheNamen)
+            liste << QString::fromUtf8(name);
+        return liste;
+    }();
     return namen;
 }
 
@@ -160,4 +176,11 @@ QString standardBuchname(int nummer, const QString& sprache)
     if (nummer >= 1 && nummer <= namen.size())
         return namen.at(nummer - 1);
     return QStringLiteral("Buch %1").arg(nummer);
+}
+
+QString buchnameDerOberflaeche(int nummer)
+{
+    if (nummer >= 1 && nummer <= int(std::size(deutscheNamen)))
+        return QCoreApplication::translate("Buchnamen", deutscheNamen[nummer - 1]);
+    return QCoreApplication::translate("Buchnamen", "Buch %1").arg(nummer);
 }

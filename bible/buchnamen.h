@@ -12,5 +12,9 @@ QString standardBuchname(int nummer, const QString& sprache);
 // texts such as "RUM" (Romanian) only share the first letters.
 bool istRussischeSprache(const QString& sprache);
 
+// The name of a standard book in the language of the interface, for what the
+// operator is told: the German name passed through the program's catalogue.
+QString buchnameDerOberflaeche(int nummer);
+
 const QStringList& buechernamenDeutsch();
 const QStringList& buechernamenRussisch();

@@ -42,6 +42,9 @@ public:
                                                  const QHash<int, QSet<int>>& ausnahmenJeBuch);
     // "1. Mose 30–33; 2. Mose 7–8, 21" in the book names of the language.
     static QString sperrlisteText(const QList<Kapitelsperre>& sperren, const QString& sprache);
+    // The same list with the book names of the interface language, for the
+    // operator.
+    static QString sperrlisteTextDerOberflaeche(const QList<Kapitelsperre>& sperren);
 
 private:
     // Psalm mode: a psalm lacking one or two superscription verses moves up.

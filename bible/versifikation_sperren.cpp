@@ -7,6 +7,7 @@
 #include <QMap>
 
 #include <algorithm>
+#include <functional>
 
 QList<Kapitelsperre> Versifikation::sperrkapitel(const QList<Kapitelumfang>& struktur, const QSet<int>& ausnahmen)
 {
@@ -87,7 +88,9 @@ QList<Kapitelsperre> Versifikation::sperrenOhneRegel(const QList<Kapitelumfang>&
     return sperren;
 }
 
-QString Versifikation::sperrlisteText(const QList<Kapitelsperre>& sperren, const QString& sprache)
+namespace {
+
+QString sperrliste(const QList<Kapitelsperre>& sperren, const std::function<QString(int)>& buchname)
 {
     QMap<int, QSet<int>> jeBuch;
     for (const Kapitelsperre& s : sperren)
@@ -106,7 +109,19 @@ QString Versifikation::sperrlisteText(const QList<Kapitelsperre>& sperren, const
                                  : QStringLiteral("%1\u2013%2").arg(kapitel.at(i)).arg(kapitel.at(j)));
             i = j + 1;
         }
-        buecher.append(QStringLiteral("%1 %2").arg(standardBuchname(it.key(), sprache), laeufe.join(QStringLiteral(", "))));
+        buecher.append(QStringLiteral("%1 %2").arg(buchname(it.key()), laeufe.join(QStringLiteral(", "))));
     }
     return buecher.join(QStringLiteral("; "));
+}
+
+} // namespace
+
+QString Versifikation::sperrlisteText(const QList<Kapitelsperre>& sperren, const QString& sprache)
+{
+    return sperrliste(sperren, [&sprache](int buch) { return standardBuchname(buch, sprache); });
+}
+
+QString Versifikation::sperrlisteTextDerOberflaeche(const QList<Kapitelsperre>& sperren)
+{
+    return sperrliste(sperren, buchnameDerOberflaeche);
 }

@@ -28,15 +28,6 @@
 
 namespace {
 
-QLabel* fetteUeberschrift(const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    QFont f = label->font();
-    f.setWeight(QFont::Bold);
-    label->setFont(f);
-    return label;
-}
-
 QIcon farbfeld(const QString& farbe)
 {
     QPixmap feld(14, 14);
@@ -105,13 +96,14 @@ QWidget* WettbewerbNavigatorView::teamsSeiteBauen()
             punkteTabelle->selectRow(zeile);
     });
 
-    auto* knoepfe = new QGridLayout;
-    knoepfe->addWidget(neu, 0, 0);
-    knoepfe->addWidget(bearbeiten, 0, 1);
-    knoepfe->addWidget(bonus, 1, 0);
-    knoepfe->addWidget(loeschen, 1, 1);
+    // One row of buttons under the tab's title, which names the list.
+    auto* knoepfe = new QHBoxLayout;
+    for (QPushButton* knopf : {static_cast<QPushButton*>(neu), static_cast<QPushButton*>(bearbeiten),
+                               static_cast<QPushButton*>(bonus), loeschen})
+        knoepfe->addWidget(knopf);
     auto* layout = new QVBoxLayout(seite);
-    layout->addWidget(fetteUeberschrift(tr("Teams"), seite));
+    layout->setContentsMargins(0, 4, 0, 0);
+    layout->setSpacing(4);
     layout->addLayout(knoepfe);
     layout->addWidget(teamsListe, 1);
     return seite;
@@ -131,12 +123,13 @@ QWidget* WettbewerbNavigatorView::aufgabenSeiteBauen()
     aufgabenListe->setObjectName(QStringLiteral("aufgabenListe"));
     connect(aufgabenListe, &QListWidget::itemDoubleClicked, this, &WettbewerbNavigatorView::onAufgabeBearbeiten);
 
-    auto* knoepfe = new QGridLayout;
-    knoepfe->addWidget(neu, 0, 0, 1, 2);
-    knoepfe->addWidget(bearbeiten, 1, 0);
-    knoepfe->addWidget(loeschen, 1, 1);
+    auto* knoepfe = new QHBoxLayout;
+    for (QPushButton* knopf :
+         {static_cast<QPushButton*>(neu), static_cast<QPushButton*>(bearbeiten), loeschen})
+        knoepfe->addWidget(knopf);
     auto* layout = new QVBoxLayout(seite);
-    layout->addWidget(fetteUeberschrift(tr("Aufgaben"), seite));
+    layout->setContentsMargins(0, 4, 0, 0);
+    layout->setSpacing(4);
     layout->addLayout(knoepfe);
     layout->addWidget(aufgabenListe, 1);
     return seite;

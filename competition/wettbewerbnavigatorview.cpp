@@ -16,7 +16,9 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QHeaderView>
 #include <QSplitter>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -52,30 +54,36 @@ WettbewerbNavigatorView::WettbewerbNavigatorView(Database* db, QWidget* parent)
     // The points table is the working area: while points are awarded every
     // team's row has to be in view, on a laptop screen too. What prepares a
     // competition lies in a strip below the table: the hint on the table,
-    // the file buttons, and the teams and tasks side by side. It is open
-    // while a competition is prepared and closed while it runs; the rows
-    // above it keep their place when it opens.
-    auto* listen = new QSplitter(Qt::Horizontal, this);
-    listen->addWidget(teamsSeiteBauen());
-    listen->addWidget(aufgabenSeiteBauen());
-    listen->setChildrenCollapsible(false);
+    // and the teams and the tasks on two tabs with the file buttons beside
+    // their titles. It is open while a competition is prepared and closed
+    // while it runs; the rows above it keep their place when it opens. One
+    // list at a time and no line of its own for the file buttons keep the
+    // strip low, so that the table keeps six rows on a 720-line screen.
+    auto* listen = new ReiteransichtOhneRad(this);
+    listen->setObjectName(QStringLiteral("listenReiter"));
+    listen->reiterleisteSetzen(new ReiterOhneRad(listen));
+    listen->setDocumentMode(true);
+    listen->addTab(teamsSeiteBauen(), tr("Teams"));
+    listen->addTab(aufgabenSeiteBauen(), tr("Aufgaben"));
     // The lists may shrink to two rows, so that the open strip still leaves
-    // the table a few rows on a 720-line screen.
+    // the table its rows on a 720-line screen.
     for (QListWidget* liste : {teamsListe, aufgabenListe})
         liste->setMinimumHeight(2 * (liste->fontMetrics().lineSpacing() + 2) + 2 * liste->frameWidth());
     QWidget* punkteSeite = punkteSeiteBauen();
 
     listenStreifen = new QWidget(this);
     listenStreifen->setObjectName(QStringLiteral("listenStreifen"));
-    auto* dateiZeile = new QHBoxLayout;
+    auto* dateiKnoepfe = new QWidget(listen);
+    auto* dateiZeile = new QHBoxLayout(dateiKnoepfe);
+    dateiZeile->setContentsMargins(0, 0, 0, 2);
+    dateiZeile->setSpacing(4);
     for (QPushButton* knopf : {speichernKnopf, speichernUnter, oeffnen})
         dateiZeile->addWidget(knopf);
-    dateiZeile->addStretch();
+    listen->setCornerWidget(dateiKnoepfe, Qt::TopRightCorner);
     auto* streifenLayout = new QVBoxLayout(listenStreifen);
     streifenLayout->setContentsMargins(4, 0, 4, 0);
-    streifenLayout->setSpacing(4);
+    streifenLayout->setSpacing(2);
     streifenLayout->addWidget(punkteHinweis);
-    streifenLayout->addLayout(dateiZeile);
     streifenLayout->addWidget(listen, 1);
 
     arbeitsflaeche = new QSplitter(Qt::Vertical, this);
@@ -221,10 +229,17 @@ void WettbewerbNavigatorView::listenZeigen(bool zeigen)
     int noetig = listenStreifen->minimumSizeHint().height();
     const QMargins rand = listenStreifen->layout()->contentsMargins();
     const int breite = arbeitsflaeche->width() - rand.left() - rand.right();
+    // The hint counts with the height the layout gave it already, once.
     if (breite > 0 && punkteHinweis->hasHeightForWidth())
-        noetig += std::max(0, punkteHinweis->heightForWidth(breite) - punkteHinweis->minimumSizeHint().height());
+        noetig += std::max(0, punkteHinweis->heightForWidth(breite)
+                                      - std::max(punkteHinweis->minimumSizeHint().height(),
+                                                 punkteHinweis->minimumHeight()));
+    // The table keeps the room for all its rows where there is enough;
+    // the strip takes the rest, and never less than its smallest height.
     const int gesamt = arbeitsflaeche->height();
-    const int streifen = std::max(noetig, gesamt * 2 / 5);
+    const int tabellenRand = arbeitsflaeche->widget(0)->height() - punkteTabelle->viewport()->height();
+    const int tabelleBraucht = tabellenRand + punkteTabelle->verticalHeader()->length();
+    const int streifen = std::max(noetig, gesamt - tabelleBraucht);
     if (gesamt > streifen)
         arbeitsflaeche->setSizes({gesamt - streifen, streifen});
     else

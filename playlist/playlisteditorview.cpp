@@ -239,6 +239,16 @@ PlaylistEditorView::PlaylistEditorView(Database* db, MediaImporter* medienImport
     zeitZeile->addStretch();
     autoplayLayout->addLayout(zeitZeile);
     autoplayLayout->addWidget(zeitfensterAutomatikCheckbox);
+    // The window is kept with the playlist, but playback never looks at it:
+    // the operator reads so where the switches are offered.
+    const QString zeitfensterWirkungslos = tr("Zeitfenster und Automatik werden nur mit der Playlist gespeichert; auf "
+                                              "die Wiedergabe wirken sie in dieser Version nicht.");
+    QLabel* zeitfensterHinweis = Hinweistext::label(zeitfensterWirkungslos, autoplay);
+    zeitfensterHinweis->setObjectName(QStringLiteral("zeitfensterHinweis"));
+    autoplayLayout->addWidget(zeitfensterHinweis);
+    for (QWidget* w : std::initializer_list<QWidget*>{zeitfensterCheckbox, zeitfensterStart, zeitfensterEnde,
+                                                      zeitfensterAutomatikCheckbox})
+        w->setToolTip(zeitfensterWirkungslos);
     layout->addWidget(autoplay);
     setLayout(layout);
 

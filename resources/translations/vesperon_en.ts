@@ -289,6 +289,277 @@
     </message>
 </context>
 <context>
+    <name>Buchnamen</name>
+    <message>
+        <source>1. Mose</source>
+        <translation>Genesis</translation>
+    </message>
+    <message>
+        <source>2. Mose</source>
+        <translation>Exodus</translation>
+    </message>
+    <message>
+        <source>3. Mose</source>
+        <translation>Leviticus</translation>
+    </message>
+    <message>
+        <source>4. Mose</source>
+        <translation>Numbers</translation>
+    </message>
+    <message>
+        <source>5. Mose</source>
+        <translation>Deuteronomy</translation>
+    </message>
+    <message>
+        <source>Josua</source>
+        <translation>Joshua</translation>
+    </message>
+    <message>
+        <source>Richter</source>
+        <translation>Judges</translation>
+    </message>
+    <message>
+        <source>Rut</source>
+        <translation>Ruth</translation>
+    </message>
+    <message>
+        <source>1. Samuel</source>
+        <translation>1 Samuel</translation>
+    </message>
+    <message>
+        <source>2. Samuel</source>
+        <translation>2 Samuel</translation>
+    </message>
+    <message>
+        <source>1. Könige</source>
+        <translation>1 Kings</translation>
+    </message>
+    <message>
+        <source>2. Könige</source>
+        <translation>2 Kings</translation>
+    </message>
+    <message>
+        <source>1. Chronik</source>
+        <translation>1 Chronicles</translation>
+    </message>
+    <message>
+        <source>2. Chronik</source>
+        <translation>2 Chronicles</translation>
+    </message>
+    <message>
+        <source>Esra</source>
+        <translation>Ezra</translation>
+    </message>
+    <message>
+        <source>Nehemia</source>
+        <translation>Nehemiah</translation>
+    </message>
+    <message>
+        <source>Ester</source>
+        <translation>Esther</translation>
+    </message>
+    <message>
+        <source>Hiob</source>
+        <translation>Job</translation>
+    </message>
+    <message>
+        <source>Psalm</source>
+        <translation>Psalms</translation>
+    </message>
+    <message>
+        <source>Sprüche</source>
+        <translation>Proverbs</translation>
+    </message>
+    <message>
+        <source>Prediger</source>
+        <translation>Ecclesiastes</translation>
+    </message>
+    <message>
+        <source>Hohelied</source>
+        <translation>Song of Solomon</translation>
+    </message>
+    <message>
+        <source>Jesaja</source>
+        <translation>Isaiah</translation>
+    </message>
+    <message>
+        <source>Jeremia</source>
+        <translation>Jeremiah</translation>
+    </message>
+    <message>
+        <source>Klagelieder</source>
+        <translation>Lamentations</translation>
+    </message>
+    <message>
+        <source>Hesekiel</source>
+        <translation>Ezekiel</translation>
+    </message>
+    <message>
+        <source>Daniel</source>
+        <translation>Daniel</translation>
+    </message>
+    <message>
+        <source>Hosea</source>
+        <translation>Hosea</translation>
+    </message>
+    <message>
+        <source>Joel</source>
+        <translation>Joel</translation>
+    </message>
+    <message>
+        <source>Amos</source>
+        <translation>Amos</translation>
+    </message>
+    <message>
+        <source>Obadja</source>
+        <translation>Obadiah</translation>
+    </message>
+    <message>
+        <source>Jona</source>
+        <translation>Jonah</translation>
+    </message>
+    <message>
+        <source>Micha</source>
+        <translation>Micah</translation>
+    </message>
+    <message>
+        <source>Nahum</source>
+        <translation>Nahum</translation>
+    </message>
+    <message>
+        <source>Habakuk</source>
+        <translation>Habakkuk</translation>
+    </message>
+    <message>
+        <source>Zefanja</source>
+        <translation>Zephaniah</translation>
+    </message>
+    <message>
+        <source>Haggai</source>
+        <translation>Haggai</translation>
+    </message>
+    <message>
+        <source>Sacharja</source>
+        <translation>Zechariah</translation>
+    </message>
+    <message>
+        <source>Maleachi</source>
+        <translation>Malachi</translation>
+    </message>
+    <message>
+        <source>Matthäus</source>
+        <translation>Matthew</translation>
+    </message>
+    <message>
+        <source>Markus</source>
+        <translation>Mark</translation>
+    </message>
+    <message>
+        <source>Lukas</source>
+        <translation>Luke</translation>
+    </message>
+    <message>
+        <source>Johannes</source>
+        <translation>John</translation>
+    </message>
+    <message>
+        <source>Apostelgeschichte</source>
+        <translation>Acts</translation>
+    </message>
+    <message>
+        <source>Römer</source>
+        <translation>Romans</translation>
+    </message>
+    <message>
+        <source>1. Korinther</source>
+        <translation>1 Corinthians</translation>
+    </message>
+    <message>
+        <source>2. Korinther</source>
+        <translation>2 Corinthians</translation>
+    </message>
+    <message>
+        <source>Galater</source>
+        <translation>Galatians</translation>
+    </message>
+    <message>
+        <source>Epheser</source>
+        <translation>Ephesians</translation>
+    </message>
+    <message>
+        <source>Philipper</source>
+        <translation>Philippians</translation>
+    </message>
+    <message>
+        <source>Kolosser</source>
+        <translation>Colossians</translation>
+    </message>
+    <message>
+        <source>1. Thessalonicher</source>
+        <translation>1 Thessalonians</translation>
+    </message>
+    <message>
+        <source>2. Thessalonicher</source>
+        <translation>2 Thessalonians</translation>
+    </message>
+    <message>
+        <source>1. Timotheus</source>
+        <translation>1 Timothy</translation>
+    </message>
+    <message>
+        <source>2. Timotheus</source>
+        <translation>2 Timothy</translation>
+    </message>
+    <message>
+        <source>Titus</source>
+        <translation>Titus</translation>
+    </message>
+    <message>
+        <source>Philemon</source>
+        <translation>Philemon</translation>
+    </message>
+    <message>
+        <source>Hebräer</source>
+        <translation>Hebrews</translation>
+    </message>
+    <message>
+        <source>Jakobus</source>
+        <translation>James</translation>
+    </message>
+    <message>
+        <source>1. Petrus</source>
+        <translation>1 Peter</translation>
+    </message>
+    <message>
+        <source>2. Petrus</source>
+        <translation>2 Peter</translation>
+    </message>
+    <message>
+        <source>1. Johannes</source>
+        <translation>1 John</translation>
+    </message>
+    <message>
+        <source>2. Johannes</source>
+        <translation>2 John</translation>
+    </message>
+    <message>
+        <source>3. Johannes</source>
+        <translation>3 John</translation>
+    </message>
+    <message>
+        <source>Judas</source>
+        <translation>Jude</translation>
+    </message>
+    <message>
+        <source>Offenbarung</source>
+        <translation>Revelation</translation>
+    </message>
+    <message>
+        <source>Buch %1</source>
+        <translation>Book %1</translation>
+    </message>
+</context>
+<context>
     <name>ControlWindow</name>
     <message>
         <source>&quot;%1&quot; kann nicht abgespielt werden: %2</source>
@@ -3819,12 +4090,12 @@ Die Kennung dient nur der internen Navigation (Vers-Refrain-Folge,
 Verlauf) und wird auf dem Beamer nie gezeigt;
 dort erscheint nur der Liedtitel.</source>
         <translation>An empty line separates text blocks.
-A block that begins with a label (e.g. &quot;Vers 1&quot; or &quot;Refrain&quot;)
+A block that begins with a label (e.g. &quot;Verse 1&quot; or &quot;Chorus&quot;)
 and has further lines becomes a section of its own
 that can be navigated to singly.
 A block without a label is joined to the section before it;
 the separating empty line is then no longer visible in the display.
-The label only serves the internal navigation (verse-refrain order,
+The label only serves the internal navigation (verse-chorus order,
 history) and is never shown on the projector;
 only the song title appears there.</translation>
     </message>
@@ -3843,12 +4114,12 @@ Zweite Zeile...
 
 Refrain
 Refrainzeile...</source>
-        <translation>Vers 1
+        <translation>Verse 1
 First line...
 Second line...
 
-Refrain
-Refrain line...</translation>
+Chorus
+Chorus line...</translation>
     </message>
     <message>
         <source>In anderes Liederbuch kopieren...</source>
@@ -4787,6 +5058,10 @@ successfully.</translation>
         <translation>Start and stop automatically</translation>
     </message>
     <message>
+        <source>Zeitfenster und Automatik werden nur mit der Playlist gespeichert; auf die Wiedergabe wirken sie in dieser Version nicht.</source>
+        <translation>The time window and its automation are only stored with the playlist; in this version they have no effect on playback.</translation>
+    </message>
+    <message>
         <source>Automatische Wiedergabe (selbstständig weiterschalten)</source>
         <translation>Automatic playback (advance by itself)</translation>
     </message>
@@ -5253,7 +5528,7 @@ Live sources depend on this computer&apos;s device ID, and a competition without
         <source>„%1&quot; aus der Playlist entfernen?
 
 Das Medium selbst bleibt in der Bibliothek.</source>
-        <translation>Remove „%1&quot; from the playlist?
+        <translation>Remove &quot;%1&quot; from the playlist?
 
 The medium itself stays in the library.</translation>
     </message>
@@ -5285,7 +5560,7 @@ The medium itself stays in the library.</translation>
         <source>„%1&quot; wurde in den bekannten Medienordnern nicht gefunden - jedenfalls nicht mit der erwarteten Dateigröße.
 
 Bitte den Pfad von Hand wählen.</source>
-        <translation>„%1&quot; was not found in the known media folders - at least not with the expected file size.
+        <translation>&quot;%1&quot; was not found in the known media folders - at least not with the expected file size.
 
 Please choose the path by hand.</translation>
     </message>

@@ -291,6 +291,277 @@
     </message>
 </context>
 <context>
+    <name>Buchnamen</name>
+    <message>
+        <source>1. Mose</source>
+        <translation>Бытие</translation>
+    </message>
+    <message>
+        <source>2. Mose</source>
+        <translation>Исход</translation>
+    </message>
+    <message>
+        <source>3. Mose</source>
+        <translation>Левит</translation>
+    </message>
+    <message>
+        <source>4. Mose</source>
+        <translation>Числа</translation>
+    </message>
+    <message>
+        <source>5. Mose</source>
+        <translation>Второзаконие</translation>
+    </message>
+    <message>
+        <source>Josua</source>
+        <translation>Иисус Навин</translation>
+    </message>
+    <message>
+        <source>Richter</source>
+        <translation>Судьи</translation>
+    </message>
+    <message>
+        <source>Rut</source>
+        <translation>Руфь</translation>
+    </message>
+    <message>
+        <source>1. Samuel</source>
+        <translation>1 Царств</translation>
+    </message>
+    <message>
+        <source>2. Samuel</source>
+        <translation>2 Царств</translation>
+    </message>
+    <message>
+        <source>1. Könige</source>
+        <translation>3 Царств</translation>
+    </message>
+    <message>
+        <source>2. Könige</source>
+        <translation>4 Царств</translation>
+    </message>
+    <message>
+        <source>1. Chronik</source>
+        <translation>1 Паралипоменон</translation>
+    </message>
+    <message>
+        <source>2. Chronik</source>
+        <translation>2 Паралипоменон</translation>
+    </message>
+    <message>
+        <source>Esra</source>
+        <translation>Ездра</translation>
+    </message>
+    <message>
+        <source>Nehemia</source>
+        <translation>Неемия</translation>
+    </message>
+    <message>
+        <source>Ester</source>
+        <translation>Есфирь</translation>
+    </message>
+    <message>
+        <source>Hiob</source>
+        <translation>Иов</translation>
+    </message>
+    <message>
+        <source>Psalm</source>
+        <translation>Псалтирь</translation>
+    </message>
+    <message>
+        <source>Sprüche</source>
+        <translation>Притчи</translation>
+    </message>
+    <message>
+        <source>Prediger</source>
+        <translation>Екклесиаст</translation>
+    </message>
+    <message>
+        <source>Hohelied</source>
+        <translation>Песнь Песней</translation>
+    </message>
+    <message>
+        <source>Jesaja</source>
+        <translation>Исаия</translation>
+    </message>
+    <message>
+        <source>Jeremia</source>
+        <translation>Иеремия</translation>
+    </message>
+    <message>
+        <source>Klagelieder</source>
+        <translation>Плач Иеремии</translation>
+    </message>
+    <message>
+        <source>Hesekiel</source>
+        <translation>Иезекииль</translation>
+    </message>
+    <message>
+        <source>Daniel</source>
+        <translation>Даниил</translation>
+    </message>
+    <message>
+        <source>Hosea</source>
+        <translation>Осия</translation>
+    </message>
+    <message>
+        <source>Joel</source>
+        <translation>Иоиль</translation>
+    </message>
+    <message>
+        <source>Amos</source>
+        <translation>Амос</translation>
+    </message>
+    <message>
+        <source>Obadja</source>
+        <translation>Авдий</translation>
+    </message>
+    <message>
+        <source>Jona</source>
+        <translation>Иона</translation>
+    </message>
+    <message>
+        <source>Micha</source>
+        <translation>Михей</translation>
+    </message>
+    <message>
+        <source>Nahum</source>
+        <translation>Наум</translation>
+    </message>
+    <message>
+        <source>Habakuk</source>
+        <translation>Аввакум</translation>
+    </message>
+    <message>
+        <source>Zefanja</source>
+        <translation>Софония</translation>
+    </message>
+    <message>
+        <source>Haggai</source>
+        <translation>Аггей</translation>
+    </message>
+    <message>
+        <source>Sacharja</source>
+        <translation>Захария</translation>
+    </message>
+    <message>
+        <source>Maleachi</source>
+        <translation>Малахия</translation>
+    </message>
+    <message>
+        <source>Matthäus</source>
+        <translation>От Матфея</translation>
+    </message>
+    <message>
+        <source>Markus</source>
+        <translation>От Марка</translation>
+    </message>
+    <message>
+        <source>Lukas</source>
+        <translation>От Луки</translation>
+    </message>
+    <message>
+        <source>Johannes</source>
+        <translation>От Иоанна</translation>
+    </message>
+    <message>
+        <source>Apostelgeschichte</source>
+        <translation>Деяния</translation>
+    </message>
+    <message>
+        <source>Römer</source>
+        <translation>К Римлянам</translation>
+    </message>
+    <message>
+        <source>1. Korinther</source>
+        <translation>1-е Коринфянам</translation>
+    </message>
+    <message>
+        <source>2. Korinther</source>
+        <translation>2-е Коринфянам</translation>
+    </message>
+    <message>
+        <source>Galater</source>
+        <translation>К Галатам</translation>
+    </message>
+    <message>
+        <source>Epheser</source>
+        <translation>К Ефесянам</translation>
+    </message>
+    <message>
+        <source>Philipper</source>
+        <translation>К Филиппийцам</translation>
+    </message>
+    <message>
+        <source>Kolosser</source>
+        <translation>К Колоссянам</translation>
+    </message>
+    <message>
+        <source>1. Thessalonicher</source>
+        <translation>1-е Фессалоникийцам</translation>
+    </message>
+    <message>
+        <source>2. Thessalonicher</source>
+        <translation>2-е Фессалоникийцам</translation>
+    </message>
+    <message>
+        <source>1. Timotheus</source>
+        <translation>1-е Тимофею</translation>
+    </message>
+    <message>
+        <source>2. Timotheus</source>
+        <translation>2-е Тимофею</translation>
+    </message>
+    <message>
+        <source>Titus</source>
+        <translation>К Титу</translation>
+    </message>
+    <message>
+        <source>Philemon</source>
+        <translation>К Филимону</translation>
+    </message>
+    <message>
+        <source>Hebräer</source>
+        <translation>К Евреям</translation>
+    </message>
+    <message>
+        <source>Jakobus</source>
+        <translation>Иакова</translation>
+    </message>
+    <message>
+        <source>1. Petrus</source>
+        <translation>1-е Петра</translation>
+    </message>
+    <message>
+        <source>2. Petrus</source>
+        <translation>2-е Петра</translation>
+    </message>
+    <message>
+        <source>1. Johannes</source>
+        <translation>1-е Иоанна</translation>
+    </message>
+    <message>
+        <source>2. Johannes</source>
+        <translation>2-е Иоанна</translation>
+    </message>
+    <message>
+        <source>3. Johannes</source>
+        <translation>3-е Иоанна</translation>
+    </message>
+    <message>
+        <source>Judas</source>
+        <translation>Иуды</translation>
+    </message>
+    <message>
+        <source>Offenbarung</source>
+        <translation>Откровение</translation>
+    </message>
+    <message>
+        <source>Buch %1</source>
+        <translation>Книга %1</translation>
+    </message>
+</context>
+<context>
     <name>ControlWindow</name>
     <message>
         <source>&quot;%1&quot; kann nicht abgespielt werden: %2</source>
@@ -4791,6 +5062,10 @@ exportiert.</source>
         <translation>Запускать и останавливать автоматически</translation>
     </message>
     <message>
+        <source>Zeitfenster und Automatik werden nur mit der Playlist gespeichert; auf die Wiedergabe wirken sie in dieser Version nicht.</source>
+        <translation>Временное окно и его автоматика только сохраняются вместе с плейлистом; в этой версии они не влияют на воспроизведение.</translation>
+    </message>
+    <message>
         <source>Automatische Wiedergabe (selbstständig weiterschalten)</source>
         <translation>Автоматическое воспроизведение (переключать самостоятельно)</translation>
     </message>
@@ -5262,7 +5537,7 @@ Live-Quellen hängen an der Gerätekennung dieses Rechners, und ein Wettbewerb o
         <source>„%1&quot; aus der Playlist entfernen?
 
 Das Medium selbst bleibt in der Bibliothek.</source>
-        <translation>Удалить „%1&quot; из плейлиста?
+        <translation>Удалить «%1» из плейлиста?
 
 Сам медиафайл останется в библиотеке.</translation>
     </message>
@@ -5294,7 +5569,7 @@ Das Medium selbst bleibt in der Bibliothek.</source>
         <source>„%1&quot; wurde in den bekannten Medienordnern nicht gefunden - jedenfalls nicht mit der erwarteten Dateigröße.
 
 Bitte den Pfad von Hand wählen.</source>
-        <translation>„%1&quot; не найден в известных папках медиа - по крайней мере, с ожидаемым размером файла.
+        <translation>«%1» не найден в известных папках медиа - по крайней мере, с ожидаемым размером файла.
 
 Пожалуйста, выберите путь вручную.</translation>
     </message>

@@ -3,6 +3,7 @@
 #include "bible/versifikation.h"
 #include "database/database.h"
 #include "support/dialogantworten.h"
+#include "support/sprachkatalog.h"
 #include "support/testdatenbank.h"
 #include "zefaniatestmittel.h"
 
@@ -218,8 +219,10 @@ private slots:
         QCOMPARE(titel(gesehen), (QStringList{QStringLiteral("Bibeltext importieren"),
                                               QStringLiteral("Hinweis zu Nutzungsrechten"),
                                               QStringLiteral("Import abgeschlossen")}));
-        const QString sperrliste = QStringLiteral("Иисус Навин 23–24; 4 Царств 14–16; 2 Паралипоменон 35–36; Иов 41–42; "
-                                                  "Притчи 3–5; Даниил 12–14");
+        // The German interface names the books in German, whatever the
+        // file's language.
+        const QString sperrliste = QStringLiteral("Josua 23–24; 2. Könige 14–16; 2. Chronik 35–36; Hiob 41–42; "
+                                                  "Sprüche 3–5; Daniel 12–14");
         // The chapter ranges keep their dash with both numbers where the box
         // wraps; without the joiners the text is the plain list.
         QVERIFY(gesehen.value(2).text.contains(QStringLiteral("23\u2060–\u206024")));
@@ -229,6 +232,37 @@ private slots:
                                 "keinen Text, statt womöglich den falschen Vers: ")
                      + sperrliste);
         QCOMPARE(t->bibeltextWerkVerwendungen(t->bibeltextWerkeLaden().value(0).id), 3);
+    }
+
+    // The King James Bible keeps only 1 Chronicles 4-7 and 11-13 locked; the
+    // message names them in the interface language.
+    void sperrenInDerOberflaechensprache_data()
+    {
+        QTest::addColumn<QString>("sprache");
+        QTest::addColumn<QString>("liste");
+        QTest::newRow("de") << QStringLiteral("de") << QStringLiteral("1. Chronik 4–7, 11–13");
+        QTest::newRow("en") << QStringLiteral("en") << QStringLiteral("1 Chronicles 4–7, 11–13");
+        QTest::newRow("ru") << QStringLiteral("ru") << QStringLiteral("1 Паралипоменон 4–7, 11–13");
+    }
+    void sperrenInDerOberflaechensprache()
+    {
+        QFETCH(QString, sprache);
+        QFETCH(QString, liste);
+        const QString pfad = zefaniatest::echteDatei(QStringLiteral("en-kjv-pce.xml"));
+        if (pfad.isEmpty())
+            QSKIP("Die Zefania-Testdateien fehlen.");
+        TestDatenbank t;
+        QVERIFY(t.offen());
+        BibeluebersetzungenVerwaltenDialog d(&t.db());
+        Sprachkatalog katalog(sprache);
+        const auto gesehen = importieren(d, pfad, 2);
+        QCOMPARE(gesehen.size(), 3);
+        const QString text = Strichbindung::loesen(gesehen.value(2).text);
+        QVERIFY2(text.endsWith(QStringLiteral(": ") + liste), qPrintable(text));
+        if (sprache != QLatin1String("de")) {
+            for (const QString& deutsch : {QStringLiteral("Chronik"), QStringLiteral("Kapitel"), QStringLiteral("Übersetzung")})
+                QVERIFY2(!text.contains(deutsch), qPrintable(text));
+        }
     }
 };
 

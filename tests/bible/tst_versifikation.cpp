@@ -1,9 +1,11 @@
 #include "bible/buchnamen.h"
 #include "bible/versifikation.h"
+#include "support/sprachkatalog.h"
 
 #include <QDir>
 #include <QFile>
 #include <QMap>
+#include <QSet>
 #include <QTest>
 #include <QXmlStreamReader>
 
@@ -375,6 +377,8 @@ private slots:
         QCOMPARE(englischesBuch(1).at(30).versanzahl, 55);
         QCOMPARE(englischesBuch(1).at(31).versanzahl, 32);
         QCOMPARE(zaehlen(englischesBuch(64)), QList<int>{14});
+        QCOMPARE(englischesBuch(12).at(14).versanzahl, 38);
+        QCOMPARE(englischesBuch(12).at(10).versanzahl, 21);
         QCOMPARE(englischesBuch(19), standardBuch(19));
         QCOMPARE(englischesBuch(8), standardBuch(8));
         // Every rule maps its own expected structure without a lock.
@@ -469,6 +473,43 @@ private slots:
                  QStringLiteral("Бытие 30\u201333; Исход 7\u20138, 21"));
     }
 
+    // What the operator is told names the books in the interface language,
+    // whatever language the translation's file gives.
+    void sperrlisteInDerOberflaechensprache_data()
+    {
+        QTest::addColumn<QString>("sprache");
+        QTest::addColumn<QString>("liste");
+        QTest::newRow("de") << QStringLiteral("de")
+                            << QStringLiteral("1. Mose 30\u201333; 1. Chronik 4\u20137, 11\u201313; Offenbarung 12; Buch 67 1");
+        QTest::newRow("en") << QStringLiteral("en")
+                            << QStringLiteral("Genesis 30\u201333; 1 Chronicles 4\u20137, 11\u201313; Revelation 12; Book 67 1");
+        QTest::newRow("ru") << QStringLiteral("ru")
+                            << QStringLiteral("Бытие 30\u201333; 1 Паралипоменон 4\u20137, 11\u201313; Откровение 12; "
+                                              "Книга 67 1");
+    }
+    void sperrlisteInDerOberflaechensprache()
+    {
+        QFETCH(QString, sprache);
+        QFETCH(QString, liste);
+        Sprachkatalog katalog(sprache);
+        QList<Kapitelsperre> sperren;
+        for (int k : {30, 31, 32, 33})
+            sperren.append({1, k, QString()});
+        for (int k : {4, 5, 6, 7, 11, 12, 13})
+            sperren.append({13, k, QString()});
+        sperren.append({66, 12, QString()});
+        sperren.append({67, 1, QString()});
+        QCOMPARE(Versifikation::sperrlisteTextDerOberflaeche(sperren), liste);
+        // The log keeps the names of the file's language.
+        QCOMPARE(Versifikation::sperrlisteText(sperren.mid(0, 4), QStringLiteral("ENG")),
+                 QStringLiteral("1. Mose 30\u201333"));
+        // Every book has a name of its own in every language.
+        QSet<QString> namen;
+        for (int buch = 1; buch <= 66; ++buch)
+            namen.insert(buchnameDerOberflaeche(buch));
+        QCOMPARE(namen.size(), 66);
+    }
+
     void standardBuchname_data()
     {
         QTest::addColumn<int>("nummer");
@@ -527,8 +568,8 @@ private slots:
                                     "Offenbarung 12 hat 17 Verse statt 18"
                                  << -1 << QList<int>{6, 12, 14, 18, 20, 23, 27} << QString();
         for (const char* datei : {"en-kjv-pce.xml", "ro-cornilescu.xml", "uk-version.xml"})
-            QTest::newRow(datei) << datei << Zaehlung::Englisch << kjvBefund << 1825 << QList<int>{12, 13}
-                                 << QStringLiteral("2. Könige 10\u201316; 1. Chronik 4\u20137, 11\u201313");
+            QTest::newRow(datei) << datei << Zaehlung::Englisch << kjvBefund << 1847 << QList<int>{13}
+                                 << QStringLiteral("1. Chronik 4\u20137, 11\u201313");
     }
 
     void echteDateien()
@@ -583,10 +624,14 @@ private slots:
                 if (v.buch == 19)
                     ++psalmen;
             }
-            QCOMPARE(bewegt.size(), 26);
+            QCOMPARE(bewegt.size(), 27);
             QCOMPARE(psalmen, 989);
-            QCOMPARE(ergebnis.at(11).befund,
-                     QStringLiteral("Standardkapitel 15 reicht nur bis Vers 38, hat aber 39 – die Zuordnung ist unvollständig"));
+            // 2 Kings: English 11:21 opens chapter 12, chapter 15 ends at
+            // verse 38 and leaves the standard's 15:39 empty.
+            QVERIFY(ergebnis.at(11).brauchbar);
+            const QList<Versabbildung> koenige = echteZuege({ergebnis.at(11)});
+            QCOMPARE(koenige.size(), 22);
+            QCOMPARE(zugtexte(koenige), spanne(12, 11, 21, 21, 12, -20) + spanne(12, 12, 1, 21, 12, 1));
             QCOMPARE(ergebnis.at(12).befund,
                      QStringLiteral("Standardstelle 6,67 gibt es nicht (Kapitel hat 66 Verse) – das deutet auf eine "
                                     "fehlende Regel hin"));

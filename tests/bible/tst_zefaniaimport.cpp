@@ -161,17 +161,28 @@ private slots:
                      "Bibelimport: abweichende Versifikation erkannt (Joel hat 3 Kapitel statt 4, Maleachi hat ein "
                      "4. Kapitel, Psalm 3 hat 8 Verse statt 9, Apostelgeschichte 19 hat 41 Verse statt 40, "
                      "2. Korinther 13 hat 14 Verse statt 13, 3. Johannes hat 14 Verse statt 15, Offenbarung 12 hat "
-                     "17 Verse statt 18). 1825 Verse auf die Standardzählung umgerechnet.")});
+                     "17 Verse statt 18). 1847 Verse auf die Standardzählung umgerechnet.")});
         const QStringList warnungen = log.bibelimport(log.warnungen);
         QCOMPARE(warnungen.size(), 1);
         QVERIFY2(warnungen.first().startsWith(QStringLiteral(
-                     "Bibelimport: 2 Buch/Bücher ohne nachrechenbare Zuordnung, gesperrt werden 14 Kapitel "
-                     "(2. Könige 10–16; 1. Chronik 4–7, 11–13). Gründe: 12 (Standardkapitel 15 reicht nur bis "
-                     "Vers 38, hat aber 39")),
+                     "Bibelimport: 1 Buch/Bücher ohne nachrechenbare Zuordnung, gesperrt werden 7 Kapitel "
+                     "(1. Chronik 4–7, 11–13). Gründe: 13 (Standardstelle 6,67 gibt es nicht")),
                  qPrintable(warnungen.first()));
-        QCOMPARE(e.sperren.size(), 14);
+        QCOMPARE(e.sperren.size(), 7);
         QCOMPARE(zahl(t.pfad(), QStringLiteral("SELECT COUNT(*) FROM vers_konkordanz")), 0);
         const Gelesen g = lesen(pfad);
+        // 2 Kings shows every chapter: English 11:21 opens the standard's
+        // chapter 12, and 15:38 is the last verse of chapter 15.
+        for (const auto& [kapitel, vers, englisch] : {std::array<int, 3>{12, 1, 1121}, std::array<int, 3>{12, 22, 1221},
+                                                       std::array<int, 3>{15, 38, 1538}, std::array<int, 3>{10, 36, 1036}}) {
+            bool gesperrt = true;
+            QCOMPARE(text(t.db(), e.werkId, 12, kapitel, vers, &gesperrt),
+                     g.texte.value(schluessel(12, englisch / 100, englisch % 100)));
+            QVERIFY(!gesperrt);
+        }
+        bool gesperrt = false;
+        QCOMPARE(text(t.db(), e.werkId, 13, 6, 1, &gesperrt), QString());
+        QVERIFY(gesperrt);
         QCOMPARE(text(t.db(), e.werkId, 29, 4, 1), g.texte.value(schluessel(29, 3, 1)));
         VersKoordinate anzeige;
         QVERIFY(t->anzeigeKoordinateVon(e.werkId, VersKoordinate{29, 4, 1}, false, &anzeige));

@@ -20,6 +20,7 @@
 #include "media/medialibraryview.h"
 #include "playlist/wiedergabesteuerungview.h"
 #include "settingswindow/einstellungendialog.h"
+#include "songs/liederbucheditordialog.h"
 #include "shell/beschriftungkuerzen.h"
 #include "shell/modulreiterleiste.h"
 #include "shell/statusleiste.h"
@@ -739,6 +740,11 @@ class Quizabend
 {
 public:
     explicit Quizabend(int bedienSkalierung = 100, const QString& skin = QString(), bool gross = false)
+        : Quizabend(gross ? zehnTeams : achtTeams, gross ? neunAufgaben : siebenAufgaben, bedienSkalierung, skin)
+    {
+    }
+    Quizabend(const QStringList& namen, const QStringList& aufgabenNamen, int bedienSkalierung = 100,
+              const QString& skin = QString())
     {
         QVERIFY(z.t.offen());
         if (!skin.isEmpty())
@@ -748,12 +754,6 @@ public:
         WettbewerbInfo w;
         w.name = QStringLiteral("Quiz am Gemeindeabend");
         wettbewerb = z.t->wettbewerbErstellen(w);
-        QStringList namen = {QStringLiteral("Adler"),          QStringLiteral("Bären"),
-                             QStringLiteral("Die Propheten"),  QStringLiteral("Delfine"),
-                             QStringLiteral("Arche Noah"),     QStringLiteral("Eichhörnchen"),
-                             QStringLiteral("Füchse"),         QStringLiteral("Glühwürmchen")};
-        if (gross)
-            namen = zehnTeams;
         for (int i = 0; i < namen.size(); ++i) {
             WettbewerbTeamInfo team;
             team.wettbewerbId = wettbewerb;
@@ -761,13 +761,6 @@ public:
             team.reihenfolge = i;
             teams << z.t->wettbewerbTeamErstellen(team);
         }
-        QStringList aufgabenNamen = {
-                QStringLiteral("Bibelquiz mit Testaroma"), QStringLiteral("Lieder raten"),
-                QStringLiteral("Memory-Rennen"),           QStringLiteral("Pantomime der Gleichnisse"),
-                QStringLiteral("Schätzfrage"),             QStringLiteral("Staffellauf durch den Gemeindesaal"),
-                QStringLiteral("Wer bin ich? Gestalten aus dem Alten und dem Neuen Testament")};
-        if (gross)
-            aufgabenNamen = neunAufgaben;
         for (int i = 0; i < aufgabenNamen.size(); ++i) {
             WettbewerbAufgabeInfo aufgabe;
             aufgabe.wettbewerbId = wettbewerb;
@@ -778,6 +771,16 @@ public:
         }
         fenster = std::make_unique<ControlWindow>(&z.t.db(), &z.importer, &z.modell, &z.anzeigen, -1);
     }
+
+    static inline const QStringList achtTeams = {QStringLiteral("Adler"),          QStringLiteral("Bären"),
+                                                 QStringLiteral("Die Propheten"),  QStringLiteral("Delfine"),
+                                                 QStringLiteral("Arche Noah"),     QStringLiteral("Eichhörnchen"),
+                                                 QStringLiteral("Füchse"),         QStringLiteral("Glühwürmchen")};
+    static inline const QStringList siebenAufgaben = {
+            QStringLiteral("Bibelquiz mit Testaroma"), QStringLiteral("Lieder raten"),
+            QStringLiteral("Memory-Rennen"),           QStringLiteral("Pantomime der Gleichnisse"),
+            QStringLiteral("Schätzfrage"),             QStringLiteral("Staffellauf durch den Gemeindesaal"),
+            QStringLiteral("Wer bin ich? Gestalten aus dem Alten und dem Neuen Testament")};
 
     // Shows the window maximised or at its smallest size on the operator
     // screen, with the competition tab chosen.
@@ -1447,6 +1450,26 @@ private slots:
         pruefen(QStringLiteral("Kalenderimport"), IcalParser::ausTextLesen(QStringLiteral("kein Kalender")).fehler);
         pruefen(QStringLiteral("Kalenderimport"), IcalParser::ausTextLesen(QStringLiteral("BEGIN:VCALENDAR\r\n")).fehler);
 
+        // The song editor's hint and the example in its empty text field.
+        const int liederbuch = a.z.t->liederbuecherLaden().value(0).id;
+        LiederbuchEditorDialog editor(&a.z.t.db(), liederbuch, -1, a.fenster.get());
+        int editorTexte = 0;
+        for (const QLabel* l : editor.findChildren<QLabel*>()) {
+            pruefen(QStringLiteral("Lied-Editor"), l->text());
+            ++editorTexte;
+        }
+        for (const QPlainTextEdit* feld : editor.findChildren<QPlainTextEdit*>()) {
+            QVERIFY(feld->placeholderText().startsWith(QStringLiteral("Verse 1\n")));
+            pruefen(QStringLiteral("Lied-Editor"), feld->placeholderText());
+            ++editorTexte;
+        }
+        QVERIFY(editorTexte >= 3);
+
+        // The playlist tab's time window says what it does.
+        auto* zeitfenster = a.fenster->findChild<QLabel*>(QStringLiteral("zeitfensterHinweis"));
+        QVERIFY(zeitfenster);
+        QVERIFY(zeitfenster->text().contains(QStringLiteral("no effect on playback")));
+
         funde.removeDuplicates();
         QVERIFY2(funde.isEmpty(), qPrintable(QStringLiteral("\n") + funde.join(QLatin1Char('\n'))));
     }
@@ -2030,6 +2053,81 @@ private slots:
         QApplication::processEvents();
         QVERIFY(a.fenster->findChild<QListWidget*>(QStringLiteral("teamsListe"))->isVisible());
         pruefen(QStringLiteral("Listen offen"));
+    }
+
+    // A quiz of twelve teams with long names and eight tasks while it is
+    // still prepared: with the team and task lists open, the maximised
+    // laptop window keeps six whole rows of the points table in view, every
+    // task header shows its points whole and the start of its name,
+    // and the lists stay usable.
+    void zwoelfTeamsMitOffenenListen_data()
+    {
+        QTest::addColumn<QString>("sprache");
+        for (const char* code : {"de", "en", "ru"})
+            QTest::newRow(code) << QString::fromLatin1(code);
+    }
+    void zwoelfTeamsMitOffenenListen()
+    {
+        QFETCH(QString, sprache);
+        Sprache katalog(sprache);
+        const QStringList teams = {
+                QStringLiteral("The Morning Star Youth Group"),    QStringLiteral("Shepherds of the Hillside Chapel"),
+                QStringLiteral("Lighthouse Keepers"),              QStringLiteral("Mustard Seed Movers"),
+                QStringLiteral("Fishers of Men from St Andrew's"), QStringLiteral("Good Samaritans United"),
+                QStringLiteral("The Prodigal Sons and Daughters"), QStringLiteral("Burning Bush Brigade"),
+                QStringLiteral("Salt and Light Society"),          QStringLiteral("Lost Sheep Search Party"),
+                QStringLiteral("Joyful Noise Choir Kids"),         QStringLiteral("Walls of Jericho Wrecking Crew")};
+        const QStringList aufgaben = {QStringLiteral("Bible quiz"),         QStringLiteral("Guess the hymn"),
+                                      QStringLiteral("Parable charades"),   QStringLiteral("Relay through the hall"),
+                                      QStringLiteral("Estimation question"), QStringLiteral("Who am I?"),
+                                      QStringLiteral("Memory verse race"),  QStringLiteral("Final question")};
+        Quizabend a(teams, aufgaben);
+        a.zeigen(true);
+        QTableWidget* tabelle = a.tabelle;
+        QCOMPARE(tabelle->rowCount(), 12);
+        QCOMPARE(tabelle->columnCount(), 10);
+        auto* listenKnopf = a.fenster->findChild<QPushButton*>(QStringLiteral("listenKnopf"));
+        auto* teamsListe = a.fenster->findChild<QListWidget*>(QStringLiteral("teamsListe"));
+        QVERIFY(listenKnopf && teamsListe);
+        if (!teamsListe->isVisible())
+            QTest::mouseClick(listenKnopf, Qt::LeftButton);
+        QApplication::processEvents();
+        QVERIFY(teamsListe->isVisible());
+        QVERIFY2(teamsListe->viewport()->height() >= 2 * teamsListe->sizeHintForRow(0),
+                 qPrintable(QString::number(teamsListe->viewport()->height())));
+
+        int ganzeZeilen = 0;
+        for (int zeile = 0; zeile < tabelle->rowCount(); ++zeile) {
+            const QRect r = tabelle->visualRect(a.zelle(zeile, 0));
+            if (r.top() >= 0 && r.bottom() < tabelle->viewport()->height())
+                ++ganzeZeilen;
+        }
+        QVERIFY2(ganzeZeilen >= 6, qPrintable(QStringLiteral("%1 Zeilen in %2 px")
+                                                      .arg(ganzeZeilen)
+                                                      .arg(tabelle->viewport()->height())));
+
+        auto* kopf = qobject_cast<PunkteTabellenKopf*>(tabelle->horizontalHeader());
+        QVERIFY(kopf);
+        QCOMPARE(tabelle->horizontalScrollBar()->maximum(), 0);
+        for (int spalte = 1; spalte <= aufgaben.size(); ++spalte) {
+            const QStringList zeilen = tabelle->horizontalHeaderItem(spalte)->text().split(QLatin1Char('\n'));
+            const QStringList gemalt = kopf->angezeigterText(spalte).split(QLatin1Char('\n'));
+            const QString wo = QStringLiteral("\"%1\" als \"%2\"").arg(zeilen.join(QLatin1Char(' ')),
+                                                                      gemalt.join(QLatin1Char('|')));
+            QCOMPARE(gemalt.size(), 2);
+            const QString name = gemalt.at(0);
+            const QString anfang = name.endsWith(QChar(0x2026)) ? name.chopped(1) : name;
+            QVERIFY2(name == zeilen.at(0) || (!anfang.isEmpty() && zeilen.at(0).startsWith(anfang)), qPrintable(wo));
+            QVERIFY2(gemalt.at(1) == zeilen.at(1), qPrintable(wo));
+        }
+
+        // Nothing in the open strip is squeezed.
+        auto* streifen = a.fenster->findChild<QWidget*>(QStringLiteral("listenStreifen"));
+        for (QPushButton* knopf : streifen->findChildren<QPushButton*>()) {
+            if (knopf->isVisible())
+                QVERIFY2(knopf->height() >= knopf->minimumSizeHint().height(),
+                         qPrintable(QStringLiteral("%1: %2 px").arg(knopf->text()).arg(knopf->height())));
+        }
     }
 
     // The competition's questions are at least as wide as their titles, so
