@@ -3,6 +3,7 @@
 #include "competition/wettbewerbanzeigewidget.h"
 #include "design/designsetseite.h"
 #include "memoryverse/goldenerverswidget.h"
+#include "output/ausgabemeldungen.h"
 #include "output/bauchbindeoverlay.h"
 #include "output/seitenbild.h"
 #include "output/medienvorlauf.h"
@@ -72,6 +73,17 @@ DisplayWindow::DisplayWindow(QWidget* parent)
     setFocusPolicy(Qt::NoFocus);
     setStyleSheet(schwarz);
     setCursor(Qt::BlankCursor);
+
+    // The reports for the playback engine are passed on before anything
+    // else can connect to the window's own signals: the engine answers an
+    // end of content before the slideshow and the control window do.
+    ausgabemeldungen = new Ausgabemeldungen(this);
+    ausgabemeldungen->setObjectName(QStringLiteral("ausgabemeldungen"));
+    connect(this, &DisplayWindow::inhaltBeendet, ausgabemeldungen, &Ausgabemeldungen::inhaltBeendet);
+    connect(this, &DisplayWindow::wiedergabeFortschrittGeaendert, ausgabemeldungen,
+            &Ausgabemeldungen::wiedergabeFortschrittGeaendert);
+    connect(this, &DisplayWindow::dokumentSeiteGewechselt, ausgabemeldungen,
+            &Ausgabemeldungen::dokumentSeiteGewechselt);
 
     // Timers (and the players, once made) carry names and the window as
     // parent, so that diagnostics and tests can find them and tell them apart.
@@ -404,7 +416,7 @@ void DisplayWindow::movieStoppen()
 void DisplayWindow::inhaltsLabelZuruecksetzen()
 {
     seitenbild->verwerfen();
-    standardzustandSichtbar = false;
+    projektorStand.standardzustandVerlassen();
     movieStoppen();
     inhaltsLabel->setPixmap(QPixmap());
     inhaltsLabel->setText(QString());
@@ -414,10 +426,13 @@ void DisplayWindow::inhaltsLabelZuruecksetzen()
 void DisplayWindow::laufendenInhaltBeenden()
 {
     avWiedergabeStoppen();
+    videoUmschaltungAbbrechen();
     standbildTimerStoppen();
     hintergrundPlayerStoppen();
     inhaltsLabelZuruecksetzen();
-    dokumentAktiv = false;
+    // Nothing of it is shown any more: a document taken off the projector
+    // has no page left to turn.
+    projektorStand.leeren();
 }
 
 void DisplayWindow::liveQuelleStoppen()
@@ -500,12 +515,11 @@ void DisplayWindow::standardzustandAnzeigen()
 {
     emit inhaltGewechselt(QString());
     laufendenInhaltBeenden();
-    hintergrundAlsStandbild = false;
 
-    if (!hintergrund.dateipfad.isEmpty() && hintergrund.medientyp == Medientyp::Standbild) {
+    const bool hintergrundbild = !hintergrund.dateipfad.isEmpty() && hintergrund.medientyp == Medientyp::Standbild;
+    if (hintergrundbild) {
         standbildOderGifAnzeigen(hintergrund.dateipfad, inhaltsLabel);
         seiten->setCurrentWidget(inhaltsLabel);
-        hintergrundAlsStandbild = true;
     } else if (!hintergrund.dateipfad.isEmpty() && hintergrund.medientyp == Medientyp::Video) {
         hintergrundvideoStarten();
         // Without a media framework the standard state is black.
@@ -514,7 +528,7 @@ void DisplayWindow::standardzustandAnzeigen()
     } else {
         seiten->setCurrentWidget(inhaltsLabel);
     }
-    standardzustandSichtbar = true;
+    projektorStand.standardzustandZeigen(hintergrundbild);
 }
 
 void DisplayWindow::wiedergabeStoppen()
@@ -541,18 +555,12 @@ bool DisplayWindow::zeigtStandardzustand() const
     // The page check also covers a page switched without the content label
     // (the blanking before a video).
     const QWidget* seite = seiten->currentWidget();
-    return standardzustandSichtbar && (seite == inhaltsLabel || seite == hintergrundVideo);
+    return projektorStand.standardzustand() && (seite == inhaltsLabel || seite == hintergrundVideo);
 }
 
 void DisplayWindow::leeren()
 {
-    avWiedergabeStoppen();
-    videoUmschaltungAbbrechen();
-    nachlaufTimer.stop();
-    standbildTimer.stop();
-    standbildRestMs = 0;
-    hintergrundPlayerStoppen();
-    inhaltsLabelZuruecksetzen();
+    laufendenInhaltBeenden();
     seiten->setCurrentWidget(inhaltsLabel);
 }
 
@@ -747,7 +755,8 @@ void DisplayWindow::resizeEvent(QResizeEvent* event)
     for (int i = 0; i < seiten->count(); ++i)
         seiten->widget(i)->setMaximumSize(groesse);
 
-    if (hintergrundAlsStandbild && !hintergrund.dateipfad.isEmpty() && seiten->currentWidget() == inhaltsLabel)
+    if (projektorStand.hintergrundAlsStandbild() && !hintergrund.dateipfad.isEmpty()
+        && seiten->currentWidget() == inhaltsLabel)
         standbildOderGifAnzeigen(hintergrund.dateipfad, inhaltsLabel);
     videoSeiteNeuEinpassen();
 
@@ -810,14 +819,7 @@ void DisplayWindow::hideEvent(QHideEvent* event)
 
 void DisplayWindow::closeEvent(QCloseEvent* event)
 {
-    avWiedergabeStoppen();
-    videoUmschaltungAbbrechen();
-    nachlaufTimer.stop();
-    standbildTimer.stop();
-    standbildRestMs = 0;
-    hintergrundPlayerStoppen();
-    inhaltsLabelZuruecksetzen();
-    seiten->setCurrentWidget(inhaltsLabel);
+    leeren();
     QWidget::closeEvent(event);
 }
 

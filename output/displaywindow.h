@@ -9,6 +9,8 @@
 #include "design/designsetstil.h"
 #include "media/mediaobject.h"
 #include "output/deckbild.h"
+#include "output/projektorzustand.h"
+#include "output/wiedergabeausgabe.h"
 #include "output/wiedergabeherkunft.h"
 
 #include <QAudioOutput>
@@ -30,6 +32,7 @@
 #include <functional>
 #include <vector>
 
+class Ausgabemeldungen;
 class BauchbindeOverlay;
 class DeckbildLader;
 class Medienvorlauf;
@@ -69,7 +72,13 @@ struct Zeiteintrag;
 // (displaywindow.cpp), media playback (displaywindow_medien.cpp), the
 // display-time timer (displaywindow_zeit.cpp) and the placement on a screen
 // (displaywindow_bildschirm.cpp).
-class DisplayWindow : public QWidget
+//
+// What the projector shows beyond the current page (the standard state, a
+// document with its page) is kept in one `Projektorzustand`, which every way
+// of ending the shown content empties through one stop sequence
+// (`laufendenInhaltBeenden`). The playback engine sees the window only as a
+// `Wiedergabeausgabe`.
+class DisplayWindow : public QWidget, public Wiedergabeausgabe
 {
     Q_OBJECT
 
@@ -134,8 +143,8 @@ public:
     bool sanftAusblendenLaeuft() const { return ausblendenLaeuft; }
 
     // Volume of the main player in percent, clamped to 0..100.
-    void lautstaerkeSetzen(int prozent);
-    int lautstaerke() const;
+    void lautstaerkeSetzen(int prozent) override;
+    int lautstaerke() const override;
     bool wiedergabeAktiv() const;
     // The main player is paused or a display time is held.
     bool istPausiert() const;
@@ -152,19 +161,23 @@ public:
     // anzeigeGeometrieKorrigiert.
     void bildschirmGeometrieSichern(QScreen* bildschirm, int versuch);
 
+    // What the projector shows; the reports the playback engine listens to.
+    const Projektorzustand& projektor() const override { return projektorStand; }
+    Ausgabemeldungen* meldungen() override { return ausgabemeldungen; }
+
     // Documents of more than one page.
-    bool dokumentMehrseitigAktiv() const;
-    void dokumentNaechsteSeite();
-    void dokumentVorherigeSeite();
+    bool dokumentMehrseitigAktiv() const { return projektorStand.dokumentMehrseitig(); }
+    void dokumentNaechsteSeite() override;
+    void dokumentVorherigeSeite() override;
     // The shown page (from 0) and the page count of the document on the
     // output; the playlist turns pages with them while a further page exists.
-    int dokumentSeiteAngezeigt() const { return dokumentSeite; }
-    int dokumentSeitenAnzahl() const { return dokumentSeitenzahl; }
+    int dokumentSeiteAngezeigt() const { return projektorStand.dokumentSeite(); }
+    int dokumentSeitenAnzahl() const { return projektorStand.dokumentSeitenzahl(); }
     // The picture of the document page on the output and the catalogued file
     // of that document; a null picture and an empty path while no document
     // shows.
-    QPixmap dokumentSeitenbild() const;
-    QString dokumentDatei() const;
+    QPixmap dokumentSeitenbild() const override;
+    QString dokumentDatei() const { return projektorStand.dokumentQuelle(); }
 
     // Volume of accompanying sounds in percent; they play at this share of
     // the factor they are started with.
@@ -184,7 +197,8 @@ public:
 public slots:
     // Shows a catalogued medium; a display time of 0 or less is unlimited.
     // The origin decides whether a video or sound loops at its end.
-    void medienobjektAnzeigen(const MediaObject& obj, double anzeigedauerSekunden, Wiedergabeherkunft herkunft);
+    void medienobjektAnzeigen(const MediaObject& obj, double anzeigedauerSekunden,
+                              Wiedergabeherkunft herkunft) override;
 
     // Renders the window for the screen export. A visible window is always
     // rendered at its own size (the flag tells when that differs from the
@@ -202,7 +216,7 @@ public slots:
     // An absent device or a camera that does not start is reported through
     // liveQuelleFehlgeschlagen with `anzeigeName`; what ran before is
     // stopped either way. No transition, no content report, no end.
-    void liveQuelleAnzeigen(const QString& geraeteId, bool tonAktiv, const QString& anzeigeName);
+    void liveQuelleAnzeigen(const QString& geraeteId, bool tonAktiv, const QString& anzeigeName) override;
 
     // The transition between still pictures, one setting for every kind of
     // content; it applies from the next content change on. A negative
@@ -286,15 +300,15 @@ public slots:
     // one (the memory verse of a playlist entry): replaces a running or held
     // one; 0 or less leaves the content without end. Stepping the same verse
     // keeps the time running.
-    void anzeigedauerSetzen(double sekunden);
+    void anzeigedauerSetzen(double sekunden) override;
 
     void begleitTonAbspielen(const QString& dateipfad, double lautstaerkeFaktor = 1.0);
 
     // Text slides; a display time above 0 seconds ends them, -1 (as the
     // rebuild passes) or 0 leaves them standing.
-    void versAnzeigen(const QList<VersAnzeige>& bloecke, double sekunden);
-    void liedAnzeigen(const LiedAbschnittAnzeige& anzeige, double sekunden);
-    void vermeldungAnzeigen(const QString& text, double sekunden, const QString& titel);
+    void versAnzeigen(const QList<VersAnzeige>& bloecke, double sekunden) override;
+    void liedAnzeigen(const LiedAbschnittAnzeige& anzeige, double sekunden) override;
+    void vermeldungAnzeigen(const QString& text, double sekunden, const QString& titel) override;
 
     // --- Appointments (displaywindow_kalender.cpp) ----------------------
     // The settings apply from the next slide or rebuild. An empty language
@@ -305,7 +319,7 @@ public slots:
                                          int beschreibungMaxZeilen, bool nachTagenGruppieren);
     void kalenderKachelEinstellungenSetzen(const KalenderAnzeigeEinstellungen& einstellungen);
     // One appointment as a slide: title, detail line, description.
-    void kalenderEventAnzeigen(const KalenderEreignisInfo& ereignis, double anzeigedauerSekunden = -1);
+    void kalenderEventAnzeigen(const KalenderEreignisInfo& ereignis, double anzeigedauerSekunden = -1) override;
     // Texts in the language of `kalenderSprache`, shared by every
     // appointment view.
     QString kalenderDatumFormatieren(const KalenderEreignisInfo& e) const;
@@ -319,7 +333,7 @@ public slots:
     void designsetTerminSetzen(const KalenderEreignisInfo& e);
     // The overview of several appointments, as a list under a heading.
     void kalenderUebersichtAnzeigen(const QList<KalenderEreignisInfo>& ereignisse,
-                                    double anzeigedauerSekunden = -1);
+                                    double anzeigedauerSekunden = -1) override;
     // The line naming appointments that are not shown; empty below 1.
     static QString kalenderWeitereTermineText(int anzahl);
     void designsetTerminlisteSetzen(const QList<KalenderEreignisInfo>& ereignisse);
@@ -357,12 +371,13 @@ public slots:
     bool zeigtBauchbinde() const;
 
     void standardzustandAnzeigen();
-    // Black without the background; nothing is reported.
+    // Black without the background; nothing is reported. Whatever was shown
+    // ends as with any other content (see laufendenInhaltBeenden).
     void schwarzSchalten();
     void leeren();
 
-    void wiedergabePausieren();
-    void wiedergabeFortsetzen();
+    void wiedergabePausieren() override;
+    void wiedergabeFortsetzen() override;
     void wiedergabePositionSetzen(qint64 positionMs);
     void wiederholenSetzen(bool an, Wiedergabeherkunft modul);
     bool wiederholt(Wiedergabeherkunft modul);
@@ -371,7 +386,7 @@ public slots:
     qint64 wiedergabePositionMs();
 
     // The same as the standard state.
-    void wiedergabeStoppen();
+    void wiedergabeStoppen() override;
 
 signals:
     void sanftAusgeblendet();
@@ -416,8 +431,11 @@ protected:
     void avWiedergabeStoppen();
     void hintergrundPlayerStoppen();
     void inhaltsLabelZuruecksetzen();
-    // Ends whatever content runs before another takes the screen: media,
-    // display time, background video, the content picture and a document.
+    // The one stop sequence: ends whatever content runs before another takes
+    // the screen, and for clearing and closing the window: media, a video
+    // still awaiting its first frame, display time, background video, the
+    // content picture, and what the projector state says is shown (the
+    // standard state, a document).
     void laufendenInhaltBeenden();
     void movieStoppen();
     void liveQuelleStoppen();
@@ -538,6 +556,9 @@ private:
     void videoSeiteNeuEinpassen();
     bool dokumentAnzeigen(const MediaObject& obj);
     void dokumentSeiteRendern();
+    // Turns one page forward (+1) or back (-1) when that page exists, with
+    // the page's display time started again.
+    void dokumentBlaettern(int richtung);
     void medienstatusGeaendert(QMediaPlayer::MediaStatus status);
     void videoNachlaufPruefen();
     void begleitTonAusgabeAnlegen();
@@ -678,10 +699,11 @@ private:
     // does not exist yet; it gets it when it is made.
     float hauptPegel = 1.0f;
     void hauptPegelSetzen(float pegel);
-    bool hintergrundAlsStandbild = false;
-    // Set by the standard state, cleared by every content operation, black
-    // included (they all reset the content label).
-    bool standardzustandSichtbar = false;
+    // What the projector shows beyond the current page: the standard state
+    // (set by it, cleared by every content operation, black included, as
+    // they all reset the content label) and the document with its page.
+    Projektorzustand projektorStand;
+    Ausgabemeldungen* ausgabemeldungen = nullptr;
     MediaObject hintergrund;
     QTimer standbildTimer;
     qint64 standbildBeginnMs = 0; // monotonic start of the running interval
@@ -698,15 +720,10 @@ private:
     QLabel* vermeldungHintergrundLabel = nullptr;
     QLabel* kalenderHintergrundLabel = nullptr;
 
+    // The renderer of document pages and the PDF file it has read: a
+    // document is read once per path, also after it left the projector.
     QPdfDocument pdfDokument;
-    QString dokumentPfad;
-    // The file the document was shown for (a PowerPoint file shows as the
-    // PDF made from it).
-    QString dokumentQuelle;
-    int dokumentSeite = 0;
-    int dokumentSeitenzahl = 0;
-    bool dokumentAktiv = false;
-    qint64 standbildDauerMs = 0;
+    QString pdfGeladen;
 
     UebergangsOverlay* uebergangsOverlay = nullptr;
     QString uebergangTyp = QStringLiteral("kein");
@@ -757,22 +774,16 @@ private:
     qint64 notfallPositionMs = 0;
     bool notfallMedienGeladen = false;
     // What the emergency content covers and must give back: the content
-    // label's picture, text and look (or its animation), the standard
-    // state, the document, the origin and whether the medium played.
+    // label's picture, text and look (or its animation), what the projector
+    // showed (the standard state, the document), the origin and whether the
+    // medium played.
     struct NotfallVorher
     {
         QPixmap bild;
         QString text;
         QString stil;
         QString animation;
-        bool standardzustand = false;
-        bool hintergrundAlsStandbild = false;
-        bool dokumentAktiv = false;
-        QString dokumentPfad;
-        QString dokumentQuelle;
-        int dokumentSeite = 0;
-        int dokumentSeitenzahl = 0;
-        qint64 standbildDauerMs = 0;
+        Projektorzustand projektor;
         Wiedergabeherkunft herkunft = Wiedergabeherkunft::Playlist;
         bool spielte = false;
         // The medium is a video, shown or still awaiting its first frame.

@@ -218,14 +218,7 @@ void DisplayWindow::notfallInhaltSichern()
     v.bild = inhaltsLabel->pixmap();
     v.text = inhaltsLabel->text();
     v.stil = inhaltsLabel->styleSheet();
-    v.standardzustand = standardzustandSichtbar;
-    v.hintergrundAlsStandbild = hintergrundAlsStandbild;
-    v.dokumentAktiv = dokumentAktiv;
-    v.dokumentPfad = dokumentPfad;
-    v.dokumentQuelle = dokumentQuelle;
-    v.dokumentSeite = dokumentSeite;
-    v.dokumentSeitenzahl = dokumentSeitenzahl;
-    v.standbildDauerMs = standbildDauerMs;
+    v.projektor = projektorStand;
     v.herkunft = herkunft;
 }
 
@@ -243,21 +236,17 @@ void DisplayWindow::notfallInhaltZurueckholen()
     }
     if (inhaltsLabel->styleSheet() != v.stil)
         inhaltsLabel->setStyleSheet(v.stil);
-    hintergrundAlsStandbild = v.hintergrundAlsStandbild;
-    dokumentAktiv = v.dokumentAktiv;
-    if (v.dokumentAktiv) {
-        if (dokumentPfad != v.dokumentPfad) {
-            pdfDokument.load(v.dokumentPfad);
-            dokumentPfad = v.dokumentPfad;
-        }
-        dokumentQuelle = v.dokumentQuelle;
-        dokumentSeite = v.dokumentSeite;
-        dokumentSeitenzahl = v.dokumentSeitenzahl;
+    // The document's pages are turned on from where they stood: the renderer
+    // reads it again when the emergency content was a document of its own.
+    const QString pdf = v.projektor.dokumentPdf();
+    if (!pdf.isEmpty() && pdf != pdfGeladen) {
+        pdfDokument.load(pdf);
+        pdfGeladen = pdf;
     }
-    standbildDauerMs = v.standbildDauerMs;
+    projektorStand = v.projektor;
     herkunft = v.herkunft;
 
-    if (seiteVorNotfall == hintergrundVideo && v.standardzustand && !hintergrund.dateipfad.isEmpty()
+    if (seiteVorNotfall == hintergrundVideo && v.projektor.standardzustand() && !hintergrund.dateipfad.isEmpty()
         && hintergrund.medientyp == Medientyp::Video
         && hintergrundPlayer && !hintergrundAblauf->aktiv()) {
         hintergrundvideoStarten();
@@ -271,7 +260,10 @@ void DisplayWindow::notfallInhaltZurueckholen()
         if (notfallMedienGeladen)
             notfallMediumFortsetzen();
     }
-    standardzustandSichtbar = v.standardzustand;
+    // A medium started again above empties the content label; the standard
+    // state the emergency content covered still comes back.
+    if (v.projektor.standardzustand())
+        projektorStand.standardzustandZeigen(v.projektor.hintergrundAlsStandbild());
 }
 
 void DisplayWindow::notfallMediumFortsetzen()

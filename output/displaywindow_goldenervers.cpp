@@ -33,7 +33,6 @@ void DisplayWindow::goldenenVersAnzeigen(const QString& verstext, const QString&
     } else if (behalteneRestMs < 0) {
         standbildRestMs = -behalteneRestMs;
     }
-    hintergrundAlsStandbild = false;
     goldenerVersSeite->referenzMitlernenSetzen(referenzMitlernen);
     goldenerVersSeite->versSetzen(verstext, referenz);
     goldenerVersSeite->lernzustandSetzen(stufe, GoldenerVersLogik::modusAusText(modus), anfangsbuchstaben,

@@ -19,7 +19,6 @@ void DisplayWindow::liveQuelleAnzeigen(const QString& geraeteId, bool tonAktiv, 
     // Whatever runs ends first, a running live source included; the page
     // stays where it is until the camera is up.
     laufendenInhaltBeenden();
-    hintergrundAlsStandbild = false;
     // Looking for the device starts the media framework anyway, and a
     // camera takes the main player's surface.
     medienBereitstellen();

@@ -36,7 +36,9 @@ void DisplayWindow::medienobjektAnzeigen(const MediaObject& obj, double anzeiged
     emit inhaltGewechselt(obj.dateipfad);
     standbildTimerStoppen();
     const QPixmap vorher = aktuellenZustandErfassen();
-    dokumentAktiv = false;
+    // What was shown ends here: no document page is left to turn, no
+    // standard state, no display time per page until this medium sets one.
+    projektorStand.leeren();
 
     switch (obj.medientyp) {
     case Medientyp::Standbild:
@@ -45,12 +47,11 @@ void DisplayWindow::medienobjektAnzeigen(const MediaObject& obj, double anzeiged
         inhaltsLabelZuruecksetzen();
         standbildOderGifAnzeigen(obj.dateipfad, inhaltsLabel);
         seiten->setCurrentWidget(inhaltsLabel);
-        standbildDauerMs = anzeigedauerStarten(anzeigedauerSekunden);
+        projektorStand.seitenDauerSetzen(anzeigedauerStarten(anzeigedauerSekunden));
         uebergangAusloesen(vorher);
         break;
     case Medientyp::Video:
         // Moving pictures never blend: the snapshot is dropped.
-        standbildDauerMs = 0;
         videoStarten(obj);
         break;
     case Medientyp::Audio:
@@ -61,7 +62,6 @@ void DisplayWindow::medienobjektAnzeigen(const MediaObject& obj, double anzeiged
         if (!player || !tonBereit()) {
             medienOhneWiedergabe(obj, player ? tr("Ton ist nicht verfügbar: Das Audiogerät antwortet nicht.")
                                              : QString());
-            standbildDauerMs = 0;
             break;
         }
         fortschrittMelden = true;
@@ -69,7 +69,6 @@ void DisplayWindow::medienobjektAnzeigen(const MediaObject& obj, double anzeiged
         medienFehlerGemeldet = false;
         videoAblauf->fristSetzen(erstbildFristMs);
         videoAblauf->tonStarten(obj.dateipfad);
-        standbildDauerMs = 0;
         uebergangAusloesen(vorher);
         break;
     case Medientyp::Dokument:
@@ -81,7 +80,7 @@ void DisplayWindow::medienobjektAnzeigen(const MediaObject& obj, double anzeiged
         seiten->setCurrentWidget(inhaltsLabel);
         // A document that cannot be shown still keeps its display time, so
         // that a playlist moves on past it.
-        standbildDauerMs = anzeigedauerStarten(anzeigedauerSekunden);
+        projektorStand.seitenDauerSetzen(anzeigedauerStarten(anzeigedauerSekunden));
         uebergangAusloesen(vorher);
         break;
     default:
@@ -90,7 +89,6 @@ void DisplayWindow::medienobjektAnzeigen(const MediaObject& obj, double anzeiged
         inhaltsLabelZuruecksetzen();
         titelPlatzhalterAnzeigen(obj.titel);
         seiten->setCurrentWidget(inhaltsLabel);
-        standbildDauerMs = 0;
         uebergangAusloesen(vorher);
         break;
     }
@@ -588,24 +586,22 @@ bool DisplayWindow::dokumentAnzeigen(const MediaObject& obj)
     if (!QFileInfo::exists(pdf))
         return false;
     // A document is read once per path; paging and repeated showing reuse it.
-    if (pdf != dokumentPfad) {
+    if (pdf != pdfGeladen) {
         pdfDokument.load(pdf);
-        dokumentPfad = pdf;
+        pdfGeladen = pdf;
     }
     if (pdfDokument.status() != QPdfDocument::Status::Ready || pdfDokument.pageCount() < 1)
         return false;
-    dokumentSeitenzahl = pdfDokument.pageCount();
-    dokumentSeite = 0;
+    projektorStand.dokumentZeigen(pdf, obj.dateipfad, pdfDokument.pageCount());
     dokumentSeiteRendern();
-    dokumentAktiv = true;
-    dokumentQuelle = obj.dateipfad;
-    emit dokumentSeiteGewechselt(dokumentSeite);
+    emit dokumentSeiteGewechselt(projektorStand.dokumentSeite());
     return true;
 }
 
 void DisplayWindow::dokumentSeiteRendern()
 {
-    if (pdfDokument.status() != QPdfDocument::Status::Ready || dokumentSeite < 0
+    const int dokumentSeite = projektorStand.dokumentSeite();
+    if (!projektorStand.dokumentAktiv() || pdfDokument.status() != QPdfDocument::Status::Ready
         || dokumentSeite >= pdfDokument.pageCount())
         return;
     const QSizeF punkte = pdfDokument.pagePointSize(dokumentSeite);
@@ -628,41 +624,30 @@ void DisplayWindow::dokumentSeiteRendern()
     inhaltsLabel->setPixmap(QPixmap::fromImage(papier));
 }
 
-bool DisplayWindow::dokumentMehrseitigAktiv() const
-{
-    return dokumentAktiv && dokumentSeitenzahl > 1;
-}
-
 void DisplayWindow::dokumentNaechsteSeite()
 {
-    if (!dokumentAktiv || dokumentSeitenzahl < 2 || dokumentSeite + 1 >= dokumentSeitenzahl)
-        return;
-    ++dokumentSeite;
-    dokumentSeiteRendern();
-    if (standbildDauerMs > 0)
-        standbildTimerNeuStarten(standbildDauerMs);
-    emit dokumentSeiteGewechselt(dokumentSeite);
+    dokumentBlaettern(1);
 }
 
 void DisplayWindow::dokumentVorherigeSeite()
 {
-    if (!dokumentAktiv || dokumentSeitenzahl < 2 || dokumentSeite < 1)
+    dokumentBlaettern(-1);
+}
+
+void DisplayWindow::dokumentBlaettern(int richtung)
+{
+    // Only a document the projector shows has pages to turn.
+    if (!projektorStand.dokumentBlaettern(richtung))
         return;
-    --dokumentSeite;
     dokumentSeiteRendern();
-    if (standbildDauerMs > 0)
-        standbildTimerNeuStarten(standbildDauerMs);
-    emit dokumentSeiteGewechselt(dokumentSeite);
+    if (projektorStand.seitenDauerMs() > 0)
+        standbildTimerNeuStarten(projektorStand.seitenDauerMs());
+    emit dokumentSeiteGewechselt(projektorStand.dokumentSeite());
 }
 
 QPixmap DisplayWindow::dokumentSeitenbild() const
 {
-    return dokumentAktiv ? inhaltsLabel->pixmap() : QPixmap();
-}
-
-QString DisplayWindow::dokumentDatei() const
-{
-    return dokumentAktiv ? dokumentQuelle : QString();
+    return projektorStand.dokumentAktiv() ? inhaltsLabel->pixmap() : QPixmap();
 }
 
 // --- Player controls ---------------------------------------------------------

@@ -246,14 +246,13 @@ void DisplayWindow::textfolieAbschliessen(QWidget* seite, double sekunden, qint6
                                           const QPixmap& vorher)
 {
     seiten->setCurrentWidget(seite);
-    standbildDauerMs = 0;
     if (behalteneRestMs > 0) {
         standbildBeginnMs = Monotonuhr::jetztMs();
         standbildTimer.start(static_cast<int>(behalteneRestMs));
     } else if (behalteneRestMs < 0) {
         standbildRestMs = -behalteneRestMs;
     } else {
-        standbildDauerMs = anzeigedauerStarten(sekunden);
+        projektorStand.seitenDauerSetzen(anzeigedauerStarten(sekunden));
     }
     uebergangAusloesen(vorher);
 }

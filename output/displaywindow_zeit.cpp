@@ -94,13 +94,12 @@ void DisplayWindow::wiedergabeFortsetzen()
 
 void DisplayWindow::onStandbildTimerAbgelaufen()
 {
-    if (dokumentAktiv && dokumentSeitenzahl > 1 && dokumentSeite + 1 < dokumentSeitenzahl) {
-        ++dokumentSeite;
+    // A page turned by time is reported like one turned by hand, so that
+    // what names the next page follows it.
+    if (projektorStand.dokumentBlaettern(1)) {
         dokumentSeiteRendern();
-        standbildTimerNeuStarten(standbildDauerMs);
-        // A page turned by time is reported like one turned by hand, so that
-        // what names the next page follows it.
-        emit dokumentSeiteGewechselt(dokumentSeite);
+        standbildTimerNeuStarten(projektorStand.seitenDauerMs());
+        emit dokumentSeiteGewechselt(projektorStand.dokumentSeite());
         return;
     }
     emit inhaltBeendet();

@@ -2,7 +2,9 @@
 
 #include "app/betriebsprotokoll.h"
 #include "database/database.h"
-#include "output/displaywindow.h"
+#include "output/ausgabemeldungen.h"
+#include "output/projektorzustand.h"
+#include "output/wiedergabeausgabe.h"
 #include "output/ordnerdiashowcontroller.h"
 #include "playlist/playlistlogik.h"
 
@@ -14,24 +16,26 @@ const QString protokollKategorie = QStringLiteral("Wiedergabe");
 
 } // namespace
 
-PlaybackController::PlaybackController(Database* datenbank, DisplayWindow* anzeige, QObject* parent)
+PlaybackController::PlaybackController(Database* datenbank, Wiedergabeausgabe* anzeige, QObject* parent)
     : QObject(parent)
     , datenbank(datenbank)
     , anzeige(anzeige)
 {
     // The engine answers every end of content while it plays, whatever put
     // the content there; the progress goes on to the panel unchanged.
-    connect(anzeige, &DisplayWindow::inhaltBeendet, this, &PlaybackController::onInhaltBeendet);
-    connect(anzeige, &DisplayWindow::wiedergabeFortschrittGeaendert, this,
+    Ausgabemeldungen* meldungen = anzeige->meldungen();
+    connect(meldungen, &Ausgabemeldungen::inhaltBeendet, this, &PlaybackController::onInhaltBeendet);
+    connect(meldungen, &Ausgabemeldungen::wiedergabeFortschrittGeaendert, this,
             &PlaybackController::wiedergabeFortschrittGeaendert);
-    connect(anzeige, &DisplayWindow::dokumentSeiteGewechselt, this, &PlaybackController::dokumentSeiteGewechselt);
+    connect(meldungen, &Ausgabemeldungen::dokumentSeiteGewechselt, this,
+            &PlaybackController::dokumentSeiteGewechselt);
 }
 
 QPixmap PlaybackController::aktuelleDokumentseite() const
 {
     const PlaylistEintrag eintrag = eintragBeiPosition(position);
     if (!anzeige || eintrag.medientyp != Medientyp::Dokument || eintrag.dateipfad.isEmpty()
-        || anzeige->dokumentDatei() != eintrag.dateipfad)
+        || anzeige->projektor().dokumentQuelle() != eintrag.dateipfad)
         return QPixmap();
     return anzeige->dokumentSeitenbild();
 }
@@ -515,10 +519,11 @@ int PlaybackController::weiterZiel() const
 
 int PlaybackController::weiterSeite() const
 {
-    if (listeZuEnde || !anzeige->dokumentMehrseitigAktiv())
+    const Projektorzustand& projektor = anzeige->projektor();
+    if (listeZuEnde || !projektor.dokumentMehrseitig())
         return 0;
-    const int naechste = anzeige->dokumentSeiteAngezeigt() + 1;
-    return naechste < anzeige->dokumentSeitenAnzahl() ? naechste + 1 : 0;
+    const int naechste = projektor.dokumentSeite() + 1;
+    return naechste < projektor.dokumentSeitenzahl() ? naechste + 1 : 0;
 }
 
 void PlaybackController::amEndeMelden(const QString& protokolltext)
@@ -584,7 +589,7 @@ void PlaybackController::zurueck()
         amEndeMelden(tr("Zurück: Die Playlist ist zu Ende – keine Änderung."));
         return;
     }
-    if (anzeige->dokumentMehrseitigAktiv() && anzeige->dokumentSeiteAngezeigt() > 0) {
+    if (anzeige->projektor().dokumentMehrseitig() && anzeige->projektor().dokumentSeite() > 0) {
         anzeige->dokumentVorherigeSeite();
         return;
     }

@@ -12,13 +12,14 @@
 #include <functional>
 
 class Database;
-class DisplayWindow;
+class Wiedergabeausgabe;
 class OrdnerDiashowController;
 class QTimer;
 
 // Plays the active playlist entry by entry on the output window. It draws
 // nothing itself: for every entry it loads the media object, hands it to the
-// matching operation of the output window, and when the output reports the
+// matching operation of the output (the window, seen only through the small
+// `Wiedergabeausgabe`), and when the output reports the
 // end of its content it decides whether the entry runs again, the next one
 // follows, the list starts over or playback stops. Every decision is reported
 // as a text for the status bar and the message log.
@@ -38,7 +39,7 @@ public:
     };
     Q_ENUM(Zustand)
 
-    PlaybackController(Database* datenbank, DisplayWindow* anzeige, QObject* parent = nullptr);
+    PlaybackController(Database* datenbank, Wiedergabeausgabe* anzeige, QObject* parent = nullptr);
 
     // The index of the entry that "next" takes up now: the first playable
     // entry after the current one, the first of the list when nothing is
@@ -178,7 +179,7 @@ private:
     bool listeZuEnde = false;
     std::function<int()> markierungQuelle;
     Database* datenbank;
-    DisplayWindow* anzeige;
+    Wiedergabeausgabe* anzeige;
     QPointer<const OrdnerDiashowController> diashow;
     int playlistId = -1;
     // Time-window state, held without effect on playback.

@@ -620,6 +620,98 @@ private slots:
         QVERIFY(w.inhalt()->pixmap().isNull());
     }
 
+    // Every way of taking a document off the projector ends it, clearing
+    // and closing as much as other content: no page is left to turn, by hand
+    // or by its display time, and nothing names it any more (after a
+    // database reset the control window clears the picture, and "next" must
+    // not bring back a page of the document gone).
+    void dokumentEndetMitJedemStopp_data()
+    {
+        QTest::addColumn<QString>("stopp");
+        QTest::newRow("Standardzustand") << QStringLiteral("standardzustand");
+        QTest::newRow("leeren") << QStringLiteral("leeren");
+        QTest::newRow("schwarz") << QStringLiteral("schwarz");
+        QTest::newRow("schliessen") << QStringLiteral("schliessen");
+        QTest::newRow("Vermeldung") << QStringLiteral("vermeldung");
+        QTest::newRow("Bild") << QStringLiteral("bild");
+    }
+
+    void dokumentEndetMitJedemStopp()
+    {
+        QFETCH(QString, stopp);
+        PruefAnzeige w;
+        liveSchalten(w);
+        w.medienobjektAnzeigen(medium(Medientyp::Dokument, dreiSeiten), 5.0, Wiedergabeherkunft::Playlist);
+        QVERIFY(w.dokumentMehrseitigAktiv());
+        if (stopp == QLatin1String("standardzustand"))
+            w.standardzustandAnzeigen();
+        else if (stopp == QLatin1String("leeren"))
+            w.leeren();
+        else if (stopp == QLatin1String("schwarz"))
+            w.schwarzSchalten();
+        else if (stopp == QLatin1String("schliessen"))
+            QVERIFY(w.close());
+        else if (stopp == QLatin1String("vermeldung"))
+            w.vermeldungAnzeigen(QStringLiteral("Kollekte"), 0, QString());
+        else
+            w.medienobjektAnzeigen(medium(Medientyp::Standbild, bild), 0, Wiedergabeherkunft::Playlist);
+
+        QSignalSpy seite(&w, &DisplayWindow::dokumentSeiteGewechselt);
+        const qint64 bildDanach = w.inhalt()->pixmap().cacheKey();
+        QVERIFY(!w.dokumentMehrseitigAktiv());
+        QVERIFY(!w.projektor().dokumentAktiv());
+        QCOMPARE(w.dokumentSeitenAnzahl(), 0);
+        QVERIFY(w.dokumentDatei().isEmpty());
+        QVERIFY(w.dokumentSeitenbild().isNull());
+        QVERIFY(!w.timer(QStringLiteral("standbildTimer"))->isActive());
+        w.dokumentNaechsteSeite();
+        w.dokumentVorherigeSeite();
+        QCOMPARE(seite.count(), 0);
+        QCOMPARE(w.inhalt()->pixmap().cacheKey(), bildDanach);
+    }
+
+    // Whatever replaces the standard state takes its background picture with
+    // it: cleared, blacked out or closed the window stays black at a new
+    // size, and a still shown after it stays the still.
+    void nachDemStandardzustandKeinHintergrundBeimGroessenwechsel_data()
+    {
+        QTest::addColumn<QString>("danach");
+        QTest::newRow("leeren") << QStringLiteral("leeren");
+        QTest::newRow("schwarz") << QStringLiteral("schwarz");
+        QTest::newRow("schliessen") << QStringLiteral("schliessen");
+        QTest::newRow("Bild") << QStringLiteral("bild");
+    }
+
+    void nachDemStandardzustandKeinHintergrundBeimGroessenwechsel()
+    {
+        QFETCH(QString, danach);
+        PruefAnzeige w;
+        w.resize(800, 450);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.hintergrundSetzen(medium(Medientyp::Standbild, hintergrundBild));
+        QVERIFY(w.zeigtStandardzustand());
+        QVERIFY(!w.inhalt()->pixmap().isNull());
+        if (danach == QLatin1String("leeren")) {
+            w.leeren();
+        } else if (danach == QLatin1String("schwarz")) {
+            w.schwarzSchalten();
+        } else if (danach == QLatin1String("schliessen")) {
+            QVERIFY(w.close());
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+        } else {
+            w.medienobjektAnzeigen(medium(Medientyp::Standbild, bild), 0, Wiedergabeherkunft::Bibliothek);
+        }
+        const qint64 vorher = w.inhalt()->pixmap().cacheKey();
+        QCOMPARE(w.inhalt()->pixmap().isNull(), danach != QLatin1String("bild"));
+        w.resize(640, 360);
+        QTRY_COMPARE(w.size(), QSize(640, 360));
+        QCOMPARE(w.seite(), QStringLiteral("inhaltsLabel"));
+        QCOMPARE(w.inhalt()->pixmap().cacheKey(), vorher);
+        QVERIFY(!w.zeigtStandardzustand());
+    }
+
     void titelPlatzhalterFuerAndereArten_data()
     {
         QTest::addColumn<int>("typ");

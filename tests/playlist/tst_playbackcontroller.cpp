@@ -1,16 +1,12 @@
+// The playback engine's decisions, on an output that only records what it
+// is asked: no window is made. How the real window shows what the engine
+// hands it is checked in tst_playlistausgabe.
+
 #include "playlist/playbackcontroller.h"
 
-#include "app/betriebsprotokoll.h"
-#include "support/testuhr.h"
-#include "wiedergabetestmittel.h"
-#include "database/liedabschnittinfo.h"
-#include "database/liedinfo.h"
+#include "ablaufhilfe.h"
+#include "ausgabeattrappe.h"
 
-#include <QLabel>
-
-#include <QApplication>
-#include <QFile>
-#include <QMediaPlayer>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTest>
@@ -20,196 +16,7 @@ using namespace Wiedergabetest;
 
 namespace {
 
-// The engine's signals and decisions in the order they came, as short
-// tokens: "Z1" state, "P0" position, and the decision texts themselves.
-struct Verlauf
-{
-    QStringList ereignisse;
-
-    explicit Verlauf(PlaybackController& c)
-    {
-        QObject::connect(&c, &PlaybackController::zustandGeaendert,
-                         [this](PlaybackController::Zustand z) { ereignisse << QStringLiteral("Z%1").arg(int(z)); });
-        QObject::connect(&c, &PlaybackController::aktuellerEintragGeaendert,
-                         [this](int p) { ereignisse << QStringLiteral("P%1").arg(p); });
-        QObject::connect(&c, &PlaybackController::wiedergabeEntscheidung,
-                         [this](const QString& text) { ereignisse << text; });
-    }
-};
-
-QString weiterZu(int n)
-{
-    return QStringLiteral("Medienende: automatische Wiedergabe – weiter zu Eintrag %1.").arg(n);
-}
-const QString schleifeAn =
-        QStringLiteral("Medienende: Listenende erreicht, Playlist-Schleife ist AN – zurück zum ersten Eintrag.");
-const QString schleifeAus = QStringLiteral("Medienende: Listenende erreicht, Playlist-Schleife ist AUS – gestoppt.");
-QString beidesAus(int n)
-{
-    return QStringLiteral("Medienende: Wiederholmodus AUS und automatische Wiedergabe AUS – Eintrag %1 bleibt aktuell.")
-            .arg(n);
-}
-QString wiederholt(int n)
-{
-    return QStringLiteral("Medienende: Wiederholmodus ist AN – Eintrag %1 läuft erneut.").arg(n);
-}
-const QString weiterAmEnde = QStringLiteral("Weiter: Die Playlist ist zu Ende – keine Änderung.");
-const QString zurueckAmEnde = QStringLiteral("Zurück: Die Playlist ist zu Ende – keine Änderung.");
-const QString amEndeHinweis = QStringLiteral("Die Playlist ist zu Ende. ▶ startet sie wieder von vorn.");
-QString spieltAb(int n)
-{
-    return QStringLiteral("Die Playlist spielt ab Eintrag %1.").arg(n);
-}
-
-// Builds a playlist from letters: B a picture with the given display time,
-// T a separator, P a placeholder, L a live source, W a competition entry,
-// D a document of three pages.
-void aufbauen(Umgebung& u, const QString& muster, double sekunden)
-{
-    const QList<QColor> farben{Qt::red, Qt::green, Qt::blue, Qt::yellow, Qt::cyan, Qt::magenta};
-    int i = 0;
-    for (const QChar c : muster) {
-        if (c == QLatin1Char('B'))
-            u.eintrag(u.bild(QStringLiteral("Bild%1").arg(i), farben.value(i % farben.size())), sekunden);
-        else if (c == QLatin1Char('T'))
-            u.gliederung("trennlinie");
-        else if (c == QLatin1Char('P'))
-            u.gliederung("platzhalter");
-        else if (c == QLatin1Char('L'))
-            u.eintrag(u.virtuell(Medientyp::LiveQuelle, QStringLiteral("Kamera%1").arg(i)));
-        else if (c == QLatin1Char('W'))
-            u.eintrag(u.virtuell(Medientyp::Wettbewerb, QStringLiteral("Quiz%1").arg(i)));
-        else if (c == QLatin1Char('D')) {
-            const QString pdf = u.datei(QStringLiteral("Dokument%1.pdf").arg(i));
-            QVERIFY(pdfSchreiben(pdf, 3));
-            u.eintrag(u.medium(Medientyp::Dokument, QStringLiteral("Dokument%1").arg(i), pdf), sekunden);
-        } else
-            continue;
-        ++i;
-    }
-    u.laden();
-}
-
-// Sets up verse selections for the reasons why one shows no text.
-struct Bibel
-{
-    SqlSonde& s;
-
-    int zeile(const QString& sql, const char* tabelle)
-    {
-        s.ausfuehren(sql);
-        return s.wert(QStringLiteral("SELECT max(id) FROM %1").arg(QLatin1String(tabelle))).toInt();
-    }
-    int werk(const QString& titel)
-    {
-        return zeile(QStringLiteral("INSERT INTO bibeltext_werk (titel, kuerzel, quelldatei_pfad) "
-                                    "VALUES ('%1', '', '/bibeln/%1.xml')").arg(titel),
-                     "bibeltext_werk");
-    }
-    void vers(int werkId, int buch, int kapitel, int vers, const QString& text)
-    {
-        s.ausfuehren(QStringLiteral("INSERT OR IGNORE INTO buch (bibeltext_werk_id, standard_buchnummer, name, "
-                                    "reihenfolge_index) VALUES (%1, %2, 'Buch', %2)").arg(werkId).arg(buch));
-        const int buchId = s.wert(QStringLiteral("SELECT id FROM buch WHERE bibeltext_werk_id = %1 AND "
-                                                 "standard_buchnummer = %2").arg(werkId).arg(buch)).toInt();
-        s.ausfuehren(QStringLiteral("INSERT OR IGNORE INTO kapitel (buch_id, kapitelnummer) VALUES (%1, %2)")
-                             .arg(buchId).arg(kapitel));
-        const int kapitelId = s.wert(QStringLiteral("SELECT id FROM kapitel WHERE buch_id = %1 AND kapitelnummer = %2")
-                                             .arg(buchId).arg(kapitel)).toInt();
-        s.ausfuehren(QStringLiteral("INSERT INTO vers (kapitel_id, versnummer, text) VALUES (%1, %2, '%3')")
-                             .arg(kapitelId).arg(vers).arg(text));
-    }
-    int auswahl(bool goldenerVers = false)
-    {
-        return zeile(QStringLiteral("INSERT INTO versauswahl (ist_goldener_vers) VALUES (%1)").arg(goldenerVers ? 1 : 0),
-                     "versauswahl");
-    }
-    void stelle(int auswahlId, int buch, int kapitel, int vers)
-    {
-        s.ausfuehren(QStringLiteral("INSERT INTO versauswahl_koordinate (versauswahl_id, buchnummer, kapitelnummer, "
-                                    "versnummer, reihenfolge) VALUES (%1, %2, %3, %4, 0)")
-                             .arg(auswahlId).arg(buch).arg(kapitel).arg(vers));
-    }
-    void verbinden(int auswahlId, int werkId, int reihenfolge)
-    {
-        s.ausfuehren(QStringLiteral("INSERT INTO versauswahl_werk (versauswahl_id, bibeltext_werk_id, reihenfolge) "
-                                    "VALUES (%1, %2, %3)").arg(auswahlId).arg(werkId).arg(reihenfolge));
-    }
-    void umleiten(int werkId, int buch, int kapitel, int vers, int zielKapitel, int zielVers)
-    {
-        s.ausfuehren(QStringLiteral("INSERT INTO vers_konkordanz (bibeltext_werk_id, standard_buchnummer, "
-                                    "standard_kapitelnummer, standard_versnummer, ziel_kapitelnummer, ziel_versnummer) "
-                                    "VALUES (%1, %2, %3, %4, %5, %6)")
-                             .arg(werkId).arg(buch).arg(kapitel).arg(vers).arg(zielKapitel).arg(zielVers));
-    }
-    void sperren(int werkId, int buch, int kapitel)
-    {
-        s.ausfuehren(QStringLiteral("INSERT INTO bibeltext_sperrkapitel (bibeltext_werk_id, standard_buchnummer, "
-                                    "kapitelnummer, befund) VALUES (%1, %2, %3, 'abweichend')")
-                             .arg(werkId).arg(buch).arg(kapitel));
-    }
-
-    // The selection for one named situation; the media object points to it.
-    int fall(const QString& name)
-    {
-        const int a = auswahl();
-        if (name == QStringLiteral("ohne Stellen"))
-            return a;
-        stelle(a, 43, 3, 16);
-        if (name == QStringLiteral("ohne Übersetzung"))
-            return a;
-        if (name == QStringLiteral("geparkt")) {
-            s.ausfuehren(QStringLiteral("INSERT INTO bibeltext_werk_geparkt (art, versauswahl_id, werk_titel, "
-                                        "werk_kuerzel) VALUES ('versauswahl', %1, '', 'LU12')").arg(a));
-            return a;
-        }
-        const int erstes = werk(QStringLiteral("Erstes"));
-        verbinden(a, erstes, 0);
-        if (name == QStringLiteral("mit Text")) {
-            vers(erstes, 43, 3, 16, QStringLiteral("Also hat Gott die Welt geliebt"));
-            return a;
-        }
-        if (name == QStringLiteral("ohne Text"))
-            return a;
-        const int zweites = werk(QStringLiteral("Zweites"));
-        verbinden(a, zweites, 1);
-        if (name == QStringLiteral("gesperrt")) {
-            vers(zweites, 43, 3, 16, QStringLiteral("gesperrt und nie gelesen"));
-            sperren(zweites, 43, 3);
-        } else if (name == QStringLiteral("umgeleitet trotz Sperre")) {
-            // The second translation keeps 3,16 as 3,17 and has the chapter
-            // locked: the redirection wins over the lock.
-            vers(zweites, 43, 3, 17, QStringLiteral("umgeleitet"));
-            umleiten(zweites, 43, 3, 16, 3, 17);
-            sperren(zweites, 43, 3);
-        } else if (name == QStringLiteral("erste nicht umrechenbar")) {
-            // The first translation takes standard 3,16 from elsewhere, so its
-            // stored 3,16 is no standard verse.
-            umleiten(erstes, 43, 3, 16, 4, 1);
-            vers(zweites, 43, 3, 16, QStringLiteral("nie erreicht"));
-        } else if (name == QStringLiteral("zweite hat Text")) {
-            vers(zweites, 43, 3, 16, QStringLiteral("Denn also hat Gott"));
-        }
-        return a;
-    }
-};
-
-int bibelMedium(Umgebung& u, int auswahlId, const QString& titel)
-{
-    MediaObject o;
-    o.medientyp = Medientyp::Bibeltext;
-    o.titel = titel;
-    o.versauswahlId = auswahlId;
-    return u.t->medienobjektEinfuegen(o);
-}
-
-QString betriebsprotokoll(const Umgebung& u)
-{
-    QFile datei(Betriebsprotokoll::pfadNeben(u.t.pfad()));
-    if (!datei.open(QIODevice::ReadOnly))
-        return QString();
-    return QString::fromUtf8(datei.readAll());
-}
+using Umgebung = PlaylistUmgebung<Ausgabeattrappe>;
 
 } // namespace
 
@@ -222,7 +29,7 @@ private slots:
     {
         // Display times run ten times faster; the order of events is what
         // these tests compare, never their timing.
-        PruefAnzeige::zeitrafferSetzen(10);
+        Ausgabeattrappe::zeitrafferSetzen(10);
     }
 
     // What happens at each end of content: single repeat, automatic playback,
@@ -364,69 +171,6 @@ private slots:
         QCOMPARE(u.offeneLogZeilen(), 0);
     }
 
-    // A video in the middle of a playlist with automatic playback: its end
-    // moves the list on, and so does a video that cannot be played, with
-    // its log row ended and the reason reported.
-    void videoFuehrtDiePlaylistWeiter_data()
-    {
-        QTest::addColumn<bool>("abspielbar");
-        QTest::newRow("abspielbar") << true;
-        QTest::newRow("kaputt") << false;
-    }
-    void videoFuehrtDiePlaylistWeiter()
-    {
-        QFETCH(bool, abspielbar);
-        Umgebung u;
-        QVERIFY(u.t.offen());
-        const QString clip = u.datei(QStringLiteral("clip.mp4"));
-        if (abspielbar) {
-            if (!clipSchreiben(clip, 0.6))
-                QSKIP("ffmpeg fehlt");
-        } else {
-            QFile f(clip);
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(QByteArray(8192, '\x11'));
-        }
-        u.anzeige.resize(640, 360);
-        u.anzeige.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&u.anzeige));
-        u.eintrag(u.bild(QStringLiteral("Vorher"), Qt::red), 0.5);
-        const int video = u.medium(Medientyp::Video, QStringLiteral("Clip"), clip);
-        u.eintrag(video);
-        u.eintrag(u.bild(QStringLiteral("Nachher"), Qt::green), 0.5);
-        u.laden();
-        u.schalter(true, false);
-        Verlauf v(u.controller);
-
-        // What ended the video, read when its end came.
-        u.anzeige.medienBereitstellen();
-        auto* player = u.anzeige.findChild<QMediaPlayer*>(QStringLiteral("player"));
-        QVERIFY(player);
-        QStringList endeDesVideos;
-        connect(&u.controller, &PlaybackController::wiedergabeEntscheidung, this, [&](const QString& text) {
-            if (text == weiterZu(3))
-                endeDesVideos << (player->mediaStatus() == QMediaPlayer::EndOfMedia ? QStringLiteral("Medienende")
-                                                                                    : QStringLiteral("anders"));
-        });
-        QSignalSpy fehlschlag(&u.anzeige, &DisplayWindow::wiedergabeFehlgeschlagen);
-
-        u.controller.starten();
-        const QStringList erwartet{"Z1", "P0", weiterZu(2), "Z1", "P1", weiterZu(3), "Z1", "P2", schleifeAus, "Z0", "P-1"};
-        QTRY_VERIFY_WITH_TIMEOUT(v.ereignisse.size() >= erwartet.size(), 60000);
-        QCOMPARE(v.ereignisse, erwartet);
-        QCOMPARE(endeDesVideos.size(), 1);
-        if (abspielbar) {
-            QCOMPARE(endeDesVideos.at(0), QStringLiteral("Medienende"));
-            QCOMPARE(fehlschlag.count(), 0);
-        } else {
-            QCOMPARE(fehlschlag.count(), 1);
-            QCOMPARE(fehlschlag.at(0).at(0).toString(), clip);
-            QVERIFY(!fehlschlag.at(0).at(1).toString().isEmpty());
-        }
-        QCOMPARE(u.logZeilen(video), 1);
-        QCOMPARE(u.offeneLogZeilen(), 0);
-    }
-
     // The loop switch and automatic playback are looked up at every end, so a
     // change in the playlist tab applies without a reload.
     void schalterWirkenOhneNeuladen()
@@ -437,7 +181,7 @@ private slots:
         u.controller.zuPositionSpringen(1);
         u.schalter(true, true);
         Verlauf v(u.controller);
-        emit u.anzeige.inhaltBeendet();
+        u.anzeige.inhaltBeenden();
         QCOMPARE(v.ereignisse, (QStringList{schleifeAn, "Z1", "P0"}));
         u.controller.stoppen();
     }
@@ -483,7 +227,7 @@ private slots:
             u.controller.zuPositionSpringen(position);
         QSignalSpy entscheidung(&u.controller, &PlaybackController::wiedergabeEntscheidung);
         QSignalSpy bediener(&u.controller, &PlaybackController::bedienerHinweis);
-        emit u.anzeige.inhaltBeendet();
+        u.anzeige.inhaltBeenden();
         // The log line keeps the engine's decision in every case.
         QCOMPARE(entscheidung.count(), 1);
         QVERIFY(entscheidung.first().first().toString().startsWith(QLatin1String("Medienende: ")));
@@ -516,7 +260,7 @@ private slots:
         const auto zustand = u.controller.zustand();
         const int position = u.controller.aktuellePosition();
         Verlauf v(u.controller);
-        emit u.anzeige.inhaltBeendet();
+        u.anzeige.inhaltBeenden();
         QCOMPARE(v.ereignisse,
                  QStringList{QStringLiteral("Medienende: Die Playlist spielt gerade nicht (%1, 3 Einträge) – keine "
                                             "Reaktion. Der Wiederholmodus gilt nur für eine laufende Playlist.")
@@ -668,7 +412,7 @@ private slots:
             QCOMPARE(u.anzeige.dokumentSeiteAngezeigt(), 2);
         }
         // The last entry's time runs out.
-        emit u.anzeige.inhaltBeendet();
+        u.anzeige.inhaltBeenden();
         QVERIFY(u.entschieden(schleifeAus));
         QVERIFY(u.controller.listeAmEnde());
         QCOMPARE(u.controller.zustand(), PlaybackController::Gestoppt);
@@ -711,7 +455,7 @@ private slots:
         // Stopped by the operator, the list stands at its beginning: next
         // takes up the first entry.
         u.controller.zuPositionSpringen(letzter);
-        emit u.anzeige.inhaltBeendet();
+        u.anzeige.inhaltBeenden();
         QVERIFY(u.controller.listeAmEnde());
         u.controller.stoppen();
         QVERIFY(!u.controller.listeAmEnde());
@@ -757,7 +501,7 @@ private slots:
         QSignalSpy zuEnde(&u.controller, &PlaybackController::aktuellerEintragZuEnde);
         if (beendet) {
             u.controller.zuPositionSpringen(2);
-            emit u.anzeige.inhaltBeendet();
+            u.anzeige.inhaltBeenden();
             QCOMPARE(zuEnde.count(), 1);
             QVERIFY(u.controller.aktuellerEintragBeendet());
             QCOMPARE(u.controller.zustand(), PlaybackController::Spielt);
@@ -827,7 +571,7 @@ private slots:
         if (vorher == QLatin1String("pausiert"))
             u.controller.pausieren();
         if (vorher == QLatin1String("beendet"))
-            emit u.anzeige.inhaltBeendet();
+            u.anzeige.inhaltBeenden();
         const auto zustand = u.controller.zustand();
         const int position = u.controller.aktuellePosition();
         // What going live does to the output.
@@ -990,171 +734,61 @@ private slots:
         QCOMPARE(u.offeneLogZeilen(), 0);
     }
 
-    // A live source goes to the output with its stored device and name and
-    // no display time; an absent device is the output's to report, and the
-    // entry stays current. One whose row is gone is passed over silently.
-    void liveQuelleAusDerPlaylist()
+    // What the engine hands the output for the entries of the modules: an
+    // announcement read afresh with its title and the entry's display time,
+    // a song selection as one slide with its sections apart by a blank line,
+    // a verse selection's blocks, a live source with its device, sound and
+    // name and no display time.
+    void inhalteDerModule()
     {
         Umgebung u;
         u.t->einstellungModulSichtbarSetzen(Medientyp::LiveQuelle, true);
-        const int weg = u.virtuell(Medientyp::LiveQuelle, QStringLiteral("Weg"));
-        const int medium = u.virtuell(Medientyp::LiveQuelle, QStringLiteral("Kanzel"));
-        const int quelle = u.t->medienobjektLaden(medium).livequelleId;
-        LiveQuelleInfo info = u.t->livequelleLaden(quelle);
-        info.name = QStringLiteral("Kanzel");
-        info.tonAktiv = true;
-        QVERIFY(u.t->livequelleAktualisieren(info));
-        {
-            QSqlQuery ohneSchluessel(u.s.verbindung());
-            QVERIFY(ohneSchluessel.exec(QStringLiteral("PRAGMA foreign_keys = OFF")));
-            u.s.ausfuehren(QStringLiteral("DELETE FROM livequelle WHERE id = %1")
-                                   .arg(u.t->medienobjektLaden(weg).livequelleId));
-        }
-        u.eintrag(weg, 5);
-        u.eintrag(medium, 5);
-        u.laden();
-
-        QSignalSpy gestartet(&u.controller, &PlaybackController::liveQuelleWiedergabeGestartet);
-        QSignalSpy fehlgeschlagen(&u.anzeige, &DisplayWindow::liveQuelleFehlgeschlagen);
-        u.controller.starten();
-        QCOMPARE(u.controller.aktuellePosition(), 1);
-        QCOMPARE(u.controller.zustand(), PlaybackController::Spielt);
-        QCOMPARE(gestartet.count(), 1);
-        QCOMPARE(gestartet.at(0).at(0).toInt(), quelle);
-        QCOMPARE(fehlgeschlagen.count(), 1);
-        QCOMPARE(fehlgeschlagen.at(0).at(0).toString(), QStringLiteral("Kanzel"));
-        QCOMPARE(fehlgeschlagen.at(0).at(1).toString(), QStringLiteral("Gerät ist nicht angeschlossen."));
-        QVERIFY(u.entscheidungen.isEmpty());
-        // A live picture has no display time.
-        QVERIFY(!u.anzeige.findChild<QTimer*>(QStringLiteral("standbildTimer"))->isActive());
-        u.controller.stoppen();
-    }
-
-    // An announcement is read afresh and shown with the entry's display
-    // time; one whose row is gone is passed over without a report.
-    void vermeldungMitAnzeigedauer()
-    {
-        Umgebung u;
-        const int medium = u.virtuell(Medientyp::Vermeldung, QStringLiteral("Vermeldung"));
-        const int vermeldung = u.t->medienobjektLaden(medium).vermeldungId;
-        QVERIFY(u.t->vermeldungAktualisieren(vermeldung, QStringLiteral("Kollekte"), QStringLiteral("Heute\nfür die Mission")));
-        u.eintrag(medium, 5);
-        u.eintrag(u.bild(QStringLiteral("Danach"), Qt::green));
-        u.laden();
-
-        QSignalSpy gestartet(&u.controller, &PlaybackController::vermeldungWiedergabeGestartet);
-        u.controller.starten();
-        QCOMPARE(u.controller.aktuellePosition(), 0);
-        QCOMPARE(u.anzeige.seite(), QStringLiteral("vermeldungSeite"));
-        QCOMPARE(gestartet.count(), 1);
-        QCOMPARE(gestartet.at(0).at(0).toInt(), vermeldung);
-        QVERIFY(u.anzeige.letzteVermeldungSchriftgroesse() > 0);
-        QVERIFY(u.anzeige.findChild<QTimer*>(QStringLiteral("standbildTimer"))->isActive());
-        const QList<QLabel*> texte = u.anzeige.findChild<QWidget*>(QStringLiteral("vermeldungSeite"))
-                                         ->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
-        QStringList gezeigt;
-        for (QLabel* l : texte)
-            gezeigt << l->text();
-        QVERIFY2(gezeigt.contains(QStringLiteral("Heute<br>für die Mission")), qPrintable(gezeigt.join(QLatin1Char('|'))));
-        u.controller.stoppen();
-
-        // Gone behind the catalogue's back: the media object still points to it.
-        QSqlQuery ohneSchluessel(u.s.verbindung());
-        QVERIFY(ohneSchluessel.exec(QStringLiteral("PRAGMA foreign_keys = OFF")));
-        u.s.ausfuehren(QStringLiteral("DELETE FROM vermeldung WHERE id = %1").arg(vermeldung));
-        u.laden();
-        u.controller.starten();
-        QCOMPARE(u.controller.aktuellePosition(), 1);
-        QCOMPARE(gestartet.count(), 1);
-        QVERIFY(u.entscheidungen.isEmpty());
-        QTRY_VERIFY(u.anzeige.mittelpunkt() == QColor(Qt::green));
-        u.controller.stoppen();
-    }
-
-    // A song selection stands on one slide, its sections apart by a blank
-    // line; once its sections are gone the entry is passed over.
-    void liedauswahlAufEinerFolie()
-    {
-        Umgebung u;
-        const int medium = u.virtuell(Medientyp::Liedtext, QStringLiteral("Lied"));
-        const int auswahl = u.t->medienobjektLaden(medium).liedauswahlId;
-        const int buch = u.t->liederbuchErstellen(QStringLiteral("Buch"), QString(), QString(), true);
-        LiedInfo lied;
-        lied.titel = QStringLiteral("Lobe den Herren");
-        const int liedId = u.t->liedErstellen(buch, lied);
-        QVERIFY(liedId > 0);
-        for (int i = 0; i < 3; ++i) {
-            LiedAbschnittInfo a;
-            a.reihenfolge = i;
-            a.text = QStringLiteral("Strophe %1\nZeile").arg(i + 1);
-            QVERIFY(u.t->liedAbschnittErstellen(liedId, a));
-        }
-        const QList<LiedAbschnittInfo> abschnitte = u.t->liedAbschnitteLaden(liedId);
-        for (int i = 0; i < abschnitte.size(); ++i)
-            QVERIFY(u.t->liedauswahlAbschnittHinzufuegen(auswahl, abschnitte.at(i).id, i));
-        u.eintrag(medium, 5);
-        u.eintrag(u.bild(QStringLiteral("Danach"), Qt::green));
-        u.laden();
-
-        QSignalSpy gestartet(&u.controller, &PlaybackController::liedtextWiedergabeGestartet);
-        u.controller.starten();
-        QCOMPARE(u.controller.aktuellePosition(), 0);
-        QCOMPARE(u.anzeige.seite(), QStringLiteral("liedSeite"));
-        QCOMPARE(gestartet.count(), 1);
-        QCOMPARE(gestartet.at(0).at(0).toInt(), auswahl);
-        const QList<QLabel*> texte = u.anzeige.findChild<QWidget*>(QStringLiteral("liedSeite"))
-                                         ->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
-        QStringList gezeigt;
-        for (QLabel* l : texte)
-            gezeigt << l->text();
-        QVERIFY2(gezeigt.contains(QStringLiteral("Strophe 1<br>Zeile<br><br>Strophe 2<br>Zeile<br><br>Strophe 3<br>Zeile")),
-                 qPrintable(gezeigt.join(QLatin1Char('|'))));
-        u.controller.stoppen();
-
-        QVERIFY(u.t->liedLoeschen(liedId));
-        u.laden();
-        u.controller.starten();
-        QCOMPARE(u.controller.aktuellePosition(), 1);
-        QVERIFY(u.entscheidungen.isEmpty());
-        QTRY_VERIFY(u.anzeige.mittelpunkt() == QColor(Qt::green));
-        u.controller.stoppen();
-    }
-
-    // A verse selection with text goes on the output with the entry's
-    // display time, every linked translation a block, and the Bible tab
-    // hears of it.
-    void bibeltextWirdGezeigt_data()
-    {
-        QTest::addColumn<QString>("fall");
-        QTest::addColumn<QStringList>("texte");
-        QTest::newRow("one translation") << "mit Text" << QStringList{"Also hat Gott die Welt geliebt"};
-        QTest::newRow("second redirected") << "umgeleitet trotz Sperre"
-                                           << QStringList{"umgeleitet"};
-    }
-    void bibeltextWirdGezeigt()
-    {
-        QFETCH(QString, fall);
-        QFETCH(QStringList, texte);
-        Umgebung u;
+        const int vermeldungMedium = u.virtuell(Medientyp::Vermeldung, QStringLiteral("Vermeldung"));
+        const int vermeldung = u.t->medienobjektLaden(vermeldungMedium).vermeldungId;
+        QVERIFY(u.t->vermeldungAktualisieren(vermeldung, QStringLiteral("Kollekte"), QStringLiteral("Heute")));
+        const int liedMedium = u.virtuell(Medientyp::Liedtext, QStringLiteral("Lied"));
+        const int auswahl = u.t->medienobjektLaden(liedMedium).liedauswahlId;
+        QVERIFY(liedauswahlFuellen(u, auswahl, {QStringLiteral("Strophe 1"), QStringLiteral("Strophe 2")}) > 0);
         Bibel b{u.s};
-        const int auswahl = b.fall(fall);
-        u.eintrag(bibelMedium(u, auswahl, QStringLiteral("Joh 3,16")), 5);
-        u.eintrag(u.bild(QStringLiteral("Danach"), Qt::green));
+        const int vers = bibelMedium(u, b.fall(QStringLiteral("mit Text")), QStringLiteral("Joh 3,16"));
+        const int kamera = u.virtuell(Medientyp::LiveQuelle, QStringLiteral("Kanzel"));
+        LiveQuelleInfo quelle = u.t->livequelleLaden(u.t->medienobjektLaden(kamera).livequelleId);
+        quelle.name = QStringLiteral("Kanzel");
+        quelle.geraeteId = QStringLiteral("kamera-7");
+        quelle.tonAktiv = true;
+        QVERIFY(u.t->livequelleAktualisieren(quelle));
+        for (const int medium : {vermeldungMedium, liedMedium, vers, kamera})
+            u.eintrag(medium, 5);
         u.laden();
-        QSignalSpy gestartet(&u.controller, &PlaybackController::bibeltextWiedergabeGestartet);
-        Verlauf v(u.controller);
+        auto* zeit = u.anzeige.findChild<QTimer*>(QStringLiteral("standbildTimer"));
 
         u.controller.starten();
-        QCOMPARE(gestartet.count(), 1);
-        QCOMPARE(gestartet.first().first().toInt(), auswahl);
-        QCOMPARE(v.ereignisse, (QStringList{QStringLiteral("Z1"), QStringLiteral("P0")}));
-        QCOMPARE(u.anzeige.seite(), QStringLiteral("versSeite"));
-        QStringList gezeigt;
-        for (const QLabel* l : u.anzeige.findChild<QWidget*>(QStringLiteral("versSeite"))->findChildren<QLabel*>())
-            gezeigt << l->text();
-        for (const QString& text : texte)
-            QVERIFY2(gezeigt.filter(text).size() == 1, qPrintable(gezeigt.join(QLatin1Char('|'))));
+        QCOMPARE(u.anzeige.aufrufe.last(), QStringLiteral("vermeldungAnzeigen"));
+        QCOMPARE(u.anzeige.text, QStringLiteral("Heute"));
+        QCOMPARE(u.anzeige.vermeldungTitel, QStringLiteral("Kollekte"));
+        QVERIFY(zeit->isActive());
+        // Shortened ten times, as every display time in these tests.
+        QCOMPARE(zeit->interval(), 500);
+
+        u.controller.weiter();
+        QCOMPARE(u.anzeige.aufrufe.last(), QStringLiteral("liedAnzeigen"));
+        QCOMPARE(u.anzeige.text, QStringLiteral("Strophe 1\n\nStrophe 2"));
+        QCOMPARE(zeit->interval(), 500);
+
+        u.controller.weiter();
+        QCOMPARE(u.anzeige.aufrufe.last(), QStringLiteral("versAnzeigen"));
+        QCOMPARE(u.anzeige.verse.size(), 1);
+        QCOMPARE(u.anzeige.verse.at(0).verse.value(0).text, QStringLiteral("Also hat Gott die Welt geliebt"));
+
+        u.controller.weiter();
+        QCOMPARE(u.anzeige.aufrufe.last(), QStringLiteral("liveQuelleAnzeigen"));
+        QCOMPARE(u.anzeige.liveQuelle.geraeteId, QStringLiteral("kamera-7"));
+        QVERIFY(u.anzeige.liveQuelle.tonAktiv);
+        QCOMPARE(u.anzeige.liveQuelle.anzeigeName, QStringLiteral("Kanzel"));
+        QVERIFY(!zeit->isActive());
+        QCOMPARE(u.controller.aktuellePosition(), 3);
         u.controller.stoppen();
+        QCOMPARE(u.anzeige.aufrufe.last(), QStringLiteral("wiedergabeStoppen"));
     }
 
     // The reason codes of an empty verse selection, redirections and locks
@@ -1235,58 +869,6 @@ private slots:
         u.controller.stoppen();
     }
 
-    // Automatic playback through a memory verse: its display time ends it
-    // like any entry's and the picture after it follows; stepping the verse
-    // on the output keeps that time. A display time of 0 waits.
-    void goldenerVersInAutomatischerWiedergabe_data()
-    {
-        QTest::addColumn<double>("sekunden");
-        QTest::addColumn<bool>("schrittDazwischen");
-        QTest::newRow("1 s") << 1.0 << false;
-        QTest::newRow("1 s, ein Schritt") << 1.0 << true;
-        QTest::newRow("ohne Anzeigedauer") << 0.0 << false;
-    }
-    void goldenerVersInAutomatischerWiedergabe()
-    {
-        QFETCH(double, sekunden);
-        QFETCH(bool, schrittDazwischen);
-        Umgebung u;
-        QVERIFY(u.t.offen());
-        Bibel b{u.s};
-        const int auswahl = b.auswahl(true);
-        u.eintrag(bibelMedium(u, auswahl, QStringLiteral("Merkvers")), sekunden);
-        u.eintrag(u.bild(QStringLiteral("Danach"), Qt::green), 0);
-        u.laden();
-        u.schalter(true, false);
-        // The memory-verse tab's answer: the verse on the output.
-        connect(&u.controller, &PlaybackController::goldenerVersEintragGestartet, this, [&u] {
-            u.anzeige.goldenenVersAnzeigen(QStringLiteral("Also hat Gott die Welt geliebt"), QStringLiteral("Joh 3,16"),
-                                           0, QStringLiteral("zufaellig"), true, 1, false);
-        });
-        Verlauf v(u.controller);
-
-        u.controller.starten();
-        QCOMPARE(v.ereignisse, (QStringList{"Z1", "P0"}));
-        QVERIFY(u.anzeige.zeigtGoldenenVers());
-        if (schrittDazwischen)
-            u.anzeige.goldenenVersAnzeigen(QStringLiteral("Also hat Gott die Welt geliebt"),
-                                           QStringLiteral("Joh 3,16"), 1, QStringLiteral("zufaellig"), true, 1, false);
-        if (sekunden > 0) {
-            QTRY_VERIFY_WITH_TIMEOUT(v.ereignisse.size() >= 5, 10000);
-            QCOMPARE(v.ereignisse, (QStringList{"Z1", "P0", weiterZu(2), "Z1", "P1"}));
-            QCOMPARE(u.anzeige.seite(), QStringLiteral("inhaltsLabel"));
-            QCOMPARE(u.anzeige.mittelpunkt(), QColor(Qt::green));
-        } else {
-            // No display time: nothing ends the verse, the entry waits.
-            auto* zeit = u.anzeige.findChild<QTimer*>(QStringLiteral("standbildTimer"));
-            QVERIFY(zeit);
-            QVERIFY(!zeit->isActive());
-            QCOMPARE(u.controller.aktuellePosition(), 0);
-            QVERIFY(u.anzeige.zeigtGoldenenVers());
-        }
-        u.controller.stoppen();
-    }
-
     // Missing media objects are passed over without a word; when none is
     // left, playback stops after one round.
     void fehlendeMedienobjekte()
@@ -1313,59 +895,6 @@ private slots:
         QVERIFY(u.entscheidungen.isEmpty());
     }
 
-    // Pause holds a still's display time and a video's position; resuming
-    // goes on from there.
-    void pauseBehaeltStelle()
-    {
-        Umgebung u;
-        // Real time here, with the clock held by the test: the rest of the
-        // display time is what is checked.
-        struct Echtzeit
-        {
-            Echtzeit() { PruefAnzeige::zeitrafferSetzen(1); }
-            ~Echtzeit() { PruefAnzeige::zeitrafferSetzen(10); }
-        } echtzeit;
-        TestUhr uhr;
-        u.eintrag(u.bild(QStringLiteral("Standbild"), Qt::red), 1.0);
-        u.laden();
-        u.controller.starten();
-        QTimer* standbild = u.anzeige.findChild<QTimer*>(QStringLiteral("standbildTimer"));
-        QVERIFY(standbild->isActive());
-        QCOMPARE(standbild->interval(), 1000);
-        uhr.vorstellen(500);
-        u.controller.pausieren();
-        QCOMPARE(u.controller.zustand(), PlaybackController::Pausiert);
-        QVERIFY(u.anzeige.istPausiert());
-        QVERIFY(!standbild->isActive());
-        uhr.vorstellen(700);
-        QTest::qWait(100);
-        QVERIFY(u.entscheidungen.isEmpty());
-        u.controller.starten();
-        QCOMPARE(u.controller.zustand(), PlaybackController::Spielt);
-        // The rest of the time runs, not the whole of it again.
-        QVERIFY(standbild->isActive());
-        QCOMPARE(standbild->interval(), 500);
-        // The only entry: its end is the end of the list.
-        QTRY_COMPARE(u.entscheidungen, QStringList{schleifeAus});
-
-        const QString clip = u.datei(QStringLiteral("clip.mp4"));
-        if (!clipSchreiben(clip, 3))
-            QSKIP("ffmpeg fehlt");
-        Umgebung v;
-        v.eintrag(v.medium(Medientyp::Video, QStringLiteral("Clip"), clip));
-        v.laden();
-        v.controller.starten();
-        QTRY_VERIFY_WITH_TIMEOUT(v.anzeige.wiedergabePositionMs() > 300, 10000);
-        v.controller.pausieren();
-        QTest::qWait(100);
-        const qint64 gehalten = v.anzeige.wiedergabePositionMs();
-        QTest::qWait(500);
-        QVERIFY(qAbs(v.anzeige.wiedergabePositionMs() - gehalten) < 60);
-        v.controller.starten();
-        QTRY_VERIFY_WITH_TIMEOUT(v.anzeige.wiedergabePositionMs() > gehalten + 200, 10000);
-        v.controller.stoppen();
-    }
-
     // Stop brings the standard state and ends the log row; clearing the
     // picture pauses, and starting again takes the entry up from its start.
     void stoppUndBildLeeren()
@@ -1390,7 +919,7 @@ private slots:
         u.controller.stoppen();
         QCOMPARE(v.ereignisse, (QStringList{"Z0", "P-1"}));
         QCOMPARE(u.anzeige.seite(), QStringLiteral("inhaltsLabel"));
-        QVERIFY(u.anzeige.inhalt()->pixmap().isNull());
+        QVERIFY(u.anzeige.bildLeer());
         QCOMPARE(u.offeneLogZeilen(), 0);
         QCOMPARE(u.s.wert(QStringLiteral("SELECT count(*) FROM wiedergabe_log WHERE ausloeser = 'playlist'")).toInt(),
                  2);
@@ -1413,7 +942,7 @@ private slots:
         u.eintrag(u.bild(QStringLiteral("Nachher"), Qt::green));
         u.laden();
         u.controller.zuPositionSpringen(1);
-        QVERIFY(u.anzeige.dokumentMehrseitigAktiv());
+        QVERIFY(u.anzeige.projektor().dokumentMehrseitig());
         QCOMPARE(u.anzeige.dokumentSeiteAngezeigt(), 0);
         u.controller.weiter();
         u.controller.weiter();
@@ -1459,7 +988,7 @@ private slots:
         QCOMPARE(u.offeneLogZeilen(), 1);
 
         v.ereignisse.clear();
-        emit u.anzeige.inhaltBeendet();
+        u.anzeige.inhaltBeenden();
         QCOMPARE(v.ereignisse, (QStringList{weiterZu(1), "Z1", "P0"}));
         u.controller.stoppen();
     }
@@ -1497,10 +1026,12 @@ private slots:
         const int zweite = u.t->playlistErstellen(QStringLiteral("Jugend"));
         MediaObject bild = u.t->medienobjektLaden(u.bild(QStringLiteral("Live"), Qt::magenta));
         u.anzeige.medienobjektAnzeigen(bild, 0, Wiedergabeherkunft::Bibliothek);
-        QSignalSpy gewechselt(&u.anzeige, &DisplayWindow::inhaltGewechselt);
+        const QStringList vorher = u.anzeige.aufrufe;
         u.controller.playlistSetzen(u.playlist);
         u.controller.playlistSetzen(zweite);
-        QCOMPARE(gewechselt.count(), 0);
+        // Neither stopped nor replaced.
+        QCOMPARE(u.anzeige.aufrufe, vorher);
+        QCOMPARE(u.anzeige.mittelpunkt(), QColor(Qt::magenta));
         QCOMPARE(u.controller.eintragAnzahl(), 0);
     }
 
@@ -1522,11 +1053,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
-{
-    QApplication app(argc, argv);
-    TstPlaybackController test;
-    return QTest::qExec(&test, argc, argv);
-}
+QTEST_GUILESS_MAIN(TstPlaybackController)
 
 #include "tst_playbackcontroller.moc"

@@ -1,5 +1,7 @@
 #include "bible/bibeltextnavigatorview.h"
 #include "media/mediaobject.h"
+#include "output/displaywindow.h"
+#include "playlist/playbackcontroller.h"
 #include "playlist/playlisteditorview.h"
 #include "shell/controlwindow.h"
 #include "support/dialogantworten.h"
@@ -7,6 +9,7 @@
 #include "support/testdatenbank.h"
 #include "support/urlfaenger.h"
 
+#include "playlist/playlistumgebung.h"
 #include "steuerzentraletestmittel.h"
 
 #include <QAbstractButton>
@@ -21,6 +24,7 @@
 #include <QStackedWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -298,6 +302,43 @@ private slots:
         // The fresh database takes new data.
         if (geloescht)
             QVERIFY(z.t->playlistErstellen(QStringLiteral("Neu")) > 0);
+    }
+
+    // A document on the projector goes with the reset: "next" turns no page
+    // of it any more, and the projector names none.
+    void zuruecksetzenBeendetDokument()
+    {
+        Laufzeug z;
+        QVERIFY(z.t.offen());
+        QTemporaryDir ordner;
+        const QString pdf = QDir(ordner.path()).filePath(QStringLiteral("drei.pdf"));
+        QVERIFY(Wiedergabetest::pdfSchreiben(pdf, 3));
+        MediaObject dokument;
+        dokument.medientyp = Medientyp::Dokument;
+        dokument.titel = QStringLiteral("Gemeindebrief");
+        dokument.dateipfad = pdf;
+
+        BoxAntworter antworter(QStringLiteral("Yes"));
+        ControlWindow fenster(&z.t.db(), &z.importer, &z.modell, &z.anzeigen, -1);
+        DisplayWindow* anzeige = ausgabefenster();
+        QVERIFY(anzeige);
+        auto* wiedergabe = fenster.findChild<PlaybackController*>();
+        QVERIFY(wiedergabe);
+        anzeige->medienobjektAnzeigen(dokument, 0, Wiedergabeherkunft::Bibliothek);
+        QVERIFY(anzeige->dokumentMehrseitigAktiv());
+        QCOMPARE(wiedergabe->weiterSeite(), 2);
+
+        fenster.onDatenbankZuruecksetzen();
+        QCOMPARE(fenster.statusBar()->currentMessage(), QStringLiteral("Datenbank zurückgesetzt."));
+
+        QSignalSpy seite(anzeige, &DisplayWindow::dokumentSeiteGewechselt);
+        QCOMPARE(wiedergabe->weiterSeite(), 0);
+        wiedergabe->weiter();
+        wiedergabe->zurueck();
+        QCOMPARE(seite.count(), 0);
+        QVERIFY(!anzeige->dokumentMehrseitigAktiv());
+        QVERIFY(anzeige->dokumentDatei().isEmpty());
+        QVERIFY(anzeige->dokumentSeitenbild().isNull());
     }
 
     void einstellungenAusDemMenue()
