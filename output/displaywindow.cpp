@@ -690,8 +690,11 @@ QPixmap DisplayWindow::seitenAbbilden() const
             ziel = &einmalig;
         }
     }
-    // As a grab: what the pages leave unpainted stays transparent.
-    ziel->fill(Qt::transparent);
+    // What the pages leave unpainted shows the window's black on screen. A
+    // picture without transparency is copied rather than blended when the
+    // overlay draws it, and lets the overlay cover the pages without their
+    // being drawn again under every frame of a 4K transition.
+    ziel->fill(Qt::black);
     seiten->render(ziel, QPoint(), QRegion(seiten->rect()),
                    QWidget::DrawWindowBackground | QWidget::DrawChildren | QWidget::IgnoreMask);
     return *ziel;

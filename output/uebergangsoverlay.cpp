@@ -4,6 +4,7 @@
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
 #include <QPainter>
+#include <QStringList>
 #include <QVariantAnimation>
 
 #include <cmath>
@@ -56,6 +57,15 @@ void UebergangsOverlay::uebergangStarten(const QPixmap& von, const QPixmap& nach
         vonBildGeblurrt = QPixmap();
         nachBildGeblurrt = QPixmap();
     }
+    // Every effect but an unknown word covers the whole overlay with opaque
+    // pictures or black: the pages under it need not be drawn for each of
+    // its frames, which at 4K cost more than the frame itself.
+    static const QStringList deckend{QStringLiteral("fade"), QStringLiteral("crossfade"),
+                                     QStringLiteral("dip_to_black"), QStringLiteral("wipe"),
+                                     QStringLiteral("slide"), QStringLiteral("blur")};
+    const bool schwarzGrund = typ == QLatin1String("fade") || typ == QLatin1String("dip_to_black");
+    setAttribute(Qt::WA_OpaquePaintEvent,
+                 deckend.contains(typ) && (schwarzGrund || (!vonBild.hasAlphaChannel() && !nachBild.hasAlphaChannel())));
     animation->setDuration(dauerMs);
     show();
     raise();
