@@ -1,20 +1,18 @@
 // Measures the text slides and transitions of the output window: the time
 // from `versAnzeigen` to the first painted frame for 3 verses in 4
 // translations at 1920 x 1080 and for Psalm 119 (176 verses, one
-// translation) at 3840 x 2160 (target at 1920 x 1080: below 50 ms), and the
-// start of each transition effect at both sizes, as the window runs it at a
-// content change: the snapshot before, the picture after and the overlay's
-// start, with both blurred pictures for "blur" (targets at 1920 x 1080:
-// below 30 ms, at 3840 x 2160 below 60 ms; "blur" below 120 ms at 1920 x 1080).
-// Each start comes while the one before still runs, as when the operator
-// steps quickly, and goes between two different slides: the new slide is
-// laid out outside the clock, so that the figure holds what a real change
-// adds for its transition: the old picture (the one kept from the last
-// start while the slide stood unchanged) and the new one drawn in full.
-// Every timed frame is checked: the painted verse page, and the old and new
-// picture the overlay blends, must hold their text and agree with a fresh
-// grab of the slide; otherwise the benchmark ends with an error. Runs on its
-// own offscreen desktop of two screens unless QT_QPA_PLATFORM says otherwise.
+// translation) at 3840 x 2160 (target at 1920 x 1080: below 50 ms), and for
+// each transition effect at both sizes the time the congregation waits at a
+// change between two slides: from the call that shows the next slide to the
+// transition's first frame in the window system, the new slide's layout,
+// both pictures and the overlay's first paint inside the clock (target
+// below 60 ms at 3840 x 2160). Transition figures are medians with the
+// range of single runs. Every timed frame is checked: the painted verse
+// page must hold its text; the transition's first frame must show the old
+// slide whole while the new one, with its text, stands under it, and the
+// frame halfway must be neither; otherwise the benchmark ends with an
+// error. Runs on its own offscreen desktop of two screens unless
+// QT_QPA_PLATFORM says otherwise.
 #include "output/displaywindow.h"
 #include "output/uebergangsoverlay.h"
 #include "app/programmstart.h"
@@ -30,6 +28,7 @@
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QVariantAnimation>
 #include <QWidget>
 
 #include <cstdio>
@@ -119,52 +118,77 @@ QImage overlayBild(UebergangsOverlay* o, double p)
     return bild;
 }
 
+// A standing slide has no transition running: ends the one that runs and
+// lets the window draw what stands under it.
+void uebergangAuslaufenLassen(UebergangsOverlay* o)
+{
+    if (auto* animation = o->findChild<QVariantAnimation*>()) {
+        if (animation->state() == QAbstractAnimation::Running)
+            animation->setCurrentTime(animation->duration());
+    }
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
+// What the congregation waits for at a change between two slides: from the
+// call that shows the next slide (snapshot, layout of the new slide, its
+// picture, the overlay's start) to the transition's first frame in the
+// window system (the overlay painted and the window flushed; a one-pixel
+// read of the window waits until the window system holds it). Every
+// change starts from a standing slide, as when the operator turns a page.
 void uebergaengeMessen(QScreen* bildschirm)
 {
     MessFenster* w = fensterAuf(bildschirm);
     auto* o = w->findChild<UebergangsOverlay*>(QStringLiteral("uebergangsOverlay"));
     auto* seiten = w->findChild<QStackedWidget*>(QStringLiteral("seiten"));
     const QList<VersAnzeige> folien[] = {bloecke(1, 3, 3), bloecke(1, 3, 3, 4)};
-    w->versAnzeigen(folien[1], -1);
-    warten(100);
+    Malmelder melder;
+    o->installEventFilter(&melder);
     for (const char* typ : {"fade", "crossfade", "dip_to_black", "wipe", "slide", "blur"}) {
         const QString effekt = QString::fromLatin1(typ);
-        const QString was = QStringLiteral("Uebergang %1 Start %2x%3").arg(effekt).arg(w->width()).arg(w->height());
+        const QString was =
+                QStringLiteral("Uebergang %1 bis zum 1. Bild %2x%3").arg(effekt).arg(w->width()).arg(w->height());
+        const QByteArray text = was.toUtf8();
         w->uebergangseffektSetzen(effekt, QStringLiteral("links"), 3600000);
-        // Taken once without the clock, so that the first timed run finds
-        // what every later one finds: the slide shown by a transition.
-        w->uebergangAusloesen(w->aktuellenZustandErfassen());
-        QImage altesBild = seiten->grab().toImage();
+        // One change without the clock, so that the first timed run finds
+        // what every later one finds: a slide that came by a transition.
+        w->versAnzeigen(folien[1], -1);
+        uebergangAuslaufenLassen(o);
         std::vector<double> zeiten;
         for (int i = 0; i < durchlaeufe; ++i) {
+            const QImage altesBild = gezeigtesBild(w);
+            melder.gemalt = false;
             QElapsedTimer uhr;
             uhr.start();
-            const QPixmap vorher = w->aktuellenZustandErfassen();
-            qint64 ns = uhr.nsecsElapsed();
-            // The next slide is laid out without a transition of its own.
-            w->uebergangseffektSetzen(QStringLiteral("kein"), QStringLiteral("links"), 0);
             w->versAnzeigen(folien[i % 2], -1);
-            w->uebergangseffektSetzen(effekt, QStringLiteral("links"), 3600000);
-            uhr.restart();
-            w->uebergangAusloesen(vorher);
-            ns += uhr.nsecsElapsed();
-            zeiten.push_back(ns / 1e6);
+            while (!melder.gemalt && uhr.elapsed() < 5000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+            w->screen()->grabWindow(w->winId(), 0, 0, 1, 1);
+            zeiten.push_back(uhr.nsecsElapsed() / 1e6);
 
-            // The timed pictures: the old slide and the new one, each as a
-            // fresh grab shows it, with their text.
-            const QImage neuesBild = seiten->grab().toImage();
-            const QByteArray text = was.toUtf8();
-            if (i == 0 || i == durchlaeufe - 1) {
-                gleichesBildVerlangen(text.constData(), overlayBild(o, 0.0), altesBild, 0.0, 2);
-                gleichesBildVerlangen(text.constData(), overlayBild(o, 1.0), neuesBild, 0.0, 2);
-            }
-            bildVerlangen(text.constData(), neuesBild, textAnteil, Qt::black);
-            if (unterschiedAnteil(neuesBild, altesBild) < 0.001)
+            // The timed frame is the transition's first: the overlay shows
+            // the old slide whole while the new one stands under it, laid
+            // out with its text.
+            if (!melder.gemalt || !o->isVisible() || !o->istAktiv())
+                messungVerwerfen(text.constData(), QStringLiteral("kein Bild des Uebergangs gezeichnet"));
+            gleichesBildVerlangen(text.constData(), gezeigtesBild(w), altesBild, 0.001, 4);
+            const QImage neueFolie = seiten->grab().toImage();
+            bildVerlangen(text.constData(), neueFolie, textAnteil, Qt::black);
+            if (unterschiedAnteil(neueFolie, altesBild) < 0.001)
                 messungVerwerfen(text.constData(), QStringLiteral("die neue Folie gleicht der alten"));
-            altesBild = neuesBild;
+            if (i == 0) {
+                // Halfway the frame is neither slide alone.
+                const QImage mitte = overlayBild(o, 0.5);
+                if (unterschiedAnteil(mitte, altesBild) <= 0.0 || unterschiedAnteil(mitte, neueFolie) <= 0.0)
+                    messungVerwerfen(text.constData(), QStringLiteral("der Uebergang blendet nicht"));
+            }
+            uebergangAuslaufenLassen(o);
         }
-        ausgeben(qPrintable(was), auswerten(zeiten), 44, 1);
+        medianAusgeben(text.constData(), auswerten(zeiten), 44, 1);
     }
+    o->removeEventFilter(&melder);
     delete w;
 }
 

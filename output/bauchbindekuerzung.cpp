@@ -4,9 +4,14 @@
 
 #include <algorithm>
 
+namespace {
+
+const QString bezugTrenner = QStringLiteral("  \u2014  ");
+
+} // namespace
+
 QString bauchbindeAnteilKuerzen(const QString& text, int promille)
 {
-    static const QString bezugTrenner = QStringLiteral("  \u2014  ");
     const int anteil = std::clamp(promille, 0, 1000);
     QStringList zeilen = text.split(QLatin1Char('\n'));
     for (QString& zeile : zeilen) {
@@ -14,14 +19,38 @@ QString bauchbindeAnteilKuerzen(const QString& text, int promille)
         const QString bezug = trenner > 0 ? zeile.mid(trenner) : QString();
         const QString inhalt = trenner > 0 ? zeile.left(trenner) : zeile;
         const QStringList woerter = inhalt.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        const qsizetype behalten = woerter.size() * anteil / 1000;
+        // "…" with no word before it tells the congregation nothing.
+        const qsizetype behalten = std::max<qsizetype>(1, woerter.size() * anteil / 1000);
         if (behalten >= woerter.size())
             continue;
         QString kurz = woerter.mid(0, behalten).join(QLatin1Char(' '));
         // A cut after a comma or colon reads better without it.
-        while (!kurz.isEmpty() && QStringLiteral(",;:").contains(kurz.back()))
+        while (kurz.size() > 1 && QStringLiteral(",;:").contains(kurz.back()))
             kurz.chop(1);
         zeile = kurz + QChar(0x2026) + bezug;
     }
     return zeilen.join(QLatin1Char('\n'));
+}
+
+QString bauchbindeEintragszeilen(const QString& text)
+{
+    QStringList eintraege;
+    QString laufend;
+    for (const QString& zeile : text.split(QLatin1Char('\n'))) {
+        const QString teil = zeile.trimmed();
+        if (!teil.isEmpty())
+            laufend = laufend.isEmpty() ? teil : laufend + QLatin1Char(' ') + teil;
+        if (zeile.lastIndexOf(bezugTrenner) > 0 && !laufend.isEmpty()) {
+            eintraege << laufend;
+            laufend.clear();
+        }
+    }
+    if (!laufend.isEmpty())
+        eintraege << laufend;
+    return eintraege.join(QLatin1Char('\n'));
+}
+
+QString bauchbindeFliesstext(const QString& text)
+{
+    return bauchbindeEintragszeilen(text).replace(QLatin1Char('\n'), QStringLiteral("   "));
 }

@@ -2,9 +2,21 @@
 
 #include <QString>
 
+// A band text is made of entries: one translation with its reference, say,
+// or a song section. The part of a line after its last "  —  " (two blanks,
+// an em dash, two blanks) is its reference, and a line with a reference ends
+// its entry; lines without one run on into the next line's entry.
+
 // A band text shortened to a share of its words: every line (one
 // translation, say) keeps the first `promille` thousandths of its words,
-// at least none, and ends in "…" where it lost any. The part of a line
-// after its last "  —  " (two blanks, an em dash, two blanks) is its
-// reference: it is kept whole, so that no shortened line stands without it.
+// but at least one, and ends in "…" where it lost any. A line's reference
+// is kept whole, so that no shortened line stands without it.
 QString bauchbindeAnteilKuerzen(const QString& text, int promille);
+
+// The text with one line per entry: the lines of an entry run on, joined by
+// a blank, so that a song section fills the band's lines instead of
+// keeping its own line breaks.
+QString bauchbindeEintragszeilen(const QString& text);
+
+// The text as one flowing paragraph: its entries joined by three blanks.
+QString bauchbindeFliesstext(const QString& text);

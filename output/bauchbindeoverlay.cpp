@@ -187,31 +187,87 @@ int BauchbindeOverlay::kleinsteGroesse(int flaechenhoehe)
     return std::max(8, flaechenhoehe / 10);
 }
 
+bool BauchbindeOverlay::waehlen(const QString& zeilen, const QSize& flaeche, int pixelgroesse, Satz* satz) const
+{
+    satz->pixelgroesse = pixelgroesse;
+    const QString fliessend = QString(zeilen).replace(QLatin1Char('\n'), QStringLiteral("   "));
+    // Whole first: with its own line breaks, then running on over the
+    // band's lines.
+    for (const QString& ganz : {text, zeilen, fliessend}) {
+        if (passt(ganz, flaeche, pixelgroesse)) {
+            satz->text = ganz;
+            return true;
+        }
+    }
+    // Shortened: every entry on a line of its own, then all of them running
+    // on; each keeps at least its first word.
+    for (const bool fliessen : {false, true}) {
+        const auto form = [&](int promille) {
+            QString kurz = bauchbindeAnteilKuerzen(zeilen, promille);
+            return fliessen ? kurz.replace(QLatin1Char('\n'), QStringLiteral("   ")) : kurz;
+        };
+        if (!passt(form(0), flaeche, pixelgroesse))
+            continue;
+        int gut = 0;
+        int lo = 1;
+        int hi = 999;
+        while (lo <= hi) {
+            const int mitte = (lo + hi) / 2;
+            if (passt(form(mitte), flaeche, pixelgroesse)) {
+                gut = mitte;
+                lo = mitte + 1;
+            } else {
+                hi = mitte - 1;
+            }
+        }
+        satz->text = form(gut);
+        return true;
+    }
+    return false;
+}
+
 BauchbindeOverlay::Satz BauchbindeOverlay::satzBerechnen(const QSize& flaeche) const
 {
     Satz satz;
     satz.text = text;
     if (text.isEmpty() || flaeche.isEmpty())
         return satz;
+    // The band is painted again on every expose, the preview and the export
+    // ask too: the search runs once per text, look and size.
+    const QString schluessel = QStringLiteral("%1|%2x%3|%4|%5|%6")
+                                       .arg(text)
+                                       .arg(flaeche.width())
+                                       .arg(flaeche.height())
+                                       .arg(darstellung.schriftgroesse)
+                                       .arg(darstellung.schriftart, font().key());
+    if (schluessel == satzSchluessel)
+        return satzGemerkt;
     satz.pixelgroesse = schriftgroesseBerechnen(text, flaeche);
     if (darstellung.schriftgroesse < 1)
         satz.pixelgroesse = std::max(satz.pixelgroesse, kleinsteGroesse(flaeche.height()));
-    if (passt(text, flaeche, satz.pixelgroesse))
-        return satz;
-    // The largest share of every line's words that fits.
-    int gut = 0;
-    int lo = 1;
-    int hi = 999;
-    while (lo <= hi) {
-        const int mitte = (lo + hi) / 2;
-        if (passt(bauchbindeAnteilKuerzen(text, mitte), flaeche, satz.pixelgroesse)) {
-            gut = mitte;
-            lo = mitte + 1;
-        } else {
-            hi = mitte - 1;
+    const QString zeilen = bauchbindeEintragszeilen(text);
+    if (!waehlen(zeilen, flaeche, satz.pixelgroesse, &satz)) {
+        // Not even the first word of every entry fits: smaller letters
+        // rather than a band that shows "…" alone.
+        const QString kuerzest = bauchbindeAnteilKuerzen(zeilen, 0);
+        const QString kuerzestFliessend = QString(kuerzest).replace(QLatin1Char('\n'), QStringLiteral("   "));
+        int gefunden = kleinsteNotgroesse;
+        int lo = kleinsteNotgroesse + 1;
+        int hi = satz.pixelgroesse - 1;
+        while (lo <= hi) {
+            const int mitte = (lo + hi) / 2;
+            if (passt(kuerzest, flaeche, mitte) || passt(kuerzestFliessend, flaeche, mitte)) {
+                gefunden = mitte;
+                lo = mitte + 1;
+            } else {
+                hi = mitte - 1;
+            }
         }
+        if (!waehlen(zeilen, flaeche, gefunden, &satz))
+            satz.text = kuerzestFliessend;
     }
-    satz.text = bauchbindeAnteilKuerzen(text, gut);
+    satzSchluessel = schluessel;
+    satzGemerkt = satz;
     return satz;
 }
 

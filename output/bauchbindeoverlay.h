@@ -49,9 +49,12 @@ public:
 
     // What the band writes into a text area of this size: the text whole
     // at the largest size that fits, down to the smallest size still read
-    // from afar; below that the text is shortened at that size, every line
-    // (one translation, say) by the same share of its words and each with
-    // "…", while the reference after its last "  —  " stays whole.
+    // from afar (or at the fixed size of the look). Where it does not fit
+    // there, its lines run on over the band's lines; then the text is
+    // shortened at that size, every entry (one translation, say) by the
+    // same share of its words and each with "…", while the reference after
+    // its last "  —  " stays whole. Every entry keeps at least its first
+    // word: where not even that fits, the text is written smaller.
     struct Satz
     {
         int pixelgroesse = 8;
@@ -86,9 +89,18 @@ private:
     // Whether the text fits the area at this pixel size, neither taller nor
     // wider.
     bool passt(const QString& inhalt, const QSize& flaeche, int pixelgroesse) const;
+    // The text, whole or shortened, that fits the area at this size, from
+    // its entries one a line (`zeilen`); false when none does.
+    bool waehlen(const QString& zeilen, const QSize& flaeche, int pixelgroesse, Satz* satz) const;
+
+    // Below this no text is written, whatever else does not fit.
+    static constexpr int kleinsteNotgroesse = 4;
 
     QWidget* bezugsFenster = nullptr;
     bool aktiv = false;
     QString text;
     BauchbindeDarstellung darstellung;
+    // The last text set, and what it was set for.
+    mutable QString satzSchluessel;
+    mutable Satz satzGemerkt;
 };

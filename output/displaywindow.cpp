@@ -698,8 +698,15 @@ QPixmap DisplayWindow::seitenAbbilden() const
             ziel = &einmalig;
         }
     }
-    // As a grab: what the pages leave unpainted stays transparent.
-    ziel->fill(Qt::transparent);
+    // What the pages leave unpainted shows the window's black on screen. A
+    // picture without transparency is copied rather than blended when the
+    // overlay draws it, and lets the overlay cover the pages without their
+    // being drawn again under every frame of a 4K transition. Drawn as the
+    // root, the page stack first replaces every pixel by its palette's
+    // window colour; only where that is not opaque is the picture cleared
+    // here, since at 4K each pass over it costs several milliseconds.
+    if (!seiten->palette().brush(QPalette::Window).isOpaque())
+        ziel->fill(Qt::black);
     seiten->render(ziel, QPoint(), QRegion(seiten->rect()),
                    QWidget::DrawWindowBackground | QWidget::DrawChildren | QWidget::IgnoreMask);
     return *ziel;

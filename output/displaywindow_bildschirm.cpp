@@ -91,5 +91,8 @@ void DisplayWindow::geometrieNachziehen()
 
 void DisplayWindow::vollbildVerlassen()
 {
+    // Left on purpose: the checks still pending from the go-live would put
+    // the window back in full screen over whatever size it is given now.
+    ++platzierungsLauf;
     setWindowState(windowState() & ~Qt::WindowFullScreen);
 }

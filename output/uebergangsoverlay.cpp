@@ -4,8 +4,10 @@
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
 #include <QPainter>
+#include <QStringList>
 #include <QVariantAnimation>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -15,6 +17,18 @@ namespace {
 int anteil(int ausdehnung, double p)
 {
     return static_cast<int>(std::floor(ausdehnung * p + 0.5));
+}
+
+// Draws a picture over the whole overlay at an opacity; one that leaves no
+// trace in 8-bit colour is not drawn: at 4K each draw is a pass over eight
+// million pixels, and the first frames of a blend are all but the old
+// picture alone.
+void bildZeichnen(QPainter& p, const QRect& r, const QPixmap& bild, double deckkraft)
+{
+    if (deckkraft * 255.0 < 0.5)
+        return;
+    p.setOpacity(std::min(1.0, deckkraft));
+    p.drawPixmap(r, bild);
 }
 
 } // namespace
@@ -56,6 +70,15 @@ void UebergangsOverlay::uebergangStarten(const QPixmap& von, const QPixmap& nach
         vonBildGeblurrt = QPixmap();
         nachBildGeblurrt = QPixmap();
     }
+    // Every effect but an unknown word covers the whole overlay with opaque
+    // pictures or black: the pages under it need not be drawn for each of
+    // its frames, which at 4K cost more than the frame itself.
+    static const QStringList deckend{QStringLiteral("fade"), QStringLiteral("crossfade"),
+                                     QStringLiteral("dip_to_black"), QStringLiteral("wipe"),
+                                     QStringLiteral("slide"), QStringLiteral("blur")};
+    const bool schwarzGrund = typ == QLatin1String("fade") || typ == QLatin1String("dip_to_black");
+    setAttribute(Qt::WA_OpaquePaintEvent,
+                 deckend.contains(typ) && (schwarzGrund || (!vonBild.hasAlphaChannel() && !nachBild.hasAlphaChannel())));
     animation->setDuration(dauerMs);
     show();
     raise();
@@ -135,33 +158,25 @@ void UebergangsOverlay::paintEvent(QPaintEvent*)
 void UebergangsOverlay::fadeZeichnen(QPainter& p, const QRect& r)
 {
     p.fillRect(r, Qt::black);
-    if (fortschritt < 0.5) {
-        p.setOpacity(1.0 - 2.0 * fortschritt);
-        p.drawPixmap(r, vonBild);
-    } else {
-        p.setOpacity(2.0 * (fortschritt - 0.5));
-        p.drawPixmap(r, nachBild);
-    }
+    if (fortschritt < 0.5)
+        bildZeichnen(p, r, vonBild, 1.0 - 2.0 * fortschritt);
+    else
+        bildZeichnen(p, r, nachBild, 2.0 * (fortschritt - 0.5));
 }
 
 void UebergangsOverlay::crossfadeZeichnen(QPainter& p, const QRect& r)
 {
-    p.setOpacity(1.0);
-    p.drawPixmap(r, vonBild);
-    p.setOpacity(fortschritt);
-    p.drawPixmap(r, nachBild);
+    bildZeichnen(p, r, vonBild, 1.0);
+    bildZeichnen(p, r, nachBild, fortschritt);
 }
 
 void UebergangsOverlay::dipToBlackZeichnen(QPainter& p, const QRect& r)
 {
     p.fillRect(r, Qt::black);
-    if (fortschritt < 0.4) {
-        p.setOpacity(1.0 - fortschritt / 0.4);
-        p.drawPixmap(r, vonBild);
-    } else if (fortschritt >= 0.6) {
-        p.setOpacity((fortschritt - 0.6) / 0.4);
-        p.drawPixmap(r, nachBild);
-    }
+    if (fortschritt < 0.4)
+        bildZeichnen(p, r, vonBild, 1.0 - fortschritt / 0.4);
+    else if (fortschritt >= 0.6)
+        bildZeichnen(p, r, nachBild, (fortschritt - 0.6) / 0.4);
 }
 
 void UebergangsOverlay::wipeZeichnen(QPainter& p, const QRect& r)
@@ -225,8 +240,6 @@ void UebergangsOverlay::blurZeichnen(QPainter& p, const QRect& r)
         oben = &nachBildGeblurrt;
         deckkraft = (fortschritt - 0.33) / 0.33;
     }
-    p.setOpacity(1.0);
-    p.drawPixmap(r, *unten);
-    p.setOpacity(deckkraft);
-    p.drawPixmap(r, *oben);
+    bildZeichnen(p, r, *unten, 1.0);
+    bildZeichnen(p, r, *oben, deckkraft);
 }

@@ -50,6 +50,7 @@ Messung auswerten(std::vector<double> zeiten)
     std::sort(zeiten.begin(), zeiten.end());
     const size_t mitte = zeiten.size() / 2;
     m.median = zeiten.size() % 2 ? zeiten[mitte] : (zeiten[mitte - 1] + zeiten[mitte]) / 2;
+    m.groesste = zeiten.back();
     return m;
 }
 
@@ -57,6 +58,12 @@ void ausgeben(const char* was, const Messung& m, int breite, int stellen, const 
 {
     std::printf("%-*s %8.*f ms (Mittel %.*f ms%s)\n", breite, was, stellen, m.kleinste, stellen, m.mittel,
                 qPrintable(zusatz));
+}
+
+void medianAusgeben(const char* was, const Messung& m, int breite, int stellen, const QString& zusatz)
+{
+    std::printf("%-*s Median %8.*f ms (%.*f-%.*f ms, Mittel %.*f ms%s)\n", breite, was, stellen, m.median, stellen,
+                m.kleinste, stellen, m.groesste, stellen, m.mittel, qPrintable(zusatz));
 }
 
 bool vorschaubilderErzeugen(const QString& ordner, int anzahl, const QSize& groesse, const QString& praefix,

@@ -36,12 +36,14 @@ public:
     }
 };
 
-// Smallest, mean and median wall time of a measured step, in milliseconds.
+// Smallest, mean, median and largest wall time of a measured step, in
+// milliseconds.
 struct Messung
 {
     double kleinste = 0;
     double mittel = 0;
     double median = 0;
+    double groesste = 0;
 };
 
 // Runs `schritt` `anzahl` times and times each run on its own. `danach` runs
@@ -55,6 +57,10 @@ Messung auswerten(std::vector<double> zeiten);
 // the label padded to `breite` columns and `stellen` decimals, so that every
 // benchmark's lines keep their own layout.
 void ausgeben(const char* was, const Messung& m, int breite, int stellen, const QString& zusatz = {});
+// Prints the median first, as "<was> Median <median> ms (<smallest>-<largest>
+// ms, Mittel <mean> ms<zusatz>)": what a waiting audience meets, and how far
+// single runs strayed from it.
+void medianAusgeben(const char* was, const Messung& m, int breite, int stellen, const QString& zusatz = {});
 
 // Writes `anzahl` plain-coloured PNG files "<praefix><n>.png" into `ordner`
 // (created if missing); neighbouring pictures differ in hue by

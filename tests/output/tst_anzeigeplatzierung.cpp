@@ -287,6 +287,24 @@ private slots:
         QCOMPARE(korrigiert.count(), 0);
     }
 
+    // Leaving full screen right after going live ends the placement checks
+    // still pending: the size given afterwards stays.
+    void vollbildVerlassenBeendetDieNachkontrollen()
+    {
+        DisplayWindow w;
+        QSignalSpy korrigiert(&w, &DisplayWindow::anzeigeGeometrieKorrigiert);
+        w.aufBildschirmAnzeigen(bedienSchirm);
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.vollbildVerlassen();
+        w.resize(1280, 720);
+        QTRY_COMPARE(w.size(), QSize(1280, 720));
+        // Longer than the checks of a go-live take.
+        QTest::qWait(1200);
+        QCOMPARE(w.size(), QSize(1280, 720));
+        QVERIFY(!w.isFullScreen());
+        QCOMPARE(korrigiert.count(), 0);
+    }
+
     void vollbildVerlassen()
     {
         DisplayWindow w;

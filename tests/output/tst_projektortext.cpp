@@ -19,13 +19,18 @@
 
 #include <QApplication>
 #include <QFontInfo>
+#include <QFontMetrics>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
+#include <QTextOption>
 
 #include <algorithm>
+#include <tuple>
 #include <cmath>
 
 using namespace Anzeigetest;
@@ -229,6 +234,61 @@ Probe bandProbe(const PruefAnzeige& w, const QString& name, int pixel)
     return {name, w.band()->bandRechteck(w.size()), Qt::black, textfarbe, pixel, true};
 }
 
+// The pages an operator turns through while the band follows: a short
+// line, a song of long lines and a Bible selection in two translations, and
+// a single word longer than most lines.
+QStringList bandSeiten(const QString& laenge)
+{
+    if (laenge == QLatin1String("kurz"))
+        return {QStringLiteral("Gott ist die Liebe")};
+    if (laenge == QLatin1String("ein sehr langes Wort"))
+        return {QStringLiteral("Rindfleischetikettierungsüberwachungsaufgabenübertragungsgesetz")};
+    return {QStringLiteral("Morning light is breaking over all the hills and valleys of the land,\n"
+                           "the darkness turns to gold and every sleeping creature wakes,\n"
+                           "the rivers sing their song of praise to him who made the morning,\n"
+                           "and all the earth rejoices in the love that never breaks."),
+            QStringLiteral("Great is thy faithfulness, O God my Father, there is no shadow of turning with thee;\n"
+                           "thou changest not, thy compassions they fail not; as thou hast been thou forever wilt be.\n"
+                           "Great is thy faithfulness, great is thy faithfulness, morning by morning new mercies I see."),
+            QStringLiteral("Denn also hat Gott die Welt geliebt, dass er seinen eingeborenen Sohn gab, auf dass alle, "
+                           "die an ihn glauben, nicht verloren werden, sondern das ewige Leben haben.  \u2014  "
+                           "Johannes 3,16 (LU)\n"
+                           "For God so loved the world, that he gave his only begotten Son, that whosoever "
+                           "believeth in him should not perish, but have everlasting life.  \u2014  John 3,16 (KJV)")};
+}
+
+// The words of a text as the band may show them: split at blanks and line
+// breaks, without the "…" of a shortened line and without a comma, colon or
+// semicolon at a cut.
+QStringList bandWoerter(const QString& text)
+{
+    QStringList woerter;
+    for (QString wort : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
+        wort.remove(QChar(0x2026));
+        while (!wort.isEmpty() && QStringLiteral(",;:").contains(wort.back()))
+            wort.chop(1);
+        if (!wort.isEmpty())
+            woerter << wort;
+    }
+    return woerter;
+}
+
+// How far ink reaches from left to right in a picture of the band: the
+// columns between the first and the last that hold text of its colour.
+int tintenbreite(const QImage& bild)
+{
+    int links = -1;
+    int rechts = -1;
+    for (int x = 0; x < bild.width(); ++x) {
+        if (tinte(bild, QRect(x, 0, 1, bild.height()), Qt::black, textfarbe) < 0.5)
+            continue;
+        if (links < 0)
+            links = x;
+        rechts = x;
+    }
+    return links < 0 ? 0 : rechts - links + 1;
+}
+
 } // namespace
 
 class TstProjektortext : public QObject
@@ -237,6 +297,14 @@ class TstProjektortext : public QObject
 
 private:
     QTemporaryDir ordner;
+
+    // The window full screen on the named screen, as going live puts it.
+    void vollbildAuf(PruefAnzeige& w, const QString& schirm)
+    {
+        w.aufBildschirmAnzeigen(bildschirm(schirm));
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTRY_COMPARE(w.size(), bildschirm(schirm)->size());
+    }
 
     // Shows one kind of content on `w` at the size step `stufe` ("kleinste",
     // "größte" or "eingepasst" where the kind has both) and names where its
@@ -451,9 +519,9 @@ private slots:
         QFETCH(QString, art);
         QFETCH(QString, stufe);
         PruefAnzeige w;
-        w.aufBildschirmAnzeigen(bildschirm(schirm));
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QTRY_COMPARE(w.size(), bildschirm(schirm)->size());
+        vollbildAuf(w, schirm);
+        if (QTest::currentTestFailed())
+            return;
         const QList<Probe> proben = zeigen(w, art, stufe);
         QVERIFY(!proben.isEmpty());
         auffrischen();
@@ -494,6 +562,113 @@ private slots:
             QVERIFY2(vorschauHatText == (leinwand >= soll), qPrintable(zahlen));
             QVERIFY2(leinwand >= soll, qPrintable(zahlen));
             QVERIFY2(imExport >= soll, qPrintable(zahlen));
+        }
+    }
+    // Every page of the band shows whole words at every size the settings
+    // allow: a fixed size is kept while the first word of each entry fits,
+    // the lines run on and the text is shortened by whole words, and where
+    // not even one word fits the text is written smaller, never as "…"
+    // alone.
+    void bandZeigtGanzeWoerter_data()
+    {
+        QTest::addColumn<QString>("schirm");
+        QTest::addColumn<int>("schriftgroesse");
+        QTest::addColumn<int>("hoeheProzent");
+        QTest::addColumn<QString>("laenge");
+        const QList<std::tuple<QString, int, int>> groessen{
+                {QStringLiteral("kleinste"), 8, 20},
+                {QStringLiteral("mittlere"), 99, 20},
+                {QStringLiteral("größte"), 400, 20},
+                {QStringLiteral("eingepasst"), 0, 20},
+                {QStringLiteral("größte im flachsten Band"), 400, 5},
+                {QStringLiteral("größte im höchsten Band"), 400, 100},
+        };
+        for (const QString& schirm : {bedienplatz, beamer}) {
+            const QString aufloesung = schirm == beamer ? QStringLiteral("3840x2160") : QStringLiteral("1920x1080");
+            for (const auto& [name, px, hoehe] : groessen) {
+                for (const QString& laenge : {QStringLiteral("kurz"), QStringLiteral("lang mit Blättern"),
+                                              QStringLiteral("ein sehr langes Wort")})
+                    QTest::newRow(qPrintable(QStringLiteral("%1, %2, %3").arg(aufloesung, name, laenge)))
+                            << schirm << px << hoehe << laenge;
+            }
+        }
+    }
+
+    void bandZeigtGanzeWoerter()
+    {
+        QFETCH(QString, schirm);
+        QFETCH(int, schriftgroesse);
+        QFETCH(int, hoeheProzent);
+        QFETCH(QString, laenge);
+        PruefAnzeige w;
+        vollbildAuf(w, schirm);
+        if (QTest::currentTestFailed())
+            return;
+        BauchbindeDarstellung look = bandLook(schriftgroesse);
+        look.hoeheProzent = hoeheProzent;
+        const QStringList seiten = bandSeiten(laenge);
+        for (int i = 0; i < seiten.size(); ++i) {
+            const QString& seite = seiten.at(i);
+            // Turning a page renews the band's text, as the follow-up does.
+            w.bauchbindeAnzeigen(seite, look);
+            auffrischen();
+            QVERIFY(QTest::qWaitForWindowExposed(w.band()));
+            const QImage band = fensterbild(*w.band());
+            QCOMPARE(band.size(), w.band()->size());
+            const QRect flaeche = BauchbindeOverlay::textRechteck(band.size());
+            const BauchbindeOverlay::Satz satz = w.band()->satzBerechnen(flaeche.size());
+            const QString zahlen = QStringLiteral("Seite %1: %2 px, „%3“").arg(i + 1).arg(satz.pixelgroesse).arg(satz.text);
+
+            // Whole words of the page, from its first on, and one at least
+            // in every entry.
+            const QStringList quelle = bandWoerter(seite);
+            const QStringList gezeigt = bandWoerter(satz.text);
+            QVERIFY2(!gezeigt.isEmpty(), qPrintable(zahlen));
+            for (const QString& wort : gezeigt)
+                QVERIFY2(quelle.contains(wort), qPrintable(zahlen + QStringLiteral(" – „%1“").arg(wort)));
+            QVERIFY2(gezeigt.first() == quelle.first(), qPrintable(zahlen));
+            for (const QString& teil : satz.text.split(QRegularExpression(QStringLiteral("\n|   "))))
+                QVERIFY2(!teil.trimmed().startsWith(QChar(0x2026)), qPrintable(zahlen));
+
+            // Laid out at its size the text lies inside the band's text area.
+            QFont f(familie);
+            f.setPixelSize(satz.pixelgroesse);
+            QTextDocument satzspiegel;
+            QTextOption umbruch(Qt::AlignLeft);
+            umbruch.setWrapMode(QTextOption::WordWrap);
+            satzspiegel.setDocumentMargin(0);
+            satzspiegel.setDefaultTextOption(umbruch);
+            satzspiegel.setDefaultFont(f);
+            satzspiegel.setPlainText(satz.text);
+            satzspiegel.setTextWidth(flaeche.width());
+            QVERIFY2(satzspiegel.idealWidth() <= flaeche.width(), qPrintable(zahlen));
+            QVERIFY2(satzspiegel.size().height() <= flaeche.height(), qPrintable(zahlen));
+            // A fixed size gives way only where a line of it is taller than
+            // the band or the page's first word wider (pages of one entry;
+            // with several, each keeps its reference too).
+            if (schriftgroesse > 0 && satz.pixelgroesse < schriftgroesse
+                && !seite.contains(QStringLiteral("  \u2014  "))) {
+                QFont groesser(familie);
+                groesser.setPixelSize(satz.pixelgroesse + 2);
+                const QString erstes = quelle.size() > 1 ? quelle.first() + QChar(0x2026) : quelle.first();
+                QVERIFY2(QFontMetrics(groesser).height() > flaeche.height()
+                                 || QFontMetrics(groesser).horizontalAdvance(erstes) > flaeche.width(),
+                         qPrintable(zahlen));
+            }
+
+            // The projector's pixels: text of the size written, reaching
+            // further than an "…" of that size would.
+            const double soll = mindesttinte(satz.pixelgroesse);
+            const double leinwand = tinte(band, QRect(QPoint(), band.size()), Qt::black, textfarbe);
+            QVERIFY2(leinwand >= soll, qPrintable(zahlen + QStringLiteral(": Tinte %1 (mindestens %2)")
+                                                           .arg(leinwand, 0, 'f', 0)
+                                                           .arg(soll, 0, 'f', 0)));
+            const int auslassung = QFontMetrics(f).horizontalAdvance(QChar(0x2026));
+            QVERIFY2(tintenbreite(band) > 2 * auslassung,
+                     qPrintable(zahlen + QStringLiteral(": Tinte %1 px breit").arg(tintenbreite(band))));
+            // The screen export shows the same page.
+            const QRect bandImFenster = w.band()->bandRechteck(w.size());
+            QVERIFY2(tinte(w.abbildErzeugen(), bandImFenster, Qt::black, textfarbe) >= soll, qPrintable(zahlen));
         }
     }
 };
