@@ -7,9 +7,9 @@
 // offscreen desktop of two screens unless QT_QPA_PLATFORM says otherwise.
 // An optional argument sets the number of runs per figure (for a run under
 // callgrind, whose instruction counts hold also on a busy machine).
-#include "output/displaywindow.h"
-#include "output/terminkachel.h"
 #include "app/programmstart.h"
+#include "calendar/terminkachel.h"
+#include "output/displaywindow.h"
 
 #include "support/benchhilfe.h"
 

@@ -181,15 +181,10 @@ void VermeldungVorschau::vermeldungEinstellungenAnwenden(DisplayWindow* fenster,
 {
     if (!fenster || !datenbank)
         return;
-    fenster->vermeldungSchriftEinstellungenSetzen(datenbank->einstellungVermeldungMindestSchriftgroesse(),
-                                                  datenbank->einstellungVermeldungSchriftart(),
+    const TextfolienDarstellung d = textfolienDarstellungLesen(*datenbank, Textfolienart::Vermeldung);
+    // A text naming no colour shows white, a picture that is gone black.
+    fenster->textfolieDarstellungSetzen(Textfolienart::Vermeldung, d);
+    fenster->vermeldungSchriftEinstellungenSetzen(d.mindestPx, d.schriftart,
                                                   datenbank->einstellungVermeldungHoechstSchriftgroesse());
-    // A text naming no colour gives an invalid colour, which the window
-    // shows as white.
-    fenster->vermeldungTextfarbeSetzen(QColor::fromString(datenbank->einstellungVermeldungTextfarbe()));
-    fenster->vermeldungAusrichtungSetzen(datenbank->einstellungVermeldungAusrichtung());
-    fenster->vermeldungHintergrundSetzen(datenbank->einstellungVermeldungHintergrundTyp(),
-                                         QColor::fromString(datenbank->einstellungVermeldungHintergrundFarbe()),
-                                         dateiObjekt(datenbank->einstellungVermeldungHintergrundBildPfad()));
     fenster->designsetSetzen(DesignsetSeite::ausEinstellungen(datenbank));
 }

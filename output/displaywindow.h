@@ -4,6 +4,7 @@
 #include "database/kalenderanzeigeeinstellungen.h"
 #include "database/kalenderereignisinfo.h"
 #include "database/liedabschnittanzeige.h"
+#include "database/textfoliendarstellung.h"
 #include "database/versanzeige.h"
 #include "database/wettbewerbinfo.h"
 #include "design/designsetstil.h"
@@ -194,6 +195,10 @@ public:
     void zeitZuruecksetzen() {}
     void zeitProbetonAbspielen() {}
 
+    // What the appointment tiles are laid out for on this window now: the
+    // settings, the calendar size and the room of the page.
+    KachelVorgaben kachelVorgaben() const;
+
 public slots:
     // Shows a catalogued medium; a display time of 0 or less is unlimited.
     // The origin decides whether a video or sound loops at its end.
@@ -231,6 +236,9 @@ public slots:
     double textFlaechenanteilFaktor() const { return textFlaechenanteil; }
     // One drop-shadow switch for the text of every slide kind.
     void bibeltextTextschattenSetzen(bool an);
+    // The look one kind shares with the others, as stored, in one step: as
+    // the single setters below take it (an announcement's maximum stays).
+    void textfolieDarstellungSetzen(Textfolienart art, const TextfolienDarstellung& darstellung);
     // Minimums below 1 count as 1, maximums below 0 as 0 (none); invalid
     // colours are white; alignment words "links", "rechts", else centred.
     void bibeltextSchriftEinstellungenSetzen(int minPx, const QString& schriftart, const QColor& farbe);
@@ -327,6 +335,10 @@ public slots:
     QString kalenderDetailZeileFormatieren(const KalenderEreignisInfo& e) const;
     QString kalenderDetailZeileOhneDatumFormatieren(const KalenderEreignisInfo& e) const;
     QString kalenderBeschreibungAufbereiten(const QString& beschreibung) const;
+    // The calendar size on this window: the setting holds for a full-HD
+    // picture, and a larger screen shows it at the same share of its
+    // height, as every other slide grows with its screen.
+    int kalenderGroesse() const;
     // The largest pixel size at which every line fits the width; never
     // below the calendar size. The height is not used.
     int kalenderSchriftgroesseBerechnen(const QString& text, int breite, int hoehe) const;
@@ -478,16 +490,29 @@ private:
         QString* typ = nullptr;
         QPixmap* bild = nullptr;
     };
-    TextHintergrund versHintergrund();
-    TextHintergrund liedHintergrund();
-    TextHintergrund vermeldungHintergrund();
-    TextHintergrund kalenderHintergrund();
+    // The members of one kind of text slide: every setting the kinds share
+    // is one operation on them.
+    struct Textfolie
+    {
+        int* mindestPx = nullptr;
+        QString* schriftart = nullptr;
+        QColor* farbe = nullptr;
+        Qt::Alignment* ausrichtung = nullptr;
+        TextHintergrund hintergrund;
+    };
+    Textfolie textfolie(Textfolienart art);
+    void textfolieSchriftSetzen(Textfolienart art, int minPx, const QString& schriftart);
+    void textfolieFarbeSetzen(Textfolienart art, const QColor& farbe);
+    void textfolieAusrichtungSetzen(Textfolienart art, const QString& ausrichtung);
     void textHintergrundSetzen(TextHintergrund h, const QString& typ, const QColor& farbe, const MediaObject& bild);
     void textHintergrundAktualisieren(TextHintergrund h);
-    void versHintergrundAktualisieren() { textHintergrundAktualisieren(versHintergrund()); }
-    void liedHintergrundAktualisieren() { textHintergrundAktualisieren(liedHintergrund()); }
-    void vermeldungHintergrundAktualisieren() { textHintergrundAktualisieren(vermeldungHintergrund()); }
-    void kalenderHintergrundAktualisieren() { textHintergrundAktualisieren(kalenderHintergrund()); }
+    void versHintergrundAktualisieren() { textHintergrundAktualisieren(textfolie(Textfolienart::Bibeltext).hintergrund); }
+    void liedHintergrundAktualisieren() { textHintergrundAktualisieren(textfolie(Textfolienart::Liedtext).hintergrund); }
+    void vermeldungHintergrundAktualisieren()
+    {
+        textHintergrundAktualisieren(textfolie(Textfolienart::Vermeldung).hintergrund);
+    }
+    void kalenderHintergrundAktualisieren() { textHintergrundAktualisieren(textfolie(Textfolienart::Kalender).hintergrund); }
     int textBreite() const;
     int textHoehe() const;
     void textschattenAnwenden(QWidget* label, int s) const;
@@ -625,7 +650,6 @@ private:
     void kalenderListeAufbauen(const QList<KalenderEreignisInfo>& ereignisse);
     // The tile view: laid out by Kachelplanung, drawn here.
     void kalenderKachelnAufbauen(const QList<KalenderEreignisInfo>& ereignisse);
-    KachelVorgaben kachelVorgaben() const;
     QString kalenderTagText(const QDate& tag) const;
 
     // The main video from its start to its end: waiting for its surface

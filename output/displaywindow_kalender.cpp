@@ -2,8 +2,8 @@
 // appointment view shares (dates, times, detail lines, descriptions).
 #include "output/displaywindow.h"
 
+#include "calendar/kacheleinheiten.h"
 #include "design/designsetseite.h"
-#include "output/kacheleinheiten.h"
 #include "output/textfolienmass.h"
 
 #include <QFontMetrics>
@@ -113,11 +113,17 @@ QString DisplayWindow::kalenderBeschreibungAufbereiten(const QString& beschreibu
     return Kacheleinheiten::beschreibungAufbereiten(beschreibung, kalenderBeschreibungMaxZeilen);
 }
 
+int DisplayWindow::kalenderGroesse() const
+{
+    const double einheit = qMax(1.0, qMin(width() / 1920.0, height() / 1080.0));
+    return qMax(1, qRound(kalenderMindestSchriftgroesse * einheit));
+}
+
 int DisplayWindow::kalenderSchriftgroesseBerechnen(const QString& text, int breite, int) const
 {
     const QString familie = Textfolienmass::wirksameSchriftart(kalenderSchriftart);
     const QStringList zeilen = text.split(QLatin1Char('\n'));
-    const int minimum = kalenderMindestSchriftgroesse;
+    const int minimum = kalenderGroesse();
     return Textfolienmass::groessteGroesse(minimum, qMax(400, minimum), [&](int s) {
         const QFontMetrics fm(Textfolienmass::schrift(familie, s));
         for (const QString& zeile : zeilen) {
@@ -178,7 +184,7 @@ void DisplayWindow::kalenderEventAnzeigen(const KalenderEreignisInfo& ereignis, 
     // The calendar size is the title's size: the fit never falls below it,
     // so the smaller of the two is the size itself, and the other lines are
     // held at it as well.
-    const int m = kalenderMindestSchriftgroesse;
+    const int m = kalenderGroesse();
     const int groesse = qMin(kalenderSchriftgroesseBerechnen(ereignis.titel, textBreite(), textHoehe()), m);
 
     // Lines wider than the text area break at word boundaries. What is too

@@ -3,11 +3,10 @@
 // lays the tiles out; this file draws its plan with labels on the page.
 #include "output/displaywindow.h"
 
-#include "output/kachelplanung.h"
-#include "output/terminkachel.h"
+#include "calendar/kachelplanung.h"
+#include "calendar/terminkachel.h"
 #include "output/textfolienmass.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -119,26 +118,21 @@ Kachelstil kachelstilAus(const KalenderAnzeigeEinstellungen& k, const QColor& ka
     return stil;
 }
 
-// One tile of the plan: each text block a label of the height the plan
-// gives it, stacked from the top as the plan places them, so no line is
-// squeezed, cut or drawn over another.
-Terminkachel* kachelBauen(const Kachel& kachel, const Kachelplan& plan, const Kachelstil& stil,
+// One tile of the plan, each text block a label at the rectangle the plan
+// gives it: no layout of the window places anything anew, so no line is
+// squeezed, cut or drawn over another where the plan has room for it.
+Terminkachel* kachelBauen(const Kachel& kachel, const QPoint& ecke, const Kachelplan& plan, const Kachelstil& stil,
                           const KalenderAnzeigeEinstellungen& k, QWidget* eltern)
 {
     auto* kachelWidget = new Terminkachel(eltern);
     kachelWidget->flaecheSetzen(stil.flaeche, k.kachelDeckkraft);
     kachelWidget->randSetzen(stil.rand);
     kachelWidget->rundungSetzen(k.kachelRundungPx);
-    kachelWidget->setFixedSize(kachel.rechteck.size());
-    auto* layout = new QVBoxLayout(kachelWidget);
-    layout->setContentsMargins(plan.innen, plan.innen, plan.innen, plan.innen);
-    layout->setSpacing(plan.abstand);
+    kachelWidget->setGeometry(QRect(kachel.rechteck.topLeft() - ecke, kachel.rechteck.size()));
     for (const Kachelzeile& zeile : kachel.zeilen) {
         QLabel* label = kachelLabel(kachelWidget, zeile.text, stil.fuer(zeile.art), stil.familie(plan, zeile.art));
-        label->setFixedHeight(zeile.rechteck.height());
-        layout->addWidget(label);
+        label->setGeometry(zeile.rechteck);
     }
-    layout->addStretch(1);
     return kachelWidget;
 }
 
@@ -147,7 +141,7 @@ Terminkachel* kachelBauen(const Kachel& kachel, const Kachelplan& plan, const Ka
 int DisplayWindow::kachelTitelGroesseBerechnen(const QStringList& titel, int breite, const QString& schriftart) const
 {
     if (titel.isEmpty() || breite <= 0)
-        return kalenderMindestSchriftgroesse;
+        return kalenderGroesse();
     const QString familie = !schriftart.isEmpty() ? schriftart
                                                   : Textfolienmass::wirksameSchriftart(kalenderSchriftart);
     return Kachelplanung::titelGroesse(titel, breite, familie);
@@ -171,7 +165,7 @@ KachelVorgaben DisplayWindow::kachelVorgaben() const
 {
     KachelVorgaben v;
     v.einstellungen = kalenderKachelEinstellungen;
-    v.mindestPx = kalenderMindestSchriftgroesse;
+    v.mindestPx = kalenderGroesse();
     v.schriftart = Textfolienmass::wirksameSchriftart(kalenderSchriftart);
     v.sprache = kalenderSprache;
     v.kategorienZeigen = kalenderKategorieAnzeigen;
@@ -192,55 +186,56 @@ KachelVorgaben DisplayWindow::kachelVorgaben() const
 void DisplayWindow::kalenderKachelnAufbauen(const QList<KalenderEreignisInfo>& ereignisse)
 {
     const KalenderAnzeigeEinstellungen& k = kalenderKachelEinstellungen;
-    const Kachelplan plan = Kachelplanung::planen(ereignisse, kachelVorgaben());
+    const KachelVorgaben vorgaben = kachelVorgaben();
+    const Kachelplan plan = Kachelplanung::planen(ereignisse, vorgaben);
     const Kachelstil stil = kachelstilAus(k, kalenderTextfarbe, plan);
 
+    // The plan's rectangles lie on the page inside its margins: one surface
+    // of that size, the layout's only item, carries everything where the
+    // plan puts it.
+    auto* flaeche = new QWidget(kalenderSeite);
+    flaeche->setObjectName(QStringLiteral("kachelFlaeche"));
+    flaeche->setStyleSheet(QStringLiteral("#kachelFlaeche { background: transparent; }"));
+    flaeche->setFixedSize(vorgaben.seite.expandedTo(QSize(0, 0)));
+    const QMargins raender = kalenderLayout->contentsMargins();
+    flaeche->move(raender.left(), raender.top());
+    kalenderLayout->addWidget(flaeche, 0, Qt::AlignLeft | Qt::AlignTop);
+
     QList<Terminkachel*> kacheln;
-    kalenderLayout->addStretch(1);
-    for (int gi = 0; gi < plan.gruppen.size(); ++gi) {
-        const Kachelgruppe& g = plan.gruppen.at(gi);
-        if (gi > 0)
-            kalenderLayout->addSpacing(24);
+    for (const Kachelgruppe& g : plan.gruppen) {
         if (!g.ueberschriftRechteck.isEmpty()) {
-            auto* kopf = kachelLabel(kalenderSeite, g.ueberschrift,
+            auto* kopf = kachelLabel(flaeche, g.ueberschrift,
                                      QStringLiteral("color:%1; font-size:%2px; %3font-weight:bold; "
                                                     "letter-spacing:2px; background:transparent;")
                                              .arg(kalenderTextfarbe.name())
                                              .arg(plan.kopfPx)
                                              .arg(familienTeil(plan.allgemeineFamilie)),
                                      plan.allgemeineFamilie);
-            kopf->setFixedSize(g.ueberschriftRechteck.size());
-            kalenderLayout->addWidget(kopf, 0, Qt::AlignHCenter);
-            kalenderLayout->addSpacing(plan.abstand);
+            kopf->setGeometry(g.ueberschriftRechteck);
         }
+        // A row of tiles is one transparent strip, as wide as its tiles.
         for (int start = 0; start < g.kacheln.size(); start += plan.spalten) {
-            if (start > 0)
-                kalenderLayout->addSpacing(24);
-            auto* reihe = new QWidget(kalenderSeite);
+            const int ende = qMin(int(g.kacheln.size()), start + plan.spalten);
+            QRect streifen;
+            for (int i = start; i < ende; ++i)
+                streifen |= g.kacheln.at(i).rechteck;
+            auto* reihe = new QWidget(flaeche);
             reihe->setObjectName(QStringLiteral("kachelReihe"));
             reihe->setStyleSheet(QStringLiteral("#kachelReihe { background: transparent; }"));
-            auto* reihenLayout = new QHBoxLayout(reihe);
-            reihenLayout->setContentsMargins(0, 0, 0, 0);
-            reihenLayout->setSpacing(24);
-            for (int i = start; i < qMin(int(g.kacheln.size()), start + plan.spalten); ++i) {
-                kacheln << kachelBauen(g.kacheln.at(i), plan, stil, k, reihe);
-                reihenLayout->addWidget(kacheln.last());
-            }
-            kalenderLayout->addWidget(reihe, 0, Qt::AlignHCenter);
+            reihe->setGeometry(streifen);
+            for (int i = start; i < ende; ++i)
+                kacheln << kachelBauen(g.kacheln.at(i), streifen.topLeft(), plan, stil, k, reihe);
         }
     }
-    if (plan.weitereAnzahl > 0) {
-        kalenderLayout->addSpacing(plan.weitereAbstand);
-        auto* weitere = kachelLabel(kalenderSeite, plan.weitere,
+    if (plan.weitereAnzahl > 0 && !plan.weitere.isEmpty()) {
+        auto* weitere = kachelLabel(flaeche, plan.weitere,
                                     QStringLiteral("color:%1; font-size:%2px; %3background:transparent;")
                                             .arg(kalenderTextfarbe.name())
                                             .arg(plan.textPx)
                                             .arg(familienTeil(plan.allgemeineFamilie)),
                                     plan.allgemeineFamilie);
-        weitere->setFixedSize(plan.weitereRechteck.size());
-        kalenderLayout->addWidget(weitere, 0, Qt::AlignHCenter);
+        weitere->setGeometry(plan.weitereRechteck);
     }
-    kalenderLayout->addStretch(1);
     seiten->setCurrentWidget(kalenderSeite);
 
     // Frosted glass: each tile gets the blurred piece of the background
@@ -248,10 +243,6 @@ void DisplayWindow::kalenderKachelnAufbauen(const QList<KalenderEreignisInfo>& e
     if (!k.kachelMilchglas || kacheln.isEmpty())
         return;
     kalenderLayout->activate();
-    for (Terminkachel* kachelWidget : kacheln) {
-        if (QLayout* l = kachelWidget->parentWidget()->layout())
-            l->activate();
-    }
     const QPixmap bild = kalenderHintergrundAlsBild();
     if (bild.isNull())
         return;

@@ -103,7 +103,7 @@ void DisplayWindow::kalenderListeAufbauen(const QList<KalenderEreignisInfo>& ere
                        false});
     }
 
-    const int m = kalenderMindestSchriftgroesse;
+    const int m = kalenderGroesse();
     const int breite = textBreite();
     const int hoehe = textHoehe();
     const QString kopf = tr("Nächste Termine");

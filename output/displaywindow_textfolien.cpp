@@ -54,11 +54,56 @@ void DisplayWindow::bibeltextTextschattenSetzen(bool an)
     textschatten = an;
 }
 
+DisplayWindow::Textfolie DisplayWindow::textfolie(Textfolienart art)
+{
+    switch (art) {
+    case Textfolienart::Bibeltext:
+        return {&versMindestSchriftgroesse, &versSchriftart, &versTextfarbe, &versAusrichtung,
+                {versSeite, versHintergrundLabel, &versHintergrundTyp, &versHintergrundBild}};
+    case Textfolienart::Liedtext:
+        return {&liedMindestSchriftgroesse, &liedSchriftart, &liedTextfarbe, &liedAusrichtung,
+                {liedSeite, liedHintergrundLabel, &liedHintergrundTyp, &liedHintergrundBild}};
+    case Textfolienart::Vermeldung:
+        return {&vermeldungMindestSchriftgroesse, &vermeldungSchriftart, &vermeldungTextfarbe, &vermeldungAusrichtung,
+                {vermeldungSeite, vermeldungHintergrundLabel, &vermeldungHintergrundTyp, &vermeldungHintergrundBild}};
+    case Textfolienart::Kalender:
+        break;
+    }
+    return {&kalenderMindestSchriftgroesse, &kalenderSchriftart, &kalenderTextfarbe, &kalenderAusrichtung,
+            {kalenderSeite, kalenderHintergrundLabel, &kalenderHintergrundTyp, &kalenderHintergrundBild}};
+}
+
+void DisplayWindow::textfolieSchriftSetzen(Textfolienart art, int minPx, const QString& schriftart)
+{
+    const Textfolie t = textfolie(art);
+    *t.mindestPx = qMax(1, minPx);
+    *t.schriftart = schriftart;
+}
+
+void DisplayWindow::textfolieFarbeSetzen(Textfolienart art, const QColor& farbe)
+{
+    *textfolie(art).farbe = oderWeiss(farbe);
+}
+
+void DisplayWindow::textfolieAusrichtungSetzen(Textfolienart art, const QString& ausrichtung)
+{
+    *textfolie(art).ausrichtung = ausrichtungAus(ausrichtung);
+}
+
+void DisplayWindow::textfolieDarstellungSetzen(Textfolienart art, const TextfolienDarstellung& d)
+{
+    textfolieSchriftSetzen(art, d.mindestPx, d.schriftart);
+    textfolieFarbeSetzen(art, QColor::fromString(d.textfarbe));
+    textfolieAusrichtungSetzen(art, d.ausrichtung);
+    MediaObject bild;
+    bild.dateipfad = d.hintergrundBildPfad;
+    textHintergrundSetzen(textfolie(art).hintergrund, d.hintergrundTyp, QColor::fromString(d.hintergrundFarbe), bild);
+}
+
 void DisplayWindow::bibeltextSchriftEinstellungenSetzen(int minPx, const QString& schriftart, const QColor& farbe)
 {
-    versMindestSchriftgroesse = qMax(1, minPx);
-    versSchriftart = schriftart;
-    versTextfarbe = oderWeiss(farbe);
+    textfolieSchriftSetzen(Textfolienart::Bibeltext, minPx, schriftart);
+    textfolieFarbeSetzen(Textfolienart::Bibeltext, farbe);
 }
 
 void DisplayWindow::bibeltextReferenzDarstellungSetzen(bool kuerzelZeigen, const ZusatzzeilenDarstellung& darstellung)
@@ -69,98 +114,75 @@ void DisplayWindow::bibeltextReferenzDarstellungSetzen(bool kuerzelZeigen, const
 
 void DisplayWindow::bibeltextAusrichtungSetzen(const QString& ausrichtung)
 {
-    versAusrichtung = ausrichtungAus(ausrichtung);
+    textfolieAusrichtungSetzen(Textfolienart::Bibeltext, ausrichtung);
 }
 
 void DisplayWindow::liedtextSchriftEinstellungenSetzen(int minPx, const QString& schriftart)
 {
-    liedMindestSchriftgroesse = qMax(1, minPx);
-    liedSchriftart = schriftart;
+    textfolieSchriftSetzen(Textfolienart::Liedtext, minPx, schriftart);
 }
 
 void DisplayWindow::liedtextTextfarbeSetzen(const QColor& farbe)
 {
-    liedTextfarbe = oderWeiss(farbe);
+    textfolieFarbeSetzen(Textfolienart::Liedtext, farbe);
 }
 
 void DisplayWindow::liedtextAusrichtungSetzen(const QString& ausrichtung)
 {
-    liedAusrichtung = ausrichtungAus(ausrichtung);
+    textfolieAusrichtungSetzen(Textfolienart::Liedtext, ausrichtung);
 }
 
 void DisplayWindow::vermeldungSchriftEinstellungenSetzen(int minPx, const QString& schriftart, int maxPx)
 {
-    vermeldungMindestSchriftgroesse = qMax(1, minPx);
+    textfolieSchriftSetzen(Textfolienart::Vermeldung, minPx, schriftart);
     vermeldungHoechstSchriftgroesse = qMax(0, maxPx);
-    vermeldungSchriftart = schriftart;
 }
 
 void DisplayWindow::vermeldungTextfarbeSetzen(const QColor& farbe)
 {
-    vermeldungTextfarbe = oderWeiss(farbe);
+    textfolieFarbeSetzen(Textfolienart::Vermeldung, farbe);
 }
 
 void DisplayWindow::vermeldungAusrichtungSetzen(const QString& ausrichtung)
 {
-    vermeldungAusrichtung = ausrichtungAus(ausrichtung);
+    textfolieAusrichtungSetzen(Textfolienart::Vermeldung, ausrichtung);
 }
 
 void DisplayWindow::kalenderSchriftEinstellungenSetzen(int minPx, const QString& schriftart)
 {
-    kalenderMindestSchriftgroesse = qMax(1, minPx);
-    kalenderSchriftart = schriftart;
+    textfolieSchriftSetzen(Textfolienart::Kalender, minPx, schriftart);
 }
 
 void DisplayWindow::kalenderTextfarbeSetzen(const QColor& farbe)
 {
-    kalenderTextfarbe = oderWeiss(farbe);
+    textfolieFarbeSetzen(Textfolienart::Kalender, farbe);
 }
 
 void DisplayWindow::kalenderAusrichtungSetzen(const QString& ausrichtung)
 {
-    kalenderAusrichtung = ausrichtungAus(ausrichtung);
+    textfolieAusrichtungSetzen(Textfolienart::Kalender, ausrichtung);
 }
 
 // --- Backgrounds ---------------------------------------------------------
 
-DisplayWindow::TextHintergrund DisplayWindow::versHintergrund()
-{
-    return {versSeite, versHintergrundLabel, &versHintergrundTyp, &versHintergrundBild};
-}
-
-DisplayWindow::TextHintergrund DisplayWindow::liedHintergrund()
-{
-    return {liedSeite, liedHintergrundLabel, &liedHintergrundTyp, &liedHintergrundBild};
-}
-
-DisplayWindow::TextHintergrund DisplayWindow::vermeldungHintergrund()
-{
-    return {vermeldungSeite, vermeldungHintergrundLabel, &vermeldungHintergrundTyp, &vermeldungHintergrundBild};
-}
-
-DisplayWindow::TextHintergrund DisplayWindow::kalenderHintergrund()
-{
-    return {kalenderSeite, kalenderHintergrundLabel, &kalenderHintergrundTyp, &kalenderHintergrundBild};
-}
-
 void DisplayWindow::bibeltextHintergrundSetzen(const QString& typ, const QColor& farbe, const MediaObject& bild)
 {
-    textHintergrundSetzen(versHintergrund(), typ, farbe, bild);
+    textHintergrundSetzen(textfolie(Textfolienart::Bibeltext).hintergrund, typ, farbe, bild);
 }
 
 void DisplayWindow::liedtextHintergrundSetzen(const QString& typ, const QColor& farbe, const MediaObject& bild)
 {
-    textHintergrundSetzen(liedHintergrund(), typ, farbe, bild);
+    textHintergrundSetzen(textfolie(Textfolienart::Liedtext).hintergrund, typ, farbe, bild);
 }
 
 void DisplayWindow::vermeldungHintergrundSetzen(const QString& typ, const QColor& farbe, const MediaObject& bild)
 {
-    textHintergrundSetzen(vermeldungHintergrund(), typ, farbe, bild);
+    textHintergrundSetzen(textfolie(Textfolienart::Vermeldung).hintergrund, typ, farbe, bild);
 }
 
 void DisplayWindow::kalenderHintergrundSetzen(const QString& typ, const QColor& farbe, const MediaObject& bild)
 {
-    textHintergrundSetzen(kalenderHintergrund(), typ, farbe, bild);
+    textHintergrundSetzen(textfolie(Textfolienart::Kalender).hintergrund, typ, farbe, bild);
 }
 
 void DisplayWindow::textHintergrundSetzen(TextHintergrund h, const QString& typ, const QColor& farbe,

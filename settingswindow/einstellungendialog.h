@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include "database/kalenderanzeigeeinstellungen.h"
+#include "database/textfoliendarstellung.h"
 
 #include <functional>
 #include <optional>
@@ -222,11 +223,30 @@ private:
     QSpinBox* mindestgroesseFeld(QWidget* eltern, const QString& name, int wert);
     QFontComboBox* schriftAuswahlErstellen(QWidget* eltern, const QString& name, const QString& familie);
     QHBoxLayout* farbZeileBauen(QWidget* eltern, const QString& name, QLabel** feld, QPushButton** knopf);
-    void textZeilenHinzufuegen(QFormLayout* form, const QString& name, TextZeilen& zeilen, const QString& familie,
-                               const QString& farbe, const QString& ausrichtung);
-    QGroupBox* hintergrundGruppeBauen(QWidget* eltern, const QString& name, const QString& titel,
-                                      const QString& hinweis, HintergrundZeilen& zeilen, const QString& art,
-                                      const QString& farbe, const QString& pfad);
+    // One kind of text slide as its page shows it: the prefix of its
+    // controls' names, its rows and the slots of its buttons. The four
+    // pages build, fill and wire what the kinds share through it, from the
+    // look the kind has stored (Database::textfolienDarstellung).
+    struct Textfolienseite
+    {
+        QString name;
+        TextZeilen* text = nullptr;
+        HintergrundZeilen* hintergrund = nullptr;
+        void (EinstellungenDialog::*farbeWaehlen)() = nullptr;
+        void (EinstellungenDialog::*hintergrundFarbeWaehlen)() = nullptr;
+        void (EinstellungenDialog::*hintergrundTypGewechselt)(int) = nullptr;
+        void (EinstellungenDialog::*hintergrundBildDurchsuchen)() = nullptr;
+        void (EinstellungenDialog::*hintergrundRegel)() = nullptr;
+    };
+    Textfolienseite textfolienseite(Textfolienart art);
+    // The row "Mindestschriftgröße:" of a kind.
+    void textfolieGroesseBauen(Textfolienart art, QFormLayout* form, const TextfolienDarstellung& d);
+    // Its rows of font, text colour and alignment.
+    void textfolieSchriftBauen(Textfolienart art, QFormLayout* form, const TextfolienDarstellung& d);
+    // Its own background: the group with kind, colour and picture, wired,
+    // with the enabling rule applied.
+    QGroupBox* textfolieHintergrundBauen(Textfolienart art, QWidget* eltern, const QString& titel,
+                                         const QString& hinweis, const TextfolienDarstellung& d);
     static void hintergrundRegelAnwenden(const HintergrundZeilen& zeilen);
     bool farbeWaehlen(QColor* farbe, const QString& titel);
     bool bildWaehlen(QString* pfad, QLineEdit* feld, const QString& titel, const QString& filter);

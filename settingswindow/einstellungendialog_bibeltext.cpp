@@ -29,21 +29,17 @@ QWidget* EinstellungenDialog::bibeltextSeiteBauen()
                                  "dass der Vers 80-90% des Bildschirms ausfüllt. Der folgende Wert ist nur die "
                                  "Untergrenze, unter die dabei nie gegangen wird - auch nicht bei sehr vielen "
                                  "ausgewählten Versen auf einmal.")));
-    bibeltext.mindestgroesse = mindestgroesseFeld(darstellung, QStringLiteral("bibeltextMindestgroesse"),
-                                                  datenbank->einstellungBibeltextMindestSchriftgroesse());
-    form->addRow(tr("Mindestschriftgröße:"), bibeltext.mindestgroesse);
-    textZeilenHinzufuegen(form, QStringLiteral("bibeltext"), bibeltext, datenbank->einstellungBibeltextSchriftart(),
-                          datenbank->einstellungBibeltextTextfarbe(), datenbank->einstellungBibeltextAusrichtung());
+    const TextfolienDarstellung d = textfolienDarstellungLesen(*datenbank, Textfolienart::Bibeltext);
+    textfolieGroesseBauen(Textfolienart::Bibeltext, form, d);
+    textfolieSchriftBauen(Textfolienart::Bibeltext, form, d);
     bibeltextSchatten = kasten(darstellung, QStringLiteral("bibeltextSchatten"),
                                tr("Text mit Schatten hinterlegen (für bessere Lesbarkeit)"),
                                datenbank->einstellungBibeltextTextschatten());
     form->addRow(bibeltextSchatten);
 
-    QGroupBox* hintergrund = hintergrundGruppeBauen(
-            seite, QStringLiteral("bibeltextHintergrund"), tr("Bibeltext-Hintergrund"),
-            tr("Eigener Hintergrund nur für die Bibelvers-Anzeige, unabhängig vom Standard-Hintergrund oben."),
-            bibeltextHintergrund, datenbank->einstellungBibeltextHintergrundTyp(),
-            datenbank->einstellungBibeltextHintergrundFarbe(), datenbank->einstellungBibeltextHintergrundBildPfad());
+    QGroupBox* hintergrund = textfolieHintergrundBauen(
+            Textfolienart::Bibeltext, seite, tr("Bibeltext-Hintergrund"),
+            tr("Eigener Hintergrund nur für die Bibelvers-Anzeige, unabhängig vom Standard-Hintergrund oben."), d);
     reiter->addTab(reiterMitGruppen(reiter, {darstellung, hintergrund}), tr("Verstext und Hintergrund"));
 
     auto* referenz = new QGroupBox(tr("Referenzzeile des Bibeltextes"), seite);
@@ -110,19 +106,11 @@ QWidget* EinstellungenDialog::bibeltextSeiteBauen()
                "des Buchs sind die Grenzen. Aus: Es wird ein Kapitel nach dem anderen gezeigt.")));
     reiter->addTab(reiterMitGruppen(reiter, {bedienung}), tr("Bedienung"));
 
-    connect(bibeltext.farbknopf, &QPushButton::clicked, this, &EinstellungenDialog::onFarbeWaehlen);
-    connect(bibeltextHintergrund.farbknopf, &QPushButton::clicked, this,
-            &EinstellungenDialog::onHintergrundFarbeWaehlen);
-    connect(bibeltextHintergrund.art, &QComboBox::currentIndexChanged, this,
-            &EinstellungenDialog::onHintergrundTypGewechselt);
-    connect(bibeltextHintergrund.durchsuchen, &QPushButton::clicked, this,
-            &EinstellungenDialog::onBibeltextHintergrundBildDurchsuchen);
     connect(referenzFarbknopf, &QPushButton::clicked, this, &EinstellungenDialog::onReferenzFarbeWaehlen);
     connect(referenzSchriftWieVers, &QCheckBox::toggled, referenzSchrift, &QWidget::setDisabled);
     connect(referenzFarbeWieVers, &QCheckBox::toggled, referenzFarbknopf, &QWidget::setDisabled);
     referenzSchrift->setDisabled(referenzSchriftWieVers->isChecked());
     referenzFarbknopf->setDisabled(referenzFarbeWieVers->isChecked());
-    hintergrundUnterelementeAktualisieren();
     return seite;
 }
 

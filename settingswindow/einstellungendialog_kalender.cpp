@@ -137,11 +137,9 @@ QWidget* EinstellungenDialog::kalenderSchriftReiterBauen(QWidget* eltern, const 
                                    "dieser Seite, das Monatskürzel, die Gruppierung nach Tagen und der Reiter "
                                    "„Kacheln“ wirken dann nicht. Weiter gelten „Ort anzeigen“ und auf der Termin-Folie "
                                    "Kategorie, Beschreibung und Endzeit."));
-    kalender.mindestgroesse = mindestgroesseFeld(darstellung, QStringLiteral("kalenderMindestgroesse"),
-                                                 datenbank->einstellungKalenderMindestSchriftgroesse());
-    form->addRow(tr("Mindestschriftgröße:"), kalender.mindestgroesse);
-    textZeilenHinzufuegen(form, QStringLiteral("kalender"), kalender, datenbank->einstellungKalenderSchriftart(),
-                          datenbank->einstellungKalenderTextfarbe(), datenbank->einstellungKalenderAusrichtung());
+    const TextfolienDarstellung d = textfolienDarstellungLesen(*datenbank, Textfolienart::Kalender);
+    textfolieGroesseBauen(Textfolienart::Kalender, form, d);
+    textfolieSchriftBauen(Textfolienart::Kalender, form, d);
     kalenderEndzeit = kasten(darstellung, QStringLiteral("kalenderEndzeit"),
                              tr("Endzeit mit anzeigen (z. B. \"14:00 - 15:30 Uhr\")"),
                              datenbank->einstellungKalenderEndzeitAnzeigen());
@@ -152,21 +150,11 @@ QWidget* EinstellungenDialog::kalenderSchriftReiterBauen(QWidget* eltern, const 
     form->addRow(hinweisLabel(tr("Das Kürzel richtet sich nach der eingestellten Sprache der Oberfläche. Es gilt für "
                                  "die Terminliste, die Kacheln und die Kopfzeile der Tageskacheln.")));
 
-    QGroupBox* hintergrund = hintergrundGruppeBauen(
-            eltern, QStringLiteral("kalenderHintergrund"), tr("Kalender-Hintergrund"),
+    QGroupBox* hintergrund = textfolieHintergrundBauen(
+            Textfolienart::Kalender, eltern, tr("Kalender-Hintergrund"),
             tr("Eigener Hintergrund nur für die Kalender-Anzeige, unabhängig vom Standard-Hintergrund und von "
                "Bibeltext/Liedtext/Vermeldungen oben."),
-            kalenderHintergrund, datenbank->einstellungKalenderHintergrundTyp(),
-            datenbank->einstellungKalenderHintergrundFarbe(), datenbank->einstellungKalenderHintergrundBildPfad());
-
-    connect(kalender.farbknopf, &QPushButton::clicked, this, &EinstellungenDialog::onKalenderFarbeWaehlen);
-    connect(kalenderHintergrund.farbknopf, &QPushButton::clicked, this,
-            &EinstellungenDialog::onKalenderHintergrundFarbeWaehlen);
-    connect(kalenderHintergrund.art, &QComboBox::currentIndexChanged, this,
-            &EinstellungenDialog::onKalenderHintergrundTypGewechselt);
-    connect(kalenderHintergrund.durchsuchen, &QPushButton::clicked, this,
-            &EinstellungenDialog::onKalenderHintergrundBildDurchsuchen);
-    kalenderHintergrundUnterelementeAktualisieren();
+            d);
     return reiterMitGruppen(eltern, {darstellung, hintergrund});
 }
 

@@ -90,24 +90,59 @@ QHBoxLayout* EinstellungenDialog::farbZeileBauen(QWidget* eltern, const QString&
     return zeile;
 }
 
-void EinstellungenDialog::textZeilenHinzufuegen(QFormLayout* form, const QString& name, TextZeilen& zeilen,
-                                                const QString& familie, const QString& farbe,
-                                                const QString& ausrichtung)
+EinstellungenDialog::Textfolienseite EinstellungenDialog::textfolienseite(Textfolienart art)
 {
-    QWidget* eltern = form->parentWidget();
-    zeilen.schrift = schriftAuswahlErstellen(eltern, name + QStringLiteral("Schrift"), familie);
-    form->addRow(tr("Schriftart:"), zeilen.schrift);
-    zeilen.farbe = farbeLesen(farbe, Qt::white);
-    form->addRow(tr("Textfarbe:"), farbZeileBauen(eltern, name + QStringLiteral("Farbe"), &zeilen.farbfeld,
-                                                  &zeilen.farbknopf));
-    farbfeldMalen(zeilen.farbfeld, zeilen.farbe);
-    form->addRow(tr("Ausrichtung:"), ausrichtungsAuswahlErstellen(ausrichtung, &zeilen.ausrichtung));
+    using D = EinstellungenDialog;
+    switch (art) {
+    case Textfolienart::Bibeltext:
+        return {QStringLiteral("bibeltext"), &bibeltext, &bibeltextHintergrund, &D::onFarbeWaehlen,
+                &D::onHintergrundFarbeWaehlen, &D::onHintergrundTypGewechselt,
+                &D::onBibeltextHintergrundBildDurchsuchen, &D::hintergrundUnterelementeAktualisieren};
+    case Textfolienart::Liedtext:
+        return {QStringLiteral("liedtext"), &liedtext, &liedtextHintergrund, &D::onLiedtextFarbeWaehlen,
+                &D::onLiedtextHintergrundFarbeWaehlen, &D::onLiedtextHintergrundTypGewechselt,
+                &D::onLiedtextHintergrundBildDurchsuchen, &D::liedtextHintergrundUnterelementeAktualisieren};
+    case Textfolienart::Vermeldung:
+        return {QStringLiteral("vermeldung"), &vermeldung, &vermeldungHintergrund, &D::onVermeldungFarbeWaehlen,
+                &D::onVermeldungHintergrundFarbeWaehlen, &D::onVermeldungHintergrundTypGewechselt,
+                &D::onVermeldungHintergrundBildDurchsuchen, &D::vermeldungHintergrundUnterelementeAktualisieren};
+    case Textfolienart::Kalender:
+        break;
+    }
+    return {QStringLiteral("kalender"), &kalender, &kalenderHintergrund, &D::onKalenderFarbeWaehlen,
+            &D::onKalenderHintergrundFarbeWaehlen, &D::onKalenderHintergrundTypGewechselt,
+            &D::onKalenderHintergrundBildDurchsuchen, &D::kalenderHintergrundUnterelementeAktualisieren};
 }
 
-QGroupBox* EinstellungenDialog::hintergrundGruppeBauen(QWidget* eltern, const QString& name, const QString& titel,
-                                                       const QString& hinweis, HintergrundZeilen& zeilen,
-                                                       const QString& art, const QString& farbe, const QString& pfad)
+void EinstellungenDialog::textfolieGroesseBauen(Textfolienart art, QFormLayout* form, const TextfolienDarstellung& d)
 {
+    const Textfolienseite s = textfolienseite(art);
+    s.text->mindestgroesse = mindestgroesseFeld(form->parentWidget(), s.name + QStringLiteral("Mindestgroesse"),
+                                                d.mindestPx);
+    form->addRow(tr("Mindestschriftgröße:"), s.text->mindestgroesse);
+}
+
+void EinstellungenDialog::textfolieSchriftBauen(Textfolienart art, QFormLayout* form, const TextfolienDarstellung& d)
+{
+    const Textfolienseite s = textfolienseite(art);
+    TextZeilen& zeilen = *s.text;
+    QWidget* eltern = form->parentWidget();
+    zeilen.schrift = schriftAuswahlErstellen(eltern, s.name + QStringLiteral("Schrift"), d.schriftart);
+    form->addRow(tr("Schriftart:"), zeilen.schrift);
+    zeilen.farbe = farbeLesen(d.textfarbe, Qt::white);
+    form->addRow(tr("Textfarbe:"), farbZeileBauen(eltern, s.name + QStringLiteral("Farbe"), &zeilen.farbfeld,
+                                                  &zeilen.farbknopf));
+    farbfeldMalen(zeilen.farbfeld, zeilen.farbe);
+    form->addRow(tr("Ausrichtung:"), ausrichtungsAuswahlErstellen(d.ausrichtung, &zeilen.ausrichtung));
+    connect(zeilen.farbknopf, &QPushButton::clicked, this, s.farbeWaehlen);
+}
+
+QGroupBox* EinstellungenDialog::textfolieHintergrundBauen(Textfolienart art, QWidget* eltern, const QString& titel,
+                                                          const QString& hinweis, const TextfolienDarstellung& d)
+{
+    const Textfolienseite s = textfolienseite(art);
+    HintergrundZeilen& zeilen = *s.hintergrund;
+    const QString name = s.name + QStringLiteral("Hintergrund");
     auto* gruppe = new QGroupBox(titel, eltern);
     QFormLayout* form = gruppenForm(gruppe);
     form->addRow(hinweisLabel(hinweis));
@@ -117,17 +152,17 @@ QGroupBox* EinstellungenDialog::hintergrundGruppeBauen(QWidget* eltern, const QS
     zeilen.art->addItem(tr("Kein eigener Hintergrund (Standard-Hintergrund/Schwarz)"), QStringLiteral("keiner"));
     zeilen.art->addItem(tr("Einfarbig"), QStringLiteral("farbe"));
     zeilen.art->addItem(tr("Bild"), QStringLiteral("bild"));
-    zeilen.art->setCurrentIndex(zeilen.art->findData(art));
+    zeilen.art->setCurrentIndex(zeilen.art->findData(d.hintergrundTyp));
     form->addRow(tr("Art:"), zeilen.art);
 
-    zeilen.farbe = farbeLesen(farbe, Qt::black);
+    zeilen.farbe = farbeLesen(d.hintergrundFarbe, Qt::black);
     form->addRow(tr("Farbe:"), farbZeileBauen(gruppe, name + QStringLiteral("Farbe"), &zeilen.farbfeld,
                                               &zeilen.farbknopf));
     farbfeldMalen(zeilen.farbfeld, zeilen.farbe);
 
-    zeilen.bildpfad = pfad;
+    zeilen.bildpfad = d.hintergrundBildPfad;
     auto* bildZeile = new QHBoxLayout;
-    zeilen.bildfeld = new QLineEdit(pfad, gruppe);
+    zeilen.bildfeld = new QLineEdit(d.hintergrundBildPfad, gruppe);
     zeilen.bildfeld->setObjectName(name + QStringLiteral("Bild"));
     zeilen.bildfeld->setReadOnly(true);
     zeilen.bildfeld->setPlaceholderText(tr("(kein Bild ausgewählt)"));
@@ -136,6 +171,11 @@ QGroupBox* EinstellungenDialog::hintergrundGruppeBauen(QWidget* eltern, const QS
     bildZeile->addWidget(zeilen.bildfeld, 1);
     bildZeile->addWidget(zeilen.durchsuchen);
     form->addRow(tr("Bild:"), bildZeile);
+
+    connect(zeilen.farbknopf, &QPushButton::clicked, this, s.hintergrundFarbeWaehlen);
+    connect(zeilen.art, &QComboBox::currentIndexChanged, this, s.hintergrundTypGewechselt);
+    connect(zeilen.durchsuchen, &QPushButton::clicked, this, s.hintergrundBildDurchsuchen);
+    (this->*s.hintergrundRegel)();
     return gruppe;
 }
 
@@ -169,11 +209,9 @@ QWidget* EinstellungenDialog::liedtextSeiteBauen()
     form->addRow(hinweisLabel(tr("Eigene Schrifteinstellungen für die Liedtext-Anzeige, unabhängig von der "
                                  "Bibeltext-Darstellung oben. Die tatsächliche Schriftgröße wird automatisch "
                                  "berechnet, der folgende Wert ist nur die Untergrenze.")));
-    liedtext.mindestgroesse = mindestgroesseFeld(darstellung, QStringLiteral("liedtextMindestgroesse"),
-                                                 datenbank->einstellungLiedtextMindestSchriftgroesse());
-    form->addRow(tr("Mindestschriftgröße:"), liedtext.mindestgroesse);
-    textZeilenHinzufuegen(form, QStringLiteral("liedtext"), liedtext, datenbank->einstellungLiedtextSchriftart(),
-                          datenbank->einstellungLiedtextTextfarbe(), datenbank->einstellungLiedtextAusrichtung());
+    const TextfolienDarstellung d = textfolienDarstellungLesen(*datenbank, Textfolienart::Liedtext);
+    textfolieGroesseBauen(Textfolienart::Liedtext, form, d);
+    textfolieSchriftBauen(Textfolienart::Liedtext, form, d);
     liedtextUrheberzeile = new QCheckBox(tr("Urheberzeile auf der letzten Folie anzeigen"), darstellung);
     liedtextUrheberzeile->setObjectName(QStringLiteral("liedtextUrheberzeile"));
     liedtextUrheberzeile->setToolTip(tr("Zeigt die Urheberrechtsangabe eines Liedes klein am unteren Rand seiner "
@@ -183,22 +221,12 @@ QWidget* EinstellungenDialog::liedtextSeiteBauen()
     form->addRow(tr("Urheberrecht:"), liedtextUrheberzeile);
     layout->addWidget(darstellung);
 
-    layout->addWidget(hintergrundGruppeBauen(
-            seite, QStringLiteral("liedtextHintergrund"), tr("Liedtext-Hintergrund"),
+    layout->addWidget(textfolieHintergrundBauen(
+            Textfolienart::Liedtext, seite, tr("Liedtext-Hintergrund"),
             tr("Eigener Hintergrund nur für die Liedtext-Anzeige, unabhängig vom Standard-Hintergrund und vom "
                "Bibeltext-Hintergrund oben."),
-            liedtextHintergrund, datenbank->einstellungLiedtextHintergrundTyp(),
-            datenbank->einstellungLiedtextHintergrundFarbe(), datenbank->einstellungLiedtextHintergrundBildPfad()));
+            d));
     layout->addStretch(1);
-
-    connect(liedtext.farbknopf, &QPushButton::clicked, this, &EinstellungenDialog::onLiedtextFarbeWaehlen);
-    connect(liedtextHintergrund.farbknopf, &QPushButton::clicked, this,
-            &EinstellungenDialog::onLiedtextHintergrundFarbeWaehlen);
-    connect(liedtextHintergrund.art, &QComboBox::currentIndexChanged, this,
-            &EinstellungenDialog::onLiedtextHintergrundTypGewechselt);
-    connect(liedtextHintergrund.durchsuchen, &QPushButton::clicked, this,
-            &EinstellungenDialog::onLiedtextHintergrundBildDurchsuchen);
-    liedtextHintergrundUnterelementeAktualisieren();
     return seite;
 }
 
@@ -257,9 +285,8 @@ QWidget* EinstellungenDialog::vermeldungSeiteBauen()
                                 tr("Das Ausgabe-Design „%1“ ist gewählt: Es zeichnet die Vermeldungen in seinem "
                                    "eigenen Aussehen. Mindest- und Höchstschriftgröße, Schriftart, Textfarbe, "
                                    "Ausrichtung und Hintergrund dieser Seite wirken dann nicht."));
-    vermeldung.mindestgroesse = mindestgroesseFeld(darstellung, QStringLiteral("vermeldungMindestgroesse"),
-                                                   datenbank->einstellungVermeldungMindestSchriftgroesse());
-    form->addRow(tr("Mindestschriftgröße:"), vermeldung.mindestgroesse);
+    const TextfolienDarstellung d = textfolienDarstellungLesen(*datenbank, Textfolienart::Vermeldung);
+    textfolieGroesseBauen(Textfolienart::Vermeldung, form, d);
     // The two bounds are left as set: a maximum below the minimum is the
     // output's matter, and the tool tip tells the rule.
     vermeldungHoechstgroesse = new QSpinBox(darstellung);
@@ -272,27 +299,15 @@ QWidget* EinstellungenDialog::vermeldungSeiteBauen()
                                             "der Wert unter der Mindestgröße, gilt die Mindestgröße."));
     vermeldungHoechstgroesse->setValue(datenbank->einstellungVermeldungHoechstSchriftgroesse());
     form->addRow(tr("Höchstschriftgröße:"), vermeldungHoechstgroesse);
-    textZeilenHinzufuegen(form, QStringLiteral("vermeldung"), vermeldung, datenbank->einstellungVermeldungSchriftart(),
-                          datenbank->einstellungVermeldungTextfarbe(), datenbank->einstellungVermeldungAusrichtung());
+    textfolieSchriftBauen(Textfolienart::Vermeldung, form, d);
     layout->addWidget(darstellung);
 
-    layout->addWidget(hintergrundGruppeBauen(
-            seite, QStringLiteral("vermeldungHintergrund"), tr("Vermeldungs-Hintergrund"),
+    layout->addWidget(textfolieHintergrundBauen(
+            Textfolienart::Vermeldung, seite, tr("Vermeldungs-Hintergrund"),
             tr("Eigener Hintergrund nur für die Vermeldungs-Anzeige, unabhängig vom Standard-Hintergrund und von "
                "Bibeltext/Liedtext oben."),
-            vermeldungHintergrund, datenbank->einstellungVermeldungHintergrundTyp(),
-            datenbank->einstellungVermeldungHintergrundFarbe(),
-            datenbank->einstellungVermeldungHintergrundBildPfad()));
+            d));
     layout->addStretch(1);
-
-    connect(vermeldung.farbknopf, &QPushButton::clicked, this, &EinstellungenDialog::onVermeldungFarbeWaehlen);
-    connect(vermeldungHintergrund.farbknopf, &QPushButton::clicked, this,
-            &EinstellungenDialog::onVermeldungHintergrundFarbeWaehlen);
-    connect(vermeldungHintergrund.art, &QComboBox::currentIndexChanged, this,
-            &EinstellungenDialog::onVermeldungHintergrundTypGewechselt);
-    connect(vermeldungHintergrund.durchsuchen, &QPushButton::clicked, this,
-            &EinstellungenDialog::onVermeldungHintergrundBildDurchsuchen);
-    vermeldungHintergrundUnterelementeAktualisieren();
     return seite;
 }
 

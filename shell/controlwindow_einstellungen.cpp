@@ -135,9 +135,8 @@ void ControlWindow::bibeltextSchriftEinstellungenAufDisplayWindowAnwenden()
 {
     if (!displayWindow)
         return;
-    displayWindow->bibeltextSchriftEinstellungenSetzen(datenbank->einstellungBibeltextMindestSchriftgroesse(),
-                                                       datenbank->einstellungBibeltextSchriftart(),
-                                                       farbeAus(datenbank->einstellungBibeltextTextfarbe()));
+    displayWindow->textfolieDarstellungSetzen(Textfolienart::Bibeltext,
+                                              textfolienDarstellungLesen(*datenbank, Textfolienart::Bibeltext));
     ZusatzzeilenDarstellung referenz;
     referenz.groesse = datenbank->einstellungBibeltextReferenzGroesse();
     referenz.schriftart = datenbank->einstellungBibeltextReferenzSchriftart();
@@ -146,10 +145,6 @@ void ControlWindow::bibeltextSchriftEinstellungenAufDisplayWindowAnwenden()
     referenz.farbe = referenzFarbe.isEmpty() ? QColor() : farbeAus(referenzFarbe);
     referenz.kursiv = datenbank->einstellungBibeltextReferenzKursiv();
     displayWindow->bibeltextReferenzDarstellungSetzen(datenbank->einstellungBibeltextReferenzKuerzelZeigen(), referenz);
-    displayWindow->bibeltextAusrichtungSetzen(datenbank->einstellungBibeltextAusrichtung());
-    displayWindow->bibeltextHintergrundSetzen(datenbank->einstellungBibeltextHintergrundTyp(),
-                                              farbeAus(datenbank->einstellungBibeltextHintergrundFarbe()),
-                                              dateiMedienobjekt(datenbank->einstellungBibeltextHintergrundBildPfad()));
     displayWindow->bibeltextTextschattenSetzen(datenbank->einstellungBibeltextTextschatten());
 }
 
@@ -157,13 +152,8 @@ void ControlWindow::liedtextEinstellungenAufDisplayWindowAnwenden()
 {
     if (!displayWindow)
         return;
-    displayWindow->liedtextSchriftEinstellungenSetzen(datenbank->einstellungLiedtextMindestSchriftgroesse(),
-                                                      datenbank->einstellungLiedtextSchriftart());
-    displayWindow->liedtextTextfarbeSetzen(farbeAus(datenbank->einstellungLiedtextTextfarbe()));
-    displayWindow->liedtextAusrichtungSetzen(datenbank->einstellungLiedtextAusrichtung());
-    displayWindow->liedtextHintergrundSetzen(datenbank->einstellungLiedtextHintergrundTyp(),
-                                             farbeAus(datenbank->einstellungLiedtextHintergrundFarbe()),
-                                             dateiMedienobjekt(datenbank->einstellungLiedtextHintergrundBildPfad()));
+    displayWindow->textfolieDarstellungSetzen(Textfolienart::Liedtext,
+                                              textfolienDarstellungLesen(*datenbank, Textfolienart::Liedtext));
 }
 
 void ControlWindow::vermeldungEinstellungenAufDisplayWindowAnwenden()
@@ -184,10 +174,8 @@ void ControlWindow::kalenderEinstellungenAufDisplayWindowAnwenden()
 {
     if (!displayWindow)
         return;
-    displayWindow->kalenderSchriftEinstellungenSetzen(datenbank->einstellungKalenderMindestSchriftgroesse(),
-                                                      datenbank->einstellungKalenderSchriftart());
-    displayWindow->kalenderTextfarbeSetzen(farbeAus(datenbank->einstellungKalenderTextfarbe()));
-    displayWindow->kalenderAusrichtungSetzen(datenbank->einstellungKalenderAusrichtung());
+    displayWindow->textfolieDarstellungSetzen(Textfolienart::Kalender,
+                                              textfolienDarstellungLesen(*datenbank, Textfolienart::Kalender));
     displayWindow->kalenderEndzeitAnzeigenSetzen(datenbank->einstellungKalenderEndzeitAnzeigen());
     const KalenderAnzeigeEinstellungen kalender = datenbank->kalenderEinstellungen();
     displayWindow->kalenderFeldEinstellungenSetzen(kalender.kategorieAnzeigen, kalender.ortAnzeigen,
@@ -195,9 +183,6 @@ void ControlWindow::kalenderEinstellungenAufDisplayWindowAnwenden()
                                                    kalender.nachTagenGruppieren);
     displayWindow->kalenderKachelEinstellungenSetzen(kalender);
     displayWindow->kalenderSpracheSetzen(datenbank->einstellungSprache());
-    displayWindow->kalenderHintergrundSetzen(datenbank->einstellungKalenderHintergrundTyp(),
-                                             farbeAus(datenbank->einstellungKalenderHintergrundFarbe()),
-                                             dateiMedienobjekt(datenbank->einstellungKalenderHintergrundBildPfad()));
 }
 
 void ControlWindow::designsetAufDisplayWindowAnwenden()

@@ -1,5 +1,6 @@
 #include "database/database.h"
 #include "database/einstellungsspalte.h"
+#include "database/textfoliendarstellung.h"
 #include "database/transaktion.h"
 #include "shell/skin.h"
 #include "support/sqlsonde.h"
@@ -966,6 +967,81 @@ private slots:
         b.schriftgroesse = 44;
         QVERIFY(t->bauchbindeDarstellungSetzen(b));
         QCOMPARE(felder(t->bauchbindeDarstellung()), felder(b));
+    }
+
+    // The look of each kind of text slide, read whole, holds that kind's
+    // columns and no other kind's: every kind is written with values of
+    // its own, then each is read back.
+    void textfolienDarstellungJeArt()
+    {
+        TestDatenbank t;
+        QVERIFY(t.offen());
+        // A fresh file: the getters' defaults, left-aligned appointments.
+        const TextfolienDarstellung frisch = textfolienDarstellungLesen(t.db(), Textfolienart::Kalender);
+        QCOMPARE(frisch.ausrichtung, QStringLiteral("links"));
+        QCOMPARE(textfolienDarstellungLesen(t.db(), Textfolienart::Liedtext).ausrichtung, QStringLiteral("zentriert"));
+        QCOMPARE(frisch.mindestPx, 24);
+
+        const QList<Textfolienart> arten{Textfolienart::Bibeltext, Textfolienart::Liedtext, Textfolienart::Vermeldung,
+                                         Textfolienart::Kalender};
+        auto erwartet = [](int i) {
+            TextfolienDarstellung d;
+            d.mindestPx = 30 + i;
+            d.schriftart = QStringLiteral("Schrift %1").arg(i);
+            d.textfarbe = QStringLiteral("#0000%1").arg(i + 10);
+            d.ausrichtung = i % 2 ? QStringLiteral("rechts") : QStringLiteral("links");
+            d.hintergrundTyp = i % 2 ? QStringLiteral("bild") : QStringLiteral("farbe");
+            d.hintergrundFarbe = QStringLiteral("#00%100").arg(i + 10);
+            d.hintergrundBildPfad = QStringLiteral("/bilder/%1.png").arg(i);
+            return d;
+        };
+        Database& db = t.db();
+        for (int i = 0; i < arten.size(); ++i) {
+            const TextfolienDarstellung d = erwartet(i);
+            bool ok = true;
+            switch (arten.at(i)) {
+            case Textfolienart::Bibeltext:
+                ok = db.einstellungBibeltextMindestSchriftgroesseSetzen(d.mindestPx)
+                     && db.einstellungBibeltextSchriftartSetzen(d.schriftart)
+                     && db.einstellungBibeltextTextfarbeSetzen(d.textfarbe)
+                     && db.einstellungBibeltextAusrichtungSetzen(d.ausrichtung)
+                     && db.einstellungBibeltextHintergrundTypSetzen(d.hintergrundTyp)
+                     && db.einstellungBibeltextHintergrundFarbeSetzen(d.hintergrundFarbe)
+                     && db.einstellungBibeltextHintergrundBildPfadSetzen(d.hintergrundBildPfad);
+                break;
+            case Textfolienart::Liedtext:
+                ok = db.einstellungLiedtextMindestSchriftgroesseSetzen(d.mindestPx)
+                     && db.einstellungLiedtextSchriftartSetzen(d.schriftart)
+                     && db.einstellungLiedtextTextfarbeSetzen(d.textfarbe)
+                     && db.einstellungLiedtextAusrichtungSetzen(d.ausrichtung)
+                     && db.einstellungLiedtextHintergrundTypSetzen(d.hintergrundTyp)
+                     && db.einstellungLiedtextHintergrundFarbeSetzen(d.hintergrundFarbe)
+                     && db.einstellungLiedtextHintergrundBildPfadSetzen(d.hintergrundBildPfad);
+                break;
+            case Textfolienart::Vermeldung:
+                ok = db.einstellungVermeldungDarstellungSetzen(d.hintergrundTyp, d.hintergrundFarbe,
+                                                               d.hintergrundBildPfad, d.mindestPx, d.schriftart)
+                     && db.einstellungVermeldungTextfarbeSetzen(d.textfarbe)
+                     && db.einstellungVermeldungAusrichtungSetzen(d.ausrichtung);
+                break;
+            case Textfolienart::Kalender:
+                ok = db.einstellungKalenderDarstellungSetzen(d.hintergrundTyp, d.hintergrundFarbe,
+                                                             d.hintergrundBildPfad, d.mindestPx, d.schriftart)
+                     && db.einstellungKalenderTextfarbeSetzen(d.textfarbe)
+                     && db.einstellungKalenderAusrichtungSetzen(d.ausrichtung);
+                break;
+            }
+            QVERIFY(ok);
+        }
+        auto alsText = [](const TextfolienDarstellung& d) {
+            return QStringList{QString::number(d.mindestPx), d.schriftart, d.textfarbe, d.ausrichtung,
+                               d.hintergrundTyp, d.hintergrundFarbe, d.hintergrundBildPfad};
+        };
+        for (int i = 0; i < arten.size(); ++i) {
+            QString fehler;
+            QCOMPARE(alsText(textfolienDarstellungLesen(t.db(), arten.at(i), &fehler)), alsText(erwartet(i)));
+            QVERIFY(fehler.isEmpty());
+        }
     }
 
     void zeitDarstellungNormalisiertBeimSchreiben()

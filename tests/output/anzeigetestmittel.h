@@ -3,6 +3,9 @@
 // Shared helpers of the output-window tests: a two-screen desktop for the
 // offscreen platform and media made at test time.
 
+#include "app/programmstart.h"
+
+#include <QApplication>
 #include <QColor>
 #include <QDir>
 #include <QFile>
@@ -17,6 +20,10 @@
 #include <QSize>
 #include <QStandardPaths>
 #include <QString>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTemporaryDir>
+#include <QTest>
 
 namespace Anzeigetest {
 
@@ -124,6 +131,24 @@ inline bool farbeNahe(const QColor& ist, const QColor& soll, int toleranz = 24)
 {
     return qAbs(ist.red() - soll.red()) <= toleranz && qAbs(ist.green() - soll.green()) <= toleranz
         && qAbs(ist.blue() - soll.blue()) <= toleranz;
+}
+
+// Runs the test object of type `Test` as the program starts: on a desktop
+// of the operator's full-HD screen and a projector of `beamerGroesse`, in
+// the environment the program's own start sets up before its application
+// object exists, with the style it uses. For tests that judge the pixels
+// the congregation sees.
+template <typename Test>
+int wieDasProgrammAusfuehren(int argc, char** argv, const QSize& beamerGroesse)
+{
+    QTemporaryDir konfiguration;
+    zweiBildschirmeEinrichten(konfiguration.path(), beamerGroesse);
+    vorDemAnwendungsobjekt();
+    QApplication app(argc, argv);
+    if (QStyle* stil = QStyleFactory::create(QStringLiteral("Fusion")))
+        QApplication::setStyle(stil);
+    Test test;
+    return QTest::qExec(&test, argc, argv);
 }
 
 } // namespace Anzeigetest

@@ -1,10 +1,10 @@
 #include "output/displaywindow.h"
 
 #include "app/strichbindung.h"
+#include "calendar/kalenderserie.h"
+#include "calendar/terminkachel.h"
 #include "design/designsetmaler.h"
 #include "design/designsetseite.h"
-#include "output/kalenderserie.h"
-#include "output/terminkachel.h"
 
 #include "anzeigetestmittel.h"
 
@@ -65,10 +65,13 @@ public:
     QList<QWidget*> reihen() const
     {
         QList<QWidget*> r;
-        for (QWidget* w : kalenderseite()->findChildren<QWidget*>(QStringLiteral("kachelReihe"), Qt::FindDirectChildrenOnly))
+        for (QWidget* w : kalenderseite()->findChildren<QWidget*>(QStringLiteral("kachelReihe")))
             r << w;
         return r;
     }
+    // The page's own labels: those of the list in layout order, or the
+    // headings and the last line of the tile view, which stand on the
+    // tiles' surface in the order they are made.
     QList<QLabel*> labels() const
     {
         QList<QLabel*> ergebnis;
@@ -76,6 +79,8 @@ public:
         for (int i = 0; i < l->count(); ++i) {
             if (auto* label = qobject_cast<QLabel*>(l->itemAt(i)->widget()))
                 ergebnis << label;
+            else if (QWidget* flaeche = l->itemAt(i)->widget())
+                ergebnis << flaeche->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
         }
         return ergebnis;
     }
@@ -214,6 +219,23 @@ QStringList kachelTexte(QWidget* seite)
 // below its last widget take.
 int freieHoehe(QWidget* traeger)
 {
+    if (!traeger->layout()) {
+        // Placed without a layout: a tile keeps as much room under its last
+        // line as its inner spacing above the first; the surface of the
+        // tiles has no margins of its own.
+        int oben = traeger->height();
+        int unten = 0;
+        for (QWidget* w : traeger->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!w->isVisibleTo(traeger))
+                continue;
+            oben = qMin(oben, w->geometry().top());
+            unten = qMax(unten, w->geometry().bottom() + 1);
+        }
+        if (unten < oben)
+            return traeger->height();
+        const bool kachel = qobject_cast<Terminkachel*>(traeger) != nullptr;
+        return kachel ? traeger->height() - unten - oben : traeger->height() - unten + oben;
+    }
     const QRect innen = traeger->contentsRect().marginsRemoved(traeger->layout()->contentsMargins());
     int oben = innen.bottom() + 1;
     int unten = innen.top();
@@ -238,12 +260,11 @@ QStringList gekuerztTrotzPlatz(QWidget& fenster, QWidget* seite)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     seite->layout()->activate();
     const QList<Terminkachel*> kacheln = seite->findChildren<Terminkachel*>();
-    for (Terminkachel* k : kacheln)
-        k->layout()->activate();
     QSet<int> reihen;
     for (Terminkachel* k : kacheln)
         reihen.insert(k->mapTo(seite, QPoint(0, 0)).y());
-    const int seitenFrei = freieHoehe(seite);
+    QWidget* flaeche = seite->findChild<QWidget*>(QStringLiteral("kachelFlaeche"));
+    const int seitenFrei = freieHoehe(flaeche ? flaeche : seite);
     QStringList fehler;
     for (QLabel* l : seite->findChildren<QLabel*>()) {
         if (!l->isVisibleTo(&fenster))
@@ -759,8 +780,12 @@ private slots:
         QCOMPARE(r.size(), 2);
         QCOMPARE(r.at(0)->findChildren<Terminkachel*>().size(), 3);
         QCOMPARE(r.at(1)->findChildren<Terminkachel*>().size(), 2);
-        QCOMPARE(w.kalenderseite()->layout()->itemAt(w.kalenderseite()->layout()->indexOf(r.at(1)))->alignment(),
-                 Qt::AlignHCenter);
+        // The short last row is centred on the page.
+        const int mitte = w.kalenderseite()->width() / 2;
+        for (QWidget* reihe : r) {
+            const QRect auf(reihe->mapTo(w.kalenderseite(), QPoint(0, 0)), reihe->size());
+            QVERIFY2(qAbs(auf.center().x() - mitte) <= 1, qPrintable(QString::number(auf.center().x())));
+        }
         const QList<QLabel*> erste = r.at(0)->findChildren<Terminkachel*>().at(0)->findChildren<QLabel*>();
         // A series tile names the date of its occurrence, not only the pattern.
         QCOMPARE(erste.at(0)->text(), QStringLiteral("SO 06.09. \u00B7 10:30"));
@@ -878,7 +903,8 @@ private slots:
         QCOMPARE(texte.size(), 1 + 6 * 2 + 1);
         QCOMPARE(texte.at(1), QStringLiteral("08:00"));
         QCOMPARE(texte.last(), QStringLiteral("… und 2 weitere Termine"));
-        QCOMPARE(w.labels().last()->text(), QStringLiteral("… und 2 weitere Termine"));
+        // Said once: the tile names them, no line under it repeats them.
+        QVERIFY(w.labels().isEmpty());
     }
 
     void gruppenNachKategorie()

@@ -678,14 +678,7 @@ private slots:
 // start-up code itself instead of QTest's plain one.
 int main(int argc, char** argv)
 {
-    QTemporaryDir konfiguration;
-    zweiBildschirmeEinrichten(konfiguration.path(), QSize(3840, 2160));
-    vorDemAnwendungsobjekt();
-    QApplication app(argc, argv);
-    if (QStyle* stil = QStyleFactory::create(QStringLiteral("Fusion")))
-        QApplication::setStyle(stil);
-    TstProjektortext test;
-    return QTest::qExec(&test, argc, argv);
+    return wieDasProgrammAusfuehren<TstProjektortext>(argc, argv, QSize(3840, 2160));
 }
 
 #include "tst_projektortext.moc"

@@ -1,4 +1,4 @@
-#include "output/zeilenmass.h"
+#include "calendar/zeilenmass.h"
 
 #include "output/textfolienmass.h"
 

@@ -1,6 +1,6 @@
-#include "output/kacheleinheiten.h"
+#include "calendar/kacheleinheiten.h"
 
-#include "output/kalenderserie.h"
+#include "calendar/kalenderserie.h"
 
 #include <QLocale>
 

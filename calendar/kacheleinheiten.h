@@ -1,7 +1,7 @@
 #pragma once
 
+#include "calendar/kachelplan.h"
 #include "database/kalenderereignisinfo.h"
-#include "output/kachelplan.h"
 
 #include <QDate>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "output/kachelplan.h"
+#include "calendar/kachelplan.h"
 
 QFont kachelschrift(const QString& familie, int px, bool fett, bool kursiv)
 {
@@ -48,6 +48,16 @@ int Kachelplan::gezeigteTermine() const
     for (const Kachelgruppe& g : gruppen) {
         for (const Kachel& k : g.kacheln)
             summe += k.termine;
+    }
+    return summe;
+}
+
+int Kachelplan::inKachelnGenannt() const
+{
+    int summe = 0;
+    for (const Kachelgruppe& g : gruppen) {
+        for (const Kachel& k : g.kacheln)
+            summe += k.ausgelassen;
     }
     return summe;
 }

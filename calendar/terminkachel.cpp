@@ -1,4 +1,4 @@
-#include "output/terminkachel.h"
+#include "calendar/terminkachel.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "output/kacheleinheiten.h"
-#include "output/kachelplan.h"
+#include "calendar/kacheleinheiten.h"
+#include "calendar/kachelplan.h"
 
 #include <QFont>
 #include <QHash>

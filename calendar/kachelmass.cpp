@@ -1,8 +1,8 @@
-#include "output/kachelmass.h"
+#include "calendar/kachelmass.h"
 
+#include "calendar/zeilenmass.h"
 #include "database/einstellungsrecords.h"
 #include "output/textfolienmass.h"
-#include "output/zeilenmass.h"
 
 #include <limits>
 

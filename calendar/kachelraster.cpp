@@ -1,7 +1,7 @@
-#include "output/kachelraster.h"
+#include "calendar/kachelraster.h"
 
-#include "output/kachelmass.h"
-#include "output/zeilenmass.h"
+#include "calendar/kachelmass.h"
+#include "calendar/zeilenmass.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "output/kacheleinheiten.h"
+#include "calendar/kacheleinheiten.h"
 
 #include <QList>
 #include <QString>

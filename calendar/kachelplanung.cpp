@@ -1,10 +1,10 @@
-#include "output/kachelplanung.h"
+#include "calendar/kachelplanung.h"
 
-#include "output/kacheleinheiten.h"
-#include "output/kachelmass.h"
-#include "output/kachelraster.h"
+#include "calendar/kacheleinheiten.h"
+#include "calendar/kachelmass.h"
+#include "calendar/kachelraster.h"
+#include "calendar/zeilenmass.h"
 #include "output/textfolienmass.h"
-#include "output/zeilenmass.h"
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -78,10 +78,10 @@ int spaltenbreite(const Lauf& l, int spalten)
 // hold a time line and a day heading at the calendar size, and most of the
 // words of the titles. Titles wrap inside their tiles, so a long title or a
 // few long words cost no column; such a word is broken inside its tile.
-int spaltenWaehlen(Lauf& l, Entwurf& e, const QStringList& titel)
+int spaltenWaehlen(Lauf& l, Entwurf& e, const QStringList& titel, int groesse)
 {
     int s = qBound(1, qMin(int(e.einheiten.size()), l.vorgaben.einstellungen.kachelSpaltenMax), 4);
-    const Kachelgroessen g = Kachelmass::groessen(l.familien, l.m);
+    const Kachelgroessen g = Kachelmass::groessen(l.familien, groesse);
     QHash<QString, int> woerter;
     int alle = 0;
     for (const QString& t : titel) {
@@ -109,7 +109,7 @@ int spaltenWaehlen(Lauf& l, Entwurf& e, const QStringList& titel)
 }
 
 // Units, groups, columns and the measures at one per-day limit.
-Entwurf anlegen(Lauf& l, int grenze)
+Entwurf anlegen(Lauf& l, int grenze, int spaltenPx = 0)
 {
     Entwurf e;
     e.grenze = grenze;
@@ -126,7 +126,7 @@ Entwurf anlegen(Lauf& l, int grenze)
     }
     e.zeiten = ohneDoppelte(e.zeiten);
     e.koepfe = ohneDoppelte(e.koepfe);
-    e.spalten = spaltenWaehlen(l, e, titel);
+    e.spalten = spaltenWaehlen(l, e, titel, spaltenPx > 0 ? spaltenPx : l.m);
     e.breite = spaltenbreite(l, e.spalten);
     e.titel = ohneDoppelte(titel);
     e.titelPx = l.m;
@@ -154,6 +154,24 @@ int erstePassende(const QList<int>& stufen, Passt passt)
             lo = mitte + 1;
     }
     return lo;
+}
+
+void seiteNutzen(Lauf& l, Entwurf& e);
+
+// The layout at one per-day limit and one title size: on the text area, or
+// on the page's whole height where the text area holds no tile.
+Entwurf entwerfenBei(Lauf& l, int grenze, int titelPx)
+{
+    // The columns follow the size the tiles take.
+    Entwurf e = anlegen(l, grenze, titelPx);
+    e.titelPx = titelPx;
+    e.planung = e.raster->planen(titelPx, l.H);
+    if (e.planung.summe() == 0 && l.seitenHoehe > l.H) {
+        e.planung = e.raster->planen(titelPx, l.seitenHoehe);
+        e.hoehe = l.seitenHoehe;
+    }
+    seiteNutzen(l, e);
+    return e;
 }
 
 // First as many tiles as possible, then as large as possible. A larger
@@ -209,8 +227,14 @@ void groesseSuchen(Lauf& l, Entwurf& e)
             }
         }
     }
-    // When a text would still be cut, the tiles may take the page's whole
-    // height inside its margins: nothing is cut while the page has room.
+    seiteNutzen(l, e);
+}
+
+// When a text would still be cut, the tiles may take the page's whole
+// height inside its margins: nothing is cut while the page has room.
+void seiteNutzen(Lauf& l, Entwurf& e)
+{
+    Kachelraster& r = *e.raster;
     if (l.seitenHoehe > e.hoehe) {
         int voll = 0;
         for (int nummer : r.gezeigt(e.planung.anzahlen))
@@ -232,11 +256,32 @@ Entwurf entwerfen(Lauf& l, int grenze)
     return e;
 }
 
-// At least one tile fits at the smallest size on the page's whole height.
-bool passtBeiKleinster(Lauf& l, int grenze)
+// At least one tile fits at title size `groesse` on the page's whole height,
+// in the columns for `spaltenPx` (the calendar size when 0).
+bool passtBei(Lauf& l, int grenze, int groesse, int spaltenPx = 0)
 {
-    Entwurf e = anlegen(l, grenze);
-    return e.raster->planen(l.kleinste, qMax(l.H, l.seitenHoehe)).summe() > 0;
+    Entwurf e = anlegen(l, grenze, spaltenPx);
+    return e.raster->planen(groesse, qMax(l.H, l.seitenHoehe)).summe() > 0;
+}
+
+// The largest number of appointments a day tile may hold, below
+// `tagesAnzahl`, at which one tile fits at title size `groesse`; 0 when not
+// even one appointment a tile does. Fewer appointments a tile never make it
+// taller, so it is found by halving.
+int groessteGrenze(Lauf& l, int tagesAnzahl, int groesse, int spaltenPx = 0)
+{
+    if (!passtBei(l, 1, groesse, spaltenPx))
+        return 0;
+    int lo = 1;
+    int hi = tagesAnzahl - 1;
+    while (lo < hi) {
+        const int mitte = lo + (hi - lo + 1) / 2;
+        if (passtBei(l, mitte, groesse, spaltenPx))
+            lo = mitte;
+        else
+            hi = mitte - 1;
+    }
+    return lo;
 }
 
 // One line of `text`, cut with an ellipsis where it is wider than `breite`.
@@ -305,9 +350,10 @@ Kachelplan anordnen(Lauf& l, Entwurf& e, int termineGesamt)
         y += reihen * kachel.height() + qMax(0, reihen - 1) * Kachelraster::luecke;
         plan.gruppen << gruppe;
     }
-    // A day tile's appointments beyond its limit are not inside it, so they
-    // count here as well.
-    plan.weitereAnzahl = termineGesamt - plan.gezeigteTermine();
+    // Each appointment left out is named once: a day tile names those of
+    // its day beyond its limit itself, this line those of the tiles not
+    // shown.
+    plan.weitereAnzahl = termineGesamt - plan.gezeigteTermine() - plan.inKachelnGenannt();
     if (plan.weitereAnzahl > 0) {
         plan.weitereAbstand = Kachelraster::weitereAbstand(e.titelPx);
         y += plan.weitereAbstand;
@@ -350,23 +396,33 @@ Kachelplan Kachelplanung::planen(const QList<KalenderEreignisInfo>& ereignisse, 
     l.inhalte = Kacheleinheiten::inhalte(ereignisse, vorgaben);
 
     Entwurf e = entwerfen(l, l.nachTag ? qBound(1, k.kachelTermineJeTag, 20) : 1);
-    if (l.nachTag && e.planung.summe() == 0) {
+    if (l.nachTag && (e.planung.summe() == 0 || e.titelPx < l.m)) {
         int tagesAnzahl = 0;
         for (const Kacheleinheit& einheit : e.einheiten)
             tagesAnzahl = qMax(tagesAnzahl, int(einheit.termine.size()));
         if (tagesAnzahl > 1) {
-            // Fewer appointments a tile never make it taller: the largest
-            // number at which one tile fits is found by halving.
-            int lo = 1;
-            int hi = tagesAnzahl - 1;
-            while (lo < hi) {
-                const int mitte = lo + (hi - lo + 1) / 2;
-                if (passtBeiKleinster(l, mitte))
-                    lo = mitte;
-                else
-                    hi = mitte - 1;
+            // Fewer appointments a tile before a smaller size: the tiles
+            // keep the calendar size while one of them fits, and being
+            // shorter, further days find room beside and below it.
+            const int grenze = qMin(groessteGrenze(l, tagesAnzahl, l.m), e.grenze);
+            if (grenze > 0) {
+                e = entwerfen(l, grenze);
+            } else {
+                // Not even a tile of one appointment fits at the calendar
+                // size: the largest size at which one does, and there as
+                // many appointments a tile as fit, the columns chosen for
+                // that size.
+                QList<int> stufen;
+                for (int g = l.m - 2; g > l.kleinste; g -= 2)
+                    stufen << g;
+                stufen << l.kleinste;
+                const int i = erstePassende(stufen, [&](int g) { return passtBei(l, 1, g, g); });
+                if (i < stufen.size()) {
+                    const int titelPx = stufen.at(i);
+                    e = entwerfenBei(l, qMax(1, qMin(groessteGrenze(l, tagesAnzahl, titelPx, titelPx), e.grenze)),
+                                     titelPx);
+                }
             }
-            e = entwerfen(l, lo);
         }
     }
     return anordnen(l, e, int(ereignisse.size()));

@@ -1,4 +1,4 @@
-#include "output/kalenderserie.h"
+#include "calendar/kalenderserie.h"
 
 #include <QLocale>
 #include <QRegularExpression>

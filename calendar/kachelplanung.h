@@ -1,7 +1,7 @@
 #pragma once
 
+#include "calendar/kachelplan.h"
 #include "database/kalenderereignisinfo.h"
-#include "output/kachelplan.h"
 
 #include <QList>
 #include <QString>
@@ -14,10 +14,13 @@
 //
 // The sizes are chosen so that as many appointments as possible are on
 // screen, and then as large as possible, never below the calendar size
-// while a tile fits. Where not even one day tile fits at the smallest size,
-// the day tiles hold fewer appointments each: the largest number at which
-// one fits, found by halving, and the others are named in the tile's last
-// line.
+// while a tile fits. Where a day tile of the set number of appointments
+// does not fit at the calendar size, the day tiles hold fewer each: the
+// largest number at which one fits at that size, found by halving, so that
+// further days find room beside and below it; the others are named in the
+// tile's last line. Only where not even one appointment a tile fits at the
+// calendar size, the tiles grow smaller: to the largest size at which a
+// tile of one appointment fits, holding there as many as fit.
 class Kachelplanung
 {
 public:

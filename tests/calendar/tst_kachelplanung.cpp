@@ -1,7 +1,7 @@
 // The tile layout of the appointment overview as a function: the plan it
 // returns for busy weeks, the smallest and largest sizes, every grouping
 // and page, checked for what the audience would see on the projector.
-#include "output/kachelplanung.h"
+#include "calendar/kachelplanung.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -109,9 +109,11 @@ QStringList fehlerIn(const Kachelplan& plan, const KachelVorgaben& v, int termin
             }
         }
     }
-    if (plan.gezeigteTermine() + plan.weitereAnzahl != termine)
-        fehler << QStringLiteral("%1 gezeigt, %2 weitere, %3 Termine")
+    // Each appointment shown or named once.
+    if (plan.gezeigteTermine() + plan.inKachelnGenannt() + plan.weitereAnzahl != termine)
+        fehler << QStringLiteral("%1 gezeigt, %2 in Kacheln genannt, %3 weitere, %4 Termine")
                           .arg(plan.gezeigteTermine())
+                          .arg(plan.inKachelnGenannt())
                           .arg(plan.weitereAnzahl)
                           .arg(termine);
     if (plan.weitereAnzahl > 0) {
@@ -177,7 +179,7 @@ private slots:
         // Never below the calendar size while the tiles all fit; a title is
         // at least the smallest size the layout knows.
         QVERIFY(plan.titelPx >= qMin(groesse, 8));
-        if (plan.weitereAnzahl == 0)
+        if (plan.weitereAnzahl == 0 && plan.inKachelnGenannt() == 0)
             QVERIFY(plan.titelPx >= groesse);
     }
 
@@ -220,9 +222,11 @@ private slots:
                 }
             }
         }
-        if (plan.termineJeTag < einstellung) {
-            // One more a tile, and not one tile fits: the plan for that
-            // setting holds fewer again.
+        if (plan.termineJeTag < einstellung && (plan.titelPx >= groesse || kachelAnzahl(plan) == 1)) {
+            // One more a tile, and not one tile fits at the calendar size
+            // (or, for a single tile, at any): the plan for that setting
+            // holds fewer again. Below the calendar size a tile holds fewer
+            // only so that more days are shown.
             KachelVorgaben mehr = v;
             mehr.einstellungen.kachelTermineJeTag = plan.termineJeTag + 1;
             QCOMPARE(Kachelplanung::planen(liste, mehr).termineJeTag, plan.termineJeTag);

@@ -90,7 +90,8 @@ struct Kachelplan
     QString zeitFamilie;
     bool zeitKursiv = false;
     QList<Kachelgruppe> gruppen;
-    // The line under the grid for what is not shown; empty when all is.
+    // The line under the grid for the appointments of the tiles not shown;
+    // empty when every tile is.
     QString weitere;
     int weitereAnzahl = 0;
     int weitereAbstand = 0;
@@ -101,6 +102,8 @@ struct Kachelplan
     QFont schrift(KachelzeilenArt art) const;
     QFont ueberschriftSchrift() const;
     QFont weitereSchrift() const;
-    // Appointments inside the tiles shown.
+    // Appointments inside the tiles shown, and those the last lines of
+    // the day tiles shown name.
     int gezeigteTermine() const;
+    int inKachelnGenannt() const;
 };
