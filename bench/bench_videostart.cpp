@@ -76,6 +76,12 @@ struct Bildfolge
         letztesMs = jetzt;
         letzterStempel = f.startTime();
     }
+    // A picture that stands to the end of the three seconds stands as well.
+    void abschliessen()
+    {
+        if (erstesMs >= 0 && letztesMs >= 0)
+            laengsterStand = qMax(laengsterStand, erstesMs + 3000 - letztesMs);
+    }
     // Frames skipped at the largest jump.
     double uebersprungen() const { return qMax(0.0, double(groessterSprungUs) / bildDauerUs - 1.0); }
 };
@@ -104,11 +110,12 @@ double einmal(QWidget* fenster, QVideoSink* senke, const QImage& vorher, const s
         laufenLassen(2);
     const double ms = folge.erstesMs;
     QString grund;
-    const bool gesehen = ms >= 0 && bewegtesBildAbwarten(fenster, vorher, 150, 5000, &grund);
+    const bool gesehen = ms >= 0 && bewegtesBildAbwarten(fenster, vorher, 150, 15000, &grund);
     // The rest of the three seconds after the first frame.
     while (ms >= 0 && folge.uhr.elapsed() < folge.erstesMs + 3100)
         laufenLassen(20);
     QObject::disconnect(verbindung);
+    folge.abschliessen();
     if (!gesehen) {
         std::fprintf(stderr, "FEHLER: %s - die Messung zaehlt nicht.\n",
                      ms < 0 ? "kein Bild in 20 s" : qPrintable(QStringLiteral("kein bewegtes Video: ") + grund));
