@@ -89,7 +89,7 @@ DisplayWindow::DisplayWindow(QWidget* parent)
     // parent, so that diagnostics and tests can find them and tell them apart.
     for (QObject* o : std::initializer_list<QObject*>{&nachlaufTimer, &standbildTimer})
         o->setParent(this);
-    videoAblauf = new Videoablauf(erstbildWartezeitMs, erstbildFristMs, this);
+    videoAblauf = new Videoablauf(erstbildWartezeitMs, Videoablauf::mitStandardFrist, this);
     videoAblauf->setObjectName(QStringLiteral("videoAblauf"));
     // The background video never fails: without a frame its page stays
     // black, as it always did.
@@ -198,15 +198,19 @@ void DisplayWindow::medienBereitstellen()
     // waits for the medium goes there before the end of a medium is judged.
     eingriffeMitPlayerVerbinden();
 
-    player->setVideoOutput(videoFlaeche);
+    // The players render into sinks of the video lives, which pass the
+    // frames on to the surfaces: a busy GUI thread never holds a stream.
+    player->setVideoOutput(videoAblauf->senke());
+    videoAblauf->flaecheSetzen(videoFlaeche->videoSink());
     connect(player, &QMediaPlayer::positionChanged, this, [this](qint64 position) {
         // A medium that goes on after an error is not failed by it.
-        videoAblauf->fortschritt();
+        videoAblauf->fortschritt(position);
         if (fortschrittMelden)
             emit wiedergabeFortschrittGeaendert(position, player->duration(), true);
     });
 
-    hintergrundPlayer->setVideoOutput(hintergrundVideo);
+    hintergrundPlayer->setVideoOutput(hintergrundAblauf->senke());
+    hintergrundAblauf->flaecheSetzen(hintergrundVideo->videoSink());
     hintergrundPlayer->setLoops(QMediaPlayer::Infinite);
 
     connect(player, &QMediaPlayer::mediaStatusChanged, this, &DisplayWindow::medienstatusGeaendert);
@@ -255,7 +259,6 @@ void DisplayWindow::tonAusgabenAnlegen()
 
 DisplayWindow::~DisplayWindow()
 {
-    disconnect(erstbildVerbindung);
     // The lives report to this window; nothing of it may answer any more.
     disconnect(videoAblauf, nullptr, this, nullptr);
     disconnect(hintergrundAblauf, nullptr, this, nullptr);
@@ -380,11 +383,12 @@ void DisplayWindow::seitenAnlegen()
 void DisplayWindow::avWiedergabeStoppen()
 {
     liveQuelleStoppen();
-    ++medienNummer;
+    videoAblauf->weiterzaehlen();
     videoAblauf->beenden();
     if (player) {
         player->stop();
         player->setSource(QUrl());
+        videoAblauf->bildVerwerfen();
     }
     if (videoFlaecheBenutzt)
         videoFlaecheZuruecksetzen();
@@ -786,19 +790,6 @@ bool DisplayWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == videoSeite && event->type() == QEvent::Resize)
         videoSeiteNeuEinpassen();
-    // Seen before the surface's window draws: the waiting video starts in
-    // the next turn, once the drawing has given the surface its renderer.
-    if (watched == videoFlaecheFenster && event->type() == QEvent::UpdateRequest && !videoFlaecheGezeichnet) {
-        QMetaObject::invokeMethod(
-                this,
-                [this, fenster = QPointer<QObject>(watched)] {
-                    if (!fenster || fenster.data() != videoFlaecheFenster.data())
-                        return;
-                    videoFlaecheGezeichnet = true;
-                    videoAblauf->flaecheBereit();
-                },
-                Qt::QueuedConnection);
-    }
     return QWidget::eventFilter(watched, event);
 }
 

@@ -89,9 +89,6 @@ public:
     // cold, more on slow machines; the picture stays meanwhile, and only a
     // video that shows nothing for this long gets its page shown without one.
     static constexpr int erstbildWartezeitMs = 2000;
-    // How long a playing video may go without any frame before it counts as
-    // failed and ends like a medium at its end.
-    static constexpr int erstbildFristStandardMs = 10000;
 
     explicit DisplayWindow(QWidget* parent = nullptr);
     ~DisplayWindow() override;
@@ -419,6 +416,9 @@ signals:
     // without any frame within its wait). Comes right after the
     // `inhaltBeendet` that ends it; the reason is a German sentence.
     void wiedergabeFehlgeschlagen(const QString& dateipfad, const QString& grund);
+    // A video or sound broke or showed no first frame and is given once
+    // more from where it stood; the reason is a German sentence.
+    void wiedergabeWiederholt(const QString& dateipfad, const QString& grund);
     // The sound device did not answer in time: pictures, text and videos go
     // on without sound. `tonWiederVerfuegbar` follows when it answers later.
     void tonNichtVerfuegbar();
@@ -541,19 +541,8 @@ private:
     // Media (displaywindow_medien.cpp).
     void titelPlatzhalterAnzeigen(const QString& titel);
     void videoStarten(const MediaObject& obj);
-    // Makes the surface that becomes `videoFlaeche` and notes the native
-    // window that draws it.
+    // Makes the surface that becomes `videoFlaeche`.
     QVideoWidget* videoFlaecheNeuAnlegen();
-    // A surface that draws with the graphics card gets its renderer only
-    // when its native window is first drawn on screen, and the media
-    // framework then replaces its end of the stream. While a stream starts,
-    // that replacement holds the GUI thread against the stream's threads:
-    // the surface is never started (no frame for good, or an error taken
-    // for a broken file) or the stream is rebuilt mid-play. So a video is
-    // given to the player only once its surface has been drawn.
-    bool videoFlaecheZeichenbereit() const;
-    QPointer<QWindow> videoFlaecheFenster;
-    bool videoFlaecheGezeichnet = false;
     // Wires the two video lives to their players and pages.
     void videoablaeufeVerbinden();
     void hintergrundvideoStarten();
@@ -577,7 +566,7 @@ private:
     void videoSeiteHintergrundAktualisieren();
     void medienFehlerEingetroffen(QMediaPlayer::Error fehler, const QString& text);
     void medienFehlerVormerken(const QString& grund);
-    void wiedergabeFehlschlagMelden(const QString& grund);
+    void wiedergabeFehlschlagMelden(QString grund);
     void videoSeiteNeuEinpassen();
     bool dokumentAnzeigen(const MediaObject& obj);
     void dokumentSeiteRendern();
@@ -653,13 +642,13 @@ private:
     QString kalenderTagText(const QDate& tag) const;
 
     // The main video from its start to its end: waiting for its surface
-    // and its first frame, playing, held, failed. Its first-frame watchdog
-    // and deadline live there. The background video has one of its own,
-    // without a deadline.
+    // and its first frame, playing, held, failed, tried again. Its
+    // first-frame watchdog and deadline, the way of its frames to the
+    // surface, its frame size and the count of the media given to the
+    // player live there. The background video has one of its own, without
+    // a deadline.
     Videoablauf* videoAblauf = nullptr;
     Videoablauf* hintergrundAblauf = nullptr;
-    QMetaObject::Connection erstbildVerbindung;
-    static int erstbildFristMs;
     Tonpruefung* tonPruefung = nullptr;
     Medienvorlauf* medienVorlauf = nullptr;
     // This window told that the sound device did not answer.
@@ -669,15 +658,10 @@ private:
     bool begleitTonWartet = false;
     QString begleitTonDatei;
     double begleitTonFaktor = 1.0;
-    // Counts the media given to the main player, so that a failure reported
-    // late is answered only for the medium it belongs to.
-    quint64 medienNummer = 0;
-    bool medienFehlerGemeldet = false;
     // The still of the previous picture over a video until its first frame.
     QLabel* videoStandbild = nullptr;
     QTimer nachlaufTimer;
     bool videoFlaecheBenutzt = false;
-    QSize videoBildGroesse;
 
     QStackedWidget* seiten = nullptr;
     QLabel* inhaltsLabel = nullptr;

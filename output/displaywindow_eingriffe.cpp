@@ -278,7 +278,6 @@ void DisplayWindow::notfallMediumFortsetzen()
         videoStarten(video);
     } else {
         fortschrittMelden = true;
-        videoAblauf->fristSetzen(erstbildFristMs);
         videoAblauf->tonStarten(notfallQuelle.toLocalFile());
     }
     wartendePositionMs = notfallPositionMs;

@@ -4,6 +4,8 @@
 // never reports an end of content.
 #include "output/displaywindow.h"
 
+#include "output/videoablauf.h"
+
 #include <QAudioDevice>
 #include <QAudioInput>
 #include <QCamera>
@@ -53,11 +55,10 @@ void DisplayWindow::liveQuelleAnzeigen(const QString& geraeteId, bool tonAktiv, 
     // A fresh surface covering the whole page, so that no frame of an
     // earlier video or camera shows before the first camera frame. The main
     // player lets go of the surface first; its next stop gives it a new one.
-    player->setVideoOutput(nullptr);
+    videoAblauf->flaecheSetzen(nullptr);
     QVideoWidget* alt = videoFlaeche;
     videoFlaeche = videoFlaecheNeuAnlegen();
     videoFlaecheAbgeben(alt);
-    videoBildGroesse = QSize();
     videoSeiteHintergrundAktualisieren();
     videoFlaecheEinpassen();
     videoFlaeche->show();

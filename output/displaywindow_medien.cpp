@@ -27,6 +27,15 @@ namespace {
 
 const QString platzhalterStil = QStringLiteral("background-color: black; color: white; font-size: 24px;");
 
+// The size of the video's frames while its frames go to this surface; a
+// surface a live source took fills its page.
+QSize bildGroesseAuf(const Videoablauf& ablauf, QVideoWidget* flaeche)
+{
+    if (!flaeche || !flaeche->videoSink() || ablauf.flaeche() != flaeche->videoSink())
+        return QSize();
+    return ablauf.bildGroesse();
+}
+
 } // namespace
 
 void DisplayWindow::medienobjektAnzeigen(const MediaObject& obj, double anzeigedauerSekunden,
@@ -65,9 +74,6 @@ void DisplayWindow::medienobjektAnzeigen(const MediaObject& obj, double anzeiged
             break;
         }
         fortschrittMelden = true;
-        ++medienNummer;
-        medienFehlerGemeldet = false;
-        videoAblauf->fristSetzen(erstbildFristMs);
         videoAblauf->tonStarten(obj.dateipfad);
         uebergangAusloesen(vorher);
         break;
@@ -115,8 +121,7 @@ void DisplayWindow::videoStarten(const MediaObject& obj)
         return;
     }
     player->stop();
-    ++medienNummer;
-    medienFehlerGemeldet = false;
+    videoAblauf->weiterzaehlen();
     // The stream shown so far goes first. Otherwise the same file started
     // again counts as no change to the media framework: its old stream plays
     // on and never reaches a new surface.
@@ -127,21 +132,19 @@ void DisplayWindow::videoStarten(const MediaObject& obj)
     // frame makes it give up after that frame. The still of the previous
     // picture covers it until the first frame, so the audience sees neither
     // black nor a stale frame meanwhile.
-    // The player keeps its surface from video to video: the surface keeps
-    // its renderer, and the stream never waits for a new one. Only a surface
-    // a live source took is replaced.
-    const bool flaecheBehalten = videoFlaeche && player->videoOutput() == videoFlaeche && videoFlaeche->videoSink();
+    // The player keeps its surface from video to video. Only a surface a
+    // live source took is replaced.
+    const bool flaecheBehalten = videoFlaeche && videoFlaeche->videoSink()
+        && videoAblauf->flaeche() == videoFlaeche->videoSink();
     if (!flaecheBehalten) {
         QVideoWidget* alt = videoFlaeche;
         videoFlaeche = videoFlaecheNeuAnlegen();
-        player->setVideoOutput(videoFlaeche);
+        videoAblauf->flaecheSetzen(videoFlaeche->videoSink());
         videoFlaecheAbgeben(alt);
     }
     videoFlaecheBenutzt = true;
-    videoBildGroesse = QSize();
     // Waiting from here on, so that the page below counts as the one of a
     // video that has no frame yet.
-    videoAblauf->fristSetzen(erstbildFristMs);
     videoAblauf->starten(obj.dateipfad, false);
 
     hintergrundPlayerStoppen();
@@ -155,18 +158,9 @@ void DisplayWindow::videoStarten(const MediaObject& obj)
     videoStandbild->raise();
     videoSeiteZeigen();
 
-    disconnect(erstbildVerbindung);
-    if (QVideoSink* sink = videoFlaeche->videoSink()) {
-        erstbildVerbindung = connect(sink, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& bild) {
-            // A frame that arrives after a cancel finds no video waiting.
-            if (bild.isValid())
-                videoAblauf->erstesBild(bild.size());
-        });
-    }
-    // The page with the surface is current now; its window is drawn within
-    // the next turns of the event loop (see eventFilter).
-    if (videoFlaecheZeichenbereit())
-        videoAblauf->flaecheBereit();
+    // The frames reach the surface through the video's own sink, which
+    // never waits for a drawn surface: the source goes to the player now.
+    videoAblauf->flaecheBereit();
     // Without a sink no frame can be awaited: the video page shows at once.
     if (!videoFlaeche->videoSink())
         videoAblauf->erstesBild(QSize());
@@ -183,6 +177,24 @@ void DisplayWindow::videoablaeufeVerbinden()
         player->setLoops(1);
         player->pause();
     });
+    // A broken stream or a missing first frame: the same source once more,
+    // from the position it had reached. Whatever the dropped stream still
+    // reports belongs to a number of its own.
+    connect(videoAblauf, &Videoablauf::wiederholen, this,
+            [this](const QString& datei, qint64 positionMs, const QString& grund) {
+                qInfo().noquote() << QStringLiteral("[LMV] Anzeigefenster: Wiedergabe wird noch einmal versucht "
+                                                    "(%1 ab %2 ms): %3")
+                                         .arg(datei, QString::number(positionMs), grund);
+                player->stop();
+                player->setSource(QUrl());
+                videoAblauf->bildVerwerfen();
+                videoAblauf->weiterzaehlen();
+                player->setSource(QUrl::fromLocalFile(datei));
+                player->setLoops(1);
+                player->pause();
+                wartendePositionMs = positionMs > 0 ? positionMs : -1;
+                emit wiedergabeWiederholt(datei, grund);
+            });
     connect(videoAblauf, &Videoablauf::abspielen, this, [this] { player->play(); });
     connect(videoAblauf, &Videoablauf::pausieren, this, [this] { player->pause(); });
     connect(videoAblauf, &Videoablauf::notausgang, this, &DisplayWindow::videoNotausgang);
@@ -190,7 +202,7 @@ void DisplayWindow::videoablaeufeVerbinden()
     connect(videoAblauf, &Videoablauf::fehlgeschlagen, this, [this](const QString& vermerkt) {
         wiedergabeFehlschlagMelden(vermerkt.isEmpty()
                                            ? tr("Nach %1 Sekunden ist noch kein Videobild da.")
-                                                     .arg(QString::number(erstbildFristMs / 1000.0, 'g', 3))
+                                                     .arg(QString::number(videoAblauf->frist() / 1000.0, 'g', 3))
                                            : vermerkt);
     });
 
@@ -204,10 +216,6 @@ void DisplayWindow::videoablaeufeVerbinden()
     });
     connect(hintergrundAblauf, &Videoablauf::abspielen, this, [this] { hintergrundPlayer->play(); });
     connect(hintergrundAblauf, &Videoablauf::pausieren, this, [this] { hintergrundPlayer->pause(); });
-    connect(hintergrundVideo->videoSink(), &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& bild) {
-        if (bild.isValid())
-            hintergrundAblauf->erstesBild(bild.size());
-    });
     // A medium without a picture stream brings no frame to wait for.
     connect(hintergrundPlayer, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
         if ((status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::BufferedMedia)
@@ -226,8 +234,8 @@ void DisplayWindow::medienOhneWiedergabe(const MediaObject& obj, const QString& 
     // Like a medium that fails: a playlist moves on, the operator reads why.
     const QString datei = obj.dateipfad;
     const QString text = grund.isEmpty() ? tr("Die Medienwiedergabe antwortet nicht.") : grund;
-    QTimer::singleShot(0, this, [this, datei, text, nummer = medienNummer] {
-        if (nummer != medienNummer)
+    QTimer::singleShot(0, this, [this, datei, text, nummer = videoAblauf->nummer()] {
+        if (nummer != videoAblauf->nummer())
             return;
         emit inhaltBeendet();
         emit wiedergabeFehlgeschlagen(datei, text);
@@ -241,17 +249,6 @@ void DisplayWindow::hintergrundvideoStarten()
         return;
     seiten->setCurrentWidget(hintergrundVideo);
     hintergrundAblauf->starten(hintergrund.dateipfad, true);
-}
-
-bool DisplayWindow::videoFlaecheZeichenbereit() const
-{
-    if (!videoFlaeche || !videoFlaeche->videoSink() || videoFlaeche->videoSink()->rhi() || videoFlaecheGezeichnet)
-        return true;
-    // A surface drawn by the processor has no renderer to wait for, and one
-    // the window system does not show is never drawn: waiting would gain
-    // nothing.
-    return !videoFlaecheFenster || videoFlaecheFenster->surfaceType() == QSurface::RasterSurface || !isVisible()
-        || testAttribute(Qt::WA_DontShowOnScreen);
 }
 
 QPixmap DisplayWindow::videoStandbildErfassen() const
@@ -280,23 +277,11 @@ QPixmap DisplayWindow::videoStandbildErfassen() const
 
 QVideoWidget* DisplayWindow::videoFlaecheNeuAnlegen()
 {
-    // The widget makes its native window at once; it is the one window
-    // that did not exist before.
-    const QWindowList vorher = QGuiApplication::allWindows();
     auto* flaeche = new QVideoWidget(videoSeite);
     flaeche->setObjectName(QStringLiteral("videoFlaeche"));
     flaeche->setStyleSheet(QStringLiteral("background-color: transparent;"));
     flaeche->setGeometry(videoSeite->rect());
     flaeche->hide();
-    videoFlaecheFenster = nullptr;
-    videoFlaecheGezeichnet = false;
-    const QWindowList nachher = QGuiApplication::allWindows();
-    for (QWindow* fenster : nachher) {
-        if (!vorher.contains(fenster) && fenster->inherits("QVideoWindow")) {
-            videoFlaecheFenster = fenster;
-            fenster->installEventFilter(this);
-        }
-    }
     return flaeche;
 }
 
@@ -335,9 +320,8 @@ void DisplayWindow::videoNotausgang()
 
 void DisplayWindow::videoErstesBildEingetroffen(const QSize& bildGroesse)
 {
-    disconnect(erstbildVerbindung);
+    Q_UNUSED(bildGroesse)
     blackScreenVideoWartet = false;
-    videoBildGroesse = bildGroesse;
 
     videoSeiteHintergrundAktualisieren();
     videoFlaecheEinpassen();
@@ -352,7 +336,6 @@ void DisplayWindow::videoUmschaltungAbbrechen()
     if (!videoAblauf->wartet())
         return;
     videoAblauf->beenden();
-    disconnect(erstbildVerbindung);
     videoStandbildEntfernen();
 }
 
@@ -362,16 +345,16 @@ void DisplayWindow::videoFlaecheZuruecksetzen()
         return;
     videoUmschaltungAbbrechen();
     videoFlaecheBenutzt = false;
-    videoBildGroesse = QSize();
     // The last frame of a stopped video or camera is never shown again on
-    // the video page. The player's own surface keeps its renderer and only
-    // drops its frame; one a live source took is replaced.
-    if (videoFlaeche && player->videoOutput() == videoFlaeche && videoFlaeche->videoSink()) {
+    // the video page. The player's own surface only drops its frame; one a
+    // live source took is replaced.
+    videoAblauf->bildVerwerfen();
+    if (videoFlaeche && videoFlaeche->videoSink() && videoAblauf->flaeche() == videoFlaeche->videoSink()) {
         videoFlaeche->videoSink()->setVideoFrame(QVideoFrame());
     } else {
         QVideoWidget* alt = videoFlaeche;
         videoFlaeche = videoFlaecheNeuAnlegen();
-        player->setVideoOutput(videoFlaeche);
+        videoAblauf->flaecheSetzen(videoFlaeche->videoSink());
         videoFlaecheAbgeben(alt);
     }
     if (seiten->currentWidget() == videoSeite) {
@@ -389,8 +372,9 @@ void DisplayWindow::videoFlaecheEinpassen()
     if (!videoFlaeche)
         return;
     const QRect seite = videoSeite->rect();
-    if (videoBildGroesse.width() > 0 && videoBildGroesse.height() > 0) {
-        const QSize s = videoBildGroesse.scaled(seite.size(), Qt::KeepAspectRatio);
+    const QSize bildGroesse = bildGroesseAuf(*videoAblauf, videoFlaeche);
+    if (bildGroesse.width() > 0 && bildGroesse.height() > 0) {
+        const QSize s = bildGroesse.scaled(seite.size(), Qt::KeepAspectRatio);
         videoFlaeche->setGeometry((seite.width() - s.width()) / 2, (seite.height() - s.height()) / 2, s.width(),
                                   s.height());
     } else {
@@ -401,7 +385,8 @@ void DisplayWindow::videoFlaecheEinpassen()
 void DisplayWindow::videoSeiteHintergrundAktualisieren()
 {
     videoUnterlage->setGeometry(videoSeite->rect());
-    if (!videoAblauf->wartet() && videoBildGroesse.width() > 0 && videoBildGroesse.height() > 0) {
+    const QSize bildGroesse = bildGroesseAuf(*videoAblauf, videoFlaeche);
+    if (!videoAblauf->wartet() && bildGroesse.width() > 0 && bildGroesse.height() > 0) {
         labelLeeren(videoUnterlage);
     } else if (!hintergrund.dateipfad.isEmpty() && hintergrund.medientyp == Medientyp::Standbild) {
         labelLeeren(videoUnterlage);
@@ -423,12 +408,12 @@ void DisplayWindow::videoSeiteNeuEinpassen()
 void DisplayWindow::medienstatusGeaendert(QMediaPlayer::MediaStatus status)
 {
     if (status == QMediaPlayer::InvalidMedia) {
-        const quint64 nummer = medienNummer;
+        const quint64 nummer = videoAblauf->nummer();
         const QString grund = tr("Die Datei kann nicht abgespielt werden.");
         QMetaObject::invokeMethod(
             this,
             [this, nummer, grund] {
-                if (nummer == medienNummer)
+                if (nummer == videoAblauf->nummer())
                     wiedergabeFehlschlagMelden(grund);
             },
             Qt::QueuedConnection);
@@ -477,9 +462,18 @@ void DisplayWindow::medienFehlerEingetroffen(QMediaPlayer::Error fehler, const Q
                                 .arg(text);
     QString grund;
     switch (fehler) {
-    case QMediaPlayer::ResourceError:
-        grund = tr("Die Datei fehlt, ist nicht lesbar oder beschädigt.");
+    case QMediaPlayer::ResourceError: {
+        // The framework names a stream that broke off a resource error as
+        // well: a file that is there and readable did not go missing.
+        const QFileInfo datei(player->source().toLocalFile());
+        if (!datei.isFile() || !datei.isReadable())
+            grund = tr("Die Datei fehlt, ist nicht lesbar oder beschädigt.");
+        else if (text.trimmed().isEmpty())
+            grund = tr("Die Wiedergabe brach ab.");
+        else
+            grund = tr("Die Wiedergabe brach ab: %1").arg(text.trimmed());
         break;
+    }
     case QMediaPlayer::FormatError:
         grund = tr("Das Format wird nicht unterstützt oder die Datei ist beschädigt.");
         break;
@@ -498,11 +492,11 @@ void DisplayWindow::medienFehlerVormerken(const QString& grund)
     // The media framework may report while a content operation still runs
     // (inside setSource or play); the end is answered in a turn of its own,
     // and only for the medium that failed.
-    const quint64 nummer = medienNummer;
+    const quint64 nummer = videoAblauf->nummer();
     QMetaObject::invokeMethod(
         this,
         [this, nummer, grund] {
-            if (nummer != medienNummer)
+            if (nummer != videoAblauf->nummer())
                 return;
             // Not every report ends the stream: without a sound device a
             // video may report an error of its sound and still play to its
@@ -523,15 +517,21 @@ void DisplayWindow::medienFehlerVormerken(const QString& grund)
         Qt::QueuedConnection);
 }
 
-void DisplayWindow::wiedergabeFehlschlagMelden(const QString& grund)
+void DisplayWindow::wiedergabeFehlschlagMelden(QString grund)
 {
-    if (medienFehlerGemeldet || !player || player->source().isEmpty())
+    if (!player || player->source().isEmpty() || !videoAblauf->meldungBeanspruchen())
         return;
-    medienFehlerGemeldet = true;
     const QString datei = player->source().toLocalFile();
+    // Tried once more first, from where it stood: a stream that broke under
+    // load or a first frame that never came usually plays the second time.
+    // A file that is gone or unreadable is not tried again.
+    const QFileInfo info(datei);
+    if (info.isFile() && info.isReadable() && videoAblauf->nochEinmal(grund))
+        return;
+    if (videoAblauf->wiederholt())
+        grund = tr("%1 Auch der zweite Versuch ist gescheitert.").arg(grund);
     if (videoAblauf->wartet() || videoAblauf->zustand() == Videoablauf::Zustand::Fehlgeschlagen) {
         // The still of the previous picture gives way to the background.
-        disconnect(erstbildVerbindung);
         videoStandbildEntfernen();
     }
     videoAblauf->scheitern();
@@ -540,13 +540,14 @@ void DisplayWindow::wiedergabeFehlschlagMelden(const QString& grund)
     // for a failure of the medium shown next.
     player->stop();
     player->setSource(QUrl());
-    ++medienNummer;
+    videoAblauf->bildVerwerfen();
+    videoAblauf->weiterzaehlen();
     qInfo().noquote() << QStringLiteral("[LMV] Anzeigefenster: Wiedergabe fehlgeschlagen (%1): %2").arg(datei, grund);
     // The dropped stream's last reports are delivered in the next turn of
     // the event loop; the end is answered after them, so that they find no
     // medium of theirs any more. Content shown meanwhile has ended it.
-    QTimer::singleShot(0, this, [this, nummer = medienNummer, datei, grund] {
-        if (nummer != medienNummer)
+    QTimer::singleShot(0, this, [this, nummer = videoAblauf->nummer(), datei, grund] {
+        if (nummer != videoAblauf->nummer())
             return;
         // Emergency content never ends by itself, not even a broken one:
         // it stays until the operator switches it off.

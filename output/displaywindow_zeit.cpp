@@ -11,11 +11,9 @@
 
 int DisplayWindow::zeitraffer = 1;
 
-int DisplayWindow::erstbildFristMs = DisplayWindow::erstbildFristStandardMs;
-
 void DisplayWindow::erstbildFristSetzen(int ms)
 {
-    erstbildFristMs = ms > 0 ? ms : erstbildFristStandardMs;
+    Videoablauf::standardFristSetzen(ms);
 }
 
 void DisplayWindow::zeitrafferSetzen(int faktor)

@@ -1,8 +1,16 @@
 #include "output/videoablauf.h"
 
+#include "output/bildrelais.h"
+
+#include <QVideoFrame>
+#include <QVideoSink>
+
+int Videoablauf::standardMs = Videoablauf::standardFristMs;
+
 Videoablauf::Videoablauf(int wartezeitMs, int fristMs, QObject* parent)
     : QObject(parent)
-    , fristMs(fristMs)
+    , fristMs(fristMs < 0 ? standardMs : fristMs)
+    , eigeneFrist(fristMs >= 0)
 {
     // Named children, so that diagnostics and tests find the two waits.
     waechter.setParent(this);
@@ -12,14 +20,73 @@ Videoablauf::Videoablauf(int wartezeitMs, int fristMs, QObject* parent)
     fristUhr.setParent(this);
     fristUhr.setObjectName(QStringLiteral("erstbildFrist"));
     fristUhr.setSingleShot(true);
-    fristUhr.setInterval(qMax(0, fristMs));
+    fristUhr.setInterval(qMax(0, this->fristMs));
     connect(&waechter, &QTimer::timeout, this, &Videoablauf::waechterAbgelaufen);
     connect(&fristUhr, &QTimer::timeout, this, &Videoablauf::fristAbgelaufen);
+}
+
+Videoablauf::~Videoablauf()
+{
+    disconnect(flaecheVerbindung);
+}
+
+void Videoablauf::standardFristSetzen(int ms)
+{
+    standardMs = ms > 0 ? ms : standardFristMs;
+}
+
+int Videoablauf::standardFrist()
+{
+    return standardMs;
+}
+
+QVideoSink* Videoablauf::senke()
+{
+    if (!relais) {
+        relais = new Bildrelais(this);
+        relais->setObjectName(objectName() + QStringLiteral("Relais"));
+        relais->zielSetzen(flaecheSenke);
+    }
+    return relais->senke();
+}
+
+void Videoablauf::flaecheSetzen(QVideoSink* flaeche)
+{
+    if (flaeche == flaecheSenke)
+        return;
+    disconnect(flaecheVerbindung);
+    flaecheSenke = flaeche;
+    if (relais)
+        relais->zielSetzen(flaeche);
+    if (!flaeche)
+        return;
+    flaecheVerbindung = connect(flaeche, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& bild) {
+        // A frame that arrives after a cancel finds no video waiting.
+        if (bild.isValid())
+            flaecheBildEingetroffen(bild.size());
+    });
+    // A surface that goes before the unit takes its connection along.
+    connect(flaeche, &QObject::destroyed, this, [this, flaeche] {
+        if (flaecheSenke == flaeche)
+            flaecheSenke = nullptr;
+    });
+}
+
+void Videoablauf::flaecheBildEingetroffen(const QSize& bildGroesse)
+{
+    erstesBild(bildGroesse);
+}
+
+void Videoablauf::bildVerwerfen()
+{
+    if (relais)
+        relais->verwerfen();
 }
 
 void Videoablauf::fristSetzen(int ms)
 {
     fristMs = ms;
+    eigeneFrist = true;
     if (!fristUhr.isActive())
         fristUhr.setInterval(qMax(0, ms));
 }
@@ -49,6 +116,13 @@ void Videoablauf::neuBeginnen(const QString& quelle)
     notausgangGezeigt = false;
     vermerkt.clear();
     groesse = QSize();
+    ton = false;
+    nochmal = false;
+    gemeldet = false;
+    positionMs = 0;
+    ++zaehler;
+    if (!eigeneFrist)
+        fristMs = standardMs;
     // Idle first, so that a medium started on another one counts as new
     // for whoever follows the states.
     wechseln(Zustand::Leerlauf);
@@ -67,6 +141,7 @@ void Videoablauf::starten(const QString& quelle, bool flaecheIstBereit)
 void Videoablauf::tonStarten(const QString& quelle)
 {
     neuBeginnen(quelle);
+    ton = true;
     gegeben = true;
     wechseln(Zustand::Spielt);
     emit quelleGeben(quelle);
@@ -153,8 +228,10 @@ void Videoablauf::fortsetzen()
     }
 }
 
-void Videoablauf::fortschritt()
+void Videoablauf::fortschritt(qint64 position)
 {
+    if (position >= 0 && stand != Zustand::Leerlauf && stand != Zustand::Fehlgeschlagen)
+        positionMs = position;
     if (!vermerkt.isEmpty() && fristUhr.isActive() && stand == Zustand::Spielt)
         fristStarten();
 }
@@ -194,6 +271,7 @@ void Videoablauf::beenden()
     waechter.stop();
     fristUhr.stop();
     vermerkt.clear();
+    groesse = QSize();
     gehalten = false;
     laeuft = false;
     notausgangGezeigt = false;
@@ -211,6 +289,40 @@ void Videoablauf::scheitern()
     laeuft = false;
     notausgangGezeigt = false;
     wechseln(Zustand::Fehlgeschlagen);
+}
+
+bool Videoablauf::nochEinmal(const QString& grund)
+{
+    if (nochmal || !gegeben || stand == Zustand::Leerlauf)
+        return false;
+    nochmal = true;
+    gemeldet = false;
+    waechter.stop();
+    fristUhr.stop();
+    vermerkt.clear();
+    laeuft = false;
+    ++zaehler;
+    if (ton) {
+        wechseln(gehalten ? Zustand::Pausiert : Zustand::Spielt);
+        emit wiederholen(aktuelleQuelle, positionMs, grund);
+        if (stand == Zustand::Spielt && !gehalten && !laeuft)
+            spielen();
+        return true;
+    }
+    // The picture on screen stays (the still before the first frame, or the
+    // video's last frame) until the new first frame replaces it.
+    wechseln(Zustand::WartetAufErstbild);
+    fristStarten();
+    emit wiederholen(aktuelleQuelle, positionMs, grund);
+    return true;
+}
+
+bool Videoablauf::meldungBeanspruchen()
+{
+    if (gemeldet)
+        return false;
+    gemeldet = true;
+    return true;
 }
 
 bool Videoablauf::angehalten() const

@@ -5,6 +5,11 @@
 #include <QString>
 #include <QTimer>
 
+#include <memory>
+
+class Bildrelais;
+class QVideoSink;
+
 // The life of one video on the output, from the call to its end, as one
 // state with explicit transitions instead of flags spread over the window.
 // It owns the two waits of a video (the watchdog before its page shows
@@ -16,6 +21,11 @@
 // once its first frame is on the surface. So its clock starts with the
 // picture the audience sees, and a first frame that comes late under load
 // never freezes and then jumps to catch up.
+//
+// The frames reach the surface through the unit's own sink (see Bildrelais),
+// so that the stream never waits for the GUI thread. A medium that breaks
+// or shows no first frame is given once more from where it stood before it
+// counts as failed.
 class Videoablauf : public QObject
 {
     Q_OBJECT
@@ -31,13 +41,31 @@ public:
     };
     Q_ENUM(Zustand)
 
-    // `wartezeitMs`: the watchdog; `fristMs` below 1: no deadline (the
-    // background video never fails, it stays black).
+    // `wartezeitMs`: the watchdog; `fristMs` 0: no deadline (the
+    // background video never fails, it stays black); `mitStandardFrist`:
+    // the standard deadline of the moment of each start.
+    static constexpr int mitStandardFrist = -1;
     Videoablauf(int wartezeitMs, int fristMs, QObject* parent = nullptr);
+    ~Videoablauf() override;
 
     // Takes effect from the next start.
     void fristSetzen(int ms);
     int frist() const { return fristMs; }
+    // The deadline of every unit with one, from its next start; values
+    // below 1 restore the standard. For tests.
+    static void standardFristSetzen(int ms);
+    static int standardFrist();
+    static constexpr int standardFristMs = 10000;
+
+    // --- The way of the frames ------------------------------------------------
+    // The sink to give the player, made on first use.
+    QVideoSink* senke();
+    // The surface the frames go to (its sink); null: nowhere. The first
+    // valid frame on it after a start is the video's first frame.
+    void flaecheSetzen(QVideoSink* flaeche);
+    QVideoSink* flaeche() const { return flaecheSenke; }
+    // A frame on its way to the surface is dropped.
+    void bildVerwerfen();
 
     // --- What happens to the video ---------------------------------------
     // A new video: whatever ran before ends without a report. A surface not
@@ -54,9 +82,9 @@ public:
     // video in any state; waiting states keep waiting, held.
     void anhalten();
     void fortsetzen();
-    // The medium made progress: an error noted while it plays does not
-    // fail it as long as progress comes.
-    void fortschritt();
+    // The medium made progress (to this position): an error noted while it
+    // plays does not fail it as long as progress comes.
+    void fortschritt(qint64 positionMs = -1);
     // An error the media framework reported while the medium plays on: it
     // fails with this reason when no progress comes within the deadline.
     void fehlerVormerken(const QString& grund);
@@ -64,6 +92,18 @@ public:
     // window reported itself: back to idle or failed without a signal.
     void beenden();
     void scheitern();
+    // Before a failure counts: a medium not tried again yet is given once
+    // more from the last position it reached (`wiederholen`), waiting for
+    // its first frame again. False when it was tried again already or
+    // nothing runs; then the failure stands.
+    bool nochEinmal(const QString& grund);
+    // The failure of this medium is told only once: true the first time.
+    bool meldungBeanspruchen();
+
+    // Counts the media given to the player (and the streams dropped), so
+    // that a report that comes late is answered only for its own medium.
+    quint64 nummer() const { return zaehler; }
+    void weiterzaehlen() { ++zaehler; }
 
     // --- Queries -------------------------------------------------------------
     Zustand zustand() const { return stand; }
@@ -81,6 +121,9 @@ public:
     bool spielerLaeuft() const { return laeuft; }
     QString vermerkterFehler() const { return vermerkt; }
     QSize bildGroesse() const { return groesse; }
+    // The medium is on its second try.
+    bool wiederholt() const { return nochmal; }
+    qint64 letztePosition() const { return positionMs; }
 
 signals:
     // Give the player the source, loaded and paused: it plays on
@@ -97,6 +140,9 @@ signals:
     // An empty reason means no frame came.
     void fehlgeschlagen(const QString& grund);
     void zustandGeaendert(Videoablauf::Zustand zustand);
+    // Give the player the same source again, loaded and paused, and go to
+    // the position once it can seek; `grund` says why.
+    void wiederholen(const QString& quelle, qint64 positionMs, const QString& grund);
 
 private:
     void wechseln(Zustand neu);
@@ -107,9 +153,21 @@ private:
     void fristAbgelaufen();
     void fristStarten();
 
+    void flaecheBildEingetroffen(const QSize& bildGroesse);
+
     QTimer waechter;
     QTimer fristUhr;
     int fristMs;
+    bool eigeneFrist;
+    static int standardMs;
+    Bildrelais* relais = nullptr;
+    QVideoSink* flaecheSenke = nullptr;
+    QMetaObject::Connection flaecheVerbindung;
+    bool ton = false;
+    bool nochmal = false;
+    bool gemeldet = false;
+    qint64 positionMs = 0;
+    quint64 zaehler = 0;
     Zustand stand = Zustand::Leerlauf;
     QString aktuelleQuelle;
     bool gegeben = false;

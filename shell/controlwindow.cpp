@@ -315,6 +315,13 @@ void ControlWindow::ausgabefensterAnlegen()
                 statusBar()->showMessage(
                     tr("\"%1\" kann nicht abgespielt werden: %2").arg(QFileInfo(datei).fileName(), grund), 15000);
             });
+    // A stream that broke or a first frame that never came is tried once
+    // more before the entry is given up; the operator reads why.
+    connect(displayWindow, &DisplayWindow::wiedergabeWiederholt, this,
+            [this](const QString& datei, const QString& grund) {
+                statusBar()->showMessage(
+                    tr("\"%1\" wird noch einmal versucht: %2").arg(QFileInfo(datei).fileName(), grund), 15000);
+            });
     connect(displayWindow, &DisplayWindow::anzeigeGeometrieKorrigiert, this, [this](const QString& text) {
         Betriebsprotokoll::schreiben(datenbank->pfad(), tr("Anzeige"), text);
     });

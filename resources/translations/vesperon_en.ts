@@ -562,6 +562,10 @@
 <context>
     <name>ControlWindow</name>
     <message>
+        <source>&quot;%1&quot; wird noch einmal versucht: %2</source>
+        <translation>Trying &quot;%1&quot; once more: %2</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot; kann nicht abgespielt werden: %2</source>
         <translation>&quot;%1&quot; cannot be played: %2</translation>
     </message>
@@ -1581,6 +1585,18 @@ Please report this notice if you see it often. It is the only way to learn about
 </context>
 <context>
     <name>DisplayWindow</name>
+    <message>
+        <source>Die Wiedergabe brach ab.</source>
+        <translation>Playback broke off.</translation>
+    </message>
+    <message>
+        <source>Die Wiedergabe brach ab: %1</source>
+        <translation>Playback broke off: %1</translation>
+    </message>
+    <message>
+        <source>%1 Auch der zweite Versuch ist gescheitert.</source>
+        <translation>%1 The second attempt failed as well.</translation>
+    </message>
     <message>
         <source>Nach %1 Sekunden ist noch kein Videobild da.</source>
         <translation>No video picture after %1 seconds.</translation>

@@ -564,6 +564,10 @@
 <context>
     <name>ControlWindow</name>
     <message>
+        <source>&quot;%1&quot; wird noch einmal versucht: %2</source>
+        <translation>Ещё одна попытка воспроизвести «%1»: %2</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot; kann nicht abgespielt werden: %2</source>
         <translation>«%1» невозможно воспроизвести: %2</translation>
     </message>
@@ -1585,6 +1589,18 @@ Bitte melden Sie diesen Hinweis, wenn Sie ihn öfter sehen. Er ist der einzige W
 </context>
 <context>
     <name>DisplayWindow</name>
+    <message>
+        <source>Die Wiedergabe brach ab.</source>
+        <translation>Воспроизведение прервалось.</translation>
+    </message>
+    <message>
+        <source>Die Wiedergabe brach ab: %1</source>
+        <translation>Воспроизведение прервалось: %1</translation>
+    </message>
+    <message>
+        <source>%1 Auch der zweite Versuch ist gescheitert.</source>
+        <translation>%1 Вторая попытка тоже не удалась.</translation>
+    </message>
     <message>
         <source>Nach %1 Sekunden ist noch kein Videobild da.</source>
         <translation>Через %1 с видеоизображения всё ещё нет.</translation>

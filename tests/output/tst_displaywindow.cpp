@@ -13,11 +13,14 @@
 #include "support/tonpruefungsofort.h"
 
 #include <algorithm>
+#include <atomic>
+#include <memory>
 
 #include <QApplication>
 #include <QImageReader>
 #include <QPainter>
 #include <QAudioOutput>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMovie>
 #include <QSemaphore>
@@ -1130,15 +1133,21 @@ private slots:
     }
 
     // A video that cannot be played ends like one at its end, and says why:
-    // broken content, a missing file, or no frame within the wait.
+    // broken content, a missing file, or no frame within the wait. A file
+    // that is there is tried a second time first, and that is said too.
     void videoDasNichtSpieltEndetMitGrund_data()
     {
         QTest::addColumn<QString>("datei");
         QTest::addColumn<int>("fristMs");
         QTest::addColumn<QString>("grund");
-        QTest::newRow("kaputt") << QStringLiteral("kaputt") << 0 << QString();
-        QTest::newRow("fehlt") << QStringLiteral("fehlt") << 0 << QString();
+        QTest::addColumn<QString>("ersterGrund");
+        // Broken content: the reason is the framework's, whichever report
+        // comes first.
+        QTest::newRow("kaputt") << QStringLiteral("kaputt") << 0 << QString() << QStringLiteral("*");
+        QTest::newRow("fehlt") << QStringLiteral("fehlt") << 0 << QString() << QString();
         QTest::newRow("ohne Bild") << QStringLiteral("ohne Bild") << 4000
+                                   << QStringLiteral("Nach 4 Sekunden ist noch kein Videobild da. Auch der zweite "
+                                                     "Versuch ist gescheitert.")
                                    << QStringLiteral("Nach 4 Sekunden ist noch kein Videobild da.");
     }
 
@@ -1147,6 +1156,7 @@ private slots:
         QFETCH(QString, datei);
         QFETCH(int, fristMs);
         QFETCH(QString, grund);
+        QFETCH(QString, ersterGrund);
         const bool ohneBild = datei == QLatin1String("ohne Bild");
         if (ohneBild)
             brauchtClips();
@@ -1163,14 +1173,35 @@ private slots:
         connect(&w, &DisplayWindow::wiedergabeFehlgeschlagen, this,
                 [&](const QString& d, const QString& g) { folge << d << g; });
         QSignalSpy fehlschlag(&w, &DisplayWindow::wiedergabeFehlgeschlagen);
+        QSignalSpy wiederholt(&w, &DisplayWindow::wiedergabeWiederholt);
         w.medienobjektAnzeigen(medium(Medientyp::Video, pfadDerDatei), 0, Wiedergabeherkunft::Playlist);
         QCOMPARE(w.timer(QStringLiteral("erstbildFrist"))->interval(), fristMs > 0 ? fristMs : 10000);
         // Never from inside the content operation.
         QVERIFY(folge.isEmpty());
-        // A playable video whose wait runs out before its first frame.
-        if (ohneBild)
+        // A playable video whose wait runs out before its first frame, on
+        // its first and on its second try.
+        if (ohneBild) {
             ablaufenLassen(w.timer(QStringLiteral("erstbildFrist")));
+            QCOMPARE(wiederholt.count(), 1);
+            QVERIFY(folge.isEmpty());
+            QVERIFY(w.standbildSichtbar());
+            ablaufenLassen(w.timer(QStringLiteral("erstbildFrist")));
+        }
         QVERIFY(!fehlschlag.isEmpty() || fehlschlag.wait(30000));
+        if (ersterGrund.isEmpty()) {
+            QCOMPARE(wiederholt.count(), 0);
+        } else {
+            QCOMPARE(wiederholt.count(), 1);
+            QCOMPARE(wiederholt.at(0).at(0).toString(), pfadDerDatei);
+            const QString erster = wiederholt.at(0).at(1).toString();
+            QVERIFY(!erster.isEmpty());
+            if (ersterGrund != QLatin1String("*"))
+                QCOMPARE(erster, ersterGrund);
+            QVERIFY(lmvZeilen.contains(
+                QStringLiteral("[LMV] Anzeigefenster: Wiedergabe wird noch einmal versucht (%1 ab 0 ms): %2")
+                    .arg(pfadDerDatei, erster)));
+            QVERIFY(folge.at(2).endsWith(QStringLiteral(" Auch der zweite Versuch ist gescheitert.")));
+        }
         QCOMPARE(folge.size(), 3);
         QCOMPARE(folge.at(0), QStringLiteral("ende"));
         QCOMPARE(folge.at(1), pfadDerDatei);
@@ -1183,6 +1214,59 @@ private slots:
         QTRY_COMPARE(w.seite(), QStringLiteral("inhaltsLabel"));
         QVERIFY(farbeNahe(w.inhaltspixel(100, 100), magenta));
         QCOMPARE(fehlschlag.count(), 1);
+    }
+
+    // The stream of a video never waits for the GUI thread: with the GUI
+    // thread held from the call on, the stream starts, is negotiated and
+    // brings its first frame all the same (before, a held GUI thread broke
+    // the stream or lost its only frame, and a paused video stayed black).
+    // Once the GUI thread runs again, the frame is on the surface and the
+    // video plays. The first video and a second one, on a fresh window each.
+    void videostromWartetNichtAufDieOberflaeche_data()
+    {
+        QTest::addColumn<int>("videos");
+        QTest::newRow("erstes Video") << 1;
+        QTest::newRow("zweites Video") << 2;
+    }
+
+    void videostromWartetNichtAufDieOberflaeche()
+    {
+        brauchtClips();
+        QFETCH(int, videos);
+        PruefAnzeige w;
+        liveSchalten(w);
+        w.medienBereitstellen();
+        auto* ablauf = w.findChild<Videoablauf*>(QStringLiteral("videoAblauf"));
+        QVERIFY(ablauf && ablauf->senke());
+        QSignalSpy fehlschlag(&w, &DisplayWindow::wiedergabeFehlgeschlagen);
+        QSignalSpy wiederholt(&w, &DisplayWindow::wiedergabeWiederholt);
+        for (int i = 0; i < videos; ++i) {
+            // Set on the stream's side, whatever thread that is.
+            auto angekommen = std::make_shared<std::atomic<bool>>(false);
+            const auto verbindung = connect(
+                ablauf->senke(), &QVideoSink::videoFrameChanged, ablauf->senke(),
+                [angekommen](const QVideoFrame& bild) {
+                    if (bild.isValid())
+                        angekommen->store(true);
+                },
+                Qt::DirectConnection);
+            w.medienobjektAnzeigen(medium(Medientyp::Video, langesVideo), 0,
+                                   Wiedergabeherkunft::Playlist);
+            // The GUI thread handles nothing until the stream has its frame;
+            // a stream waiting for it would never get one.
+            QElapsedTimer grenze;
+            grenze.start();
+            while (!angekommen->load() && grenze.elapsed() < 60000)
+                QThread::msleep(5);
+            disconnect(verbindung);
+            QVERIFY2(angekommen->load(), "kein Bild, solange die Oberfläche nicht antwortet");
+            QTRY_VERIFY_WITH_TIMEOUT(!w.standbildSichtbar(), 20000);
+            QCOMPARE(ablauf->zustand(), Videoablauf::Zustand::Spielt);
+            QVERIFY(w.sichtbareVideoFlaeche()->videoSink()->videoFrame().isValid());
+        }
+        QCOMPARE(fehlschlag.count(), 0);
+        QCOMPARE(wiederholt.count(), 0);
+        w.wiedergabeStoppen();
     }
 
     // The media framework may still report on a broken file after it
@@ -1207,7 +1291,9 @@ private slots:
     }
 
     // An error reported while the video plays on (as a missing sound device
-    // causes) fails it only when no progress follows within the wait.
+    // causes) fails it only when no progress follows within the wait; a
+    // stream that stands is given again from the position it had reached,
+    // and fails only when that breaks as well.
     void fehlerWaehrendDerWiedergabe_data()
     {
         QTest::addColumn<bool>("stockt");
@@ -1226,18 +1312,54 @@ private slots:
         w.medienBereitstellen();
         auto* p = w.findChild<QMediaPlayer*>(QStringLiteral("player"));
         QTimer* frist = w.timer(QStringLiteral("erstbildFrist"));
+        QSignalSpy wiederholt(&w, &DisplayWindow::wiedergabeWiederholt);
+        bool wiederholtSeit = false;
         w.medienobjektAnzeigen(medium(Medientyp::Video, langesVideo), 0, Wiedergabeherkunft::Playlist);
         QTRY_VERIFY_WITH_TIMEOUT(!w.standbildSichtbar(), 20000);
         QVERIFY(!frist->isActive());
+        // Some way into the clip, so that its position can be told apart
+        // from a new start.
+        auto* ablauf = w.findChild<Videoablauf*>(QStringLiteral("videoAblauf"));
+        QTRY_VERIFY_WITH_TIMEOUT(ablauf->letztePosition() >= 3000, 30000);
         emit p->errorOccurred(QMediaPlayer::ResourceError, QStringLiteral("Internal data stream error."));
         QTRY_VERIFY(frist->isActive());
         QCOMPARE(fehlschlag.count(), 0);
+        const QString grund = QStringLiteral("Die Wiedergabe brach ab: Internal data stream error.");
         if (stockt) {
+            const qint64 stelle = ablauf->letztePosition();
+            QVERIFY(stelle >= 3000);
+            // The first report past the first second after the new start.
+            qint64 ersteStelle = -1;
+            connect(p, &QMediaPlayer::positionChanged, this, [&](qint64 position) {
+                if (ersteStelle < 0 && position >= 1000 && wiederholtSeit)
+                    ersteStelle = position;
+            });
+            wiederholtSeit = true;
+            ablaufenLassen(frist);
+            // Given once more, from where it stood.
+            QCOMPARE(wiederholt.count(), 1);
+            QCOMPARE(wiederholt.at(0), (QList<QVariant>{langesVideo, grund}));
+            QVERIFY(lmvZeilen.contains(
+                QStringLiteral("[LMV] Anzeigefenster: Wiedergabe wird noch einmal versucht (%1 ab %2 ms): %3")
+                    .arg(langesVideo)
+                    .arg(stelle)
+                    .arg(grund)));
+            QCOMPARE(fehlschlag.count(), 0);
+            QVERIFY(frist->isActive());
+            QTRY_VERIFY_WITH_TIMEOUT(p->position() > stelle + 200, 30000);
+            QVERIFY2(ersteStelle >= stelle - 100,
+                     qPrintable(QStringLiteral("%1 statt %2").arg(ersteStelle).arg(stelle)));
+            QVERIFY(!frist->isActive());
+            QCOMPARE(ende.count(), 0);
+            // The second break counts.
+            emit p->errorOccurred(QMediaPlayer::ResourceError, QStringLiteral("Internal data stream error."));
+            QTRY_VERIFY(frist->isActive());
             ablaufenLassen(frist);
             QVERIFY(!fehlschlag.isEmpty() || fehlschlag.wait(30000));
             QCOMPARE(fehlschlag.at(0).at(1).toString(),
-                     QStringLiteral("Die Datei fehlt, ist nicht lesbar oder beschädigt."));
+                     grund + QStringLiteral(" Auch der zweite Versuch ist gescheitert."));
             QCOMPARE(ende.count(), 1);
+            QCOMPARE(wiederholt.count(), 1);
         } else {
             // The medium goes on: its progress keeps the wait from running out.
             QSignalSpy weiter(p, &QMediaPlayer::positionChanged);

@@ -3,10 +3,15 @@
 #include "support/tonpruefungsofort.h"
 
 #include <QSemaphore>
+#include <QThread>
+#include <QVideoFrame>
+#include <QVideoFrameFormat>
+#include <QVideoSink>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 using Zustand = Videoablauf::Zustand;
@@ -37,6 +42,9 @@ struct Protokoll
         });
         QObject::connect(&a, &Videoablauf::fehlgeschlagen,
                          [this](const QString& g) { folge << QStringLiteral("fehlgeschlagen:") + g; });
+        QObject::connect(&a, &Videoablauf::wiederholen, [this](const QString& q, qint64 stelle, const QString& g) {
+            folge << QStringLiteral("wiederholen:%1@%2:%3").arg(q).arg(stelle).arg(g);
+        });
     }
     QStringList folge;
 };
@@ -51,7 +59,9 @@ private slots:
     // Each line is what happens to a video, step by step; the unit must end
     // in the state given and have asked for exactly these things. Steps:
     // start (surface not drawn yet), start+ (surface ready), ton, flaeche,
-    // bild, waechter, frist, halt, weiter, fehler, fortschritt, ende.
+    // bild, waechter, frist, halt, weiter, fehler, fortschritt (to 4200 ms),
+    // ende, nochmal (the window's answer to a failure: the second try, when
+    // the unit grants it).
     void folgen_data()
     {
         QTest::addColumn<QStringList>("schritte");
@@ -134,6 +144,36 @@ private slots:
         QTest::newRow("Ton: Pause ohne Ende der Frist")
             << QStringList{"ton", "halt", "fehler", "frist", "weiter"} << z(Zustand::Spielt)
             << QStringList{QStringLiteral("laden:t.mp3"), "spielen", "pause", "spielen"} << true;
+        // A failure is answered with one more try from the last position;
+        // the second failure stands.
+        QTest::newRow("kein Bild: noch einmal, dann kommt es")
+            << QStringList{"start+", "frist", "nochmal", "bild"} << z(Zustand::Spielt)
+            << QStringList{laden, "fehlgeschlagen:", "wiederholen:v.mkv@0:kaputt", bild, "spielen"} << true;
+        QTest::newRow("kein Bild, auch nicht beim zweiten Mal")
+            << QStringList{"start+", "frist", "nochmal", "frist", "nochmal"} << z(Zustand::Fehlgeschlagen)
+            << QStringList{laden, "fehlgeschlagen:", "wiederholen:v.mkv@0:kaputt", "fehlgeschlagen:"} << false;
+        QTest::newRow("Abbruch beim Spielen: ab der erreichten Stelle")
+            << QStringList{"start+", "bild", "fortschritt", "fehler", "frist", "nochmal", "bild"}
+            << z(Zustand::Spielt)
+            << QStringList{laden, bild, "spielen", "fehlgeschlagen:kaputt", "wiederholen:v.mkv@4200:kaputt", bild,
+                           "spielen"}
+            << true;
+        QTest::newRow("Halt nach dem Abbruch hält den zweiten Versuch")
+            << QStringList{"start+", "bild", "fortschritt", "nochmal", "halt", "bild"} << z(Zustand::Pausiert)
+            << QStringList{laden, bild, "spielen", "wiederholen:v.mkv@4200:kaputt", bild} << false;
+        QTest::newRow("Ton: noch einmal spielt gleich")
+            << QStringList{"ton", "fortschritt", "fehler", "frist", "nochmal"} << z(Zustand::Spielt)
+            << QStringList{QStringLiteral("laden:t.mp3"), "spielen", "fehlgeschlagen:kaputt",
+                           "wiederholen:t.mp3@4200:kaputt", "spielen"}
+            << true;
+        QTest::newRow("nach dem Ende kein zweiter Versuch")
+            << QStringList{"start+", "bild", "ende", "nochmal"} << z(Zustand::Leerlauf)
+            << QStringList{laden, bild, "spielen"} << false;
+        QTest::newRow("neuer Start: wieder ein zweiter Versuch")
+            << QStringList{"start+", "frist", "nochmal", "start+", "frist", "nochmal"} << z(Zustand::WartetAufErstbild)
+            << QStringList{laden, "fehlgeschlagen:", "wiederholen:v.mkv@0:kaputt", laden, "fehlgeschlagen:",
+                           "wiederholen:v.mkv@0:kaputt"}
+            << true;
         QTest::newRow("neuer Start vergisst Halt und Fehler")
             << QStringList{"start+", "halt", "fehler", "start+", "bild"} << z(Zustand::Spielt)
             << QStringList{laden, laden, bild, "spielen"} << true;
@@ -170,7 +210,9 @@ private slots:
             else if (s == QLatin1String("fehler"))
                 a.fehlerVormerken(QStringLiteral("kaputt"));
             else if (s == QLatin1String("fortschritt"))
-                a.fortschritt();
+                a.fortschritt(4200);
+            else if (s == QLatin1String("nochmal"))
+                a.nochEinmal(QStringLiteral("kaputt"));
             else if (s == QLatin1String("ende"))
                 a.beenden();
             else
@@ -228,6 +270,83 @@ private slots:
         a.erstesBild(QSize(8, 8));
         QCOMPARE(p.folge, (QStringList{QStringLiteral("laden:v.mkv"), QStringLiteral("bild:8x8")}));
         QCOMPARE(a.zustand(), Zustand::Leerlauf);
+    }
+
+    // --- The way of the frames ------------------------------------------------
+
+    // The unit's sink takes frames on any thread without waiting for the
+    // thread of the surface; the surface gets the newest frame once its
+    // thread comes to it (frames it could not show in time are skipped),
+    // and that frame is the video's first frame. A frame on its way when
+    // the video stops, or meant for a surface that was replaced, never
+    // arrives.
+    void bilderErreichenDieFlaeche()
+    {
+        const auto bild = [](int breite) {
+            QVideoFrame f(QVideoFrameFormat(QSize(breite, 16), QVideoFrameFormat::Format_BGRA8888));
+            if (f.map(QVideoFrame::WriteOnly)) {
+                std::fill(f.bits(0), f.bits(0) + f.mappedBytes(0), uchar(0x80));
+                f.unmap();
+            }
+            return f;
+        };
+        Videoablauf a(2000, 10000);
+        QVideoSink flaeche;
+        QList<QSize> angekommen;
+        connect(&flaeche, &QVideoSink::videoFrameChanged, this,
+                [&](const QVideoFrame& f) { angekommen << (f.isValid() ? f.size() : QSize()); });
+        a.flaecheSetzen(&flaeche);
+        QVideoSink* senke = a.senke();
+        QVERIFY(senke);
+        QVERIFY(senke->thread() != QThread::currentThread());
+        a.starten(QStringLiteral("v.mkv"), true);
+
+        // Three frames from a stream thread while this thread handles
+        // nothing: none of the calls waits for it.
+        QThread strom;
+        QObject bote;
+        bote.moveToThread(&strom);
+        strom.start();
+        QSemaphore fertig;
+        QMetaObject::invokeMethod(&bote, [&] {
+            for (int breite : {32, 48, 64})
+                senke->setVideoFrame(bild(breite));
+            fertig.release();
+        });
+        QVERIFY(fertig.tryAcquire(1, 30000));
+        QVERIFY(angekommen.isEmpty());
+        QTRY_COMPARE(angekommen, (QList<QSize>{QSize(64, 16)}));
+        QCOMPARE(a.zustand(), Zustand::Spielt);
+        QCOMPARE(a.bildGroesse(), QSize(64, 16));
+
+        // Dropped on its way: a stopped video shows no later frame.
+        QMetaObject::invokeMethod(&bote, [&] {
+            senke->setVideoFrame(bild(80));
+            fertig.release();
+        });
+        QVERIFY(fertig.tryAcquire(1, 30000));
+        a.bildVerwerfen();
+        // A replaced surface gets nothing meant for the old one, and the old
+        // one nothing after it was replaced.
+        QVideoSink neu;
+        QList<QSize> amNeuen;
+        connect(&neu, &QVideoSink::videoFrameChanged, this,
+                [&](const QVideoFrame& f) { amNeuen << (f.isValid() ? f.size() : QSize()); });
+        QMetaObject::invokeMethod(&bote, [&] {
+            senke->setVideoFrame(bild(96));
+            fertig.release();
+        });
+        QVERIFY(fertig.tryAcquire(1, 30000));
+        a.flaecheSetzen(&neu);
+        QMetaObject::invokeMethod(&bote, [&] {
+            senke->setVideoFrame(bild(112));
+            fertig.release();
+        });
+        QVERIFY(fertig.tryAcquire(1, 30000));
+        QTRY_COMPARE(amNeuen, (QList<QSize>{QSize(112, 16)}));
+        QCOMPARE(angekommen, (QList<QSize>{QSize(64, 16)}));
+        strom.quit();
+        strom.wait();
     }
 
     // --- The sound device check --------------------------------------------

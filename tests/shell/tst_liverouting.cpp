@@ -425,11 +425,24 @@ private slots:
         schalter(a.fenster.get(), QStringLiteral("luvo"))->click();
         QTRY_COMPARE(a.ausgabe->geometry(), beamerFlaeche);
         QSignalSpy fehlschlag(a.ausgabe, &DisplayWindow::wiedergabeFehlgeschlagen);
+        QSignalSpy meldungen(a.fenster->statusBar(), &QStatusBar::messageChanged);
         a.fenster->findChild<QPushButton*>(QStringLiteral("playPauseButton"))->click();
         QVERIFY(fehlschlag.wait(30000));
         QCOMPARE(a.engine()->aktuellePosition(), 1);
         QCOMPARE(a.engine()->zustand(), PlaybackController::Spielt);
+        // First the second try, with its reason, then the end of the entry.
+        QStringList versuche;
+        for (const QList<QVariant>& m : meldungen) {
+            if (m.at(0).toString().contains(QLatin1String("noch einmal")))
+                versuche << m.at(0).toString();
+        }
+        QCOMPARE(versuche.size(), 1);
+        QVERIFY2(versuche.at(0).startsWith(QStringLiteral("\"Predigtclip.mp4\" wird noch einmal versucht: ")),
+                 qPrintable(versuche.at(0)));
+        QVERIFY(versuche.at(0).length() > 60);
         QVERIFY2(a.status().startsWith(QStringLiteral("\"Predigtclip.mp4\" kann nicht abgespielt werden: ")),
+                 qPrintable(a.status()));
+        QVERIFY2(a.status().endsWith(QStringLiteral(" Auch der zweite Versuch ist gescheitert.")),
                  qPrintable(a.status()));
         QVERIFY(a.status().length() > 50);
         QCOMPARE(a.logZeilen(), (QStringList{QStringLiteral("%1:playlist:1").arg(videoId),

@@ -1,0 +1,111 @@
+#include "videohilfe.h"
+
+#include "benchhilfe.h"
+
+#include <QColor>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QProcess>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QWidget>
+
+#include <algorithm>
+
+Dauerlast::Dauerlast(int faeden)
+{
+    for (int i = 0; i < faeden; ++i) {
+        laeufer.emplace_back([this] {
+            volatile unsigned long zaehler = 0;
+            while (!ende.load(std::memory_order_relaxed))
+                zaehler = zaehler + 1;
+        });
+    }
+}
+
+Dauerlast::~Dauerlast()
+{
+    ende = true;
+    for (std::thread& t : laeufer)
+        t.join();
+}
+
+bool clipErzeugen(const QStringList& argumente, const QString& ausgabe)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("ffmpeg")).isEmpty())
+        return false;
+    QProcess p;
+    p.start(QStringLiteral("ffmpeg"), QStringList{QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y")}
+                                          + argumente + QStringList{ausgabe});
+    return p.waitForFinished(600000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0
+        && QFile::exists(ausgabe);
+}
+
+bool testclipErzeugen(const QString& ausgabe, const QString& groesse, int sekunden, const QStringList& codec)
+{
+    const QStringList c = codec.isEmpty()
+        ? QStringList{QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-preset"),
+                      QStringLiteral("veryfast"), QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"),
+                      QStringLiteral("-c:a"), QStringLiteral("aac")}
+        : codec;
+    return clipErzeugen(QStringList{QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                                    QStringLiteral("testsrc2=size=%1:rate=25").arg(groesse), QStringLiteral("-f"),
+                                    QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("sine=frequency=440"),
+                                    QStringLiteral("-t"), QString::number(sekunden)}
+                            + c,
+                        ausgabe);
+}
+
+QImage projektorBild(QWidget* fenster)
+{
+    if (!fenster || !fenster->screen())
+        return {};
+    const QRect g = fenster->geometry();
+    const QRect s = fenster->screen()->geometry();
+    return fenster->screen()->grabWindow(0, g.x() - s.x(), g.y() - s.y(), g.width(), g.height()).toImage();
+}
+
+void laufenLassen(int ms)
+{
+    QEventLoop schleife;
+    QTimer::singleShot(ms, &schleife, &QEventLoop::quit);
+    schleife.exec();
+}
+
+bool bewegtesBildAbwarten(QWidget* fenster, const QImage& vorher, int abstandMs, int grenzeMs, QString* grund)
+{
+    QElapsedTimer uhr;
+    uhr.start();
+    QString zuletzt = QStringLiteral("nichts gegriffen");
+    while (uhr.elapsed() < grenzeMs) {
+        const QImage a = projektorBild(fenster);
+        laufenLassen(abstandMs);
+        const QImage b = projektorBild(fenster);
+        if (a.isNull() || b.isNull()) {
+            zuletzt = QStringLiteral("kein Bild vom Bildschirm");
+            continue;
+        }
+        const double nichtSchwarz = abweichenderAnteil(b, Qt::black);
+        const double andersAlsVorher = vorher.isNull() ? 1.0 : unterschiedAnteil(b, vorher, 24);
+        const double bewegt = unterschiedAnteil(a, b, 24);
+        if (nichtSchwarz > 0.05 && andersAlsVorher > 0.2 && bewegt > 0.0005)
+            return true;
+        zuletzt = QStringLiteral("%1 % nicht schwarz, %2 % anders als vorher, %3 % bewegt")
+                      .arg(nichtSchwarz * 100, 0, 'f', 1)
+                      .arg(andersAlsVorher * 100, 0, 'f', 1)
+                      .arg(bewegt * 100, 0, 'f', 3);
+    }
+    if (grund)
+        *grund = zuletzt;
+    return false;
+}
+
+double medianVon(std::vector<double> werte)
+{
+    if (werte.empty())
+        return -1;
+    std::sort(werte.begin(), werte.end());
+    return werte[werte.size() / 2];
+}

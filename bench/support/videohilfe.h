@@ -1,0 +1,52 @@
+#pragma once
+
+// What the video benchmarks share: test clips made with ffmpeg, a load on
+// every core, and the check that the projector shows a moving picture.
+
+#include <QImage>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+class QWidget;
+
+// A busy loop on each core while the object lives (none for 0 threads).
+class Dauerlast
+{
+public:
+    explicit Dauerlast(int faeden);
+    ~Dauerlast();
+    Dauerlast(const Dauerlast&) = delete;
+    Dauerlast& operator=(const Dauerlast&) = delete;
+
+private:
+    std::atomic<bool> ende{false};
+    std::vector<std::thread> laeufer;
+};
+
+// Runs ffmpeg quietly with these arguments and the output last; false when
+// ffmpeg is missing or fails.
+bool clipErzeugen(const QStringList& argumente, const QString& ausgabe);
+// A moving test picture with a sine tone, H.264 and AAC unless other codec
+// arguments are given.
+bool testclipErzeugen(const QString& ausgabe, const QString& groesse, int sekunden,
+                      const QStringList& codec = {});
+
+// What the screen shows where the window lies (its child windows, the video
+// surface among them, included). Null without a window system that can be
+// read (offscreen).
+QImage projektorBild(QWidget* fenster);
+
+// Waits (the event loop running) until two grabs `abstandMs` apart show a
+// picture that is neither black nor `vorher` and that changed between them,
+// at most `grenzeMs`. True when it came; `grund` says what was seen else.
+bool bewegtesBildAbwarten(QWidget* fenster, const QImage& vorher, int abstandMs, int grenzeMs, QString* grund);
+
+// Lets the event loop run for `ms`.
+void laufenLassen(int ms);
+
+double medianVon(std::vector<double> werte);

@@ -1,0 +1,108 @@
+#include "output/bildrelais.h"
+
+#include <QMutex>
+#include <QMutexLocker>
+#include <QThread>
+#include <QVideoFrame>
+
+namespace {
+
+// One thread for the sinks of every player: taking a frame costs it a
+// moment, so it never keeps a stream waiting. Its messenger object is the
+// one through which work reaches it. Both live to the end of the process: a
+// sink whose player is gone may still be deleted on it then.
+QObject* bildfadenBote()
+{
+    static QObject* bote = [] {
+        auto* faden = new QThread;
+        faden->setObjectName(QStringLiteral("lumenvia-videobilder"));
+        auto* b = new QObject;
+        b->moveToThread(faden);
+        faden->start();
+        return b;
+    }();
+    return bote;
+}
+
+} // namespace
+
+// Shared between the sink's thread and the GUI thread: the newest frame and
+// whether a delivery is on its way.
+struct Bildrelais::Uebergabe
+{
+    QMutex sperre;
+    QVideoFrame bild;
+    // A frame (an empty one included: the stream was flushed) waits.
+    bool liegt = false;
+    bool unterwegs = false;
+    Bildrelais* empfaenger = nullptr;
+};
+
+Bildrelais::Bildrelais(QObject* parent)
+    : QObject(parent)
+    , uebergabe(std::make_shared<Uebergabe>())
+{
+    uebergabe->empfaenger = this;
+    // The sink is made on its thread: the media framework hands the frames
+    // to the thread its sink was made on.
+    QMetaObject::invokeMethod(
+        bildfadenBote(), [this] { quelle = new QVideoSink; }, Qt::BlockingQueuedConnection);
+    quelle->setObjectName(QStringLiteral("bildrelaisSenke"));
+    const std::shared_ptr<Uebergabe> u = uebergabe;
+    connect(quelle, &QVideoSink::videoFrameChanged, quelle, [u](const QVideoFrame& bild) {
+        QMutexLocker halten(&u->sperre);
+        u->bild = bild;
+        u->liegt = true;
+        if (u->unterwegs || !u->empfaenger)
+            return;
+        u->unterwegs = true;
+        // Read under the lock: the receiver clears itself under it before
+        // it goes, and a call posted to it is dropped with it.
+        QMetaObject::invokeMethod(
+            u->empfaenger, [empfaenger = u->empfaenger] { empfaenger->abliefern(); }, Qt::QueuedConnection);
+    }, Qt::DirectConnection);
+}
+
+Bildrelais::~Bildrelais()
+{
+    {
+        QMutexLocker halten(&uebergabe->sperre);
+        uebergabe->empfaenger = nullptr;
+        uebergabe->bild = QVideoFrame();
+    }
+    QVideoSink* senke = quelle;
+    quelle = nullptr;
+    // Deleted on its own thread, after whatever it is doing there.
+    QMetaObject::invokeMethod(senke, [senke] { delete senke; }, Qt::QueuedConnection);
+}
+
+void Bildrelais::abliefern()
+{
+    QVideoFrame bild;
+    {
+        QMutexLocker halten(&uebergabe->sperre);
+        uebergabe->unterwegs = false;
+        if (!uebergabe->liegt)
+            return;
+        bild = uebergabe->bild;
+        uebergabe->bild = QVideoFrame();
+        uebergabe->liegt = false;
+    }
+    if (zielSenke)
+        zielSenke->setVideoFrame(bild);
+}
+
+void Bildrelais::zielSetzen(QVideoSink* neu)
+{
+    if (zielSenke.data() == neu)
+        return;
+    verwerfen();
+    zielSenke = neu;
+}
+
+void Bildrelais::verwerfen()
+{
+    QMutexLocker halten(&uebergabe->sperre);
+    uebergabe->bild = QVideoFrame();
+    uebergabe->liegt = false;
+}
