@@ -20,10 +20,10 @@ inline int johannesAnlegen(Database& db, const QString& titel, const QString& ku
     for (int k = 0; k < verse.size(); ++k) {
         const int kapitel = db.kapitelEinfuegen(buch, k + 1);
         for (int v = 1; v <= verse.at(k); ++v)
-            db.versEinfuegen(kapitel, v, praefix + QString::number(v));
+            QVERIFY(db.versEinfuegen(kapitel, v, praefix + QString::number(v)) >= 0);
     }
     tx.commit();
     if (!kuerzel.isEmpty())
-        db.bibeltextWerkKuerzelSetzen(werk, kuerzel);
+        QVERIFY(db.bibeltextWerkKuerzelSetzen(werk, kuerzel));
     return werk;
 }

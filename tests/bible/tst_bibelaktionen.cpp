@@ -34,7 +34,7 @@ class Tab
 public:
     Tab(Database* db, bool streifen) : datenbank(db)
     {
-        db->einstellungBibelKapitelstreifenSetzen(streifen);
+        QVERIFY(db->einstellungBibelKapitelstreifenSetzen(streifen));
         view = std::make_unique<BibeltextNavigatorView>(db);
         view->resize(700, 900);
         view->show();

@@ -53,12 +53,15 @@ int werkAnlegen(Database& db, const QString& titel, const QString& kuerzel, cons
         for (int k = 1; k <= b.verse.size(); ++k) {
             const int kapitel = db.kapitelEinfuegen(buch, k);
             for (int v = 1; v <= b.verse.at(k - 1); ++v)
-                db.versEinfuegen(kapitel, v, text ? text(b.nummer, k, v) : QStringLiteral("%1 %2,%3").arg(titel).arg(k).arg(v));
+                QVERIFY(db.versEinfuegen(kapitel, v,
+                                         text ? text(b.nummer, k, v)
+                                              : QStringLiteral("%1 %2,%3").arg(titel).arg(k).arg(v))
+                        >= 0);
         }
     }
     tx.commit();
     if (!kuerzel.isEmpty())
-        db.bibeltextWerkKuerzelSetzen(werk, kuerzel);
+        QVERIFY(db.bibeltextWerkKuerzelSetzen(werk, kuerzel));
     return werk;
 }
 

@@ -33,8 +33,8 @@ QPushButton* knopf(BibeluebersetzungenVerwaltenDialog& d, const QString& text)
 int auswahlMit(Database& db, int werk)
 {
     const int id = db.versauswahlErstellen(0);
-    db.versauswahlKoordinateHinzufuegen(id, VersKoordinate{19, 23, 1}, 0);
-    db.versauswahlWerkHinzufuegen(id, werk, 0);
+    QVERIFY(db.versauswahlKoordinateHinzufuegen(id, VersKoordinate{19, 23, 1}, 0));
+    QVERIFY(db.versauswahlWerkHinzufuegen(id, werk, 0));
     return id;
 }
 
@@ -78,7 +78,8 @@ private slots:
     {
         TestDatenbank t;
         QVERIFY(t.offen());
-        t->bibeltextWerkEinfuegen(QStringLiteral("Ohne alles"), QString(), QStringLiteral("/x.xml"), QString());
+        QVERIFY(t->bibeltextWerkEinfuegen(QStringLiteral("Ohne alles"), QString(), QStringLiteral("/x.xml"), QString())
+                >= 0);
         BibeluebersetzungenVerwaltenDialog d(&t.db());
         QCOMPARE(d.windowTitle(), QStringLiteral("Bibelübersetzungen verwalten"));
         QCOMPARE(d.size(), QSize(520, 420));

@@ -878,7 +878,7 @@ private slots:
         SqlSonde s(t.pfad());
         s.ausfuehren(QStringLiteral("CREATE TRIGGER umzug_sperren BEFORE UPDATE OF kapitel_id ON vers "
                                     "BEGIN SELECT RAISE(ABORT, 'Umzug gesperrt'); END"));
-        t->transaktionCommiten();
+        QVERIFY(t->transaktionCommiten());
         const QString innen = buch(29, kapitel(1, 20) + kapitel(2, 32) + kapitel(3, 21));
         const BibelImportErgebnis e = bibelImportieren(t.db(), schreiben(ordner, QStringLiteral("j.xml"), bibel(innen)));
         QVERIFY2(e.meldung.startsWith(

@@ -187,7 +187,7 @@ private slots:
     void schriftgroesseFolgtDenEinstellungen()
     {
         TestDatenbank t;
-        t->vermeldungErstellen(QStringLiteral("Kurz"), QStringLiteral("Kurz"));
+        QVERIFY(t->vermeldungErstellen(QStringLiteral("Kurz"), QStringLiteral("Kurz")) >= 0);
         VermeldungNavigatorView tab(&t.db());
         VermeldungVorschau* vorschau = tab.vorschauWidget();
         QTRY_VERIFY(!vorschau->letztesBild().isNull());
@@ -549,7 +549,7 @@ private slots:
     void bearbeitenTasteWirktSofort()
     {
         TestDatenbank t;
-        t->vermeldungErstellen(QStringLiteral("A"), QStringLiteral("a"));
+        QVERIFY(t->vermeldungErstellen(QStringLiteral("A"), QStringLiteral("a")) >= 0);
         VermeldungNavigatorView tab(&t.db());
         const QString knopfText = knopf(&tab, QStringLiteral("Bearbeiten"))->text();
         QCOMPARE(knopfText, QStringLiteral("Bearbeiten... (F2)"));

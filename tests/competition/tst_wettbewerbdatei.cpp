@@ -82,16 +82,16 @@ struct Voll
             aufgaben << t->wettbewerbAufgabeErstellen(a);
         }
         // Adler: shown, held back; Falken: removal pending.
-        t->wettbewerbErledigtUmschalten(teams[0], aufgaben[0], true);
-        t->wettbewerbErledigtUmschalten(teams[0], aufgaben[1], false);
-        t->wettbewerbErledigtUmschalten(teams[1], aufgaben[2], true);
-        t->wettbewerbErledigtUmschalten(teams[1], aufgaben[2], false);
+        QVERIFY(t->wettbewerbErledigtUmschalten(teams[0], aufgaben[0], true));
+        QVERIFY(t->wettbewerbErledigtUmschalten(teams[0], aufgaben[1], false));
+        QVERIFY(t->wettbewerbErledigtUmschalten(teams[1], aufgaben[2], true));
+        QVERIFY(t->wettbewerbErledigtUmschalten(teams[1], aufgaben[2], false));
         WettbewerbSoundInfo s;
         s.wettbewerbId = id;
         s.medienobjektId = gong;
         s.punkteVon = 1;
         s.punkteBis = 10;
-        t->wettbewerbSoundErstellen(s);
+        QVERIFY(t->wettbewerbSoundErstellen(s) >= 0);
     }
     QString pfad(const QString& name = QStringLiteral("quiz.lumenviawettbewerb")) const
     {

@@ -14,9 +14,9 @@ namespace {
 int auswahl(Database& db, const QList<int>& werke)
 {
     const int id = db.versauswahlErstellen(0);
-    db.versauswahlKoordinateHinzufuegen(id, VersKoordinate{43, 3, 16}, 0);
+    QVERIFY(db.versauswahlKoordinateHinzufuegen(id, VersKoordinate{43, 3, 16}, 0));
     for (int i = 0; i < werke.size(); ++i)
-        db.versauswahlWerkHinzufuegen(id, werke.at(i), i);
+        QVERIFY(db.versauswahlWerkHinzufuegen(id, werke.at(i), i));
     return id;
 }
 

@@ -172,7 +172,7 @@ private slots:
         // Removing every favourite starts the places at 0 again.
         for (const FavoritInfo& f : liste)
             QVERIFY(t->favoritEntfernen(f.id));
-        t->favoritHinzufuegen(QStringLiteral("/neu"));
+        QVERIFY(t->favoritHinzufuegen(QStringLiteral("/neu")) >= 0);
         QCOMPARE(s.liste(QStringLiteral("SELECT reihenfolge FROM favorit")), QStringList{QStringLiteral("0")});
     }
 

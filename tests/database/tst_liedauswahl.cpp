@@ -29,8 +29,8 @@ struct FuenfAbschnitte
         abschnitte(t.db(), liedId, {"Vers 1|a", "|b", "Refrain|c", "|d", "Vers 2|e"});
         abschnittIds = t->liedAbschnittIdsLaden(liedId);
         auswahl = t->liedauswahlErstellen(-1);
-        t->liedauswahlAbschnittHinzufuegen(auswahl, abschnittIds.value(2), 0);
-        t->liedauswahlAbschnittHinzufuegen(auswahl, abschnittIds.value(3), 1);
+        QVERIFY(t->liedauswahlAbschnittHinzufuegen(auswahl, abschnittIds.value(2), 0));
+        QVERIFY(t->liedauswahlAbschnittHinzufuegen(auswahl, abschnittIds.value(3), 1));
     }
 };
 

@@ -67,7 +67,7 @@ private slots:
     {
         TestDatenbank t;
         for (const char* titel : {"beta", "Zeta", "alpha"})
-            t->liederbuchErstellen(QString::fromLatin1(titel), QString(), QString(), true);
+            QVERIFY(t->liederbuchErstellen(QString::fromLatin1(titel), QString(), QString(), true) >= 0);
         QStringList titel;
         for (const LiederbuchInfo& b : t->liederbuecherLaden())
             titel << b.titel;
@@ -166,7 +166,7 @@ private slots:
             LiedInfo l;
             l.titel = QString::number(pos);
             l.reihenfolgeIndex = pos;
-            t->liedErstellen(buch, l);
+            QVERIFY(t->liedErstellen(buch, l) >= 0);
         }
         QStringList titel;
         for (const LiedInfo& l : t->liederLaden(buch))

@@ -29,7 +29,7 @@ int inPlaylist(Database& db, int quellenId, const QString& playlistName)
     obj.livequelleId = quellenId;
     const int objektId = db.medienobjektEinfuegen(obj);
     const int playlist = db.playlistErstellen(playlistName);
-    db.playlistEintragHinzufuegen(playlist, objektId);
+    QVERIFY(db.playlistEintragHinzufuegen(playlist, objektId) >= 0);
     return playlist;
 }
 

@@ -33,7 +33,7 @@ int inPlaylist(Database& db, Medientyp art, int zeile)
         obj.zeitId = zeile;
     const int objektId = db.medienobjektEinfuegen(obj);
     const int playlist = db.playlistErstellen(QStringLiteral("Sonntag"));
-    db.playlistEintragHinzufuegen(playlist, objektId);
+    QVERIFY(db.playlistEintragHinzufuegen(playlist, objektId) >= 0);
     return objektId;
 }
 

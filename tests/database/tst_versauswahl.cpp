@@ -13,9 +13,9 @@ int auswahl(Database& db, const QList<VersKoordinate>& stellen, const QList<int>
 {
     const int id = db.versauswahlErstellen(-1);
     for (int i = 0; i < stellen.size(); ++i)
-        db.versauswahlKoordinateHinzufuegen(id, stellen.at(i), i);
+        QVERIFY(db.versauswahlKoordinateHinzufuegen(id, stellen.at(i), i));
     for (int i = 0; i < werke.size(); ++i)
-        db.versauswahlWerkHinzufuegen(id, werke.at(i), i);
+        QVERIFY(db.versauswahlWerkHinzufuegen(id, werke.at(i), i));
     return id;
 }
 

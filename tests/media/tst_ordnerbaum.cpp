@@ -66,11 +66,11 @@ private slots:
         TestDatenbank t;
         QVERIFY(t.offen());
         const int beta = t->medienordnerErstellen(QStringLiteral("beta"), -1);
-        t->medienordnerErstellen(QStringLiteral("Alpha"), -1);
+        QVERIFY(t->medienordnerErstellen(QStringLiteral("Alpha"), -1) >= 0);
         const int gamma = t->medienordnerErstellen(QStringLiteral("gamma"), -1);
-        t->medienordnerErstellen(QStringLiteral("zwei"), beta);
-        t->medienordnerErstellen(QStringLiteral("Eins"), beta);
-        t->medienordnerErstellen(QStringLiteral("tief"), gamma);
+        QVERIFY(t->medienordnerErstellen(QStringLiteral("zwei"), beta) >= 0);
+        QVERIFY(t->medienordnerErstellen(QStringLiteral("Eins"), beta) >= 0);
+        QVERIFY(t->medienordnerErstellen(QStringLiteral("tief"), gamma) >= 0);
 
         MedienordnerBaumModel m(&t.db());
         QAbstractItemModelTester pruefer(&m, QAbstractItemModelTester::FailureReportingMode::QtTest);
@@ -120,7 +120,7 @@ private slots:
         TestDatenbank t;
         QVERIFY(t.offen());
         const int a = t->medienordnerErstellen(QStringLiteral("a"), -1);
-        t->medienordnerErstellen(QStringLiteral("b"), a);
+        QVERIFY(t->medienordnerErstellen(QStringLiteral("b"), a) >= 0);
         SpaltenModell m(&t.db());
         const QModelIndex ia = m.indexFuerOrdnerId(a);
         QVERIFY(!m.index(1, 0).isValid());
@@ -191,8 +191,8 @@ private slots:
         QSignalSpy zurueckgesetzt(&m, &QAbstractItemModel::modelReset);
 
         QVERIFY(t->medienordnerUmbenennen(a, QStringLiteral("z")));
-        t->medienordnerErstellen(QStringLiteral("c"), b);
-        t->medienordnerErstellen(QStringLiteral("m"), -1);
+        QVERIFY(t->medienordnerErstellen(QStringLiteral("c"), b) >= 0);
+        QVERIFY(t->medienordnerErstellen(QStringLiteral("m"), -1) >= 0);
         m.neuLaden();
         QCOMPARE(zurueckgesetzt.count(), 1);
         QCOMPARE(baumText(m), QStringLiteral("m,z(b(c))"));

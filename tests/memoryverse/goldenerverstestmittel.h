@@ -20,8 +20,8 @@ inline GoldenerTestvers goldenenVersAnlegen(Database& db, int werkId, const Vers
 {
     GoldenerTestvers v;
     v.auswahlId = db.versauswahlErstellen(0);
-    db.versauswahlKoordinateHinzufuegen(v.auswahlId, stelle, 0);
-    db.versauswahlWerkHinzufuegen(v.auswahlId, werkId, 0);
+    QVERIFY(db.versauswahlKoordinateHinzufuegen(v.auswahlId, stelle, 0));
+    QVERIFY(db.versauswahlWerkHinzufuegen(v.auswahlId, werkId, 0));
     MediaObject o;
     o.medientyp = Medientyp::Bibeltext;
     o.titel = titel;
@@ -29,6 +29,6 @@ inline GoldenerTestvers goldenenVersAnlegen(Database& db, int werkId, const Vers
     v.medienobjektId = db.medienobjektEinfuegen(o);
     GoldenerVersEinstellungen e;
     e.sammlungId = sammlungId;
-    db.goldenerVersMarkieren(v.auswahlId, e);
+    QVERIFY(db.goldenerVersMarkieren(v.auswahlId, e));
     return v;
 }

@@ -70,7 +70,7 @@ struct Umgebung
         const QString pfad = medienpfad(titel);
         QDir().mkpath(QFileInfo(pfad).absolutePath());
         TestMedien::dateiSchreiben(pfad, QByteArrayLiteral("x"));
-        t->medienobjektDateipfadSetzen(id, pfad, 1);
+        QVERIFY(t->medienobjektDateipfadSetzen(id, pfad, 1));
         return id;
     }
     int eintrag(int playlistId, int medienobjektId) { return t->playlistEintragHinzufuegen(playlistId, medienobjektId); }
@@ -269,10 +269,10 @@ private slots:
                              u.playlist(QStringLiteral("C"))};
         if (gespeichert == 9) {
             const int weg = u.playlist(QStringLiteral("weg"));
-            u.t->einstellungLetztePlaylistIdSetzen(weg);
-            u.t->playlistLoeschen(weg);
+            QVERIFY(u.t->einstellungLetztePlaylistIdSetzen(weg));
+            QVERIFY(u.t->playlistLoeschen(weg));
         } else if (gespeichert >= 0) {
-            u.t->einstellungLetztePlaylistIdSetzen(ids.at(gespeichert));
+            QVERIFY(u.t->einstellungLetztePlaylistIdSetzen(ids.at(gespeichert)));
         }
         QCOMPARE(u.oeffnen()->aktivePlaylistId(), ids.at(erwartet));
     }
@@ -283,7 +283,7 @@ private slots:
         const int a = u.playlist(QStringLiteral("A"));
         const int b = u.playlist(QStringLiteral("B"));
         u.eintrag(b, u.bild(QStringLiteral("x.png")));
-        u.t->einstellungLetztePlaylistIdSetzen(b);
+        QVERIFY(u.t->einstellungLetztePlaylistIdSetzen(b));
         PlaylistEditorView* tab = u.oeffnen();
         QSignalSpy aktiv(tab, &PlaylistEditorView::aktivePlaylistGeaendert);
 
@@ -314,7 +314,7 @@ private slots:
     {
         Umgebung u;
         const int a = u.playlist(QStringLiteral("Alt"));
-        u.t->playlistHintergrundMedienobjektSetzen(a, u.bild(QStringLiteral("hintergrund.png")));
+        QVERIFY(u.t->playlistHintergrundMedienobjektSetzen(a, u.bild(QStringLiteral("hintergrund.png"))));
         PlaylistEditorView* tab = u.oeffnen();
         QSignalSpy aktiv(tab, &PlaylistEditorView::aktivePlaylistGeaendert);
         QSignalSpy hintergrund(tab, &PlaylistEditorView::hintergrundGeaendert);
@@ -349,9 +349,9 @@ private slots:
             o.dateipfad = datei;
             o.titel = QStringLiteral("grund.png");
             // Two objects of the same file: each choice of a background stores its own.
-            u.t->playlistHintergrundMedienobjektSetzen(p, u.t->medienobjektEinfuegen(o));
+            QVERIFY(u.t->playlistHintergrundMedienobjektSetzen(p, u.t->medienobjektEinfuegen(o)));
         }
-        u.t->einstellungLetztePlaylistIdSetzen(a);
+        QVERIFY(u.t->einstellungLetztePlaylistIdSetzen(a));
         PlaylistEditorView* tab = u.oeffnen();
         QSignalSpy aktiv(tab, &PlaylistEditorView::aktivePlaylistGeaendert);
         QSignalSpy hintergrund(tab, &PlaylistEditorView::hintergrundGeaendert);
@@ -390,7 +390,7 @@ private slots:
                                    .arg(b)));
         QVERIFY(u.s.ausfuehren(QStringLiteral("UPDATE playlist SET automatische_wiedergabe = 1, "
                                               "zeitfenster_start = '10:00' WHERE id = %1").arg(c)));
-        u.t->einstellungLetztePlaylistIdSetzen(a);
+        QVERIFY(u.t->einstellungLetztePlaylistIdSetzen(a));
         PlaylistEditorView* tab = u.oeffnen();
         const auto zeilen = [&u] {
             return u.s.liste(QStringLiteral("SELECT id || loop || automatische_wiedergabe || "
@@ -506,8 +506,8 @@ private slots:
 
         // A new tab starts as the settings say.
         Umgebung zweite;
-        zweite.t->einstellungPlaylistTippsSichtbarSetzen(false);
-        zweite.t->einstellungDauerImNamenSetzen(false);
+        QVERIFY(zweite.t->einstellungPlaylistTippsSichtbarSetzen(false));
+        QVERIFY(zweite.t->einstellungDauerImNamenSetzen(false));
         PlaylistEditorView* neu = zweite.oeffnen();
         QVERIFY(!neu->findChild<QPushButton*>(QStringLiteral("playlistTippsKnopf"))->isChecked());
         QVERIFY(!neu->findChild<QLabel*>(QStringLiteral("playlistTipps"))->isVisibleTo(neu));
@@ -891,8 +891,8 @@ private slots:
         const int id = art == QLatin1String("medium") ? u.eintrag(a, u.bild(QStringLiteral("b")))
                                                       : u.gliederung(a, qPrintable(art));
         if (mitNameUndNotiz) {
-            u.t->playlistEintragNotizSetzen(id, QStringLiteral(" Licht an "));
-            u.t->playlistEintragEigenerNameSetzen(id, QStringLiteral("Eigen"));
+            QVERIFY(u.t->playlistEintragNotizSetzen(id, QStringLiteral(" Licht an ")));
+            QVERIFY(u.t->playlistEintragEigenerNameSetzen(id, QStringLiteral("Eigen")));
         }
         u.oeffnen();
         u.kontextmenue(u.mitteVon(0));
@@ -990,11 +990,11 @@ private slots:
         Umgebung u;
         const int a = u.playlist(QStringLiteral("A"));
         const int medium = u.eintrag(a, u.bild(QStringLiteral("Titel")));
-        u.t->playlistEintragEigenerNameSetzen(medium, QStringLiteral("Eigen"));
-        u.t->playlistEintragNotizSetzen(medium, QStringLiteral("n1"));
+        QVERIFY(u.t->playlistEintragEigenerNameSetzen(medium, QStringLiteral("Eigen")));
+        QVERIFY(u.t->playlistEintragNotizSetzen(medium, QStringLiteral("n1")));
         u.gliederung(a, "trennlinie");
         const int platzhalter = u.gliederung(a, "platzhalter", QStringLiteral("Gebet"));
-        u.t->playlistEintragNotizSetzen(platzhalter, QStringLiteral("n2"));
+        QVERIFY(u.t->playlistEintragNotizSetzen(platzhalter, QStringLiteral("n2")));
         PlaylistEditorView* tab = u.oeffnen();
         QSignalSpy markiert(tab, &PlaylistEditorView::eintragMarkiert);
 
@@ -1019,7 +1019,7 @@ private slots:
         const int a = u.playlist(QStringLiteral("A"));
         const int erstes = u.eintrag(a, u.bild(QStringLiteral("a")));
         u.eintrag(a, u.bild(QStringLiteral("b")));
-        u.t->playlistLoopSetzen(a, true);
+        QVERIFY(u.t->playlistLoopSetzen(a, true));
         u.oeffnen();
         const auto dauer = [&u](int id) {
             return u.s.wert(QStringLiteral("SELECT anzeigedauer_sekunden FROM playlist_eintrag WHERE id = %1")

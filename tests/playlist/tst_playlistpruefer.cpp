@@ -66,7 +66,7 @@ private:
     {
         const int playlist = db.playlistErstellen(QStringLiteral("p"));
         for (int id : medien)
-            db.playlistEintragHinzufuegen(playlist, id);
+            QVERIFY(db.playlistEintragHinzufuegen(playlist, id) >= 0);
         return db.playlistEintraegeLaden(playlist);
     }
 
@@ -290,9 +290,9 @@ private slots:
             o.medientyp = Medientyp::Bibeltext;
             o.titel = QStringLiteral("Joh 3,16");
             o.versauswahlId = t->versauswahlErstellen(0);
-            t->versauswahlKoordinateHinzufuegen(o.versauswahlId, VersKoordinate{43, 3, 16}, 0);
+            QVERIFY(t->versauswahlKoordinateHinzufuegen(o.versauswahlId, VersKoordinate{43, 3, 16}, 0));
             for (int i = 0; i < werke.size(); ++i)
-                t->versauswahlWerkHinzufuegen(o.versauswahlId, werke.at(i), i);
+                QVERIFY(t->versauswahlWerkHinzufuegen(o.versauswahlId, werke.at(i), i));
             return t->medienobjektEinfuegen(o);
         };
         const int mitText = auswahl({luther.id});
@@ -338,7 +338,8 @@ private slots:
             o.titel = QStringLiteral("Lied");
             o.liedauswahlId = t->liedauswahlErstellen(0);
             if (mitAbschnitt)
-                t->liedauswahlAbschnittHinzufuegen(o.liedauswahlId, t->liedAbschnittIdsLaden(liedId).first(), 0);
+                QVERIFY(t->liedauswahlAbschnittHinzufuegen(o.liedauswahlId, t->liedAbschnittIdsLaden(liedId).first(),
+                                                           0));
             return t->medienobjektEinfuegen(o);
         };
         const int voll = auswahl(true);

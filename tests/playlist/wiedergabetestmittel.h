@@ -129,7 +129,7 @@ struct Umgebung
     {
         const int id = t->playlistEintragHinzufuegen(playlist, medienobjektId);
         if (sekunden > 0)
-            t->playlistEintragAnzeigedauerSetzen(id, sekunden);
+            QVERIFY(t->playlistEintragAnzeigedauerSetzen(id, sekunden));
         return id;
     }
     int gliederung(const char* art)
@@ -139,8 +139,8 @@ struct Umgebung
 
     void schalter(bool automatisch, bool schleife)
     {
-        t->playlistAutomatischeWiedergabeSetzen(playlist, automatisch);
-        t->playlistLoopSetzen(playlist, schleife);
+        QVERIFY(t->playlistAutomatischeWiedergabeSetzen(playlist, automatisch));
+        QVERIFY(t->playlistLoopSetzen(playlist, schleife));
     }
 
     // Gives the engine the playlist as it is stored now.

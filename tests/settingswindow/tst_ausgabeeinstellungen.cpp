@@ -66,8 +66,8 @@ Modul liedtext()
             [](Database& db, const QString& f) { db.einstellungLiedtextTextfarbeSetzen(f); },
             [](Database& db) { return db.einstellungLiedtextTextfarbe(); },
             [](Database& db, const QString& art, const QString& f) {
-                db.einstellungLiedtextHintergrundTypSetzen(art);
-                db.einstellungLiedtextHintergrundFarbeSetzen(f);
+                QVERIFY(db.einstellungLiedtextHintergrundTypSetzen(art));
+                QVERIFY(db.einstellungLiedtextHintergrundFarbeSetzen(f));
             },
             [](Database& db) { return db.einstellungLiedtextHintergrundFarbe(); },
             [](Database& db) { return db.einstellungLiedtextHintergrundBildPfad(); }};
@@ -76,8 +76,8 @@ Modul liedtext()
 Modul vermeldung()
 {
     const auto darstellung = [](Database& db, const QString& art, const QString& f, int px) {
-        db.einstellungVermeldungDarstellungSetzen(art, f, db.einstellungVermeldungHintergrundBildPfad(), px,
-                                                  db.einstellungVermeldungSchriftart());
+        QVERIFY(db.einstellungVermeldungDarstellungSetzen(art, f, db.einstellungVermeldungHintergrundBildPfad(), px,
+                                                          db.einstellungVermeldungSchriftart()));
     };
     return {QStringLiteral("vermeldung"),
             [darstellung](Database& db, int px) {

@@ -257,7 +257,7 @@ QString vorlageAnlegen(const QString& ordner)
     for (int i = 0; i < 2; ++i) {
         const QString quelle = QDir(ordner).filePath(QStringLiteral("quelle%1").arg(i));
         QDir().mkpath(quelle);
-        db.bibliotheksQuelleHinzufuegen(quelle);
+        QVERIFY(db.bibliotheksQuelleHinzufuegen(quelle) >= 0);
     }
     return pfad;
 }

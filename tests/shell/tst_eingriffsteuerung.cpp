@@ -110,10 +110,10 @@ int bibelAnlegen(Database& db)
     for (int k = 1; k <= 3; ++k) {
         const int kapitel = db.kapitelEinfuegen(buch, k);
         for (int v = 1; v <= 17; ++v)
-            db.versEinfuegen(kapitel, v, QStringLiteral("Text %1,%2").arg(k).arg(v));
+            QVERIFY(db.versEinfuegen(kapitel, v, QStringLiteral("Text %1,%2").arg(k).arg(v)) >= 0);
     }
     tx.commit();
-    db.bibeltextWerkKuerzelSetzen(werk, QStringLiteral("XY"));
+    QVERIFY(db.bibeltextWerkKuerzelSetzen(werk, QStringLiteral("XY")));
     return werk;
 }
 
@@ -122,8 +122,8 @@ int bibelMedium(Database& db, int werk)
 {
     const int auswahl = db.versauswahlErstellen(0);
     for (int v = 16; v <= 17; ++v)
-        db.versauswahlKoordinateHinzufuegen(auswahl, VersKoordinate{43, 3, v}, v - 16);
-    db.versauswahlWerkHinzufuegen(auswahl, werk, 0);
+        QVERIFY(db.versauswahlKoordinateHinzufuegen(auswahl, VersKoordinate{43, 3, v}, v - 16));
+    QVERIFY(db.versauswahlWerkHinzufuegen(auswahl, werk, 0));
     MediaObject obj;
     obj.medientyp = Medientyp::Bibeltext;
     obj.titel = QStringLiteral("XY, Johannes 3,16-17");
@@ -341,8 +341,8 @@ private slots:
         const int bibel = bibelMedium(a.z.t.db(), werk);
         QVERIFY(bibel >= 0);
         const int playlist = a.z.t->playlistErstellen(QStringLiteral("Gottesdienst"));
-        a.z.t->playlistEintragHinzufuegen(playlist, rot);
-        a.z.t->playlistEintragHinzufuegen(playlist, bibel);
+        QVERIFY(a.z.t->playlistEintragHinzufuegen(playlist, rot) >= 0);
+        QVERIFY(a.z.t->playlistEintragHinzufuegen(playlist, bibel) >= 0);
         auto* playlistView = a.fenster->findChild<PlaylistEditorView*>();
         auto* engine = a.fenster->findChild<PlaybackController*>();
         playlistView->playlistsNeuLaden(playlist);

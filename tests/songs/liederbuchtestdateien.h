@@ -142,7 +142,7 @@ inline int liedAnlegen(Database& db, int buch, int nummer, const QString& titel,
     l.reihenfolgeIndex = int(db.liederLaden(buch).size());
     const int id = db.liedErstellen(buch, l);
     if (id >= 0 && !text.isEmpty())
-        db.liedAbschnitteErsetzen(id, text);
+        QVERIFY(db.liedAbschnitteErsetzen(id, text));
     return id;
 }
 

@@ -34,7 +34,7 @@ int liedAnlegen(Database& db, int buch, int nummer, const QString& titel, const 
 {
     const int id = liederbuchtest::liedAnlegen(db, buch, nummer, titel, QString(), kategorie, urheber);
     for (int i = 0; i < abschnitte.size(); ++i)
-        db.liedAbschnittErstellen(id, {-1, i, abschnitte.at(i).first, abschnitte.at(i).second});
+        QVERIFY(db.liedAbschnittErstellen(id, {-1, i, abschnitte.at(i).first, abschnitte.at(i).second}));
     return id;
 }
 
