@@ -5,6 +5,7 @@
 #include "support/dialogantworten.h"
 #include "support/testdatenbank.h"
 #include "zefaniatestmittel.h"
+#include "support/geschrieben.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -33,8 +34,8 @@ QPushButton* knopf(BibeluebersetzungenVerwaltenDialog& d, const QString& text)
 int auswahlMit(Database& db, int werk)
 {
     const int id = db.versauswahlErstellen(0);
-    QVERIFY(db.versauswahlKoordinateHinzufuegen(id, VersKoordinate{19, 23, 1}, 0));
-    QVERIFY(db.versauswahlWerkHinzufuegen(id, werk, 0));
+    GESCHRIEBEN(db.versauswahlKoordinateHinzufuegen(id, VersKoordinate{19, 23, 1}, 0));
+    GESCHRIEBEN(db.versauswahlWerkHinzufuegen(id, werk, 0));
     return id;
 }
 
@@ -78,8 +79,8 @@ private slots:
     {
         TestDatenbank t;
         QVERIFY(t.offen());
-        QVERIFY(t->bibeltextWerkEinfuegen(QStringLiteral("Ohne alles"), QString(), QStringLiteral("/x.xml"), QString())
-                >= 0);
+        GESCHRIEBEN(t->bibeltextWerkEinfuegen(QStringLiteral("Ohne alles"), QString(), QStringLiteral("/x.xml"), QString())
+                   );
         BibeluebersetzungenVerwaltenDialog d(&t.db());
         QCOMPARE(d.windowTitle(), QStringLiteral("Bibelübersetzungen verwalten"));
         QCOMPARE(d.size(), QSize(520, 420));

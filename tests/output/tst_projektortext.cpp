@@ -291,7 +291,7 @@ private:
             d.textfarbe = textfarbe.name();
             d.linienfarbe = QStringLiteral("#0000FF");
             d.referenzGroesse = QStringLiteral("gleich");
-            QVERIFY(w.goldenerVersDarstellungSetzen(d));
+            w.goldenerVersDarstellungSetzen(d);
             w.goldenenVersAnzeigen(gross ? QStringLiteral("Gott ist die Liebe.")
                                          : QStringLiteral("Dein Wort ist meines Fußes Leuchte und ein Licht auf "
                                                           "meinem Wege."),

@@ -9,6 +9,7 @@
 #include "playlist/playlistpruefhilfe.h"
 #include "support/sqlsonde.h"
 #include "support/testdatenbank.h"
+#include "support/geschrieben.h"
 
 #include <QColor>
 #include <QDir>
@@ -129,7 +130,7 @@ struct Umgebung
     {
         const int id = t->playlistEintragHinzufuegen(playlist, medienobjektId);
         if (sekunden > 0)
-            QVERIFY(t->playlistEintragAnzeigedauerSetzen(id, sekunden));
+            GESCHRIEBEN(t->playlistEintragAnzeigedauerSetzen(id, sekunden));
         return id;
     }
     int gliederung(const char* art)
@@ -139,8 +140,8 @@ struct Umgebung
 
     void schalter(bool automatisch, bool schleife)
     {
-        QVERIFY(t->playlistAutomatischeWiedergabeSetzen(playlist, automatisch));
-        QVERIFY(t->playlistLoopSetzen(playlist, schleife));
+        GESCHRIEBEN(t->playlistAutomatischeWiedergabeSetzen(playlist, automatisch));
+        GESCHRIEBEN(t->playlistLoopSetzen(playlist, schleife));
     }
 
     // Gives the engine the playlist as it is stored now.
