@@ -2,6 +2,7 @@
 
 #include "app/arbeitsspeicher.h"
 #include "database/database.h"
+#include "database/schreibmeldung.h"
 
 #include <QDebug>
 
@@ -46,8 +47,10 @@ Selbstueberwachung::Selbstueberwachung(Database* db, int lauf, QObject* parent)
     hoechstKb = letzterKb = startKb;
     ersteWerte << startKb;
     messungen = 1;
-    if (datenbank && laufId > 0)
-        datenbank->programmlaufMesswerteSetzen(laufId, startKb, hoechstKb, 1);
+    if (datenbank && laufId > 0) {
+        QString fehler;
+        laufprotokollMelden(datenbank->programmlaufMesswerteSetzen(laufId, startKb, hoechstKb, 1, &fehler), fehler);
+    }
 
     connect(&takt, &QTimer::timeout, this, &Selbstueberwachung::messen);
     takt.start(messTaktMs);
@@ -79,8 +82,11 @@ void Selbstueberwachung::messen()
     letzteWerte << wert;
     while (letzteWerte.size() > 3)
         letzteWerte.removeFirst();
-    if (datenbank && laufId > 0)
-        datenbank->programmlaufMesswerteSetzen(laufId, startKb, hoechstKb, messungen);
+    if (datenbank && laufId > 0) {
+        QString fehler;
+        laufprotokollMelden(datenbank->programmlaufMesswerteSetzen(laufId, startKb, hoechstKb, messungen, &fehler),
+                            fehler);
+    }
     verdachtPruefen();
 }
 
@@ -97,8 +103,10 @@ void Selbstueberwachung::verdachtPruefen()
         return;
 
     gewarnt = true;
-    if (datenbank && laufId > 0)
-        datenbank->programmlaufSpeicherwarnungSetzen(laufId);
+    if (datenbank && laufId > 0) {
+        QString fehler;
+        laufprotokollMelden(datenbank->programmlaufSpeicherwarnungSetzen(laufId, &fehler), fehler);
+    }
 
     const QString meldung =
         tr("Hinweis zur Selbstüberwachung: Der Speicherverbrauch ist seit dem Start um %1 % gestiegen "
@@ -121,5 +129,11 @@ void Selbstueberwachung::laufBeenden()
         hoechstKb = std::max(hoechstKb, wert);
         letzterKb = wert;
     }
-    datenbank->programmlaufBeenden(laufId, letzterKb, hoechstKb, messungen);
+    QString fehler;
+    laufprotokollMelden(datenbank->programmlaufBeenden(laufId, letzterKb, hoechstKb, messungen, &fehler), fehler);
+}
+
+void Selbstueberwachung::laufprotokollMelden(bool geschrieben, const QString& fehler)
+{
+    datenbank->schreibmeldung().ergebnis(geschrieben, tr("Laufprotokoll"), fehler);
 }

@@ -39,6 +39,8 @@ signals:
 
 private:
     void verdachtPruefen();
+    // A write of the run log goes to the write channel.
+    void laufprotokollMelden(bool geschrieben, const QString& fehler);
 
     Database* datenbank;
     int laufId;

@@ -67,9 +67,9 @@ int main(int argc, char** argv)
 
     const int auswahl = db.versauswahlErstellen(-1);
     for (int v = 1; v <= 176; ++v)
-        db.versauswahlKoordinateHinzufuegen(auswahl, {19, 119, v}, v - 1);
+        GESCHRIEBEN(db.versauswahlKoordinateHinzufuegen(auswahl, {19, 119, v}, v - 1));
     for (const int werk : {1, 2, 3, 4})
-        db.versauswahlWerkHinzufuegen(auswahl, werk, werk - 1);
+        GESCHRIEBEN(db.versauswahlWerkHinzufuegen(auswahl, werk, werk - 1));
     int verse = 0;
     const Messung psalm = messen([&] {
         verse = 0;
@@ -92,7 +92,7 @@ int main(int argc, char** argv)
     }
     bool gelungen = true;
     const Messung umschreiben = messen([&] {
-        db.transaktionStarten();
+        GESCHRIEBEN(db.transaktionStarten());
         gelungen = db.versKoordinatenUmschreiben(werke, zuege) && gelungen;
     }, durchlaeufe, [&] { db.transaktionZurueckrollen(); });
     ausgeben("Umnummerieren der zehnten (Ziel unter 50 ms)", umschreiben,

@@ -27,9 +27,10 @@ int main(int argc, char** argv)
     if (!datenbankOeffnen(db))
         return 1;
     for (int i = 0; i < 6; ++i)
-        db.bibliotheksQuelleHinzufuegen(QDir(ordner.path()).filePath(QStringLiteral("quelle%1").arg(i)));
+        GESCHRIEBEN(
+                db.bibliotheksQuelleHinzufuegen(QDir(ordner.path()).filePath(QStringLiteral("quelle%1").arg(i))));
     for (const Tastenbelegung::Aktion& a : Tastenbelegung::alleAktionen())
-        db.shortcutBelegungSetzen(a.id, a.standardTastenkombination);
+        GESCHRIEBEN(db.shortcutBelegungSetzen(a.id, a.standardTastenkombination));
 
     // The window is closed after the clock stops, once its first frame is
     // checked: pages, lists and labels drawn, not a plain surface.

@@ -77,20 +77,20 @@ int main(int argc, char** argv)
         b.save(pfad);
         return pfad;
     };
-    db.einstellungHintergrundDateipfadSetzen(bild(QStringLiteral("hintergrund.png")));
+    GESCHRIEBEN(db.einstellungHintergrundDateipfadSetzen(bild(QStringLiteral("hintergrund.png"))));
     MediaObject eigenes;
     eigenes.medientyp = Medientyp::Standbild;
     eigenes.dateipfad = bild(QStringLiteral("playlist.png"));
     eigenes.titel = QStringLiteral("playlist");
     const int playlist = db.playlistErstellen(QStringLiteral("Gottesdienst"));
-    db.playlistHintergrundMedienobjektSetzen(playlist, db.medienobjektEinfuegen(eigenes));
-    db.einstellungLetztePlaylistIdSetzen(playlist);
-    db.einstellungBibeltextHintergrundTypSetzen(QStringLiteral("bild"));
-    db.einstellungBibeltextHintergrundBildPfadSetzen(bild(QStringLiteral("vers.png")));
-    db.einstellungBildschirmAuswahlVerhaltenSetzen(QStringLiteral("speichern"));
+    GESCHRIEBEN(db.playlistHintergrundMedienobjektSetzen(playlist, db.medienobjektEinfuegen(eigenes)));
+    GESCHRIEBEN(db.einstellungLetztePlaylistIdSetzen(playlist));
+    GESCHRIEBEN(db.einstellungBibeltextHintergrundTypSetzen(QStringLiteral("bild")));
+    GESCHRIEBEN(db.einstellungBibeltextHintergrundBildPfadSetzen(bild(QStringLiteral("vers.png"))));
+    GESCHRIEBEN(db.einstellungBildschirmAuswahlVerhaltenSetzen(QStringLiteral("speichern")));
     // The catalogue's files do not exist: the library check after the start
     // would stop the run with its dialog.
-    db.einstellungIntegritaetBeimStartSetzen(false);
+    GESCHRIEBEN(db.einstellungIntegritaetBeimStartSetzen(false));
 
     MediaImporter importer(&db, QDir(verzeichnis.path()).filePath(QStringLiteral("thumbnails")));
     MediaLibraryModel modell(&db);
@@ -114,11 +114,11 @@ int main(int argc, char** argv)
              messen(anwenden, durchlaeufe, [&] { gezeichnet("Einstellungen uebernehmen (unveraendert)"); }));
     // Each run finds the switch flipped since the run before.
     bool kompakt = true;
-    db.einstellungKompaktmodusSetzen(kompakt);
+    GESCHRIEBEN(db.einstellungKompaktmodusSetzen(kompakt));
     ausgeben("Einstellungen uebernehmen (Kompaktmodus um)", messen(anwenden, durchlaeufe, [&] {
                  gezeichnet("Einstellungen uebernehmen (Kompaktmodus um)");
                  kompakt = !kompakt;
-                 db.einstellungKompaktmodusSetzen(kompakt);
+                 GESCHRIEBEN(db.einstellungKompaktmodusSetzen(kompakt));
              }));
     return 0;
 }

@@ -58,7 +58,7 @@ int main(int argc, char** argv)
     }
     KalenderAnzeigeEinstellungen e = db.kalenderEinstellungen();
     e.listeSpalten = QStringLiteral("titel,uhrzeit,ort,kategorie,quelle");
-    db.kalenderEinstellungenSetzen(e);
+    GESCHRIEBEN(db.kalenderEinstellungenSetzen(e));
 
     KalenderNavigatorView tab(&db);
     tab.resize(900, 700);
@@ -76,7 +76,7 @@ int main(int argc, char** argv)
              QStringLiteral(", Ziel unter 250 ms"));
 
     e.listeZweiteilen = true;
-    db.kalenderEinstellungenSetzen(e);
+    GESCHRIEBEN(db.kalenderEinstellungenSetzen(e));
     ausgeben("Neu laden, zweigeteilt", messen([&] { tab.ereignisseNeuLaden(); }, 20), 36, 1,
              QStringLiteral(", Ziel unter 250 ms"));
     return 0;

@@ -79,7 +79,7 @@ int main(int argc, char** argv)
     // of the book.
     const int lied = lieder.at(lieder.size() / 2).id;
     const int auswahl = db.liedauswahlErstellen(-1.0);
-    db.liedauswahlAbschnittHinzufuegen(auswahl, db.liedAbschnittIdsLaden(lied).at(2), 0);
+    GESCHRIEBEN(db.liedauswahlAbschnittHinzufuegen(auswahl, db.liedAbschnittIdsLaden(lied).at(2), 0));
     ausgeben("Wiedergabe folgen (aufLiedauswahlSpringen)", messen([&] { tab.aufLiedauswahlSpringen(auswahl); },
                                                                    durchlaeufe,
                                                                    [&] { tabelle->setCurrentCell(0, 0); }),

@@ -61,12 +61,12 @@ int main(int argc, char** argv)
     // Each timed run turns German labels into Russian; the way back runs
     // outside the clock.
     int geaendert = 0;
-    db.liederbuchSpracheSetzen(buch, QStringLiteral("ru"));
+    GESCHRIEBEN(db.liederbuchSpracheSetzen(buch, QStringLiteral("ru")));
     m = messen([&] { geaendert = db.liederbuchKennungenKorrigieren(buch); }, 5,
                [&] {
-                   db.liederbuchSpracheSetzen(buch, QStringLiteral("de"));
-                   db.liederbuchKennungenKorrigieren(buch);
-                   db.liederbuchSpracheSetzen(buch, QStringLiteral("ru"));
+                   GESCHRIEBEN(db.liederbuchSpracheSetzen(buch, QStringLiteral("de")));
+                   GESCHRIEBEN(db.liederbuchKennungenKorrigieren(buch));
+                   GESCHRIEBEN(db.liederbuchSpracheSetzen(buch, QStringLiteral("ru")));
                });
     ausgeben("Kennungen des groessten Buchs nach \"ru\"", m, QStringLiteral(", %1 Kennungen").arg(geaendert));
     return 0;

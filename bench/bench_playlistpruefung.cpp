@@ -45,7 +45,7 @@ int playlistFuellen(Database& db, const QString& ordner)
             abschnitt.reihenfolge = a;
             abschnitt.label = QStringLiteral("Vers %1").arg(a + 1);
             abschnitt.text = QStringLiteral("Zeile eins\nZeile zwei\nZeile drei");
-            db.liedAbschnittErstellen(id, abschnitt);
+            GESCHRIEBEN(db.liedAbschnittErstellen(id, abschnitt));
         }
         liedIds.append(id);
     }
@@ -63,9 +63,10 @@ int playlistFuellen(Database& db, const QString& ordner)
             o.titel = QStringLiteral("Psalm %1").arg(bibel + 1);
             o.versauswahlId = db.versauswahlErstellen(0);
             for (int v = 0; v < 3; ++v)
-                db.versauswahlKoordinateHinzufuegen(o.versauswahlId, VersKoordinate{19, bibel + 1, v + 1}, v);
-            db.versauswahlWerkHinzufuegen(o.versauswahlId, werk1, 0);
-            db.versauswahlWerkHinzufuegen(o.versauswahlId, werk2, 1);
+                GESCHRIEBEN(
+                        db.versauswahlKoordinateHinzufuegen(o.versauswahlId, VersKoordinate{19, bibel + 1, v + 1}, v));
+            GESCHRIEBEN(db.versauswahlWerkHinzufuegen(o.versauswahlId, werk1, 0));
+            GESCHRIEBEN(db.versauswahlWerkHinzufuegen(o.versauswahlId, werk2, 1));
             ++bibel;
         } else if (zeile % 6 == 2 && lied < lieder) {
             o.medientyp = Medientyp::Liedtext;
@@ -73,7 +74,7 @@ int playlistFuellen(Database& db, const QString& ordner)
             o.liedauswahlId = db.liedauswahlErstellen(0);
             const QList<int> abschnitte = db.liedAbschnittIdsLaden(liedIds.at(lied));
             for (int a = 0; a < 3; ++a)
-                db.liedauswahlAbschnittHinzufuegen(o.liedauswahlId, abschnitte.at(a), a);
+                GESCHRIEBEN(db.liedauswahlAbschnittHinzufuegen(o.liedauswahlId, abschnitte.at(a), a));
             ++lied;
         } else {
             o.medientyp = Medientyp::Standbild;

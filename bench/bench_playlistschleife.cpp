@@ -104,10 +104,10 @@ int main(int argc, char** argv)
         o.titel = QStringLiteral("Bild %1").arg(i + 1);
         o.dateipfad = pfad;
         const int eintrag = db.playlistEintragHinzufuegen(playlist, db.medienobjektEinfuegen(o));
-        db.playlistEintragAnzeigedauerSetzen(eintrag, anzeigedauerSekunden);
+        GESCHRIEBEN(db.playlistEintragAnzeigedauerSetzen(eintrag, anzeigedauerSekunden));
     }
-    db.playlistAutomatischeWiedergabeSetzen(playlist, true);
-    db.playlistLoopSetzen(playlist, true);
+    GESCHRIEBEN(db.playlistAutomatischeWiedergabeSetzen(playlist, true));
+    GESCHRIEBEN(db.playlistLoopSetzen(playlist, true));
 
     SchnelleAnzeige anzeige;
     SchnelleAnzeige::zeitrafferSetzen(zeitraffer);

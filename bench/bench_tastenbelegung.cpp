@@ -22,7 +22,7 @@ int main(int argc, char** argv)
         return 1;
     // Overrides for every editable action, as after the settings window's apply.
     for (const Tastenbelegung::Aktion& a : Tastenbelegung::alleAktionen())
-        db.shortcutBelegungSetzen(a.id, a.standardTastenkombination);
+        GESCHRIEBEN(db.shortcutBelegungSetzen(a.id, a.standardTastenkombination));
 
     const QKeyEvent ereignis(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);
     constexpr int durchlaeufe = 2000;

@@ -3,6 +3,7 @@
 #include "app/speicherplatz.h"
 #include "bible/zefaniaparser.h"
 #include "database/database.h"
+#include "database/schreibmeldung.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -47,8 +48,11 @@ BibelImportErgebnis bibelImportieren(Database& datenbank, const QString& pfad)
             titel = werk.titel;
     }
     // Setting the abbreviation is what takes parked entries back.
-    datenbank.bibeltextWerkKuerzelSetzen(ergebnis.werkId, kuerzelVorschlag(titel), nullptr,
-                                         KuerzelHerkunft::Importvorschlag, &ergebnis.wiederverbunden);
+    QString kuerzelFehler;
+    datenbank.schreibmeldung().ergebnis(
+            datenbank.bibeltextWerkKuerzelSetzen(ergebnis.werkId, kuerzelVorschlag(titel), &kuerzelFehler,
+                                                 KuerzelHerkunft::Importvorschlag, &ergebnis.wiederverbunden),
+            QCoreApplication::translate("ZefaniaParser", "Kürzel der Übersetzung „%1“").arg(titel), kuerzelFehler);
     ergebnis.sperren = parser.sperren;
     ergebnis.sprache = parser.sprache;
     return ergebnis;

@@ -3,6 +3,7 @@
 #include "bible/buchnamen.h"
 #include "bible/versumbruchzeichner.h"
 #include "database/database.h"
+#include "database/schreibmeldung.h"
 #include "media/mediaobject.h"
 #include "shell/hinweistext.h"
 
@@ -318,8 +319,10 @@ void BibeltextNavigatorView::onUebersetzungsAuswahlGeaendert(QListWidgetItem*)
         if (item->checkState() == Qt::Checked)
             ids.append(item->data(Qt::UserRole).toInt());
     }
+    QString fehler;
     if (datenbank)
-        datenbank->einstellungBibeltextAktiveParallelwerkeSetzen(ids);
+        datenbank->schreibmeldung().ergebnis(datenbank->einstellungBibeltextAktiveParallelwerkeSetzen(ids, &fehler),
+                                             tr("Gewählte Übersetzungen"), fehler);
 }
 
 QListWidgetItem* BibeltextNavigatorView::ankerVers(bool* ausgewaehlt) const

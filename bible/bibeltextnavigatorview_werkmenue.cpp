@@ -5,6 +5,7 @@
 #include "bible/bibeluebersetzungenverwaltendialog.h"
 #include "calendar/klartext.h"
 #include "database/database.h"
+#include "database/schreibmeldung.h"
 #include "database/kuerzelherkunft.h"
 #include "shell/meldungstitel.h"
 
@@ -50,13 +51,21 @@ void BibeltextNavigatorView::kuerzelBearbeiten(int werkId, const QString& titel,
         beschriftung->setTextFormat(Qt::PlainText);
     dialog.setTextValue(kuerzel);
     Meldungstitel::einpassen(&dialog);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    const QString neu = dialog.textValue().trimmed();
-    if (neu.isEmpty())
-        return;
+    // The dialog keeps what the operator typed until it is stored.
     int wiederverbunden = 0;
-    datenbank->bibeltextWerkKuerzelSetzen(werkId, neu, nullptr, KuerzelHerkunft::Nutzer, &wiederverbunden);
+    for (;;) {
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+        const QString neu = dialog.textValue().trimmed();
+        if (neu.isEmpty())
+            return;
+        QString fehler;
+        if (datenbank->schreibmeldung().ergebnis(datenbank->bibeltextWerkKuerzelSetzen(werkId, neu, &fehler,
+                                                                                       KuerzelHerkunft::Nutzer,
+                                                                                       &wiederverbunden),
+                                                 tr("Kürzel „%1“").arg(neu), fehler))
+            break;
+    }
     werkeNeuLaden();
     if (wiederverbunden > 0)
         klartext::meldung(this, QMessageBox::Information, tr("Kürzel bearbeiten"),

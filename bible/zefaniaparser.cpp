@@ -289,7 +289,11 @@ int ZefaniaParser::importieren(const QString& pfad, QString* meldung)
             informationGelesen = true;
             QString rechte;
             informationParsen(xml, &titel, &gelesen, &rechte);
-            datenbank->bibeltextWerkAktualisieren(werkId, titel, gelesen, rechte);
+            // A title the catalogue does not take ends the import; nothing
+            // of it stays.
+            QString werkFehler;
+            if (!datenbank->bibeltextWerkAktualisieren(werkId, titel, gelesen, rechte, &werkFehler))
+                xml.raiseError(werkFehler);
         } else if (name == u"BIBLEBOOK") {
             ++buchzaehler;
             if (buchParsen(xml, datenbank, werkId, buchzaehler, gelesen, meldung))
@@ -363,8 +367,17 @@ void ZefaniaParser::umrechnenUndSperren(int werkId, QString* meldung)
     const QList<Kapitelumfang> struktur = datenbank->bibeltextStrukturLaden(werkId);
     QString befund;
     const Zaehlung zaehlung = Versifikation::erkennen(struktur, &befund);
-    datenbank->werkZaehlungSetzen(werkId, zaehlung == Zaehlung::Englisch ? QStringLiteral("englisch")
-                                                                          : QStringLiteral("standard"));
+    // What the catalogue does not take is named in the import's report.
+    QString schreibfehler;
+    const auto vermerken = [&](bool geschrieben) {
+        if (!geschrieben)
+            anhaengen(meldung,
+                      QCoreApplication::translate("ZefaniaParser", "Nicht gespeichert: %1").arg(schreibfehler));
+    };
+    vermerken(datenbank->werkZaehlungSetzen(werkId,
+                                            zaehlung == Zaehlung::Englisch ? QStringLiteral("englisch")
+                                                                           : QStringLiteral("standard"),
+                                            &schreibfehler));
     if (zaehlung != Zaehlung::Englisch)
         return;
 
@@ -382,7 +395,7 @@ void ZefaniaParser::umrechnenUndSperren(int werkId, QString* meldung)
     // written for its former numbering would point past the verses.
     for (const Buchabbildung& a : abbildungen) {
         if (a.brauchbar && !echteZuege(a).isEmpty())
-            datenbank->konkordanzEntfernen(werkId, a.buch);
+            vermerken(datenbank->konkordanzEntfernen(werkId, a.buch, &schreibfehler));
     }
     const QHash<int, QSet<int>> umgeleitet = datenbank->konkordanzKapitel(werkId);
     QHash<int, QList<Kapitelumfang>> jeBuch;
@@ -400,7 +413,7 @@ void ZefaniaParser::umrechnenUndSperren(int werkId, QString* meldung)
             ? Versifikation::sperrkapitel(jeBuch.value(a.buch), umgeleitet.value(a.buch))
             : a.sperren;
         for (const Kapitelsperre& s : buchsperren) {
-            datenbank->sperrkapitelVermerken(werkId, s.buch, s.kapitel, s.befund);
+            vermerken(datenbank->sperrkapitelVermerken(werkId, s.buch, s.kapitel, s.befund, &schreibfehler));
             sperren.append(s);
         }
         gruende << QStringLiteral("%1 (%2)").arg(QString::number(a.buch), a.befund);
@@ -588,8 +601,14 @@ bool ZefaniaParser::kapitelParsen(QXmlStreamReader& xml, Database* db, int buchI
     });
     zusammengefuegteVerse += mehrfach.size();
     // The chapter's verses go together, in the order read.
-    if (!xml.hasError())
-        db->verseEinfuegen(neueVerse, fehler);
+    // A verse the catalogue does not take ends the import; nothing of it
+    // stays.
+    QString versfehler;
+    if (!xml.hasError() && !db->verseEinfuegen(neueVerse, &versfehler)) {
+        if (fehler)
+            *fehler = versfehler;
+        xml.raiseError(versfehler);
+    }
     neueVerse.clear();
     return fertig;
 }

@@ -7,6 +7,7 @@
 #include "calendar/kalenderimportmanager.h"
 #include "calendar/klartext.h"
 #include "database/database.h"
+#include "database/schreibmeldung.h"
 #include "shell/tastenbelegung.h"
 
 #include <QComboBox>
@@ -112,8 +113,10 @@ void KalenderNavigatorView::onLoeschen()
     const int id = item->data(Qt::UserRole).toInt();
     if (!klartext::frage(this, QMessageBox::Question, tr("Termin löschen"), tr("Diesen Termin wirklich löschen?")))
         return;
-    // Not reported: the reload shows what the database holds.
-    datenbank->kalenderereignisLoeschen(id);
+    QString fehler;
+    if (!datenbank->schreibmeldung().ergebnis(datenbank->kalenderereignisLoeschen(id, &fehler),
+                                              tr("Löschen des Termins „%1“").arg(item->text()), fehler))
+        return;
     ereignisseNeuLaden();
 }
 

@@ -4,6 +4,7 @@
 #include "app/wanduhr.h"
 #include "calendar/klartext.h"
 #include "database/database.h"
+#include "database/schreibmeldung.h"
 #include "shell/hinweistext.h"
 #include "shell/skin.h"
 #include "shell/tastenbelegung.h"
@@ -412,7 +413,9 @@ void KalenderNavigatorView::kategorieFilterSpeichern()
     // same order on every run.
     QStringList namen(kategorieAuswahl.begin(), kategorieAuswahl.end());
     std::sort(namen.begin(), namen.end());
-    datenbank->einstellungKalenderKategorieFilterSetzen(namen);
+    QString fehler;
+    datenbank->schreibmeldung().ergebnis(datenbank->einstellungKalenderKategorieFilterSetzen(namen, &fehler),
+                                         tr("Kategoriefilter"), fehler);
 }
 
 void KalenderNavigatorView::kategorieFilterBeschriftungAktualisieren()

@@ -3,6 +3,7 @@
 #include "calendar/vermeldungeditordialog.h"
 #include "calendar/vermeldungvorschau.h"
 #include "database/database.h"
+#include "database/schreibmeldung.h"
 #include "shell/tastenbelegung.h"
 
 #include <QHBoxLayout>
@@ -209,7 +210,10 @@ void VermeldungNavigatorView::onLoeschen()
     frage.setDefaultButton(static_cast<QPushButton*>(nullptr));
     if (frage.exec() != QMessageBox::Yes)
         return;
-    datenbank->vermeldungLoeschen(id);
+    QString fehler;
+    if (!datenbank->schreibmeldung().ergebnis(datenbank->vermeldungLoeschen(id, &fehler),
+                                              tr("Löschen der Vermeldung „%1“").arg(zeile->text()), fehler))
+        return;
     vermeldungenNeuLaden();
 }
 

@@ -4,6 +4,7 @@
 #include "competition/wettbewerbnavigatorview.h"
 
 #include "database/database.h"
+#include "database/schreibmeldung.h"
 #include "shell/radnurmitfokus.h"
 #include "shell/eingabedialog.h"
 
@@ -298,11 +299,15 @@ void WettbewerbNavigatorView::onEinstellungenSpeichern()
     w.zeilenModus = zeilenModus->currentData().toString();
     w.zeilenProzent = zeilenProzent->value();
     w.darstellungUebersteuern = eigeneDarstellung->isChecked();
+    Schreibmeldung& meldung = datenbank->schreibmeldung();
+    QString fehler;
     if (w.darstellungUebersteuern)
         w.darstellung = darstellungAusFeldern();
-    else
-        datenbank->wettbewerbDarstellungVorgabeSetzen(darstellungAusFeldern());
-    datenbank->wettbewerbAktualisieren(w);
+    else if (!meldung.ergebnis(datenbank->wettbewerbDarstellungVorgabeSetzen(darstellungAusFeldern(), &fehler),
+                               tr("Zentrale Wettbewerbsdarstellung"), fehler))
+        return; // the fields keep what the operator entered
+    if (!meldung.ergebnis(datenbank->wettbewerbAktualisieren(w, &fehler), tr("Wettbewerb „%1“").arg(w.name), fehler))
+        return;
     wettbewerbeNeuLaden(id);
     emit wettbewerbStandGeaendert(id);
 }
@@ -348,7 +353,9 @@ void WettbewerbNavigatorView::onSoundHinzufuegen()
     s.medienobjektId = medienId;
     s.punkteVon = von;
     s.punkteBis = bis;
-    datenbank->wettbewerbSoundErstellen(s);
+    QString fehler;
+    if (!datenbank->schreibmeldung().ergebnis(datenbank->wettbewerbSoundErstellen(s, &fehler), tr("Sound"), fehler))
+        return;
     soundsNeuLaden();
 }
 
@@ -357,6 +364,10 @@ void WettbewerbNavigatorView::onSoundEntfernen()
     const QListWidgetItem* zeile = soundsListe->currentItem();
     if (!zeile)
         return;
-    datenbank->wettbewerbSoundLoeschen(zeile->data(Qt::UserRole).toInt());
+    QString fehler;
+    if (!datenbank->schreibmeldung().ergebnis(datenbank->wettbewerbSoundLoeschen(zeile->data(Qt::UserRole).toInt(),
+                                                                                 &fehler),
+                                              tr("Entfernen des Sounds"), fehler))
+        return;
     soundsNeuLaden();
 }

@@ -7,6 +7,7 @@
 #include "competition/wettbewerbstand.h"
 #include "app/speicherplatz.h"
 #include "database/database.h"
+#include "database/schreibmeldung.h"
 #include "shell/fehlerbox.h"
 #include "shell/skin.h"
 #include "shell/meldungstitel.h"
@@ -147,7 +148,10 @@ QWidget* WettbewerbNavigatorView::punkteSeiteBauen()
     raster->setColumnStretch(5, 1);
 
     connect(bedienSkalierung, &QSpinBox::valueChanged, this, [this](int prozent) {
-        datenbank->wettbewerbBedienSkalierungSetzen(prozent);
+        QString fehler;
+        // The size applies to this run even when it could not be stored.
+        datenbank->schreibmeldung().ergebnis(datenbank->wettbewerbBedienSkalierungSetzen(prozent, &fehler),
+                                             tr("Bediengröße"), fehler);
         const PunkteAnsicht ansicht = punkteAnsichtMerken();
         punkteTabelleNeuLaden();
         punkteAnsichtWiederherstellen(ansicht);

@@ -4,6 +4,7 @@
 
 #include "competition/wettbewerbstand.h"
 #include "database/database.h"
+#include "database/schreibmeldung.h"
 #include "shell/tastenbelegung.h"
 #include "shell/eingabedialog.h"
 #include "shell/meldungstitel.h"
@@ -181,14 +182,18 @@ void WettbewerbNavigatorView::onTeamNeu()
     const int id = wettbewerbZumAnlegen(this);
     if (id < 0)
         return;
-    const QString name = nameErfragen(this, tr("Team hinzufügen"), tr("Teamname:"), QString());
-    if (name.isEmpty())
-        return;
     WettbewerbTeamInfo team;
     team.wettbewerbId = id;
-    team.name = name;
     team.reihenfolge = teamsListe->count();
-    datenbank->wettbewerbTeamErstellen(team);
+    const auto speichern = [this, &team](const QString& name) {
+        team.name = name;
+        QString fehler;
+        return datenbank->schreibmeldung().ergebnis(datenbank->wettbewerbTeamErstellen(team, &fehler),
+                                                    tr("Team „%1“").arg(name), fehler);
+    };
+    QString name;
+    if (!Eingabedialog::textBisGespeichert(this, tr("Team hinzufügen"), tr("Teamname:"), name, speichern, true))
+        return;
     allesNeuLaden();
     emit wettbewerbStandGeaendert(id);
 }
@@ -258,10 +263,16 @@ void WettbewerbNavigatorView::onTeamBearbeiten()
     layout->addWidget(knoepfe);
 
     Meldungstitel::einpassen(&dialog);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    team.name = name->text().trimmed();
-    datenbank->wettbewerbTeamAktualisieren(team);
+    // The dialog keeps what the operator entered until it is stored.
+    for (;;) {
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+        team.name = name->text().trimmed();
+        QString fehler;
+        if (datenbank->schreibmeldung().ergebnis(datenbank->wettbewerbTeamAktualisieren(team, &fehler),
+                                                 tr("Team „%1“").arg(team.name), fehler))
+            break;
+    }
     allesNeuLaden();
     emit wettbewerbStandGeaendert(id);
 }
@@ -274,7 +285,10 @@ void WettbewerbNavigatorView::onTeamLoeschen()
     if (QMessageBox::question(this, tr("Löschen"), tr("Markiertes Team löschen?"), QMessageBox::Yes | QMessageBox::No)
         != QMessageBox::Yes)
         return;
-    datenbank->wettbewerbTeamLoeschen(teamId);
+    QString fehler;
+    if (!datenbank->schreibmeldung().ergebnis(datenbank->wettbewerbTeamLoeschen(teamId, &fehler),
+                                              tr("Löschen des Teams"), fehler))
+        return;
     allesNeuLaden();
     emit wettbewerbStandGeaendert(aktiverWettbewerbId());
 }
@@ -284,22 +298,35 @@ void WettbewerbNavigatorView::onAufgabeNeu()
     const int id = wettbewerbZumAnlegen(this);
     if (id < 0)
         return;
-    const QString name = nameErfragen(this, tr("Aufgabe hinzufügen"), tr("Bezeichnung:"), QString());
-    if (name.isEmpty())
-        return;
-    bool ok = false;
-    const int punkte = Eingabedialog::zahl(this, tr("Punkte"), tr("Punkte für diese Aufgabe:"), 10, -10000, 10000, 1,
-                                            &ok);
-    if (!ok)
-        return;
     WettbewerbAufgabeInfo aufgabe;
     aufgabe.wettbewerbId = id;
-    aufgabe.name = name;
-    aufgabe.punkte = punkte;
+    aufgabe.punkte = 10;
     aufgabe.reihenfolge = aufgabenListe->count();
-    datenbank->wettbewerbAufgabeErstellen(aufgabe);
+    if (!aufgabeErfragen(aufgabe, tr("Aufgabe hinzufügen"), tr("Punkte für diese Aufgabe:")))
+        return;
     allesNeuLaden();
     emit wettbewerbStandGeaendert(id);
+}
+
+bool WettbewerbNavigatorView::aufgabeErfragen(WettbewerbAufgabeInfo& aufgabe, const QString& titel,
+                                              const QString& punkteFrage)
+{
+    // What could not be stored is offered again, not lost. A task without
+    // an id is new.
+    for (;;) {
+        aufgabe.name = nameErfragen(this, titel, tr("Bezeichnung:"), aufgabe.name);
+        if (aufgabe.name.isEmpty())
+            return false;
+        bool ok = false;
+        aufgabe.punkte = Eingabedialog::zahl(this, tr("Punkte"), punkteFrage, aufgabe.punkte, -10000, 10000, 1, &ok);
+        if (!ok)
+            return false;
+        QString fehler;
+        const bool gespeichert = aufgabe.id < 0 ? datenbank->wettbewerbAufgabeErstellen(aufgabe, &fehler) >= 0
+                                                : datenbank->wettbewerbAufgabeAktualisieren(aufgabe, &fehler);
+        if (datenbank->schreibmeldung().ergebnis(gespeichert, tr("Aufgabe „%1“").arg(aufgabe.name), fehler))
+            return true;
+    }
 }
 
 void WettbewerbNavigatorView::onAufgabeBearbeiten()
@@ -313,16 +340,8 @@ void WettbewerbNavigatorView::onAufgabeBearbeiten()
     if (!gefunden)
         return;
     WettbewerbAufgabeInfo aufgabe = *gefunden;
-    const QString name = nameErfragen(this, tr("Aufgabe bearbeiten"), tr("Bezeichnung:"), aufgabe.name);
-    if (name.isEmpty())
+    if (!aufgabeErfragen(aufgabe, tr("Aufgabe bearbeiten"), tr("Punkte:")))
         return;
-    bool ok = false;
-    const int punkte = Eingabedialog::zahl(this, tr("Punkte"), tr("Punkte:"), aufgabe.punkte, -10000, 10000, 1, &ok);
-    if (!ok)
-        return;
-    aufgabe.name = name;
-    aufgabe.punkte = punkte;
-    datenbank->wettbewerbAufgabeAktualisieren(aufgabe);
     allesNeuLaden();
     emit wettbewerbStandGeaendert(id);
 }
@@ -336,7 +355,10 @@ void WettbewerbNavigatorView::onAufgabeLoeschen()
                               QMessageBox::Yes | QMessageBox::No)
         != QMessageBox::Yes)
         return;
-    datenbank->wettbewerbAufgabeLoeschen(aufgabeId);
+    QString fehler;
+    if (!datenbank->schreibmeldung().ergebnis(datenbank->wettbewerbAufgabeLoeschen(aufgabeId, &fehler),
+                                              tr("Löschen der Aufgabe"), fehler))
+        return;
     allesNeuLaden();
     emit wettbewerbStandGeaendert(aktiverWettbewerbId());
 }

@@ -4,6 +4,7 @@
 
 #include "competition/wettbewerbdateimanager.h"
 #include "database/database.h"
+#include "database/schreibmeldung.h"
 #include "shell/eindeutigername.h"
 #include "shell/namensgleichheit.h"
 #include "shell/dateidialoge.h"
@@ -77,13 +78,15 @@ void WettbewerbNavigatorView::onWettbewerbUmbenennen()
     if (id < 0)
         return;
     WettbewerbInfo w = datenbank->wettbewerbLaden(id);
-    bool ok = false;
-    const QString name =
-        Eingabedialog::text(this, tr("Umbenennen"), tr("Name:"), QLineEdit::Normal, w.name, &ok).trimmed();
-    if (!ok || name.isEmpty())
+    QString name = w.name;
+    const auto speichern = [this, &w](const QString& neu) {
+        w.name = neu;
+        QString fehler;
+        return datenbank->schreibmeldung().ergebnis(datenbank->wettbewerbAktualisieren(w, &fehler),
+                                                    tr("Wettbewerb „%1“").arg(neu), fehler);
+    };
+    if (!Eingabedialog::textBisGespeichert(this, tr("Umbenennen"), tr("Name:"), name, speichern, true))
         return;
-    w.name = name;
-    datenbank->wettbewerbAktualisieren(w);
     wettbewerbeNeuLaden(id);
     emit wettbewerbStandGeaendert(id);
 }
@@ -100,7 +103,10 @@ void WettbewerbNavigatorView::onWettbewerbLoeschen()
     frage.setTextFormat(Qt::PlainText);
     if (frage.exec() != QMessageBox::Yes)
         return;
-    datenbank->wettbewerbLoeschen(id);
+    QString fehler;
+    if (!datenbank->schreibmeldung().ergebnis(datenbank->wettbewerbLoeschen(id, &fehler),
+                                              tr("Löschen des Wettbewerbs „%1“").arg(w.name), fehler))
+        return;
     wettbewerbeNeuLaden(-1);
 }
 
@@ -189,7 +195,9 @@ void WettbewerbNavigatorView::onWettbewerbOeffnen()
     const QString name = eindeutigerName(geoeffnet.name, vergeben);
     if (name != geoeffnet.name) {
         geoeffnet.name = name;
-        datenbank->wettbewerbAktualisieren(geoeffnet);
+        QString fehler;
+        datenbank->schreibmeldung().ergebnis(datenbank->wettbewerbAktualisieren(geoeffnet, &fehler),
+                                             tr("Wettbewerb „%1“").arg(name), fehler);
     }
     dateiPfadMerken(neueId, pfad);
     wettbewerbeNeuLaden(neueId);
@@ -201,7 +209,9 @@ void WettbewerbNavigatorView::dateiPfadMerken(int wettbewerbId, const QString& p
     if (w.id < 0)
         return;
     w.dateiPfad = pfad;
-    datenbank->wettbewerbAktualisieren(w);
+    QString fehler;
+    datenbank->schreibmeldung().ergebnis(datenbank->wettbewerbAktualisieren(w, &fehler),
+                                         tr("Dateipfad des Wettbewerbs"), fehler);
     speichernKnopfAktualisieren();
 }
 

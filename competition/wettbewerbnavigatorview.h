@@ -114,6 +114,9 @@ private:
     QWidget* aufgabenSeiteBauen();
     QWidget* punkteSeiteBauen();
     QWidget* einstellungenSeiteBauen();
+    // Asks for a task's name and points and stores it (new without an id);
+    // false when the operator cancels.
+    bool aufgabeErfragen(WettbewerbAufgabeInfo& aufgabe, const QString& titel, const QString& punkteFrage);
 
     // The six reload steps.
     void teamsNeuLaden();

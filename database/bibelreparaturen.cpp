@@ -163,8 +163,10 @@ bool Database::konkordanzUndSperrenAbgleichen(QString* fehler)
         q.bindValue(QStringLiteral(":b"), buch);
         if (!ausfuehren(q, fehler))
             return false;
-        for (const Kapitelsperre& s : std::as_const(neu))
-            sperrkapitelVermerken(werk, buch, s.kapitel, s.befund);
+        for (const Kapitelsperre& s : std::as_const(neu)) {
+            if (!sperrkapitelVermerken(werk, buch, s.kapitel, s.befund, fehler))
+                return false;
+        }
         lueckenCache.remove(werk);
         zeilen << QStringLiteral("Werk %1, Buch %2: Sperre neu gerechnet, geprüfte Umleitungen haben Vorrang – jetzt %3 "
                                  "Kapitel gesperrt")

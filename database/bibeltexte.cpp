@@ -151,10 +151,9 @@ bool Database::verseEinfuegen(const QList<NeuerVers>& verse, QString* fehler)
         for (qsizetype i = anfang; i < anfang + zeilen; ++i) {
             const NeuerVers& v = verse.at(i);
             const int id = versEinfuegen(v.kapitelId, v.versnummer, v.text, fehler);
-            if (id < 0)
+            if (id < 0 || (v.anzeigeKapitel > 0
+                           && !versAlternativeNummerierungSetzen(id, v.anzeigeKapitel, v.anzeigeVers, fehler)))
                 alleGespeichert = false;
-            else if (v.anzeigeKapitel > 0)
-                versAlternativeNummerierungSetzen(id, v.anzeigeKapitel, v.anzeigeVers);
         }
     }
     return alleGespeichert;

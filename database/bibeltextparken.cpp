@@ -184,7 +184,8 @@ int Database::geparkteWerkbezuegeWiederverbinden(int werkId, KuerzelHerkunft her
             if (!liste.contains(werkId))
                 liste.insert(qBound(0, platz, int(liste.size())), werkId);
         }
-        einstellungBibeltextAktiveParallelwerkeSetzen(liste);
+        if (!einstellungBibeltextAktiveParallelwerkeSetzen(liste, fehler))
+            return abbrechen();
     }
 
     if (eigene && !transaktionCommiten(fehler))

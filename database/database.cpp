@@ -1,4 +1,5 @@
 #include "database/database.h"
+#include "database/schreibmeldung.h"
 #include "database/sqlhilfe.h"
 
 #include <QFile>
@@ -34,6 +35,7 @@ QVariant Database::idOderNull(int id)
 Database::Database(const QString& pfad)
     : dateipfad(pfad)
     , verbindungsname(QUuid::createUuid().toString(QUuid::WithBraces))
+    , meldekanal(std::make_unique<Schreibmeldung>(pfad))
 {
 }
 

@@ -53,6 +53,7 @@
 #include <QVariant>
 
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <typeinfo>
 #include <utility>
@@ -60,6 +61,8 @@
 // Turns a null text into an empty one, so that NOT NULL text columns receive ''
 // instead of NULL when a caller hands over a default-constructed QString.
 QString nichtNull(const QString& s);
+
+class Schreibmeldung;
 
 // The one way into the program's SQLite file. One object lives for the whole
 // run and owns one named connection; every table's reads and writes are member
@@ -81,6 +84,12 @@ public:
     bool istOffen() const;
     QString pfad() const { return dateipfad; }
 
+    // Where a caller hands the outcome of a write it cannot keep to itself:
+    // the one channel through which failed writes reach the operator. The
+    // write operations are [[nodiscard]]; a caller that stores what the
+    // operator entered keeps it in its field when the write failed.
+    Schreibmeldung& schreibmeldung() { return *meldekanal; }
+
     // Opens the connection; a file without the table `medienobjekt` counts as
     // new and receives the whole schema. The migration pass runs either way.
     bool oeffnen(QString* fehler = nullptr);
@@ -89,17 +98,17 @@ public:
     // own finding (another program's file, a damaged file that stopped a
     // migration). `Keiner` after a successful opening.
     Sqlitefehler::Art oeffnenFehlerart() const { return fehlerart; }
-    bool schemaAnwenden(QString* fehler = nullptr);
-    bool migrationenAnwenden(QString* fehler = nullptr);
+    [[nodiscard]] bool schemaAnwenden(QString* fehler = nullptr);
+    [[nodiscard]] bool migrationenAnwenden(QString* fehler = nullptr);
     // Creates the indexes the library needs beyond the schema when missing
     // (zusatzindexe.cpp); runs at every open after the migration pass.
-    bool zusatzindexeAnlegen(QString* fehler = nullptr);
+    [[nodiscard]] bool zusatzindexeAnlegen(QString* fehler = nullptr);
 
     // Deletes the database file and opens a fresh one.
-    bool zuruecksetzen(QString* fehler = nullptr);
+    [[nodiscard]] bool zuruecksetzen(QString* fehler = nullptr);
 
-    bool transaktionStarten(QString* fehler = nullptr);
-    bool transaktionCommiten(QString* fehler = nullptr);
+    [[nodiscard]] bool transaktionStarten(QString* fehler = nullptr);
+    [[nodiscard]] bool transaktionCommiten(QString* fehler = nullptr);
     bool transaktionZurueckrollen();
 
     bool tabelleExistiert(const QString& tabelle);
@@ -113,65 +122,67 @@ public:
 
     // Layout and playlist switches (settings.cpp).
     int einstellungTextFlaechenanteil(QString* fehler = nullptr);
-    bool einstellungTextFlaechenanteilSetzen(int prozent, QString* fehler = nullptr);
+    [[nodiscard]] bool einstellungTextFlaechenanteilSetzen(int prozent, QString* fehler = nullptr);
     bool einstellungKompaktmodus(QString* fehler = nullptr);
-    bool einstellungKompaktmodusSetzen(bool an, QString* fehler = nullptr);
+    [[nodiscard]] bool einstellungKompaktmodusSetzen(bool an, QString* fehler = nullptr);
     bool einstellungDauerImNamen(QString* fehler = nullptr);
-    bool einstellungDauerImNamenSetzen(bool an, QString* fehler = nullptr);
+    [[nodiscard]] bool einstellungDauerImNamenSetzen(bool an, QString* fehler = nullptr);
     bool einstellungLiedtextUrheberzeileAnzeigen(QString* fehler = nullptr);
-    bool einstellungLiedtextUrheberzeileAnzeigenSetzen(bool an, QString* fehler = nullptr);
+    [[nodiscard]] bool einstellungLiedtextUrheberzeileAnzeigenSetzen(bool an, QString* fehler = nullptr);
     bool einstellungPlaylistTippsSichtbar(QString* fehler = nullptr);
-    bool einstellungPlaylistTippsSichtbarSetzen(bool an, QString* fehler = nullptr);
+    [[nodiscard]] bool einstellungPlaylistTippsSichtbarSetzen(bool an, QString* fehler = nullptr);
 
     // Bible text slides and the Bible tab (settings_bibeltext.cpp).
     int einstellungBibeltextMindestSchriftgroesse(QString* fehler = nullptr);
-    bool einstellungBibeltextMindestSchriftgroesseSetzen(int px, QString* fehler = nullptr);
+    [[nodiscard]] bool einstellungBibeltextMindestSchriftgroesseSetzen(int px, QString* fehler = nullptr);
     QString einstellungBibeltextSchriftart(QString* fehler = nullptr);
-    bool einstellungBibeltextSchriftartSetzen(const QString& schriftart, QString* fehler = nullptr);
+    [[nodiscard]] bool einstellungBibeltextSchriftartSetzen(const QString& schriftart, QString* fehler = nullptr);
     QString einstellungBibeltextTextfarbe(QString* fehler = nullptr);
-    bool einstellungBibeltextTextfarbeSetzen(const QString& farbe, QString* fehler = nullptr);
+    [[nodiscard]] bool einstellungBibeltextTextfarbeSetzen(const QString& farbe, QString* fehler = nullptr);
     QString einstellungBibeltextAusrichtung(QString* fehler = nullptr);
-    bool einstellungBibeltextAusrichtungSetzen(const QString& ausrichtung, QString* fehler = nullptr);
+    [[nodiscard]] bool einstellungBibeltextAusrichtungSetzen(const QString& ausrichtung, QString* fehler = nullptr);
     bool einstellungBibeltextTextschatten(QString* fehler = nullptr);
-    bool einstellungBibeltextTextschattenSetzen(bool an, QString* fehler = nullptr);
+    [[nodiscard]] bool einstellungBibeltextTextschattenSetzen(bool an, QString* fehler = nullptr);
     bool einstellungBibeltextReferenzKuerzelZeigen(QString* fehler = nullptr);
-    bool einstellungBibeltextReferenzKuerzelZeigenSetzen(bool an, QString* fehler = nullptr);
+    [[nodiscard]] bool einstellungBibeltextReferenzKuerzelZeigenSetzen(bool an, QString* fehler = nullptr);
     QString einstellungBibeltextReferenzGroesse(QString* fehler = nullptr);
-    bool einstellungBibeltextReferenzGroesseSetzen(const QString& stufe, QString* fehler = nullptr);
+    [[nodiscard]] bool einstellungBibeltextReferenzGroesseSetzen(const QString& stufe, QString* fehler = nullptr);
     QString einstellungBibeltextReferenzSchriftart(QString* fehler = nullptr);
-    bool einstellungBibeltextReferenzSchriftartSetzen(const QString& schriftart, QString* fehler = nullptr);
+    [[nodiscard]] bool einstellungBibeltextReferenzSchriftartSetzen(const QString& schriftart,
+                                                                    QString* fehler = nullptr);
     QString einstellungBibeltextReferenzFarbe(QString* fehler = nullptr);
-    bool einstellungBibeltextReferenzFarbeSetzen(const QString& farbe, QString* fehler = nullptr);
+    [[nodiscard]] bool einstellungBibeltextReferenzFarbeSetzen(const QString& farbe, QString* fehler = nullptr);
     bool einstellungBibeltextReferenzKursiv(QString* fehler = nullptr);
-    bool einstellungBibeltextReferenzKursivSetzen(bool an, QString* fehler = nullptr);
+    [[nodiscard]] bool einstellungBibeltextReferenzKursivSetzen(bool an, QString* fehler = nullptr);
     QString einstellungBibeltextHintergrundTyp(QString* fehler = nullptr);
-    bool einstellungBibeltextHintergrundTypSetzen(const QString& typ, QString* fehler = nullptr);
+    [[nodiscard]] bool einstellungBibeltextHintergrundTypSetzen(const QString& typ, QString* fehler = nullptr);
     QString einstellungBibeltextHintergrundFarbe(QString* fehler = nullptr);
-    bool einstellungBibeltextHintergrundFarbeSetzen(const QString& farbe, QString* fehler = nullptr);
+    [[nodiscard]] bool einstellungBibeltextHintergrundFarbeSetzen(const QString& farbe, QString* fehler = nullptr);
     QString einstellungBibeltextHintergrundBildPfad(QString* fehler = nullptr);
-    bool einstellungBibeltextHintergrundBildPfadSetzen(const QString& pfad, QString* fehler = nullptr);
+    [[nodiscard]] bool einstellungBibeltextHintergrundBildPfadSetzen(const QString& pfad, QString* fehler = nullptr);
     int einstellungBibeltextHintergrundBildId(QString* fehler = nullptr);
-    bool einstellungBibeltextHintergrundBildIdSetzen(int id, QString* fehler = nullptr);
+    [[nodiscard]] bool einstellungBibeltextHintergrundBildIdSetzen(int id, QString* fehler = nullptr);
     QList<int> einstellungBibeltextAktiveParallelwerke(QString* fehler = nullptr);
-    bool einstellungBibeltextAktiveParallelwerkeSetzen(const QList<int>& werkIds, QString* fehler = nullptr);
+    [[nodiscard]] bool einstellungBibeltextAktiveParallelwerkeSetzen(const QList<int>& werkIds,
+                                                                     QString* fehler = nullptr);
     bool einstellungBibelKapitelstreifen(QString* fehler = nullptr);
-    bool einstellungBibelKapitelstreifenSetzen(bool an, QString* fehler = nullptr);
+    [[nodiscard]] bool einstellungBibelKapitelstreifenSetzen(bool an, QString* fehler = nullptr);
 
     // Song, announcement and appointment slides (settings_folien.cpp).
     int einstellungLiedtextMindestSchriftgroesse(QString* fehler = nullptr);
-    bool einstellungLiedtextMindestSchriftgroesseSetzen(int px, QString* fehler = nullptr);
+    [[nodiscard]] bool einstellungLiedtextMindestSchriftgroesseSetzen(int px, QString* fehler = nullptr);
     QString einstellungLiedtextSchriftart(QString* fehler = nullptr);
-    bool einstellungLiedtextSchriftartSetzen(const QString& schriftart, QString* fehler = nullptr);
+    [[nodiscard]] bool einstellungLiedtextSchriftartSetzen(const QString& schriftart, QString* fehler = nullptr);
     QString einstellungLiedtextTextfarbe(QString* fehler = nullptr);
-    bool einstellungLiedtextTextfarbeSetzen(const QString& farbe, QString* fehler = nullptr);
+    [[nodiscard]] bool einstellungLiedtextTextfarbeSetzen(const QString& farbe, QString* fehler = nullptr);
     QString einstellungLiedtextAusrichtung(QString* fehler = nullptr);
-    bool einstellungLiedtextAusrichtungSetzen(const QString& ausrichtung, QString* fehler = nullptr);
+    [[nodiscard]] bool einstellungLiedtextAusrichtungSetzen(const QString& ausrichtung, QString* fehler = nullptr);
     QString einstellungLiedtextHintergrundTyp(QString* fehler = nullptr);
-    bool einstellungLiedtextHintergrundTypSetzen(const QString& typ, QString* fehler = nullptr);
+    [[nodiscard]] bool einstellungLiedtextHintergrundTypSetzen(const QString& typ, QString* fehler = nullptr);
     QString einstellungLiedtextHintergrundFarbe(QString* fehler = nullptr);
-    bool einstellungLiedtextHintergrundFarbeSetzen(const QString& farbe, QString* fehler = nullptr);
+    [[nodiscard]] bool einstellungLiedtextHintergrundFarbeSetzen(const QString& farbe, QString* fehler = nullptr);
     QString einstellungLiedtextHintergrundBildPfad(QString* fehler = nullptr);
-    bool einstellungLiedtextHintergrundBildPfadSetzen(const QString& pfad, QString* fehler = nullptr);
+    [[nodiscard]] bool einstellungLiedtextHintergrundBildPfadSetzen(const QString& pfad, QString* fehler = nullptr);
 
     int einstellungVermeldungMindestSchriftgroesse(QString* fehler = nullptr);
     QString einstellungVermeldungSchriftart(QString* fehler = nullptr);
@@ -179,15 +190,17 @@ public:
     QString einstellungVermeldungHintergrundFarbe(QString* fehler = nullptr);
     QString einstellungVermeldungHintergrundBildPfad(QString* fehler = nullptr);
     // Writes the five values above in one statement: all or none.
-    bool einstellungVermeldungDarstellungSetzen(const QString& hintergrundTyp, const QString& hintergrundFarbe,
-                                                const QString& hintergrundBildPfad, int mindestSchriftgroesse,
-                                                const QString& schriftart, QString* fehler = nullptr);
+    [[nodiscard]] bool einstellungVermeldungDarstellungSetzen(const QString& hintergrundTyp,
+                                                              const QString& hintergrundFarbe,
+                                                              const QString& hintergrundBildPfad,
+                                                              int mindestSchriftgroesse, const QString& schriftart,
+                                                              QString* fehler = nullptr);
     int einstellungVermeldungHoechstSchriftgroesse(QString* fehler = nullptr);
-    bool einstellungVermeldungHoechstSchriftgroesseSetzen(int px, QString* fehler = nullptr);
+    [[nodiscard]] bool einstellungVermeldungHoechstSchriftgroesseSetzen(int px, QString* fehler = nullptr);
     QString einstellungVermeldungTextfarbe(QString* fehler = nullptr);
-    bool einstellungVermeldungTextfarbeSetzen(const QString& farbe, QString* fehler = nullptr);
+    [[nodiscard]] bool einstellungVermeldungTextfarbeSetzen(const QString& farbe, QString* fehler = nullptr);
     QString einstellungVermeldungAusrichtung(QString* fehler = nullptr);
-    bool einstellungVermeldungAusrichtungSetzen(const QString& ausrichtung, QString* fehler = nullptr);
+    [[nodiscard]] bool einstellungVermeldungAusrichtungSetzen(const QString& ausrichtung, QString* fehler = nullptr);
 
     int einstellungKalenderMindestSchriftgroesse(QString* fehler = nullptr);
     QString einstellungKalenderSchriftart(QString* fehler = nullptr);
@@ -195,115 +208,123 @@ public:
     QString einstellungKalenderHintergrundFarbe(QString* fehler = nullptr);
     QString einstellungKalenderHintergrundBildPfad(QString* fehler = nullptr);
     // Writes the five values above in one statement: all or none.
-    bool einstellungKalenderDarstellungSetzen(const QString& hintergrundTyp, const QString& hintergrundFarbe,
-                                              const QString& hintergrundBildPfad, int mindestSchriftgroesse,
-                                              const QString& schriftart, QString* fehler = nullptr);
+    [[nodiscard]] bool einstellungKalenderDarstellungSetzen(const QString& hintergrundTyp,
+                                                            const QString& hintergrundFarbe,
+                                                            const QString& hintergrundBildPfad,
+                                                            int mindestSchriftgroesse, const QString& schriftart,
+                                                            QString* fehler = nullptr);
     QString einstellungKalenderTextfarbe(QString* fehler = nullptr);
-    bool einstellungKalenderTextfarbeSetzen(const QString& farbe, QString* fehler = nullptr);
+    [[nodiscard]] bool einstellungKalenderTextfarbeSetzen(const QString& farbe, QString* fehler = nullptr);
     QString einstellungKalenderAusrichtung(QString* fehler = nullptr);
-    bool einstellungKalenderAusrichtungSetzen(const QString& ausrichtung, QString* fehler = nullptr);
+    [[nodiscard]] bool einstellungKalenderAusrichtungSetzen(const QString& ausrichtung, QString* fehler = nullptr);
     bool einstellungKalenderEndzeitAnzeigen(QString* fehler = nullptr);
-    bool einstellungKalenderEndzeitAnzeigenSetzen(bool an, QString* fehler = nullptr);
+    [[nodiscard]] bool einstellungKalenderEndzeitAnzeigenSetzen(bool an, QString* fehler = nullptr);
     QList<QString> einstellungKalenderKategorieFilter(QString* fehler = nullptr);
-    bool einstellungKalenderKategorieFilterSetzen(const QList<QString>& kategorien, QString* fehler = nullptr);
+    [[nodiscard]] bool einstellungKalenderKategorieFilterSetzen(const QList<QString>& kategorien,
+                                                                QString* fehler = nullptr);
 
     // Output and playback (settings_ausgabe.cpp).
     QString einstellungHintergrundDateipfad(QString* fehler = nullptr);
-    bool einstellungHintergrundDateipfadSetzen(const QString& pfad, QString* fehler = nullptr);
+    [[nodiscard]] bool einstellungHintergrundDateipfadSetzen(const QString& pfad, QString* fehler = nullptr);
     int einstellungHintergrundMedienobjektId(QString* fehler = nullptr);
-    bool einstellungHintergrundMedienobjektSetzen(int id, QString* fehler = nullptr);
+    [[nodiscard]] bool einstellungHintergrundMedienobjektSetzen(int id, QString* fehler = nullptr);
     QString einstellungBlackScreenDateipfad(QString* fehler = nullptr);
-    bool einstellungBlackScreenDateipfadSetzen(const QString& pfad, QString* fehler = nullptr);
+    [[nodiscard]] bool einstellungBlackScreenDateipfadSetzen(const QString& pfad, QString* fehler = nullptr);
     QString einstellungBildschirmAuswahlVerhalten(QString* fehler = nullptr);
-    bool einstellungBildschirmAuswahlVerhaltenSetzen(const QString& verhalten, QString* fehler = nullptr);
+    [[nodiscard]] bool einstellungBildschirmAuswahlVerhaltenSetzen(const QString& verhalten, QString* fehler = nullptr);
     QString einstellungBildschirmGespeicherterName(QString* fehler = nullptr);
-    bool einstellungBildschirmGespeicherterNameSetzen(const QString& name, QString* fehler = nullptr);
+    [[nodiscard]] bool einstellungBildschirmGespeicherterNameSetzen(const QString& name, QString* fehler = nullptr);
     QString einstellungUebergangseffektTyp(QString* fehler = nullptr);
-    bool einstellungUebergangseffektTypSetzen(const QString& typ, QString* fehler = nullptr);
+    [[nodiscard]] bool einstellungUebergangseffektTypSetzen(const QString& typ, QString* fehler = nullptr);
     QString einstellungUebergangseffektRichtung(QString* fehler = nullptr);
-    bool einstellungUebergangseffektRichtungSetzen(const QString& richtung, QString* fehler = nullptr);
+    [[nodiscard]] bool einstellungUebergangseffektRichtungSetzen(const QString& richtung, QString* fehler = nullptr);
     int einstellungStandardUebergangsdauer(QString* fehler = nullptr);
-    bool einstellungStandardUebergangsdauerSetzen(int ms, QString* fehler = nullptr);
+    [[nodiscard]] bool einstellungStandardUebergangsdauerSetzen(int ms, QString* fehler = nullptr);
     int einstellungSanftAusblendenMs(QString* fehler = nullptr);
-    bool einstellungSanftAusblendenMsSetzen(int ms, QString* fehler = nullptr);
+    [[nodiscard]] bool einstellungSanftAusblendenMsSetzen(int ms, QString* fehler = nullptr);
     bool einstellungUhrAnzeigen(QString* fehler = nullptr);
-    bool einstellungUhrAnzeigenSetzen(bool an, QString* fehler = nullptr);
+    [[nodiscard]] bool einstellungUhrAnzeigenSetzen(bool an, QString* fehler = nullptr);
     QString einstellungAusgabeDesignset(QString* fehler = nullptr);
     QString einstellungAusgabeDesignsetStimmung(QString* fehler = nullptr);
     // Two statements: the mood is written only when the design set was.
-    bool einstellungAusgabeDesignsetSetzen(const QString& designset, const QString& stimmung,
-                                           QString* fehler = nullptr);
+    [[nodiscard]] bool einstellungAusgabeDesignsetSetzen(const QString& designset, const QString& stimmung,
+                                                         QString* fehler = nullptr);
 
     // Records read and written whole (settings_records.cpp).
     ZeitDarstellung zeitDarstellung(QString* fehler = nullptr);
-    bool zeitDarstellungSetzen(const ZeitDarstellung& darstellung, QString* fehler = nullptr);
+    [[nodiscard]] bool zeitDarstellungSetzen(const ZeitDarstellung& darstellung, QString* fehler = nullptr);
     ExportEinstellungen exportEinstellungen(QString* fehler = nullptr);
-    bool exportEinstellungenSetzen(const ExportEinstellungen& einstellungen, QString* fehler = nullptr);
+    [[nodiscard]] bool exportEinstellungenSetzen(const ExportEinstellungen& einstellungen, QString* fehler = nullptr);
     BauchbindeDarstellung bauchbindeDarstellung(QString* fehler = nullptr);
-    bool bauchbindeDarstellungSetzen(const BauchbindeDarstellung& darstellung, QString* fehler = nullptr);
+    [[nodiscard]] bool bauchbindeDarstellungSetzen(const BauchbindeDarstellung& darstellung, QString* fehler = nullptr);
 
     // Interface, library and module settings (settings_oberflaeche.cpp).
     QString einstellungSprache(QString* fehler = nullptr);
-    bool einstellungSpracheSetzen(const QString& sprache, QString* fehler = nullptr);
+    [[nodiscard]] bool einstellungSpracheSetzen(const QString& sprache, QString* fehler = nullptr);
     QString einstellungTheme(QString* fehler = nullptr);
-    bool einstellungThemeSetzen(const QString& theme, QString* fehler = nullptr);
+    [[nodiscard]] bool einstellungThemeSetzen(const QString& theme, QString* fehler = nullptr);
     // The stored skin id when it names a built-in skin, else the skin of the theme.
     QString einstellungErscheinungsbild(QString* fehler = nullptr);
-    bool einstellungErscheinungsbildSetzen(const QString& id, QString* fehler = nullptr);
+    [[nodiscard]] bool einstellungErscheinungsbildSetzen(const QString& id, QString* fehler = nullptr);
     QString einstellungReiterleisteLage(QString* fehler = nullptr);
     QString einstellungReiterleisteDarstellung(QString* fehler = nullptr);
-    bool einstellungReiterleisteSetzen(const QString& lage, const QString& darstellung, QString* fehler = nullptr);
+    [[nodiscard]] bool einstellungReiterleisteSetzen(const QString& lage, const QString& darstellung,
+                                                     QString* fehler = nullptr);
     // Only live sources, competitions and time entries can be hidden.
     bool einstellungModulSichtbar(Medientyp typ, QString* fehler = nullptr);
-    bool einstellungModulSichtbarSetzen(Medientyp typ, bool sichtbar, QString* fehler = nullptr);
+    [[nodiscard]] bool einstellungModulSichtbarSetzen(Medientyp typ, bool sichtbar, QString* fehler = nullptr);
     QString modulReihenfolge(QString* fehler = nullptr);
-    bool modulReihenfolgeSetzen(const QString& reihenfolge, QString* fehler = nullptr);
+    [[nodiscard]] bool modulReihenfolgeSetzen(const QString& reihenfolge, QString* fehler = nullptr);
     QByteArray einstellungUiSplitterZustand(QString* fehler = nullptr);
-    bool einstellungUiSplitterZustandSetzen(const QByteArray& zustand, QString* fehler = nullptr);
+    [[nodiscard]] bool einstellungUiSplitterZustandSetzen(const QByteArray& zustand, QString* fehler = nullptr);
     int einstellungLetztePlaylistId(QString* fehler = nullptr);
-    bool einstellungLetztePlaylistIdSetzen(int id, QString* fehler = nullptr);
+    [[nodiscard]] bool einstellungLetztePlaylistIdSetzen(int id, QString* fehler = nullptr);
     QString einstellungFlextextDateipfad(QString* fehler = nullptr);
-    bool einstellungFlextextDateipfadSetzen(const QString& pfad, QString* fehler = nullptr);
+    [[nodiscard]] bool einstellungFlextextDateipfadSetzen(const QString& pfad, QString* fehler = nullptr);
     QString einstellungBibliothekAnsichtsmodus(QString* fehler = nullptr);
-    bool einstellungBibliothekAnsichtsmodusSetzen(const QString& modus, QString* fehler = nullptr);
+    [[nodiscard]] bool einstellungBibliothekAnsichtsmodusSetzen(const QString& modus, QString* fehler = nullptr);
     QString einstellungBibliothekSortierung(QString* fehler = nullptr);
-    bool einstellungBibliothekSortierungSetzen(const QString& sortierung, QString* fehler = nullptr);
+    [[nodiscard]] bool einstellungBibliothekSortierungSetzen(const QString& sortierung, QString* fehler = nullptr);
     QString einstellungLiedlisteSortierung(QString* fehler = nullptr);
-    bool einstellungLiedlisteSortierungSetzen(const QString& sortierung, QString* fehler = nullptr);
+    [[nodiscard]] bool einstellungLiedlisteSortierungSetzen(const QString& sortierung, QString* fehler = nullptr);
     bool einstellungIntegritaetBeimStart(QString* fehler = nullptr);
-    bool einstellungIntegritaetBeimStartSetzen(bool an, QString* fehler = nullptr);
+    [[nodiscard]] bool einstellungIntegritaetBeimStartSetzen(bool an, QString* fehler = nullptr);
     bool einstellungBibliotheksabgleichBeimStart();
-    bool einstellungBibliotheksabgleichBeimStartSetzen(bool an, QString* fehler = nullptr);
+    [[nodiscard]] bool einstellungBibliotheksabgleichBeimStartSetzen(bool an, QString* fehler = nullptr);
     int einstellungVerlaufAufbewahrungTage(QString* fehler = nullptr);
-    bool einstellungVerlaufAufbewahrungTageSetzen(int tage, QString* fehler = nullptr);
+    [[nodiscard]] bool einstellungVerlaufAufbewahrungTageSetzen(int tage, QString* fehler = nullptr);
     QString einstellungPresenterTasten(QString* fehler = nullptr);
-    bool einstellungPresenterTastenSetzen(const QString& tasten, QString* fehler = nullptr);
+    [[nodiscard]] bool einstellungPresenterTastenSetzen(const QString& tasten, QString* fehler = nullptr);
     QString einstellungAufnahmeOrdner(QString* fehler = nullptr);
-    bool einstellungAufnahmeOrdnerSetzen(const QString& ordner, QString* fehler = nullptr);
+    [[nodiscard]] bool einstellungAufnahmeOrdnerSetzen(const QString& ordner, QString* fehler = nullptr);
     QString einstellungAufnahmeGeraetId(QString* fehler = nullptr);
     QString einstellungAufnahmeGeraetName(QString* fehler = nullptr);
-    bool einstellungAufnahmeGeraetSetzen(const QString& id, const QString& name, QString* fehler = nullptr);
+    [[nodiscard]] bool einstellungAufnahmeGeraetSetzen(const QString& id, const QString& name,
+                                                       QString* fehler = nullptr);
     QString einstellungAufnahmeStummDatum(QString* fehler = nullptr);
-    bool einstellungAufnahmeStummDatumSetzen(const QString& datum, QString* fehler = nullptr);
+    [[nodiscard]] bool einstellungAufnahmeStummDatumSetzen(const QString& datum, QString* fehler = nullptr);
     QString einstellungAufnahmeStartzeit(QString* fehler = nullptr);
-    bool einstellungAufnahmeStartzeitSetzen(const QString& zeit, QString* fehler = nullptr);
+    [[nodiscard]] bool einstellungAufnahmeStartzeitSetzen(const QString& zeit, QString* fehler = nullptr);
     bool einstellungAufnahmeStartzeitAktiv(QString* fehler = nullptr);
-    bool einstellungAufnahmeStartzeitAktivSetzen(bool an, QString* fehler = nullptr);
+    [[nodiscard]] bool einstellungAufnahmeStartzeitAktivSetzen(bool an, QString* fehler = nullptr);
     QString einstellungAufnahmeStartErledigt(QString* fehler = nullptr);
-    bool einstellungAufnahmeStartErledigtSetzen(const QString& datum, QString* fehler = nullptr);
+    [[nodiscard]] bool einstellungAufnahmeStartErledigtSetzen(const QString& datum, QString* fehler = nullptr);
 
     // --- Key-binding overrides (shortcuts.cpp) ------------------------------
     // Empty when the action has no stored key or the query fails.
     QString shortcutBelegungAbrufen(const QString& aktion, QString* fehler = nullptr);
-    bool shortcutBelegungSetzen(const QString& aktion, const QString& tastenkombination, QString* fehler = nullptr);
+    [[nodiscard]] bool shortcutBelegungSetzen(const QString& aktion, const QString& tastenkombination,
+                                              QString* fehler = nullptr);
 
     // --- Run log (programmlauf.cpp) -----------------------------------------
-    int programmlaufStarten(const QString& version, QString* fehler = nullptr);
+    [[nodiscard]] int programmlaufStarten(const QString& version, QString* fehler = nullptr);
     // The start figure is written once; the stored maximum never falls.
-    bool programmlaufMesswerteSetzen(int id, qint64 startKb, qint64 maxKb, int messungen, QString* fehler = nullptr);
-    bool programmlaufBeenden(int id, qint64 endeKb, qint64 maxKb, int messungen, QString* fehler = nullptr);
-    bool programmlaufSpeicherwarnungSetzen(int id, QString* fehler = nullptr);
-    bool programmlaufAlsGemeldetMarkieren(int id, QString* fehler = nullptr);
+    [[nodiscard]] bool programmlaufMesswerteSetzen(int id, qint64 startKb, qint64 maxKb, int messungen,
+                                                   QString* fehler = nullptr);
+    [[nodiscard]] bool programmlaufBeenden(int id, qint64 endeKb, qint64 maxKb, int messungen,
+                                           QString* fehler = nullptr);
+    [[nodiscard]] bool programmlaufSpeicherwarnungSetzen(int id, QString* fehler = nullptr);
+    [[nodiscard]] bool programmlaufAlsGemeldetMarkieren(int id, QString* fehler = nullptr);
     QList<ProgrammlaufInfo> programmlaeufeLaden(int anzahl, QString* fehler = nullptr);
     // Runs without an end time that were not reported yet, newest first,
     // without the current one.
@@ -311,10 +332,11 @@ public:
 
     // --- Playback log (wiedergabelog.cpp) -----------------------------------
     // A negative playlist id is stored as NULL; 0 is stored as 0.
-    int wiedergabeLogStarten(int medienobjektId, const QString& ausloeser, int playlistId, QString* fehler = nullptr);
-    bool wiedergabeLogBeenden(int id, QString* fehler = nullptr);
+    [[nodiscard]] int wiedergabeLogStarten(int medienobjektId, const QString& ausloeser, int playlistId,
+                                           QString* fehler = nullptr);
+    [[nodiscard]] bool wiedergabeLogBeenden(int id, QString* fehler = nullptr);
     // Deletes rows older than the retention setting; keeps everything without one.
-    bool wiedergabeLogAltbestandBereinigen(QString* fehler = nullptr);
+    [[nodiscard]] bool wiedergabeLogAltbestandBereinigen(QString* fehler = nullptr);
     // Newest first; invalid bounds leave that side open, Unbekannt selects every kind.
     QList<WiedergabeLogEintrag> wiedergabeLogLaden(const QDateTime& von, const QDateTime& bis, Medientyp typ,
                                                    QString* fehler = nullptr);
@@ -331,10 +353,10 @@ public:
     // The new id, or -1. The row and its keyword and group links are written
     // together or not at all; the argument's id, import time and check flag
     // are ignored (the table sets them).
-    int medienobjektEinfuegen(const MediaObject& objekt, QString* fehler = nullptr);
+    [[nodiscard]] int medienobjektEinfuegen(const MediaObject& objekt, QString* fehler = nullptr);
     // Writes path and title and replaces all keyword and group links with the
     // object's lists (empty lists remove them), all or nothing.
-    bool medienobjektAktualisieren(const MediaObject& objekt, QString* fehler = nullptr);
+    [[nodiscard]] bool medienobjektAktualisieren(const MediaObject& objekt, QString* fehler = nullptr);
     // A default object (id -1, kind Unbekannt) for a missing row or a failed
     // query. Neither `playlistTemporaer` nor `pruefungIgnorieren` is read.
     MediaObject medienobjektLaden(int id, QString* fehler = nullptr);
@@ -344,13 +366,14 @@ public:
     QList<MediaObject> medienobjekteImOrdnerLaden(int ordnerId, QString* fehler = nullptr);
     // The table rules take the links, playlist entries and playback-log rows
     // along. Fails as a whole while a settings column still names the object.
-    bool medienobjektLoeschen(int id, QString* fehler = nullptr);
+    [[nodiscard]] bool medienobjektLoeschen(int id, QString* fehler = nullptr);
     // Every object the library lists show, in one statement: all or none.
-    bool medienobjekteAlleLoeschen(QString* fehler = nullptr);
+    [[nodiscard]] bool medienobjekteAlleLoeschen(QString* fehler = nullptr);
     // Exact comparison (case and separators count); -1 when no row has the path.
     int medienobjektIdAnhandPfad(const QString& pfad, QString* fehler = nullptr);
-    bool medienobjektDateipfadSetzen(int id, const QString& pfad, qint64 groesse, QString* fehler = nullptr);
-    bool medienobjektPruefungIgnorierenSetzen(int id, bool ignorieren, QString* fehler = nullptr);
+    [[nodiscard]] bool medienobjektDateipfadSetzen(int id, const QString& pfad, qint64 groesse,
+                                                   QString* fehler = nullptr);
+    [[nodiscard]] bool medienobjektPruefungIgnorierenSetzen(int id, bool ignorieren, QString* fehler = nullptr);
     // Every stored thumbnail path, duplicates and empty texts included.
     QStringList alleThumbnailPfade(QString* fehler = nullptr);
 
@@ -363,7 +386,7 @@ public:
     // The emergency content is the content group named "Notfall", looked up
     // by name on every call. Marking twice or unmarking an unmarked object
     // succeeds.
-    bool medienobjektAlsNotfallMarkieren(int id, bool markieren, QString* fehler = nullptr);
+    [[nodiscard]] bool medienobjektAlsNotfallMarkieren(int id, bool markieren, QString* fehler = nullptr);
     bool medienobjektIstNotfall(int id, QString* fehler = nullptr);
     // In ascending id order, whatever their kind, folder or playlist flag.
     QList<MediaObject> notfallMedienobjekteLaden(QString* fehler = nullptr);
@@ -371,12 +394,12 @@ public:
     // --- Library folders (medienordner.cpp) ---------------------------------
     // A negative parent id creates a top-level folder. Deleting a folder
     // deletes its subfolders and moves their media objects to the root.
-    int medienordnerErstellen(const QString& name, int elternId, QString* fehler = nullptr);
-    bool medienordnerUmbenennen(int id, const QString& name, QString* fehler = nullptr);
-    bool medienordnerLoeschen(int id, QString* fehler = nullptr);
+    [[nodiscard]] int medienordnerErstellen(const QString& name, int elternId, QString* fehler = nullptr);
+    [[nodiscard]] bool medienordnerUmbenennen(int id, const QString& name, QString* fehler = nullptr);
+    [[nodiscard]] bool medienordnerLoeschen(int id, QString* fehler = nullptr);
     // A negative folder id files the object in the root; a folder id without
     // a row fails.
-    bool medienobjektOrdnerSetzen(int medienobjektId, int ordnerId, QString* fehler = nullptr);
+    [[nodiscard]] bool medienobjektOrdnerSetzen(int medienobjektId, int ordnerId, QString* fehler = nullptr);
     // The default record (id -1) for a missing row or a failed query.
     MedienordnerInfo medienordnerEinzelnLaden(int id, QString* fehler = nullptr);
     // The direct subfolders (negative: the top level), by name ignoring the case of a to z.
@@ -389,20 +412,22 @@ public:
     // are a fixed list. The writes report a failure through `fehler`.
     //
     // The keyword's id, created when missing; 0 when it cannot be created.
-    int tagSicherstellen(const QString& name);
+    [[nodiscard]] int tagSicherstellen(const QString& name);
     // Every keyword in plain code order.
     QStringList alleTags();
     // Replaces the object's keyword links with `tags`, all or nothing.
-    bool medienobjektTagsSetzen(int medienobjektId, const QStringList& tags, QString* fehler = nullptr);
+    [[nodiscard]] bool medienobjektTagsSetzen(int medienobjektId, const QStringList& tags, QString* fehler = nullptr);
     // Every content group, most important first.
     QStringList alleInhaltsgruppen();
     // Replaces the object's group links (the "Notfall" link included); names
     // that are no group are skipped. All or nothing.
-    bool medienobjektInhaltsgruppenSetzen(int medienobjektId, const QStringList& gruppen, QString* fehler = nullptr);
+    [[nodiscard]] bool medienobjektInhaltsgruppenSetzen(int medienobjektId, const QStringList& gruppen,
+                                                        QString* fehler = nullptr);
     // Both of the above in one transaction: keywords and groups are stored
     // together or not at all.
-    bool medienobjektZuordnungSetzen(int medienobjektId, const QStringList& tags, const QStringList& gruppen,
-                                     QString* fehler = nullptr);
+    [[nodiscard]] bool medienobjektZuordnungSetzen(int medienobjektId, const QStringList& tags,
+                                                   const QStringList& gruppen,
+                                                   QString* fehler = nullptr);
 
     // --- Watched library folders (bibliotheksquellen.cpp) -------------------
     // Ordered by path in plain code order.
@@ -410,30 +435,31 @@ public:
     // Stores the trimmed path; a folder already listed (compared in clean
     // form, backslashes counting as separators) gives its id and writes
     // nothing. A blank path fails with "Leerer Pfad.".
-    int bibliotheksQuelleHinzufuegen(const QString& pfad, QString* fehler = nullptr);
-    bool bibliotheksQuelleEntfernen(int id, QString* fehler = nullptr);
-    bool bibliotheksQuelleAktivSetzen(int id, bool aktiv, QString* fehler = nullptr);
+    [[nodiscard]] int bibliotheksQuelleHinzufuegen(const QString& pfad, QString* fehler = nullptr);
+    [[nodiscard]] bool bibliotheksQuelleEntfernen(int id, QString* fehler = nullptr);
+    [[nodiscard]] bool bibliotheksQuelleAktivSetzen(int id, bool aktiv, QString* fehler = nullptr);
 
     // --- Favourite folders of the file-system browser (favoriten.cpp) -------
     // In list order.
     QList<FavoritInfo> favoritenLaden(QString* fehler = nullptr);
     // Appends after the last place; a path already listed (exact text) fails.
-    int favoritHinzufuegen(const QString& pfad, QString* fehler = nullptr);
+    [[nodiscard]] int favoritHinzufuegen(const QString& pfad, QString* fehler = nullptr);
     // The others keep their places, gaps included.
-    bool favoritEntfernen(int id, QString* fehler = nullptr);
+    [[nodiscard]] bool favoritEntfernen(int id, QString* fehler = nullptr);
 
     // --- Playlists (playlists.cpp) ------------------------------------------
     // Names and times are stored as passed; an empty time-window text and a
     // negative background id are stored as NULL. Deleting a playlist takes
     // its entries along.
-    int playlistErstellen(const QString& name, QString* fehler = nullptr);
-    bool playlistUmbenennen(int id, const QString& name, QString* fehler = nullptr);
-    bool playlistLoeschen(int id, QString* fehler = nullptr);
-    bool playlistLoopSetzen(int id, bool an, QString* fehler = nullptr);
-    bool playlistAutomatischeWiedergabeSetzen(int id, bool an, QString* fehler = nullptr);
-    bool playlistZeitfensterSetzen(int id, const QString& start, const QString& ende, QString* fehler = nullptr);
-    bool playlistZeitfensterAutomatikSetzen(int id, bool an, QString* fehler = nullptr);
-    bool playlistHintergrundMedienobjektSetzen(int id, int medienobjektId, QString* fehler = nullptr);
+    [[nodiscard]] int playlistErstellen(const QString& name, QString* fehler = nullptr);
+    [[nodiscard]] bool playlistUmbenennen(int id, const QString& name, QString* fehler = nullptr);
+    [[nodiscard]] bool playlistLoeschen(int id, QString* fehler = nullptr);
+    [[nodiscard]] bool playlistLoopSetzen(int id, bool an, QString* fehler = nullptr);
+    [[nodiscard]] bool playlistAutomatischeWiedergabeSetzen(int id, bool an, QString* fehler = nullptr);
+    [[nodiscard]] bool playlistZeitfensterSetzen(int id, const QString& start, const QString& ende,
+                                                 QString* fehler = nullptr);
+    [[nodiscard]] bool playlistZeitfensterAutomatikSetzen(int id, bool an, QString* fehler = nullptr);
+    [[nodiscard]] bool playlistHintergrundMedienobjektSetzen(int id, int medienobjektId, QString* fehler = nullptr);
     // -1 for none, for a missing playlist and on failure.
     int playlistHintergrundMedienobjekt(int id, QString* fehler = nullptr);
     // Whether a still image, document or Bible text waits without a display
@@ -447,39 +473,40 @@ public:
     // playlist, an outline row to 0. Positions only order the rows; removing
     // one leaves a gap until the next renumbering.
     QList<PlaylistEintrag> playlistEintraegeLaden(int playlistId, QString* fehler = nullptr);
-    int playlistEintragHinzufuegen(int playlistId, int medienobjektId, QString* fehler = nullptr);
+    [[nodiscard]] int playlistEintragHinzufuegen(int playlistId, int medienobjektId, QString* fehler = nullptr);
     // `art` is "trennlinie" or "platzhalter"; an empty label or colour key is
     // stored as NULL. A colour key that is not one of PlatzhalterFarben's
     // fails with "Unbekannte Textfarbe: %1" and writes nothing.
-    int playlistGliederungHinzufuegen(int playlistId, const QString& art, const QString& beschriftung,
-                                      QString* fehler = nullptr, const QString& textfarbe = QString());
-    bool playlistEintragEntfernen(int eintragId, QString* fehler = nullptr);
+    [[nodiscard]] int playlistGliederungHinzufuegen(int playlistId, const QString& art, const QString& beschriftung,
+                                                    QString* fehler = nullptr, const QString& textfarbe = QString());
+    [[nodiscard]] bool playlistEintragEntfernen(int eintragId, QString* fehler = nullptr);
     // 0 and below store NULL: shown until switched by hand.
-    bool playlistEintragAnzeigedauerSetzen(int eintragId, double sekunden, QString* fehler = nullptr);
+    [[nodiscard]] bool playlistEintragAnzeigedauerSetzen(int eintragId, double sekunden, QString* fehler = nullptr);
     // Trimmed; nothing left stores NULL.
-    bool playlistEintragEigenerNameSetzen(int eintragId, const QString& text, QString* fehler = nullptr);
+    [[nodiscard]] bool playlistEintragEigenerNameSetzen(int eintragId, const QString& text, QString* fehler = nullptr);
     // Untrimmed; an empty text stores NULL.
-    bool playlistEintragNotizSetzen(int eintragId, const QString& text, QString* fehler = nullptr);
+    [[nodiscard]] bool playlistEintragNotizSetzen(int eintragId, const QString& text, QString* fehler = nullptr);
     QString playlistEintragNotiz(int eintragId, QString* fehler = nullptr);
     // Untrimmed; an empty text stays an empty text.
-    bool playlistEintragBeschriftungSetzen(int eintragId, const QString& text, QString* fehler = nullptr);
+    [[nodiscard]] bool playlistEintragBeschriftungSetzen(int eintragId, const QString& text, QString* fehler = nullptr);
     // An empty key stores NULL; an unknown key fails as when appending.
-    bool playlistEintragTextfarbeSetzen(int eintragId, const QString& textfarbe, QString* fehler = nullptr);
+    [[nodiscard]] bool playlistEintragTextfarbeSetzen(int eintragId, const QString& textfarbe,
+                                                      QString* fehler = nullptr);
     // Numbers the listed rows 1 ... n in list order, all or none.
-    bool playlistEintraegePositionenSetzen(const QList<int>& eintragIds, QString* fehler = nullptr);
+    [[nodiscard]] bool playlistEintraegePositionenSetzen(const QList<int>& eintragIds, QString* fehler = nullptr);
 
     // --- Memory verses (goldeneverse.cpp, goldenerversdarstellung.cpp) ---
     // The default record (not a memory verse) for a missing row or a failed query.
     GoldenerVersEinstellungen goldenerVersEinstellungen(int versauswahlId, QString* fehler = nullptr);
     // Marks the selection and stores mode, final step, first letters and
     // collection (NULL below 0) as given; `referenz_mitlernen` is left alone.
-    bool goldenerVersMarkieren(int versauswahlId, const GoldenerVersEinstellungen& einstellungen,
-                               QString* fehler = nullptr);
+    [[nodiscard]] bool goldenerVersMarkieren(int versauswahlId, const GoldenerVersEinstellungen& einstellungen,
+                                             QString* fehler = nullptr);
     // Only the mark goes; the settings stay for a later marking.
-    bool goldenerVersEntfernen(int versauswahlId, QString* fehler = nullptr);
-    bool goldenerVersReferenzMitlernenSetzen(int versauswahlId, bool wert, QString* fehler = nullptr);
+    [[nodiscard]] bool goldenerVersEntfernen(int versauswahlId, QString* fehler = nullptr);
+    [[nodiscard]] bool goldenerVersReferenzMitlernenSetzen(int versauswahlId, bool wert, QString* fehler = nullptr);
     // The name as given; -1 on failure.
-    int goldenerVersSammlungErstellen(const QString& name, QString* fehler = nullptr);
+    [[nodiscard]] int goldenerVersSammlungErstellen(const QString& name, QString* fehler = nullptr);
     // (id, name) by name.
     QList<std::pair<int, QString>> goldenerVersSammlungenLaden(QString* fehler = nullptr);
     // A negative collection id lists every memory verse; one row per media
@@ -487,36 +514,39 @@ public:
     QList<GoldenerVersInfo> goldeneVerseLaden(int sammlungId, QString* fehler = nullptr);
     // The defaults for a missing row or a failed query.
     GoldenerVersDarstellung goldenerVersDarstellung(QString* fehler = nullptr);
-    bool goldenerVersDarstellungSetzen(const GoldenerVersDarstellung& darstellung, QString* fehler = nullptr);
+    [[nodiscard]] bool goldenerVersDarstellungSetzen(const GoldenerVersDarstellung& darstellung,
+                                                     QString* fehler = nullptr);
 
     // --- Bible translations (bibeltexte.cpp) --------------------------------
     // Writers for the import; none opens a transaction of its own.
-    int bibeltextWerkEinfuegen(const QString& titel, const QString& sprache, const QString& quelldateiPfad,
-                               const QString& rechteinfo, QString* fehler = nullptr);
-    bool bibeltextWerkAktualisieren(int werkId, const QString& titel, const QString& sprache,
-                                    const QString& rechteinfo, QString* fehler = nullptr);
+    [[nodiscard]] int bibeltextWerkEinfuegen(const QString& titel, const QString& sprache,
+                                             const QString& quelldateiPfad,
+                                             const QString& rechteinfo, QString* fehler = nullptr);
+    [[nodiscard]] bool bibeltextWerkAktualisieren(int werkId, const QString& titel, const QString& sprache,
+                                                  const QString& rechteinfo, QString* fehler = nullptr);
     // "englisch" or "standard".
-    bool werkZaehlungSetzen(int werkId, const QString& zaehlung, QString* fehler = nullptr);
-    int buchEinfuegen(int werkId, int standardBuchnummer, const QString& name, int reihenfolgeIndex,
-                      QString* fehler = nullptr);
-    int kapitelEinfuegen(int buchId, int kapitelnummer, QString* fehler = nullptr);
-    int versEinfuegen(int kapitelId, int versnummer, const QString& text, QString* fehler = nullptr);
+    [[nodiscard]] bool werkZaehlungSetzen(int werkId, const QString& zaehlung, QString* fehler = nullptr);
+    [[nodiscard]] int buchEinfuegen(int werkId, int standardBuchnummer, const QString& name, int reihenfolgeIndex,
+                                    QString* fehler = nullptr);
+    [[nodiscard]] int kapitelEinfuegen(int buchId, int kapitelnummer, QString* fehler = nullptr);
+    [[nodiscard]] int versEinfuegen(int kapitelId, int versnummer, const QString& text, QString* fehler = nullptr);
     // Stores the verses in order, many to a statement; where a statement is
     // refused (a verse number twice in a chapter), its verses go one by one,
     // so that each is kept or refused as `versEinfuegen` would. False when
     // any was refused; `fehler` then holds the last refusal.
-    bool verseEinfuegen(const QList<NeuerVers>& verse, QString* fehler = nullptr);
+    [[nodiscard]] bool verseEinfuegen(const QList<NeuerVers>& verse, QString* fehler = nullptr);
     // An import inside one transaction stores its verses without the
     // full-text index (`ausgesetzt` says whether it was kept up verse by
     // verse) and then enters the whole translation at once.
-    bool versVolltextAussetzen(bool* ausgesetzt, QString* fehler = nullptr);
-    bool versVolltextNachtragen(int werkId, QString* fehler = nullptr);
+    [[nodiscard]] bool versVolltextAussetzen(bool* ausgesetzt, QString* fehler = nullptr);
+    [[nodiscard]] bool versVolltextNachtragen(int werkId, QString* fehler = nullptr);
     // A number of 0 or less is stored as NULL, each on its own.
-    bool versAlternativeNummerierungSetzen(int versId, int anzeigeKapitel, int anzeigeVers, QString* fehler = nullptr);
+    [[nodiscard]] bool versAlternativeNummerierungSetzen(int versId, int anzeigeKapitel, int anzeigeVers,
+                                                         QString* fehler = nullptr);
     // Replaces an earlier redirection of the same standard position.
-    bool versKonkordanzEintragen(int werkId, int standardBuch, int standardKapitel, int standardVers,
-                                 int zielKapitel, int zielVers, QString* fehler = nullptr);
-    bool konkordanzEntfernen(int werkId, int standardBuchnummer, QString* fehler = nullptr);
+    [[nodiscard]] bool versKonkordanzEintragen(int werkId, int standardBuch, int standardKapitel, int standardVers,
+                                               int zielKapitel, int zielVers, QString* fehler = nullptr);
+    [[nodiscard]] bool konkordanzEntfernen(int werkId, int standardBuchnummer, QString* fehler = nullptr);
     // Exact, case-sensitive; -1 without an error text when none has it.
     int bibeltextWerkIdVonKuerzel(const QString& kuerzel, QString* fehler = nullptr);
     // Empty for a missing row, NULL or a failed query.
@@ -543,11 +573,13 @@ public:
     // --- Renumbering a translation (bibeltextumnummerierung.cpp) ------------
     // Puts moved verses on their standard position and keeps their former one
     // as display numbering; no transaction of its own.
-    bool versKoordinatenUmschreiben(int werkId, const QList<Versabbildung>& abbildungen, QString* fehler = nullptr);
+    [[nodiscard]] bool versKoordinatenUmschreiben(int werkId, const QList<Versabbildung>& abbildungen,
+                                                  QString* fehler = nullptr);
 
     // --- Chapter locks and verse look-up (bibeltextsperren.cpp) -------------
-    bool sperrkapitelVermerken(int werkId, int buch, int kapitel, const QString& befund, QString* fehler = nullptr);
-    bool zuordnungsluckeVermerken(int werkId, int buch, const QString& befund, QString* fehler = nullptr);
+    [[nodiscard]] bool sperrkapitelVermerken(int werkId, int buch, int kapitel, const QString& befund,
+                                             QString* fehler = nullptr);
+    [[nodiscard]] bool zuordnungsluckeVermerken(int werkId, int buch, const QString& befund, QString* fehler = nullptr);
     QList<Kapitelsperre> sperrkapitelLaden(int werkId);
     QList<std::pair<int, QString>> zuordnungsluecken(int werkId);
     // The cached locks as (book, chapter), (book, 0) for a whole book. The
@@ -565,10 +597,12 @@ public:
 
     // --- Verse selections (versauswahl.cpp) ---------------------------------
     // A display time of 0 or less is stored as NULL.
-    int versauswahlErstellen(double anzeigedauerSekunden, QString* fehler = nullptr);
-    bool versauswahlKoordinateHinzufuegen(int versauswahlId, const VersKoordinate& koordinate, int reihenfolge,
-                                          QString* fehler = nullptr);
-    bool versauswahlWerkHinzufuegen(int versauswahlId, int werkId, int reihenfolge, QString* fehler = nullptr);
+    [[nodiscard]] int versauswahlErstellen(double anzeigedauerSekunden, QString* fehler = nullptr);
+    [[nodiscard]] bool versauswahlKoordinateHinzufuegen(int versauswahlId, const VersKoordinate& koordinate,
+                                                        int reihenfolge,
+                                                        QString* fehler = nullptr);
+    [[nodiscard]] bool versauswahlWerkHinzufuegen(int versauswahlId, int werkId, int reihenfolge,
+                                                  QString* fehler = nullptr);
     QList<VersKoordinate> versauswahlKoordinatenLaden(int versauswahlId, QString* fehler = nullptr);
     QStringList versauswahlWerkKuerzelLaden(int versauswahlId, QString* fehler = nullptr);
     // Writes the out-parameters only when both a position and a translation exist.
@@ -598,43 +632,44 @@ public:
     WettbewerbInfo wettbewerbLaden(int id, QString* fehler = nullptr);
     // The own look, its switch and the file path keep their column defaults
     // (the record's values are ignored until `wettbewerbAktualisieren`).
-    int wettbewerbErstellen(const WettbewerbInfo& wettbewerb, QString* fehler = nullptr);
-    bool wettbewerbAktualisieren(const WettbewerbInfo& wettbewerb, QString* fehler = nullptr);
-    bool wettbewerbLoeschen(int id, QString* fehler = nullptr);
+    [[nodiscard]] int wettbewerbErstellen(const WettbewerbInfo& wettbewerb, QString* fehler = nullptr);
+    [[nodiscard]] bool wettbewerbAktualisieren(const WettbewerbInfo& wettbewerb, QString* fehler = nullptr);
+    [[nodiscard]] bool wettbewerbLoeschen(int id, QString* fehler = nullptr);
     // Teams and tasks by `reihenfolge`, then id.
     QList<WettbewerbTeamInfo> wettbewerbTeamsLaden(int wettbewerbId, QString* fehler = nullptr);
-    int wettbewerbTeamErstellen(const WettbewerbTeamInfo& team, QString* fehler = nullptr);
+    [[nodiscard]] int wettbewerbTeamErstellen(const WettbewerbTeamInfo& team, QString* fehler = nullptr);
     // Never moves the team to another competition.
-    bool wettbewerbTeamAktualisieren(const WettbewerbTeamInfo& team, QString* fehler = nullptr);
-    bool wettbewerbTeamLoeschen(int teamId, QString* fehler = nullptr);
+    [[nodiscard]] bool wettbewerbTeamAktualisieren(const WettbewerbTeamInfo& team, QString* fehler = nullptr);
+    [[nodiscard]] bool wettbewerbTeamLoeschen(int teamId, QString* fehler = nullptr);
     QList<WettbewerbAufgabeInfo> wettbewerbAufgabenLaden(int wettbewerbId, QString* fehler = nullptr);
-    int wettbewerbAufgabeErstellen(const WettbewerbAufgabeInfo& aufgabe, QString* fehler = nullptr);
-    bool wettbewerbAufgabeAktualisieren(const WettbewerbAufgabeInfo& aufgabe, QString* fehler = nullptr);
-    bool wettbewerbAufgabeLoeschen(int aufgabeId, QString* fehler = nullptr);
+    [[nodiscard]] int wettbewerbAufgabeErstellen(const WettbewerbAufgabeInfo& aufgabe, QString* fehler = nullptr);
+    [[nodiscard]] bool wettbewerbAufgabeAktualisieren(const WettbewerbAufgabeInfo& aufgabe, QString* fehler = nullptr);
+    [[nodiscard]] bool wettbewerbAufgabeLoeschen(int aufgabeId, QString* fehler = nullptr);
     // Every mark of the competition's teams, in no defined order.
     QList<WettbewerbErledigtInfo> wettbewerbErledigtLaden(int wettbewerbId, QString* fehler = nullptr);
     // Moves the team's mark for the task one step: open -> shown (sofort) or
     // held back; shown -> open (sofort) or removal pending; held back ->
     // open; removal pending -> shown.
-    bool wettbewerbErledigtUmschalten(int teamId, int aufgabeId, bool sofort, QString* fehler = nullptr);
+    [[nodiscard]] bool wettbewerbErledigtUmschalten(int teamId, int aufgabeId, bool sofort, QString* fehler = nullptr);
     // Releases what is held back for one team (a negative id: every team of
     // the competition), all or nothing. The net points that became visible;
     // 0 when nothing was held back and on failure.
-    int wettbewerbFreigeben(int wettbewerbId, int teamId, QString* fehler = nullptr);
+    [[nodiscard]] int wettbewerbFreigeben(int wettbewerbId, int teamId, QString* fehler = nullptr);
     // By ascending `punkte_von`.
     QList<WettbewerbSoundInfo> wettbewerbSoundsLaden(int wettbewerbId, QString* fehler = nullptr);
-    int wettbewerbSoundErstellen(const WettbewerbSoundInfo& sound, QString* fehler = nullptr);
-    bool wettbewerbSoundLoeschen(int soundId, QString* fehler = nullptr);
+    [[nodiscard]] int wettbewerbSoundErstellen(const WettbewerbSoundInfo& sound, QString* fehler = nullptr);
+    [[nodiscard]] bool wettbewerbSoundLoeschen(int soundId, QString* fehler = nullptr);
     // The central look of the settings row; the record defaults without the
     // row or on failure.
     WettbewerbDarstellung wettbewerbDarstellungVorgabe(QString* fehler = nullptr);
-    bool wettbewerbDarstellungVorgabeSetzen(const WettbewerbDarstellung& darstellung, QString* fehler = nullptr);
+    [[nodiscard]] bool wettbewerbDarstellungVorgabeSetzen(const WettbewerbDarstellung& darstellung,
+                                                          QString* fehler = nullptr);
     // The competition's own look when it overrides, else the central look.
     WettbewerbDarstellung wettbewerbDarstellungAufloesen(int wettbewerbId, QString* fehler = nullptr);
     // Percent of the standard size of the operator's points area; 100 for a
     // stored value of 0 or below, without the row and on failure.
     int wettbewerbBedienSkalierung(QString* fehler = nullptr);
-    bool wettbewerbBedienSkalierungSetzen(int prozent, QString* fehler = nullptr);
+    [[nodiscard]] bool wettbewerbBedienSkalierungSetzen(int prozent, QString* fehler = nullptr);
     // --- Songbooks (liederbuecher.cpp, lieder.cpp, liedabschnitte.cpp, liedsuche.cpp, liedauswahl.cpp) ---
     // Songbooks hold songs, songs hold sections; deleting a book or song takes
     // what it holds along, and deleting a section removes it from every song
@@ -642,12 +677,12 @@ public:
     // shown and sorted by: NULL (-1) when none, never unique.
     //
     // An empty info or path is stored as NULL; the new id, or -1.
-    int liederbuchErstellen(const QString& titel, const QString& info, const QString& quelldateiPfad,
-                            bool manuellErstellt, QString* fehler = nullptr);
-    bool liederbuchLoeschen(int id, QString* fehler = nullptr);
+    [[nodiscard]] int liederbuchErstellen(const QString& titel, const QString& info, const QString& quelldateiPfad,
+                                          bool manuellErstellt, QString* fehler = nullptr);
+    [[nodiscard]] bool liederbuchLoeschen(int id, QString* fehler = nullptr);
     // Stores the language normalised: anything but "de", "ru" and "gemischt"
     // becomes the empty text (not set). Stored labels are not touched here.
-    bool liederbuchSpracheSetzen(int id, const QString& sprache, QString* fehler = nullptr);
+    [[nodiscard]] bool liederbuchSpracheSetzen(int id, const QString& sprache, QString* fehler = nullptr);
     // Normalised; empty for a missing book and on failure.
     QString liederbuchSprache(int id, QString* fehler = nullptr);
     // By title, case-sensitive (upper-case titles first).
@@ -655,15 +690,15 @@ public:
     // Brings every stored label of the book into the book's language, all or
     // none: the number of labels changed, 0 when none had to change or the
     // book has no language, -1 on failure with nothing changed.
-    int liederbuchKennungenKorrigieren(int liederbuchId, QString* fehler = nullptr);
+    [[nodiscard]] int liederbuchKennungenKorrigieren(int liederbuchId, QString* fehler = nullptr);
 
     // A negative number and an empty category are stored as NULL, the rights
     // line trimmed (never NULL). The position is the caller's: the number of
     // songs already in the book for a new last song.
-    int liedErstellen(int liederbuchId, const LiedInfo& lied, QString* fehler = nullptr);
+    [[nodiscard]] int liedErstellen(int liederbuchId, const LiedInfo& lied, QString* fehler = nullptr);
     // Never moves the song to another book or position.
-    bool liedAktualisieren(int liedId, const LiedInfo& lied, QString* fehler = nullptr);
-    bool liedLoeschen(int liedId, QString* fehler = nullptr);
+    [[nodiscard]] bool liedAktualisieren(int liedId, const LiedInfo& lied, QString* fehler = nullptr);
+    [[nodiscard]] bool liedLoeschen(int liedId, QString* fehler = nullptr);
     // In book order.
     QList<LiedInfo> liederLaden(int liederbuchId, QString* fehler = nullptr);
     // One more than the book's highest number; 1 for a book without numbered
@@ -673,22 +708,23 @@ public:
     // gets the target's next free number, a copy within its own book the
     // title "<title> (Kopie)". The id of the copy, or -1 (nothing is left
     // behind when a section cannot be copied).
-    int liedKopieren(int liedId, int zielLiederbuchId, QString* fehler = nullptr);
+    [[nodiscard]] int liedKopieren(int liedId, int zielLiederbuchId, QString* fehler = nullptr);
 
     // An empty label is stored as NULL, a null text as the empty text. A
     // second section with the same order number in one song fails.
-    bool liedAbschnittErstellen(int liedId, const LiedAbschnittInfo& abschnitt, QString* fehler = nullptr);
+    [[nodiscard]] bool liedAbschnittErstellen(int liedId, const LiedAbschnittInfo& abschnitt,
+                                              QString* fehler = nullptr);
     // In order; a section's order number is its position in this list.
     QList<LiedAbschnittInfo> liedAbschnitteLaden(int liedId, QString* fehler = nullptr);
     // Replaces all sections with those parsed from the song text, all or
     // none. Every song selection of the song loses its sections.
-    bool liedAbschnitteErsetzen(int liedId, const QString& liedtext, QString* fehler = nullptr);
+    [[nodiscard]] bool liedAbschnitteErsetzen(int liedId, const QString& liedtext, QString* fehler = nullptr);
     // What the song editor stores in one transaction: the song created in
     // `liederbuchId` (when `liedId` < 0) or updated, and its sections
     // replaced from `liedtext`. The song's id, or -1 with nothing stored;
     // `textGescheitert` then tells whether the sections failed.
-    int liedSpeichern(int liedId, int liederbuchId, const LiedInfo& lied, const QString& liedtext,
-                      QString* fehler = nullptr, bool* textGescheitert = nullptr);
+    [[nodiscard]] int liedSpeichern(int liedId, int liederbuchId, const LiedInfo& lied, const QString& liedtext,
+                                    QString* fehler = nullptr, bool* textGescheitert = nullptr);
     // The song as editable text: blocks of label line and text, one empty
     // line between them; the form liedAbschnitteErsetzen reads back.
     QString liedVollstaendigerText(int liedId, QString* fehler = nullptr);
@@ -709,9 +745,9 @@ public:
     // song. Created once and filled once; they shrink only when sections go.
     //
     // A duration of 0 or less (or not a number) is stored as NULL.
-    int liedauswahlErstellen(double anzeigedauerSekunden, QString* fehler = nullptr);
-    bool liedauswahlAbschnittHinzufuegen(int liedauswahlId, int liedAbschnittId, int reihenfolge,
-                                         QString* fehler = nullptr);
+    [[nodiscard]] int liedauswahlErstellen(double anzeigedauerSekunden, QString* fehler = nullptr);
+    [[nodiscard]] bool liedauswahlAbschnittHinzufuegen(int liedauswahlId, int liedAbschnittId, int reihenfolge,
+                                                       QString* fehler = nullptr);
     // Song and order number of the selection's first section; false for an
     // empty selection (no error text) and on failure. The out-values are
     // written only on success.
@@ -743,17 +779,18 @@ public:
     // Ascending by stored start text, rows of equal start by id.
     QList<KalenderEreignisInfo> kalenderereignisseLaden(QString* fehler = nullptr);
     // The record's id and creation time are ignored.
-    int kalenderereignisErstellen(const KalenderEreignisInfo& ereignis, QString* fehler = nullptr);
+    [[nodiscard]] int kalenderereignisErstellen(const KalenderEreignisInfo& ereignis, QString* fehler = nullptr);
     // Overwrites every column but the creation time, the external and series
     // ones too: empty ones turn the row into an own appointment.
-    bool kalenderereignisAktualisieren(int id, const KalenderEreignisInfo& ereignis, QString* fehler = nullptr);
-    bool kalenderereignisLoeschen(int id, QString* fehler = nullptr);
+    [[nodiscard]] bool kalenderereignisAktualisieren(int id, const KalenderEreignisInfo& ereignis,
+                                                     QString* fehler = nullptr);
+    [[nodiscard]] bool kalenderereignisLoeschen(int id, QString* fehler = nullptr);
 
     // Calendar display settings, read and written whole (settings_kalender.cpp).
     // Reading falls back to the defaults on a failed query or a missing row;
     // both directions clamp numbers and map unknown words to the default word.
     KalenderAnzeigeEinstellungen kalenderEinstellungen(QString* fehler = nullptr);
-    bool kalenderEinstellungenSetzen(const KalenderAnzeigeEinstellungen& e, QString* fehler = nullptr);
+    [[nodiscard]] bool kalenderEinstellungenSetzen(const KalenderAnzeigeEinstellungen& e, QString* fehler = nullptr);
     // --- Health of the catalogue file (zustandspruefung.cpp) ----------------
     // SQLite's quick check of the open file: "ok" for a sound file, else its
     // first finding (or the driver's text when the check itself fails). Only
@@ -774,21 +811,23 @@ public:
     // --- Parking, reconnecting and repairing Bible references (bibeltextparken.cpp, bibelreparaturen.cpp) ---
     // Parks the translation's selection links and parallel place, then
     // deletes it, all or nothing. True for an id without a row.
-    bool bibeltextWerkLoeschen(int werkId, QString* fehler = nullptr);
+    [[nodiscard]] bool bibeltextWerkLoeschen(int werkId, QString* fehler = nullptr);
     // The number of selection links restored; 0 on failure. Uses a
     // transaction of its own only when none is open.
-    int geparkteWerkbezuegeWiederverbinden(int werkId, KuerzelHerkunft herkunft, QString* fehler = nullptr);
+    [[nodiscard]] int geparkteWerkbezuegeWiederverbinden(int werkId, KuerzelHerkunft herkunft,
+                                                         QString* fehler = nullptr);
     // Stores the abbreviation (empty: none) and reconnects with its origin.
-    bool bibeltextWerkKuerzelSetzen(int werkId, const QString& kuerzel, QString* fehler = nullptr,
-                                    KuerzelHerkunft herkunft = KuerzelHerkunft::Nutzer, int* wiederverbunden = nullptr);
+    [[nodiscard]] bool bibeltextWerkKuerzelSetzen(int werkId, const QString& kuerzel, QString* fehler = nullptr,
+                                                  KuerzelHerkunft herkunft = KuerzelHerkunft::Nutzer,
+                                                  int* wiederverbunden = nullptr);
     // The renumbering inside a savepoint: on failure nothing of it stays.
     // Runs inside an open transaction (bibeltextumnummerierung.cpp).
-    bool versKoordinatenUmschreibenGesichert(int werkId, const QList<Versabbildung>& abbildungen,
-                                             QString* fehler = nullptr);
+    [[nodiscard]] bool versKoordinatenUmschreibenGesichert(int werkId, const QList<Versabbildung>& abbildungen,
+                                                           QString* fehler = nullptr);
     // Start-up repairs; each logs what it changed to the operations log.
-    bool altfaelleParken(QString* fehler = nullptr);
-    bool konkordanzUndSperrenAbgleichen(QString* fehler = nullptr);
-    bool buchsperrenAufKapitelVerkleinern(QString* fehler = nullptr);
+    [[nodiscard]] bool altfaelleParken(QString* fehler = nullptr);
+    [[nodiscard]] bool konkordanzUndSperrenAbgleichen(QString* fehler = nullptr);
+    [[nodiscard]] bool buchsperrenAufKapitelVerkleinern(QString* fehler = nullptr);
     // --- Stored media paths (medienpfade.cpp) -------------------------------
     // Every non-empty stored media path, whatever the object's kind or
     // playlist flag: exactly the paths medienobjektIdAnhandPfad finds, read
@@ -798,7 +837,7 @@ public:
     // A new selection of the given appointments in list order (duplicates
     // give a second entry); -1 with "Keine Termine ausgewählt." for an empty
     // list, -1 with the driver's text on failure.
-    int kalenderauswahlErstellen(const QList<int>& ereignisIds, QString* fehler = nullptr);
+    [[nodiscard]] int kalenderauswahlErstellen(const QList<int>& ereignisIds, QString* fehler = nullptr);
     // The member appointments in stored order; deleted ones are left out.
     QList<KalenderEreignisInfo> kalenderauswahlLaden(int auswahlId, QString* fehler = nullptr);
 
@@ -811,17 +850,18 @@ public:
     // along. Both lists are newest first.
     VermeldungInfo vermeldungLaden(int id, QString* fehler = nullptr);
     QList<VermeldungInfo> vermeldungenLaden(QString* fehler = nullptr);
-    int vermeldungErstellen(const QString& titel, const QString& text, QString* fehler = nullptr);
-    bool vermeldungAktualisieren(int id, const QString& titel, const QString& text, QString* fehler = nullptr);
-    bool vermeldungLoeschen(int id, QString* fehler = nullptr);
+    [[nodiscard]] int vermeldungErstellen(const QString& titel, const QString& text, QString* fehler = nullptr);
+    [[nodiscard]] bool vermeldungAktualisieren(int id, const QString& titel, const QString& text,
+                                               QString* fehler = nullptr);
+    [[nodiscard]] bool vermeldungLoeschen(int id, QString* fehler = nullptr);
     Zeiteintrag zeiteintragLaden(int id, QString* fehler = nullptr);
     QList<Zeiteintrag> zeiteintraegeLaden(QString* fehler = nullptr);
     // The record's id is ignored; the target time is stored as "HH:mm" and a
     // duration below 1 as 1.
-    int zeiteintragErstellen(const Zeiteintrag& eintrag, QString* fehler = nullptr);
+    [[nodiscard]] int zeiteintragErstellen(const Zeiteintrag& eintrag, QString* fehler = nullptr);
     // The row is the record's id.
-    bool zeiteintragAktualisieren(const Zeiteintrag& eintrag, QString* fehler = nullptr);
-    bool zeiteintragLoeschen(int id, QString* fehler = nullptr);
+    [[nodiscard]] bool zeiteintragAktualisieren(const Zeiteintrag& eintrag, QString* fehler = nullptr);
+    [[nodiscard]] bool zeiteintragLoeschen(int id, QString* fehler = nullptr);
 
     // --- Songbook of a song (lieder.cpp) ------------------------------------
     // The id of the songbook that holds the song; -1 for an unknown song and
@@ -840,9 +880,9 @@ public:
     // text alone, updating or deleting it changes nothing and succeeds.
     // Deleting takes the media objects pointing to the row and their
     // playlist entries along. The list is in SQLite's order of the names.
-    int livequelleErstellen(const LiveQuelleInfo& quelle, QString* fehler = nullptr);
-    bool livequelleAktualisieren(const LiveQuelleInfo& quelle, QString* fehler = nullptr);
-    bool livequelleLoeschen(int id, QString* fehler = nullptr);
+    [[nodiscard]] int livequelleErstellen(const LiveQuelleInfo& quelle, QString* fehler = nullptr);
+    [[nodiscard]] bool livequelleAktualisieren(const LiveQuelleInfo& quelle, QString* fehler = nullptr);
+    [[nodiscard]] bool livequelleLoeschen(int id, QString* fehler = nullptr);
     LiveQuelleInfo livequelleLaden(int id, QString* fehler = nullptr);
     QList<LiveQuelleInfo> livequellenLaden(QString* fehler = nullptr);
 
@@ -941,6 +981,7 @@ private:
     QString verbindungsname;
     Sqlitefehler::Art fehlerart = Sqlitefehler::Art::Keiner;
     QHash<QString, QSqlQuery> vorbereiteteAbfragen;
+    std::unique_ptr<Schreibmeldung> meldekanal;
     // Playback-log rows written since the page cache was last emptied.
     int logZeilenSeitCacheFreigabe = 0;
 };

@@ -139,8 +139,9 @@ int Database::liedKopieren(int liedId, int zielLiederbuchId, QString* fehler)
     const QList<LiedAbschnittInfo> abschnitte = liedAbschnitteLaden(liedId);
     for (const LiedAbschnittInfo& a : abschnitte) {
         if (!liedAbschnittErstellen(neu, a, fehler)) {
-            // No half copy stays behind; its sections go by cascade.
-            liedLoeschen(neu);
+            // No half copy stays behind; its sections go by cascade. The
+            // section's failure is what the caller hears of.
+            (void)liedLoeschen(neu);
             return -1;
         }
     }

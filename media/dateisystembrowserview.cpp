@@ -4,6 +4,7 @@
 #include "media/dateisystembrowserview.h"
 
 #include "database/database.h"
+#include "database/schreibmeldung.h"
 #include "media/livemarkierung.h"
 #include "media/livemarkierungdelegate.h"
 #include "media/mediaimporter.h"
@@ -454,7 +455,10 @@ void DateisystemBrowserView::onFavoritKontextmenue(const QPoint& pos)
     QAction* entfernen = menue.addAction(tr("Aus Favoriten entfernen"));
     if (menue.exec(favoritenListe->viewport()->mapToGlobal(pos)) != entfernen)
         return;
-    datenbank->favoritEntfernen(item->data(Qt::UserRole).toInt(), nullptr);
+    QString fehler;
+    if (!datenbank->schreibmeldung().ergebnis(datenbank->favoritEntfernen(item->data(Qt::UserRole).toInt(), &fehler),
+                                              tr("Entfernen des Favoriten"), fehler))
+        return;
     favoritenNeuLaden();
 }
 

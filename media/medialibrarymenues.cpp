@@ -6,6 +6,7 @@
 #include "media/medialibraryview.h"
 
 #include "database/database.h"
+#include "database/schreibmeldung.h"
 #include "media/medialibrarymodel.h"
 #include "media/medienordnerbaummodel.h"
 #include "media/medienzuordnungdialog.h"
@@ -85,13 +86,18 @@ void MediaLibraryView::onInhaltKontextmenue(const QPoint& pos)
         umbenennenDialog(geklickt);
     } else if (gewaehlt == wurzel || ordnerAktionen.contains(gewaehlt)) {
         const int ziel = gewaehlt == wurzel ? -1 : ordnerIds.at(ordnerAktionen.indexOf(gewaehlt));
+        QString fehler;
         for (const MediaObject& o : objekte)
-            datenbank->medienobjektOrdnerSetzen(o.id, ziel);
+            datenbank->schreibmeldung().ergebnis(datenbank->medienobjektOrdnerSetzen(o.id, ziel, &fehler),
+                                                 tr("Ordner von „%1“").arg(o.titel), fehler);
         modell->neuLaden();
     } else if (gewaehlt == loeschen) {
         objekteLoeschen(objekte, mehrere);
     } else if (gewaehlt == notfall) {
-        datenbank->medienobjektAlsNotfallMarkieren(geklickt.id, !istNotfall);
+        QString fehler;
+        datenbank->schreibmeldung().ergebnis(datenbank->medienobjektAlsNotfallMarkieren(geklickt.id, !istNotfall,
+                                                                                        &fehler),
+                                             tr("Notfall-Markierung von „%1“").arg(geklickt.titel), fehler);
     } else if (gewaehlt == zuordnung) {
         MedienZuordnungDialog dialog(datenbank, geklickt.id, geklickt.titel, this);
         // The dialog stores both lists itself, whole or not at all.
@@ -198,13 +204,15 @@ void MediaLibraryView::onOrdnerKontextmenue(const QPoint& pos)
         // Looked up again: the tree may have been rebuilt while the menu was open.
         ordnerBaum->setCurrentIndex(ordnerModell->indexFuerOrdnerId(id));
     } else if (gewaehlt == umbenennen) {
-        bool ok = false;
-        const QString neu =
-            Eingabedialog::text(this, tr("Ordner umbenennen"), tr("Neuer Name:"), QLineEdit::Normal, name, &ok)
-                .trimmed();
-        if (!ok || neu.isEmpty())
+        QString neu = name;
+        const auto speichern = [this, id](const QString& text) {
+            QString fehler;
+            return datenbank->schreibmeldung().ergebnis(datenbank->medienordnerUmbenennen(id, text, &fehler),
+                                                        tr("Ordnername „%1“").arg(text), fehler);
+        };
+        if (!Eingabedialog::textBisGespeichert(this, tr("Ordner umbenennen"), tr("Neuer Name:"), neu, speichern,
+                                               true))
             return;
-        datenbank->medienordnerUmbenennen(id, neu);
         ordnerModell->neuLaden();
     } else if (gewaehlt == loeschen) {
         ordnerLoeschen(id, name);
@@ -219,7 +227,10 @@ void MediaLibraryView::ordnerLoeschen(int id, const QString& name)
     if (QMessageBox::question(this, tr("Ordner löschen"), text, QMessageBox::Yes | QMessageBox::No)
         != QMessageBox::Yes)
         return;
-    datenbank->medienordnerLoeschen(id);
+    QString loeschfehler;
+    if (!datenbank->schreibmeldung().ergebnis(datenbank->medienordnerLoeschen(id, &loeschfehler),
+                                              tr("Löschen des Ordners „%1“").arg(name), loeschfehler))
+        return;
     ordnerModell->neuLaden();
 
     // The open folder may have gone with the deleted one as one of its
@@ -240,18 +251,16 @@ void MediaLibraryView::ordnerLoeschen(int id, const QString& name)
 
 void MediaLibraryView::onNeuerOrdner()
 {
-    bool ok = false;
-    const QString name =
-        Eingabedialog::text(this, tr("Neuer Ordner"), tr("Name des neuen Ordners:"), QLineEdit::Normal, QString(),
-                              &ok)
-            .trimmed();
-    if (!ok || name.isEmpty())
+    QString name;
+    const auto speichern = [this](const QString& text) {
+        QString fehler;
+        return datenbank->schreibmeldung().ergebnis(
+                datenbank->medienordnerErstellen(text, modell->aktuellerOrdner(), &fehler),
+                tr("Ordner „%1“").arg(text), fehler);
+    };
+    if (!Eingabedialog::textBisGespeichert(this, tr("Neuer Ordner"), tr("Name des neuen Ordners:"), name, speichern,
+                                           true))
         return;
-    QString fehler;
-    if (datenbank->medienordnerErstellen(name, modell->aktuellerOrdner(), &fehler) < 0) {
-        QMessageBox::warning(this, tr("Fehler"), fehler);
-        return;
-    }
     ordnerModell->neuLaden();
 }
 
@@ -266,22 +275,23 @@ void MediaLibraryView::aktuelleDateiUmbenennen()
 
 void MediaLibraryView::umbenennenDialog(const MediaObject& obj)
 {
-    bool ok = false;
-    const QString titel =
-        Eingabedialog::text(this, tr("Umbenennen"), tr("Neuer Titel:"), QLineEdit::Normal, obj.titel, &ok);
-    // Deliberately untrimmed: a title of blanks is the operator's choice.
-    if (!ok || titel.isEmpty())
-        return;
     // The update writes the path, keywords and groups along with the title.
     // Writing the copy from the list would undo an emergency mark, a group
     // or a relinked path set since the list was loaded, so the stored object
-    // is read afresh and only its title changes. An object gone meanwhile
-    // is not written again.
-    QString fehler;
-    MediaObject aktuell = datenbank->medienobjektLaden(obj.id, &fehler);
-    if (aktuell.id >= 0) {
+    // is read afresh and only its title changes. An object gone meanwhile is
+    // not written again.
+    const auto speichern = [this, &obj](const QString& titel) {
+        QString fehler;
+        MediaObject aktuell = datenbank->medienobjektLaden(obj.id, &fehler);
+        if (aktuell.id < 0)
+            return true;
         aktuell.titel = titel;
-        datenbank->medienobjektAktualisieren(aktuell);
-    }
+        return datenbank->schreibmeldung().ergebnis(datenbank->medienobjektAktualisieren(aktuell, &fehler),
+                                                    tr("Titel „%1“").arg(titel), fehler);
+    };
+    // Deliberately untrimmed: a title of blanks is the operator's choice.
+    QString titel = obj.titel;
+    if (!Eingabedialog::textBisGespeichert(this, tr("Umbenennen"), tr("Neuer Titel:"), titel, speichern))
+        return;
     modell->neuLaden();
 }

@@ -3,6 +3,7 @@
 #include "shell/fehlerbox.h"
 
 #include "database/database.h"
+#include "database/schreibmeldung.h"
 #include "media/importbericht.h"
 #include "media/livemarkierung.h"
 #include "media/livemarkierungdelegate.h"
@@ -401,15 +402,20 @@ void MediaLibraryView::ansichtsmodusAnwenden(bool alsListe, bool speichern)
     liste->setSpacing(alsListe ? 2 : 8);
     miniaturenKnopf->setChecked(!alsListe);
     listeKnopf->setChecked(alsListe);
+    QString fehler;
     if (speichern)
-        datenbank->einstellungBibliothekAnsichtsmodusSetzen(alsListe ? QStringLiteral("liste")
-                                                                     : QStringLiteral("miniaturen"));
+        datenbank->schreibmeldung().ergebnis(
+                                             datenbank->einstellungBibliothekAnsichtsmodusSetzen(
+                        alsListe ? QStringLiteral("liste") : QStringLiteral("miniaturen"), &fehler),
+                                             tr("Ansicht der Bibliothek"), fehler);
 }
 
 void MediaLibraryView::onSortierungGeaendert()
 {
     const QString wort = sortierung->currentData().toString();
-    datenbank->einstellungBibliothekSortierungSetzen(wort);
+    QString fehler;
+    datenbank->schreibmeldung().ergebnis(datenbank->einstellungBibliothekSortierungSetzen(wort, &fehler),
+                                         tr("Sortierung der Bibliothek"), fehler);
     if (wort == QLatin1String("name_auf")) {
         filterModell->setSortRole(Qt::DisplayRole);
         filterModell->sort(0, Qt::AscendingOrder);

@@ -1,6 +1,7 @@
 #include "memoryverse/goldenerversnavigatorview.h"
 
 #include "database/database.h"
+#include "database/schreibmeldung.h"
 #include "memoryverse/goldenerverslogik.h"
 #include "shell/tastenbelegung.h"
 #include "shell/eingabedialog.h"
@@ -329,8 +330,11 @@ void GoldenerVersNavigatorView::onEinstellungGeaendert()
     e.lernstufe = endstufe->value();
     e.anfangsbuchstaben = anfangsbuchstabenBox->isChecked();
     e.sammlungId = datenbank->goldenerVersEinstellungen(id).sammlungId;
-    datenbank->goldenerVersMarkieren(id, e);
-    datenbank->goldenerVersReferenzMitlernenSetzen(id, referenzBox->isChecked());
+    // The controls keep what the operator set; the learning step follows them.
+    QString fehler;
+    const bool gespeichert = datenbank->goldenerVersMarkieren(id, e, &fehler)
+                             && datenbank->goldenerVersReferenzMitlernenSetzen(id, referenzBox->isChecked(), &fehler);
+    datenbank->schreibmeldung().ergebnis(gespeichert, tr("Einstellungen des Goldenen Verses"), fehler);
     stufe = std::min(stufe, endstufe->value());
     aktualisieren(true);
 }
@@ -453,7 +457,10 @@ void GoldenerVersNavigatorView::inSammlungVerschieben(int sammlungId)
         return;
     GoldenerVersEinstellungen e = datenbank->goldenerVersEinstellungen(id);
     e.sammlungId = sammlungId;
-    datenbank->goldenerVersMarkieren(id, e);
+    QString fehler;
+    if (!datenbank->schreibmeldung().ergebnis(datenbank->goldenerVersMarkieren(id, e, &fehler),
+                                              tr("Sammlung des Goldenen Verses"), fehler))
+        return;
     neuLaden();
 }
 
@@ -469,7 +476,10 @@ void GoldenerVersNavigatorView::onEntfernen()
             QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (antwort != QMessageBox::Yes)
         return;
-    datenbank->goldenerVersEntfernen(id);
+    QString fehler;
+    if (!datenbank->schreibmeldung().ergebnis(datenbank->goldenerVersEntfernen(id, &fehler),
+                                              tr("Entfernen des Goldenen Verses"), fehler))
+        return;
     neuLaden();
 }
 

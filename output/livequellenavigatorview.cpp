@@ -1,6 +1,7 @@
 #include "output/livequellenavigatorview.h"
 
 #include "database/database.h"
+#include "database/schreibmeldung.h"
 #include "output/livequelleeditordialog.h"
 #include "shell/hinweistext.h"
 #include "shell/skin.h"
@@ -203,7 +204,9 @@ void LiveQuelleNavigatorView::onLoeschen()
             QMessageBox::Yes | QMessageBox::No);
     if (antwort != QMessageBox::Yes)
         return;
-    // A failed deletion shows nothing; the reloaded list tells the truth.
-    datenbank->livequelleLoeschen(quelle.id);
+    // The reloaded list tells the truth either way.
+    QString fehler;
+    datenbank->schreibmeldung().ergebnis(datenbank->livequelleLoeschen(quelle.id, &fehler),
+                                         tr("Löschen der Live-Quelle „%1“").arg(quelle.name), fehler);
     livequellenNeuLaden();
 }

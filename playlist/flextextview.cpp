@@ -1,6 +1,7 @@
 #include "playlist/flextextview.h"
 
 #include "database/database.h"
+#include "database/schreibmeldung.h"
 #include "shell/reiterohnerad.h"
 #include "shell/dateidialoge.h"
 #include "shell/fehlerbox.h"
@@ -164,10 +165,17 @@ bool FlexTextView::dateiLaden(const QString& pfad)
     ungespeichert = false;
     speicherFehler.clear();
     dateipfad = pfad;
-    if (datenbank)
-        datenbank->einstellungFlextextDateipfadSetzen(pfad);
+    dateipfadMerken(pfad);
     statusLabelAktualisieren();
     return true;
+}
+
+void FlexTextView::dateipfadMerken(const QString& pfad)
+{
+    QString fehler;
+    if (datenbank)
+        datenbank->schreibmeldung().ergebnis(datenbank->einstellungFlextextDateipfadSetzen(pfad, &fehler),
+                                             tr("Zuletzt geöffnete Textdatei"), fehler);
 }
 
 bool FlexTextView::aktuelleDateiSpeichern()
@@ -264,8 +272,7 @@ void FlexTextView::onDateiSchliessen()
     dateipfad.clear();
     ungespeichert = false;
     speicherFehler.clear();
-    if (datenbank)
-        datenbank->einstellungFlextextDateipfadSetzen(QString());
+    dateipfadMerken(QString());
     statusLabelAktualisieren();
 }
 

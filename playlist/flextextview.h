@@ -83,6 +83,8 @@ private:
     // of a row of failures, so typing on does not bring the box back.
     enum class Meldung { Immer, ErsteInFolge, Keine };
     bool schreiben(Meldung meldung);
+    // Remembers the open file for the next start (empty: none).
+    void dateipfadMerken(const QString& pfad);
     void notizUebergeben();
     // Hands the editor's note over now; false when it was not stored.
     bool notizSenden();

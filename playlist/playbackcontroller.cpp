@@ -2,6 +2,7 @@
 
 #include "app/betriebsprotokoll.h"
 #include "database/database.h"
+#include "database/schreibmeldung.h"
 #include "output/ausgabemeldungen.h"
 #include "output/projektorzustand.h"
 #include "output/wiedergabeausgabe.h"
@@ -156,8 +157,10 @@ bool PlaybackController::eintragAnzeigen(int ziel)
 
         position = index;
         aktuelleEintragId = eintrag.id;
-        datenbank->wiedergabeLogBeenden(logId);
-        logId = datenbank->wiedergabeLogStarten(obj.id, QStringLiteral("playlist"), playlistId);
+        logBeenden();
+        QString fehler;
+        logId = datenbank->wiedergabeLogStarten(obj.id, QStringLiteral("playlist"), playlistId, &fehler);
+        datenbank->schreibmeldung().ergebnis(logId, tr("Wiedergabeprotokoll"), fehler);
 
         switch (verteilen(obj, eintrag.anzeigedauerSekunden)) {
         case Verteilung::Uebergangen:
@@ -315,6 +318,15 @@ void PlaybackController::anhalten()
     listeBeenden();
 }
 
+void PlaybackController::logBeenden()
+{
+    if (logId < 0)
+        return;
+    QString fehler;
+    datenbank->schreibmeldung().ergebnis(datenbank->wiedergabeLogBeenden(logId, &fehler), tr("Wiedergabeprotokoll"),
+                                         fehler);
+}
+
 void PlaybackController::listeBeenden()
 {
     bildWurdeGeleert = false;
@@ -322,7 +334,7 @@ void PlaybackController::listeBeenden()
     const bool warSchonGestoppt = zustandWert == Gestoppt && position == -1;
     position = -1;
     aktuelleEintragId = -1;
-    datenbank->wiedergabeLogBeenden(logId);
+    logBeenden();
     logId = -1;
     zustandWert = Gestoppt;
     if (!warSchonGestoppt) {

@@ -147,6 +147,8 @@ private slots:
     void bibeltextUebersprungenMelden(const MediaObject& obj);
 
 private:
+    // Closes the open playback-log row; a failure goes to the write channel.
+    void logBeenden();
     // What became of an entry handed to the output.
     enum class Verteilung {
         Gezeigt,     // on the output, or handed to the tab that shows it

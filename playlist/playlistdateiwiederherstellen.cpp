@@ -59,14 +59,16 @@ int PlaylistDateiManager::bibeltextEintragWiederherstellen(const QJsonObject& z,
     // refused by the table's key and so linked once.
     for (int i = 0; i < koordinaten.size(); ++i) {
         const QJsonObject k = koordinaten.at(i).toObject();
-        datenbank->versauswahlKoordinateHinzufuegen(auswahl,
-                                                   VersKoordinate{k.value(QStringLiteral("buch")).toInt(0),
-                                                                  k.value(QStringLiteral("kapitel")).toInt(0),
-                                                                  k.value(QStringLiteral("vers")).toInt(0)},
-                                                   i);
+        // A refusal is meant (see above); a disk that cannot take the rows
+        // fails the commit below.
+        (void)datenbank->versauswahlKoordinateHinzufuegen(auswahl,
+                                                         VersKoordinate{k.value(QStringLiteral("buch")).toInt(0),
+                                                                        k.value(QStringLiteral("kapitel")).toInt(0),
+                                                                        k.value(QStringLiteral("vers")).toInt(0)},
+                                                         i);
     }
     for (int j = 0; j < werke.size(); ++j)
-        datenbank->versauswahlWerkHinzufuegen(auswahl, werke.at(j), j);
+        (void)datenbank->versauswahlWerkHinzufuegen(auswahl, werke.at(j), j);
     // A memory verse that cannot be marked must not arrive as a plain Bible
     // text: the row is then reported as missing, and nothing of it stays.
     if (!goldenenVersWiederherstellen(auswahl, z))
@@ -144,8 +146,10 @@ int PlaylistDateiManager::liedtextEintragWiederherstellen(const QJsonObject& z, 
     const int auswahl = datenbank->liedauswahlErstellen(0);
     if (auswahl < 0)
         return -1;
-    for (int n = 0; n < gewaehlt.size(); ++n)
-        datenbank->liedauswahlAbschnittHinzufuegen(auswahl, gewaehlt.at(n), n);
+    for (int n = 0; n < gewaehlt.size(); ++n) {
+        if (!datenbank->liedauswahlAbschnittHinzufuegen(auswahl, gewaehlt.at(n), n))
+            return -1;
+    }
     if (!transaktion.commit())
         return -1;
 

@@ -1,6 +1,7 @@
 #include "playlist/playlisteditorview.h"
 
 #include "database/database.h"
+#include "database/schreibmeldung.h"
 #include "media/livemarkierung.h"
 #include "media/medientyp.h"
 #include "playlist/playlistliste.h"
@@ -33,6 +34,14 @@
 namespace {
 
 const QString zeitformat = QStringLiteral("HH:mm");
+
+// Shows the stored state again after a switch could not be stored, without
+// writing it once more.
+void schalterZuruecknehmen(QCheckBox* schalter, bool an)
+{
+    const QSignalBlocker sperre(schalter);
+    schalter->setChecked(an);
+}
 
 const QString kopfKnopfStil = QStringLiteral("QPushButton { font-size: 16px; padding: 6px 4px; min-height: 28px; }"
                                              "QPushButton::menu-indicator { width: 0px; image: none; }");
@@ -218,8 +227,10 @@ PlaylistEditorView::PlaylistEditorView(Database* db, MediaImporter* medienImport
     tippsHinweis->setVisible(tippsSichtbar);
     connect(tippsKnopf, &QPushButton::toggled, this, [this](bool an) {
         tippsHinweis->setVisible(an);
+        QString fehler;
         if (datenbank)
-            datenbank->einstellungPlaylistTippsSichtbarSetzen(an);
+            datenbank->schreibmeldung().ergebnis(datenbank->einstellungPlaylistTippsSichtbarSetzen(an, &fehler),
+                                                 tr("Sichtbarkeit der Tipps"), fehler);
     });
 
     auto* autoplay = new QGroupBox(tr("Autoplay"), this);
@@ -305,8 +316,11 @@ void PlaylistEditorView::onPlaylistGewechselt(int index)
     hintergrundAbgleichen(id);
     gesamtdauerAktualisieren();
     integritaetPruefenUndMelden(id, true);
-    if (datenbank)
-        datenbank->einstellungLetztePlaylistIdSetzen(id);
+    if (datenbank) {
+        QString fehler;
+        datenbank->schreibmeldung().ergebnis(datenbank->einstellungLetztePlaylistIdSetzen(id, &fehler),
+                                             tr("Zuletzt geöffnete Playlist"), fehler);
+    }
 
     const QList<PlaylistInfo> playlists = datenbank ? datenbank->playlistsLaden() : QList<PlaylistInfo>();
     const auto info = std::find_if(playlists.cbegin(), playlists.cend(),
@@ -369,16 +383,17 @@ QString PlaylistEditorView::eigenerHintergrundPfad(int playlistId)
 
 void PlaylistEditorView::onNeuePlaylist()
 {
-    bool ok = false;
-    const QString name = Eingabedialog::text(this, tr("Neue Playlist"), tr("Name:"), QLineEdit::Normal,
-                                               tr("Neue Playlist"), &ok);
-    if (!ok || name.isEmpty() || !datenbank)
+    if (!datenbank)
         return;
-    const int id = datenbank->playlistErstellen(name);
-    if (id < 0) {
-        QMessageBox::warning(this, tr("Fehler"), tr("Playlist konnte nicht erstellt werden."));
+    QString name = tr("Neue Playlist");
+    int id = -1;
+    const auto speichern = [this, &id](const QString& neu) {
+        QString fehler;
+        id = datenbank->playlistErstellen(neu, &fehler);
+        return datenbank->schreibmeldung().ergebnis(id, tr("Playlist „%1“").arg(neu), fehler);
+    };
+    if (!Eingabedialog::textBisGespeichert(this, tr("Neue Playlist"), tr("Name:"), name, speichern))
         return;
-    }
     playlistsNeuLaden(id);
 }
 
@@ -387,12 +402,14 @@ void PlaylistEditorView::onUmbenennen()
     const int id = aktivePlaylistId();
     if (id < 0 || !datenbank)
         return;
-    bool ok = false;
-    const QString name = Eingabedialog::text(this, tr("Playlist umbenennen"), tr("Neuer Name:"), QLineEdit::Normal,
-                                               playlistAuswahl->currentText(), &ok);
-    if (!ok || name.isEmpty())
+    QString name = playlistAuswahl->currentText();
+    const auto speichern = [this, id](const QString& neu) {
+        QString fehler;
+        return datenbank->schreibmeldung().ergebnis(datenbank->playlistUmbenennen(id, neu, &fehler),
+                                                    tr("Playlist-Name „%1“").arg(neu), fehler);
+    };
+    if (!Eingabedialog::textBisGespeichert(this, tr("Playlist umbenennen"), tr("Neuer Name:"), name, speichern))
         return;
-    datenbank->playlistUmbenennen(id, name);
     playlistsNeuLaden(id);
 }
 
@@ -407,7 +424,11 @@ void PlaylistEditorView::onLoeschen()
         QMessageBox::Yes | QMessageBox::No);
     if (antwort != QMessageBox::Yes)
         return;
-    datenbank->playlistLoeschen(id);
+    QString fehler;
+    if (!datenbank->schreibmeldung().ergebnis(datenbank->playlistLoeschen(id, &fehler),
+                                              tr("Löschen der Playlist „%1“").arg(playlistAuswahl->currentText()),
+                                              fehler))
+        return;
     playlistsNeuLaden(-1);
 }
 
@@ -418,7 +439,12 @@ void PlaylistEditorView::onLoopUmgeschaltet(bool aktiv)
     const int id = aktivePlaylistId();
     if (id < 0 || !datenbank)
         return;
-    datenbank->playlistLoopSetzen(id, aktiv);
+    QString fehler;
+    if (!datenbank->schreibmeldung().ergebnis(datenbank->playlistLoopSetzen(id, aktiv, &fehler), tr("Loop"),
+                                              fehler)) {
+        schalterZuruecknehmen(loopCheckbox, !aktiv);
+        return;
+    }
     if (aktiv)
         fehlendeAnzeigedauerPruefenUndWarnen(id);
     emit playlistInhaltGeaendert();
@@ -429,7 +455,12 @@ void PlaylistEditorView::onAutomatischeWiedergabeUmgeschaltet(bool aktiv)
     const int id = aktivePlaylistId();
     if (id < 0 || !datenbank)
         return;
-    datenbank->playlistAutomatischeWiedergabeSetzen(id, aktiv);
+    QString fehler;
+    if (!datenbank->schreibmeldung().ergebnis(datenbank->playlistAutomatischeWiedergabeSetzen(id, aktiv, &fehler),
+                                              tr("Automatische Wiedergabe"), fehler)) {
+        schalterZuruecknehmen(automatischeWiedergabeCheckbox, !aktiv);
+        return;
+    }
     if (aktiv)
         fehlendeAnzeigedauerPruefenUndWarnen(id);
     emit playlistInhaltGeaendert();
@@ -444,14 +475,15 @@ void PlaylistEditorView::onZeitfensterGeaendert()
     zeitfensterStart->setEnabled(aktiv);
     zeitfensterEnde->setEnabled(aktiv);
     zeitfensterAutomatikCheckbox->setEnabled(aktiv);
-    if (aktiv) {
-        datenbank->playlistZeitfensterAutomatikSetzen(id, zeitfensterAutomatikCheckbox->isChecked());
-        datenbank->playlistZeitfensterSetzen(id, zeitfensterStart->time().toString(zeitformat),
-                                             zeitfensterEnde->time().toString(zeitformat));
-    } else {
-        datenbank->playlistZeitfensterAutomatikSetzen(id, false);
-        datenbank->playlistZeitfensterSetzen(id, QString(), QString());
-    }
+    // The fields keep what the operator set when it cannot be stored.
+    const bool automatik = aktiv && zeitfensterAutomatikCheckbox->isChecked();
+    const QString start = aktiv ? zeitfensterStart->time().toString(zeitformat) : QString();
+    const QString ende = aktiv ? zeitfensterEnde->time().toString(zeitformat) : QString();
+    QString fehler;
+    const bool gespeichert = datenbank->playlistZeitfensterAutomatikSetzen(id, automatik, &fehler)
+                             && datenbank->playlistZeitfensterSetzen(id, start, ende, &fehler);
+    if (!datenbank->schreibmeldung().ergebnis(gespeichert, tr("Zeitfenster"), fehler))
+        return;
     emit playlistInhaltGeaendert();
 }
 
@@ -504,7 +536,9 @@ void PlaylistEditorView::onEigenerHintergrund()
     frage.exec();
 
     if (entfernen && frage.clickedButton() == entfernen) {
-        datenbank->playlistHintergrundMedienobjektSetzen(id, -1);
+        QString fehler;
+        datenbank->schreibmeldung().ergebnis(datenbank->playlistHintergrundMedienobjektSetzen(id, -1, &fehler),
+                                             tr("Hintergrund der Playlist"), fehler);
         hintergrundAbgleichen(id);
         return;
     }
@@ -526,7 +560,8 @@ void PlaylistEditorView::onEigenerHintergrund()
         QMessageBox::warning(this, tr("Fehler"), fehler);
         return;
     }
-    datenbank->playlistHintergrundMedienobjektSetzen(id, neueId);
+    datenbank->schreibmeldung().ergebnis(datenbank->playlistHintergrundMedienobjektSetzen(id, neueId, &fehler),
+                                         tr("Hintergrund der Playlist"), fehler);
     hintergrundAbgleichen(id);
 }
 

@@ -1,6 +1,7 @@
 #include "playlist/playlisteditorview.h"
 
 #include "database/database.h"
+#include "database/schreibmeldung.h"
 #include "playlist/playlistfehlendeeintraegedialog.h"
 #include "playlist/playlistintegritaetdialog.h"
 #include "playlist/playlistmodel.h"
@@ -188,29 +189,39 @@ void PlaylistEditorView::playlistDateiVerarbeiten(const QString& pfad, bool anha
             QMessageBox::warning(this, tr("Fehler"), tr("Playlist konnte nicht angelegt werden."));
             return;
         }
-        datenbank->playlistLoopSetzen(ziel, erg.loop);
-        datenbank->playlistAutomatischeWiedergabeSetzen(ziel, erg.automatischeWiedergabe);
+    }
+    // Every refused write reaches the operator; a run of them (a full disk)
+    // is told once.
+    Schreibmeldung& meldung = datenbank->schreibmeldung();
+    QString fehler;
+    if (!anhaengen) {
+        meldung.ergebnis(datenbank->playlistLoopSetzen(ziel, erg.loop, &fehler), tr("Loop"), fehler);
+        meldung.ergebnis(datenbank->playlistAutomatischeWiedergabeSetzen(ziel, erg.automatischeWiedergabe, &fehler),
+                         tr("Automatische Wiedergabe"), fehler);
     }
 
     // A row the database refuses is passed over; the others still come. The
     // file's transition words are not taken over.
     for (const PlaylistEintrag& e : erg.eintraege) {
         int neu = -1;
+        const QString wobei = tr("Playlist-Eintrag „%1“").arg(e.angezeigterName());
         if (e.eintragsart == QLatin1String("medium")) {
-            neu = datenbank->playlistEintragHinzufuegen(ziel, e.medienobjektId);
-            if (neu < 0)
+            neu = datenbank->playlistEintragHinzufuegen(ziel, e.medienobjektId, &fehler);
+            if (!meldung.ergebnis(neu, wobei, fehler))
                 continue;
             if (e.anzeigedauerSekunden > 0)
-                datenbank->playlistEintragAnzeigedauerSetzen(neu, e.anzeigedauerSekunden);
+                meldung.ergebnis(datenbank->playlistEintragAnzeigedauerSetzen(neu, e.anzeigedauerSekunden, &fehler),
+                                 wobei, fehler);
             if (!e.eigenerName.trimmed().isEmpty())
-                datenbank->playlistEintragEigenerNameSetzen(neu, e.eigenerName);
+                meldung.ergebnis(datenbank->playlistEintragEigenerNameSetzen(neu, e.eigenerName, &fehler), wobei,
+                                 fehler);
         } else {
-            neu = datenbank->playlistGliederungHinzufuegen(ziel, e.eintragsart, e.beschriftung, nullptr, e.textfarbe);
-            if (neu < 0)
+            neu = datenbank->playlistGliederungHinzufuegen(ziel, e.eintragsart, e.beschriftung, &fehler, e.textfarbe);
+            if (!meldung.ergebnis(neu, wobei, fehler))
                 continue;
         }
         if (!e.notiz.trimmed().isEmpty())
-            datenbank->playlistEintragNotizSetzen(neu, e.notiz);
+            meldung.ergebnis(datenbank->playlistEintragNotizSetzen(neu, e.notiz, &fehler), wobei, fehler);
     }
 
     if (!erg.fehlendeEintraege.isEmpty()) {
@@ -219,9 +230,11 @@ void PlaylistEditorView::playlistDateiVerarbeiten(const QString& pfad, bool anha
         // Whatever way it was closed, what the operator relinked is kept.
         for (const auto& [position, e] : std::as_const(dialog.aufgeloest)) {
             Q_UNUSED(position)
-            const int neu = datenbank->playlistEintragHinzufuegen(ziel, e.medienobjektId);
-            if (neu >= 0 && e.anzeigedauerSekunden > 0)
-                datenbank->playlistEintragAnzeigedauerSetzen(neu, e.anzeigedauerSekunden);
+            const QString wobei = tr("Playlist-Eintrag „%1“").arg(e.angezeigterName());
+            const int neu = datenbank->playlistEintragHinzufuegen(ziel, e.medienobjektId, &fehler);
+            if (meldung.ergebnis(neu, wobei, fehler) && e.anzeigedauerSekunden > 0)
+                meldung.ergebnis(datenbank->playlistEintragAnzeigedauerSetzen(neu, e.anzeigedauerSekunden, &fehler),
+                                 wobei, fehler);
         }
     }
 

@@ -2,6 +2,7 @@
 
 #include "app/speicherplatz.h"
 #include "database/database.h"
+#include "database/schreibmeldung.h"
 #include "database/platzhalterfarben.h"
 #include "playlist/platzhalterdialog.h"
 #include "playlist/playlistliste.h"
@@ -97,8 +98,10 @@ bool PlaylistEditorView::medienobjektAnhaengen(const MediaObject& objekt, int pl
             return false;
         }
     }
-    datenbank->playlistEintragHinzufuegen(playlistId, medienobjektId);
-    return true;
+    QString fehler;
+    return datenbank->schreibmeldung().ergebnis(datenbank->playlistEintragHinzufuegen(playlistId, medienobjektId,
+                                                                                      &fehler),
+                                                tr("Playlist-Eintrag „%1“").arg(objekt.titel), fehler);
 }
 
 // --- Outline rows ------------------------------------------------------------

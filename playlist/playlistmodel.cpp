@@ -1,6 +1,7 @@
 #include "playlist/playlistmodel.h"
 
 #include "database/database.h"
+#include "database/schreibmeldung.h"
 #include "database/platzhalterfarben.h"
 #include "playlist/eintragsname.h"
 
@@ -86,8 +87,10 @@ void PlaylistModel::dauerImNamenSetzen(bool an)
     if (an == dauerImNamen)
         return;
     dauerImNamen = an;
+    QString fehler;
     if (datenbank)
-        datenbank->einstellungDauerImNamenSetzen(an);
+        datenbank->schreibmeldung().ergebnis(datenbank->einstellungDauerImNamenSetzen(an, &fehler),
+                                             tr("Dauer im Namen"), fehler);
     rollenAnkuendigen({Qt::DisplayRole});
 }
 
@@ -177,7 +180,13 @@ void PlaylistModel::eintragEntfernen(int zeile)
     const int id = eintraege.takeAt(zeile).id;
     endRemoveRows();
     if (datenbank) {
-        datenbank->playlistEintragEntfernen(id);
+        QString fehler;
+        // A row the catalogue still holds comes back into the list.
+        if (!datenbank->schreibmeldung().ergebnis(datenbank->playlistEintragEntfernen(id, &fehler),
+                                                  tr("Entfernen des Playlist-Eintrags"), fehler)) {
+            neuLaden();
+            return;
+        }
         positionenPersistieren();
     }
 }

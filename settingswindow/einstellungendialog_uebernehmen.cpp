@@ -45,8 +45,9 @@ bool EinstellungenDialog::gespeichert(bool ok, const QString& einstellung, const
     // On some failures (a full disk, an I/O error) SQLite rolls the whole
     // transaction back by itself; the writes after it would then be stored
     // one by one. A transaction begun again here keeps them together, and it
-    // is rolled back with the rest.
-    datenbank->transaktionStarten();
+    // is rolled back with the rest. Where the transaction is still open the
+    // begin fails, as it should.
+    (void)datenbank->transaktionStarten();
     return false;
 }
 

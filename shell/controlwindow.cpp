@@ -9,6 +9,7 @@
 #include "calendar/kalendernavigatorview.h"
 #include "competition/wettbewerbnavigatorview.h"
 #include "database/database.h"
+#include "database/schreibmeldung.h"
 #include "media/dateisystembrowserview.h"
 #include "media/livemarkierung.h"
 #include "media/mediaimporter.h"
@@ -112,6 +113,7 @@ ControlWindow::ControlWindow(Database* db, MediaImporter* imp, MediaLibraryModel
 {
     setWindowTitle(tr("Lumenvia - Steuerzentrale"));
     setStatusBar(new StatusLeiste(this));
+    schreibmeldungVerbinden();
     resize(1200, 700);
     const QByteArray geometrie = QSettings().value(geometrieSchluessel).toByteArray();
     if (!geometrie.isEmpty())
@@ -201,7 +203,9 @@ ControlWindow::ControlWindow(Database* db, MediaImporter* imp, MediaLibraryModel
 
     bildschirmwahlBeimStart();
 
-    datenbank->wiedergabeLogAltbestandBereinigen();
+    QString fehler;
+    datenbank->schreibmeldung().ergebnis(datenbank->wiedergabeLogAltbestandBereinigen(&fehler),
+                                         tr("Bereinigung des Wiedergabeprotokolls"), fehler);
     if (bibliothekModell)
         bibliothekModell->neuLaden();
 
@@ -831,7 +835,9 @@ void ControlWindow::unsaubereLaeufeMelden()
                 tr("Die Sitzung vom %1 wurde nicht ordnungsgemäß beendet (Absturz, ausgeschalteter Rechner "
                    "oder Task-Manager)%2%3.")
                         .arg(start, version, speicher));
-        datenbank->programmlaufAlsGemeldetMarkieren(lauf.id);
+        QString fehler;
+        datenbank->schreibmeldung().ergebnis(datenbank->programmlaufAlsGemeldetMarkieren(lauf.id, &fehler),
+                                             tr("Laufprotokoll"), fehler);
     }
 
     const int anzahl = static_cast<int>(laeufe.size());
@@ -866,15 +872,22 @@ void ControlWindow::closeEvent(QCloseEvent* event)
     }
     if (selbstueberwachung)
         selbstueberwachung->laufBeenden();
-    else if (laufId > 0)
-        datenbank->programmlaufBeenden(laufId, 0, 0, 0);
+    else if (laufId > 0) {
+        QString fehler;
+        datenbank->schreibmeldung().ergebnis(datenbank->programmlaufBeenden(laufId, 0, 0, 0, &fehler),
+                                             tr("Laufprotokoll"), fehler);
+    }
 
     // The output leaves the screen before the layout is saved.
     onHauptbildschirmFreigeben();
     bauchbindeAktiv = false;
     bauchbindeSchaltflaecheAktualisieren();
 
-    datenbank->einstellungUiSplitterZustandSetzen(layoutPraefix + SplitterZustand::sichern(hauptSplitter));
+    QString fehler;
+    datenbank->schreibmeldung().ergebnis(
+            datenbank->einstellungUiSplitterZustandSetzen(layoutPraefix + SplitterZustand::sichern(hauptSplitter),
+                                                          &fehler),
+                                         tr("Aufteilung des Fensters"), fehler);
     QSettings().setValue(geometrieSchluessel, saveGeometry());
 
     if (importer) {

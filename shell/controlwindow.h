@@ -201,6 +201,16 @@ private:
         QString titel;
     };
 
+    // --- Failed writes of the catalogue (controlwindow_schreibmeldung.cpp) ---
+    // Shows the write channel's first failure of a run in a box, the
+    // failures after it in the status bar.
+    void schreibmeldungVerbinden();
+    // Ends a playback-log row this window opened and forgets its id; a
+    // failure goes to the write channel.
+    void logZeileBeenden(int& logId);
+    // Stores the output's screen for the next start (controlwindow_live.cpp).
+    void bildschirmMerken(const QString& name);
+
     // --- Construction (controlwindow.cpp) ----------------------------------
     void ausgabefensterAnlegen();
     // Creates the module tabs in tab order; the one place where a tab joins.

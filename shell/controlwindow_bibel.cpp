@@ -5,6 +5,7 @@
 #include "bible/bibeltextnavigatorview.h"
 #include "bible/bibeluebersetzungenverwaltendialog.h"
 #include "database/database.h"
+#include "database/schreibmeldung.h"
 #include "database/goldenerverseinstellungen.h"
 #include "memoryverse/goldenerversnavigatorview.h"
 #include "playlist/playbackcontroller.h"
@@ -51,7 +52,9 @@ void ControlWindow::onGoldenerVersUebernommen(int versauswahlId, const QString& 
     if (sammlung >= 0) {
         GoldenerVersEinstellungen einstellungen = datenbank->goldenerVersEinstellungen(versauswahlId);
         einstellungen.sammlungId = sammlung;
-        datenbank->goldenerVersMarkieren(versauswahlId, einstellungen);
+        QString fehler;
+        datenbank->schreibmeldung().ergebnis(datenbank->goldenerVersMarkieren(versauswahlId, einstellungen, &fehler),
+                                             tr("Sammlung des Goldenen Verses „%1“").arg(titel), fehler);
     }
     goldenerVersView->neuLaden();
     goldenerVersView->versAuswaehlen(versauswahlId);

@@ -4,6 +4,7 @@
 
 #include "app/wanduhr.h"
 #include "database/database.h"
+#include "database/schreibmeldung.h"
 #include "output/displaywindow.h"
 #include "playlist/wiedergabesteuerungview.h"
 
@@ -36,8 +37,10 @@ void ControlWindow::onScreenExportGeklickt()
         if (gewaehlt.isEmpty())
             return;
         einstellungen.ordner = gewaehlt;
+        QString fehler;
         if (einstellungen.pfadMerken)
-            datenbank->exportEinstellungenSetzen(einstellungen);
+            datenbank->schreibmeldung().ergebnis(datenbank->exportEinstellungenSetzen(einstellungen, &fehler),
+                                                 tr("Ordner für Screen-Export"), fehler);
     }
 
     int breite = einstellungen.breite;

@@ -187,8 +187,7 @@ void ControlWindow::onNotfallUmschalten()
         return;
     if (displayWindow->notfallAktiv()) {
         displayWindow->notfallUmschalten(MediaObject());
-        datenbank->wiedergabeLogBeenden(notfallLogId);
-        notfallLogId = -1;
+        logZeileBeenden(notfallLogId);
         statusBar()->showMessage(tr("Wiedergabe fortgesetzt."));
         return;
     }

@@ -8,6 +8,7 @@
 
 #include "calendar/vermeldungvorschau.h"
 #include "database/database.h"
+#include "database/schreibmeldung.h"
 #include "media/livemarkierung.h"
 #include "output/displaymanager.h"
 #include "output/displaywindow.h"
@@ -87,7 +88,7 @@ void ControlWindow::onLuvoAngefordert(QScreen* bildschirm)
     QTimer::singleShot(0, this, &ControlWindow::bedienfokusZurueckholen);
 
     if (datenbank->einstellungBildschirmAuswahlVerhalten() == QLatin1String("speichern"))
-        datenbank->einstellungBildschirmGespeicherterNameSetzen(bildschirm->name());
+        bildschirmMerken(bildschirm->name());
 }
 
 void ControlWindow::bedienfensterAktivieren()
@@ -116,10 +117,8 @@ void ControlWindow::aufnahmegeraetPruefen()
 void ControlWindow::onHauptbildschirmFreigeben()
 {
     playbackController->stoppen();
-    datenbank->wiedergabeLogBeenden(schnellwechselLogId);
-    schnellwechselLogId = -1;
-    datenbank->wiedergabeLogBeenden(notfallLogId);
-    notfallLogId = -1;
+    logZeileBeenden(schnellwechselLogId);
+    logZeileBeenden(notfallLogId);
     // The next go-live starts with neither black screen nor emergency
     // content pending, so the first key switches on.
     displayWindow->eingriffeVergessen();
@@ -171,7 +170,14 @@ void ControlWindow::zielbildschirmGewaehlt(QScreen* bildschirm)
     // Kept whether or not the output goes live in this run: the next start
     // offers the same screen again.
     if (bildschirm)
-        datenbank->einstellungBildschirmGespeicherterNameSetzen(bildschirm->name());
+        bildschirmMerken(bildschirm->name());
+}
+
+void ControlWindow::bildschirmMerken(const QString& name)
+{
+    QString fehler;
+    datenbank->schreibmeldung().ergebnis(datenbank->einstellungBildschirmGespeicherterNameSetzen(name, &fehler),
+                                         tr("Gewählter Bildschirm"), fehler);
 }
 
 void ControlWindow::zielbildschirmNachziehen()
@@ -264,7 +270,7 @@ void ControlWindow::onMedienobjektAktiviert(const MediaObject& obj, Wiedergabehe
     liveMarkierung->setzen(obj.dateipfad);
     // A file of the file-system browser has no catalogue row; the database
     // refuses its log row and the id stays -1.
-    datenbank->wiedergabeLogBeenden(schnellwechselLogId);
+    logZeileBeenden(schnellwechselLogId);
     schnellwechselLogId = datenbank->wiedergabeLogStarten(obj.id, QStringLiteral("schnellwechsel"), -1);
 }
 

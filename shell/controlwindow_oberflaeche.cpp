@@ -5,6 +5,7 @@
 
 #include "competition/wettbewerbnavigatorview.h"
 #include "database/database.h"
+#include "database/schreibmeldung.h"
 #include "output/displaywindow.h"
 #include "output/livequellenavigatorview.h"
 #include "shell/oberflaecheneinstellungen.h"
@@ -182,5 +183,7 @@ void ControlWindow::modulReihenfolgeSpeichern()
         }
         neu.insert(position, alt.at(j));
     }
-    datenbank->modulReihenfolgeSetzen(neu.join(QLatin1Char(',')));
+    QString fehler;
+    datenbank->schreibmeldung().ergebnis(datenbank->modulReihenfolgeSetzen(neu.join(QLatin1Char(',')), &fehler),
+                                         tr("Reihenfolge der Module"), fehler);
 }

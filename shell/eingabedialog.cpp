@@ -33,6 +33,21 @@ QString text(QWidget* eltern, const QString& titel, const QString& beschriftung,
     return ausfuehren(dialog, titel, beschriftung, ok) ? dialog.textValue() : QString();
 }
 
+bool textBisGespeichert(QWidget* eltern, const QString& titel, const QString& beschriftung, QString& text,
+                        const std::function<bool(const QString&)>& speichern, bool trimmen)
+{
+    for (;;) {
+        bool ok = false;
+        text = Eingabedialog::text(eltern, titel, beschriftung, QLineEdit::Normal, text, &ok);
+        if (trimmen)
+            text = text.trimmed();
+        if (!ok || text.isEmpty())
+            return false;
+        if (speichern(text))
+            return true;
+    }
+}
+
 QString mehrzeilig(QWidget* eltern, const QString& titel, const QString& beschriftung, const QString& vorgabe,
                    bool* ok)
 {

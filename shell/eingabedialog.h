@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QWidget;
 
 // The toolkit's small input dialogs (a text, a number, a choice) as its own
@@ -15,6 +17,12 @@ namespace Eingabedialog {
 
 QString text(QWidget* eltern, const QString& titel, const QString& beschriftung,
              QLineEdit::EchoMode modus = QLineEdit::Normal, const QString& vorgabe = QString(), bool* ok = nullptr);
+// Asks for a text until `speichern` takes it: what the operator typed and
+// could not be stored is offered again, not lost (`speichern` has told why).
+// Trimmed first when `trimmen`. False when the operator cancels or leaves
+// the field empty. `text` is the first offer and, on success, what was stored.
+bool textBisGespeichert(QWidget* eltern, const QString& titel, const QString& beschriftung, QString& text,
+                        const std::function<bool(const QString&)>& speichern, bool trimmen = false);
 QString mehrzeilig(QWidget* eltern, const QString& titel, const QString& beschriftung,
                    const QString& vorgabe = QString(), bool* ok = nullptr);
 int zahl(QWidget* eltern, const QString& titel, const QString& beschriftung, int vorgabe, int von, int bis,

@@ -274,10 +274,12 @@ int Liedbuchimporter::importieren(const QString& pfad, QString* fehler)
         fehlerSetzen(fehler, buch.songsFehler);
         return liederbuchId;
     }
-    if (!buch.sprache.isEmpty() && datenbank->liederbuchSpracheSetzen(liederbuchId, buch.sprache))
-        datenbank->liederbuchKennungenKorrigieren(liederbuchId);
-
     QStringList einschraenkungen;
+    QString sprachfehler;
+    if (!buch.sprache.isEmpty()
+        && (!datenbank->liederbuchSpracheSetzen(liederbuchId, buch.sprache, &sprachfehler)
+            || datenbank->liederbuchKennungenKorrigieren(liederbuchId, &sprachfehler) < 0))
+        einschraenkungen << QStringLiteral("Die Sprache des Liederbuchs wurde nicht gespeichert: %1").arg(sprachfehler);
     if (!buch.songsFehler.isEmpty())
         einschraenkungen << buch.songsFehler;
     if (unvollstaendig > 0)

@@ -3,6 +3,7 @@
 #include "songs/liederbuchnavigatorview.h"
 
 #include "database/database.h"
+#include "database/schreibmeldung.h"
 #include "media/medientyp.h"
 #include "shell/tastenbelegung.h"
 #include "songs/liedmeldung.h"
@@ -188,8 +189,13 @@ bool LiederbuchNavigatorView::zurPlaylistHinzufuegen()
         return true;
     }
     const QList<int>& ids = logischeAbschnitte.at(f).abschnittIds;
-    for (int i = 0; i < ids.size(); ++i)
-        datenbank->liedauswahlAbschnittHinzufuegen(auswahl, ids.at(i), i);
+    for (int i = 0; i < ids.size(); ++i) {
+        // A selection without all its sections would show another text.
+        if (!datenbank->schreibmeldung().ergebnis(datenbank->liedauswahlAbschnittHinzufuegen(auswahl, ids.at(i), i,
+                                                                                             &fehler),
+                                                  tr("Liedauswahl"), fehler))
+            return true;
+    }
 
     const int zeile = liedTabelle->currentRow();
     const QTableWidgetItem* nummerZelle = zeile >= 0 ? liedTabelle->item(zeile, 0) : nullptr;

@@ -381,6 +381,17 @@ void messungVerwerfen(const char* was, const QString& grund)
     std::exit(3);
 }
 
+void geschriebenVerlangen(const char* was, bool geschrieben)
+{
+    if (!geschrieben)
+        messungVerwerfen(was, QStringLiteral("die Datenbank hat den vorbereitenden Schreibvorgang abgelehnt"));
+}
+
+void geschriebenVerlangen(const char* was, int id)
+{
+    geschriebenVerlangen(was, id >= 0);
+}
+
 void bildVerlangen(const char* was, const QImage& bild, double mindestAnteil, const QColor& grund)
 {
     if (bild.isNull())

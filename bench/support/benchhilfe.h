@@ -114,6 +114,11 @@ void gleichesBildVerlangen(const char* was, const QImage& bild, const QImage& er
 void inhaltVerlangen(const char* was, const QImage& bild, const QImage& ohneInhalt, double mindestAnteil);
 // Ends the benchmark with the message, for checks of other kinds.
 [[noreturn]] void messungVerwerfen(const char* was, const QString& grund);
+// Ends the benchmark when a write that prepares it fails (false, or an id
+// below 0), so that no figure is taken over data that is not there.
+void geschriebenVerlangen(const char* was, bool geschrieben);
+void geschriebenVerlangen(const char* was, int id);
+#define GESCHRIEBEN(schreiben) geschriebenVerlangen(#schreiben, schreiben)
 
 // One screen of the offscreen desktop a display benchmark runs on.
 struct Bildschirm

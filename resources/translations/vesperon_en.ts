@@ -194,6 +194,14 @@
         <source>Es ist noch keine Bibelübersetzung importiert.</source>
         <translation>No Bible translation has been imported yet.</translation>
     </message>
+    <message>
+        <source>Gewählte Übersetzungen</source>
+        <translation>Selected translations</translation>
+    </message>
+    <message>
+        <source>Kürzel „%1“</source>
+        <translation>Abbreviation “%1”</translation>
+    </message>
 </context>
 <context>
     <name>BibeluebersetzungenVerwaltenDialog</name>
@@ -1159,6 +1167,46 @@ Bitte melden Sie diesen Hinweis, wenn Sie ihn öfter sehen. Er ist der einzige W
 
 Please report this notice if you see it often. It is the only way to learn about a crash at all.</translation>
     </message>
+    <message>
+        <source>%1 (%2 Schreibfehler in Folge).</source>
+        <translation>%1 (%2 failed writes in a row).</translation>
+    </message>
+    <message>
+        <source>%1 – der Datenträger ist weiterhin voll (%2 Schreibfehler in Folge).</source>
+        <translation>%1 – the disk is still full (%2 failed writes in a row).</translation>
+    </message>
+    <message>
+        <source>Aufteilung des Fensters</source>
+        <translation>Window layout</translation>
+    </message>
+    <message>
+        <source>Bereinigung des Wiedergabeprotokolls</source>
+        <translation>Clean-up of the playback log</translation>
+    </message>
+    <message>
+        <source>Gewählter Bildschirm</source>
+        <translation>Chosen screen</translation>
+    </message>
+    <message>
+        <source>Laufprotokoll</source>
+        <translation>Run log</translation>
+    </message>
+    <message>
+        <source>Ordner für Screen-Export</source>
+        <translation>Folder for the screen export</translation>
+    </message>
+    <message>
+        <source>Reihenfolge der Module</source>
+        <translation>Order of the modules</translation>
+    </message>
+    <message>
+        <source>Sammlung des Goldenen Verses „%1“</source>
+        <translation>Collection of the memory verse “%1”</translation>
+    </message>
+    <message>
+        <source>Wiedergabeprotokoll</source>
+        <translation>Playback log</translation>
+    </message>
 </context>
 <context>
     <name>DateisystemBrowserView</name>
@@ -1307,6 +1355,10 @@ Please report this notice if you see it often. It is the only way to learn about
     <message>
         <source>Schleife</source>
         <translation>Loop</translation>
+    </message>
+    <message>
+        <source>Entfernen des Favoriten</source>
+        <translation>Removal of the favourite</translation>
     </message>
 </context>
 <context>
@@ -3215,6 +3267,10 @@ The text is kept here; the next change tries again. Otherwise keep it safe throu
         <source>Der Text bleibt hier erhalten; die nächste Änderung versucht es erneut.</source>
         <translation>The text stays here; the next change tries again.</translation>
     </message>
+    <message>
+        <source>Zuletzt geöffnete Textdatei</source>
+        <translation>Last opened text file</translation>
+    </message>
 </context>
 <context>
     <name>Fremddatenbank</name>
@@ -3368,6 +3424,18 @@ The text is kept here; the next change tries again. Otherwise keep it safe throu
     <message>
         <source>Ein etwaiger Playlist-Eintrag bleibt bestehen.</source>
         <translation>Any playlist entry stays in place.</translation>
+    </message>
+    <message>
+        <source>Einstellungen des Goldenen Verses</source>
+        <translation>Settings of the memory verse</translation>
+    </message>
+    <message>
+        <source>Entfernen des Goldenen Verses</source>
+        <translation>Removal of the memory verse</translation>
+    </message>
+    <message>
+        <source>Sammlung des Goldenen Verses</source>
+        <translation>Collection of the memory verse</translation>
     </message>
 </context>
 <context>
@@ -4040,6 +4108,14 @@ Achtung: Die Datei enthält Zeichen, die nicht lesbar sind (kein gültiges UTF-8
 
 Attention: the file contains characters that cannot be read (no valid UTF-8). They appear as “�”. Please check the titles and texts of the imported appointments.</translation>
     </message>
+    <message>
+        <source>Kategoriefilter</source>
+        <translation>Category filter</translation>
+    </message>
+    <message>
+        <source>Löschen des Termins „%1“</source>
+        <translation>Deletion of the appointment “%1”</translation>
+    </message>
 </context>
 <context>
     <name>LiederbuchEditorDialog</name>
@@ -4400,6 +4476,10 @@ Hinweis: Dieses Lied stammt aus einem importierten Liederbuch. Sie sind im Begri
 
 Note: this song comes from an imported songbook. You are about to change imported content.</translation>
     </message>
+    <message>
+        <source>Liedauswahl</source>
+        <translation>Song selection</translation>
+    </message>
 </context>
 <context>
     <name>LiederbuecherVerwaltenDialog</name>
@@ -4596,6 +4676,10 @@ successfully.</translation>
     <message>
         <source>Live-Quelle &quot;%1&quot; wirklich löschen? Zugehörige Playlist-Einträge werden mit entfernt.</source>
         <translation>Really delete live source &quot;%1&quot;? The playlist entries that show it are removed as well.</translation>
+    </message>
+    <message>
+        <source>Löschen der Live-Quelle „%1“</source>
+        <translation>Deletion of the live source “%1”</translation>
     </message>
 </context>
 <context>
@@ -4835,6 +4919,38 @@ successfully.</translation>
         <source>Löschen (%1)</source>
         <translation>Delete (%1)</translation>
     </message>
+    <message>
+        <source>Ansicht der Bibliothek</source>
+        <translation>View of the library</translation>
+    </message>
+    <message>
+        <source>Löschen des Ordners „%1“</source>
+        <translation>Deletion of the folder “%1”</translation>
+    </message>
+    <message>
+        <source>Notfall-Markierung von „%1“</source>
+        <translation>Emergency mark of “%1”</translation>
+    </message>
+    <message>
+        <source>Ordner von „%1“</source>
+        <translation>Folder of “%1”</translation>
+    </message>
+    <message>
+        <source>Ordner „%1“</source>
+        <translation>Folder “%1”</translation>
+    </message>
+    <message>
+        <source>Ordnername „%1“</source>
+        <translation>Folder name “%1”</translation>
+    </message>
+    <message>
+        <source>Sortierung der Bibliothek</source>
+        <translation>Sorting of the library</translation>
+    </message>
+    <message>
+        <source>Titel „%1“</source>
+        <translation>Title “%1”</translation>
+    </message>
 </context>
 <context>
     <name>MedienZuordnungDialog</name>
@@ -5045,6 +5161,10 @@ successfully.</translation>
     <message>
         <source>Die Playlist ist zu Ende, die Wiedergabe ist beendet.</source>
         <translation>The playlist has ended; playback is finished.</translation>
+    </message>
+    <message>
+        <source>Wiedergabeprotokoll</source>
+        <translation>Playback log</translation>
     </message>
 </context>
 <context>
@@ -5434,6 +5554,46 @@ Live sources depend on this computer&apos;s device ID, and a competition without
         <source>Die Änderung am Playlist-Eintrag wurde nicht gespeichert.</source>
         <translation>The change to the playlist entry was not saved.</translation>
     </message>
+    <message>
+        <source>Automatische Wiedergabe</source>
+        <translation>Automatic playback</translation>
+    </message>
+    <message>
+        <source>Hintergrund der Playlist</source>
+        <translation>Background of the playlist</translation>
+    </message>
+    <message>
+        <source>Loop</source>
+        <translation>Loop</translation>
+    </message>
+    <message>
+        <source>Löschen der Playlist „%1“</source>
+        <translation>Deletion of the playlist “%1”</translation>
+    </message>
+    <message>
+        <source>Playlist „%1“</source>
+        <translation>Playlist “%1”</translation>
+    </message>
+    <message>
+        <source>Playlist-Eintrag „%1“</source>
+        <translation>Playlist entry “%1”</translation>
+    </message>
+    <message>
+        <source>Playlist-Name „%1“</source>
+        <translation>Playlist name “%1”</translation>
+    </message>
+    <message>
+        <source>Sichtbarkeit der Tipps</source>
+        <translation>Visibility of the tips</translation>
+    </message>
+    <message>
+        <source>Zeitfenster</source>
+        <translation>Time window</translation>
+    </message>
+    <message>
+        <source>Zuletzt geöffnete Playlist</source>
+        <translation>Last opened playlist</translation>
+    </message>
 </context>
 <context>
     <name>PlaylistFehlendeEintraegeDialog</name>
@@ -5707,6 +5867,14 @@ The size matches the entry. Use this path?</translation>
     <message>
         <source>Notiz: %1</source>
         <translation>Note: %1</translation>
+    </message>
+    <message>
+        <source>Dauer im Namen</source>
+        <translation>Duration in the name</translation>
+    </message>
+    <message>
+        <source>Entfernen des Playlist-Eintrags</source>
+        <translation>Removal of the playlist entry</translation>
     </message>
 </context>
 <context>
@@ -6285,6 +6453,10 @@ to “%3”.</translation>
         <source>Hinweis zur Selbstüberwachung: Der Speicherverbrauch ist seit dem Start um %1 % gestiegen (von %2 MB auf %3 MB). Das kann eine harmlose Ursache haben – etwa eine große geladene Playlist. Bitte melden Sie es trotzdem, zusammen mit der Laufzeit.</source>
         <translation>Self-monitoring notice: memory use has risen by %1 % since the start (from %2 MB to %3 MB). This may have a harmless cause – a large loaded playlist, for example. Please report it anyway, together with the running time.</translation>
     </message>
+    <message>
+        <source>Laufprotokoll</source>
+        <translation>Run log</translation>
+    </message>
 </context>
 <context>
     <name>SkinManager</name>
@@ -6642,6 +6814,10 @@ The full disk is the one with the folder:
     <message>
         <source>Diese Vermeldung wirklich löschen?</source>
         <translation>Really delete this announcement?</translation>
+    </message>
+    <message>
+        <source>Löschen der Vermeldung „%1“</source>
+        <translation>Deletion of the announcement “%1”</translation>
     </message>
 </context>
 <context>
@@ -7255,6 +7431,50 @@ The full disk is the one with the folder:
         <source>Die zurückgehaltenen Punkte wurden nicht freigegeben; die Anzeige bleibt, wie sie war.</source>
         <translation>The held-back points were not released; the display stays as it was.</translation>
     </message>
+    <message>
+        <source>Aufgabe „%1“</source>
+        <translation>Task “%1”</translation>
+    </message>
+    <message>
+        <source>Bediengröße</source>
+        <translation>Control size</translation>
+    </message>
+    <message>
+        <source>Dateipfad des Wettbewerbs</source>
+        <translation>File path of the competition</translation>
+    </message>
+    <message>
+        <source>Entfernen des Sounds</source>
+        <translation>Removal of the sound</translation>
+    </message>
+    <message>
+        <source>Löschen der Aufgabe</source>
+        <translation>Deletion of the task</translation>
+    </message>
+    <message>
+        <source>Löschen des Teams</source>
+        <translation>Deletion of the team</translation>
+    </message>
+    <message>
+        <source>Löschen des Wettbewerbs „%1“</source>
+        <translation>Deletion of the competition “%1”</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Sound</translation>
+    </message>
+    <message>
+        <source>Team „%1“</source>
+        <translation>Team “%1”</translation>
+    </message>
+    <message>
+        <source>Wettbewerb „%1“</source>
+        <translation>Competition “%1”</translation>
+    </message>
+    <message>
+        <source>Zentrale Wettbewerbsdarstellung</source>
+        <translation>Central competition look</translation>
+    </message>
 </context>
 <context>
     <name>WiedergabeSteuerungView</name>
@@ -7468,6 +7688,21 @@ The full disk is the one with the folder:
     <message>
         <source>Die Verse konnten nicht auf die Standardzählung umgerechnet werden: %1</source>
         <translation>The verses could not be converted to the standard numbering: %1</translation>
+    </message>
+    <message>
+        <source>Kürzel der Übersetzung „%1“</source>
+        <translation>Abbreviation of the translation “%1”</translation>
+    </message>
+    <message>
+        <source>Nicht gespeichert: %1</source>
+        <translation>Not saved: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Schreibmeldung</name>
+    <message>
+        <source>Nicht gespeichert: %1</source>
+        <translation>Not saved: %1</translation>
     </message>
 </context>
 <context>

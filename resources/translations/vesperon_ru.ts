@@ -194,6 +194,14 @@
         <source>Es ist noch keine Bibelübersetzung importiert.</source>
         <translation>Ещё не импортирован ни один перевод Библии.</translation>
     </message>
+    <message>
+        <source>Gewählte Übersetzungen</source>
+        <translation>Выбранные переводы</translation>
+    </message>
+    <message>
+        <source>Kürzel „%1“</source>
+        <translation>Сокращение «%1»</translation>
+    </message>
 </context>
 <context>
     <name>BibeluebersetzungenVerwaltenDialog</name>
@@ -1163,6 +1171,46 @@ Bitte melden Sie diesen Hinweis, wenn Sie ihn öfter sehen. Er ist der einzige W
 
 Пожалуйста, сообщите об этом уведомлении, если видите его часто. Это единственный способ вообще узнать о сбое.</translation>
     </message>
+    <message>
+        <source>%1 (%2 Schreibfehler in Folge).</source>
+        <translation>%1 (%2 ошибок записи подряд).</translation>
+    </message>
+    <message>
+        <source>%1 – der Datenträger ist weiterhin voll (%2 Schreibfehler in Folge).</source>
+        <translation>%1 – диск по-прежнему заполнен (%2 ошибок записи подряд).</translation>
+    </message>
+    <message>
+        <source>Aufteilung des Fensters</source>
+        <translation>Расположение окна</translation>
+    </message>
+    <message>
+        <source>Bereinigung des Wiedergabeprotokolls</source>
+        <translation>Очистка журнала воспроизведения</translation>
+    </message>
+    <message>
+        <source>Gewählter Bildschirm</source>
+        <translation>Выбранный экран</translation>
+    </message>
+    <message>
+        <source>Laufprotokoll</source>
+        <translation>Журнал запусков</translation>
+    </message>
+    <message>
+        <source>Ordner für Screen-Export</source>
+        <translation>Папка для экспорта экрана</translation>
+    </message>
+    <message>
+        <source>Reihenfolge der Module</source>
+        <translation>Порядок модулей</translation>
+    </message>
+    <message>
+        <source>Sammlung des Goldenen Verses „%1“</source>
+        <translation>Сборник золотого стиха «%1»</translation>
+    </message>
+    <message>
+        <source>Wiedergabeprotokoll</source>
+        <translation>Журнал воспроизведения</translation>
+    </message>
 </context>
 <context>
     <name>DateisystemBrowserView</name>
@@ -1311,6 +1359,10 @@ Bitte melden Sie diesen Hinweis, wenn Sie ihn öfter sehen. Er ist der einzige W
     <message>
         <source>Schleife</source>
         <translation>Повтор</translation>
+    </message>
+    <message>
+        <source>Entfernen des Favoriten</source>
+        <translation>Удаление избранного</translation>
     </message>
 </context>
 <context>
@@ -3219,6 +3271,10 @@ Der Text bleibt hier erhalten; die nächste Änderung versucht es erneut. Sicher
         <source>Der Text bleibt hier erhalten; die nächste Änderung versucht es erneut.</source>
         <translation>Текст остаётся здесь; при следующем изменении будет новая попытка.</translation>
     </message>
+    <message>
+        <source>Zuletzt geöffnete Textdatei</source>
+        <translation>Последний открытый текстовый файл</translation>
+    </message>
 </context>
 <context>
     <name>Fremddatenbank</name>
@@ -3372,6 +3428,18 @@ Der Text bleibt hier erhalten; die nächste Änderung versucht es erneut. Sicher
     <message>
         <source>Ein etwaiger Playlist-Eintrag bleibt bestehen.</source>
         <translation>Возможная запись в плейлисте сохранится.</translation>
+    </message>
+    <message>
+        <source>Einstellungen des Goldenen Verses</source>
+        <translation>Настройки золотого стиха</translation>
+    </message>
+    <message>
+        <source>Entfernen des Goldenen Verses</source>
+        <translation>Удаление золотого стиха</translation>
+    </message>
+    <message>
+        <source>Sammlung des Goldenen Verses</source>
+        <translation>Сборник золотого стиха</translation>
     </message>
 </context>
 <context>
@@ -4044,6 +4112,14 @@ Achtung: Die Datei enthält Zeichen, die nicht lesbar sind (kein gültiges UTF-8
 
 Внимание: файл содержит нечитаемые символы (не корректный UTF-8). Они отображаются как «�». Пожалуйста, проверьте названия и тексты импортированных мероприятий.</translation>
     </message>
+    <message>
+        <source>Kategoriefilter</source>
+        <translation>Фильтр категорий</translation>
+    </message>
+    <message>
+        <source>Löschen des Termins „%1“</source>
+        <translation>Удаление события «%1»</translation>
+    </message>
 </context>
 <context>
     <name>LiederbuchEditorDialog</name>
@@ -4404,6 +4480,10 @@ Hinweis: Dieses Lied stammt aus einem importierten Liederbuch. Sie sind im Begri
 
 Внимание: эта песня из импортированного сборника. Вы собираетесь изменить импортированное содержимое.</translation>
     </message>
+    <message>
+        <source>Liedauswahl</source>
+        <translation>Выбор песни</translation>
+    </message>
 </context>
 <context>
     <name>LiederbuecherVerwaltenDialog</name>
@@ -4600,6 +4680,10 @@ exportiert.</source>
     <message>
         <source>Live-Quelle &quot;%1&quot; wirklich löschen? Zugehörige Playlist-Einträge werden mit entfernt.</source>
         <translation>Действительно удалить живой источник &quot;%1&quot;? Связанные записи плейлистов также будут удалены.</translation>
+    </message>
+    <message>
+        <source>Löschen der Live-Quelle „%1“</source>
+        <translation>Удаление живого источника «%1»</translation>
     </message>
 </context>
 <context>
@@ -4839,6 +4923,38 @@ exportiert.</source>
         <source>Löschen (%1)</source>
         <translation>Удалить (%1)</translation>
     </message>
+    <message>
+        <source>Ansicht der Bibliothek</source>
+        <translation>Вид библиотеки</translation>
+    </message>
+    <message>
+        <source>Löschen des Ordners „%1“</source>
+        <translation>Удаление папки «%1»</translation>
+    </message>
+    <message>
+        <source>Notfall-Markierung von „%1“</source>
+        <translation>Экстренная отметка «%1»</translation>
+    </message>
+    <message>
+        <source>Ordner von „%1“</source>
+        <translation>Папка для «%1»</translation>
+    </message>
+    <message>
+        <source>Ordner „%1“</source>
+        <translation>Папка «%1»</translation>
+    </message>
+    <message>
+        <source>Ordnername „%1“</source>
+        <translation>Имя папки «%1»</translation>
+    </message>
+    <message>
+        <source>Sortierung der Bibliothek</source>
+        <translation>Сортировка библиотеки</translation>
+    </message>
+    <message>
+        <source>Titel „%1“</source>
+        <translation>Название «%1»</translation>
+    </message>
 </context>
 <context>
     <name>MedienZuordnungDialog</name>
@@ -5049,6 +5165,10 @@ exportiert.</source>
     <message>
         <source>Die Playlist ist zu Ende, die Wiedergabe ist beendet.</source>
         <translation>Плейлист закончился, воспроизведение завершено.</translation>
+    </message>
+    <message>
+        <source>Wiedergabeprotokoll</source>
+        <translation>Журнал воспроизведения</translation>
     </message>
 </context>
 <context>
@@ -5443,6 +5563,46 @@ Live-Quellen hängen an der Gerätekennung dieses Rechners, und ein Wettbewerb o
         <source>Die Änderung am Playlist-Eintrag wurde nicht gespeichert.</source>
         <translation>Изменение элемента плейлиста не сохранено.</translation>
     </message>
+    <message>
+        <source>Automatische Wiedergabe</source>
+        <translation>Автоматическое воспроизведение</translation>
+    </message>
+    <message>
+        <source>Hintergrund der Playlist</source>
+        <translation>Фон плейлиста</translation>
+    </message>
+    <message>
+        <source>Loop</source>
+        <translation>Повтор</translation>
+    </message>
+    <message>
+        <source>Löschen der Playlist „%1“</source>
+        <translation>Удаление плейлиста «%1»</translation>
+    </message>
+    <message>
+        <source>Playlist „%1“</source>
+        <translation>Плейлист «%1»</translation>
+    </message>
+    <message>
+        <source>Playlist-Eintrag „%1“</source>
+        <translation>Элемент плейлиста «%1»</translation>
+    </message>
+    <message>
+        <source>Playlist-Name „%1“</source>
+        <translation>Имя плейлиста «%1»</translation>
+    </message>
+    <message>
+        <source>Sichtbarkeit der Tipps</source>
+        <translation>Видимость подсказок</translation>
+    </message>
+    <message>
+        <source>Zeitfenster</source>
+        <translation>Временное окно</translation>
+    </message>
+    <message>
+        <source>Zuletzt geöffnete Playlist</source>
+        <translation>Последний открытый плейлист</translation>
+    </message>
 </context>
 <context>
     <name>PlaylistFehlendeEintraegeDialog</name>
@@ -5716,6 +5876,14 @@ Größe stimmt mit dem Eintrag überein. Diesen Pfad übernehmen?</source>
     <message>
         <source>Notiz: %1</source>
         <translation>Заметка: %1</translation>
+    </message>
+    <message>
+        <source>Dauer im Namen</source>
+        <translation>Длительность в названии</translation>
+    </message>
+    <message>
+        <source>Entfernen des Playlist-Eintrags</source>
+        <translation>Удаление элемента плейлиста</translation>
     </message>
 </context>
 <context>
@@ -6294,6 +6462,10 @@ Lumenvia вернёт её на место при следующем запус�
         <source>Hinweis zur Selbstüberwachung: Der Speicherverbrauch ist seit dem Start um %1 % gestiegen (von %2 MB auf %3 MB). Das kann eine harmlose Ursache haben – etwa eine große geladene Playlist. Bitte melden Sie es trotzdem, zusammen mit der Laufzeit.</source>
         <translation>Уведомление самоконтроля: потребление памяти с момента запуска выросло на %1 % (с %2 МБ до %3 МБ). Причина может быть безобидной – например, большой загруженный плейлист. Пожалуйста, всё равно сообщите об этом вместе со временем работы.</translation>
     </message>
+    <message>
+        <source>Laufprotokoll</source>
+        <translation>Журнал запусков</translation>
+    </message>
 </context>
 <context>
     <name>SkinManager</name>
@@ -6651,6 +6823,10 @@ Voll ist der Datenträger mit dem Ordner:
     <message>
         <source>Diese Vermeldung wirklich löschen?</source>
         <translation>Действительно удалить это объявление?</translation>
+    </message>
+    <message>
+        <source>Löschen der Vermeldung „%1“</source>
+        <translation>Удаление объявления «%1»</translation>
     </message>
 </context>
 <context>
@@ -7264,6 +7440,50 @@ Voll ist der Datenträger mit dem Ordner:
         <source>Die zurückgehaltenen Punkte wurden nicht freigegeben; die Anzeige bleibt, wie sie war.</source>
         <translation>Отложенные очки не показаны; табло остаётся прежним.</translation>
     </message>
+    <message>
+        <source>Aufgabe „%1“</source>
+        <translation>Задание «%1»</translation>
+    </message>
+    <message>
+        <source>Bediengröße</source>
+        <translation>Размер элементов управления</translation>
+    </message>
+    <message>
+        <source>Dateipfad des Wettbewerbs</source>
+        <translation>Путь к файлу соревнования</translation>
+    </message>
+    <message>
+        <source>Entfernen des Sounds</source>
+        <translation>Удаление звука</translation>
+    </message>
+    <message>
+        <source>Löschen der Aufgabe</source>
+        <translation>Удаление задания</translation>
+    </message>
+    <message>
+        <source>Löschen des Teams</source>
+        <translation>Удаление команды</translation>
+    </message>
+    <message>
+        <source>Löschen des Wettbewerbs „%1“</source>
+        <translation>Удаление соревнования «%1»</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Звук</translation>
+    </message>
+    <message>
+        <source>Team „%1“</source>
+        <translation>Команда «%1»</translation>
+    </message>
+    <message>
+        <source>Wettbewerb „%1“</source>
+        <translation>Соревнование «%1»</translation>
+    </message>
+    <message>
+        <source>Zentrale Wettbewerbsdarstellung</source>
+        <translation>Общее оформление соревнований</translation>
+    </message>
 </context>
 <context>
     <name>WiedergabeSteuerungView</name>
@@ -7477,6 +7697,21 @@ Voll ist der Datenträger mit dem Ordner:
     <message>
         <source>Die Verse konnten nicht auf die Standardzählung umgerechnet werden: %1</source>
         <translation>Не удалось пересчитать стихи на стандартную нумерацию: %1</translation>
+    </message>
+    <message>
+        <source>Kürzel der Übersetzung „%1“</source>
+        <translation>Сокращение перевода «%1»</translation>
+    </message>
+    <message>
+        <source>Nicht gespeichert: %1</source>
+        <translation>Не сохранено: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Schreibmeldung</name>
+    <message>
+        <source>Nicht gespeichert: %1</source>
+        <translation>Не сохранено: %1</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 
 #include "database/database.h"
 #include "database/transaktion.h"
+#include "support/geschrieben.h"
 
 #include <QList>
 #include <QString>
@@ -20,10 +21,10 @@ inline int johannesAnlegen(Database& db, const QString& titel, const QString& ku
     for (int k = 0; k < verse.size(); ++k) {
         const int kapitel = db.kapitelEinfuegen(buch, k + 1);
         for (int v = 1; v <= verse.at(k); ++v)
-            db.versEinfuegen(kapitel, v, praefix + QString::number(v));
+            GESCHRIEBEN(db.versEinfuegen(kapitel, v, praefix + QString::number(v)));
     }
     tx.commit();
     if (!kuerzel.isEmpty())
-        db.bibeltextWerkKuerzelSetzen(werk, kuerzel);
+        GESCHRIEBEN(db.bibeltextWerkKuerzelSetzen(werk, kuerzel));
     return werk;
 }

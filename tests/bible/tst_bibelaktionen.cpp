@@ -13,6 +13,7 @@
 #include "support/testdatenbank.h"
 #include "johannestestbibel.h"
 #include "zefaniatestmittel.h"
+#include "support/geschrieben.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -34,7 +35,7 @@ class Tab
 public:
     Tab(Database* db, bool streifen) : datenbank(db)
     {
-        db->einstellungBibelKapitelstreifenSetzen(streifen);
+        GESCHRIEBEN(db->einstellungBibelKapitelstreifenSetzen(streifen));
         view = std::make_unique<BibeltextNavigatorView>(db);
         view->resize(700, 900);
         view->show();

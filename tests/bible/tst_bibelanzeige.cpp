@@ -6,6 +6,7 @@
 #include "support/testdatenbank.h"
 #include "database/transaktion.h"
 #include "zefaniatestmittel.h"
+#include "support/geschrieben.h"
 
 #include <QTest>
 
@@ -47,32 +48,32 @@ struct Drei
         lut.verse(19, 3, 1, 9);
         lut.verse(39, 3, 1, 24);
         lut.verse(40, 1, 1, 3);
-        t->sperrkapitelVermerken(lut.id, 40, 1, QStringLiteral("Test"));
+        GESCHRIEBEN(t->sperrkapitelVermerken(lut.id, 40, 1, QStringLiteral("Test")));
 
         kjv.buch(43, QStringLiteral("John"));
         kjv.verse(43, 3, 1, 16);
         kjv.verse(43, 3, 18, 36);
         kjv.verse(40, 1, 1, 3);
         for (int v = 2; v <= 9; ++v)
-            t->versAlternativeNummerierungSetzen(kjv.vers(19, 3, v), 3, v - 1);
+            GESCHRIEBEN(t->versAlternativeNummerierungSetzen(kjv.vers(19, 3, v), 3, v - 1));
         kjv.verse(19, 4, 1, 8);
         for (int v = 1; v <= 24; ++v) {
             const int id = kjv.vers(39, 3, v);
             if (v > 18)
-                t->versAlternativeNummerierungSetzen(id, 4, v - 18);
+                GESCHRIEBEN(t->versAlternativeNummerierungSetzen(id, 4, v - 18));
         }
 
         rst.buch(43, QStringLiteral("От Иоанна"));
         rst.verse(43, 3, 1, 17);
         rst.verse(43, 3, 19, 36);
         rst.vers(43, 4, 1, rst.textVon(43, 3, 18));
-        t->versKonkordanzEintragen(rst.id, 43, 3, 18, 4, 1);
+        GESCHRIEBEN(t->versKonkordanzEintragen(rst.id, 43, 3, 18, 4, 1));
         rst.verse(40, 1, 1, 3);
         rst.verse(19, 3, 1, 9);
-        t->sperrkapitelVermerken(rst.id, 19, 3, QStringLiteral("Test"));
+        GESCHRIEBEN(t->sperrkapitelVermerken(rst.id, 19, 3, QStringLiteral("Test")));
         rst.verse(19, 9, 1, 21);
         for (int v = 1; v <= 4; ++v)
-            t->versAlternativeNummerierungSetzen(rst.vers(19, 10, v), 9, 21 + v);
+            GESCHRIEBEN(t->versAlternativeNummerierungSetzen(rst.vers(19, 10, v), 9, 21 + v));
         bereit = tx.commit();
 
         SqlSonde s(t.pfad());

@@ -10,6 +10,7 @@
 #include "support/sqlsonde.h"
 #include "support/testdatenbank.h"
 #include "zefaniatestmittel.h"
+#include "support/geschrieben.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -53,12 +54,15 @@ int werkAnlegen(Database& db, const QString& titel, const QString& kuerzel, cons
         for (int k = 1; k <= b.verse.size(); ++k) {
             const int kapitel = db.kapitelEinfuegen(buch, k);
             for (int v = 1; v <= b.verse.at(k - 1); ++v)
-                db.versEinfuegen(kapitel, v, text ? text(b.nummer, k, v) : QStringLiteral("%1 %2,%3").arg(titel).arg(k).arg(v));
+                GESCHRIEBEN(db.versEinfuegen(kapitel, v,
+                                             text ? text(b.nummer, k, v)
+                                                  : QStringLiteral("%1 %2,%3").arg(titel).arg(k).arg(v))
+                           );
         }
     }
     tx.commit();
     if (!kuerzel.isEmpty())
-        db.bibeltextWerkKuerzelSetzen(werk, kuerzel);
+        GESCHRIEBEN(db.bibeltextWerkKuerzelSetzen(werk, kuerzel));
     return werk;
 }
 

@@ -6,6 +6,7 @@
 #include "support/sprachkatalog.h"
 #include "support/testdatenbank.h"
 #include "zefaniatestmittel.h"
+#include "support/geschrieben.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -39,13 +40,13 @@ int werkAnlegen(Database& db, const QString& titel, const QString& kuerzel, cons
                 const int vers = db.versEinfuegen(kapitel, v, QStringLiteral("%1 %2,%3").arg(titel).arg(k + 1).arg(v));
                 // From this stored chapter on the work shows each chapter one higher.
                 if (verschobenAb > 0 && k + 1 >= verschobenAb)
-                    db.versAlternativeNummerierungSetzen(vers, k + 2, v);
+                    GESCHRIEBEN(db.versAlternativeNummerierungSetzen(vers, k + 2, v));
             }
         }
     }
     tx.commit();
     if (!kuerzel.isEmpty())
-        db.bibeltextWerkKuerzelSetzen(werk, kuerzel);
+        GESCHRIEBEN(db.bibeltextWerkKuerzelSetzen(werk, kuerzel));
     return werk;
 }
 

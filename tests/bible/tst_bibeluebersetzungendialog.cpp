@@ -6,6 +6,7 @@
 #include "support/sprachkatalog.h"
 #include "support/testdatenbank.h"
 #include "zefaniatestmittel.h"
+#include "support/geschrieben.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -34,8 +35,8 @@ QPushButton* knopf(BibeluebersetzungenVerwaltenDialog& d, const QString& text)
 int auswahlMit(Database& db, int werk)
 {
     const int id = db.versauswahlErstellen(0);
-    db.versauswahlKoordinateHinzufuegen(id, VersKoordinate{19, 23, 1}, 0);
-    db.versauswahlWerkHinzufuegen(id, werk, 0);
+    GESCHRIEBEN(db.versauswahlKoordinateHinzufuegen(id, VersKoordinate{19, 23, 1}, 0));
+    GESCHRIEBEN(db.versauswahlWerkHinzufuegen(id, werk, 0));
     return id;
 }
 
@@ -79,7 +80,8 @@ private slots:
     {
         TestDatenbank t;
         QVERIFY(t.offen());
-        t->bibeltextWerkEinfuegen(QStringLiteral("Ohne alles"), QString(), QStringLiteral("/x.xml"), QString());
+        GESCHRIEBEN(t->bibeltextWerkEinfuegen(QStringLiteral("Ohne alles"), QString(), QStringLiteral("/x.xml"), QString())
+                   );
         BibeluebersetzungenVerwaltenDialog d(&t.db());
         QCOMPARE(d.windowTitle(), QStringLiteral("Bibelübersetzungen verwalten"));
         QCOMPARE(d.size(), QSize(520, 420));

@@ -8,6 +8,7 @@
 #include "support/testdatenbank.h"
 #include "support/vollerdatentraeger.h"
 #include "zefaniatestmittel.h"
+#include "support/geschrieben.h"
 
 #include <QFile>
 #include <QHash>
@@ -889,7 +890,7 @@ private slots:
         SqlSonde s(t.pfad());
         s.ausfuehren(QStringLiteral("CREATE TRIGGER umzug_sperren BEFORE UPDATE OF kapitel_id ON vers "
                                     "BEGIN SELECT RAISE(ABORT, 'Umzug gesperrt'); END"));
-        t->transaktionCommiten();
+        GESCHRIEBEN(t->transaktionCommiten());
         const QString innen = buch(29, kapitel(1, 20) + kapitel(2, 32) + kapitel(3, 21));
         const BibelImportErgebnis e = bibelImportieren(t.db(), schreiben(ordner, QStringLiteral("j.xml"), bibel(innen)));
         QVERIFY2(e.meldung.startsWith(

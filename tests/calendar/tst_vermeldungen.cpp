@@ -11,6 +11,7 @@
 #include "support/dialogantworten.h"
 #include "support/sqlsonde.h"
 #include "support/testdatenbank.h"
+#include "support/geschrieben.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -187,7 +188,7 @@ private slots:
     void schriftgroesseFolgtDenEinstellungen()
     {
         TestDatenbank t;
-        t->vermeldungErstellen(QStringLiteral("Kurz"), QStringLiteral("Kurz"));
+        GESCHRIEBEN(t->vermeldungErstellen(QStringLiteral("Kurz"), QStringLiteral("Kurz")));
         VermeldungNavigatorView tab(&t.db());
         VermeldungVorschau* vorschau = tab.vorschauWidget();
         QTRY_VERIFY(!vorschau->letztesBild().isNull());
@@ -549,7 +550,7 @@ private slots:
     void bearbeitenTasteWirktSofort()
     {
         TestDatenbank t;
-        t->vermeldungErstellen(QStringLiteral("A"), QStringLiteral("a"));
+        GESCHRIEBEN(t->vermeldungErstellen(QStringLiteral("A"), QStringLiteral("a")));
         VermeldungNavigatorView tab(&t.db());
         const QString knopfText = knopf(&tab, QStringLiteral("Bearbeiten"))->text();
         QCOMPARE(knopfText, QStringLiteral("Bearbeiten... (F2)"));

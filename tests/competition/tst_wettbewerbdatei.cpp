@@ -2,6 +2,7 @@
 
 #include "support/sqlsonde.h"
 #include "support/testdatenbank.h"
+#include "support/geschrieben.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -82,16 +83,16 @@ struct Voll
             aufgaben << t->wettbewerbAufgabeErstellen(a);
         }
         // Adler: shown, held back; Falken: removal pending.
-        t->wettbewerbErledigtUmschalten(teams[0], aufgaben[0], true);
-        t->wettbewerbErledigtUmschalten(teams[0], aufgaben[1], false);
-        t->wettbewerbErledigtUmschalten(teams[1], aufgaben[2], true);
-        t->wettbewerbErledigtUmschalten(teams[1], aufgaben[2], false);
+        GESCHRIEBEN(t->wettbewerbErledigtUmschalten(teams[0], aufgaben[0], true));
+        GESCHRIEBEN(t->wettbewerbErledigtUmschalten(teams[0], aufgaben[1], false));
+        GESCHRIEBEN(t->wettbewerbErledigtUmschalten(teams[1], aufgaben[2], true));
+        GESCHRIEBEN(t->wettbewerbErledigtUmschalten(teams[1], aufgaben[2], false));
         WettbewerbSoundInfo s;
         s.wettbewerbId = id;
         s.medienobjektId = gong;
         s.punkteVon = 1;
         s.punkteBis = 10;
-        t->wettbewerbSoundErstellen(s);
+        GESCHRIEBEN(t->wettbewerbSoundErstellen(s));
     }
     QString pfad(const QString& name = QStringLiteral("quiz.lumenviawettbewerb")) const
     {

@@ -3,6 +3,7 @@
 #include "support/sqlsonde.h"
 #include "support/testdatenbank.h"
 #include "bibelbau.h"
+#include "support/geschrieben.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,9 +15,9 @@ namespace {
 int auswahl(Database& db, const QList<int>& werke)
 {
     const int id = db.versauswahlErstellen(0);
-    db.versauswahlKoordinateHinzufuegen(id, VersKoordinate{43, 3, 16}, 0);
+    GESCHRIEBEN(db.versauswahlKoordinateHinzufuegen(id, VersKoordinate{43, 3, 16}, 0));
     for (int i = 0; i < werke.size(); ++i)
-        db.versauswahlWerkHinzufuegen(id, werke.at(i), i);
+        GESCHRIEBEN(db.versauswahlWerkHinzufuegen(id, werke.at(i), i));
     return id;
 }
 

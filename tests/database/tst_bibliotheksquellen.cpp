@@ -1,6 +1,7 @@
 #include "database/database.h"
 #include "support/sqlsonde.h"
 #include "support/testdatenbank.h"
+#include "support/geschrieben.h"
 
 #include <QTest>
 
@@ -172,7 +173,7 @@ private slots:
         // Removing every favourite starts the places at 0 again.
         for (const FavoritInfo& f : liste)
             QVERIFY(t->favoritEntfernen(f.id));
-        t->favoritHinzufuegen(QStringLiteral("/neu"));
+        GESCHRIEBEN(t->favoritHinzufuegen(QStringLiteral("/neu")));
         QCOMPARE(s.liste(QStringLiteral("SELECT reihenfolge FROM favorit")), QStringList{QStringLiteral("0")});
     }
 

@@ -2,6 +2,7 @@
 #include "database/liedtestmittel.h"
 #include "support/sqlsonde.h"
 #include "support/testdatenbank.h"
+#include "support/geschrieben.h"
 
 #include <QTest>
 
@@ -29,8 +30,8 @@ struct FuenfAbschnitte
         abschnitte(t.db(), liedId, {"Vers 1|a", "|b", "Refrain|c", "|d", "Vers 2|e"});
         abschnittIds = t->liedAbschnittIdsLaden(liedId);
         auswahl = t->liedauswahlErstellen(-1);
-        t->liedauswahlAbschnittHinzufuegen(auswahl, abschnittIds.value(2), 0);
-        t->liedauswahlAbschnittHinzufuegen(auswahl, abschnittIds.value(3), 1);
+        GESCHRIEBEN(t->liedauswahlAbschnittHinzufuegen(auswahl, abschnittIds.value(2), 0));
+        GESCHRIEBEN(t->liedauswahlAbschnittHinzufuegen(auswahl, abschnittIds.value(3), 1));
     }
 };
 

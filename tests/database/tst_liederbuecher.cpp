@@ -2,6 +2,7 @@
 #include "database/liedtestmittel.h"
 #include "support/sqlsonde.h"
 #include "support/testdatenbank.h"
+#include "support/geschrieben.h"
 
 #include <QTest>
 
@@ -67,7 +68,7 @@ private slots:
     {
         TestDatenbank t;
         for (const char* titel : {"beta", "Zeta", "alpha"})
-            t->liederbuchErstellen(QString::fromLatin1(titel), QString(), QString(), true);
+            GESCHRIEBEN(t->liederbuchErstellen(QString::fromLatin1(titel), QString(), QString(), true));
         QStringList titel;
         for (const LiederbuchInfo& b : t->liederbuecherLaden())
             titel << b.titel;
@@ -166,7 +167,7 @@ private slots:
             LiedInfo l;
             l.titel = QString::number(pos);
             l.reihenfolgeIndex = pos;
-            t->liedErstellen(buch, l);
+            GESCHRIEBEN(t->liedErstellen(buch, l));
         }
         QStringList titel;
         for (const LiedInfo& l : t->liederLaden(buch))

@@ -1,6 +1,7 @@
 #include "database/database.h"
 #include "support/sqlsonde.h"
 #include "support/testdatenbank.h"
+#include "support/geschrieben.h"
 
 #include <QTest>
 
@@ -29,7 +30,7 @@ int inPlaylist(Database& db, int quellenId, const QString& playlistName)
     obj.livequelleId = quellenId;
     const int objektId = db.medienobjektEinfuegen(obj);
     const int playlist = db.playlistErstellen(playlistName);
-    db.playlistEintragHinzufuegen(playlist, objektId);
+    GESCHRIEBEN(db.playlistEintragHinzufuegen(playlist, objektId));
     return playlist;
 }
 

@@ -1,6 +1,7 @@
 #include "database/database.h"
 #include "support/sqlsonde.h"
 #include "support/testdatenbank.h"
+#include "support/geschrieben.h"
 
 #include <QTest>
 
@@ -216,10 +217,10 @@ private slots:
         TestDatenbank t;
         QVERIFY(t.offen());
         const int id = bildEinfuegen(t.db(), QStringLiteral("a"), -1, {QStringLiteral("alt")});
-        t->medienobjektTagsSetzen(id, {QStringLiteral("neu"), QStringLiteral("neu"), QStringLiteral(" neu ")});
+        GESCHRIEBEN(t->medienobjektTagsSetzen(id, {QStringLiteral("neu"), QStringLiteral("neu"), QStringLiteral(" neu ")}));
         QCOMPARE(sortiert(t->medienobjektLaden(id).tags), (QStringList{QStringLiteral(" neu "), QStringLiteral("neu")}));
 
-        t->medienobjektTagsSetzen(id, {});
+        GESCHRIEBEN(t->medienobjektTagsSetzen(id, {}));
         QVERIFY(t->medienobjektLaden(id).tags.isEmpty());
         QCOMPARE(t->alleTags(), (QStringList{QStringLiteral(" neu "), QStringLiteral("alt"), QStringLiteral("neu")}));
     }
@@ -243,12 +244,12 @@ private slots:
             "WHEN (SELECT name FROM tag WHERE id = NEW.tag_id) = 'kaputt' "
             "BEGIN SELECT RAISE(ABORT, 'Schlagwort gesperrt'); END"));
 
-        t->medienobjektTagsSetzen(id, tags);
+        QVERIFY(!t->medienobjektTagsSetzen(id, tags));
         QCOMPARE(sortiert(t->medienobjektLaden(id).tags), (QStringList{QStringLiteral("eins"), QStringLiteral("zwei")}));
         QCOMPARE(t->alleTags(), (QStringList{QStringLiteral("eins"), QStringLiteral("zwei")}));
 
         // The connection stays usable: no transaction is left open.
-        t->medienobjektTagsSetzen(id, {QStringLiteral("drei")});
+        QVERIFY(t->medienobjektTagsSetzen(id, {QStringLiteral("drei")}));
         QCOMPARE(t->medienobjektLaden(id).tags, QStringList{QStringLiteral("drei")});
     }
 
@@ -256,8 +257,8 @@ private slots:
     {
         TestDatenbank t;
         QVERIFY(t.offen());
-        t->medienobjektTagsSetzen(4711, {QStringLiteral("verwaist")});
-        t->medienobjektInhaltsgruppenSetzen(4711, {QStringLiteral("Standard")});
+        QVERIFY(!t->medienobjektTagsSetzen(4711, {QStringLiteral("verwaist")}));
+        QVERIFY(!t->medienobjektInhaltsgruppenSetzen(4711, {QStringLiteral("Standard")}));
         SqlSonde s(t.pfad());
         QCOMPARE(s.wert(QStringLiteral("SELECT count(*) FROM tag")).toInt(), 0);
         QCOMPARE(s.wert(QStringLiteral("SELECT count(*) FROM medienobjekt_inhaltsgruppe")).toInt(), 0);
@@ -283,15 +284,15 @@ private slots:
         const int id = bildEinfuegen(t.db(), QStringLiteral("a"));
         QVERIFY(t->medienobjektAlsNotfallMarkieren(id, true));
 
-        t->medienobjektInhaltsgruppenSetzen(id, {QStringLiteral("Standard"), QStringLiteral("Keine Gruppe"),
-                                                 QStringLiteral("standard")});
+        GESCHRIEBEN(t->medienobjektInhaltsgruppenSetzen(id, {QStringLiteral("Standard"), QStringLiteral("Keine Gruppe"),
+                                                             QStringLiteral("standard")}));
         QCOMPARE(t->medienobjektLaden(id).inhaltsgruppen, QStringList{QStringLiteral("Standard")});
         QVERIFY(!t->medienobjektIstNotfall(id));
         QCOMPARE(t->alleInhaltsgruppen().size(), 5);
 
-        t->medienobjektInhaltsgruppenSetzen(id, {QStringLiteral("Notfall"), QStringLiteral("Info/Hinweis")});
+        GESCHRIEBEN(t->medienobjektInhaltsgruppenSetzen(id, {QStringLiteral("Notfall"), QStringLiteral("Info/Hinweis")}));
         QVERIFY(t->medienobjektIstNotfall(id));
-        t->medienobjektInhaltsgruppenSetzen(id, {});
+        GESCHRIEBEN(t->medienobjektInhaltsgruppenSetzen(id, {}));
         QVERIFY(t->medienobjektLaden(id).inhaltsgruppen.isEmpty());
     }
 
@@ -300,14 +301,15 @@ private slots:
         TestDatenbank t;
         QVERIFY(t.offen());
         const int id = bildEinfuegen(t.db(), QStringLiteral("a"));
-        t->medienobjektInhaltsgruppenSetzen(id, {QStringLiteral("Standard")});
+        GESCHRIEBEN(t->medienobjektInhaltsgruppenSetzen(id, {QStringLiteral("Standard")}));
         SqlSonde s(t.pfad());
         s.ausfuehren(QStringLiteral(
             "CREATE TRIGGER gruppen_sperre BEFORE INSERT ON medienobjekt_inhaltsgruppe "
             "WHEN NEW.inhaltsgruppe_id = (SELECT id FROM inhaltsgruppe WHERE name = 'Werbung/Sponsoring') "
             "BEGIN SELECT RAISE(ABORT, 'Gruppe gesperrt'); END"));
 
-        t->medienobjektInhaltsgruppenSetzen(id, {QStringLiteral("Notfall"), QStringLiteral("Werbung/Sponsoring")});
+        QVERIFY(!t->medienobjektInhaltsgruppenSetzen(
+                id, {QStringLiteral("Notfall"), QStringLiteral("Werbung/Sponsoring")}));
         QCOMPARE(t->medienobjektLaden(id).inhaltsgruppen, QStringList{QStringLiteral("Standard")});
         QVERIFY(!t->medienobjektIstNotfall(id));
     }

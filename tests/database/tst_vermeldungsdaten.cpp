@@ -1,6 +1,7 @@
 #include "database/database.h"
 #include "support/sqlsonde.h"
 #include "support/testdatenbank.h"
+#include "support/geschrieben.h"
 
 #include <QTest>
 
@@ -33,7 +34,7 @@ int inPlaylist(Database& db, Medientyp art, int zeile)
         obj.zeitId = zeile;
     const int objektId = db.medienobjektEinfuegen(obj);
     const int playlist = db.playlistErstellen(QStringLiteral("Sonntag"));
-    db.playlistEintragHinzufuegen(playlist, objektId);
+    GESCHRIEBEN(db.playlistEintragHinzufuegen(playlist, objektId));
     return objektId;
 }
 

@@ -2,6 +2,7 @@
 #include "support/sqlsonde.h"
 #include "support/testdatenbank.h"
 #include "bibelbau.h"
+#include "support/geschrieben.h"
 
 #include <QTest>
 
@@ -13,9 +14,9 @@ int auswahl(Database& db, const QList<VersKoordinate>& stellen, const QList<int>
 {
     const int id = db.versauswahlErstellen(-1);
     for (int i = 0; i < stellen.size(); ++i)
-        db.versauswahlKoordinateHinzufuegen(id, stellen.at(i), i);
+        GESCHRIEBEN(db.versauswahlKoordinateHinzufuegen(id, stellen.at(i), i));
     for (int i = 0; i < werke.size(); ++i)
-        db.versauswahlWerkHinzufuegen(id, werke.at(i), i);
+        GESCHRIEBEN(db.versauswahlWerkHinzufuegen(id, werke.at(i), i));
     return id;
 }
 

@@ -2,6 +2,7 @@
 #include "database/database.h"
 #include "support/sqlsonde.h"
 #include "support/testdatenbank.h"
+#include "support/geschrieben.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
@@ -106,11 +107,11 @@ struct Beispiel
         b.bonusWartend = 3;
         baeren = t->wettbewerbTeamErstellen(b);
         eulen = t->wettbewerbTeamErstellen(teamRecord(w, QStringLiteral("Eulen"), 3));
-        t->wettbewerbErledigtUmschalten(adler, t1, true);
-        t->wettbewerbErledigtUmschalten(baeren, t1, true);
-        t->wettbewerbErledigtUmschalten(baeren, t2, false);
-        t->wettbewerbErledigtUmschalten(eulen, t2, true);
-        t->wettbewerbErledigtUmschalten(eulen, t2, false);
+        GESCHRIEBEN(t->wettbewerbErledigtUmschalten(adler, t1, true));
+        GESCHRIEBEN(t->wettbewerbErledigtUmschalten(baeren, t1, true));
+        GESCHRIEBEN(t->wettbewerbErledigtUmschalten(baeren, t2, false));
+        GESCHRIEBEN(t->wettbewerbErledigtUmschalten(eulen, t2, true));
+        GESCHRIEBEN(t->wettbewerbErledigtUmschalten(eulen, t2, false));
     }
 
     QList<WettbewerbStandEintrag> stand()
@@ -243,8 +244,8 @@ private slots:
         const int w = t->wettbewerbErstellen(wettbewerbRecord(QStringLiteral("W")));
         const int gong = medium(t.db(), Medientyp::Audio, QStringLiteral("gong.mp3"));
         const int tusch = medium(t.db(), Medientyp::Audio, QStringLiteral("tusch.mp3"));
-        t->wettbewerbSoundErstellen({-1, w, gong, 1, 5});
-        t->wettbewerbSoundErstellen({-1, w, gong, 6, 9});
+        GESCHRIEBEN(t->wettbewerbSoundErstellen({-1, w, gong, 1, 5}));
+        GESCHRIEBEN(t->wettbewerbSoundErstellen({-1, w, gong, 6, 9}));
         const int bleibt = t->wettbewerbSoundErstellen({-1, w, tusch, 10, 20});
         QVERIFY(t->medienobjektLoeschen(gong));
         const auto toene = t->wettbewerbSoundsLaden(w);
@@ -423,7 +424,7 @@ private slots:
         const int idLeer = t->wettbewerbTeamErstellen(leer);
         const int idVorgabe = t->wettbewerbTeamErstellen(teamRecord(w, QStringLiteral("Vorgabe"), 2));
         const int idErst = t->wettbewerbTeamErstellen(teamRecord(w, QStringLiteral("Erst"), 1));
-        t->wettbewerbTeamErstellen(teamRecord(andere, QStringLiteral("Fremd"), 0));
+        GESCHRIEBEN(t->wettbewerbTeamErstellen(teamRecord(andere, QStringLiteral("Fremd"), 0)));
         const auto teams = t->wettbewerbTeamsLaden(w);
         QCOMPARE(teams.size(), 3);
         QCOMPARE(teams[0].id, idErst);
@@ -503,7 +504,7 @@ private slots:
         const int w = t->wettbewerbErstellen(wettbewerbRecord(QStringLiteral("W")));
         const int gong = medium(t.db(), Medientyp::Audio, QStringLiteral("gong.mp3"));
         const int verkehrt = t->wettbewerbSoundErstellen({-1, w, gong, 30, 10});
-        t->wettbewerbSoundErstellen({-1, w, gong, -5, 0});
+        GESCHRIEBEN(t->wettbewerbSoundErstellen({-1, w, gong, -5, 0}));
         const auto toene = t->wettbewerbSoundsLaden(w);
         QCOMPARE(toene.size(), 2);
         QCOMPARE(toene[0].punkteVon, -5);

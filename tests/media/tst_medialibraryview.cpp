@@ -3,6 +3,7 @@
 #include "media/mediaimporter.h"
 #include "media/medialibrarymodel.h"
 #include "media/medialibraryview.h"
+#include "database/schreibmeldung.h"
 #include "media/importbericht.h"
 #include "media/medienordnerbaummodel.h"
 #include "support/sqlsonde.h"
@@ -595,14 +596,22 @@ private slots:
         // The open folder vanishes behind the tab's back: the parent is gone.
         SqlSonde s(u.t.pfad());
         QVERIFY(s.ausfuehren(QStringLiteral("DELETE FROM medienordner")));
+        // The failure goes to the write channel, which the control window
+        // shows; the name is offered again.
+        QSignalSpy gemeldet(&u.t->schreibmeldung(), &Schreibmeldung::gescheitert);
         Bediener b;
-        Box box;
+        QStringList wieder;
         b.dann(eingeben(QStringLiteral("Kind")));
-        b.dann(antworten(QMessageBox::Ok, &box));
+        b.dann(eingeben(QString(), false, &wieder));
         u.kind<QPushButton>("neuerOrdnerKnopf")->click();
         QTRY_VERIFY(b.fertig());
-        QCOMPARE(box.titel, QStringLiteral("Fehler"));
-        QVERIFY(!box.text.isEmpty());
+        QCOMPARE(b.unerwartet, 0);
+        QCOMPARE(gemeldet.count(), 1);
+        const QString kopf = QStringLiteral("Nicht gespeichert: Ordner „Kind“\n\n");
+        const QString text = gemeldet.first().at(0).toString();
+        QVERIFY2(text.startsWith(kopf) && text.size() > kopf.size(), qPrintable(text));
+        QCOMPARE(wieder.value(2), QStringLiteral("Kind"));
+        QVERIFY(u.t->medienordnerAlleLaden().isEmpty());
     }
 
     // --- Requests ---------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "media/medienordnerbaummodel.h"
 #include "support/sqlsonde.h"
 #include "support/testdatenbank.h"
+#include "support/geschrieben.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -66,11 +67,11 @@ private slots:
         TestDatenbank t;
         QVERIFY(t.offen());
         const int beta = t->medienordnerErstellen(QStringLiteral("beta"), -1);
-        t->medienordnerErstellen(QStringLiteral("Alpha"), -1);
+        GESCHRIEBEN(t->medienordnerErstellen(QStringLiteral("Alpha"), -1));
         const int gamma = t->medienordnerErstellen(QStringLiteral("gamma"), -1);
-        t->medienordnerErstellen(QStringLiteral("zwei"), beta);
-        t->medienordnerErstellen(QStringLiteral("Eins"), beta);
-        t->medienordnerErstellen(QStringLiteral("tief"), gamma);
+        GESCHRIEBEN(t->medienordnerErstellen(QStringLiteral("zwei"), beta));
+        GESCHRIEBEN(t->medienordnerErstellen(QStringLiteral("Eins"), beta));
+        GESCHRIEBEN(t->medienordnerErstellen(QStringLiteral("tief"), gamma));
 
         MedienordnerBaumModel m(&t.db());
         QAbstractItemModelTester pruefer(&m, QAbstractItemModelTester::FailureReportingMode::QtTest);
@@ -120,7 +121,7 @@ private slots:
         TestDatenbank t;
         QVERIFY(t.offen());
         const int a = t->medienordnerErstellen(QStringLiteral("a"), -1);
-        t->medienordnerErstellen(QStringLiteral("b"), a);
+        GESCHRIEBEN(t->medienordnerErstellen(QStringLiteral("b"), a));
         SpaltenModell m(&t.db());
         const QModelIndex ia = m.indexFuerOrdnerId(a);
         QVERIFY(!m.index(1, 0).isValid());
@@ -191,8 +192,8 @@ private slots:
         QSignalSpy zurueckgesetzt(&m, &QAbstractItemModel::modelReset);
 
         QVERIFY(t->medienordnerUmbenennen(a, QStringLiteral("z")));
-        t->medienordnerErstellen(QStringLiteral("c"), b);
-        t->medienordnerErstellen(QStringLiteral("m"), -1);
+        GESCHRIEBEN(t->medienordnerErstellen(QStringLiteral("c"), b));
+        GESCHRIEBEN(t->medienordnerErstellen(QStringLiteral("m"), -1));
         m.neuLaden();
         QCOMPARE(zurueckgesetzt.count(), 1);
         QCOMPARE(baumText(m), QStringLiteral("m,z(b(c))"));

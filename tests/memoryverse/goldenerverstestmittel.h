@@ -6,6 +6,7 @@
 
 #include "database/bibelbau.h"
 #include "database/database.h"
+#include "support/geschrieben.h"
 
 #include <QString>
 
@@ -20,8 +21,8 @@ inline GoldenerTestvers goldenenVersAnlegen(Database& db, int werkId, const Vers
 {
     GoldenerTestvers v;
     v.auswahlId = db.versauswahlErstellen(0);
-    db.versauswahlKoordinateHinzufuegen(v.auswahlId, stelle, 0);
-    db.versauswahlWerkHinzufuegen(v.auswahlId, werkId, 0);
+    GESCHRIEBEN(db.versauswahlKoordinateHinzufuegen(v.auswahlId, stelle, 0));
+    GESCHRIEBEN(db.versauswahlWerkHinzufuegen(v.auswahlId, werkId, 0));
     MediaObject o;
     o.medientyp = Medientyp::Bibeltext;
     o.titel = titel;
@@ -29,6 +30,6 @@ inline GoldenerTestvers goldenenVersAnlegen(Database& db, int werkId, const Vers
     v.medienobjektId = db.medienobjektEinfuegen(o);
     GoldenerVersEinstellungen e;
     e.sammlungId = sammlungId;
-    db.goldenerVersMarkieren(v.auswahlId, e);
+    GESCHRIEBEN(db.goldenerVersMarkieren(v.auswahlId, e));
     return v;
 }

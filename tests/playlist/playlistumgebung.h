@@ -6,6 +6,7 @@
 
 #include "playlist/playbackcontroller.h"
 #include "playlist/playlistpruefhilfe.h"
+#include "support/geschrieben.h"
 #include "support/sqlsonde.h"
 #include "support/testdatenbank.h"
 
@@ -110,7 +111,7 @@ struct PlaylistUmgebung
     {
         const int id = t->playlistEintragHinzufuegen(playlist, medienobjektId);
         if (sekunden > 0)
-            t->playlistEintragAnzeigedauerSetzen(id, sekunden);
+            GESCHRIEBEN(t->playlistEintragAnzeigedauerSetzen(id, sekunden));
         return id;
     }
     int gliederung(const char* art)
@@ -120,8 +121,8 @@ struct PlaylistUmgebung
 
     void schalter(bool automatisch, bool schleife)
     {
-        t->playlistAutomatischeWiedergabeSetzen(playlist, automatisch);
-        t->playlistLoopSetzen(playlist, schleife);
+        GESCHRIEBEN(t->playlistAutomatischeWiedergabeSetzen(playlist, automatisch));
+        GESCHRIEBEN(t->playlistLoopSetzen(playlist, schleife));
     }
 
     // Gives the engine the playlist as it is stored now.

@@ -17,6 +17,7 @@
 #include "support/sqlsonde.h"
 #include "support/testdatenbank.h"
 #include "support/vollerdatentraeger.h"
+#include "support/geschrieben.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -70,7 +71,7 @@ struct Umgebung
         const QString pfad = medienpfad(titel);
         QDir().mkpath(QFileInfo(pfad).absolutePath());
         TestMedien::dateiSchreiben(pfad, QByteArrayLiteral("x"));
-        t->medienobjektDateipfadSetzen(id, pfad, 1);
+        GESCHRIEBEN(t->medienobjektDateipfadSetzen(id, pfad, 1));
         return id;
     }
     int eintrag(int playlistId, int medienobjektId) { return t->playlistEintragHinzufuegen(playlistId, medienobjektId); }
@@ -269,10 +270,10 @@ private slots:
                              u.playlist(QStringLiteral("C"))};
         if (gespeichert == 9) {
             const int weg = u.playlist(QStringLiteral("weg"));
-            u.t->einstellungLetztePlaylistIdSetzen(weg);
-            u.t->playlistLoeschen(weg);
+            GESCHRIEBEN(u.t->einstellungLetztePlaylistIdSetzen(weg));
+            GESCHRIEBEN(u.t->playlistLoeschen(weg));
         } else if (gespeichert >= 0) {
-            u.t->einstellungLetztePlaylistIdSetzen(ids.at(gespeichert));
+            GESCHRIEBEN(u.t->einstellungLetztePlaylistIdSetzen(ids.at(gespeichert)));
         }
         QCOMPARE(u.oeffnen()->aktivePlaylistId(), ids.at(erwartet));
     }
@@ -283,7 +284,7 @@ private slots:
         const int a = u.playlist(QStringLiteral("A"));
         const int b = u.playlist(QStringLiteral("B"));
         u.eintrag(b, u.bild(QStringLiteral("x.png")));
-        u.t->einstellungLetztePlaylistIdSetzen(b);
+        GESCHRIEBEN(u.t->einstellungLetztePlaylistIdSetzen(b));
         PlaylistEditorView* tab = u.oeffnen();
         QSignalSpy aktiv(tab, &PlaylistEditorView::aktivePlaylistGeaendert);
 
@@ -314,7 +315,7 @@ private slots:
     {
         Umgebung u;
         const int a = u.playlist(QStringLiteral("Alt"));
-        u.t->playlistHintergrundMedienobjektSetzen(a, u.bild(QStringLiteral("hintergrund.png")));
+        GESCHRIEBEN(u.t->playlistHintergrundMedienobjektSetzen(a, u.bild(QStringLiteral("hintergrund.png"))));
         PlaylistEditorView* tab = u.oeffnen();
         QSignalSpy aktiv(tab, &PlaylistEditorView::aktivePlaylistGeaendert);
         QSignalSpy hintergrund(tab, &PlaylistEditorView::hintergrundGeaendert);
@@ -349,9 +350,9 @@ private slots:
             o.dateipfad = datei;
             o.titel = QStringLiteral("grund.png");
             // Two objects of the same file: each choice of a background stores its own.
-            u.t->playlistHintergrundMedienobjektSetzen(p, u.t->medienobjektEinfuegen(o));
+            GESCHRIEBEN(u.t->playlistHintergrundMedienobjektSetzen(p, u.t->medienobjektEinfuegen(o)));
         }
-        u.t->einstellungLetztePlaylistIdSetzen(a);
+        GESCHRIEBEN(u.t->einstellungLetztePlaylistIdSetzen(a));
         PlaylistEditorView* tab = u.oeffnen();
         QSignalSpy aktiv(tab, &PlaylistEditorView::aktivePlaylistGeaendert);
         QSignalSpy hintergrund(tab, &PlaylistEditorView::hintergrundGeaendert);
@@ -390,7 +391,7 @@ private slots:
                                    .arg(b)));
         QVERIFY(u.s.ausfuehren(QStringLiteral("UPDATE playlist SET automatische_wiedergabe = 1, "
                                               "zeitfenster_start = '10:00' WHERE id = %1").arg(c)));
-        u.t->einstellungLetztePlaylistIdSetzen(a);
+        GESCHRIEBEN(u.t->einstellungLetztePlaylistIdSetzen(a));
         PlaylistEditorView* tab = u.oeffnen();
         const auto zeilen = [&u] {
             return u.s.liste(QStringLiteral("SELECT id || loop || automatische_wiedergabe || "
@@ -506,8 +507,8 @@ private slots:
 
         // A new tab starts as the settings say.
         Umgebung zweite;
-        zweite.t->einstellungPlaylistTippsSichtbarSetzen(false);
-        zweite.t->einstellungDauerImNamenSetzen(false);
+        GESCHRIEBEN(zweite.t->einstellungPlaylistTippsSichtbarSetzen(false));
+        GESCHRIEBEN(zweite.t->einstellungDauerImNamenSetzen(false));
         PlaylistEditorView* neu = zweite.oeffnen();
         QVERIFY(!neu->findChild<QPushButton*>(QStringLiteral("playlistTippsKnopf"))->isChecked());
         QVERIFY(!neu->findChild<QLabel*>(QStringLiteral("playlistTipps"))->isVisibleTo(neu));
@@ -891,8 +892,8 @@ private slots:
         const int id = art == QLatin1String("medium") ? u.eintrag(a, u.bild(QStringLiteral("b")))
                                                       : u.gliederung(a, qPrintable(art));
         if (mitNameUndNotiz) {
-            u.t->playlistEintragNotizSetzen(id, QStringLiteral(" Licht an "));
-            u.t->playlistEintragEigenerNameSetzen(id, QStringLiteral("Eigen"));
+            GESCHRIEBEN(u.t->playlistEintragNotizSetzen(id, QStringLiteral(" Licht an ")));
+            GESCHRIEBEN(u.t->playlistEintragEigenerNameSetzen(id, QStringLiteral("Eigen")));
         }
         u.oeffnen();
         u.kontextmenue(u.mitteVon(0));
@@ -990,11 +991,11 @@ private slots:
         Umgebung u;
         const int a = u.playlist(QStringLiteral("A"));
         const int medium = u.eintrag(a, u.bild(QStringLiteral("Titel")));
-        u.t->playlistEintragEigenerNameSetzen(medium, QStringLiteral("Eigen"));
-        u.t->playlistEintragNotizSetzen(medium, QStringLiteral("n1"));
+        GESCHRIEBEN(u.t->playlistEintragEigenerNameSetzen(medium, QStringLiteral("Eigen")));
+        GESCHRIEBEN(u.t->playlistEintragNotizSetzen(medium, QStringLiteral("n1")));
         u.gliederung(a, "trennlinie");
         const int platzhalter = u.gliederung(a, "platzhalter", QStringLiteral("Gebet"));
-        u.t->playlistEintragNotizSetzen(platzhalter, QStringLiteral("n2"));
+        GESCHRIEBEN(u.t->playlistEintragNotizSetzen(platzhalter, QStringLiteral("n2")));
         PlaylistEditorView* tab = u.oeffnen();
         QSignalSpy markiert(tab, &PlaylistEditorView::eintragMarkiert);
 
@@ -1019,7 +1020,7 @@ private slots:
         const int a = u.playlist(QStringLiteral("A"));
         const int erstes = u.eintrag(a, u.bild(QStringLiteral("a")));
         u.eintrag(a, u.bild(QStringLiteral("b")));
-        u.t->playlistLoopSetzen(a, true);
+        GESCHRIEBEN(u.t->playlistLoopSetzen(a, true));
         u.oeffnen();
         const auto dauer = [&u](int id) {
             return u.s.wert(QStringLiteral("SELECT anzeigedauer_sekunden FROM playlist_eintrag WHERE id = %1")

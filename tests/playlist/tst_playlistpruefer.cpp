@@ -10,6 +10,7 @@
 #include "support/pruefdateien.h"
 #include "support/sqlsonde.h"
 #include "support/testdatenbank.h"
+#include "support/geschrieben.h"
 
 #include <QDir>
 #include <QFile>
@@ -66,7 +67,7 @@ private:
     {
         const int playlist = db.playlistErstellen(QStringLiteral("p"));
         for (int id : medien)
-            db.playlistEintragHinzufuegen(playlist, id);
+            GESCHRIEBEN(db.playlistEintragHinzufuegen(playlist, id));
         return db.playlistEintraegeLaden(playlist);
     }
 
@@ -290,9 +291,9 @@ private slots:
             o.medientyp = Medientyp::Bibeltext;
             o.titel = QStringLiteral("Joh 3,16");
             o.versauswahlId = t->versauswahlErstellen(0);
-            t->versauswahlKoordinateHinzufuegen(o.versauswahlId, VersKoordinate{43, 3, 16}, 0);
+            GESCHRIEBEN(t->versauswahlKoordinateHinzufuegen(o.versauswahlId, VersKoordinate{43, 3, 16}, 0));
             for (int i = 0; i < werke.size(); ++i)
-                t->versauswahlWerkHinzufuegen(o.versauswahlId, werke.at(i), i);
+                GESCHRIEBEN(t->versauswahlWerkHinzufuegen(o.versauswahlId, werke.at(i), i));
             return t->medienobjektEinfuegen(o);
         };
         const int mitText = auswahl({luther.id});
@@ -338,7 +339,8 @@ private slots:
             o.titel = QStringLiteral("Lied");
             o.liedauswahlId = t->liedauswahlErstellen(0);
             if (mitAbschnitt)
-                t->liedauswahlAbschnittHinzufuegen(o.liedauswahlId, t->liedAbschnittIdsLaden(liedId).first(), 0);
+                GESCHRIEBEN(t->liedauswahlAbschnittHinzufuegen(o.liedauswahlId, t->liedAbschnittIdsLaden(liedId).first(),
+                                                               0));
             return t->medienobjektEinfuegen(o);
         };
         const int voll = auswahl(true);

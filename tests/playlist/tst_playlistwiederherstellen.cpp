@@ -7,6 +7,7 @@
 #include "media/mediaimporter.h"
 #include "support/sqlsonde.h"
 #include "support/testdatenbank.h"
+#include "support/geschrieben.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -84,7 +85,7 @@ private:
     {
         const int playlist = u.t->playlistErstellen(QStringLiteral("p"));
         for (int id : medien)
-            u.t->playlistEintragHinzufuegen(playlist, id);
+            GESCHRIEBEN(u.t->playlistEintragHinzufuegen(playlist, id));
         const QString p = QDir(ablage.path()).filePath(QStringLiteral("r%1.lumenviaplaylist").arg(++zaehler));
         if (!u.manager.speichern(QStringLiteral("p"), false, false, u.t->playlistEintraegeLaden(playlist), p))
             return {};
@@ -106,7 +107,7 @@ private:
             a.reihenfolge = i;
             a.label = QStringLiteral("Vers %1").arg(i + 1);
             a.text = QStringLiteral("Text %1").arg(i + 1);
-            db.liedAbschnittErstellen(id, a);
+            GESCHRIEBEN(db.liedAbschnittErstellen(id, a));
         }
         return id;
     }
@@ -168,10 +169,10 @@ private slots:
         o.medientyp = Medientyp::Bibeltext;
         o.titel = QStringLiteral("Ps 23");
         o.versauswahlId = u->t->versauswahlErstellen(0);
-        u->t->versauswahlKoordinateHinzufuegen(o.versauswahlId, VersKoordinate{19, 23, 1}, 0);
-        u->t->versauswahlKoordinateHinzufuegen(o.versauswahlId, VersKoordinate{19, 23, 2}, 1);
-        u->t->versauswahlWerkHinzufuegen(o.versauswahlId, a.id, 0);
-        u->t->versauswahlWerkHinzufuegen(o.versauswahlId, b.id, 1);
+        GESCHRIEBEN(u->t->versauswahlKoordinateHinzufuegen(o.versauswahlId, VersKoordinate{19, 23, 1}, 0));
+        GESCHRIEBEN(u->t->versauswahlKoordinateHinzufuegen(o.versauswahlId, VersKoordinate{19, 23, 2}, 1));
+        GESCHRIEBEN(u->t->versauswahlWerkHinzufuegen(o.versauswahlId, a.id, 0));
+        GESCHRIEBEN(u->t->versauswahlWerkHinzufuegen(o.versauswahlId, b.id, 1));
         const int id = u->t->medienobjektEinfuegen(o);
 
         QJsonArray zeilen;
@@ -226,8 +227,8 @@ private slots:
             o.medientyp = Medientyp::Bibeltext;
             o.titel = titel;
             o.versauswahlId = u->t->versauswahlErstellen(0);
-            u->t->versauswahlKoordinateHinzufuegen(o.versauswahlId, VersKoordinate{43, 3, vers}, 0);
-            u->t->versauswahlWerkHinzufuegen(o.versauswahlId, b.id, 0);
+            GESCHRIEBEN(u->t->versauswahlKoordinateHinzufuegen(o.versauswahlId, VersKoordinate{43, 3, vers}, 0));
+            GESCHRIEBEN(u->t->versauswahlWerkHinzufuegen(o.versauswahlId, b.id, 0));
             return std::make_pair(o.versauswahlId, u->t->medienobjektEinfuegen(o));
         };
         const auto [versAuswahl, vers] = auswahlMitMedium(QStringLiteral("Johannes 3,16"), 16);
@@ -376,8 +377,8 @@ private slots:
         o.medientyp = Medientyp::Liedtext;
         o.titel = QStringLiteral("Lied (Auswahl)");
         o.liedauswahlId = u->t->liedauswahlErstellen(0);
-        u->t->liedauswahlAbschnittHinzufuegen(o.liedauswahlId, abschnitte.at(2), 0);
-        u->t->liedauswahlAbschnittHinzufuegen(o.liedauswahlId, abschnitte.at(0), 1);
+        GESCHRIEBEN(u->t->liedauswahlAbschnittHinzufuegen(o.liedauswahlId, abschnitte.at(2), 0));
+        GESCHRIEBEN(u->t->liedauswahlAbschnittHinzufuegen(o.liedauswahlId, abschnitte.at(0), 1));
         const int id = u->t->medienobjektEinfuegen(o);
 
         QJsonArray zeilen;
@@ -393,7 +394,7 @@ private slots:
         QCOMPARE(u->t->liedauswahlAbschnittsIndizesLaden(neu.liedauswahlId), (QList<int>{2, 0}));
 
         // Another computer without that song: a missing module row.
-        u->t->liederbuchLoeschen(u->t->liederbuchIdVonTitel(QStringLiteral("Buch")));
+        GESCHRIEBEN(u->t->liederbuchLoeschen(u->t->liederbuchIdVonTitel(QStringLiteral("Buch"))));
         const auto ohne = ladenAus(*u, zeilen);
         QCOMPARE(ohne.fehlendeEintraege.size(), 1);
         QVERIFY(ohne.fehlendeEintraege.first().virtuell);

@@ -11,6 +11,7 @@
 #include "support/einstellungsfenster.h"
 #include "support/sqlsonde.h"
 #include "support/testdatenbank.h"
+#include "support/geschrieben.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -61,13 +62,13 @@ struct Modul
 Modul liedtext()
 {
     return {QStringLiteral("liedtext"),
-            [](Database& db, int px) { db.einstellungLiedtextMindestSchriftgroesseSetzen(px); },
+            [](Database& db, int px) { GESCHRIEBEN(db.einstellungLiedtextMindestSchriftgroesseSetzen(px)); },
             [](Database& db) { return db.einstellungLiedtextMindestSchriftgroesse(); },
-            [](Database& db, const QString& f) { db.einstellungLiedtextTextfarbeSetzen(f); },
+            [](Database& db, const QString& f) { GESCHRIEBEN(db.einstellungLiedtextTextfarbeSetzen(f)); },
             [](Database& db) { return db.einstellungLiedtextTextfarbe(); },
             [](Database& db, const QString& art, const QString& f) {
-                db.einstellungLiedtextHintergrundTypSetzen(art);
-                db.einstellungLiedtextHintergrundFarbeSetzen(f);
+                GESCHRIEBEN(db.einstellungLiedtextHintergrundTypSetzen(art));
+                GESCHRIEBEN(db.einstellungLiedtextHintergrundFarbeSetzen(f));
             },
             [](Database& db) { return db.einstellungLiedtextHintergrundFarbe(); },
             [](Database& db) { return db.einstellungLiedtextHintergrundBildPfad(); }};
@@ -76,8 +77,8 @@ Modul liedtext()
 Modul vermeldung()
 {
     const auto darstellung = [](Database& db, const QString& art, const QString& f, int px) {
-        db.einstellungVermeldungDarstellungSetzen(art, f, db.einstellungVermeldungHintergrundBildPfad(), px,
-                                                  db.einstellungVermeldungSchriftart());
+        GESCHRIEBEN(db.einstellungVermeldungDarstellungSetzen(art, f, db.einstellungVermeldungHintergrundBildPfad(), px,
+                                                              db.einstellungVermeldungSchriftart()));
     };
     return {QStringLiteral("vermeldung"),
             [darstellung](Database& db, int px) {
@@ -85,7 +86,7 @@ Modul vermeldung()
                             px);
             },
             [](Database& db) { return db.einstellungVermeldungMindestSchriftgroesse(); },
-            [](Database& db, const QString& f) { db.einstellungVermeldungTextfarbeSetzen(f); },
+            [](Database& db, const QString& f) { GESCHRIEBEN(db.einstellungVermeldungTextfarbeSetzen(f)); },
             [](Database& db) { return db.einstellungVermeldungTextfarbe(); },
             [darstellung](Database& db, const QString& art, const QString& f) {
                 darstellung(db, art, f, db.einstellungVermeldungMindestSchriftgroesse());

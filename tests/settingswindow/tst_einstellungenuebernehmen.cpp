@@ -14,6 +14,7 @@
 #include "support/testdatenbank.h"
 #include "support/vollerdatentraeger.h"
 #include "app/speicherplatz.h"
+#include "support/geschrieben.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -257,7 +258,7 @@ QString vorlageAnlegen(const QString& ordner)
     for (int i = 0; i < 2; ++i) {
         const QString quelle = QDir(ordner).filePath(QStringLiteral("quelle%1").arg(i));
         QDir().mkpath(quelle);
-        db.bibliotheksQuelleHinzufuegen(quelle);
+        GESCHRIEBEN(db.bibliotheksQuelleHinzufuegen(quelle));
     }
     return pfad;
 }

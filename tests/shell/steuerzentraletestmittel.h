@@ -38,6 +38,13 @@ public:
         , modell(&t.db())
     {
     }
+    // The catalogue in that folder (a disk of a test's own, say).
+    explicit Laufzeug(const QString& ordner)
+        : t(ordner)
+        , importer(&t.db(), thumbnailOrdner())
+        , modell(&t.db())
+    {
+    }
 
     QString thumbnailOrdner() const { return QDir(t.ordner()).filePath(QStringLiteral("thumbnails")); }
 

@@ -17,6 +17,7 @@
 
 #include "output/anzeigetestmittel.h"
 #include "steuerzentraletestmittel.h"
+#include "support/geschrieben.h"
 
 #include <QApplication>
 #include <QListView>
@@ -110,10 +111,10 @@ int bibelAnlegen(Database& db)
     for (int k = 1; k <= 3; ++k) {
         const int kapitel = db.kapitelEinfuegen(buch, k);
         for (int v = 1; v <= 17; ++v)
-            db.versEinfuegen(kapitel, v, QStringLiteral("Text %1,%2").arg(k).arg(v));
+            GESCHRIEBEN(db.versEinfuegen(kapitel, v, QStringLiteral("Text %1,%2").arg(k).arg(v)));
     }
     tx.commit();
-    db.bibeltextWerkKuerzelSetzen(werk, QStringLiteral("XY"));
+    GESCHRIEBEN(db.bibeltextWerkKuerzelSetzen(werk, QStringLiteral("XY")));
     return werk;
 }
 
@@ -122,8 +123,8 @@ int bibelMedium(Database& db, int werk)
 {
     const int auswahl = db.versauswahlErstellen(0);
     for (int v = 16; v <= 17; ++v)
-        db.versauswahlKoordinateHinzufuegen(auswahl, VersKoordinate{43, 3, v}, v - 16);
-    db.versauswahlWerkHinzufuegen(auswahl, werk, 0);
+        GESCHRIEBEN(db.versauswahlKoordinateHinzufuegen(auswahl, VersKoordinate{43, 3, v}, v - 16));
+    GESCHRIEBEN(db.versauswahlWerkHinzufuegen(auswahl, werk, 0));
     MediaObject obj;
     obj.medientyp = Medientyp::Bibeltext;
     obj.titel = QStringLiteral("XY, Johannes 3,16-17");
@@ -341,8 +342,8 @@ private slots:
         const int bibel = bibelMedium(a.z.t.db(), werk);
         QVERIFY(bibel >= 0);
         const int playlist = a.z.t->playlistErstellen(QStringLiteral("Gottesdienst"));
-        a.z.t->playlistEintragHinzufuegen(playlist, rot);
-        a.z.t->playlistEintragHinzufuegen(playlist, bibel);
+        GESCHRIEBEN(a.z.t->playlistEintragHinzufuegen(playlist, rot));
+        GESCHRIEBEN(a.z.t->playlistEintragHinzufuegen(playlist, bibel));
         auto* playlistView = a.fenster->findChild<PlaylistEditorView*>();
         auto* engine = a.fenster->findChild<PlaybackController*>();
         playlistView->playlistsNeuLaden(playlist);

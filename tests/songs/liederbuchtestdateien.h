@@ -5,6 +5,7 @@
 // import or export stays behind.
 
 #include "database/database.h"
+#include "support/geschrieben.h"
 
 #include <QFile>
 #include <QSqlDatabase>
@@ -142,7 +143,7 @@ inline int liedAnlegen(Database& db, int buch, int nummer, const QString& titel,
     l.reihenfolgeIndex = int(db.liederLaden(buch).size());
     const int id = db.liedErstellen(buch, l);
     if (id >= 0 && !text.isEmpty())
-        db.liedAbschnitteErsetzen(id, text);
+        GESCHRIEBEN(db.liedAbschnitteErsetzen(id, text));
     return id;
 }
 

@@ -6,6 +6,7 @@
 #include "support/dialogantworten.h"
 #include "support/sqlsonde.h"
 #include "support/testdatenbank.h"
+#include "support/geschrieben.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -34,7 +35,7 @@ int liedAnlegen(Database& db, int buch, int nummer, const QString& titel, const 
 {
     const int id = liederbuchtest::liedAnlegen(db, buch, nummer, titel, QString(), kategorie, urheber);
     for (int i = 0; i < abschnitte.size(); ++i)
-        db.liedAbschnittErstellen(id, {-1, i, abschnitte.at(i).first, abschnitte.at(i).second});
+        GESCHRIEBEN(db.liedAbschnittErstellen(id, {-1, i, abschnitte.at(i).first, abschnitte.at(i).second}));
     return id;
 }
 

@@ -1,0 +1,41 @@
+#include "database/schreibmeldung.h"
+
+#include "app/speicherplatz.h"
+
+#include <QFileInfo>
+
+Schreibmeldung::Schreibmeldung(const QString& datenbankpfad, QObject* parent)
+    : QObject(parent)
+    , pfad(datenbankpfad)
+{
+}
+
+bool Schreibmeldung::ergebnis(bool geschrieben, const QString& wobei, const QString& fehlertext)
+{
+    if (geschrieben) {
+        fehlschlaege = 0;
+        return true;
+    }
+    bool voll = false;
+    const QString meldung = text(wobei, fehlertext, &voll);
+    if (++fehlschlaege == 1)
+        emit gescheitert(meldung, voll);
+    else
+        emit erneutGescheitert(meldung, voll, fehlschlaege);
+    return false;
+}
+
+QString Schreibmeldung::text(const QString& wobei, const QString& fehlertext, bool* voll) const
+{
+    const QString kopf = tr("Nicht gespeichert: %1").arg(wobei);
+    *voll = Speicherplatz::katalogVoll(fehlertext, pfad);
+    if (*voll) {
+        // The driver's words go to the operations log, the operator gets
+        // what to do and which disk to free.
+        Speicherplatz::protokollieren(pfad, wobei, fehlertext);
+        return kopf + QStringLiteral("\n\n") + Speicherplatz::meldung(QFileInfo(pfad).absolutePath());
+    }
+    if (fehlertext.isEmpty())
+        return kopf;
+    return kopf + QStringLiteral("\n\n") + fehlertext;
+}

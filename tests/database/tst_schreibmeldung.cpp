@@ -1,0 +1,117 @@
+#include "app/speicherplatz.h"
+#include "database/database.h"
+#include "database/schreibmeldung.h"
+#include "support/testdatenbank.h"
+#include "support/vollerdatentraeger.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The channel through which a failed write of the catalogue reaches the
+// operator: told once per run of failures, a full disk named as such.
+class TstSchreibmeldung : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // A run of failures is announced at its first failure; the ones after it
+    // only as repeats with their count, until a write succeeds.
+    void laeufe_data()
+    {
+        QTest::addColumn<QString>("folge"); // + written, - failed
+        QTest::addColumn<int>("angekuendigt");
+        QTest::addColumn<QList<int>>("wiederholungen");
+        QTest::addColumn<bool>("imLaufDanach");
+        QTest::newRow("nur Erfolge") << "++" << 0 << QList<int>{} << false;
+        QTest::newRow("ein Fehlschlag") << "-" << 1 << QList<int>{} << true;
+        QTest::newRow("drei in Folge") << "---" << 1 << QList<int>{2, 3} << true;
+        QTest::newRow("Erfolg beendet den Lauf") << "--+-" << 2 << QList<int>{2} << true;
+        QTest::newRow("Erfolg am Ende") << "+--+" << 1 << QList<int>{2} << false;
+    }
+    void laeufe()
+    {
+        QFETCH(QString, folge);
+        QFETCH(int, angekuendigt);
+        QFETCH(QList<int>, wiederholungen);
+        QFETCH(bool, imLaufDanach);
+        TestDatenbank t;
+        QVERIFY2(t.offen(), qPrintable(t.fehler()));
+        Schreibmeldung& kanal = t->schreibmeldung();
+        QSignalSpy erste(&kanal, &Schreibmeldung::gescheitert);
+        QSignalSpy weitere(&kanal, &Schreibmeldung::erneutGescheitert);
+        for (const QChar c : folge) {
+            const bool geschrieben = c == QLatin1Char('+');
+            QCOMPARE(kanal.ergebnis(geschrieben, QStringLiteral("Team „Adler“"), QStringLiteral("locked")),
+                     geschrieben);
+        }
+        QCOMPARE(erste.count(), angekuendigt);
+        QList<int> gezaehlt;
+        for (const QList<QVariant>& w : std::as_const(weitere))
+            gezaehlt << w.at(2).toInt();
+        QCOMPARE(gezaehlt, wiederholungen);
+        QCOMPARE(kanal.imLauf(), imLaufDanach);
+        for (const QList<QVariant>& e : std::as_const(erste)) {
+            QCOMPARE(e.at(0).toString(), QStringLiteral("Nicht gespeichert: Team „Adler“\n\nlocked"));
+            QCOMPARE(e.at(1).toBool(), false);
+        }
+    }
+
+    // An id counts as written from 0 on; -1 is the failure of the
+    // operations that give a row id.
+    void ids()
+    {
+        TestDatenbank t;
+        QVERIFY2(t.offen(), qPrintable(t.fehler()));
+        QSignalSpy erste(&t->schreibmeldung(), &Schreibmeldung::gescheitert);
+        QVERIFY(t->schreibmeldung().ergebnis(0, QStringLiteral("Playlist"), QString()));
+        QVERIFY(!t->schreibmeldung().ergebnis(-1, QStringLiteral("Playlist"), QString()));
+        QCOMPARE(erste.count(), 1);
+        QCOMPARE(erste.first().at(0).toString(), QStringLiteral("Nicht gespeichert: Playlist"));
+    }
+
+    // A real write on a full disk: the announcement says that the disk is
+    // full and names the data folder, the driver's words go to the
+    // operations log only; with room again the write succeeds and ends the run.
+    void volleFestplatte()
+    {
+        QTemporaryDir ort;
+        VollerDatentraeger platte(QDir(ort.path()).filePath(QStringLiteral("daten")), 4096);
+        VOLLER_DATENTRAEGER_PRUEFEN(platte);
+        TestDatenbank t(platte.ordner());
+        QVERIFY2(t.offen(), qPrintable(t.fehler()));
+        const int playlist = t->playlistErstellen(QStringLiteral("Gottesdienst"));
+        QVERIFY(playlist >= 0);
+        Schreibmeldung& kanal = t->schreibmeldung();
+        QSignalSpy erste(&kanal, &Schreibmeldung::gescheitert);
+        QSignalSpy weitere(&kanal, &Schreibmeldung::erneutGescheitert);
+
+        QVERIFY(platte.fuellen());
+        for (const QString& name : {QStringLiteral("Abendmahl"), QStringLiteral("Taufe")}) {
+            QString fehler;
+            QVERIFY(!kanal.ergebnis(t->playlistUmbenennen(playlist, name, &fehler), QStringLiteral("Playlist-Name"),
+                                    fehler));
+        }
+        QCOMPARE(erste.count(), 1);
+        const QString text = erste.first().at(0).toString();
+        QVERIFY(erste.first().at(1).toBool());
+        QVERIFY2(text.startsWith(QStringLiteral("Nicht gespeichert: Playlist-Name\n\n")), qPrintable(text));
+        QVERIFY2(text.endsWith(Speicherplatz::meldung(QFileInfo(t.pfad()).absolutePath())), qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("database or disk is full")), qPrintable(text));
+        QCOMPARE(weitere.count(), 1);
+        QVERIFY(weitere.first().at(1).toBool());
+        QCOMPARE(weitere.first().at(2).toInt(), 2);
+
+        platte.leeren();
+        QString fehler;
+        QVERIFY(kanal.ergebnis(t->playlistUmbenennen(playlist, QStringLiteral("Taufe"), &fehler),
+                               QStringLiteral("Playlist-Name"), fehler));
+        QVERIFY(!kanal.imLauf());
+        QCOMPARE(t->playlistsLaden().first().name, QStringLiteral("Taufe"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstSchreibmeldung)
+#include "tst_schreibmeldung.moc"
