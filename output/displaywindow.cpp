@@ -96,6 +96,7 @@ DisplayWindow::DisplayWindow(QWidget* parent)
             medienBereitstellen();
         if (tonBereit() && tonFehlteGemeldet)
             emit tonWiederVerfuegbar();
+        wartendenTonStarten();
     }, Qt::QueuedConnection);
     connect(tonPruefung, &Tonpruefung::nichtVerfuegbar, this, &DisplayWindow::medienFehlenMelden);
     nachlaufTimer.setObjectName(QStringLiteral("nachlaufTimer"));
@@ -135,6 +136,7 @@ void DisplayWindow::medienFehlenMelden()
         return;
     tonFehlteGemeldet = true;
     emit tonNichtVerfuegbar();
+    wartendenTonStarten();
 }
 
 void DisplayWindow::medienBereitstellen()
@@ -142,15 +144,13 @@ void DisplayWindow::medienBereitstellen()
     if (player)
         return;
     // The framework's first use may hang on the sound device: a helper
-    // tries it first, and a medium that must start now waits for its answer
-    // only this long. Without one the framework starts without watching the
-    // sound devices, and media play without sound until the device answers.
+    // tries it first. Nothing here waits for its answer: until the device
+    // has answered, the framework starts without watching the sound devices,
+    // and media play without sound until the answer brings the outputs.
     tonPruefung->pruefen();
-    const bool mitTon = tonPruefung->abwarten(medienWartezeitMs);
-    if (!mitTon) {
-        medienFehlenMelden();
+    const bool mitTon = Tonpruefung::stand() == Tonpruefung::Stand::Bereit;
+    if (!mitTon)
         Tongeraete::ausblenden();
-    }
 
     // The surfaces first: the players render into them from the start.
     videoFlaeche = videoFlaecheNeuAnlegen();

@@ -56,20 +56,20 @@ void DisplayWindow::medienobjektAnzeigen(const MediaObject& obj, double anzeiged
     case Medientyp::Audio:
         standardzustandAnzeigen();
         medienBereitstellen();
+        standbildDauerMs = 0;
         // Without the sound device a sound has nothing to play on: the
-        // framework calls it invalid and never ends it.
-        if (!player || !tonBereit()) {
-            medienOhneWiedergabe(obj, player ? tr("Ton ist nicht verfügbar: Das Audiogerät antwortet nicht.")
-                                             : QString());
-            standbildDauerMs = 0;
+        // framework calls it invalid and never ends it. Before the check
+        // answered, the sound waits for the answer.
+        if (!tonBereit() && tonFehlteGemeldet) {
+            medienOhneWiedergabe(obj, tonFehltGrund());
             break;
         }
-        fortschrittMelden = true;
-        ++medienNummer;
-        medienFehlerGemeldet = false;
-        videoAblauf->fristSetzen(erstbildFristMs);
-        videoAblauf->tonStarten(obj.dateipfad);
-        standbildDauerMs = 0;
+        if (tonBereit())
+            tonEintragAbspielen(obj);
+        else {
+            wartenderTon = obj;
+            wartenderTonNummer = medienNummer;
+        }
         uebergangAusloesen(vorher);
         break;
     case Medientyp::Dokument:
