@@ -137,6 +137,13 @@ void DisplayWindow::medienFehlenMelden()
     tonFehlteGemeldet = true;
     emit tonNichtVerfuegbar();
     wartendenTonStarten();
+    // A no is an answer too: the framework starts now, without sound, so
+    // that the first medium finds it up. Queued: the no may come from
+    // inside the call that makes the players.
+    QMetaObject::invokeMethod(this, [this] {
+        if (!player)
+            medienBereitstellen();
+    }, Qt::QueuedConnection);
 }
 
 void DisplayWindow::medienBereitstellen()
