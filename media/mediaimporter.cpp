@@ -28,7 +28,6 @@
 
 namespace {
 
-constexpr int metadatenWartezeitMs = 3000;
 // Beyond this a picture is decoded for its thumbnail only where the format
 // can decode it scaled down.
 constexpr qint64 hoechstePixelVollDekodiert = 100'000'000;
@@ -150,6 +149,11 @@ int MediaImporter::arbeitsfaeden() const
     return faedenAnzahl;
 }
 
+void MediaImporter::metadatenFristSetzen(int ms)
+{
+    metadatenFristMs = ms > 0 ? ms : metadatenStandardFristMs;
+}
+
 Medientyp MediaImporter::importierbar(const QString& pfad, QString* fehler)
 {
     const QFileInfo info(pfad);
@@ -225,11 +229,22 @@ int MediaImporter::importiereDatei(const QString& pfad, QString* fehler, bool nu
     if (typ == Medientyp::Unbekannt)
         return -1;
     const int fehlschlaegeVorher = thumbnailFehlschlaege();
+    metadatenAusgeblieben = false;
     const MediaObject objekt = metadatenErmitteln(pfad, typ);
     // Quitting ended the waits before the metadata came: such a row would
     // lack its duration or size for good, so none is stored.
     if (abbruch) {
         fehlerSetzen(fehler, QStringLiteral("Import abgebrochen, das Programm wird beendet: %1").arg(pfad));
+        return -1;
+    }
+    if (metadatenAusgeblieben) {
+        for (const QString& datei : {objekt.thumbnailPfad, objekt.konvertierteDateiPfad}) {
+            if (!datei.isEmpty())
+                QFile::remove(datei);
+        }
+        fehlerSetzen(fehler, QStringLiteral("Die Mediendaten (Länge, Bildgröße) kamen nicht innerhalb von %1 s, "
+                                            "die Datei ist nicht aufgenommen: %2")
+                                     .arg(QString::number(metadatenFristMs / 1000.0, 'g', 3), pfad));
         return -1;
     }
     const int id = speichern(objekt, nurFuerPlaylist, zielOrdnerId, fehler);
@@ -428,24 +443,40 @@ void MediaImporter::metadatenAvMedium(const QString& pfad, MediaObject* objekt)
     player.setAudioOutput(&ton);
     player.setVideoOutput(&senke);
 
+    // Length and size are known once the framework has loaded the file (or
+    // found it invalid). On a busy machine that takes many seconds: the
+    // wait ends with that decision, and only a file still undecided after
+    // the generous limit goes without, reported rather than stored half.
+    const auto entschieden = [&player] {
+        const QMediaPlayer::MediaStatus status = player.mediaStatus();
+        return status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::InvalidMedia
+               || player.error() != QMediaPlayer::NoError;
+    };
     QEventLoop schleife;
     QTimer frist;
     frist.setSingleShot(true);
     connect(&frist, &QTimer::timeout, &schleife, [&schleife] { schleife.exit(eigenesSchleifenende); });
-    connect(&player, &QMediaPlayer::mediaStatusChanged, &schleife, [&schleife](QMediaPlayer::MediaStatus status) {
-        if (status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::InvalidMedia)
+    connect(&player, &QMediaPlayer::mediaStatusChanged, &schleife, [&schleife, &entschieden] {
+        if (entschieden())
             schleife.exit(eigenesSchleifenende);
     });
+    connect(&player, &QMediaPlayer::errorOccurred, &schleife, [&schleife] { schleife.exit(eigenesSchleifenende); });
     player.setSource(QUrl::fromLocalFile(pfad));
     // The backend may decide before control returns here; the loop would
     // then wait out its whole time.
-    const QMediaPlayer::MediaStatus jetzt = player.mediaStatus();
-    if (jetzt != QMediaPlayer::LoadedMedia && jetzt != QMediaPlayer::InvalidMedia) {
-        frist.start(metadatenWartezeitMs);
+    if (!entschieden()) {
+        frist.start(metadatenFristMs);
         const bool gewartet = abwarten(schleife);
         frist.stop();
         if (!gewartet)
             return;
+        if (!entschieden()) {
+            metadatenAusgeblieben = true;
+            qWarning().noquote() << QStringLiteral("Import: %1 nannte seine Mediendaten nicht innerhalb von %2 ms.")
+                                            .arg(pfad)
+                                            .arg(metadatenFristMs);
+            return;
+        }
     }
 
     const qint64 dauerMs = player.duration();

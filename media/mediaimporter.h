@@ -43,8 +43,10 @@ public:
     // --- Import (mediaimporter.cpp) -----------------------------------------
     // Catalogues one file and returns the new id, or -1 with the reason in
     // `fehler`: the file is missing, its suffix names no supported kind, or
-    // the database refused the row. Whatever the metadata steps cannot learn
-    // is left at its default; that alone never refuses a file. A thumbnail
+    // the database refused the row, or a video or sound did not tell its
+    // length and size within the metadata limit (see metadatenFristSetzen).
+    // Whatever else the metadata steps cannot learn is left at its default;
+    // that alone never refuses a file. A thumbnail
     // that could not be written leaves the row without one and is named in
     // `fehler` although the id is returned.
     int importiereDatei(const QString& pfad, QString* fehler = nullptr, bool nurFuerPlaylist = false,
@@ -76,12 +78,21 @@ public:
     // its local event loops then end at once, before the metadata arrived.
     bool abgebrochen() const { return abbruch; }
 
+    // How long a video or sound may take to tell its length and size. The
+    // framework needs far longer on a busy machine than on a quiet one, so
+    // the wait ends when they come, not after a short fixed time; a file
+    // still silent after this limit is not imported (never stored half).
+    // Values below 1 restore the standard.
+    void metadatenFristSetzen(int ms);
+    static constexpr int metadatenStandardFristMs = 120000;
+
     // A new, unstored object for the file with size, pixel size, duration,
     // page count and thumbnail as far as they can be learnt.
     MediaObject metadatenErmitteln(const QString& pfad, Medientyp typ);
     // Width and height from the picture's header alone.
     void metadatenBild(const QString& pfad, MediaObject* objekt);
-    // Duration, resolution and thumbnail (video frame or audio cover art).
+    // Duration, resolution and thumbnail (video frame or audio cover art),
+    // once the media framework has loaded the file or found it invalid.
     void metadatenAvMedium(const QString& pfad, MediaObject* objekt);
     // Page count, first-page size and thumbnail; a PowerPoint file is first
     // converted to PDF.
@@ -183,6 +194,9 @@ private:
     QThreadPool* faeden;      // owned through the parent
     int faedenAnzahl;
     bool abbruch = false;
+    // The last video or sound did not tell its length and size in time.
+    bool metadatenAusgeblieben = false;
+    int metadatenFristMs = metadatenStandardFristMs;
     bool ordnerImportLaeuft = false;
     std::optional<SofficeSuche> sofficeSuche;
     int pptxZeitlimitMs = pptxStandardZeitlimitMs;

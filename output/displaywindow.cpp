@@ -108,6 +108,7 @@ DisplayWindow::DisplayWindow(QWidget* parent)
             medienBereitstellen();
         if (tonBereit() && tonFehlteGemeldet)
             emit tonWiederVerfuegbar();
+        wartendenTonStarten();
     }, Qt::QueuedConnection);
     connect(tonPruefung, &Tonpruefung::nichtVerfuegbar, this, &DisplayWindow::medienFehlenMelden);
     nachlaufTimer.setObjectName(QStringLiteral("nachlaufTimer"));
@@ -147,6 +148,14 @@ void DisplayWindow::medienFehlenMelden()
         return;
     tonFehlteGemeldet = true;
     emit tonNichtVerfuegbar();
+    wartendenTonStarten();
+    // A no is an answer too: the framework starts now, without sound, so
+    // that the first medium finds it up. Queued: the no may come from
+    // inside the call that makes the players.
+    QMetaObject::invokeMethod(this, [this] {
+        if (!player)
+            medienBereitstellen();
+    }, Qt::QueuedConnection);
 }
 
 void DisplayWindow::medienBereitstellen()
@@ -154,15 +163,13 @@ void DisplayWindow::medienBereitstellen()
     if (player)
         return;
     // The framework's first use may hang on the sound device: a helper
-    // tries it first, and a medium that must start now waits for its answer
-    // only this long. Without one the framework starts without watching the
-    // sound devices, and media play without sound until the device answers.
+    // tries it first. Nothing here waits for its answer: until the device
+    // has answered, the framework starts without watching the sound devices,
+    // and media play without sound until the answer brings the outputs.
     tonPruefung->pruefen();
-    const bool mitTon = tonPruefung->abwarten(medienWartezeitMs);
-    if (!mitTon) {
-        medienFehlenMelden();
+    const bool mitTon = Tonpruefung::stand() == Tonpruefung::Stand::Bereit;
+    if (!mitTon)
         Tongeraete::ausblenden();
-    }
 
     // The surfaces first: the players render into them from the start.
     videoFlaeche = videoFlaecheNeuAnlegen();

@@ -31,6 +31,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class Ausgabemeldungen;
@@ -109,11 +110,12 @@ public:
     // For the moment after the start: the check of the framework runs, and
     // the players come once it has answered, without any wait here.
     void medienVorbereiten();
-    // How long a medium that must start now waits at most for the check's
-    // answer; it has normally come long before (see medienVorbereiten).
-    static constexpr int medienWartezeitMs = 10000;
     // The audio outputs exist: the sound device answered.
     bool tonBereit() const { return audioAusgabe != nullptr; }
+    // Why there is no sound, once the check said so: the machine has no
+    // sound device at all (no sound server), rather than one that does not
+    // answer.
+    bool tonGeraetFehlt() const;
 
     // Copies the background of the standard state and shows the standard
     // state at once, unless a video or sound plays: that one keeps playing and
@@ -656,6 +658,14 @@ private:
     // An accompanying sound asked for before the sound device answered; it
     // plays once the device has.
     bool begleitTonWartet = false;
+    // A sound entry shown before the check answered: it starts with the
+    // answer, or reports why it is not heard, unless other media came
+    // meanwhile (the medium number moved on).
+    std::optional<MediaObject> wartenderTon;
+    quint64 wartenderTonNummer = 0;
+    void wartendenTonStarten();
+    void tonEintragAbspielen(const MediaObject& obj);
+    QString tonFehltGrund() const;
     QString begleitTonDatei;
     double begleitTonFaktor = 1.0;
     // The still of the previous picture over a video until its first frame.

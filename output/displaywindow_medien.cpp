@@ -67,14 +67,22 @@ void DisplayWindow::medienobjektAnzeigen(const MediaObject& obj, double anzeiged
         standardzustandAnzeigen();
         medienBereitstellen();
         // Without the sound device a sound has nothing to play on: the
-        // framework calls it invalid and never ends it.
-        if (!player || !tonBereit()) {
-            medienOhneWiedergabe(obj, player ? tr("Ton ist nicht verfügbar: Das Audiogerät antwortet nicht.")
-                                             : QString());
+        // framework calls it invalid and never ends it. Before the check
+        // answered, the sound waits for the answer.
+        if (!player) {
+            medienOhneWiedergabe(obj);
             break;
         }
-        fortschrittMelden = true;
-        videoAblauf->tonStarten(obj.dateipfad);
+        if (!tonBereit() && tonFehlteGemeldet) {
+            medienOhneWiedergabe(obj, tonFehltGrund());
+            break;
+        }
+        if (tonBereit())
+            tonEintragAbspielen(obj);
+        else {
+            wartenderTon = obj;
+            wartenderTonNummer = videoAblauf->nummer();
+        }
         uebergangAusloesen(vorher);
         break;
     case Medientyp::Dokument:

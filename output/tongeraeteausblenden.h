@@ -5,9 +5,7 @@
 // sound device that never answers holds the process there. Hidden before
 // that first use, the watch skips the sound devices; pictures of videos
 // then play, without sound. Qt offers no way to choose the watched devices,
-// so this asks GStreamer, which Qt's media framework uses here, through its
-// C interface: the library is looked up at run time, and without it nothing
-// is hidden.
+// so this asks GStreamer, which Qt's media framework uses here, itself.
 //
 // Must run before the framework's first use in the process; later it
 // changes nothing. Once done, it stays done for the process.

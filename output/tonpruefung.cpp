@@ -6,14 +6,15 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDebug>
+#include <QFile>
 #include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
-#include <QWaitCondition>
 
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -32,6 +33,8 @@ namespace {
 struct Pruefung
 {
     Tonpruefung::Stand stand = Tonpruefung::Stand::Ungeprueft;
+    bool keinGeraet = false;
+    bool erschoepft = false;
     std::vector<Tonpruefung*> wartende;
 };
 
@@ -41,11 +44,12 @@ struct Pruefung
 struct Gemeinsam
 {
     QMutex sperre;
-    QWaitCondition beantwortet;
     std::shared_ptr<Pruefung> aktuell = std::make_shared<Pruefung>();
     Tonpruefung::Probe probe;
+    Tonpruefung::Pause pause;
     int wartezeit = Tonpruefung::wartezeitStandardMs;
-    int pause = Tonpruefung::pauseStandardMs;
+    int pauseMs = Tonpruefung::pauseStandardMs;
+    int versuche = Tonpruefung::versucheStandard;
 };
 
 Gemeinsam& gemeinsam()
@@ -54,14 +58,14 @@ Gemeinsam& gemeinsam()
     return *g;
 }
 
-// Starts the helper program and waits until it ends; only the helper that
-// gave up counts as no answer. One that cannot start, or ends otherwise,
-// did not hang, which is all this asks.
+// Starts the helper program and waits until it ends. Only a helper that
+// ended with an answer answered: one that is missing, cannot start, crashed
+// or ended otherwise says nothing about the device.
 Tonpruefung::Antwort programmFragen(const QByteArray& programm, int grenzeMs, int wartezeitMs)
 {
     using Antwort = Tonpruefung::Antwort;
     if (programm.isEmpty())
-        return Antwort::Rechtzeitig;
+        return Antwort::Keine;
     const QDeadlineTimer rechtzeitig(wartezeitMs);
     const QByteArray grenze = QByteArray::number(grenzeMs);
     char* argumente[] = {const_cast<char*>(programm.constData()), const_cast<char*>(grenze.constData()), nullptr};
@@ -76,16 +80,36 @@ Tonpruefung::Antwort programmFragen(const QByteArray& programm, int grenzeMs, in
     if (fehler != 0) {
         qWarning().noquote() << QStringLiteral("Tonprüfung: Das Prüfprogramm ließ sich nicht starten (%1).")
                                         .arg(QString::fromLocal8Bit(strerror(fehler)));
-        return Antwort::Rechtzeitig;
+        return Antwort::Keine;
     }
     int status = 0;
+    bool beendet = true;
     while (waitpid(kind, &status, 0) < 0) {
-        if (errno != EINTR)
+        if (errno != EINTR) {
+            beendet = false;
             break;
+        }
     }
-    if (WIFEXITED(status) && WEXITSTATUS(status) == Tonpruefungsprogramm::keineAntwortCode)
+    if (!beendet || !WIFEXITED(status)) {
+        qWarning().noquote() << QStringLiteral("Tonprüfung: Das Prüfprogramm endete ohne Antwort%1.")
+                                        .arg(beendet && WIFSIGNALED(status)
+                                                 ? QStringLiteral(" (Signal %1)").arg(WTERMSIG(status))
+                                                 : QString());
         return Antwort::Keine;
-    return rechtzeitig.hasExpired() ? Antwort::Spaet : Antwort::Rechtzeitig;
+    }
+    switch (WEXITSTATUS(status)) {
+    case 0:
+        return rechtzeitig.hasExpired() ? Antwort::Spaet : Antwort::Rechtzeitig;
+    case Tonpruefungsprogramm::keinGeraetCode:
+        return Antwort::KeinGeraet;
+    case Tonpruefungsprogramm::keineAntwortCode:
+        return Antwort::Keine;
+    default:
+        // The shell's "not found" and "not executable" end here too.
+        qWarning().noquote() << QStringLiteral("Tonprüfung: Das Prüfprogramm endete ohne Antwort (Ende %1).")
+                                        .arg(WEXITSTATUS(status));
+        return Antwort::Keine;
+    }
 }
 
 void vormerken(std::vector<Tonpruefung*>& wartende, Tonpruefung* fenster)
@@ -95,6 +119,13 @@ void vormerken(std::vector<Tonpruefung*>& wartende, Tonpruefung* fenster)
 }
 
 } // namespace
+
+Tonpruefung::Probe Tonpruefung::programmProbe(const QString& pfad)
+{
+    return [programm = QFile::encodeName(pfad)](int wartezeitMs) {
+        return programmFragen(programm, std::max(wartezeitMs, programmGrenzeMs), wartezeitMs);
+    };
+}
 
 // Under the lock.
 void Tonpruefung::pruefungStarten(const std::shared_ptr<void>& geteilt)
@@ -106,49 +137,65 @@ void Tonpruefung::pruefungStarten(const std::shared_ptr<void>& geteilt)
     if (!probe) {
         const QString pfad = Tonpruefung::programmPfad();
         if (pfad.isEmpty())
-            qWarning().noquote() << QStringLiteral("Tonprüfung: Das Prüfprogramm „%1“ fehlt; das Audiogerät wird "
-                                                   "ungeprüft verwendet.")
+            qWarning().noquote() << QStringLiteral("Tonprüfung: Das Prüfprogramm „%1“ fehlt oder ist nicht "
+                                                   "ausführbar; es geht ohne Ton weiter.")
                                             .arg(QString::fromLatin1(Tonpruefungsprogramm::programmName));
-        const int grenze = std::max(g.wartezeit, Tonpruefung::programmGrenzeMs);
-        probe = [programm = QFile::encodeName(pfad), grenze](int wartezeitMs) {
-            return programmFragen(programm, grenze, wartezeitMs);
-        };
+        probe = programmProbe(pfad);
     }
+    Tonpruefung::Pause pause = g.pause;
+    if (!pause)
+        pause = [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
     const int wartezeit = g.wartezeit;
-    const int pause = g.pause;
+    const int pauseMs = g.pauseMs;
+    const int versuche = g.versuche;
     // A device that never answers holds this worker, and nothing else,
     // until the process ends.
-    std::thread([pruefung, probe, wartezeit, pause] {
+    std::thread([pruefung, probe, pause, wartezeit, pauseMs, versuche] {
         Gemeinsam& g = gemeinsam();
-        for (bool ersterVersuch = true;; ersterVersuch = false) {
+        for (int versuch = 1;; ++versuch) {
             const Antwort antwort = probe(wartezeit);
-            const bool geantwortet = antwort != Antwort::Keine;
+            const bool geantwortet = antwort == Antwort::Rechtzeitig || antwort == Antwort::Spaet;
             QMutexLocker halten(&g.sperre);
             // The first answer counts while the windows still wait for it; a
             // later try counts when it answered within the same wait.
-            const bool inDerZeit = ersterVersuch ? pruefung->stand == Tonpruefung::Stand::Laeuft
-                                                 : antwort == Antwort::Rechtzeitig;
+            const bool inDerZeit = versuch == 1 ? pruefung->stand == Tonpruefung::Stand::Laeuft
+                                                : antwort == Antwort::Rechtzeitig;
+            const bool aktuell = pruefung == g.aktuell;
             if (geantwortet && inDerZeit) {
                 pruefung->stand = Tonpruefung::Stand::Bereit;
-                g.beantwortet.wakeAll();
+                pruefung->keinGeraet = false;
                 // A window forgets only the current check when it goes.
-                if (pruefung == g.aktuell) {
+                if (aktuell) {
                     for (Tonpruefung* fenster : pruefung->wartende)
                         QMetaObject::invokeMethod(fenster, &Tonpruefung::beantwortet, Qt::QueuedConnection);
                 }
                 pruefung->wartende.clear();
                 return;
             }
-            // Nobody waits any longer for this one.
-            if (pruefung->stand == Tonpruefung::Stand::Laeuft)
+            if (antwort != Antwort::Spaet)
+                pruefung->keinGeraet = antwort == Antwort::KeinGeraet;
+            // A plain no reaches the windows now, not only at the end of
+            // their wait; they stay listed for a later answer.
+            if (pruefung->stand == Tonpruefung::Stand::Laeuft) {
                 pruefung->stand = Tonpruefung::Stand::Stumm;
-            if (pruefung != g.aktuell)
+                if (aktuell) {
+                    for (Tonpruefung* fenster : pruefung->wartende)
+                        QMetaObject::invokeMethod(fenster, &Tonpruefung::stummMelden, Qt::QueuedConnection);
+                }
+            }
+            if (!aktuell)
                 return;
+            if (versuch >= versuche) {
+                pruefung->erschoepft = true;
+                qWarning().noquote() << QStringLiteral("Tonprüfung: Nach %1 Versuchen ohne Antwort wird das "
+                                                       "Audiogerät bis zum nächsten Start nicht mehr gefragt.")
+                                                .arg(versuch);
+                return;
+            }
             halten.unlock();
-            // A late answer is tried again at once: the framework's files
-            // are read now, and what stays slow is the device.
-            if (!geantwortet)
-                std::this_thread::sleep_for(std::chrono::milliseconds(pause));
+            // Also after a late answer: a device that answers slowly is
+            // asked again only after the pause, never in a tight loop.
+            pause(pauseMs);
         }
     }).detach();
 }
@@ -159,7 +206,7 @@ Tonpruefung::Tonpruefung(QObject* parent)
     frist.setParent(this);
     frist.setObjectName(QStringLiteral("tonpruefungFrist"));
     frist.setSingleShot(true);
-    connect(&frist, &QTimer::timeout, this, &Tonpruefung::wartezeitAbgelaufen);
+    connect(&frist, &QTimer::timeout, this, &Tonpruefung::stummMelden);
 }
 
 Tonpruefung::~Tonpruefung()
@@ -176,6 +223,20 @@ Tonpruefung::Stand Tonpruefung::stand()
     Gemeinsam& g = gemeinsam();
     QMutexLocker halten(&g.sperre);
     return g.aktuell->stand;
+}
+
+bool Tonpruefung::keinGeraet()
+{
+    Gemeinsam& g = gemeinsam();
+    QMutexLocker halten(&g.sperre);
+    return g.aktuell->keinGeraet;
+}
+
+bool Tonpruefung::versucheErschoepft()
+{
+    Gemeinsam& g = gemeinsam();
+    QMutexLocker halten(&g.sperre);
+    return g.aktuell->erschoepft;
 }
 
 void Tonpruefung::ohneTongeraeteVorbereiten()
@@ -201,14 +262,24 @@ QString Tonpruefung::programmPfad()
     return {};
 }
 
-void Tonpruefung::probeSetzen(Probe probe, int wartezeitMs, int pauseMs)
+void Tonpruefung::probeSetzen(Probe probe, int wartezeitMs, int pauseMs, int hoechstVersuche, Pause pause)
 {
     Gemeinsam& g = gemeinsam();
     QMutexLocker halten(&g.sperre);
     g.probe = std::move(probe);
+    g.pause = std::move(pause);
     g.wartezeit = wartezeitMs > 0 ? wartezeitMs : wartezeitStandardMs;
-    g.pause = pauseMs > 0 ? pauseMs : pauseStandardMs;
+    g.pauseMs = pauseMs > 0 ? pauseMs : pauseStandardMs;
+    g.versuche = hoechstVersuche > 0 ? hoechstVersuche : versucheStandard;
     g.aktuell = std::make_shared<Pruefung>();
+}
+
+void Tonpruefung::alsBeantwortetSetzen()
+{
+    probeSetzen({});
+    Gemeinsam& g = gemeinsam();
+    QMutexLocker halten(&g.sperre);
+    g.aktuell->stand = Stand::Bereit;
 }
 
 void Tonpruefung::pruefen()
@@ -228,10 +299,7 @@ void Tonpruefung::pruefen()
         // A late answer still reaches this window.
         vormerken(pruefung->wartende, this);
         halten.unlock();
-        if (!nichtVerfuegbarGemeldet) {
-            nichtVerfuegbarGemeldet = true;
-            emit nichtVerfuegbar();
-        }
+        stummMelden();
         return;
     case Stand::Laeuft:
         vormerken(pruefung->wartende, this);
@@ -246,28 +314,6 @@ void Tonpruefung::pruefen()
     pruefungStarten(pruefung);
 }
 
-bool Tonpruefung::abwarten(int ms)
-{
-    Gemeinsam& g = gemeinsam();
-    QMutexLocker halten(&g.sperre);
-    const std::shared_ptr<Pruefung> pruefung = g.aktuell;
-    if (pruefung->stand == Stand::Ungeprueft)
-        pruefungStarten(pruefung);
-    const QDeadlineTimer ende(ms);
-    while (pruefung->stand == Stand::Laeuft) {
-        if (!g.beantwortet.wait(&g.sperre, ende))
-            break;
-    }
-    // Nobody waits a second time for a framework that did not answer.
-    if (pruefung->stand == Stand::Laeuft)
-        pruefung->stand = Stand::Stumm;
-    const bool bereit = pruefung->stand == Stand::Bereit;
-    halten.unlock();
-    if (!bereit)
-        Tongeraete::ausblenden();
-    return bereit;
-}
-
 void Tonpruefung::beantwortet()
 {
     frist.stop();
@@ -277,8 +323,9 @@ void Tonpruefung::beantwortet()
     emit bereit();
 }
 
-void Tonpruefung::wartezeitAbgelaufen()
+void Tonpruefung::stummMelden()
 {
+    frist.stop();
     {
         Gemeinsam& g = gemeinsam();
         QMutexLocker halten(&g.sperre);
@@ -291,6 +338,9 @@ void Tonpruefung::wartezeitAbgelaufen()
     if (gemeldet || nichtVerfuegbarGemeldet)
         return;
     nichtVerfuegbarGemeldet = true;
-    qWarning().noquote() << QStringLiteral("Anzeigefenster: Das Audiogerät antwortet nicht; es geht ohne Ton weiter.");
+    qWarning().noquote() << (keinGeraet()
+                                 ? QStringLiteral("Anzeigefenster: Es gibt kein Audiogerät; es geht ohne Ton weiter.")
+                                 : QStringLiteral("Anzeigefenster: Das Audiogerät antwortet nicht; es geht ohne Ton "
+                                                  "weiter."));
     emit nichtVerfuegbar();
 }

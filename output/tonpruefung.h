@@ -13,17 +13,21 @@
 // fallback device that hangs (a stale lock of the JACK library), would
 // freeze the program there. The check tries that first use in a helper
 // program of its own (Tonpruefungsprogramm), started and waited for by a
-// worker that holds no Qt object; the window waits for the answer at most a
-// bounded time and goes on without sound meanwhile.
+// worker that holds no Qt object; nothing on the GUI thread ever waits for
+// its answer: a window that needs the framework before the answer starts it
+// without watching the sound devices and gets its sound outputs once the
+// answer comes.
 //
 // Only an answer in time counts: an answer that comes after the windows
-// stopped waiting (a server that gave up after half a minute answers too)
-// is followed by another try, and a helper that gave up is tried again
-// after a pause, so that sound comes back once the device answers.
+// stopped waiting (a server that gave up after half a minute answers too),
+// a helper that gave up, one that is missing, cannot start or crashed, and
+// a machine without any sound device are followed by another try after a
+// pause, up to a limit, so that sound comes back once the device answers.
 //
 // Every window that asks gets `bereit` once the device has answered in time
 // (at once when it answered before, also after `nichtVerfuegbar`), and
-// `nichtVerfuegbar` when the answer does not come in time.
+// `nichtVerfuegbar` once, when the answer does not come in time or is a
+// plain no (see keinGeraet for which).
 class Tonpruefung : public QObject
 {
     Q_OBJECT
@@ -31,46 +35,64 @@ class Tonpruefung : public QObject
 public:
     enum class Stand { Ungeprueft, Laeuft, Bereit, Stumm };
 
-    // How a try ended: no answer (it gave up), an answer after the wait, or
-    // one within it.
-    enum class Antwort { Keine, Spaet, Rechtzeitig };
+    // How a try ended: no answer (it gave up, or the helper is missing or
+    // failed), an answer after the wait, one within it, or an answer that
+    // there is no sound device at all (no sound server).
+    enum class Antwort { Keine, Spaet, Rechtzeitig, KeinGeraet };
     // What the worker runs, given the wait; it may block as long as it
     // likes.
     using Probe = std::function<Antwort(int wartezeitMs)>;
+    // How the worker pauses between two tries (the worker's own sleep
+    // unless a test records it).
+    using Pause = std::function<void(int ms)>;
 
     static constexpr int wartezeitStandardMs = 8000;
     // A helper that has not answered by then gives up; the next try
     // follows after the pause.
     static constexpr int programmGrenzeMs = 20000;
     static constexpr int pauseStandardMs = 30000;
+    // Tries in all, the first included: about eight minutes of a device
+    // that never answers; then the check rests until the next start.
+    static constexpr int versucheStandard = 10;
 
     explicit Tonpruefung(QObject* parent = nullptr);
     ~Tonpruefung() override;
 
+    // Starts the check when none ran; never waits for its answer.
     void pruefen();
     static Stand stand();
-    // Starts the check when none ran and waits for its answer at most `ms`
-    // on the calling thread; true when the framework answered. Called
-    // where a medium must start now: the check normally answered long ago.
-    bool abwarten(int ms);
+    // The last try found that the machine has no sound device (no sound
+    // server at all), rather than one that does not answer.
+    static bool keinGeraet();
+    // The check made its last try without an answer in time and rests.
+    static bool versucheErschoepft();
 
     // Before a use of the media framework that needs no sound (camera
-    // lists, previews): unless the sound device answered in time, the
-    // framework is kept from watching the sound devices (see Tongeraete), so
-    // that this use cannot wait on them. Sound still plays once the device
-    // answers.
+    // lists, previews, a medium before the check answered): unless the
+    // sound device answered in time, the framework is kept from watching the
+    // sound devices (see Tongeraete), so that this use cannot wait on them.
+    // Sound still plays once the device answers.
     static void ohneTongeraeteVorbereiten();
 
     // The helper program the real check starts: beside the program, else
     // where the build put it; empty when there is none.
     static QString programmPfad();
+    // The real check's try with the helper at `pfad`: an empty path, a
+    // program that cannot start, crashes or ends otherwise than with an
+    // answer counts as no answer.
+    static Probe programmProbe(const QString& pfad);
 
     // Test seam: the probe of the next check (empty: the helper program),
-    // the wait for its answer and the pause after a try that gave up
-    // (below 1: the standard). The process forgets what an earlier probe
-    // found; a probe still running keeps running, is no longer waited for
-    // and is not tried again.
-    static void probeSetzen(Probe probe, int wartezeitMs = 0, int pauseMs = 0);
+    // the wait for its answer, the pause between tries, the tries in all
+    // (below 1: the standards) and how the pause is made. The process
+    // forgets what an earlier probe found; a probe still running keeps
+    // running, is no longer waited for and is not tried again.
+    static void probeSetzen(Probe probe, int wartezeitMs = 0, int pauseMs = 0, int hoechstVersuche = 0,
+                            Pause pause = {});
+
+    // Test seam: a new check that has already answered in time, for tests
+    // whose subject is not the check.
+    static void alsBeantwortetSetzen();
 
 signals:
     void bereit();
@@ -79,7 +101,8 @@ signals:
 private:
     static void pruefungStarten(const std::shared_ptr<void>& pruefung);
     void beantwortet();
-    void wartezeitAbgelaufen();
+    // The wait is over, or a plain no came before it was.
+    void stummMelden();
 
     QTimer frist;
     bool gemeldet = false;

@@ -34,16 +34,19 @@ int ausfuehren(int argc, char** argv)
     }).detach();
 
     QCoreApplication app(argc, argv);
+    bool geraetDa = false;
     {
         // In the output window's order: the players first, then the sound.
         QMediaPlayer spieler;
         QAudioOutput ausgabe(QMediaDevices::defaultAudioOutput());
         spieler.setAudioOutput(&ausgabe);
-        QMediaDevices::audioOutputs();
+        // Without a sound server the framework answers at once, and with
+        // nothing to play on.
+        geraetDa = !QMediaDevices::audioOutputs().isEmpty();
     }
     std::fflush(nullptr);
     // Nothing to tear down that the answer depends on.
-    _exit(0);
+    _exit(geraetDa ? 0 : keinGeraetCode);
 }
 
 } // namespace Tonpruefungsprogramm

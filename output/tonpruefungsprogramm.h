@@ -7,12 +7,15 @@
 // stuck on a stale lock, hangs that first use for half a minute or for
 // ever; in a process of its own it holds nothing of the program.
 //
-// Exit codes: 0 the framework answered; `keineAntwortCode` it did not answer
-// within the limit given as the first argument (milliseconds). The helper
-// also ends at once when the program that started it has gone.
+// Exit codes: 0 the framework answered with a sound device; `keinGeraetCode`
+// it answered, but there is no sound device at all (no sound server);
+// `keineAntwortCode` it did not answer within the limit given as the first
+// argument (milliseconds). The helper also ends at once when the program
+// that started it has gone.
 namespace Tonpruefungsprogramm {
 
 constexpr int keineAntwortCode = 2;
+constexpr int keinGeraetCode = 3;
 constexpr const char* programmName = "lumenvia-tonpruefung";
 
 int ausfuehren(int argc, char** argv);

@@ -308,8 +308,11 @@ void ControlWindow::ausgabefensterAnlegen()
     // The output goes on without sound when the sound device does not
     // answer; the operator must know before the first video is silent.
     connect(displayWindow, &DisplayWindow::tonNichtVerfuegbar, this, [this] {
-        statusBar()->showMessage(tr("Ton ist nicht verfügbar: Das Audiogerät antwortet nicht. Bilder, Texte und "
-                                    "Videos laufen ohne Ton weiter."),
+        statusBar()->showMessage(displayWindow->tonGeraetFehlt()
+                                     ? tr("Ton ist nicht verfügbar: Es wurde kein Audiogerät gefunden. Bilder, "
+                                          "Texte und Videos laufen ohne Ton weiter.")
+                                     : tr("Ton ist nicht verfügbar: Das Audiogerät antwortet nicht. Bilder, Texte "
+                                          "und Videos laufen ohne Ton weiter."),
                                  60000);
     });
     connect(displayWindow, &DisplayWindow::tonWiederVerfuegbar, this,

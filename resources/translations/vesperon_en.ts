@@ -656,6 +656,10 @@
         <translation>Sound is not available: the audio device does not respond. Pictures, text and videos go on without sound.</translation>
     </message>
     <message>
+        <source>Ton ist nicht verfügbar: Es wurde kein Audiogerät gefunden. Bilder, Texte und Videos laufen ohne Ton weiter.</source>
+        <translation>Sound is not available: no audio device was found. Pictures, text and videos go on without sound.</translation>
+    </message>
+    <message>
         <source>Ton ist wieder verfügbar.</source>
         <translation>Sound is available again.</translation>
     </message>
@@ -1660,6 +1664,10 @@ Please report this notice if you see it often. It is the only way to learn about
     <message>
         <source>Ton ist nicht verfügbar: Das Audiogerät antwortet nicht.</source>
         <translation>Sound is not available: the audio device does not respond.</translation>
+    </message>
+    <message>
+        <source>Ton ist nicht verfügbar: Es wurde kein Audiogerät gefunden.</source>
+        <translation>Sound is not available: no audio device was found.</translation>
     </message>
     <message>
         <source>Die Datei kann nicht abgespielt werden.</source>

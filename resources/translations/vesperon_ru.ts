@@ -660,6 +660,10 @@
         <translation>Звук недоступен: аудиоустройство не отвечает. Изображения, тексты и видео продолжают показываться без звука.</translation>
     </message>
     <message>
+        <source>Ton ist nicht verfügbar: Es wurde kein Audiogerät gefunden. Bilder, Texte und Videos laufen ohne Ton weiter.</source>
+        <translation>Звук недоступен: аудиоустройство не найдено. Изображения, тексты и видео продолжают показываться без звука.</translation>
+    </message>
+    <message>
         <source>Ton ist wieder verfügbar.</source>
         <translation>Звук снова доступен.</translation>
     </message>
@@ -1664,6 +1668,10 @@ Bitte melden Sie diesen Hinweis, wenn Sie ihn öfter sehen. Er ist der einzige W
     <message>
         <source>Ton ist nicht verfügbar: Das Audiogerät antwortet nicht.</source>
         <translation>Звук недоступен: аудиоустройство не отвечает.</translation>
+    </message>
+    <message>
+        <source>Ton ist nicht verfügbar: Es wurde kein Audiogerät gefunden.</source>
+        <translation>Звук недоступен: аудиоустройство не найдено.</translation>
     </message>
     <message>
         <source>Die Datei kann nicht abgespielt werden.</source>

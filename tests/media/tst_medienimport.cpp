@@ -288,6 +288,57 @@ private slots:
         QVERIFY2(mitte.green() > 100 && mitte.red() < 60 && mitte.blue() < 60, qPrintable(mitte.name()));
     }
 
+    // A video or sound whose length and size do not come within the limit
+    // is not stored at all rather than stored half, and nothing of it stays
+    // behind. Whichever way the race between a limit of a millisecond and
+    // the media framework goes, no row lacks them; with the standard limit
+    // the same file is imported whole.
+    void ohneMediendatenNichtsGespeichert_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("video") << QStringLiteral("clip.mp4");
+        QTest::newRow("sound") << QStringLiteral("ton.wav");
+    }
+
+    void ohneMediendatenNichtsGespeichert()
+    {
+        QFETCH(QString, name);
+        if (!TestMedien::ffmpegVorhanden())
+            QSKIP("ffmpeg fehlt");
+        Umgebung u;
+        QVERIFY(u.t.offen());
+        const QString pfad = u.datei(name);
+        const bool video = name.endsWith(QLatin1String(".mp4"));
+        if (video)
+            QVERIFY(TestMedien::farbVideoSchreiben(pfad, 3));
+        else
+            QVERIFY(TestMedien::ffmpeg({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                                        QStringLiteral("sine=frequency=330:duration=2"), pfad}));
+        const auto ganz = [&u, video](int id) {
+            const MediaObject o = u.t->medienobjektLaden(id);
+            return o.dauerSekunden > 0 && (!video || (o.breitePx == 160 && o.hoehePx == 120));
+        };
+
+        u.importer.metadatenFristSetzen(1);
+        QString fehler;
+        const int id = u.importer.importiereDatei(pfad, &fehler);
+        if (id < 0) {
+            QCOMPARE(fehler, QStringLiteral("Die Mediendaten (Länge, Bildgröße) kamen nicht innerhalb von 0.001 s, "
+                                            "die Datei ist nicht aufgenommen: %1")
+                                     .arg(pfad));
+            QCOMPARE(u.zeilen(), 0);
+            QVERIFY(u.thumbnailDateien().isEmpty());
+        } else {
+            QVERIFY(ganz(id));
+        }
+
+        u.importer.metadatenFristSetzen(0);
+        fehler.clear();
+        const int zweite = u.importer.importiereDatei(pfad, &fehler);
+        QVERIFY2(zweite > 0, qPrintable(fehler));
+        QVERIFY(ganz(zweite));
+    }
+
     void audio_data()
     {
         QTest::addColumn<QString>("name");

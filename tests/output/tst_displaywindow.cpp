@@ -10,6 +10,7 @@
 
 #include "anzeigetestmittel.h"
 #include "support/testuhr.h"
+#include "support/gangprobe.h"
 #include "support/tonpruefungsofort.h"
 
 #include <algorithm>
@@ -1723,7 +1724,8 @@ private slots:
     {
         brauchtClips();
         auto frei = std::make_shared<QSemaphore>();
-        Tonpruefung::probeSetzen([frei](int) { frei->acquire(); return Tonpruefung::Antwort::Rechtzeitig; }, 60000);
+        Tonpruefung::probeSetzen([frei](int) { frei->acquire(); return Tonpruefung::Antwort::Rechtzeitig; }, 60000,
+                                 1);
         {
             PruefAnzeige w;
             liveSchalten(w);
@@ -1777,6 +1779,122 @@ private slots:
             QCOMPARE(p->audioOutput(), w.findChild<QAudioOutput*>(QStringLiteral("audioAusgabe")));
             // The sound asked for meanwhile is not played late.
             QVERIFY(!w.findChild<QAudioOutput*>(QStringLiteral("begleitTonAusgabe")));
+        }
+        tonpruefungSofort();
+    }
+
+    // Media shown while the check has not answered yet never wait for it:
+    // every call returns with the check still pending, the window's posted
+    // work and timer ticks run in order meanwhile, a video plays from its
+    // first frame without sound, and a sound entry waits for the answer and
+    // starts with it. The operator hears of no missing sound meanwhile.
+    void medienVorDerAntwortWartenNicht()
+    {
+        brauchtClips();
+        auto frei = std::make_shared<QSemaphore>();
+        Tonpruefung::probeSetzen([frei](int) { frei->acquire(); return Tonpruefung::Antwort::Rechtzeitig; }, 60000,
+                                 1);
+        {
+            PruefAnzeige w;
+            liveSchalten(w);
+            QSignalSpy stumm(&w, &DisplayWindow::tonNichtVerfuegbar);
+            QSignalSpy fehlschlag(&w, &DisplayWindow::wiedergabeFehlgeschlagen);
+            Gangprobe gang(&w);
+
+            w.medienVorbereiten();
+            QCOMPARE(Tonpruefung::stand(), Tonpruefung::Stand::Laeuft);
+            gang.einreihen(1);
+            w.medienobjektAnzeigen(medium(Medientyp::Video, video, QStringLiteral("Der Film")), 0,
+                                   Wiedergabeherkunft::Playlist);
+            // Back without the answer, and without giving up on it.
+            QCOMPARE(Tonpruefung::stand(), Tonpruefung::Stand::Laeuft);
+            QVERIFY(w.medienBereitgestellt());
+            QVERIFY(!w.tonBereit());
+            auto* p = w.findChild<QMediaPlayer*>(QStringLiteral("player"));
+            QVERIFY(p);
+            QCOMPARE(p->audioOutput(), nullptr);
+            gang.einreihen(2);
+            auto* ablauf = w.findChild<Videoablauf*>(QStringLiteral("videoAblauf"));
+            QSignalSpy erstbild(ablauf, &Videoablauf::erstbildDa);
+            QVERIFY(erstbild.wait(20000));
+            QTRY_COMPARE(w.seite(), QStringLiteral("videoSeite"));
+            QCOMPARE(gang.abgearbeitet, (QList<int>{1, 2}));
+
+            // A sound waits for the answer: neither played nor failed.
+            w.medienobjektAnzeigen(medium(Medientyp::Audio, ton, QStringLiteral("Das Lied")), 0,
+                                   Wiedergabeherkunft::Playlist);
+            QCOMPARE(Tonpruefung::stand(), Tonpruefung::Stand::Laeuft);
+            gang.einreihen(3);
+            const int takteVorher = gang.takte;
+            QTRY_COMPARE(gang.abgearbeitet, (QList<int>{1, 2, 3}));
+            QTRY_VERIFY(gang.takte > takteVorher);
+            QCOMPARE(ablauf->zustand(), Videoablauf::Zustand::Leerlauf);
+            QVERIFY(fehlschlag.isEmpty());
+            QCOMPARE(stumm.count(), 0);
+            QCOMPARE(Tonpruefung::stand(), Tonpruefung::Stand::Laeuft);
+
+            // The answer brings the outputs and starts the waiting sound.
+            frei->release();
+            QTRY_VERIFY(w.tonBereit());
+            QTRY_COMPARE(ablauf->quelle(), ton);
+            QVERIFY(ablauf->zustand() != Videoablauf::Zustand::Leerlauf);
+            QCOMPARE(p->audioOutput(), w.findChild<QAudioOutput*>(QStringLiteral("audioAusgabe")));
+            QVERIFY(fehlschlag.isEmpty());
+            QCOMPARE(stumm.count(), 0);
+            w.wiedergabeStoppen();
+        }
+        tonpruefungSofort();
+    }
+
+    // A sound shown before the check answered, then replaced, is not played
+    // when the answer comes; one still waiting when the answer is "no sound"
+    // reports why.
+    void wartenderTonNachDerAntwort_data()
+    {
+        QTest::addColumn<bool>("ersetzt");
+        QTest::addColumn<bool>("tonKommt");
+        QTest::newRow("replaced, then sound") << true << true;
+        QTest::newRow("waiting, then no sound") << false << false;
+        QTest::newRow("replaced, then no sound") << true << false;
+    }
+
+    void wartenderTonNachDerAntwort()
+    {
+        QFETCH(bool, ersetzt);
+        QFETCH(bool, tonKommt);
+        brauchtClips();
+        auto frei = std::make_shared<QSemaphore>();
+        Tonpruefung::probeSetzen([frei](int) { frei->acquire(); return Tonpruefung::Antwort::Rechtzeitig; }, 60000,
+                                 1, 1);
+        {
+            PruefAnzeige w;
+            liveSchalten(w);
+            QSignalSpy fehlschlag(&w, &DisplayWindow::wiedergabeFehlgeschlagen);
+            w.medienVorbereiten();
+            w.medienobjektAnzeigen(medium(Medientyp::Audio, ton, QStringLiteral("Das Lied")), 0,
+                                   Wiedergabeherkunft::Playlist);
+            if (ersetzt)
+                w.medienobjektAnzeigen(medium(Medientyp::Standbild, bild), 0, Wiedergabeherkunft::Playlist);
+            auto* ablauf = w.findChild<Videoablauf*>(QStringLiteral("videoAblauf"));
+            if (tonKommt) {
+                frei->release();
+                QTRY_VERIFY(w.tonBereit());
+            } else {
+                ablaufenLassen(w.timer(QStringLiteral("tonpruefungFrist")));
+            }
+            QCoreApplication::processEvents();
+            QCOMPARE(ablauf->zustand(), Videoablauf::Zustand::Leerlauf);
+            if (ersetzt) {
+                QCOMPARE(w.seite(), QStringLiteral("inhaltsLabel"));
+                QVERIFY(farbeNahe(w.inhaltspixel(300, 100), rot));
+                QVERIFY(fehlschlag.isEmpty());
+            } else {
+                QVERIFY(!fehlschlag.isEmpty() || fehlschlag.wait(5000));
+                QCOMPARE(fehlschlag.first().at(0).toString(), ton);
+                QCOMPARE(fehlschlag.first().at(1).toString(),
+                         QStringLiteral("Ton ist nicht verfügbar: Das Audiogerät antwortet nicht."));
+            }
+            frei->release();
         }
         tonpruefungSofort();
     }

@@ -8,6 +8,7 @@
 #include "output/videoablauf.h"
 
 #include "anzeigetestmittel.h"
+#include "support/gangprobe.h"
 
 #include <QApplication>
 #include <QAudioOutput>
@@ -17,6 +18,7 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <fcntl.h>
 #include <sys/socket.h>
@@ -107,6 +109,78 @@ private slots:
                         QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"), QStringLiteral("-c:a"),
                         QStringLiteral("aac")},
                        video));
+    }
+
+    // The start with the check's helper program missing, not executable or
+    // crashing: that counts as no answer, never as one. The window goes on
+    // at once: its posted work and timer ticks run in order throughout, it
+    // says once that there is no sound, and a video shown at once plays
+    // without it; the check tries again up to its limit. Nothing of the
+    // program knocks on the silent server.
+    void startOhnePruefprogramm_data()
+    {
+        QTest::addColumn<QByteArray>("skript"); // empty: no file at all
+        QTest::addColumn<bool>("ausfuehrbar");
+        QTest::newRow("missing") << QByteArray() << true;
+        QTest::newRow("not executable") << QByteArray("#!/bin/sh\nexit 0\n") << false;
+        QTest::newRow("crashes") << QByteArray("#!/bin/sh\nkill -SEGV $$\n") << true;
+    }
+
+    void startOhnePruefprogramm()
+    {
+        QFETCH(QByteArray, skript);
+        QFETCH(bool, ausfuehrbar);
+        const QString pfad = ordner.filePath(QStringLiteral("pruefer-%1").arg(QTest::currentDataTag()));
+        if (!skript.isEmpty()) {
+            QFile datei(pfad);
+            QVERIFY(datei.open(QIODevice::WriteOnly));
+            QCOMPARE(datei.write(skript), skript.size());
+            datei.close();
+            QFile::Permissions rechte = QFile::ReadOwner | QFile::WriteOwner;
+            if (ausfuehrbar)
+                rechte |= QFile::ExeOwner;
+            QVERIFY(datei.setPermissions(rechte));
+        }
+        // The window's own wait is never reached: the no comes first.
+        Tonpruefung::probeSetzen(Tonpruefung::programmProbe(pfad), 600000, 1, 3);
+        DisplayWindow w;
+        w.aufBildschirmAnzeigen(bildschirm(bedienplatz));
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QSignalSpy stumm(&w, &DisplayWindow::tonNichtVerfuegbar);
+        QSignalSpy fehlschlag(&w, &DisplayWindow::wiedergabeFehlgeschlagen);
+        Gangprobe gang(&w);
+
+        gang.einreihen(1);
+        w.medienVorbereiten();
+        gang.einreihen(2);
+        w.medienobjektAnzeigen(medium(Medientyp::Video, video, QStringLiteral("Der Film")), 0,
+                               Wiedergabeherkunft::Playlist);
+        gang.einreihen(3);
+        QVERIFY(w.medienBereitgestellt());
+        QVERIFY(!w.tonBereit());
+        QTRY_COMPARE(gang.abgearbeitet, (QList<int>{1, 2, 3}));
+        QTRY_COMPARE(stumm.count(), 1);
+        QCOMPARE(Tonpruefung::stand(), Tonpruefung::Stand::Stumm);
+        QVERIFY(!Tonpruefung::keinGeraet());
+
+        auto* ablauf = w.findChild<Videoablauf*>(QStringLiteral("videoAblauf"));
+        if (ablauf->zustand() != Videoablauf::Zustand::Spielt) {
+            QSignalSpy erstbild(ablauf, &Videoablauf::erstbildDa);
+            QVERIFY(erstbild.wait(20000));
+        }
+        QTRY_COMPARE(seite(w), QStringLiteral("videoSeite"));
+        auto* player = w.findChild<QMediaPlayer*>(QStringLiteral("player"));
+        QCOMPARE(player->audioOutput(), nullptr);
+        QVERIFY(fehlschlag.isEmpty());
+
+        const int takteVorher = gang.takte;
+        gang.einreihen(4);
+        QTRY_VERIFY(Tonpruefung::versucheErschoepft());
+        QTRY_COMPARE(gang.abgearbeitet, (QList<int>{1, 2, 3, 4}));
+        QTRY_VERIFY(gang.takte > takteVorher);
+        QCOMPARE(stumm.count(), 1);
+        w.wiedergabeStoppen();
+        QVERIFY(!anklopfende().contains(qint64(getpid())));
     }
 
     // The window is live at once and answers all along; after the wait the

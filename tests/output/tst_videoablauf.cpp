@@ -353,16 +353,18 @@ private slots:
 
     // A device that never answers holds only the worker: the check reports
     // after its wait. An answer after that does not count by itself: the
-    // check asks again, and a quick answer then brings the sound.
+    // check asks again after its pause, and a quick answer then brings the
+    // sound.
     void tonGeraetBlockiert()
     {
         auto frei = std::make_shared<QSemaphore>();
         auto versuche = std::make_shared<QAtomicInt>(0);
+        auto pausen = std::make_shared<QAtomicInt>(0);
         Tonpruefung::probeSetzen([frei, versuche](int) {
             if (versuche->fetchAndAddOrdered(1) == 0)
                 frei->acquire();
             return Tonpruefung::Antwort::Rechtzeitig;
-        }, 50000);
+        }, 50000, 1, 0, [pausen](int) { pausen->fetchAndAddOrdered(1); });
         {
             Tonpruefung pruefung;
             QSignalSpy bereit(&pruefung, &Tonpruefung::bereit);
@@ -384,12 +386,13 @@ private slots:
             zweite.pruefen();
             QCOMPARE(zweiteStumm.count(), 1);
             QVERIFY(!zweite.findChild<QTimer*>(QStringLiteral("tonpruefungFrist"))->isActive());
-            QVERIFY(!zweite.abwarten(0));
+            QCOMPARE(Tonpruefung::stand(), Tonpruefung::Stand::Stumm);
 
-            // The device answers late; the check asks again at once.
+            // The device answers late; the check asks again after a pause.
             frei->release();
             QTRY_COMPARE(bereit.count(), 1);
             QCOMPARE(versuche->loadAcquire(), 2);
+            QCOMPARE(pausen->loadAcquire(), 1);
             QCOMPARE(stumm.count(), 1);
             QCOMPARE(Tonpruefung::stand(), Tonpruefung::Stand::Bereit);
         }
@@ -397,7 +400,8 @@ private slots:
     }
 
     // Tries that give up, or answer only after the wait, never bring the
-    // sound; the check goes on trying and takes the first answer in time.
+    // sound; the check goes on trying, after a pause each time, and takes
+    // the first answer in time. The first plain no is said once.
     void tonGeraetSpaeterWiederDa_data()
     {
         QTest::addColumn<QString>("folge");
@@ -411,6 +415,9 @@ private slots:
     {
         QFETCH(QString, folge);
         auto versuche = std::make_shared<QAtomicInt>(0);
+        auto pausen = std::make_shared<QAtomicInt>(0);
+        // The pauses last until the window heard the first no.
+        auto weiter = std::make_shared<QSemaphore>();
         const QString antworten = folge;
         Tonpruefung::probeSetzen([versuche, antworten](int) {
             const int n = versuche->fetchAndAddOrdered(1);
@@ -422,16 +429,22 @@ private slots:
             default:
                 return Tonpruefung::Antwort::Rechtzeitig;
             }
-        }, 50000, 1);
+        }, 50000, 1, 0, [pausen, weiter](int) {
+            pausen->fetchAndAddOrdered(1);
+            weiter->acquire();
+        });
         {
             Tonpruefung pruefung;
             QSignalSpy bereit(&pruefung, &Tonpruefung::bereit);
             QSignalSpy stumm(&pruefung, &Tonpruefung::nichtVerfuegbar);
             pruefung.pruefen();
+            QTRY_COMPARE(stumm.count(), 1);
+            weiter->release(100);
             QTRY_COMPARE(bereit.count(), 1);
             QCOMPARE(versuche->loadAcquire(), int(folge.size()));
+            QCOMPARE(pausen->loadAcquire(), int(folge.size()) - 1);
             QCOMPARE(Tonpruefung::stand(), Tonpruefung::Stand::Bereit);
-            QCOMPARE(stumm.count(), 0);
+            QCOMPARE(stumm.count(), 1);
         }
         tonpruefungSofort();
     }

@@ -4,5 +4,5 @@
 
 void tonpruefungSofort()
 {
-    Tonpruefung::probeSetzen([](int) { return Tonpruefung::Antwort::Rechtzeitig; });
+    Tonpruefung::alsBeantwortetSetzen();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-// The sound device check of the output windows, answered at once: tests
+// The sound device check of the output windows, answered already: tests
 // whose subject is not the check itself must not depend on how fast the
 // real helper program starts on a busy machine. Every test executable
 // starts with it (see teststart.cpp); tests of the check set their own

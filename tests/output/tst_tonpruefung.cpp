@@ -1,0 +1,186 @@
+// The sound device check on its own: how its tries follow one another, and
+// what counts as an answer of its helper program.
+#include "output/tonpruefung.h"
+#include "support/tonpruefungsofort.h"
+
+#include <QFile>
+#include <QMutex>
+#include <QSemaphore>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+// What the worker did, written down from its thread.
+struct Mitschrift
+{
+    QMutex sperre;
+    int versuche = 0;
+    std::vector<int> pausen;
+    // The pauses last until the window has heard the first no: an answer
+    // before that would rightly keep the window from saying it.
+    QSemaphore weiter;
+};
+
+Tonpruefung::Antwort antwortAus(QChar c)
+{
+    switch (c.toLatin1()) {
+    case 'n':
+        return Tonpruefung::Antwort::Keine;
+    case 's':
+        return Tonpruefung::Antwort::Spaet;
+    case 'k':
+        return Tonpruefung::Antwort::KeinGeraet;
+    default:
+        return Tonpruefung::Antwort::Rechtzeitig;
+    }
+}
+
+QString skriptSchreiben(const QString& pfad, const QByteArray& inhalt, QFile::Permissions rechte)
+{
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::WriteOnly) || datei.write(inhalt) != inhalt.size())
+        return {};
+    datei.close();
+    datei.setPermissions(rechte);
+    return pfad;
+}
+
+} // namespace
+
+class TstTonpruefung : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Every try that brings no sound is followed by a pause before the next
+    // one (a late answer too), and the tries end at their limit; the window
+    // is told once that there is no sound, and once that it is back.
+    void versucheFolgen_data()
+    {
+        QTest::addColumn<QString>("folge"); // n none, s late, k no device, j in time
+        QTest::addColumn<int>("grenze");
+        QTest::addColumn<bool>("tonKommt");
+        QTest::addColumn<int>("versuche");
+        QTest::addColumn<bool>("keinGeraet");
+        QTest::newRow("late until the limit") << QStringLiteral("ns") << 4 << false << 4 << false;
+        QTest::newRow("never an answer") << QStringLiteral("n") << 3 << false << 3 << false;
+        QTest::newRow("no device, later one") << QStringLiteral("kkj") << 5 << true << 3 << false;
+        QTest::newRow("no device at all") << QStringLiteral("k") << 2 << false << 2 << true;
+        QTest::newRow("a single try") << QStringLiteral("n") << 1 << false << 1 << false;
+    }
+
+    void versucheFolgen()
+    {
+        QFETCH(QString, folge);
+        QFETCH(int, grenze);
+        QFETCH(bool, tonKommt);
+        QFETCH(int, versuche);
+        QFETCH(bool, keinGeraet);
+        constexpr int pauseMs = 7;
+        auto mit = std::make_shared<Mitschrift>();
+        Tonpruefung::probeSetzen(
+                [mit, folge](int) {
+                    QMutexLocker halten(&mit->sperre);
+                    const int n = mit->versuche++;
+                    return antwortAus(folge.at(qMin(n, int(folge.size()) - 1)));
+                },
+                50000, pauseMs, grenze,
+                [mit](int ms) {
+                    {
+                        QMutexLocker halten(&mit->sperre);
+                        mit->pausen.push_back(ms);
+                    }
+                    mit->weiter.acquire();
+                });
+        {
+            Tonpruefung pruefung;
+            QSignalSpy bereit(&pruefung, &Tonpruefung::bereit);
+            QSignalSpy stumm(&pruefung, &Tonpruefung::nichtVerfuegbar);
+            pruefung.pruefen();
+            // The plain no of the first try comes without the window's wait
+            // running out (it is 50 s).
+            QTRY_COMPARE(stumm.count(), 1);
+            mit->weiter.release(1000);
+            if (tonKommt)
+                QTRY_COMPARE(bereit.count(), 1);
+            else
+                QTRY_VERIFY(Tonpruefung::versucheErschoepft());
+            // It is said once.
+            QCOMPARE(stumm.count(), 1);
+            QCOMPARE(bereit.count(), tonKommt ? 1 : 0);
+            QCOMPARE(Tonpruefung::stand(), tonKommt ? Tonpruefung::Stand::Bereit : Tonpruefung::Stand::Stumm);
+            QCOMPARE(Tonpruefung::keinGeraet(), keinGeraet);
+            QCOMPARE(Tonpruefung::versucheErschoepft(), !tonKommt);
+            QMutexLocker halten(&mit->sperre);
+            QCOMPARE(mit->versuche, versuche);
+            QCOMPARE(mit->pausen, std::vector<int>(size_t(versuche - 1), pauseMs));
+        }
+        tonpruefungSofort();
+    }
+
+    // The real check starts its helper program: only a helper that ends with
+    // an answer answered. One that is missing, not executable, crashes or
+    // fails counts as no answer, and so sound is not used unchecked.
+    void pruefprogrammAntworten_data()
+    {
+        QTest::addColumn<QByteArray>("skript"); // empty: no file at all
+        QTest::addColumn<bool>("ausfuehrbar");
+        QTest::addColumn<int>("stand");
+        QTest::addColumn<bool>("keinGeraet");
+        QTest::newRow("missing") << QByteArray() << true << int(Tonpruefung::Stand::Stumm) << false;
+        QTest::newRow("not executable") << QByteArray("#!/bin/sh\nexit 0\n") << false
+                                        << int(Tonpruefung::Stand::Stumm) << false;
+        QTest::newRow("crashes") << QByteArray("#!/bin/sh\nkill -SEGV $$\n") << true
+                                 << int(Tonpruefung::Stand::Stumm) << false;
+        QTest::newRow("fails") << QByteArray("#!/bin/sh\nexit 1\n") << true << int(Tonpruefung::Stand::Stumm)
+                               << false;
+        QTest::newRow("gives up") << QByteArray("#!/bin/sh\nexit 2\n") << true << int(Tonpruefung::Stand::Stumm)
+                                  << false;
+        QTest::newRow("no sound device") << QByteArray("#!/bin/sh\nexit 3\n") << true
+                                         << int(Tonpruefung::Stand::Stumm) << true;
+        QTest::newRow("answers") << QByteArray("#!/bin/sh\nexit 0\n") << true << int(Tonpruefung::Stand::Bereit)
+                                 << false;
+    }
+
+    void pruefprogrammAntworten()
+    {
+        QFETCH(QByteArray, skript);
+        QFETCH(bool, ausfuehrbar);
+        QFETCH(int, stand);
+        QFETCH(bool, keinGeraet);
+        QTemporaryDir ordner;
+        QVERIFY(ordner.isValid());
+        QString pfad = ordner.filePath(QStringLiteral("pruefer"));
+        if (!skript.isEmpty()) {
+            QFile::Permissions rechte = QFile::ReadOwner | QFile::WriteOwner;
+            if (ausfuehrbar)
+                rechte |= QFile::ExeOwner;
+            QVERIFY(!skriptSchreiben(pfad, skript, rechte).isEmpty());
+        }
+        Tonpruefung::probeSetzen(Tonpruefung::programmProbe(pfad), 50000, 1, 1);
+        {
+            Tonpruefung pruefung;
+            QSignalSpy bereit(&pruefung, &Tonpruefung::bereit);
+            QSignalSpy stumm(&pruefung, &Tonpruefung::nichtVerfuegbar);
+            pruefung.pruefen();
+            const bool tonKommt = stand == int(Tonpruefung::Stand::Bereit);
+            if (tonKommt)
+                QTRY_COMPARE(bereit.count(), 1);
+            else
+                QTRY_COMPARE(stumm.count(), 1);
+            QCOMPARE(int(Tonpruefung::stand()), stand);
+            QCOMPARE(Tonpruefung::keinGeraet(), keinGeraet);
+            QCOMPARE(stumm.count(), tonKommt ? 0 : 1);
+        }
+        tonpruefungSofort();
+    }
+
+};
+
+QTEST_GUILESS_MAIN(TstTonpruefung)
+#include "tst_tonpruefung.moc"
