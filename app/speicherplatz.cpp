@@ -173,14 +173,6 @@ QString Speicherplatz::dateifehler(const QFileDevice& datei, const QString& ziel
     return meldung(QFileInfo(zielpfad).absolutePath());
 }
 
-QString Speicherplatz::datenbankfehler(const QString& fehlertext, const QString& datenbankpfad, const QString& wobei)
-{
-    if (!katalogVoll(fehlertext, datenbankpfad))
-        return fehlertext;
-    protokollieren(datenbankpfad, wobei, fehlertext);
-    return meldung(QFileInfo(datenbankpfad).absolutePath());
-}
-
 void Speicherplatz::protokollieren(const QString& datenbankpfad, const QString& wobei, const QString& treibertext)
 {
     // On a full disk this line may not find room either; the message log

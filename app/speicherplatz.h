@@ -69,11 +69,6 @@ public:
     // then go to the log beside `datenbankpfad`), else the device's own text.
     static QString dateifehler(const QFileDevice& datei, const QString& zielpfad, const QString& datenbankpfad);
 
-    // The error text of a failed write of the catalogue at `datenbankpfad`:
-    // for a full disk `meldung()` naming the data folder, with SQLite's words
-    // in the log under `wobei`; any other text as it is.
-    static QString datenbankfehler(const QString& fehlertext, const QString& datenbankpfad, const QString& wobei);
-
     // Writes the driver's words for a full disk to the operations log.
     static void protokollieren(const QString& datenbankpfad, const QString& wobei, const QString& treibertext);
 };

@@ -31,7 +31,7 @@ BibelImportErgebnis bibelImportieren(Database& datenbank, const QString& pfad)
     ergebnis.werkId = parser.importieren(pfad, &ergebnis.meldung);
     // However far the import got (a verse, the search index, the commit), a
     // full disk is named as such; SQLite's words go to the log.
-    if (Speicherplatz::katalogVoll(ergebnis.meldung, datenbank.pfad())) {
+    if (datenbank.schreibfehlerVoll(ergebnis.meldung)) {
         Speicherplatz::protokollieren(datenbank.pfad(), QStringLiteral("Bibelimport %1").arg(pfad), ergebnis.meldung);
         const QString voll = ergebnis.werkId < 0
                 ? QCoreApplication::translate("ZefaniaParser", "%1 Es wurde nichts gespeichert.")

@@ -5,7 +5,6 @@
 #include "competition/punktetabellenkopf.h"
 #include "competition/wettbewerbpunkte.h"
 #include "competition/wettbewerbstand.h"
-#include "app/speicherplatz.h"
 #include "database/database.h"
 #include "database/schreibmeldung.h"
 #include "shell/fehlerbox.h"
@@ -585,7 +584,7 @@ void WettbewerbNavigatorView::punkteNichtGespeichert(const QString& teamname, co
     Fehlerbox::zeigen(this, QMessageBox::Warning, tr("Nicht gespeichert"),
                       tr("Die Punkte für „%1“ wurden nicht gespeichert; die Anzeige bleibt, wie sie war.").arg(teamname)
                               + QStringLiteral("\n\n")
-                              + Speicherplatz::datenbankfehler(fehler, datenbank->pfad(), QStringLiteral("Wettbewerb")));
+                              + datenbank->schreibfehlerText(fehler, QStringLiteral("Wettbewerb")));
 }
 
 void WettbewerbNavigatorView::freigeben(int teamId)
@@ -597,8 +596,7 @@ void WettbewerbNavigatorView::freigeben(int teamId)
         Fehlerbox::zeigen(this, QMessageBox::Warning, tr("Nicht gespeichert"),
                           tr("Die zurückgehaltenen Punkte wurden nicht freigegeben; die Anzeige bleibt, wie sie war.")
                                   + QStringLiteral("\n\n")
-                                  + Speicherplatz::datenbankfehler(fehler, datenbank->pfad(),
-                                                                   QStringLiteral("Wettbewerb")));
+                                  + datenbank->schreibfehlerText(fehler, QStringLiteral("Wettbewerb")));
         return;
     }
     allesNeuLaden();

@@ -35,7 +35,8 @@ QVariant Database::idOderNull(int id)
 Database::Database(const QString& pfad)
     : dateipfad(pfad)
     , verbindungsname(QUuid::createUuid().toString(QUuid::WithBraces))
-    , meldekanal(std::make_unique<Schreibmeldung>(pfad))
+    , meldekanal(std::make_unique<Schreibmeldung>(
+              pfad, [this](const QString& fehlertext) { return schreibfehlerVoll(fehlertext); }))
 {
 }
 

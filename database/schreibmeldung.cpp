@@ -4,9 +4,11 @@
 
 #include <QFileInfo>
 
-Schreibmeldung::Schreibmeldung(const QString& datenbankpfad, QObject* parent)
+Schreibmeldung::Schreibmeldung(const QString& datenbankpfad, std::function<bool(const QString&)> vollPruefen,
+                               QObject* parent)
     : QObject(parent)
     , pfad(datenbankpfad)
+    , vollPruefung(std::move(vollPruefen))
 {
 }
 
@@ -28,7 +30,7 @@ bool Schreibmeldung::ergebnis(bool geschrieben, const QString& wobei, const QStr
 QString Schreibmeldung::text(const QString& wobei, const QString& fehlertext, bool* voll) const
 {
     const QString kopf = tr("Nicht gespeichert: %1").arg(wobei);
-    *voll = Speicherplatz::katalogVoll(fehlertext, pfad);
+    *voll = vollPruefung ? vollPruefung(fehlertext) : Speicherplatz::katalogVoll(fehlertext, pfad);
     if (*voll) {
         // The driver's words go to the operations log, the operator gets
         // what to do and which disk to free.

@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 // The one way a failed write of the catalogue reaches the operator. Whoever
 // writes hands the outcome in; the first failure after a success (or since
 // the start) is announced once, with a full disk named as such together with
@@ -16,7 +18,11 @@ class Schreibmeldung : public QObject
     Q_OBJECT
 
 public:
-    explicit Schreibmeldung(const QString& datenbankpfad, QObject* parent = nullptr);
+    // `vollPruefen` decides whether a failure's driver text means a full
+    // disk (the catalogue knows best, see Database::schreibfehlerVoll);
+    // without it the disk alone decides.
+    explicit Schreibmeldung(const QString& datenbankpfad, std::function<bool(const QString&)> vollPruefen = {},
+                            QObject* parent = nullptr);
 
     // The outcome of one write: `wobei` names, for the operator, what was to
     // be stored, `fehlertext` is the driver's text of a failure. Returns
@@ -45,5 +51,6 @@ private:
     QString text(const QString& wobei, const QString& fehlertext, bool* voll) const;
 
     QString pfad;
+    std::function<bool(const QString&)> vollPruefung;
     int fehlschlaege = 0;
 };

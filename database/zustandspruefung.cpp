@@ -1,9 +1,11 @@
 // Whether the catalogue file is sound and whether it holds the user's own
 // data; the start-up uses both to decide which backups may be pruned.
+#include "app/speicherplatz.h"
 #include "database/database.h"
 #include "database/sicherungskopie.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -72,6 +74,26 @@ QString Database::schnellpruefung(bool* nichtLesbar)
     if (nichtLesbar && !Sicherungskopie::istBeschaedigung(Sqlitefehler::art(fehler), dateipfad))
         *nichtLesbar = true;
     return fehler.isValid() ? fehler.text() : QStringLiteral("keine Antwort");
+}
+
+bool Database::schreibfehlerVoll(const QString& fehlertext)
+{
+    if (Speicherplatz::katalogVoll(fehlertext, dateipfad))
+        return true;
+    // Only SQLite's own words for a full disk are left to judge here; a
+    // sound file rules out the damaged page they may also stand for.
+    if (!Speicherplatz::textMeldetVoll(fehlertext) || !istOffen())
+        return false;
+    bool nichtLesbar = false;
+    return schnellpruefung(&nichtLesbar) == QLatin1String("ok") && !nichtLesbar;
+}
+
+QString Database::schreibfehlerText(const QString& fehlertext, const QString& wobei)
+{
+    if (!schreibfehlerVoll(fehlertext))
+        return fehlertext;
+    Speicherplatz::protokollieren(dateipfad, wobei, fehlertext);
+    return Speicherplatz::meldung(QFileInfo(dateipfad).absolutePath());
 }
 
 bool Database::enthaeltNutzerdaten()

@@ -1,6 +1,5 @@
 #include "media/medienzuordnungdialog.h"
 
-#include "app/speicherplatz.h"
 #include "database/database.h"
 #include "media/medientyp.h"
 #include "shell/fehlerbox.h"
@@ -135,8 +134,7 @@ void MedienZuordnungDialog::accept()
     if (!datenbank->medienobjektZuordnungSetzen(medienobjektId, schlagwoerter(), inhaltsgruppen(), &fehler)) {
         Fehlerbox::zeigen(this, QMessageBox::Warning, tr("Nicht gespeichert"),
                           tr("Schlagwörter und Gruppen wurden nicht gespeichert.") + QStringLiteral("\n\n")
-                                  + Speicherplatz::datenbankfehler(fehler, datenbank->pfad(),
-                                                                   QStringLiteral("Schlagwörter und Gruppen")));
+                                  + datenbank->schreibfehlerText(fehler, QStringLiteral("Schlagwörter und Gruppen")));
         return;
     }
     QDialog::accept();

@@ -1,6 +1,5 @@
 #include "playlist/playlisteditorview.h"
 
-#include "app/speicherplatz.h"
 #include "database/database.h"
 #include "database/schreibmeldung.h"
 #include "database/platzhalterfarben.h"
@@ -165,7 +164,7 @@ void PlaylistEditorView::notizSetzen(int eintragId, const QString& notiz)
 
 QString PlaylistEditorView::schreibfehlerText(const QString& fehler) const
 {
-    return datenbank ? Speicherplatz::datenbankfehler(fehler, datenbank->pfad(), QStringLiteral("Playlist-Eintrag"))
+    return datenbank ? datenbank->schreibfehlerText(fehler, QStringLiteral("Playlist-Eintrag"))
                      : fehler;
 }
 

@@ -1,6 +1,5 @@
 #include "songs/liederbucheditordialog.h"
 
-#include "app/speicherplatz.h"
 #include "database/database.h"
 #include "shell/aenderungswaechter.h"
 #include "shell/hinweistext.h"
@@ -193,7 +192,7 @@ bool LiederbuchEditorDialog::speichern()
     if (gespeichert < 0) {
         // A full disk is named as such, with the folder; nothing was stored.
         const QString grund =
-                Speicherplatz::datenbankfehler(fehler, datenbank->pfad(), QStringLiteral("Lied „%1“").arg(titel));
+                datenbank->schreibfehlerText(fehler, QStringLiteral("Lied „%1“").arg(titel));
         if (grund != fehler)
             warnen(tr("Nicht gespeichert"), grund);
         else

@@ -645,27 +645,52 @@ private slots:
     }
 
     // A catalogue on a full disk: the import stores nothing and says so in
-    // German with what to do; SQLite's words go to the logs only. Once space
-    // is freed the same file goes in whole.
+    // German with what to do; SQLite's words go to the logs only. The disk
+    // may be full before the import starts, or fill up half-way through it:
+    // then the rollback frees what the import had taken, and the disk has
+    // room again by the time the message is written. Once space is freed the
+    // same file goes in whole.
+    void vollerDatentraeger_data()
+    {
+        QTest::addColumn<bool>("vorherVoll");
+        QTest::addColumn<int>("verslaenge");
+        QTest::newRow("voll vor dem Import") << true << 0;
+        QTest::newRow("voll mitten im Import") << false << 900;
+    }
+
     void vollerDatentraeger()
     {
+        QFETCH(bool, vorherVoll);
+        QFETCH(int, verslaenge);
         QTemporaryDir ordner;
         QString buecher;
+        // Words that differ from verse to verse, so that the search index
+        // grows with the text.
+        QString fuellung;
+        for (int w = 0; fuellung.size() < verslaenge; ++w)
+            fuellung += QStringLiteral(" wort%1").arg(w * 7919 % 100003);
         for (int b = 1; b <= 6; ++b) {
             QString kapitelXml;
-            for (int c = 1; c <= 30; ++c)
-                kapitelXml += kapitel(c, 30);
+            for (int c = 1; c <= 30; ++c) {
+                QString s = QStringLiteral("<CHAPTER cnumber=\"%1\">").arg(c);
+                for (int v = 1; v <= 30; ++v)
+                    s += QStringLiteral("<VERS vnumber=\"%1\">K%2 V%1%3</VERS>").arg(v).arg(c).arg(fuellung);
+                kapitelXml += s + QStringLiteral("</CHAPTER>");
+            }
             buecher += buch(b, kapitelXml);
         }
         const QString datei = schreiben(ordner, QStringLiteral("gross.xml"), bibel(buecher, info(QStringLiteral("Gross"), QStringLiteral("de"))));
 
-        VollerDatentraeger platte(QDir(ordner.path()).filePath(QStringLiteral("platte")), 8192);
+        VollerDatentraeger platte(QDir(ordner.path()).filePath(QStringLiteral("platte")), 4096);
         VOLLER_DATENTRAEGER_PRUEFEN(platte);
         const QString katalog = QDir(platte.ordner()).filePath(QStringLiteral("vesperon.sqlite3"));
         {
             Database db(katalog);
             QVERIFY(db.oeffnen());
-            QVERIFY(platte.fuellen());
+            if (vorherVoll)
+                QVERIFY(platte.fuellen());
+            else
+                QVERIFY2(QFileInfo(datei).size() > 4096 * 1024, "the file must not fit on the disk");
             Meldungsfaenger log;
             const BibelImportErgebnis e = bibelImportieren(db, datei);
             QCOMPARE(e.werkId, -1);
@@ -676,6 +701,8 @@ private slots:
             QVERIFY2(log.warnungen.join(QLatin1Char('\n')).contains(QStringLiteral("database or disk is full")),
                      qPrintable(log.warnungen.join(QLatin1Char('\n'))));
             QVERIFY(db.bibeltextWerkeLaden().isEmpty());
+            if (!vorherVoll)
+                return;
 
             platte.leeren();
             const BibelImportErgebnis danach = bibelImportieren(db, datei);

@@ -5,6 +5,7 @@
 #include "support/vollerdatentraeger.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -110,6 +111,54 @@ private slots:
                                QStringLiteral("Playlist-Name"), fehler));
         QVERIFY(!kanal.imLauf());
         QCOMPARE(t->playlistsLaden().first().name, QStringLiteral("Taufe"));
+    }
+    // SQLite's own words for a full disk, read when the disk has room again
+    // (the rollback of a large write gives back what it took): a sound
+    // catalogue makes them a full disk, a damaged one does not, since the
+    // same words may stand for a damaged page. Other texts never are.
+    void sqliteWorteBeiPlatz_data()
+    {
+        QTest::addColumn<QString>("treibertext");
+        QTest::addColumn<bool>("beschaedigt");
+        QTest::addColumn<bool>("voll");
+        const QString worte = QStringLiteral("database or disk is full Unable to commit transaction");
+        QTest::newRow("gesunder Katalog") << worte << false << true;
+        QTest::newRow("beschaedigter Katalog") << worte << true << false;
+        QTest::newRow("Sperre") << QStringLiteral("database is locked Unable to fetch row") << false << false;
+        QTest::newRow("ohne Text") << QString() << false << false;
+    }
+
+    void sqliteWorteBeiPlatz()
+    {
+        QFETCH(QString, treibertext);
+        QFETCH(bool, beschaedigt);
+        QFETCH(bool, voll);
+        TestDatenbank t;
+        QVERIFY2(t.offen(), qPrintable(t.fehler()));
+        for (int i = 0; i < 200; ++i)
+            QVERIFY(t->playlistErstellen(QStringLiteral("Gottesdienst %1").arg(i)) >= 0);
+        if (beschaedigt) {
+            // Another writer's damage: a table page overwritten and the
+            // file's change counter moved on, so that the open connection
+            // reads the file anew.
+            QFile datei(t.pfad());
+            QVERIFY(datei.open(QIODevice::ReadWrite));
+            const QByteArray kopf = datei.read(100);
+            const int seite = (static_cast<uchar>(kopf.at(16)) << 8) | static_cast<uchar>(kopf.at(17));
+            QVERIFY(datei.size() >= 4 * seite);
+            QVERIFY(datei.seek(2 * seite));
+            QVERIFY(datei.write(QByteArray(seite, '\x5a')) == seite);
+            QVERIFY(datei.seek(27));
+            QVERIFY(datei.write(QByteArray(1, static_cast<char>(kopf.at(27) + 1))) == 1);
+            datei.close();
+            QVERIFY(t->schnellpruefung() != QLatin1String("ok"));
+        }
+        QCOMPARE(t->schreibfehlerVoll(treibertext), voll);
+        QSignalSpy erste(&t->schreibmeldung(), &Schreibmeldung::gescheitert);
+        QVERIFY(!t->schreibmeldung().ergebnis(false, QStringLiteral("Playlist"), treibertext));
+        QCOMPARE(erste.count(), 1);
+        QCOMPARE(erste.first().at(1).toBool(), voll);
+        QCOMPARE(erste.first().at(0).toString().contains(treibertext), !voll || treibertext.isEmpty());
     }
 };
 
