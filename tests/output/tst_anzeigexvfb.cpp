@@ -6,6 +6,7 @@
 #include "app/programmstart.h"
 #include "output/displaymanager.h"
 #include "output/displaywindow.h"
+#include "output/videoablauf.h"
 
 #include "anzeigetestmittel.h"
 
@@ -311,16 +312,29 @@ private slots:
                     flaeche = f;
             }
             QVERIFY2(flaeche && flaeche->videoSink(), qPrintable(wo));
-            // A frame of this start, or the report that none came.
+            // A frame of this start, or the report that none came. The empty
+            // frame with which the previous stream was flushed may reach the
+            // surface after the start: it is no picture of this video.
             QSignalSpy bilder(flaeche->videoSink(), &QVideoSink::videoFrameChanged);
-            QTRY_VERIFY2_WITH_TIMEOUT(!bilder.isEmpty() || !fehlschlag.isEmpty(), qPrintable(wo), 30000);
+            const auto bildDa = [&bilder] {
+                for (const QList<QVariant>& signal : bilder) {
+                    if (signal.constFirst().value<QVideoFrame>().isValid())
+                        return true;
+                }
+                return false;
+            };
+            QTRY_VERIFY2_WITH_TIMEOUT(bildDa() || !fehlschlag.isEmpty(), qPrintable(wo), 30000);
             // Played on for a moment, as the operator's next click comes; a
             // late error of the stream would show meanwhile.
             QTest::qWait(500);
             QVERIFY2(fehlschlag.isEmpty(), qPrintable(wo + QStringLiteral(": ")
                                                       + (fehlschlag.isEmpty() ? QString()
                                                                               : fehlschlag.constFirst().constLast().toString())));
-            QCOMPARE(player->playbackState(), QMediaPlayer::PlayingState);
+            QVERIFY2(player->playbackState() == QMediaPlayer::PlayingState,
+                     qPrintable(wo + QStringLiteral(": Zustand %1, Ablauf %2, Bilder %3")
+                                        .arg(int(player->playbackState()))
+                                        .arg(int(w.findChild<Videoablauf*>(QStringLiteral("videoAblauf"))->zustand()))
+                                        .arg(bilder.count())));
         }
         w.wiedergabeStoppen();
     }
