@@ -36,6 +36,10 @@ Medienvorlauf::~Medienvorlauf()
         // Cut short with its window: the next window may start it again.
         begonnen = false;
     }
+    // The player goes before the sink it fed: until its streaming threads
+    // have ended with it, one of them may still be handing the sink a frame.
+    spieler.reset();
+    senke.reset();
 }
 
 bool Medienvorlauf::erledigt()
