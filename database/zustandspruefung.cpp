@@ -1,5 +1,6 @@
 // Whether the catalogue file is sound and whether it holds the user's own
-// data; the start-up uses both to decide which backups may be pruned.
+// data; the start-up uses both to decide which backups may be pruned, and a
+// failed write uses the first to read SQLite's full-disk words.
 #include "app/speicherplatz.h"
 #include "database/database.h"
 #include "database/sicherungskopie.h"
