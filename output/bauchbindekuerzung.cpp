@@ -50,7 +50,7 @@ QString bauchbindeEintragszeilen(const QString& text)
     return eintraege.join(QLatin1Char('\n'));
 }
 
-QString bauchbindeFliesstext(const QString& text)
+QString bauchbindeFliessend(QString zeilen)
 {
-    return bauchbindeEintragszeilen(text).replace(QLatin1Char('\n'), QStringLiteral("   "));
+    return zeilen.replace(QLatin1Char('\n'), QStringLiteral("   "));
 }

@@ -18,5 +18,6 @@ QString bauchbindeAnteilKuerzen(const QString& text, int promille);
 // keeping its own line breaks.
 QString bauchbindeEintragszeilen(const QString& text);
 
-// The text as one flowing paragraph: its entries joined by three blanks.
-QString bauchbindeFliesstext(const QString& text);
+// Entry lines (as `bauchbindeEintragszeilen` gives them, shortened or not)
+// as one flowing paragraph: the entries joined by three blanks.
+QString bauchbindeFliessend(QString zeilen);

@@ -190,7 +190,7 @@ int BauchbindeOverlay::kleinsteGroesse(int flaechenhoehe)
 bool BauchbindeOverlay::waehlen(const QString& zeilen, const QSize& flaeche, int pixelgroesse, Satz* satz) const
 {
     satz->pixelgroesse = pixelgroesse;
-    const QString fliessend = QString(zeilen).replace(QLatin1Char('\n'), QStringLiteral("   "));
+    const QString fliessend = bauchbindeFliessend(zeilen);
     // Whole first: with its own line breaks, then running on over the
     // band's lines.
     for (const QString& ganz : {text, zeilen, fliessend}) {
@@ -203,8 +203,8 @@ bool BauchbindeOverlay::waehlen(const QString& zeilen, const QSize& flaeche, int
     // on; each keeps at least its first word.
     for (const bool fliessen : {false, true}) {
         const auto form = [&](int promille) {
-            QString kurz = bauchbindeAnteilKuerzen(zeilen, promille);
-            return fliessen ? kurz.replace(QLatin1Char('\n'), QStringLiteral("   ")) : kurz;
+            const QString kurz = bauchbindeAnteilKuerzen(zeilen, promille);
+            return fliessen ? bauchbindeFliessend(kurz) : kurz;
         };
         if (!passt(form(0), flaeche, pixelgroesse))
             continue;
@@ -250,7 +250,7 @@ BauchbindeOverlay::Satz BauchbindeOverlay::satzBerechnen(const QSize& flaeche) c
         // Not even the first word of every entry fits: smaller letters
         // rather than a band that shows "…" alone.
         const QString kuerzest = bauchbindeAnteilKuerzen(zeilen, 0);
-        const QString kuerzestFliessend = QString(kuerzest).replace(QLatin1Char('\n'), QStringLiteral("   "));
+        const QString kuerzestFliessend = bauchbindeFliessend(kuerzest);
         int gefunden = kleinsteNotgroesse;
         int lo = kleinsteNotgroesse + 1;
         int hi = satz.pixelgroesse - 1;

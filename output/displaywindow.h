@@ -242,22 +242,17 @@ public slots:
     // colours are white; alignment words "links", "rechts", else centred.
     void bibeltextSchriftEinstellungenSetzen(int minPx, const QString& schriftart, const QColor& farbe);
     void bibeltextReferenzDarstellungSetzen(bool kuerzelZeigen, const ZusatzzeilenDarstellung& darstellung);
-    void bibeltextAusrichtungSetzen(const QString& ausrichtung);
     void liedtextSchriftEinstellungenSetzen(int minPx, const QString& schriftart);
     void liedtextTextfarbeSetzen(const QColor& farbe);
-    void liedtextAusrichtungSetzen(const QString& ausrichtung);
     void vermeldungSchriftEinstellungenSetzen(int minPx, const QString& schriftart, int maxPx);
     void vermeldungTextfarbeSetzen(const QColor& farbe);
-    void vermeldungAusrichtungSetzen(const QString& ausrichtung);
     void kalenderSchriftEinstellungenSetzen(int minPx, const QString& schriftart);
     void kalenderTextfarbeSetzen(const QColor& farbe);
-    void kalenderAusrichtungSetzen(const QString& ausrichtung);
     // Background kinds "keiner" (black), "farbe" and "bild"; any other word,
     // and a picture whose file is missing, count as "keiner". Only the path
     // of the picture object is read.
     void bibeltextHintergrundSetzen(const QString& typ, const QColor& farbe, const MediaObject& bild);
     void liedtextHintergrundSetzen(const QString& typ, const QColor& farbe, const MediaObject& bild);
-    void vermeldungHintergrundSetzen(const QString& typ, const QColor& farbe, const MediaObject& bild);
     void kalenderHintergrundSetzen(const QString& typ, const QColor& farbe, const MediaObject& bild);
     QString versHintergrundArt() const { return versHintergrundTyp; }
     QString liedHintergrundArt() const { return liedHintergrundTyp; }

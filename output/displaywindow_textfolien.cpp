@@ -112,11 +112,6 @@ void DisplayWindow::bibeltextReferenzDarstellungSetzen(bool kuerzelZeigen, const
     versReferenzDarstellung = darstellung;
 }
 
-void DisplayWindow::bibeltextAusrichtungSetzen(const QString& ausrichtung)
-{
-    textfolieAusrichtungSetzen(Textfolienart::Bibeltext, ausrichtung);
-}
-
 void DisplayWindow::liedtextSchriftEinstellungenSetzen(int minPx, const QString& schriftart)
 {
     textfolieSchriftSetzen(Textfolienart::Liedtext, minPx, schriftart);
@@ -125,11 +120,6 @@ void DisplayWindow::liedtextSchriftEinstellungenSetzen(int minPx, const QString&
 void DisplayWindow::liedtextTextfarbeSetzen(const QColor& farbe)
 {
     textfolieFarbeSetzen(Textfolienart::Liedtext, farbe);
-}
-
-void DisplayWindow::liedtextAusrichtungSetzen(const QString& ausrichtung)
-{
-    textfolieAusrichtungSetzen(Textfolienart::Liedtext, ausrichtung);
 }
 
 void DisplayWindow::vermeldungSchriftEinstellungenSetzen(int minPx, const QString& schriftart, int maxPx)
@@ -143,11 +133,6 @@ void DisplayWindow::vermeldungTextfarbeSetzen(const QColor& farbe)
     textfolieFarbeSetzen(Textfolienart::Vermeldung, farbe);
 }
 
-void DisplayWindow::vermeldungAusrichtungSetzen(const QString& ausrichtung)
-{
-    textfolieAusrichtungSetzen(Textfolienart::Vermeldung, ausrichtung);
-}
-
 void DisplayWindow::kalenderSchriftEinstellungenSetzen(int minPx, const QString& schriftart)
 {
     textfolieSchriftSetzen(Textfolienart::Kalender, minPx, schriftart);
@@ -156,11 +141,6 @@ void DisplayWindow::kalenderSchriftEinstellungenSetzen(int minPx, const QString&
 void DisplayWindow::kalenderTextfarbeSetzen(const QColor& farbe)
 {
     textfolieFarbeSetzen(Textfolienart::Kalender, farbe);
-}
-
-void DisplayWindow::kalenderAusrichtungSetzen(const QString& ausrichtung)
-{
-    textfolieAusrichtungSetzen(Textfolienart::Kalender, ausrichtung);
 }
 
 // --- Backgrounds ---------------------------------------------------------
@@ -173,11 +153,6 @@ void DisplayWindow::bibeltextHintergrundSetzen(const QString& typ, const QColor&
 void DisplayWindow::liedtextHintergrundSetzen(const QString& typ, const QColor& farbe, const MediaObject& bild)
 {
     textHintergrundSetzen(textfolie(Textfolienart::Liedtext).hintergrund, typ, farbe, bild);
-}
-
-void DisplayWindow::vermeldungHintergrundSetzen(const QString& typ, const QColor& farbe, const MediaObject& bild)
-{
-    textHintergrundSetzen(textfolie(Textfolienart::Vermeldung).hintergrund, typ, farbe, bild);
 }
 
 void DisplayWindow::kalenderHintergrundSetzen(const QString& typ, const QColor& farbe, const MediaObject& bild)
