@@ -38,7 +38,6 @@ public:
     // Where the frames go; null sends them nowhere. A frame on its way to
     // the previous surface never reaches the new one.
     void zielSetzen(QVideoSink* neu);
-    QVideoSink* ziel() const { return zielSenke.data(); }
 
     // A frame on its way is dropped (a stopped video shows no more frame).
     void verwerfen();

@@ -29,7 +29,6 @@
 #include <QVideoFrame>
 #include <QVideoSink>
 #include <QVideoWidget>
-#include <QWindow>
 
 #include <algorithm>
 

@@ -56,7 +56,6 @@ class QSoundEffect;
 class QStackedWidget;
 class QVBoxLayout;
 class QVideoWidget;
-class QWindow;
 class Seitenbild;
 class UebergangsOverlay;
 struct ZeitDarstellung;

@@ -9,7 +9,6 @@
 
 #include <QDebug>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QMovie>
 #include <QPainter>
@@ -19,7 +18,6 @@
 #include <QVideoFrame>
 #include <QVideoSink>
 #include <QVideoWidget>
-#include <QWindow>
 
 #include <cmath>
 
@@ -27,13 +25,17 @@ namespace {
 
 const QString platzhalterStil = QStringLiteral("background-color: black; color: white; font-size: 24px;");
 
+// Whether the player's frames go to this surface (and not a live source's).
+bool flaecheDesAblaufs(const Videoablauf& ablauf, QVideoWidget* flaeche)
+{
+    return flaeche && flaeche->videoSink() && ablauf.flaeche() == flaeche->videoSink();
+}
+
 // The size of the video's frames while its frames go to this surface; a
 // surface a live source took fills its page.
 QSize bildGroesseAuf(const Videoablauf& ablauf, QVideoWidget* flaeche)
 {
-    if (!flaeche || !flaeche->videoSink() || ablauf.flaeche() != flaeche->videoSink())
-        return QSize();
-    return ablauf.bildGroesse();
+    return flaecheDesAblaufs(ablauf, flaeche) ? ablauf.bildGroesse() : QSize();
 }
 
 } // namespace
@@ -142,9 +144,7 @@ void DisplayWindow::videoStarten(const MediaObject& obj)
     // black nor a stale frame meanwhile.
     // The player keeps its surface from video to video. Only a surface a
     // live source took is replaced.
-    const bool flaecheBehalten = videoFlaeche && videoFlaeche->videoSink()
-        && videoAblauf->flaeche() == videoFlaeche->videoSink();
-    if (!flaecheBehalten) {
+    if (!flaecheDesAblaufs(*videoAblauf, videoFlaeche)) {
         QVideoWidget* alt = videoFlaeche;
         videoFlaeche = videoFlaecheNeuAnlegen();
         videoAblauf->flaecheSetzen(videoFlaeche->videoSink());
@@ -357,7 +357,7 @@ void DisplayWindow::videoFlaecheZuruecksetzen()
     // the video page. The player's own surface only drops its frame; one a
     // live source took is replaced.
     videoAblauf->bildVerwerfen();
-    if (videoFlaeche && videoFlaeche->videoSink() && videoAblauf->flaeche() == videoFlaeche->videoSink()) {
+    if (flaecheDesAblaufs(*videoAblauf, videoFlaeche)) {
         videoFlaeche->videoSink()->setVideoFrame(QVideoFrame());
     } else {
         QVideoWidget* alt = videoFlaeche;

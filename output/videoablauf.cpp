@@ -35,11 +35,6 @@ void Videoablauf::standardFristSetzen(int ms)
     standardMs = ms > 0 ? ms : standardFristMs;
 }
 
-int Videoablauf::standardFrist()
-{
-    return standardMs;
-}
-
 QVideoSink* Videoablauf::senke()
 {
     if (!relais) {
@@ -63,18 +58,8 @@ void Videoablauf::flaecheSetzen(QVideoSink* flaeche)
     flaecheVerbindung = connect(flaeche, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& bild) {
         // A frame that arrives after a cancel finds no video waiting.
         if (bild.isValid())
-            flaecheBildEingetroffen(bild.size());
+            erstesBild(bild.size());
     });
-    // A surface that goes before the unit takes its connection along.
-    connect(flaeche, &QObject::destroyed, this, [this, flaeche] {
-        if (flaecheSenke == flaeche)
-            flaecheSenke = nullptr;
-    });
-}
-
-void Videoablauf::flaecheBildEingetroffen(const QSize& bildGroesse)
-{
-    erstesBild(bildGroesse);
 }
 
 void Videoablauf::bildVerwerfen()

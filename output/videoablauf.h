@@ -1,14 +1,15 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QSize>
 #include <QString>
 #include <QTimer>
+#include <QVideoSink>
 
 #include <memory>
 
 class Bildrelais;
-class QVideoSink;
 
 // The life of one video on the output, from the call to its end, as one
 // state with explicit transitions instead of flags spread over the window.
@@ -54,7 +55,6 @@ public:
     // The deadline of every unit with one, from its next start; values
     // below 1 restore the standard. For tests.
     static void standardFristSetzen(int ms);
-    static int standardFrist();
     static constexpr int standardFristMs = 10000;
 
     // --- The way of the frames ------------------------------------------------
@@ -153,15 +153,15 @@ private:
     void fristAbgelaufen();
     void fristStarten();
 
-    void flaecheBildEingetroffen(const QSize& bildGroesse);
-
     QTimer waechter;
     QTimer fristUhr;
     int fristMs;
     bool eigeneFrist;
     static int standardMs;
     Bildrelais* relais = nullptr;
-    QVideoSink* flaecheSenke = nullptr;
+    // A surface that goes before the unit takes its connection along and
+    // leaves this empty.
+    QPointer<QVideoSink> flaecheSenke;
     QMetaObject::Connection flaecheVerbindung;
     bool ton = false;
     bool nochmal = false;
