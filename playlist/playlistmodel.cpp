@@ -187,7 +187,9 @@ void PlaylistModel::eintragEntfernen(int zeile)
             neuLaden();
             return;
         }
-        positionenPersistieren();
+        // A failed renumbering is reported; the list shows what is stored.
+        if (!positionenPersistieren())
+            neuLaden();
     }
 }
 
@@ -199,7 +201,9 @@ bool PlaylistModel::positionenPersistieren()
     ids.reserve(eintraege.size());
     for (const PlaylistEintrag& e : eintraege)
         ids.append(e.id);
-    return datenbank->playlistEintraegePositionenSetzen(ids);
+    QString fehler;
+    return datenbank->schreibmeldung().ergebnis(datenbank->playlistEintraegePositionenSetzen(ids, &fehler),
+                                                tr("Reihenfolge der Playlist"), fehler);
 }
 
 int PlaylistModel::rowCount(const QModelIndex& parent) const

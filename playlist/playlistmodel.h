@@ -64,8 +64,9 @@ public:
     bool eintragsNamenSetzen(int zeile, const QString& text, QString* fehler = nullptr);
     bool eintragsTextfarbeSetzen(int zeile, const QString& schluessel, QString* fehler = nullptr);
     void eintragEntfernen(int zeile);
-    // Numbers the rows 1 ... n in their current order.
-    bool positionenPersistieren();
+    // Numbers the rows 1 ... n in their current order; a failure reaches
+    // the write channel.
+    [[nodiscard]] bool positionenPersistieren();
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;

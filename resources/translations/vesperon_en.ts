@@ -5884,6 +5884,10 @@ The size matches the entry. Use this path?</translation>
         <source>Entfernen des Playlist-Eintrags</source>
         <translation>Removal of the playlist entry</translation>
     </message>
+    <message>
+        <source>Reihenfolge der Playlist</source>
+        <translation>Order of the playlist</translation>
+    </message>
 </context>
 <context>
     <name>PlaylistPruefer</name>

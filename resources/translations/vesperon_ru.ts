@@ -5893,6 +5893,10 @@ Größe stimmt mit dem Eintrag überein. Diesen Pfad übernehmen?</source>
         <source>Entfernen des Playlist-Eintrags</source>
         <translation>Удаление элемента плейлиста</translation>
     </message>
+    <message>
+        <source>Reihenfolge der Playlist</source>
+        <translation>Порядок плейлиста</translation>
+    </message>
 </context>
 <context>
     <name>PlaylistPruefer</name>
