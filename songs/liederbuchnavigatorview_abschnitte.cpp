@@ -3,6 +3,7 @@
 #include "songs/liederbuchnavigatorview.h"
 
 #include "database/database.h"
+#include "database/transaktion.h"
 #include "database/schreibmeldung.h"
 #include "media/medientyp.h"
 #include "shell/tastenbelegung.h"
@@ -182,21 +183,6 @@ bool LiederbuchNavigatorView::zurPlaylistHinzufuegen()
     if (f < 0 || f >= logischeAbschnitte.size())
         return false;
 
-    QString fehler;
-    const int auswahl = datenbank->liedauswahlErstellen(-1.0, &fehler);
-    if (auswahl < 0) {
-        liedMeldungZeigen(this, QMessageBox::Warning, tr("Fehler"), fehler);
-        return true;
-    }
-    const QList<int>& ids = logischeAbschnitte.at(f).abschnittIds;
-    for (int i = 0; i < ids.size(); ++i) {
-        // A selection without all its sections would show another text.
-        if (!datenbank->schreibmeldung().ergebnis(datenbank->liedauswahlAbschnittHinzufuegen(auswahl, ids.at(i), i,
-                                                                                             &fehler),
-                                                  tr("Liedauswahl"), fehler))
-            return true;
-    }
-
     const int zeile = liedTabelle->currentRow();
     const QTableWidgetItem* nummerZelle = zeile >= 0 ? liedTabelle->item(zeile, 0) : nullptr;
     const QTableWidgetItem* titelZelle = zeile >= 0 ? liedTabelle->item(zeile, 1) : nullptr;
@@ -206,13 +192,28 @@ bool LiederbuchNavigatorView::zurPlaylistHinzufuegen()
     MediaObject objekt;
     objekt.medientyp = Medientyp::Liedtext;
     objekt.titel = nummer.isEmpty() ? titel : QStringLiteral("%1 \u2013 %2").arg(nummer, titel);
-    objekt.liedauswahlId = auswahl;
-    const int id = datenbank->medienobjektEinfuegen(objekt, &fehler);
-    if (id < 0) {
+    const QList<int>& ids = logischeAbschnitte.at(f).abschnittIds;
+    QString fehler;
+    // All or nothing: a selection without all its sections would show
+    // another text, and one without its object would stay behind unused.
+    const bool gespeichert = [&] {
+        Transaktion tx(*datenbank, &fehler);
+        if (!tx.aktiv())
+            return false;
+        objekt.liedauswahlId = datenbank->liedauswahlErstellen(-1.0, &fehler);
+        if (objekt.liedauswahlId < 0)
+            return false;
+        for (int i = 0; i < ids.size(); ++i) {
+            if (!datenbank->liedauswahlAbschnittHinzufuegen(objekt.liedauswahlId, ids.at(i), i, &fehler))
+                return false;
+        }
+        objekt.id = datenbank->medienobjektEinfuegen(objekt, &fehler);
+        return objekt.id >= 0 && tx.commit(&fehler);
+    }();
+    if (!gespeichert) {
         liedMeldungZeigen(this, QMessageBox::Warning, tr("Fehler"), fehler);
         return true;
     }
-    objekt.id = id;
     emit liedZurPlaylistHinzufuegenAngefordert(objekt);
     return true;
 }

@@ -4484,10 +4484,6 @@ Hinweis: Dieses Lied stammt aus einem importierten Liederbuch. Sie sind im Begri
 
 Note: this song comes from an imported songbook. You are about to change imported content.</translation>
     </message>
-    <message>
-        <source>Liedauswahl</source>
-        <translation>Song selection</translation>
-    </message>
 </context>
 <context>
     <name>LiederbuecherVerwaltenDialog</name>

@@ -4488,10 +4488,6 @@ Hinweis: Dieses Lied stammt aus einem importierten Liederbuch. Sie sind im Begri
 
 Внимание: эта песня из импортированного сборника. Вы собираетесь изменить импортированное содержимое.</translation>
     </message>
-    <message>
-        <source>Liedauswahl</source>
-        <translation>Выбор песни</translation>
-    </message>
 </context>
 <context>
     <name>LiederbuecherVerwaltenDialog</name>

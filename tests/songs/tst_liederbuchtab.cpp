@@ -348,6 +348,45 @@ private slots:
         QCOMPARE(SqlSonde(t.pfad()).wert(QStringLiteral("SELECT COUNT(*) FROM liedauswahl")).toInt(), 0);
     }
 
+    // A step that fails while a section goes to the playlist leaves neither
+    // a song selection, nor some of its sections, nor an object behind, and
+    // says so once.
+    void zurPlaylistGanzOderGarNicht_data()
+    {
+        QTest::addColumn<QString>("tabelle");
+        QTest::newRow("Auswahl") << QStringLiteral("liedauswahl");
+        QTest::newRow("zweiter Abschnitt") << QStringLiteral("liedauswahl_abschnitt");
+        QTest::newRow("Medienobjekt") << QStringLiteral("medienobjekt");
+    }
+
+    void zurPlaylistGanzOderGarNicht()
+    {
+        QFETCH(QString, tabelle);
+        TestDatenbank t;
+        const int buch = buchAnlegen(t, QStringLiteral("A"));
+        liedAnlegen(t.db(), buch, 3, QStringLiteral("Titel"), {{"Refrain", "r1"}, {"", "r2"}});
+        {
+            // The first section goes in; the second (or the row named) fails.
+            SqlSonde s(t.pfad());
+            const QString bedingung = tabelle == QLatin1String("liedauswahl_abschnitt")
+                                              ? QStringLiteral("WHEN NEW.reihenfolge > 0 ")
+                                              : QString();
+            QVERIFY(s.ausfuehren(QStringLiteral("CREATE TRIGGER kaputt BEFORE INSERT ON %1 %2BEGIN "
+                                                "SELECT RAISE(ABORT, 'Platte voll'); END")
+                                         .arg(tabelle, bedingung)));
+        }
+        Reiter r(t);
+        r.abschnitte->setCurrentRow(0);
+        DialogAntworten antworten;
+        r.view->zurPlaylistHinzufuegen();
+        QCOMPARE(r.playlist.size(), 0);
+        QCOMPARE(antworten.titel(), QStringList{QStringLiteral("Fehler")});
+        QVERIFY(antworten.gesehen.first().text.contains(QStringLiteral("Platte voll")));
+        SqlSonde s(t.pfad());
+        for (const char* leer : {"liedauswahl", "liedauswahl_abschnitt", "medienobjekt"})
+            QCOMPARE(s.wert(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(leer))).toInt(), 0);
+    }
+
     void zurPlaylist_data()
     {
         QTest::addColumn<int>("nummer");
