@@ -208,6 +208,10 @@ private:
     // Ends a playback-log row this window opened and forgets its id; a
     // failure goes to the write channel.
     void logZeileBeenden(int& logId);
+    // Opens a playback-log row for a catalogue object and gives its id (-1
+    // when it failed, which goes to the write channel). A file of the
+    // file-system browser has no catalogue row and gets none.
+    int logZeileStarten(int objektId, const QString& herkunft);
     // Stores the output's screen for the next start (controlwindow_live.cpp).
     void bildschirmMerken(const QString& name);
 

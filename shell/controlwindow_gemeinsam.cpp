@@ -199,7 +199,7 @@ void ControlWindow::onNotfallUmschalten()
     }
     const MediaObject& objekt = notfall.first();
     displayWindow->notfallUmschalten(objekt);
-    notfallLogId = datenbank->wiedergabeLogStarten(objekt.id, QStringLiteral("notfall"), -1);
+    notfallLogId = logZeileStarten(objekt.id, QStringLiteral("notfall"));
     statusBar()->showMessage(tr("Notfallinhalt aktiv - erneut drücken zum Fortsetzen."));
 }
 

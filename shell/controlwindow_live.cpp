@@ -268,10 +268,8 @@ void ControlWindow::onMedienobjektAktiviert(const MediaObject& obj, Wiedergabehe
     // No display time: a still stays until something else is shown.
     displayWindow->medienobjektAnzeigen(obj, -1, herkunft);
     liveMarkierung->setzen(obj.dateipfad);
-    // A file of the file-system browser has no catalogue row; the database
-    // refuses its log row and the id stays -1.
     logZeileBeenden(schnellwechselLogId);
-    schnellwechselLogId = datenbank->wiedergabeLogStarten(obj.id, QStringLiteral("schnellwechsel"), -1);
+    schnellwechselLogId = logZeileStarten(obj.id, QStringLiteral("schnellwechsel"));
 }
 
 void ControlWindow::onVersLiveAnzeigenAngefordert(const QList<VersAnzeige>& anzeigen)

@@ -46,6 +46,16 @@ void ControlWindow::schreibmeldungVerbinden()
             Qt::QueuedConnection);
 }
 
+int ControlWindow::logZeileStarten(int objektId, const QString& herkunft)
+{
+    if (objektId < 0)
+        return -1;
+    QString fehler;
+    const int id = datenbank->wiedergabeLogStarten(objektId, herkunft, -1, &fehler);
+    datenbank->schreibmeldung().ergebnis(id, tr("Wiedergabeprotokoll"), fehler);
+    return id;
+}
+
 void ControlWindow::logZeileBeenden(int& logId)
 {
     if (logId < 0)
