@@ -190,16 +190,13 @@ void WettbewerbNavigatorView::onWettbewerbOeffnen()
         warnen(this, tr("Öffnen fehlgeschlagen: %1").arg(fehler));
         return;
     }
-    // The copy is told apart by a number.
+    // The copy is told apart by a number; name and file go in one write.
     WettbewerbInfo geoeffnet = datenbank->wettbewerbLaden(neueId);
-    const QString name = eindeutigerName(geoeffnet.name, vergeben);
-    if (name != geoeffnet.name) {
-        geoeffnet.name = name;
-        QString fehler;
-        datenbank->schreibmeldung().ergebnis(datenbank->wettbewerbAktualisieren(geoeffnet, &fehler),
-                                             tr("Wettbewerb „%1“").arg(name), fehler);
-    }
-    dateiPfadMerken(neueId, pfad);
+    geoeffnet.name = eindeutigerName(geoeffnet.name, vergeben);
+    geoeffnet.dateiPfad = pfad;
+    datenbank->schreibmeldung().ergebnis(datenbank->wettbewerbAktualisieren(geoeffnet, &fehler),
+                                         tr("Wettbewerb „%1“").arg(geoeffnet.name), fehler);
+    speichernKnopfAktualisieren();
     wettbewerbeNeuLaden(neueId);
 }
 
