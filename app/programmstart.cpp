@@ -38,7 +38,6 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStatusBar>
-#include <QStorageInfo>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTimer>
@@ -507,8 +506,7 @@ Programmstart::Rohkopie Programmstart::rohkopieAnlegen(const QString& datenordne
         qint64 bedarf = QFileInfo(datenbankpfad).size();
         for (const Begleitdateien::Befund& b : std::as_const(eigene))
             bedarf += QFileInfo(b.pfad).size();
-        const QStorageInfo platz(ziel);
-        if (platz.isValid() && platz.bytesAvailable() >= 0 && platz.bytesAvailable() < bedarf + rohkopieReserveBytes)
+        if (Speicherplatz::platzKleinerAls(ziel, bedarf + rohkopieReserveBytes))
             kopieGrund = QStringLiteral("Auf dem Datenträger ist kein Platz für %1 Bytes.").arg(bedarf);
         if (kopieGrund.isEmpty()
             && !Dateitausch::dauerhaftKopieren(datenbankpfad, QDir(ziel).filePath(datenbankdatei), &kopieGrund))

@@ -8,7 +8,6 @@
 #include <QFileDevice>
 #include <QFileInfo>
 #include <QStorageInfo>
-#include <QSqlError>
 
 #include <cerrno>
 #include <cstring>
@@ -81,10 +80,7 @@ bool Speicherplatz::datentraegerVoll(const QString& fehlertext, const QString& o
         return true;
     if (!sqliteWorte && !enthaelt(sqliteOhneGrund) && !enthaelt(sqliteEinAusgabe))
         return false;
-    if (ordnerVoll(ordner))
-        return true;
-    const QStorageInfo platz(ordner);
-    return platz.isValid() && platz.bytesAvailable() >= 0 && platz.bytesAvailable() < bedarf;
+    return ordnerVoll(ordner) || platzKleinerAls(ordner, bedarf);
 }
 
 bool Speicherplatz::katalogVoll(const QString& fehlertext, const QString& datenbankpfad)
@@ -96,12 +92,8 @@ bool Speicherplatz::katalogVoll(const QString& fehlertext, const QString& datenb
 bool Speicherplatz::datentraegerVoll(Sqlitefehler::Art art, const QString& ordner, qint64 bedarf)
 {
     switch (art) {
-    case Sqlitefehler::Art::Voll: {
-        if (ordnerVoll(ordner))
-            return true;
-        const QStorageInfo platz(ordner);
-        return platz.isValid() && platz.bytesAvailable() >= 0 && platz.bytesAvailable() < bedarf;
-    }
+    case Sqlitefehler::Art::Voll:
+        return ordnerVoll(ordner) || platzKleinerAls(ordner, bedarf);
     case Sqlitefehler::Art::Unzugaenglich:
     case Sqlitefehler::Art::EinAusgabe:
     case Sqlitefehler::Art::Sonstiges:
@@ -117,9 +109,10 @@ bool Speicherplatz::katalogVoll(Sqlitefehler::Art art, const QString& datenbankp
     return datentraegerVoll(art, katalog.absolutePath(), katalog.size());
 }
 
-bool Speicherplatz::sqlMeldetVoll(const QSqlError& fehler)
+bool Speicherplatz::platzKleinerAls(const QString& ordner, qint64 bytes)
 {
-    return Sqlitefehler::art(fehler) == Sqlitefehler::Art::Voll || textMeldetVoll(fehler.text());
+    const QStorageInfo platz(ordner);
+    return platz.isValid() && platz.bytesAvailable() >= 0 && platz.bytesAvailable() < bytes;
 }
 
 bool Speicherplatz::ordnerVoll(const QString& ordner)
@@ -171,6 +164,13 @@ QString Speicherplatz::dateifehler(const QFileDevice& datei, const QString& ziel
         return datei.errorString();
     protokollieren(datenbankpfad, QDir::toNativeSeparators(zielpfad), datei.errorString());
     return meldung(QFileInfo(zielpfad).absolutePath());
+}
+
+QString Speicherplatz::katalogVollMelden(const QString& datenbankpfad, const QString& wobei,
+                                        const QString& treibertext)
+{
+    protokollieren(datenbankpfad, wobei, treibertext);
+    return meldung(QFileInfo(datenbankpfad).absolutePath());
 }
 
 void Speicherplatz::protokollieren(const QString& datenbankpfad, const QString& wobei, const QString& treibertext)

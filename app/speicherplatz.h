@@ -33,7 +33,6 @@ public:
     // Whether a driver's or the system's error text says that the disk (or
     // the user's quota) is full.
     static bool textMeldetVoll(const QString& text);
-    static bool sqlMeldetVoll(const QSqlError& fehler);
 
     // The one answer to "is the disk full?" after a failed write into
     // `ordner` that needs about `bedarf` bytes (a catalogue, its backup or
@@ -54,6 +53,10 @@ public:
     static bool datentraegerVoll(Sqlitefehler::Art art, const QString& ordner, qint64 bedarf);
     static bool katalogVoll(Sqlitefehler::Art art, const QString& datenbankpfad);
 
+    // Whether the disk of `ordner` reports less room left than `bytes`
+    // (false where it cannot say).
+    static bool platzKleinerAls(const QString& ordner, qint64 bytes);
+
     // Whether writing into `ordner` fails for lack of space: a few kilobytes
     // are written to a file of its own there and removed again. Used where
     // the failure itself carries no reliable reason.
@@ -68,6 +71,11 @@ public:
     // disk (the system's words
     // then go to the log beside `datenbankpfad`), else the device's own text.
     static QString dateifehler(const QFileDevice& datei, const QString& zielpfad, const QString& datenbankpfad);
+
+    // For a catalogue write that failed on a full disk: the driver's words
+    // go to the log under `wobei`, the operator gets `meldung()` naming the
+    // data folder.
+    static QString katalogVollMelden(const QString& datenbankpfad, const QString& wobei, const QString& treibertext);
 
     // Writes the driver's words for a full disk to the operations log.
     static void protokollieren(const QString& datenbankpfad, const QString& wobei, const QString& treibertext);

@@ -2,7 +2,6 @@
 
 #include "app/speicherplatz.h"
 
-#include <QFileInfo>
 
 Schreibmeldung::Schreibmeldung(const QString& datenbankpfad, std::function<bool(const QString&)> vollPruefen,
                                QObject* parent)
@@ -30,12 +29,11 @@ bool Schreibmeldung::ergebnis(bool geschrieben, const QString& wobei, const QStr
 QString Schreibmeldung::text(const QString& wobei, const QString& fehlertext, bool* voll) const
 {
     const QString kopf = tr("Nicht gespeichert: %1").arg(wobei);
-    *voll = vollPruefung ? vollPruefung(fehlertext) : Speicherplatz::katalogVoll(fehlertext, pfad);
+    *voll = vollPruefung(fehlertext);
     if (*voll) {
         // The driver's words go to the operations log, the operator gets
         // what to do and which disk to free.
-        Speicherplatz::protokollieren(pfad, wobei, fehlertext);
-        return kopf + QStringLiteral("\n\n") + Speicherplatz::meldung(QFileInfo(pfad).absolutePath());
+        return kopf + QStringLiteral("\n\n") + Speicherplatz::katalogVollMelden(pfad, wobei, fehlertext);
     }
     if (fehlertext.isEmpty())
         return kopf;

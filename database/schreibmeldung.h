@@ -19,10 +19,9 @@ class Schreibmeldung : public QObject
 
 public:
     // `vollPruefen` decides whether a failure's driver text means a full
-    // disk (the catalogue knows best, see Database::schreibfehlerVoll);
-    // without it the disk alone decides.
-    explicit Schreibmeldung(const QString& datenbankpfad, std::function<bool(const QString&)> vollPruefen = {},
-                            QObject* parent = nullptr);
+    // disk (the catalogue knows best, see Database::schreibfehlerVoll).
+    Schreibmeldung(const QString& datenbankpfad, std::function<bool(const QString&)> vollPruefen,
+                   QObject* parent = nullptr);
 
     // The outcome of one write: `wobei` names, for the operator, what was to
     // be stored, `fehlertext` is the driver's text of a failure. Returns
@@ -36,8 +35,6 @@ public:
 
     // Whether a run of failures is open (no write has succeeded since).
     bool imLauf() const { return fehlschlaege > 0; }
-    // The failures of the open run.
-    int fehlschlaegeImLauf() const { return fehlschlaege; }
 
 signals:
     // The first failure of a run, to be shown once (a box): what was not

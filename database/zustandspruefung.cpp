@@ -6,7 +6,6 @@
 #include "database/sicherungskopie.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -85,16 +84,13 @@ bool Database::schreibfehlerVoll(const QString& fehlertext)
     // sound file rules out the damaged page they may also stand for.
     if (!Speicherplatz::textMeldetVoll(fehlertext) || !istOffen())
         return false;
-    bool nichtLesbar = false;
-    return schnellpruefung(&nichtLesbar) == QLatin1String("ok") && !nichtLesbar;
+    return schnellpruefung() == QLatin1String("ok");
 }
 
 QString Database::schreibfehlerText(const QString& fehlertext, const QString& wobei)
 {
-    if (!schreibfehlerVoll(fehlertext))
-        return fehlertext;
-    Speicherplatz::protokollieren(dateipfad, wobei, fehlertext);
-    return Speicherplatz::meldung(QFileInfo(dateipfad).absolutePath());
+    return schreibfehlerVoll(fehlertext) ? Speicherplatz::katalogVollMelden(dateipfad, wobei, fehlertext)
+                                         : fehlertext;
 }
 
 bool Database::enthaeltNutzerdaten()
