@@ -153,6 +153,14 @@ public:
         lauf.exitCode = p.exitCode();
         lauf.ausgabe = QString::fromUtf8(p.readAllStandardOutput());
         lauf.protokoll = QString::fromUtf8(p.readAllStandardError());
+        // How the process ended, so that a failed check says more than
+        // "returned FALSE": a crash names its signal.
+        if (!lauf.beendet)
+            lauf.protokoll += p.exitStatus() == QProcess::CrashExit
+                                      ? QStringLiteral("\n[Ende: abgestürzt, Signal %1]").arg(p.exitCode())
+                                      : QStringLiteral("\n[Ende: nach %1 ms nicht beendet]").arg(fristMs);
+        else if (lauf.exitCode != 0)
+            lauf.protokoll += QStringLiteral("\n[Ende: Exitcode %1]").arg(lauf.exitCode);
         return lauf;
     }
 
