@@ -141,6 +141,11 @@ void DisplayWindow::medienVorbereiten()
     tonPruefung->pruefen();
 }
 
+void DisplayWindow::programmendeVorbereiten()
+{
+    tonPruefung->abmelden();
+}
+
 void DisplayWindow::medienFehlenMelden()
 {
     if (tonFehlteGemeldet)

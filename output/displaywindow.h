@@ -109,6 +109,12 @@ public:
     // For the moment after the start: the check of the framework runs, and
     // the players come once it has answered, without any wait here.
     void medienVorbereiten();
+    // The program is ending: the sound check leaves this window, so that an
+    // answer still on its way starts neither the media framework nor the
+    // watch of the sound devices while the program closes (which took
+    // seconds, and ran into the framework being taken apart). Media already
+    // started are left as they are.
+    void programmendeVorbereiten();
     // The audio outputs exist: the sound device answered.
     bool tonBereit() const { return audioAusgabe != nullptr; }
     // Why there is no sound, once the check said so: the machine has no

@@ -211,11 +211,25 @@ Tonpruefung::Tonpruefung(QObject* parent)
 
 Tonpruefung::~Tonpruefung()
 {
+    ausDerWarteliste();
+}
+
+void Tonpruefung::ausDerWarteliste()
+{
     // The worker reaches the waiting windows only under the lock.
     Gemeinsam& g = gemeinsam();
     QMutexLocker halten(&g.sperre);
     auto& w = g.aktuell->wartende;
     w.erase(std::remove(w.begin(), w.end(), this), w.end());
+}
+
+void Tonpruefung::abmelden()
+{
+    // An answer the worker posted before it could no longer find this
+    // object still arrives; the flag drops it.
+    abgemeldet = true;
+    frist.stop();
+    ausDerWarteliste();
 }
 
 Tonpruefung::Stand Tonpruefung::stand()
@@ -284,7 +298,7 @@ void Tonpruefung::alsBeantwortetSetzen()
 
 void Tonpruefung::pruefen()
 {
-    if (gemeldet)
+    if (gemeldet || abgemeldet)
         return;
     Gemeinsam& g = gemeinsam();
     QMutexLocker halten(&g.sperre);
@@ -317,7 +331,7 @@ void Tonpruefung::pruefen()
 void Tonpruefung::beantwortet()
 {
     frist.stop();
-    if (gemeldet)
+    if (gemeldet || abgemeldet)
         return;
     gemeldet = true;
     emit bereit();
@@ -326,6 +340,8 @@ void Tonpruefung::beantwortet()
 void Tonpruefung::stummMelden()
 {
     frist.stop();
+    if (abgemeldet)
+        return;
     {
         Gemeinsam& g = gemeinsam();
         QMutexLocker halten(&g.sperre);

@@ -60,6 +60,11 @@ public:
 
     // Starts the check when none ran; never waits for its answer.
     void pruefen();
+    // The window's program is ending: from now on this object neither starts
+    // a check nor reports an answer, and an answer already on its way is
+    // dropped, so that nothing of the media framework starts while the
+    // program closes. The check itself goes on for other windows.
+    void abmelden();
     static Stand stand();
     // The last try found that the machine has no sound device (no sound
     // server at all), rather than one that does not answer.
@@ -103,8 +108,11 @@ private:
     void beantwortet();
     // The wait is over, or a plain no came before it was.
     void stummMelden();
+    // Under the lock: this object is no longer waited for.
+    void ausDerWarteliste();
 
     QTimer frist;
     bool gemeldet = false;
     bool nichtVerfuegbarGemeldet = false;
+    bool abgemeldet = false;
 };

@@ -900,6 +900,9 @@ void ControlWindow::closeEvent(QCloseEvent* event)
     }
 
     QMainWindow::closeEvent(event);
-    if (event->isAccepted())
+    if (event->isAccepted()) {
+        if (displayWindow)
+            displayWindow->programmendeVorbereiten();
         emit beendet();
+    }
 }

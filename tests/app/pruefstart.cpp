@@ -14,6 +14,7 @@
 //           output window has started its media framework (which the program
 //           does right after the control window is shown, on the GUI thread:
 //           until then the instance cannot answer a later start)
+// A crash writes "ABSTURZ: Signal <n>" and the call stack to standard error.
 
 #include "app/programmstart.h"
 #include "app/rueckholung.h"
@@ -30,6 +31,7 @@
 #include <cstdio>
 
 #include <csignal>
+#include <execinfo.h>
 #include <unistd.h>
 
 namespace {
@@ -93,10 +95,31 @@ void nachsehen()
     }
 }
 
+// A start that crashes says where on its error output, which the tests
+// print when a start did not end cleanly; then the signal takes its
+// ordinary course.
+void absturzMelden(int signal)
+{
+    static const char kopf[] = "ABSTURZ: Signal ";
+    ssize_t geschrieben = ::write(STDERR_FILENO, kopf, sizeof kopf - 1);
+    char zahl[4] = {char('0' + signal / 10 % 10), char('0' + signal % 10), '\n', 0};
+    geschrieben = ::write(STDERR_FILENO, zahl, 3);
+    (void)geschrieben;
+    void* stapel[64];
+    backtrace_symbols_fd(stapel, backtrace(stapel, 64), STDERR_FILENO);
+    ::signal(signal, SIG_DFL);
+    ::raise(signal);
+}
+
 // Runs as soon as the entry function has made the application object.
 void hakenSetzen()
 {
     seitStart().start();
+    // Loaded before a crash needs it: the first backtrace() loads libgcc.
+    void* vorab[1];
+    backtrace(vorab, 1);
+    for (int signal : {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGABRT})
+        ::signal(signal, absturzMelden);
     // PRUEFSTART_ABBRUCH_NACH=<n>: the process is killed right after the
     // n-th step of a restore (0 = the first), as a power cut would stop it.
     bool zahl = false;

@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <memory>
 #include <vector>
@@ -180,6 +181,75 @@ private slots:
         tonpruefungSofort();
     }
 
+    // A window whose program is ending leaves the check: no answer reaches
+    // it any more, whether the answer comes later, was already on its way to
+    // it, or the window's own wait runs out; a window beside it still gets
+    // its answer. Left, it starts no check either.
+    void abgemeldetMeldetNichts_data()
+    {
+        QTest::addColumn<QChar>("antwort"); // j in time, k no device, n none before the wait ends
+        QTest::addColumn<bool>("unterwegs"); // the answer was posted before the window left
+        QTest::newRow("in time, later") << QChar('j') << false;
+        QTest::newRow("in time, on its way") << QChar('j') << true;
+        QTest::newRow("no device, later") << QChar('k') << false;
+        QTest::newRow("no device, on its way") << QChar('k') << true;
+        QTest::newRow("the wait runs out") << QChar('n') << false;
+    }
+
+    void abgemeldetMeldetNichts()
+    {
+        QFETCH(QChar, antwort);
+        QFETCH(bool, unterwegs);
+        const bool warteEndet = antwort == QLatin1Char('n');
+        auto frei = std::make_shared<QSemaphore>();
+        Tonpruefung::probeSetzen(
+                [frei, antwort](int) {
+                    frei->acquire();
+                    return antwortAus(antwort);
+                },
+                warteEndet ? 1 : 50000, 1, 1);
+        {
+            Tonpruefung geht;
+            Tonpruefung bleibt;
+            QSignalSpy gehtBereit(&geht, &Tonpruefung::bereit);
+            QSignalSpy gehtStumm(&geht, &Tonpruefung::nichtVerfuegbar);
+            QSignalSpy bleibtBereit(&bleibt, &Tonpruefung::bereit);
+            QSignalSpy bleibtStumm(&bleibt, &Tonpruefung::nichtVerfuegbar);
+            geht.pruefen();
+            bleibt.pruefen();
+            if (unterwegs) {
+                frei->release();
+                // The worker decides and posts under one lock: once the state
+                // has moved on, both answers are posted, none delivered.
+                while (Tonpruefung::stand() == Tonpruefung::Stand::Laeuft)
+                    QThread::yieldCurrentThread();
+            }
+            geht.abmelden();
+            if (!unterwegs && !warteEndet)
+                frei->release();
+            if (antwort == QLatin1Char('j'))
+                QTRY_COMPARE(bleibtBereit.count(), 1);
+            else
+                QTRY_COMPARE(bleibtStumm.count(), 1);
+            QCoreApplication::processEvents();
+            QCOMPARE(gehtBereit.count(), 0);
+            QCOMPARE(gehtStumm.count(), 0);
+            if (warteEndet)
+                frei->release();
+        }
+        // Left before anything was asked: nothing is started.
+        Tonpruefung::probeSetzen([](int) { return Tonpruefung::Antwort::Rechtzeitig; }, 50000, 1, 1);
+        {
+            Tonpruefung geht;
+            QSignalSpy bereit(&geht, &Tonpruefung::bereit);
+            geht.abmelden();
+            geht.pruefen();
+            QCOMPARE(Tonpruefung::stand(), Tonpruefung::Stand::Ungeprueft);
+            QCoreApplication::processEvents();
+            QCOMPARE(bereit.count(), 0);
+        }
+        tonpruefungSofort();
+    }
 };
 
 QTEST_GUILESS_MAIN(TstTonpruefung)

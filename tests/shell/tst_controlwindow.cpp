@@ -1,6 +1,7 @@
 #include "app/selbstueberwachung.h"
 #include "media/medialibraryview.h"
 #include "output/displaywindow.h"
+#include "output/tonpruefung.h"
 #include "playlist/playbackcontroller.h"
 #include "playlist/playlisteditorview.h"
 #include "playlist/wiedergabesteuerungview.h"
@@ -9,6 +10,7 @@
 #include "shell/skin.h"
 #include "support/sqlsonde.h"
 #include "support/testdatenbank.h"
+#include "support/tonpruefungsofort.h"
 
 #include "steuerzentraletestmittel.h"
 
@@ -26,6 +28,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSemaphore>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSplitter>
@@ -34,9 +37,11 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 
 using namespace Steuerzentraletest;
 
@@ -460,6 +465,52 @@ private slots:
         qInstallMessageHandler(vorher);
         QVERIFY(!meldungen().join(QLatin1Char('\n')).contains(QStringLiteral("Thumbnail")));
         QVERIFY(QFile::exists(behalten));
+    }
+
+    // Closed before the sound check answered (right after the start): the
+    // answer no longer starts the output's media framework, whichever it
+    // is, and the operator, gone, is not told about sound.
+    void spaeteTonantwortNachDemSchliessen_data()
+    {
+        QTest::addColumn<int>("antwort");
+        QTest::newRow("no device") << int(Tonpruefung::Antwort::KeinGeraet);
+        QTest::newRow("in time") << int(Tonpruefung::Antwort::Rechtzeitig);
+    }
+
+    void spaeteTonantwortNachDemSchliessen()
+    {
+        QFETCH(int, antwort);
+        Laufzeug z;
+        QVERIFY(z.t.offen());
+        auto frei = std::make_shared<QSemaphore>();
+        Tonpruefung::probeSetzen(
+                [frei, antwort](int) {
+                    frei->acquire();
+                    return Tonpruefung::Antwort(antwort);
+                },
+                60000, 1, 1);
+        {
+            ControlWindow fenster(&z.t.db(), &z.importer, &z.modell, &z.anzeigen, -1);
+            DisplayWindow* ausgabe = ausgabefenster();
+            QVERIFY(ausgabe);
+            fenster.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+            fenster.ausgabeMedienBereitstellen();
+            QCOMPARE(Tonpruefung::stand(), Tonpruefung::Stand::Laeuft);
+            QSignalSpy stumm(ausgabe, &DisplayWindow::tonNichtVerfuegbar);
+            QVERIFY(fenster.close());
+
+            frei->release();
+            while (Tonpruefung::stand() == Tonpruefung::Stand::Laeuft)
+                QThread::yieldCurrentThread();
+            // Whatever the answer queued is through now, twice over.
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
+            QVERIFY(!ausgabe->medienBereitgestellt());
+            QCOMPARE(stumm.count(), 0);
+            QVERIFY(!fenster.statusBar()->currentMessage().startsWith(QStringLiteral("Ton ist")));
+        }
+        tonpruefungSofort();
     }
 
     void geometrieBleibtErhalten()
