@@ -111,9 +111,9 @@ public:
     void medienVorbereiten();
     // The program is ending: the sound check leaves this window, so that an
     // answer still on its way starts neither the media framework nor the
-    // watch of the sound devices while the program closes (which took
-    // seconds, and ran into the framework being taken apart). Media already
-    // started are left as they are.
+    // watch of the sound devices while the program closes (which kept a
+    // closed program busy for seconds). Media already started are left as
+    // they are.
     void programmendeVorbereiten();
     // The audio outputs exist: the sound device answered.
     bool tonBereit() const { return audioAusgabe != nullptr; }

@@ -108,7 +108,7 @@ private:
     void beantwortet();
     // The wait is over, or a plain no came before it was.
     void stummMelden();
-    // Under the lock: this object is no longer waited for.
+    // Takes this object off the list of waiting windows, under the lock.
     void ausDerWarteliste();
 
     QTimer frist;
