@@ -1,5 +1,6 @@
 #include "songs/liederbucheditordialog.h"
 
+#include "app/speicherplatz.h"
 #include "database/database.h"
 #include "shell/aenderungswaechter.h"
 #include "shell/hinweistext.h"
@@ -191,10 +192,9 @@ bool LiederbuchEditorDialog::speichern()
     const int gespeichert = datenbank->liedSpeichern(liedId, buch, lied, text, &fehler, &textGescheitert);
     if (gespeichert < 0) {
         // A full disk is named as such, with the folder; nothing was stored.
-        const QString grund =
-                datenbank->schreibfehlerText(fehler, QStringLiteral("Lied „%1“").arg(titel));
-        if (grund != fehler)
-            warnen(tr("Nicht gespeichert"), grund);
+        if (datenbank->schreibfehlerVoll(fehler))
+            warnen(tr("Nicht gespeichert"),
+                   Speicherplatz::katalogVollMelden(datenbank->pfad(), QStringLiteral("Lied „%1“").arg(titel), fehler));
         else
             warnen(textGescheitert ? tr("Fehler beim Speichern des Liedtexts") : tr("Fehler"), fehler);
         return false;
