@@ -12,6 +12,7 @@
 #include "output/wettbewerbband.h"
 #include "output/uebergangsoverlay.h"
 #include "output/videoablauf.h"
+#include "output/videobildflaeche.h"
 #include "output/videovorschaubild.h"
 
 #include <QAudioInput>
@@ -183,7 +184,7 @@ void DisplayWindow::medienBereitstellen()
     videoFlaeche->show();
     videoStandbild->raise();
 
-    hintergrundVideo = new QVideoWidget;
+    hintergrundVideo = new Videobildflaeche;
     hintergrundVideo->setObjectName(QStringLiteral("hintergrundVideo"));
     hintergrundVideo->setStyleSheet(schwarz);
     hintergrundVideo->setMaximumSize(size());

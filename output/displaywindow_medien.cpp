@@ -6,6 +6,7 @@
 #include "output/displaywindow.h"
 
 #include "output/videoablauf.h"
+#include "output/videobildflaeche.h"
 
 #include <QDebug>
 #include <QFileInfo>
@@ -285,7 +286,7 @@ QPixmap DisplayWindow::videoStandbildErfassen() const
 
 QVideoWidget* DisplayWindow::videoFlaecheNeuAnlegen()
 {
-    auto* flaeche = new QVideoWidget(videoSeite);
+    auto* flaeche = new Videobildflaeche(videoSeite);
     flaeche->setObjectName(QStringLiteral("videoFlaeche"));
     flaeche->setStyleSheet(QStringLiteral("background-color: transparent;"));
     flaeche->setGeometry(videoSeite->rect());

@@ -12,3 +12,9 @@ class QVideoFrame;
 // video skip. The picture has exactly `groesse` (the caller keeps the
 // shape); empty for an empty size or a frame that cannot be read.
 QImage videobildVerkleinern(const QVideoFrame& bild, const QSize& groesse);
+
+// The frame's picture drawn into `ziel` (Format_RGB32), stretched to fill
+// it, read the same way. False, with `ziel` untouched, for a frame that
+// cannot be read so (a layout of another kind, a hardware texture) or a
+// target of another format.
+bool videobildZeichnen(const QVideoFrame& bild, QImage& ziel);

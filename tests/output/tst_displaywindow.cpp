@@ -2,6 +2,7 @@
 #include "output/medienvorlauf.h"
 #include "output/tonpruefung.h"
 #include "output/videoablauf.h"
+#include "output/videobildflaeche.h"
 #include "output/videovorschaubild.h"
 
 #include "competition/wettbewerbanzeigewidget.h"
@@ -241,6 +242,8 @@ private slots:
         QTest::newRow("RGBX") << int(QVideoFrameFormat::Format_RGBX8888) << int(bt709) << int(video) << QSize(16, 12);
         QTest::newRow("odd size") << int(QVideoFrameFormat::Format_YUV420P) << int(bt709) << int(video) << QSize(13, 7);
         QTest::newRow("larger than the frame") << int(QVideoFrameFormat::Format_NV12) << int(bt709) << int(video) << QSize(200, 150);
+        QTest::newRow("the frame's own size") << int(QVideoFrameFormat::Format_YUV420P) << int(bt709) << int(video) << QSize(64, 48);
+        QTest::newRow("wide, many pixels at a time") << int(QVideoFrameFormat::Format_NV12) << int(bt601) << int(voll) << QSize(100, 20);
     }
 
     void videobildVerkleinern()
@@ -261,6 +264,61 @@ private slots:
         for (int i = 0; i < 4; ++i)
             QVERIFY2(farbeNahe(bild.pixelColor(mitten.at(i)), feldfarben.at(i), 6),
                      qPrintable(QStringLiteral("Feld %1: %2").arg(i).arg(bild.pixelColor(mitten.at(i)).name())));
+    }
+
+    // The output's video surface draws the newest frame itself: in the
+    // frame's shape in its middle, black beside it, whatever layout the
+    // frame has (read from its planes, or a picture of red, green and
+    // blue). A frame replaced before it was drawn is never drawn.
+    void videoflaecheZeichnetNeuestesBild_data()
+    {
+        QTest::addColumn<int>("pixel");
+        QTest::addColumn<QSize>("flaeche");
+        const QSize gleich(128, 96), breiter(256, 96), hoeher(128, 200);
+        QTest::newRow("I420, same shape") << int(QVideoFrameFormat::Format_YUV420P) << gleich;
+        QTest::newRow("NV12, wider surface") << int(QVideoFrameFormat::Format_NV12) << breiter;
+        QTest::newRow("YV12, taller surface") << int(QVideoFrameFormat::Format_YV12) << hoeher;
+        QTest::newRow("UYVY, wider surface") << int(QVideoFrameFormat::Format_UYVY) << breiter;
+        QTest::newRow("BGRA, taller surface") << int(QVideoFrameFormat::Format_BGRA8888) << hoeher;
+        QTest::newRow("RGBX, same shape") << int(QVideoFrameFormat::Format_RGBX8888) << gleich;
+    }
+
+    void videoflaecheZeichnetNeuestesBild()
+    {
+        QFETCH(int, pixel);
+        QFETCH(QSize, flaeche);
+        Videobildflaeche v;
+        v.resize(flaeche);
+        // No frame yet: black.
+        QCOMPARE(v.grab().toImage().pixelColor(flaeche.width() / 2, flaeche.height() / 2), QColor(Qt::black));
+        // A frame replaced before anything drew it.
+        QVideoFrame alt(QVideoFrameFormat(QSize(64, 48), QVideoFrameFormat::Format_BGRA8888));
+        QVERIFY(alt.map(QVideoFrame::WriteOnly));
+        std::fill(alt.bits(0), alt.bits(0) + alt.mappedBytes(0), uchar(0xff));
+        alt.unmap();
+        v.videoSink()->setVideoFrame(alt);
+        const QVideoFrame f = farbfelder(QVideoFrameFormat::PixelFormat(pixel), QVideoFrameFormat::ColorSpace_BT709,
+                                         QVideoFrameFormat::ColorRange_Video);
+        QVERIFY(f.isValid());
+        v.videoSink()->setVideoFrame(f);
+
+        const QImage bild = v.grab().toImage();
+        QSize gezeigt = f.size().scaled(flaeche, Qt::KeepAspectRatio);
+        QRect ziel(QPoint(0, 0), gezeigt);
+        ziel.moveCenter(QRect(QPoint(0, 0), flaeche).center());
+        const int links = ziel.left(), oben = ziel.top(), b = ziel.width(), h = ziel.height();
+        const QList<QPoint> mitten{{links + b / 4, oben + h / 4},
+                                   {links + b * 3 / 4, oben + h / 4},
+                                   {links + b / 4, oben + h * 3 / 4},
+                                   {links + b * 3 / 4, oben + h * 3 / 4}};
+        for (int i = 0; i < 4; ++i)
+            QVERIFY2(farbeNahe(bild.pixelColor(mitten.at(i)), feldfarben.at(i), 6),
+                     qPrintable(QStringLiteral("Feld %1: %2").arg(i).arg(bild.pixelColor(mitten.at(i)).name())));
+        // Beside the picture the surface is black.
+        if (ziel.left() > 0)
+            QCOMPARE(bild.pixelColor(ziel.left() / 2, flaeche.height() / 2), QColor(Qt::black));
+        if (ziel.top() > 0)
+            QCOMPARE(bild.pixelColor(flaeche.width() / 2, ziel.top() / 2), QColor(Qt::black));
     }
 
     void videobildVerkleinernRandfaelle()
