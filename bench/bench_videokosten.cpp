@@ -1,0 +1,494 @@
+// What a playing video costs the processor on the output window, beside the
+// same clip played by the media framework alone, side by side in one run.
+//
+// Every player runs in a child process of its own, one after the other on
+// the same display: the program's output window; a bare QMediaPlayer
+// playing into a QVideoWidget, once with Qt's defaults (it draws through
+// OpenGL, on these machines the processor's software rasteriser) and once
+// drawing with the processor as the program does; and, when gst-launch-1.0
+// is found, a bare GStreamer playbin in an X window of its own. The last is
+// the measure: it decodes the same frames and puts them on the same
+// display with the processor, and nothing of it is the program's choice.
+// The clip carries its frame number as a row of black and
+// white blocks in its top left corner; this process reads that row off the
+// screen (the X server's picture, not the program's) every few
+// milliseconds, so a frame counts only when it reached the screen.
+//
+// The processor time of each child (all its threads, from /proc) is taken
+// over the same seven seconds of the clip, from its frame 15 on; the X
+// server's time over the same span is shown beside it. A figure counts only
+// when at least 60 % of the frames of those seconds reached the screen; a
+// ratio is printed only when both sides have such figures, else the line
+// says that it measured nothing.
+//
+// Needs Xvfb (DISPLAY) with a screen of at least 3840 x 2160 for the 4K
+// rows (they are left out on a smaller screen). Arguments: runs per row
+// (default 3), "--ruhig" or "--last" for one of the two loads only,
+// "--nur-hd", "--faeden" for the processor time of every thread of each
+// child. gst-launch-1.0 comes with Debian's gstreamer1.0-tools, its X
+// window with gstreamer1.0-x; without them the GStreamer rows are left out.
+#include "app/programmstart.h"
+#include "media/mediaobject.h"
+#include "output/displaywindow.h"
+#include "output/medienvorlauf.h"
+#include "output/tonpruefung.h"
+
+#include "videohilfe.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMap>
+#include <QMediaPlayer>
+#include <QProcess>
+#include <QScreen>
+#include <QSocketNotifier>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+#include <QUrl>
+#include <QVideoWidget>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <unistd.h>
+
+namespace {
+
+constexpr int bildrate = 30;
+constexpr int clipSekunden = 10;
+// The frame number in blocks of this size, lowest bit first, then a white
+// and a black block that tell a frame of the clip from anything else.
+constexpr int block = 32;
+constexpr int zahlBits = 10;
+constexpr int ersterGezaehlterFrame = 15;
+constexpr int messMs = 7000;
+constexpr double mindestAnteil = 0.6;
+
+// --- The clip --------------------------------------------------------------
+
+bool clipMitZaehlerErzeugen(const QString& datei, const QSize& groesse)
+{
+    const QString zaehler =
+        QStringLiteral("color=black:size=%1x%2:rate=%3,format=gray,"
+                       "geq=lum='if(lt(X\\,%4)\\,255*mod(floor(N/pow(2\\,floor(X/%5)))\\,2)\\,"
+                       "if(lt(X\\,%6)\\,255\\,0))'")
+            .arg(block * (zahlBits + 2))
+            .arg(block)
+            .arg(bildrate)
+            .arg(block * zahlBits)
+            .arg(block)
+            .arg(block * (zahlBits + 1));
+    return clipErzeugen({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                         QStringLiteral("testsrc2=size=%1x%2:rate=%3")
+                             .arg(groesse.width())
+                             .arg(groesse.height())
+                             .arg(bildrate),
+                         QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), zaehler,
+                         QStringLiteral("-filter_complex"),
+                         QStringLiteral("[0][1]overlay=0:0:shortest=1,format=yuv420p"), QStringLiteral("-t"),
+                         QString::number(clipSekunden), QStringLiteral("-an"), QStringLiteral("-c:v"),
+                         QStringLiteral("libx264"), QStringLiteral("-preset"),
+                         groesse.width() > 1920 ? QStringLiteral("ultrafast") : QStringLiteral("veryfast"),
+                         QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p")},
+                        datei);
+}
+
+// The frame number the screen shows at the top left, or -1.
+int frameAmBildschirm(QScreen* bildschirm)
+{
+    const QImage bild =
+        bildschirm->grabWindow(0, 0, 0, block * (zahlBits + 2), block).toImage().convertToFormat(QImage::Format_RGB32);
+    if (bild.width() < block * (zahlBits + 2) || bild.height() < block)
+        return -1;
+    int zahl = 0;
+    for (int i = 0; i < zahlBits + 2; ++i) {
+        const int grau = qGray(bild.pixel(i * block + block / 2, block / 2));
+        const bool weiss = grau > 192;
+        if (!weiss && grau >= 64)
+            return -1;
+        if (i == zahlBits && !weiss)
+            return -1;
+        if (i == zahlBits + 1 && weiss)
+            return -1;
+        if (i < zahlBits && weiss)
+            zahl |= 1 << i;
+    }
+    return zahl < bildrate * clipSekunden ? zahl : -1;
+}
+
+// --- Processor time ----------------------------------------------------------
+
+// User and system time of a process or thread in seconds, from its stat
+// file; -1 when it cannot be read.
+double prozessorzeit(const QString& statDatei, QString* name = nullptr)
+{
+    QFile f(statDatei);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray zeile = f.readAll();
+    const qsizetype auf = zeile.indexOf('(');
+    const qsizetype zu = zeile.lastIndexOf(')');
+    if (auf < 0 || zu < auf)
+        return -1;
+    if (name)
+        *name = QString::fromLocal8Bit(zeile.mid(auf + 1, zu - auf - 1));
+    const QList<QByteArray> felder = zeile.mid(zu + 2).split(' ');
+    // After the name: state is field 3 of the file, utime 14, stime 15.
+    if (felder.size() < 13)
+        return -1;
+    const double takt = double(sysconf(_SC_CLK_TCK));
+    return (felder[11].toDouble() + felder[12].toDouble()) / takt;
+}
+
+QMap<QString, double> fadenzeiten(qint64 pid)
+{
+    QMap<QString, double> zeiten;
+    const QDir aufgaben(QStringLiteral("/proc/%1/task").arg(pid));
+    for (const QString& tid : aufgaben.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QString name;
+        const double s = prozessorzeit(aufgaben.filePath(tid + QStringLiteral("/stat")), &name);
+        if (s >= 0)
+            zeiten[name + QStringLiteral(" [") + tid + QStringLiteral("]")] = s;
+    }
+    return zeiten;
+}
+
+// The X server of DISPLAY among the processes, or 0.
+qint64 xServer()
+{
+    const QString anzeige = qEnvironmentVariable("DISPLAY").section(QLatin1Char('.'), 0, 0);
+    if (anzeige.isEmpty())
+        return 0;
+    const QDir proc(QStringLiteral("/proc"));
+    for (const QString& eintrag : proc.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool zahl = false;
+        const qint64 pid = eintrag.toLongLong(&zahl);
+        if (!zahl)
+            continue;
+        QFile f(proc.filePath(eintrag + QStringLiteral("/cmdline")));
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        const QList<QByteArray> teile = f.readAll().split('\0');
+        if (teile.isEmpty())
+            continue;
+        const QString programm = QFileInfo(QString::fromLocal8Bit(teile.first())).fileName();
+        if (programm != QLatin1String("Xvfb") && programm != QLatin1String("Xorg") && programm != QLatin1String("X"))
+            continue;
+        for (const QByteArray& teil : teile)
+            if (QString::fromLocal8Bit(teil) == anzeige)
+                return pid;
+    }
+    return 0;
+}
+
+// --- The children --------------------------------------------------------------
+
+void schweigen(QtMsgType, const QMessageLogContext&, const QString&) {}
+
+// Ends the child when its parent closes its input, or after a bound. The
+// child's log stays out of the figures.
+void endeEinrichten(QCoreApplication& app)
+{
+    qInstallMessageHandler(schweigen);
+    auto* melder = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, &app);
+    QObject::connect(melder, &QSocketNotifier::activated, &app, [&app, melder] {
+        char puffer[64];
+        if (::read(STDIN_FILENO, puffer, sizeof puffer) <= 0) {
+            melder->setEnabled(false);
+            app.quit();
+        }
+    });
+    QTimer::singleShot((clipSekunden + 30) * 1000, &app, &QCoreApplication::quit);
+}
+
+int programmKind(int argc, char** argv, const QSize& groesse, const QString& clip)
+{
+    vorDemAnwendungsobjekt();
+    QApplication app(argc, argv);
+    endeEinrichten(app);
+    // The sound check answers at once: the clip has no sound anyway.
+    Tonpruefung::probeSetzen([](int) { return Tonpruefung::Antwort::Rechtzeitig; });
+    DisplayWindow w;
+    w.setGeometry(QRect(QPoint(0, 0), groesse));
+    w.show();
+    // As a volunteer meets it: the media framework started and warmed up.
+    w.medienBereitstellen();
+    QElapsedTimer warten;
+    warten.start();
+    while (!Medienvorlauf::erledigt() && warten.elapsed() < 30000)
+        laufenLassen(20);
+    MediaObject v;
+    v.medientyp = Medientyp::Video;
+    v.dateipfad = clip;
+    w.medienobjektAnzeigen(v, 0, Wiedergabeherkunft::Playlist);
+    return app.exec();
+}
+
+int nacktKind(int argc, char** argv, const QSize& groesse, const QString& clip, bool prozessor)
+{
+    // Nothing of the program's own set-up; with `prozessor` every window
+    // draws with the processor, as the program's do.
+    if (prozessor)
+        QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets);
+    QApplication app(argc, argv);
+    endeEinrichten(app);
+    QWidget w;
+    w.setWindowFlags(Qt::FramelessWindowHint);
+    w.setStyleSheet(QStringLiteral("background-color: black;"));
+    w.setGeometry(QRect(QPoint(0, 0), groesse));
+    auto* flaeche = new QVideoWidget(&w);
+    flaeche->setGeometry(QRect(QPoint(0, 0), groesse));
+    w.show();
+    QMediaPlayer spieler;
+    spieler.setVideoOutput(flaeche);
+    spieler.setSource(QUrl::fromLocalFile(clip));
+    spieler.play();
+    return app.exec();
+}
+
+// --- Measuring one child ---------------------------------------------------------
+
+struct Lauf
+{
+    double prozent = -1;   // of one core, over the measured span
+    double xProzent = -1;  // the X server meanwhile
+    int gezeigt = 0;       // distinct frames seen on the screen
+    int erwartet = 0;
+    QString fehler;
+    QMap<QString, double> faeden;
+
+    bool zaehlt() const { return fehler.isEmpty() && gezeigt >= mindestAnteil * erwartet; }
+};
+
+Lauf messen(QScreen* bildschirm, const QString& programm, const QStringList& argumente, qint64 xPid, bool faeden)
+{
+    Lauf l;
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedChannels);
+    p.start(programm, argumente);
+    if (!p.waitForStarted(10000)) {
+        l.fehler = QStringLiteral("startet nicht");
+        return l;
+    }
+    const qint64 pid = p.processId();
+    const QString stat = QStringLiteral("/proc/%1/stat").arg(pid);
+    QElapsedTimer uhr;
+    uhr.start();
+    // The counted span begins when the clip's frame 15 is on the screen.
+    int frame = -1;
+    while (uhr.elapsed() < 40000 && p.state() == QProcess::Running) {
+        frame = frameAmBildschirm(bildschirm);
+        if (frame >= ersterGezaehlterFrame)
+            break;
+        QThread::msleep(3);
+    }
+    if (frame < ersterGezaehlterFrame) {
+        l.fehler = QStringLiteral("kein Bild des Clips auf dem Bildschirm in 40 s");
+    } else {
+        const double vorher = prozessorzeit(stat);
+        const double xVorher = xPid ? prozessorzeit(QStringLiteral("/proc/%1/stat").arg(xPid)) : -1;
+        const QMap<QString, double> fadenVorher = faeden ? fadenzeiten(pid) : QMap<QString, double>();
+        QElapsedTimer spanne;
+        spanne.start();
+        std::vector<bool> gesehen(bildrate * clipSekunden, false);
+        gesehen[std::size_t(frame)] = true;
+        while (spanne.elapsed() < messMs) {
+            const int f = frameAmBildschirm(bildschirm);
+            if (f >= 0)
+                gesehen[std::size_t(f)] = true;
+            QThread::msleep(3);
+        }
+        const double nachher = prozessorzeit(stat);
+        const double xNachher = xPid ? prozessorzeit(QStringLiteral("/proc/%1/stat").arg(xPid)) : -1;
+        const double sekunden = spanne.nsecsElapsed() / 1e9;
+        if (faeden) {
+            const QMap<QString, double> fadenNachher = fadenzeiten(pid);
+            for (auto it = fadenNachher.begin(); it != fadenNachher.end(); ++it)
+                l.faeden[it.key()] = (it.value() - fadenVorher.value(it.key(), 0.0)) / sekunden * 100;
+        }
+        // The frame the span began with counts as well.
+        l.erwartet = int(sekunden * bildrate) + 1;
+        l.gezeigt = int(std::count(gesehen.begin(), gesehen.end(), true));
+        if (vorher < 0 || nachher < 0)
+            l.fehler = QStringLiteral("Prozessorzeit nicht lesbar");
+        else
+            l.prozent = (nachher - vorher) / sekunden * 100;
+        if (xVorher >= 0 && xNachher >= 0)
+            l.xProzent = (xNachher - xVorher) / sekunden * 100;
+    }
+    p.closeWriteChannel();
+    if (!p.waitForFinished(15000)) {
+        p.kill();
+        p.waitForFinished(5000);
+    }
+    return l;
+}
+
+// --- The rows -------------------------------------------------------------------
+
+struct Art
+{
+    const char* name;
+    QString programm;
+    QStringList argumente;
+};
+
+struct Reihe
+{
+    std::vector<double> prozent, xProzent, proBild, gezeigt;
+    // The most frames one run showed, for a row that measured nothing.
+    int gezeigtMax = -1;
+    int erwartet = 0;
+    QString fehler;
+
+    void nehmen(const Lauf& l)
+    {
+        if (!l.fehler.isEmpty())
+            fehler = l.fehler;
+        if (l.erwartet > 0) {
+            gezeigtMax = qMax(gezeigtMax, l.gezeigt);
+            erwartet = l.erwartet;
+        }
+        if (!l.zaehlt())
+            return;
+        prozent.push_back(l.prozent);
+        if (l.xProzent >= 0)
+            xProzent.push_back(l.xProzent);
+        proBild.push_back(l.prozent / l.gezeigt);
+        gezeigt.push_back(l.gezeigt);
+    }
+    bool gemessen() const { return !prozent.empty(); }
+};
+
+void reiheAusgeben(const char* name, const Reihe& r, int laeufe)
+{
+    if (!r.gemessen()) {
+        std::printf("  %-10s misst nichts: %s\n", name,
+                    r.gezeigtMax >= 0 ? qPrintable(QStringLiteral("hoechstens %1 von %2 Bildern auf dem Bildschirm")
+                                                       .arg(r.gezeigtMax)
+                                                       .arg(r.erwartet))
+                                      : qPrintable(r.fehler));
+        return;
+    }
+    std::printf("  %-10s %6.1f %% eines Kerns (X-Server %5.1f %%), %zu von %d Laeufen; %.0f von %d Bildern auf "
+                "dem Bildschirm\n",
+                name, medianVon(r.prozent), r.xProzent.empty() ? -1.0 : medianVon(r.xProzent), r.prozent.size(),
+                laeufe, medianVon(r.gezeigt), r.erwartet);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc > 5 && qstrcmp(argv[1], "--kind") == 0) {
+        const QSize groesse(atoi(argv[3]), atoi(argv[4]));
+        const QString clip = QString::fromLocal8Bit(argv[5]);
+        int kargc = 1;
+        if (qstrcmp(argv[2], "programm") == 0)
+            return programmKind(kargc, argv, groesse, clip);
+        return nacktKind(kargc, argv, groesse, clip, qstrcmp(argv[2], "prozessor") == 0);
+    }
+
+    int laeufe = 3;
+    bool ruhig = true;
+    bool last = true;
+    bool nurHd = false;
+    bool faeden = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--ruhig") == 0)
+            last = false;
+        else if (std::strcmp(argv[i], "--last") == 0)
+            ruhig = false;
+        else if (std::strcmp(argv[i], "--nur-hd") == 0)
+            nurHd = true;
+        else if (std::strcmp(argv[i], "--faeden") == 0)
+            faeden = true;
+        else
+            laeufe = qMax(1, atoi(argv[i]));
+    }
+    if (!qEnvironmentVariableIsSet("DISPLAY")) {
+        std::printf("Braucht einen lesbaren Bildschirm (Xvfb, DISPLAY).\n");
+        return 2;
+    }
+    QGuiApplication app(argc, argv);
+    QScreen* bildschirm = QGuiApplication::primaryScreen();
+    QTemporaryDir ordner;
+    std::vector<QSize> groessen{QSize(1920, 1080)};
+    if (!nurHd) {
+        if (bildschirm->geometry().width() >= 3840 && bildschirm->geometry().height() >= 2160)
+            groessen.push_back(QSize(3840, 2160));
+        else
+            std::printf("Bildschirm kleiner als 3840x2160: ohne 4K.\n");
+    }
+    const qint64 xPid = xServer();
+    const QString gst = QStandardPaths::findExecutable(QStringLiteral("gst-launch-1.0"));
+    const int kerne = QThread::idealThreadCount();
+    std::printf("Prozessorzeit beim Abspielen (Median aus %d Laeufen je Zeile, %d s ab Bild %d, %d Bilder/s)\n",
+                laeufe, messMs / 1000, ersterGezaehlterFrame, bildrate);
+    for (const QSize& groesse : groessen) {
+        const QString clip = QDir(ordner.path()).filePath(QStringLiteral("clip%1.mp4").arg(groesse.width()));
+        if (!clipMitZaehlerErzeugen(clip, groesse)) {
+            std::printf("ffmpeg fehlt oder scheiterte - keine Messung\n");
+            return 2;
+        }
+        const QStringList kindArgumente{QString::number(groesse.width()), QString::number(groesse.height()), clip};
+        std::vector<Art> arten{
+            {"Programm", QCoreApplication::applicationFilePath(),
+             QStringList{QStringLiteral("--kind"), QStringLiteral("programm")} + kindArgumente},
+            {"Qt allein", QCoreApplication::applicationFilePath(),
+             QStringList{QStringLiteral("--kind"), QStringLiteral("nackt")} + kindArgumente},
+            {"Qt, CPU", QCoreApplication::applicationFilePath(),
+             QStringList{QStringLiteral("--kind"), QStringLiteral("prozessor")} + kindArgumente},
+        };
+        if (!gst.isEmpty())
+            arten.push_back({"GStreamer", gst,
+                             {QStringLiteral("-q"), QStringLiteral("playbin"),
+                              QStringLiteral("uri=") + QUrl::fromLocalFile(clip).toString()}});
+        for (const bool mitLast : {false, true}) {
+            if ((mitLast && !last) || (!mitLast && !ruhig))
+                continue;
+            std::unique_ptr<Dauerlast> belastung;
+            if (mitLast)
+                belastung = std::make_unique<Dauerlast>(kerne);
+            std::vector<Reihe> reihen(arten.size());
+            for (int i = 0; i < laeufe; ++i) {
+                // Each run in another order, so that no side always runs
+                // first after a pause.
+                for (std::size_t k = 0; k < arten.size(); ++k) {
+                    const std::size_t a = (k + std::size_t(i)) % arten.size();
+                    const Lauf l = messen(bildschirm, arten[a].programm, arten[a].argumente, xPid, faeden);
+                    reihen[a].nehmen(l);
+                    if (faeden && l.fehler.isEmpty()) {
+                        std::printf("    %s: %.1f %%\n", arten[a].name, l.prozent);
+                        for (auto it = l.faeden.begin(); it != l.faeden.end(); ++it)
+                            if (it.value() >= 0.5)
+                                std::printf("      %-40s %6.1f %%\n", qPrintable(it.key()), it.value());
+                    }
+                }
+            }
+            std::printf("%dx%d, %s:\n", groesse.width(), groesse.height(),
+                        mitLast ? qPrintable(QStringLiteral("jeder Kern belastet (%1)").arg(kerne)) : "ruhig");
+            for (std::size_t a = 0; a < arten.size(); ++a)
+                reiheAusgeben(arten[a].name, reihen[a], laeufe);
+            for (std::size_t a = 1; a < arten.size(); ++a) {
+                if (!reihen[0].gemessen() || !reihen[a].gemessen()) {
+                    std::printf("  Programm/%s: misst nichts (zu wenige Bilder auf dem Bildschirm)\n", arten[a].name);
+                    continue;
+                }
+                std::printf("  Programm/%s: %.2f-fach (je gezeigtes Bild %.2f-fach)\n", arten[a].name,
+                            medianVon(reihen[0].prozent) / medianVon(reihen[a].prozent),
+                            medianVon(reihen[0].proBild) / medianVon(reihen[a].proBild));
+            }
+            std::fflush(stdout);
+        }
+    }
+    return 0;
+}
