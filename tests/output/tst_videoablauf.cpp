@@ -49,6 +49,17 @@ struct Protokoll
     QStringList folge;
 };
 
+// A grey frame `breite` pixels wide and 16 high.
+QVideoFrame grauesBild(int breite)
+{
+    QVideoFrame f(QVideoFrameFormat(QSize(breite, 16), QVideoFrameFormat::Format_BGRA8888));
+    if (f.map(QVideoFrame::WriteOnly)) {
+        std::fill(f.bits(0), f.bits(0) + f.mappedBytes(0), uchar(0x80));
+        f.unmap();
+    }
+    return f;
+}
+
 } // namespace
 
 class TstVideoablauf : public QObject
@@ -282,14 +293,7 @@ private slots:
     // arrives.
     void bilderErreichenDieFlaeche()
     {
-        const auto bild = [](int breite) {
-            QVideoFrame f(QVideoFrameFormat(QSize(breite, 16), QVideoFrameFormat::Format_BGRA8888));
-            if (f.map(QVideoFrame::WriteOnly)) {
-                std::fill(f.bits(0), f.bits(0) + f.mappedBytes(0), uchar(0x80));
-                f.unmap();
-            }
-            return f;
-        };
+        const auto bild = &grauesBild;
         Videoablauf a(2000, 10000);
         QVideoSink flaeche;
         QList<QSize> angekommen;
@@ -371,14 +375,7 @@ private slots:
     {
         QFETCH(QString, wo);
         QFETCH(bool, leer);
-        const auto bild = [](int breite) {
-            QVideoFrame f(QVideoFrameFormat(QSize(breite, 16), QVideoFrameFormat::Format_BGRA8888));
-            if (f.map(QVideoFrame::WriteOnly)) {
-                std::fill(f.bits(0), f.bits(0) + f.mappedBytes(0), uchar(0x80));
-                f.unmap();
-            }
-            return f;
-        };
+        const auto bild = &grauesBild;
         Videoablauf a(2000, 10000);
         QVideoSink flaeche;
         QList<QSize> angekommen;
