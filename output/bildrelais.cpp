@@ -36,6 +36,14 @@ struct Bildrelais::Uebergabe
     bool liegt = false;
     bool unterwegs = false;
     Bildrelais* empfaenger = nullptr;
+    // The stream the GUI thread wants frames of, and the one the sink's
+    // thread takes frames of. The media framework posts each frame to the
+    // sink's thread; one posted before the player let go of its stream may
+    // be handled there after that. The sink's thread therefore takes frames
+    // again only once the marker posted with the new number has come
+    // through its queue, behind every frame of the old stream.
+    quint64 gewuenscht = 0;
+    quint64 angenommen = 0;
 };
 
 Bildrelais::Bildrelais(QObject* parent)
@@ -51,6 +59,8 @@ Bildrelais::Bildrelais(QObject* parent)
     const std::shared_ptr<Uebergabe> u = uebergabe;
     connect(quelle, &QVideoSink::videoFrameChanged, quelle, [u](const QVideoFrame& bild) {
         QMutexLocker halten(&u->sperre);
+        if (u->angenommen != u->gewuenscht)
+            return;
         u->bild = bild;
         u->liegt = true;
         if (u->unterwegs || !u->empfaenger)
@@ -96,13 +106,30 @@ void Bildrelais::zielSetzen(QVideoSink* neu)
 {
     if (zielSenke.data() == neu)
         return;
-    verwerfen();
+    // The stream goes on into the new surface; only the frame meant for the
+    // old one stays behind.
+    QMutexLocker halten(&uebergabe->sperre);
+    uebergabe->bild = QVideoFrame();
+    uebergabe->liegt = false;
     zielSenke = neu;
 }
 
 void Bildrelais::verwerfen()
 {
-    QMutexLocker halten(&uebergabe->sperre);
-    uebergabe->bild = QVideoFrame();
-    uebergabe->liegt = false;
+    quint64 neu = 0;
+    {
+        QMutexLocker halten(&uebergabe->sperre);
+        uebergabe->bild = QVideoFrame();
+        uebergabe->liegt = false;
+        neu = ++uebergabe->gewuenscht;
+    }
+    const std::shared_ptr<Uebergabe> u = uebergabe;
+    QMetaObject::invokeMethod(
+        quelle,
+        [u, neu] {
+            QMutexLocker halten(&u->sperre);
+            if (u->gewuenscht == neu)
+                u->angenommen = neu;
+        },
+        Qt::QueuedConnection);
 }

@@ -39,7 +39,9 @@ public:
     // the previous surface never reaches the new one.
     void zielSetzen(QVideoSink* neu);
 
-    // A frame on its way is dropped (a stopped video shows no more frame).
+    // The player let go of its stream: no frame of it reaches the surface
+    // any more, neither one waiting here nor one the sink's thread is still
+    // taking. Only what the player delivers after this call is passed on.
     void verwerfen();
 
 private:

@@ -328,13 +328,13 @@ void DisplayWindow::seitenAnlegen()
     videoUnterlage->setAlignment(Qt::AlignCenter);
     videoUnterlage->setStyleSheet(schwarz);
     videoUnterlage->lower();
-    // Over the video surface, which is a window of its own: only a window of
-    // its own stays in front of it.
+    // The previous picture while a video waits for its first frame. No
+    // widget covers the video surface, a window of its own, not even one
+    // that is a window itself: the surface is hidden while this stands.
     videoStandbild = new QLabel(videoSeite);
     videoStandbild->setObjectName(QStringLiteral("videoStandbild"));
     videoStandbild->setAlignment(Qt::AlignCenter);
     videoStandbild->setStyleSheet(schwarz);
-    videoStandbild->setAttribute(Qt::WA_NativeWindow);
     videoStandbild->hide();
     videoSeite->installEventFilter(this);
 
@@ -835,12 +835,8 @@ void DisplayWindow::closeEvent(QCloseEvent* event)
 
 // --- Screen export -------------------------------------------------------
 
-namespace {
-
-// The frame a video surface shows now, drawn into its place; nothing when
-// the surface has no frame yet. Only as many pixels as the painter's target
-// holds are read from the frame.
-void videoBildEinzeichnen(QPainter& maler, QVideoWidget* flaeche, const QWidget* seite)
+// Only as many pixels as the painter's target holds are read from the frame.
+void DisplayWindow::videoBildEinzeichnen(QPainter& maler, QVideoWidget* flaeche, const QWidget* seite)
 {
     if (!flaeche || !flaeche->isVisible() || !flaeche->videoSink())
         return;
@@ -856,8 +852,6 @@ void videoBildEinzeichnen(QPainter& maler, QVideoWidget* flaeche, const QWidget*
     if (!bild.isNull())
         maler.drawImage(ziel, bild);
 }
-
-} // namespace
 
 QPixmap DisplayWindow::vorschauBild(const QSize& rahmen) const
 {

@@ -542,7 +542,9 @@ private:
 
     // Media (displaywindow_medien.cpp).
     void titelPlatzhalterAnzeigen(const QString& titel);
-    void videoStarten(const MediaObject& obj);
+    // `vorher`: the picture the audience saw before, which stands until the
+    // video's first frame.
+    void videoStarten(const MediaObject& obj, const QPixmap& vorher);
     // Makes the surface that becomes `videoFlaeche`.
     QVideoWidget* videoFlaecheNeuAnlegen();
     // Wires the two video lives to their players and pages.
@@ -559,8 +561,11 @@ private:
     // once its pending events are through. Null does nothing.
     static void videoFlaecheAbgeben(QVideoWidget* alt);
     QPixmap videoStandbildErfassen() const;
+    // The frame a video surface shows now, drawn into its place on the
+    // picture of `seite`; nothing when the surface is not seen or has no
+    // frame yet.
+    static void videoBildEinzeichnen(QPainter& maler, QVideoWidget* flaeche, const QWidget* seite);
     void videoStandbildEntfernen();
-    void videoNotausgang();
     void videoErstesBildEingetroffen(const QSize& bildGroesse);
     void videoUmschaltungAbbrechen();
     void videoFlaecheZuruecksetzen();

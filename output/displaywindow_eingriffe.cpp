@@ -275,7 +275,7 @@ void DisplayWindow::notfallMediumFortsetzen()
         MediaObject video;
         video.medientyp = Medientyp::Video;
         video.dateipfad = notfallQuelle.toLocalFile();
-        videoStarten(video);
+        videoStarten(video, videoStandbildErfassen());
     } else {
         fortschrittMelden = true;
         videoAblauf->tonStarten(notfallQuelle.toLocalFile());
@@ -337,7 +337,11 @@ void DisplayWindow::sanftAusblenden(int ms)
 
 void DisplayWindow::ausblendVideoUebernehmen()
 {
-    if (seiten->currentWidget() != videoSeite || !videoFlaeche || !videoFlaeche->isVisible())
+    if (seiten->currentWidget() != videoSeite || !videoFlaeche || !isVisible())
+        return;
+    // A surface out of sight has nothing to take over, unless its video's
+    // first frame is still to come.
+    if (videoFlaeche->isHidden() && !videoAblauf->wartet())
         return;
     QVideoSink* sink = videoFlaeche->videoSink();
     if (!sink)

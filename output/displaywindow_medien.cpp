@@ -46,6 +46,10 @@ void DisplayWindow::medienobjektAnzeigen(const MediaObject& obj, double anzeiged
 {
     herkunft = neueHerkunft;
     emit inhaltGewechselt(obj.dateipfad);
+    // The picture the audience sees now, taken before the stop below drops
+    // the still of a video that is still waiting: it stays in front of the
+    // next video until that one's first frame.
+    const QPixmap videoVorher = obj.medientyp == Medientyp::Video ? videoStandbildErfassen() : QPixmap();
     standbildTimerStoppen();
     const QPixmap vorher = aktuellenZustandErfassen();
     // What was shown ends here: no document page is left to turn, no
@@ -64,7 +68,7 @@ void DisplayWindow::medienobjektAnzeigen(const MediaObject& obj, double anzeiged
         break;
     case Medientyp::Video:
         // Moving pictures never blend: the snapshot is dropped.
-        videoStarten(obj);
+        videoStarten(obj, videoVorher);
         break;
     case Medientyp::Audio:
         standardzustandAnzeigen();
@@ -119,13 +123,10 @@ void DisplayWindow::titelPlatzhalterAnzeigen(const QString& titel)
 
 // --- Video start and surface swap ------------------------------------------
 
-void DisplayWindow::videoStarten(const MediaObject& obj)
+void DisplayWindow::videoStarten(const MediaObject& obj, const QPixmap& vorher)
 {
     blackScreenVideoWartet = false;
     fortschrittMelden = true;
-    // The picture on screen now, taken before anything changes: it stays in
-    // front of the video until the video's first frame.
-    const QPixmap vorher = videoStandbildErfassen();
     medienBereitstellen();
     if (!player) {
         medienOhneWiedergabe(obj);
@@ -135,14 +136,11 @@ void DisplayWindow::videoStarten(const MediaObject& obj)
     videoAblauf->weiterzaehlen();
     // The stream shown so far goes first. Otherwise the same file started
     // again counts as no change to the media framework: its old stream plays
-    // on and never reaches a new surface.
+    // on and never reaches a new surface. None of its frames, not even one
+    // already on its way, may count as the new video's first.
     player->setSource(QUrl());
+    videoAblauf->bildVerwerfen();
 
-    // The video gets a surface visible from the start: the media framework
-    // needs a surface it can render into, and one hidden until the first
-    // frame makes it give up after that frame. The still of the previous
-    // picture covers it until the first frame, so the audience sees neither
-    // black nor a stale frame meanwhile.
     // The player keeps its surface from video to video. Only a surface a
     // live source took is replaced.
     if (!flaecheDesAblaufs(*videoAblauf, videoFlaeche)) {
@@ -160,11 +158,17 @@ void DisplayWindow::videoStarten(const MediaObject& obj)
     inhaltsLabelZuruecksetzen();
     videoSeiteHintergrundAktualisieren();
     videoFlaecheEinpassen();
+    // The still of the previous picture stands until the first frame. The
+    // surface is a window of its own, above every widget of the page
+    // whatever their order, and shows black once its stream is dropped: it
+    // stays out of sight until it has the new frame. The player renders into
+    // the video's own sink, not into the surface, so a hidden surface holds
+    // up nothing.
     videoStandbild->setGeometry(videoSeite->rect());
     videoStandbild->setPixmap(vorher);
-    videoFlaeche->show();
     videoStandbild->show();
     videoStandbild->raise();
+    videoFlaeche->hide();
     videoSeiteZeigen();
 
     // The frames reach the surface through the video's own sink, which
@@ -206,7 +210,6 @@ void DisplayWindow::videoablaeufeVerbinden()
             });
     connect(videoAblauf, &Videoablauf::abspielen, this, [this] { player->play(); });
     connect(videoAblauf, &Videoablauf::pausieren, this, [this] { player->pause(); });
-    connect(videoAblauf, &Videoablauf::notausgang, this, &DisplayWindow::videoNotausgang);
     connect(videoAblauf, &Videoablauf::erstbildDa, this, &DisplayWindow::videoErstesBildEingetroffen);
     connect(videoAblauf, &Videoablauf::fehlgeschlagen, this, [this](const QString& vermerkt) {
         wiedergabeFehlschlagMelden(vermerkt.isEmpty()
@@ -264,22 +267,17 @@ QPixmap DisplayWindow::videoStandbildErfassen() const
 {
     if (width() < 1 || height() < 1)
         return QPixmap();
-    if (seiten->currentWidget() != videoSeite)
-        return seiten->grab(seiten->rect());
-    // A grab holds no video picture: the last frame of the video on screen
-    // is drawn where its surface lies.
-    if (!videoStandbild->isHidden() && !videoStandbild->pixmap().isNull())
+    QWidget* seite = seiten->currentWidget();
+    // A video still waiting for its first frame shows the still taken
+    // before it.
+    if (seite == videoSeite && !videoStandbild->isHidden() && !videoStandbild->pixmap().isNull())
         return videoStandbild->pixmap();
-    if (videoSeite->size().isEmpty())
-        return QPixmap();
-    QPixmap still(videoSeite->size());
-    still.fill(Qt::black);
-    if (videoFlaeche && videoFlaeche->videoSink()) {
-        const QImage bild = videoFlaeche->videoSink()->videoFrame().toImage();
-        if (!bild.isNull()) {
-            QPainter maler(&still);
-            maler.drawImage(videoFlaeche->geometry(), bild);
-        }
+    QPixmap still = seiten->grab(seiten->rect());
+    // A grab holds no video picture (a surface is a window of its own): the
+    // frame the surface shows is drawn where it shows it.
+    if (!still.isNull() && (seite == videoSeite || seite == hintergrundVideo)) {
+        QPainter maler(&still);
+        videoBildEinzeichnen(maler, seite == videoSeite ? videoFlaeche : hintergrundVideo, seiten);
     }
     return still;
 }
@@ -309,24 +307,6 @@ void DisplayWindow::videoStandbildEntfernen()
     videoStandbild->setPixmap(QPixmap());
 }
 
-void DisplayWindow::videoNotausgang()
-{
-    // No frame in time: the background (or black) takes the place of the
-    // old content, so that it does not stand for an unknown time.
-    QPixmap unterlage;
-    if (!videoSeite->size().isEmpty()) {
-        unterlage = QPixmap(videoSeite->size());
-        unterlage.fill(Qt::black);
-        videoSeiteHintergrundAktualisieren();
-        if (!videoUnterlage->pixmap().isNull()) {
-            QPainter maler(&unterlage);
-            const QPixmap hg = videoUnterlage->pixmap();
-            maler.drawPixmap((unterlage.width() - hg.width()) / 2, (unterlage.height() - hg.height()) / 2, hg);
-        }
-    }
-    videoStandbild->setPixmap(unterlage);
-}
-
 void DisplayWindow::videoErstesBildEingetroffen(const QSize& bildGroesse)
 {
     Q_UNUSED(bildGroesse)
@@ -334,6 +314,11 @@ void DisplayWindow::videoErstesBildEingetroffen(const QSize& bildGroesse)
 
     videoSeiteHintergrundAktualisieren();
     videoFlaecheEinpassen();
+    // The surface has the frame when it comes out; the still goes after it,
+    // so that its place never shows the page's black in between. While a
+    // fade-out darkens the page, the frames go to the label under it.
+    if (!ausblendVideoBilder)
+        videoFlaeche->show();
     videoStandbildEntfernen();
     if (videoSeite->isVisible() && isVisible())
         videoSeite->repaint();

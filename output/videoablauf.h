@@ -64,7 +64,8 @@ public:
     // valid frame on it after a start is the video's first frame.
     void flaecheSetzen(QVideoSink* flaeche);
     QVideoSink* flaeche() const { return flaecheSenke; }
-    // A frame on its way to the surface is dropped.
+    // The player let go of its stream: none of its frames, not even one
+    // already on its way, reaches the surface or counts as a first frame.
     void bildVerwerfen();
 
     // --- What happens to the video ---------------------------------------

@@ -21,10 +21,12 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 #include <QVideoFrame>
 #include <QVideoSink>
 #include <QVideoWidget>
 
+#include <algorithm>
 #include <memory>
 
 #ifdef Q_OS_LINUX
@@ -80,10 +82,16 @@ public:
         prozess.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
 #endif
         // -displayfd picks a free display and writes its number once the
-        // server accepts connections; -noreset keeps the monitors alive.
-        prozess.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                             QStringLiteral("0"), QStringLiteral("3200x1080x24"), QStringLiteral("-noreset"),
-                             QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        // server accepts connections; -noreset keeps the monitors alive. On
+        // a machine shared by several people LUMENVIA_XVFB_ANZEIGE names
+        // the display to take instead (e.g. ":171").
+        QStringList argumente{QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                              QStringLiteral("0"), QStringLiteral("3200x1080x24"), QStringLiteral("-noreset"),
+                              QStringLiteral("-nolisten"), QStringLiteral("tcp")};
+        const QString vorgegeben = qEnvironmentVariable("LUMENVIA_XVFB_ANZEIGE");
+        if (!vorgegeben.isEmpty())
+            argumente.prepend(vorgegeben);
+        prozess.start(xvfb, argumente);
         if (!prozess.waitForStarted(5000)) {
             grund = QStringLiteral("Xvfb startet nicht");
             return false;
@@ -306,11 +314,7 @@ private slots:
             w.medienobjektAnzeigen(video, 0, Wiedergabeherkunft::Durchsuchen);
             player = w.findChild<QMediaPlayer*>(QStringLiteral("player"));
             QVERIFY(player);
-            QVideoWidget* flaeche = nullptr;
-            for (QVideoWidget* f : w.findChildren<QVideoWidget*>(QStringLiteral("videoFlaeche"))) {
-                if (!f->isHidden())
-                    flaeche = f;
-            }
+            QVideoWidget* flaeche = flaecheDerVideoseite(w);
             QVERIFY2(flaeche && flaeche->videoSink(), qPrintable(wo));
             // A frame of this start, or the report that none came. The empty
             // frame with which the previous stream was flushed may reach the
@@ -379,7 +383,7 @@ private slots:
         QVideoWidget* ersteFlaeche = nullptr;
         for (const QString& runde : {QStringLiteral("erste Runde"), QStringLiteral("zweite Runde")}) {
             w.medienobjektAnzeigen(video, 0, Wiedergabeherkunft::Playlist);
-            QVideoWidget* flaeche = sichtbareFlaeche(w);
+            QVideoWidget* flaeche = flaecheDerVideoseite(w);
             QVERIFY2(flaeche && flaeche->videoSink(), qPrintable(runde));
             if (!ersteFlaeche)
                 ersteFlaeche = flaeche;
@@ -421,7 +425,7 @@ private slots:
         rechtsLiveSchalten(w);
         QSignalSpy fehlschlag(&w, &DisplayWindow::wiedergabeFehlgeschlagen);
         w.medienobjektAnzeigen(medium(Medientyp::Video, datei), 0, Wiedergabeherkunft::Playlist);
-        QVideoWidget* flaeche = sichtbareFlaeche(w);
+        QVideoWidget* flaeche = flaecheDerVideoseite(w);
         QVERIFY(flaeche && flaeche->videoSink());
         QSignalSpy bilder(flaeche->videoSink(), &QVideoSink::videoFrameChanged);
         QTRY_VERIFY_WITH_TIMEOUT(bilder.size() > 5 || !fehlschlag.isEmpty(), 30000);
@@ -484,7 +488,7 @@ private slots:
         w.medienobjektAnzeigen(medium(Medientyp::Video, datei), 0, Wiedergabeherkunft::Playlist);
         QMediaPlayer* player = w.findChild<QMediaPlayer*>(QStringLiteral("player"));
         QVERIFY(player);
-        QVideoWidget* flaeche = sichtbareFlaeche(w);
+        QVideoWidget* flaeche = flaecheDerVideoseite(w);
         QVERIFY(flaeche && flaeche->videoSink());
         const std::shared_ptr<QList<Bild>> bilder = bilderAufzeichnen(flaeche, player);
         // Between the first two key frames.
@@ -497,7 +501,7 @@ private slots:
         const qint64 gehalten = player->position();
         // The black lasts a while; the player's reports decide, not this wait.
         QTest::qWait(1500);
-        QCOMPARE(sichtbareFlaeche(w, true), flaeche);
+        QCOMPARE(flaecheDerVideoseite(w), flaeche);
         const qsizetype vorher = bilder->size();
 
         w.blackScreenUmschalten();
@@ -517,6 +521,120 @@ private slots:
         for (const Bild& b : danach)
             QVERIFY2(b.zeitMs <= b.positionMs + 1000,
                      qPrintable(QStringLiteral("Bild bei %1 ms, der Player erst bei %2 ms").arg(b.zeitMs).arg(b.positionMs)));
+        w.wiedergabeStoppen();
+    }
+
+    // From one picture to a video on the real window system: the projector
+    // shows the picture before until the video's first frame is on screen,
+    // and then the video, never black in between, whatever stood before
+    // (a picture, another video, the same video, the background video of
+    // the standard state) and whatever the container. The video surface is
+    // a window of its own which no widget covers, and its stream's end
+    // clears it.
+    void zwischenZweiBildernNieSchwarz_data()
+    {
+        QTest::addColumn<QString>("vorher");
+        QTest::addColumn<QString>("nachher");
+        QTest::newRow("Bild, dann mp4") << QStringLiteral("magenta.png") << QStringLiteral("gruen.mp4");
+        QTest::newRow("mp4, dann webm") << QStringLiteral("rot.mp4") << QStringLiteral("gruen.webm");
+        QTest::newRow("webm, dann mov") << QStringLiteral("gruen.webm") << QStringLiteral("blau.mov");
+        QTest::newRow("mov, dann mp4") << QStringLiteral("blau.mov") << QStringLiteral("rot.mp4");
+        QTest::newRow("dasselbe mp4 noch einmal") << QStringLiteral("rot.mp4") << QStringLiteral("rot.mp4");
+        QTest::newRow("Hintergrundvideo, dann mp4") << QStringLiteral("hintergrund:gelb.mp4")
+                                                    << QStringLiteral("gruen.mp4");
+    }
+
+    void zwischenZweiBildernNieSchwarz()
+    {
+        QFETCH(QString, vorher);
+        QFETCH(QString, nachher);
+        if (!ffmpegVorhanden())
+            QSKIP("ffmpeg fehlt: keine Testclips");
+        DisplayWindow w;
+        rechtsLiveSchalten(w);
+        QSignalSpy fehlschlag(&w, &DisplayWindow::wiedergabeFehlgeschlagen);
+        const bool hintergrund = vorher.startsWith(QLatin1String("hintergrund:"));
+        const QString vorherDatei = farbmedium(hintergrund ? vorher.section(QLatin1Char(':'), 1) : vorher);
+        const QString nachherDatei = farbmedium(nachher);
+        QVERIFY(!vorherDatei.isEmpty() && !nachherDatei.isEmpty());
+        const QColor alt = farbeVon(vorherDatei);
+        const QColor neu = farbeVon(nachherDatei);
+
+        if (hintergrund) {
+            w.hintergrundSetzen(medium(Medientyp::Video, vorherDatei));
+            w.standardzustandAnzeigen();
+        } else {
+            w.medienobjektAnzeigen(medium(vorherDatei.endsWith(QLatin1String(".png")) ? Medientyp::Standbild
+                                                                                       : Medientyp::Video,
+                                          vorherDatei),
+                                   0, Wiedergabeherkunft::Playlist);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(projektorZeigt(alt) || !fehlschlag.isEmpty(), 30000);
+        QVERIFY2(fehlschlag.isEmpty(), qPrintable(fehlergrund(fehlschlag)));
+
+        w.medienobjektAnzeigen(medium(Medientyp::Video, nachherDatei), 0, Wiedergabeherkunft::Playlist);
+        QString befund;
+        QVERIFY2(bisZumNeuenVideo(w, {alt}, neu, fehlschlag, &befund), qPrintable(befund));
+        w.wiedergabeStoppen();
+    }
+
+    // Next and previous tapped twenty times during a video: whatever the
+    // pace, the projector never turns black, and it ends with the last
+    // entry's video playing. A load that a later tap replaced leaves nothing
+    // behind that could blank the picture or take the place of the last
+    // video's first frame.
+    void schnelleTippsEndenBeimLetzten_data()
+    {
+        QTest::addColumn<int>("abstandMs");
+        QTest::newRow("alle in einem Zug") << -1;
+        QTest::newRow("je ein Durchlauf der Ereignisschleife") << 0;
+        QTest::newRow("je 40 ms") << 40;
+        QTest::newRow("je 150 ms") << 150;
+    }
+
+    void schnelleTippsEndenBeimLetzten()
+    {
+        QFETCH(int, abstandMs);
+        if (!ffmpegVorhanden())
+            QSKIP("ffmpeg fehlt: keine Testclips");
+        const QStringList clips{farbmedium(QStringLiteral("rot.mp4")), farbmedium(QStringLiteral("gruen.webm")),
+                                farbmedium(QStringLiteral("blau.mov"))};
+        const QString bildDatei = farbmedium(QStringLiteral("magenta.png"));
+        for (const QString& c : clips)
+            QVERIFY(!c.isEmpty());
+        QVERIFY(!bildDatei.isEmpty());
+        QList<QColor> erlaubt{farbeVon(bildDatei)};
+        for (const QString& c : clips)
+            erlaubt << farbeVon(c);
+
+        DisplayWindow w;
+        rechtsLiveSchalten(w);
+        QSignalSpy fehlschlag(&w, &DisplayWindow::wiedergabeFehlgeschlagen);
+        w.medienobjektAnzeigen(medium(Medientyp::Video, clips.at(0)), 0, Wiedergabeherkunft::Playlist);
+        QTRY_VERIFY_WITH_TIMEOUT(projektorZeigt(erlaubt.at(1)) || !fehlschlag.isEmpty(), 30000);
+
+        // Forward and back through the list, as an operator looking for an
+        // entry does; the last tap goes to the second clip.
+        int eintrag = 0;
+        for (int tipp = 1; tipp <= 20; ++tipp) {
+            eintrag = (eintrag + (tipp % 4 == 0 ? clips.size() - 1 : 1)) % clips.size();
+            w.medienobjektAnzeigen(medium(Medientyp::Video, clips.at(eintrag)), 0, Wiedergabeherkunft::Playlist);
+            const QList<QColor> punkte = projektorPunkte();
+            QVERIFY2(std::all_of(punkte.cbegin(), punkte.cend(),
+                                 [&](const QColor& p) {
+                                     return std::any_of(erlaubt.cbegin(), erlaubt.cend(),
+                                                        [&](const QColor& f) { return farbeNahe(p, f, 40); });
+                                 }),
+                     qPrintable(QStringLiteral("Tipp %1: %2").arg(tipp).arg(farbnamen(punkte))));
+            if (abstandMs == 0)
+                QCoreApplication::processEvents();
+            else if (abstandMs > 0)
+                QTest::qWait(abstandMs);
+        }
+        QCOMPARE(eintrag, 1);
+        QString befund;
+        QVERIFY2(bisZumNeuenVideo(w, erlaubt, erlaubt.at(1 + eintrag), fehlschlag, &befund), qPrintable(befund));
+        QCOMPARE(w.findChild<QMediaPlayer*>(QStringLiteral("player"))->source(), QUrl::fromLocalFile(clips.at(1)));
         w.wiedergabeStoppen();
     }
 
@@ -546,6 +664,120 @@ private:
         QVERIFY(QTest::qWaitForWindowExposed(&w));
     }
 
+    // Three points in the middle of the right monitor, inside the picture of
+    // a 4:3 video filling its height.
+    static QList<QColor> projektorPunkte()
+    {
+        QScreen* rechts = bildschirm(QStringLiteral("RIGHT"));
+        if (!rechts)
+            return {};
+        const QImage bild = rechts->grabWindow(0, 760, 400, 401, 301).toImage();
+        if (bild.size() != QSize(401, 301))
+            return {};
+        return {bild.pixelColor(0, 0), bild.pixelColor(200, 140), bild.pixelColor(400, 300)};
+    }
+
+    static bool projektorZeigt(const QColor& farbe)
+    {
+        const QList<QColor> punkte = projektorPunkte();
+        return !punkte.isEmpty()
+            && std::all_of(punkte.cbegin(), punkte.cend(), [&](const QColor& p) { return farbeNahe(p, farbe, 40); });
+    }
+
+    static QString farbnamen(const QList<QColor>& punkte)
+    {
+        QStringList namen;
+        for (const QColor& p : punkte)
+            namen << p.name();
+        return namen.join(QLatin1Char(' '));
+    }
+
+    // Reads the projector again and again from the start of a video until it
+    // shows that video's colour and has played on for a moment: every
+    // reading must show one of the colours that may stand (the picture
+    // before, or the new video). False with the reading that broke the rule,
+    // a failure, or nothing within the bound.
+    static bool bisZumNeuenVideo(DisplayWindow& w, const QList<QColor>& davor, const QColor& neu,
+                                 const QSignalSpy& fehlschlag, QString* befund)
+    {
+        auto* ablauf = w.findChild<Videoablauf*>(QStringLiteral("videoAblauf"));
+        auto* player = w.findChild<QMediaPlayer*>(QStringLiteral("player"));
+        if (!ablauf || !player) {
+            *befund = QStringLiteral("kein Player");
+            return false;
+        }
+        QList<QColor> erlaubt = davor;
+        erlaubt << neu;
+        QElapsedTimer grenze;
+        grenze.start();
+        for (int probe = 1; grenze.elapsed() < 60000; ++probe) {
+            const QList<QColor> punkte = projektorPunkte();
+            const bool stehtErlaubtes = !punkte.isEmpty()
+                && std::all_of(punkte.cbegin(), punkte.cend(), [&](const QColor& p) {
+                       return std::any_of(erlaubt.cbegin(), erlaubt.cend(),
+                                          [&](const QColor& f) { return farbeNahe(p, f, 40); });
+                   });
+            if (!stehtErlaubtes) {
+                *befund = QStringLiteral("Ablesung %1: %2 (Ablauf %3)")
+                              .arg(probe)
+                              .arg(farbnamen(punkte))
+                              .arg(int(ablauf->zustand()));
+                return false;
+            }
+            if (!fehlschlag.isEmpty()) {
+                *befund = fehlergrund(fehlschlag);
+                return false;
+            }
+            const bool neuDa = std::all_of(punkte.cbegin(), punkte.cend(),
+                                           [&](const QColor& p) { return farbeNahe(p, neu, 40); });
+            if (neuDa && ablauf->zustand() == Videoablauf::Zustand::Spielt && player->position() >= 500)
+                return true;
+            QTest::qWait(2);
+        }
+        *befund = QStringLiteral("das neue Video kam nicht");
+        return false;
+    }
+
+    // A medium of one colour, made once per test run: "<colour>.<kind>"
+    // with the colours rot, gruen, blau, gelb, magenta; a .png is a picture
+    // filling the projector, the rest are silent 4:3 videos of 12 s.
+    QString farbmedium(const QString& name) const
+    {
+        const QString pfad = QDir(ordner.path()).filePath(name);
+        if (QFileInfo::exists(pfad))
+            return pfad;
+        const QColor farbe = farbeVon(name);
+        if (name.endsWith(QLatin1String(".png"))) {
+            QImage bild(1920, 1080, QImage::Format_RGB32);
+            bild.fill(farbe);
+            return bild.save(pfad) ? pfad : QString();
+        }
+        QStringList kodierung{QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-pix_fmt"),
+                              QStringLiteral("yuv420p")};
+        if (name.endsWith(QLatin1String(".webm")))
+            kodierung = QStringList{QStringLiteral("-c:v"), QStringLiteral("libvpx-vp9"), QStringLiteral("-deadline"),
+                                    QStringLiteral("realtime"), QStringLiteral("-cpu-used"), QStringLiteral("8")};
+        QStringList argumente{QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                              QStringLiteral("color=c=%1:size=320x240:rate=25").arg(farbe.name().replace(QLatin1Char('#'), QLatin1String("0x"))),
+                              QStringLiteral("-t"), QStringLiteral("12")};
+        argumente << kodierung;
+        return ffmpeg(argumente, pfad) ? pfad : QString();
+    }
+
+    static QColor farbeVon(const QString& datei)
+    {
+        const QString name = QFileInfo(datei).completeBaseName();
+        if (name == QLatin1String("rot"))
+            return QColor(255, 0, 0);
+        if (name == QLatin1String("gruen"))
+            return QColor(0, 255, 0);
+        if (name == QLatin1String("blau"))
+            return QColor(0, 0, 255);
+        if (name == QLatin1String("gelb"))
+            return QColor(255, 255, 0);
+        return QColor(255, 0, 255);
+    }
+
     static std::shared_ptr<QList<Bild>> bilderAufzeichnen(QVideoWidget* flaeche, QMediaPlayer* player)
     {
         auto bilder = std::make_shared<QList<Bild>>();
@@ -565,15 +797,12 @@ private:
         return int(zeiten.size());
     }
 
-    // The surface on the video page: the shown one, or the only one.
-    static QVideoWidget* sichtbareFlaeche(DisplayWindow& w, bool auchVerdeckt = false)
+    // The surface on the video page (out of sight until its video's first
+    // frame); a surface given up has left the window already.
+    static QVideoWidget* flaecheDerVideoseite(DisplayWindow& w)
     {
-        QVideoWidget* gefunden = nullptr;
-        for (QVideoWidget* f : w.findChildren<QVideoWidget*>(QStringLiteral("videoFlaeche"))) {
-            if (!f->isHidden() || auchVerdeckt)
-                gefunden = f;
-        }
-        return gefunden;
+        const auto flaechen = w.findChildren<QVideoWidget*>(QStringLiteral("videoFlaeche"));
+        return flaechen.size() == 1 ? flaechen.constFirst() : nullptr;
     }
 
     static QString fehlergrund(const QSignalSpy& fehlschlag)

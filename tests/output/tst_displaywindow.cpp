@@ -62,6 +62,13 @@ public:
     bool standbildSichtbar() const { return !standbild()->isHidden(); }
 
     // The surface that shows the video now (the waiting one is hidden).
+    // The surface of the video page, seen or not.
+    QVideoWidget* videoFlaeche() const
+    {
+        const auto flaechen = seiteNamens(QStringLiteral("videoSeite"))->findChildren<QVideoWidget*>();
+        return flaechen.size() == 1 ? flaechen.constFirst() : nullptr;
+    }
+
     QVideoWidget* sichtbareVideoFlaeche() const
     {
         const auto flaechen = seiteNamens(QStringLiteral("videoSeite"))->findChildren<QVideoWidget*>();
@@ -1070,11 +1077,13 @@ private slots:
         liveSchalten(w);
         w.medienobjektAnzeigen(medium(Medientyp::Standbild, bild), 0, Wiedergabeherkunft::Playlist);
         w.medienobjektAnzeigen(medium(Medientyp::Video, video), 0, Wiedergabeherkunft::Playlist);
-        // The video plays into a visible surface from the start; the previous
-        // picture stays in front of it as a still until the first frame.
+        // The previous picture stays as a still until the first frame. The
+        // surface, a window of its own that no widget covers, is out of
+        // sight meanwhile.
         QCOMPARE(w.seite(), QStringLiteral("videoSeite"));
-        QVideoWidget* flaeche = w.sichtbareVideoFlaeche();
+        QVideoWidget* flaeche = w.videoFlaeche();
         QVERIFY(flaeche);
+        QVERIFY(!flaeche->isVisible());
         QVERIFY(w.standbildSichtbar());
         QCOMPARE(w.standbild()->geometry(), QRect(0, 0, 1920, 1080));
         QVERIFY(farbeNahe(w.standbild()->pixmap().toImage().pixelColor(300, 100), rot));
@@ -1162,7 +1171,9 @@ private slots:
         QCOMPARE(w.seiteNamens(QStringLiteral("videoSeite"))->findChildren<QVideoWidget*>().count(), 1);
     }
 
-    void videoOhneBildZeigtNachDemWaechterDenHintergrund()
+    // A video whose first frame is late: the picture before it stays, also
+    // past the watchdog, until the frame or the deadline.
+    void videoOhneBildBehaeltDasBildDavor()
     {
         brauchtClips();
         PruefAnzeige w;
@@ -1178,14 +1189,11 @@ private slots:
         QVERIFY(farbeNahe(w.standbild()->pixmap().toImage().pixelColor(300, 100), rot));
         // Before any frame could come.
         ablaufenLassen(waechter);
-        // The background picture takes the place of the picture shown
-        // before, which is gone; the wait for a frame goes on.
         const QImage still = w.standbild()->pixmap().toImage();
         QCOMPARE(still.size(), QSize(1920, 1080));
-        QVERIFY(farbeNahe(still.pixelColor(100, 100), magenta));
-        QVERIFY(farbeNahe(still.pixelColor(100, 1000), tuerkis));
+        QVERIFY(farbeNahe(still.pixelColor(300, 100), rot));
         QVERIFY(w.standbildSichtbar());
-        QVERIFY(w.inhalt()->pixmap().isNull());
+        QVERIFY(!w.videoFlaeche()->isVisible());
         QVERIFY(w.timer(QStringLiteral("erstbildFrist"))->isActive());
         QCOMPARE(ende.count(), 0);
         w.wiedergabeStoppen();
@@ -1732,7 +1740,7 @@ private slots:
         auto* p = w.findChild<QMediaPlayer*>(QStringLiteral("player"));
         w.medienobjektAnzeigen(medium(Medientyp::Video, art == QLatin1String("lang") ? langesVideo : video), 0,
                                Wiedergabeherkunft::Playlist);
-        QVideoWidget* flaeche = w.sichtbareVideoFlaeche();
+        QVideoWidget* flaeche = w.videoFlaeche();
         QVERIFY(flaeche && flaeche->videoSink());
         int bilder = 0;
         connect(flaeche->videoSink(), &QVideoSink::videoFrameChanged, this, [&](const QVideoFrame& bild) {

@@ -49,6 +49,17 @@ struct Protokoll
     QStringList folge;
 };
 
+// A grey frame `breite` pixels wide and 16 high.
+QVideoFrame grauesBild(int breite)
+{
+    QVideoFrame f(QVideoFrameFormat(QSize(breite, 16), QVideoFrameFormat::Format_BGRA8888));
+    if (f.map(QVideoFrame::WriteOnly)) {
+        std::fill(f.bits(0), f.bits(0) + f.mappedBytes(0), uchar(0x80));
+        f.unmap();
+    }
+    return f;
+}
+
 } // namespace
 
 class TstVideoablauf : public QObject
@@ -282,14 +293,7 @@ private slots:
     // arrives.
     void bilderErreichenDieFlaeche()
     {
-        const auto bild = [](int breite) {
-            QVideoFrame f(QVideoFrameFormat(QSize(breite, 16), QVideoFrameFormat::Format_BGRA8888));
-            if (f.map(QVideoFrame::WriteOnly)) {
-                std::fill(f.bits(0), f.bits(0) + f.mappedBytes(0), uchar(0x80));
-                f.unmap();
-            }
-            return f;
-        };
+        const auto bild = &grauesBild;
         Videoablauf a(2000, 10000);
         QVideoSink flaeche;
         QList<QSize> angekommen;
@@ -327,18 +331,20 @@ private slots:
         QVERIFY(fertig.tryAcquire(1, 30000));
         a.bildVerwerfen();
         // A replaced surface gets nothing meant for the old one, and the old
-        // one nothing after it was replaced.
+        // one nothing after it was replaced. The frames of the next stream
+        // come as the media framework brings them: handed to the sink's
+        // thread.
         QVideoSink neu;
         QList<QSize> amNeuen;
         connect(&neu, &QVideoSink::videoFrameChanged, this,
                 [&](const QVideoFrame& f) { amNeuen << (f.isValid() ? f.size() : QSize()); });
-        QMetaObject::invokeMethod(&bote, [&] {
+        QMetaObject::invokeMethod(senke, [&] {
             senke->setVideoFrame(bild(96));
             fertig.release();
         });
         QVERIFY(fertig.tryAcquire(1, 30000));
         a.flaecheSetzen(&neu);
-        QMetaObject::invokeMethod(&bote, [&] {
+        QMetaObject::invokeMethod(senke, [&] {
             senke->setVideoFrame(bild(112));
             fertig.release();
         });
@@ -347,6 +353,88 @@ private slots:
         QCOMPARE(angekommen, (QList<QSize>{QSize(64, 16)}));
         strom.quit();
         strom.wait();
+    }
+
+    // The previous video's stream is dropped and the next one given while
+    // a frame of the old one is still on its way: wherever it is then, it
+    // neither reaches the surface nor counts as the next video's first
+    // frame, and an empty frame with which the old stream was flushed does
+    // not clear the picture on the surface. The next stream's first frame
+    // then does both.
+    void bildDesVorigenStromsZaehltNicht_data()
+    {
+        QTest::addColumn<QString>("wo");
+        QTest::addColumn<bool>("leer");
+        QTest::newRow("bereit für die Fläche") << QStringLiteral("bereit") << false;
+        QTest::newRow("im Faden der Senke") << QStringLiteral("faden") << false;
+        QTest::newRow("leeres Bild im Faden der Senke") << QStringLiteral("faden") << true;
+        QTest::newRow("leeres Bild bereit für die Fläche") << QStringLiteral("bereit") << true;
+    }
+
+    void bildDesVorigenStromsZaehltNicht()
+    {
+        QFETCH(QString, wo);
+        QFETCH(bool, leer);
+        const auto bild = &grauesBild;
+        Videoablauf a(2000, 10000);
+        QVideoSink flaeche;
+        QList<QSize> angekommen;
+        connect(&flaeche, &QVideoSink::videoFrameChanged, this,
+                [&](const QVideoFrame& f) { angekommen << (f.isValid() ? f.size() : QSize()); });
+        a.flaecheSetzen(&flaeche);
+        QVideoSink* senke = a.senke();
+        // As the media framework hands a frame over: to the sink's thread.
+        QSemaphore geliefert;
+        const auto liefern = [&](const QVideoFrame& f) {
+            QMetaObject::invokeMethod(senke, [senke, f, &geliefert] {
+                senke->setVideoFrame(f);
+                geliefert.release();
+            });
+        };
+
+        a.starten(QStringLiteral("alt.mp4"), true);
+        liefern(bild(32));
+        QVERIFY(geliefert.tryAcquire(1, 30000));
+        QTRY_COMPARE(a.zustand(), Zustand::Spielt);
+        QCOMPARE(angekommen, (QList<QSize>{QSize(32, 16)}));
+
+        // The old stream's last frame, handed over before the stream is
+        // dropped; "faden": its thread has not come to it yet.
+        QSemaphore halt;
+        QSemaphore gehalten;
+        if (wo == QLatin1String("faden")) {
+            QMetaObject::invokeMethod(senke, [&] {
+                gehalten.release();
+                halt.tryAcquire(1, 30000);
+            });
+            QVERIFY(gehalten.tryAcquire(1, 30000));
+        }
+        liefern(leer ? QVideoFrame() : bild(48));
+        if (wo == QLatin1String("bereit"))
+            QVERIFY(geliefert.tryAcquire(1, 30000));
+
+        // What the window does for the next video: the stream goes, the new
+        // source is given.
+        a.bildVerwerfen();
+        a.starten(QStringLiteral("neu.mp4"), true);
+        QCOMPARE(a.zustand(), Zustand::WartetAufErstbild);
+        halt.release();
+        if (wo == QLatin1String("faden"))
+            QVERIFY(geliefert.tryAcquire(1, 30000));
+        // Everything handed over so far has been handled on both threads.
+        QSemaphore durch;
+        QMetaObject::invokeMethod(senke, [&] { durch.release(); });
+        QVERIFY(durch.tryAcquire(1, 30000));
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        QCOMPARE(a.zustand(), Zustand::WartetAufErstbild);
+        QCOMPARE(angekommen, (QList<QSize>{QSize(32, 16)}));
+
+        liefern(bild(64));
+        QVERIFY(geliefert.tryAcquire(1, 30000));
+        QTRY_COMPARE(a.zustand(), Zustand::Spielt);
+        QCOMPARE(a.bildGroesse(), QSize(64, 16));
+        QCOMPARE(angekommen, (QList<QSize>{QSize(32, 16), QSize(64, 16)}));
     }
 
     // --- The sound device check --------------------------------------------
