@@ -1148,9 +1148,10 @@ int qMain(int argc, char** argv)
     const Rueckholung::Ausgang rueckholung = Rueckholung::beimStart(
             datenbankObjekt, datenordner, startkopieFremd ? sicherung : startkopie, &splash, offen, fehler, befund,
             rohkopie.ordner, art);
+    // Told before the pruning, which takes such backups first.
+    const QString zukunftsnamen = Programmstart::zukunftsnamenMelden(datenordner, datenbankpfad, startzeit);
     if (!sicherung.isEmpty() || !rueckholung.kopie.isEmpty())
         Programmstart::sicherungenAusduennen(datenordner, startzeit);
-    const QString zukunftsnamen = Programmstart::zukunftsnamenMelden(datenordner, datenbankpfad, startzeit);
     if (!offen || rueckholung.beenden) {
         if (!offen)
             oeffnenFehlgeschlagen(datenbankpfad, art, fehler, !rueckholung.gefragt);

@@ -179,7 +179,10 @@ QString Rueckholung::frageText(const Angebot& angebot)
     const QString ordner = tr("Die Datenbank liegt im Datenordner:\n%1\nDie Sicherungen liegen im Ordner:\n%2")
                                    .arg(QDir::toNativeSeparators(angebot.datenordner),
                                         QDir::toNativeSeparators(QFileInfo(angebot.sicherung).absolutePath()));
-    return lage + QStringLiteral("\n\n") + sicherung + QLatin1Char(' ') + wie + QStringLiteral("\n\n") + sonst
+    // After the list of what the copy lacks, the restore gets a paragraph
+    // of its own.
+    const QString danach = sicherung.contains(QLatin1Char('\n')) ? QStringLiteral("\n\n") : QStringLiteral(" ");
+    return lage + QStringLiteral("\n\n") + sicherung + danach + wie + QStringLiteral("\n\n") + sonst
            + QStringLiteral("\n\n") + ordner;
 }
 
