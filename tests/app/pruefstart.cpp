@@ -15,8 +15,8 @@
 //           does right after the control window is shown, on the GUI thread:
 //           until then the instance cannot answer a later start)
 // A crash writes "ABSTURZ: Signal <n>" and the call stack to standard error.
-// PRUEFSTART_JETZT=<yyyyMMdd-HHmmss> sets the program's wall clock to that
-// local time at the start; it runs on from there.
+// PRUEFSTART_JETZT=<yyyyMMdd-HHmmss> holds the program's wall clock at that
+// local time for the whole run, however long the start takes.
 
 #include "app/programmstart.h"
 #include "app/rueckholung.h"
@@ -138,7 +138,7 @@ void hakenSetzen()
     const QDateTime jetzt = QDateTime::fromString(qEnvironmentVariable("PRUEFSTART_JETZT"),
                                                   QStringLiteral("yyyyMMdd-HHmmss"));
     if (jetzt.isValid())
-        Wanduhr::quelleSetzen([jetzt] { return jetzt.addMSecs(seitStart().elapsed()); });
+        Wanduhr::quelleSetzen([jetzt] { return jetzt; });
     auto* takt = new QTimer(QCoreApplication::instance());
     QObject::connect(takt, &QTimer::timeout, &nachsehen);
     takt->start(20);
