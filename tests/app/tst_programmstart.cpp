@@ -1408,13 +1408,13 @@ private slots:
         QVERIFY(naechster.fensterGezeigt());
         SqlSonde katalog(welt.datenbank());
         QCOMPARE(katalog.wert(QStringLiteral("SELECT COUNT(*) FROM tag WHERE name = 'Erntedank'")).toInt(), 1);
-        if (eingesetzt) {
+        // What was offered and restored is the copy built from the damaged
+        // catalogue's tables (its keywords, not the backup's).
+        QCOMPARE(katalog.wert(QStringLiteral("SELECT COUNT(*) FROM tag WHERE name = 'Neueste'")).toInt(), 0);
+        if (eingesetzt)
             QCOMPARE(katalog.wert(QStringLiteral("PRAGMA quick_check")).toString(), QStringLiteral("ok"));
-            QCOMPARE(katalog.wert(QStringLiteral("SELECT COUNT(*) FROM tag WHERE name = 'Neueste'")).toInt(), 1);
-        } else {
+        else
             QVERIFY(katalog.wert(QStringLiteral("PRAGMA quick_check")).toString() != QLatin1String("ok"));
-            QCOMPARE(katalog.wert(QStringLiteral("SELECT COUNT(*) FROM tag WHERE name = 'Neueste'")).toInt(), 0);
-        }
         const QStringList reste = QDir(welt.datenordner()).entryList({QStringLiteral("*rueckholung*")},
                                                                      QDir::Files | QDir::Hidden);
         QVERIFY2(reste.isEmpty(), qPrintable(reste.join(QLatin1Char(' '))));
