@@ -4,6 +4,8 @@
 #include "app/programmsymbol.h"
 #include "app/rueckholung.h"
 #include "app/rueckholungsvermerk.h"
+#include "app/sicherungsfolge.h"
+#include "app/wanduhr.h"
 
 #include "app/arbeitsreste.h"
 #include "app/begleitdateien.h"
@@ -441,17 +443,19 @@ constexpr int behalteneRohkopien = 3;
 constexpr qint64 rohkopieReserveBytes = 64LL * 1024 * 1024;
 const QString zeitformat = QStringLiteral("yyyyMMdd-HHmmss");
 
-// The raw copies of the backup folder, newest first.
-QStringList rohkopien(const QDir& sicherungen)
+// The raw copies of the backup folder, newest first by when they were made.
+QStringList rohkopien(const QDir& sicherungen, const QDateTime& jetzt)
 {
     static const QRegularExpression muster(QStringLiteral("^rohkopie_\\d{8}-\\d{6}$"));
-    QStringList namen;
+    QStringList pfade;
     for (const QString& name : sicherungen.entryList({rohkopieVorsilbe + QLatin1Char('*')},
-                                                     QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks,
-                                                     QDir::Name | QDir::Reversed)) {
+                                                     QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
         if (muster.match(name).hasMatch() && EigeneDatei::istEigenerOrdner(sicherungen.filePath(name)))
-            namen << name;
+            pfade << sicherungen.filePath(name);
     }
+    QStringList namen;
+    for (const QString& pfad : Sicherungsfolge::neuesteZuerst(pfade, jetzt))
+        namen << QFileInfo(pfad).fileName();
     return namen;
 }
 
@@ -592,7 +596,7 @@ Programmstart::Rohkopie Programmstart::rohkopieAnlegen(const QString& datenordne
     }
     if (ergebnis.ordner.isEmpty() && ordnerGrund.isEmpty())
         QDir().rmdir(ziel);
-    const QStringList alle = rohkopien(sicherungen);
+    const QStringList alle = rohkopien(sicherungen, jetzt);
     for (qsizetype i = behalteneRohkopien; i < alle.size(); ++i) {
         if (sicherungen.filePath(alle.at(i)) != ziel)
             rohkopieEntfernen(sicherungen.filePath(alle.at(i)));
@@ -621,14 +625,14 @@ Sicherungskopie::Zustand Programmstart::rohkopieZustand(const QString& ordner)
 QString Programmstart::rohkopieNachSicherung(const QString& datenordner, const QString& sicherung)
 {
     const QDir sicherungen(QDir(datenordner).filePath(sicherungsordner));
-    const QStringList alle = rohkopien(sicherungen);
+    const QDateTime jetzt = Wanduhr::jetzt();
+    const QStringList alle = rohkopien(sicherungen, jetzt);
     if (alle.isEmpty())
         return {};
-    static const QRegularExpression zeit(QStringLiteral("(\\d{8}-\\d{6})\\.sqlite3$"));
-    const QRegularExpressionMatch treffer = zeit.match(QFileInfo(sicherung).fileName());
-    if (sicherung.isEmpty() || !treffer.hasMatch()
-        || alle.first().mid(rohkopieVorsilbe.size()) >= treffer.captured(1))
-        return sicherungen.filePath(alle.first());
+    const QString neueste = sicherungen.filePath(alle.first());
+    if (sicherung.isEmpty() || !Sicherungsfolge::namenszeit(sicherung).isValid()
+        || !Sicherungsfolge::frueher(neueste, sicherung, jetzt))
+        return neueste;
     return {};
 }
 
@@ -665,6 +669,16 @@ QString Programmstart::alsKopieDerBeschaedigungAblegen(const QString& sicherung)
 
 namespace {
 
+// The backups of `ordner`, newest first by when they were made.
+QStringList sicherungenNeuesteZuerst(const QDir& ordner, const QDateTime& jetzt)
+{
+    QStringList pfade;
+    for (const QFileInfo& f :
+         ordner.entryInfoList({QStringLiteral("vesperon_*.sqlite3")}, QDir::Files | QDir::CaseSensitive))
+        pfade << f.absoluteFilePath();
+    return Sicherungsfolge::neuesteZuerst(pfade, jetzt);
+}
+
 void sicherungEntfernen(const QString& pfad)
 {
     if (!QFile::remove(pfad))
@@ -678,6 +692,9 @@ void sicherungEntfernen(const QString& pfad)
 namespace {
 
 const QString zurueckgehaltenDatei = QStringLiteral(".zurueckgehalten");
+// The names from the future already told, one a line.
+const QString zukunftDatei = QStringLiteral(".zukunft");
+constexpr qint64 zukunftHoechstBytes = 64 * 1024;
 // The backup the operator chose not to bring back into an empty catalogue:
 // not offered again for it.
 const QString abgelehntDatei = QStringLiteral(".abgelehnt");
@@ -737,16 +754,17 @@ void Programmstart::zurueckhaltenBeenden(const QString& datenordner, const QStri
         sicherungBenennen(datenordner, abgelehntDatei, abgelehnt);
 }
 
-void Programmstart::sicherungenAusduennen(const QString& datenordner)
+void Programmstart::sicherungenAusduennen(const QString& datenordner, const QDateTime& jetzt)
 {
     const QDir ordner(QDir(datenordner).filePath(sicherungsordner));
-    QFileInfoList sicherungen = ordner.entryInfoList({QStringLiteral("vesperon_*.sqlite3")},
-                                                     QDir::Files | QDir::CaseSensitive,
-                                                     QDir::Name | QDir::Reversed);
+    QStringList sicherungen = sicherungenNeuesteZuerst(ordner, jetzt.isValid() ? jetzt : Wanduhr::jetzt());
     // Held back for an answer still open: neither counted nor pruned.
     const QString gehalten = zurueckgehalteneSicherung(datenordner);
-    sicherungen.removeIf([&gehalten](const QFileInfo& f) { return f.absoluteFilePath() == gehalten; });
-    // Newest first by name. The five newest sound backups stay, whatever
+    sicherungen.removeAll(gehalten);
+    // Newest first by when they were made (a name from the future, written
+    // while the clock ran ahead, counts as older than every name that has
+    // come true: a start's own backup is never pushed out by one made
+    // earlier). The five newest sound backups stay, whatever
     // else came after them; backups of a catalogue without user data fill
     // the places that sound ones leave free. A backup that fails SQLite's
     // quick check (a byte copy of a damaged catalogue from an earlier
@@ -756,13 +774,12 @@ void Programmstart::sicherungenAusduennen(const QString& datenordner)
     Sicherungsbefunde befunde(ordner.path());
     int heile = 0;
     QStringList leere;
-    for (const QFileInfo& sicherung : sicherungen) {
-        const QString pfad = sicherung.absoluteFilePath();
+    for (const QString& pfad : std::as_const(sicherungen)) {
         if (heile >= behalteneSicherungen) {
             sicherungEntfernen(pfad);
             continue;
         }
-        switch (befunde.zustand(sicherung)) {
+        switch (befunde.zustand(QFileInfo(pfad))) {
         case Sicherungskopie::Zustand::Heil:
             ++heile;
             break;
@@ -794,12 +811,9 @@ void Programmstart::sicherungenAusduennen(const QString& datenordner)
 QString Programmstart::neuesteSicherungMitInhalt(const QString& datenordner)
 {
     const QDir ordner(QDir(datenordner).filePath(sicherungsordner));
-    const QFileInfoList sicherungen = ordner.entryInfoList({QStringLiteral("vesperon_*.sqlite3")},
-                                                           QDir::Files | QDir::CaseSensitive,
-                                                           QDir::Name | QDir::Reversed);
-    for (const QFileInfo& sicherung : sicherungen) {
-        if (Database::dateiEnthaeltNutzerdaten(sicherung.absoluteFilePath()))
-            return sicherung.absoluteFilePath();
+    for (const QString& sicherung : sicherungenNeuesteZuerst(ordner, Wanduhr::jetzt())) {
+        if (Database::dateiEnthaeltNutzerdaten(sicherung))
+            return sicherung;
     }
     return {};
 }
@@ -807,14 +821,64 @@ QString Programmstart::neuesteSicherungMitInhalt(const QString& datenordner)
 QString Programmstart::neuesteHeileSicherung(const QString& datenordner)
 {
     const QDir ordner(QDir(datenordner).filePath(sicherungsordner));
-    const QFileInfoList sicherungen = ordner.entryInfoList({QStringLiteral("vesperon_*.sqlite3")},
-                                                           QDir::Files | QDir::CaseSensitive,
-                                                           QDir::Name | QDir::Reversed);
-    for (const QFileInfo& sicherung : sicherungen) {
-        if (Sicherungskopie::istHeilMitNutzerdaten(sicherung.absoluteFilePath()))
-            return sicherung.absoluteFilePath();
+    for (const QString& sicherung : sicherungenNeuesteZuerst(ordner, Wanduhr::jetzt())) {
+        if (Sicherungskopie::istHeilMitNutzerdaten(sicherung))
+            return sicherung;
     }
     return {};
+}
+
+QString Programmstart::zukunftsnamenMelden(const QString& datenordner, const QString& datenbankpfad,
+                                           const QDateTime& jetzt)
+{
+    const QDir ordner(QDir(datenordner).filePath(sicherungsordner));
+    QStringList zukunft;
+    for (const QString& name : ordner.entryList({QStringLiteral("vesperon_*.sqlite3"),
+                                                 beschaedigtVorsilbe + QStringLiteral("vesperon_*.sqlite3"),
+                                                 rohkopieVorsilbe + QLatin1Char('*')},
+                                                QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::CaseSensitive,
+                                                QDir::Name)) {
+        if (Sicherungsfolge::ausDerZukunft(name, jetzt))
+            zukunft << name;
+    }
+    // The names told at an earlier start; one no longer from the future
+    // (its time has come, or it is gone) drops out of the note.
+    const QString vermerk = ordner.filePath(zukunftDatei);
+    const EigeneDatei::Gelesen gelesen = EigeneDatei::lesen(vermerk, zukunftHoechstBytes);
+    const QStringList erzaehlt = gelesen.stand == EigeneDatei::Gelesen::Stand::Gelesen
+                                         ? QString::fromUtf8(gelesen.inhalt).split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                                         : QStringList();
+    QStringList neu;
+    for (const QString& name : std::as_const(zukunft)) {
+        if (!erzaehlt.contains(name))
+            neu << name;
+    }
+    if (zukunft.isEmpty()) {
+        if (QFileInfo::exists(vermerk))
+            QFile::remove(vermerk);
+        return {};
+    }
+    if (zukunft != erzaehlt) {
+        QString fehler;
+        if (!Dateitausch::dauerhaftSchreiben(vermerk, (zukunft.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8(),
+                                             &fehler))
+            qWarning().noquote() << "Vermerk konnte nicht geschrieben werden:" << fehler;
+    }
+    if (neu.isEmpty())
+        return {};
+    const QString text = QStringLiteral("Im Ordner %1 tragen Sicherungen Namen mit einer Zeit nach jetzt (%2): %3. "
+                                        "Die Uhr des Rechners ging vor, als sie angelegt wurden; sie zählen als älter "
+                                        "als jede Sicherung mit einem Namen aus der Vergangenheit.")
+                                 .arg(QDir::toNativeSeparators(ordner.path()),
+                                      jetzt.toString(QStringLiteral("dd.MM.yyyy, HH:mm")),
+                                      neu.join(QStringLiteral(", ")));
+    qWarning().noquote() << text;
+    Betriebsprotokoll::schreiben(datenbankpfad, QStringLiteral("Sicherung"), text);
+    return tr("Im Ordner für die Sicherungen liegen Sicherungen, deren Namen eine Zeit in der Zukunft tragen:\n%1\n\n"
+              "Die Uhr des Rechners ging vor, als sie angelegt wurden. Lumenvia zählt sie als älter als die "
+              "Sicherungen, die seitdem angelegt wurden, und löscht sie zuerst, wenn neue hinzukommen. Prüfen Sie "
+              "Datum und Uhrzeit des Rechners.\n\nDer Ordner:\n%2")
+            .arg(neu.join(QLatin1Char('\n')), QDir::toNativeSeparators(ordner.path()));
 }
 
 QString Programmstart::datenbankHinweis(Database& datenbank, const QString& datenordner, const QString& befund)
@@ -1048,7 +1112,7 @@ int qMain(int argc, char** argv)
     // start's migration pass. Old copies are pruned once the database has
     // been looked at: a copy of a damaged file is set aside first, so that it
     // never pushes a sound backup out.
-    const QDateTime startzeit = QDateTime::currentDateTime();
+    const QDateTime startzeit = Wanduhr::jetzt();
     // Before SQLite sees the catalogue at all, not even for the backup: a
     // log beside it is applied at the first look. What is not the
     // catalogue's own is set aside; what cannot be moved stops the start.
@@ -1084,8 +1148,10 @@ int qMain(int argc, char** argv)
     const Rueckholung::Ausgang rueckholung = Rueckholung::beimStart(
             datenbankObjekt, datenordner, startkopieFremd ? sicherung : startkopie, &splash, offen, fehler, befund,
             rohkopie.ordner, art);
+    // Told before the pruning, which takes such backups first.
+    const QString zukunftsnamen = Programmstart::zukunftsnamenMelden(datenordner, datenbankpfad, startzeit);
     if (!sicherung.isEmpty() || !rueckholung.kopie.isEmpty())
-        Programmstart::sicherungenAusduennen(datenordner);
+        Programmstart::sicherungenAusduennen(datenordner, startzeit);
     if (!offen || rueckholung.beenden) {
         if (!offen)
             oeffnenFehlgeschlagen(datenbankpfad, art, fehler, !rueckholung.gefragt);
@@ -1113,6 +1179,10 @@ int qMain(int argc, char** argv)
         hinweisZeigen(QMessageBox::Warning, produktname,
                       Programmstart::tr("Vor diesem Start konnte keine Sicherung der Datenbank angelegt werden.\n\n%1")
                               .arg(ohneSicherung));
+    }
+    if (!zukunftsnamen.isEmpty() && fehlerboxenErlaubt()) {
+        splash.close();
+        hinweisZeigen(QMessageBox::Warning, produktname, zukunftsnamen);
     }
 
     fehler.clear();

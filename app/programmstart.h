@@ -69,9 +69,9 @@ public:
         QString unbeweglich;   // the box text when a side file not the catalogue's own could not be moved
     };
     static Rohkopie rohkopieAnlegen(const QString& datenordner, const QString& datenbankpfad, const QDateTime& jetzt);
-    // The newest raw copy made no earlier than `sicherung` (by the times in
-    // their names), so that it may hold a later state; any raw copy without
-    // a backup. Empty when there is none.
+    // The newest raw copy made no earlier than `sicherung` (by when they
+    // were made, `Sicherungsfolge`), so that it may hold a later state; any
+    // raw copy without a backup. Empty when there is none.
     static QString rohkopieNachSicherung(const QString& datenordner, const QString& sicherung);
     // The catalogue of the raw copy in `ordner` ("vesperon.sqlite3" there),
     // and what it is worth with its own side files applied (a copy of them
@@ -93,14 +93,26 @@ public:
     // The new path, or empty when it could not be renamed and was removed.
     static QString alsKopieDerBeschaedigungAblegen(const QString& sicherung);
 
-    // Keeps the five newest sound backups (passing SQLite's quick check on
+    // Keeps the five newest sound backups, newest by when they were made
+    // (`Sicherungsfolge`, judged against `jetzt`, by default the wall clock
+    // now), so that a start's own backup is never the one deleted
+    // (passing SQLite's quick check on
     // their own, holding user data) and deletes the older ones. Backups
     // without user data stay only in places that sound ones leave free; one
     // that fails the quick check becomes a copy of the damage, and of those
     // only the newest is kept. Only files that match "vesperon_*.sqlite3"
     // and "beschaedigt_vesperon_*.sqlite3" are touched, each with its journal;
     // a backup held back is left out.
-    static void sicherungenAusduennen(const QString& datenordner);
+    static void sicherungenAusduennen(const QString& datenordner, const QDateTime& jetzt = QDateTime());
+
+    // Backups, copies of the damage and raw copies whose names carry a time
+    // after `jetzt` (the clock ran ahead when they were made): each is told
+    // once, in the operations log beside `datenbankpfad` and by the text
+    // returned for the operator (translated); empty when there is nothing
+    // new to tell. The names told are remembered in the hidden file
+    // ".zukunft" of the backup folder.
+    static QString zukunftsnamenMelden(const QString& datenordner, const QString& datenbankpfad,
+                                       const QDateTime& jetzt);
 
     // A backup held back while a catalogue without the user's data waits for
     // the operator's answer: never pruned, whatever the number of starts.
@@ -114,7 +126,8 @@ public:
     static void zurueckhaltenBeenden(const QString& datenordner, const QString& abgelehnt = QString());
     static QString abgelehnteSicherung(const QString& datenordner);
 
-    // The newest backup by name that holds user data; empty when none does.
+    // The newest backup (by when it was made, at the wall clock's now) that
+    // holds user data; empty when none does.
     static QString neuesteSicherungMitInhalt(const QString& datenordner);
     // The same, among the backups that also pass SQLite's quick check.
     static QString neuesteHeileSicherung(const QString& datenordner);

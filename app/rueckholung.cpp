@@ -6,6 +6,9 @@
 #include "app/fehlertext.h"
 #include "app/programmstart.h"
 #include "app/rueckholungsvermerk.h"
+#include "app/sicherungsfolge.h"
+#include "app/tabellenbereich.h"
+#include "app/wanduhr.h"
 #include "app/speicherplatz.h"
 #include "database/database.h"
 #include "database/sicherungskopie.h"
@@ -98,6 +101,19 @@ QString Rueckholung::sicherungszeit(const QString& sicherung)
     return zeit.toString(QStringLiteral("dd.MM.yyyy, HH:mm"));
 }
 
+QString Rueckholung::herkunftText(const Sicherungskopie::Herkunft& herkunft, const QString& ersatz)
+{
+    QStringList zeilen;
+    if (!herkunft.ausSicherung.isEmpty())
+        zeilen << tr("– %1: nicht lesbar; die Kopie enthält den Stand der Sicherung „%2“ vom %3.")
+                          .arg(Tabellenbereich::namen(herkunft.ausSicherung).join(QStringLiteral(", ")),
+                               QFileInfo(ersatz).fileName(), sicherungszeit(ersatz));
+    if (!herkunft.leer.isEmpty())
+        zeilen << tr("– %1: nicht lesbar; fehlt in der Kopie.")
+                          .arg(Tabellenbereich::namen(herkunft.leer).join(QStringLiteral(", ")));
+    return zeilen.join(QLatin1Char('\n'));
+}
+
 QString Rueckholung::frageText(const Angebot& angebot)
 {
     const QString name = QFileInfo(angebot.sicherung).fileName();
@@ -124,15 +140,31 @@ QString Rueckholung::frageText(const Angebot& angebot)
                     ? tr("Der neueste unbeschädigte Stand ist die Rohkopie vom %1, die Lumenvia vor dem Öffnen der "
                          "Datenbank angelegt hat. Sie enthält alles bis zu jenem Start.")
                               .arg(rohkopieZeit(angebot.rohkopie))
-            : angebot.vonDiesemStart
+            : angebot.vonDiesemStart && angebot.herkunft.vollstaendig()
                     ? tr("Lumenvia hat beim Start aus den lesbaren Daten eine unbeschädigte Kopie „%1“ angelegt. Sie "
                          "enthält alles bis zu diesem Start.")
                               .arg(name)
+            : angebot.vonDiesemStart
+                    ? tr("Lumenvia hat beim Start aus den lesbaren Daten eine unbeschädigte Kopie „%1“ angelegt. Sie "
+                         "enthält alles bis zu diesem Start, außer:")
+                                      .arg(name)
+                              + QLatin1Char('\n') + herkunftText(angebot.herkunft, angebot.ersatz)
+            // Its name's time never came: the clock ran ahead when it was
+            // made, and when that was nobody knows.
+            : Sicherungsfolge::ausDerZukunft(angebot.sicherung, Wanduhr::jetzt())
+                    ? tr("Die unbeschädigte Sicherung mit Ihren Daten ist „%1“. Ihr Name nennt den %2, eine Zeit in der "
+                         "Zukunft: Die Uhr des Rechners ging vor, als sie angelegt wurde. Änderungen nach ihrem "
+                         "Anlegen fehlen in dieser Sicherung.")
+                              .arg(name, zeit)
                     : tr("Die neueste unbeschädigte Sicherung mit Ihren Daten ist „%1“ vom %2. Änderungen nach dem %2 "
                          "fehlen in dieser Sicherung.")
                               .arg(name, zeit);
-    QString wie = tr("Lumenvia kann sie zurückholen: Die jetzige Datenbank wird mit ihren Begleitdateien "
-                     "beiseitegelegt und die Sicherung an ihre Stelle gesetzt.");
+    QString wie = angebot.beiseite.isEmpty()
+                          ? tr("Lumenvia kann sie zurückholen: Die jetzige Datenbank wird mit ihren Begleitdateien "
+                               "beiseitegelegt und die Sicherung an ihre Stelle gesetzt.")
+                          : tr("Lumenvia kann sie zurückholen: Die jetzige Datenbank wird mit ihren Begleitdateien als "
+                               "„%1“ im Datenordner beiseitegelegt und die Sicherung an ihre Stelle gesetzt.")
+                                    .arg(QFileInfo(angebot.beiseite).fileName());
     // SQLite may have applied a log that lay beside the catalogue: the state
     // before it is kept, untouched, and the operator learns where.
     if (!angebot.rohkopie.isEmpty())
@@ -147,7 +179,10 @@ QString Rueckholung::frageText(const Angebot& angebot)
     const QString ordner = tr("Die Datenbank liegt im Datenordner:\n%1\nDie Sicherungen liegen im Ordner:\n%2")
                                    .arg(QDir::toNativeSeparators(angebot.datenordner),
                                         QDir::toNativeSeparators(QFileInfo(angebot.sicherung).absolutePath()));
-    return lage + QStringLiteral("\n\n") + sicherung + QLatin1Char(' ') + wie + QStringLiteral("\n\n") + sonst
+    // After the list of what the copy lacks, the restore gets a paragraph
+    // of its own.
+    const QString danach = sicherung.contains(QLatin1Char('\n')) ? QStringLiteral("\n\n") : QStringLiteral(" ");
+    return lage + QStringLiteral("\n\n") + sicherung + danach + wie + QStringLiteral("\n\n") + sonst
            + QStringLiteral("\n\n") + ordner;
 }
 
@@ -414,12 +449,23 @@ Rueckholung::Ausgang Rueckholung::beimStart(std::optional<Database>& datenbank, 
         const bool fremd = !offen && art == Sqlitefehler::Art::Fremd;
         if (!kopieHeil && !fremd && !startkopie.isEmpty()) {
             QString grund;
-            if (Sicherungskopie::ausTabellenBauen(datenbankpfad, startkopie, &grund)) {
+            // A table with a damaged page of its own takes the rows of the
+            // newest sound backup; every other table keeps all of its rows.
+            const QString ersatz = Programmstart::neuesteHeileSicherung(datenordner);
+            if (Sicherungskopie::ausTabellenBauen(datenbankpfad, startkopie, &grund, ersatz, &angebot.herkunft)) {
                 ausgang.kopie = startkopie;
-                protokollieren(datenbankpfad,
-                               QStringLiteral("Aus den lesbaren Tabellen der beschädigten Datenbank wurde die "
+                angebot.ersatz = ersatz;
+                QString text = QStringLiteral("Aus den lesbaren Tabellen der beschädigten Datenbank wurde die "
                                               "unbeschädigte Kopie %1 gebaut.")
-                                       .arg(QDir::toNativeSeparators(startkopie)));
+                                       .arg(QDir::toNativeSeparators(startkopie));
+                if (!angebot.herkunft.ausSicherung.isEmpty())
+                    text += QStringLiteral(" Nicht lesbar, aus der Sicherung %1: %2.")
+                                    .arg(QDir::toNativeSeparators(ersatz),
+                                         angebot.herkunft.ausSicherung.join(QStringLiteral(", ")));
+                if (!angebot.herkunft.leer.isEmpty())
+                    text += QStringLiteral(" Nicht lesbar und leer gelassen: %1.")
+                                    .arg(angebot.herkunft.leer.join(QStringLiteral(", ")));
+                protokollieren(datenbankpfad, text);
             } else {
                 protokollieren(datenbankpfad,
                                QStringLiteral("Aus den Tabellen der beschädigten Datenbank ließ sich keine "
@@ -459,6 +505,12 @@ Rueckholung::Ausgang Rueckholung::beimStart(std::optional<Database>& datenbank, 
         return ausgang;
     }
     angebot.vonDiesemStart = gleicheDatei(angebot.sicherung, startkopie);
+    // The time of the restore names the file the catalogue replaced goes
+    // to; the box names it beforehand.
+    const QDateTime rueckholzeit = Wanduhr::jetzt();
+    angebot.beiseite = beiseitePfad(datenbankpfad, rueckholzeit, !angebot.befund.isEmpty());
+    if (!angebot.vonDiesemStart)
+        angebot.herkunft = {};
 
     if (!qEnvironmentVariable("VESPERON_NO_GUI_ERRORS").isEmpty() || angebot.sicherung.isEmpty())
         return ausgang;
@@ -496,7 +548,7 @@ Rueckholung::Ausgang Rueckholung::beimStart(std::optional<Database>& datenbank, 
 
     QString grund;
     QString liegtJetzt;
-    if (zurueckholen(datenbank, angebot.sicherung, angebot.befund, QDateTime::currentDateTime(), &grund,
+    if (zurueckholen(datenbank, angebot.sicherung, angebot.befund, rueckholzeit, &grund,
                      &liegtJetzt)) {
         Programmstart::zurueckhaltenBeenden(datenordner);
         offen = true;

@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include "database/sicherungskopie.h"
 #include "database/sqlitefehler.h"
 
 #include <functional>
@@ -42,6 +43,11 @@ public:
         QString datenordner;
         QString rohkopie;       // the catalogue with its side files as they were before SQLite opened it (damage only)
         bool ausRohkopie = false; // `sicherung` is the raw copy's catalogue: sound, and newer than every backup
+        // This start's copy built from the damaged catalogue's tables: the
+        // tables that could not be read, and the backup whose rows they hold.
+        Sicherungskopie::Herkunft herkunft;
+        QString ersatz;
+        QString beiseite;       // where a restore puts the catalogue replaced; empty: not said
     };
 
     // What the start does after the question.
@@ -68,6 +74,11 @@ public:
     // Local date and time of a backup as "dd.MM.yyyy, HH:mm", from its name
     // ("vesperon_yyyyMMdd-HHmmss.sqlite3"), else from the file's last change.
     static QString sicherungszeit(const QString& sicherung);
+
+    // What the copy built from the damaged catalogue holds, when not
+    // everything up to this start: which parts of the program come from
+    // which backup, which are missing. Empty when it holds everything.
+    static QString herkunftText(const Sicherungskopie::Herkunft& herkunft, const QString& ersatz);
 
     static QString frageText(const Angebot& angebot);
 

@@ -6181,6 +6181,22 @@ Lumenvia keeps this backup and asks at every start whether it should be restored
 %1</translation>
     </message>
     <message>
+        <source>Im Ordner für die Sicherungen liegen Sicherungen, deren Namen eine Zeit in der Zukunft tragen:
+%1
+
+Die Uhr des Rechners ging vor, als sie angelegt wurden. Lumenvia zählt sie als älter als die Sicherungen, die seitdem angelegt wurden, und löscht sie zuerst, wenn neue hinzukommen. Prüfen Sie Datum und Uhrzeit des Rechners.
+
+Der Ordner:
+%2</source>
+        <translation>The backup folder holds backups whose names carry a time in the future:
+%1
+
+The computer&apos;s clock was fast when they were made. Lumenvia counts them as older than the backups made since then and deletes them first when new ones are added. Check the computer&apos;s date and time.
+
+The folder:
+%2</translation>
+    </message>
+    <message>
         <source>An der Stelle des Ordners für die Sicherungen liegt eine Datei oder Verknüpfung:
 %1
 
@@ -6385,6 +6401,26 @@ Allow writing to it and then start Lumenvia again.</translation>
         <translation>Lumenvia can restore it: the current database is put aside with its accompanying files and the backup takes its place.</translation>
     </message>
     <message>
+        <source>Lumenvia hat beim Start aus den lesbaren Daten eine unbeschädigte Kopie „%1“ angelegt. Sie enthält alles bis zu diesem Start, außer:</source>
+        <translation>At this start Lumenvia made an undamaged copy “%1” from the readable data. It holds everything up to this start, except:</translation>
+    </message>
+    <message>
+        <source>Die unbeschädigte Sicherung mit Ihren Daten ist „%1“. Ihr Name nennt den %2, eine Zeit in der Zukunft: Die Uhr des Rechners ging vor, als sie angelegt wurde. Änderungen nach ihrem Anlegen fehlen in dieser Sicherung.</source>
+        <translation>The undamaged backup with your data is “%1”. Its name gives %2, a time in the future: the computer&apos;s clock was fast when it was made. Changes made after it was made are missing from this backup.</translation>
+    </message>
+    <message>
+        <source>Lumenvia kann sie zurückholen: Die jetzige Datenbank wird mit ihren Begleitdateien als „%1“ im Datenordner beiseitegelegt und die Sicherung an ihre Stelle gesetzt.</source>
+        <translation>Lumenvia can restore it: the current database is put aside with its accompanying files as “%1” in the data folder and the backup takes its place.</translation>
+    </message>
+    <message>
+        <source>– %1: nicht lesbar; die Kopie enthält den Stand der Sicherung „%2“ vom %3.</source>
+        <translation>– %1: not readable; the copy holds the state of the backup “%2” from %3.</translation>
+    </message>
+    <message>
+        <source>– %1: nicht lesbar; fehlt in der Kopie.</source>
+        <translation>– %1: not readable; missing from the copy.</translation>
+    </message>
+    <message>
         <source>Sonst beenden Sie Lumenvia.</source>
         <translation>Otherwise quit Lumenvia.</translation>
     </message>
@@ -6563,6 +6599,69 @@ The full disk is the one with the folder:
     <message>
         <source>Die Versangabe ist ungültig.</source>
         <translation>The verse is not valid.</translation>
+    </message>
+</context>
+<context>
+    <name>Tabellenbereich</name>
+    <message>
+        <source>Tabelle „%1“</source>
+        <translation>table “%1”</translation>
+    </message>
+    <message>
+        <source>Bibeltexte</source>
+        <translation>Bible texts</translation>
+    </message>
+    <message>
+        <source>Bibelstellen</source>
+        <translation>Bible passages</translation>
+    </message>
+    <message>
+        <source>Merkvers-Sammlungen</source>
+        <translation>Memory verse collections</translation>
+    </message>
+    <message>
+        <source>Liederbücher und Lieder</source>
+        <translation>Songbooks and songs</translation>
+    </message>
+    <message>
+        <source>Vermeldungen</source>
+        <translation>Announcements</translation>
+    </message>
+    <message>
+        <source>Termine</source>
+        <translation>Appointments</translation>
+    </message>
+    <message>
+        <source>Live-Quellen</source>
+        <translation>Live sources</translation>
+    </message>
+    <message>
+        <source>Medienbibliothek</source>
+        <translation>Media library</translation>
+    </message>
+    <message>
+        <source>Schlagwörter</source>
+        <translation>Keywords</translation>
+    </message>
+    <message>
+        <source>Playlists</source>
+        <translation>Playlists</translation>
+    </message>
+    <message>
+        <source>Zeiteinträge</source>
+        <translation>Time entries</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Wiedergabe- und Laufprotokoll</source>
+        <translation>Playback and run log</translation>
+    </message>
+    <message>
+        <source>Wettbewerbe</source>
+        <translation>Competitions</translation>
     </message>
 </context>
 <context>

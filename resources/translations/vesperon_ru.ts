@@ -6190,6 +6190,22 @@ Lumenvia сохраняет эту резервную копию и при ка�
 %1</translation>
     </message>
     <message>
+        <source>Im Ordner für die Sicherungen liegen Sicherungen, deren Namen eine Zeit in der Zukunft tragen:
+%1
+
+Die Uhr des Rechners ging vor, als sie angelegt wurden. Lumenvia zählt sie als älter als die Sicherungen, die seitdem angelegt wurden, und löscht sie zuerst, wenn neue hinzukommen. Prüfen Sie Datum und Uhrzeit des Rechners.
+
+Der Ordner:
+%2</source>
+        <translation>В папке резервных копий есть копии, в именах которых указано время в будущем:
+%1
+
+Часы компьютера спешили, когда они создавались. Lumenvia считает их более старыми, чем копии, созданные после этого, и удаляет их первыми, когда появляются новые. Проверьте дату и время компьютера.
+
+Папка:
+%2</translation>
+    </message>
+    <message>
         <source>An der Stelle des Ordners für die Sicherungen liegt eine Datei oder Verknüpfung:
 %1
 
@@ -6394,6 +6410,26 @@ Geben Sie ihn zum Schreiben frei und starten Sie Lumenvia danach erneut.</source
         <translation>Lumenvia может восстановить её: текущая база данных вместе с сопутствующими файлами откладывается в сторону, а резервная копия занимает её место.</translation>
     </message>
     <message>
+        <source>Lumenvia hat beim Start aus den lesbaren Daten eine unbeschädigte Kopie „%1“ angelegt. Sie enthält alles bis zu diesem Start, außer:</source>
+        <translation>При этом запуске Lumenvia создала из читаемых данных неповреждённую копию «%1». Она содержит всё до этого запуска, кроме:</translation>
+    </message>
+    <message>
+        <source>Die unbeschädigte Sicherung mit Ihren Daten ist „%1“. Ihr Name nennt den %2, eine Zeit in der Zukunft: Die Uhr des Rechners ging vor, als sie angelegt wurde. Änderungen nach ihrem Anlegen fehlen in dieser Sicherung.</source>
+        <translation>Неповреждённая резервная копия с вашими данными — «%1». В её имени указано %2, время в будущем: часы компьютера спешили, когда она создавалась. Изменений, сделанных после её создания, в этой копии нет.</translation>
+    </message>
+    <message>
+        <source>Lumenvia kann sie zurückholen: Die jetzige Datenbank wird mit ihren Begleitdateien als „%1“ im Datenordner beiseitegelegt und die Sicherung an ihre Stelle gesetzt.</source>
+        <translation>Lumenvia может восстановить её: текущая база данных вместе с сопутствующими файлами откладывается в сторону как «%1» в папке данных, а резервная копия занимает её место.</translation>
+    </message>
+    <message>
+        <source>– %1: nicht lesbar; die Kopie enthält den Stand der Sicherung „%2“ vom %3.</source>
+        <translation>– %1: не читается; копия содержит состояние резервной копии «%2» от %3.</translation>
+    </message>
+    <message>
+        <source>– %1: nicht lesbar; fehlt in der Kopie.</source>
+        <translation>– %1: не читается; в копии отсутствует.</translation>
+    </message>
+    <message>
         <source>Sonst beenden Sie Lumenvia.</source>
         <translation>Иначе завершите Lumenvia.</translation>
     </message>
@@ -6572,6 +6608,69 @@ Voll ist der Datenträger mit dem Ordner:
     <message>
         <source>Die Versangabe ist ungültig.</source>
         <translation>Неверный номер стиха.</translation>
+    </message>
+</context>
+<context>
+    <name>Tabellenbereich</name>
+    <message>
+        <source>Tabelle „%1“</source>
+        <translation>таблица «%1»</translation>
+    </message>
+    <message>
+        <source>Bibeltexte</source>
+        <translation>Тексты Библии</translation>
+    </message>
+    <message>
+        <source>Bibelstellen</source>
+        <translation>Места Писания</translation>
+    </message>
+    <message>
+        <source>Merkvers-Sammlungen</source>
+        <translation>Собрания стихов для заучивания</translation>
+    </message>
+    <message>
+        <source>Liederbücher und Lieder</source>
+        <translation>Песенники и песни</translation>
+    </message>
+    <message>
+        <source>Vermeldungen</source>
+        <translation>Объявления</translation>
+    </message>
+    <message>
+        <source>Termine</source>
+        <translation>Встречи</translation>
+    </message>
+    <message>
+        <source>Live-Quellen</source>
+        <translation>Живые источники</translation>
+    </message>
+    <message>
+        <source>Medienbibliothek</source>
+        <translation>Медиатека</translation>
+    </message>
+    <message>
+        <source>Schlagwörter</source>
+        <translation>Ключевые слова</translation>
+    </message>
+    <message>
+        <source>Playlists</source>
+        <translation>Плейлисты</translation>
+    </message>
+    <message>
+        <source>Zeiteinträge</source>
+        <translation>Записи времени</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Wiedergabe- und Laufprotokoll</source>
+        <translation>Журнал показов и запусков</translation>
+    </message>
+    <message>
+        <source>Wettbewerbe</source>
+        <translation>Соревнования</translation>
     </message>
 </context>
 <context>

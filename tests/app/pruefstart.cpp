@@ -15,9 +15,12 @@
 //           does right after the control window is shown, on the GUI thread:
 //           until then the instance cannot answer a later start)
 // A crash writes "ABSTURZ: Signal <n>" and the call stack to standard error.
+// PRUEFSTART_JETZT=<yyyyMMdd-HHmmss> holds the program's wall clock at that
+// local time for the whole run, however long the start takes.
 
 #include "app/programmstart.h"
 #include "app/rueckholung.h"
+#include "app/wanduhr.h"
 #include "output/displaywindow.h"
 #include "shell/controlwindow.h"
 
@@ -132,6 +135,10 @@ void hakenSetzen()
             }
         });
     }
+    const QDateTime jetzt = QDateTime::fromString(qEnvironmentVariable("PRUEFSTART_JETZT"),
+                                                  QStringLiteral("yyyyMMdd-HHmmss"));
+    if (jetzt.isValid())
+        Wanduhr::quelleSetzen([jetzt] { return jetzt; });
     auto* takt = new QTimer(QCoreApplication::instance());
     QObject::connect(takt, &QTimer::timeout, &nachsehen);
     takt->start(20);

@@ -13,6 +13,7 @@
 #include "support/sprachkatalog.h"
 #include "support/sqlsonde.h"
 #include "support/testuhr.h"
+#include "support/testwanduhr.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -223,6 +224,27 @@ bool katalogMitInhalt(const QString& pfad)
     return s.ausfuehren(QStringLiteral("INSERT INTO tag (name) VALUES ('Erntedank')"));
 }
 
+// A catalogue with the user's keyword and a playlist, and a Bible of 1000
+// verses that spans many pages.
+constexpr int bibelverse = 1000;
+bool katalogMitBibel(const QString& pfad)
+{
+    if (!katalogMitInhalt(pfad))
+        return false;
+    SqlSonde s(pfad);
+    return s.ausfuehren(QStringLiteral("INSERT INTO bibeltext_werk (titel, quelldatei_pfad) VALUES ('Testbibel', 'x')"))
+           && s.ausfuehren(QStringLiteral("INSERT INTO buch (bibeltext_werk_id, standard_buchnummer, name, "
+                                          "reihenfolge_index) VALUES (1, 1, 'Genesis', 1)"))
+           && s.ausfuehren(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20) "
+                                          "INSERT INTO kapitel (buch_id, kapitelnummer) SELECT 1, i FROM n"))
+           && s.ausfuehren(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                                          "INSERT INTO vers (kapitel_id, versnummer, text) SELECT i / 50 + 1, i % 50 + 1, "
+                                          "'Am Anfang schuf Gott Himmel und Erde, und die Erde war wüst und leer ' || i "
+                                          "FROM n")
+                                   .arg(bibelverse - 1))
+           && s.ausfuehren(QStringLiteral("INSERT INTO playlist (name) VALUES ('Gottesdienst')"));
+}
+
 // Five backups of a catalogue with user data, named 2026-01-01 ... 05.
 QString fuenfSicherungenMitInhalt(const QString& ordner)
 {
@@ -367,6 +389,13 @@ private slots:
         QTest::newRow("leere fuellen freie Plaetze") << (art("H", {1, 2, 3}) << art("L", {4, 5, 6, 7}))
                                                     << namen({1, 2, 3, 6, 7});
         QTest::newRow("nur leere") << art("L", {1, 2, 3, 4, 5, 6}) << namen({2, 3, 4, 5, 6});
+        // A name from the future (the clock ran ahead) was made before
+        // every name that has come true: it goes first.
+        const QString kuenftig = QStringLiteral("vesperon_20990101-080000.sqlite3");
+        QTest::newRow("Name aus der Zukunft geht zuerst") << (art("H", {1, 2, 3, 4, 5}) << kuenftig + QStringLiteral("=H"))
+                                                         << namen({1, 2, 3, 4, 5});
+        QTest::newRow("Name aus der Zukunft fuellt freie Plaetze") << (art("H", {1, 2, 3, 4}) << kuenftig + QStringLiteral("=H"))
+                                                                  << (namen({1, 2, 3, 4}) << kuenftig);
         // Older than the fifth sound backup: gone, whatever it is.
         QTest::newRow("aelter als die fuenfte heile")
                 << (art("B", {1}) << art("L", {2}) << art("H", {3, 4, 5, 6, 7}))
@@ -566,6 +595,67 @@ private slots:
         QVERIFY(rest.contains(QStringLiteral("vesperon_20261103-140509.sqlite3")));
     }
 
+    // Sound backups named days before, at or after the first start's
+    // "now" (a clock that once ran ahead leaves names from the future),
+    // then three starts a minute apart: every start's own backup
+    // survives the later ones, five sound backups stay, the newest of them
+    // is the last start's, and names from the future are told once, in
+    // the operations log and in one box.
+    void sicherungsnamenUndStarts_data()
+    {
+        QTest::addColumn<QList<int>>("tage"); // days from the first start, one sound backup each
+        QTest::newRow("fuenf aus der Zukunft") << QList<int>{400, 401, 402, 403, 404};
+        QTest::newRow("fuenf aus der Vergangenheit") << QList<int>{-5, -4, -3, -2, -1};
+        QTest::newRow("gemischt") << QList<int>{-2, -1, 30, 31, 32};
+        QTest::newRow("eine von jetzt") << QList<int>{-3, -2, -1, 0, 10};
+        QTest::newRow("wenige aus der Zukunft") << QList<int>{7, 9};
+    }
+
+    void sicherungsnamenUndStarts()
+    {
+        QFETCH(QList<int>, tage);
+        Umgebung welt;
+        QVERIFY(katalogMitInhalt(welt.datenbank()));
+        QVERIFY(QDir().mkpath(welt.sicherungen()));
+        const QDateTime erster(QDate(2026, 11, 3), QTime(14, 5, 9));
+        const auto name = [](const QDateTime& zeit) {
+            return QStringLiteral("vesperon_%1.sqlite3").arg(zeit.toString(QStringLiteral("yyyyMMdd-HHmmss")));
+        };
+        bool zukunft = false;
+        for (int tag : tage) {
+            QVERIFY(QFile::copy(heileVorlage, QDir(welt.sicherungen()).filePath(name(erster.addDays(tag)))));
+            zukunft = zukunft || tag > 0;
+        }
+        QStringList eigene;
+        for (int start = 0; start < 3; ++start) {
+            const QDateTime jetzt = erster.addSecs(60 * start);
+            QProcessEnvironment u = welt.umgebung(std::nullopt);
+            u.insert(QStringLiteral("PRUEFSTART_JETZT"), jetzt.toString(QStringLiteral("yyyyMMdd-HHmmss")));
+            const Lauf lauf = welt.ausfuehren(pruefstart, u);
+            const QString wo = QStringLiteral("Start %1").arg(start);
+            QVERIFY2(lauf.beendet && lauf.exitCode == 0 && lauf.fensterGezeigt(), qPrintable(wo + lauf.protokoll));
+            const auto boxen = lauf.boxen();
+            QCOMPARE(boxen.size(), start == 0 && zukunft ? 1 : 0);
+            if (!boxen.isEmpty())
+                QVERIFY2(boxen.first().second.contains(QStringLiteral("Zeit in der Zukunft")),
+                         qPrintable(boxen.first().second));
+            // A name taken by a backup already there: this start made none.
+            if (!(start == 0 && tage.contains(0)))
+                eigene << name(jetzt);
+            const QStringList da = dateinamen(welt.sicherungen());
+            for (const QString& e : std::as_const(eigene))
+                QVERIFY2(da.contains(e), qPrintable(wo + QLatin1Char(' ') + e + QStringLiteral(": ") + da.join(QLatin1Char(' '))));
+            QCOMPARE(da.filter(QRegularExpression(QStringLiteral("^vesperon_.*\\.sqlite3$"))).size(),
+                     std::min<qsizetype>(5, tage.size() + eigene.size()));
+        }
+        QCOMPARE(welt.betriebsprotokoll().count(QStringLiteral("Namen mit einer Zeit nach jetzt")), zukunft ? 1 : 0);
+
+        // The offer's newest is the last start's backup.
+        TestWanduhr uhr(erster.addSecs(150));
+        QCOMPARE(Programmstart::neuesteHeileSicherung(welt.datenordner()),
+                 QDir(welt.sicherungen()).filePath(eigene.last()));
+    }
+
     void zweiStartsInDerselbenSekunde()
     {
         QTemporaryDir daten;
@@ -593,24 +683,17 @@ private slots:
 
     // --- backups of a damaged or emptied catalogue -----------------------------
 
-    // However often a catalogue with a damaged table starts, the five sound
-    // backups stay and at most one copy of the damage is kept beside them;
-    // each start says so in the operations log. Without
-    // VESPERON_NO_GUI_ERRORS the operator is asked and may go on with the
-    // damaged file. A damaged table makes SQLite refuse the backup, and no
-    // copy can be built from the tables either. (A damaged index: see
+    // However often a catalogue with a damaged table starts (the operator
+    // goes on with it), SQLite refuses the backup, and each start builds a
+    // sound copy from the tables instead: the damaged table's rows from the
+    // newest sound backup, everything else from the damaged file. Five
+    // sound backups with the user's data stay, every start's copy among
+    // them, and no copy of the damage; each start says so in the operations
+    // log. Without VESPERON_NO_GUI_ERRORS the operator is asked and may go
+    // on with the damaged file. (A damaged index: see
     // indexschadenBietetVollstaendigeKopie.)
-    void beschaedigteDatenbankBehaeltSicherungen_data()
-    {
-        QTest::addColumn<QString>("zerstoert");
-        QTest::addColumn<bool>("kopieGemacht");
-        QTest::newRow("Tabelle") << QStringLiteral("anzeigeprofil") << false;
-    }
-
     void beschaedigteDatenbankBehaeltSicherungen()
     {
-        QFETCH(QString, zerstoert);
-        QFETCH(bool, kopieGemacht);
         Umgebung welt;
         QVERIFY(katalogMitInhalt(welt.datenbank()));
         {
@@ -620,52 +703,61 @@ private slots:
             QVERIFY(s.ausfuehren(QStringLiteral("INSERT INTO anzeigeprofil (name, bildschirm_kennung) "
                                                 "VALUES ('Beamer', 'HDMI-1')")));
         }
-        QVERIFY(seiteZerstoeren(welt.datenbank(), zerstoert));
+        QVERIFY(seiteZerstoeren(welt.datenbank(), QStringLiteral("anzeigeprofil")));
         QCOMPARE(fuenfSicherungenMitInhalt(welt.sicherungen()), QString());
-        const QStringList heile = dateinamen(welt.sicherungen());
-        QCOMPARE(heile.size(), 5);
+        QVERIFY(SqlSonde(welt.datenbank()).ausfuehren(QStringLiteral("INSERT INTO tag (name) VALUES ('Neu')")));
 
+        QStringList kopien;
+        const QDateTime erster(QDate(2026, 11, 3), QTime(14, 5, 9));
         for (int start = 1; start <= 5; ++start) {
             const bool mitBox = start == 5;
             QProcessEnvironment u = welt.umgebung(mitBox ? std::optional<QString>()
                                                          : std::optional<QString>(QStringLiteral("1")));
             u.insert(QStringLiteral("PRUEFSTART_KNOPF"), QStringLiteral("Beschädigte Datenbank weiter benutzen"));
+            const QDateTime jetzt = erster.addSecs(60 * start);
+            u.insert(QStringLiteral("PRUEFSTART_JETZT"), jetzt.toString(QStringLiteral("yyyyMMdd-HHmmss")));
             const Lauf lauf = welt.ausfuehren(pruefstart, u);
             QVERIFY2(lauf.beendet && lauf.exitCode == 0, qPrintable(lauf.protokoll));
             QVERIFY2(lauf.fensterGezeigt(), qPrintable(lauf.ausgabe));
+            const QString kopie = QStringLiteral("vesperon_%1.sqlite3").arg(jetzt.toString(QStringLiteral("yyyyMMdd-HHmmss")));
             const auto boxen = lauf.boxen();
             QCOMPARE(boxen.size(), mitBox ? 1 : 0);
             if (mitBox) {
+                const QString text = boxen.first().second;
                 QCOMPARE(boxen.first().first, QStringLiteral("Lumenvia"));
-                QVERIFY2(boxen.first().second.startsWith(QStringLiteral("Die Datenbank ist beschädigt: ")),
-                         qPrintable(boxen.first().second));
-                QVERIFY2(!boxen.first().second.contains(QStringLiteral("SQLite meldet")), qPrintable(boxen.first().second));
-                QVERIFY2(boxen.first().second.contains(
-                                 QStringLiteral("„vesperon_20260105-080000.sqlite3“ vom 05.01.2026, 08:00")),
-                         qPrintable(boxen.first().second));
-                QVERIFY(boxen.first().second.contains(welt.sicherungen()));
+                QVERIFY2(text.startsWith(QStringLiteral("Die Datenbank ist beschädigt: ")), qPrintable(text));
+                QVERIFY2(!text.contains(QStringLiteral("SQLite meldet")), qPrintable(text));
+                QVERIFY2(text.contains(QStringLiteral("unbeschädigte Kopie „%1“ angelegt. Sie enthält alles bis zu diesem "
+                                                      "Start, außer:\n– Einstellungen: nicht lesbar; die Kopie enthält "
+                                                      "den Stand der Sicherung „%2“")
+                                               .arg(kopie, kopien.last())),
+                         qPrintable(text));
+                QVERIFY(text.contains(welt.sicherungen()));
             }
-            // All five sound backups, and at most one copy of the damage,
-            // set apart by its name.
-            QStringList jetzt = dateinamen(welt.sicherungen());
-            const QString wo = QStringLiteral("Start %1: %2").arg(start).arg(jetzt.join(QLatin1Char(' ')));
-            for (const QString& name : heile)
-                QVERIFY2(jetzt.removeOne(name), qPrintable(wo));
-            QCOMPARE(jetzt.size(), kopieGemacht ? 1 : 0);
-            if (kopieGemacht)
-                QVERIFY2(jetzt.first().startsWith(QStringLiteral("beschaedigt_vesperon_")), qPrintable(wo));
-            for (const QString& name : heile)
-                QVERIFY(Database::dateiEnthaeltNutzerdaten(QDir(welt.sicherungen()).filePath(name)));
+            kopien << kopie;
+            const QStringList jetztDa = dateinamen(welt.sicherungen());
+            const QString wo = QStringLiteral("Start %1: %2").arg(start).arg(jetztDa.join(QLatin1Char(' ')));
+            QCOMPARE(jetztDa.size(), 5);
+            for (const QString& k : std::as_const(kopien))
+                QVERIFY2(jetztDa.contains(k), qPrintable(wo));
+            for (const QString& name : jetztDa) {
+                const QString pfad = QDir(welt.sicherungen()).filePath(name);
+                QVERIFY2(Sicherungskopie::zustand(pfad) == Sicherungskopie::Zustand::Heil, qPrintable(wo));
+                QCOMPARE(SqlSonde(pfad).wert(QStringLiteral("SELECT COUNT(*) FROM tag WHERE name = 'Neu'")).toInt(),
+                         kopien.contains(name) ? 1 : 0);
+            }
         }
         const QString protokoll = welt.betriebsprotokoll();
         QCOMPARE(protokoll.count(QStringLiteral("  [Datenbank]  Schnellprüfung der Datenbank: SQLite meldet: ")), 5);
-        QCOMPARE(protokoll.count(QStringLiteral("  [Sicherung]  Datenbanksicherung konnte nicht angelegt werden: ")),
-                 kopieGemacht ? 0 : 5);
+        QCOMPARE(protokoll.count(QStringLiteral("  [Sicherung]  Datenbanksicherung konnte nicht angelegt werden: ")), 5);
+        QCOMPARE(protokoll.count(QStringLiteral("Nicht lesbar, aus der Sicherung ")), 5);
     }
 
-    // The operator takes the newest sound backup: the damaged file goes
-    // aside with its side files, the backup is copied in and the program
-    // runs on it. Ending instead leaves everything as it was.
+    // The operator takes what is offered (for a catalogue that still opens
+    // the copy built from its tables, else the newest sound backup): the
+    // damaged file goes aside with its side files, the offer is copied in
+    // and the program runs on it. Ending instead leaves everything as it
+    // was.
     void rueckholungBeimStart_data()
     {
         QTest::addColumn<bool>("oeffnetNoch");
@@ -734,7 +826,11 @@ private slots:
         QVERIFY2(lauf.fensterGezeigt(), qPrintable(lauf.ausgabe));
         SqlSonde katalog(welt.datenbank());
         QCOMPARE(katalog.wert(QStringLiteral("PRAGMA quick_check")).toString(), QStringLiteral("ok"));
-        QCOMPARE(katalog.wert(QStringLiteral("SELECT COUNT(*) FROM tag WHERE name = 'Neueste'")).toInt(), 1);
+        // A catalogue that still opens gives the copy built from its tables
+        // (the damaged one from that backup), one that does not the backup.
+        QCOMPARE(katalog.wert(QStringLiteral("SELECT COUNT(*) FROM tag WHERE name = 'Neueste'")).toInt(),
+                 oeffnetNoch ? 0 : 1);
+        QCOMPARE(katalog.wert(QStringLiteral("SELECT COUNT(*) FROM tag WHERE name = 'Erntedank'")).toInt(), 1);
         // The run was kept in the restored catalogue.
         QCOMPARE(katalog.wert(QStringLiteral("SELECT COUNT(*) FROM programmlauf")).toInt(), 1);
 
@@ -751,8 +847,13 @@ private slots:
         QVERIFY2(protokoll.contains(QStringLiteral("  [Datenbank]  Sicherung zurückgeholt: Die ersetzte Datenbank "
                                                    "(SQLite meldet: ")),
                  qPrintable(protokoll));
-        QVERIFY(protokoll.contains(QStringLiteral("an ihrer Stelle steht jetzt die Sicherung %1 vom 05.01.2026, 08:00.")
-                                           .arg(neueste)));
+        if (oeffnetNoch)
+            QVERIFY2(protokoll.contains(QStringLiteral("an ihrer Stelle steht jetzt die Sicherung %1/vesperon_")
+                                                .arg(welt.sicherungen())),
+                     qPrintable(protokoll));
+        else
+            QVERIFY(protokoll.contains(QStringLiteral("an ihrer Stelle steht jetzt die Sicherung %1 vom 05.01.2026, 08:00.")
+                                               .arg(neueste)));
 
         // The next start runs on the restored catalogue without a question.
         const Lauf naechster = welt.ausfuehren(pruefstart, welt.umgebung(std::nullopt));
@@ -797,6 +898,97 @@ private slots:
         QVERIFY2(sicherungen.contains(treffer.captured(1)), qPrintable(sicherungen.join(QLatin1Char(' '))));
         QVERIFY(!sicherungen.contains(QStringLiteral("vesperon_20260101-080000.sqlite3")));
         QVERIFY(welt.betriebsprotokoll().contains(QStringLiteral("Schnellprüfung der Datenbank: SQLite meldet: ")));
+    }
+
+    // One damaged page in a table of the user's own, inside the Bible text
+    // or in an index, with an older backup or none: the copy the start
+    // builds holds every table that could be read whole from the damaged
+    // file, so what the user stored after the last backup in them is
+    // there after the restore; the damaged table holds the backup's rows,
+    // or none. The box says which part came from where, and under which
+    // name the damaged file is put aside.
+    void teilweiseRettung_data()
+    {
+        QTest::addColumn<QString>("zerstoert"); // table whose page is hit, "index" for an index of `tag`
+        QTest::addColumn<bool>("mitSicherung");
+        for (const char* tabelle : {"tag", "playlist", "vers", "index"}) {
+            for (bool mit : {false, true})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(tabelle),
+                                                                      mit ? QStringLiteral("aeltere Sicherung")
+                                                                          : QStringLiteral("keine Sicherung"))))
+                        << QString::fromLatin1(tabelle) << mit;
+        }
+    }
+
+    void teilweiseRettung()
+    {
+        QFETCH(QString, zerstoert);
+        QFETCH(bool, mitSicherung);
+        Umgebung welt;
+        QVERIFY(katalogMitBibel(welt.datenbank()));
+        const QString sicherungsname = QStringLiteral("vesperon_20261101-080000.sqlite3");
+        if (mitSicherung) {
+            QVERIFY(QDir().mkpath(welt.sicherungen()));
+            QVERIFY(Sicherungskopie::schreiben(welt.datenbank(), QDir(welt.sicherungen()).filePath(sicherungsname)));
+        }
+        {
+            SqlSonde s(welt.datenbank());
+            QVERIFY(s.ausfuehren(QStringLiteral("INSERT INTO tag (name) VALUES ('Nach der Sicherung')")));
+            QVERIFY(s.ausfuehren(QStringLiteral("INSERT INTO playlist (name) VALUES ('Nach der Sicherung')")));
+        }
+        if (zerstoert == QLatin1String("vers"))
+            QVERIFY(blattseiteZerstoeren(welt.datenbank(), zerstoert));
+        else
+            QVERIFY(seiteZerstoeren(welt.datenbank(), zerstoert == QLatin1String("index")
+                                                              ? QStringLiteral("sqlite_autoindex_tag_1")
+                                                              : zerstoert));
+
+        const Lauf lauf = welt.mitKnopf(QStringLiteral("Sicherung zurückholen"));
+        QVERIFY2(lauf.beendet && lauf.exitCode == 0 && lauf.fensterGezeigt(), qPrintable(lauf.protokoll));
+        QCOMPARE(lauf.boxen().size(), 1);
+        const QString text = lauf.boxen().first().second;
+        QVERIFY2(text.contains(QStringLiteral("unbeschädigte Kopie „vesperon_")), qPrintable(text));
+        const QStringList beiseite = QDir(welt.datenordner()).entryList({QStringLiteral("vesperon_beschaedigt_*")},
+                                                                         QDir::Files, QDir::Name);
+        QCOMPARE(beiseite.size(), 1);
+        QVERIFY2(text.contains(QStringLiteral("als „%1“ im Datenordner beiseitegelegt").arg(beiseite.first())),
+                 qPrintable(text));
+        const QHash<QString, QString> bereich{{QStringLiteral("tag"), QStringLiteral("Schlagwörter")},
+                                              {QStringLiteral("playlist"), QStringLiteral("Playlists")},
+                                              {QStringLiteral("vers"), QStringLiteral("Bibeltexte")}};
+        const bool tabelleZerstoert = bereich.contains(zerstoert);
+        if (!tabelleZerstoert)
+            QVERIFY2(text.contains(QStringLiteral("Sie enthält alles bis zu diesem Start.")), qPrintable(text));
+        else if (mitSicherung)
+            QVERIFY2(text.contains(QStringLiteral("– %1: nicht lesbar; die Kopie enthält den Stand der Sicherung "
+                                                  "„%2“ vom 01.11.2026, 08:00.")
+                                           .arg(bereich.value(zerstoert), sicherungsname)),
+                     qPrintable(text));
+        else
+            QVERIFY2(text.contains(QStringLiteral("– %1: nicht lesbar; fehlt in der Kopie.")
+                                           .arg(bereich.value(zerstoert))),
+                     qPrintable(text));
+
+        SqlSonde katalog(welt.datenbank());
+        QCOMPARE(katalog.wert(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+        const auto anzahl = [&katalog](const QString& sql) { return katalog.wert(sql).toInt(); };
+        // Stored after the backup: there unless its own table was hit.
+        QCOMPARE(anzahl(QStringLiteral("SELECT COUNT(*) FROM tag WHERE name = 'Nach der Sicherung'")),
+                 zerstoert == QLatin1String("tag") ? 0 : 1);
+        QCOMPARE(anzahl(QStringLiteral("SELECT COUNT(*) FROM playlist WHERE name = 'Nach der Sicherung'")),
+                 zerstoert == QLatin1String("playlist") ? 0 : 1);
+        // Stored before it: from the damaged file, or else from the backup.
+        const auto vorher = [&](const QString& tabelle) { return zerstoert != tabelle || mitSicherung ? 1 : 0; };
+        QCOMPARE(anzahl(QStringLiteral("SELECT COUNT(*) FROM tag WHERE name = 'Erntedank'")), vorher(QStringLiteral("tag")));
+        QCOMPARE(anzahl(QStringLiteral("SELECT COUNT(*) FROM playlist WHERE name = 'Gottesdienst'")),
+                 vorher(QStringLiteral("playlist")));
+        const int verse = vorher(QStringLiteral("vers")) * bibelverse;
+        QCOMPARE(anzahl(QStringLiteral("SELECT COUNT(*) FROM vers")), verse);
+        QCOMPARE(anzahl(QStringLiteral("SELECT COUNT(*) FROM vers_volltext WHERE vers_volltext MATCH '\"Anf\"'")), verse);
+        const QString protokoll = welt.betriebsprotokoll();
+        QVERIFY2(protokoll.contains(QStringLiteral("Aus den lesbaren Tabellen der beschädigten Datenbank wurde die "
+                                                   "unbeschädigte Kopie ")),
+                 qPrintable(protokoll));
     }
 
     // Whatever lies beside the catalogue under a side file's name, of this
@@ -1216,13 +1408,13 @@ private slots:
         QVERIFY(naechster.fensterGezeigt());
         SqlSonde katalog(welt.datenbank());
         QCOMPARE(katalog.wert(QStringLiteral("SELECT COUNT(*) FROM tag WHERE name = 'Erntedank'")).toInt(), 1);
-        if (eingesetzt) {
+        // What was offered and restored is the copy built from the damaged
+        // catalogue's tables (its keywords, not the backup's).
+        QCOMPARE(katalog.wert(QStringLiteral("SELECT COUNT(*) FROM tag WHERE name = 'Neueste'")).toInt(), 0);
+        if (eingesetzt)
             QCOMPARE(katalog.wert(QStringLiteral("PRAGMA quick_check")).toString(), QStringLiteral("ok"));
-            QCOMPARE(katalog.wert(QStringLiteral("SELECT COUNT(*) FROM tag WHERE name = 'Neueste'")).toInt(), 1);
-        } else {
+        else
             QVERIFY(katalog.wert(QStringLiteral("PRAGMA quick_check")).toString() != QLatin1String("ok"));
-            QCOMPARE(katalog.wert(QStringLiteral("SELECT COUNT(*) FROM tag WHERE name = 'Neueste'")).toInt(), 0);
-        }
         const QStringList reste = QDir(welt.datenordner()).entryList({QStringLiteral("*rueckholung*")},
                                                                      QDir::Files | QDir::Hidden);
         QVERIFY2(reste.isEmpty(), qPrintable(reste.join(QLatin1Char(' '))));

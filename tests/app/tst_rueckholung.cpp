@@ -10,6 +10,7 @@
 #include "support/seitenschaden.h"
 #include "support/sprachkatalog.h"
 #include "support/sqlsonde.h"
+#include "support/testwanduhr.h"
 #include "support/vollerdatentraeger.h"
 
 #include <QDir>
@@ -637,32 +638,62 @@ private slots:
             QCOMPARE(QFile::exists(pfad), katalogDa);
     }
 
-    // Only indexes damaged: every row is still in the tables, and a sound
-    // catalogue is built from them. Damage to a table's own page is not
-    // papered over: nothing is built.
+    // A damaged index costs nothing: every row is still in the tables. A
+    // table with a damaged page of its own takes nothing of the damaged
+    // file: its rows come from the backup (the columns both have, also
+    // where the backup's schema is older), or it stays empty without one;
+    // every other table keeps all of its rows, and the result is named.
     void ausTabellenBauen_data()
     {
         QTest::addColumn<QString>("zerstoert");
-        QTest::addColumn<bool>("gebaut");
-        QTest::newRow("Index") << QStringLiteral("sqlite_autoindex_tag_1") << true;
-        QTest::newRow("Tabelle") << QStringLiteral("tag") << false;
+        QTest::addColumn<QString>("ersatz");   // "", "gleich" (same schema) or "aelter" (a column fewer)
+        QTest::addColumn<int>("tags");          // rows of `tag` in the result
+        QTest::addColumn<QStringList>("ausSicherung");
+        QTest::addColumn<QStringList>("leer");
+        const QStringList tag{QStringLiteral("tag")};
+        QTest::newRow("Index, ohne Sicherung") << QStringLiteral("sqlite_autoindex_tag_1") << QString() << 399
+                                               << QStringList() << QStringList();
+        QTest::newRow("Index, mit Sicherung") << QStringLiteral("sqlite_autoindex_tag_1") << QStringLiteral("gleich")
+                                              << 399 << QStringList() << QStringList();
+        QTest::newRow("Tabelle, ohne Sicherung") << QStringLiteral("tag") << QString() << 0 << QStringList() << tag;
+        QTest::newRow("Tabelle, mit Sicherung") << QStringLiteral("tag") << QStringLiteral("gleich") << 1 << tag
+                                                << QStringList();
+        QTest::newRow("Tabelle, Sicherung mit aelterem Schema") << QStringLiteral("tag") << QStringLiteral("aelter") << 1
+                                                                << tag << QStringList();
     }
 
     void ausTabellenBauen()
     {
         QFETCH(QString, zerstoert);
-        QFETCH(bool, gebaut);
+        QFETCH(QString, ersatz);
+        QFETCH(int, tags);
+        QFETCH(QStringList, ausSicherung);
+        QFETCH(QStringList, leer);
         QTemporaryDir ordner;
         const QString pfad = ordner.filePath(QStringLiteral("vesperon.sqlite3"));
         QVERIFY(sicherungMitInhalt(pfad, QStringLiteral("Erntedank")));
+        const QString sicherung = ordner.filePath(QStringLiteral("sicherung.sqlite3"));
+        if (ersatz == QLatin1String("gleich")) {
+            QVERIFY(Sicherungskopie::schreiben(pfad, sicherung));
+        } else if (ersatz == QLatin1String("aelter")) {
+            QVERIFY(Sicherungskopie::schreiben(pfad, sicherung));
+        }
         {
             SqlSonde s(pfad);
+            QVERIFY(s.ausfuehren(QStringLiteral("INSERT INTO playlist (name, zeitfenster_automatik) VALUES ('Advent', 1)")));
             QVERIFY(s.ausfuehren(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
                                                 "WHERE i < 400) INSERT INTO tag (name) SELECT 'wort-' || i FROM n")));
-            QVERIFY(s.ausfuehren(QStringLiteral("DELETE FROM tag WHERE name = 'wort-400'")));
+            QVERIFY(s.ausfuehren(QStringLiteral("DELETE FROM tag WHERE name IN ('wort-400', 'Erntedank')")));
+        }
+        if (ersatz == QLatin1String("aelter")) {
+            // The catalogue's keyword table gained a column since the
+            // backup: the backup's rows come with the columns both have.
+            SqlSonde s(pfad);
+            QVERIFY(s.ausfuehren(QStringLiteral("ALTER TABLE tag ADD COLUMN farbe TEXT NOT NULL DEFAULT 'blau'")));
         }
         QVERIFY(seiteZerstoeren(pfad, zerstoert));
         const QByteArray vorher = dateiLesen(pfad);
+        const QByteArray sicherungVorher = dateiLesen(sicherung);
         {
             Database db(pfad);
             QVERIFY(db.oeffnen());
@@ -672,22 +703,90 @@ private slots:
         }
         const QString ziel = ordner.filePath(QStringLiteral("neu.sqlite3"));
         QString fehler;
-        QVERIFY2(Sicherungskopie::ausTabellenBauen(pfad, ziel, &fehler) == gebaut, qPrintable(fehler));
+        Sicherungskopie::Herkunft herkunft;
+        QVERIFY2(Sicherungskopie::ausTabellenBauen(pfad, ziel, &fehler, ersatz.isEmpty() ? QString() : sicherung,
+                                                   &herkunft),
+                 qPrintable(fehler));
         QCOMPARE(dateiLesen(pfad), vorher);
-        if (!gebaut) {
-            QVERIFY(!fehler.isEmpty());
-            QVERIFY(!QFile::exists(ziel));
-            return;
-        }
+        QCOMPARE(dateiLesen(sicherung), sicherungVorher);
+        QCOMPARE(herkunft.ausSicherung, ausSicherung);
+        QCOMPARE(herkunft.leer, leer);
         QCOMPARE(Sicherungskopie::zustand(ziel), Sicherungskopie::Zustand::Heil);
         SqlSonde s(ziel);
         QCOMPARE(s.wert(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
-        QCOMPARE(s.wert(QStringLiteral("SELECT COUNT(*) FROM tag")).toInt(), 400);
+        QCOMPARE(s.wert(QStringLiteral("SELECT COUNT(*) FROM tag")).toInt(), tags);
+        if (tags == 1)
+            QCOMPARE(s.wert(QStringLiteral("SELECT name FROM tag")).toString(), QStringLiteral("Erntedank"));
+        // The other tables from the damaged file, whole.
+        QCOMPARE(s.wert(QStringLiteral("SELECT zeitfenster_automatik FROM playlist WHERE name = 'Advent'")).toInt(), 1);
         // The numbers handed out stay used, the indexes are there again.
         QVERIFY(s.ausfuehren(QStringLiteral("INSERT INTO tag (name) VALUES ('danach')")));
         QCOMPARE(s.wert(QStringLiteral("SELECT id FROM tag WHERE name = 'danach'")).toInt(), 402);
         const QString indexe = QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' ORDER BY name");
         QCOMPARE(s.liste(indexe), SqlSonde(pfad).liste(indexe));
+    }
+
+    // The backup the restore offer names for a catalogue that does not
+    // open: the newest by when it was made. A name from the future was
+    // written while the clock ran ahead, before every backup whose name has
+    // come true; offered only where no such backup is sound, it is never
+    // called the newest and its date is never promised as its state.
+    void angebotNenntDieNeueste_data()
+    {
+        QTest::addColumn<QStringList>("namen");  // sound backups with data, each with a keyword of its name
+        QTest::addColumn<QString>("angeboten");
+        QTest::addColumn<bool>("zukunft");
+        const QString vergangen = QStringLiteral("vesperon_20261101-080000.sqlite3");
+        const QString frueher = QStringLiteral("vesperon_20261020-080000.sqlite3");
+        const QString kuenftig = QStringLiteral("vesperon_20300101-080000.sqlite3");
+        const QString spaeter = QStringLiteral("vesperon_20300202-080000.sqlite3");
+        QTest::newRow("nur vergangene") << QStringList{frueher, vergangen} << vergangen << false;
+        QTest::newRow("vergangene und kuenftige") << QStringList{frueher, vergangen, kuenftig, spaeter} << vergangen
+                                                   << false;
+        QTest::newRow("nur kuenftige") << QStringList{kuenftig, spaeter} << spaeter << true;
+    }
+
+    void angebotNenntDieNeueste()
+    {
+        QFETCH(QStringList, namen);
+        QFETCH(QString, angeboten);
+        QFETCH(bool, zukunft);
+        TestWanduhr uhr(QDateTime(QDate(2026, 11, 3), QTime(14, 5, 9)));
+        QTemporaryDir ordner;
+        const QString pfad = ordner.filePath(QStringLiteral("vesperon.sqlite3"));
+        const QString sicherungen = ordner.filePath(QStringLiteral("sicherungen"));
+        QVERIFY(QDir().mkpath(sicherungen));
+        for (const QString& name : namen)
+            QVERIFY(sicherungMitInhalt(QDir(sicherungen).filePath(name), name));
+        std::optional<Database> db(std::in_place, pfad);
+        QVERIFY(beschaedigterKatalog(pfad));
+        QString fehler;
+        bool offen = db->oeffnen(&fehler);
+        QVERIFY(!offen);
+        QString befund;
+        DialogAntworten antworten;
+        antworten.dann(DialogAntworten::knopf(QStringLiteral("Sicherung zurückholen")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Schnellprüfung der Datenbank")));
+        QTest::ignoreMessage(QtInfoMsg, QRegularExpression(QStringLiteral("^Sicherung zurückgeholt: ")));
+        const Rueckholung::Ausgang ausgang = Rueckholung::beimStart(db, ordner.path(), QString(), nullptr, offen,
+                                                                    fehler, befund, QString(), db->oeffnenFehlerart());
+        QVERIFY(ausgang.gefragt);
+        QVERIFY(!ausgang.beenden);
+        QCOMPARE(antworten.gesehen.size(), 1);
+        const QString text = antworten.gesehen.first().text;
+        QVERIFY2(text.contains(QStringLiteral("„%1“").arg(angeboten)), qPrintable(text));
+        QCOMPARE(text.contains(QStringLiteral("neueste")), !zukunft);
+        QCOMPARE(text.contains(QStringLiteral("Zeit in der Zukunft")), zukunft);
+        QVERIFY2(!zukunft || !text.contains(QStringLiteral("Änderungen nach dem")), qPrintable(text));
+        // The box named where the damaged catalogue went, and it is there.
+        const QStringList beiseite = QDir(ordner.path()).entryList({QStringLiteral("vesperon_beschaedigt_*.sqlite3")},
+                                                                   QDir::Files);
+        QCOMPARE(beiseite, QStringList{QStringLiteral("vesperon_beschaedigt_20261103-140509.sqlite3")});
+        QVERIFY2(text.contains(QStringLiteral("als „%1“ im Datenordner beiseitegelegt").arg(beiseite.first())),
+                 qPrintable(text));
+        QVERIFY(offen);
+        QCOMPARE(SqlSonde(pfad).wert(QStringLiteral("SELECT COUNT(*) FROM tag WHERE name = '%1'").arg(angeboten)).toInt(),
+                 1);
     }
 
     // A lock another program holds while the catalogue is checked is no
