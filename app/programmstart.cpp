@@ -437,8 +437,9 @@ QString Programmstart::sicherungAnlegen(const QString& datenordner, const QStrin
 
 namespace {
 
-// A user's name for the operator, or its number where the system knows none.
-QString benutzername(uint nummer)
+// A user's name, or its number where the system knows none (as a command
+// takes it).
+QString benutzerkennung(uint nummer)
 {
 #ifdef Q_OS_UNIX
     struct passwd eintrag {};
@@ -448,7 +449,14 @@ QString benutzername(uint nummer)
         && gefunden->pw_name)
         return QString::fromLocal8Bit(gefunden->pw_name);
 #endif
-    return QStringLiteral("#%1").arg(nummer);
+    return QString::number(nummer);
+}
+
+// The same for the operator to read: a bare number is marked as one.
+QString benutzername(uint nummer)
+{
+    const QString kennung = benutzerkennung(nummer);
+    return kennung == QString::number(nummer) ? QStringLiteral("#%1").arg(nummer) : kennung;
 }
 
 uint eigeneBenutzernummer()
@@ -468,7 +476,8 @@ QString unlesbarText(const Begleitdateien::Befund& b)
     const QString ich = benutzername(eigeneBenutzernummer());
     const QString befehl = b.besitzer == eigeneBenutzernummer()
                                    ? QStringLiteral("chmod u+rw '%1'").arg(pfad)
-                                   : QStringLiteral("sudo chown %1 '%2'").arg(ich, pfad);
+                                   : QStringLiteral("sudo chown %1 '%2'")
+                                             .arg(benutzerkennung(eigeneBenutzernummer()), pfad);
     return Programmstart::tr("Neben der Datenbank liegt\n%1\n(Besitzer: %2). Lumenvia darf diese Datei nicht lesen "
                              "und kann darum nicht prüfen, ob sie zur Datenbank gehört. Sie kann Änderungen "
                              "enthalten, die der Datenbank sonst fehlen; darum öffnet Lumenvia die Datenbank nicht "
@@ -605,6 +614,7 @@ Programmstart::Rohkopie Programmstart::rohkopieAnlegen(const QString& datenordne
         QDir().mkpath(ziel);
     QStringList beiseiteZeilen;
     QStringList beiseiteNamen;
+    QStringList eingesetzt;
     for (const Begleitdateien::Befund& b : std::as_const(fremde)) {
         const QString name = QFileInfo(b.pfad).fileName();
         const QString nach = QDir(ziel).filePath(fremdVorsilbe + name);
@@ -616,12 +626,10 @@ Programmstart::Rohkopie Programmstart::rohkopieAnlegen(const QString& datenordne
                                                  : Begleitdateien::beiseitelegen(b.pfad, nach, &warum));
         if (gesetzt) {
             ergebnis.beiseite << nach;
+            // It belongs to the catalogue: said as such, never as foreign.
             if (b.kopieAnwenden) {
-                const QString text = QStringLiteral("%1 gehört einem anderen Benutzer, gehört aber zur Datenbank: an "
-                                                    "seiner Stelle wird eine eigene Kopie angewendet.")
-                                             .arg(QDir::toNativeSeparators(b.pfad));
-                qInfo().noquote() << text;
-                Betriebsprotokoll::schreiben(datenbankpfad, QStringLiteral("Begleitdateien"), text);
+                eingesetzt << name;
+                continue;
             }
             beiseiteZeilen << QStringLiteral("%1 (%2)").arg(name, Begleitdateien::grundProtokoll(b.grund));
             beiseiteNamen << QStringLiteral("%1 (%2)").arg(name, Begleitdateien::grundText(b.grund));
@@ -657,16 +665,29 @@ Programmstart::Rohkopie Programmstart::rohkopieAnlegen(const QString& datenordne
                        "Datenbank nicht, damit nichts davon in sie gelangt.")
                             .arg(QDir::toNativeSeparators(b.pfad), Begleitdateien::grundText(b.grund));
     }
-    if (!ergebnis.beiseite.isEmpty()) {
+    if (!ergebnis.beiseite.isEmpty())
         ergebnis.ordner = ziel;
+    QStringList meldungen;
+    if (!beiseiteZeilen.isEmpty()) {
         const QString text = QStringLiteral("Nicht zur Datenbank gehörend und vor dem Öffnen beiseitegelegt: %1 - "
                                             "jetzt im Ordner %2")
                                      .arg(beiseiteZeilen.join(QStringLiteral(", ")), QDir::toNativeSeparators(ziel));
         qWarning().noquote() << text;
         Betriebsprotokoll::schreiben(datenbankpfad, QStringLiteral("Begleitdateien"), text);
-        ergebnis.meldung = tr("Nicht zur Datenbank gehörend und beiseitegelegt: %1 – jetzt im Ordner %2")
-                                   .arg(beiseiteNamen.join(QStringLiteral(", ")), QDir::toNativeSeparators(ziel));
+        meldungen << tr("Nicht zur Datenbank gehörend und beiseitegelegt: %1 – jetzt im Ordner %2")
+                             .arg(beiseiteNamen.join(QStringLiteral(", ")), QDir::toNativeSeparators(ziel));
     }
+    if (!eingesetzt.isEmpty()) {
+        const QString text = QStringLiteral("Zur Datenbank gehörend, aber einem anderen Benutzer: %1 - eine eigene "
+                                            "Kopie wird angewendet, das Original liegt jetzt im Ordner %2")
+                                     .arg(eingesetzt.join(QStringLiteral(", ")), QDir::toNativeSeparators(ziel));
+        qInfo().noquote() << text;
+        Betriebsprotokoll::schreiben(datenbankpfad, QStringLiteral("Begleitdateien"), text);
+        meldungen << tr("Zur Datenbank gehörend, aber einem anderen Benutzer: %1 – eine eigene Kopie wurde "
+                        "angewendet, das Original liegt im Ordner %2")
+                             .arg(eingesetzt.join(QStringLiteral(", ")), QDir::toNativeSeparators(ziel));
+    }
+    ergebnis.meldung = meldungen.join(QStringLiteral("; "));
     if (ergebnis.ordner.isEmpty() && ordnerGrund.isEmpty())
         QDir().rmdir(ziel);
     const QStringList alle = rohkopien(sicherungen);

@@ -6227,6 +6227,10 @@ Move or delete it (possibly with its owner&apos;s rights) and then start Lumenvi
         <translation>Not part of the database and set aside: %1 – now in the folder %2</translation>
     </message>
     <message>
+        <source>Zur Datenbank gehörend, aber einem anderen Benutzer: %1 – eine eigene Kopie wurde angewendet, das Original liegt im Ordner %2</source>
+        <translation>Belonging to the database, but to another user: %1 – a copy of your own was applied, the original lies in the folder %2</translation>
+    </message>
+    <message>
         <source>Neben der Datenbank liegt
 %1
 (Besitzer: %2). Lumenvia darf diese Datei nicht lesen und kann darum nicht prüfen, ob sie zur Datenbank gehört. Sie kann Änderungen enthalten, die der Datenbank sonst fehlen; darum öffnet Lumenvia die Datenbank nicht und lässt beide unverändert.

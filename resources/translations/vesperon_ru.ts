@@ -6236,6 +6236,10 @@ Verschieben oder löschen Sie es (unter Umständen mit den Rechten seines Besitz
         <translation>Не относится к базе данных и отложено: %1 – теперь в папке %2</translation>
     </message>
     <message>
+        <source>Zur Datenbank gehörend, aber einem anderen Benutzer: %1 – eine eigene Kopie wurde angewendet, das Original liegt im Ordner %2</source>
+        <translation>Относится к базе данных, но принадлежит другому пользователю: %1 – применена собственная копия, оригинал лежит в папке %2</translation>
+    </message>
+    <message>
         <source>Neben der Datenbank liegt
 %1
 (Besitzer: %2). Lumenvia darf diese Datei nicht lesen und kann darum nicht prüfen, ob sie zur Datenbank gehört. Sie kann Änderungen enthalten, die der Datenbank sonst fehlen; darum öffnet Lumenvia die Datenbank nicht und lässt beide unverändert.

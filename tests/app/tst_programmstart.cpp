@@ -550,7 +550,6 @@ private slots:
         const QString katalog = QDir(daten).filePath(QStringLiteral("vesperon.sqlite3"));
         const QDir sicherungen(QDir(daten).filePath(QStringLiteral("sicherungen")));
         QVERIFY(katalogMitInhalt(katalog));
-        const QByteArray katalogVorher = dateiLesen(katalog);
         QVERIFY(QDir().mkpath(sicherungen.path()));
         const QDateTime beginn(QDate(2026, 11, 1), QTime(8, 0));
         QCOMPARE(Programmstart::rohkopieAnlegen(daten, katalog, beginn).ordner, QString());
@@ -559,9 +558,15 @@ private slots:
 
         QVERIFY(QDir().mkpath(sicherungen.filePath(QStringLiteral("rohkopie_meins"))));
         QVERIFY(QFile::link(wurzel.path(), sicherungen.filePath(QStringLiteral("rohkopie_20200101-000000"))));
-        // A journal SQLite finds nothing to apply in, beside a sound
-        // catalogue: the catalogue's own.
-        QVERIFY(dateiSchreiben(katalog + QStringLiteral("-journal"), "journal"));
+        // The catalogue's own hot journal, left by a kill in the middle of a
+        // change.
+        const QString werk = wurzel.filePath(QStringLiteral("werk.sqlite3"));
+        QVERIFY(kopieren(katalog, werk));
+        QVERIFY(mittenAbbrechen(werk));
+        QVERIFY(kopieren(werk, katalog));
+        QVERIFY(kopieren(werk + QStringLiteral("-journal"), katalog + QStringLiteral("-journal")));
+        const QByteArray katalogVorher = dateiLesen(katalog);
+        const QByteArray journalVorher = dateiLesen(katalog + QStringLiteral("-journal"));
         QString letzte;
         for (int tag = 0; tag < 5; ++tag) {
             const Programmstart::Rohkopie roh = Programmstart::rohkopieAnlegen(daten, katalog, beginn.addDays(tag));
@@ -572,7 +577,7 @@ private slots:
         QCOMPARE(letzte, sicherungen.filePath(QStringLiteral("rohkopie_20261105-080000")));
         QCOMPARE(dateinamen(letzte), (QStringList{QStringLiteral("vesperon.sqlite3"), QStringLiteral("vesperon.sqlite3-journal"),
                                                   QStringLiteral("vesperon.sqlite3-shm")}));
-        QCOMPARE(dateiLesen(QDir(letzte).filePath(QStringLiteral("vesperon.sqlite3-journal"))), QByteArray("journal"));
+        QCOMPARE(dateiLesen(QDir(letzte).filePath(QStringLiteral("vesperon.sqlite3-journal"))), journalVorher);
         QCOMPARE(sicherungen.entryList({QStringLiteral("rohkopie_*")}, QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name),
                  (QStringList{QStringLiteral("rohkopie_20200101-000000"), QStringLiteral("rohkopie_20261103-080000"),
                               QStringLiteral("rohkopie_20261104-080000"), QStringLiteral("rohkopie_20261105-080000"),
@@ -1059,9 +1064,15 @@ private slots:
         struct stat st {};
         QCOMPARE(::lstat(QFile::encodeName(abgelegt).constData(), &st) == 0, beiseite);
         const QString protokoll = welt.betriebsprotokoll();
+        // The catalogue's own journal of another user is named as the
+        // catalogue's, never as foreign.
+        const bool eigenesFremdes = andererBenutzer && art == QLatin1String("eigenes heisses Journal");
         QCOMPARE(protokoll.contains(QStringLiteral("  [Begleitdateien]  Nicht zur Datenbank gehörend und vor dem Öffnen "
                                                    "beiseitegelegt: vesperon.sqlite3%1 (").arg(endung)),
-                 beiseite);
+                 beiseite && !eigenesFremdes);
+        QCOMPARE(protokoll.contains(QStringLiteral("  [Begleitdateien]  Zur Datenbank gehörend, aber einem anderen "
+                                                   "Benutzer: vesperon.sqlite3%1 - ").arg(endung)),
+                 eigenesFremdes);
         if (!beiseite)
             return;
         QVERIFY2(protokoll.contains(rohkopie.path()), qPrintable(protokoll));
@@ -1293,7 +1304,10 @@ private slots:
             QVERIFY2(text.contains(seitendateien.first()), qPrintable(text));
             QVERIFY2(text.contains(QStringLiteral("Besitzer: #%1").arg(andererBesitzer ? anderer : benutzer)),
                      qPrintable(text));
-            QVERIFY2(text.contains(andererBesitzer ? QStringLiteral("sudo chown") : QStringLiteral("chmod u+rw")),
+            // What to do, as a command to copy.
+            QVERIFY2(text.contains(andererBesitzer
+                                           ? QStringLiteral("sudo chown %1 '%2'").arg(benutzer).arg(seitendateien.first())
+                                           : QStringLiteral("chmod u+rw '%1'").arg(seitendateien.first())),
                      qPrintable(text));
             QVERIFY(!text.contains(QStringLiteral("Nicht zur Datenbank gehörend")));
             // Nothing opened, moved or copied.
@@ -1333,7 +1347,10 @@ private slots:
         const QString protokoll = welt.betriebsprotokoll();
         QCOMPARE(protokoll.contains(QStringLiteral("Nicht zur Datenbank gehörend und vor dem Öffnen beiseitegelegt: "
                                                    "vesperon.sqlite3%1 (").arg(endung)),
-                 beiseite);
+                 !eigene);
+        QCOMPARE(protokoll.contains(QStringLiteral("Zur Datenbank gehörend, aber einem anderen Benutzer: "
+                                                   "vesperon.sqlite3%1 - ").arg(endung)),
+                 eigene && andererBesitzer);
         if (beiseite) {
             QCOMPARE(dateiLesen(abgelegt), seitendateienVorher.value(welt.datenbank() + endung));
             struct stat st {};
