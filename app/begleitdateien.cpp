@@ -1,6 +1,8 @@
 #include "app/begleitdateien.h"
 
+#include "app/begleitformat.h"
 #include "app/dateitausch.h"
+#include "app/eigenedatei.h"
 #include "app/fehlertext.h"
 
 #include <QDir>
@@ -32,6 +34,8 @@ const char* const gruende[] = {
         QT_TRANSLATE_NOOP("Begleitdateien", "gehört zu einer anderen Datenbank"),
         QT_TRANSLATE_NOOP("Begleitdateien", "neben ihr liegt keine Datenbank"),
         QT_TRANSLATE_NOOP("Begleitdateien", "gehört zur beiseitegelegten „-wal“-Datei"),
+        QT_TRANSLATE_NOOP("Begleitdateien", "Lumenvia darf sie nicht lesen"),
+        QT_TRANSLATE_NOOP("Begleitdateien", "gehört zu einer anderen Kopie der Datenbank oder zu einer anderen Datenbank"),
 };
 
 struct Fakten
@@ -39,6 +43,7 @@ struct Fakten
     bool vorhanden = false;
     Begleitdateien::Grund grund = Begleitdateien::Grund::Keiner;
     qint64 groesse = 0;
+    uint besitzer = 0;
 };
 
 // The entry itself, never what a link points to.
@@ -51,6 +56,7 @@ Fakten faktenLesen(const QString& pfad)
         return f;
     f.vorhanden = true;
     f.groesse = st.st_size;
+    f.besitzer = st.st_uid;
     if (S_ISLNK(st.st_mode))
         f.grund = Begleitdateien::Grund::Verknuepfung;
     else if (S_ISDIR(st.st_mode))
@@ -98,21 +104,16 @@ QList<Begleitdateien::Befund> Begleitdateien::pruefen(const QString& datenbankpf
         if (!f.vorhanden)
             continue;
         Befund b{endung, datenbankpfad + endung, f.grund};
+        b.besitzer = f.besitzer;
+        const bool datei = b.eigene() || b.grund == Grund::FremderBesitzer;
         if (b.eigene() && !katalogDa)
             b.grund = Grund::OhneKatalog;
-        else if ((b.eigene() || b.grund == Grund::FremderBesitzer) && f.groesse > hoechstgroesse(katalog.groesse))
+        else if (datei && f.groesse > hoechstgroesse(katalog.groesse))
             b.grund = Grund::ZuGross;
         // The index of a log holds nothing of its own: SQLite builds it anew
         // from the log. It is judged with its log below.
-        else if (katalogDa && endung != QLatin1String("-shm")
-                 && (b.eigene() || b.grund == Grund::FremderBesitzer)) {
-            const Sicherungskopie::Zustand stand = standPruefen(datenbankpfad, {endung});
-            const bool passt = stand == Sicherungskopie::Zustand::Heil || stand == Sicherungskopie::Zustand::Leer;
-            if (b.eigene() && stand == Sicherungskopie::Zustand::Beschaedigt)
-                b.grund = Grund::KeinStand;
-            else if (!b.eigene())
-                b.kopieAnwenden = passt;
-        }
+        else if (katalogDa && endung != QLatin1String("-shm") && datei)
+            inhaltBeurteilen(datenbankpfad, f.groesse, b);
         befunde << b;
     }
     // A log set aside takes its index along.
@@ -124,6 +125,46 @@ QList<Begleitdateien::Befund> Begleitdateien::pruefen(const QString& datenbankpf
             b.grund = Grund::GehoertZumLog;
     }
     return befunde;
+}
+
+void Begleitdateien::inhaltBeurteilen(const QString& datenbankpfad, qint64 groesse, Befund& b)
+{
+    const bool eigener = b.eigene();
+    // An empty file needs no reading: it holds nothing to apply.
+    const Begleitformat::Urteil urteil = groesse == 0 ? Begleitformat::Urteil::Harmlos
+                                                      : Begleitformat::beurteilen(datenbankpfad, b.pfad, b.endung);
+    switch (urteil) {
+    case Begleitformat::Urteil::Unlesbar:
+        b.grund = Grund::Unlesbar;
+        return;
+    case Begleitformat::Urteil::Harmlos:
+        // Another user's stays a file SQLite could not write: it goes aside
+        // all the same, and nothing is lost with it.
+        b.harmlos = true;
+        return;
+    case Begleitformat::Urteil::GehoertNicht:
+        b.grund = Grund::AndereDatei;
+        return;
+    case Begleitformat::Urteil::Gehoert:
+    case Begleitformat::Urteil::Zweifel:
+    case Begleitformat::Urteil::Unbekannt:
+        break;
+    }
+    const auto passt = [](Sicherungskopie::Zustand z) {
+        return z == Sicherungskopie::Zustand::Heil || z == Sicherungskopie::Zustand::Leer;
+    };
+    // Where the catalogue may have taken a step of its own beyond the
+    // journal, a catalogue that is sound alone holds a whole committed
+    // state: rolling another copy's change back over it would undo that.
+    if (urteil == Begleitformat::Urteil::Zweifel && passt(standPruefen(datenbankpfad, {}))) {
+        b.grund = Grund::AndereDatei;
+        return;
+    }
+    const Sicherungskopie::Zustand stand = standPruefen(datenbankpfad, {b.endung});
+    if (eigener && stand == Sicherungskopie::Zustand::Beschaedigt)
+        b.grund = Grund::KeinStand;
+    else if (!eigener)
+        b.kopieAnwenden = passt(stand);
 }
 
 Sicherungskopie::Zustand Begleitdateien::standPruefen(const QString& katalog, const QStringList& mit)
@@ -165,6 +206,54 @@ Sicherungskopie::Zustand Begleitdateien::standPruefen(const QString& katalog, co
     // Not readable on its own just now would mean SQLite left a side file:
     // not a sound catalogue either.
     return zustand == Sicherungskopie::Zustand::Unbekannt ? Sicherungskopie::Zustand::Beschaedigt : zustand;
+}
+
+QString Begleitdateien::arbeitsname(const QString& pfad)
+{
+    return pfad + QStringLiteral(".einsetzen");
+}
+
+bool Begleitdateien::einsetzen(const QString& pfad, const QString& beiseite, QString* fehler)
+{
+    const QString arbeit = arbeitsname(pfad);
+    if (faktenLesen(arbeit).vorhanden) {
+        fehlerSetzen(fehler, QStringLiteral("%1 besteht schon").arg(QDir::toNativeSeparators(arbeit)));
+        return false;
+    }
+    if (!Dateitausch::dauerhaftKopieren(pfad, arbeit, fehler))
+        return false;
+    if (!beiseitelegen(pfad, beiseite, fehler)) {
+        QFile::remove(arbeit);
+        return false;
+    }
+    return Dateitausch::ersetzen(arbeit, pfad, fehler);
+}
+
+QString Begleitdateien::einsetzenVollenden(const QString& datenbankpfad)
+{
+    QStringList zeilen;
+    for (const QString& endung : endungen()) {
+        const QString pfad = datenbankpfad + endung;
+        const QString arbeit = arbeitsname(pfad);
+        if (!EigeneDatei::istEigeneDatei(arbeit))
+            continue;
+        if (faktenLesen(pfad).vorhanden) {
+            // Cut short while copying: the original still lies there.
+            QFile::remove(arbeit);
+            Dateitausch::ordnerSichern(QFileInfo(pfad).absolutePath());
+            zeilen << QStringLiteral("Unfertige Kopie %1 entfernt; %2 liegt unverändert da.")
+                              .arg(QDir::toNativeSeparators(arbeit), QDir::toNativeSeparators(pfad));
+            continue;
+        }
+        QString warum;
+        zeilen << (Dateitausch::ersetzen(arbeit, pfad, &warum)
+                           ? QStringLiteral("Die eigene Kopie %1 an die Stelle der beiseitegelegten Datei gesetzt "
+                                            "(der letzte Start endete davor).")
+                                     .arg(QDir::toNativeSeparators(pfad))
+                           : QStringLiteral("Die eigene Kopie %1 ließ sich nicht an ihre Stelle setzen: %2")
+                                     .arg(QDir::toNativeSeparators(arbeit), warum));
+    }
+    return zeilen.join(QLatin1Char(' '));
 }
 
 bool Begleitdateien::beiseitelegen(const QString& quelle, const QString& ziel, QString* fehler)

@@ -11,10 +11,11 @@
 // "-shm" or "-journal" for its own log and applies it at the first look: a
 // log of another database, a link to a file elsewhere or a folder in its
 // place would change or stop the catalogue. Before anything opens the
-// catalogue, its side files are judged from file facts alone: only a
-// regular file of this user, of a size a side file of this catalogue can
-// have, that applied to a scratch copy leaves a sound catalogue of this
-// program, is the catalogue's own.
+// catalogue, its side files are judged: only a regular file of this user,
+// of a size a side file of this catalogue can have, whose contents continue
+// this very file (`Begleitformat`) and that applied to a scratch copy leaves
+// a sound catalogue of this program, is the catalogue's own. One this user
+// may not read is never judged at all: it may hold what the catalogue lacks.
 class Begleitdateien
 {
     Q_DECLARE_TR_FUNCTIONS(Begleitdateien)
@@ -33,6 +34,8 @@ public:
         KeinStand,        // applied to a copy, it leaves no sound catalogue of this program
         OhneKatalog,      // there is no catalogue beside it
         GehoertZumLog,    // the index of a "-wal" that is set aside
+        Unlesbar,         // this user may not read it: nothing is known of it
+        AndereDatei,      // its contents continue another file (another database or another copy of this one)
     };
 
     struct Befund
@@ -45,6 +48,10 @@ public:
         // under another user): it is set aside all the same, and a copy of
         // this user takes its place for SQLite to apply.
         bool kopieAnwenden = false;
+        // SQLite changes nothing with it (empty, cold, no committed frame):
+        // no trial, and nothing to keep a raw copy for.
+        bool harmlos = false;
+        uint besitzer = 0; // the owner's user number
         bool eigene() const { return grund == Grund::Keiner; }
     };
 
@@ -69,6 +76,18 @@ public:
     // `Beschaedigt` otherwise, `Unbekannt` when no copy could be made.
     static Sicherungskopie::Zustand standPruefen(const QString& katalog, const QStringList& mit);
 
+    // Puts this user's copy of the side file at `pfad` (another user's, set
+    // aside) in its place in one step: `kopieren` writes it under a working
+    // name, `einsetzen` moves the original to `beiseite` and only then gives
+    // the copy the side file's name. A kill in between leaves the working
+    // copy, which `einsetzenVollenden` puts in place at the next start (or
+    // removes, when the original still lies there).
+    static QString arbeitsname(const QString& pfad);
+    static bool einsetzen(const QString& pfad, const QString& beiseite, QString* fehler = nullptr);
+    // What an interrupted `einsetzen` beside the catalogue at `datenbankpfad`
+    // left: finished or taken back. A line for the operations log, or empty.
+    static QString einsetzenVollenden(const QString& datenbankpfad);
+
     // Moves the entry at `quelle` (a link itself, not what it points to; a
     // folder with its content) to `ziel`, which must not exist. False with
     // the system's reason otherwise.
@@ -77,4 +96,9 @@ public:
     // The reason in German for the operations log, and translated for a box.
     static QString grundProtokoll(Grund grund);
     static QString grundText(Grund grund);
+
+private:
+    // Judges the contents of the log or journal `b` (of `groesse` bytes)
+    // against the catalogue at `datenbankpfad`.
+    static void inhaltBeurteilen(const QString& datenbankpfad, qint64 groesse, Befund& b);
 };

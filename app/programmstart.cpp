@@ -51,6 +51,11 @@
 #include <optional>
 #include <utility>
 
+#ifdef Q_OS_UNIX
+#include <pwd.h>
+#include <unistd.h>
+#endif
+
 namespace {
 
 const QString produktname = QStringLiteral("Lumenvia");
@@ -434,6 +439,55 @@ QString Programmstart::sicherungAnlegen(const QString& datenordner, const QStrin
 
 namespace {
 
+// A user's name, or its number where the system knows none (as a command
+// takes it).
+QString benutzerkennung(uint nummer)
+{
+#ifdef Q_OS_UNIX
+    struct passwd eintrag {};
+    struct passwd* gefunden = nullptr;
+    char puffer[4096];
+    if (::getpwuid_r(static_cast<uid_t>(nummer), &eintrag, puffer, sizeof puffer, &gefunden) == 0 && gefunden
+        && gefunden->pw_name)
+        return QString::fromLocal8Bit(gefunden->pw_name);
+#endif
+    return QString::number(nummer);
+}
+
+// The same for the operator to read: a bare number is marked as one.
+QString benutzername(uint nummer)
+{
+    const QString kennung = benutzerkennung(nummer);
+    return kennung == QString::number(nummer) ? QStringLiteral("#%1").arg(nummer) : kennung;
+}
+
+uint eigeneBenutzernummer()
+{
+#ifdef Q_OS_UNIX
+    return static_cast<uint>(::geteuid());
+#else
+    return 0;
+#endif
+}
+
+// The box for a side file this user may not read: which file, whose, and
+// how to give it back.
+QString unlesbarText(const Begleitdateien::Befund& b)
+{
+    const QString pfad = QDir::toNativeSeparators(b.pfad);
+    const QString ich = benutzername(eigeneBenutzernummer());
+    const QString befehl = b.besitzer == eigeneBenutzernummer()
+                                   ? QStringLiteral("chmod u+rw '%1'").arg(pfad)
+                                   : QStringLiteral("sudo chown %1 '%2'")
+                                             .arg(benutzerkennung(eigeneBenutzernummer()), pfad);
+    return Programmstart::tr("Neben der Datenbank liegt\n%1\n(Besitzer: %2). Lumenvia darf diese Datei nicht lesen "
+                             "und kann darum nicht prüfen, ob sie zur Datenbank gehört. Sie kann Änderungen "
+                             "enthalten, die der Datenbank sonst fehlen; darum öffnet Lumenvia die Datenbank nicht "
+                             "und lässt beide unverändert.\n\nGeben Sie die Datei Ihrem Benutzer (%3), zum "
+                             "Beispiel mit\n%4\nund starten Sie Lumenvia danach erneut.")
+            .arg(pfad, benutzername(b.besitzer), ich, befehl);
+}
+
 const QString rohkopieVorsilbe = QStringLiteral("rohkopie_");
 // Before the name of a side file set aside: SQLite never pairs it with the
 // catalogue copy beside it.
@@ -477,14 +531,33 @@ Programmstart::Rohkopie Programmstart::rohkopieAnlegen(const QString& datenordne
                                                        const QDateTime& jetzt)
 {
     Rohkopie ergebnis;
+    const QString vollendet = Begleitdateien::einsetzenVollenden(datenbankpfad);
+    if (!vollendet.isEmpty()) {
+        qWarning().noquote() << vollendet;
+        Betriebsprotokoll::schreiben(datenbankpfad, QStringLiteral("Begleitdateien"), vollendet);
+    }
     const QList<Begleitdateien::Befund> befunde = Begleitdateien::pruefen(datenbankpfad);
+    // What this user may not read may hold what the catalogue lacks: it is
+    // neither applied nor set aside, and the catalogue stays closed.
+    for (const Begleitdateien::Befund& b : befunde) {
+        if (b.grund == Begleitdateien::Grund::Unlesbar) {
+            const QString text = QStringLiteral("Neben der Datenbank liegt %1 (Besitzer: %2); Lumenvia darf es nicht "
+                                                "lesen und öffnet die Datenbank nicht.")
+                                         .arg(QDir::toNativeSeparators(b.pfad), benutzername(b.besitzer));
+            qCritical().noquote() << text;
+            Betriebsprotokoll::schreiben(datenbankpfad, QStringLiteral("Begleitdateien"), text);
+            ergebnis.unbeweglich = unlesbarText(b);
+            return ergebnis;
+        }
+    }
     QList<Begleitdateien::Befund> fremde;
     QList<Begleitdateien::Befund> eigene;
     bool eigenesLog = false;
     for (const Begleitdateien::Befund& b : befunde) {
         // Another user's log of this very catalogue belongs to the raw copy
-        // as well: it holds the state that copy of it brings back.
-        if (b.eigene() || b.kopieAnwenden) {
+        // as well: it holds the state that copy of it brings back. A log
+        // SQLite changes nothing with needs no copy.
+        if ((b.eigene() || b.kopieAnwenden) && !b.harmlos) {
             eigene << b;
             eigenesLog = eigenesLog || b.endung != QLatin1String("-shm");
         }
@@ -545,26 +618,22 @@ Programmstart::Rohkopie Programmstart::rohkopieAnlegen(const QString& datenordne
         QDir().mkpath(ziel);
     QStringList beiseiteZeilen;
     QStringList beiseiteNamen;
+    QStringList eingesetzt;
     for (const Begleitdateien::Befund& b : std::as_const(fremde)) {
         const QString name = QFileInfo(b.pfad).fileName();
         const QString nach = QDir(ziel).filePath(fremdVorsilbe + name);
         QString warum = ordnerGrund;
-        if (warum.isEmpty() && Begleitdateien::beiseitelegen(b.pfad, nach, &warum)) {
+        // SQLite applies a copy of this user in its place, never the other
+        // user's file itself; the copy takes its name in one step.
+        const bool gesetzt = warum.isEmpty()
+                             && (b.kopieAnwenden ? Begleitdateien::einsetzen(b.pfad, nach, &warum)
+                                                 : Begleitdateien::beiseitelegen(b.pfad, nach, &warum));
+        if (gesetzt) {
             ergebnis.beiseite << nach;
-            // SQLite applies a copy of this user in its place, never the
-            // other user's file itself.
+            // It belongs to the catalogue: said as such, never as foreign.
             if (b.kopieAnwenden) {
-                QString kopieWarum;
-                const bool kopiert = Dateitausch::dauerhaftKopieren(nach, b.pfad, &kopieWarum);
-                const QString text = kopiert ? QStringLiteral("%1 gehört einem anderen Benutzer, ergibt aber "
-                                                              "angewendet die Datenbank: an seiner Stelle wird eine "
-                                                              "eigene Kopie angewendet.")
-                                                       .arg(QDir::toNativeSeparators(b.pfad))
-                                             : QStringLiteral("%1 gehört einem anderen Benutzer; eine eigene Kopie "
-                                                              "ließ sich nicht an seine Stelle legen: %2")
-                                                       .arg(QDir::toNativeSeparators(b.pfad), kopieWarum);
-                qInfo().noquote() << text;
-                Betriebsprotokoll::schreiben(datenbankpfad, QStringLiteral("Begleitdateien"), text);
+                eingesetzt << name;
+                continue;
             }
             beiseiteZeilen << QStringLiteral("%1 (%2)").arg(name, Begleitdateien::grundProtokoll(b.grund));
             beiseiteNamen << QStringLiteral("%1 (%2)").arg(name, Begleitdateien::grundText(b.grund));
@@ -576,6 +645,22 @@ Programmstart::Rohkopie Programmstart::rohkopieAnlegen(const QString& datenordne
                                           warum);
         qCritical().noquote() << text;
         Betriebsprotokoll::schreiben(datenbankpfad, QStringLiteral("Begleitdateien"), text);
+        if (!ordnerGrund.isEmpty() && ergebnis.unbeweglich.isEmpty()) {
+            const QString ordnerText = sicherungsordnerPruefen(datenordner);
+            if (!ordnerText.isEmpty())
+                ergebnis.unbeweglich =
+                        tr("Neben der Datenbank liegt\n%1\n(%2). Es gehört nicht zur Datenbank und muss vor dem "
+                           "Öffnen in den Ordner für die Sicherungen beiseitegelegt werden, doch dieser Ordner ist "
+                           "nicht benutzbar. Solange das so ist, öffnet Lumenvia die Datenbank nicht.\n\n%3")
+                                .arg(QDir::toNativeSeparators(b.pfad), Begleitdateien::grundText(b.grund), ordnerText);
+        }
+        if (b.kopieAnwenden && ergebnis.unbeweglich.isEmpty())
+            ergebnis.unbeweglich =
+                    tr("Neben der Datenbank liegt\n%1\nEs gehört zur Datenbank, aber einem anderen Benutzer, und "
+                       "eine eigene Kopie ließ sich nicht an seine Stelle legen: %2\n\nSchaffen Sie Platz oder "
+                       "geben Sie die Datei Ihrem Benutzer und starten Sie Lumenvia danach erneut. Bis dahin öffnet "
+                       "Lumenvia die Datenbank nicht.")
+                            .arg(QDir::toNativeSeparators(b.pfad), warum);
         if (ergebnis.unbeweglich.isEmpty())
             ergebnis.unbeweglich =
                     tr("Neben der Datenbank liegt\n%1\n(%2). Es gehört nicht zur Datenbank und ließ sich nicht "
@@ -584,16 +669,29 @@ Programmstart::Rohkopie Programmstart::rohkopieAnlegen(const QString& datenordne
                        "Datenbank nicht, damit nichts davon in sie gelangt.")
                             .arg(QDir::toNativeSeparators(b.pfad), Begleitdateien::grundText(b.grund));
     }
-    if (!ergebnis.beiseite.isEmpty()) {
+    if (!ergebnis.beiseite.isEmpty())
         ergebnis.ordner = ziel;
+    QStringList meldungen;
+    if (!beiseiteZeilen.isEmpty()) {
         const QString text = QStringLiteral("Nicht zur Datenbank gehörend und vor dem Öffnen beiseitegelegt: %1 - "
                                             "jetzt im Ordner %2")
                                      .arg(beiseiteZeilen.join(QStringLiteral(", ")), QDir::toNativeSeparators(ziel));
         qWarning().noquote() << text;
         Betriebsprotokoll::schreiben(datenbankpfad, QStringLiteral("Begleitdateien"), text);
-        ergebnis.meldung = tr("Nicht zur Datenbank gehörend und beiseitegelegt: %1 – jetzt im Ordner %2")
-                                   .arg(beiseiteNamen.join(QStringLiteral(", ")), QDir::toNativeSeparators(ziel));
+        meldungen << tr("Nicht zur Datenbank gehörend und beiseitegelegt: %1 – jetzt im Ordner %2")
+                             .arg(beiseiteNamen.join(QStringLiteral(", ")), QDir::toNativeSeparators(ziel));
     }
+    if (!eingesetzt.isEmpty()) {
+        const QString text = QStringLiteral("Zur Datenbank gehörend, aber einem anderen Benutzer: %1 - eine eigene "
+                                            "Kopie wird angewendet, das Original liegt jetzt im Ordner %2")
+                                     .arg(eingesetzt.join(QStringLiteral(", ")), QDir::toNativeSeparators(ziel));
+        qInfo().noquote() << text;
+        Betriebsprotokoll::schreiben(datenbankpfad, QStringLiteral("Begleitdateien"), text);
+        meldungen << tr("Zur Datenbank gehörend, aber einem anderen Benutzer: %1 – eine eigene Kopie wurde "
+                        "angewendet, das Original liegt im Ordner %2")
+                             .arg(eingesetzt.join(QStringLiteral(", ")), QDir::toNativeSeparators(ziel));
+    }
+    ergebnis.meldung = meldungen.join(QStringLiteral("; "));
     if (ergebnis.ordner.isEmpty() && ordnerGrund.isEmpty())
         QDir().rmdir(ziel);
     const QStringList alle = rohkopien(sicherungen, jetzt);

@@ -66,7 +66,8 @@ public:
         QString ordner;        // the raw copy's folder, empty when none was made
         QStringList beiseite;  // where the side files set aside now lie
         QString meldung;       // one line for the operator when something was set aside, translated
-        QString unbeweglich;   // the box text when a side file not the catalogue's own could not be moved
+        QString unbeweglich;   // the box text when the start must stop before opening: a side file not the
+                               // catalogue's own could not be moved, or one may not be read
     };
     static Rohkopie rohkopieAnlegen(const QString& datenordner, const QString& datenbankpfad, const QDateTime& jetzt);
     // The newest raw copy made no earlier than `sicherung` (by when they

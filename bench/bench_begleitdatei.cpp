@@ -2,9 +2,12 @@
 // judging its side files, the raw copy, the backup, opening with the
 // migration pass and the quick check. Once for a plain catalogue, once with
 // a sparse side file of 1 GB beside it (a "-wal" made by truncating a file
-// up), which the start must set aside without reading or copying it. Every
-// timed start must have opened the catalogue with the user's rows in it, and
-// the side file must be gone from beside it; otherwise no figure is printed.
+// up), which the start must set aside without reading or copying it, and
+// once with an empty "-wal" (a tool leaves one), which changes nothing and
+// so costs neither a trial nor a raw copy. Every timed start must have
+// opened the catalogue with the user's rows in it, the sparse side file must
+// be gone from beside it, and the empty one must have made no raw copy;
+// otherwise no figure is printed.
 #include "benchhilfe.h"
 #include "app/programmstart.h"
 #include "database/database.h"
@@ -96,8 +99,27 @@ int main(int argc, char** argv)
     if (!fehler.isEmpty())
         messungVerwerfen("1 GB duenn", fehler);
 
+    const QDir sicherungen(QDir(daten).filePath(QStringLiteral("sicherungen")));
+    const auto rohkopien = [&] { return sicherungen.entryList({QStringLiteral("rohkopie_*")}, QDir::Dirs); };
+    const QStringList rohVorher = rohkopien();
+    QFile leer(seitendatei);
+    if (!leer.open(QIODevice::WriteOnly))
+        messungVerwerfen("leeres -wal", QStringLiteral("die Begleitdatei ließ sich nicht anlegen"));
+    leer.close();
+    const Messung leeresLog = messen(starten, laeufe, [&] {
+        if (rohkopien() != rohVorher)
+            fehler = QStringLiteral("ein leeres -wal hat eine Rohkopie bekommen");
+        QFile neu(seitendatei);
+        neu.open(QIODevice::WriteOnly);
+    });
+    QFile::remove(seitendatei);
+    if (!fehler.isEmpty())
+        messungVerwerfen("leeres -wal", fehler);
+
     ausgeben("Start ohne Begleitdatei", schlicht, 34, 1);
     ausgeben("Start mit 1 GB duenner -wal", duenn, 34, 1,
              QStringLiteral(", Unterschied Median %1 ms").arg(duenn.median - schlicht.median, 0, 'f', 1));
+    ausgeben("Start mit leerer -wal", leeresLog, 34, 1,
+             QStringLiteral(", Unterschied Median %1 ms").arg(leeresLog.median - schlicht.median, 0, 'f', 1));
     return 0;
 }

@@ -6243,6 +6243,50 @@ Move or delete it (possibly with its owner&apos;s rights) and then start Lumenvi
         <translation>Not part of the database and set aside: %1 – now in the folder %2</translation>
     </message>
     <message>
+        <source>Zur Datenbank gehörend, aber einem anderen Benutzer: %1 – eine eigene Kopie wurde angewendet, das Original liegt im Ordner %2</source>
+        <translation>Belonging to the database, but to another user: %1 – a copy of your own was applied, the original lies in the folder %2</translation>
+    </message>
+    <message>
+        <source>Neben der Datenbank liegt
+%1
+(Besitzer: %2). Lumenvia darf diese Datei nicht lesen und kann darum nicht prüfen, ob sie zur Datenbank gehört. Sie kann Änderungen enthalten, die der Datenbank sonst fehlen; darum öffnet Lumenvia die Datenbank nicht und lässt beide unverändert.
+
+Geben Sie die Datei Ihrem Benutzer (%3), zum Beispiel mit
+%4
+und starten Sie Lumenvia danach erneut.</source>
+        <translation>Beside the database lies
+%1
+(owner: %2). Lumenvia may not read this file and therefore cannot check whether it belongs to the database. It may hold changes the database otherwise lacks; so Lumenvia does not open the database and leaves both unchanged.
+
+Give the file to your user (%3), for example with
+%4
+and then start Lumenvia again.</translation>
+    </message>
+    <message>
+        <source>Neben der Datenbank liegt
+%1
+(%2). Es gehört nicht zur Datenbank und muss vor dem Öffnen in den Ordner für die Sicherungen beiseitegelegt werden, doch dieser Ordner ist nicht benutzbar. Solange das so ist, öffnet Lumenvia die Datenbank nicht.
+
+%3</source>
+        <translation>Beside the database lies
+%1
+(%2). It does not belong to the database and must be set aside into the backup folder before opening, but that folder cannot be used. As long as that is so, Lumenvia does not open the database.
+
+%3</translation>
+    </message>
+    <message>
+        <source>Neben der Datenbank liegt
+%1
+Es gehört zur Datenbank, aber einem anderen Benutzer, und eine eigene Kopie ließ sich nicht an seine Stelle legen: %2
+
+Schaffen Sie Platz oder geben Sie die Datei Ihrem Benutzer und starten Sie Lumenvia danach erneut. Bis dahin öffnet Lumenvia die Datenbank nicht.</source>
+        <translation>Beside the database lies
+%1
+It belongs to the database, but to another user, and a copy of your own could not be put in its place: %2
+
+Make room or give the file to your user and then start Lumenvia again. Until then Lumenvia does not open the database.</translation>
+    </message>
+    <message>
         <source>Der Datenordner %1 ist schreibgeschützt.
 
 Geben Sie ihn zum Schreiben frei und starten Sie Lumenvia danach erneut.</source>
@@ -7845,6 +7889,14 @@ The full disk is the one with the folder:
     <message>
         <source>gehört zur beiseitegelegten „-wal“-Datei</source>
         <translation>belongs to the “-wal” file set aside</translation>
+    </message>
+    <message>
+        <source>Lumenvia darf sie nicht lesen</source>
+        <translation>Lumenvia may not read it</translation>
+    </message>
+    <message>
+        <source>gehört zu einer anderen Kopie der Datenbank oder zu einer anderen Datenbank</source>
+        <translation>belongs to another copy of the database or to another database</translation>
     </message>
 </context>
 </TS>

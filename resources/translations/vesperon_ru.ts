@@ -6252,6 +6252,50 @@ Verschieben oder löschen Sie es (unter Umständen mit den Rechten seines Besitz
         <translation>Не относится к базе данных и отложено: %1 – теперь в папке %2</translation>
     </message>
     <message>
+        <source>Zur Datenbank gehörend, aber einem anderen Benutzer: %1 – eine eigene Kopie wurde angewendet, das Original liegt im Ordner %2</source>
+        <translation>Относится к базе данных, но принадлежит другому пользователю: %1 – применена собственная копия, оригинал лежит в папке %2</translation>
+    </message>
+    <message>
+        <source>Neben der Datenbank liegt
+%1
+(Besitzer: %2). Lumenvia darf diese Datei nicht lesen und kann darum nicht prüfen, ob sie zur Datenbank gehört. Sie kann Änderungen enthalten, die der Datenbank sonst fehlen; darum öffnet Lumenvia die Datenbank nicht und lässt beide unverändert.
+
+Geben Sie die Datei Ihrem Benutzer (%3), zum Beispiel mit
+%4
+und starten Sie Lumenvia danach erneut.</source>
+        <translation>Рядом с базой данных находится
+%1
+(владелец: %2). Lumenvia не может прочитать этот файл и поэтому не может проверить, относится ли он к базе данных. Он может содержать изменения, которых иначе нет в базе данных; поэтому Lumenvia не открывает базу данных и оставляет оба файла без изменений.
+
+Передайте файл своему пользователю (%3), например командой
+%4
+и затем снова запустите Lumenvia.</translation>
+    </message>
+    <message>
+        <source>Neben der Datenbank liegt
+%1
+(%2). Es gehört nicht zur Datenbank und muss vor dem Öffnen in den Ordner für die Sicherungen beiseitegelegt werden, doch dieser Ordner ist nicht benutzbar. Solange das so ist, öffnet Lumenvia die Datenbank nicht.
+
+%3</source>
+        <translation>Рядом с базой данных находится
+%1
+(%2). Он не относится к базе данных и перед открытием должен быть отложен в папку резервных копий, но эту папку нельзя использовать. Пока это так, Lumenvia не открывает базу данных.
+
+%3</translation>
+    </message>
+    <message>
+        <source>Neben der Datenbank liegt
+%1
+Es gehört zur Datenbank, aber einem anderen Benutzer, und eine eigene Kopie ließ sich nicht an seine Stelle legen: %2
+
+Schaffen Sie Platz oder geben Sie die Datei Ihrem Benutzer und starten Sie Lumenvia danach erneut. Bis dahin öffnet Lumenvia die Datenbank nicht.</source>
+        <translation>Рядом с базой данных находится
+%1
+Он относится к базе данных, но принадлежит другому пользователю, и собственную копию не удалось положить на его место: %2
+
+Освободите место или передайте файл своему пользователю и затем снова запустите Lumenvia. До тех пор Lumenvia не открывает базу данных.</translation>
+    </message>
+    <message>
         <source>Der Datenordner %1 ist schreibgeschützt.
 
 Geben Sie ihn zum Schreiben frei und starten Sie Lumenvia danach erneut.</source>
@@ -7854,6 +7898,14 @@ Voll ist der Datenträger mit dem Ordner:
     <message>
         <source>gehört zur beiseitegelegten „-wal“-Datei</source>
         <translation>относится к отложенному файлу «-wal»</translation>
+    </message>
+    <message>
+        <source>Lumenvia darf sie nicht lesen</source>
+        <translation>Lumenvia не может его прочитать</translation>
+    </message>
+    <message>
+        <source>gehört zu einer anderen Kopie der Datenbank oder zu einer anderen Datenbank</source>
+        <translation>относится к другой копии базы данных или к другой базе данных</translation>
     </message>
 </context>
 </TS>

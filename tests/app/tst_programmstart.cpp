@@ -1,4 +1,5 @@
 #include "app/arbeitsreste.h"
+#include "app/begleitdateien.h"
 #include "app/betriebsprotokoll.h"
 #include "app/einzelinstanz.h"
 #include "app/programmstart.h"
@@ -38,9 +39,11 @@
 #include <memory>
 #include <optional>
 
+#include <grp.h>
 #include <sys/stat.h>
 
 Q_DECLARE_METATYPE(Sqlitefehler::Art)
+Q_DECLARE_METATYPE(Begleitdateien::Grund)
 #include <unistd.h>
 
 namespace {
@@ -129,6 +132,31 @@ public:
         QProcess p;
         starten(p, datei, u);
         return abwarten(p, fristMs);
+    }
+
+    // The same as the user `nummer` (the test runs as root): what that user
+    // may not read stays unread. The world must be that user's (`uebergeben`).
+    Lauf ausfuehrenAls(uint nummer, const QString& datei, QProcessEnvironment u) const
+    {
+        u.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        QProcess p;
+        p.setChildProcessModifier([nummer] {
+            if (::setgroups(0, nullptr) != 0 || ::setgid(nummer) != 0 || ::setuid(nummer) != 0)
+                ::_exit(97);
+        });
+        starten(p, datei, u);
+        return abwarten(p);
+    }
+
+    // Gives every entry below `pfad` (links themselves) to the user `nummer`.
+    static bool uebergeben(const QString& pfad, uint nummer)
+    {
+        bool ok = ::lchown(QFile::encodeName(pfad).constData(), nummer, nummer) == 0;
+        QDirIterator it(pfad, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            ok = ::lchown(QFile::encodeName(it.next()).constData(), nummer, nummer) == 0 && ok;
+        return ok;
     }
 
     // The same under the given umask, as a user with a permissive one starts it.
@@ -243,6 +271,111 @@ bool katalogMitBibel(const QString& pfad)
                                           "FROM n")
                                    .arg(bibelverse - 1))
            && s.ausfuehren(QStringLiteral("INSERT INTO playlist (name) VALUES ('Gottesdienst')"));
+}
+
+// Runs a large change on the catalogue at `pfad` and kills it in its middle:
+// the file holds half-written pages, its journal lies beside it.
+bool mittenAbbrechen(const QString& pfad)
+{
+    QProcess schreiber;
+    schreiber.start(schreibabbruch, {pfad});
+    if (!schreiber.waitForStarted())
+        return false;
+    QByteArray gemeldet;
+    const QDeadlineTimer frist(60000);
+    while (!gemeldet.contains("MITTEN") && schreiber.state() == QProcess::Running && !frist.hasExpired()) {
+        schreiber.waitForReadyRead(100);
+        gemeldet += schreiber.readAllStandardOutput();
+    }
+    schreiber.kill();
+    schreiber.waitForFinished();
+    return gemeldet.contains("MITTEN") && QFileInfo::exists(pfad + QStringLiteral("-journal"));
+}
+
+bool kopieren(const QString& von, const QString& nach)
+{
+    QFile::remove(nach);
+    QDir().mkpath(QFileInfo(nach).absolutePath());
+    return QFile::copy(von, nach);
+}
+
+const QString nachDerKopie = QStringLiteral("INSERT INTO tag (name) VALUES ('Nach der Sicherung')");
+
+// A side file beside the catalogue `katalog` (holding the user's keyword),
+// built in `werkstatt` outside the data folder, where its sources stay:
+// - "-journal": the hot journal of a change cut short by a kill;
+// - "-wal": the log of a run killed after its commit, with its index when
+//   `mitIndex`;
+// of the catalogue itself (`eigene`; it is in write-ahead mode for a log, as
+// a tool leaves it), or of a copy made before "Nach der Sicherung" was stored
+// in the catalogue (two computers kept in step by a sync folder). Either
+// way, the catalogue then holds "Nach der Sicherung" as committed.
+bool seitendateiBauen(const QString& katalog, const QString& werkstatt, const QString& endung, bool eigene,
+                      bool mitIndex)
+{
+    const QString werk = QDir(werkstatt).filePath(QStringLiteral("vesperon.sqlite3"));
+    QDir().mkpath(werkstatt);
+    if (endung == QLatin1String("-journal")) {
+        if (eigene) {
+            if (!SqlSonde(katalog).ausfuehren(nachDerKopie) || !kopieren(katalog, werk) || !mittenAbbrechen(werk))
+                return false;
+            return kopieren(werk, katalog) && kopieren(werk + endung, katalog + endung);
+        }
+        if (!kopieren(katalog, werk) || !mittenAbbrechen(werk) || !SqlSonde(katalog).ausfuehren(nachDerKopie))
+            return false;
+        return kopieren(werk + endung, katalog + endung);
+    }
+    const QStringList endungen{QStringLiteral("-wal"), QStringLiteral("-shm")};
+    if (eigene) {
+        if (!SqlSonde(katalog).ausfuehren(QStringLiteral("PRAGMA journal_mode = WAL")))
+            return false;
+        {
+            // Copied while the connection is open: what a kill leaves.
+            SqlSonde s(katalog);
+            if (!s.ausfuehren(QStringLiteral("PRAGMA wal_autocheckpoint = 0")) || !s.ausfuehren(nachDerKopie)
+                || !kopieren(katalog, werk))
+                return false;
+            for (const QString& e : endungen) {
+                if (!kopieren(katalog + e, werk + e))
+                    return false;
+            }
+        }
+        if (!kopieren(werk, katalog) || !kopieren(werk + QStringLiteral("-wal"), katalog + QStringLiteral("-wal")))
+            return false;
+    } else {
+        if (!kopieren(katalog, werk))
+            return false;
+        {
+            SqlSonde s(werk);
+            if (!s.ausfuehren(QStringLiteral("PRAGMA journal_mode = WAL"))
+                || !s.ausfuehren(QStringLiteral("PRAGMA wal_autocheckpoint = 0"))
+                || !s.ausfuehren(QStringLiteral("INSERT INTO tag (name) VALUES ('Kopie-Zeile')")))
+                return false;
+            for (const QString& e : endungen) {
+                if (!kopieren(werk + e, werk + QStringLiteral(".stand") + e))
+                    return false;
+            }
+        }
+        if (!SqlSonde(katalog).ausfuehren(nachDerKopie)
+            || !kopieren(werk + QStringLiteral(".stand-wal"), katalog + QStringLiteral("-wal")))
+            return false;
+    }
+    if (!mitIndex)
+        return !QFileInfo::exists(katalog + QStringLiteral("-shm")) || QFile::remove(katalog + QStringLiteral("-shm"));
+    return kopieren(eigene ? werk + QStringLiteral("-shm") : werk + QStringLiteral(".stand-shm"),
+                    katalog + QStringLiteral("-shm"));
+}
+
+// Every file below `ordner`, byte for byte.
+QHash<QString, QByteArray> inhalte(const QString& ordner)
+{
+    QHash<QString, QByteArray> liste;
+    QDirIterator it(ordner, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString pfad = it.next();
+        liste.insert(pfad, dateiLesen(pfad));
+    }
+    return liste;
 }
 
 // Five backups of a catalogue with user data, named 2026-01-01 ... 05.
@@ -446,7 +579,6 @@ private slots:
         const QString katalog = QDir(daten).filePath(QStringLiteral("vesperon.sqlite3"));
         const QDir sicherungen(QDir(daten).filePath(QStringLiteral("sicherungen")));
         QVERIFY(katalogMitInhalt(katalog));
-        const QByteArray katalogVorher = dateiLesen(katalog);
         QVERIFY(QDir().mkpath(sicherungen.path()));
         const QDateTime beginn(QDate(2026, 11, 1), QTime(8, 0));
         QCOMPARE(Programmstart::rohkopieAnlegen(daten, katalog, beginn).ordner, QString());
@@ -455,9 +587,15 @@ private slots:
 
         QVERIFY(QDir().mkpath(sicherungen.filePath(QStringLiteral("rohkopie_meins"))));
         QVERIFY(QFile::link(wurzel.path(), sicherungen.filePath(QStringLiteral("rohkopie_20200101-000000"))));
-        // A journal SQLite finds nothing to apply in, beside a sound
-        // catalogue: the catalogue's own.
-        QVERIFY(dateiSchreiben(katalog + QStringLiteral("-journal"), "journal"));
+        // The catalogue's own hot journal, left by a kill in the middle of a
+        // change.
+        const QString werk = wurzel.filePath(QStringLiteral("werk.sqlite3"));
+        QVERIFY(kopieren(katalog, werk));
+        QVERIFY(mittenAbbrechen(werk));
+        QVERIFY(kopieren(werk, katalog));
+        QVERIFY(kopieren(werk + QStringLiteral("-journal"), katalog + QStringLiteral("-journal")));
+        const QByteArray katalogVorher = dateiLesen(katalog);
+        const QByteArray journalVorher = dateiLesen(katalog + QStringLiteral("-journal"));
         QString letzte;
         for (int tag = 0; tag < 5; ++tag) {
             const Programmstart::Rohkopie roh = Programmstart::rohkopieAnlegen(daten, katalog, beginn.addDays(tag));
@@ -468,7 +606,7 @@ private slots:
         QCOMPARE(letzte, sicherungen.filePath(QStringLiteral("rohkopie_20261105-080000")));
         QCOMPARE(dateinamen(letzte), (QStringList{QStringLiteral("vesperon.sqlite3"), QStringLiteral("vesperon.sqlite3-journal"),
                                                   QStringLiteral("vesperon.sqlite3-shm")}));
-        QCOMPARE(dateiLesen(QDir(letzte).filePath(QStringLiteral("vesperon.sqlite3-journal"))), QByteArray("journal"));
+        QCOMPARE(dateiLesen(QDir(letzte).filePath(QStringLiteral("vesperon.sqlite3-journal"))), journalVorher);
         QCOMPARE(sicherungen.entryList({QStringLiteral("rohkopie_*")}, QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name),
                  (QStringList{QStringLiteral("rohkopie_20200101-000000"), QStringLiteral("rohkopie_20261103-080000"),
                               QStringLiteral("rohkopie_20261104-080000"), QStringLiteral("rohkopie_20261105-080000"),
@@ -1118,9 +1256,15 @@ private slots:
         struct stat st {};
         QCOMPARE(::lstat(QFile::encodeName(abgelegt).constData(), &st) == 0, beiseite);
         const QString protokoll = welt.betriebsprotokoll();
+        // The catalogue's own journal of another user is named as the
+        // catalogue's, never as foreign.
+        const bool eigenesFremdes = andererBenutzer && art == QLatin1String("eigenes heisses Journal");
         QCOMPARE(protokoll.contains(QStringLiteral("  [Begleitdateien]  Nicht zur Datenbank gehörend und vor dem Öffnen "
                                                    "beiseitegelegt: vesperon.sqlite3%1 (").arg(endung)),
-                 beiseite);
+                 beiseite && !eigenesFremdes);
+        QCOMPARE(protokoll.contains(QStringLiteral("  [Begleitdateien]  Zur Datenbank gehörend, aber einem anderen "
+                                                   "Benutzer: vesperon.sqlite3%1 - ").arg(endung)),
+                 eigenesFremdes);
         if (!beiseite)
             return;
         QVERIFY2(protokoll.contains(rohkopie.path()), qPrintable(protokoll));
@@ -1144,6 +1288,388 @@ private slots:
         QCOMPARE(SqlSonde(welt.datenbank()).wert(QStringLiteral("SELECT COUNT(*) FROM tag WHERE name = 'Nach der Sicherung'")).toInt(), 1);
     }
 
+    // What ties a journal or a log to this very catalogue: the catalogue's
+    // own side file continues it; one of a copy made before the catalogue's
+    // last change, or of another database, does not, even where applied it
+    // would leave a sound catalogue; one SQLite changes nothing with is
+    // harmless and needs no trial.
+    void zugehoerigkeitNachDemDateiformat_data()
+    {
+        QTest::addColumn<QString>("lage");
+        QTest::addColumn<Begleitdateien::Grund>("grund");
+        QTest::addColumn<bool>("harmlos");
+        using G = Begleitdateien::Grund;
+        QTest::newRow("Journal der Datenbank selbst") << "Journal eigen" << G::Keiner << false;
+        QTest::newRow("Journal einer Kopie, Datenbank einen Schritt weiter") << "Journal Kopie 1" << G::AndereDatei << false;
+        QTest::newRow("Journal einer Kopie, Datenbank drei Schritte weiter") << "Journal Kopie 3" << G::AndereDatei << false;
+        QTest::newRow("Journal einer anderen Datenbank") << "Journal fremd" << G::AndereDatei << false;
+        QTest::newRow("Journal mit genulltem Kopf") << "Journal kalt" << G::Keiner << true;
+        QTest::newRow("leeres Journal") << "Journal leer" << G::Keiner << true;
+        QTest::newRow("Log der Datenbank selbst") << "Log eigen" << G::Keiner << false;
+        QTest::newRow("Log der Datenbank selbst, mit erster Seite") << "Log eigen gross" << G::Keiner << false;
+        QTest::newRow("Log einer Kopie, Datenbank nicht im Log-Modus") << "Log Kopie" << G::AndereDatei << false;
+        QTest::newRow("Log einer anderen Datenbank") << "Log fremd" << G::AndereDatei << false;
+        QTest::newRow("Log schon zurueckgeschrieben") << "Log zurueck" << G::Keiner << true;
+        QTest::newRow("Log nur mit Kopf") << "Log Kopf" << G::Keiner << true;
+        QTest::newRow("leeres Log") << "Log leer" << G::Keiner << true;
+    }
+
+    void zugehoerigkeitNachDemDateiformat()
+    {
+        QFETCH(QString, lage);
+        QFETCH(Begleitdateien::Grund, grund);
+        QFETCH(bool, harmlos);
+        QTemporaryDir ordner;
+        const QString katalog = ordner.filePath(QStringLiteral("daten/vesperon.sqlite3"));
+        const QString werkstatt = ordner.filePath(QStringLiteral("werkstatt"));
+        QVERIFY(katalogMitInhalt(katalog));
+        const QString endung = lage.startsWith(QLatin1String("Journal")) ? QStringLiteral("-journal")
+                                                                         : QStringLiteral("-wal");
+        const QString seitendatei = katalog + endung;
+        if (lage == QLatin1String("Journal eigen") || lage == QLatin1String("Log eigen")) {
+            QVERIFY(seitendateiBauen(katalog, werkstatt, endung, true, false));
+        } else if (lage == QLatin1String("Journal Kopie 1") || lage == QLatin1String("Log Kopie")) {
+            QVERIFY(seitendateiBauen(katalog, werkstatt, endung, false, false));
+        } else if (lage == QLatin1String("Journal Kopie 3")) {
+            QVERIFY(seitendateiBauen(katalog, werkstatt, endung, false, false));
+            // Two more steps of the catalogue, taken without the journal.
+            const QString abseits = werkstatt + QStringLiteral("/abseits");
+            QVERIFY(QFile::rename(seitendatei, abseits));
+            {
+                SqlSonde s(katalog);
+                QVERIFY(s.ausfuehren(QStringLiteral("INSERT INTO tag (name) VALUES ('zwei')")));
+                QVERIFY(s.ausfuehren(QStringLiteral("INSERT INTO tag (name) VALUES ('drei')")));
+            }
+            QVERIFY(QFile::rename(abseits, seitendatei));
+        } else if (lage == QLatin1String("Journal fremd") || lage == QLatin1String("Log fremd")) {
+            const QString fremd = QDir(werkstatt).filePath(QStringLiteral("fremd.sqlite3"));
+            QVERIFY(QDir().mkpath(werkstatt));
+            SqlSonde f(fremd);
+            QVERIFY(f.ausfuehren(QStringLiteral("CREATE TABLE tag (id INTEGER PRIMARY KEY, name TEXT)")));
+            if (endung == QLatin1String("-wal")) {
+                QVERIFY(f.ausfuehren(QStringLiteral("PRAGMA journal_mode = WAL")));
+                QVERIFY(f.ausfuehren(QStringLiteral("PRAGMA wal_autocheckpoint = 0")));
+                QVERIFY(f.ausfuehren(QStringLiteral("INSERT INTO tag (name) VALUES ('fremd')")));
+                // Even with the catalogue in write-ahead mode.
+                QVERIFY(SqlSonde(katalog).ausfuehren(QStringLiteral("PRAGMA journal_mode = WAL")));
+                QVERIFY(kopieren(fremd + endung, seitendatei));
+            } else {
+                QVERIFY(f.ausfuehren(QStringLiteral("INSERT INTO tag (name) VALUES ('fremd')")));
+                QVERIFY(mittenAbbrechen(fremd));
+                QVERIFY(kopieren(fremd + endung, seitendatei));
+            }
+        } else if (lage == QLatin1String("Journal kalt")) {
+            QVERIFY(seitendateiBauen(katalog, werkstatt, endung, true, false));
+            QFile f(seitendatei);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QCOMPARE(f.write(QByteArray(28, '\0')), qint64(28));
+        } else if (lage == QLatin1String("Journal leer") || lage == QLatin1String("Log leer")) {
+            QVERIFY(dateiSchreiben(seitendatei, QByteArray()));
+        } else if (lage == QLatin1String("Log eigen gross")) {
+            QVERIFY(SqlSonde(katalog).ausfuehren(QStringLiteral("PRAGMA journal_mode = WAL")));
+            SqlSonde s(katalog);
+            QVERIFY(s.ausfuehren(QStringLiteral("PRAGMA wal_autocheckpoint = 0")));
+            // Grows the file: the log holds a first page.
+            QVERIFY(s.ausfuehren(QStringLiteral("INSERT INTO tag (name) VALUES ('%1')").arg(QString(20000, QLatin1Char('g')))));
+            QVERIFY(kopieren(katalog, werkstatt + QStringLiteral("/k")));
+            QVERIFY(kopieren(seitendatei, werkstatt + QStringLiteral("/k-wal")));
+        } else if (lage == QLatin1String("Log zurueck") || lage == QLatin1String("Log Kopf")) {
+            QVERIFY(SqlSonde(katalog).ausfuehren(QStringLiteral("PRAGMA journal_mode = WAL")));
+            SqlSonde s(katalog);
+            QVERIFY(s.ausfuehren(QStringLiteral("PRAGMA wal_autocheckpoint = 0")));
+            QVERIFY(s.ausfuehren(nachDerKopie));
+            QVERIFY(s.ausfuehren(QStringLiteral("PRAGMA wal_checkpoint(%1)")
+                                         .arg(lage.endsWith(QLatin1String("Kopf")) ? QStringLiteral("TRUNCATE")
+                                                                                    : QStringLiteral("PASSIVE"))));
+            if (lage.endsWith(QLatin1String("Kopf"))) {
+                // A log begun anew: its header, no frame yet.
+                QVERIFY(s.ausfuehren(QStringLiteral("INSERT INTO tag (name) VALUES ('danach')")));
+                QFile f(seitendatei);
+                QVERIFY(f.resize(32));
+            }
+            QVERIFY(kopieren(katalog, werkstatt + QStringLiteral("/k")));
+            QVERIFY(kopieren(seitendatei, werkstatt + QStringLiteral("/k-wal")));
+        }
+        if (lage == QLatin1String("Log eigen gross") || lage == QLatin1String("Log zurueck")
+            || lage == QLatin1String("Log Kopf")) {
+            // The state a kill left, with the connection gone.
+            QVERIFY(kopieren(werkstatt + QStringLiteral("/k"), katalog));
+            QVERIFY(kopieren(werkstatt + QStringLiteral("/k-wal"), seitendatei));
+            QFile::remove(katalog + QStringLiteral("-shm"));
+        }
+        const QByteArray katalogVorher = dateiLesen(katalog);
+        const QByteArray seitendateiVorher = dateiLesen(seitendatei);
+        QVERIFY(QFileInfo::exists(seitendatei));
+
+        const QList<Begleitdateien::Befund> befunde = Begleitdateien::pruefen(katalog);
+        QCOMPARE(befunde.size(), 1);
+        QCOMPARE(befunde.first().endung, endung);
+        QCOMPARE(befunde.first().grund, grund);
+        QCOMPARE(befunde.first().harmlos, harmlos);
+        // Read, never changed.
+        QCOMPARE(dateiLesen(katalog), katalogVorher);
+        QCOMPARE(dateiLesen(seitendatei), seitendateiVorher);
+    }
+
+    // A journal or log beside the catalogue, of the catalogue itself or of a
+    // copy made before its last change, owned by this user or another, one
+    // this user may read or not (the program runs as a user of its own
+    // here): the catalogue the program runs on holds what was committed and
+    // never another copy's state; one it may not read stops the start with a
+    // box that names the file and its owner, touching nothing, and once the
+    // file is given back the next start judges it as any other; the sources
+    // outside the data folder stay byte for byte.
+    void seitendateiNachBesitzUndHerkunft_data()
+    {
+        QTest::addColumn<QString>("endung");
+        QTest::addColumn<bool>("mitIndex");
+        QTest::addColumn<bool>("eigene");
+        QTest::addColumn<bool>("andererBesitzer");
+        QTest::addColumn<bool>("lesbar");
+        const struct
+        {
+            const char* name;
+            const char* endung;
+            bool mitIndex;
+        } arten[] = {{"Journal", "-journal", false}, {"Log", "-wal", false}, {"Log mit Index", "-wal", true}};
+        for (const auto& art : arten) {
+            for (const bool eigene : {true, false}) {
+                for (const bool anderer : {false, true}) {
+                    for (const bool lesbar : {true, false}) {
+                        QTest::newRow(qPrintable(QStringLiteral("%1 %2, %3, %4")
+                                                         .arg(QLatin1String(art.name),
+                                                              eigene ? QStringLiteral("der Datenbank")
+                                                                     : QStringLiteral("einer frueheren Kopie"),
+                                                              anderer ? QStringLiteral("anderer Besitzer")
+                                                                      : QStringLiteral("eigener Besitzer"),
+                                                              lesbar ? QStringLiteral("lesbar")
+                                                                     : QStringLiteral("unlesbar"))))
+                                << QString::fromLatin1(art.endung) << art.mitIndex << eigene << anderer << lesbar;
+                    }
+                }
+            }
+        }
+    }
+
+    void seitendateiNachBesitzUndHerkunft()
+    {
+        QFETCH(QString, endung);
+        QFETCH(bool, mitIndex);
+        QFETCH(bool, eigene);
+        QFETCH(bool, andererBesitzer);
+        QFETCH(bool, lesbar);
+        if (::geteuid() != 0)
+            QSKIP("Dateien eines anderen Benutzers und ein Start als anderer Benutzer gehen nur als root.");
+        constexpr uint benutzer = 4243;
+        constexpr uint anderer = 4242;
+        Umgebung welt;
+        QVERIFY(katalogMitInhalt(welt.datenbank()));
+        const QString werkstatt = welt.pfad(QStringLiteral("werkstatt"));
+        QVERIFY(seitendateiBauen(welt.datenbank(), werkstatt, endung, eigene, mitIndex));
+        QStringList seitendateien{welt.datenbank() + endung};
+        if (mitIndex)
+            seitendateien << welt.datenbank() + QStringLiteral("-shm");
+        QVERIFY(Umgebung::uebergeben(welt.pfad(QString()), benutzer));
+        const auto besitzGeben = [&](uint nummer, mode_t modus) {
+            bool ok = true;
+            for (const QString& d : std::as_const(seitendateien))
+                ok = ok && ::chown(QFile::encodeName(d).constData(), nummer, nummer) == 0
+                     && ::chmod(QFile::encodeName(d).constData(), modus) == 0;
+            return ok;
+        };
+        QVERIFY(besitzGeben(andererBesitzer ? anderer : benutzer, lesbar ? (andererBesitzer ? 0644 : 0600) : 0));
+        QHash<QString, QByteArray> seitendateienVorher;
+        for (const QString& d : std::as_const(seitendateien))
+            seitendateienVorher.insert(d, dateiLesen(d));
+        const QHash<QString, QByteArray> draussen = inhalte(werkstatt);
+        QVERIFY(!draussen.isEmpty());
+        const QByteArray katalogVorher = dateiLesen(welt.datenbank());
+
+        if (!lesbar) {
+            const Lauf lauf = welt.ausfuehrenAls(benutzer, pruefstart, welt.umgebung(std::nullopt));
+            QVERIFY2(lauf.beendet, qPrintable(lauf.protokoll));
+            QCOMPARE(lauf.exitCode, 1);
+            QVERIFY(!lauf.fensterGezeigt());
+            const auto boxen = lauf.boxen();
+            QCOMPARE(boxen.size(), 1);
+            const QString text = boxen.first().second;
+            QVERIFY2(text.contains(seitendateien.first()), qPrintable(text));
+            QVERIFY2(text.contains(QStringLiteral("Besitzer: #%1").arg(andererBesitzer ? anderer : benutzer)),
+                     qPrintable(text));
+            // What to do, as a command to copy.
+            QVERIFY2(text.contains(andererBesitzer
+                                           ? QStringLiteral("sudo chown %1 '%2'").arg(benutzer).arg(seitendateien.first())
+                                           : QStringLiteral("chmod u+rw '%1'").arg(seitendateien.first())),
+                     qPrintable(text));
+            QVERIFY(!text.contains(QStringLiteral("Nicht zur Datenbank gehörend")));
+            // Nothing opened, moved or copied.
+            QCOMPARE(dateiLesen(welt.datenbank()), katalogVorher);
+            for (auto it = seitendateienVorher.cbegin(); it != seitendateienVorher.cend(); ++it) {
+                QVERIFY(::chmod(QFile::encodeName(it.key()).constData(), 0600) == 0);
+                QCOMPARE(dateiLesen(it.key()), it.value());
+            }
+            QVERIFY(QDir(welt.sicherungen()).entryList({QStringLiteral("rohkopie_*")}, QDir::Dirs).isEmpty());
+            // Given back as the box says: judged as any file of this user.
+            QVERIFY(besitzGeben(benutzer, 0600));
+            andererBesitzer = false;
+        }
+
+        const Lauf lauf = welt.ausfuehrenAls(benutzer, pruefstart, welt.umgebung(std::nullopt));
+        QVERIFY2(lauf.beendet && lauf.exitCode == 0, qPrintable(lauf.protokoll));
+        QVERIFY2(lauf.fensterGezeigt(), qPrintable(lauf.ausgabe + lauf.protokoll));
+        QCOMPARE(lauf.boxen().size(), 0);
+        {
+            SqlSonde katalog(welt.datenbank());
+            QCOMPARE(katalog.wert(QStringLiteral("PRAGMA quick_check")).toString(), QStringLiteral("ok"));
+            QCOMPARE(katalog.wert(QStringLiteral("SELECT COUNT(*) FROM tag WHERE name = 'Nach der Sicherung'")).toInt(), 1);
+            QCOMPARE(katalog.wert(QStringLiteral("SELECT COUNT(*) FROM tag WHERE name = 'Erntedank'")).toInt(), 1);
+            QCOMPARE(katalog.wert(QStringLiteral("SELECT COUNT(*) FROM tag WHERE name LIKE 'abgebrochen-%' "
+                                                 "OR name = 'Kopie-Zeile'")).toInt(), 0);
+        }
+        for (auto it = draussen.cbegin(); it != draussen.cend(); ++it)
+            QCOMPARE(dateiLesen(it.key()), it.value());
+
+        // Another copy's file, and another user's, lies moved and unchanged
+        // in the raw copy; the catalogue's own of this user is simply applied.
+        const bool beiseite = !eigene || andererBesitzer;
+        const QStringList roh = QDir(welt.sicherungen()).entryList({QStringLiteral("rohkopie_*")}, QDir::Dirs);
+        const QString abgelegt = roh.isEmpty() ? QString()
+                                               : QDir(welt.sicherungen()).filePath(roh.first() + QStringLiteral("/fremd_vesperon.sqlite3") + endung);
+        QCOMPARE(QFileInfo::exists(abgelegt), beiseite);
+        const QString protokoll = welt.betriebsprotokoll();
+        QCOMPARE(protokoll.contains(QStringLiteral("Nicht zur Datenbank gehörend und vor dem Öffnen beiseitegelegt: "
+                                                   "vesperon.sqlite3%1 (").arg(endung)),
+                 !eigene);
+        QCOMPARE(protokoll.contains(QStringLiteral("Zur Datenbank gehörend, aber einem anderen Benutzer: "
+                                                   "vesperon.sqlite3%1 - ").arg(endung)),
+                 eigene && andererBesitzer);
+        if (beiseite) {
+            QCOMPARE(dateiLesen(abgelegt), seitendateienVorher.value(welt.datenbank() + endung));
+            struct stat st {};
+            QCOMPARE(::lstat(QFile::encodeName(abgelegt).constData(), &st), 0);
+            QCOMPARE(uint(st.st_uid), andererBesitzer ? anderer : benutzer);
+            QCOMPARE(protokoll.contains(QStringLiteral("gehört zu einer anderen Kopie der Datenbank")), !eigene);
+            // The raw copy never keeps another copy's log beside its catalogue.
+            QVERIFY(!QFileInfo::exists(QDir(welt.sicherungen()).filePath(roh.first() + QStringLiteral("/vesperon.sqlite3") + endung))
+                    || eigene);
+        }
+        QVERIFY(!QFileInfo::exists(Begleitdateien::arbeitsname(welt.datenbank() + endung)));
+
+        // Nothing of it comes back at the next start.
+        QVERIFY(Umgebung::uebergeben(welt.pfad(QString()), benutzer));
+        const Lauf naechster = welt.ausfuehrenAls(benutzer, pruefstart, welt.umgebung(std::nullopt));
+        QVERIFY2(naechster.beendet && naechster.exitCode == 0 && naechster.boxen().isEmpty(),
+                 qPrintable(naechster.protokoll));
+        SqlSonde katalog(welt.datenbank());
+        QCOMPARE(katalog.wert(QStringLiteral("SELECT COUNT(*) FROM tag WHERE name = 'Nach der Sicherung'")).toInt(), 1);
+        QCOMPARE(katalog.wert(QStringLiteral("SELECT COUNT(*) FROM tag WHERE name = 'Kopie-Zeile'")).toInt(), 0);
+    }
+
+    // Another user's hot journal of the catalogue is put aside and a copy of
+    // this user takes its name; a kill at any step of that leaves what the
+    // next start finishes: the catalogue then holds what was committed, the
+    // torn change rolled back.
+    void einsetzenAbgebrochen_data()
+    {
+        QTest::addColumn<QString>("stufe");
+        QTest::newRow("Kopie halb geschrieben") << "halb";
+        QTest::newRow("Kopie fertig, Journal noch an seinem Platz") << "fertig";
+        QTest::newRow("Journal beiseite, Kopie noch unter dem Arbeitsnamen") << "beiseite";
+    }
+
+    void einsetzenAbgebrochen()
+    {
+        QFETCH(QString, stufe);
+        if (::geteuid() != 0)
+            QSKIP("Dateien eines anderen Benutzers gehen nur als root.");
+        constexpr uint benutzer = 4243;
+        Umgebung welt;
+        QVERIFY(katalogMitInhalt(welt.datenbank()));
+        const QString journal = welt.datenbank() + QStringLiteral("-journal");
+        QVERIFY(seitendateiBauen(welt.datenbank(), welt.pfad(QStringLiteral("werkstatt")), QStringLiteral("-journal"),
+                                 true, false));
+        const QByteArray inhalt = dateiLesen(journal);
+        const QString arbeit = Begleitdateien::arbeitsname(journal);
+        QVERIFY(dateiSchreiben(arbeit, stufe == QLatin1String("halb") ? inhalt.left(inhalt.size() / 2) : inhalt));
+        QString beiseite;
+        if (stufe == QLatin1String("beiseite")) {
+            beiseite = QDir(welt.sicherungen()).filePath(QStringLiteral("rohkopie_20260101-080000/fremd_vesperon.sqlite3-journal"));
+            QVERIFY(QDir().mkpath(QFileInfo(beiseite).absolutePath()));
+            QVERIFY(QFile::rename(journal, beiseite));
+        }
+        QVERIFY(Umgebung::uebergeben(welt.pfad(QString()), benutzer));
+        const QString fremd = beiseite.isEmpty() ? journal : beiseite;
+        QCOMPARE(::chown(QFile::encodeName(fremd).constData(), 4242, 4242), 0);
+        QCOMPARE(::chmod(QFile::encodeName(fremd).constData(), 0644), 0);
+
+        const Lauf lauf = welt.ausfuehrenAls(benutzer, pruefstart, welt.umgebung(std::nullopt));
+        QVERIFY2(lauf.beendet && lauf.exitCode == 0 && lauf.fensterGezeigt(), qPrintable(lauf.protokoll));
+        QCOMPARE(lauf.boxen().size(), 0);
+        SqlSonde katalog(welt.datenbank());
+        QCOMPARE(katalog.wert(QStringLiteral("PRAGMA quick_check")).toString(), QStringLiteral("ok"));
+        QCOMPARE(katalog.wert(QStringLiteral("SELECT COUNT(*) FROM tag WHERE name = 'Nach der Sicherung'")).toInt(), 1);
+        QCOMPARE(katalog.wert(QStringLiteral("SELECT COUNT(*) FROM tag WHERE name LIKE 'abgebrochen-%'")).toInt(), 0);
+        QVERIFY(!QFileInfo::exists(arbeit));
+        QVERIFY(!QFileInfo::exists(journal));
+        // The other user's journal is kept, unchanged, wherever it was put.
+        QStringList abgelegt;
+        QDirIterator it(welt.sicherungen(), {QStringLiteral("fremd_vesperon.sqlite3-journal")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            abgelegt << it.next();
+        QCOMPARE(abgelegt.size(), 1);
+        QCOMPARE(dateiLesen(abgelegt.first()), inhalt);
+    }
+
+    // A log or journal SQLite changes nothing with (an empty log a tool
+    // leaves, a log begun anew, a cold journal) needs no trial and no raw
+    // copy: starts with it never push out the raw copies that hold real
+    // evidence.
+    void harmloseBegleitdateiOhneRohkopie_data()
+    {
+        QTest::addColumn<QString>("endung");
+        QTest::addColumn<QByteArray>("inhalt");
+        QTest::newRow("leeres Log") << "-wal" << QByteArray();
+        QTest::newRow("Log nur mit Kopf") << "-wal" << QByteArray("Kopf");
+        QTest::newRow("leeres Journal") << "-journal" << QByteArray();
+        QTest::newRow("Journal mit genulltem Kopf") << "-journal" << QByteArray(4096, '\0');
+    }
+
+    void harmloseBegleitdateiOhneRohkopie()
+    {
+        QFETCH(QString, endung);
+        QFETCH(QByteArray, inhalt);
+        Umgebung welt;
+        QVERIFY(katalogMitInhalt(welt.datenbank()));
+        if (inhalt == "Kopf") {
+            // The header of a log begun anew, before its first frame.
+            const QString werkzeug = welt.pfad(QStringLiteral("werkzeug.sqlite3"));
+            SqlSonde w(werkzeug);
+            QVERIFY(w.ausfuehren(QStringLiteral("PRAGMA journal_mode = WAL")));
+            QVERIFY(w.ausfuehren(QStringLiteral("CREATE TABLE t (x)")));
+            inhalt = dateiLesen(werkzeug + QStringLiteral("-wal")).left(32);
+            QCOMPARE(inhalt.size(), 32);
+        }
+        QCOMPARE(fuenfSicherungenMitInhalt(welt.sicherungen()), QString());
+        // Three raw copies of earlier starts, one with a log worth keeping.
+        QStringList frueher;
+        for (int tag = 1; tag <= 3; ++tag) {
+            const QString ordner = QDir(welt.sicherungen()).filePath(QStringLiteral("rohkopie_2026010%1-090000").arg(tag));
+            QVERIFY(kopieren(welt.datenbank(), QDir(ordner).filePath(QStringLiteral("vesperon.sqlite3"))));
+            QVERIFY(dateiSchreiben(QDir(ordner).filePath(QStringLiteral("vesperon.sqlite3-journal")), "Beweis"));
+            frueher << QFileInfo(ordner).fileName();
+        }
+        for (int start = 0; start < 3; ++start) {
+            // The tool leaves it there again before every start.
+            QVERIFY(dateiSchreiben(welt.datenbank() + endung, inhalt));
+            const Lauf lauf = welt.ausfuehren(pruefstart, welt.umgebung(std::nullopt));
+            QVERIFY2(lauf.beendet && lauf.exitCode == 0 && lauf.fensterGezeigt(), qPrintable(lauf.protokoll));
+            QCOMPARE(lauf.boxen().size(), 0);
+        }
+        QCOMPARE(QDir(welt.sicherungen()).entryList({QStringLiteral("rohkopie_*")}, QDir::Dirs, QDir::Name), frueher);
+        QCOMPARE(SqlSonde(welt.datenbank()).wert(QStringLiteral("SELECT COUNT(*) FROM tag WHERE name = 'Erntedank'")).toInt(), 1);
+    }
+
     // The boxes of a start speak the interface language, those before the
     // catalogue opens included (it is kept beside the catalogue): the
     // backup folder that cannot be used, a side file that cannot be set
@@ -1164,11 +1690,16 @@ private slots:
         } lagen[] = {
                 {"Sicherungsordner ist eine Datei", "Programmstart",
                  "Vor diesem Start konnte keine Sicherung der Datenbank angelegt werden.\n\n%1", 0},
-                {"Begleitdatei laesst sich nicht beiseitelegen", "Programmstart",
-                 "Neben der Datenbank liegt\n%1\n(%2). Es gehört nicht zur Datenbank und ließ sich nicht "
-                 "beiseitelegen.\n\nVerschieben oder löschen Sie es (unter Umständen mit den Rechten seines "
-                 "Besitzers) und starten Sie Lumenvia danach erneut. Solange es dort liegt, öffnet Lumenvia die "
-                 "Datenbank nicht, damit nichts davon in sie gelangt.",
+                {"Begleitdatei beiseite, Sicherungsordner unbenutzbar", "Programmstart",
+                 "Neben der Datenbank liegt\n%1\n(%2). Es gehört nicht zur Datenbank und muss vor dem Öffnen in "
+                 "den Ordner für die Sicherungen beiseitegelegt werden, doch dieser Ordner ist nicht benutzbar. "
+                 "Solange das so ist, öffnet Lumenvia die Datenbank nicht.\n\n%3",
+                 1},
+                {"Begleitdatei unlesbar", "Programmstart",
+                 "Neben der Datenbank liegt\n%1\n(Besitzer: %2). Lumenvia darf diese Datei nicht lesen und kann "
+                 "darum nicht prüfen, ob sie zur Datenbank gehört. Sie kann Änderungen enthalten, die der Datenbank "
+                 "sonst fehlen; darum öffnet Lumenvia die Datenbank nicht und lässt beide unverändert.\n\nGeben Sie "
+                 "die Datei Ihrem Benutzer (%3), zum Beispiel mit\n%4\nund starten Sie Lumenvia danach erneut.",
                  1},
                 {"beschaedigt", "Rueckholung", "Die Datenbank ist beschädigt: %1", 0},
         };
@@ -1197,18 +1728,27 @@ private slots:
         // What an earlier run of that language left beside the catalogue.
         QVERIFY(dateiSchreiben(welt.pfad(QStringLiteral("config/Lumenvia/Lumenvia.conf")),
                                QStringLiteral("[oberflaeche]\nsprache=%1\n").arg(sprache).toUtf8()));
+        const bool unlesbar = lage == QLatin1String("Begleitdatei unlesbar");
+        if (unlesbar && ::geteuid() != 0)
+            QSKIP("Eine Datei, die der Benutzer nicht lesen darf, legt hier nur root an.");
         if (lage == QLatin1String("beschaedigt")) {
             QCOMPARE(fuenfSicherungenMitInhalt(welt.sicherungen()), QString());
             QVERIFY(seiteZerstoeren(welt.datenbank(), QStringLiteral("tag")));
-        } else {
+        } else if (!unlesbar) {
             QVERIFY(dateiSchreiben(welt.sicherungen(), "keine Sicherungen"));
         }
-        if (lage.startsWith(QLatin1String("Begleitdatei"))) {
+        if (lage.startsWith(QLatin1String("Begleitdatei beiseite"))) {
             QVERIFY(dateiSchreiben(welt.pfad(QStringLiteral("ziel")), "draussen"));
             QVERIFY(QFile::link(welt.pfad(QStringLiteral("ziel")), welt.datenbank() + QStringLiteral("-wal")));
         }
+        if (unlesbar) {
+            QVERIFY(dateiSchreiben(welt.datenbank() + QStringLiteral("-wal"), "nicht zu lesen"));
+            QVERIFY(Umgebung::uebergeben(welt.pfad(QString()), 4243));
+            QCOMPARE(::chown(QFile::encodeName(welt.datenbank() + QStringLiteral("-wal")).constData(), 4242, 4242), 0);
+        }
 
-        const Lauf lauf = welt.ausfuehren(pruefstart, welt.umgebung(std::nullopt));
+        const Lauf lauf = unlesbar ? welt.ausfuehrenAls(4243, pruefstart, welt.umgebung(std::nullopt))
+                                   : welt.ausfuehren(pruefstart, welt.umgebung(std::nullopt));
         QVERIFY2(lauf.beendet, qPrintable(lauf.protokoll));
         QCOMPARE(lauf.exitCode, exitCode);
         const auto boxen = lauf.boxen();
@@ -1231,8 +1771,16 @@ private slots:
         if (lage.startsWith(QLatin1String("Begleitdatei"))) {
             QVERIFY(!lauf.fensterGezeigt());
             QVERIFY(boxen.first().second.contains(welt.datenbank() + QStringLiteral("-wal")));
+        }
+        if (lage.startsWith(QLatin1String("Begleitdatei beiseite"))) {
+            // The cause is named: the backup folder, with what to do about it.
+            QVERIFY2(boxen.first().second.contains(welt.sicherungen()), qPrintable(boxen.first().second));
             QVERIFY(QFileInfo(welt.datenbank() + QStringLiteral("-wal")).isSymLink());
             QCOMPARE(dateiLesen(welt.pfad(QStringLiteral("ziel"))), QByteArray("draussen"));
+        }
+        if (unlesbar) {
+            QVERIFY(boxen.first().second.contains(QStringLiteral("#4242")));
+            QCOMPARE(dateiLesen(welt.datenbank() + QStringLiteral("-wal")), QByteArray("nicht zu lesen"));
         }
     }
 
