@@ -915,9 +915,6 @@ private:
     QString versLesen(int werkId, const VersKoordinate& koordinate, bool direkt, bool* gesperrt,
                       VersKoordinate* anzeige, QString* fehler);
     void verbindungSchliessen();
-    // After a failed call on the connection itself (a transaction's begin
-    // or commit): keeps its kind and gives its text to `fehler`.
-    void verbindungsfehler(QString* fehler);
     // A prepared statement kept for the life of the connection, for reads on
     // hot paths (one key press asks for every action's key). Callers bind,
     // execute, read and then call finish().
