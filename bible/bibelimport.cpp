@@ -28,10 +28,14 @@ BibelImportErgebnis bibelImportieren(Database& datenbank, const QString& pfad)
 {
     ZefaniaParser parser(&datenbank);
     BibelImportErgebnis ergebnis;
+    // Only a failure of this import may decide below.
+    datenbank.schreibfehlerartEntnehmen();
     ergebnis.werkId = parser.importieren(pfad, &ergebnis.meldung);
     // However far the import got (a verse, the search index, the commit), a
-    // full disk is named as such; SQLite's words go to the log.
-    if (datenbank.schreibfehlerVoll(ergebnis.meldung)) {
+    // full disk is named as such, told by the failing statement's code;
+    // SQLite's words go to the log.
+    const Sqlitefehler::Art art = datenbank.schreibfehlerartEntnehmen();
+    if (!ergebnis.meldung.isEmpty() && datenbank.schreibfehlerVoll(art)) {
         Speicherplatz::protokollieren(datenbank.pfad(), QStringLiteral("Bibelimport %1").arg(pfad), ergebnis.meldung);
         const QString voll = ergebnis.werkId < 0
                 ? QCoreApplication::translate("ZefaniaParser", "%1 Es wurde nichts gespeichert.")

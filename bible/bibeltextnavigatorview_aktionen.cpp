@@ -3,6 +3,7 @@
 #include "bible/bibeltextnavigatorview.h"
 
 #include "database/database.h"
+#include "database/schreibmeldung.h"
 #include "database/goldenerverseinstellungen.h"
 #include "database/transaktion.h"
 #include "media/mediaobject.h"
@@ -73,9 +74,8 @@ MediaObject BibeltextNavigatorView::auswahlSpeichern(const QList<VersKoordinate>
             return false;
         return tx.commit(&fehler);
     }();
-    if (gespeichert)
+    if (datenbank->schreibmeldung().ergebnis(gespeichert, tr("Bibelstelle für die Playlist"), fehler))
         return objekt;
-    QMessageBox::warning(this, tr("Fehler"), fehler);
     return MediaObject();
 }
 

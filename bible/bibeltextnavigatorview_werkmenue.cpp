@@ -79,9 +79,8 @@ void BibeltextNavigatorView::uebersetzungLoeschen(int werkId, const QString& tit
                          BibeluebersetzungenVerwaltenDialog::loeschfrage(titel, verwendungen)))
         return;
     QString fehler;
-    if (!datenbank->bibeltextWerkLoeschen(werkId, &fehler)) {
-        klartext::meldung(this, QMessageBox::Warning, tr("Fehler"), fehler);
+    if (!datenbank->schreibmeldung().ergebnis(datenbank->bibeltextWerkLoeschen(werkId, &fehler),
+                                              tr("Löschen von „%1“").arg(titel), fehler))
         return;
-    }
     werkeNeuLaden();
 }

@@ -5,6 +5,7 @@
 #include "bible/bibelimport.h"
 #include "bible/versifikation.h"
 #include "database/database.h"
+#include "database/schreibmeldung.h"
 #include "shell/dateidialoge.h"
 #include "shell/meldungstitel.h"
 
@@ -155,8 +156,8 @@ void BibeluebersetzungenVerwaltenDialog::onLoeschen()
         return;
 
     QString fehler;
-    if (!datenbank->bibeltextWerkLoeschen(werkId, &fehler))
-        zeigen(this, QMessageBox::Warning, tr("Fehler"), fehler);
+    datenbank->schreibmeldung().ergebnis(datenbank->bibeltextWerkLoeschen(werkId, &fehler),
+                                         tr("Löschen von „%1“").arg(name), fehler);
     geaendert = true;
     listeNeuLaden();
     onAuswahlGeaendert();

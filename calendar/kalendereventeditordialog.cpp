@@ -3,6 +3,7 @@
 #include "app/wanduhr.h"
 #include "calendar/klartext.h"
 #include "database/database.h"
+#include "database/schreibmeldung.h"
 #include "shell/aenderungswaechter.h"
 
 #include <QButtonGroup>
@@ -269,10 +270,9 @@ void KalenderEventEditorDialog::onSpeichern()
     } else {
         gespeichert = datenbank->kalenderereignisAktualisieren(ereignisId, t, &fehler);
     }
-    if (!gespeichert) {
-        klartext::meldung(this, QMessageBox::Warning, tr("Speichern fehlgeschlagen"), fehler);
+    // The dialog stays open with what was entered when the write fails.
+    if (!datenbank->schreibmeldung().ergebnis(gespeichert, tr("Termin „%1“").arg(t.titel), fehler))
         return;
-    }
     accept();
 }
 

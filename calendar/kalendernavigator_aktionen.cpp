@@ -72,10 +72,8 @@ bool KalenderNavigatorView::terminZurPlaylist(int ereignisId)
     obj.kalenderereignisId = t.id;
     QString fehler;
     const int neueId = datenbank->medienobjektEinfuegen(obj, &fehler);
-    if (neueId < 0) {
-        klartext::meldung(this, QMessageBox::Warning, tr("Fehler"), fehler);
+    if (!datenbank->schreibmeldung().ergebnis(neueId, tr("„%1“ für die Playlist").arg(t.titel), fehler))
         return false;
-    }
     obj.id = neueId;
     emit kalenderZurPlaylistHinzufuegenAngefordert(obj);
     return true;
@@ -128,10 +126,8 @@ void KalenderNavigatorView::onAlsEigenenUebernehmen()
     QString fehler;
     const int neueId = KalenderImportManager(datenbank).alsEigenenTerminUebernehmen(item->data(Qt::UserRole).toInt(),
                                                                                    &fehler);
-    if (neueId < 0) {
-        klartext::meldung(this, QMessageBox::Warning, tr("Fehler"), fehler);
+    if (!datenbank->schreibmeldung().ergebnis(neueId, tr("Übernahme als eigener Termin"), fehler))
         return;
-    }
     ereignisseNeuLaden();
     klartext::meldung(this, QMessageBox::Information, tr("Übernommen"),
                       tr("Die Kopie ist angelegt und frei bearbeitbar.\n\nDas Original bleibt bestehen und wird beim "

@@ -4,6 +4,7 @@
 
 #include "calendar/klartext.h"
 #include "database/database.h"
+#include "database/schreibmeldung.h"
 
 #include <QListWidget>
 
@@ -30,19 +31,15 @@ bool KalenderNavigatorView::zurPlaylistHinzufuegen()
 
     QString fehler;
     const int auswahlId = datenbank->kalenderauswahlErstellen(ids, &fehler);
-    if (auswahlId < 0) {
-        klartext::meldung(this, QMessageBox::Warning, tr("Fehler"), fehler);
+    if (!datenbank->schreibmeldung().ergebnis(auswahlId, tr("Terminübersicht für die Playlist"), fehler))
         return true;
-    }
     MediaObject obj;
     obj.medientyp = Medientyp::Kalenderauswahl;
     obj.titel = uebersichtsTitel(ids);
     obj.kalenderauswahlId = auswahlId;
     const int neueId = datenbank->medienobjektEinfuegen(obj, &fehler);
-    if (neueId < 0) {
-        klartext::meldung(this, QMessageBox::Warning, tr("Fehler"), fehler);
+    if (!datenbank->schreibmeldung().ergebnis(neueId, tr("Terminübersicht für die Playlist"), fehler))
         return true;
-    }
     obj.id = neueId;
     emit kalenderZurPlaylistHinzufuegenAngefordert(obj);
     klartext::meldung(this, QMessageBox::Information, tr("Zur Playlist hinzugefügt"),

@@ -2,6 +2,7 @@
 
 #include "calendar/vermeldungvorschau.h"
 #include "database/database.h"
+#include "database/schreibmeldung.h"
 #include "shell/aenderungswaechter.h"
 
 #include <QDialogButtonBox>
@@ -101,10 +102,10 @@ void VermeldungEditorDialog::onSpeichern()
     } else {
         gespeichert = datenbank->vermeldungAktualisieren(vermeldungId, titel, text, &fehler);
     }
-    if (!gespeichert) {
-        QMessageBox::warning(this, tr("Fehler"), fehler);
+    // A failure goes through the write channel; the dialog stays open with
+    // what was typed, so that the next save tries again.
+    if (!datenbank->schreibmeldung().ergebnis(gespeichert, tr("Vermeldung „%1“").arg(titel), fehler))
         return;
-    }
     accept();
 }
 

@@ -137,10 +137,8 @@ bool VermeldungNavigatorView::zurPlaylistHinzufuegen()
     obj.vermeldungId = v.id;
     QString fehler;
     const int id = datenbank->medienobjektEinfuegen(obj, &fehler);
-    if (id < 0) {
-        QMessageBox::warning(this, tr("Fehler"), fehler);
+    if (!datenbank->schreibmeldung().ergebnis(id, tr("„%1“ für die Playlist").arg(v.titel), fehler))
         return true;
-    }
     obj.id = id;
     emit vermeldungZurPlaylistHinzufuegenAngefordert(obj);
     return true;

@@ -7,7 +7,6 @@
 #include "competition/wettbewerbstand.h"
 #include "database/database.h"
 #include "database/schreibmeldung.h"
-#include "shell/fehlerbox.h"
 #include "shell/skin.h"
 #include "shell/meldungstitel.h"
 #include "shell/umbrechenderknopf.h"
@@ -581,10 +580,7 @@ void WettbewerbNavigatorView::onTeamBonus()
 
 void WettbewerbNavigatorView::punkteNichtGespeichert(const QString& teamname, const QString& fehler)
 {
-    Fehlerbox::zeigen(this, QMessageBox::Warning, tr("Nicht gespeichert"),
-                      tr("Die Punkte für „%1“ wurden nicht gespeichert; die Anzeige bleibt, wie sie war.").arg(teamname)
-                              + QStringLiteral("\n\n")
-                              + datenbank->schreibfehlerText(fehler, QStringLiteral("Wettbewerb")));
+    datenbank->schreibmeldung().ergebnis(false, tr("Punkte für „%1“").arg(teamname), fehler);
 }
 
 void WettbewerbNavigatorView::freigeben(int teamId)
@@ -592,13 +588,8 @@ void WettbewerbNavigatorView::freigeben(int teamId)
     const int id = aktiverWettbewerbId();
     QString fehler;
     const int summe = datenbank->wettbewerbFreigeben(id, teamId, &fehler);
-    if (!fehler.isEmpty()) {
-        Fehlerbox::zeigen(this, QMessageBox::Warning, tr("Nicht gespeichert"),
-                          tr("Die zurückgehaltenen Punkte wurden nicht freigegeben; die Anzeige bleibt, wie sie war.")
-                                  + QStringLiteral("\n\n")
-                                  + datenbank->schreibfehlerText(fehler, QStringLiteral("Wettbewerb")));
+    if (!datenbank->schreibmeldung().ergebnis(fehler.isEmpty(), tr("Freigabe der zurückgehaltenen Punkte"), fehler))
         return;
-    }
     allesNeuLaden();
     emit wettbewerbStandGeaendert(id);
     if (summe != 0)

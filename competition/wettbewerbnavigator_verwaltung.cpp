@@ -65,10 +65,8 @@ void WettbewerbNavigatorView::onWettbewerbNeu()
     w.untertitel = tr("Live-Rangliste");
     QString fehler;
     const int neueId = datenbank->wettbewerbErstellen(w, &fehler);
-    if (neueId < 0) {
-        warnen(this, fehler);
+    if (!datenbank->schreibmeldung().ergebnis(neueId, tr("Wettbewerb „%1“").arg(name), fehler))
         return;
-    }
     wettbewerbeNeuLaden(neueId);
 }
 

@@ -112,7 +112,7 @@ bool Database::versKoordinatenUmschreibenGesichert(int werkId, const QList<Versa
     // transaction stays.
     QSqlQuery q(db);
     if (!q.exec(QStringLiteral("SAVEPOINT umnummerierung"))) {
-        fehlerSetzen(fehler, q.lastError().text());
+        abfragefehler(q, fehler);
         return false;
     }
     if (versKoordinatenUmschreiben(werkId, abbildungen, fehler))

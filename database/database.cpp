@@ -35,8 +35,7 @@ QVariant Database::idOderNull(int id)
 Database::Database(const QString& pfad)
     : dateipfad(pfad)
     , verbindungsname(QUuid::createUuid().toString(QUuid::WithBraces))
-    , meldekanal(std::make_unique<Schreibmeldung>(
-              pfad, [this](const QString& fehlertext) { return schreibfehlerVoll(fehlertext); }))
+    , meldekanal(std::make_unique<Schreibmeldung>(*this))
 {
 }
 
@@ -49,6 +48,9 @@ void Database::verbindungSchliessen()
 {
     // Prepared statements belong to the connection and must go before it.
     vorbereiteteAbfragen.clear();
+    // A failure kept for this connection must not be taken for one of the
+    // next connection, whose driver may get the same address.
+    Sqlitefehler::entnehmen(db.driver());
     if (db.isOpen())
         db.close();
     db = QSqlDatabase();
@@ -282,20 +284,30 @@ bool Database::zuruecksetzen(QString* fehler)
     return oeffnen(fehler);
 }
 
+// Begin and commit run as statements of their own rather than through Qt's
+// transaction calls, which keep SQLite's words but drop its result code: a
+// commit that fails on a full disk must be told by its code.
 bool Database::transaktionStarten(QString* fehler)
 {
-    if (db.transaction())
+    QSqlQuery q(db);
+    if (q.exec(QStringLiteral("BEGIN")))
         return true;
-    fehlerSetzen(fehler, db.lastError().text());
+    abfragefehler(q, fehler);
     return false;
 }
 
 bool Database::transaktionCommiten(QString* fehler)
 {
-    if (db.commit())
+    QSqlQuery q(db);
+    if (q.exec(QStringLiteral("COMMIT")))
         return true;
-    fehlerSetzen(fehler, db.lastError().text());
+    abfragefehler(q, fehler);
     return false;
+}
+
+Sqlitefehler::Art Database::schreibfehlerartEntnehmen()
+{
+    return Sqlitefehler::entnehmen(db.driver());
 }
 
 bool Database::transaktionZurueckrollen()

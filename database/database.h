@@ -798,17 +798,21 @@ public:
     // run for another reason (a lock held elsewhere, a read error),
     // `nichtLesbar` is set and the text is the driver's.
     QString schnellpruefung(bool* nichtLesbar = nullptr);
-    // Whether a write of this catalogue that failed with the driver's
-    // `fehlertext` failed for want of room. SQLite's "database or disk is
-    // full" may also stand for a damaged page, and the rollback of a large
-    // write (an import) gives back what it took, so that the disk has room
-    // again by the time anyone looks: those words count where the disk is
-    // short of room now or, failing that, where the catalogue is sound.
-    bool schreibfehlerVoll(const QString& fehlertext);
-    // The operator's text of such a failure: for a full disk the program's
-    // own words naming the data folder (the driver's go to the operations
-    // log under `wobei`), any other failure in the driver's words.
-    QString schreibfehlerText(const QString& fehlertext, const QString& wobei);
+    // The kind of the statement that failed last on this connection, from
+    // SQLite's result code, kept since the last time it was taken (`Keiner`
+    // when nothing failed since). The operations give only a bool or an id
+    // and a text; whoever reports a failed write takes the kind right after
+    // the operation (the write channel does).
+    Sqlitefehler::Art schreibfehlerartEntnehmen();
+    // Whether a write of this catalogue that failed with `art` failed for
+    // want of room. SQLITE_FULL may also stand for a damaged page, and the
+    // rollback of a large write (an import) gives back what it took, so that
+    // the disk has room again by the time anyone looks: a full code counts
+    // where the disk is short of room now or, failing that, where the
+    // catalogue is sound. A failed file access or an unexplained failure
+    // counts only where a test write in the data folder fails; a lock,
+    // damage or a write protection never.
+    bool schreibfehlerVoll(Sqlitefehler::Art art);
     // Whether the open file holds anything the user made: media objects,
     // playlists, songs, Bible texts and the other rows of the user's tables.
     // Settings, seed rows, run and playback logs do not count.

@@ -16,7 +16,7 @@ int Database::kalenderauswahlErstellen(const QList<int>& ereignisIds, QString* f
     }
     QSqlQuery kopf(db);
     if (!kopf.exec(QStringLiteral("INSERT INTO kalenderauswahl DEFAULT VALUES"))) {
-        fehlerSetzen(fehler, kopf.lastError().text());
+        abfragefehler(kopf, fehler);
         return -1;
     }
     const int auswahlId = kopf.lastInsertId().toInt();

@@ -75,7 +75,7 @@ QList<KalenderEreignisInfo> Database::kalenderereignisseLaden(QString* fehler)
     // The id as second key makes the order of equal start texts fixed, so
     // that "the later of two rows" means the same row on every load.
     if (!q.exec(spaltenListe + QStringLiteral(" ORDER BY start_zeitpunkt ASC, id ASC"))) {
-        fehlerSetzen(fehler, q.lastError().text());
+        abfragefehler(q, fehler);
         return {};
     }
     QList<KalenderEreignisInfo> liste;

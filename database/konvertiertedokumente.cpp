@@ -13,7 +13,7 @@ QStringList Database::alleKonvertiertenDateiPfade(QString* fehler)
     // reason; executing it anyway would only say that there is no query.
     if (!q.prepare(QStringLiteral(
             "SELECT konvertierte_datei_pfad FROM medienobjekt WHERE konvertierte_datei_pfad IS NOT NULL"))) {
-        fehlerSetzen(fehler, q.lastError().text());
+        abfragefehler(q, fehler);
         return pfade;
     }
     if (!ausfuehren(q, fehler))

@@ -85,7 +85,7 @@ QList<LiveQuelleInfo> Database::livequellenLaden(QString* fehler)
     // SQLite's default text order compares the UTF-8 bytes: upper case
     // before lower case, umlauts after both.
     if (!q.exec(spaltenListe + QStringLiteral(" ORDER BY name"))) {
-        fehlerSetzen(fehler, q.lastError().text());
+        abfragefehler(q, fehler);
         return {};
     }
     QList<LiveQuelleInfo> liste;

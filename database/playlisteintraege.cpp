@@ -114,7 +114,7 @@ int Database::playlistGliederungHinzufuegen(int playlistId, const QString& art, 
         if (!ausfuehren(q, fehler))
             return -1;
         if (!q.next()) {
-            fehlerSetzen(fehler, q.lastError().text());
+            abfragefehler(q, fehler);
             return -1;
         }
         position = q.value(0).toInt();

@@ -105,7 +105,7 @@ std::optional<QVariantList> Database::einstellungenLesen(const QList<const char*
     }
     QSqlQuery q(db);
     if (!q.exec(QStringLiteral("SELECT %1 FROM einstellungen WHERE id = 1").arg(namen.join(QStringLiteral(", "))))) {
-        fehlerSetzen(fehler, q.lastError().text());
+        abfragefehler(q, fehler);
         return std::nullopt;
     }
     if (!q.next())

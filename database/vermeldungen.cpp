@@ -42,7 +42,7 @@ QList<VermeldungInfo> Database::vermeldungenLaden(QString* fehler)
     // The creation text of datetime('now') sorts in time order; an edit
     // keeps it, so an edited announcement keeps its place.
     if (!q.exec(spaltenListe + QStringLiteral(" ORDER BY erstellungsdatum DESC"))) {
-        fehlerSetzen(fehler, q.lastError().text());
+        abfragefehler(q, fehler);
         return {};
     }
     QList<VermeldungInfo> liste;

@@ -50,6 +50,7 @@ bool ausfuehrenOderMelden(QSqlQuery& q, const QString& anweisung, QString* fehle
 {
     if (q.exec(anweisung))
         return true;
+    Sqlitefehler::merken(q.lastError(), q.driver());
     fehlerSetzen(fehler, QStringLiteral("Volltextindex der Bibeltexte: %1").arg(q.lastError().text()));
     return false;
 }
@@ -114,6 +115,7 @@ bool Versvolltext::werkNachtragen(QSqlDatabase& db, int werkId, QString* fehler)
                              "WHERE b.bibeltext_werk_id = :werk ORDER BY v.id"));
     q.bindValue(QStringLiteral(":werk"), werkId);
     if (!q.exec()) {
+        Sqlitefehler::merken(q.lastError(), q.driver());
         fehlerSetzen(fehler, QStringLiteral("Volltextindex der Bibeltexte: %1").arg(q.lastError().text()));
         return false;
     }

@@ -53,7 +53,7 @@ WettbewerbDarstellung Database::wettbewerbDarstellungAufloesen(int wettbewerbId,
         if (q.next() && wettbewerbSchalter(q.value(0)))
             return wettbewerbDarstellungAusQuery(q, 2, 1);
     } else if (q.lastError().isValid()) {
-        fehlerSetzen(fehler, q.lastError().text());
+        abfragefehler(q, fehler);
     }
     // No such competition, no own look, or the read failed: the central look.
     return wettbewerbDarstellungVorgabe(fehler);

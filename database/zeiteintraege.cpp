@@ -60,7 +60,7 @@ Zeiteintrag Database::zeiteintragLaden(int id, QString* fehler)
         return zeiteintragAusZeile(q);
     // For a missing row this is the empty text of "no error", so an earlier
     // text in the caller's variable is cleared.
-    fehlerSetzen(fehler, q.lastError().text());
+    abfragefehler(q, fehler);
     return {};
 }
 
@@ -69,7 +69,7 @@ QList<Zeiteintrag> Database::zeiteintraegeLaden(QString* fehler)
     QSqlQuery q(db);
     q.setForwardOnly(true);
     if (!q.exec(QStringLiteral("SELECT %1 FROM zeit ORDER BY erstellungsdatum DESC").arg(spalten))) {
-        fehlerSetzen(fehler, q.lastError().text());
+        abfragefehler(q, fehler);
         return {};
     }
     QList<Zeiteintrag> liste;

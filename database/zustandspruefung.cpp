@@ -76,21 +76,15 @@ QString Database::schnellpruefung(bool* nichtLesbar)
     return fehler.isValid() ? fehler.text() : QStringLiteral("keine Antwort");
 }
 
-bool Database::schreibfehlerVoll(const QString& fehlertext)
+bool Database::schreibfehlerVoll(Sqlitefehler::Art art)
 {
-    if (Speicherplatz::katalogVoll(fehlertext, dateipfad))
+    if (Speicherplatz::katalogVoll(art, dateipfad))
         return true;
-    // Only SQLite's own words for a full disk are left to judge here; a
-    // sound file rules out the damaged page they may also stand for.
-    if (!Speicherplatz::textMeldetVoll(fehlertext) || !istOffen())
+    // Only SQLite's own code for a full disk is left to judge here; a sound
+    // file rules out the damaged page it may also stand for.
+    if (art != Sqlitefehler::Art::Voll || !istOffen())
         return false;
     return schnellpruefung() == QLatin1String("ok");
-}
-
-QString Database::schreibfehlerText(const QString& fehlertext, const QString& wobei)
-{
-    return schreibfehlerVoll(fehlertext) ? Speicherplatz::katalogVollMelden(dateipfad, wobei, fehlertext)
-                                         : fehlertext;
 }
 
 bool Database::enthaeltNutzerdaten()

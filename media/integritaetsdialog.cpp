@@ -1,6 +1,7 @@
 #include "media/integritaetsdialog.h"
 
 #include "database/database.h"
+#include "database/schreibmeldung.h"
 #include "media/mediaobject.h"
 #include "shell/skin.h"
 #include "shell/dateidialoge.h"
@@ -190,18 +191,13 @@ void IntegritaetsDialog::onErneutPruefen()
     ergebnisAnzeigen(BibliotheksPruefer(datenbank).pruefen(PruefTiefe::Schnell));
 }
 
-void IntegritaetsDialog::fehlerZeigen(const QString& fehler)
-{
-    QMessageBox::warning(this, tr("Fehler"), fehler, QMessageBox::Ok);
-}
-
 void IntegritaetsDialog::pfadUebernehmen(int id, const QString& pfad)
 {
     QString fehler;
-    if (!datenbank->medienobjektDateipfadSetzen(id, pfad, QFileInfo(pfad).size(), &fehler)) {
-        fehlerZeigen(fehler);
+    if (!datenbank->schreibmeldung().ergebnis(
+                datenbank->medienobjektDateipfadSetzen(id, pfad, QFileInfo(pfad).size(), &fehler), tr("Neuer Dateipfad"),
+                fehler))
         return;
-    }
     bibliothekGeaendert = true;
     onErneutPruefen();
 }
@@ -276,10 +272,9 @@ void IntegritaetsDialog::onEintragEntfernen()
     if (antwort != QMessageBox::Yes)
         return;
     QString fehler;
-    if (!datenbank->medienobjektLoeschen(id, &fehler)) {
-        fehlerZeigen(fehler);
+    if (!datenbank->schreibmeldung().ergebnis(datenbank->medienobjektLoeschen(id, &fehler),
+                                              tr("Entfernen aus der Bibliothek"), fehler))
         return;
-    }
     bibliothekGeaendert = true;
     onErneutPruefen();
 }
@@ -290,9 +285,8 @@ void IntegritaetsDialog::onIgnorieren()
     if (id < 0)
         return;
     QString fehler;
-    if (!datenbank->medienobjektPruefungIgnorierenSetzen(id, true, &fehler)) {
-        fehlerZeigen(fehler);
+    if (!datenbank->schreibmeldung().ergebnis(datenbank->medienobjektPruefungIgnorierenSetzen(id, true, &fehler),
+                                              tr("Prüfung ignorieren"), fehler))
         return;
-    }
     onErneutPruefen();
 }

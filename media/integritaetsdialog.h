@@ -40,7 +40,6 @@ private:
     void ergebnisAnzeigen(const PruefErgebnis& ergebnis);
     // Stores the path with the file's current size; a re-check on success.
     void pfadUebernehmen(int id, const QString& pfad);
-    void fehlerZeigen(const QString& fehler);
 
     Database* datenbank;
     QTreeWidget* liste;

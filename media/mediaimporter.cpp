@@ -212,7 +212,8 @@ int MediaImporter::speichern(MediaObject objekt, bool nurFuerPlaylist, int zielO
         if (!datei.isEmpty())
             QFile::remove(datei);
     }
-    if (Speicherplatz::textMeldetVoll(grund)) {
+    // A full disk is told by the failing statement's code, never by its words.
+    if (datenbank->schreibfehlerVoll(datenbank->schreibfehlerartEntnehmen())) {
         Speicherplatz::protokollieren(datenbank->pfad(), QStringLiteral("Import %1").arg(objekt.dateipfad), grund);
         datenbankVoll = true;
         grund = platzMeldung();

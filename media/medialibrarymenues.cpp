@@ -177,10 +177,9 @@ void MediaLibraryView::leerflaechenMenue(const QPoint& globalPos)
             != QMessageBox::Yes)
             return;
         QString fehler;
-        if (datenbank->medienobjekteAlleLoeschen(&fehler))
+        if (datenbank->schreibmeldung().ergebnis(datenbank->medienobjekteAlleLoeschen(&fehler),
+                                                 tr("Löschen aller Medien"), fehler))
             modell->neuLaden();
-        else
-            QMessageBox::warning(this, tr("Fehler"), tr("Löschen fehlgeschlagen: %1").arg(fehler));
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include "database/database.h"
 #include "media/medientyp.h"
-#include "shell/fehlerbox.h"
+#include "database/schreibmeldung.h"
 
 #include <QCompleter>
 #include <QDialogButtonBox>
@@ -131,12 +131,11 @@ MedienZuordnungDialog::MedienZuordnungDialog(Database* db, int id, const QString
 void MedienZuordnungDialog::accept()
 {
     QString fehler;
-    if (!datenbank->medienobjektZuordnungSetzen(medienobjektId, schlagwoerter(), inhaltsgruppen(), &fehler)) {
-        Fehlerbox::zeigen(this, QMessageBox::Warning, tr("Nicht gespeichert"),
-                          tr("Schlagwörter und Gruppen wurden nicht gespeichert.") + QStringLiteral("\n\n")
-                                  + datenbank->schreibfehlerText(fehler, QStringLiteral("Schlagwörter und Gruppen")));
+    // The dialog stays open with what was chosen when the write fails.
+    if (!datenbank->schreibmeldung().ergebnis(
+                datenbank->medienobjektZuordnungSetzen(medienobjektId, schlagwoerter(), inhaltsgruppen(), &fehler),
+                tr("Schlagwörter und Gruppen"), fehler))
         return;
-    }
     QDialog::accept();
 }
 

@@ -422,10 +422,9 @@ void GoldenerVersNavigatorView::onNeueSammlung()
     if (!ok || name.isEmpty())
         return;
     QString fehler;
-    if (datenbank->goldenerVersSammlungErstellen(name, &fehler) < 0) {
-        QMessageBox::warning(this, tr("Fehler"), fehler);
+    if (!datenbank->schreibmeldung().ergebnis(datenbank->goldenerVersSammlungErstellen(name, &fehler),
+                                              tr("Sammlung „%1“").arg(name), fehler))
         return;
-    }
     neuLaden();
 }
 

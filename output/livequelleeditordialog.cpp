@@ -1,6 +1,7 @@
 #include "output/livequelleeditordialog.h"
 
 #include "database/database.h"
+#include "database/schreibmeldung.h"
 #include "output/tonpruefung.h"
 
 #include <QCameraDevice>
@@ -129,9 +130,8 @@ void LiveQuelleEditorDialog::onSpeichern()
     QString fehler;
     const bool gespeichert = id < 0 ? datenbank->livequelleErstellen(quelle, &fehler) >= 0
                                     : datenbank->livequelleAktualisieren(quelle, &fehler);
-    if (!gespeichert) {
-        QMessageBox::warning(this, tr("Fehler"), tr("Live-Quelle konnte nicht gespeichert werden: %1").arg(fehler));
+    // The dialog stays open with what was entered when the write fails.
+    if (!datenbank->schreibmeldung().ergebnis(gespeichert, tr("Live-Quelle „%1“").arg(quelle.name), fehler))
         return;
-    }
     accept();
 }

@@ -4,7 +4,6 @@
 #include "database/schreibmeldung.h"
 #include "shell/reiterohnerad.h"
 #include "shell/dateidialoge.h"
-#include "shell/fehlerbox.h"
 
 #include <QDebug>
 #include <QDragEnterEvent>
@@ -411,16 +410,11 @@ void FlexTextView::notizNichtGespeichert(int eintragId, const QString& grund)
 {
     if (eintragId != notizEintragId)
         return;
+    // The write channel has told the operator; the header keeps saying it
+    // until the note is stored.
     notizFehlschlag = true;
-    const bool melden = notizFehler.isEmpty();
     notizFehler = grund.isEmpty() ? tr("unbekannter Fehler") : grund;
     notizKopfAktualisieren();
-    if (melden) {
-        Fehlerbox::zeigen(this, QMessageBox::Warning, tr("Notiz nicht gespeichert"),
-                          tr("Die Notiz zu „%1\" konnte nicht gespeichert werden:").arg(notizName)
-                                  + QStringLiteral("\n") + notizFehler + QStringLiteral("\n\n")
-                                  + tr("Der Text bleibt hier erhalten; die nächste Änderung versucht es erneut."));
-    }
 }
 
 void FlexTextView::onNotizGeaendert()

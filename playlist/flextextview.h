@@ -60,9 +60,9 @@ public slots:
     // Another entry's note comes into the editor. While the note in it
     // cannot be stored, it stays, and the marked entry follows once it is.
     void eintragMarkiert(int eintragId, const QString& anzeigename, const QString& notiz);
-    // The note handed over was not stored: it stays in the editor, the
-    // operator is told (once in a row of failures), and the next change or
-    // marking tries again.
+    // The note handed over was not stored: it stays in the editor, its
+    // header says so with `grund` (the write channel tells the operator),
+    // and the next change or marking tries again.
     void notizNichtGespeichert(int eintragId, const QString& grund);
 
 protected:

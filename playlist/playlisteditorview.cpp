@@ -556,10 +556,8 @@ void PlaylistEditorView::onEigenerHintergrund()
     objekt.titel = QFileInfo(pfad).fileName();
     QString fehler;
     const int neueId = datenbank->medienobjektEinfuegen(objekt, &fehler);
-    if (neueId < 0) {
-        QMessageBox::warning(this, tr("Fehler"), fehler);
+    if (!datenbank->schreibmeldung().ergebnis(neueId, tr("Hintergrund der Playlist"), fehler))
         return;
-    }
     datenbank->schreibmeldung().ergebnis(datenbank->playlistHintergrundMedienobjektSetzen(id, neueId, &fehler),
                                          tr("Hintergrund der Playlist"), fehler);
     hintergrundAbgleichen(id);

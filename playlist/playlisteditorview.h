@@ -111,7 +111,8 @@ signals:
     // entry that can carry a note is marked.
     void eintragMarkiert(int eintragId, const QString& anzeigename, const QString& notiz);
     // The note handed over by `notizSetzen` was not stored, with the reason
-    // in the operator's words; the note keeps its former text.
+    // in the operator's words (the write channel has told the operator);
+    // the note keeps its former text.
     void notizNichtGespeichert(int eintragId, const QString& grund);
     // A short status text for the control window's status bar.
     void meldung(const QString& text);
@@ -153,10 +154,8 @@ private:
     // The dialogs of renaming and of the note, on one row.
     void eintragUmbenennen(int zeile);
     void notizBearbeiten(int zeile);
-    // A failed write of an entry's data in the operator's words (a full
-    // disk named as such).
-    QString schreibfehlerText(const QString& fehler) const;
-    // Tells the operator in a box when `geschrieben` is false; returns it.
+    // Hands a write of an entry's data to the write channel, which tells
+    // the operator when `geschrieben` is false; returns it.
     bool schreibfehlerMelden(bool geschrieben, const QString& fehler);
     // Warns when the playlist loops or plays automatically and holds
     // pictures, documents or Bible entries without display time.

@@ -184,11 +184,11 @@ void PlaylistEditorView::playlistDateiVerarbeiten(const QString& pfad, bool anha
         QStringList vergeben;
         for (const PlaylistInfo& p : datenbank->playlistsLaden())
             vergeben << p.name;
-        ziel = datenbank->playlistErstellen(eindeutigerName(erg.name, vergeben));
-        if (ziel < 0) {
-            QMessageBox::warning(this, tr("Fehler"), tr("Playlist konnte nicht angelegt werden."));
+        const QString name = eindeutigerName(erg.name, vergeben);
+        QString fehler;
+        ziel = datenbank->playlistErstellen(name, &fehler);
+        if (!datenbank->schreibmeldung().ergebnis(ziel, tr("Playlist „%1“").arg(name), fehler))
             return;
-        }
     }
     // Every refused write reaches the operator; a run of them (a full disk)
     // is told once.

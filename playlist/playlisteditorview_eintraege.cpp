@@ -6,7 +6,6 @@
 #include "playlist/platzhalterdialog.h"
 #include "playlist/playlistliste.h"
 #include "playlist/playlistmodel.h"
-#include "shell/fehlerbox.h"
 #include "shell/tastenbelegung.h"
 #include "shell/eingabedialog.h"
 
@@ -75,11 +74,11 @@ int PlaylistEditorView::playlistSicherstellen()
         QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
     if (antwort != QMessageBox::Yes)
         return -1;
-    const int neu = datenbank->playlistErstellen(QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
-    if (neu < 0) {
-        QMessageBox::warning(this, tr("Fehler"), tr("Playlist konnte nicht erstellt werden."));
+    const QString name = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+    QString fehler;
+    const int neu = datenbank->playlistErstellen(name, &fehler);
+    if (!datenbank->schreibmeldung().ergebnis(neu, tr("Playlist „%1“").arg(name), fehler))
         return -1;
-    }
     playlistsNeuLaden(neu);
     return aktivePlaylistId() == neu ? neu : -1;
 }
@@ -92,10 +91,9 @@ bool PlaylistEditorView::medienobjektAnhaengen(const MediaObject& objekt, int pl
         // memory; the playlist row needs a stored one to point at.
         QString fehler;
         medienobjektId = datenbank->medienobjektEinfuegen(objekt, &fehler);
-        if (medienobjektId < 0) {
-            QMessageBox::warning(this, tr("Fehler"), fehler);
+        if (!datenbank->schreibmeldung().ergebnis(medienobjektId, tr("„%1“ für die Playlist").arg(objekt.titel),
+                                                  fehler))
             return false;
-        }
     }
     QString fehler;
     return datenbank->schreibmeldung().ergebnis(datenbank->playlistEintragHinzufuegen(playlistId, medienobjektId,
@@ -114,10 +112,10 @@ void PlaylistEditorView::gliederungEinfuegen(const QString& art, const QString& 
         return;
     }
     QString fehler;
-    if (datenbank->playlistGliederungHinzufuegen(id, art, beschriftung, &fehler, textfarbe) < 0) {
-        QMessageBox::warning(this, tr("Fehler"), fehler);
+    if (!datenbank->schreibmeldung().ergebnis(
+                datenbank->playlistGliederungHinzufuegen(id, art, beschriftung, &fehler, textfarbe),
+                art == artTrennlinie ? tr("Trennlinie") : tr("Platzhalter"), fehler))
         return;
-    }
     modell->neuLaden();
 }
 
@@ -158,23 +156,14 @@ void PlaylistEditorView::notizSetzen(int eintragId, const QString& notiz)
 {
     const int zeile = modell->zeileFuerEintragId(eintragId);
     QString fehler;
-    if (zeile >= 0 && !modell->eintragsNotizSetzen(zeile, notiz, &fehler))
-        emit notizNichtGespeichert(eintragId, schreibfehlerText(fehler));
-}
-
-QString PlaylistEditorView::schreibfehlerText(const QString& fehler) const
-{
-    return datenbank ? datenbank->schreibfehlerText(fehler, QStringLiteral("Playlist-Eintrag"))
-                     : fehler;
+    if (zeile >= 0 && !schreibfehlerMelden(modell->eintragsNotizSetzen(zeile, notiz, &fehler), fehler))
+        emit notizNichtGespeichert(eintragId, datenbank ? datenbank->schreibmeldung().letzterText() : fehler);
 }
 
 bool PlaylistEditorView::schreibfehlerMelden(bool geschrieben, const QString& fehler)
 {
-    if (!geschrieben)
-        Fehlerbox::zeigen(this, QMessageBox::Warning, tr("Nicht gespeichert"),
-                          tr("Die Änderung am Playlist-Eintrag wurde nicht gespeichert.") + QStringLiteral("\n\n")
-                                  + schreibfehlerText(fehler));
-    return geschrieben;
+    return datenbank ? datenbank->schreibmeldung().ergebnis(geschrieben, tr("Playlist-Eintrag"), fehler)
+                     : geschrieben;
 }
 
 void PlaylistEditorView::onAuswahlGeaendert()

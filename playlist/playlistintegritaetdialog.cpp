@@ -1,6 +1,7 @@
 #include "playlist/playlistintegritaetdialog.h"
 
 #include "database/database.h"
+#include "database/schreibmeldung.h"
 #include "media/bibliothekspruefer.h"
 #include "shell/dateidialoge.h"
 #include "shell/eingabedialog.h"
@@ -173,10 +174,10 @@ void PlaylistIntegritaetDialog::onEintragEntfernen()
     if (frage.exec() != QMessageBox::Yes)
         return;
     QString fehler;
-    if (!datenbank || !datenbank->playlistEintragEntfernen(eintragId, &fehler)) {
-        QMessageBox::warning(this, tr("Fehler"), fehler);
+    if (!datenbank
+        || !datenbank->schreibmeldung().ergebnis(datenbank->playlistEintragEntfernen(eintragId, &fehler),
+                                                 tr("Entfernen des Playlist-Eintrags"), fehler))
         return;
-    }
     geaendert = true;
     fundErledigt(eintragId);
 }
@@ -192,11 +193,11 @@ void PlaylistIntegritaetDialog::pfadUebernehmen(const QString& pfad)
     }
     const int eintragId = fund->eintragId;
     QString fehler;
-    if (!datenbank || !datenbank->medienobjektDateipfadSetzen(fund->medienobjektId, pfad, QFileInfo(pfad).size(),
-                                                              &fehler)) {
-        QMessageBox::warning(this, tr("Fehler"), fehler);
+    if (!datenbank
+        || !datenbank->schreibmeldung().ergebnis(
+                datenbank->medienobjektDateipfadSetzen(fund->medienobjektId, pfad, QFileInfo(pfad).size(), &fehler),
+                tr("Neuer Dateipfad"), fehler))
         return;
-    }
     geaendert = true;
     fundErledigt(eintragId);
 }

@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include "database/kalenderanzeigeeinstellungen.h"
+#include "database/sqlitefehler.h"
 #include "database/textfoliendarstellung.h"
 
 #include <functional>
@@ -480,11 +481,15 @@ private:
     // Notes a write that did not reach storage under the name the operator
     // knows it by; gives back `ok`.
     bool gespeichert(bool ok, const QString& einstellung, const QString& fehler);
-    // The warning that names what failed and says that nothing was stored.
+    // Notes one line of what failed; the first keeps the kind of its failure.
+    void fehlschlagMerken(const QString& zeile);
+    // Hands the whole failed apply to the write channel as one failure,
+    // naming what failed (a full disk as such, told by the first failure).
     void nichtGespeichertMelden();
     // Name of a setting as "page – setting".
     static QString einstellungsName(Reiter seite, const QString& einstellung);
     QStringList nichtGespeichert;
+    Sqlitefehler::Art ersteFehlerart = Sqlitefehler::Art::Keiner;
     // The folder list as the operator left it before an apply: what is to be
     // added and removed, and the ticks of the stored rows by id. Brought back
     // when the apply stored nothing.

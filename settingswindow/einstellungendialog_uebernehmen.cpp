@@ -8,19 +8,17 @@
 // again with every entry still in place.
 #include "settingswindow/einstellungendialog.h"
 
-#include "app/speicherplatz.h"
 #include "database/database.h"
+#include "database/schreibmeldung.h"
 #include "database/transaktion.h"
 #include "database/goldenerversdarstellung.h"
 #include "database/kalenderanzeigeeinstellungen.h"
 #include "design/designsetauswahl.h"
 #include "media/medientyp.h"
-#include "shell/fehlerbox.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QFontComboBox>
 #include <QMessageBox>
 #include <QSpinBox>
@@ -41,7 +39,7 @@ bool EinstellungenDialog::gespeichert(bool ok, const QString& einstellung, const
 {
     if (ok)
         return true;
-    nichtGespeichert << QStringLiteral("%1: %2").arg(einstellung, fehler);
+    fehlschlagMerken(QStringLiteral("%1: %2").arg(einstellung, fehler));
     // On some failures (a full disk, an I/O error) SQLite rolls the whole
     // transaction back by itself; the writes after it would then be stored
     // one by one. A transaction begun again here keeps them together, and it
@@ -51,24 +49,22 @@ bool EinstellungenDialog::gespeichert(bool ok, const QString& einstellung, const
     return false;
 }
 
+void EinstellungenDialog::fehlschlagMerken(const QString& zeile)
+{
+    // Taken right after the write that failed first: the writes after it
+    // fail for that one's sake and say nothing about the disk.
+    if (nichtGespeichert.isEmpty())
+        ersteFehlerart = datenbank->schreibfehlerartEntnehmen();
+    nichtGespeichert << zeile;
+}
+
 void EinstellungenDialog::nichtGespeichertMelden()
 {
-    const QString bisher = tr("Die Einstellungen wurden nicht gespeichert; es gilt weiter der bisherige Stand.");
-    // On a full disk every write fails alike: the operator reads what to do
-    // and which disk, the list of settings waits behind "Details".
-    for (const QString& zeile : std::as_const(nichtGespeichert)) {
-        if (!Speicherplatz::textMeldetVoll(zeile))
-            continue;
-        Speicherplatz::protokollieren(datenbank->pfad(), QStringLiteral("Einstellungen übernehmen"), zeile);
-        Fehlerbox::zeigen(this, QMessageBox::Warning, tr("Fehler"),
-                          bisher + QStringLiteral("\n\n")
-                                  + Speicherplatz::meldung(QFileInfo(datenbank->pfad()).absolutePath()),
-                          tr("Fehlgeschlagen ist:") + QLatin1Char('\n') + nichtGespeichert.join(QLatin1Char('\n')));
-        return;
-    }
-    Fehlerbox::zeigen(this, QMessageBox::Warning, tr("Fehler"),
-                      bisher + QLatin1Char(' ') + tr("Fehlgeschlagen ist:") + QLatin1Char('\n')
-                              + nichtGespeichert.join(QLatin1Char('\n')));
+    // Whatever the later writes left behind is theirs, not a next write's.
+    datenbank->schreibfehlerartEntnehmen();
+    datenbank->schreibmeldung().ergebnis(
+            false, tr("Einstellungen"),
+            tr("Fehlgeschlagen ist:") + QLatin1Char('\n') + nichtGespeichert.join(QLatin1Char('\n')), ersteFehlerart);
 }
 
 bool EinstellungenDialog::uebernehmen()
@@ -89,7 +85,7 @@ bool EinstellungenDialog::uebernehmen()
     // belong to the steps are shown once it is over.
     std::optional<Transaktion> transaktion(std::in_place, *db, &f);
     if (!transaktion->aktiv()) {
-        nichtGespeichert << tr("Beginn des Speicherns: %1").arg(f);
+        fehlschlagMerken(tr("Beginn des Speicherns: %1").arg(f));
         emit einstellungenUebernommen();
         nichtGespeichertMelden();
         return false;
@@ -214,7 +210,7 @@ bool EinstellungenDialog::uebernehmen()
             Allgemein, tr("Verhalten beim Start"));
 
     if (nichtGespeichert.isEmpty() && !transaktion->commit(&f))
-        nichtGespeichert << tr("Abschluss des Speicherns: %1").arg(f);
+        fehlschlagMerken(tr("Abschluss des Speicherns: %1").arg(f));
     // Anything not stored undoes the whole apply: the old settings stay whole.
     const bool alleGespeichert = nichtGespeichert.isEmpty();
     transaktion.reset();

@@ -1,7 +1,7 @@
 #include "songs/liederbucheditordialog.h"
 
-#include "app/speicherplatz.h"
 #include "database/database.h"
+#include "database/schreibmeldung.h"
 #include "shell/aenderungswaechter.h"
 #include "shell/hinweistext.h"
 #include "songs/liedbuchimporter.h"
@@ -190,15 +190,12 @@ bool LiederbuchEditorDialog::speichern()
     const QString text = LiedSprache::liedtextKorrigieren(textFeld->toPlainText(), datenbank->liederbuchSprache(buch));
     bool textGescheitert = false;
     const int gespeichert = datenbank->liedSpeichern(liedId, buch, lied, text, &fehler, &textGescheitert);
-    if (gespeichert < 0) {
-        // A full disk is named as such, with the folder; nothing was stored.
-        if (datenbank->schreibfehlerVoll(fehler))
-            warnen(tr("Nicht gespeichert"),
-                   Speicherplatz::katalogVollMelden(datenbank->pfad(), QStringLiteral("Lied „%1“").arg(titel), fehler));
-        else
-            warnen(textGescheitert ? tr("Fehler beim Speichern des Liedtexts") : tr("Fehler"), fehler);
+    // The dialog keeps what was typed; the failure goes through the write
+    // channel, which names a full disk with its folder.
+    if (!datenbank->schreibmeldung().ergebnis(
+                gespeichert, textGescheitert ? tr("Liedtext von „%1“").arg(titel) : tr("Lied „%1“").arg(titel),
+                fehler))
         return false;
-    }
     if (neu) {
         // From here on the song exists: saves update it, and the choice no
         // longer moves it into another songbook.
@@ -289,12 +286,9 @@ void LiederbuchEditorDialog::onKopierenNach()
     QString fehler;
     int ziel = -1;
     if (gewaehlt == neuesBuch) {
-        ziel = neuesLiederbuchErfragen(this, datenbank, &fehler);
-        if (ziel < 0) {
-            if (!fehler.isEmpty())
-                warnen(tr("Fehler"), fehler);
+        ziel = neuesLiederbuchErfragen(this, datenbank);
+        if (ziel < 0)
             return;
-        }
     } else {
         // Equal titles: the first of them in the list.
         const int position = int(eintraege.indexOf(gewaehlt));
@@ -303,10 +297,9 @@ void LiederbuchEditorDialog::onKopierenNach()
         ziel = ids.at(position);
     }
 
-    if (datenbank->liedKopieren(liedId, ziel, &fehler) < 0) {
-        warnen(tr("Kopieren fehlgeschlagen"), fehler);
+    if (!datenbank->schreibmeldung().ergebnis(datenbank->liedKopieren(liedId, ziel, &fehler),
+                                              tr("Kopie des Lieds"), fehler))
         return;
-    }
     QString zielTitel;
     for (const LiederbuchInfo& buch : datenbank->liederbuecherLaden()) {
         if (buch.id == ziel)

@@ -1,6 +1,7 @@
 #include "songs/liederbuchfragen.h"
 
 #include "database/database.h"
+#include "database/schreibmeldung.h"
 #include "songs/liederbuchdatei.h"
 #include "songs/liederbuchexporter.h"
 #include "songs/liedmeldung.h"
@@ -12,17 +13,22 @@
 
 // The texts keep the contexts of the song editor and the songbook manager,
 // which asked them first.
-int neuesLiederbuchErfragen(QWidget* eltern, Database* datenbank, QString* fehler)
+int neuesLiederbuchErfragen(QWidget* eltern, Database* datenbank)
 {
-    bool ok = false;
-    const QString titel =
-            Eingabedialog::text(eltern, QCoreApplication::translate("LiederbuchEditorDialog", "Neues Liederbuch"),
-                                  QCoreApplication::translate("LiederbuchEditorDialog", "Titel des neuen Liederbuchs:"),
-                                  QLineEdit::Normal, QString(), &ok)
-                    .trimmed();
-    if (!ok || titel.isEmpty())
+    QString titel;
+    int id = -1;
+    const auto speichern = [&](const QString& t) {
+        QString fehler;
+        id = datenbank->liederbuchErstellen(t, QString(), QString(), true, &fehler);
+        return datenbank->schreibmeldung().ergebnis(
+                id, QCoreApplication::translate("LiederbuchEditorDialog", "Liederbuch „%1“").arg(t), fehler);
+    };
+    if (!Eingabedialog::textBisGespeichert(
+                eltern, QCoreApplication::translate("LiederbuchEditorDialog", "Neues Liederbuch"),
+                QCoreApplication::translate("LiederbuchEditorDialog", "Titel des neuen Liederbuchs:"), titel,
+                speichern, true))
         return -1;
-    return datenbank->liederbuchErstellen(titel, QString(), QString(), true, fehler);
+    return id;
 }
 
 QString liederbuchExportDateiname(const QString& titel)

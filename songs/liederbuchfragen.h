@@ -8,9 +8,10 @@ class QWidget;
 // The questions about whole songbooks that several windows ask alike.
 
 // Asks for the title of a new songbook and stores it, trimmed, as made by
-// hand. The new id; -1 when the operator cancelled or gave a blank title
-// (`fehler` stays empty) or when storing failed (with the error text).
-int neuesLiederbuchErfragen(QWidget* eltern, Database* datenbank, QString* fehler);
+// hand; a title that could not be stored is offered again (the write
+// channel has told why). The new id; -1 when the operator cancelled or gave
+// a blank title.
+int neuesLiederbuchErfragen(QWidget* eltern, Database* datenbank);
 
 // Exports one songbook: asks for the file (proposing a plain name made from
 // the title), adds the extension when missing, writes the file and reports

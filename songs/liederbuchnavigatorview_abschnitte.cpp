@@ -210,10 +210,8 @@ bool LiederbuchNavigatorView::zurPlaylistHinzufuegen()
         objekt.id = datenbank->medienobjektEinfuegen(objekt, &fehler);
         return objekt.id >= 0 && tx.commit(&fehler);
     }();
-    if (!gespeichert) {
-        liedMeldungZeigen(this, QMessageBox::Warning, tr("Fehler"), fehler);
+    if (!datenbank->schreibmeldung().ergebnis(gespeichert, tr("„%1“ für die Playlist").arg(objekt.titel), fehler))
         return true;
-    }
     emit liedZurPlaylistHinzufuegenAngefordert(objekt);
     return true;
 }

@@ -3,6 +3,7 @@
 #include "songs/liederbuchnavigatorview.h"
 
 #include "database/database.h"
+#include "database/schreibmeldung.h"
 #include "songs/liederbucheditordialog.h"
 #include "songs/liederbuchfragen.h"
 #include "songs/liedmeldung.h"
@@ -19,16 +20,15 @@ namespace {
 
 constexpr int titelSpalte = 1;
 
-// Asks before deleting; a failed deletion shows its error. False when the
-// operator said No.
-bool nachFrageLoeschen(QWidget* eltern, const QString& titel, const QString& text,
+// Asks before deleting; a failed deletion goes through the write channel.
+// False when the operator said No.
+bool nachFrageLoeschen(QWidget* eltern, Database* datenbank, const QString& titel, const QString& text,
                        const std::function<bool(QString*)>& loeschen)
 {
     if (QMessageBox::question(eltern, titel, text, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return false;
     QString fehler;
-    if (!loeschen(&fehler))
-        liedMeldungZeigen(eltern, QMessageBox::Warning, LiederbuchNavigatorView::tr("Fehler"), fehler);
+    datenbank->schreibmeldung().ergebnis(loeschen(&fehler), titel, fehler);
     return true;
 }
 
@@ -45,13 +45,9 @@ bool LiederbuchNavigatorView::aktuellesLiederbuchIstImportiert() const
 
 void LiederbuchNavigatorView::onNeuesLiederbuchErstellen()
 {
-    QString fehler;
-    const int id = neuesLiederbuchErfragen(this, datenbank, &fehler);
-    if (id < 0) {
-        if (!fehler.isEmpty())
-            liedMeldungZeigen(this, QMessageBox::Warning, tr("Fehler"), fehler);
+    const int id = neuesLiederbuchErfragen(this, datenbank);
+    if (id < 0)
         return;
-    }
     liederbuecherNeuLaden();
     liederbuchWaehlen(id);
 }
@@ -65,7 +61,7 @@ void LiederbuchNavigatorView::onLiederbuchLoeschen()
         text += tr("\n\nHinweis: Dieses Liederbuch wurde importiert. Sie sind im Begriff, importierten Inhalt zu "
                    "verändern.");
     const int id = aktuellesLiederbuchId;
-    if (nachFrageLoeschen(this, tr("Liederbuch löschen"), text,
+    if (nachFrageLoeschen(this, datenbank, tr("Liederbuch löschen"), text,
                           [this, id](QString* fehler) { return datenbank->liederbuchLoeschen(id, fehler); }))
         liederbuecherNeuLaden();
 }
@@ -91,16 +87,14 @@ void LiederbuchNavigatorView::onLiederbuchSpracheWaehlen()
     const QString sprache = werte.value(std::max(0, int(namen.indexOf(gewaehlt))));
 
     QString fehler;
-    if (!datenbank->liederbuchSpracheSetzen(aktuellesLiederbuchId, sprache, &fehler)) {
-        liedMeldungZeigen(this, QMessageBox::Warning, tr("Fehler"), fehler);
+    if (!datenbank->schreibmeldung().ergebnis(
+                datenbank->liederbuchSpracheSetzen(aktuellesLiederbuchId, sprache, &fehler),
+                tr("Sprache des Liederbuchs"), fehler))
         return;
-    }
     if (!sprache.isEmpty()) {
         const int geaendert = datenbank->liederbuchKennungenKorrigieren(aktuellesLiederbuchId, &fehler);
-        if (geaendert < 0) {
-            liedMeldungZeigen(this, QMessageBox::Warning, tr("Fehler"), fehler);
+        if (!datenbank->schreibmeldung().ergebnis(geaendert, tr("Sprache des Liederbuchs"), fehler))
             return;
-        }
         liedMeldungZeigen(this, QMessageBox::Information, tr("Sprache des Liederbuchs"),
                           geaendert == 0 ? tr("Alle Kennungen passen bereits zur gewählten Sprache.")
                                          : tr("Angepasste Kennungen: %1").arg(geaendert));
@@ -166,7 +160,7 @@ void LiederbuchNavigatorView::onLiedLoeschen()
     if (aktuellesLiederbuchIstImportiert())
         text += tr("\n\nHinweis: Dieses Lied stammt aus einem importierten Liederbuch. Sie sind im Begriff, "
                    "importierten Inhalt zu verändern.");
-    if (nachFrageLoeschen(this, tr("Lied löschen"), text,
+    if (nachFrageLoeschen(this, datenbank, tr("Lied löschen"), text,
                           [this, liedId](QString* fehler) { return datenbank->liedLoeschen(liedId, fehler); }))
         liederNeuLaden();
 }

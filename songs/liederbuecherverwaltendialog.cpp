@@ -1,6 +1,7 @@
 #include "songs/liederbuecherverwaltendialog.h"
 
 #include "database/database.h"
+#include "database/schreibmeldung.h"
 #include "songs/liedbuchimporter.h"
 #include "songs/liederbuchdatei.h"
 #include "songs/liederbuchfragen.h"
@@ -97,8 +98,8 @@ void LiederbuecherVerwaltenDialog::onLoeschen()
         return;
 
     QString fehler;
-    if (!datenbank->liederbuchLoeschen(eintrag->data(Qt::UserRole).toInt(), &fehler))
-        liedMeldungZeigen(this, QMessageBox::Warning, tr("Fehler"), fehler);
+    datenbank->schreibmeldung().ergebnis(datenbank->liederbuchLoeschen(eintrag->data(Qt::UserRole).toInt(), &fehler),
+                                         tr("Liederbuch löschen"), fehler);
     geaendert = true;
     listeNeuLaden();
     onAuswahlGeaendert();

@@ -119,10 +119,6 @@
         <translation>Abbreviation for &quot;%1&quot; (appears e.g. as &quot;ZQU, Proverbs 7,1-3&quot;):</translation>
     </message>
     <message>
-        <source>Fehler</source>
-        <translation>Error</translation>
-    </message>
-    <message>
         <source>Keine Auswahl</source>
         <translation>No selection</translation>
     </message>
@@ -201,6 +197,14 @@
     <message>
         <source>Kürzel „%1“</source>
         <translation>Abbreviation “%1”</translation>
+    </message>
+    <message>
+        <source>Bibelstelle für die Playlist</source>
+        <translation>Bible passage for the playlist</translation>
+    </message>
+    <message>
+        <source>Löschen von „%1“</source>
+        <translation>Deleting “%1”</translation>
     </message>
 </context>
 <context>
@@ -292,8 +296,8 @@
         <translation>Delete Bible translation</translation>
     </message>
     <message>
-        <source>Fehler</source>
-        <translation>Error</translation>
+        <source>Löschen von „%1“</source>
+        <translation>Deleting “%1”</translation>
     </message>
 </context>
 <context>
@@ -3035,10 +3039,6 @@ This works best over a calm, rather dark background picture. Over a light pictur
         <translation>Behaviour at start</translation>
     </message>
     <message>
-        <source>Fehler</source>
-        <translation>Error</translation>
-    </message>
-    <message>
         <source>Exporteinstellungen</source>
         <translation>Export settings</translation>
     </message>
@@ -3159,10 +3159,6 @@ This works best over a calm, rather dark background picture. Over a light pictur
         <translation>Completing the save: %1</translation>
     </message>
     <message>
-        <source>Die Einstellungen wurden nicht gespeichert; es gilt weiter der bisherige Stand.</source>
-        <translation>The settings were not saved; the previous ones still apply.</translation>
-    </message>
-    <message>
         <source>Fehlgeschlagen ist:</source>
         <translation>What failed:</translation>
     </message>
@@ -3262,18 +3258,6 @@ The text is kept here; the next change tries again. Otherwise keep it safe throu
     <message>
         <source>nicht gespeichert! Der Text bleibt hier, bis er gespeichert ist.</source>
         <translation>not saved! The text stays here until it is saved.</translation>
-    </message>
-    <message>
-        <source>Notiz nicht gespeichert</source>
-        <translation>Note not saved</translation>
-    </message>
-    <message>
-        <source>Die Notiz zu „%1&quot; konnte nicht gespeichert werden:</source>
-        <translation>The note on “%1” could not be saved:</translation>
-    </message>
-    <message>
-        <source>Der Text bleibt hier erhalten; die nächste Änderung versucht es erneut.</source>
-        <translation>The text stays here; the next change tries again.</translation>
     </message>
     <message>
         <source>Zuletzt geöffnete Textdatei</source>
@@ -3410,10 +3394,6 @@ The text is kept here; the next change tries again. Otherwise keep it safe throu
         <translation>Autumn 2026</translation>
     </message>
     <message>
-        <source>Fehler</source>
-        <translation>Error</translation>
-    </message>
-    <message>
         <source>Keiner Sammlung zuordnen</source>
         <translation>Assign to no collection</translation>
     </message>
@@ -3444,6 +3424,10 @@ The text is kept here; the next change tries again. Otherwise keep it safe throu
     <message>
         <source>Sammlung des Goldenen Verses</source>
         <translation>Collection of the memory verse</translation>
+    </message>
+    <message>
+        <source>Sammlung „%1“</source>
+        <translation>Collection “%1”</translation>
     </message>
 </context>
 <context>
@@ -3587,10 +3571,6 @@ The text is kept here; the next change tries again. Otherwise keep it safe throu
         <translation>&lt;br&gt;%1 entry/entries are passed over on request.</translation>
     </message>
     <message>
-        <source>Fehler</source>
-        <translation>Error</translation>
-    </message>
-    <message>
         <source>Keine Suchordner</source>
         <translation>No search folders</translation>
     </message>
@@ -3643,6 +3623,18 @@ Fortfahren?</source>
 The file itself is not deleted.
 
 Continue?</translation>
+    </message>
+    <message>
+        <source>Neuer Dateipfad</source>
+        <translation>New file path</translation>
+    </message>
+    <message>
+        <source>Entfernen aus der Bibliothek</source>
+        <translation>Removal from the library</translation>
+    </message>
+    <message>
+        <source>Prüfung ignorieren</source>
+        <translation>Ignoring the check</translation>
     </message>
 </context>
 <context>
@@ -3807,8 +3799,8 @@ Continue?</translation>
         <translation>The end must not lie before the start.</translation>
     </message>
     <message>
-        <source>Speichern fehlgeschlagen</source>
-        <translation>Saving failed</translation>
+        <source>Termin „%1“</source>
+        <translation>Appointment “%1”</translation>
     </message>
 </context>
 <context>
@@ -3907,10 +3899,6 @@ Continue?</translation>
     <message>
         <source>Filter aktiv: nur Termine dieser Kategorien werden gezeigt (%1). Über das Menü &quot;Auswahl aufheben&quot; zeigt wieder alle.</source>
         <translation>Filter active: only appointments of these categories are shown (%1). &quot;Clear selection&quot; in the menu shows all again.</translation>
-    </message>
-    <message>
-        <source>Fehler</source>
-        <translation>Error</translation>
     </message>
     <message>
         <source>Termin löschen</source>
@@ -4124,6 +4112,18 @@ Attention: the file contains characters that cannot be read (no valid UTF-8). Th
         <source>Löschen des Termins „%1“</source>
         <translation>Deletion of the appointment “%1”</translation>
     </message>
+    <message>
+        <source>„%1“ für die Playlist</source>
+        <translation>“%1” for the playlist</translation>
+    </message>
+    <message>
+        <source>Übernahme als eigener Termin</source>
+        <translation>Taking it over as an own appointment</translation>
+    </message>
+    <message>
+        <source>Terminübersicht für die Playlist</source>
+        <translation>Appointment overview for the playlist</translation>
+    </message>
 </context>
 <context>
     <name>LiederbuchEditorDialog</name>
@@ -4238,14 +4238,6 @@ Chorus line...</translation>
         <translation>Please enter a title for the song.</translation>
     </message>
     <message>
-        <source>Fehler</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>Fehler beim Speichern des Liedtexts</source>
-        <translation>Error saving the song text</translation>
-    </message>
-    <message>
         <source>%1 (dieses Liederbuch)</source>
         <translation>%1 (this songbook)</translation>
     </message>
@@ -4270,10 +4262,6 @@ Chorus line...</translation>
         <translation>Title of the new songbook:</translation>
     </message>
     <message>
-        <source>Kopieren fehlgeschlagen</source>
-        <translation>Copying failed</translation>
-    </message>
-    <message>
         <source>Kopiert</source>
         <translation>Copied</translation>
     </message>
@@ -4286,8 +4274,20 @@ Das Original ist unverändert. Die Liednummer wurde im Ziel neu vergeben.</sourc
 The original is unchanged. The song number was assigned anew in the target.</translation>
     </message>
     <message>
-        <source>Nicht gespeichert</source>
-        <translation>Not saved</translation>
+        <source>Liedtext von „%1“</source>
+        <translation>Song text of “%1”</translation>
+    </message>
+    <message>
+        <source>Lied „%1“</source>
+        <translation>Song “%1”</translation>
+    </message>
+    <message>
+        <source>Kopie des Lieds</source>
+        <translation>Copy of the song</translation>
+    </message>
+    <message>
+        <source>Liederbuch „%1“</source>
+        <translation>Songbook “%1”</translation>
     </message>
 </context>
 <context>
@@ -4405,10 +4405,6 @@ The original is unchanged. The song number was assigned anew in the target.</tra
         <translation>Language of this songbook: %1</translation>
     </message>
     <message>
-        <source>Fehler</source>
-        <translation>Error</translation>
-    </message>
-    <message>
         <source>Keine Treffer.</source>
         <translation>No matches.</translation>
     </message>
@@ -4484,6 +4480,10 @@ Hinweis: Dieses Lied stammt aus einem importierten Liederbuch. Sie sind im Begri
 
 Note: this song comes from an imported songbook. You are about to change imported content.</translation>
     </message>
+    <message>
+        <source>„%1“ für die Playlist</source>
+        <translation>“%1” for the playlist</translation>
+    </message>
 </context>
 <context>
     <name>LiederbuecherVerwaltenDialog</name>
@@ -4538,10 +4538,6 @@ Note: this song comes from an imported songbook. You are about to change importe
     <message>
         <source>Dieses Liederbuch inklusive aller enthaltenen Lieder wirklich löschen?</source>
         <translation>Really delete this songbook including all its songs?</translation>
-    </message>
-    <message>
-        <source>Fehler</source>
-        <translation>Error</translation>
     </message>
     <message>
         <source>Liederbuch exportieren</source>
@@ -4631,12 +4627,8 @@ successfully.</translation>
         <translation>No device is available. Please connect a camera and try again.</translation>
     </message>
     <message>
-        <source>Fehler</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>Live-Quelle konnte nicht gespeichert werden: %1</source>
-        <translation>The live source could not be saved: %1</translation>
+        <source>Live-Quelle „%1“</source>
+        <translation>Live source “%1”</translation>
     </message>
 </context>
 <context>
@@ -4876,10 +4868,6 @@ successfully.</translation>
         <translation>Delete all media</translation>
     </message>
     <message>
-        <source>Löschen fehlgeschlagen: %1</source>
-        <translation>Deleting failed: %1</translation>
-    </message>
-    <message>
         <source>Öffnen</source>
         <translation>Open</translation>
     </message>
@@ -4955,6 +4943,10 @@ successfully.</translation>
         <source>Titel „%1“</source>
         <translation>Title “%1”</translation>
     </message>
+    <message>
+        <source>Löschen aller Medien</source>
+        <translation>Deleting all media</translation>
+    </message>
 </context>
 <context>
     <name>MedienZuordnungDialog</name>
@@ -4989,14 +4981,6 @@ successfully.</translation>
     <message>
         <source>Inhaltsgruppen beschreiben, wozu ein Inhalt da ist – anders als Schlagwörter, die sagen, worum es geht. Die Gruppe „Notfall&quot; wird auch über das Kontextmenü gesetzt und wirkt dort auf die Notfall-Anzeige.</source>
         <translation>Content groups describe what a piece of content is for – unlike keywords, which say what it is about. The group “Notfall” is also set from the context menu, where it acts on the emergency display.</translation>
-    </message>
-    <message>
-        <source>Nicht gespeichert</source>
-        <translation>Not saved</translation>
-    </message>
-    <message>
-        <source>Schlagwörter und Gruppen wurden nicht gespeichert.</source>
-        <translation>The keywords and groups were not saved.</translation>
     </message>
 </context>
 <context>
@@ -5282,10 +5266,6 @@ successfully.</translation>
         <translation>Error</translation>
     </message>
     <message>
-        <source>Playlist konnte nicht erstellt werden.</source>
-        <translation>The playlist could not be created.</translation>
-    </message>
-    <message>
         <source>Playlist umbenennen</source>
         <translation>Rename playlist</translation>
     </message>
@@ -5511,10 +5491,6 @@ Live sources depend on this computer&apos;s device ID, and a competition without
         <translation>As new playlist</translation>
     </message>
     <message>
-        <source>Playlist konnte nicht angelegt werden.</source>
-        <translation>The playlist could not be created.</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; zur Playlist hinzugefügt.</source>
         <translation>&quot;%1&quot; added to the playlist.</translation>
     </message>
@@ -5549,14 +5525,6 @@ Live sources depend on this computer&apos;s device ID, and a competition without
     <message>
         <source>Noch Einträge ohne Anzeigedauer: Sie halten die automatische Wiedergabe bzw. den Loop an.</source>
         <translation>Entries without a display time remain: they hold automatic playback or the loop.</translation>
-    </message>
-    <message>
-        <source>Nicht gespeichert</source>
-        <translation>Not saved</translation>
-    </message>
-    <message>
-        <source>Die Änderung am Playlist-Eintrag wurde nicht gespeichert.</source>
-        <translation>The change to the playlist entry was not saved.</translation>
     </message>
     <message>
         <source>Automatische Wiedergabe</source>
@@ -5597,6 +5565,18 @@ Live sources depend on this computer&apos;s device ID, and a competition without
     <message>
         <source>Zuletzt geöffnete Playlist</source>
         <translation>Last opened playlist</translation>
+    </message>
+    <message>
+        <source>„%1“ für die Playlist</source>
+        <translation>“%1” for the playlist</translation>
+    </message>
+    <message>
+        <source>Platzhalter</source>
+        <translation>Placeholder</translation>
+    </message>
+    <message>
+        <source>Playlist-Eintrag</source>
+        <translation>Playlist entry</translation>
     </message>
 </context>
 <context>
@@ -5761,6 +5741,14 @@ The size matches the entry. Use this path?</translation>
     <message>
         <source>Mehrere passende Dateien gefunden. Welche soll verwendet werden?</source>
         <translation>Several matching files were found. Which one should be used?</translation>
+    </message>
+    <message>
+        <source>Entfernen des Playlist-Eintrags</source>
+        <translation>Removing the playlist entry</translation>
+    </message>
+    <message>
+        <source>Neuer Dateipfad</source>
+        <translation>New file path</translation>
     </message>
 </context>
 <context>
@@ -6928,8 +6916,8 @@ The full disk is the one with the folder:
         <translation>Please enter a text for the announcement.</translation>
     </message>
     <message>
-        <source>Fehler</source>
-        <translation>Error</translation>
+        <source>Vermeldung „%1“</source>
+        <translation>Announcement “%1”</translation>
     </message>
 </context>
 <context>
@@ -6955,10 +6943,6 @@ The full disk is the one with the folder:
         <translation>Announcement (double-click shows it live):</translation>
     </message>
     <message>
-        <source>Fehler</source>
-        <translation>Error</translation>
-    </message>
-    <message>
         <source>Vermeldung löschen</source>
         <translation>Delete announcement</translation>
     </message>
@@ -6969,6 +6953,10 @@ The full disk is the one with the folder:
     <message>
         <source>Löschen der Vermeldung „%1“</source>
         <translation>Deletion of the announcement “%1”</translation>
+    </message>
+    <message>
+        <source>„%1“ für die Playlist</source>
+        <translation>“%1” for the playlist</translation>
     </message>
 </context>
 <context>
@@ -7571,18 +7559,6 @@ The full disk is the one with the folder:
         <translation>Import as copy</translation>
     </message>
     <message>
-        <source>Nicht gespeichert</source>
-        <translation>Not saved</translation>
-    </message>
-    <message>
-        <source>Die Punkte für „%1“ wurden nicht gespeichert; die Anzeige bleibt, wie sie war.</source>
-        <translation>The points for “%1” were not saved; the display stays as it was.</translation>
-    </message>
-    <message>
-        <source>Die zurückgehaltenen Punkte wurden nicht freigegeben; die Anzeige bleibt, wie sie war.</source>
-        <translation>The held-back points were not released; the display stays as it was.</translation>
-    </message>
-    <message>
         <source>Aufgabe „%1“</source>
         <translation>Task “%1”</translation>
     </message>
@@ -7625,6 +7601,14 @@ The full disk is the one with the folder:
     <message>
         <source>Zentrale Wettbewerbsdarstellung</source>
         <translation>Central competition look</translation>
+    </message>
+    <message>
+        <source>Punkte für „%1“</source>
+        <translation>Points for “%1”</translation>
+    </message>
+    <message>
+        <source>Freigabe der zurückgehaltenen Punkte</source>
+        <translation>Release of the held-back points</translation>
     </message>
 </context>
 <context>

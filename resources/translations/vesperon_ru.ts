@@ -119,10 +119,6 @@
         <translation>Сокращение для &quot;%1&quot; (выглядит, например, как &quot;ZQU, Притчи 7,1-3&quot;):</translation>
     </message>
     <message>
-        <source>Fehler</source>
-        <translation>Ошибка</translation>
-    </message>
-    <message>
         <source>Keine Auswahl</source>
         <translation>Ничего не выбрано</translation>
     </message>
@@ -201,6 +197,14 @@
     <message>
         <source>Kürzel „%1“</source>
         <translation>Сокращение «%1»</translation>
+    </message>
+    <message>
+        <source>Bibelstelle für die Playlist</source>
+        <translation>Место Библии для плейлиста</translation>
+    </message>
+    <message>
+        <source>Löschen von „%1“</source>
+        <translation>Удаление «%1»</translation>
     </message>
 </context>
 <context>
@@ -294,8 +298,8 @@
         <translation>Удалить перевод Библии</translation>
     </message>
     <message>
-        <source>Fehler</source>
-        <translation>Ошибка</translation>
+        <source>Löschen von „%1“</source>
+        <translation>Удаление «%1»</translation>
     </message>
 </context>
 <context>
@@ -3039,10 +3043,6 @@ Das wirkt am besten über einem ruhigen, eher dunklen Hintergrundbild. Über ein
         <translation>Поведение при запуске</translation>
     </message>
     <message>
-        <source>Fehler</source>
-        <translation>Ошибка</translation>
-    </message>
-    <message>
         <source>Exporteinstellungen</source>
         <translation>Настройки экспорта</translation>
     </message>
@@ -3163,10 +3163,6 @@ Das wirkt am besten über einem ruhigen, eher dunklen Hintergrundbild. Über ein
         <translation>Завершение сохранения: %1</translation>
     </message>
     <message>
-        <source>Die Einstellungen wurden nicht gespeichert; es gilt weiter der bisherige Stand.</source>
-        <translation>Настройки не сохранены; действуют прежние.</translation>
-    </message>
-    <message>
         <source>Fehlgeschlagen ist:</source>
         <translation>Не удалось:</translation>
     </message>
@@ -3266,18 +3262,6 @@ Der Text bleibt hier erhalten; die nächste Änderung versucht es erneut. Sicher
     <message>
         <source>nicht gespeichert! Der Text bleibt hier, bis er gespeichert ist.</source>
         <translation>не сохранено! Текст остаётся здесь, пока не будет сохранён.</translation>
-    </message>
-    <message>
-        <source>Notiz nicht gespeichert</source>
-        <translation>Заметка не сохранена</translation>
-    </message>
-    <message>
-        <source>Die Notiz zu „%1&quot; konnte nicht gespeichert werden:</source>
-        <translation>Не удалось сохранить заметку к «%1»:</translation>
-    </message>
-    <message>
-        <source>Der Text bleibt hier erhalten; die nächste Änderung versucht es erneut.</source>
-        <translation>Текст остаётся здесь; при следующем изменении будет новая попытка.</translation>
     </message>
     <message>
         <source>Zuletzt geöffnete Textdatei</source>
@@ -3414,10 +3398,6 @@ Der Text bleibt hier erhalten; die nächste Änderung versucht es erneut. Sicher
         <translation>Осень 2026</translation>
     </message>
     <message>
-        <source>Fehler</source>
-        <translation>Ошибка</translation>
-    </message>
-    <message>
         <source>Keiner Sammlung zuordnen</source>
         <translation>Не относить ни к одной подборке</translation>
     </message>
@@ -3448,6 +3428,10 @@ Der Text bleibt hier erhalten; die nächste Änderung versucht es erneut. Sicher
     <message>
         <source>Sammlung des Goldenen Verses</source>
         <translation>Сборник золотого стиха</translation>
+    </message>
+    <message>
+        <source>Sammlung „%1“</source>
+        <translation>Подборка «%1»</translation>
     </message>
 </context>
 <context>
@@ -3591,10 +3575,6 @@ Der Text bleibt hier erhalten; die nächste Änderung versucht es erneut. Sicher
         <translation>&lt;br&gt;Записей, пропускаемых по желанию: %1.</translation>
     </message>
     <message>
-        <source>Fehler</source>
-        <translation>Ошибка</translation>
-    </message>
-    <message>
         <source>Keine Suchordner</source>
         <translation>Нет папок для поиска</translation>
     </message>
@@ -3647,6 +3627,18 @@ Fortfahren?</source>
 Сам файл не удаляется.
 
 Продолжить?</translation>
+    </message>
+    <message>
+        <source>Neuer Dateipfad</source>
+        <translation>Новый путь к файлу</translation>
+    </message>
+    <message>
+        <source>Entfernen aus der Bibliothek</source>
+        <translation>Удаление из библиотеки</translation>
+    </message>
+    <message>
+        <source>Prüfung ignorieren</source>
+        <translation>Пропуск проверки</translation>
     </message>
 </context>
 <context>
@@ -3811,8 +3803,8 @@ Fortfahren?</source>
         <translation>Окончание не может быть раньше начала.</translation>
     </message>
     <message>
-        <source>Speichern fehlgeschlagen</source>
-        <translation>Не удалось сохранить</translation>
+        <source>Termin „%1“</source>
+        <translation>Событие «%1»</translation>
     </message>
 </context>
 <context>
@@ -3911,10 +3903,6 @@ Fortfahren?</source>
     <message>
         <source>Filter aktiv: nur Termine dieser Kategorien werden gezeigt (%1). Über das Menü &quot;Auswahl aufheben&quot; zeigt wieder alle.</source>
         <translation>Фильтр включён: показаны только события этих категорий (%1). Пункт меню &quot;Снять выбор&quot; снова показывает все.</translation>
-    </message>
-    <message>
-        <source>Fehler</source>
-        <translation>Ошибка</translation>
     </message>
     <message>
         <source>Termin löschen</source>
@@ -4128,6 +4116,18 @@ Achtung: Die Datei enthält Zeichen, die nicht lesbar sind (kein gültiges UTF-8
         <source>Löschen des Termins „%1“</source>
         <translation>Удаление события «%1»</translation>
     </message>
+    <message>
+        <source>„%1“ für die Playlist</source>
+        <translation>«%1» для плейлиста</translation>
+    </message>
+    <message>
+        <source>Übernahme als eigener Termin</source>
+        <translation>Перенос в собственные события</translation>
+    </message>
+    <message>
+        <source>Terminübersicht für die Playlist</source>
+        <translation>Обзор событий для плейлиста</translation>
+    </message>
 </context>
 <context>
     <name>LiederbuchEditorDialog</name>
@@ -4242,14 +4242,6 @@ Refrainzeile...</source>
         <translation>Укажите название песни.</translation>
     </message>
     <message>
-        <source>Fehler</source>
-        <translation>Ошибка</translation>
-    </message>
-    <message>
-        <source>Fehler beim Speichern des Liedtexts</source>
-        <translation>Ошибка при сохранении текста песни</translation>
-    </message>
-    <message>
         <source>%1 (dieses Liederbuch)</source>
         <translation>%1 (этот сборник)</translation>
     </message>
@@ -4274,10 +4266,6 @@ Refrainzeile...</source>
         <translation>Название нового сборника:</translation>
     </message>
     <message>
-        <source>Kopieren fehlgeschlagen</source>
-        <translation>Ошибка копирования</translation>
-    </message>
-    <message>
         <source>Kopiert</source>
         <translation>Скопировано</translation>
     </message>
@@ -4290,8 +4278,20 @@ Das Original ist unverändert. Die Liednummer wurde im Ziel neu vergeben.</sourc
 Оригинал не изменён. Номер песни в целевом сборнике назначен заново.</translation>
     </message>
     <message>
-        <source>Nicht gespeichert</source>
-        <translation>Не сохранено</translation>
+        <source>Liedtext von „%1“</source>
+        <translation>Текст песни «%1»</translation>
+    </message>
+    <message>
+        <source>Lied „%1“</source>
+        <translation>Песня «%1»</translation>
+    </message>
+    <message>
+        <source>Kopie des Lieds</source>
+        <translation>Копия песни</translation>
+    </message>
+    <message>
+        <source>Liederbuch „%1“</source>
+        <translation>Сборник «%1»</translation>
     </message>
 </context>
 <context>
@@ -4409,10 +4409,6 @@ Das Original ist unverändert. Die Liednummer wurde im Ziel neu vergeben.</sourc
         <translation>Язык этого сборника: %1</translation>
     </message>
     <message>
-        <source>Fehler</source>
-        <translation>Ошибка</translation>
-    </message>
-    <message>
         <source>Keine Treffer.</source>
         <translation>Ничего не найдено.</translation>
     </message>
@@ -4488,6 +4484,10 @@ Hinweis: Dieses Lied stammt aus einem importierten Liederbuch. Sie sind im Begri
 
 Внимание: эта песня из импортированного сборника. Вы собираетесь изменить импортированное содержимое.</translation>
     </message>
+    <message>
+        <source>„%1“ für die Playlist</source>
+        <translation>«%1» для плейлиста</translation>
+    </message>
 </context>
 <context>
     <name>LiederbuecherVerwaltenDialog</name>
@@ -4542,10 +4542,6 @@ Hinweis: Dieses Lied stammt aus einem importierten Liederbuch. Sie sind im Begri
     <message>
         <source>Dieses Liederbuch inklusive aller enthaltenen Lieder wirklich löschen?</source>
         <translation>Действительно удалить этот сборник вместе со всеми песнями?</translation>
-    </message>
-    <message>
-        <source>Fehler</source>
-        <translation>Ошибка</translation>
     </message>
     <message>
         <source>Liederbuch exportieren</source>
@@ -4635,12 +4631,8 @@ exportiert.</source>
         <translation>Нет доступного устройства. Подключите камеру и попробуйте снова.</translation>
     </message>
     <message>
-        <source>Fehler</source>
-        <translation>Ошибка</translation>
-    </message>
-    <message>
-        <source>Live-Quelle konnte nicht gespeichert werden: %1</source>
-        <translation>Не удалось сохранить живой источник: %1</translation>
+        <source>Live-Quelle „%1“</source>
+        <translation>Живой источник «%1»</translation>
     </message>
 </context>
 <context>
@@ -4880,10 +4872,6 @@ exportiert.</source>
         <translation>Удалить все медиафайлы</translation>
     </message>
     <message>
-        <source>Löschen fehlgeschlagen: %1</source>
-        <translation>Не удалось удалить: %1</translation>
-    </message>
-    <message>
         <source>Öffnen</source>
         <translation>Открыть</translation>
     </message>
@@ -4959,6 +4947,10 @@ exportiert.</source>
         <source>Titel „%1“</source>
         <translation>Название «%1»</translation>
     </message>
+    <message>
+        <source>Löschen aller Medien</source>
+        <translation>Удаление всех медиафайлов</translation>
+    </message>
 </context>
 <context>
     <name>MedienZuordnungDialog</name>
@@ -4993,14 +4985,6 @@ exportiert.</source>
     <message>
         <source>Inhaltsgruppen beschreiben, wozu ein Inhalt da ist – anders als Schlagwörter, die sagen, worum es geht. Die Gruppe „Notfall&quot; wird auch über das Kontextmenü gesetzt und wirkt dort auf die Notfall-Anzeige.</source>
         <translation>Группы содержимого описывают, для чего нужен материал, – в отличие от ключевых слов, которые говорят, о чём он. Группа «Notfall» также задаётся через контекстное меню и там влияет на экстренный показ.</translation>
-    </message>
-    <message>
-        <source>Nicht gespeichert</source>
-        <translation>Не сохранено</translation>
-    </message>
-    <message>
-        <source>Schlagwörter und Gruppen wurden nicht gespeichert.</source>
-        <translation>Ключевые слова и группы не сохранены.</translation>
     </message>
 </context>
 <context>
@@ -5286,10 +5270,6 @@ exportiert.</source>
         <translation>Ошибка</translation>
     </message>
     <message>
-        <source>Playlist konnte nicht erstellt werden.</source>
-        <translation>Не удалось создать плейлист.</translation>
-    </message>
-    <message>
         <source>Playlist umbenennen</source>
         <translation>Переименовать плейлист</translation>
     </message>
@@ -5520,10 +5500,6 @@ Live-Quellen hängen an der Gerätekennung dieses Rechners, und ein Wettbewerb o
         <translation>Как новый плейлист</translation>
     </message>
     <message>
-        <source>Playlist konnte nicht angelegt werden.</source>
-        <translation>Не удалось создать плейлист.</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; zur Playlist hinzugefügt.</source>
         <translation>«%1» добавлено в плейлист.</translation>
     </message>
@@ -5558,14 +5534,6 @@ Live-Quellen hängen an der Gerätekennung dieses Rechners, und ein Wettbewerb o
     <message>
         <source>Noch Einträge ohne Anzeigedauer: Sie halten die automatische Wiedergabe bzw. den Loop an.</source>
         <translation>Остались записи без длительности показа: они останавливают автоматическое воспроизведение или цикл.</translation>
-    </message>
-    <message>
-        <source>Nicht gespeichert</source>
-        <translation>Не сохранено</translation>
-    </message>
-    <message>
-        <source>Die Änderung am Playlist-Eintrag wurde nicht gespeichert.</source>
-        <translation>Изменение элемента плейлиста не сохранено.</translation>
     </message>
     <message>
         <source>Automatische Wiedergabe</source>
@@ -5606,6 +5574,18 @@ Live-Quellen hängen an der Gerätekennung dieses Rechners, und ein Wettbewerb o
     <message>
         <source>Zuletzt geöffnete Playlist</source>
         <translation>Последний открытый плейлист</translation>
+    </message>
+    <message>
+        <source>„%1“ für die Playlist</source>
+        <translation>«%1» для плейлиста</translation>
+    </message>
+    <message>
+        <source>Platzhalter</source>
+        <translation>Заполнитель</translation>
+    </message>
+    <message>
+        <source>Playlist-Eintrag</source>
+        <translation>Элемент плейлиста</translation>
     </message>
 </context>
 <context>
@@ -5770,6 +5750,14 @@ Größe stimmt mit dem Eintrag überein. Diesen Pfad übernehmen?</source>
     <message>
         <source>Mehrere passende Dateien gefunden. Welche soll verwendet werden?</source>
         <translation>Найдено несколько подходящих файлов. Какой использовать?</translation>
+    </message>
+    <message>
+        <source>Entfernen des Playlist-Eintrags</source>
+        <translation>Удаление элемента плейлиста</translation>
+    </message>
+    <message>
+        <source>Neuer Dateipfad</source>
+        <translation>Новый путь к файлу</translation>
     </message>
 </context>
 <context>
@@ -6937,8 +6925,8 @@ Voll ist der Datenträger mit dem Ordner:
         <translation>Укажите текст объявления.</translation>
     </message>
     <message>
-        <source>Fehler</source>
-        <translation>Ошибка</translation>
+        <source>Vermeldung „%1“</source>
+        <translation>Объявление «%1»</translation>
     </message>
 </context>
 <context>
@@ -6964,10 +6952,6 @@ Voll ist der Datenträger mit dem Ordner:
         <translation>Объявление (двойной щелчок показывает в эфире):</translation>
     </message>
     <message>
-        <source>Fehler</source>
-        <translation>Ошибка</translation>
-    </message>
-    <message>
         <source>Vermeldung löschen</source>
         <translation>Удалить объявление</translation>
     </message>
@@ -6978,6 +6962,10 @@ Voll ist der Datenträger mit dem Ordner:
     <message>
         <source>Löschen der Vermeldung „%1“</source>
         <translation>Удаление объявления «%1»</translation>
+    </message>
+    <message>
+        <source>„%1“ für die Playlist</source>
+        <translation>«%1» для плейлиста</translation>
     </message>
 </context>
 <context>
@@ -7580,18 +7568,6 @@ Voll ist der Datenträger mit dem Ordner:
         <translation>Импортировать как копию</translation>
     </message>
     <message>
-        <source>Nicht gespeichert</source>
-        <translation>Не сохранено</translation>
-    </message>
-    <message>
-        <source>Die Punkte für „%1“ wurden nicht gespeichert; die Anzeige bleibt, wie sie war.</source>
-        <translation>Очки для «%1» не сохранены; табло остаётся прежним.</translation>
-    </message>
-    <message>
-        <source>Die zurückgehaltenen Punkte wurden nicht freigegeben; die Anzeige bleibt, wie sie war.</source>
-        <translation>Отложенные очки не показаны; табло остаётся прежним.</translation>
-    </message>
-    <message>
         <source>Aufgabe „%1“</source>
         <translation>Задание «%1»</translation>
     </message>
@@ -7634,6 +7610,14 @@ Voll ist der Datenträger mit dem Ordner:
     <message>
         <source>Zentrale Wettbewerbsdarstellung</source>
         <translation>Общее оформление соревнований</translation>
+    </message>
+    <message>
+        <source>Punkte für „%1“</source>
+        <translation>Очки для «%1»</translation>
+    </message>
+    <message>
+        <source>Freigabe der zurückgehaltenen Punkte</source>
+        <translation>Показ отложенных очков</translation>
     </message>
 </context>
 <context>

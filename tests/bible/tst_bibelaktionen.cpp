@@ -10,6 +10,7 @@
 #include "media/mediaobject.h"
 #include "support/dialogantworten.h"
 #include "support/sqlsonde.h"
+#include "support/schreibkanalzeuge.h"
 #include "support/testdatenbank.h"
 #include "johannestestbibel.h"
 #include "zefaniatestmittel.h"
@@ -321,9 +322,11 @@ private slots:
                                          .arg(tabelle)));
         }
         DialogAntworten antworten;
+        Schreibkanalzeuge kanal(t.db());
         QCOMPARE(speichern(tab, goldenerVers), 0);
-        QCOMPARE(antworten.titel(), QStringList{QStringLiteral("Fehler")});
-        QVERIFY(antworten.gesehen.first().text.contains(QStringLiteral("Platte voll")));
+        QCOMPARE(antworten.titel(), QStringList());
+        QCOMPARE(kanal.erste.count(), 1);
+        QVERIFY(kanal.erste.first().at(0).toString().contains(QStringLiteral("Platte voll")));
         SqlSonde s(t.pfad());
         for (const char* leer : {"versauswahl", "versauswahl_koordinate", "versauswahl_werk", "medienobjekt"})
             QCOMPARE(s.wert(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(leer))).toInt(), 0);

@@ -8,6 +8,7 @@
 #include "support/protokollzeilen.h"
 #include "support/sprachkatalog.h"
 #include "support/sqlsonde.h"
+#include "support/schreibkanalzeuge.h"
 #include "support/testdatenbank.h"
 #include "zefaniatestmittel.h"
 #include "support/geschrieben.h"
@@ -1001,15 +1002,15 @@ private slots:
             s.ausfuehren(QStringLiteral("CREATE TRIGGER nein BEFORE DELETE ON bibeltext_werk "
                                         "BEGIN SELECT RAISE(ABORT, 'Löschen gesperrt'); END"));
             DialogAntworten antworten;
+            Schreibkanalzeuge kanal(t.db());
             antworten.dann(DialogAntworten::menue(QStringLiteral("Übersetzung löschen")));
             antworten.dann(DialogAntworten::standardKnopf(QMessageBox::Yes));
-            antworten.dann(DialogAntworten::abbrechen());
             tab.view.onUebersetzungKontextmenue(alphaZeile);
             QCOMPARE(antworten.unbenutzt(), 0);
-            QCOMPARE(antworten.gesehen.size(), 3);
-            QCOMPARE(antworten.gesehen.at(2).titel, QStringLiteral("Fehler"));
-            QVERIFY2(antworten.gesehen.at(2).text.contains(QStringLiteral("Löschen gesperrt")),
-                     qPrintable(antworten.gesehen.at(2).text));
+            QCOMPARE(antworten.gesehen.size(), 2);
+            QCOMPARE(kanal.erste.count(), 1);
+            QVERIFY2(kanal.erste.first().at(0).toString().contains(QStringLiteral("Löschen gesperrt")),
+                     qPrintable(kanal.erste.first().at(0).toString()));
             QCOMPARE(t->bibeltextWerkeLaden().size(), 2);
             QCOMPARE(tab.werke()->count(), 2);
             s.ausfuehren(QStringLiteral("DROP TRIGGER nein"));

@@ -3,9 +3,9 @@
 #include "shell/reiterohnerad.h"
 #include "knopfsuche.h"
 #include "support/dialogantworten.h"
+#include "support/schreibkanalzeuge.h"
 #include "support/testdatenbank.h"
 #include "support/vollerdatentraeger.h"
-#include "app/speicherplatz.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -734,11 +734,10 @@ private slots:
         QVERIFY(platte.fuellen());
         {
             DialogAntworten antworten;
-            antworten.dann(DialogAntworten::standardKnopf(QMessageBox::Ok));
+            Schreibkanalzeuge kanal(b.t.db());
             klicken();
-            QCOMPARE(antworten.titel(), QStringList{QStringLiteral("Nicht gespeichert")});
-            QVERIFY2(antworten.gesehen.first().text.endsWith(Speicherplatz::meldung(platte.ordner())),
-                     qPrintable(antworten.gesehen.first().text));
+            QCOMPARE(antworten.titel(), QStringList());
+            QVERIFY2(kanal.einmalVoll().isEmpty(), qPrintable(kanal.einmalVoll()));
         }
         QCOMPARE(zustand(), vorher);
         QCOMPARE((QStringList{a.zelle(0, 0), a.zelle(0, 1)}), zellenVorher);

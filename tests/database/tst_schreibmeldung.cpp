@@ -1,6 +1,8 @@
 #include "app/speicherplatz.h"
 #include "database/database.h"
 #include "database/schreibmeldung.h"
+#include "support/schreibkanalzeuge.h"
+#include "support/sqlsonde.h"
 #include "support/testdatenbank.h"
 #include "support/vollerdatentraeger.h"
 
@@ -10,6 +12,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 // The channel through which a failed write of the catalogue reaches the
 // operator: told once per run of failures, a full disk named as such.
@@ -112,53 +116,104 @@ private slots:
         QVERIFY(!kanal.imLauf());
         QCOMPARE(t->playlistsLaden().first().name, QStringLiteral("Taufe"));
     }
-    // SQLite's own words for a full disk, read when the disk has room again
-    // (the rollback of a large write gives back what it took): a sound
-    // catalogue makes them a full disk, a damaged one does not, since the
-    // same words may stand for a damaged page. Other texts never are.
-    void sqliteWorteBeiPlatz_data()
+    // Whether a failed write met a full disk is decided by the result code
+    // the failing statement left with the catalogue, never by the text the
+    // caller hands in: SQLite's full words with another code (or with no
+    // failed statement at all) are no full disk, a full code is one even
+    // with no words and with the room given back by the rollback, unless
+    // the catalogue is damaged (the same code may stand for a damaged page).
+    void entscheidetNachCode_data()
     {
-        QTest::addColumn<QString>("treibertext");
-        QTest::addColumn<bool>("beschaedigt");
+        QTest::addColumn<QString>("fall");
+        QTest::addColumn<QString>("text"); // handed to the channel; "*" the operation's own
         QTest::addColumn<bool>("voll");
-        const QString worte = QStringLiteral("database or disk is full Unable to commit transaction");
-        QTest::newRow("gesunder Katalog") << worte << false << true;
-        QTest::newRow("beschaedigter Katalog") << worte << true << false;
-        QTest::newRow("Sperre") << QStringLiteral("database is locked Unable to fetch row") << false << false;
-        QTest::newRow("ohne Text") << QString() << false << false;
+        const QString worte = QStringLiteral("database or disk is full Unable to fetch row");
+        QTest::newRow("volle Worte, Code einer Regel") << "regel" << "*" << false;
+        QTest::newRow("volle Worte ohne Fehlschlag") << "ohne" << worte << false;
+        QTest::newRow("andere Worte ohne Fehlschlag") << "ohne" << "locked" << false;
+        QTest::newRow("voller Code, Platte voll") << "voll" << "*" << true;
+        QTest::newRow("voller Code ohne Worte") << "voll" << "" << true;
+        QTest::newRow("voller Code ohne Worte, Platz wieder frei") << "frei" << "" << true;
+        QTest::newRow("voller Code, beschaedigter Katalog") << "beschaedigt" << "*" << false;
     }
 
-    void sqliteWorteBeiPlatz()
+    void entscheidetNachCode()
     {
-        QFETCH(QString, treibertext);
-        QFETCH(bool, beschaedigt);
+        QFETCH(QString, fall);
+        QFETCH(QString, text);
         QFETCH(bool, voll);
-        TestDatenbank t;
-        QVERIFY2(t.offen(), qPrintable(t.fehler()));
-        for (int i = 0; i < 200; ++i)
-            QVERIFY(t->playlistErstellen(QStringLiteral("Gottesdienst %1").arg(i)) >= 0);
-        if (beschaedigt) {
-            // Another writer's damage: a table page overwritten and the
-            // file's change counter moved on, so that the open connection
-            // reads the file anew.
-            QFile datei(t.pfad());
-            QVERIFY(datei.open(QIODevice::ReadWrite));
-            const QByteArray kopf = datei.read(100);
-            const int seite = (static_cast<uchar>(kopf.at(16)) << 8) | static_cast<uchar>(kopf.at(17));
-            QVERIFY(datei.size() >= 4 * seite);
-            QVERIFY(datei.seek(2 * seite));
-            QVERIFY(datei.write(QByteArray(seite, '\x5a')) == seite);
-            QVERIFY(datei.seek(27));
-            QVERIFY(datei.write(QByteArray(1, static_cast<char>(kopf.at(27) + 1))) == 1);
-            datei.close();
-            QVERIFY(t->schnellpruefung() != QLatin1String("ok"));
+        QTemporaryDir ort;
+        std::unique_ptr<VollerDatentraeger> platte;
+        std::unique_ptr<TestDatenbank> t;
+        if (fall == QLatin1String("regel") || fall == QLatin1String("ohne")) {
+            t = std::make_unique<TestDatenbank>();
+        } else {
+            platte = std::make_unique<VollerDatentraeger>(QDir(ort.path()).filePath(QStringLiteral("daten")), 4096);
+            VOLLER_DATENTRAEGER_PRUEFEN(*platte);
+            t = std::make_unique<TestDatenbank>(platte->ordner());
         }
-        QCOMPARE(t->schreibfehlerVoll(treibertext), voll);
-        QSignalSpy erste(&t->schreibmeldung(), &Schreibmeldung::gescheitert);
-        QVERIFY(!t->schreibmeldung().ergebnis(false, QStringLiteral("Playlist"), treibertext));
-        QCOMPARE(erste.count(), 1);
-        QCOMPARE(erste.first().at(1).toBool(), voll);
-        QCOMPARE(erste.first().at(0).toString().contains(treibertext), !voll || treibertext.isEmpty());
+        QVERIFY2(t->offen(), qPrintable(t->fehler()));
+        Database& db = t->db();
+        const int playlist = db.playlistErstellen(QStringLiteral("Gottesdienst"));
+        QVERIFY(playlist >= 0);
+        for (int i = 0; i < 100; ++i)
+            QVERIFY(db.playlistErstellen(QStringLiteral("Vorrat %1").arg(i)) >= 0);
+        if (fall == QLatin1String("regel")) {
+            // Another writer's rule that refuses with SQLite's very words.
+            QVERIFY(SqlSonde(t->pfad()).ausfuehren(
+                    QStringLiteral("CREATE TRIGGER nein BEFORE UPDATE ON playlist "
+                                   "BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END")));
+        }
+        if (platte)
+            QVERIFY(platte->fuellen());
+
+        QString fehler;
+        bool geschrieben = false;
+        if (fall != QLatin1String("ohne"))
+            geschrieben = db.playlistUmbenennen(playlist, QStringLiteral("Taufe ") + QString(3000, QLatin1Char('x')),
+                                                &fehler);
+        QVERIFY(!geschrieben);
+        if (fall == QLatin1String("regel"))
+            QVERIFY2(fehler.contains(QStringLiteral("database or disk is full")), qPrintable(fehler));
+        if (fall == QLatin1String("frei") || fall == QLatin1String("beschaedigt"))
+            platte->leeren();
+        if (fall == QLatin1String("beschaedigt"))
+            seiteUeberschreiben(t->pfad());
+
+        Schreibkanalzeuge kanal(db);
+        const QString gereicht = text == QLatin1String("*") ? fehler : text;
+        QVERIFY(!db.schreibmeldung().ergebnis(false, QStringLiteral("Playlist-Name"), gereicht));
+        QCOMPARE(kanal.erste.count(), 1);
+        const QString meldung = kanal.erste.first().at(0).toString();
+        QCOMPARE(kanal.erste.first().at(1).toBool(), voll);
+        if (voll) {
+            QVERIFY2(kanal.einmalVoll().isEmpty(), qPrintable(kanal.einmalVoll()));
+        } else {
+            QVERIFY2(!meldung.contains(Speicherplatz::meldung()), qPrintable(meldung));
+            QVERIFY2(gereicht.isEmpty() || meldung.endsWith(gereicht), qPrintable(meldung));
+        }
+        // The kind was taken: the next failure without a statement of its
+        // own is no full disk.
+        QVERIFY(!db.schreibmeldung().ergebnis(false, QStringLiteral("Playlist-Name"), QString()));
+        QCOMPARE(kanal.weitere.count(), 1);
+        QCOMPARE(kanal.weitere.first().at(1).toBool(), false);
+    }
+
+private:
+    // Another writer's damage: a table page overwritten and the file's
+    // change counter moved on, so that the open connection reads the file
+    // anew.
+    static void seiteUeberschreiben(const QString& pfad)
+    {
+        QFile datei(pfad);
+        QVERIFY(datei.open(QIODevice::ReadWrite));
+        const QByteArray kopf = datei.read(100);
+        const int seite = (static_cast<uchar>(kopf.at(16)) << 8) | static_cast<uchar>(kopf.at(17));
+        QVERIFY(datei.size() >= 4 * seite);
+        QVERIFY(datei.seek(2 * seite));
+        QVERIFY(datei.write(QByteArray(seite, '\x5a')) == seite);
+        QVERIFY(datei.seek(27));
+        QVERIFY(datei.write(QByteArray(1, static_cast<char>(kopf.at(27) + 1))) == 1);
     }
 };
 

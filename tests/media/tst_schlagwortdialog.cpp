@@ -2,6 +2,7 @@
 #include "shell/skin.h"
 #include "app/speicherplatz.h"
 #include "support/dialogantworten.h"
+#include "support/schreibkanalzeuge.h"
 #include "support/testdatenbank.h"
 #include "support/vollerdatentraeger.h"
 
@@ -267,10 +268,12 @@ private slots:
         QPushButton* ok = dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
         {
             DialogAntworten antworten;
+            Schreibkanalzeuge kanal(t.db());
             ok->click();
-            QCOMPARE(antworten.titel(), QStringList{QStringLiteral("Nicht gespeichert")});
-            QCOMPARE(antworten.gesehen.first().text,
-                     QStringLiteral("Schlagwörter und Gruppen wurden nicht gespeichert.\n\n")
+            QCOMPARE(antworten.titel(), QStringList());
+            QVERIFY2(kanal.einmalVoll().isEmpty(), qPrintable(kanal.einmalVoll()));
+            QCOMPARE(kanal.erste.first().at(0).toString(),
+                     QStringLiteral("Nicht gespeichert: Schlagwörter und Gruppen\n\n")
                              + Speicherplatz::meldung(platte.ordner()));
         }
         QVERIFY(dialog.isVisible());

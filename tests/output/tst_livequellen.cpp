@@ -6,6 +6,7 @@
 #include "shell/skin.h"
 #include "support/dialogantworten.h"
 #include "support/sqlsonde.h"
+#include "support/schreibkanalzeuge.h"
 #include "support/testdatenbank.h"
 
 #include <QApplication>
@@ -349,11 +350,13 @@ private slots:
         }
         editor.show();
         DialogAntworten antworten;
+        Schreibkanalzeuge kanal(t.db());
         editor.onSpeichern();
-        QCOMPARE(antworten.gesehen.size(), 1);
-        QCOMPARE(antworten.gesehen.at(0).titel, QStringLiteral("Fehler"));
-        QVERIFY(antworten.gesehen.at(0).text.startsWith(QStringLiteral("Live-Quelle konnte nicht gespeichert werden: ")));
-        QVERIFY(antworten.gesehen.at(0).text.size() > 46);
+        QCOMPARE(antworten.gesehen.size(), 0);
+        QCOMPARE(kanal.erste.count(), 1);
+        const QString text = kanal.erste.first().at(0).toString();
+        QVERIFY2(text.startsWith(QStringLiteral("Nicht gespeichert: Live-Quelle „Kanzel“\n\n")), qPrintable(text));
+        QVERIFY(text.size() > 46);
         QVERIFY(editor.isVisible());
         QVERIFY(editor.result() != QDialog::Accepted);
     }

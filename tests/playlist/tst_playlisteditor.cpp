@@ -15,6 +15,7 @@
 #include "playlist/playbackcontroller.h"
 #include "playlist/wiedergabesteuerungview.h"
 #include "support/sqlsonde.h"
+#include "support/schreibkanalzeuge.h"
 #include "support/testdatenbank.h"
 #include "support/vollerdatentraeger.h"
 #include "support/geschrieben.h"
@@ -1427,21 +1428,29 @@ private slots:
         QTRY_VERIFY(!dialoge.titel().isEmpty());
         dialoge.gesehen.clear();
 
+        Schreibkanalzeuge kanal(t.db());
         QVERIFY(v.platte.fuellen());
         editor->moveCursor(QTextCursor::End);
         editor->insertPlainText(QStringLiteral(" – Ton erst nach dem Gebet"));
         const QString getippt = editor->toPlainText();
         QVERIFY(!notizen.ausstehendesSichern(false) || notizen.notizUngespeichert());
-        QCOMPARE(dialoge.titel(), QStringList{QStringLiteral("Notiz nicht gespeichert")});
-        QVERIFY2(dialoge.gesehen.first().text.contains(Speicherplatz::meldung()), qPrintable(dialoge.gesehen.first().text));
+        // Saving hands the note over once more; that try only adds to the
+        // run the channel told of once.
+        QCOMPARE(dialoge.titel(), QStringList());
+        QCOMPARE(kanal.erste.count(), 1);
+        QVERIFY(kanal.erste.first().at(1).toBool());
+        QVERIFY2(kanal.erste.first().at(0).toString().endsWith(Speicherplatz::meldung(kanal.ordner)),
+                 qPrintable(kanal.erste.first().at(0).toString()));
         QVERIFY(kopf->text().contains(QStringLiteral("nicht gespeichert")));
+        QVERIFY2(kopf->toolTip().contains(Speicherplatz::meldung()), qPrintable(kopf->toolTip()));
         QCOMPARE(editor->toPlainText(), getippt);
         QCOMPARE(t->playlistEintraegeLaden(liste).first().notiz, QStringLiteral("alt"));
 
         // Another entry marked: the unsaved note stays, no second box.
         zeilen->setCurrentIndex(zeilen->model()->index(1, 0));
         QCOMPARE(editor->toPlainText(), getippt);
-        QCOMPARE(dialoge.gesehen.size(), 1);
+        QCOMPARE(dialoge.gesehen.size(), 0);
+        QCOMPARE(kanal.erste.count(), 1);
         QVERIFY(notizen.notizUngespeichert());
 
         // Room again: the next keystroke stores it, and the panel follows.
@@ -1455,7 +1464,8 @@ private slots:
         QVERIFY(kopf->text().contains(QStringLiteral("Lied")));
         QVERIFY(!kopf->text().contains(QStringLiteral("nicht gespeichert")));
         QCOMPARE(t->playlistEintraegeLaden(liste).at(1).id, zweiter);
-        QCOMPARE(dialoge.gesehen.size(), 1);
+        QCOMPARE(dialoge.gesehen.size(), 0);
+        QCOMPARE(kanal.erste.count(), 1);
     }
 
     // Renaming an entry on a full disk says so and offers the typed name
@@ -1494,14 +1504,14 @@ private slots:
             };
         };
         dialoge.dann(namensfrage(QStringLiteral("Willkommen")));
-        dialoge.dann(DialogAntworten::standardKnopf(QMessageBox::Ok));
         dialoge.dann(namensfrage(QString()));
+        Schreibkanalzeuge kanal(t.db());
         auto* zeilen = tab->findChild<QAbstractItemView*>(QStringLiteral("playlistListe"));
         zeilen->setCurrentIndex(zeilen->model()->index(0, 0));
         QVERIFY(QMetaObject::invokeMethod(tab.get(), "onEintragUmbenennen"));
-        QCOMPARE(dialoge.titel(), (QStringList{QStringLiteral("Eintrag umbenennen"), QStringLiteral("Nicht gespeichert"),
-                                               QStringLiteral("Eintrag umbenennen")}));
-        QVERIFY(dialoge.gesehen.at(1).text.contains(Speicherplatz::meldung()));
+        QCOMPARE(dialoge.titel(),
+                 (QStringList{QStringLiteral("Eintrag umbenennen"), QStringLiteral("Eintrag umbenennen")}));
+        QVERIFY2(kanal.einmalVoll().isEmpty(), qPrintable(kanal.einmalVoll()));
         QCOMPARE(angeboten, (QStringList{QString(), QStringLiteral("Willkommen")}));
         QVERIFY(t->playlistEintraegeLaden(liste).first().eigenerName.isEmpty());
     }

@@ -11,6 +11,7 @@
 #include "shell/tastenbelegung.h"
 #include "support/dialogantworten.h"
 #include "support/sqlsonde.h"
+#include "support/schreibkanalzeuge.h"
 #include "support/testdatenbank.h"
 #include "support/vollerdatentraeger.h"
 #include "app/speicherplatz.h"
@@ -631,20 +632,23 @@ private slots:
         QSignalSpy uebernommen(&dialog, &EinstellungenDialog::einstellungenUebernommen);
         int meldungenBeimSignal = -1;
         DialogAntworten antworten;
+        Schreibkanalzeuge kanal(t.db());
         connect(&dialog, &EinstellungenDialog::einstellungenUebernommen, this,
-                [&] { meldungenBeimSignal = int(antworten.gesehen.size()); });
+                [&] { meldungenBeimSignal = int(kanal.erste.count()); });
         knopfDruecken(dialog, QDialogButtonBox::Ok);
 
         QCOMPARE(uebernommen.count(), 1);
         QCOMPARE(meldungenBeimSignal, 0);
-        QCOMPARE(antworten.titel(), QStringList{QStringLiteral("Fehler")});
-        const QString text = antworten.gesehen.first().text;
-        QVERIFY2(text.startsWith(QStringLiteral("Die Einstellungen wurden nicht gespeichert; es gilt weiter der "
-                                                "bisherige Stand. Fehlgeschlagen ist:\n")
-                                 + name + ": "),
+        QCOMPARE(antworten.titel(), QStringList());
+        QCOMPARE(kanal.erste.count(), 1);
+        QCOMPARE(kanal.weitere.count(), 0);
+        const QString text = kanal.erste.first().at(0).toString();
+        QVERIFY(!kanal.erste.first().at(1).toBool());
+        QVERIFY2(text.startsWith(QStringLiteral("Nicht gespeichert: Einstellungen\n\nFehlgeschlagen ist:\n") + name
+                                 + ": "),
                  qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("Spalte gesperrt")), qPrintable(text));
-        QCOMPARE(text.count(QLatin1Char('\n')), 1);
+        QCOMPARE(text.count(QLatin1Char('\n')), 3);
         QVERIFY(dialog.isVisible());
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
 
@@ -660,10 +664,11 @@ private slots:
         sonde.ausfuehren(QStringLiteral("DROP TRIGGER test_fehler_%1").arg(spalte));
         antworten.dann(DialogAntworten::standardKnopf(QMessageBox::Ok));
         knopfDruecken(dialog, QDialogButtonBox::Ok);
-        QStringList titel{QStringLiteral("Fehler")};
+        QStringList titel;
         if (sprachwechsel)
             titel << QStringLiteral("Neustart erforderlich");
         QCOMPARE(antworten.titel(), titel);
+        QCOMPARE(kanal.erste.count(), 1);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QVERIFY(!dialog.isVisible());
         QCOMPARE(sonde.wert(QStringLiteral("SELECT group_concat(aktiv, ',') FROM "
@@ -672,10 +677,9 @@ private slots:
                  QStringLiteral("1,0"));
     }
 
-    // "Übernehmen" on a full disk: the settings stay old, and one box that
-    // fits a small screen names the full disk with its folder; the settings
-    // that failed wait behind "Details". With room again the same press
-    // stores.
+    // "Übernehmen" on a full disk: the settings stay old, and one message
+    // through the write channel names the full disk with its folder. With
+    // room again the same press stores.
     void vollerDatentraeger()
     {
         QTemporaryDir ort;
@@ -691,16 +695,12 @@ private slots:
         teil<QCheckBox>(dialog, QStringLiteral("uhrAnzeigen"))->toggle();
         {
             DialogAntworten antworten;
+            Schreibkanalzeuge kanal(t.db());
             knopfDruecken(dialog, QDialogButtonBox::Apply);
-            QCOMPARE(antworten.titel(), QStringList{QStringLiteral("Fehler")});
-            const DialogAntworten::Gesehen& box = antworten.gesehen.first();
-            QCOMPARE(box.text, QStringLiteral("Die Einstellungen wurden nicht gespeichert; es gilt weiter der "
-                                              "bisherige Stand.\n\n")
-                                       + Speicherplatz::meldung(platte.ordner()));
-            QVERIFY2(box.details.startsWith(QStringLiteral("Fehlgeschlagen ist:\n")), qPrintable(box.details));
-            QVERIFY2(box.details.contains(QStringLiteral("Allgemein – Uhr: ")), qPrintable(box.details));
-            // The 720-pixel laptop screen of the report, less its panel.
-            QVERIFY2(box.groesse.height() <= 660, qPrintable(QString::number(box.groesse.height())));
+            QCOMPARE(antworten.titel(), QStringList());
+            QVERIFY2(kanal.einmalVoll().isEmpty(), qPrintable(kanal.einmalVoll()));
+            QCOMPARE(kanal.erste.first().at(0).toString(),
+                     QStringLiteral("Nicht gespeichert: Einstellungen\n\n") + Speicherplatz::meldung(platte.ordner()));
         }
         QCOMPARE(t->einstellungUhrAnzeigen(), uhrVorher);
 

@@ -1,5 +1,6 @@
 #include "app/speicherplatz.h"
 #include "calendar/kalendernavigatorview.h"
+#include "calendar/vermeldungeditordialog.h"
 #include "calendar/vermeldungnavigatorview.h"
 #include "competition/wettbewerbnavigatorview.h"
 #include "database/database.h"
@@ -7,15 +8,24 @@
 #include "media/mediaimporter.h"
 #include "media/medialibrarymodel.h"
 #include "media/medialibraryview.h"
+#include "media/medienzuordnungdialog.h"
+#include "output/livequelleeditordialog.h"
 #include "playlist/playlisteditorview.h"
 #include "shell/controlwindow.h"
+#include "songs/liederbuchnavigatorview.h"
 #include "steuerzentraletestmittel.h"
 #include "support/dialogantworten.h"
+#include "support/schreibkanalzeuge.h"
 #include "support/sqlsonde.h"
 #include "support/testdatenbank.h"
 #include "support/vollerdatentraeger.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTableWidget>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -32,8 +42,9 @@
 
 namespace {
 
-// A catalogue on a small disk of its own with a competition, a playlist, an
-// appointment and an announcement, and the media importer the tabs need.
+// A catalogue on a small disk of its own with a competition (a team, a
+// task), a playlist with an entry, an appointment, an announcement, a song
+// and a live source, and the media importer the tabs need.
 struct Platte
 {
     QTemporaryDir ort;
@@ -42,6 +53,8 @@ struct Platte
     MediaImporter importer{&t.db(), QDir(ort.path()).filePath(QStringLiteral("thumbnails"))};
     MediaLibraryModel modell{&t.db()};
     DialogAntworten dialoge;
+    // The announcement's media object, which the playlist holds.
+    int objektId = -1;
     // The text an input dialog offered when it came up again.
     QString wiederAngeboten;
     bool wiederGefragt = false;
@@ -52,14 +65,46 @@ struct Platte
     {
         WettbewerbInfo w;
         w.name = QStringLiteral("Quiz");
-        QVERIFY(t->wettbewerbErstellen(w) >= 0);
-        QVERIFY(t->playlistErstellen(QStringLiteral("Gottesdienst")) >= 0);
+        const int wettbewerb = t->wettbewerbErstellen(w);
+        QVERIFY(wettbewerb >= 0);
+        WettbewerbTeamInfo team;
+        team.wettbewerbId = wettbewerb;
+        team.name = QStringLiteral("Falken");
+        QVERIFY(t->wettbewerbTeamErstellen(team) >= 0);
+        WettbewerbAufgabeInfo aufgabe;
+        aufgabe.wettbewerbId = wettbewerb;
+        aufgabe.name = QStringLiteral("Lauf");
+        aufgabe.punkte = 30;
+        QVERIFY(t->wettbewerbAufgabeErstellen(aufgabe) >= 0);
+        const int playlist = t->playlistErstellen(QStringLiteral("Gottesdienst"));
+        QVERIFY(playlist >= 0);
         KalenderEreignisInfo termin;
         termin.titel = QStringLiteral("Chorprobe");
         termin.startZeitpunkt = QDateTime(QDate(2030, 5, 4), QTime(19, 0));
         termin.endeZeitpunkt = termin.startZeitpunkt.addSecs(3600);
         QVERIFY(t->kalenderereignisErstellen(termin) >= 0);
-        QVERIFY(t->vermeldungErstellen(QStringLiteral("Kollekte"), QStringLiteral("Für die Orgel")) >= 0);
+        const int kollekte = t->vermeldungErstellen(QStringLiteral("Kollekte"), QStringLiteral("Für die Orgel"));
+        QVERIFY(kollekte >= 0);
+        // The announcement in the playlist: an entry that needs no file.
+        MediaObject objekt;
+        objekt.medientyp = Medientyp::Vermeldung;
+        objekt.titel = QStringLiteral("Kollekte");
+        objekt.vermeldungId = kollekte;
+        objekt.tags = {QStringLiteral("Opfer")};
+        objektId = t->medienobjektEinfuegen(objekt);
+        QVERIFY(objektId >= 0);
+        QVERIFY(t->playlistEintragHinzufuegen(playlist, objektId) >= 0);
+        const int buch = t->liederbuchErstellen(QStringLiteral("Gesangbuch"), QString(), QString(), true);
+        QVERIFY(buch >= 0);
+        LiedInfo lied;
+        lied.nummer = 437;
+        lied.titel = QStringLiteral("Die helle Sonn");
+        QVERIFY(t->liedSpeichern(-1, buch, lied, QStringLiteral("Vers 1\nDie helle Sonn leucht’ jetzt herfür")) >= 0);
+        LiveQuelleInfo quelle;
+        quelle.name = QStringLiteral("Kanzel");
+        quelle.geraeteId = QStringLiteral("/dev/video7");
+        quelle.geraeteBeschreibung = QStringLiteral("HD Webcam C920");
+        QVERIFY(t->livequelleErstellen(quelle) >= 0);
     }
 
     // Answers the next input dialog by noting what it offers, then closes it.
@@ -100,6 +145,12 @@ struct Fall
     std::function<QString(Platte&, QWidget*)> schritt;
     QString gehalten;
 };
+
+// What a dialog kept in its field, and whether it is still open.
+QString offen(QWidget* dialog, const QString& feld)
+{
+    return feld + (dialog->isVisible() ? QStringLiteral(", offen") : QStringLiteral(", zu"));
+}
 
 QList<Fall> faelle()
 {
@@ -185,6 +236,75 @@ QList<Fall> faelle()
         {"Vermeldung löschen", [](Platte& p) { return std::make_unique<VermeldungNavigatorView>(&p.t.db()); },
          QStringLiteral("SELECT group_concat(titel) FROM vermeldung"),
          loeschen("vermeldungListe", QStringLiteral("Kollekte")), QStringLiteral("noch gelistet")},
+        {"Vermeldung speichern",
+         [](Platte& p) {
+             return std::make_unique<VermeldungEditorDialog>(&p.t.db(), p.t->vermeldungenLaden().first().id);
+         },
+         QStringLiteral("SELECT group_concat(titel || ':' || text) FROM vermeldung"),
+         [](Platte&, QWidget* dialog) {
+             dialog->show();
+             auto* titel = Platte::kind<QLineEdit>(dialog, QStringLiteral("vermeldungTitelFeld"));
+             titel->setText(QStringLiteral("Erntedank"));
+             Platte::kind<QPlainTextEdit>(dialog, QStringLiteral("vermeldungTextFeld"))
+                     ->setPlainText(QStringLiteral("Gaben bis Samstag"));
+             static_cast<VermeldungEditorDialog*>(dialog)->onSpeichern();
+             return offen(dialog, titel->text());
+         },
+         QStringLiteral("Erntedank, offen")},
+        {"Liedabschnitt zur Playlist", [](Platte& p) { return std::make_unique<LiederbuchNavigatorView>(&p.t.db()); },
+         QStringLiteral("SELECT (SELECT COUNT(*) FROM medienobjekt) || '/' || (SELECT COUNT(*) FROM liedauswahl)"),
+         [](Platte&, QWidget* tab) {
+             auto* view = static_cast<LiederbuchNavigatorView*>(tab);
+             QSignalSpy gesendet(view, &LiederbuchNavigatorView::liedZurPlaylistHinzufuegenAngefordert);
+             Platte::kind<QListWidget>(tab, QStringLiteral("abschnittListe"))->setCurrentRow(0);
+             view->zurPlaylistHinzufuegen();
+             return QStringLiteral("%1 gesendet").arg(gesendet.count());
+         },
+         QStringLiteral("0 gesendet")},
+        {"Playlist-Eintrag umbenennen", playlist, QStringLiteral("SELECT group_concat(eigener_name) FROM playlist_eintrag"),
+         eingeben(QStringLiteral("Dankopfer"),
+                  [](QWidget* tab) {
+                      auto* zeilen = Platte::kind<QAbstractItemView>(tab, QStringLiteral("playlistListe"));
+                      zeilen->setCurrentIndex(zeilen->model()->index(0, 0));
+                      QVERIFY(QMetaObject::invokeMethod(tab, "onEintragUmbenennen"));
+                  }),
+         QStringLiteral("Dankopfer")},
+        {"Punkte vergeben", wettbewerb,
+         QStringLiteral("SELECT (SELECT COUNT(*) FROM wettbewerb_erledigt) || '/' || (SELECT bonus FROM wettbewerb_team)"),
+         [](Platte&, QWidget* tab) {
+             auto* tabelle = Platte::kind<QTableWidget>(tab, QStringLiteral("punkteTabelle"));
+             const QString vorher = tabelle->item(0, 1) ? tabelle->item(0, 1)->text() : QString();
+             emit tabelle->cellClicked(0, 1);
+             const QString danach = tabelle->item(0, 1) ? tabelle->item(0, 1)->text() : QString();
+             return danach == vorher ? QStringLiteral("Anzeige wie vorher") : danach;
+         },
+         QStringLiteral("Anzeige wie vorher")},
+        {"Schlagwörter und Gruppen",
+         [](Platte& p) {
+             return std::make_unique<MedienZuordnungDialog>(&p.t.db(), p.objektId, QStringLiteral("Kollekte"), nullptr);
+         },
+         QStringLiteral("SELECT group_concat(name) FROM tag"),
+         [](Platte&, QWidget* dialog) {
+             dialog->show();
+             auto* feld = Platte::kind<QLineEdit>(dialog, QStringLiteral("schlagwortFeld"));
+             feld->setText(QStringLiteral("Opfer, Erntedank"));
+             dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+             return offen(dialog, feld->text());
+         },
+         QStringLiteral("Opfer, Erntedank, offen")},
+        {"Live-Quelle speichern",
+         [](Platte& p) {
+             return std::make_unique<LiveQuelleEditorDialog>(&p.t.db(), p.t->livequellenLaden().first().id);
+         },
+         QStringLiteral("SELECT group_concat(name) FROM livequelle"),
+         [](Platte&, QWidget* dialog) {
+             dialog->show();
+             auto* name = dialog->findChild<QLineEdit*>();
+             name->setText(QStringLiteral("Empore"));
+             static_cast<LiveQuelleEditorDialog*>(dialog)->onSpeichern();
+             return offen(dialog, name->text());
+         },
+         QStringLiteral("Empore, offen")},
     };
 }
 
@@ -217,21 +337,20 @@ private slots:
         std::unique_ptr<QWidget> tab = f.tab(p);
         SqlSonde sonde(p.t.pfad());
         const QString vorher = sonde.wert(f.gespeichert).toString();
-        QSignalSpy erste(&p.t->schreibmeldung(), &Schreibmeldung::gescheitert);
-        QSignalSpy weitere(&p.t->schreibmeldung(), &Schreibmeldung::erneutGescheitert);
+        Schreibkanalzeuge kanal(p.t.db());
 
         QVERIFY(p.platte.fuellen());
         const QString gehalten = f.schritt(p, tab.get());
 
         QCOMPARE(sonde.wert(f.gespeichert).toString(), vorher);
-        QCOMPARE(erste.count(), 1);
-        QCOMPARE(weitere.count(), 0);
-        const QString text = erste.first().at(0).toString();
-        QVERIFY2(erste.first().at(1).toBool(), qPrintable(text));
-        QVERIFY2(text.startsWith(QStringLiteral("Nicht gespeichert: ")), qPrintable(text));
-        QVERIFY2(text.endsWith(Speicherplatz::meldung(QFileInfo(p.t.pfad()).absolutePath())), qPrintable(text));
+        const QString bericht = kanal.einmalVoll();
+        QVERIFY2(bericht.isEmpty(), qPrintable(bericht));
         QCOMPARE(gehalten, f.gehalten);
         QCOMPARE(p.dialoge.unbenutzt(), 0);
+        // No box of its own: the channel is the one way the operator hears of it.
+        for (const DialogAntworten::Gesehen& g : std::as_const(p.dialoge.gesehen))
+            QVERIFY2(!g.text.contains(QStringLiteral("gespeichert")) && g.titel != QStringLiteral("Fehler"),
+                     qPrintable(g.titel + QStringLiteral(": ") + g.text));
     }
 
     // In the control window the first failure of a run comes as one box

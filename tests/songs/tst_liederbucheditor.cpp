@@ -2,6 +2,7 @@
 #include "songs/liederbucheditordialog.h"
 #include "songs/liedlabelhighlighter.h"
 #include "support/dialogantworten.h"
+#include "support/schreibkanalzeuge.h"
 #include "support/testdatenbank.h"
 #include "support/vollerdatentraeger.h"
 #include "app/speicherplatz.h"
@@ -201,9 +202,13 @@ private slots:
         f.text->setPlainText(QStringLiteral("Vers 1\nZeile"));
         {
             DialogAntworten antworten;
+            Schreibkanalzeuge kanal(t.db());
             speichernKnopf(&dialog)->click();
-            QCOMPARE(antworten.titel(), QStringList{QStringLiteral("Fehler beim Speichern des Liedtexts")});
-            QVERIFY(antworten.gesehen[0].text.contains(QStringLiteral("kein Text")));
+            QCOMPARE(antworten.titel(), QStringList());
+            QCOMPARE(kanal.erste.count(), 1);
+            const QString text = kanal.erste.first().at(0).toString();
+            QVERIFY2(text.startsWith(QStringLiteral("Nicht gespeichert: Liedtext von „Lied“")), qPrintable(text));
+            QVERIFY2(text.contains(QStringLiteral("kein Text")), qPrintable(text));
         }
         // The new song goes with its text or not at all.
         QVERIFY(dialog.result() != QDialog::Accepted);
@@ -247,10 +252,12 @@ private slots:
         f.text->setPlainText(QStringLiteral("Vers 1\nneu\n\nVers 2\nauch neu"));
         {
             DialogAntworten antworten;
+            Schreibkanalzeuge kanal(t.db());
             speichernKnopf(&dialog)->click();
-            QCOMPARE(antworten.titel(), QStringList{QStringLiteral("Nicht gespeichert")});
-            QCOMPARE(antworten.gesehen.first().text, Speicherplatz::meldung(platte.ordner()));
+            QCOMPARE(antworten.titel(), QStringList());
+            QVERIFY2(kanal.einmalVoll().isEmpty(), qPrintable(kanal.einmalVoll()));
         }
+        QCOMPARE(f.titel->text(), QStringLiteral("Neuer Titel"));
         QVERIFY(dialog.result() != QDialog::Accepted);
         const QList<LiedInfo> vorher = t->liederLaden(buch);
         QCOMPARE(vorher.size(), 1);

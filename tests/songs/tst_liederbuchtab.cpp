@@ -5,6 +5,7 @@
 #include "songs/liederbuchnavigatorview.h"
 #include "support/dialogantworten.h"
 #include "support/sqlsonde.h"
+#include "support/schreibkanalzeuge.h"
 #include "support/testdatenbank.h"
 #include "support/geschrieben.h"
 
@@ -378,10 +379,12 @@ private slots:
         Reiter r(t);
         r.abschnitte->setCurrentRow(0);
         DialogAntworten antworten;
+        Schreibkanalzeuge kanal(t.db());
         r.view->zurPlaylistHinzufuegen();
         QCOMPARE(r.playlist.size(), 0);
-        QCOMPARE(antworten.titel(), QStringList{QStringLiteral("Fehler")});
-        QVERIFY(antworten.gesehen.first().text.contains(QStringLiteral("Platte voll")));
+        QCOMPARE(antworten.titel(), QStringList());
+        QCOMPARE(kanal.erste.count(), 1);
+        QVERIFY(kanal.erste.first().at(0).toString().contains(QStringLiteral("Platte voll")));
         SqlSonde s(t.pfad());
         for (const char* leer : {"liedauswahl", "liedauswahl_abschnitt", "medienobjekt"})
             QCOMPARE(s.wert(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(leer))).toInt(), 0);
