@@ -26,6 +26,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QSpinBox>
+#include <QSplitter>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -450,6 +451,8 @@ bool WettbewerbNavigatorView::eventFilter(QObject* watched, QEvent* event)
     // table has placed its headers and scroll bars.
     if (punkteTabelle && watched == punkteTabelle->viewport() && event->type() == QEvent::Resize)
         punkteSpaltenEinpassen();
+    if (watched == arbeitsflaeche && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+        streifenEinteilenPlanen();
     return QWidget::eventFilter(watched, event);
 }
 

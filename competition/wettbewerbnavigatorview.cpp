@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QHeaderView>
 #include <QSplitter>
@@ -80,10 +81,21 @@ WettbewerbNavigatorView::WettbewerbNavigatorView(Database* db, QWidget* parent)
     for (QPushButton* knopf : {speichernKnopf, speichernUnter, oeffnen})
         dateiZeile->addWidget(knopf);
     listen->setCornerWidget(dateiKnoepfe, Qt::TopRightCorner);
+    // The hint keeps all its lines; where the table needs the room, they
+    // scroll, down to one line in view.
+    hinweisFlaeche = new QScrollArea(listenStreifen);
+    hinweisFlaeche->setFrameShape(QFrame::NoFrame);
+    hinweisFlaeche->setWidgetResizable(true);
+    hinweisFlaeche->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    hinweisFlaeche->setWidget(punkteHinweis);
+    // On the strip's own background, as the hint stood before.
+    hinweisFlaeche->viewport()->setAutoFillBackground(false);
+    punkteHinweis->setAutoFillBackground(false);
+    hinweisFlaeche->setMinimumHeight(punkteHinweis->fontMetrics().lineSpacing() + 2);
     auto* streifenLayout = new QVBoxLayout(listenStreifen);
     streifenLayout->setContentsMargins(4, 0, 4, 0);
     streifenLayout->setSpacing(2);
-    streifenLayout->addWidget(punkteHinweis);
+    streifenLayout->addWidget(hinweisFlaeche);
     streifenLayout->addWidget(listen, 1);
 
     arbeitsflaeche = new QSplitter(Qt::Vertical, this);
@@ -93,6 +105,9 @@ WettbewerbNavigatorView::WettbewerbNavigatorView(Database* db, QWidget* parent)
     arbeitsflaeche->setStretchFactor(1, 0);
     arbeitsflaeche->setChildrenCollapsible(false);
     connect(listenKnopf, &QPushButton::toggled, this, &WettbewerbNavigatorView::listenZeigen);
+    connect(arbeitsflaeche, &QSplitter::splitterMoved, this, [this] { streifenGezogen = true; });
+    // A window shown, resized or maximised shares the height out anew.
+    arbeitsflaeche->installEventFilter(this);
 
     reiter = new ReiteransichtOhneRad(this);
     auto* leiste = new ReiterOhneRad(reiter);
@@ -221,29 +236,53 @@ void WettbewerbNavigatorView::listenZeigen(bool zeigen)
     if (!listenStreifen->isHidden())
         return;
     listenStreifen->show();
-    // A strip hidden so far has laid out nothing yet: its smallest height is
-    // asked for only once its layout is in place, and the hint wraps to more
-    // lines at the strip's real width than that counts.
-    listenStreifen->ensurePolished();
+    streifenGezogen = false;
+    streifenEinteilenPlanen();
+}
+
+void WettbewerbNavigatorView::streifenEinteilenPlanen()
+{
+    // The strip may open while the tab is built, long before the window has
+    // its size; the share is decided once everything is laid out, and again
+    // at each new size of the window.
+    if (streifenEinteilenGeplant)
+        return;
+    streifenEinteilenGeplant = true;
+    QMetaObject::invokeMethod(this, &WettbewerbNavigatorView::streifenEinteilen, Qt::QueuedConnection);
+}
+
+void WettbewerbNavigatorView::streifenEinteilen()
+{
+    streifenEinteilenGeplant = false;
+    if (listenStreifen->isHidden() || !arbeitsflaeche->isVisible() || streifenGezogen)
+        return;
+    const int gesamt = arbeitsflaeche->height() - arbeitsflaeche->handleWidth();
+    QWidget* seite = arbeitsflaeche->widget(0);
+    if (gesamt <= 0 || seite->height() <= 0)
+        return;
+    // The strip at its lowest (one line of the hint, two rows of each list)
+    // and with every line of the hint in view.
     listenStreifen->layout()->activate();
-    int noetig = listenStreifen->minimumSizeHint().height();
+    const int streifenMindest = listenStreifen->minimumSizeHint().height();
     const QMargins rand = listenStreifen->layout()->contentsMargins();
-    const int breite = arbeitsflaeche->width() - rand.left() - rand.right();
-    // The hint counts with the height the layout gave it already, once.
-    if (breite > 0 && punkteHinweis->hasHeightForWidth())
-        noetig += std::max(0, punkteHinweis->heightForWidth(breite)
-                                      - std::max(punkteHinweis->minimumSizeHint().height(),
-                                                 punkteHinweis->minimumHeight()));
-    // The table keeps the room for all its rows where there is enough;
-    // the strip takes the rest, and never less than its smallest height.
-    const int gesamt = arbeitsflaeche->height();
-    const int tabellenRand = arbeitsflaeche->widget(0)->height() - punkteTabelle->viewport()->height();
-    const int tabelleBraucht = tabellenRand + punkteTabelle->verticalHeader()->length();
-    const int streifen = std::max(noetig, gesamt - tabelleBraucht);
-    if (gesamt > streifen)
-        arbeitsflaeche->setSizes({gesamt - streifen, streifen});
-    else
-        arbeitsflaeche->setSizes({3, 2});
+    const int hinweisZeilen = punkteHinweis->heightForWidth(arbeitsflaeche->width() - rand.left() - rand.right());
+    const int streifenGanz = streifenMindest + std::max(0, hinweisZeilen - hinweisFlaeche->minimumHeight());
+    // What the table takes besides its rows: the page's controls, its
+    // header and frame.
+    const int tabellenRand = seite->height() - punkteTabelle->viewport()->height();
+    const int zeilenHoehe = punkteTabelle->verticalHeader()->defaultSectionSize();
+    const int alleZeilen = tabellenRand + punkteTabelle->verticalHeader()->length();
+    const int sechsZeilen = tabellenRand + std::min(punkteTabelle->rowCount(), 6) * zeilenHoehe;
+    // Every team's row where the window has the room for it and the whole
+    // strip; else six rows first (points are awarded there), the strip
+    // what is left, scrolling its hint where it must.
+    int streifen = gesamt - alleZeilen;
+    if (streifen < streifenGanz)
+        streifen = std::clamp(gesamt - sechsZeilen, streifenMindest, streifenGanz);
+    streifen = std::min(streifen, gesamt - seite->minimumSizeHint().height());
+    if (streifen <= 0)
+        return;
+    arbeitsflaeche->setSizes({gesamt - streifen, streifen});
 }
 
 void WettbewerbNavigatorView::wettbewerbeNeuLaden(int bevorzugteId)

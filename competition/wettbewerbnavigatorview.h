@@ -14,6 +14,7 @@ class QLineEdit;
 class QLabel;
 class QListWidget;
 class QPushButton;
+class QScrollArea;
 class QSpinBox;
 class QSplitter;
 class QTableWidget;
@@ -147,6 +148,10 @@ private:
     // Opens or closes the strip with the team and task lists below the
     // points table.
     void listenZeigen(bool zeigen);
+    // Shares the working area's height between the points table and the
+    // open strip; once the window has laid them out.
+    void streifenEinteilen();
+    void streifenEinteilenPlanen();
 
     // Remembers the file of a competition after it was saved to or opened
     // from it.
@@ -195,6 +200,12 @@ private:
     // chosen anew only when another competition is chosen.
     int listenGewaehltFuer = -2;
     QPushButton* listenKnopf = nullptr;
+    // The hint's lines in the strip, scrolled where the table needs the room.
+    QScrollArea* hinweisFlaeche = nullptr;
+    // The operator moved the handle since the strip opened: the strip keeps
+    // that height.
+    bool streifenGezogen = false;
+    bool streifenEinteilenGeplant = false;
     QCheckBox* sofortAnzeigen = nullptr;
     QSpinBox* bonusSchritt = nullptr;
     QSpinBox* bedienSkalierung = nullptr;

@@ -4,8 +4,9 @@
 
 #include <QApplication>
 #include <QFontMetrics>
-#include <QLayout>
 #include <QLabel>
+#include <QStyle>
+#include <QStyleOptionTab>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QTabWidget>
@@ -22,12 +23,20 @@ constexpr int mindestBreite = 78;
 constexpr int mindestHoehe = 62;
 constexpr int mindestBreiteEinzeln = 44;
 constexpr int mindestHoeheEinzeln = 34;
-// Side margins of a tab's contents, and what the tab adds beside them: at
-// the usual size and closed up.
-constexpr int seitenrand = 8;
-constexpr int seitenrandEng = 3;
-constexpr int zugabe = 20;
-constexpr int zugabeEng = 4;
+// The room on either side of a tab's symbol and name: at the usual size
+// and closed up. It is at least what the style keeps free between a tab's
+// edge and the contents it places there; the contents span the rest of the
+// tab, so symbol and name stand in its middle.
+constexpr int seitenrand = 18;
+constexpr int seitenrandEng = 5;
+// What a tab on the side adds to its contents' height, at least.
+constexpr int zugabeHoehe = 8;
+
+bool senkrecht(QTabBar::Shape form)
+{
+    return form == QTabBar::RoundedWest || form == QTabBar::RoundedEast || form == QTabBar::TriangularWest
+           || form == QTabBar::TriangularEast;
+}
 
 QFont fettVon(const QFont& schrift)
 {
@@ -93,7 +102,7 @@ void ModulReiterLeiste::modulSetzen(int index, const QString& kennung, const QSt
     behaelter->setAttribute(Qt::WA_TransparentForMouseEvents);
     behaelter->setStyleSheet(QStringLiteral("background: transparent;"));
     auto* spalte = new QVBoxLayout(behaelter);
-    spalte->setContentsMargins(seitenrand, 6, seitenrand, 4);
+    spalte->setContentsMargins(0, 6, 0, 4);
     spalte->setSpacing(3);
     auto* symbol = new QLabel(behaelter);
     symbol->setObjectName(QStringLiteral("modulSymbol"));
@@ -126,12 +135,6 @@ void ModulReiterLeiste::namenEinrichten(const Inhalt& inhalt) const
     // Room for the bold name from the start: the tab keeps its width when it
     // becomes current.
     inhalt.text->setMinimumWidth(zeilenbreite(fett, gezeigt) + 2);
-    const int rand = stufe == Gewohnt ? seitenrand : seitenrandEng;
-    if (QLayout* spalte = inhalt.behaelter->layout())
-        spalte->setContentsMargins(rand, 6, rand, 4);
-    // Symbols alone share the bar: each stands in the middle of its tab.
-    if (inhalt.symbol)
-        inhalt.symbol->setMinimumWidth(stufe == NurSymbole ? std::max(0, symbolBreite - 2 * rand - zugabeEng) : 0);
 }
 
 bool ModulReiterLeiste::eventFilter(QObject* watched, QEvent* event)
@@ -291,6 +294,7 @@ void ModulReiterLeiste::wheelEvent(QWheelEvent* event)
 void ModulReiterLeiste::tabLayoutChange()
 {
     ReiterOhneRad::tabLayoutChange();
+    inhalteEinpassen();
     // Shown or hidden modules, another font: the tabs may fit again, or no
     // longer.
     engPruefen();
@@ -334,6 +338,57 @@ void ModulReiterLeiste::aktuellenReiterZeigen()
     zeigtGerade = false;
 }
 
+int ModulReiterLeiste::stilRand() const
+{
+    // A tab larger than any contents, with small contents: the side the
+    // style places them from keeps the style's margin, the other one the
+    // rest.
+    QStyleOptionTab probe;
+    probe.initFrom(this);
+    probe.shape = shape();
+    const bool seitlich = senkrecht(shape());
+    probe.rect = seitlich ? QRect(0, 0, 100, 200) : QRect(0, 0, 200, 100);
+    probe.leftButtonSize = QSize(10, 10);
+    const QRect lage = style()->subElementRect(QStyle::SE_TabBarTabLeftButton, &probe, this);
+    const int rand = seitlich ? std::min(lage.top() - probe.rect.top(), probe.rect.bottom() - lage.bottom())
+                              : std::min(lage.left() - probe.rect.left(), probe.rect.right() - lage.right());
+    return std::max(0, rand);
+}
+
+void ModulReiterLeiste::inhalteEinpassen()
+{
+    // The bar only moves a tab's contents to where the style places them;
+    // their size stayed what it was when they were first shown, so contents
+    // from before the tabs closed up, or before a skin changed the font,
+    // reached into the next tab. Each tab's contents get the room inside
+    // their own tab, the style's margin kept on both sides of the row, so
+    // symbol and name stand in the middle of the tab they belong to and a
+    // click on them opens that module.
+    const int rand = stilRand();
+    const bool seitlich = senkrecht(shape());
+    for (int i = 0; i < count(); ++i) {
+        const Inhalt inhalt = inhaltVon(i);
+        const QRect reiter = tabRect(i);
+        if (!inhalt.behaelter || reiter.isEmpty())
+            continue;
+        // Across the row the style centres them; on a bar along the side
+        // they keep its margin there as well.
+        const int hoehe = std::min(inhalt.behaelter->sizeHint().height(), reiter.height());
+        const QSize groesse = seitlich ? QSize(std::max(0, reiter.width() - 2 * rand),
+                                               std::max(0, reiter.height() - 2 * rand))
+                                       : QSize(std::max(0, reiter.width() - 2 * rand), hoehe);
+        // An unchanged size keeps the place the bar gave it, a dragged tab's
+        // offset included.
+        if (inhalt.behaelter->size() == groesse)
+            continue;
+        inhalt.behaelter->resize(groesse);
+        QStyleOptionTab option;
+        initStyleOption(&option, i);
+        option.leftButtonSize = groesse;
+        inhalt.behaelter->move(style()->subElementRect(QStyle::SE_TabBarTabLeftButton, &option, this).topLeft());
+    }
+}
+
 QSize ModulReiterLeiste::tabSizeHint(int index) const
 {
     if (!inhaltVon(index).behaelter)
@@ -356,12 +411,16 @@ QSize ModulReiterLeiste::reitergroesse(int index, Verdichtung verdichtet) const
         const QString name = inhalt.behaelter->property("modulName").toString();
         breite = std::max(breite, zeilenbreite(fett, zusammengerueckt ? aufZweiZeilen(name, fett) : name) + 2);
     }
-    breite += zusammengerueckt ? 2 * seitenrandEng + zugabeEng : 2 * seitenrand + zugabe;
+    const int stil = stilRand();
+    breite += 2 * std::max(zusammengerueckt ? seitenrandEng : seitenrand, stil);
     const bool beides = symbolSichtbar() && nameSichtbar(verdichtet);
     int mindestens = beides && !zusammengerueckt ? mindestBreite : mindestBreiteEinzeln;
     if (verdichtet == NurSymbole && verdichtet == stufe)
         mindestens = std::max(mindestens, symbolBreite);
-    return QSize(qMax(mindestens, breite), qMax(beides ? mindestHoehe : mindestHoeheEinzeln, hinweis.height() + 8));
+    // Tabs on the side stand below one another: there the style's margin
+    // lies above and below the contents.
+    const int hoehe = hinweis.height() + (senkrecht(shape()) ? std::max(zugabeHoehe, 2 * stil) : zugabeHoehe);
+    return QSize(qMax(mindestens, breite), qMax(beides ? mindestHoehe : mindestHoeheEinzeln, hoehe));
 }
 
 ModulReiterLeiste::Inhalt ModulReiterLeiste::inhaltVon(int index) const

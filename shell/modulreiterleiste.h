@@ -78,6 +78,11 @@ private:
     void engSetzen(Verdichtung neu);
     // The name on one line or, closed up, on two; margins to match.
     void namenEinrichten(const Inhalt& inhalt) const;
+    // What the style keeps free between a tab's edge and the contents it
+    // places at the tab's start, along the row.
+    int stilRand() const;
+    // Sizes each tab's contents to the room inside its tab.
+    void inhalteEinpassen();
     // The part of the bar its scroll buttons leave free.
     QRect freierBereich() const;
     void aktuellenReiterZeigen();

@@ -721,7 +721,7 @@
     </message>
     <message>
         <source>Aktuelle Anzeige als Bilddatei sichern - funktioniert auch ohne aktiven LUVO.</source>
-        <translation>Save the current output as a picture file - works even without an active LUVO.</translation>
+        <translation>Save the current output as a picture file - works even when the output is not live.</translation>
     </message>
     <message>
         <source>&amp;Datei</source>
@@ -829,11 +829,11 @@
     </message>
     <message>
         <source>LUVO: Anzeige auf %1 aktiv (%2 × %3).</source>
-        <translation>LUVO: output active on %1 (%2 × %3).</translation>
+        <translation>Go live: output active on %1 (%2 × %3).</translation>
     </message>
     <message>
         <source>UNLUVO: Hauptbildschirm freigegeben.</source>
-        <translation>UNLUVO: main screen released.</translation>
+        <translation>Release: the main screen is free again.</translation>
     </message>
     <message>
         <source>Zielbildschirm wählen</source>
@@ -841,15 +841,15 @@
     </message>
     <message>
         <source>Auf welchem Bildschirm soll LUVO anzeigen?</source>
-        <translation>On which screen should LUVO show the output?</translation>
+        <translation>On which screen should the output go live?</translation>
     </message>
     <message>
         <source>Kein Zielbildschirm verfügbar - LUVO nicht möglich.</source>
-        <translation>No target screen available - LUVO not possible.</translation>
+        <translation>No target screen available - cannot go live.</translation>
     </message>
     <message>
         <source>Zuerst LUVO (F7) auslösen.</source>
-        <translation>Trigger LUVO (F7) first.</translation>
+        <translation>Press Go live (F7) first.</translation>
     </message>
     <message>
         <source>Bildschirm &quot;%1&quot; hat die Auflösung gewechselt - Anzeige neu eingepasst (%2 x %3).</source>
@@ -2372,7 +2372,7 @@ The file will be created with the first entry at:
     </message>
     <message>
         <source>Der Export (F9) sichert die aktuelle Anzeige als PNG - auch ohne aktiven LUVO. Läuft die Anzeige gerade, wird in ihrer tatsächlichen Auflösung exportiert und nicht hochskaliert.</source>
-        <translation>The export (F9) saves the current output as PNG - even without an active LUVO. While the output is running, it is exported at its actual resolution and not scaled up.</translation>
+        <translation>The export (F9) saves the current output as PNG - even when the output is not live. While the output is running, it is exported at its actual resolution and not scaled up.</translation>
     </message>
     <message>
         <source>Ordner für Screen-Export wählen</source>
@@ -6712,11 +6712,11 @@ The full disk is the one with the folder:
     </message>
     <message>
         <source>LUVO (Anzeige aktivieren)</source>
-        <translation>LUVO (activate output)</translation>
+        <translation>Go live (activate output)</translation>
     </message>
     <message>
         <source>UNLUVO (Anzeige freigeben)</source>
-        <translation>UNLUVO (release output)</translation>
+        <translation>Release (free the output)</translation>
     </message>
     <message>
         <source>Screen-Export</source>
@@ -7683,19 +7683,19 @@ The full disk is the one with the folder:
     </message>
     <message>
         <source>Der Beamer zeigt gerade an. LUVO schaltet die Ausgabe ein.</source>
-        <translation>The projector is showing now. LUVO switches the output on.</translation>
+        <translation>The projector is showing now. Go live switches the output on.</translation>
     </message>
     <message>
         <source>UNLUVO schaltet die Ausgabe ab und gibt den Bildschirm frei.</source>
-        <translation>UNLUVO switches the output off and releases the screen.</translation>
+        <translation>Release switches the output off and frees the screen.</translation>
     </message>
     <message>
         <source>LUVO schaltet die Ausgabe auf den gewählten Bildschirm ein.</source>
-        <translation>LUVO switches the output on to the chosen screen.</translation>
+        <translation>Go live switches the output on to the chosen screen.</translation>
     </message>
     <message>
         <source>Die Ausgabe ist gerade aus. UNLUVO gibt den Bildschirm frei.</source>
-        <translation>The output is off now. UNLUVO releases the screen.</translation>
+        <translation>The output is off now. Release frees the screen.</translation>
     </message>
     <message>
         <source>Diese Playlist enthält Bilder, Dokumente oder Bibeltext-Einträge ohne festgelegte Anzeigedauer. Diese werden unbegrenzt angezeigt und halten die automatische Wiedergabe bzw. den Loop an dieser Stelle an.</source>

@@ -725,7 +725,7 @@
     </message>
     <message>
         <source>Aktuelle Anzeige als Bilddatei sichern - funktioniert auch ohne aktiven LUVO.</source>
-        <translation>Сохранить текущий вывод как файл изображения - работает и без активного LUVO.</translation>
+        <translation>Сохранить текущий вывод как файл изображения - работает и без эфира.</translation>
     </message>
     <message>
         <source>&amp;Datei</source>
@@ -833,11 +833,11 @@
     </message>
     <message>
         <source>LUVO: Anzeige auf %1 aktiv (%2 × %3).</source>
-        <translation>LUVO: вывод активен на %1 (%2 × %3).</translation>
+        <translation>Эфир: вывод активен на %1 (%2 × %3).</translation>
     </message>
     <message>
         <source>UNLUVO: Hauptbildschirm freigegeben.</source>
-        <translation>UNLUVO: основной экран освобождён.</translation>
+        <translation>Снято: основной экран освобождён.</translation>
     </message>
     <message>
         <source>Zielbildschirm wählen</source>
@@ -845,15 +845,15 @@
     </message>
     <message>
         <source>Auf welchem Bildschirm soll LUVO anzeigen?</source>
-        <translation>На каком экране LUVO должен показывать вывод?</translation>
+        <translation>На каком экране выйти в эфир?</translation>
     </message>
     <message>
         <source>Kein Zielbildschirm verfügbar - LUVO nicht möglich.</source>
-        <translation>Нет доступного целевого экрана - LUVO невозможен.</translation>
+        <translation>Нет доступного целевого экрана - выход в эфир невозможен.</translation>
     </message>
     <message>
         <source>Zuerst LUVO (F7) auslösen.</source>
-        <translation>Сначала включите LUVO (F7).</translation>
+        <translation>Сначала нажмите «Эфир» (F7).</translation>
     </message>
     <message>
         <source>Bildschirm &quot;%1&quot; hat die Auflösung gewechselt - Anzeige neu eingepasst (%2 x %3).</source>
@@ -2376,7 +2376,7 @@ Die Datei entsteht beim ersten Eintrag unter:
     </message>
     <message>
         <source>Der Export (F9) sichert die aktuelle Anzeige als PNG - auch ohne aktiven LUVO. Läuft die Anzeige gerade, wird in ihrer tatsächlichen Auflösung exportiert und nicht hochskaliert.</source>
-        <translation>Экспорт (F9) сохраняет текущий вывод как PNG - даже без активного LUVO. Если вывод работает, экспорт идёт в его фактическом разрешении без увеличения.</translation>
+        <translation>Экспорт (F9) сохраняет текущий вывод как PNG - даже без эфира. Если вывод работает, экспорт идёт в его фактическом разрешении без увеличения.</translation>
     </message>
     <message>
         <source>Ordner für Screen-Export wählen</source>
@@ -6721,11 +6721,11 @@ Voll ist der Datenträger mit dem Ordner:
     </message>
     <message>
         <source>LUVO (Anzeige aktivieren)</source>
-        <translation>LUVO (включить вывод)</translation>
+        <translation>Эфир (включить вывод)</translation>
     </message>
     <message>
         <source>UNLUVO (Anzeige freigeben)</source>
-        <translation>UNLUVO (освободить вывод)</translation>
+        <translation>Снять (освободить вывод)</translation>
     </message>
     <message>
         <source>Screen-Export</source>
@@ -7692,19 +7692,19 @@ Voll ist der Datenträger mit dem Ordner:
     </message>
     <message>
         <source>Der Beamer zeigt gerade an. LUVO schaltet die Ausgabe ein.</source>
-        <translation>Проектор сейчас показывает. LUVO включает вывод.</translation>
+        <translation>Проектор сейчас показывает. «Эфир» включает вывод.</translation>
     </message>
     <message>
         <source>UNLUVO schaltet die Ausgabe ab und gibt den Bildschirm frei.</source>
-        <translation>UNLUVO выключает вывод и освобождает экран.</translation>
+        <translation>«Снять» выключает вывод и освобождает экран.</translation>
     </message>
     <message>
         <source>LUVO schaltet die Ausgabe auf den gewählten Bildschirm ein.</source>
-        <translation>LUVO включает вывод на выбранный экран.</translation>
+        <translation>«Эфир» включает вывод на выбранный экран.</translation>
     </message>
     <message>
         <source>Die Ausgabe ist gerade aus. UNLUVO gibt den Bildschirm frei.</source>
-        <translation>Вывод сейчас выключен. UNLUVO освобождает экран.</translation>
+        <translation>Вывод сейчас выключен. «Снять» освобождает экран.</translation>
     </message>
     <message>
         <source>Diese Playlist enthält Bilder, Dokumente oder Bibeltext-Einträge ohne festgelegte Anzeigedauer. Diese werden unbegrenzt angezeigt und halten die automatische Wiedergabe bzw. den Loop an dieser Stelle an.</source>

@@ -3258,6 +3258,42 @@ private slots:
         }
     }
 
+    // The go-live switch has a caption of its own in every language: no
+    // translated text speaks of it, or of its release, by the German word,
+    // whether the status bar, a question, a tool tip or the key page shows
+    // it.
+    void schalterwortUebersetzt_data()
+    {
+        QTest::addColumn<QString>("sprache");
+        for (const char* code : {"en", "ru"})
+            QTest::newRow(code) << QString::fromLatin1(code);
+    }
+    void schalterwortUebersetzt()
+    {
+        QFETCH(QString, sprache);
+        QTranslator t;
+        QVERIFY(t.load(QStringLiteral(":/translations/vesperon_%1.qm").arg(sprache)));
+        const auto katalog = katalogLesen(QDir(QStringLiteral(LUMENVIA_QUELLEN))
+                                                  .filePath(QStringLiteral("resources/translations/vesperon_%1.ts")
+                                                                    .arg(sprache)));
+        const QRegularExpression wort(QStringLiteral("\\b(UN)?LUVO\\b"), QRegularExpression::CaseInsensitiveOption);
+        int texte = 0;
+        QStringList funde;
+        for (auto it = katalog.cbegin(); it != katalog.cend(); ++it) {
+            const auto& [kontext, quelle] = it.key();
+            if (!quelle.contains(wort))
+                continue;
+            ++texte;
+            const QString uebersetzt = t.translate(kontext.toUtf8().constData(), quelle.toUtf8().constData());
+            if (uebersetzt.isEmpty() || uebersetzt.contains(wort))
+                funde << QStringLiteral("[%1] %2 -> \"%3\"").arg(kontext, quelle, uebersetzt);
+        }
+        // The button's own captions, the status bar's two messages, the
+        // question for the screen, the key page's two actions and more.
+        QVERIFY2(texte >= 15, qPrintable(QString::number(texte)));
+        QVERIFY2(funde.isEmpty(), qPrintable(QStringLiteral("\n") + funde.join(QLatin1Char('\n'))));
+    }
+
     // Visible German texts with their umlauts and ß. A row names either the
     // translation context of a translated text (both catalogues carry the
     // corrected source, translated, and nowhere the old spelling; the

@@ -23,6 +23,7 @@
 #include "songs/liederbucheditordialog.h"
 #include "shell/beschriftungkuerzen.h"
 #include "shell/modulreiterleiste.h"
+#include "shell/oberflaecheneinstellungen.h"
 #include "shell/statusleiste.h"
 #include "shell/umbrechenderknopf.h"
 #include "shell/umbrechenderschalter.h"
@@ -42,6 +43,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QGlyphRun>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSpinBox>
 #include <QStatusBar>
@@ -612,7 +614,8 @@ QStringList deutscheWoerter(const QString& text)
             QStringLiteral("Umschalt"),  QStringLiteral("Entf"),       QStringLiteral("Termin"),
             QStringLiteral("ganztägig"), QStringLiteral("übersprungen"), QStringLiteral("werden"),
             QStringLiteral("nicht"),     QStringLiteral("und"),        QStringLiteral("Datei"),
-            QStringLiteral("Zeitzone"),  QStringLiteral("fehlende"),   QStringLiteral("Taste")};
+            QStringLiteral("Zeitzone"),  QStringLiteral("fehlende"),   QStringLiteral("Taste"),
+            QStringLiteral("LUVO"),      QStringLiteral("UNLUVO")};
     QStringList funde;
     for (const QRegularExpressionMatch& treffer : wort.globalMatch(text)) {
         const QString w = treffer.captured();
@@ -641,10 +644,14 @@ QRect freieLeiste(QTabBar* leiste)
 class Gemeindeabend
 {
 public:
-    Gemeindeabend()
+    // `lage` and `darstellung`: the stored position and look of the module
+    // tab bar the window starts with.
+    explicit Gemeindeabend(const QString& lage = QString(), const QString& darstellung = QString())
     {
         QVERIFY(z.t.offen());
         QVERIFY(z.t->einstellungBildschirmAuswahlVerhaltenSetzen(QStringLiteral("speichern")));
+        if (!lage.isEmpty())
+            QVERIFY(z.t->einstellungReiterleisteSetzen(lage, darstellung));
         waechter.bildschirmAntwort = [](const QStringList& eintraege) {
             for (const QString& e : eintraege)
                 if (e.startsWith(projektor))
@@ -2130,6 +2137,105 @@ private slots:
         }
     }
 
+    // Ten teams of long names with the team and task strip open: the points
+    // table keeps six whole rows in view, in every language, in the window
+    // as it first opens on the laptop screen and maximised; whether the
+    // operator opens the strip or a competition without tasks opens it at
+    // the start, and again after a restart in the window as it was left.
+    void sechsZeilenMitOffenemStreifen_data()
+    {
+        QTest::addColumn<QString>("sprache");
+        QTest::addColumn<bool>("maximiert");
+        QTest::addColumn<bool>("ohneAufgaben");
+        for (const char* code : {"de", "en", "ru"}) {
+            for (const bool maximiert : {false, true}) {
+                for (const bool ohneAufgaben : {false, true})
+                    QTest::addRow("%s, %s, %s", code, maximiert ? "maximiert" : "Startgröße",
+                                  ohneAufgaben ? "offen beim Start" : "vom Bediener geöffnet")
+                            << QString::fromLatin1(code) << maximiert << ohneAufgaben;
+            }
+        }
+    }
+    void sechsZeilenMitOffenemStreifen()
+    {
+        QFETCH(QString, sprache);
+        QFETCH(bool, maximiert);
+        QFETCH(bool, ohneAufgaben);
+        Sprache katalog(sprache);
+        Quizabend a(zehnTeams, ohneAufgaben ? QStringList() : neunAufgaben);
+        // The window size the next start comes back to is this test's own.
+        const auto vergessen = qScopeGuard([] { QSettings().clear(); });
+
+        const auto pruefen = [&](const QString& wo) {
+            if (maximiert)
+                a.fenster->showMaximized();
+            else
+                a.fenster->show();
+            QVERIFY(QTest::qWaitForWindowExposed(a.fenster.get()));
+            if (maximiert)
+                QTRY_COMPARE_WITH_TIMEOUT(a.fenster->size(), QGuiApplication::primaryScreen()->availableGeometry().size(),
+                                          2000);
+            auto* reiter = a.fenster->findChild<QTabWidget*>(QStringLiteral("modulReiter"));
+            for (int i = 0; i < reiter->count(); ++i)
+                if (reiter->widget(i)->objectName() == QStringLiteral("wettbewerb"))
+                    reiter->tabBar()->setCurrentIndex(i);
+            QApplication::processEvents();
+            auto* tabelle = a.fenster->findChild<QTableWidget*>(QStringLiteral("punkteTabelle"));
+            auto* listenKnopf = a.fenster->findChild<QPushButton*>(QStringLiteral("listenKnopf"));
+            auto* teamsListe = a.fenster->findChild<QListWidget*>(QStringLiteral("teamsListe"));
+            auto* streifen = a.fenster->findChild<QWidget*>(QStringLiteral("listenStreifen"));
+            QVERIFY(tabelle && listenKnopf && teamsListe && streifen);
+            QCOMPARE(tabelle->rowCount(), 10);
+            if (ohneAufgaben)
+                QVERIFY2(teamsListe->isVisible(), qPrintable(wo));
+            else if (!teamsListe->isVisible())
+                QTest::mouseClick(listenKnopf, Qt::LeftButton);
+            QApplication::processEvents();
+            QVERIFY(teamsListe->isVisible());
+            // The lists stay usable.
+            QVERIFY2(teamsListe->viewport()->height() >= 2 * teamsListe->sizeHintForRow(0),
+                     qPrintable(QStringLiteral("%1: Liste %2 px").arg(wo).arg(teamsListe->viewport()->height())));
+            int ganzeZeilen = 0;
+            for (int zeile = 0; zeile < tabelle->rowCount(); ++zeile) {
+                const QRect r = tabelle->visualRect(tabelle->model()->index(zeile, 0));
+                if (r.top() >= 0 && r.bottom() < tabelle->viewport()->height())
+                    ++ganzeZeilen;
+            }
+            QVERIFY2(ganzeZeilen >= 6,
+                     qPrintable(QStringLiteral("%1: %2 Zeilen; Tabelle %3 px (Kopf %4), Seite %5, Streifen %6, "
+                                               "Fläche %7, Wettbewerb %8, Fenster %9")
+                                        .arg(wo)
+                                        .arg(ganzeZeilen)
+                                        .arg(tabelle->viewport()->height())
+                                        .arg(tabelle->horizontalHeader()->height())
+                                        .arg(tabelle->parentWidget()->height())
+                                        .arg(streifen->height())
+                                        .arg(streifen->parentWidget()->height())
+                                        .arg(a.fenster->findChild<WettbewerbNavigatorView*>()->height())
+                                        .arg(a.fenster->height())));
+            // Nothing in the open strip is squeezed.
+            for (QPushButton* knopf : streifen->findChildren<QPushButton*>()) {
+                if (knopf->isVisible())
+                    QVERIFY2(knopf->height() >= knopf->minimumSizeHint().height(),
+                             qPrintable(QStringLiteral("%1: %2 %3 px").arg(wo, knopf->text()).arg(knopf->height())));
+            }
+            for (QLabel* label : streifen->findChildren<QLabel*>()) {
+                if (label->isVisible() && label->wordWrap())
+                    QVERIFY2(label->height() >= label->heightForWidth(label->width()),
+                             qPrintable(QStringLiteral("%1: Hinweis %2 px").arg(wo).arg(label->height())));
+            }
+        };
+        pruefen(QStringLiteral("erster Start"));
+        if (QTest::currentTestFailed())
+            return;
+
+        // Closed as it is and started again on the same catalogue.
+        a.fenster->close();
+        a.fenster.reset();
+        a.fenster = std::make_unique<ControlWindow>(&a.z.t.db(), &a.z.importer, &a.z.modell, &a.z.anzeigen, -1);
+        pruefen(QStringLiteral("nach dem Neustart"));
+    }
+
     // The competition's questions are at least as wide as their titles, so
     // that the window system shows each title whole, in every language.
     void fragenZeigenIhrenTitelGanz_data()
@@ -2220,6 +2326,129 @@ private slots:
             QCOMPARE(a.reiter->currentIndex(), i);
             for (int j = 0; j < a.leiste->count(); ++j)
                 QCOMPARE(a.leiste->tabRect(j), lagen.at(j));
+        }
+    }
+
+    // Each module tab's symbol and name stand inside that tab, whatever the
+    // window's width, the tabs' look, the bar's place and the language: as
+    // the window first opens, maximised, and at widths from a small laptop
+    // to a full-HD screen. A click on a symbol opens its module.
+    void modulsymbolImEigenenReiter_data()
+    {
+        QTest::addColumn<QString>("sprache");
+        QTest::addColumn<QString>("lage");
+        QTest::addColumn<QString>("darstellung");
+        for (const char* code : {"de", "en", "ru"}) {
+            for (const QString& lage : Oberflaecheneinstellungen::alleLagenTexte()) {
+                for (const QString& darstellung : Oberflaecheneinstellungen::alleDarstellungenTexte())
+                    QTest::addRow("%s, %s, %s", code, qPrintable(lage), qPrintable(darstellung))
+                            << QString::fromLatin1(code) << lage << darstellung;
+            }
+        }
+    }
+    void modulsymbolImEigenenReiter()
+    {
+        QFETCH(QString, sprache);
+        QFETCH(QString, lage);
+        QFETCH(QString, darstellung);
+        Sprache katalog(sprache);
+        Gemeindeabend a(lage, darstellung);
+        auto* leiste = qobject_cast<ModulReiterLeiste*>(a.leiste);
+        QVERIFY(leiste);
+        QCOMPARE(leiste->aktuelleDarstellung(), Oberflaecheneinstellungen::darstellungAusText(darstellung));
+        a.fenster->show();
+        QVERIFY(QTest::qWaitForWindowExposed(a.fenster.get()));
+
+        // Where tab i's symbol (or, without symbols, its name) is painted,
+        // in the bar's coordinates, after checking that symbol and name lie
+        // whole inside the tab's contents and the tab.
+        const auto zielVon = [&](int i, const QString& wo) -> QPoint {
+            QWidget* inhalt = leiste->tabButton(i, QTabBar::LeftSide);
+            const QString ort = QStringLiteral("%1, %2").arg(wo, a.reiter->widget(i)->objectName());
+            const auto text = [](const QRect& r) {
+                return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+            };
+            if (!inhalt) {
+                qWarning("%s: ohne Inhalt", qPrintable(ort));
+                return {};
+            }
+            auto* symbol = inhalt->findChild<QLabel*>(QStringLiteral("modulSymbol"));
+            auto* name = inhalt->findChild<QLabel*>(QStringLiteral("modulText"));
+            const QRect reiter = leiste->tabRect(i);
+            const QRect behaelter(inhalt->mapTo(leiste, QPoint(0, 0)), inhalt->size());
+            QStringList fehler;
+            if (!reiter.contains(behaelter))
+                fehler << QStringLiteral("Inhalt %1 im Reiter %2").arg(text(behaelter), text(reiter));
+            QPoint ziel;
+            if (symbol->isVisible()) {
+                // Where the label paints its picture.
+                const QSize bild = symbol->pixmap().deviceIndependentSize().toSize();
+                const QRect gemalt =
+                        QStyle::alignedRect(symbol->layoutDirection(), symbol->alignment(), bild, symbol->contentsRect());
+                const QRect inLeiste(symbol->mapTo(leiste, gemalt.topLeft()), gemalt.size());
+                if (bild.isEmpty() || !symbol->rect().contains(gemalt) || !behaelter.contains(inLeiste)
+                    || !reiter.contains(inLeiste))
+                    fehler << QStringLiteral("Symbol %1 im Reiter %2").arg(text(inLeiste), text(reiter));
+                ziel = inLeiste.center();
+            }
+            if (name->isVisible()) {
+                const QRect feld(name->mapTo(leiste, QPoint(0, 0)), name->size());
+                if (!behaelter.contains(feld) || !reiter.contains(feld))
+                    fehler << QStringLiteral("Name %1 im Reiter %2").arg(text(feld), text(reiter));
+                QFont fett = name->font();
+                fett.setBold(true);
+                for (const QString& zeile : name->text().split(QLatin1Char('\n'))) {
+                    if (QFontMetrics(fett).horizontalAdvance(zeile) > name->contentsRect().width())
+                        fehler << QStringLiteral("\"%1\" breiter als %2").arg(zeile).arg(name->contentsRect().width());
+                }
+                if (ziel.isNull())
+                    ziel = feld.center();
+            }
+            if (!fehler.isEmpty() || ziel.isNull()) {
+                qWarning("%s: %s", qPrintable(ort), qPrintable(fehler.join(QStringLiteral("; "))));
+                return {};
+            }
+            return ziel;
+        };
+
+        const auto pruefen = [&](const QString& wo) {
+            QApplication::processEvents();
+            QCOMPARE(leiste->count(), 10);
+            for (int i = 0; i < leiste->count(); ++i)
+                QVERIFY2(!zielVon(i, wo).isNull(), qPrintable(wo));
+            // Each module with one click on its symbol; one behind the
+            // scroll buttons is brought into view with them first.
+            auto* zurueck = leiste->findChild<QToolButton*>(QStringLiteral("ScrollLeftButton"));
+            auto* vor = leiste->findChild<QToolButton*>(QStringLiteral("ScrollRightButton"));
+            for (int i = leiste->count() - 1; i >= 0; --i) {
+                QPoint ziel = zielVon(i, wo);
+                for (int schritt = 0; schritt < leiste->count() && !freieLeiste(leiste).contains(ziel); ++schritt) {
+                    const QRect frei = freieLeiste(leiste);
+                    const bool dahinter = ziel.x() > frei.right() || ziel.y() > frei.bottom();
+                    QToolButton* pfeil = dahinter ? vor : zurueck;
+                    QVERIFY2(pfeil && pfeil->isVisible() && pfeil->isEnabled(), qPrintable(wo));
+                    pfeil->click();
+                    QApplication::processEvents();
+                    ziel = zielVon(i, wo);
+                }
+                QVERIFY2(freieLeiste(leiste).contains(ziel), qPrintable(wo));
+                QTest::mouseClick(leiste, Qt::LeftButton, {}, ziel);
+                QApplication::processEvents();
+                QVERIFY2(a.reiter->currentIndex() == i,
+                         qPrintable(QStringLiteral("%1: Klick auf %2 öffnet %3")
+                                            .arg(wo, a.reiter->widget(i)->objectName(),
+                                                 a.reiter->currentWidget()->objectName())));
+            }
+        };
+
+        pruefen(QStringLiteral("Startgröße"));
+        a.fenster->showMaximized();
+        QTRY_COMPARE_WITH_TIMEOUT(a.fenster->size(), QGuiApplication::primaryScreen()->availableGeometry().size(), 2000);
+        pruefen(QStringLiteral("maximiert"));
+        a.fenster->showNormal();
+        for (const int breite : {1024, 1100, 1200, 1280, 1366, 1440, 1600, 1920}) {
+            a.fenster->resize(breite, 700);
+            pruefen(QStringLiteral("%1 px breit").arg(a.fenster->width()));
         }
     }
 

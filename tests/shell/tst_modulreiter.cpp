@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QWheelEvent>
 #include <QRegularExpression>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -60,6 +61,15 @@ struct Reiterzeile
     }
 
     ModulReiterLeiste* leiste() const { return reiter.leiste(); }
+    // The skin's style sheet on the tab widget, its arrow pictures in a
+    // folder of the row's own.
+    void skinSetzen(const QString& id)
+    {
+        QString fehler;
+        const QString blatt = SkinManager::stylesheet(SkinManager::laden(id), symbole.path(), &fehler);
+        QVERIFY2(!blatt.isEmpty(), qPrintable(fehler));
+        reiter.setStyleSheet(blatt);
+    }
     QLabel* symbol(int i) const { return leiste()->tabButton(i, QTabBar::LeftSide)->findChild<QLabel*>("modulSymbol"); }
     QLabel* text(int i) const { return leiste()->tabButton(i, QTabBar::LeftSide)->findChild<QLabel*>("modulText"); }
     // Colour, weight and width of every tab as one readable line each.
@@ -75,6 +85,7 @@ struct Reiterzeile
         return zeilen;
     }
 
+    QTemporaryDir symbole;
     ModulReiterWidget reiter;
 };
 
@@ -354,6 +365,58 @@ private slots:
             QCOMPARE(z.leiste()->tabRect(i), gewohnt.at(i));
     }
 
+    // Whatever the skin's style sheet does to the tabs, at every width of
+    // the tab widget and on each side of it: symbol and name lie inside
+    // their own tab, also after the tabs closed up and opened out again.
+    void inhaltImEigenenReiter_data()
+    {
+        QTest::addColumn<QString>("skin");
+        QTest::addColumn<int>("lage");
+        for (const QString& id : SkinManager::verfuegbareIds()) {
+            for (const int lage : {QTabWidget::North, QTabWidget::South, QTabWidget::West, QTabWidget::East})
+                QTest::addRow("%s, Lage %d", qPrintable(id), lage) << id << lage;
+        }
+    }
+    void inhaltImEigenenReiter()
+    {
+        QFETCH(QString, skin);
+        QFETCH(int, lage);
+        Reiterzeile z;
+        z.skinSetzen(skin);
+        z.reiter.setTabPosition(static_cast<QTabWidget::TabPosition>(lage));
+        for (const int breite : {900, 520, 380, 250, 900}) {
+            z.reiter.resize(breite, 600);
+            QApplication::processEvents();
+            for (int i = 0; i < z.leiste()->count(); ++i) {
+                const QRect reiter = z.leiste()->tabRect(i);
+                const QString wo = QStringLiteral("%1 px, Reiter %2 %3,%4 %5x%6")
+                                           .arg(breite)
+                                           .arg(i)
+                                           .arg(reiter.x())
+                                           .arg(reiter.y())
+                                           .arg(reiter.width())
+                                           .arg(reiter.height());
+                for (QLabel* label : {z.symbol(i), z.text(i)}) {
+                    if (!label->isVisible())
+                        continue;
+                    QRect gemalt = label->rect();
+                    if (label == z.symbol(i))
+                        gemalt = QStyle::alignedRect(label->layoutDirection(), label->alignment(),
+                                                     label->pixmap().deviceIndependentSize().toSize(),
+                                                     label->contentsRect());
+                    const QRect inLeiste(label->mapTo(z.leiste(), gemalt.topLeft()), gemalt.size());
+                    QVERIFY2(label->rect().contains(gemalt) && reiter.contains(inLeiste),
+                             qPrintable(QStringLiteral("%1: %2 %3,%4 %5x%6")
+                                                .arg(wo, label->objectName())
+                                                .arg(inLeiste.x())
+                                                .arg(inLeiste.y())
+                                                .arg(inLeiste.width())
+                                                .arg(inLeiste.height())));
+                }
+            }
+        }
+    }
+
     // Too narrow for all modules, even closed up: the bar shows its scroll
     // buttons with their arrows drawn in every skin, the wheel scrolls it
     // without switching the module, and a chosen tab stays in view.
@@ -366,12 +429,8 @@ private slots:
     void schmaleLeiste()
     {
         QFETCH(QString, skin);
-        QTemporaryDir symbole;
-        QString fehler;
-        const QString blatt = SkinManager::stylesheet(SkinManager::laden(skin), symbole.path(), &fehler);
-        QVERIFY2(!blatt.isEmpty(), qPrintable(fehler));
         Reiterzeile z;
-        z.reiter.setStyleSheet(blatt);
+        z.skinSetzen(skin);
         // Too narrow even for the five symbols alone.
         z.reiter.resize(150, 300);
         QApplication::processEvents();
