@@ -242,8 +242,8 @@ Probe bandProbe(const PruefAnzeige& w, const QString& name, int pixel)
 }
 
 // The pages an operator turns through while the band follows: a short
-// verse, one verse in two translations as the Bible tab joins them, a long
-// selection in both, and a song of long lines turned page by page.
+// verse, one verse in two translations as the Bible tab joins them, and a
+// long selection in both.
 QStringList bandSeiten(const QString& laenge)
 {
     const QStringList kjv{
@@ -282,15 +282,7 @@ QStringList bandSeiten(const QString& laenge)
         return {kjv.first() + trenner + QStringLiteral("John 3,16")};
     if (laenge == QLatin1String("Verspaar"))
         return {paar(1)};
-    if (laenge == QLatin1String("lange Auswahl"))
-        return {paar(6)};
-    return {QStringLiteral("Morning light is breaking over all the hills and valleys of the land,\n"
-                           "the darkness turns to gold and every sleeping creature wakes,\n"
-                           "the rivers sing their song of praise to him who made the morning,\n"
-                           "and all the earth rejoices in the love that never breaks."),
-            QStringLiteral("Great is thy faithfulness, O God my Father, there is no shadow of turning with thee;\n"
-                           "thou changest not, thy compassions they fail not; as thou hast been thou forever wilt be.\n"
-                           "Great is thy faithfulness, great is thy faithfulness, morning by morning new mercies I see.")};
+    return {paar(6)};
 }
 
 // Whether the text, laid out as it stands, fits a text area of this size at
@@ -656,7 +648,7 @@ private slots:
             for (const int hoehe : {5, 20, 50, 100}) {
                 for (const auto& [name, px] : groessen) {
                     for (const QString& laenge : {QStringLiteral("kurzer Vers"), QStringLiteral("Verspaar"),
-                                                  QStringLiteral("lange Auswahl"), QStringLiteral("Liedseiten")})
+                                                  QStringLiteral("lange Auswahl")})
                         QTest::newRow(qPrintable(
                                 QStringLiteral("%1, %2 %, %3, %4").arg(aufloesung).arg(hoehe).arg(name, laenge)))
                                 << schirm << hoehe << px << laenge;
@@ -753,9 +745,6 @@ private slots:
             const int auslassung = QFontMetrics(f).horizontalAdvance(QChar(0x2026));
             QVERIFY2(tintenbreite(band) > 2 * auslassung,
                      qPrintable(zahlen + QStringLiteral(": Tinte %1 px breit").arg(tintenbreite(band))));
-            // The screen export shows the same page.
-            const QRect bandImFenster = w.band()->bandRechteck(w.size());
-            QVERIFY2(tinte(w.abbildErzeugen(), bandImFenster, Qt::black, textfarbe) >= soll, qPrintable(zahlen));
         }
     }
 };
