@@ -153,10 +153,12 @@ int BauchbindeOverlay::festeGroesseAufAusgabe(const BauchbindeDarstellung& darst
 {
     if (darstellung.schriftgroesse < 1)
         return 0;
+    const QFont f = schrift(grundschrift, darstellung);
+    const int fest = std::max(darstellung.schriftgroesse, lesbareGroesse(f, ausgabe.height()));
     const QRect text = textRechteck(bandRechteck(darstellung, ausgabe).size());
     if (text.isEmpty())
-        return darstellung.schriftgroesse;
-    return std::min(darstellung.schriftgroesse, einzeiligHoechstens(schrift(grundschrift, darstellung), text.height()));
+        return fest;
+    return std::min(fest, einzeiligHoechstens(f, text.height()));
 }
 
 int BauchbindeOverlay::schriftgroesseBerechnen(const QString& inhalt, const QSize& flaeche) const
@@ -180,25 +182,40 @@ int BauchbindeOverlay::schriftgroesseBerechnen(const QString& inhalt, const QSiz
     return ergebnis;
 }
 
-int BauchbindeOverlay::kleinsteGroesse(int flaechenhoehe)
+int BauchbindeOverlay::lesbareGroesse(const QFont& schrift, int ausgabehoehe)
 {
-    // Ten lines fill the band: smaller text no longer reads from the back
-    // of the room, and the band rather shortens it.
-    return std::max(8, flaechenhoehe / 10);
+    // Thirty lines fill the output's height: smaller text no longer reads
+    // from the back of the room, whatever the height of the band. Measured
+    // on the output, not on the band, so that a tall band does not shorten
+    // what it could show smaller and a low one does not shrink it further.
+    return std::max(8, einzeiligHoechstens(schrift, ausgabehoehe / 30));
 }
 
-bool BauchbindeOverlay::waehlen(const QString& zeilen, const QSize& flaeche, int pixelgroesse, Satz* satz) const
+int BauchbindeOverlay::ausgabeHoehe() const
 {
-    satz->pixelgroesse = pixelgroesse;
-    const QString fliessend = bauchbindeFliessend(zeilen);
-    // Whole first: with its own line breaks, then running on over the
-    // band's lines.
-    for (const QString& ganz : {text, zeilen, fliessend}) {
+    const QWidget* bezug = bezugsFenster ? bezugsFenster : parentWidget();
+    return bezug ? bezug->height() : 0;
+}
+
+bool BauchbindeOverlay::ganzWaehlen(const QString& zeilen, const QSize& flaeche, int pixelgroesse, Satz* satz) const
+{
+    // With its own line breaks, then each entry on a line of its own, then
+    // all of them running on over the band's lines.
+    for (const QString& ganz : {text, zeilen, bauchbindeFliessend(zeilen)}) {
         if (passt(ganz, flaeche, pixelgroesse)) {
+            satz->pixelgroesse = pixelgroesse;
             satz->text = ganz;
             return true;
         }
     }
+    return false;
+}
+
+bool BauchbindeOverlay::waehlen(const QString& zeilen, const QSize& flaeche, int pixelgroesse, Satz* satz) const
+{
+    if (ganzWaehlen(zeilen, flaeche, pixelgroesse, satz))
+        return true;
+    satz->pixelgroesse = pixelgroesse;
     // Shortened: every entry on a line of its own, then all of them running
     // on; each keeps at least its first word.
     for (const bool fliessen : {false, true}) {
@@ -228,46 +245,90 @@ bool BauchbindeOverlay::waehlen(const QString& zeilen, const QSize& flaeche, int
 
 BauchbindeOverlay::Satz BauchbindeOverlay::satzBerechnen(const QSize& flaeche) const
 {
+    return satzBerechnen(flaeche, ausgabeHoehe());
+}
+
+BauchbindeOverlay::Satz BauchbindeOverlay::satzBerechnen(const QSize& flaeche, int ausgabehoehe) const
+{
     Satz satz;
     satz.text = text;
     if (text.isEmpty() || flaeche.isEmpty())
         return satz;
     // The band is painted again on every expose, the preview and the export
-    // ask too: the search runs once per text, look and size.
-    const QString schluessel = QStringLiteral("%1|%2x%3|%4|%5|%6")
+    // ask too: the size is decided once per text, look and size.
+    const QString schluessel = QStringLiteral("%1|%2x%3|%4|%5|%6|%7")
                                        .arg(text)
                                        .arg(flaeche.width())
                                        .arg(flaeche.height())
                                        .arg(darstellung.schriftgroesse)
+                                       .arg(ausgabehoehe)
                                        .arg(darstellung.schriftart, font().key());
     if (schluessel == satzSchluessel)
         return satzGemerkt;
-    satz.pixelgroesse = schriftgroesseBerechnen(text, flaeche);
-    if (darstellung.schriftgroesse < 1)
-        satz.pixelgroesse = std::max(satz.pixelgroesse, kleinsteGroesse(flaeche.height()));
+    satzSchluessel = schluessel;
+    satzGemerkt = satzEntscheiden(flaeche, ausgabehoehe);
+    return satzGemerkt;
+}
+
+BauchbindeOverlay::Satz BauchbindeOverlay::satzEntscheiden(const QSize& flaeche, int ausgabehoehe) const
+{
+    Satz satz;
+    const int lesbar = lesbareGroesse(schrift(), ausgabehoehe);
     const QString zeilen = bauchbindeEintragszeilen(text);
-    if (!waehlen(zeilen, flaeche, satz.pixelgroesse, &satz)) {
-        // Not even the first word of every entry fits: smaller letters
-        // rather than a band that shows "…" alone.
-        const QString kuerzest = bauchbindeAnteilKuerzen(zeilen, 0);
-        const QString kuerzestFliessend = bauchbindeFliessend(kuerzest);
-        int gefunden = kleinsteNotgroesse;
-        int lo = kleinsteNotgroesse + 1;
-        int hi = satz.pixelgroesse - 1;
+    // The whole text first: at the fixed size where it holds it, else at
+    // the largest readable size below it (fitted: below the area's height)
+    // that does, in the first form that holds it at the readable size: its
+    // own lines, its entries one a line (each translation on lines of its
+    // own), then running on.
+    int hoechstens = std::max(lesbar, flaeche.height());
+    if (darstellung.schriftgroesse >= 1) {
+        const int fest = std::max(darstellung.schriftgroesse, lesbar);
+        if (ganzWaehlen(zeilen, flaeche, fest, &satz))
+            return satz;
+        hoechstens = fest - 1;
+    }
+    for (const QString& form : {text, zeilen, bauchbindeFliessend(zeilen)}) {
+        if (hoechstens < lesbar || !passt(form, flaeche, lesbar))
+            continue;
+        satz.text = form;
+        satz.pixelgroesse = lesbar;
+        int lo = lesbar + 1;
+        int hi = hoechstens;
         while (lo <= hi) {
             const int mitte = (lo + hi) / 2;
-            if (passt(kuerzest, flaeche, mitte) || passt(kuerzestFliessend, flaeche, mitte)) {
-                gefunden = mitte;
+            if (passt(form, flaeche, mitte)) {
+                satz.pixelgroesse = mitte;
                 lo = mitte + 1;
             } else {
                 hi = mitte - 1;
             }
         }
-        if (!waehlen(zeilen, flaeche, gefunden, &satz))
-            satz.text = kuerzestFliessend;
+        return satz;
     }
-    satzSchluessel = schluessel;
-    satzGemerkt = satz;
+    // Not even the readable size holds it: shortened by whole words there,
+    // where the most of it is read.
+    if (waehlen(zeilen, flaeche, lesbar, &satz))
+        return satz;
+    // Not even the first word of every entry fits: smaller letters rather
+    // than a band that shows "…" alone.
+    const QString kuerzest = bauchbindeAnteilKuerzen(zeilen, 0);
+    const QString kuerzestFliessend = bauchbindeFliessend(kuerzest);
+    int gefunden = kleinsteNotgroesse;
+    int lo = kleinsteNotgroesse + 1;
+    int hi = lesbar - 1;
+    while (lo <= hi) {
+        const int mitte = (lo + hi) / 2;
+        if (passt(kuerzest, flaeche, mitte) || passt(kuerzestFliessend, flaeche, mitte)) {
+            gefunden = mitte;
+            lo = mitte + 1;
+        } else {
+            hi = mitte - 1;
+        }
+    }
+    if (!waehlen(zeilen, flaeche, gefunden, &satz)) {
+        satz.pixelgroesse = gefunden;
+        satz.text = kuerzestFliessend;
+    }
     return satz;
 }
 

@@ -31,38 +31,50 @@ public:
     // Shown with a text: an empty text shows a window that paints nothing.
     bool istSichtbar() const;
     void geometrieAktualisieren();
-    // The pixel size of the text in an area of this size. A fixed size of the
-    // look is used where one line of it fits the area's height, else the
-    // largest size that does: a fixed size too large for the band would
-    // leave it empty. Without a fixed size the largest at which the whole
-    // text fits, at least 8.
+    // The pixel size of a text in an area of this size, without regard to
+    // the output: a fixed size of the look where one line of it fits the
+    // area's height, else the largest size that does; without a fixed size
+    // the largest at which the whole text fits, at least 8. The band itself
+    // writes at the size `satzBerechnen` decides.
     int schriftgroesseBerechnen(const QString& text, const QSize& flaeche) const;
     // The largest pixel size at which one line in this font fits a text
     // area of this height; at least 1.
     static int einzeiligHoechstens(const QFont& schrift, int flaechenhoehe);
-    // The pixel size a band of this look writes in on an output of this
-    // size when the look has a fixed size (0 without one): the fixed size,
-    // or the largest that holds one line where the fixed one does not.
-    // `grundschrift` is the font the band starts from.
+    // The pixel size a band of this look writes in at most on an output of
+    // this size when the look has a fixed size (0 without one): the fixed
+    // size, or the largest that holds one line where the fixed one does
+    // not. `grundschrift` is the font the band starts from.
     static int festeGroesseAufAusgabe(const BauchbindeDarstellung& darstellung, const QFont& grundschrift,
                                       const QSize& ausgabe);
 
-    // What the band writes into a text area of this size: the text whole
-    // at the largest size that fits, down to the smallest size still read
-    // from afar (or at the fixed size of the look). Where it does not fit
-    // there, its lines run on over the band's lines; then the text is
-    // shortened at that size, every entry (one translation, say) by the
-    // same share of its words and each with "…", while the reference after
-    // its last "  —  " stays whole. Every entry keeps at least its first
-    // word: where not even that fits, the text is written smaller.
+    // What the band writes into a text area of this size on an output
+    // `ausgabehoehe` pixels high. The size is decided once, against the
+    // smallest size still read from the back of the room on that output
+    // (`lesbareGroesse`): the text whole first, at the fixed size of the
+    // look when that holds it, else at the largest size not below the
+    // readable one that holds it (the fitted size likewise), with its own
+    // lines where they fit, else each entry on lines of its own, else
+    // running on; a fixed size below the readable one is raised to it.
+    // Only where not even the
+    // readable size holds the whole text is it shortened, at that size:
+    // every entry (one translation, say) by the same share of its words and
+    // each with "…", while the reference after its last "  —  " stays
+    // whole. Every entry keeps at least its first word: where not even that
+    // fits, the text is written smaller.
     struct Satz
     {
         int pixelgroesse = 8;
         QString text;
     };
+    Satz satzBerechnen(const QSize& flaeche, int ausgabehoehe) const;
+    // The same on the output the band lies over now (its reference window).
     Satz satzBerechnen(const QSize& flaeche) const;
-    // The smallest fitted size in a text area of this height.
-    static int kleinsteGroesse(int flaechenhoehe);
+    // The smallest size the band writes in on an output this high, where a
+    // band of that output has room for a line of it: a line of a thirtieth
+    // of the output's height, never below 8 px.
+    static int lesbareGroesse(const QFont& schrift, int ausgabehoehe);
+    // The height of the output the band lies over; 0 without one.
+    int ausgabeHoehe() const;
     // The band's place inside a reference window of this size.
     QRect bandRechteck(const QSize& bezug) const;
     static QRect bandRechteck(const BauchbindeDarstellung& darstellung, const QSize& bezug);
@@ -89,9 +101,15 @@ private:
     // Whether the text fits the area at this pixel size, neither taller nor
     // wider.
     bool passt(const QString& inhalt, const QSize& flaeche, int pixelgroesse) const;
-    // The text, whole or shortened, that fits the area at this size, from
-    // its entries one a line (`zeilen`); false when none does.
+    // The text whole as it fits the area at this size: with its own line
+    // breaks, with its entries one a line (`zeilen`), or running on over
+    // the band's lines; false when none of them fits.
+    bool ganzWaehlen(const QString& zeilen, const QSize& flaeche, int pixelgroesse, Satz* satz) const;
+    // The text, whole or shortened, that fits the area at this size; false
+    // when none does.
     bool waehlen(const QString& zeilen, const QSize& flaeche, int pixelgroesse, Satz* satz) const;
+    // The decision `satzBerechnen` remembers.
+    Satz satzEntscheiden(const QSize& flaeche, int ausgabehoehe) const;
 
     // Below this no text is written, whatever else does not fit.
     static constexpr int kleinsteNotgroesse = 4;

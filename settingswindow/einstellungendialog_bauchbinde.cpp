@@ -162,15 +162,19 @@ void EinstellungenDialog::bauchbindeGroessenHinweisAktualisieren()
             ? 0
             : BauchbindeOverlay::festeGroesseAufAusgabe(darstellung, QApplication::font(), bauchbindeAusgabe);
     const bool kleiner = wirksam > 0 && wirksam < darstellung.schriftgroesse;
-    bauchbindeGroessenHinweis->setText(
-            kleiner ? tr("Bei %1 × %2 fasst die Binde keine Zeile in %3 px: Sie schreibt in %4 px, der größten "
-                         "Größe, die eine Zeile fasst.")
-                              .arg(bauchbindeAusgabe.width())
-                              .arg(bauchbindeAusgabe.height())
-                              .arg(darstellung.schriftgroesse)
-                              .arg(wirksam)
-                    : QString());
-    bauchbindeGroessenHinweis->setHidden(!kleiner);
+    const bool angehoben = darstellung.schriftgroesse > 0 && wirksam > darstellung.schriftgroesse;
+    QString hinweis;
+    if (kleiner)
+        hinweis = tr("Bei %1 × %2 fasst die Binde keine Zeile in %3 px: Sie schreibt in %4 px, der größten Größe, "
+                     "die eine Zeile fasst.");
+    else if (angehoben)
+        hinweis = tr("Bei %1 × %2 ist %3 px von hinten nicht zu lesen: Die Binde schreibt mindestens in %4 px.");
+    bauchbindeGroessenHinweis->setText(hinweis.isEmpty() ? QString()
+                                                         : hinweis.arg(bauchbindeAusgabe.width())
+                                                                   .arg(bauchbindeAusgabe.height())
+                                                                   .arg(darstellung.schriftgroesse)
+                                                                   .arg(wirksam));
+    bauchbindeGroessenHinweis->setHidden(hinweis.isEmpty());
 }
 
 void EinstellungenDialog::bauchbindeFarbeWaehlen(QPushButton* knopf, QString* farbtext)

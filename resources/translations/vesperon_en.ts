@@ -2303,6 +2303,10 @@ The file will be created with the first entry at:
         <translation>At %1 × %2 the band holds no line at %3 px: it writes at %4 px, the largest size that holds one line.</translation>
     </message>
     <message>
+        <source>Bei %1 × %2 ist %3 px von hinten nicht zu lesen: Die Binde schreibt mindestens in %4 px.</source>
+        <translation>At %1 × %2, %3 px cannot be read from the back: the band writes at %4 px at least.</translation>
+    </message>
+    <message>
         <source>Die Bauchbinde (F10) legt den Inhalt des aktiven Textmoduls über das laufende Bild, statt es zu ersetzen. Bei laufender Kamera schaltet auch F5 automatisch auf Bauchbinde. Erneutes Drücken blendet sie wieder aus.</source>
         <translation>The lower third (F10) lays the content of the active text module over the running picture instead of replacing it. While a camera is running, F5 also switches to the lower third automatically. Pressing again hides it.</translation>
     </message>

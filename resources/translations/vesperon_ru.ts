@@ -2307,6 +2307,10 @@ Die Datei entsteht beim ersten Eintrag unter:
         <translation>При %1 × %2 строка размером %3 px не помещается в полосу: текст выводится размером %4 px — наибольшим, при котором помещается одна строка.</translation>
     </message>
     <message>
+        <source>Bei %1 × %2 ist %3 px von hinten nicht zu lesen: Die Binde schreibt mindestens in %4 px.</source>
+        <translation>При %1 × %2 размер %3 px не читается из конца зала: текст выводится размером не меньше %4 px.</translation>
+    </message>
+    <message>
         <source>Die Bauchbinde (F10) legt den Inhalt des aktiven Textmoduls über das laufende Bild, statt es zu ersetzen. Bei laufender Kamera schaltet auch F5 automatisch auf Bauchbinde. Erneutes Drücken blendet sie wieder aus.</source>
         <translation>Нижний титр (F10) накладывает содержимое активного текстового модуля на текущее изображение, а не заменяет его. При работающей камере F5 тоже автоматически включает нижний титр. Повторное нажатие скрывает его.</translation>
     </message>

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -608,9 +609,10 @@ private slots:
         QVERIFY2(hell >= 0.05 * groesse * groesse, qPrintable(QString::number(hell)));
     }
 
-    // Three translations of Lukas 2,10-11 as the control window joins them
-    // (verses, then their reference): each stands whole while the band has
-    // room, smaller before it is shortened, and none without its reference.
+    // Translations of Lukas 2,10-11 as the control window joins them (verses,
+    // then their reference): each stands whole while the band holds them at
+    // a size read from the back of the room, is shortened where it does
+    // not, and none without its reference.
     void bandZeigtJedeUebersetzungGanz_data()
     {
         QTest::addColumn<QStringList>("uebersetzungen");
@@ -628,8 +630,11 @@ private slots:
                 QStringLiteral("И сказал им Ангел: не бойтесь; я возвещаю вам великую радость, которая будет всем "
                                "людям: ибо ныне родился вам в городе Давидовом Спаситель, Который есть Христос "
                                "Господь;  —  Lukas 2,10-11 (RUSS)")};
-        QTest::newRow("drei Übersetzungen") << lukas << 1 << true;
         QTest::newRow("eine Übersetzung") << lukas.mid(0, 1) << 1 << true;
+        QTest::newRow("zwei Übersetzungen") << lukas.mid(0, 2) << 1 << true;
+        // More than the band holds at the smallest size read from the back
+        // of the room.
+        QTest::newRow("drei Übersetzungen") << lukas << 1 << false;
         QTest::newRow("drei Übersetzungen, lange Auswahl") << lukas << 8 << false;
     }
 
@@ -657,9 +662,11 @@ private slots:
 
         // Never below the size read from the back of the room, and laid out
         // at its size the text fits the band.
-        QVERIFY(satz.pixelgroesse >= BauchbindeOverlay::kleinsteGroesse(flaeche.height()));
+        const int lesbar = BauchbindeOverlay::lesbareGroesse(band->font(), w.height());
+        QVERIFY(satz.pixelgroesse >= lesbar);
         QVERIFY(band->schriftgroesseBerechnen(satz.text, flaeche) >= satz.pixelgroesse);
-        const QStringList gezeigt = satz.text.split(QLatin1Char('\n'));
+        // Each translation on lines of its own, or all running on.
+        const QStringList gezeigt = satz.text.split(QRegularExpression(QStringLiteral("\n|   ")));
         QCOMPARE(gezeigt.size(), zeilen.size());
         for (int i = 0; i < zeilen.size(); ++i) {
             const QString bezug = zeilen.at(i).mid(zeilen.at(i).lastIndexOf(trenner));
@@ -674,8 +681,6 @@ private slots:
                 QVERIFY(gezeigt.at(i).size() < zeilen.at(i).size());
             }
         }
-        if (ganz)
-            QVERIFY(satz.pixelgroesse > BauchbindeOverlay::kleinsteGroesse(flaeche.height()));
     }
 
     // The screen export shows what the congregation sees: the band lies over

@@ -12,6 +12,7 @@
 #include "competition/wettbewerbanzeigewidget.h"
 #include "competition/wettbewerbzeilewidget.h"
 #include "database/goldenerversdarstellung.h"
+#include "output/bauchbindekuerzung.h"
 #include "output/bauchbindeoverlay.h"
 #include "output/displaywindow.h"
 
@@ -229,32 +230,99 @@ BauchbindeDarstellung bandLook(int schriftgroesse)
     return d;
 }
 
+// The smallest size the band may write in on the window's output.
+int lesbar(const PruefAnzeige& w)
+{
+    return BauchbindeOverlay::lesbareGroesse(QFont(familie), w.height());
+}
+
 Probe bandProbe(const PruefAnzeige& w, const QString& name, int pixel)
 {
     return {name, w.band()->bandRechteck(w.size()), Qt::black, textfarbe, pixel, true};
 }
 
 // The pages an operator turns through while the band follows: a short
-// line, a song of long lines and a Bible selection in two translations, and
-// a single word longer than most lines.
+// verse, one verse in two translations as the Bible tab joins them, and a
+// long selection in both.
 QStringList bandSeiten(const QString& laenge)
 {
-    if (laenge == QLatin1String("kurz"))
-        return {QStringLiteral("Gott ist die Liebe")};
-    if (laenge == QLatin1String("ein sehr langes Wort"))
-        return {QStringLiteral("Rindfleischetikettierungsüberwachungsaufgabenübertragungsgesetz")};
-    return {QStringLiteral("Morning light is breaking over all the hills and valleys of the land,\n"
-                           "the darkness turns to gold and every sleeping creature wakes,\n"
-                           "the rivers sing their song of praise to him who made the morning,\n"
-                           "and all the earth rejoices in the love that never breaks."),
-            QStringLiteral("Great is thy faithfulness, O God my Father, there is no shadow of turning with thee;\n"
-                           "thou changest not, thy compassions they fail not; as thou hast been thou forever wilt be.\n"
-                           "Great is thy faithfulness, great is thy faithfulness, morning by morning new mercies I see."),
-            QStringLiteral("Denn also hat Gott die Welt geliebt, dass er seinen eingeborenen Sohn gab, auf dass alle, "
-                           "die an ihn glauben, nicht verloren werden, sondern das ewige Leben haben.  \u2014  "
-                           "Johannes 3,16 (LU)\n"
-                           "For God so loved the world, that he gave his only begotten Son, that whosoever "
-                           "believeth in him should not perish, but have everlasting life.  \u2014  John 3,16 (KJV)")};
+    const QStringList kjv{
+            QStringLiteral("For God so loved the world, that he gave his only begotten Son, that whosoever believeth "
+                           "in him should not perish, but have everlasting life."),
+            QStringLiteral("For God sent not his Son into the world to condemn the world; but that the world through "
+                           "him might be saved."),
+            QStringLiteral("He that believeth on him is not condemned: but he that believeth not is condemned already, "
+                           "because he hath not believed in the name of the only begotten Son of God."),
+            QStringLiteral("And this is the condemnation, that light is come into the world, and men loved darkness "
+                           "rather than light, because their deeds were evil."),
+            QStringLiteral("For every one that doeth evil hateth the light, neither cometh to the light, lest his "
+                           "deeds should be reproved."),
+            QStringLiteral("But he that doeth truth cometh to the light, that his deeds may be made manifest, that "
+                           "they are wrought in God.")};
+    const QStringList synodal{
+            QStringLiteral("Ибо так возлюбил Бог мир, что отдал Сына Своего Единородного, дабы всякий верующий в "
+                           "Него, не погиб, но имел жизнь вечную."),
+            QStringLiteral("Ибо не послал Бог Сына Своего в мир, чтобы судить мир, но чтобы мир спасен был чрез Него."),
+            QStringLiteral("Верующий в Него не судится, а неверующий уже осужден, потому что не уверовал во имя "
+                           "Единородного Сына Божия."),
+            QStringLiteral("Суд же состоит в том, что свет пришел в мир; но люди более возлюбили тьму, нежели свет, "
+                           "потому что дела их были злы;"),
+            QStringLiteral("ибо всякий, делающий злое, ненавидит свет и не идет к свету, чтобы не обличились дела "
+                           "его, потому что они злы,"),
+            QStringLiteral("а поступающий по правде идет к свету, дабы явны были дела его, потому что они в Боге "
+                           "соделаны.")};
+    const QString trenner = QStringLiteral("  \u2014  ");
+    const auto paar = [&](int verse) {
+        const QString bis = verse > 1 ? QStringLiteral("-%1").arg(15 + verse) : QString();
+        return kjv.mid(0, verse).join(QLatin1Char(' ')) + trenner + QStringLiteral("John 3,16%1 (KJV)").arg(bis)
+               + QLatin1Char('\n') + synodal.mid(0, verse).join(QLatin1Char(' ')) + trenner
+               + QStringLiteral("Иоанна 3,16%1 (RST)").arg(bis);
+    };
+    if (laenge == QLatin1String("kurzer Vers"))
+        return {kjv.first() + trenner + QStringLiteral("John 3,16")};
+    if (laenge == QLatin1String("Verspaar"))
+        return {paar(1)};
+    return {paar(6)};
+}
+
+// Whether the text, laid out as it stands, fits a text area of this size at
+// this pixel size.
+bool passtSo(const QString& text, int px, const QSize& flaeche)
+{
+    QFont f(familie);
+    f.setPixelSize(px);
+    QTextDocument satzspiegel;
+    QTextOption umbruch(Qt::AlignLeft);
+    umbruch.setWrapMode(QTextOption::WordWrap);
+    satzspiegel.setDocumentMargin(0);
+    satzspiegel.setDefaultTextOption(umbruch);
+    satzspiegel.setDefaultFont(f);
+    satzspiegel.setPlainText(text);
+    satzspiegel.setTextWidth(flaeche.width());
+    return satzspiegel.idealWidth() <= flaeche.width() && satzspiegel.size().height() <= flaeche.height();
+}
+
+// Whether the text, whole, fits a text area of this size at this pixel
+// size in one of the forms the band may give it: its own lines, one line
+// per entry, or running on.
+bool ganzBeiGroesse(const QString& text, int px, const QSize& flaeche)
+{
+    const QString zeilen = bauchbindeEintragszeilen(text);
+    return passtSo(text, px, flaeche) || passtSo(zeilen, px, flaeche)
+           || passtSo(bauchbindeFliessend(zeilen), px, flaeche);
+}
+
+// The height of the tallest line of text in a picture of the band: rows
+// that hold ink of the text's colour, taken together where they touch.
+int hoechsteTintenzeile(const QImage& bild)
+{
+    int hoechste = 0;
+    int lauf = 0;
+    for (int y = 0; y < bild.height(); ++y) {
+        lauf = tinte(bild, QRect(0, y, bild.width(), 1), Qt::black, textfarbe) >= 1.0 ? lauf + 1 : 0;
+        hoechste = std::max(hoechste, lauf);
+    }
+    return hoechste;
 }
 
 // The words of a text as the band may show them: split at blanks and line
@@ -439,17 +507,13 @@ private:
         if (art == QLatin1String("Bauchbinde")) {
             const int groesse = stufe == QLatin1String("kleinste") ? 8 : gross ? 400 : 0;
             w.bauchbindeAnzeigen(bauchbindentext, bandLook(groesse));
-            // Fitted, the text is never smaller than what reads from the back
-            // of the room; a fixed size too large for the band still fills
-            // at least half of its height.
-            const int zeile = BauchbindeOverlay::textRechteck(w.band()->size()).height();
-            const int px = groesse == 8 ? 8 : gross ? zeile / 2 : BauchbindeOverlay::kleinsteGroesse(zeile);
-            return {bandProbe(w, QStringLiteral("Bauchbinde"), px)};
+            // Whatever the size set, the text is never smaller than what
+            // reads from the back of the room on this output.
+            return {bandProbe(w, QStringLiteral("Bauchbinde"), lesbar(w))};
         }
         if (art == QLatin1String("Bauchbinde Bibel")) {
             w.bauchbindeAnzeigen(bibelbinde, bandLook(0));
-            const int zeile = BauchbindeOverlay::textRechteck(w.band()->size()).height();
-            return {bandProbe(w, QStringLiteral("Bauchbinde"), BauchbindeOverlay::kleinsteGroesse(zeile))};
+            return {bandProbe(w, QStringLiteral("Bauchbinde"), lesbar(w))};
         }
         if (art == QLatin1String("Titelplatzhalter")) {
             MediaObject obj;
@@ -564,41 +628,40 @@ private slots:
             QVERIFY2(imExport >= soll, qPrintable(zahlen));
         }
     }
-    // Every page of the band shows whole words at every size the settings
-    // allow: a fixed size is kept while the first word of each entry fits,
-    // the lines run on and the text is shortened by whole words, and where
-    // not even one word fits the text is written smaller, never as "…"
-    // alone.
-    void bandZeigtGanzeWoerter_data()
+    // The band over its height, its size and its text on a full-HD and a 4K
+    // projector: the whole text wherever a size not below the readable one
+    // of the output holds it (a fixed size where it holds it), letters never
+    // below that size, and only where not even it holds the text is the
+    // text shortened, by whole words, each entry keeping its first word and
+    // its reference.
+    void bandGanzWoEsLesbarPasst_data()
     {
         QTest::addColumn<QString>("schirm");
-        QTest::addColumn<int>("schriftgroesse");
         QTest::addColumn<int>("hoeheProzent");
+        QTest::addColumn<int>("schriftgroesse");
         QTest::addColumn<QString>("laenge");
-        const QList<std::tuple<QString, int, int>> groessen{
-                {QStringLiteral("kleinste"), 8, 20},
-                {QStringLiteral("mittlere"), 99, 20},
-                {QStringLiteral("größte"), 400, 20},
-                {QStringLiteral("eingepasst"), 0, 20},
-                {QStringLiteral("größte im flachsten Band"), 400, 5},
-                {QStringLiteral("größte im höchsten Band"), 400, 100},
-        };
+        const QList<QPair<QString, int>> groessen{{QStringLiteral("eingepasst"), 0},
+                                                  {QStringLiteral("fest 40 px"), 40},
+                                                  {QStringLiteral("fest 160 px"), 160}};
         for (const QString& schirm : {bedienplatz, beamer}) {
             const QString aufloesung = schirm == beamer ? QStringLiteral("3840x2160") : QStringLiteral("1920x1080");
-            for (const auto& [name, px, hoehe] : groessen) {
-                for (const QString& laenge : {QStringLiteral("kurz"), QStringLiteral("lang mit Blättern"),
-                                              QStringLiteral("ein sehr langes Wort")})
-                    QTest::newRow(qPrintable(QStringLiteral("%1, %2, %3").arg(aufloesung, name, laenge)))
-                            << schirm << px << hoehe << laenge;
+            for (const int hoehe : {5, 20, 50, 100}) {
+                for (const auto& [name, px] : groessen) {
+                    for (const QString& laenge : {QStringLiteral("kurzer Vers"), QStringLiteral("Verspaar"),
+                                                  QStringLiteral("lange Auswahl")})
+                        QTest::newRow(qPrintable(
+                                QStringLiteral("%1, %2 %, %3, %4").arg(aufloesung).arg(hoehe).arg(name, laenge)))
+                                << schirm << hoehe << px << laenge;
+                }
             }
         }
     }
 
-    void bandZeigtGanzeWoerter()
+    void bandGanzWoEsLesbarPasst()
     {
         QFETCH(QString, schirm);
-        QFETCH(int, schriftgroesse);
         QFETCH(int, hoeheProzent);
+        QFETCH(int, schriftgroesse);
         QFETCH(QString, laenge);
         PruefAnzeige w;
         vollbildAuf(w, schirm);
@@ -606,6 +669,9 @@ private slots:
             return;
         BauchbindeDarstellung look = bandLook(schriftgroesse);
         look.hoeheProzent = hoeheProzent;
+        // A line of a thirtieth of the output's height.
+        const int lesbarePx = lesbar(w);
+        const int lesbareZeile = w.height() / 30;
         const QStringList seiten = bandSeiten(laenge);
         for (int i = 0; i < seiten.size(); ++i) {
             const QString& seite = seiten.at(i);
@@ -617,58 +683,68 @@ private slots:
             QCOMPARE(band.size(), w.band()->size());
             const QRect flaeche = BauchbindeOverlay::textRechteck(band.size());
             const BauchbindeOverlay::Satz satz = w.band()->satzBerechnen(flaeche.size());
-            const QString zahlen = QStringLiteral("Seite %1: %2 px, „%3“").arg(i + 1).arg(satz.pixelgroesse).arg(satz.text);
+            const QString zahlen = QStringLiteral("Seite %1: %2 px (lesbar ab %3 px), „%4“")
+                                           .arg(i + 1)
+                                           .arg(satz.pixelgroesse)
+                                           .arg(lesbarePx)
+                                           .arg(satz.text);
 
-            // Whole words of the page, from its first on, and one at least
-            // in every entry.
-            const QStringList quelle = bandWoerter(seite);
-            const QStringList gezeigt = bandWoerter(satz.text);
-            QVERIFY2(!gezeigt.isEmpty(), qPrintable(zahlen));
-            for (const QString& wort : gezeigt)
-                QVERIFY2(quelle.contains(wort), qPrintable(zahlen + QStringLiteral(" – „%1“").arg(wort)));
-            QVERIFY2(gezeigt.first() == quelle.first(), qPrintable(zahlen));
-            for (const QString& teil : satz.text.split(QRegularExpression(QStringLiteral("\n|   "))))
-                QVERIFY2(!teil.trimmed().startsWith(QChar(0x2026)), qPrintable(zahlen));
-
-            // Laid out at its size the text lies inside the band's text area.
-            QFont f(familie);
-            f.setPixelSize(satz.pixelgroesse);
-            QTextDocument satzspiegel;
-            QTextOption umbruch(Qt::AlignLeft);
-            umbruch.setWrapMode(QTextOption::WordWrap);
-            satzspiegel.setDocumentMargin(0);
-            satzspiegel.setDefaultTextOption(umbruch);
-            satzspiegel.setDefaultFont(f);
-            satzspiegel.setPlainText(satz.text);
-            satzspiegel.setTextWidth(flaeche.width());
-            QVERIFY2(satzspiegel.idealWidth() <= flaeche.width(), qPrintable(zahlen));
-            QVERIFY2(satzspiegel.size().height() <= flaeche.height(), qPrintable(zahlen));
-            // A fixed size gives way only where a line of it is taller than
-            // the band or the page's first word wider (pages of one entry;
-            // with several, each keeps its reference too).
-            if (schriftgroesse > 0 && satz.pixelgroesse < schriftgroesse
-                && !seite.contains(QStringLiteral("  \u2014  "))) {
-                QFont groesser(familie);
-                groesser.setPixelSize(satz.pixelgroesse + 2);
-                const QString erstes = quelle.size() > 1 ? quelle.first() + QChar(0x2026) : quelle.first();
-                QVERIFY2(QFontMetrics(groesser).height() > flaeche.height()
-                                 || QFontMetrics(groesser).horizontalAdvance(erstes) > flaeche.width(),
-                         qPrintable(zahlen));
+            // The size: never below the readable one (a fixed size below it
+            // is raised to it); a fixed size where the whole text fits in it,
+            // else the largest that holds it.
+            QVERIFY2(satz.pixelgroesse >= lesbarePx, qPrintable(zahlen));
+            const int fest = schriftgroesse > 0 ? std::max(schriftgroesse, lesbarePx) : 0;
+            const bool ganzMoeglich = ganzBeiGroesse(seite, lesbarePx, flaeche.size());
+            if (fest > 0 && ganzBeiGroesse(seite, fest, flaeche.size())) {
+                QCOMPARE(satz.pixelgroesse, fest);
+            } else if (ganzMoeglich) {
+                QVERIFY2(!passtSo(satz.text, satz.pixelgroesse + 2, flaeche.size()), qPrintable(zahlen));
+                QVERIFY2(fest == 0 || satz.pixelgroesse < fest, qPrintable(zahlen));
+            } else {
+                QCOMPARE(satz.pixelgroesse, lesbarePx);
             }
 
-            // The projector's pixels: text of the size written, reaching
-            // further than an "…" of that size would.
+            // The text: whole where a readable size holds it, else whole
+            // words of the page from its first on, one at least in every
+            // entry, each with its reference.
+            const QStringList quelle = bandWoerter(seite);
+            const QStringList gezeigt = bandWoerter(satz.text);
+            if (ganzMoeglich) {
+                QVERIFY2(!satz.text.contains(QChar(0x2026)), qPrintable(zahlen));
+                QCOMPARE(gezeigt, quelle);
+            } else {
+                QVERIFY2(satz.text.contains(QChar(0x2026)), qPrintable(zahlen));
+                QVERIFY2(gezeigt.size() < quelle.size(), qPrintable(zahlen));
+            }
+            QVERIFY2(!gezeigt.isEmpty() && gezeigt.first() == quelle.first(), qPrintable(zahlen));
+            for (const QString& wort : gezeigt)
+                QVERIFY2(quelle.contains(wort), qPrintable(zahlen + QStringLiteral(" – „%1“").arg(wort)));
+            for (const QString& teil : satz.text.split(QRegularExpression(QStringLiteral("\n|   "))))
+                QVERIFY2(!teil.trimmed().startsWith(QChar(0x2026)), qPrintable(zahlen));
+            for (const QString& zeile : seite.split(QLatin1Char('\n'))) {
+                const qsizetype trenner = zeile.lastIndexOf(QStringLiteral("  \u2014  "));
+                if (trenner > 0)
+                    QVERIFY2(satz.text.contains(zeile.mid(trenner)), qPrintable(zahlen));
+            }
+            // Laid out at its size the text lies inside the band's text area.
+            QVERIFY2(passtSo(satz.text, satz.pixelgroesse, flaeche.size()), qPrintable(zahlen));
+
+            // The projector's pixels: lines of letters at least as tall as
+            // those of a readable line (capital and descender fill about four
+            // fifths of a line), and text across the band.
+            const int zeilenhoehe = hoechsteTintenzeile(band);
+            const QString hoehen = QStringLiteral(": höchste Zeile %1 px von %2").arg(zeilenhoehe).arg(lesbareZeile);
+            QVERIFY2(zeilenhoehe >= 0.7 * lesbareZeile, qPrintable(zahlen + hoehen));
             const double soll = mindesttinte(satz.pixelgroesse);
             const double leinwand = tinte(band, QRect(QPoint(), band.size()), Qt::black, textfarbe);
             QVERIFY2(leinwand >= soll, qPrintable(zahlen + QStringLiteral(": Tinte %1 (mindestens %2)")
                                                            .arg(leinwand, 0, 'f', 0)
                                                            .arg(soll, 0, 'f', 0)));
+            QFont f(familie);
+            f.setPixelSize(satz.pixelgroesse);
             const int auslassung = QFontMetrics(f).horizontalAdvance(QChar(0x2026));
             QVERIFY2(tintenbreite(band) > 2 * auslassung,
                      qPrintable(zahlen + QStringLiteral(": Tinte %1 px breit").arg(tintenbreite(band))));
-            // The screen export shows the same page.
-            const QRect bandImFenster = w.band()->bandRechteck(w.size());
-            QVERIFY2(tinte(w.abbildErzeugen(), bandImFenster, Qt::black, textfarbe) >= soll, qPrintable(zahlen));
         }
     }
 };

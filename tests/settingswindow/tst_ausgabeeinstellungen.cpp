@@ -262,8 +262,9 @@ private slots:
         QVERIFY(!gespeichert.schriftart.isEmpty());
     }
 
-    // A fixed size that holds no line of the band on the projector is
-    // named under the size, with the size the band writes in instead.
+    // A fixed size that holds no line of the band on the projector, or that
+    // does not read from the back of the room there, is named under the
+    // size, with the size the band writes in instead.
     void bauchbindeZuGrosseSchrift()
     {
         TestDatenbank t;
@@ -285,13 +286,25 @@ private slots:
                                           .arg(wirksam));
 
         // A size that fits says nothing, until the band gets too low for it.
-        groesse->setValue(60);
+        groesse->setValue(80);
         QVERIFY(hinweis->isHidden());
         hoehe->setValue(5);
         QVERIFY(!hinweis->isHidden());
-        QVERIFY(hinweis->text().contains(QStringLiteral("in 60 px")));
+        QVERIFY(hinweis->text().contains(QStringLiteral("in 80 px")));
         // On a 4K projector the same share of the height holds it again.
         dialog.ausgabeGroesseSetzen(QSize(3840, 2160));
+        QVERIFY(hinweis->isHidden());
+        // There a size that reads on full HD is too small to read from the
+        // back: the band writes larger, and says so.
+        groesse->setValue(40);
+        QVERIFY(!hinweis->isHidden());
+        const int lesbar = BauchbindeOverlay::lesbareGroesse(QApplication::font(), 2160);
+        QVERIFY(lesbar > 40);
+        QCOMPARE(hinweis->text(), QStringLiteral("Bei 3840 × 2160 ist 40 px von hinten nicht zu lesen: Die Binde "
+                                                 "schreibt mindestens in %1 px.")
+                                          .arg(lesbar));
+        hoehe->setValue(20);
+        dialog.ausgabeGroesseSetzen(QSize(1920, 1080));
         QVERIFY(hinweis->isHidden());
         groesse->setValue(0);
         dialog.ausgabeGroesseSetzen(QSize(640, 480));
