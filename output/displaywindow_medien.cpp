@@ -154,6 +154,7 @@ void DisplayWindow::videoStarten(const MediaObject& obj)
     // Waiting from here on, so that the page below counts as the one of a
     // video that has no frame yet.
     videoAblauf->starten(obj.dateipfad, false);
+    dekodierbarkeitPruefen(obj.dateipfad);
 
     hintergrundPlayerStoppen();
     inhaltsLabelZuruecksetzen();
@@ -429,9 +430,12 @@ void DisplayWindow::medienstatusGeaendert(QMediaPlayer::MediaStatus status)
     }
     // A video without a picture stream brings no first frame: it plays
     // from the moment it is loaded.
+    // The player takes a picture it cannot decode for none: the decoding
+    // answer decides.
     if ((status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::BufferedMedia) && videoAblauf->wartet()
         && videoAblauf->quelleGegeben() && !player->hasVideo()) {
-        videoAblauf->erstesBild(QSize());
+        if (bildlosesVideoBestaetigt())
+            videoAblauf->erstesBild(QSize());
         return;
     }
     if (status != QMediaPlayer::EndOfMedia)
@@ -450,6 +454,7 @@ void DisplayWindow::medienstatusGeaendert(QMediaPlayer::MediaStatus status)
         player->play();
         return;
     }
+    vorzeitigesEndePruefen();
     // An end without any frame leaves no still behind for the background
     // check to wait on.
     if (videoAblauf->wartet())
@@ -525,16 +530,17 @@ void DisplayWindow::medienFehlerVormerken(const QString& grund)
         Qt::QueuedConnection);
 }
 
-void DisplayWindow::wiedergabeFehlschlagMelden(QString grund)
+void DisplayWindow::wiedergabeFehlschlagMelden(QString grund, bool nochEinmalVersuchen)
 {
-    if (!player || player->source().isEmpty() || !videoAblauf->meldungBeanspruchen())
+    if (!player || player->source().isEmpty() || (nochEinmalVersuchen && fehlerZurueckstellen(grund))
+        || !videoAblauf->meldungBeanspruchen())
         return;
     const QString datei = player->source().toLocalFile();
     // Tried once more first, from where it stood: a stream that broke under
     // load or a first frame that never came usually plays the second time.
     // A file that is gone or unreadable is not tried again.
     const QFileInfo info(datei);
-    if (info.isFile() && info.isReadable() && videoAblauf->nochEinmal(grund))
+    if (nochEinmalVersuchen && info.isFile() && info.isReadable() && videoAblauf->nochEinmal(grund))
         return;
     if (videoAblauf->wiederholt())
         grund = tr("%1 Auch der zweite Versuch ist gescheitert.").arg(grund);
