@@ -588,9 +588,9 @@ private:
     // none and plays as a sound; false while the answer is awaited or when
     // its picture cannot be decoded.
     bool bildlosesVideoBestaetigt();
-    // A failure reported while the decoding answer about the same video is
-    // still awaited waits for it (true): a file that cannot be decoded is
-    // told as such, not as the framework's error.
+    // An error the framework reports while the decoding answer about the
+    // same video is still awaited waits for it (true): a file that cannot
+    // be decoded is told as such, not as the framework's error.
     bool fehlerZurueckstellen(const QString& grund);
     // At the end of a medium: tells when it ended well before its announced length.
     void vorzeitigesEndePruefen();

@@ -422,7 +422,7 @@ void DisplayWindow::medienstatusGeaendert(QMediaPlayer::MediaStatus status)
         QMetaObject::invokeMethod(
             this,
             [this, nummer, grund] {
-                if (nummer == videoAblauf->nummer())
+                if (nummer == videoAblauf->nummer() && !fehlerZurueckstellen(grund))
                     wiedergabeFehlschlagMelden(grund);
             },
             Qt::QueuedConnection);
@@ -525,15 +525,15 @@ void DisplayWindow::medienFehlerVormerken(const QString& grund)
                 videoAblauf->fehlerVormerken(grund);
                 return;
             }
-            wiedergabeFehlschlagMelden(grund);
+            if (!fehlerZurueckstellen(grund))
+                wiedergabeFehlschlagMelden(grund);
         },
         Qt::QueuedConnection);
 }
 
 void DisplayWindow::wiedergabeFehlschlagMelden(QString grund, bool nochEinmalVersuchen)
 {
-    if (!player || player->source().isEmpty() || (nochEinmalVersuchen && fehlerZurueckstellen(grund))
-        || !videoAblauf->meldungBeanspruchen())
+    if (!player || player->source().isEmpty() || !videoAblauf->meldungBeanspruchen())
         return;
     const QString datei = player->source().toLocalFile();
     // Tried once more first, from where it stood: a stream that broke under
