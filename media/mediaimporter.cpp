@@ -4,7 +4,9 @@
 #include "app/speicherplatz.h"
 
 #include "database/database.h"
+#include "media/dekodierbarkeit.h"
 #include "media/importbericht.h"
+#include "output/medienrahmen.h"
 #include "output/tonpruefung.h"
 
 #include <QAudioOutput>
@@ -231,6 +233,8 @@ int MediaImporter::importiereDatei(const QString& pfad, QString* fehler, bool nu
         return -1;
     const int fehlschlaegeVorher = thumbnailFehlschlaege();
     metadatenAusgeblieben = false;
+    metadatenFehlerText.clear();
+    nichtDekodierbar.clear();
     const MediaObject objekt = metadatenErmitteln(pfad, typ);
     // Quitting ended the waits before the metadata came: such a row would
     // lack its duration or size for good, so none is stored.
@@ -238,14 +242,14 @@ int MediaImporter::importiereDatei(const QString& pfad, QString* fehler, bool nu
         fehlerSetzen(fehler, QStringLiteral("Import abgebrochen, das Programm wird beendet: %1").arg(pfad));
         return -1;
     }
-    if (metadatenAusgeblieben) {
+    if (metadatenAusgeblieben || !nichtDekodierbar.isEmpty()) {
         for (const QString& datei : {objekt.thumbnailPfad, objekt.konvertierteDateiPfad}) {
             if (!datei.isEmpty())
                 QFile::remove(datei);
         }
-        fehlerSetzen(fehler, QStringLiteral("Die Mediendaten (Länge, Bildgröße) kamen nicht innerhalb von %1 s, "
-                                            "die Datei ist nicht aufgenommen: %2")
-                                     .arg(QString::number(metadatenFristMs / 1000.0, 'g', 3), pfad));
+        fehlerSetzen(fehler, !nichtDekodierbar.isEmpty()
+                                 ? QStringLiteral("%1 Die Datei ist nicht aufgenommen: %2").arg(nichtDekodierbar, pfad)
+                                 : ohneMediendatenText(pfad, metadatenFristMs, metadatenFehlerText));
         return -1;
     }
     const int id = speichern(objekt, nurFuerPlaylist, zielOrdnerId, fehler);
@@ -255,6 +259,15 @@ int MediaImporter::importiereDatei(const QString& pfad, QString* fehler, bool nu
                                                             "ist ohne Vorschaubild aufgenommen: %1").arg(pfad));
     }
     return id;
+}
+
+QString MediaImporter::ohneMediendatenText(const QString& pfad, int fristMs, const QString& grund)
+{
+    if (!grund.isEmpty())
+        return QStringLiteral("Die Datei lässt sich nicht lesen (%1), sie ist nicht aufgenommen: %2").arg(grund, pfad);
+    return QStringLiteral("Die Mediendaten (Länge, Bildgröße) kamen nicht innerhalb von %1 s, die Datei ist nicht "
+                          "aufgenommen: %2")
+        .arg(QString::number(fristMs / 1000.0, 'g', 3), pfad);
 }
 
 QList<int> MediaImporter::importiereOrdner(const QString& ordnerPfad, QString* fehler, int zielOrdnerId,
@@ -434,6 +447,20 @@ QImage MediaImporter::bildFuerThumbnailLesen(const QString& pfad, QSize kopfGroe
 
 void MediaImporter::metadatenAvMedium(const QString& pfad, MediaObject* objekt)
 {
+    // The framework sets itself up on a worker; the window keeps working
+    // while this waits for it.
+    if (!Medienrahmen::bereit()) {
+        QEventLoop start;
+        Medienrahmen::wennBereit(&start, [&start] { start.exit(eigenesSchleifenende); });
+        if (!abwarten(start))
+            return;
+    }
+    // Whether this machine decodes the file's picture and sound is found
+    // beside the player's load: the player alone takes a picture it cannot
+    // decode for a file without one.
+    QFutureWatcher<Dekodierbefund> befundWaechter;
+    befundWaechter.setFuture(QtConcurrent::run([pfad] { return Dekodierbarkeit::pruefen(pfad); }));
+
     // Never shown and never heard: the output is muted and the frames go to a
     // sink nobody draws.
     Tonpruefung::ohneTongeraeteVorbereiten();
@@ -448,36 +475,85 @@ void MediaImporter::metadatenAvMedium(const QString& pfad, MediaObject* objekt)
     // found it invalid). On a busy machine that takes many seconds: the
     // wait ends with that decision, and only a file still undecided after
     // the generous limit goes without, reported rather than stored half.
-    const auto entschieden = [&player] {
+    // The framework's words on a file it cannot read, kept from the moment
+    // it said them: its error state may not last until the wait is over.
+    QString leseFehler;
+    const auto entschieden = [&player, &leseFehler] {
         const QMediaPlayer::MediaStatus status = player.mediaStatus();
         return status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::InvalidMedia
                || player.error() != QMediaPlayer::NoError;
+    };
+    const auto fehlerMerken = [&player, &leseFehler] {
+        if (!leseFehler.isEmpty())
+            return;
+        if (player.error() != QMediaPlayer::NoError)
+            leseFehler = player.errorString().trimmed().isEmpty() ? QStringLiteral("Fehler %1").arg(int(player.error()))
+                                                                  : player.errorString().trimmed();
+        else if (player.mediaStatus() == QMediaPlayer::InvalidMedia)
+            leseFehler = QStringLiteral("ungültiges Medium");
     };
     QEventLoop schleife;
     QTimer frist;
     frist.setSingleShot(true);
     connect(&frist, &QTimer::timeout, &schleife, [&schleife] { schleife.exit(eigenesSchleifenende); });
-    connect(&player, &QMediaPlayer::mediaStatusChanged, &schleife, [&schleife, &entschieden] {
+    connect(&player, &QMediaPlayer::mediaStatusChanged, &schleife, [&schleife, &entschieden, &fehlerMerken] {
+        fehlerMerken();
         if (entschieden())
             schleife.exit(eigenesSchleifenende);
     });
-    connect(&player, &QMediaPlayer::errorOccurred, &schleife, [&schleife] { schleife.exit(eigenesSchleifenende); });
+    connect(&player, &QMediaPlayer::errorOccurred, &schleife, [&schleife, &fehlerMerken] {
+        fehlerMerken();
+        schleife.exit(eigenesSchleifenende);
+    });
     player.setSource(QUrl::fromLocalFile(pfad));
     // The backend may decide before control returns here; the loop would
     // then wait out its whole time.
+    fehlerMerken();
+    // The framework gave up on the file before the limit ran out.
+    bool vorzeitig = false;
     if (!entschieden()) {
         frist.start(metadatenFristMs);
         const bool gewartet = abwarten(schleife);
+        const bool abgelaufen = !frist.isActive();
         frist.stop();
         if (!gewartet)
             return;
         if (!entschieden()) {
             metadatenAusgeblieben = true;
-            qWarning().noquote() << QStringLiteral("Import: %1 nannte seine Mediendaten nicht innerhalb von %2 ms.")
-                                            .arg(pfad)
-                                            .arg(metadatenFristMs);
-            return;
+            // Not the limit ended the wait but the framework, which gave up
+            // on the file: its reason is the one to tell.
+            vorzeitig = !abgelaufen;
+            metadatenFehlerText = vorzeitig ? leseFehler : QString();
+            qWarning().noquote() << (vorzeitig ? QStringLiteral("Import: %1 lieferte keine Mediendaten: %2")
+                                                         .arg(pfad, leseFehler)
+                                               : QStringLiteral("Import: %1 nannte seine Mediendaten nicht innerhalb "
+                                                                "von %2 ms.")
+                                                         .arg(pfad)
+                                                         .arg(metadatenFristMs));
         }
+    }
+
+    // The framework's verdict on decoding decides before anything else: a
+    // file it cannot decode is refused with the codec named.
+    if (!befundWaechter.isFinished()) {
+        QEventLoop warten;
+        connect(&befundWaechter, &QFutureWatcherBase::finished, &warten,
+                [&warten] { warten.exit(eigenesSchleifenende); });
+        if (!befundWaechter.isFinished() && !abwarten(warten))
+            return;
+    }
+    const Dekodierbefund befund = befundWaechter.result();
+    if (befund.urteil == Dekodierbefund::Urteil::NichtDekodierbar) {
+        nichtDekodierbar = befund.grund();
+        player.stop();
+        return;
+    }
+    if (metadatenAusgeblieben) {
+        // Without the player's words, the framework's own on the file.
+        if (vorzeitig && metadatenFehlerText.isEmpty())
+            metadatenFehlerText = !befund.fehler.isEmpty() ? befund.fehler : QStringLiteral("keine Mediendaten");
+        player.stop();
+        return;
     }
 
     const qint64 dauerMs = player.duration();

@@ -44,7 +44,9 @@ public:
     // Catalogues one file and returns the new id, or -1 with the reason in
     // `fehler`: the file is missing, its suffix names no supported kind, or
     // the database refused the row, or a video or sound did not tell its
-    // length and size within the metadata limit (see metadatenFristSetzen).
+    // length and size within the metadata limit (see metadatenFristSetzen),
+    // could not be read (named with the media framework's reason), or has a
+    // picture or sound this machine has no decoder for (named with its codec).
     // Whatever else the metadata steps cannot learn is left at its default;
     // that alone never refuses a file. A thumbnail
     // that could not be written leaves the row without one and is named in
@@ -85,6 +87,10 @@ public:
     // Values below 1 restore the standard.
     void metadatenFristSetzen(int ms);
     static constexpr int metadatenStandardFristMs = 120000;
+    // Why a video or sound without its length and size is refused: the
+    // framework's reason when it gave up on the file before the limit
+    // (`grund`), else the limit `fristMs` that ran out.
+    static QString ohneMediendatenText(const QString& pfad, int fristMs, const QString& grund);
 
     // A new, unstored object for the file with size, pixel size, duration,
     // page count and thumbnail as far as they can be learnt.
@@ -194,8 +200,12 @@ private:
     QThreadPool* faeden;      // owned through the parent
     int faedenAnzahl;
     bool abbruch = false;
-    // The last video or sound did not tell its length and size in time.
+    // The last video or sound did not tell its length and size in time,
+    // or the framework could not read it (then with its reason).
     bool metadatenAusgeblieben = false;
+    QString metadatenFehlerText;
+    // Why this machine cannot decode the last video or sound; empty when it can.
+    QString nichtDekodierbar;
     int metadatenFristMs = metadatenStandardFristMs;
     bool ordnerImportLaeuft = false;
     std::optional<SofficeSuche> sofficeSuche;

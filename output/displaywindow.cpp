@@ -4,8 +4,10 @@
 #include "design/designsetseite.h"
 #include "memoryverse/goldenerverswidget.h"
 #include "output/ausgabemeldungen.h"
+#include "output/dekodierwache.h"
 #include "output/bauchbindeoverlay.h"
 #include "output/seitenbild.h"
+#include "output/medienrahmen.h"
 #include "output/medienvorlauf.h"
 #include "output/tonpruefung.h"
 #include "output/tongeraeteausblenden.h"
@@ -99,16 +101,22 @@ DisplayWindow::DisplayWindow(QWidget* parent)
     tonPruefung->setObjectName(QStringLiteral("tonPruefung"));
     medienVorlauf = new Medienvorlauf(this);
     medienVorlauf->setObjectName(QStringLiteral("medienVorlauf"));
+    dekodierWache = new Dekodierwache(this);
+    dekodierWache->setObjectName(QStringLiteral("dekodierWache"));
+    connect(dekodierWache, &Dekodierwache::befundDa, this, &DisplayWindow::dekodierbefundEingetroffen);
     // The answer of the check: the players come with it, also late, after
     // the operator was told that there is no sound.
+    // Both wait for the framework's set-up, which never runs here.
     connect(tonPruefung, &Tonpruefung::bereit, this, [this] {
-        if (player)
-            tonAusgabenAnlegen();
-        else
-            medienBereitstellen();
-        if (tonBereit() && tonFehlteGemeldet)
-            emit tonWiederVerfuegbar();
-        wartendenTonStarten();
+        Medienrahmen::wennBereit(this, [this] {
+            if (player)
+                tonAusgabenAnlegen();
+            else
+                medienBereitstellen();
+            if (tonBereit() && tonFehlteGemeldet)
+                emit tonWiederVerfuegbar();
+            wartendenTonStarten();
+        });
     }, Qt::QueuedConnection);
     connect(tonPruefung, &Tonpruefung::nichtVerfuegbar, this, &DisplayWindow::medienFehlenMelden);
     nachlaufTimer.setObjectName(QStringLiteral("nachlaufTimer"));
@@ -139,6 +147,9 @@ DisplayWindow::DisplayWindow(QWidget* parent)
 
 void DisplayWindow::medienVorbereiten()
 {
+    // The framework sets itself up on a worker meanwhile: on a fresh
+    // profile that takes seconds, which the window must not stand still for.
+    Medienrahmen::vorbereiten();
     tonPruefung->pruefen();
 }
 
@@ -155,12 +166,12 @@ void DisplayWindow::medienFehlenMelden()
     emit tonNichtVerfuegbar();
     wartendenTonStarten();
     // A no is an answer too: the framework starts now, without sound, so
-    // that the first medium finds it up. Queued: the no may come from
-    // inside the call that makes the players.
-    QMetaObject::invokeMethod(this, [this] {
+    // that the first medium finds it up, once its set-up is over. Posted:
+    // the no may come from inside the call that makes the players.
+    Medienrahmen::wennBereit(this, [this] {
         if (!player)
             medienBereitstellen();
-    }, Qt::QueuedConnection);
+    });
 }
 
 void DisplayWindow::medienBereitstellen()
@@ -175,6 +186,10 @@ void DisplayWindow::medienBereitstellen()
     const bool mitTon = Tonpruefung::stand() == Tonpruefung::Stand::Bereit;
     if (!mitTon)
         Tongeraete::ausblenden();
+    // A medium asked for before the framework's set-up is over cannot be
+    // put off; only then this thread waits for the worker.
+    if (!Medienrahmen::bereit())
+        Medienrahmen::abwarten();
 
     // The surfaces first: the players render into them from the start.
     videoFlaeche = videoFlaecheNeuAnlegen();

@@ -37,6 +37,8 @@
 class Ausgabemeldungen;
 class BauchbindeOverlay;
 class DeckbildLader;
+class Dekodierwache;
+struct Dekodierbefund;
 class Medienvorlauf;
 class Tonpruefung;
 class Videoablauf;
@@ -121,6 +123,9 @@ public:
     // sound device at all (no sound server), rather than one that does not
     // answer.
     bool tonGeraetFehlt() const;
+    // The sentence that says why there is no sound: no device, a device
+    // that does not answer, or the check's helper missing (named).
+    QString tonFehltGrund() const;
 
     // Copies the background of the standard state and shows the standard
     // state at once, unless a video or sound plays: that one keeps playing and
@@ -421,6 +426,10 @@ signals:
     // A video or sound broke or showed no first frame and is given once
     // more from where it stood; the reason is a German sentence.
     void wiedergabeWiederholt(const QString& dateipfad, const QString& grund);
+    // A video or sound ended before the length it announced (a file cut
+    // short): it ended, but the audience did not see all of it. The text is
+    // a German sentence.
+    void wiedergabeZuKurz(const QString& dateipfad, const QString& meldung);
     // The sound device did not answer in time: pictures, text and videos go
     // on without sound. `tonWiederVerfuegbar` follows when it answers later.
     void tonNichtVerfuegbar();
@@ -573,7 +582,23 @@ private:
     void videoSeiteHintergrundAktualisieren();
     void medienFehlerEingetroffen(QMediaPlayer::Error fehler, const QString& text);
     void medienFehlerVormerken(const QString& grund);
-    void wiedergabeFehlschlagMelden(QString grund);
+    // `nochEinmalVersuchen` false: the failure stands at once (a file this
+    // machine cannot decode plays no better the second time).
+    void wiedergabeFehlschlagMelden(QString grund, bool nochEinmalVersuchen = true);
+    // Whether this machine decodes the video just started, asked beside
+    // its load (displaywindow_dekodierbar.cpp).
+    void dekodierbarkeitPruefen(const QString& pfad);
+    void dekodierbefundEingetroffen(const QString& pfad, const Dekodierbefund& befund);
+    // A loaded video whose player found no picture: true when it really has
+    // none and plays as a sound; false while the answer is awaited or when
+    // its picture cannot be decoded.
+    bool bildlosesVideoBestaetigt();
+    // An error the framework reports while the decoding answer about the
+    // same video is still awaited waits for it (true): a file that cannot
+    // be decoded is told as such, not as the framework's error.
+    bool fehlerZurueckstellen(const QString& grund);
+    // At the end of a medium: tells when it ended well before its announced length.
+    void vorzeitigesEndePruefen();
     void videoSeiteNeuEinpassen();
     bool dokumentAnzeigen(const MediaObject& obj);
     void dokumentSeiteRendern();
@@ -658,6 +683,11 @@ private:
     Videoablauf* hintergrundAblauf = nullptr;
     Tonpruefung* tonPruefung = nullptr;
     Medienvorlauf* medienVorlauf = nullptr;
+    Dekodierwache* dekodierWache = nullptr;
+    // The video loaded without a picture, or failed (with this reason),
+    // while the decoding answer was awaited.
+    bool bildlosGeladen = false;
+    QString zurueckgestellterFehler;
     // This window told that the sound device did not answer.
     bool tonFehlteGemeldet = false;
     // An accompanying sound asked for before the sound device answered; it
@@ -670,7 +700,6 @@ private:
     quint64 wartenderTonNummer = 0;
     void wartendenTonStarten();
     void tonEintragAbspielen(const MediaObject& obj);
-    QString tonFehltGrund() const;
     QString begleitTonDatei;
     double begleitTonFaktor = 1.0;
     // The still of the previous picture over a video until its first frame.

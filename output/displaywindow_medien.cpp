@@ -153,6 +153,7 @@ void DisplayWindow::videoStarten(const MediaObject& obj, const QPixmap& vorher)
     // Waiting from here on, so that the page below counts as the one of a
     // video that has no frame yet.
     videoAblauf->starten(obj.dateipfad, false);
+    dekodierbarkeitPruefen(obj.dateipfad);
 
     hintergrundPlayerStoppen();
     inhaltsLabelZuruecksetzen();
@@ -407,7 +408,7 @@ void DisplayWindow::medienstatusGeaendert(QMediaPlayer::MediaStatus status)
         QMetaObject::invokeMethod(
             this,
             [this, nummer, grund] {
-                if (nummer == videoAblauf->nummer())
+                if (nummer == videoAblauf->nummer() && !fehlerZurueckstellen(grund))
                     wiedergabeFehlschlagMelden(grund);
             },
             Qt::QueuedConnection);
@@ -415,9 +416,12 @@ void DisplayWindow::medienstatusGeaendert(QMediaPlayer::MediaStatus status)
     }
     // A video without a picture stream brings no first frame: it plays
     // from the moment it is loaded.
+    // The player takes a picture it cannot decode for none: the decoding
+    // answer decides.
     if ((status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::BufferedMedia) && videoAblauf->wartet()
         && videoAblauf->quelleGegeben() && !player->hasVideo()) {
-        videoAblauf->erstesBild(QSize());
+        if (bildlosesVideoBestaetigt())
+            videoAblauf->erstesBild(QSize());
         return;
     }
     if (status != QMediaPlayer::EndOfMedia)
@@ -436,6 +440,7 @@ void DisplayWindow::medienstatusGeaendert(QMediaPlayer::MediaStatus status)
         player->play();
         return;
     }
+    vorzeitigesEndePruefen();
     // An end without any frame leaves no still behind for the background
     // check to wait on.
     if (videoAblauf->wartet())
@@ -506,12 +511,13 @@ void DisplayWindow::medienFehlerVormerken(const QString& grund)
                 videoAblauf->fehlerVormerken(grund);
                 return;
             }
-            wiedergabeFehlschlagMelden(grund);
+            if (!fehlerZurueckstellen(grund))
+                wiedergabeFehlschlagMelden(grund);
         },
         Qt::QueuedConnection);
 }
 
-void DisplayWindow::wiedergabeFehlschlagMelden(QString grund)
+void DisplayWindow::wiedergabeFehlschlagMelden(QString grund, bool nochEinmalVersuchen)
 {
     if (!player || player->source().isEmpty() || !videoAblauf->meldungBeanspruchen())
         return;
@@ -520,7 +526,7 @@ void DisplayWindow::wiedergabeFehlschlagMelden(QString grund)
     // load or a first frame that never came usually plays the second time.
     // A file that is gone or unreadable is not tried again.
     const QFileInfo info(datei);
-    if (info.isFile() && info.isReadable() && videoAblauf->nochEinmal(grund))
+    if (nochEinmalVersuchen && info.isFile() && info.isReadable() && videoAblauf->nochEinmal(grund))
         return;
     if (videoAblauf->wiederholt())
         grund = tr("%1 Auch der zweite Versuch ist gescheitert.").arg(grund);

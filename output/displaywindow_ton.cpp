@@ -11,6 +11,11 @@ bool DisplayWindow::tonGeraetFehlt() const
 
 QString DisplayWindow::tonFehltGrund() const
 {
+    // A missing helper is no silent device: the operator must know which
+    // file to put back.
+    const QString programm = Tonpruefung::fehlendesProgramm();
+    if (!programm.isEmpty())
+        return tr("Ton ist nicht verfügbar: Das Prüfprogramm „%1“ fehlt oder ist nicht ausführbar.").arg(programm);
     return tonGeraetFehlt() ? tr("Ton ist nicht verfügbar: Es wurde kein Audiogerät gefunden.")
                             : tr("Ton ist nicht verfügbar: Das Audiogerät antwortet nicht.");
 }

@@ -1,5 +1,7 @@
 #include "output/tongeraeteausblenden.h"
 
+#include "output/medienrahmen.h"
+
 // Before Qt's headers: GLib's names must not meet Qt's keyword macros.
 #include <gst/gst.h>
 
@@ -42,7 +44,9 @@ namespace Tongeraete {
 
 void ausblenden()
 {
-    std::call_once(einmal, tonAnbieterVerbergen);
+    // Never sets the framework up here: on the GUI thread that would build
+    // the plug-in registry there. The hiding comes with the set-up instead.
+    Medienrahmen::imStart([] { std::call_once(einmal, tonAnbieterVerbergen); });
 }
 
 } // namespace Tongeraete

@@ -8,7 +8,9 @@
 // so this asks GStreamer, which Qt's media framework uses here, itself.
 //
 // Must run before the framework's first use in the process; later it
-// changes nothing. Once done, it stays done for the process.
+// changes nothing. Once done, it stays done for the process. It never waits
+// for the framework's set-up (see Medienrahmen): asked before that is over,
+// the hiding is done by the set-up itself.
 namespace Tongeraete {
 
 void ausblenden();

@@ -1,5 +1,6 @@
 #include "output/tonpruefung.h"
 
+#include "output/medienrahmen.h"
 #include "output/tongeraeteausblenden.h"
 #include "output/tonpruefungsprogramm.h"
 
@@ -34,6 +35,7 @@ struct Pruefung
 {
     Tonpruefung::Stand stand = Tonpruefung::Stand::Ungeprueft;
     bool keinGeraet = false;
+    QString fehlendesProgramm;
     bool erschoepft = false;
     std::vector<Tonpruefung*> wartende;
 };
@@ -58,14 +60,21 @@ Gemeinsam& gemeinsam()
     return *g;
 }
 
+// The helper a try of this worker found missing, for the record of its check.
+thread_local QString fehlenderPfad;
+
 // Starts the helper program and waits until it ends. Only a helper that
 // ended with an answer answered: one that is missing, cannot start, crashed
 // or ended otherwise says nothing about the device.
 Tonpruefung::Antwort programmFragen(const QByteArray& programm, int grenzeMs, int wartezeitMs)
 {
     using Antwort = Tonpruefung::Antwort;
-    if (programm.isEmpty())
-        return Antwort::Keine;
+    fehlenderPfad.clear();
+    const QFileInfo datei(QFile::decodeName(programm));
+    if (programm.isEmpty() || !datei.isFile() || !datei.isExecutable()) {
+        fehlenderPfad = QFile::decodeName(programm);
+        return Antwort::ProgrammFehlt;
+    }
     const QDeadlineTimer rechtzeitig(wartezeitMs);
     const QByteArray grenze = QByteArray::number(grenzeMs);
     char* argumente[] = {const_cast<char*>(programm.constData()), const_cast<char*>(grenze.constData()), nullptr};
@@ -77,6 +86,10 @@ Tonpruefung::Antwort programmFragen(const QByteArray& programm, int grenzeMs, in
     pid_t kind = 0;
     const int fehler = posix_spawn(&kind, programm.constData(), &aktionen, nullptr, argumente, environ);
     posix_spawn_file_actions_destroy(&aktionen);
+    if (fehler == ENOENT || fehler == EACCES || fehler == ENOEXEC) {
+        fehlenderPfad = QFile::decodeName(programm);
+        return Antwort::ProgrammFehlt;
+    }
     if (fehler != 0) {
         qWarning().noquote() << QStringLiteral("Tonprüfung: Das Prüfprogramm ließ sich nicht starten (%1).")
                                         .arg(QString::fromLocal8Bit(strerror(fehler)));
@@ -134,14 +147,8 @@ void Tonpruefung::pruefungStarten(const std::shared_ptr<void>& geteilt)
     Gemeinsam& g = gemeinsam();
     pruefung->stand = Tonpruefung::Stand::Laeuft;
     Tonpruefung::Probe probe = g.probe;
-    if (!probe) {
-        const QString pfad = Tonpruefung::programmPfad();
-        if (pfad.isEmpty())
-            qWarning().noquote() << QStringLiteral("Tonprüfung: Das Prüfprogramm „%1“ fehlt oder ist nicht "
-                                                   "ausführbar; es geht ohne Ton weiter.")
-                                            .arg(QString::fromLatin1(Tonpruefungsprogramm::programmName));
-        probe = programmProbe(pfad);
-    }
+    if (!probe)
+        probe = programmProbe(Tonpruefung::programmPfad());
     Tonpruefung::Pause pause = g.pause;
     if (!pause)
         pause = [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
@@ -154,6 +161,10 @@ void Tonpruefung::pruefungStarten(const std::shared_ptr<void>& geteilt)
         Gemeinsam& g = gemeinsam();
         for (int versuch = 1;; ++versuch) {
             const Antwort antwort = probe(wartezeit);
+            if (antwort == Antwort::ProgrammFehlt && (versuch == 1 || fehlenderPfad != pruefung->fehlendesProgramm))
+                qWarning().noquote() << QStringLiteral("Tonprüfung: Das Prüfprogramm „%1“ fehlt oder ist nicht "
+                                                       "ausführbar; es geht ohne Ton weiter.")
+                                                .arg(fehlenderPfad);
             const bool geantwortet = antwort == Antwort::Rechtzeitig || antwort == Antwort::Spaet;
             QMutexLocker halten(&g.sperre);
             // The first answer counts while the windows still wait for it; a
@@ -164,6 +175,7 @@ void Tonpruefung::pruefungStarten(const std::shared_ptr<void>& geteilt)
             if (geantwortet && inDerZeit) {
                 pruefung->stand = Tonpruefung::Stand::Bereit;
                 pruefung->keinGeraet = false;
+                pruefung->fehlendesProgramm.clear();
                 // A window forgets only the current check when it goes.
                 if (aktuell) {
                     for (Tonpruefung* fenster : pruefung->wartende)
@@ -172,8 +184,14 @@ void Tonpruefung::pruefungStarten(const std::shared_ptr<void>& geteilt)
                 pruefung->wartende.clear();
                 return;
             }
-            if (antwort != Antwort::Spaet)
+            if (antwort != Antwort::Spaet) {
                 pruefung->keinGeraet = antwort == Antwort::KeinGeraet;
+                // A test's probe may report a missing helper without a path:
+                // the helper is then named by its name.
+                pruefung->fehlendesProgramm = antwort != Antwort::ProgrammFehlt ? QString()
+                    : !fehlenderPfad.isEmpty() ? fehlenderPfad
+                                               : QString::fromLatin1(Tonpruefungsprogramm::programmName);
+            }
             // A plain no reaches the windows now, not only at the end of
             // their wait; they stay listed for a later answer.
             if (pruefung->stand == Tonpruefung::Stand::Laeuft) {
@@ -246,6 +264,13 @@ bool Tonpruefung::keinGeraet()
     return g.aktuell->keinGeraet;
 }
 
+QString Tonpruefung::fehlendesProgramm()
+{
+    Gemeinsam& g = gemeinsam();
+    QMutexLocker halten(&g.sperre);
+    return g.aktuell->fehlendesProgramm;
+}
+
 bool Tonpruefung::versucheErschoepft()
 {
     Gemeinsam& g = gemeinsam();
@@ -257,23 +282,18 @@ void Tonpruefung::ohneTongeraeteVorbereiten()
 {
     if (stand() != Stand::Bereit)
         Tongeraete::ausblenden();
+    // The use follows at once: it waits for the set-up's worker rather than
+    // setting the framework up on this thread.
+    if (!Medienrahmen::bereit())
+        Medienrahmen::abwarten();
 }
 
 QString Tonpruefung::programmPfad()
 {
     const QString name = QString::fromLatin1(Tonpruefungsprogramm::programmName);
-    QStringList orte;
-    if (QCoreApplication::instance())
-        orte << QCoreApplication::applicationDirPath() + QLatin1Char('/') + name;
-#ifdef LUMENVIA_TONPRUEFUNG_BAUPFAD
-    orte << QStringLiteral(LUMENVIA_TONPRUEFUNG_BAUPFAD);
-#endif
-    for (const QString& ort : orte) {
-        const QFileInfo datei(ort);
-        if (datei.isFile() && datei.isExecutable())
-            return datei.absoluteFilePath();
-    }
-    return {};
+    if (!QCoreApplication::instance())
+        return name;
+    return QCoreApplication::applicationDirPath() + QLatin1Char('/') + name;
 }
 
 void Tonpruefung::probeSetzen(Probe probe, int wartezeitMs, int pauseMs, int hoechstVersuche, Pause pause)
@@ -354,7 +374,11 @@ void Tonpruefung::stummMelden()
     if (gemeldet || nichtVerfuegbarGemeldet)
         return;
     nichtVerfuegbarGemeldet = true;
-    qWarning().noquote() << (keinGeraet()
+    const QString programm = fehlendesProgramm();
+    qWarning().noquote() << (!programm.isEmpty()
+                                 ? QStringLiteral("Anzeigefenster: Das Prüfprogramm „%1“ fehlt oder ist nicht "
+                                                  "ausführbar; es geht ohne Ton weiter.").arg(programm)
+                             : keinGeraet()
                                  ? QStringLiteral("Anzeigefenster: Es gibt kein Audiogerät; es geht ohne Ton weiter.")
                                  : QStringLiteral("Anzeigefenster: Das Audiogerät antwortet nicht; es geht ohne Ton "
                                                   "weiter."));

@@ -35,10 +35,11 @@ class Tonpruefung : public QObject
 public:
     enum class Stand { Ungeprueft, Laeuft, Bereit, Stumm };
 
-    // How a try ended: no answer (it gave up, or the helper is missing or
-    // failed), an answer after the wait, one within it, or an answer that
-    // there is no sound device at all (no sound server).
-    enum class Antwort { Keine, Spaet, Rechtzeitig, KeinGeraet };
+    // How a try ended: no answer (it gave up or failed), an answer after
+    // the wait, one within it, an answer that there is no sound device at
+    // all (no sound server), or no helper to ask (missing or not
+    // executable), which is no answer either.
+    enum class Antwort { Keine, Spaet, Rechtzeitig, KeinGeraet, ProgrammFehlt };
     // What the worker runs, given the wait; it may block as long as it
     // likes.
     using Probe = std::function<Antwort(int wartezeitMs)>;
@@ -71,20 +72,25 @@ public:
     static bool keinGeraet();
     // The check made its last try without an answer in time and rests.
     static bool versucheErschoepft();
+    // Where the last try looked for the helper that is missing or not
+    // executable there; empty when the helper was found.
+    static QString fehlendesProgramm();
 
     // Before a use of the media framework that needs no sound (camera
     // lists, previews, a medium before the check answered): unless the
     // sound device answered in time, the framework is kept from watching the
     // sound devices (see Tongeraete), so that this use cannot wait on them.
-    // Sound still plays once the device answers.
+    // Sound still plays once the device answers. The framework's set-up
+    // (see Medienrahmen) is awaited, never done on the calling thread.
     static void ohneTongeraeteVorbereiten();
 
-    // The helper program the real check starts: beside the program, else
-    // where the build put it; empty when there is none.
+    // Where the real check looks for its helper program: beside the
+    // program's executable, and nowhere else, so that a copied installation
+    // never runs the helper of another one.
     static QString programmPfad();
-    // The real check's try with the helper at `pfad`: an empty path, a
-    // program that cannot start, crashes or ends otherwise than with an
-    // answer counts as no answer.
+    // The real check's try with the helper at `pfad`: a path that names no
+    // executable file is a missing helper; a program that cannot start,
+    // crashes or ends otherwise than with an answer counts as no answer.
     static Probe programmProbe(const QString& pfad);
 
     // Test seam: the probe of the next check (empty: the helper program),

@@ -20,6 +20,7 @@
 #include "output/displaymanager.h"
 #include "output/displaywindow.h"
 #include "output/ordnerdiashowcontroller.h"
+#include "output/tonpruefung.h"
 #include "playlist/playbackcontroller.h"
 #include "playlist/playlisteditorview.h"
 #include "playlist/wiedergabesteuerungview.h"
@@ -308,6 +309,14 @@ void ControlWindow::ausgabefensterAnlegen()
     // The output goes on without sound when the sound device does not
     // answer; the operator must know before the first video is silent.
     connect(displayWindow, &DisplayWindow::tonNichtVerfuegbar, this, [this] {
+        const QString programm = Tonpruefung::fehlendesProgramm();
+        if (!programm.isEmpty()) {
+            statusBar()->showMessage(tr("Ton ist nicht verfügbar: Das Prüfprogramm „%1“ fehlt oder ist nicht "
+                                        "ausführbar. Bilder, Texte und Videos laufen ohne Ton weiter.")
+                                             .arg(programm),
+                                     60000);
+            return;
+        }
         statusBar()->showMessage(displayWindow->tonGeraetFehlt()
                                      ? tr("Ton ist nicht verfügbar: Es wurde kein Audiogerät gefunden. Bilder, "
                                           "Texte und Videos laufen ohne Ton weiter.")
@@ -322,6 +331,8 @@ void ControlWindow::ausgabefensterAnlegen()
                 statusBar()->showMessage(
                     tr("\"%1\" kann nicht abgespielt werden: %2").arg(QFileInfo(datei).fileName(), grund), 15000);
             });
+    connect(displayWindow, &DisplayWindow::wiedergabeZuKurz, this,
+            [this](const QString&, const QString& meldung) { statusBar()->showMessage(meldung, 15000); });
     // A stream that broke or a first frame that never came is tried once
     // more before the entry is given up; the operator reads why.
     connect(displayWindow, &DisplayWindow::wiedergabeWiederholt, this,

@@ -1215,6 +1215,10 @@ Please report this notice if you see it often. It is the only way to learn about
         <source>Wiedergabeprotokoll</source>
         <translation>Playback log</translation>
     </message>
+    <message>
+        <source>Ton ist nicht verfügbar: Das Prüfprogramm „%1“ fehlt oder ist nicht ausführbar. Bilder, Texte und Videos laufen ohne Ton weiter.</source>
+        <translation>Sound is not available: the check program “%1” is missing or not executable. Pictures, text and videos go on without sound.</translation>
+    </message>
 </context>
 <context>
     <name>DateisystemBrowserView</name>
@@ -1367,6 +1371,29 @@ Please report this notice if you see it often. It is the only way to learn about
     <message>
         <source>Entfernen des Favoriten</source>
         <translation>Removal of the favourite</translation>
+    </message>
+</context>
+<context>
+    <name>Dekodierbarkeit</name>
+    <message>
+        <source>Für das Bild (%1) und den Ton (%2) gibt es auf diesem Rechner keinen Decoder.</source>
+        <translation>This computer has no decoder for the picture (%1) and the sound (%2).</translation>
+    </message>
+    <message>
+        <source>Für das Bild (%1) gibt es auf diesem Rechner keinen Decoder.</source>
+        <translation>This computer has no decoder for the picture (%1).</translation>
+    </message>
+    <message>
+        <source>Für den Ton (%1) gibt es auf diesem Rechner keinen Decoder.</source>
+        <translation>This computer has no decoder for the sound (%1).</translation>
+    </message>
+    <message>
+        <source>Die Datei fehlt oder ist nicht lesbar.</source>
+        <translation>The file is missing or cannot be read.</translation>
+    </message>
+    <message>
+        <source>Keine Antwort innerhalb von %1 s.</source>
+        <translation>No answer within %1 s.</translation>
     </message>
 </context>
 <context>
@@ -1744,6 +1771,14 @@ Please report this notice if you see it often. It is the only way to learn about
     <message>
         <source>%1 Uhr</source>
         <translation>%1</translation>
+    </message>
+    <message>
+        <source>Ton ist nicht verfügbar: Das Prüfprogramm „%1“ fehlt oder ist nicht ausführbar.</source>
+        <translation>Sound is not available: the check program “%1” is missing or not executable.</translation>
+    </message>
+    <message>
+        <source>„%1“ endete nach %2 s, vor seiner angekündigten Länge von %3 s: die Datei ist wohl unvollständig.</source>
+        <translation>“%1” ended after %2 s, before its announced length of %3 s: the file is probably incomplete.</translation>
     </message>
 </context>
 <context>

@@ -1219,6 +1219,10 @@ Bitte melden Sie diesen Hinweis, wenn Sie ihn öfter sehen. Er ist der einzige W
         <source>Wiedergabeprotokoll</source>
         <translation>Журнал воспроизведения</translation>
     </message>
+    <message>
+        <source>Ton ist nicht verfügbar: Das Prüfprogramm „%1“ fehlt oder ist nicht ausführbar. Bilder, Texte und Videos laufen ohne Ton weiter.</source>
+        <translation>Звук недоступен: программа проверки «%1» отсутствует или не является исполняемой. Изображения, тексты и видео продолжают показываться без звука.</translation>
+    </message>
 </context>
 <context>
     <name>DateisystemBrowserView</name>
@@ -1371,6 +1375,29 @@ Bitte melden Sie diesen Hinweis, wenn Sie ihn öfter sehen. Er ist der einzige W
     <message>
         <source>Entfernen des Favoriten</source>
         <translation>Удаление избранного</translation>
+    </message>
+</context>
+<context>
+    <name>Dekodierbarkeit</name>
+    <message>
+        <source>Für das Bild (%1) und den Ton (%2) gibt es auf diesem Rechner keinen Decoder.</source>
+        <translation>На этом компьютере нет декодера для изображения (%1) и звука (%2).</translation>
+    </message>
+    <message>
+        <source>Für das Bild (%1) gibt es auf diesem Rechner keinen Decoder.</source>
+        <translation>На этом компьютере нет декодера для изображения (%1).</translation>
+    </message>
+    <message>
+        <source>Für den Ton (%1) gibt es auf diesem Rechner keinen Decoder.</source>
+        <translation>На этом компьютере нет декодера для звука (%1).</translation>
+    </message>
+    <message>
+        <source>Die Datei fehlt oder ist nicht lesbar.</source>
+        <translation>Файл отсутствует или не читается.</translation>
+    </message>
+    <message>
+        <source>Keine Antwort innerhalb von %1 s.</source>
+        <translation>Нет ответа в течение %1 с.</translation>
     </message>
 </context>
 <context>
@@ -1748,6 +1775,14 @@ Bitte melden Sie diesen Hinweis, wenn Sie ihn öfter sehen. Er ist der einzige W
     <message>
         <source>%1 Uhr</source>
         <translation>%1</translation>
+    </message>
+    <message>
+        <source>Ton ist nicht verfügbar: Das Prüfprogramm „%1“ fehlt oder ist nicht ausführbar.</source>
+        <translation>Звук недоступен: программа проверки «%1» отсутствует или не является исполняемой.</translation>
+    </message>
+    <message>
+        <source>„%1“ endete nach %2 s, vor seiner angekündigten Länge von %3 s: die Datei ist wohl unvollständig.</source>
+        <translation>«%1» закончился через %2 с, раньше заявленной длительности %3 с: файл, вероятно, неполный.</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,8 @@
 // PowerPoint file.
 #include "media/importbericht.h"
 #include "media/mediaimporter.h"
+#include "support/dekoderversteck.h"
+#include "support/testclips.h"
 #include "support/sqlsonde.h"
 #include "support/testdatenbank.h"
 #include "testmedien.h"
@@ -19,6 +21,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <memory>
 
 namespace {
 
@@ -337,6 +341,109 @@ private slots:
         const int zweite = u.importer.importiereDatei(pfad, &fehler);
         QVERIFY2(zweite > 0, qPrintable(fehler));
         QVERIFY(ganz(zweite));
+    }
+
+    // Whether this machine decodes a file is the media framework's answer,
+    // not the file name's: a file whose picture or sound has no decoder here
+    // is refused with its codec named, and nothing of it stays behind; a
+    // video without any picture stream and one whose decoders are all there
+    // are imported. A decoder removed is one hidden in the registry.
+    void nichtDekodierbar_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("bild");      // ffmpeg encoder; empty: no picture stream
+        QTest::addColumn<QString>("ton");       // ffmpeg encoder; empty: no sound stream
+        QTest::addColumn<QByteArray>("versteckt"); // decoders of this format are hidden
+        QTest::addColumn<QString>("grund");     // empty: imported
+        QTest::newRow("AV1 picture") << QStringLiteral("av1.mkv") << QStringLiteral("libsvtav1")
+                                     << QStringLiteral("libopus") << QByteArray()
+                                     << QStringLiteral("Für das Bild (AV1) gibt es auf diesem Rechner keinen Decoder.");
+        QTest::newRow("H.264 decoder removed")
+                << QStringLiteral("h264.mp4") << QStringLiteral("libx264") << QStringLiteral("aac")
+                << QByteArray("video/x-h264")
+                << QStringLiteral("Für das Bild (H.264) gibt es auf diesem Rechner keinen Decoder.");
+        QTest::newRow("AAC decoder removed")
+                << QStringLiteral("aac.mp4") << QStringLiteral("libx264") << QStringLiteral("aac")
+                << QByteArray("audio/mpeg, mpegversion=(int)4")
+                << QStringLiteral("Für den Ton (AAC) gibt es auf diesem Rechner keinen Decoder.");
+        QTest::newRow("both removed")
+                << QStringLiteral("beide.mp4") << QStringLiteral("libx264") << QStringLiteral("aac")
+                << QByteArray("video/x-h264; audio/mpeg, mpegversion=(int)4")
+                << QStringLiteral("Für das Bild (H.264) und den Ton (AAC) gibt es auf diesem Rechner keinen Decoder.");
+        QTest::newRow("sound file removed")
+                << QStringLiteral("lied.mp3") << QString() << QStringLiteral("libmp3lame")
+                << QByteArray("audio/mpeg, mpegversion=(int)1")
+                << QStringLiteral("Für den Ton (MP3) gibt es auf diesem Rechner keinen Decoder.");
+        QTest::newRow("video without picture") << QStringLiteral("nurton.mp4") << QString() << QStringLiteral("aac")
+                                               << QByteArray() << QString();
+        QTest::newRow("all decoders there") << QStringLiteral("ganz.mp4") << QStringLiteral("libx264")
+                                            << QStringLiteral("aac") << QByteArray() << QString();
+    }
+
+    void nichtDekodierbar()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, bild);
+        QFETCH(QString, ton);
+        QFETCH(QByteArray, versteckt);
+        QFETCH(QString, grund);
+        for (const QString& kodierer : {bild, ton}) {
+            if (!kodierer.isEmpty() && !Testclips::kodiererVorhanden(kodierer))
+                QSKIP(qPrintable(QStringLiteral("ffmpeg kann nicht %1 kodieren").arg(kodierer)));
+        }
+        Umgebung u;
+        QVERIFY(u.t.offen());
+        const QString pfad = u.datei(name);
+        QVERIFY(Testclips::schreiben(pfad, bild, ton, 2));
+        std::unique_ptr<Dekoderversteck> weg;
+        if (!versteckt.isEmpty()) {
+            weg = std::make_unique<Dekoderversteck>(versteckt);
+            QVERIFY(!weg->versteckt().isEmpty());
+        }
+
+        QString fehler;
+        const int id = u.importer.importiereDatei(pfad, &fehler);
+        if (grund.isEmpty()) {
+            QVERIFY2(id > 0, qPrintable(fehler));
+            QCOMPARE(u.zeilen(), 1);
+            return;
+        }
+        QCOMPARE(id, -1);
+        QCOMPARE(fehler, QStringLiteral("%1 Die Datei ist nicht aufgenommen: %2").arg(grund, pfad));
+        QCOMPARE(u.zeilen(), 0);
+        QVERIFY(u.thumbnailDateien().isEmpty());
+
+        // Once the decoder is back the same file is imported.
+        if (weg) {
+            weg.reset();
+            fehler.clear();
+            QVERIFY2(u.importer.importiereDatei(pfad, &fehler) > 0, qPrintable(fehler));
+        }
+    }
+
+    // A video or sound refused for lack of its length and size names why:
+    // the framework's reason when it gave up on the file before the limit,
+    // the limit only when that ran out.
+    void ohneMediendatenGrund_data()
+    {
+        QTest::addColumn<int>("fristMs");
+        QTest::addColumn<QString>("grund");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("limit ran out") << 120000 << QString()
+                                       << QStringLiteral("Die Mediendaten (Länge, Bildgröße) kamen nicht innerhalb von "
+                                                         "120 s, die Datei ist nicht aufgenommen: /m/a.mp4");
+        QTest::newRow("framework gave up")
+                << 120000 << QStringLiteral("This file contains no playable streams.")
+                << QStringLiteral("Die Datei lässt sich nicht lesen (This file contains no playable streams.), sie ist "
+                                  "nicht aufgenommen: /m/a.mp4");
+    }
+
+    void ohneMediendatenGrund()
+    {
+        QFETCH(int, fristMs);
+        QFETCH(QString, grund);
+        QFETCH(QString, text);
+        QCOMPARE(MediaImporter::ohneMediendatenText(QStringLiteral("/m/a.mp4"), fristMs, grund), text);
     }
 
     void audio_data()

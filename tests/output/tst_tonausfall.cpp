@@ -4,16 +4,20 @@
 // chosen before anything in the process touches the framework, and with the
 // real check: its helper program meets the silent server.
 #include "output/displaywindow.h"
+#include "output/medienrahmen.h"
 #include "output/tonpruefung.h"
 #include "output/videoablauf.h"
 
 #include "anzeigetestmittel.h"
 #include "support/gangprobe.h"
+#include "support/tonpruefungsofort.h"
 
 #include <QApplication>
 #include <QAudioOutput>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMediaPlayer>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -98,7 +102,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(ordner.isValid());
-        QVERIFY2(!Tonpruefung::programmPfad().isEmpty(), "lumenvia-tonpruefung fehlt");
+        QVERIFY2(QFileInfo(pruefprogrammPfad()).isExecutable(), "lumenvia-tonpruefung fehlt");
         if (!ffmpegVorhanden())
             QSKIP("ffmpeg fehlt: kein Testclip");
         video = ordner.filePath(QStringLiteral("film.mp4"));
@@ -111,6 +115,45 @@ private slots:
                        video));
     }
 
+    // The first start on a machine whose media framework was never set up,
+    // with the helper missing: its "no" comes at once. Nothing on the GUI
+    // thread sets the framework up, which builds its plug-in registry
+    // (seconds on a fresh profile); a worker does, held here until the test
+    // lets it go. Meanwhile the window works and names the missing helper;
+    // the players come once the set-up is over. Runs first: nothing in this
+    // process may have touched the framework before.
+    void registerNieImGuiFaden()
+    {
+        QVERIFY(!Medienrahmen::eingerichtet());
+        auto frei = std::make_shared<QSemaphore>();
+        Medienrahmen::vorDemStartSetzen([frei] { frei->acquire(); });
+        const QString pfad = ordner.filePath(QStringLiteral("kein-pruefer"));
+        Tonpruefung::probeSetzen(Tonpruefung::programmProbe(pfad), 600000, 1, 1);
+        {
+            DisplayWindow w;
+            w.aufBildschirmAnzeigen(bildschirm(bedienplatz));
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            QSignalSpy stumm(&w, &DisplayWindow::tonNichtVerfuegbar);
+            Gangprobe gang(&w);
+            w.medienVorbereiten();
+            QTRY_COMPARE(stumm.count(), 1);
+            gang.einreihen(1);
+            QTRY_COMPARE(gang.abgearbeitet, QList<int>{1});
+            QVERIFY(!Medienrahmen::bereit());
+            QVERIFY(!Medienrahmen::eingerichtet());
+            QVERIFY(!w.medienBereitgestellt());
+            QCOMPARE(w.tonFehltGrund(),
+                     QStringLiteral("Ton ist nicht verfügbar: Das Prüfprogramm „%1“ fehlt oder ist nicht ausführbar.")
+                             .arg(pfad));
+
+            frei->release();
+            QTRY_VERIFY_WITH_TIMEOUT(w.medienBereitgestellt(), 120000);
+            QVERIFY(Medienrahmen::eingerichtet());
+            QCOMPARE(stumm.count(), 1);
+        }
+        Medienrahmen::vorDemStartSetzen({});
+    }
+
     // The start with the check's helper program missing, not executable or
     // crashing: that counts as no answer, never as one. The window goes on
     // at once: its posted work and timer ticks run in order throughout, it
@@ -121,15 +164,17 @@ private slots:
     {
         QTest::addColumn<QByteArray>("skript"); // empty: no file at all
         QTest::addColumn<bool>("ausfuehrbar");
-        QTest::newRow("missing") << QByteArray() << true;
-        QTest::newRow("not executable") << QByteArray("#!/bin/sh\nexit 0\n") << false;
-        QTest::newRow("crashes") << QByteArray("#!/bin/sh\nkill -SEGV $$\n") << true;
+        QTest::addColumn<bool>("genannt"); // the operator reads which helper is missing
+        QTest::newRow("missing") << QByteArray() << true << true;
+        QTest::newRow("not executable") << QByteArray("#!/bin/sh\nexit 0\n") << false << true;
+        QTest::newRow("crashes") << QByteArray("#!/bin/sh\nkill -SEGV $$\n") << true << false;
     }
 
     void startOhnePruefprogramm()
     {
         QFETCH(QByteArray, skript);
         QFETCH(bool, ausfuehrbar);
+        QFETCH(bool, genannt);
         const QString pfad = ordner.filePath(QStringLiteral("pruefer-%1").arg(QTest::currentDataTag()));
         if (!skript.isEmpty()) {
             QFile datei(pfad);
@@ -162,6 +207,14 @@ private slots:
         QTRY_COMPARE(stumm.count(), 1);
         QCOMPARE(Tonpruefung::stand(), Tonpruefung::Stand::Stumm);
         QVERIFY(!Tonpruefung::keinGeraet());
+        QCOMPARE(Tonpruefung::fehlendesProgramm(), genannt ? pfad : QString());
+        if (genannt) {
+            QCOMPARE(w.tonFehltGrund(),
+                     QStringLiteral("Ton ist nicht verfügbar: Das Prüfprogramm „%1“ fehlt oder ist nicht ausführbar.")
+                             .arg(pfad));
+        } else {
+            QCOMPARE(w.tonFehltGrund(), QStringLiteral("Ton ist nicht verfügbar: Das Audiogerät antwortet nicht."));
+        }
 
         auto* ablauf = w.findChild<Videoablauf*>(QStringLiteral("videoAblauf"));
         if (ablauf->zustand() != Videoablauf::Zustand::Spielt) {
@@ -191,7 +244,7 @@ private slots:
     {
         // A shorter wait than the program's, for a shorter test; the helper
         // never answers here, however long the wait.
-        Tonpruefung::probeSetzen({}, 2000);
+        Tonpruefung::probeSetzen(Tonpruefung::programmProbe(pruefprogrammPfad()), 2000);
         DisplayWindow w;
         w.aufBildschirmAnzeigen(bildschirm(bedienplatz));
         QVERIFY(QTest::qWaitForWindowExposed(&w));

@@ -133,19 +133,20 @@ private slots:
         QTest::addColumn<bool>("ausfuehrbar");
         QTest::addColumn<int>("stand");
         QTest::addColumn<bool>("keinGeraet");
-        QTest::newRow("missing") << QByteArray() << true << int(Tonpruefung::Stand::Stumm) << false;
+        QTest::addColumn<bool>("fehlt"); // the check names the helper as missing
+        QTest::newRow("missing") << QByteArray() << true << int(Tonpruefung::Stand::Stumm) << false << true;
         QTest::newRow("not executable") << QByteArray("#!/bin/sh\nexit 0\n") << false
-                                        << int(Tonpruefung::Stand::Stumm) << false;
+                                        << int(Tonpruefung::Stand::Stumm) << false << true;
         QTest::newRow("crashes") << QByteArray("#!/bin/sh\nkill -SEGV $$\n") << true
-                                 << int(Tonpruefung::Stand::Stumm) << false;
+                                 << int(Tonpruefung::Stand::Stumm) << false << false;
         QTest::newRow("fails") << QByteArray("#!/bin/sh\nexit 1\n") << true << int(Tonpruefung::Stand::Stumm)
-                               << false;
+                               << false << false;
         QTest::newRow("gives up") << QByteArray("#!/bin/sh\nexit 2\n") << true << int(Tonpruefung::Stand::Stumm)
-                                  << false;
+                                  << false << false;
         QTest::newRow("no sound device") << QByteArray("#!/bin/sh\nexit 3\n") << true
-                                         << int(Tonpruefung::Stand::Stumm) << true;
+                                         << int(Tonpruefung::Stand::Stumm) << true << false;
         QTest::newRow("answers") << QByteArray("#!/bin/sh\nexit 0\n") << true << int(Tonpruefung::Stand::Bereit)
-                                 << false;
+                                 << false << false;
     }
 
     void pruefprogrammAntworten()
@@ -154,6 +155,7 @@ private slots:
         QFETCH(bool, ausfuehrbar);
         QFETCH(int, stand);
         QFETCH(bool, keinGeraet);
+        QFETCH(bool, fehlt);
         QTemporaryDir ordner;
         QVERIFY(ordner.isValid());
         QString pfad = ordner.filePath(QStringLiteral("pruefer"));
@@ -176,6 +178,7 @@ private slots:
                 QTRY_COMPARE(stumm.count(), 1);
             QCOMPARE(int(Tonpruefung::stand()), stand);
             QCOMPARE(Tonpruefung::keinGeraet(), keinGeraet);
+            QCOMPARE(Tonpruefung::fehlendesProgramm(), fehlt ? pfad : QString());
             QCOMPARE(stumm.count(), tonKommt ? 0 : 1);
         }
         tonpruefungSofort();

@@ -7,6 +7,7 @@
 #include <QVideoFrame>
 #include <QVideoFrameFormat>
 #include <QVideoSink>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -582,11 +583,15 @@ private slots:
         tonpruefungSofort();
     }
 
-    // The helper program that the real check starts is found, and a device
-    // that answers lets it end with the answer "answered".
-    void pruefprogrammVorhanden()
+    // The real check looks for its helper beside the program's executable
+    // and nowhere else: a copied installation never runs the helper of the
+    // build it came from.
+    void pruefprogrammNurNebenDemProgramm()
     {
-        QVERIFY2(!Tonpruefung::programmPfad().isEmpty(), "lumenvia-tonpruefung fehlt");
+        QCOMPARE(Tonpruefung::programmPfad(),
+                 QCoreApplication::applicationDirPath() + QStringLiteral("/lumenvia-tonpruefung"));
+        QVERIFY2(QFileInfo(pruefprogrammPfad()).isExecutable(), "lumenvia-tonpruefung fehlt");
+        QVERIFY(QFileInfo(pruefprogrammPfad()).absolutePath() != QCoreApplication::applicationDirPath());
     }
 };
 

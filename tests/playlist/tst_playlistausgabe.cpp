@@ -8,6 +8,8 @@
 #include "playlist/playbackcontroller.h"
 
 #include "ablaufhilfe.h"
+#include "output/videoablauf.h"
+#include "support/dekoderversteck.h"
 #include "support/testuhr.h"
 #include "wiedergabetestmittel.h"
 
@@ -19,6 +21,8 @@
 #include <QSqlQuery>
 #include <QTest>
 #include <QTimer>
+
+#include <memory>
 
 using namespace Wiedergabetest;
 
@@ -36,23 +40,35 @@ class TstPlaylistAusgabe : public QObject
 private slots:
     // A video in the middle of a playlist with automatic playback: its end
     // moves the list on, and so does a video that cannot be played, with
-    // its log row ended and the reason reported.
+    // its log row ended and the reason reported. One whose decoder was
+    // removed since its import is skipped at once with the codec named,
+    // never waited for or tried again.
     void videoFuehrtDiePlaylistWeiter_data()
     {
         QTest::addColumn<bool>("abspielbar");
-        QTest::newRow("abspielbar") << true;
-        QTest::newRow("kaputt") << false;
+        QTest::addColumn<bool>("ohneDekoder");
+        QTest::newRow("abspielbar") << true << false;
+        QTest::newRow("kaputt") << false << false;
+        QTest::newRow("ohne Decoder") << false << true;
     }
     void videoFuehrtDiePlaylistWeiter()
     {
         QFETCH(bool, abspielbar);
+        QFETCH(bool, ohneDekoder);
         Fensterumgebung u;
         QVERIFY(u.t.offen());
         const QString clip = u.datei(QStringLiteral("clip.mp4"));
-        if (abspielbar) {
+        std::unique_ptr<Dekoderversteck> weg;
+        if (abspielbar || ohneDekoder) {
             if (!clipSchreiben(clip, 0.6))
                 QSKIP("ffmpeg fehlt");
-        } else {
+        }
+        if (ohneDekoder) {
+            weg = std::make_unique<Dekoderversteck>("video/x-h264");
+            QVERIFY(!weg->versteckt().isEmpty());
+            // Only the decoding answer can end it within the test.
+            Videoablauf::standardFristSetzen(600000);
+        } else if (!abspielbar) {
             QFile f(clip);
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(QByteArray(8192, '\x11'));
@@ -79,6 +95,7 @@ private slots:
                                                                                     : QStringLiteral("anders"));
         });
         QSignalSpy fehlschlag(&u.anzeige, &DisplayWindow::wiedergabeFehlgeschlagen);
+        QSignalSpy wiederholt(&u.anzeige, &DisplayWindow::wiedergabeWiederholt);
 
         u.controller.starten();
         const QStringList erwartet{"Z1", "P0", weiterZu(2), "Z1", "P1", weiterZu(3), "Z1", "P2", schleifeAus, "Z0", "P-1"};
@@ -92,6 +109,12 @@ private slots:
             QCOMPARE(fehlschlag.count(), 1);
             QCOMPARE(fehlschlag.at(0).at(0).toString(), clip);
             QVERIFY(!fehlschlag.at(0).at(1).toString().isEmpty());
+        }
+        if (ohneDekoder) {
+            QCOMPARE(fehlschlag.at(0).at(1).toString(),
+                     QStringLiteral("Für das Bild (H.264) gibt es auf diesem Rechner keinen Decoder."));
+            QCOMPARE(wiederholt.count(), 0);
+            Videoablauf::standardFristSetzen(0);
         }
         QCOMPARE(u.logZeilen(video), 1);
         QCOMPARE(u.offeneLogZeilen(), 0);

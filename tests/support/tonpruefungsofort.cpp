@@ -6,3 +6,8 @@ void tonpruefungSofort()
 {
     Tonpruefung::alsBeantwortetSetzen();
 }
+
+QString pruefprogrammPfad()
+{
+    return QStringLiteral(LUMENVIA_PRUEFPROGRAMM);
+}

@@ -1,0 +1,256 @@
+#include "media/dekodierbarkeit.h"
+
+// Before Qt's headers: GLib's names must not meet Qt's keyword macros.
+#include <gst/gst.h>
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QFileInfo>
+
+#include <mutex>
+
+namespace {
+
+// What the streaming threads find while the file is opened.
+struct Fund
+{
+    std::mutex sperre;
+    GstElement* leitung = nullptr;
+    int bilderDekodiert = 0;
+    int toeneDekodiert = 0;
+    QStringList bildOhne;
+    QStringList tonOhne;
+};
+
+enum class Art { Bild, Ton, Andere };
+
+Art artVon(const QString& name)
+{
+    if (name.startsWith(QLatin1String("video/")) || name.startsWith(QLatin1String("image/")))
+        return Art::Bild;
+    if (name.startsWith(QLatin1String("audio/")))
+        return Art::Ton;
+    return Art::Andere;
+}
+
+QString capsText(const GstCaps* caps)
+{
+    gchar* text = caps ? gst_caps_to_string(caps) : nullptr;
+    const QString ergebnis = QString::fromUtf8(text ? text : "");
+    g_free(text);
+    return ergebnis;
+}
+
+QString capsName(const GstCaps* caps)
+{
+    if (!caps || gst_caps_get_size(caps) == 0)
+        return {};
+    return QString::fromUtf8(gst_structure_get_name(gst_caps_get_structure(caps, 0)));
+}
+
+// A decoded stream: it ends in a sink that takes one buffer and lets the
+// file preroll.
+void padHinzugefuegt(GstElement*, GstPad* pad, gpointer daten)
+{
+    auto* fund = static_cast<Fund*>(daten);
+    GstCaps* caps = gst_pad_get_current_caps(pad);
+    if (!caps)
+        caps = gst_pad_query_caps(pad, nullptr);
+    const QString name = capsName(caps);
+    if (caps)
+        gst_caps_unref(caps);
+    {
+        std::lock_guard<std::mutex> halten(fund->sperre);
+        if (name.startsWith(QLatin1String("video/x-raw")))
+            ++fund->bilderDekodiert;
+        else if (name.startsWith(QLatin1String("audio/x-raw")))
+            ++fund->toeneDekodiert;
+    }
+    GstElement* senke = gst_element_factory_make("fakesink", nullptr);
+    if (!senke)
+        return;
+    g_object_set(senke, "sync", FALSE, nullptr);
+    gst_bin_add(GST_BIN(fund->leitung), senke);
+    gst_element_sync_state_with_parent(senke);
+    GstPad* ziel = gst_element_get_static_pad(senke, "sink");
+    gst_pad_link(pad, ziel);
+    gst_object_unref(ziel);
+}
+
+// A stream no installed decoder takes.
+void unbekannterTyp(GstElement*, GstPad*, GstCaps* caps, gpointer daten)
+{
+    auto* fund = static_cast<Fund*>(daten);
+    const QString name = capsName(caps);
+    const QString codec = Dekodierbarkeit::codecName(capsText(caps));
+    std::lock_guard<std::mutex> halten(fund->sperre);
+    switch (artVon(name)) {
+    case Art::Bild:
+        if (!fund->bildOhne.contains(codec))
+            fund->bildOhne.append(codec);
+        break;
+    case Art::Ton:
+        if (!fund->tonOhne.contains(codec))
+            fund->tonOhne.append(codec);
+        break;
+    case Art::Andere:
+        break;
+    }
+}
+
+} // namespace
+
+QString Dekodierbefund::grund() const
+{
+    if (urteil != Urteil::NichtDekodierbar)
+        return {};
+    const auto liste = [](const QStringList& codecs) { return codecs.join(QStringLiteral(", ")); };
+    if (!bildOhneDekoder.isEmpty() && hatBild && !tonOhneDekoder.isEmpty() && hatTon)
+        return QCoreApplication::translate("Dekodierbarkeit",
+                                           "Für das Bild (%1) und den Ton (%2) gibt es auf diesem Rechner keinen "
+                                           "Decoder.")
+            .arg(liste(bildOhneDekoder), liste(tonOhneDekoder));
+    if (!bildOhneDekoder.isEmpty())
+        return QCoreApplication::translate("Dekodierbarkeit",
+                                           "Für das Bild (%1) gibt es auf diesem Rechner keinen Decoder.")
+            .arg(liste(bildOhneDekoder));
+    return QCoreApplication::translate("Dekodierbarkeit", "Für den Ton (%1) gibt es auf diesem Rechner keinen Decoder.")
+        .arg(liste(tonOhneDekoder));
+}
+
+namespace Dekodierbarkeit {
+
+QString codecName(const QString& caps)
+{
+    const QString name = caps.section(QLatin1Char(','), 0, 0).trimmed();
+    const auto feld = [&caps](const char* schluessel) {
+        const QString muster = QLatin1String(schluessel) + QLatin1Char('=');
+        const int stelle = caps.indexOf(muster);
+        if (stelle < 0)
+            return QString();
+        QString wert = caps.mid(stelle + muster.size()).section(QLatin1Char(','), 0, 0).trimmed();
+        // "(int)4" -> "4"
+        if (wert.startsWith(QLatin1Char('(')))
+            wert = wert.section(QLatin1Char(')'), 1);
+        return wert.trimmed();
+    };
+    static const struct
+    {
+        const char* caps;
+        const char* name;
+    } bekannte[] = {
+        {"video/x-av1", "AV1"},       {"video/x-h264", "H.264"},       {"video/x-h265", "H.265 (HEVC)"},
+        {"video/x-vp8", "VP8"},       {"video/x-vp9", "VP9"},          {"video/x-theora", "Theora"},
+        {"video/x-prores", "ProRes"}, {"video/x-dnxhd", "DNxHD"},      {"video/x-wmv", "Windows Media Video"},
+        {"video/x-divx", "DivX"},     {"video/x-xvid", "Xvid"},        {"video/x-h263", "H.263"},
+        {"video/x-ffv", "FFV1"},      {"video/x-cinepak", "Cinepak"},  {"image/jpeg", "Motion JPEG"},
+        {"audio/x-ac3", "AC-3"},      {"audio/x-eac3", "E-AC-3"},      {"audio/x-dts", "DTS"},
+        {"audio/x-opus", "Opus"},     {"audio/x-vorbis", "Vorbis"},    {"audio/x-flac", "FLAC"},
+        {"audio/x-alac", "ALAC"},     {"audio/x-wma", "Windows Media Audio"}, {"audio/x-true-hd", "Dolby TrueHD"},
+    };
+    for (const auto& b : bekannte) {
+        if (name == QLatin1String(b.caps))
+            return QString::fromLatin1(b.name);
+    }
+    if (name == QLatin1String("video/mpeg")) {
+        const QString version = feld("mpegversion");
+        return version.isEmpty() ? QStringLiteral("MPEG Video") : QStringLiteral("MPEG-%1 Video").arg(version);
+    }
+    if (name == QLatin1String("audio/mpeg")) {
+        const QString version = feld("mpegversion");
+        if (version == QLatin1String("1"))
+            return feld("layer").isEmpty() ? QStringLiteral("MPEG Audio") : QStringLiteral("MP%1").arg(feld("layer"));
+        return QStringLiteral("AAC");
+    }
+    return name;
+}
+
+Dekodierbefund pruefen(const QString& pfad, int grenzeMs)
+{
+    Dekodierbefund befund;
+    GError* fehler = nullptr;
+    if (!gst_init_check(nullptr, nullptr, &fehler)) {
+        befund.fehler = QString::fromUtf8(fehler ? fehler->message : "GStreamer");
+        g_clear_error(&fehler);
+        return befund;
+    }
+    const QFileInfo datei(pfad);
+    if (!datei.isFile() || !datei.isReadable()) {
+        befund.fehler = QCoreApplication::translate("Dekodierbarkeit", "Die Datei fehlt oder ist nicht lesbar.");
+        return befund;
+    }
+    gchar* uri = gst_filename_to_uri(QFile::encodeName(datei.absoluteFilePath()).constData(), nullptr);
+    GstElement* quelle = gst_element_factory_make("uridecodebin", nullptr);
+    if (!uri || !quelle) {
+        g_free(uri);
+        if (quelle)
+            gst_object_unref(quelle);
+        befund.fehler = QStringLiteral("uridecodebin");
+        return befund;
+    }
+    Fund fund;
+    fund.leitung = gst_pipeline_new(nullptr);
+    g_object_set(quelle, "uri", uri, nullptr);
+    g_free(uri);
+    gst_bin_add(GST_BIN(fund.leitung), quelle);
+    g_signal_connect(quelle, "pad-added", G_CALLBACK(padHinzugefuegt), &fund);
+    g_signal_connect(quelle, "unknown-type", G_CALLBACK(unbekannterTyp), &fund);
+
+    GstBus* bus = gst_element_get_bus(fund.leitung);
+    bool fertig = false;
+    if (gst_element_set_state(fund.leitung, GST_STATE_PAUSED) == GST_STATE_CHANGE_FAILURE) {
+        // The reason follows on the bus.
+    }
+    const QDeadlineTimer frist(grenzeMs);
+    while (!fertig && !frist.hasExpired()) {
+        GstMessage* nachricht = gst_bus_timed_pop_filtered(
+            bus, GstClockTime(frist.remainingTime()) * GST_MSECOND,
+            GstMessageType(GST_MESSAGE_ERROR | GST_MESSAGE_ASYNC_DONE | GST_MESSAGE_EOS));
+        if (!nachricht)
+            break;
+        switch (GST_MESSAGE_TYPE(nachricht)) {
+        case GST_MESSAGE_ERROR: {
+            GError* e = nullptr;
+            gst_message_parse_error(nachricht, &e, nullptr);
+            befund.fehler = QString::fromUtf8(e ? e->message : "");
+            g_clear_error(&e);
+            fertig = true;
+            break;
+        }
+        default:
+            fertig = true;
+            befund.fehler.clear();
+            break;
+        }
+        gst_message_unref(nachricht);
+    }
+    // Taken apart before the findings are read: no streaming thread runs
+    // any more.
+    gst_element_set_state(fund.leitung, GST_STATE_NULL);
+    gst_object_unref(bus);
+    gst_object_unref(fund.leitung);
+
+    befund.bildOhneDekoder = fund.bildOhne;
+    befund.tonOhneDekoder = fund.tonOhne;
+    befund.hatBild = fund.bilderDekodiert > 0 || !fund.bildOhne.isEmpty();
+    befund.hatTon = fund.toeneDekodiert > 0 || !fund.tonOhne.isEmpty();
+    const bool bildFehlt = !fund.bildOhne.isEmpty() && fund.bilderDekodiert == 0;
+    const bool tonFehlt = !fund.tonOhne.isEmpty() && fund.toeneDekodiert == 0;
+    if (bildFehlt || tonFehlt) {
+        // Only the parts that cannot be decoded at all are named.
+        if (!bildFehlt)
+            befund.bildOhneDekoder.clear();
+        if (!tonFehlt)
+            befund.tonOhneDekoder.clear();
+        befund.urteil = Dekodierbefund::Urteil::NichtDekodierbar;
+        befund.fehler.clear();
+    } else if (fertig && befund.fehler.isEmpty()) {
+        befund.urteil = Dekodierbefund::Urteil::Dekodierbar;
+    } else if (!fertig && befund.fehler.isEmpty()) {
+        befund.fehler = QCoreApplication::translate("Dekodierbarkeit", "Keine Antwort innerhalb von %1 s.")
+                            .arg(QString::number(grenzeMs / 1000.0, 'g', 3));
+    }
+    return befund;
+}
+
+} // namespace Dekodierbarkeit

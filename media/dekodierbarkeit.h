@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Whether this machine can decode a file's picture and sound, as the media
+// framework itself finds it: the file is opened and its streams are handed
+// to the decoders the framework's registry offers, up to the first decoded
+// picture and sound. The file's name plays no part. A stream whose
+// format no installed decoder takes is named by its codec.
+//
+// The one place that decides this: the import refuses such a file, the
+// output refuses to go live with it.
+struct Dekodierbefund
+{
+    enum class Urteil {
+        Dekodierbar,      // every kind of stream the file has can be decoded
+        NichtDekodierbar, // the picture or the sound has no decoder here
+        Unbestimmt,       // the file could not be opened or read (see fehler)
+    };
+    Urteil urteil = Urteil::Unbestimmt;
+    // Streams of the file, decoded or not.
+    bool hatBild = false;
+    bool hatTon = false;
+    // Codecs of the streams without a decoder, by kind.
+    QStringList bildOhneDekoder;
+    QStringList tonOhneDekoder;
+    // The framework's own words when it could not read the file.
+    QString fehler;
+
+    bool dekodierbar() const { return urteil == Urteil::Dekodierbar; }
+    // For the operator: which part cannot be decoded, with its codec; empty
+    // unless the file cannot be decoded.
+    QString grund() const;
+};
+
+namespace Dekodierbarkeit {
+
+constexpr int standardGrenzeMs = 30000;
+
+// Opens the file and waits for the framework's answer, at most `grenzeMs`
+// ms (then Unbestimmt). Blocks: meant for a worker thread. The framework
+// must be set up (see Medienrahmen), which this does itself when it is not.
+Dekodierbefund pruefen(const QString& pfad, int grenzeMs = standardGrenzeMs);
+
+// A readable name of a stream's format (its caps, as the framework writes
+// them): "AV1", "H.264", "AAC"; the format's own name when it is none of
+// the known ones.
+QString codecName(const QString& caps);
+
+} // namespace Dekodierbarkeit

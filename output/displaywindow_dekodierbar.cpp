@@ -1,0 +1,87 @@
+// Whether the video on the output can be decoded on this machine, and
+// whether a medium ended before its announced length: both are told to the
+// operator instead of showing black with sound or ending as if whole.
+#include "output/displaywindow.h"
+
+#include "output/dekodierwache.h"
+#include "output/medienende.h"
+#include "output/videoablauf.h"
+
+#include <QDebug>
+#include <QFileInfo>
+
+void DisplayWindow::dekodierbarkeitPruefen(const QString& pfad)
+{
+    bildlosGeladen = false;
+    zurueckgestellterFehler.clear();
+    dekodierWache->pruefen(pfad);
+}
+
+bool DisplayWindow::fehlerZurueckstellen(const QString& grund)
+{
+    if (!dekodierWache->laeuft() || dekodierWache->pfad() != videoAblauf->quelle())
+        return false;
+    if (zurueckgestellterFehler.isEmpty())
+        zurueckgestellterFehler = grund;
+    return true;
+}
+
+bool DisplayWindow::bildlosesVideoBestaetigt()
+{
+    if (dekodierWache->pfad() != videoAblauf->quelle())
+        return true;
+    if (dekodierWache->laeuft()) {
+        bildlosGeladen = true;
+        return false;
+    }
+    return !dekodierWache->befund() || dekodierWache->befund()->urteil != Dekodierbefund::Urteil::NichtDekodierbar;
+}
+
+void DisplayWindow::dekodierbefundEingetroffen(const QString& pfad, const Dekodierbefund& befund)
+{
+    const bool warteteBildlos = bildlosGeladen;
+    bildlosGeladen = false;
+    const QString fehler = zurueckgestellterFehler;
+    zurueckgestellterFehler.clear();
+    // A video that failed while the answer was awaited waits for it in the
+    // failed state; any other failed or ended one is no longer asked about.
+    if (!player || pfad != videoAblauf->quelle() || videoAblauf->zustand() == Videoablauf::Zustand::Leerlauf
+        || (videoAblauf->zustand() == Videoablauf::Zustand::Fehlgeschlagen && fehler.isEmpty()))
+        return;
+    if (befund.urteil == Dekodierbefund::Urteil::NichtDekodierbar) {
+        // Told at once and ended like a failed medium, so that an automatic
+        // playlist moves on; tried again it would fail alike.
+        qWarning().noquote() << QStringLiteral("Anzeigefenster: %1 lässt sich hier nicht dekodieren: %2")
+                                        .arg(pfad, befund.grund());
+        wiedergabeFehlschlagMelden(befund.grund(), false);
+        return;
+    }
+    // Decodable: a failure held for the answer stands as it came.
+    if (!fehler.isEmpty()) {
+        wiedergabeFehlschlagMelden(fehler);
+        return;
+    }
+    // A file that really has no picture plays as its sound.
+    if (warteteBildlos && videoAblauf->wartet() && videoAblauf->quelleGegeben() && !player->hasVideo())
+        videoAblauf->erstesBild(QSize());
+}
+
+void DisplayWindow::vorzeitigesEndePruefen()
+{
+    if (!player)
+        return;
+    const qint64 dauer = player->duration();
+    const qint64 erreicht = videoAblauf->letztePosition();
+    if (!vorAngekuendigterLaengeBeendet(dauer, erreicht))
+        return;
+    const QString datei = player->source().toLocalFile();
+    const QString meldung = tr("„%1“ endete nach %2 s, vor seiner angekündigten Länge von %3 s: die Datei ist "
+                               "wohl unvollständig.")
+                                .arg(QFileInfo(datei).fileName(), QString::number((erreicht + 500) / 1000),
+                                     QString::number((dauer + 500) / 1000));
+    qWarning().noquote() << QStringLiteral("Anzeigefenster: %1 endete bei %2 ms von angekündigten %3 ms.")
+                                    .arg(datei)
+                                    .arg(erreicht)
+                                    .arg(dauer);
+    emit wiedergabeZuKurz(datei, meldung);
+}

@@ -1,0 +1,259 @@
+// Whether this machine decodes a file, as the media framework finds it, and
+// what the output does with a video it cannot decode or one that ends
+// before its announced length.
+#include "media/dekodierbarkeit.h"
+#include "output/displaywindow.h"
+#include "output/medienende.h"
+#include "output/videoablauf.h"
+
+#include "anzeigetestmittel.h"
+#include "support/dekoderversteck.h"
+#include "support/testclips.h"
+
+#include <QApplication>
+#include <QMediaPlayer>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+using namespace Anzeigetest;
+
+namespace {
+
+MediaObject medium(Medientyp typ, const QString& pfad)
+{
+    MediaObject o;
+    o.medientyp = typ;
+    o.dateipfad = pfad;
+    o.titel = QFileInfo(pfad).fileName();
+    return o;
+}
+
+QString seite(const DisplayWindow& w)
+{
+    return w.findChild<QStackedWidget*>(QStringLiteral("seiten"))->currentWidget()->objectName();
+}
+
+} // namespace
+
+class TstDekodierbarkeit : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir ordner;
+
+    QString clip(const QString& name, const QString& bild, const QString& ton, double sekunden,
+                 const QStringList& weitere = {})
+    {
+        const QString pfad = ordner.filePath(name);
+        if (!QFileInfo::exists(pfad) && !Testclips::schreiben(pfad, bild, ton, sekunden, weitere))
+            return {};
+        return pfad;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(ordner.isValid());
+        QVERIFY(bildschirm(bedienplatz));
+    }
+
+    void cleanup()
+    {
+        Videoablauf::standardFristSetzen(0);
+    }
+
+    // The codec the operator reads, from the format the framework names.
+    void codecNamen_data()
+    {
+        QTest::addColumn<QString>("caps");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("AV1") << QStringLiteral("video/x-av1, stream-format=(string)obu-stream, alignment=(string)tu")
+                             << QStringLiteral("AV1");
+        QTest::newRow("H.264") << QStringLiteral("video/x-h264, stream-format=(string)avc") << QStringLiteral("H.264");
+        QTest::newRow("HEVC") << QStringLiteral("video/x-h265") << QStringLiteral("H.265 (HEVC)");
+        QTest::newRow("MPEG-2") << QStringLiteral("video/mpeg, mpegversion=(int)2, systemstream=(boolean)false")
+                                << QStringLiteral("MPEG-2 Video");
+        QTest::newRow("MP3") << QStringLiteral("audio/mpeg, mpegversion=(int)1, layer=(int)3, parsed=(boolean)true")
+                             << QStringLiteral("MP3");
+        QTest::newRow("AAC") << QStringLiteral("audio/mpeg, mpegversion=(int)4, stream-format=(string)raw")
+                             << QStringLiteral("AAC");
+        QTest::newRow("Motion JPEG") << QStringLiteral("image/jpeg, parsed=(boolean)true")
+                                     << QStringLiteral("Motion JPEG");
+        QTest::newRow("unknown") << QStringLiteral("video/x-etwas-neues, breite=(int)3")
+                                 << QStringLiteral("video/x-etwas-neues");
+    }
+
+    void codecNamen()
+    {
+        QFETCH(QString, caps);
+        QFETCH(QString, name);
+        QCOMPARE(Dekodierbarkeit::codecName(caps), name);
+    }
+
+    // A medium ends short when it stops a tenth of its announced length
+    // (and at least two seconds) before it; the last reported position lies
+    // a little before the end of a whole one.
+    void vorzeitigesEnde_data()
+    {
+        QTest::addColumn<qint64>("dauer");
+        QTest::addColumn<qint64>("erreicht");
+        QTest::addColumn<bool>("kurz");
+        QTest::newRow("12 of 20 s") << qint64(20000) << qint64(12000) << true;
+        QTest::newRow("just beyond the margin") << qint64(20000) << qint64(17999) << true;
+        QTest::newRow("within the margin") << qint64(20000) << qint64(18000) << false;
+        QTest::newRow("whole") << qint64(20000) << qint64(19900) << false;
+        QTest::newRow("short clip, two seconds") << qint64(2000) << qint64(0) << false;
+        QTest::newRow("long clip, a tenth") << qint64(600000) << qint64(539000) << true;
+        QTest::newRow("long clip, within a tenth") << qint64(600000) << qint64(541000) << false;
+        QTest::newRow("no length") << qint64(0) << qint64(0) << false;
+        QTest::newRow("no position") << qint64(20000) << qint64(-1) << false;
+    }
+
+    void vorzeitigesEnde()
+    {
+        QFETCH(qint64, dauer);
+        QFETCH(qint64, erreicht);
+        QFETCH(bool, kurz);
+        QCOMPARE(vorAngekuendigterLaengeBeendet(dauer, erreicht), kurz);
+    }
+
+    // A video going live whose picture or sound has no decoder here (never
+    // one, or one removed since the import) is told at once with its codec
+    // and ends like a failed medium, so that an automatic playlist moves on;
+    // it is not tried again and never plays as black with sound. The
+    // first-frame deadline is set far beyond the test's wait: only the
+    // decoding answer can end it. A video without a picture stream still
+    // plays as its sound, a whole one as a video.
+    void liveNichtDekodierbar_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("bild");
+        QTest::addColumn<QString>("ton");
+        QTest::addColumn<QByteArray>("versteckt");
+        QTest::addColumn<QString>("grund"); // empty: it plays
+        QTest::newRow("AV1 picture") << QStringLiteral("av1.mkv") << QStringLiteral("libsvtav1")
+                                     << QStringLiteral("libopus") << QByteArray()
+                                     << QStringLiteral("Für das Bild (AV1) gibt es auf diesem Rechner keinen Decoder.");
+        QTest::newRow("H.264 decoder removed")
+                << QStringLiteral("h264.mp4") << QStringLiteral("libx264") << QStringLiteral("aac")
+                << QByteArray("video/x-h264")
+                << QStringLiteral("Für das Bild (H.264) gibt es auf diesem Rechner keinen Decoder.");
+        QTest::newRow("AAC decoder removed")
+                << QStringLiteral("h264.mp4") << QStringLiteral("libx264") << QStringLiteral("aac")
+                << QByteArray("audio/mpeg, mpegversion=(int)4")
+                << QStringLiteral("Für den Ton (AAC) gibt es auf diesem Rechner keinen Decoder.");
+        QTest::newRow("no picture stream") << QStringLiteral("nurton.mp4") << QString() << QStringLiteral("aac")
+                                           << QByteArray() << QString();
+        QTest::newRow("all decoders there") << QStringLiteral("h264.mp4") << QStringLiteral("libx264")
+                                            << QStringLiteral("aac") << QByteArray() << QString();
+    }
+
+    void liveNichtDekodierbar()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, bild);
+        QFETCH(QString, ton);
+        QFETCH(QByteArray, versteckt);
+        QFETCH(QString, grund);
+        for (const QString& kodierer : {bild, ton}) {
+            if (!kodierer.isEmpty() && !Testclips::kodiererVorhanden(kodierer))
+                QSKIP(qPrintable(QStringLiteral("ffmpeg kann nicht %1 kodieren").arg(kodierer)));
+        }
+        const QString pfad = clip(name, bild, ton, 4);
+        QVERIFY(!pfad.isEmpty());
+        std::unique_ptr<Dekoderversteck> weg;
+        if (!versteckt.isEmpty()) {
+            weg = std::make_unique<Dekoderversteck>(versteckt);
+            QVERIFY(!weg->versteckt().isEmpty());
+        }
+        Videoablauf::standardFristSetzen(600000);
+
+        DisplayWindow w;
+        w.aufBildschirmAnzeigen(bildschirm(bedienplatz));
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QStringList folge;
+        connect(&w, &DisplayWindow::inhaltBeendet, this, [&] { folge << QStringLiteral("ende"); });
+        connect(&w, &DisplayWindow::wiedergabeFehlgeschlagen, this,
+                [&](const QString& d, const QString& g) { folge << d << g; });
+        QSignalSpy wiederholt(&w, &DisplayWindow::wiedergabeWiederholt);
+        w.medienobjektAnzeigen(medium(Medientyp::Video, pfad), 0, Wiedergabeherkunft::Playlist);
+        auto* ablauf = w.findChild<Videoablauf*>(QStringLiteral("videoAblauf"));
+        auto* player = w.findChild<QMediaPlayer*>(QStringLiteral("player"));
+        QVERIFY(ablauf && player);
+
+        if (grund.isEmpty()) {
+            QTRY_COMPARE_WITH_TIMEOUT(ablauf->zustand(), Videoablauf::Zustand::Spielt, 60000);
+            QTRY_COMPARE_WITH_TIMEOUT(player->playbackState(), QMediaPlayer::PlayingState, 60000);
+            QVERIFY(folge.isEmpty());
+            w.wiedergabeStoppen();
+            return;
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(folge.size(), 3, 60000);
+        QCOMPARE(folge, (QStringList{QStringLiteral("ende"), pfad, grund}));
+        QCOMPARE(wiederholt.count(), 0);
+        QCOMPARE(ablauf->zustand(), Videoablauf::Zustand::Fehlgeschlagen);
+        QVERIFY(player->playbackState() != QMediaPlayer::PlayingState);
+        QVERIFY(player->source().isEmpty());
+        // Nothing follows: the standard picture comes back, not a video page.
+        QTRY_COMPARE(seite(w), QStringLiteral("inhaltsLabel"));
+        QCOMPARE(folge.size(), 3);
+    }
+
+    // A clip cut short that keeps its index announces its whole length but
+    // ends early: the output says so when it ends; a whole clip ends without
+    // a word.
+    void vorzeitigBeendetGesagt_data()
+    {
+        QTest::addColumn<double>("anteil"); // of the file's bytes kept
+        QTest::addColumn<bool>("gesagt");
+        QTest::newRow("whole") << 1.0 << false;
+        QTest::newRow("cut to half") << 0.5 << true;
+    }
+
+    void vorzeitigBeendetGesagt()
+    {
+        QFETCH(double, anteil);
+        QFETCH(bool, gesagt);
+        if (!Testclips::kodiererVorhanden(QStringLiteral("libx264")))
+            QSKIP("ffmpeg fehlt");
+        const QString pfad = ordner.filePath(QStringLiteral("kurz-%1.mp4").arg(QTest::currentDataTag()));
+        QVERIFY(Testclips::schreiben(pfad, QStringLiteral("libx264"), QStringLiteral("aac"), 8,
+                                     {QStringLiteral("-movflags"), QStringLiteral("+faststart")}));
+        QVERIFY(Testclips::kuerzen(pfad, anteil));
+
+        DisplayWindow w;
+        w.aufBildschirmAnzeigen(bildschirm(bedienplatz));
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QSignalSpy ende(&w, &DisplayWindow::inhaltBeendet);
+        QSignalSpy zuKurz(&w, &DisplayWindow::wiedergabeZuKurz);
+        QSignalSpy fehlschlag(&w, &DisplayWindow::wiedergabeFehlgeschlagen);
+        w.medienobjektAnzeigen(medium(Medientyp::Video, pfad), 0, Wiedergabeherkunft::Playlist);
+        QVERIFY(ende.wait(120000) || !ende.isEmpty());
+        QCOMPARE(fehlschlag.count(), 0);
+        QCOMPARE(zuKurz.count(), gesagt ? 1 : 0);
+        if (gesagt) {
+            QCOMPARE(zuKurz.at(0).at(0).toString(), pfad);
+            const QString meldung = zuKurz.at(0).at(1).toString();
+            QVERIFY2(meldung.startsWith(QStringLiteral("„kurz-cut to half.mp4“ endete nach ")), qPrintable(meldung));
+            QVERIFY2(meldung.endsWith(QStringLiteral(" s, vor seiner angekündigten Länge von 8 s: die Datei ist wohl "
+                                                     "unvollständig.")),
+                     qPrintable(meldung));
+        }
+    }
+};
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir konfiguration;
+    zweiBildschirmeEinrichten(konfiguration.path());
+    QApplication app(argc, argv);
+    TstDekodierbarkeit test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_dekodierbarkeit.moc"
