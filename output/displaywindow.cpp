@@ -883,8 +883,9 @@ QPixmap DisplayWindow::vorschauBild(const QSize& rahmen) const
     maler.scale(double(ziel.width()) / width(), double(ziel.height()) / height());
     // The page alone: a transition running over it ends on this picture.
     seite->render(&maler, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
-    // Video surfaces are native windows that no widget drawing contains:
-    // their frame comes from their sink.
+    // The surface's frame comes from its sink, also where the page drawing
+    // above already holds it, so that a surface drawn by the framework on a
+    // window of its own is in the preview too.
     if (seite == videoSeite)
         videoBildEinzeichnen(maler, videoFlaeche, seite);
     else if (seite == hintergrundVideo)

@@ -274,8 +274,10 @@ QPixmap DisplayWindow::videoStandbildErfassen() const
     if (seite == videoSeite && !videoStandbild->isHidden() && !videoStandbild->pixmap().isNull())
         return videoStandbild->pixmap();
     QPixmap still = seiten->grab(seiten->rect());
-    // A grab holds no video picture (a surface is a window of its own): the
-    // frame the surface shows is drawn where it shows it.
+    // The frame the surface shows is drawn where it shows it, also where the
+    // grab already holds it (a surface that draws its frames itself): that
+    // costs one small picture per go-live and keeps the still right for any
+    // surface the framework draws on a window of its own.
     if (!still.isNull() && (seite == videoSeite || seite == hintergrundVideo)) {
         QPainter maler(&still);
         videoBildEinzeichnen(maler, seite == videoSeite ? videoFlaeche : hintergrundVideo, seiten);
