@@ -486,6 +486,50 @@ private slots:
             QVERIFY2(gesagtWurde.contains(gesagt), qPrintable(gesagtWurde));
     }
 
+    // A catalogue whose count of starts fell behind its backups' (an older
+    // backup brought back, the catalogue reset or made anew): its next run
+    // is numbered above every backup, so that the backup of the start after
+    // it is the newest, not the first to go.
+    void zaehlerHoltDieSicherungenEin_data()
+    {
+        QTest::addColumn<int>("laeufe"); // the catalogue's own count of starts
+        QTest::newRow("neu angelegt") << 0;
+        QTest::newRow("aeltere Sicherung zurueckgeholt") << 2;
+        QTest::newRow("schon voraus") << 9;
+    }
+
+    void zaehlerHoltDieSicherungenEin()
+    {
+        QFETCH(int, laeufe);
+        QTemporaryDir daten;
+        const QString datenbank = QDir(daten.path()).filePath(QStringLiteral("vesperon.sqlite3"));
+        QVERIFY(katalogMitInhalt(datenbank));
+        if (laeufe > 0)
+            QVERIFY(laufEintragen(datenbank, laeufe));
+        const QDir sicherungen(QDir(daten.path()).filePath(QStringLiteral("sicherungen")));
+        QVERIFY(QDir().mkpath(sicherungen.path()));
+        for (int start = 1; start <= 5; ++start) {
+            const QString pfad = sicherungen.filePath(QStringLiteral("vesperon_2026010%1-080000.sqlite3").arg(start));
+            QVERIFY(QFile::copy(heileVorlage, pfad));
+            QVERIFY(laufEintragen(pfad, start));
+        }
+        QCOMPARE(Sicherungsfolge::hoechsteStartnummer(daten.path()), qint64(5));
+        QVERIFY(Sicherungsfolge::zaehlerNachziehen(datenbank));
+        {
+            Database db(datenbank);
+            QVERIFY(db.oeffnen());
+            QCOMPARE(db.programmlaufStarten(QStringLiteral("1.13.0 Beta")), std::max(laeufe, 5) + 1);
+        }
+        // The next start's backup, named before all the others.
+        const QDateTime jetzt(QDate(2025, 6, 1), QTime(9, 0));
+        const QString sicherung = Programmstart::sicherungAnlegen(daten.path(), datenbank, jetzt);
+        QVERIFY(!sicherung.isEmpty());
+        Programmstart::sicherungenAusduennen(daten.path(), jetzt);
+        TestWanduhr uhr(jetzt);
+        QCOMPARE(Programmstart::neuesteHeileSicherung(daten.path()), sicherung);
+        QVERIFY(!QFileInfo::exists(sicherungen.filePath(QStringLiteral("vesperon_20260101-080000.sqlite3"))));
+    }
+
     // What a kill leaves while a backup is written or a copy is built from
     // a damaged catalogue lies under a working name, never under a
     // backup's: the next start removes it and says so in the operations
