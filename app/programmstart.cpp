@@ -1007,7 +1007,8 @@ QString Programmstart::zukunftsnamenMelden(const QString& datenordner, const QSt
                                         "damals vor, oder sie wurde seitdem zurückgestellt. Die Sicherungen sind nach "
                                         "der Zahl der Starts geordnet, nicht nach der Uhr.")
                                  .arg(QDir::toNativeSeparators(ordner.path()),
-                                      jetzt.toString(QStringLiteral("dd.MM.yyyy, HH:mm")), neu.join(QStringLiteral(", ")));
+                                      jetzt.toString(QStringLiteral("dd.MM.yyyy, HH:mm")),
+                                      neu.join(QStringLiteral(", ")));
     qWarning().noquote() << text;
     Betriebsprotokoll::schreiben(datenbankpfad, QStringLiteral("Sicherung"), text);
     return tr("Im Ordner für die Sicherungen liegen Sicherungen, deren Namen eine Zeit in der Zukunft tragen:\n%1\n\n"

@@ -122,8 +122,8 @@ bool Sicherungsfolge::zaehlerNachziehen(const QString& datenbankpfad)
             q.bindValue(QStringLiteral(":n"), hoechste);
             bool ok = q.exec();
             if (ok) {
-                q.prepare(QStringLiteral("INSERT INTO sqlite_sequence (name, seq) SELECT 'programmlauf', :n "
-                                         "WHERE NOT EXISTS (SELECT 1 FROM sqlite_sequence WHERE name = 'programmlauf')"));
+                q.prepare(QStringLiteral("INSERT INTO sqlite_sequence (name, seq) SELECT 'programmlauf', :n WHERE "
+                                         "NOT EXISTS (SELECT 1 FROM sqlite_sequence WHERE name = 'programmlauf')"));
                 q.bindValue(QStringLiteral(":n"), hoechste);
                 ok = q.exec();
             }
@@ -188,8 +188,8 @@ void Sicherungsfolge::alsGerettetVermerken(const QString& kopie)
     if (!namen.contains(name))
         namen << name;
     QString fehler;
-    if (!Dateitausch::dauerhaftSchreiben(ordner.filePath(gerettetDatei), (namen.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8(),
-                                         &fehler))
+    const QByteArray inhalt = (namen.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
+    if (!Dateitausch::dauerhaftSchreiben(ordner.filePath(gerettetDatei), inhalt, &fehler))
         qWarning().noquote() << "Vermerk konnte nicht geschrieben werden:" << fehler;
 }
 
