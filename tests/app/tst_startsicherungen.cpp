@@ -162,6 +162,20 @@ private slots:
         Programmstart::sicherungenAusduennen(daten.path());
         bleibend.sort();
         QCOMPARE(dateinamen(ordner), bleibend);
+        // What goes without being a sound backup is named in the operations
+        // log (under the name it had last); a sound backup pushed out is not.
+        const QString protokoll = QString::fromUtf8(dateiLesen(QDir(daten.path()).filePath(QStringLiteral("betriebsprotokoll.txt"))));
+        for (const QString& eintrag : vorhanden) {
+            const QString name = eintrag.section(QLatin1Char('='), 0, 0);
+            const QString kind = eintrag.section(QLatin1Char('='), 1).left(1);
+            if (bleibend.contains(name) || bleibend.contains(QStringLiteral("beschaedigt_") + name)
+                || kind == QLatin1String("F"))
+                continue;
+            const QRegularExpression genannt(QStringLiteral("[ ,:](beschaedigt_)?%1(,|$)").arg(QRegularExpression::escape(name)),
+                                             QRegularExpression::MultilineOption);
+            QVERIFY2(genannt.match(protokoll).hasMatch() == (kind == QLatin1String("B")),
+                     qPrintable(name + QStringLiteral(": ") + protokoll));
+        }
     }
 
     // Raw copies are made only with a log beside the catalogue, hold its
