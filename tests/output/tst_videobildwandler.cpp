@@ -1,9 +1,11 @@
 // Frames of layouts the program's reader leaves to GStreamer: converted in
 // their colour matrix and range at any size, 4:2:2 at 4098 x 2161 among
-// them, and through the small-picture function that the control window's
-// preview, the screen export and the fade-out use. Frames as the media
+// them, through the small-picture function that the control window's
+// preview, the screen export and the fade-out use, and on the projector's
+// video surface. Frames as the media
 // framework decodes them come from clips played here; frames Qt lays out
 // itself only where its layout holds the rows the format needs.
+#include "output/videobildflaeche.h"
 #include "output/videobildwandler.h"
 #include "output/videovorschaubild.h"
 #include "support/testclips.h"
@@ -15,6 +17,7 @@
 #include <QTest>
 #include <QUrl>
 #include <QVideoSink>
+#include <QWidget>
 #include <QVideoFrame>
 #include <QVideoFrameFormat>
 
@@ -211,8 +214,15 @@ private slots:
         const QSize ziel = groesse.scaled(160, 160, Qt::KeepAspectRatio);
         const QImage klein = videobildVerkleinern(erstes, ziel);
         QCOMPARE(klein.size(), ziel);
-        const QString fehler = felderPruefen(klein);
+        QString fehler = felderPruefen(klein);
         QVERIFY2(fehler.isEmpty(), qPrintable(QStringLiteral("format %1, %2").arg(int(erstes.pixelFormat())).arg(fehler)));
+
+        // The projector's surface draws it too, in the frame's shape.
+        Videobildflaeche flaeche;
+        flaeche.resize(ziel);
+        flaeche.videoSink()->setVideoFrame(erstes);
+        fehler = felderPruefen(flaeche.grab().toImage());
+        QVERIFY2(fehler.isEmpty(), qPrintable(QStringLiteral("surface: %1").arg(fehler)));
     }
 
     // Qt 6.4 lays out its own planar 4:2:2 and 10-bit 4:2:0 frames with
