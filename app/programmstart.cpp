@@ -552,15 +552,25 @@ Programmstart::Rohkopie Programmstart::rohkopieAnlegen(const QString& datenordne
     }
     QList<Begleitdateien::Befund> fremde;
     QList<Begleitdateien::Befund> eigene;
+    // Set when SQLite would read a side file: then the catalogue is copied
+    // into the raw copy before anything else happens, whatever the file is
+    // judged to be; what stays for SQLite is copied beside it, what is set
+    // aside is moved there.
     bool eigenesLog = false;
+    QStringList unentschieden;
+    QStringList ohneStand;
     for (const Begleitdateien::Befund& b : befunde) {
         // Another user's log of this very catalogue belongs to the raw copy
-        // as well: it holds the state that copy of it brings back. A log
-        // SQLite changes nothing with needs no copy.
-        if ((b.eigene() || b.kopieAnwenden) && !b.harmlos) {
+        // as well: it holds the state that copy of it brings back.
+        if (((b.eigene() || b.kopieAnwenden) && !b.harmlos) || (b.eigene() && b.mitInhalt)) {
             eigene << b;
             eigenesLog = eigenesLog || b.endung != QLatin1String("-shm");
         }
+        eigenesLog = eigenesLog || b.mitInhalt;
+        if (b.unentschieden && (b.eigene() || b.kopieAnwenden))
+            unentschieden << QFileInfo(b.pfad).fileName();
+        if (b.grund == Begleitdateien::Grund::KeinStand)
+            ohneStand << b.pfad;
         if (!b.eigene())
             fremde << b;
     }
@@ -610,6 +620,20 @@ Programmstart::Rohkopie Programmstart::rohkopieAnlegen(const QString& datenordne
                                      .arg(kopieGrund);
         qWarning().noquote() << text;
         Betriebsprotokoll::schreiben(datenbankpfad, QStringLiteral("Sicherung"), text);
+        // SQLite never reads a side file whose pair is not kept: the start
+        // stops before anything changes.
+        for (const Begleitdateien::Befund& b : std::as_const(eigene)) {
+            if (b.mitInhalt && (b.eigene() || b.kopieAnwenden)) {
+                ergebnis.unbeweglich =
+                        tr("Neben der Datenbank liegt\n%1\nLumenvia kann die Datenbank und diese Datei vor dem "
+                           "Öffnen nicht unverändert in den Ordner für die Sicherungen kopieren: %2\n\nSchaffen Sie "
+                           "dort Platz (oder geben Sie den Ordner zum Schreiben frei) und starten Sie Lumenvia danach "
+                           "erneut. Bis dahin öffnet Lumenvia die Datenbank nicht.")
+                                .arg(QDir::toNativeSeparators(b.pfad), kopieGrund);
+                QDir().rmdir(ziel);
+                return ergebnis;
+            }
+        }
     }
 
     // What is not the catalogue's own is moved, never copied or deleted:
@@ -690,6 +714,29 @@ Programmstart::Rohkopie Programmstart::rohkopieAnlegen(const QString& datenordne
         meldungen << tr("Zur Datenbank gehörend, aber einem anderen Benutzer: %1 – eine eigene Kopie wurde "
                         "angewendet, das Original liegt im Ordner %2")
                              .arg(eingesetzt.join(QStringLiteral(", ")), QDir::toNativeSeparators(ziel));
+    }
+    if (!unentschieden.isEmpty() && !ergebnis.ordner.isEmpty()) {
+        // The files cannot tell a cut commit from another copy's change;
+        // the cut commit is by far the commoner, and the pair is kept.
+        const QString text = QStringLiteral("Angewendet als Rest eines abgebrochenen Schreibvorgangs der Datenbank: "
+                                            "%1 (ob sie zu einer anderen Kopie der Datenbank gehört, lässt sich aus "
+                                            "den Dateien nicht entscheiden) - Datenbank und Datei liegen unverändert "
+                                            "im Ordner %2")
+                                     .arg(unentschieden.join(QStringLiteral(", ")), QDir::toNativeSeparators(ziel));
+        qWarning().noquote() << text;
+        Betriebsprotokoll::schreiben(datenbankpfad, QStringLiteral("Begleitdateien"), text);
+        meldungen << tr("Als Rest eines abgebrochenen Schreibvorgangs angewendet: %1 – die Datenbank und die Datei "
+                        "von vorher liegen im Ordner %2")
+                             .arg(unentschieden.join(QStringLiteral(", ")), QDir::toNativeSeparators(ziel));
+    }
+    if (!ohneStand.isEmpty() && !ergebnis.ordner.isEmpty()) {
+        QStringList namen;
+        for (const QString& pfad : std::as_const(ohneStand))
+            namen << QDir::toNativeSeparators(pfad);
+        ergebnis.hinweis = tr("Neben der Datenbank lag\n%1\nAngewendet hätte diese Datei die Datenbank beschädigt "
+                              "oder Teile von ihr verloren. Lumenvia hat sie darum nicht angewendet und beiseitegelegt; "
+                              "sie liegt mit einer unveränderten Kopie der Datenbank im Ordner\n%2")
+                                   .arg(namen.join(QLatin1Char('\n')), QDir::toNativeSeparators(ziel));
     }
     ergebnis.meldung = meldungen.join(QStringLiteral("; "));
     if (ergebnis.ordner.isEmpty() && ordnerGrund.isEmpty())
@@ -1221,6 +1268,10 @@ int qMain(int argc, char** argv)
             hinweisZeigen(QMessageBox::Critical, produktname, rohkopie.unbeweglich);
         }
         return 1;
+    }
+    if (!rohkopie.hinweis.isEmpty() && fehlerboxenErlaubt()) {
+        splash.close();
+        hinweisZeigen(QMessageBox::Warning, produktname, rohkopie.hinweis);
     }
     const QString startkopie = Programmstart::sicherungsPfad(datenordner, startzeit);
     // A file of that name from a start in the same second is not this one's.
