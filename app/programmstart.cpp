@@ -14,6 +14,7 @@
 #include "app/datenordner.h"
 #include "app/eigenedatei.h"
 #include "app/einzelinstanz.h"
+#include "app/katalogoeffnung.h"
 #include "app/speicherplatz.h"
 #include "database/database.h"
 #include "database/sicherungsbefunde.h"
@@ -1253,60 +1254,27 @@ int qMain(int argc, char** argv)
     const QIcon symbol = Programmsymbol::erstellen();
     QApplication::setWindowIcon(symbol);
 
-    // The copy is made before opening, so it holds the state before this
-    // start's migration pass. Old copies are pruned once the database has
-    // been looked at: a copy of a damaged file is set aside first, so that it
-    // never pushes a sound backup out.
-    const QDateTime startzeit = Wanduhr::jetzt();
-    // Before SQLite sees the catalogue at all, not even for the backup: a
-    // log beside it is applied at the first look. What is not the
-    // catalogue's own is set aside; what cannot be moved stops the start.
-    const Programmstart::Rohkopie rohkopie = Programmstart::rohkopieAnlegen(datenordner, datenbankpfad, startzeit);
-    if (!rohkopie.unbeweglich.isEmpty()) {
+    // The catalogue's opening: side files, raw copy, backup, rescue and
+    // pruning, in their one order. Shown here, decided there.
+    Katalogoeffnung::Ergebnis oeffnung;
+    Katalogoeffnung::oeffnen(datenordner, datenbankpfad, Wanduhr::jetzt(), &splash, oeffnung);
+    if (!oeffnung.anhalten.isEmpty()) {
         if (fehlerboxenErlaubt()) {
             splash.close();
-            hinweisZeigen(QMessageBox::Critical, produktname, rohkopie.unbeweglich);
+            hinweisZeigen(QMessageBox::Critical, produktname, oeffnung.anhalten);
         }
         return 1;
     }
-    if (!rohkopie.hinweis.isEmpty() && fehlerboxenErlaubt()) {
+    if (!oeffnung.hinweis.isEmpty() && fehlerboxenErlaubt()) {
         splash.close();
-        hinweisZeigen(QMessageBox::Warning, produktname, rohkopie.hinweis);
+        hinweisZeigen(QMessageBox::Warning, produktname, oeffnung.hinweis);
     }
-    const QString startkopie = Programmstart::sicherungsPfad(datenordner, startzeit);
-    // A file of that name from a start in the same second is not this one's.
-    const bool startkopieFremd = QFileInfo::exists(startkopie);
-    QString ohneSicherung;
-    const QString sicherung = Programmstart::sicherungAnlegen(datenordner, datenbankpfad, startzeit, &ohneSicherung);
-
-    // Held in an optional: bringing a backup back replaces the connection.
-    std::optional<Database> datenbankObjekt(std::in_place, datenbankpfad);
-    QString fehler;
-    bool offen = datenbankObjekt->oeffnen(&fehler);
-    Sqlitefehler::Art art = offen ? Sqlitefehler::Art::Keiner : datenbankObjekt->oeffnenFehlerart();
-    bool nichtLesbar = false;
-    QString befund = offen ? datenbankObjekt->schnellpruefung(&nichtLesbar) : QString();
-    if (nichtLesbar) {
-        // Locked by another program or not readable just now: no damage, so
-        // nothing is replaced; the start ends and says why.
-        offen = false;
-        fehler = befund;
-        art = Sqlitefehler::Art::Gesperrt;
-        befund.clear();
+    if (!oeffnung.offen || oeffnung.beenden) {
+        if (!oeffnung.offen)
+            oeffnenFehlgeschlagen(datenbankpfad, oeffnung.art, oeffnung.fehler, !oeffnung.gefragt);
+        return oeffnung.beenden ? oeffnung.exitCode : 1;
     }
-    const Rueckholung::Ausgang rueckholung = Rueckholung::beimStart(
-            datenbankObjekt, datenordner, startkopieFremd ? sicherung : startkopie, &splash, offen, fehler, befund,
-            rohkopie.ordner, art);
-    // Told before the pruning, which takes such backups first.
-    const QString zukunftsnamen = Programmstart::zukunftsnamenMelden(datenordner, datenbankpfad, startzeit);
-    if (!sicherung.isEmpty() || !rueckholung.kopie.isEmpty())
-        Programmstart::sicherungenAusduennen(datenordner, startzeit);
-    if (!offen || rueckholung.beenden) {
-        if (!offen)
-            oeffnenFehlgeschlagen(datenbankpfad, art, fehler, !rueckholung.gefragt);
-        return rueckholung.beenden ? rueckholung.exitCode : 1;
-    }
-    Database& datenbank = *datenbankObjekt;
+    Database& datenbank = *oeffnung.datenbank;
     // From here on the catalogue's own setting decides the language, and it
     // is kept for the boxes of the next start.
     const QString gespeicherteSprache = datenbank.einstellungSprache();
@@ -1318,23 +1286,23 @@ int qMain(int argc, char** argv)
         Programmstart::gebietsschemaSetzen(sprache);
     }
     Programmstart::spracheMerken(sprache);
-    const QString warnung = Programmstart::datenbankHinweis(datenbank, datenordner, befund);
+    const QString warnung = Programmstart::datenbankHinweis(datenbank, datenordner, oeffnung.befund);
     if (!warnung.isEmpty())
-        zustandMelden(datenbankpfad, warnung, !rueckholung.gefragt);
+        zustandMelden(datenbankpfad, warnung, !oeffnung.gefragt);
     // The notice after an unclean end promises a backup before every start:
     // a start that could not make one says so and why.
-    if (!ohneSicherung.isEmpty() && fehlerboxenErlaubt()) {
+    if (!oeffnung.ohneSicherung.isEmpty() && fehlerboxenErlaubt()) {
         splash.close();
         hinweisZeigen(QMessageBox::Warning, produktname,
                       Programmstart::tr("Vor diesem Start konnte keine Sicherung der Datenbank angelegt werden.\n\n%1")
-                              .arg(ohneSicherung));
+                              .arg(oeffnung.ohneSicherung));
     }
-    if (!zukunftsnamen.isEmpty() && fehlerboxenErlaubt()) {
+    if (!oeffnung.zukunftsnamen.isEmpty() && fehlerboxenErlaubt()) {
         splash.close();
-        hinweisZeigen(QMessageBox::Warning, produktname, zukunftsnamen);
+        hinweisZeigen(QMessageBox::Warning, produktname, oeffnung.zukunftsnamen);
     }
 
-    fehler.clear();
+    QString fehler;
     const int laufId = datenbank.programmlaufStarten(versionsbezeichnung, &fehler);
     if (laufId < 0)
         qWarning().noquote() << "Programmlauf konnte nicht protokolliert werden:" << fehler;
@@ -1364,8 +1332,8 @@ int qMain(int argc, char** argv)
     // What was set aside before the catalogue opened: one line the operator
     // sees for the whole run (the window's passing messages do not cover
     // it), as the operations log has it.
-    if (!rohkopie.meldung.isEmpty()) {
-        auto* zeile = new QLabel(rohkopie.meldung, fenster.statusBar());
+    if (!oeffnung.meldung.isEmpty()) {
+        auto* zeile = new QLabel(oeffnung.meldung, fenster.statusBar());
         zeile->setObjectName(QStringLiteral("beiseitegelegtZeile"));
         zeile->setTextInteractionFlags(Qt::TextSelectableByMouse);
         fenster.statusBar()->addPermanentWidget(zeile);

@@ -2,7 +2,7 @@
 // next start: the catalogue is sound by SQLite's integrity check and holds
 // the state before the commit or after it, never a mix; the cut commit's
 // journal is never set aside, and the pair lies in the raw copy first.
-#include "app/programmstart.h"
+#include "app/katalogoeffnung.h"
 #include "database/database.h"
 #include "support/medienkatalog.h"
 #include "support/sqlsonde.h"
@@ -48,6 +48,12 @@ class TestSchreibschnitt : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        // Nothing here answers a box.
+        qputenv("VESPERON_NO_GUI_ERRORS", "1");
+    }
+
     void schnittUeberall_data()
     {
         QTest::addColumn<int>("cache");
@@ -105,24 +111,26 @@ private slots:
             const QByteArray journalVorher = Medienkatalog::lesen(journal);
             const QByteArray katalogVorher = Medienkatalog::lesen(katalog);
 
-            // The next start: what lies beside the catalogue, then the open.
-            const Programmstart::Rohkopie roh = Programmstart::rohkopieAnlegen(
-                    datenordner, katalog, QDateTime(QDate(2026, 3, 1), QTime(9, 0)));
-            QVERIFY2(roh.unbeweglich.isEmpty(), qPrintable(roh.unbeweglich));
-            // A cut commit's journal is never set aside as not the catalogue's.
-            QVERIFY2(roh.hinweis.isEmpty() && roh.beiseite.isEmpty(),
-                     qPrintable(QStringLiteral("Schnitt %1: %2 %3").arg(n).arg(roh.hinweis, roh.meldung)));
-            if (!journalVorher.isEmpty() && journalVorher.at(0) != 0) {
-                // The pair as the cut left it, kept before SQLite read it.
-                QVERIFY2(!roh.ordner.isEmpty(), qPrintable(QString::number(n)));
-                QCOMPARE(Medienkatalog::lesen(QDir(roh.ordner).filePath(QStringLiteral("vesperon.sqlite3"))), katalogVorher);
-                QCOMPARE(Medienkatalog::lesen(QDir(roh.ordner).filePath(QStringLiteral("vesperon.sqlite3-journal"))),
-                         journalVorher);
-            }
+            // The next start opens the catalogue.
             {
-                Database db(katalog);
-                QString fehler;
-                QVERIFY2(db.oeffnen(&fehler), qPrintable(fehler));
+                Katalogoeffnung::Ergebnis start;
+                Katalogoeffnung::oeffnen(datenordner, katalog, QDateTime(QDate(2026, 3, 1), QTime(9, 0)), nullptr,
+                                         start);
+                QVERIFY2(start.anhalten.isEmpty(), qPrintable(start.anhalten));
+                // A cut commit's journal is never set aside as not the catalogue's.
+                QVERIFY2(start.hinweis.isEmpty() && !start.meldung.contains(QLatin1String("beiseitegelegt")),
+                         qPrintable(QStringLiteral("Schnitt %1: %2 %3").arg(n).arg(start.hinweis, start.meldung)));
+                QVERIFY2(start.offen, qPrintable(start.fehler));
+                QCOMPARE(start.befund, QStringLiteral("ok"));
+                if (!journalVorher.isEmpty() && journalVorher.at(0) != 0) {
+                    // The pair as the cut left it, kept before SQLite read it.
+                    QVERIFY2(!start.rohkopie.isEmpty(), qPrintable(QString::number(n)));
+                    QCOMPARE(Medienkatalog::lesen(QDir(start.rohkopie).filePath(QStringLiteral("vesperon.sqlite3"))),
+                             katalogVorher);
+                    QCOMPARE(Medienkatalog::lesen(
+                                     QDir(start.rohkopie).filePath(QStringLiteral("vesperon.sqlite3-journal"))),
+                             journalVorher);
+                }
             }
             QCOMPARE(SqlSonde(katalog).wert(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
             const QString jetzt = stand(katalog);
