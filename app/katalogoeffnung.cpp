@@ -2,6 +2,7 @@
 
 #include "app/programmstart.h"
 #include "app/rueckholung.h"
+#include "app/sicherungsfolge.h"
 
 #include <QFileInfo>
 
@@ -51,6 +52,9 @@ void Katalogoeffnung::oeffnen(const QString& datenordner, const QString& datenba
     ergebnis.gefragt = rueckholung.gefragt;
     ergebnis.beenden = rueckholung.beenden;
     ergebnis.exitCode = rueckholung.exitCode;
+    // Built from a damaged catalogue: it never takes the place of a sound backup.
+    if (!rueckholung.kopie.isEmpty())
+        Sicherungsfolge::alsGerettetVermerken(rueckholung.kopie);
     // Told before the pruning, which takes such backups first.
     ergebnis.zukunftsnamen = Programmstart::zukunftsnamenMelden(datenordner, datenbankpfad, startzeit);
     if (!sicherung.isEmpty() || !rueckholung.kopie.isEmpty())
