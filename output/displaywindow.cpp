@@ -410,6 +410,8 @@ void DisplayWindow::seitenAnlegen()
 void DisplayWindow::avWiedergabeStoppen()
 {
     liveQuelleStoppen();
+    // Whether the stopped video could be decoded is no longer asked.
+    dekodierWache->abbrechen();
     videoAblauf->weiterzaehlen();
     videoAblauf->beenden();
     if (player) {

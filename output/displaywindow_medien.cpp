@@ -154,6 +154,9 @@ void DisplayWindow::videoStarten(const MediaObject& obj, const QPixmap& vorher)
     // video that has no frame yet.
     videoAblauf->starten(obj.dateipfad, false);
     dekodierbarkeitPruefen(obj.dateipfad);
+    // A file whose picture or sound cannot be decoded is refused before any
+    // of its frames is seen: its first frame waits for the verdict.
+    videoAblauf->urteilAbwarten();
 
     hintergrundPlayerStoppen();
     inhaltsLabelZuruecksetzen();
@@ -312,8 +315,11 @@ void DisplayWindow::videoStandbildEntfernen()
 
 void DisplayWindow::videoErstesBildEingetroffen(const QSize& bildGroesse)
 {
-    Q_UNUSED(bildGroesse)
     blackScreenVideoWartet = false;
+    // A medium without a picture shows the page's background, never the
+    // frame a video before it left on the surface.
+    if (!bildGroesse.isValid() && flaecheDesAblaufs(*videoAblauf, videoFlaeche))
+        videoFlaeche->videoSink()->setVideoFrame(QVideoFrame());
 
     videoSeiteHintergrundAktualisieren();
     videoFlaecheEinpassen();
@@ -469,10 +475,10 @@ void DisplayWindow::medienFehlerEingetroffen(QMediaPlayer::Error fehler, const Q
         const QFileInfo datei(player->source().toLocalFile());
         if (!datei.isFile() || !datei.isReadable())
             grund = tr("Die Datei fehlt, ist nicht lesbar oder beschädigt.");
-        else if (text.trimmed().isEmpty())
-            grund = tr("Die Wiedergabe brach ab.");
         else
-            grund = tr("Die Wiedergabe brach ab: %1").arg(text.trimmed());
+            // The framework's own words ("Internal data stream error") go
+            // to the log above, not in front of the operator.
+            grund = tr("Die Wiedergabe brach ab.");
         break;
     }
     case QMediaPlayer::FormatError:
