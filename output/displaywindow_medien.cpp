@@ -5,6 +5,7 @@
 // end of a medium that fails.
 #include "output/displaywindow.h"
 
+#include "output/medienrahmen.h"
 #include "output/videoablauf.h"
 #include "output/videobildflaeche.h"
 
@@ -67,10 +68,14 @@ void DisplayWindow::medienobjektAnzeigen(const MediaObject& obj, double anzeiged
         uebergangAusloesen(vorher);
         break;
     case Medientyp::Video:
+        if (aufMedienrahmenWarten(obj, anzeigedauerSekunden, neueHerkunft))
+            break;
         // Moving pictures never blend: the snapshot is dropped.
         videoStarten(obj, videoVorher);
         break;
     case Medientyp::Audio:
+        if (aufMedienrahmenWarten(obj, anzeigedauerSekunden, neueHerkunft))
+            break;
         standardzustandAnzeigen();
         medienBereitstellen();
         // Without the sound device a sound has nothing to play on: the
@@ -113,6 +118,22 @@ void DisplayWindow::medienobjektAnzeigen(const MediaObject& obj, double anzeiged
         uebergangAusloesen(vorher);
         break;
     }
+}
+
+bool DisplayWindow::aufMedienrahmenWarten(const MediaObject& obj, double anzeigedauerSekunden,
+                                          Wiedergabeherkunft neueHerkunft)
+{
+    if (player || Medienrahmen::bereit() || Medienrahmen::abwarten(medienrahmenWarteMs))
+        return false;
+    // Whatever is shown before the set-up is over takes the medium's place:
+    // every other content and every stop counts the video lives on.
+    videoAblauf->weiterzaehlen();
+    const quint64 nummer = videoAblauf->nummer();
+    Medienrahmen::wennBereit(this, [this, obj, anzeigedauerSekunden, neueHerkunft, nummer] {
+        if (nummer == videoAblauf->nummer())
+            medienobjektAnzeigen(obj, anzeigedauerSekunden, neueHerkunft);
+    });
+    return true;
 }
 
 void DisplayWindow::titelPlatzhalterAnzeigen(const QString& titel)

@@ -188,6 +188,8 @@ private slots:
         // frame of a file that is refused.
         QSignalSpy erstbild(ablauf, &Videoablauf::erstbildDa);
         w.medienobjektAnzeigen(medium(Medientyp::Video, pfad), 0, Wiedergabeherkunft::Playlist);
+        // The players come once the media framework is set up.
+        QTRY_VERIFY_WITH_TIMEOUT(w.medienBereitgestellt(), 60000);
         auto* player = w.findChild<QMediaPlayer*>(QStringLiteral("player"));
         QVERIFY(player);
 
