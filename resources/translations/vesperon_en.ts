@@ -1395,6 +1395,10 @@ Please report this notice if you see it often. It is the only way to learn about
         <source>Keine Antwort innerhalb von %1 s.</source>
         <translation>No answer within %1 s.</translation>
     </message>
+    <message>
+        <source>Die Prüfung wurde abgebrochen.</source>
+        <translation>The check was cancelled.</translation>
+    </message>
 </context>
 <context>
     <name>DesignsetAuswahl</name>
@@ -1675,10 +1679,6 @@ Please report this notice if you see it often. It is the only way to learn about
     <message>
         <source>Die Wiedergabe brach ab.</source>
         <translation>Playback broke off.</translation>
-    </message>
-    <message>
-        <source>Die Wiedergabe brach ab: %1</source>
-        <translation>Playback broke off: %1</translation>
     </message>
     <message>
         <source>%1 Auch der zweite Versuch ist gescheitert.</source>

@@ -1399,6 +1399,10 @@ Bitte melden Sie diesen Hinweis, wenn Sie ihn öfter sehen. Er ist der einzige W
         <source>Keine Antwort innerhalb von %1 s.</source>
         <translation>Нет ответа в течение %1 с.</translation>
     </message>
+    <message>
+        <source>Die Prüfung wurde abgebrochen.</source>
+        <translation>Проверка прервана.</translation>
+    </message>
 </context>
 <context>
     <name>DesignsetAuswahl</name>
@@ -1679,10 +1683,6 @@ Bitte melden Sie diesen Hinweis, wenn Sie ihn öfter sehen. Er ist der einzige W
     <message>
         <source>Die Wiedergabe brach ab.</source>
         <translation>Воспроизведение прервалось.</translation>
-    </message>
-    <message>
-        <source>Die Wiedergabe brach ab: %1</source>
-        <translation>Воспроизведение прервалось: %1</translation>
     </message>
     <message>
         <source>%1 Auch der zweite Versuch ist gescheitert.</source>
