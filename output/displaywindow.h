@@ -10,6 +10,7 @@
 #include "design/designsetstil.h"
 #include "media/mediaobject.h"
 #include "output/deckbild.h"
+#include "output/bauchbindekuerzung.h"
 #include "output/projektorzustand.h"
 #include "output/wiedergabeausgabe.h"
 #include "output/wiedergabeherkunft.h"
@@ -385,6 +386,8 @@ public slots:
     void bauchbindeAnzeigen(const QString& text, const BauchbindeDarstellung& darstellung);
     void bauchbindeAusblenden();
     bool zeigtBauchbinde() const;
+    // What the band on screen leaves out of its text; nothing without one.
+    BauchbindeAuslassung bauchbindeAuslassung() const;
 
     void standardzustandAnzeigen();
     // Black without the background; nothing is reported. Whatever was shown

@@ -409,3 +409,10 @@ bool DisplayWindow::zeigtBauchbinde() const
 {
     return bauchbinde->istSichtbar();
 }
+
+BauchbindeAuslassung DisplayWindow::bauchbindeAuslassung() const
+{
+    if (!bauchbinde->istSichtbar())
+        return BauchbindeAuslassung();
+    return bauchbinde->aktuellerSatz().auslassung;
+}
