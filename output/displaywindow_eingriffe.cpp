@@ -7,6 +7,8 @@
 #include "output/wettbewerbband.h"
 #include "output/deckbildlader.h"
 #include "output/videoablauf.h"
+#include "output/videobildflaeche.h"
+#include "output/videovorschaubild.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -349,13 +351,18 @@ void DisplayWindow::ausblendVideoUebernehmen()
     // Each frame goes to the label under the page, placed as the surface
     // placed it; the fade ends with the standard state, which gives the
     // video page a fresh surface.
-    const auto bildZeigen = [this](const QVideoFrame& bild) {
-        const QImage rahmen = bild.toImage();
+    // Drawn as the surface draws it (upright, in its true shape and
+    // colours), at the page's size only.
+    const auto* eigene = qobject_cast<const Videobildflaeche*>(videoFlaeche);
+    const Bilddarstellung darstellung = eigene ? eigene->darstellung() : Bilddarstellung();
+    const auto bildZeigen = [this, darstellung](const QVideoFrame& bild) {
+        const QSize groesse =
+                videobildAnzeigegroesse(bild, darstellung).scaled(videoSeite->size(), Qt::KeepAspectRatio);
+        const QImage rahmen = videobildDarstellen(bild, groesse, darstellung);
         if (rahmen.isNull())
             return;
         videoUnterlage->setGeometry(videoSeite->rect());
-        videoUnterlage->setPixmap(QPixmap::fromImage(
-                rahmen.scaled(videoSeite->size(), Qt::KeepAspectRatio, Qt::FastTransformation)));
+        videoUnterlage->setPixmap(QPixmap::fromImage(rahmen));
     };
     bildZeigen(sink->videoFrame());
     ausblendVideoBilder = connect(sink, &QVideoSink::videoFrameChanged, this, bildZeigen);

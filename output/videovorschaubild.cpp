@@ -1,5 +1,6 @@
 #include "output/videovorschaubild.h"
 
+#include <QTransform>
 #include <QVideoFrame>
 #include <QVideoFrameFormat>
 
@@ -18,13 +19,15 @@ struct YuvLage
 {
     int uEbene = 0;
     int vEbene = 0;
-    int chromaTeilerX = 1;  // chroma samples per luma sample, across
+    int chromaTeilerX = 1;  // luma samples per chroma sample, across
     int chromaTeilerY = 1;  // and down
     int yAbstand = 1;       // bytes from one luma sample to the next
     int chromaAbstand = 1;  // bytes from one chroma sample to the next
     int yVersatz = 0;       // of the first luma byte within its plane's row
     int uVersatz = 0;
     int vVersatz = 0;
+    int tiefe = 1;          // bytes per sample: 1, or 2 (little-endian)
+    int hoch = 8;           // left shift that puts a sample's top bit at bit 15
 };
 
 bool yuvLage(QVideoFrameFormat::PixelFormat format, YuvLage& l)
@@ -32,6 +35,9 @@ bool yuvLage(QVideoFrameFormat::PixelFormat format, YuvLage& l)
     switch (format) {
     case QVideoFrameFormat::Format_YUV420P:
         l = {1, 2, 2, 2, 1, 1, 0, 0, 0};
+        return true;
+    case QVideoFrameFormat::Format_YUV422P:
+        l = {1, 2, 2, 1, 1, 1, 0, 0, 0};
         return true;
     case QVideoFrameFormat::Format_YV12:
         l = {2, 1, 2, 2, 1, 1, 0, 0, 0};
@@ -49,6 +55,22 @@ bool yuvLage(QVideoFrameFormat::PixelFormat format, YuvLage& l)
     case QVideoFrameFormat::Format_YUYV:
         l = {0, 0, 2, 1, 2, 4, 0, 1, 3};
         return true;
+    // 4:4:4, packed as alpha, Y, U, V: what the media framework makes of
+    // every 4:4:4 stream, 8 or 10 bit.
+    case QVideoFrameFormat::Format_AYUV:
+    case QVideoFrameFormat::Format_AYUV_Premultiplied:
+        l = {0, 0, 1, 1, 4, 4, 1, 2, 3};
+        return true;
+    // 10 and 16 bit 4:2:0 with interleaved chroma, each sample in the top
+    // bits of two bytes: how 10-bit HEVC and VP9 arrive.
+    case QVideoFrameFormat::Format_P010:
+    case QVideoFrameFormat::Format_P016:
+        l = {1, 1, 2, 2, 2, 4, 0, 0, 2, 2, 0};
+        return true;
+    // 10-bit 4:2:0 in three planes, each sample in the low ten bits.
+    case QVideoFrameFormat::Format_YUV420P10:
+        l = {1, 2, 2, 2, 2, 2, 0, 0, 0, 2, 6};
+        return true;
     default:
         return false;
     }
@@ -65,6 +87,9 @@ Farbmatrix farbmatrix(QVideoFrameFormat::ColorSpace raum)
 {
     switch (raum) {
     case QVideoFrameFormat::ColorSpace_BT601:
+    // The media framework's name for the colours of JPEG pictures (motion
+    // JPEG from cameras): BT.601 in the full range.
+    case QVideoFrameFormat::ColorSpace_AdobeRgb:
         return {1.402, 0.344136, 0.714136, 1.772};
     case QVideoFrameFormat::ColorSpace_BT2020:
         return {1.4746, 0.164553, 0.571353, 1.8814};
@@ -83,10 +108,13 @@ struct Festfaktoren
     int rv, gu, gv, bu;
 };
 
-Festfaktoren festfaktoren(const QVideoFrameFormat& format)
+Festfaktoren festfaktoren(const QVideoFrameFormat& format, QVideoFrameFormat::ColorRange umfang)
 {
     const Farbmatrix m = farbmatrix(format.colorSpace());
-    const bool voll = format.colorRange() == QVideoFrameFormat::ColorRange_Full;
+    if (umfang == QVideoFrameFormat::ColorRange_Unknown)
+        umfang = format.colorRange();
+    const bool voll = umfang == QVideoFrameFormat::ColorRange_Full
+                      || format.colorSpace() == QVideoFrameFormat::ColorSpace_AdobeRgb;
     const double yFaktor = voll ? 1.0 : 255.0 / 219.0;
     const double cFaktor = voll ? 1.0 : 255.0 / 224.0;
     const auto fest = [](double wert) { return int(std::lround(wert * 64)); };
@@ -156,27 +184,111 @@ void zeileWandeln(const uchar* yZeile, const uchar* uZeile, const uchar* vZeile,
     }
 }
 
-// Reads the frame's planes at the pixels of `ziel` (nearest sample, the
-// middle of each target pixel) and fills it. The frame is mapped.
-void yuvZeichnen(const QVideoFrame& f, const YuvLage& l, QImage& ziel)
+// Where a target pixel's value comes from along one axis: the two nearest
+// samples (indices) and the weight of the second, in 1/256.
+struct Stuetze
+{
+    int a = 0;
+    int b = 0;
+    int gewicht = 0;
+};
+
+// For `ziel` target pixels over `quelle` luma pixels, with `teiler` luma
+// pixels per sample: the samples around each target pixel's middle. At the
+// frame's own size every pixel meets its own sample with no weight.
+std::vector<Stuetze> stuetzen(int ziel, int quelle, int teiler)
+{
+    const int proben = (quelle + teiler - 1) / teiler;
+    std::vector<Stuetze> ergebnis(std::size_t(std::max(0, ziel)));
+    for (int i = 0; i < ziel; ++i) {
+        const double mitte = (i + 0.5) * quelle / ziel;
+        const double p = std::clamp(mitte / teiler - 0.5, 0.0, double(proben - 1));
+        Stuetze& s = ergebnis[std::size_t(i)];
+        s.a = int(p);
+        s.b = std::min(s.a + 1, proben - 1);
+        s.gewicht = int(std::lround((p - s.a) * 256));
+        if (s.gewicht == 256) {
+            s.a = s.b;
+            s.gewicht = 0;
+        }
+    }
+    return ergebnis;
+}
+
+// A sample with its top bit at bit 15.
+template<int Tiefe>
+inline int probe(const uchar* p, int hoch)
+{
+    if constexpr (Tiefe == 1)
+        return int(*p) << hoch;
+    else
+        return (int(p[0]) | (int(p[1]) << 8)) << hoch;
+}
+
+// One target row of one component: the samples of two source rows at the
+// target's columns (`spalten`: byte offsets and weights), blended across
+// and down, rounded to eight bits.
+template<int Tiefe>
+void reiheLesen(const uchar* r0, const uchar* r1, int gewichtY, const std::vector<Stuetze>& spalten, int hoch,
+                uchar* aus)
+{
+    const int n = int(spalten.size());
+    for (int x = 0; x < n; ++x) {
+        const Stuetze& s = spalten[std::size_t(x)];
+        const int h0 = (probe<Tiefe>(r0 + s.a, hoch) * (256 - s.gewicht) + probe<Tiefe>(r0 + s.b, hoch) * s.gewicht
+                        + 128) >> 8;
+        int wert = h0;
+        if (gewichtY) {
+            const int h1 = (probe<Tiefe>(r1 + s.a, hoch) * (256 - s.gewicht)
+                            + probe<Tiefe>(r1 + s.b, hoch) * s.gewicht + 128) >> 8;
+            wert = (h0 * (256 - gewichtY) + h1 * gewichtY + 128) >> 8;
+        }
+        aus[x] = uchar(std::min(255, (wert + 128) >> 8));
+    }
+}
+
+void reiheLesen(int tiefe, const uchar* r0, const uchar* r1, int gewichtY, const std::vector<Stuetze>& spalten,
+                int hoch, uchar* aus)
+{
+    if (tiefe == 2)
+        reiheLesen<2>(r0, r1, gewichtY, spalten, hoch, aus);
+    else
+        reiheLesen<1>(r0, r1, gewichtY, spalten, hoch, aus);
+}
+
+// The column supports in bytes within a row: sample index times the
+// distance between samples, plus the component's offset.
+std::vector<Stuetze> spaltenInBytes(std::vector<Stuetze> s, int abstand, int versatz)
+{
+    for (Stuetze& st : s) {
+        st.a = st.a * abstand + versatz;
+        st.b = st.b * abstand + versatz;
+    }
+    return s;
+}
+
+// Reads the frame's planes at the pixels of `ziel` and fills it, each
+// component blended from its nearest samples (bilinear): a frame drawn
+// larger or smaller than it is keeps smooth edges. The frame is mapped.
+void yuvZeichnen(const QVideoFrame& f, const YuvLage& l, QImage& ziel, QVideoFrameFormat::ColorRange umfang)
 {
     const int breite = f.width();
     const int hoehe = f.height();
     const int zielBreite = ziel.width();
-    const Festfaktoren k = festfaktoren(f.surfaceFormat());
+    const int zielHoehe = ziel.height();
+    const Festfaktoren k = festfaktoren(f.surfaceFormat(), umfang);
 
-    // Where the samples of every target column lie within their rows.
-    const std::size_t spalten = std::size_t(zielBreite);
-    std::vector<int> ySpalten(spalten), uSpalten(spalten), vSpalten(spalten);
-    for (int x = 0; x < zielBreite; ++x) {
-        const int sx = std::min(breite - 1, int((2LL * x + 1) * breite / (2LL * zielBreite)));
-        const int cx = sx / l.chromaTeilerX;
-        ySpalten[std::size_t(x)] = sx * l.yAbstand + l.yVersatz;
-        uSpalten[std::size_t(x)] = cx * l.chromaAbstand + l.uVersatz;
-        vSpalten[std::size_t(x)] = cx * l.chromaAbstand + l.vVersatz;
-    }
+    const std::vector<Stuetze> lumaX = stuetzen(zielBreite, breite, 1);
+    const std::vector<Stuetze> chromaX = stuetzen(zielBreite, breite, l.chromaTeilerX);
+    const std::vector<Stuetze> ySpalten = spaltenInBytes(lumaX, l.yAbstand, l.yVersatz);
+    const std::vector<Stuetze> uSpalten = spaltenInBytes(chromaX, l.chromaAbstand, l.uVersatz);
+    const std::vector<Stuetze> vSpalten = spaltenInBytes(chromaX, l.chromaAbstand, l.vVersatz);
+    const std::vector<Stuetze> lumaY = stuetzen(zielHoehe, hoehe, 1);
+    const std::vector<Stuetze> chromaY = stuetzen(zielHoehe, hoehe, l.chromaTeilerY);
+
     // Luma is read in place where the frame's row is the target's row.
-    const bool lumaDirekt = zielBreite == breite && l.yAbstand == 1 && l.yVersatz == 0;
+    const bool lumaDirekt = zielBreite == breite && l.tiefe == 1 && l.yAbstand == 1 && l.yVersatz == 0;
+    const std::size_t spalten = std::size_t(zielBreite);
     std::vector<uchar> yPuffer(spalten), uPuffer(spalten), vPuffer(spalten);
 
     const uchar* yEbene = f.bits(0);
@@ -185,35 +297,51 @@ void yuvZeichnen(const QVideoFrame& f, const YuvLage& l, QImage& ziel)
     const int yZeile = f.bytesPerLine(0);
     const int uZeile = f.bytesPerLine(l.uEbene);
     const int vZeile = f.bytesPerLine(l.vEbene);
-    int letzteChromazeile = -1;
-    for (int y = 0; y < ziel.height(); ++y) {
-        const int sy = std::min(hoehe - 1, int((2LL * y + 1) * hoehe / (2LL * ziel.height())));
-        const uchar* yReihe = yEbene + qsizetype(sy) * yZeile;
-        const uchar* lumen = yReihe;
-        if (!lumaDirekt) {
-            for (int x = 0; x < zielBreite; ++x)
-                yPuffer[std::size_t(x)] = yReihe[ySpalten[std::size_t(x)]];
+    Stuetze letzteChroma{-1, -1, -1};
+    for (int y = 0; y < zielHoehe; ++y) {
+        const Stuetze& sy = lumaY[std::size_t(y)];
+        const uchar* y0 = yEbene + qsizetype(sy.a) * yZeile;
+        const uchar* lumen = y0;
+        if (!lumaDirekt || sy.gewicht) {
+            reiheLesen(l.tiefe, y0, yEbene + qsizetype(sy.b) * yZeile, sy.gewicht, ySpalten, l.hoch, yPuffer.data());
             lumen = yPuffer.data();
         }
-        // Neighbouring rows often share their chroma row.
-        const int cy = sy / l.chromaTeilerY;
-        if (cy != letzteChromazeile) {
-            const uchar* uReihe = uEbene + qsizetype(cy) * uZeile;
-            const uchar* vReihe = vEbene + qsizetype(cy) * vZeile;
-            for (int x = 0; x < zielBreite; ++x) {
-                uPuffer[std::size_t(x)] = uReihe[uSpalten[std::size_t(x)]];
-                vPuffer[std::size_t(x)] = vReihe[vSpalten[std::size_t(x)]];
-            }
-            letzteChromazeile = cy;
+        // Neighbouring rows often share their chroma rows.
+        const Stuetze& cy = chromaY[std::size_t(y)];
+        if (cy.a != letzteChroma.a || cy.b != letzteChroma.b || cy.gewicht != letzteChroma.gewicht) {
+            reiheLesen(l.tiefe, uEbene + qsizetype(cy.a) * uZeile, uEbene + qsizetype(cy.b) * uZeile, cy.gewicht,
+                       uSpalten, l.hoch, uPuffer.data());
+            reiheLesen(l.tiefe, vEbene + qsizetype(cy.a) * vZeile, vEbene + qsizetype(cy.b) * vZeile, cy.gewicht,
+                       vSpalten, l.hoch, vPuffer.data());
+            letzteChroma = cy;
         }
         zeileWandeln(lumen, uPuffer.data(), vPuffer.data(), reinterpret_cast<QRgb*>(ziel.scanLine(y)), zielBreite,
                      k);
     }
 }
 
+// Whether the mapped frame's planes hold every sample the layout reads:
+// a frame laid out by other rules than the layout's (Qt 6.4 allocates some
+// planes of its own frames too small) is not read at all.
+bool ebenenReichen(const QVideoFrame& f, const YuvLage& l)
+{
+    const auto reicht = [&](int ebene, qsizetype zeilenBytes, qsizetype zeilen) {
+        if (ebene >= f.planeCount() || !f.bits(ebene))
+            return false;
+        const qsizetype schritt = f.bytesPerLine(ebene);
+        return schritt >= zeilenBytes && f.mappedBytes(ebene) >= (zeilen - 1) * schritt + zeilenBytes;
+    };
+    const qsizetype breite = f.width();
+    const qsizetype chromaBreite = (breite + l.chromaTeilerX - 1) / l.chromaTeilerX;
+    const qsizetype chromaHoehe = (f.height() + l.chromaTeilerY - 1) / l.chromaTeilerY;
+    return reicht(0, (breite - 1) * l.yAbstand + l.yVersatz + l.tiefe, f.height())
+        && reicht(l.uEbene, (chromaBreite - 1) * l.chromaAbstand + l.uVersatz + l.tiefe, chromaHoehe)
+        && reicht(l.vEbene, (chromaBreite - 1) * l.chromaAbstand + l.vVersatz + l.tiefe, chromaHoehe);
+}
+
 } // namespace
 
-bool videobildZeichnen(const QVideoFrame& bild, QImage& ziel)
+bool videobildZeichnen(const QVideoFrame& bild, QImage& ziel, QVideoFrameFormat::ColorRange umfang)
 {
     if (!bild.isValid() || ziel.isNull() || bild.size().isEmpty() || ziel.format() != QImage::Format_RGB32)
         return false;
@@ -224,12 +352,20 @@ bool videobildZeichnen(const QVideoFrame& bild, QImage& ziel)
     if ((!yuv && rgb == QImage::Format_Invalid) || !f.map(QVideoFrame::ReadOnly))
         return false;
     if (yuv) {
-        yuvZeichnen(f, lage, ziel);
+        if (!ebenenReichen(f, lage)) {
+            f.unmap();
+            return false;
+        }
+        yuvZeichnen(f, lage, ziel, umfang);
     } else {
-        // The frame's own pixels, wrapped without a copy; the fast scaling
-        // reads only the pixels it keeps.
+        const qsizetype zeile = qsizetype(f.width()) * QImage::toPixelFormat(rgb).bitsPerPixel() / 8;
+        if (f.bytesPerLine(0) < zeile || f.mappedBytes(0) < (f.height() - 1) * qsizetype(f.bytesPerLine(0)) + zeile) {
+            f.unmap();
+            return false;
+        }
+        // The frame's own pixels, wrapped without a copy.
         const QImage ganz(f.bits(0), f.width(), f.height(), f.bytesPerLine(0), rgb);
-        const QImage klein = ganz.scaled(ziel.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation)
+        const QImage klein = ganz.scaled(ziel.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                                  .convertToFormat(QImage::Format_RGB32);
         for (int y = 0; y < ziel.height(); ++y)
             std::copy_n(klein.constScanLine(y), ziel.width() * 4, ziel.scanLine(y));
@@ -238,16 +374,58 @@ bool videobildZeichnen(const QVideoFrame& bild, QImage& ziel)
     return true;
 }
 
-QImage videobildVerkleinern(const QVideoFrame& bild, const QSize& groesse)
+QSize videobildAnzeigegroesse(const QVideoFrame& bild, const Bilddarstellung& darstellung)
+{
+    if (!bild.isValid() || bild.size().isEmpty())
+        return QSize();
+    QSize groesse = bild.size();
+    if (darstellung.pixelBreite > 0 && darstellung.pixelHoehe > 0
+        && darstellung.pixelBreite != darstellung.pixelHoehe) {
+        // Wider pixels widen the picture, taller ones heighten it: never
+        // fewer pixels than the frame has.
+        if (darstellung.pixelBreite > darstellung.pixelHoehe)
+            groesse.setWidth(int(std::lround(double(groesse.width()) * darstellung.pixelBreite
+                                             / darstellung.pixelHoehe)));
+        else
+            groesse.setHeight(int(std::lround(double(groesse.height()) * darstellung.pixelHoehe
+                                              / darstellung.pixelBreite)));
+    }
+    const QVideoFrame::RotationAngle winkel = bild.rotationAngle();
+    if (winkel == QVideoFrame::Rotation90 || winkel == QVideoFrame::Rotation270)
+        groesse.transpose();
+    return groesse;
+}
+
+QImage videobildDarstellen(const QVideoFrame& bild, const QSize& groesse, const Bilddarstellung& darstellung)
 {
     if (!bild.isValid() || groesse.isEmpty() || bild.size().isEmpty())
         return QImage();
-    QImage ergebnis(groesse, QImage::Format_RGB32);
-    if (videobildZeichnen(bild, ergebnis))
-        return ergebnis;
-    // Layouts of other kinds (hardware textures among them) take Qt's way.
-    const QImage ganz = bild.toImage();
-    if (ganz.isNull())
-        return QImage();
-    return ganz.scaled(groesse, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const int winkel = int(bild.rotationAngle());
+    const bool quer = winkel == 90 || winkel == 270;
+    // The frame is read in its own orientation and then turned whole.
+    QImage ergebnis(quer ? groesse.transposed() : groesse, QImage::Format_RGB32);
+    if (!videobildZeichnen(bild, ergebnis, darstellung.umfang)) {
+        // Layouts of other kinds (hardware textures among them) take Qt's
+        // way. A layout read here whose planes are too small for it is
+        // read by no one: Qt's conversion reads past them.
+        YuvLage lage;
+        if (yuvLage(bild.pixelFormat(), lage))
+            return QImage();
+        const QImage ganz = bild.toImage();
+        if (ganz.isNull())
+            return QImage();
+        ergebnis = ganz.scaled(ergebnis.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                           .convertToFormat(QImage::Format_RGB32);
+    }
+    // The stream's mirroring comes before its turn.
+    if (bild.mirrored())
+        ergebnis = ergebnis.mirrored(true, false);
+    if (winkel)
+        ergebnis = ergebnis.transformed(QTransform().rotate(winkel)).convertToFormat(QImage::Format_RGB32);
+    return ergebnis;
+}
+
+QImage videobildVerkleinern(const QVideoFrame& bild, const QSize& groesse)
+{
+    return videobildDarstellen(bild, groesse);
 }
