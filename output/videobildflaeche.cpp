@@ -15,9 +15,8 @@
 
 namespace {
 
-// The threads that read the surfaces' frames and the files' facts, apart
-// from every other pool: a frame waits for no one else's work. Lives to the
-// end of the process.
+// The threads that read the surfaces' frames, apart from every other pool:
+// a frame waits for no one else's work. Lives to the end of the process.
 QThreadPool* bildwerk()
 {
     static QThreadPool* werk = [] {
@@ -169,8 +168,10 @@ void Videobildflaeche::quelleSetzen(const QString& datei)
     bildVergessen();
     if (datei.isEmpty())
         return;
+    // On the shared pool: reading a file may take its while and must never
+    // hold up the frames.
     QPointer<Videobildflaeche> selbst(this);
-    bildwerk()->start([selbst, datei, nummer] {
+    QThreadPool::globalInstance()->start([selbst, datei, nummer] {
         const Bilddarstellung gelesen = bilddarstellungLesen(datei);
         QMetaObject::invokeMethod(
                 qApp,

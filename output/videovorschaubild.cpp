@@ -225,36 +225,96 @@ inline int probe(const uchar* p, int hoch)
         return (int(p[0]) | (int(p[1]) << 8)) << hoch;
 }
 
-// One target row of one component: the samples of two source rows at the
-// target's columns (`spalten`: byte offsets and weights), blended across
-// and down, rounded to eight bits.
+// One source row of one component at the target's columns (`spalten`:
+// byte offsets and weights), blended across: 16-bit values, top-aligned.
 template<int Tiefe>
-void reiheLesen(const uchar* r0, const uchar* r1, int gewichtY, const std::vector<Stuetze>& spalten, int hoch,
-                uchar* aus)
+void reiheQuer(const uchar* reihe, const std::vector<Stuetze>& spalten, int hoch, quint16* aus)
 {
     const int n = int(spalten.size());
     for (int x = 0; x < n; ++x) {
         const Stuetze& s = spalten[std::size_t(x)];
-        const int h0 = (probe<Tiefe>(r0 + s.a, hoch) * (256 - s.gewicht) + probe<Tiefe>(r0 + s.b, hoch) * s.gewicht
-                        + 128) >> 8;
-        int wert = h0;
-        if (gewichtY) {
-            const int h1 = (probe<Tiefe>(r1 + s.a, hoch) * (256 - s.gewicht)
-                            + probe<Tiefe>(r1 + s.b, hoch) * s.gewicht + 128) >> 8;
-            wert = (h0 * (256 - gewichtY) + h1 * gewichtY + 128) >> 8;
-        }
-        aus[x] = uchar(std::min(255, (wert + 128) >> 8));
+        const int a = probe<Tiefe>(reihe + s.a, hoch);
+        aus[x] = quint16(s.gewicht ? (a * (256 - s.gewicht) + probe<Tiefe>(reihe + s.b, hoch) * s.gewicht + 128) >> 8
+                                   : a);
     }
 }
 
-void reiheLesen(int tiefe, const uchar* r0, const uchar* r1, int gewichtY, const std::vector<Stuetze>& spalten,
-                int hoch, uchar* aus)
+// Rows of one component blended across, kept while neighbouring target
+// rows need them: a source row is blended across once, however many target
+// rows it serves.
+class Querreihen
 {
-    if (tiefe == 2)
-        reiheLesen<2>(r0, r1, gewichtY, spalten, hoch, aus);
-    else
-        reiheLesen<1>(r0, r1, gewichtY, spalten, hoch, aus);
-}
+public:
+    Querreihen(const uchar* ebene, int zeile, const std::vector<Stuetze>& spalten, int tiefe, int hoch)
+        : ebene(ebene), zeile(zeile), spalten(spalten), tiefe(tiefe), hoch(hoch)
+    {
+        for (Platz& p : plaetze)
+            p.werte.resize(spalten.size());
+    }
+
+    // The target row between source rows `s.a` and `s.b` at weight `s.gewicht`.
+    void lesen(const Stuetze& s, uchar* aus)
+    {
+        const quint16* a = reihe(s.a, -1);
+        const int n = int(spalten.size());
+        if (!s.gewicht) {
+            for (int x = 0; x < n; ++x)
+                aus[x] = uchar(std::min(255, (a[x] + 128) >> 8));
+            return;
+        }
+        // (The weights of the two rows are then both below 256.)
+        const quint16* b = reihe(s.b, s.a);
+        const int wb = s.gewicht, wa = 256 - s.gewicht;
+        int x = 0;
+#if defined(__SSE2__)
+        // Eight at a time: the high halves of the products are the blend
+        // in 16 bits (both weights lie between 1 and 255 here).
+        const __m128i ga = _mm_set1_epi16(short(wa << 8));
+        const __m128i gb = _mm_set1_epi16(short(wb << 8));
+        const __m128i rundung = _mm_set1_epi16(128);
+        for (; x + 8 <= n; x += 8) {
+            const __m128i va = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + x));
+            const __m128i vb = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + x));
+            __m128i summe = _mm_adds_epu16(_mm_mulhi_epu16(va, ga), _mm_mulhi_epu16(vb, gb));
+            summe = _mm_srli_epi16(_mm_adds_epu16(summe, rundung), 8);
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(aus + x), _mm_packus_epi16(summe, summe));
+        }
+#endif
+        for (; x < n; ++x)
+            aus[x] = uchar(std::min(255, (a[x] * wa + b[x] * wb + (1 << 15)) >> 16));
+    }
+
+private:
+    struct Platz
+    {
+        int quelle = -1;
+        std::vector<quint16> werte;
+    };
+
+    // Source row `nummer` blended across; the row `behalten` stays kept.
+    const quint16* reihe(int nummer, int behalten)
+    {
+        for (Platz& p : plaetze) {
+            if (p.quelle == nummer)
+                return p.werte.data();
+        }
+        Platz& frei = plaetze[0].quelle == behalten ? plaetze[1] : plaetze[0];
+        const uchar* r = ebene + qsizetype(nummer) * zeile;
+        if (tiefe == 2)
+            reiheQuer<2>(r, spalten, hoch, frei.werte.data());
+        else
+            reiheQuer<1>(r, spalten, hoch, frei.werte.data());
+        frei.quelle = nummer;
+        return frei.werte.data();
+    }
+
+    const uchar* ebene;
+    int zeile;
+    const std::vector<Stuetze>& spalten;
+    int tiefe;
+    int hoch;
+    Platz plaetze[2];
+};
 
 // The column supports in bytes within a row: sample index times the
 // distance between samples, plus the component's offset.
@@ -292,27 +352,23 @@ void yuvZeichnen(const QVideoFrame& f, const YuvLage& l, QImage& ziel, QVideoFra
     std::vector<uchar> yPuffer(spalten), uPuffer(spalten), vPuffer(spalten);
 
     const uchar* yEbene = f.bits(0);
-    const uchar* uEbene = f.bits(l.uEbene);
-    const uchar* vEbene = f.bits(l.vEbene);
     const int yZeile = f.bytesPerLine(0);
-    const int uZeile = f.bytesPerLine(l.uEbene);
-    const int vZeile = f.bytesPerLine(l.vEbene);
+    Querreihen luma(yEbene, yZeile, ySpalten, l.tiefe, l.hoch);
+    Querreihen u(f.bits(l.uEbene), f.bytesPerLine(l.uEbene), uSpalten, l.tiefe, l.hoch);
+    Querreihen v(f.bits(l.vEbene), f.bytesPerLine(l.vEbene), vSpalten, l.tiefe, l.hoch);
     Stuetze letzteChroma{-1, -1, -1};
     for (int y = 0; y < zielHoehe; ++y) {
         const Stuetze& sy = lumaY[std::size_t(y)];
-        const uchar* y0 = yEbene + qsizetype(sy.a) * yZeile;
-        const uchar* lumen = y0;
+        const uchar* lumen = yEbene + qsizetype(sy.a) * yZeile;
         if (!lumaDirekt || sy.gewicht) {
-            reiheLesen(l.tiefe, y0, yEbene + qsizetype(sy.b) * yZeile, sy.gewicht, ySpalten, l.hoch, yPuffer.data());
+            luma.lesen(sy, yPuffer.data());
             lumen = yPuffer.data();
         }
         // Neighbouring rows often share their chroma rows.
         const Stuetze& cy = chromaY[std::size_t(y)];
         if (cy.a != letzteChroma.a || cy.b != letzteChroma.b || cy.gewicht != letzteChroma.gewicht) {
-            reiheLesen(l.tiefe, uEbene + qsizetype(cy.a) * uZeile, uEbene + qsizetype(cy.b) * uZeile, cy.gewicht,
-                       uSpalten, l.hoch, uPuffer.data());
-            reiheLesen(l.tiefe, vEbene + qsizetype(cy.a) * vZeile, vEbene + qsizetype(cy.b) * vZeile, cy.gewicht,
-                       vSpalten, l.hoch, vPuffer.data());
+            u.lesen(cy, uPuffer.data());
+            v.lesen(cy, vPuffer.data());
             letzteChroma = cy;
         }
         zeileWandeln(lumen, uPuffer.data(), vPuffer.data(), reinterpret_cast<QRgb*>(ziel.scanLine(y)), zielBreite,
