@@ -217,11 +217,12 @@ private slots:
         using namespace Farbfeldclips;
         QFETCH(int, art);
         const QList<Clipart> arten{
-                k(QStringLiteral("libx265"), QStringLiteral("yuv420p10le"), QStringLiteral("bt709"), false, {640, 360},
-                  {}, 90, QStringLiteral("mov")),
-                k(QStringLiteral("libx264"), QStringLiteral("yuv420p"), QStringLiteral("bt601"), false, {720, 576},
-                  QStringLiteral("64/45")),
-                k(QStringLiteral("libx265"), QStringLiteral("yuv420p10le"), QStringLiteral("bt709"), false, {640, 360}),
+                k(QStringLiteral("libx265"), QStringLiteral("yuv420p10le"), QStringLiteral("bt709"), QStringLiteral("tv"),
+                  {640, 360}, {}, 90, QStringLiteral("mov")),
+                k(QStringLiteral("libx264"), QStringLiteral("yuv420p"), QStringLiteral("bt601"), QStringLiteral("tv"),
+                  {720, 576}, QStringLiteral("64:45")),
+                k(QStringLiteral("libx265"), QStringLiteral("yuv420p10le"), QStringLiteral("bt709"), QStringLiteral("tv"),
+                  {640, 360}),
         };
         const Clipart c = arten.at(art);
         if (!ffmpegVorhanden() || QStandardPaths::findExecutable(QStringLiteral("gst-launch-1.0")).isEmpty())
@@ -255,7 +256,7 @@ private slots:
             }
             for (const QPointF anteil :
                  {QPointF(0.25, 0.25), QPointF(0.75, 0.25), QPointF(0.25, 0.75), QPointF(0.75, 0.75)}) {
-                const QColor soll = felder.at(naechstesFeld(referenz.pixelColor(
+                const QColor soll = feld(naechstesFeld(referenz.pixelColor(
                         int(anteil.x() * referenz.width()), int(anteil.y() * referenz.height()))));
                 const QPoint stelle(ist.left() + int(anteil.x() * ist.width()), ist.top() + int(anteil.y() * ist.height()));
                 if (!farbeNahe(foto.pixelColor(stelle), soll, 5))

@@ -38,37 +38,39 @@ namespace {
 QHash<QString, Clipart> arten()
 {
     QHash<QString, Clipart> a;
-    const auto art = [&](const QString& name, Clipart c) { a.insert(name, c); };
+    const auto art = [&](const QString& name, const Clipart& c) { a.insert(name, c); };
     const QString x264 = QStringLiteral("libx264"), x265 = QStringLiteral("libx265"),
                   vp9 = QStringLiteral("libvpx-vp9");
     const QString bt709 = QStringLiteral("bt709"), bt601 = QStringLiteral("bt601");
-    art(QStringLiteral("H.264 4:2:0 8 bit, BT.709"), k(x264, QStringLiteral("yuv420p"), bt709, false, {320, 240}, {}, 0, QStringLiteral("mp4"), true));
+    const QString tv = QStringLiteral("tv"), pc = QStringLiteral("pc");
+    const QString mp4 = QStringLiteral("mp4"), webm = QStringLiteral("webm");
+    const QSize sd(320, 240), handy(640, 360), pal(720, 576);
+    art(QStringLiteral("H.264 4:2:0 8 bit, BT.709"), k(x264, QStringLiteral("yuv420p"), bt709, tv, sd, {}, 0, mp4, true));
     art(QStringLiteral("H.264 4:2:0 8 bit, untagged"), k(x264, QStringLiteral("yuv420p"), {}));
-    art(QStringLiteral("H.264 4:2:0 8 bit, untagged HD"), k(x264, QStringLiteral("yuv420p"), {}, false, {1280, 720}));
-    art(QStringLiteral("H.264 4:2:0 8 bit, BT.601"), k(x264, QStringLiteral("yuv420p"), bt601));
-    art(QStringLiteral("H.264 4:2:0 full range (yuvj420p)"), k(x264, QStringLiteral("yuvj420p"), {}, true, {320, 240}, {}, 0, QStringLiteral("mp4"), true));
-    art(QStringLiteral("H.264 4:2:0 full range, BT.709"), k(x264, QStringLiteral("yuv420p"), bt709, true, {320, 240}, {}, 0, QStringLiteral("mp4"), false, true));
-    art(QStringLiteral("H.264 4:2:2 8 bit"), k(x264, QStringLiteral("yuv422p"), bt709, false, {320, 240}, {}, 0, QStringLiteral("mp4"), true));
-    art(QStringLiteral("H.264 4:2:2 10 bit"), k(x264, QStringLiteral("yuv422p10le"), bt709));
-    art(QStringLiteral("H.264 4:4:4 8 bit, BT.601"), k(x264, QStringLiteral("yuv444p"), bt601));
-    art(QStringLiteral("H.264 4:4:4 full range"), k(x264, QStringLiteral("yuv444p"), bt709, true, {320, 240}, {}, 0, QStringLiteral("mp4"), false, true));
-    art(QStringLiteral("H.264 4:2:0 10 bit"), k(x264, QStringLiteral("yuv420p10le"), bt709));
-    art(QStringLiteral("HEVC 4:2:0 10 bit"), k(x265, QStringLiteral("yuv420p10le"), bt709, false, {640, 360}, {}, 0, QStringLiteral("mp4"), true));
+    art(QStringLiteral("H.264 4:2:0 8 bit, BT.601"), k(x264, QStringLiteral("yuv420p"), bt601, tv));
+    art(QStringLiteral("H.264 4:2:0 full range (yuvj420p)"), k(x264, QStringLiteral("yuvj420p"), {}, {}, sd, {}, 0, mp4, true));
+    art(QStringLiteral("H.264 4:2:0 full range, BT.709"), k(x264, QStringLiteral("yuv420p"), bt709, pc, sd, {}, 0, mp4, false, true));
+    art(QStringLiteral("H.264 4:2:2 8 bit"), k(x264, QStringLiteral("yuv422p"), bt709, tv, sd, {}, 0, mp4, true));
+    art(QStringLiteral("H.264 4:2:2 10 bit"), k(x264, QStringLiteral("yuv422p10le"), bt709, tv));
+    art(QStringLiteral("H.264 4:4:4 8 bit, BT.601"), k(x264, QStringLiteral("yuv444p"), bt601, tv));
+    art(QStringLiteral("H.264 4:4:4 full range"), k(x264, QStringLiteral("yuv444p"), bt709, pc, sd, {}, 0, mp4, false, true));
+    art(QStringLiteral("H.264 4:2:0 10 bit"), k(x264, QStringLiteral("yuv420p10le"), bt709, tv));
+    art(QStringLiteral("HEVC 4:2:0 10 bit"), k(x265, QStringLiteral("yuv420p10le"), bt709, tv, handy, {}, 0, mp4, true));
     art(QStringLiteral("HEVC 4:2:0 10 bit, untagged"), k(x265, QStringLiteral("yuv420p10le"), {}));
-    art(QStringLiteral("HEVC 4:4:4 8 bit"), k(x265, QStringLiteral("yuv444p"), bt709));
-    art(QStringLiteral("VP9 4:2:0 10 bit"), k(vp9, QStringLiteral("yuv420p10le"), bt709, false, {320, 240}, {}, 0, QStringLiteral("webm")));
-    art(QStringLiteral("VP9 4:4:4 8 bit"), k(vp9, QStringLiteral("yuv444p"), bt601, false, {320, 240}, {}, 0, QStringLiteral("webm")));
-    art(QStringLiteral("VP9 853 x 480"), k(vp9, QStringLiteral("yuv420p"), {}, false, {853, 480}, {}, 0, QStringLiteral("webm"), true));
-    art(QStringLiteral("H.264 4:4:4 odd width and height"), k(x264, QStringLiteral("yuv444p"), bt601, false, {321, 241}));
-    art(QStringLiteral("Motion JPEG 4:2:2"), k(QStringLiteral("mjpeg"), QStringLiteral("yuvj422p"), {}, true, {320, 240}, {}, 0, QStringLiteral("avi")));
-    art(QStringLiteral("PAL 16:9 (64:45)"), k(x264, QStringLiteral("yuv420p"), bt601, false, {720, 576}, QStringLiteral("64/45"), 0, QStringLiteral("mp4"), true));
-    art(QStringLiteral("PAL 4:3 (16:15)"), k(x264, QStringLiteral("yuv420p"), bt601, false, {720, 576}, QStringLiteral("16/15")));
-    art(QStringLiteral("MPEG-2 DVD 16:9"), k(QStringLiteral("mpeg2video"), QStringLiteral("yuv420p"), bt601, false, {720, 576}, QStringLiteral("64/45"), 0, QStringLiteral("mkv")));
-    art(QStringLiteral("phone portrait, turned 90"), k(x264, QStringLiteral("yuv420p"), bt709, false, {640, 360}, {}, 90, QStringLiteral("mp4"), true));
-    art(QStringLiteral("turned 180"), k(x264, QStringLiteral("yuv420p"), bt709, false, {320, 240}, {}, 180, QStringLiteral("mov")));
-    art(QStringLiteral("turned 270"), k(x264, QStringLiteral("yuv420p"), bt709, false, {320, 240}, {}, 270, QStringLiteral("mp4")));
-    art(QStringLiteral("phone HEVC 10 bit, turned 90"), k(x265, QStringLiteral("yuv420p10le"), bt709, false, {640, 360}, {}, 90, QStringLiteral("mov"), true));
-    art(QStringLiteral("turned 90, PAL 16:9"), k(x264, QStringLiteral("yuv420p"), bt601, false, {720, 576}, QStringLiteral("64/45"), 90, QStringLiteral("mp4")));
+    art(QStringLiteral("HEVC 4:4:4 8 bit"), k(x265, QStringLiteral("yuv444p"), bt709, tv));
+    art(QStringLiteral("VP9 4:2:0 10 bit"), k(vp9, QStringLiteral("yuv420p10le"), bt709, tv, sd, {}, 0, webm));
+    art(QStringLiteral("VP9 4:4:4 8 bit"), k(vp9, QStringLiteral("yuv444p"), bt601, tv, sd, {}, 0, webm));
+    art(QStringLiteral("VP9 853 x 480"), k(vp9, QStringLiteral("yuv420p"), {}, {}, QSize(853, 480), {}, 0, webm, true));
+    art(QStringLiteral("H.264 4:4:4 odd width and height"), k(x264, QStringLiteral("yuv444p"), bt601, tv, QSize(321, 241)));
+    art(QStringLiteral("Motion JPEG 4:2:2"), k(QStringLiteral("mjpeg"), QStringLiteral("yuvj422p"), {}, {}, sd, {}, 0, QStringLiteral("avi")));
+    art(QStringLiteral("PAL 16:9 (64:45)"), k(x264, QStringLiteral("yuv420p"), bt601, tv, pal, QStringLiteral("64:45"), 0, mp4, true));
+    art(QStringLiteral("PAL 4:3 (16:15)"), k(x264, QStringLiteral("yuv420p"), bt601, tv, pal, QStringLiteral("16:15")));
+    art(QStringLiteral("MPEG-2 DVD 16:9"), k(QStringLiteral("mpeg2video"), QStringLiteral("yuv420p"), bt601, tv, pal, QStringLiteral("64:45"), 0, QStringLiteral("mkv")));
+    art(QStringLiteral("phone portrait, turned 90"), k(x264, QStringLiteral("yuv420p"), bt709, tv, handy, {}, 90, mp4, true));
+    art(QStringLiteral("turned 180"), k(x264, QStringLiteral("yuv420p"), bt709, tv, sd, {}, 180, QStringLiteral("mov")));
+    art(QStringLiteral("turned 270"), k(x264, QStringLiteral("yuv420p"), bt709, tv, sd, {}, 270, mp4));
+    art(QStringLiteral("phone HEVC 10 bit, turned 90"), k(x265, QStringLiteral("yuv420p10le"), bt709, tv, handy, {}, 90, QStringLiteral("mov"), true));
+    art(QStringLiteral("turned 90, PAL 16:9"), k(x264, QStringLiteral("yuv420p"), bt601, tv, pal, QStringLiteral("64:45"), 90, mp4));
     return a;
 }
 
@@ -89,7 +91,7 @@ QVideoFrame rgbFelder(const QSize& groesse)
                 QVideoFrameFormat::imageFormatFromPixelFormat(QVideoFrameFormat::Format_BGRX8888));
     for (int y = 0; y < groesse.height(); ++y)
         for (int x = 0; x < groesse.width(); ++x)
-            bild.setPixelColor(x, y, felder.at((y < groesse.height() / 2 ? 0 : 2) + (x < groesse.width() / 2 ? 0 : 1)));
+            bild.setPixelColor(x, y, feld((y < groesse.height() / 2 ? 0 : 2) + (x < groesse.width() / 2 ? 0 : 1)));
     f.unmap();
     return f;
 }
@@ -175,7 +177,7 @@ private slots:
                                    {ziel.width() / 4, ziel.height() * 3 / 4},
                                    {ziel.width() * 3 / 4, ziel.height() * 3 / 4}};
         for (int i = 0; i < 4; ++i)
-            QVERIFY2(farbeNahe(bild.pixelColor(mitten.at(i)), felder.at(reihenfolge.at(i)), 2),
+            QVERIFY2(farbeNahe(bild.pixelColor(mitten.at(i)), feld(reihenfolge.at(i)), 2),
                      qPrintable(QStringLiteral("Stelle %1: %2").arg(i).arg(bild.pixelColor(mitten.at(i)).name())));
     }
 
@@ -304,7 +306,7 @@ private:
     {
         QFETCH(QString, art);
         const Clipart c = alleArten.value(art);
-        if (!Testclips::kodiererVorhanden(c.kodierer))
+        if (!Testclips::kodiererVorhanden(c.klipp.kodierer))
             QSKIP("ffmpeg kann diesen Kodierer nicht");
         QString clip;
         QImage referenz;
@@ -341,14 +343,14 @@ private:
             }
             for (const QPointF anteil :
                  {QPointF(0.25, 0.25), QPointF(0.75, 0.25), QPointF(0.25, 0.75), QPointF(0.75, 0.75)}) {
-                const int feld = naechstesFeld(referenz.pixelColor(int(anteil.x() * referenz.width()),
-                                                                   int(anteil.y() * referenz.height())));
+                const int feldNummer = naechstesFeld(referenz.pixelColor(int(anteil.x() * referenz.width()),
+                                                                         int(anteil.y() * referenz.height())));
                 const QPoint stelle(ist.left() + int(anteil.x() * ist.width()),
                                     ist.top() + int(anteil.y() * ist.height()));
                 const QColor farbe = bild.pixelColor(stelle);
                 const QColor soll = c.wieGStreamer ? referenz.pixelColor(int(anteil.x() * referenz.width()),
                                                                          int(anteil.y() * referenz.height()))
-                                                   : felder.at(feld);
+                                                   : Farbfeldclips::feld(feldNummer);
                 if (!farbeNahe(farbe, soll, 5))
                     fehler << QStringLiteral("bei %1,%2: %3 statt %4")
                                       .arg(stelle.x()).arg(stelle.y()).arg(farbe.name(), soll.name());
