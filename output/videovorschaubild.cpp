@@ -1,5 +1,7 @@
 #include "output/videovorschaubild.h"
 
+#include "output/videobildwandler.h"
+
 #include <QTransform>
 #include <QVideoFrame>
 #include <QVideoFrameFormat>
@@ -461,17 +463,12 @@ QImage videobildDarstellen(const QVideoFrame& bild, const QSize& groesse, const 
     // The frame is read in its own orientation and then turned whole.
     QImage ergebnis(quer ? groesse.transposed() : groesse, QImage::Format_RGB32);
     if (!videobildZeichnen(bild, ergebnis, darstellung.umfang)) {
-        // Layouts of other kinds (hardware textures among them) take Qt's
-        // way. A layout read here whose planes are too small for it is
-        // read by no one: Qt's conversion reads past them.
-        YuvLage lage;
-        if (yuvLage(bild.pixelFormat(), lage))
+        // Layouts not read here, and frames whose planes are laid out by
+        // other rules than the layout's, go to GStreamer's converter; Qt's
+        // whole-frame conversion crashes on some of them (planar 4:2:2).
+        ergebnis = videobildWandeln(bild, ergebnis.size());
+        if (ergebnis.isNull())
             return QImage();
-        const QImage ganz = bild.toImage();
-        if (ganz.isNull())
-            return QImage();
-        ergebnis = ganz.scaled(ergebnis.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                           .convertToFormat(QImage::Format_RGB32);
     }
     // The stream's mirroring comes before its turn.
     if (bild.mirrored())

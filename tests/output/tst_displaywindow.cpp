@@ -377,8 +377,8 @@ private slots:
     void videobildVerkleinernRandfaelle()
     {
         // Qt 6.4 lays out frames of its own in 4:2:2 and 10-bit 4:2:0 with
-        // planes too small for their samples: such a frame is read by no one
-        // (neither here nor by Qt's conversion, which reads past them).
+        // planes too small for their samples: the frame reader leaves such
+        // a frame alone rather than read past its planes.
         for (const auto format : {QVideoFrameFormat::Format_YUV422P, QVideoFrameFormat::Format_YUV420P10}) {
             QVideoFrame zuKlein(QVideoFrameFormat(QSize(64, 48), format));
             QVERIFY(zuKlein.map(QVideoFrame::WriteOnly));
@@ -386,7 +386,6 @@ private slots:
             zuKlein.unmap();
             QImage ziel(16, 12, QImage::Format_RGB32);
             QVERIFY(!::videobildZeichnen(zuKlein, ziel));
-            QVERIFY(::videobildVerkleinern(zuKlein, QSize(16, 12)).isNull());
         }
         QVERIFY(::videobildVerkleinern(QVideoFrame(), QSize(16, 9)).isNull());
         const QVideoFrame f = farbfelder(QVideoFrameFormat::Format_NV12, QVideoFrameFormat::ColorSpace_BT709,
