@@ -862,12 +862,15 @@ void DisplayWindow::videoBildEinzeichnen(QPainter& maler, QVideoWidget* flaeche,
     const QVideoFrame rahmen = flaeche->videoSink()->videoFrame();
     if (!rahmen.isValid() || rahmen.size().isEmpty())
         return;
+    // Upright and in its true shape, as the surface shows it.
+    const auto* eigene = qobject_cast<const Videobildflaeche*>(flaeche);
+    const Bilddarstellung darstellung = eigene ? eigene->darstellung() : Bilddarstellung();
     const QRect platz(flaeche->mapTo(seite, QPoint(0, 0)), flaeche->size());
-    const QSize groesse = rahmen.size().scaled(platz.size(), Qt::KeepAspectRatio);
+    const QSize groesse = videobildAnzeigegroesse(rahmen, darstellung).scaled(platz.size(), Qt::KeepAspectRatio);
     const QRect ziel(platz.x() + (platz.width() - groesse.width()) / 2,
                      platz.y() + (platz.height() - groesse.height()) / 2, groesse.width(), groesse.height());
     const QSize pixel = maler.transform().mapRect(QRectF(ziel)).size().toSize().expandedTo(QSize(1, 1));
-    const QImage bild = videobildVerkleinern(rahmen, pixel);
+    const QImage bild = videobildDarstellen(rahmen, pixel, darstellung);
     if (!bild.isNull())
         maler.drawImage(ziel, bild);
 }

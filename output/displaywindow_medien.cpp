@@ -28,16 +28,33 @@ namespace {
 const QString platzhalterStil = QStringLiteral("background-color: black; color: white; font-size: 24px;");
 
 // Whether the player's frames go to this surface (and not a live source's).
+// The surface learns the file it is to show, so that it reads what the
+// frames do not carry (a surface of another kind shows them as they come).
+void quelleMelden(QVideoWidget* flaeche, const QString& datei)
+{
+    if (auto* eigene = qobject_cast<Videobildflaeche*>(flaeche))
+        eigene->quelleSetzen(datei);
+}
+
 bool flaecheDesAblaufs(const Videoablauf& ablauf, QVideoWidget* flaeche)
 {
     return flaeche && flaeche->videoSink() && ablauf.flaeche() == flaeche->videoSink();
 }
 
-// The size of the video's frames while its frames go to this surface; a
+// The size of the video's frames while its frames go to this surface, as
+// they are seen (upright, square pixels) where the surface knows it; a
 // surface a live source took fills its page.
 QSize bildGroesseAuf(const Videoablauf& ablauf, QVideoWidget* flaeche)
 {
-    return flaecheDesAblaufs(ablauf, flaeche) ? ablauf.bildGroesse() : QSize();
+    if (!flaecheDesAblaufs(ablauf, flaeche))
+        return QSize();
+    const QSize gross = ablauf.bildGroesse();
+    if (const auto* eigene = qobject_cast<const Videobildflaeche*>(flaeche)) {
+        const QSize gesehen = eigene->anzeigegroesse();
+        if (gross.isValid() && gesehen.isValid())
+            return gesehen;
+    }
+    return gross;
 }
 
 } // namespace
@@ -211,6 +228,7 @@ void DisplayWindow::videoablaeufeVerbinden()
     connect(videoAblauf, &Videoablauf::quelleGeben, this, [this](const QString& datei) {
         if (audioAusgabe && player->audioOutput() != audioAusgabe)
             player->setAudioOutput(audioAusgabe);
+        quelleMelden(videoFlaeche, datei);
         player->setSource(QUrl::fromLocalFile(datei));
         player->setLoops(1);
         player->pause();
@@ -248,6 +266,7 @@ void DisplayWindow::videoablaeufeVerbinden()
     connect(hintergrundAblauf, &Videoablauf::quelleGeben, this, [this](const QString& datei) {
         if (hintergrundAudio && hintergrundPlayer->audioOutput() != hintergrundAudio)
             hintergrundPlayer->setAudioOutput(hintergrundAudio);
+        quelleMelden(hintergrundVideo, datei);
         hintergrundPlayer->setSource(QUrl::fromLocalFile(datei));
         hintergrundPlayer->pause();
     });
@@ -313,6 +332,12 @@ QVideoWidget* DisplayWindow::videoFlaecheNeuAnlegen()
 {
     auto* flaeche = new Videobildflaeche(videoSeite);
     flaeche->setObjectName(QStringLiteral("videoFlaeche"));
+    // The pixel shape read from the file changes the shape the surface is
+    // fitted to.
+    connect(flaeche, &Videobildflaeche::anzeigegroesseGeaendert, this, [this, flaeche] {
+        if (flaeche == videoFlaeche)
+            videoFlaecheEinpassen();
+    });
     flaeche->setStyleSheet(QStringLiteral("background-color: transparent;"));
     flaeche->setGeometry(videoSeite->rect());
     flaeche->hide();
