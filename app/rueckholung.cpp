@@ -124,7 +124,7 @@ QString Rueckholung::herkunftText(const Rettungskopie::Ergebnis& rettung)
             QString zeile = tr("– %1: teilweise nicht lesbar; %2 Zeilen aus der beschädigten Datenbank")
                                     .arg(name)
                                     .arg(t.gelesen);
-            if (t.ausSicherung > 0)
+            if (!t.sicherung.isEmpty())
                 zeile += tr(", %1 aus der Sicherung „%2“ vom %3")
                                  .arg(t.ausSicherung)
                                  .arg(QFileInfo(t.sicherung).fileName(), sicherungszeit(t.sicherung));
@@ -535,7 +535,7 @@ Rueckholung::Ausgang Rueckholung::beimStart(std::optional<Database>& datenbank, 
                                                          : QStringLiteral("der Kopf kam aus einer Sicherung"));
                 for (const Rettungskopie::Tabelle& t : r.tabellen) {
                     text += QStringLiteral(" %1: %2 Zeilen gelesen").arg(t.name).arg(t.gelesen);
-                    if (t.ausSicherung > 0)
+                    if (!t.sicherung.isEmpty())
                         text += QStringLiteral(", %1 aus der Sicherung %2")
                                         .arg(t.ausSicherung)
                                         .arg(QDir::toNativeSeparators(t.sicherung));

@@ -586,7 +586,9 @@ bool Bau::tabelleFuellen(const QString& tabelle)
                 break;
             }
         }
-        if (bericht.ausSicherung > vorher && bericht.sicherung.isEmpty())
+        // Named: the newest backup that could read any of those parts,
+        // even where it holds no rows there.
+        if (bericht.sicherung.isEmpty() && (bericht.ausSicherung > vorher || rest.size() < luecken.size()))
             bericht.sicherung = sicherungen.at(i);
         luecken = rest;
     }

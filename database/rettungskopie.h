@@ -32,7 +32,7 @@ public:
         qint64 gelesen = 0;       // rows read from the damaged catalogue
         bool lueckenhaft = false; // parts of it could not be read there
         qint64 ausSicherung = 0;  // rows of those parts from `sicherung`
-        QString sicherung;        // the backup that read them (the newest that could)
+        QString sicherung;        // the newest backup that read any of them
         bool fehlt = false;       // some unreadable part no backup could read either
         qint64 konflikte = 0;     // rows left out because they broke a rule of the table
         QString konflikt;         // SQLite's words for the first of them

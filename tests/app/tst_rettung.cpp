@@ -421,6 +421,45 @@ private slots:
         QVERIFY2(!text.contains(QStringLiteral("nicht lesbar")), qPrintable(text));
         platte.leeren();
     }
+
+    // A restore that runs out of room says so: its reason is the system's
+    // or SQLite's word for a full disk, never an unknown error, and the box
+    // names the folder on the full disk.
+    void rueckholenOhneRaum_data()
+    {
+        QTest::addColumn<qint64>("frei"); // bytes left on the disk
+        for (const qint64 frei : {0, 8 * 1024, 64 * 1024, 200 * 1024, 400 * 1024})
+            QTest::addRow("%lld KiB frei", frei / 1024) << frei;
+    }
+
+    void rueckholenOhneRaum()
+    {
+        QFETCH(qint64, frei);
+        const Vorlage& v = vorlage();
+        QTemporaryDir basis;
+        const QString datenordner = basis.filePath(QStringLiteral("daten"));
+        VollerDatentraeger platte(datenordner, 6 * 1024);
+        VOLLER_DATENTRAEGER_PRUEFEN(platte);
+        const QString katalog = QDir(datenordner).filePath(QStringLiteral("vesperon.sqlite3"));
+        const QString sicherung = QDir(datenordner).filePath(QStringLiteral("sicherungen/vesperon_20261101-080000.sqlite3"));
+        QVERIFY(QDir().mkpath(QFileInfo(sicherung).path()));
+        QVERIFY(kopieren(v.katalog(), katalog));
+        QVERIFY(kopieren(v.aeltere(), sicherung));
+        std::optional<Database> db(std::in_place, katalog);
+        QVERIFY(db->oeffnen());
+        QVERIFY(platte.fuellen());
+        QVERIFY(platte.freigeben(frei));
+        QString grund;
+        QString liegt;
+        QVERIFY(!Rueckholung::zurueckholen(db, sicherung, QString(), QDateTime(QDate(2026, 12, 15), QTime(8, 0)), &grund,
+                                           &liegt));
+        QVERIFY2(Speicherplatz::textMeldetVoll(grund), qPrintable(grund));
+        QVERIFY2(!grund.contains(QLatin1String("Unknown error")) && !grund.contains(QLatin1String("Unbekannter Fehler")),
+                 qPrintable(grund));
+        const QString text = Rueckholung::scheiternText(sicherung, grund, katalog, liegt);
+        QVERIFY2(text.contains(Speicherplatz::meldung(datenordner)), qPrintable(text));
+        platte.leeren();
+    }
 };
 
 QTEST_GUILESS_MAIN(TstRettung)
