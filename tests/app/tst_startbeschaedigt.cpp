@@ -186,9 +186,9 @@ private slots:
                                                                         "war zerstört")),
                  qPrintable(boxen.first().second));
         // The five sound backups stay as they were; beside them the copy
-        // built from the tables of a catalogue that still opens.
+        // built from the damaged catalogue's rows.
         QStringList sicherungen = dateinamen(welt.sicherungen());
-        QCOMPARE(sicherungen.size(), oeffnetNoch ? 6 : 5);
+        QCOMPARE(sicherungen.size(), 6);
         QCOMPARE(dateiLesen(neueste), neuesteVorher);
         const QString protokoll = welt.betriebsprotokoll();
         const QStringList beiseite = QDir(welt.datenordner()).entryList({QStringLiteral("vesperon_beschaedigt_*")},
@@ -234,7 +234,7 @@ private slots:
         QVERIFY(naechster.fensterGezeigt());
         QCOMPARE(naechster.boxen().size(), 0);
         sicherungen = dateinamen(welt.sicherungen());
-        QCOMPARE(sicherungen.size(), oeffnetNoch ? 6 : 5);
+        QCOMPARE(sicherungen.size(), 6);
         QVERIFY(!sicherungen.contains(QStringLiteral("vesperon_20260101-080000.sqlite3")));
     }
 
