@@ -220,11 +220,7 @@ int programmKind(int argc, char** argv, const QSize& groesse, const QString& cli
     w.setGeometry(QRect(QPoint(0, 0), groesse));
     w.show();
     // As a volunteer meets it: the media framework started and warmed up.
-    w.medienBereitstellen();
-    QElapsedTimer warten;
-    warten.start();
-    while (!Medienvorlauf::erledigt() && warten.elapsed() < 30000)
-        laufenLassen(20);
+    ausgabeAufwaermen(w);
     MediaObject v;
     v.medientyp = Medientyp::Video;
     v.dateipfad = clip;

@@ -186,10 +186,12 @@ void DisplayWindow::medienBereitstellen()
     const bool mitTon = Tonpruefung::stand() == Tonpruefung::Stand::Bereit;
     if (!mitTon)
         Tongeraete::ausblenden();
-    // A medium asked for before the framework's set-up is over cannot be
-    // put off; only then this thread waits for the worker.
-    if (!Medienrahmen::bereit())
-        Medienrahmen::abwarten();
+    // A video or sound asked for before the framework's set-up is over waits
+    // for it without holding the window (aufMedienrahmenWarten). What cannot
+    // be put off (a camera, the emergency content) waits here a moment at
+    // most and goes without players when the set-up takes longer.
+    if (!Medienrahmen::bereit() && !Medienrahmen::abwarten(medienrahmenWarteMs))
+        return;
 
     // The surfaces first: the players render into them from the start.
     videoFlaeche = videoFlaecheNeuAnlegen();
@@ -410,6 +412,8 @@ void DisplayWindow::seitenAnlegen()
 void DisplayWindow::avWiedergabeStoppen()
 {
     liveQuelleStoppen();
+    // Whether the stopped video could be decoded is no longer asked.
+    dekodierWache->abbrechen();
     videoAblauf->weiterzaehlen();
     videoAblauf->beenden();
     if (player) {

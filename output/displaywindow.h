@@ -554,6 +554,13 @@ private:
     // `vorher`: the picture the audience saw before, which stands until the
     // video's first frame.
     void videoStarten(const MediaObject& obj, const QPixmap& vorher);
+    // A video or sound asked for before the media framework's set-up is
+    // over waits for it without holding the window: true when it waits (and
+    // is shown once the set-up is over, unless other content came first).
+    bool aufMedienrahmenWarten(const MediaObject& obj, double anzeigedauerSekunden, Wiedergabeherkunft neueHerkunft);
+    // The longest the window waits for the media framework's set-up; what
+    // takes longer is put off (a video or sound) or goes without players.
+    static constexpr int medienrahmenWarteMs = 1000;
     // Makes the surface that becomes `videoFlaeche`.
     QVideoWidget* videoFlaecheNeuAnlegen();
     // Wires the two video lives to their players and pages.

@@ -5,6 +5,7 @@
 // end of a medium that fails.
 #include "output/displaywindow.h"
 
+#include "output/medienrahmen.h"
 #include "output/videoablauf.h"
 #include "output/videobildflaeche.h"
 
@@ -67,10 +68,14 @@ void DisplayWindow::medienobjektAnzeigen(const MediaObject& obj, double anzeiged
         uebergangAusloesen(vorher);
         break;
     case Medientyp::Video:
+        if (aufMedienrahmenWarten(obj, anzeigedauerSekunden, neueHerkunft))
+            break;
         // Moving pictures never blend: the snapshot is dropped.
         videoStarten(obj, videoVorher);
         break;
     case Medientyp::Audio:
+        if (aufMedienrahmenWarten(obj, anzeigedauerSekunden, neueHerkunft))
+            break;
         standardzustandAnzeigen();
         medienBereitstellen();
         // Without the sound device a sound has nothing to play on: the
@@ -115,6 +120,22 @@ void DisplayWindow::medienobjektAnzeigen(const MediaObject& obj, double anzeiged
     }
 }
 
+bool DisplayWindow::aufMedienrahmenWarten(const MediaObject& obj, double anzeigedauerSekunden,
+                                          Wiedergabeherkunft neueHerkunft)
+{
+    if (player || Medienrahmen::bereit() || Medienrahmen::abwarten(medienrahmenWarteMs))
+        return false;
+    // Whatever is shown before the set-up is over takes the medium's place:
+    // every other content and every stop counts the video lives on.
+    videoAblauf->weiterzaehlen();
+    const quint64 nummer = videoAblauf->nummer();
+    Medienrahmen::wennBereit(this, [this, obj, anzeigedauerSekunden, neueHerkunft, nummer] {
+        if (nummer == videoAblauf->nummer())
+            medienobjektAnzeigen(obj, anzeigedauerSekunden, neueHerkunft);
+    });
+    return true;
+}
+
 void DisplayWindow::titelPlatzhalterAnzeigen(const QString& titel)
 {
     inhaltsLabel->setText(titel);
@@ -154,6 +175,9 @@ void DisplayWindow::videoStarten(const MediaObject& obj, const QPixmap& vorher)
     // video that has no frame yet.
     videoAblauf->starten(obj.dateipfad, false);
     dekodierbarkeitPruefen(obj.dateipfad);
+    // A file whose picture or sound cannot be decoded is refused before any
+    // of its frames is seen: its first frame waits for the verdict.
+    videoAblauf->urteilAbwarten();
 
     hintergrundPlayerStoppen();
     inhaltsLabelZuruecksetzen();
@@ -312,8 +336,11 @@ void DisplayWindow::videoStandbildEntfernen()
 
 void DisplayWindow::videoErstesBildEingetroffen(const QSize& bildGroesse)
 {
-    Q_UNUSED(bildGroesse)
     blackScreenVideoWartet = false;
+    // A medium without a picture shows the page's background, never the
+    // frame a video before it left on the surface.
+    if (!bildGroesse.isValid() && flaecheDesAblaufs(*videoAblauf, videoFlaeche))
+        videoFlaeche->videoSink()->setVideoFrame(QVideoFrame());
 
     videoSeiteHintergrundAktualisieren();
     videoFlaecheEinpassen();
@@ -469,10 +496,10 @@ void DisplayWindow::medienFehlerEingetroffen(QMediaPlayer::Error fehler, const Q
         const QFileInfo datei(player->source().toLocalFile());
         if (!datei.isFile() || !datei.isReadable())
             grund = tr("Die Datei fehlt, ist nicht lesbar oder beschädigt.");
-        else if (text.trimmed().isEmpty())
-            grund = tr("Die Wiedergabe brach ab.");
         else
-            grund = tr("Die Wiedergabe brach ab: %1").arg(text.trimmed());
+            // The framework's own words ("Internal data stream error") go
+            // to the log above, not in front of the operator.
+            grund = tr("Die Wiedergabe brach ab.");
         break;
     }
     case QMediaPlayer::FormatError:

@@ -1395,6 +1395,10 @@ Please report this notice if you see it often. It is the only way to learn about
         <source>Keine Antwort innerhalb von %1 s.</source>
         <translation>No answer within %1 s.</translation>
     </message>
+    <message>
+        <source>Die Prüfung wurde abgebrochen.</source>
+        <translation>The check was cancelled.</translation>
+    </message>
 </context>
 <context>
     <name>DesignsetAuswahl</name>
@@ -1675,10 +1679,6 @@ Please report this notice if you see it often. It is the only way to learn about
     <message>
         <source>Die Wiedergabe brach ab.</source>
         <translation>Playback broke off.</translation>
-    </message>
-    <message>
-        <source>Die Wiedergabe brach ab: %1</source>
-        <translation>Playback broke off: %1</translation>
     </message>
     <message>
         <source>%1 Auch der zweite Versuch ist gescheitert.</source>
@@ -6272,6 +6272,32 @@ Move or delete it (possibly with its owner&apos;s rights) and then start Lumenvi
     <message>
         <source>Zur Datenbank gehörend, aber einem anderen Benutzer: %1 – eine eigene Kopie wurde angewendet, das Original liegt im Ordner %2</source>
         <translation>Belonging to the database, but to another user: %1 – a copy of your own was applied, the original lies in the folder %2</translation>
+    </message>
+    <message>
+        <source>Neben der Datenbank liegt
+%1
+Lumenvia kann die Datenbank und diese Datei vor dem Öffnen nicht unverändert in den Ordner für die Sicherungen kopieren: %2
+
+Schaffen Sie dort Platz (oder geben Sie den Ordner zum Schreiben frei) und starten Sie Lumenvia danach erneut. Bis dahin öffnet Lumenvia die Datenbank nicht.</source>
+        <translation>Beside the database lies
+%1
+Lumenvia cannot copy the database and this file unchanged into the backup folder before opening: %2
+
+Make room there (or allow writing to the folder) and then start Lumenvia again. Until then Lumenvia does not open the database.</translation>
+    </message>
+    <message>
+        <source>Als Rest eines abgebrochenen Schreibvorgangs angewendet: %1 – die Datenbank und die Datei von vorher liegen im Ordner %2</source>
+        <translation>Applied as the remainder of an interrupted write: %1 – the database and the file as they were lie in the folder %2</translation>
+    </message>
+    <message>
+        <source>Neben der Datenbank lag
+%1
+Angewendet hätte diese Datei die Datenbank beschädigt oder Teile von ihr verloren. Lumenvia hat sie darum nicht angewendet und beiseitegelegt; sie liegt mit einer unveränderten Kopie der Datenbank im Ordner
+%2</source>
+        <translation>Beside the database lay
+%1
+Applied, this file would have damaged the database or lost parts of it. Lumenvia therefore did not apply it and set it aside; it lies with an unchanged copy of the database in the folder
+%2</translation>
     </message>
     <message>
         <source>Neben der Datenbank liegt

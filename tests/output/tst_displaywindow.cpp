@@ -1391,7 +1391,8 @@ private slots:
         emit p->errorOccurred(QMediaPlayer::ResourceError, QStringLiteral("Internal data stream error."));
         QTRY_VERIFY(frist->isActive());
         QCOMPARE(fehlschlag.count(), 0);
-        const QString grund = QStringLiteral("Die Wiedergabe brach ab: Internal data stream error.");
+        // The operator reads the program's words; the framework's go to the log.
+        const QString grund = QStringLiteral("Die Wiedergabe brach ab.");
         if (stockt) {
             const qint64 stelle = ablauf->letztePosition();
             QVERIFY(stelle >= 3000);
@@ -1759,6 +1760,8 @@ private slots:
         QVERIFY(w.wiedergabeAktiv());
         QVERIFY(p->playbackState() != QMediaPlayer::PlayingState);
         QTRY_VERIFY_WITH_TIMEOUT(bilder > 0, 20000);
+        // The frame is shown once the check of the file's decoders answered.
+        QTRY_VERIFY_WITH_TIMEOUT(stelleBeimBild >= 0, 30000);
         QCOMPARE(zustandBeimBild, QMediaPlayer::PausedState);
         QVERIFY2(stelleBeimBild < 100, qPrintable(QString::number(stelleBeimBild)));
         // Then the frame is on the projector and the video runs on.
