@@ -88,7 +88,19 @@ bool Dateitausch::dauerhaftKopieren(const QString& quelle, const QString& ziel, 
             break;
         }
         const bool nurNullen = std::memcmp(teil.constData(), nullen.constData(), static_cast<size_t>(teil.size())) == 0;
-        if (!nurNullen && (!nach.seek(stelle) || nach.write(teil) != teil.size()))
+        // A write the system cuts short (the disk filled up in its middle)
+        // carries no error yet: the rest is written again, and that write
+        // then fails with the system's own reason.
+        qint64 geschrieben = 0;
+        bool gesetzt = nurNullen || nach.seek(stelle);
+        while (gesetzt && !nurNullen && geschrieben < teil.size()) {
+            const qint64 n = nach.write(teil.constData() + geschrieben, teil.size() - geschrieben);
+            if (n <= 0)
+                gesetzt = false;
+            else
+                geschrieben += n;
+        }
+        if (!gesetzt)
             grund = QStringLiteral("%1 ließ sich nicht schreiben: %2").arg(ziel, nach.errorString());
         stelle += teil.size();
     }
@@ -121,10 +133,13 @@ bool Dateitausch::dauerhaftSchreiben(const QString& ziel, const QByteArray& inha
     bool ok = datei.open(QIODevice::WriteOnly | QIODevice::NewOnly)
               && datei.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
               && datei.write(inhalt) == inhalt.size() && datei.flush();
+    QString grund = datei.errorString();
 #ifdef Q_OS_UNIX
-    ok = ok && ::fsync(datei.handle()) == 0;
+    if (ok && ::fsync(datei.handle()) != 0) {
+        ok = false;
+        grund = systemfehler();
+    }
 #endif
-    const QString grund = datei.errorString();
     datei.close();
     if (!ok || !ersetzen(arbeitsname, ziel, fehler)) {
         if (!ok)

@@ -18,6 +18,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -61,6 +63,15 @@ QString rohkopieZeit(const QString& ordner)
     return zeit.toString(QStringLiteral("dd.MM.yyyy, HH:mm"));
 }
 
+// A box without a parent opens on the screen under the mouse, which may be
+// the projector's: it opens centred over the operator's (primary) screen.
+QWidget* aufBedienbildschirm(QWidget& anker)
+{
+    if (const QScreen* schirm = QGuiApplication::primaryScreen())
+        anker.setGeometry(schirm->availableGeometry());
+    return &anker;
+}
+
 bool gleicheDatei(const QString& a, const QString& b)
 {
     return !a.isEmpty() && QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
@@ -101,17 +112,67 @@ QString Rueckholung::sicherungszeit(const QString& sicherung)
     return zeit.toString(QStringLiteral("dd.MM.yyyy, HH:mm"));
 }
 
-QString Rueckholung::herkunftText(const Sicherungskopie::Herkunft& herkunft, const QString& ersatz)
+QString Rueckholung::herkunftText(const Rettungskopie::Ergebnis& rettung)
 {
     QStringList zeilen;
-    if (!herkunft.ausSicherung.isEmpty())
-        zeilen << tr("– %1: nicht lesbar; die Kopie enthält den Stand der Sicherung „%2“ vom %3.")
-                          .arg(Tabellenbereich::namen(herkunft.ausSicherung).join(QStringLiteral(", ")),
-                               QFileInfo(ersatz).fileName(), sicherungszeit(ersatz));
-    if (!herkunft.leer.isEmpty())
-        zeilen << tr("– %1: nicht lesbar; fehlt in der Kopie.")
-                          .arg(Tabellenbereich::namen(herkunft.leer).join(QStringLiteral(", ")));
+    if (rettung.kopfErsetzt || rettung.schemaGesucht)
+        zeilen << tr("– Der Anfang der Datei (ihr Verzeichnis der Tabellen) war zerstört; Lumenvia hat die Tabellen "
+                     "auf den lesbaren Seiten gefunden.");
+    for (const Rettungskopie::Tabelle& t : rettung.tabellen) {
+        const QString name = QStringLiteral("%1 (%2)").arg(Tabellenbereich::name(t.name), t.name);
+        if (t.lueckenhaft) {
+            QString zeile = tr("– %1: teilweise nicht lesbar; %2 Zeilen aus der beschädigten Datenbank")
+                                    .arg(name)
+                                    .arg(t.gelesen);
+            if (!t.sicherung.isEmpty())
+                zeile += tr(", %1 aus der Sicherung „%2“ vom %3")
+                                 .arg(t.ausSicherung)
+                                 .arg(QFileInfo(t.sicherung).fileName(), sicherungszeit(t.sicherung));
+            zeile += t.fehlt ? tr("; was auch keine Sicherung enthält, fehlt in der Kopie.")
+                             : tr("; die unlesbaren Teile kamen aus den Sicherungen.");
+            zeilen << zeile;
+        }
+        if (t.konflikte > 0)
+            zeilen << tr("– %1: %2 Zeilen passten nicht zur Tabelle (SQLite: „%3“) und fehlen in der Kopie; die "
+                         "beschädigte Datenbank enthält sie noch.")
+                              .arg(name)
+                              .arg(t.konflikte)
+                              .arg(t.konflikt);
+    }
     return zeilen.join(QLatin1Char('\n'));
+}
+
+QString Rueckholung::ohneKopieText(const Rettungskopie::Ergebnis& rettung, const QString& datenordner)
+{
+    const QString kopf = tr("Lumenvia hat versucht, aus den lesbaren Daten eine unbeschädigte Kopie anzulegen; das ist "
+                            "nicht gelungen.");
+    const QString daten = tr("Die beschädigte Datenbank enthält Ihre neuesten Daten; sie bleibt erhalten.");
+    if (rettung.schreiben) {
+        const QString ordnerProblem = Programmstart::sicherungsordnerPruefen(datenordner);
+        if (!ordnerProblem.isEmpty())
+            return kopf + QStringLiteral("\n") + ordnerProblem + QStringLiteral("\n") + daten;
+        // Writing a new file of its own: SQLite's "full" there can only be
+        // the disk; an error without a clear cause is probed.
+        const QString ordner = QDir(datenordner).filePath(QStringLiteral("sicherungen"));
+        if (rettung.art == Sqlitefehler::Art::Voll || Speicherplatz::datentraegerVoll(rettung.art, ordner, 0))
+            return kopf + QStringLiteral("\n") + Speicherplatz::meldung(ordner) + QStringLiteral("\n") + daten;
+    }
+    return kopf + QStringLiteral(" ") + tr("Die genaue Meldung steht im Betriebsprotokoll.") + QStringLiteral("\n")
+           + daten;
+}
+
+QStringList Rueckholung::rettungsquellen(const QString& datenordner, const QString& startkopie)
+{
+    const QDir ordner(QDir(datenordner).filePath(QStringLiteral("sicherungen")));
+    const QString eigene = QFileInfo(startkopie).fileName();
+    QStringList pfade;
+    for (const QFileInfo& f : ordner.entryInfoList({QStringLiteral("vesperon_*.sqlite3"),
+                                                    QStringLiteral("beschaedigt_vesperon_*.sqlite3")},
+                                                   QDir::Files | QDir::CaseSensitive)) {
+        if (f.fileName() != eigene && f.fileName() != QStringLiteral("beschaedigt_") + eigene)
+            pfade << f.absoluteFilePath();
+    }
+    return Sicherungsfolge::neuesteZuerst(pfade, Wanduhr::jetzt());
 }
 
 QString Rueckholung::frageText(const Angebot& angebot)
@@ -140,7 +201,8 @@ QString Rueckholung::frageText(const Angebot& angebot)
                     ? tr("Der neueste unbeschädigte Stand ist die Rohkopie vom %1, die Lumenvia vor dem Öffnen der "
                          "Datenbank angelegt hat. Sie enthält alles bis zu jenem Start.")
                               .arg(rohkopieZeit(angebot.rohkopie))
-            : angebot.vonDiesemStart && angebot.herkunft.vollstaendig()
+            : angebot.vonDiesemStart && angebot.rettung.vollstaendig() && !angebot.rettung.kopfErsetzt
+                      && !angebot.rettung.schemaGesucht
                     ? tr("Lumenvia hat beim Start aus den lesbaren Daten eine unbeschädigte Kopie „%1“ angelegt. Sie "
                          "enthält alles bis zu diesem Start.")
                               .arg(name)
@@ -148,7 +210,7 @@ QString Rueckholung::frageText(const Angebot& angebot)
                     ? tr("Lumenvia hat beim Start aus den lesbaren Daten eine unbeschädigte Kopie „%1“ angelegt. Sie "
                          "enthält alles bis zu diesem Start, außer:")
                                       .arg(name)
-                              + QLatin1Char('\n') + herkunftText(angebot.herkunft, angebot.ersatz)
+                              + QLatin1Char('\n') + herkunftText(angebot.rettung)
             // Its name's time never came: the clock ran ahead when it was
             // made, and when that was nobody knows.
             : Sicherungsfolge::ausDerZukunft(angebot.sicherung, Wanduhr::jetzt())
@@ -182,13 +244,17 @@ QString Rueckholung::frageText(const Angebot& angebot)
     // After the list of what the copy lacks, the restore gets a paragraph
     // of its own.
     const QString danach = sicherung.contains(QLatin1Char('\n')) ? QStringLiteral("\n\n") : QStringLiteral(" ");
+    if (!angebot.ohneKopie.isEmpty())
+        lage += QStringLiteral("\n\n") + angebot.ohneKopie;
     return lage + QStringLiteral("\n\n") + sicherung + danach + wie + QStringLiteral("\n\n") + sonst
            + QStringLiteral("\n\n") + ordner;
 }
 
 Rueckholung::Antwort Rueckholung::fragen(const Angebot& angebot)
 {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Lumenvia"), frageText(angebot));
+    QWidget anker;
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Lumenvia"), frageText(angebot), QMessageBox::NoButton,
+                    aufBedienbildschirm(anker));
     box.setTextFormat(Qt::PlainText);
     QPushButton* zurueck = box.addButton(tr("Sicherung zurückholen"), QMessageBox::AcceptRole);
     QString weiterText;
@@ -207,7 +273,11 @@ Rueckholung::Antwort Rueckholung::fragen(const Angebot& angebot)
     }
     QPushButton* weiter = weiterText.isEmpty() ? nullptr : box.addButton(weiterText, QMessageBox::ActionRole);
     QPushButton* beenden = box.addButton(tr("Beenden"), QMessageBox::RejectRole);
-    box.setDefaultButton(zurueck);
+    // The default keeps the most rows: a damaged catalogue that opens
+    // holds more than an older backup, unless a copy of all its readable
+    // rows (or a sound copy of this start) is offered.
+    const bool katalogHaeltMehr = angebot.lage == Lage::Beschaedigt && !angebot.vonDiesemStart && !angebot.ausRohkopie;
+    box.setDefaultButton(katalogHaeltMehr && weiter ? weiter : zurueck);
     box.setEscapeButton(beenden);
     box.exec();
     if (box.clickedButton() == zurueck)
@@ -448,29 +518,43 @@ Rueckholung::Ausgang Rueckholung::beimStart(std::optional<Database>& datenbank, 
         // file holds nothing of ours to build from.
         const bool fremd = !offen && art == Sqlitefehler::Art::Fremd;
         if (!kopieHeil && !fremd && !startkopie.isEmpty()) {
-            QString grund;
-            // A table with a damaged page of its own takes the rows of the
-            // newest sound backup; every other table keeps all of its rows.
-            const QString ersatz = Programmstart::neuesteHeileSicherung(datenordner);
-            if (Sicherungskopie::ausTabellenBauen(datenbankpfad, startkopie, &grund, ersatz, &angebot.herkunft)) {
+            // Every row that can be read, table by table; the parts that
+            // cannot come from the newest backup that reads them.
+            angebot.rettung =
+                    Rettungskopie::bauen(datenbankpfad, startkopie, rettungsquellen(datenordner, startkopie));
+            const Rettungskopie::Ergebnis& r = angebot.rettung;
+            if (r.gebaut) {
                 ausgang.kopie = startkopie;
-                angebot.ersatz = ersatz;
-                QString text = QStringLiteral("Aus den lesbaren Tabellen der beschädigten Datenbank wurde die "
-                                              "unbeschädigte Kopie %1 gebaut.")
-                                       .arg(QDir::toNativeSeparators(startkopie));
-                if (!angebot.herkunft.ausSicherung.isEmpty())
-                    text += QStringLiteral(" Nicht lesbar, aus der Sicherung %1: %2.")
-                                    .arg(QDir::toNativeSeparators(ersatz),
-                                         angebot.herkunft.ausSicherung.join(QStringLiteral(", ")));
-                if (!angebot.herkunft.leer.isEmpty())
-                    text += QStringLiteral(" Nicht lesbar und leer gelassen: %1.")
-                                    .arg(angebot.herkunft.leer.join(QStringLiteral(", ")));
+                QString text = QStringLiteral("Aus den lesbaren Zeilen der beschädigten Datenbank wurde die "
+                                              "unbeschädigte Kopie %1 gebaut (%2 Zeilen).")
+                                       .arg(QDir::toNativeSeparators(startkopie))
+                                       .arg(r.zeilen);
+                if (r.kopfErsetzt || r.schemaGesucht)
+                    text += QStringLiteral(" Kopf oder Schema der Datei waren zerstört; %1.")
+                                    .arg(r.schemaGesucht ? QStringLiteral("die Tabellen wurden auf ihren Seiten gefunden")
+                                                         : QStringLiteral("der Kopf kam aus einer Sicherung"));
+                for (const Rettungskopie::Tabelle& t : r.tabellen) {
+                    text += QStringLiteral(" %1: %2 Zeilen gelesen").arg(t.name).arg(t.gelesen);
+                    if (!t.sicherung.isEmpty())
+                        text += QStringLiteral(", %1 aus der Sicherung %2")
+                                        .arg(t.ausSicherung)
+                                        .arg(QDir::toNativeSeparators(t.sicherung));
+                    if (t.fehlt)
+                        text += QStringLiteral(", unlesbare Teile fehlen");
+                    if (t.konflikte > 0)
+                        text += QStringLiteral(", %1 Zeilen ausgelassen (%2)").arg(t.konflikte).arg(t.konflikt);
+                    text += QLatin1Char('.');
+                }
                 protokollieren(datenbankpfad, text);
             } else {
+                angebot.ohneKopie = ohneKopieText(r, datenordner);
                 protokollieren(datenbankpfad,
-                               QStringLiteral("Aus den Tabellen der beschädigten Datenbank ließ sich keine "
-                                              "unbeschädigte Kopie bauen: %1")
-                                       .arg(grund),
+                               QStringLiteral("Aus der beschädigten Datenbank ließ sich keine unbeschädigte Kopie "
+                                              "bauen (%1 beim %2): %3")
+                                       .arg(Sqlitefehler::name(r.art),
+                                            r.schreiben ? QStringLiteral("Schreiben der Kopie")
+                                                        : QStringLiteral("Lesen der Datenbank"),
+                                            r.fehler),
                                QtWarningMsg);
             }
         }
@@ -510,7 +594,7 @@ Rueckholung::Ausgang Rueckholung::beimStart(std::optional<Database>& datenbank, 
     const QDateTime rueckholzeit = Wanduhr::jetzt();
     angebot.beiseite = beiseitePfad(datenbankpfad, rueckholzeit, !angebot.befund.isEmpty());
     if (!angebot.vonDiesemStart)
-        angebot.herkunft = {};
+        angebot.rettung = {};
 
     if (!qEnvironmentVariable("VESPERON_NO_GUI_ERRORS").isEmpty() || angebot.sicherung.isEmpty())
         return ausgang;
@@ -558,8 +642,10 @@ Rueckholung::Ausgang Rueckholung::beimStart(std::optional<Database>& datenbank, 
     }
     offen = false;
     fehler = grund;
+    QWidget anker;
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Lumenvia"),
-                    scheiternText(angebot.sicherung, grund, datenbankpfad, liegtJetzt), QMessageBox::Ok);
+                    scheiternText(angebot.sicherung, grund, datenbankpfad, liegtJetzt), QMessageBox::Ok,
+                    aufBedienbildschirm(anker));
     box.setTextFormat(Qt::PlainText);
     box.exec();
     ausgang.beenden = true;

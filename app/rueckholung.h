@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include "database/rettungskopie.h"
 #include "database/sicherungskopie.h"
 #include "database/sqlitefehler.h"
 
@@ -43,10 +44,12 @@ public:
         QString datenordner;
         QString rohkopie;       // the catalogue with its side files as they were before SQLite opened it (damage only)
         bool ausRohkopie = false; // `sicherung` is the raw copy's catalogue: sound, and newer than every backup
-        // This start's copy built from the damaged catalogue's tables: the
-        // tables that could not be read, and the backup whose rows they hold.
-        Sicherungskopie::Herkunft herkunft;
-        QString ersatz;
+        // This start's copy built from the damaged catalogue's rows: what
+        // could not be read, and from which backups those parts came.
+        Rettungskopie::Ergebnis rettung;
+        // Why no such copy could be built, in the operator's words; empty
+        // when one was built or none was tried.
+        QString ohneKopie;
         QString beiseite;       // where a restore puts the catalogue replaced; empty: not said
     };
 
@@ -76,9 +79,21 @@ public:
     static QString sicherungszeit(const QString& sicherung);
 
     // What the copy built from the damaged catalogue holds, when not
-    // everything up to this start: which parts of the program come from
-    // which backup, which are missing. Empty when it holds everything.
-    static QString herkunftText(const Sicherungskopie::Herkunft& herkunft, const QString& ersatz);
+    // everything up to this start: per table, how many rows came from the
+    // damaged file and how many from which backup, what is missing, and
+    // which rows broke a rule of their table. Empty when it holds everything.
+    static QString herkunftText(const Rettungskopie::Ergebnis& rettung);
+
+    // Why no copy could be built from the damaged catalogue in the data
+    // folder `datenordner`: a full disk or a closed backup folder named as
+    // such (decided by the kind of the failed write), else a pointer to the
+    // operations log.
+    static QString ohneKopieText(const Rettungskopie::Ergebnis& rettung, const QString& datenordner);
+
+    // The backups a copy built from the damaged catalogue may take rows
+    // from, newest first: every backup of `datenordner`, sound or damaged,
+    // but not `startkopie` nor the copy of the damage made of it.
+    static QStringList rettungsquellen(const QString& datenordner, const QString& startkopie);
 
     static QString frageText(const Angebot& angebot);
 

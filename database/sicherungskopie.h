@@ -20,29 +20,6 @@ public:
     static bool schreiben(const QString& quelle, const QString& ziel, QString* fehler = nullptr,
                           Sqlitefehler::Art* art = nullptr);
 
-    // Where the tables of a catalogue built from a damaged one came from,
-    // when not from the damaged file.
-    struct Herkunft
-    {
-        QStringList ausSicherung; // could not be read whole: the backup's rows
-        QStringList leer;         // could not be read whole, and the backup has none of them: empty
-        bool vollstaendig() const { return ausSicherung.isEmpty() && leer.isEmpty(); }
-    };
-
-    // Builds a sound catalogue at `ziel` (which must not exist) from the
-    // tables of the catalogue `quelle`, read without writing to it: every
-    // table is created and filled from its rows, then its indexes, triggers
-    // and views are made anew, so that a damaged index costs nothing. A
-    // table that cannot be read whole (a damaged page of its own) takes
-    // nothing of `quelle`: its rows come from the sound backup `ersatz`
-    // (the columns both have), or it stays empty where there is no backup
-    // or the backup has no such table; `herkunft` names them. Every other
-    // table holds all of its rows. False (with the driver's text, and
-    // `ziel` removed) when the schema cannot be read, the copy cannot be
-    // written, or the result fails SQLite's quick check.
-    static bool ausTabellenBauen(const QString& quelle, const QString& ziel, QString* fehler = nullptr,
-                                 const QString& ersatz = QString(), Herkunft* herkunft = nullptr);
-
     // What a backup file is worth, as SQLite reads it without writing: a
     // byte copy that would first need its journal rolled back counts as
     // damaged. Nothing is written to it.

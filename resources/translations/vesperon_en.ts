@@ -6458,6 +6458,38 @@ Allow writing to it and then start Lumenvia again.</translation>
 <context>
     <name>Rueckholung</name>
     <message>
+        <source>– Der Anfang der Datei (ihr Verzeichnis der Tabellen) war zerstört; Lumenvia hat die Tabellen auf den lesbaren Seiten gefunden.</source>
+        <translation>– The beginning of the file (its directory of tables) was destroyed; Lumenvia found the tables on the readable pages.</translation>
+    </message>
+    <message>
+        <source>– %1: teilweise nicht lesbar; %2 Zeilen aus der beschädigten Datenbank</source>
+        <translation>– %1: partly unreadable; %2 rows from the damaged database</translation>
+    </message>
+    <message>
+        <source>, %1 aus der Sicherung „%2“ vom %3</source>
+        <translation>, %1 from the backup “%2” of %3</translation>
+    </message>
+    <message>
+        <source>; was auch keine Sicherung enthält, fehlt in der Kopie.</source>
+        <translation>; what no backup holds either is missing from the copy.</translation>
+    </message>
+    <message>
+        <source>; die unlesbaren Teile kamen aus den Sicherungen.</source>
+        <translation>; the unreadable parts came from the backups.</translation>
+    </message>
+    <message>
+        <source>– %1: %2 Zeilen passten nicht zur Tabelle (SQLite: „%3“) und fehlen in der Kopie; die beschädigte Datenbank enthält sie noch.</source>
+        <translation>– %1: %2 rows did not fit the table (SQLite: “%3”) and are missing from the copy; the damaged database still holds them.</translation>
+    </message>
+    <message>
+        <source>Lumenvia hat versucht, aus den lesbaren Daten eine unbeschädigte Kopie anzulegen; das ist nicht gelungen.</source>
+        <translation>Lumenvia tried to make an undamaged copy from the readable data; that did not succeed.</translation>
+    </message>
+    <message>
+        <source>Die beschädigte Datenbank enthält Ihre neuesten Daten; sie bleibt erhalten.</source>
+        <translation>The damaged database holds your newest data; it is kept.</translation>
+    </message>
+    <message>
         <source>Sicherung zurückholen</source>
         <translation>Restore backup</translation>
     </message>
@@ -6528,14 +6560,6 @@ Allow writing to it and then start Lumenvia again.</translation>
     <message>
         <source>Lumenvia kann sie zurückholen: Die jetzige Datenbank wird mit ihren Begleitdateien als „%1“ im Datenordner beiseitegelegt und die Sicherung an ihre Stelle gesetzt.</source>
         <translation>Lumenvia can restore it: the current database is put aside with its accompanying files as “%1” in the data folder and the backup takes its place.</translation>
-    </message>
-    <message>
-        <source>– %1: nicht lesbar; die Kopie enthält den Stand der Sicherung „%2“ vom %3.</source>
-        <translation>– %1: not readable; the copy holds the state of the backup “%2” from %3.</translation>
-    </message>
-    <message>
-        <source>– %1: nicht lesbar; fehlt in der Kopie.</source>
-        <translation>– %1: not readable; missing from the copy.</translation>
     </message>
     <message>
         <source>Sonst beenden Sie Lumenvia.</source>

@@ -6467,6 +6467,38 @@ Geben Sie ihn zum Schreiben frei und starten Sie Lumenvia danach erneut.</source
 <context>
     <name>Rueckholung</name>
     <message>
+        <source>– Der Anfang der Datei (ihr Verzeichnis der Tabellen) war zerstört; Lumenvia hat die Tabellen auf den lesbaren Seiten gefunden.</source>
+        <translation>– Начало файла (его каталог таблиц) было разрушено; Lumenvia нашла таблицы на читаемых страницах.</translation>
+    </message>
+    <message>
+        <source>– %1: teilweise nicht lesbar; %2 Zeilen aus der beschädigten Datenbank</source>
+        <translation>– %1: частично нечитаемо; строк из повреждённой базы данных: %2</translation>
+    </message>
+    <message>
+        <source>, %1 aus der Sicherung „%2“ vom %3</source>
+        <translation>, из резервной копии «%2» от %3: %1</translation>
+    </message>
+    <message>
+        <source>; was auch keine Sicherung enthält, fehlt in der Kopie.</source>
+        <translation>; то, чего нет ни в одной резервной копии, в копии отсутствует.</translation>
+    </message>
+    <message>
+        <source>; die unlesbaren Teile kamen aus den Sicherungen.</source>
+        <translation>; нечитаемые части взяты из резервных копий.</translation>
+    </message>
+    <message>
+        <source>– %1: %2 Zeilen passten nicht zur Tabelle (SQLite: „%3“) und fehlen in der Kopie; die beschädigte Datenbank enthält sie noch.</source>
+        <translation>– %1: строк, не подошедших к таблице (SQLite: «%3») и отсутствующих в копии: %2; повреждённая база данных всё ещё их содержит.</translation>
+    </message>
+    <message>
+        <source>Lumenvia hat versucht, aus den lesbaren Daten eine unbeschädigte Kopie anzulegen; das ist nicht gelungen.</source>
+        <translation>Lumenvia попыталась создать неповреждённую копию из читаемых данных; это не удалось.</translation>
+    </message>
+    <message>
+        <source>Die beschädigte Datenbank enthält Ihre neuesten Daten; sie bleibt erhalten.</source>
+        <translation>Повреждённая база данных содержит ваши самые новые данные; она сохраняется.</translation>
+    </message>
+    <message>
         <source>Sicherung zurückholen</source>
         <translation>Восстановить резервную копию</translation>
     </message>
@@ -6537,14 +6569,6 @@ Geben Sie ihn zum Schreiben frei und starten Sie Lumenvia danach erneut.</source
     <message>
         <source>Lumenvia kann sie zurückholen: Die jetzige Datenbank wird mit ihren Begleitdateien als „%1“ im Datenordner beiseitegelegt und die Sicherung an ihre Stelle gesetzt.</source>
         <translation>Lumenvia может восстановить её: текущая база данных вместе с сопутствующими файлами откладывается в сторону как «%1» в папке данных, а резервная копия занимает её место.</translation>
-    </message>
-    <message>
-        <source>– %1: nicht lesbar; die Kopie enthält den Stand der Sicherung „%2“ vom %3.</source>
-        <translation>– %1: не читается; копия содержит состояние резервной копии «%2» от %3.</translation>
-    </message>
-    <message>
-        <source>– %1: nicht lesbar; fehlt in der Kopie.</source>
-        <translation>– %1: не читается; в копии отсутствует.</translation>
     </message>
     <message>
         <source>Sonst beenden Sie Lumenvia.</source>

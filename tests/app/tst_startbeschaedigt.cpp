@@ -99,8 +99,9 @@ private slots:
                 QVERIFY2(text.startsWith(QStringLiteral("Die Datenbank ist beschädigt: ")), qPrintable(text));
                 QVERIFY2(!text.contains(QStringLiteral("SQLite meldet")), qPrintable(text));
                 QVERIFY2(text.contains(QStringLiteral("unbeschädigte Kopie „%1“ angelegt. Sie enthält alles bis zu diesem "
-                                                      "Start, außer:\n– Einstellungen: nicht lesbar; die Kopie enthält "
-                                                      "den Stand der Sicherung „%2“")
+                                                      "Start, außer:\n– Einstellungen (anzeigeprofil): teilweise nicht "
+                                                      "lesbar; 0 Zeilen aus der beschädigten Datenbank, 0 aus der "
+                                                      "Sicherung „%2“")
                                                .arg(kopie, kopien.last())),
                          qPrintable(text));
                 QVERIFY(text.contains(welt.sicherungen()));
@@ -119,11 +120,11 @@ private slots:
         const QString protokoll = welt.betriebsprotokoll();
         QCOMPARE(protokoll.count(QStringLiteral("  [Datenbank]  Schnellprüfung der Datenbank: SQLite meldet: ")), 5);
         QCOMPARE(protokoll.count(QStringLiteral("  [Sicherung]  Datenbanksicherung konnte nicht angelegt werden: ")), 5);
-        QCOMPARE(protokoll.count(QStringLiteral("Nicht lesbar, aus der Sicherung ")), 5);
+        QCOMPARE(protokoll.count(QStringLiteral(" aus der Sicherung ")), 5);
     }
 
-    // The operator takes what is offered (for a catalogue that still opens
-    // the copy built from its tables, else the newest sound backup): the
+    // The operator takes what is offered (the copy built from the damaged
+    // file's rows, also past a damaged header): the
     // damaged file goes aside with its side files, the offer is copied in
     // and the program runs on it. Ending instead leaves everything as it
     // was.
@@ -175,12 +176,19 @@ private slots:
         const auto boxen = lauf.boxen();
         QCOMPARE(boxen.size(), 1);
         QCOMPARE(boxen.first().first, QStringLiteral("Lumenvia"));
-        QVERIFY2(boxen.first().second.contains(QStringLiteral("„vesperon_20260105-080000.sqlite3“ vom 05.01.2026, 08:00")),
+        // The copy built from the damaged file: past its damaged table
+        // (whose parts the newest backup could read), or past its damaged
+        // header.
+        QVERIFY2(boxen.first().second.contains(QStringLiteral("unbeschädigte Kopie „vesperon_")), qPrintable(boxen.first().second));
+        QVERIFY2(boxen.first().second.contains(oeffnetNoch
+                                                       ? QStringLiteral("„vesperon_20260105-080000.sqlite3“ vom 05.01.2026, 08:00")
+                                                       : QStringLiteral("Der Anfang der Datei (ihr Verzeichnis der Tabellen) "
+                                                                        "war zerstört")),
                  qPrintable(boxen.first().second));
         // The five sound backups stay as they were; beside them the copy
-        // built from the tables of a catalogue that still opens.
+        // built from the damaged catalogue's rows.
         QStringList sicherungen = dateinamen(welt.sicherungen());
-        QCOMPARE(sicherungen.size(), oeffnetNoch ? 6 : 5);
+        QCOMPARE(sicherungen.size(), 6);
         QCOMPARE(dateiLesen(neueste), neuesteVorher);
         const QString protokoll = welt.betriebsprotokoll();
         const QStringList beiseite = QDir(welt.datenordner()).entryList({QStringLiteral("vesperon_beschaedigt_*")},
@@ -196,10 +204,9 @@ private slots:
         QVERIFY2(lauf.fensterGezeigt(), qPrintable(lauf.ausgabe));
         SqlSonde katalog(welt.datenbank());
         QCOMPARE(katalog.wert(QStringLiteral("PRAGMA quick_check")).toString(), QStringLiteral("ok"));
-        // A catalogue that still opens gives the copy built from its tables
-        // (the damaged one from that backup), one that does not the backup.
-        QCOMPARE(katalog.wert(QStringLiteral("SELECT COUNT(*) FROM tag WHERE name = 'Neueste'")).toInt(),
-                 oeffnetNoch ? 0 : 1);
+        // The copy built from the damaged file's rows: the keyword only the
+        // backup holds lies in no unreadable part, so it stays out.
+        QCOMPARE(katalog.wert(QStringLiteral("SELECT COUNT(*) FROM tag WHERE name = 'Neueste'")).toInt(), 0);
         QCOMPARE(katalog.wert(QStringLiteral("SELECT COUNT(*) FROM tag WHERE name = 'Erntedank'")).toInt(), 1);
         // The run was kept in the restored catalogue.
         QCOMPARE(katalog.wert(QStringLiteral("SELECT COUNT(*) FROM programmlauf")).toInt(), 1);
@@ -217,13 +224,9 @@ private slots:
         QVERIFY2(protokoll.contains(QStringLiteral("  [Datenbank]  Sicherung zurückgeholt: Die ersetzte Datenbank "
                                                    "(SQLite meldet: ")),
                  qPrintable(protokoll));
-        if (oeffnetNoch)
-            QVERIFY2(protokoll.contains(QStringLiteral("an ihrer Stelle steht jetzt die Sicherung %1/vesperon_")
-                                                .arg(welt.sicherungen())),
-                     qPrintable(protokoll));
-        else
-            QVERIFY(protokoll.contains(QStringLiteral("an ihrer Stelle steht jetzt die Sicherung %1 vom 05.01.2026, 08:00.")
-                                               .arg(neueste)));
+        QVERIFY2(protokoll.contains(QStringLiteral("an ihrer Stelle steht jetzt die Sicherung %1/vesperon_")
+                                            .arg(welt.sicherungen())),
+                 qPrintable(protokoll));
 
         // The next start runs on the restored catalogue without a question.
         const Lauf naechster = welt.ausfuehren(pruefstart, welt.umgebung(std::nullopt));
@@ -231,7 +234,7 @@ private slots:
         QVERIFY(naechster.fensterGezeigt());
         QCOMPARE(naechster.boxen().size(), 0);
         sicherungen = dateinamen(welt.sicherungen());
-        QCOMPARE(sicherungen.size(), oeffnetNoch ? 6 : 5);
+        QCOMPARE(sicherungen.size(), 6);
         QVERIFY(!sicherungen.contains(QStringLiteral("vesperon_20260101-080000.sqlite3")));
     }
 
@@ -332,13 +335,14 @@ private slots:
         if (!tabelleZerstoert)
             QVERIFY2(text.contains(QStringLiteral("Sie enthält alles bis zu diesem Start.")), qPrintable(text));
         else if (mitSicherung)
-            QVERIFY2(text.contains(QStringLiteral("– %1: nicht lesbar; die Kopie enthält den Stand der Sicherung "
-                                                  "„%2“ vom 01.11.2026, 08:00.")
-                                           .arg(bereich.value(zerstoert), sicherungsname)),
+            QVERIFY2(text.contains(QStringLiteral("– %1 (%2): teilweise nicht lesbar; ").arg(bereich.value(zerstoert), zerstoert))
+                             && text.contains(QStringLiteral(" aus der Sicherung „%1“ vom 01.11.2026, 08:00; die unlesbaren "
+                                                             "Teile kamen aus den Sicherungen.")
+                                                      .arg(sicherungsname)),
                      qPrintable(text));
         else
-            QVERIFY2(text.contains(QStringLiteral("– %1: nicht lesbar; fehlt in der Kopie.")
-                                           .arg(bereich.value(zerstoert))),
+            QVERIFY2(text.contains(QStringLiteral("– %1 (%2): teilweise nicht lesbar; ").arg(bereich.value(zerstoert), zerstoert))
+                             && text.contains(QStringLiteral("; was auch keine Sicherung enthält, fehlt in der Kopie.")),
                      qPrintable(text));
 
         SqlSonde katalog(welt.datenbank());
@@ -354,21 +358,27 @@ private slots:
         QCOMPARE(anzahl(QStringLiteral("SELECT COUNT(*) FROM tag WHERE name = 'Erntedank'")), vorher(QStringLiteral("tag")));
         QCOMPARE(anzahl(QStringLiteral("SELECT COUNT(*) FROM playlist WHERE name = 'Gottesdienst'")),
                  vorher(QStringLiteral("playlist")));
-        const int verse = vorher(QStringLiteral("vers")) * bibelverse;
-        QCOMPARE(anzahl(QStringLiteral("SELECT COUNT(*) FROM vers")), verse);
+        // A damaged leaf of the verses costs only its own rows, and only
+        // where no backup has them.
+        const int verse = anzahl(QStringLiteral("SELECT COUNT(*) FROM vers"));
+        if (vorher(QStringLiteral("vers")))
+            QCOMPARE(verse, bibelverse);
+        else
+            QVERIFY2(verse > bibelverse / 2 && verse < bibelverse, qPrintable(QString::number(verse)));
         QCOMPARE(anzahl(QStringLiteral("SELECT COUNT(*) FROM vers_volltext WHERE vers_volltext MATCH '\"Anf\"'")), verse);
         const QString protokoll = welt.betriebsprotokoll();
-        QVERIFY2(protokoll.contains(QStringLiteral("Aus den lesbaren Tabellen der beschädigten Datenbank wurde die "
+        QVERIFY2(protokoll.contains(QStringLiteral("Aus den lesbaren Zeilen der beschädigten Datenbank wurde die "
                                                    "unbeschädigte Kopie ")),
                  qPrintable(protokoll));
     }
 
-    // A damaged catalogue with a raw copy from an earlier start that is
-    // newer than every backup (an older version kept another database's log
-    // beside the copy under the name SQLite applies): the offer's default is
-    // that raw copy, also when there is no backup at all, and bringing it
-    // back gives the work stored after the last backup, never the log beside
-    // it.
+    // A catalogue with a damaged header and a raw copy from an earlier start
+    // that is newer than every backup (an older version kept another
+    // database's log beside the copy under the name SQLite applies): the
+    // copy built from the catalogue's rows at this start is offered, also
+    // when there is no backup at all; bringing it back gives the work
+    // stored after the last backup, never the log beside the raw copy,
+    // which stays as it was.
     void rohkopieIstDasAngebot_data()
     {
         QTest::addColumn<bool>("mitSicherungen");
@@ -415,9 +425,11 @@ private slots:
         QVERIFY2(lauf.beendet && lauf.exitCode == 0 && lauf.fensterGezeigt(), qPrintable(lauf.protokoll));
         QCOMPARE(lauf.boxen().size(), 1);
         const QString text = lauf.boxen().first().second;
-        QVERIFY2(text.contains(QStringLiteral("Der neueste unbeschädigte Stand ist die Rohkopie vom 06.01.2026, 08:00")),
-                 qPrintable(text));
-        QVERIFY2(text.contains(roh.path()), qPrintable(text));
+        // The catalogue's rows are read past its damaged header: the copy
+        // built from them at this start holds at least what the raw copy
+        // holds, and is what is offered.
+        QVERIFY2(text.contains(QStringLiteral("unbeschädigte Kopie „vesperon_")), qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("Der neueste unbeschädigte Stand ist die Rohkopie")), qPrintable(text));
         SqlSonde katalog(welt.datenbank());
         QCOMPARE(katalog.wert(QStringLiteral("PRAGMA quick_check")).toString(), QStringLiteral("ok"));
         QCOMPARE(katalog.wert(QStringLiteral("SELECT COUNT(*) FROM tag WHERE name = 'Nach der Sicherung'")).toInt(), 1);

@@ -276,11 +276,13 @@ private slots:
             QVERIFY(dateiSchreiben(welt.datenbank(), QByteArray(4096, 'x')));
         } else if (art == QLatin1String("beschaedigt")) {
             QVERIFY(katalogMitInhalt(welt.datenbank()));
-            // The table list on the first page is overwritten behind the header.
+            // Every page is overwritten behind the header: no table is left
+            // to rescue, and there is no backup.
             QFile f(welt.datenbank());
             QVERIFY(f.open(QIODevice::ReadWrite));
             QVERIFY(f.seek(100));
-            QCOMPARE(f.write(QByteArray(3000, '\x5a')), qint64(3000));
+            const qint64 rest = f.size() - 100;
+            QCOMPARE(f.write(QByteArray(rest, '\x5a')), rest);
         } else if (art == QLatin1String("teilweise")) {
             QVERIFY(QDir().mkpath(welt.datenordner()));
             SqlSonde s(welt.datenbank());

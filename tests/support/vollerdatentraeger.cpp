@@ -85,3 +85,9 @@ void VollerDatentraeger::leeren()
 {
     QFile::remove(QDir(pfad).filePath(fuellname));
 }
+
+bool VollerDatentraeger::freigeben(qint64 bytes)
+{
+    QFile f(QDir(pfad).filePath(fuellname));
+    return f.exists() && f.resize(qMax<qint64>(0, f.size() - bytes));
+}

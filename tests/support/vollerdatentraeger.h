@@ -32,6 +32,9 @@ public:
     // Removes the filler again.
     void leeren();
 
+    // Shrinks the filler by `bytes`: that much room is free again.
+    bool freigeben(qint64 bytes);
+
 private:
     QString pfad;
     bool eingehaengt = false;

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "database/sqlitefehler.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// A sound catalogue built from a damaged one, row by row: every row SQLite
+// can still read from the damaged file is kept, table by table, past
+// damaged pages (read by ranges of row ids around them), past a damaged
+// header or schema page, and past rows that break a rule of their table (a
+// page written to the wrong place: the first row read wins, the rest are
+// counted). Rows in the ranges that cannot be read come from the newest
+// backup that can read them, even one damaged elsewhere. No counter of
+// AUTOINCREMENT falls below an id the catalogue or any backup ever held.
+//
+// SQLite's own recovery (the shell's ".recover") needs the page table
+// "sqlite_dbpage", which the system's SQLite library is built without; the
+// reading here uses SQLite's ordinary queries only, and the file format
+// only to find the schema rows where SQLite cannot.
+class Rettungskopie
+{
+public:
+    Rettungskopie() = delete;
+
+    // What the copy holds of a table whose pages were not all readable,
+    // or whose rows were not all taken.
+    struct Tabelle
+    {
+        QString name;
+        qint64 gelesen = 0;       // rows read from the damaged catalogue
+        bool lueckenhaft = false; // parts of it could not be read there
+        qint64 ausSicherung = 0;  // rows of those parts from `sicherung`
+        QString sicherung;        // the newest backup that read any of them
+        bool fehlt = false;       // some unreadable part no backup could read either
+        qint64 konflikte = 0;     // rows left out because they broke a rule of the table
+        QString konflikt;         // SQLite's words for the first of them
+    };
+
+    struct Ergebnis
+    {
+        bool gebaut = false;
+        // Why nothing was built (the driver's or the system's words), and
+        // its kind; `schreiben` when writing the copy failed (room, folder),
+        // not reading the damaged file.
+        QString fehler;
+        Sqlitefehler::Art art = Sqlitefehler::Art::Keiner;
+        bool schreiben = false;
+        bool kopfErsetzt = false;   // the damaged file's header was taken from a backup
+        bool schemaGesucht = false; // its schema rows were found on its pages
+        QList<Tabelle> tabellen;    // only tables with something to tell
+        qint64 zeilen = 0;          // rows in the copy, all tables
+
+        bool vollstaendig() const { return tabellen.isEmpty(); }
+        // The tables that took rows from a backup, and those that lack rows.
+        QStringList ausSicherung() const;
+        QStringList unvollstaendig() const;
+    };
+
+    // Builds the copy at `ziel` (which must not exist) from the catalogue
+    // `quelle`, never writing to it or to the backups `sicherungen` (the
+    // backup files, newest first, sound or damaged). The work happens in the
+    // folder of `ziel` under names no backup pattern matches; the copy gets
+    // its name only once it is whole and passes SQLite's quick check.
+    static Ergebnis bauen(const QString& quelle, const QString& ziel, const QStringList& sicherungen);
+};
