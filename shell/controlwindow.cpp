@@ -204,7 +204,7 @@ ControlWindow::ControlWindow(Database* db, MediaImporter* imp, MediaLibraryModel
 
     bildschirmwahlBeimStart();
 
-    QString fehler;
+    Fehlschlag fehler;
     datenbank->schreibmeldung().ergebnis(datenbank->wiedergabeLogAltbestandBereinigen(&fehler),
                                          tr("Bereinigung des Wiedergabeprotokolls"), fehler);
     if (bibliothekModell)
@@ -684,7 +684,7 @@ void ControlWindow::bildschirmwahlBeimStart()
 
 void ControlWindow::skinAnwenden()
 {
-    QString fehler;
+    Fehlschlag fehler;
     if (!SkinManager::setzen(datenbank->einstellungErscheinungsbild(), &fehler))
         qWarning().noquote() << "Erscheinungsbild nicht ladbar:" << fehler;
     const Skin& skin = SkinManager::aktiv();
@@ -740,7 +740,7 @@ void ControlWindow::onDateienImportieren()
     QString platzFehler;
     Importbericht bericht;
     for (const QString& datei : dateien) {
-        QString fehler;
+        Fehlschlag fehler;
         if (importer->importiereDatei(datei, &fehler, false, bibliothekModell->aktuellerOrdner()) >= 0)
             ++erfolge;
         // On a full disk every further file would fail alike.
@@ -773,7 +773,7 @@ void ControlWindow::onOrdnerImportieren()
     const QString ordner = Dateidialoge::ordnerWaehlen(this, tr("Ordner importieren"), Dateidialoge::medien);
     if (ordner.isEmpty())
         return;
-    QString fehler;
+    Fehlschlag fehler;
     Importbericht bericht;
     const QList<int> ids = importer->importiereOrdner(ordner, &fehler, bibliothekModell->aktuellerOrdner(), &bericht);
     bibliothekModell->neuLaden();
@@ -788,7 +788,7 @@ void ControlWindow::onOrdnerZurPlaylistHinzufuegen(const QList<QString>& dateipf
     QList<MediaObject> objekte;
     Importbericht fehlgeschlagen;
     for (const QString& pfad : dateipfade) {
-        QString fehler;
+        Fehlschlag fehler;
         // Into the library root, whatever folder the library shows.
         const int id = importer->importiereDatei(pfad, &fehler, false, -1);
         const MediaObject objekt = id >= 0 ? datenbank->medienobjektLaden(id, &fehler) : MediaObject();
@@ -849,7 +849,7 @@ void ControlWindow::unsaubereLaeufeMelden()
                 tr("Die Sitzung vom %1 wurde nicht ordnungsgemäß beendet (Absturz, ausgeschalteter Rechner "
                    "oder Task-Manager)%2%3.")
                         .arg(start, version, speicher));
-        QString fehler;
+        Fehlschlag fehler;
         datenbank->schreibmeldung().ergebnis(datenbank->programmlaufAlsGemeldetMarkieren(lauf.id, &fehler),
                                              tr("Laufprotokoll"), fehler);
     }
@@ -887,7 +887,7 @@ void ControlWindow::closeEvent(QCloseEvent* event)
     if (selbstueberwachung)
         selbstueberwachung->laufBeenden();
     else if (laufId > 0) {
-        QString fehler;
+        Fehlschlag fehler;
         datenbank->schreibmeldung().ergebnis(datenbank->programmlaufBeenden(laufId, 0, 0, 0, &fehler),
                                              tr("Laufprotokoll"), fehler);
     }
@@ -897,7 +897,7 @@ void ControlWindow::closeEvent(QCloseEvent* event)
     bauchbindeAktiv = false;
     bauchbindeSchaltflaecheAktualisieren();
 
-    QString fehler;
+    Fehlschlag fehler;
     datenbank->schreibmeldung().ergebnis(
             datenbank->einstellungUiSplitterZustandSetzen(layoutPraefix + SplitterZustand::sichern(hauptSplitter),
                                                           &fehler),
