@@ -29,6 +29,7 @@
 #include "shell/controlwindow.h"
 
 #include "benchhilfe.h"
+#include "videohilfe.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -81,17 +82,6 @@ LiveArt liveArtAus(const char* text)
     return LiveArt::Keine;
 }
 
-DisplayWindow* ausgabefenster()
-{
-    // The announcement preview keeps a hidden output window of its own.
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        auto* a = qobject_cast<DisplayWindow*>(w);
-        if (a && !a->testAttribute(Qt::WA_DontShowOnScreen))
-            return a;
-    }
-    return nullptr;
-}
-
 // Notes the first paint of the content label after the go-live.
 class Malmelder : public QObject
 {
@@ -123,7 +113,7 @@ void beenden(ControlWindow* kontrolle)
 // which shows what a go-live costs once the process has played a video.
 void liveGehen(ControlWindow* kontrolle, LiveArt art, qint64 bereitNachMs, double ersteMs = -1)
 {
-    DisplayWindow* ausgabe = ausgabefenster();
+    DisplayWindow* ausgabe = sichtbaresAusgabefenster();
     if (!ausgabe) {
         beenden(kontrolle);
         return;
@@ -244,7 +234,7 @@ public:
                 QObject::connect(warten, &QTimer::timeout, kontrolle, [kontrolle, warten, gezeigt] {
                     // Ready once the players exist and the media framework
                     // has loaded its decoders unseen.
-                    DisplayWindow* ausgabe = ausgabefenster();
+                    DisplayWindow* ausgabe = sichtbaresAusgabefenster();
                     if (ausgabe && (!ausgabe->medienBereitgestellt() || !Medienvorlauf::erledigt())
                         && gezeigt->elapsed() < 10000)
                         return;

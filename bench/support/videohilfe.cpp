@@ -2,6 +2,9 @@
 
 #include "benchhilfe.h"
 
+#include "output/displaywindow.h"
+
+#include <QApplication>
 #include <QColor>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -108,4 +111,14 @@ double medianVon(std::vector<double> werte)
         return -1;
     std::sort(werte.begin(), werte.end());
     return werte[werte.size() / 2];
+}
+
+DisplayWindow* sichtbaresAusgabefenster()
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* a = qobject_cast<DisplayWindow*>(w);
+        if (a && !a->testAttribute(Qt::WA_DontShowOnScreen))
+            return a;
+    }
+    return nullptr;
 }

@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+class DisplayWindow;
 class QWidget;
 
 // A busy loop on each core while the object lives (none for 0 threads).
@@ -45,6 +46,10 @@ QImage projektorBild(QWidget* fenster);
 // picture that is neither black nor `vorher` and that changed between them,
 // at most `grenzeMs`. True when it came; `grund` says what was seen else.
 bool bewegtesBildAbwarten(QWidget* fenster, const QImage& vorher, int abstandMs, int grenzeMs, QString* grund);
+
+// The output window on screen (the announcement preview keeps a hidden one of
+// its own); null when there is none.
+DisplayWindow* sichtbaresAusgabefenster();
 
 // Lets the event loop run for `ms`.
 void laufenLassen(int ms);
