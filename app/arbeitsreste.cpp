@@ -2,6 +2,7 @@
 
 #include "app/dateitausch.h"
 #include "app/eigenedatei.h"
+#include "app/sicherungsbau.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -238,6 +239,31 @@ QStringList Arbeitsreste::aufraeumen(const QString& datenordner, const QString& 
         // Removes links inside as links, never what they point to.
         if (QDir(pfad).removeRecursively())
             entfernt << pfad;
+    }
+    return entfernt;
+}
+
+QStringList Arbeitsreste::sicherungsresteAufraeumen(const QString& datenordner)
+{
+    QStringList entfernt;
+    const QDir ordner(QDir(datenordner).filePath(QStringLiteral("sicherungen")));
+    const auto entfernen = [&entfernt](const QString& pfad) {
+        if (eigenerEintrag(pfad, false) && QFile::remove(pfad))
+            entfernt << pfad;
+    };
+    for (const QString& name : Sicherungsbau::arbeitsnamen()) {
+        for (const char* endung : {"", "-journal", "-wal", "-shm"})
+            entfernen(ordner.filePath(name + QLatin1String(endung)));
+    }
+    static const QRegularExpression sicherungsname(QStringLiteral("^vesperon_\\d{8}-\\d{6}\\.sqlite3$"));
+    for (const QFileInfo& f : ordner.entryInfoList({QStringLiteral("vesperon_*.sqlite3")},
+                                                   QDir::Files | QDir::NoSymLinks | QDir::CaseSensitive)) {
+        const QString journal = f.absoluteFilePath() + QStringLiteral("-journal");
+        if (sicherungsname.match(f.fileName()).hasMatch() && f.size() == 0 && eigenerEintrag(journal, false)
+            && eigenerEintrag(f.absoluteFilePath(), false)) {
+            entfernen(journal);
+            entfernen(f.absoluteFilePath());
+        }
     }
     return entfernt;
 }

@@ -43,4 +43,12 @@ public:
     // build folders in `tempordner` of processes that no longer run. The
     // paths removed.
     static QStringList aufraeumen(const QString& datenordner, const QString& tempordner);
+
+    // At start, before anything writes to the backup folder of
+    // `datenordner`: what a kill left of a backup or of a copy built from a
+    // damaged catalogue under their working names (`Sicherungsbau`), and a
+    // backup of an older version cut short while it was written (an empty
+    // "vesperon_<time>.sqlite3" with its journal: rolled back it holds
+    // nothing). Only regular files of this user. The paths removed.
+    static QStringList sicherungsresteAufraeumen(const QString& datenordner);
 };

@@ -4,6 +4,7 @@
 #include "app/programmsymbol.h"
 #include "app/rueckholung.h"
 #include "app/rueckholungsvermerk.h"
+#include "app/sicherungsbau.h"
 #include "app/sicherungsfolge.h"
 #include "app/wanduhr.h"
 
@@ -274,6 +275,12 @@ void dateienUndResteBereinigen(const QString& datenordner, const QString& datenb
                                      QStringLiteral("Nur noch für den eigenen Benutzer lesbar gemacht: %1")
                                              .arg(geschuetzt.join(QStringLiteral(", "))));
     }
+    const QStringList sicherungsreste = Arbeitsreste::sicherungsresteAufraeumen(datenordner);
+    if (!sicherungsreste.isEmpty()) {
+        Betriebsprotokoll::schreiben(datenbankpfad, QStringLiteral("Sicherung"),
+                                     QStringLiteral("Reste abgebrochener Sicherungen entfernt: %1")
+                                             .arg(sicherungsreste.join(QStringLiteral(", "))));
+    }
     const QStringList reste = Arbeitsreste::aufraeumen(datenordner, QDir::tempPath());
     if (!reste.isEmpty()) {
         Betriebsprotokoll::schreiben(datenbankpfad, QStringLiteral("Aufraeumen"),
@@ -406,22 +413,23 @@ QString Programmstart::sicherungAnlegen(const QString& datenordner, const QStrin
             *hinweis = ordnerProblem;
         return {};
     }
-    if (QFileInfo::exists(pfad)) {
-        qWarning().noquote() << "Datenbanksicherung konnte nicht angelegt werden:" << pfad;
-        return {};
-    }
 
     // SQLite writes the backup itself: whatever sits in a write-ahead log is
     // in it, and a killed run's unfinished change is not. A copy of the
     // bytes is never made instead: while another program holds a write, the
     // file alone is not a database, and a copy would open only together with
     // side files that belong to that program.
-    QString grund;
-    Sqlitefehler::Art art = Sqlitefehler::Art::Keiner;
-    if (Sicherungskopie::schreiben(datenbankpfad, pfad, &grund, &art)) {
-        qInfo().noquote() << "Datenbanksicherung angelegt:" << pfad;
-        return pfad;
+    const Sicherungsbau::Ergebnis bau = Sicherungsbau::schreiben(datenbankpfad, pfad);
+    if (bau.belegt) {
+        qWarning().noquote() << "Datenbanksicherung konnte nicht angelegt werden:" << pfad;
+        return {};
     }
+    if (!bau.pfad.isEmpty()) {
+        qInfo().noquote() << "Datenbanksicherung angelegt:" << bau.pfad;
+        return bau.pfad;
+    }
+    const QString grund = bau.fehler;
+    const Sqlitefehler::Art art = bau.art;
     // The backup needs about the catalogue's size in its folder.
     const bool voll = Speicherplatz::datentraegerVoll(art, ordner, QFileInfo(datenbankpfad).size());
     if (voll && hinweis)
@@ -737,6 +745,8 @@ QString Programmstart::rohkopieNachSicherung(const QString& datenordner, const Q
 void Programmstart::zuruecksetzenVermerken(const QString& datenbankpfad)
 {
     const QString datenordner = QFileInfo(datenbankpfad).absolutePath();
+    // The catalogue made anew counts on from the backups' numbers.
+    Sicherungsfolge::zaehlerNachziehen(datenbankpfad);
     const QString abgelehnt = neuesteHeileSicherung(datenordner);
     zurueckhaltenBeenden(datenordner, abgelehnt);
     if (abgelehnt.isEmpty())
@@ -767,13 +777,19 @@ QString Programmstart::alsKopieDerBeschaedigungAblegen(const QString& sicherung)
 
 namespace {
 
-// The backups of `ordner`, newest first by when they were made.
-QStringList sicherungenNeuesteZuerst(const QDir& ordner, const QDateTime& jetzt)
+// The backups of `ordner`, newest first by when they were made: files of
+// the exact name form the program gives them (`vorsilbe` before it for the
+// copies of the damage); anything else there is not touched.
+QStringList sicherungenNeuesteZuerst(const QDir& ordner, const QDateTime& jetzt, const QString& vorsilbe = QString())
 {
+    const QRegularExpression muster(QStringLiteral("^%1vesperon_\\d{8}-\\d{6}\\.sqlite3$")
+                                            .arg(QRegularExpression::escape(vorsilbe)));
     QStringList pfade;
-    for (const QFileInfo& f :
-         ordner.entryInfoList({QStringLiteral("vesperon_*.sqlite3")}, QDir::Files | QDir::CaseSensitive))
-        pfade << f.absoluteFilePath();
+    for (const QFileInfo& f : ordner.entryInfoList({vorsilbe + QStringLiteral("vesperon_*.sqlite3")},
+                                                   QDir::Files | QDir::CaseSensitive)) {
+        if (muster.match(f.fileName()).hasMatch())
+            pfade << f.absoluteFilePath();
+    }
     return Sicherungsfolge::neuesteZuerst(pfade, jetzt);
 }
 
@@ -869,17 +885,30 @@ void Programmstart::sicherungenAusduennen(const QString& datenordner, const QDat
     // version) never counts: it joins the copies of the damage. Everything
     // older than the fifth sound backup goes unchecked, and a backup checked
     // at an earlier start is not checked again while it is unchanged.
+    // A copy built from a damaged catalogue's tables never counts among the
+    // sound ones: of those copies only the newest stays beside them.
     Sicherungsbefunde befunde(ordner.path());
     int heile = 0;
+    bool gerettetBehalten = false;
     QStringList leere;
+    // Removed though they were no sound backup: named in the operations log.
+    QStringList unbrauchbar;
     for (const QString& pfad : std::as_const(sicherungen)) {
         if (heile >= behalteneSicherungen) {
+            const Sicherungskopie::Zustand zustand = befunde.zustand(QFileInfo(pfad));
+            if (zustand != Sicherungskopie::Zustand::Heil && zustand != Sicherungskopie::Zustand::Leer)
+                unbrauchbar << QFileInfo(pfad).fileName();
             sicherungEntfernen(pfad);
             continue;
         }
         switch (befunde.zustand(QFileInfo(pfad))) {
         case Sicherungskopie::Zustand::Heil:
-            ++heile;
+            if (!Sicherungsfolge::istGerettet(pfad))
+                ++heile;
+            else if (gerettetBehalten)
+                sicherungEntfernen(pfad);
+            else
+                gerettetBehalten = true;
             break;
         case Sicherungskopie::Zustand::Leer:
             leere << pfad;
@@ -899,11 +928,18 @@ void Programmstart::sicherungenAusduennen(const QString& datenordner, const QDat
 
     // Of the copies of a damaged catalogue only the newest is kept: one is
     // enough to look into the damage, and none ever takes a sound one's place.
-    QStringList beschaedigte = ordner.entryList({beschaedigtVorsilbe + QStringLiteral("vesperon_*.sqlite3")},
-                                                QDir::Files | QDir::CaseSensitive);
-    std::sort(beschaedigte.begin(), beschaedigte.end(), std::greater<>());
-    for (qsizetype i = 1; i < beschaedigte.size(); ++i)
-        sicherungEntfernen(ordner.filePath(beschaedigte.at(i)));
+    const QStringList beschaedigte = sicherungenNeuesteZuerst(ordner, jetzt, beschaedigtVorsilbe);
+    for (qsizetype i = 1; i < beschaedigte.size(); ++i) {
+        unbrauchbar << QFileInfo(beschaedigte.at(i)).fileName();
+        sicherungEntfernen(beschaedigte.at(i));
+    }
+    if (!unbrauchbar.isEmpty())
+        Betriebsprotokoll::schreiben(QDir(datenordner).filePath(datenbankdatei), QStringLiteral("Sicherung"),
+                                     QStringLiteral("Aus dem Ordner %1 entfernt, keine unbeschädigten Sicherungen "
+                                                    "(beschädigt oder keine Datenbank; eine neuere Kopie einer "
+                                                    "Beschädigung bleibt): %2")
+                                             .arg(QDir::toNativeSeparators(ordner.path()),
+                                                  unbrauchbar.join(QStringLiteral(", "))));
 }
 
 QString Programmstart::neuesteSicherungMitInhalt(const QString& datenordner)
@@ -936,7 +972,7 @@ QString Programmstart::zukunftsnamenMelden(const QString& datenordner, const QSt
                                                  rohkopieVorsilbe + QLatin1Char('*')},
                                                 QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::CaseSensitive,
                                                 QDir::Name)) {
-        if (Sicherungsfolge::ausDerZukunft(name, jetzt))
+        if (Sicherungsfolge::ausDerZukunft(ordner.filePath(name), jetzt))
             zukunft << name;
     }
     // The names told at an earlier start; one no longer from the future
@@ -964,18 +1000,22 @@ QString Programmstart::zukunftsnamenMelden(const QString& datenordner, const QSt
     }
     if (neu.isEmpty())
         return {};
-    const QString text = QStringLiteral("Im Ordner %1 tragen Sicherungen Namen mit einer Zeit nach jetzt (%2): %3. "
-                                        "Die Uhr des Rechners ging vor, als sie angelegt wurden; sie zählen als älter "
-                                        "als jede Sicherung mit einem Namen aus der Vergangenheit.")
+    // Which clock was wrong cannot be known: only that it showed a later
+    // time then than now. A change of time zone is none of these.
+    const QString text = QStringLiteral("Im Ordner %1 tragen Sicherungen Namen mit einer Zeit nach jetzt (%2): %3. Die "
+                                        "Uhr des Rechners zeigte beim Anlegen eine spätere Zeit als jetzt: Sie ging "
+                                        "damals vor, oder sie wurde seitdem zurückgestellt. Die Sicherungen sind nach "
+                                        "der Zahl der Starts geordnet, nicht nach der Uhr.")
                                  .arg(QDir::toNativeSeparators(ordner.path()),
                                       jetzt.toString(QStringLiteral("dd.MM.yyyy, HH:mm")),
                                       neu.join(QStringLiteral(", ")));
     qWarning().noquote() << text;
     Betriebsprotokoll::schreiben(datenbankpfad, QStringLiteral("Sicherung"), text);
     return tr("Im Ordner für die Sicherungen liegen Sicherungen, deren Namen eine Zeit in der Zukunft tragen:\n%1\n\n"
-              "Die Uhr des Rechners ging vor, als sie angelegt wurden. Lumenvia zählt sie als älter als die "
-              "Sicherungen, die seitdem angelegt wurden, und löscht sie zuerst, wenn neue hinzukommen. Prüfen Sie "
-              "Datum und Uhrzeit des Rechners.\n\nDer Ordner:\n%2")
+              "Die Uhr des Rechners zeigte, als sie angelegt wurden, eine spätere Zeit als jetzt: Entweder ging sie "
+              "damals vor, oder sie wurde seitdem zurückgestellt. Lumenvia ordnet die Sicherungen nach der Zahl der "
+              "Starts, nicht nach der Uhr, und löscht deshalb keine zu früh. Prüfen Sie Datum und Uhrzeit des "
+              "Rechners.\n\nDer Ordner:\n%2")
             .arg(neu.join(QLatin1Char('\n')), QDir::toNativeSeparators(ordner.path()));
 }
 
@@ -1246,7 +1286,9 @@ int qMain(int argc, char** argv)
     const Rueckholung::Ausgang rueckholung = Rueckholung::beimStart(
             datenbankObjekt, datenordner, startkopieFremd ? sicherung : startkopie, &splash, offen, fehler, befund,
             rohkopie.ordner, art);
-    // Told before the pruning, which takes such backups first.
+    // Built from a damaged catalogue: it never takes the place of a sound backup.
+    if (!rueckholung.kopie.isEmpty())
+        Sicherungsfolge::alsGerettetVermerken(rueckholung.kopie);
     const QString zukunftsnamen = Programmstart::zukunftsnamenMelden(datenordner, datenbankpfad, startzeit);
     if (!sicherung.isEmpty() || !rueckholung.kopie.isEmpty())
         Programmstart::sicherungenAusduennen(datenordner, startzeit);
@@ -1283,6 +1325,9 @@ int qMain(int argc, char** argv)
         hinweisZeigen(QMessageBox::Warning, produktname, zukunftsnamen);
     }
 
+    // This run's number then lies above that of every backup: the order of
+    // the backups.
+    Sicherungsfolge::zaehlerNachziehen(datenbankpfad);
     fehler.clear();
     const int laufId = datenbank.programmlaufStarten(versionsbezeichnung, &fehler);
     if (laufId < 0)

@@ -94,21 +94,26 @@ public:
     // The new path, or empty when it could not be renamed and was removed.
     static QString alsKopieDerBeschaedigungAblegen(const QString& sicherung);
 
-    // Keeps the five newest sound backups, newest by when they were made
-    // (`Sicherungsfolge`, judged against `jetzt`, by default the wall clock
-    // now), so that a start's own backup is never the one deleted
-    // (passing SQLite's quick check on
-    // their own, holding user data) and deletes the older ones. Backups
-    // without user data stay only in places that sound ones leave free; one
-    // that fails the quick check becomes a copy of the damage, and of those
-    // only the newest is kept. Only files that match "vesperon_*.sqlite3"
-    // and "beschaedigt_vesperon_*.sqlite3" are touched, each with its journal;
-    // a backup held back is left out.
+    // Keeps the five newest sound backups, newest by the count of starts
+    // they hold (`Sicherungsfolge`; the clock plays no part), so that a
+    // start's own backup is never the one deleted (passing SQLite's quick
+    // check on their own, holding user data) and deletes the older ones.
+    // Backups without user data stay only in places that sound ones leave
+    // free; a copy built from a damaged catalogue's tables never counts
+    // among the five, and of those copies only the newest stays; one that
+    // fails the quick check becomes a copy of the damage, and of those only
+    // the newest is kept. What is removed without being a sound backup is
+    // named in the operations log. Only files named exactly
+    // "vesperon_<yyyyMMdd-HHmmss>.sqlite3" and
+    // "beschaedigt_vesperon_<yyyyMMdd-HHmmss>.sqlite3" are touched, each with
+    // its journal; a backup held back is left out. `jetzt` is not looked at.
     static void sicherungenAusduennen(const QString& datenordner, const QDateTime& jetzt = QDateTime());
 
-    // Backups, copies of the damage and raw copies whose names carry a time
-    // after `jetzt` (the clock ran ahead when they were made): each is told
-    // once, in the operations log beside `datenbankpfad` and by the text
+    // Backups, copies of the damage and raw copies written while the clock
+    // showed a later time than `jetzt` (`Sicherungsfolge::ausDerZukunft`; a
+    // change of time zone does not count): told as a clock that ran ahead
+    // then or was set back since, which of the two nobody can know. Each is
+    // told once, in the operations log beside `datenbankpfad` and by the text
     // returned for the operator (translated); empty when there is nothing
     // new to tell. The names told are remembered in the hidden file
     // ".zukunft" of the backup folder.

@@ -6227,14 +6227,14 @@ Lumenvia keeps this backup and asks at every start whether it should be restored
         <source>Im Ordner für die Sicherungen liegen Sicherungen, deren Namen eine Zeit in der Zukunft tragen:
 %1
 
-Die Uhr des Rechners ging vor, als sie angelegt wurden. Lumenvia zählt sie als älter als die Sicherungen, die seitdem angelegt wurden, und löscht sie zuerst, wenn neue hinzukommen. Prüfen Sie Datum und Uhrzeit des Rechners.
+Die Uhr des Rechners zeigte, als sie angelegt wurden, eine spätere Zeit als jetzt: Entweder ging sie damals vor, oder sie wurde seitdem zurückgestellt. Lumenvia ordnet die Sicherungen nach der Zahl der Starts, nicht nach der Uhr, und löscht deshalb keine zu früh. Prüfen Sie Datum und Uhrzeit des Rechners.
 
 Der Ordner:
 %2</source>
         <translation>The backup folder holds backups whose names carry a time in the future:
 %1
 
-The computer&apos;s clock was fast when they were made. Lumenvia counts them as older than the backups made since then and deletes them first when new ones are added. Check the computer&apos;s date and time.
+When they were made, the computer&apos;s clock showed a later time than it does now: either it was fast then, or it has been set back since. Lumenvia orders the backups by the number of starts, not by the clock, so none is deleted too early. Check the computer&apos;s date and time.
 
 The folder:
 %2</translation>

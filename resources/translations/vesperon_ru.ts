@@ -6236,14 +6236,14 @@ Lumenvia сохраняет эту резервную копию и при ка�
         <source>Im Ordner für die Sicherungen liegen Sicherungen, deren Namen eine Zeit in der Zukunft tragen:
 %1
 
-Die Uhr des Rechners ging vor, als sie angelegt wurden. Lumenvia zählt sie als älter als die Sicherungen, die seitdem angelegt wurden, und löscht sie zuerst, wenn neue hinzukommen. Prüfen Sie Datum und Uhrzeit des Rechners.
+Die Uhr des Rechners zeigte, als sie angelegt wurden, eine spätere Zeit als jetzt: Entweder ging sie damals vor, oder sie wurde seitdem zurückgestellt. Lumenvia ordnet die Sicherungen nach der Zahl der Starts, nicht nach der Uhr, und löscht deshalb keine zu früh. Prüfen Sie Datum und Uhrzeit des Rechners.
 
 Der Ordner:
 %2</source>
         <translation>В папке резервных копий есть копии, в именах которых указано время в будущем:
 %1
 
-Часы компьютера спешили, когда они создавались. Lumenvia считает их более старыми, чем копии, созданные после этого, и удаляет их первыми, когда появляются новые. Проверьте дату и время компьютера.
+Когда они создавались, часы компьютера показывали более позднее время, чем сейчас: либо они тогда спешили, либо с тех пор их перевели назад. Lumenvia упорядочивает резервные копии по числу запусков, а не по часам, поэтому ни одна не удаляется слишком рано. Проверьте дату и время компьютера.
 
 Папка:
 %2</translation>

@@ -15,11 +15,14 @@
 //           does right after the control window is shown, on the GUI thread:
 //           until then the instance cannot answer a later start)
 // A crash writes "ABSTURZ: Signal <n>" and the call stack to standard error.
+// PRUEFSTART_ABBRUCH_SICHERUNG set: the process is killed once the start's
+// backup is written whole, before it has its name ("ABBRUCH Sicherung").
 // PRUEFSTART_JETZT=<yyyyMMdd-HHmmss> holds the program's wall clock at that
 // local time for the whole run, however long the start takes.
 
 #include "app/programmstart.h"
 #include "app/rueckholung.h"
+#include "app/sicherungsbau.h"
 #include "app/wanduhr.h"
 #include "output/displaywindow.h"
 #include "shell/controlwindow.h"
@@ -133,6 +136,12 @@ void hakenSetzen()
                 melden({QStringLiteral("ABBRUCH"), QString::number(abbruch)});
                 ::kill(::getpid(), SIGKILL);
             }
+        });
+    }
+    if (!qEnvironmentVariableIsEmpty("PRUEFSTART_ABBRUCH_SICHERUNG")) {
+        Sicherungsbau::hakenSetzen([] {
+            melden({QStringLiteral("ABBRUCH"), QStringLiteral("Sicherung")});
+            ::kill(::getpid(), SIGKILL);
         });
     }
     const QDateTime jetzt = QDateTime::fromString(qEnvironmentVariable("PRUEFSTART_JETZT"),

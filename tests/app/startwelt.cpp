@@ -57,6 +57,13 @@ bool katalogMitInhalt(const QString& pfad)
     return s.ausfuehren(QStringLiteral("INSERT INTO tag (name) VALUES ('Erntedank')"));
 }
 
+bool laufEintragen(const QString& pfad, int nummer)
+{
+    return SqlSonde(pfad).ausfuehren(QStringLiteral("INSERT INTO programmlauf (id, version, end_zeitpunkt) "
+                                                    "VALUES (%1, '1.13.0 Beta', datetime('now'))")
+                                             .arg(nummer));
+}
+
 bool mittenAbbrechen(const QString& pfad)
 {
     QProcess schreiber;

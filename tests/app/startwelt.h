@@ -186,6 +186,10 @@ QByteArray dateiLesen(const QString& pfad);
 // A catalogue made by the program itself holding one keyword of the user.
 bool katalogMitInhalt(const QString& pfad);
 
+// Gives the catalogue at `pfad` the run `nummer`, ended cleanly: a backup of
+// it then carries that count of starts.
+bool laufEintragen(const QString& pfad, int nummer);
+
 // Runs a large change on the catalogue at `pfad` and kills it in its middle:
 // the file holds half-written pages, its journal lies beside it.
 bool mittenAbbrechen(const QString& pfad);

@@ -1,6 +1,7 @@
 #include "app/dateitausch.h"
 #include "app/programmstart.h"
 #include "app/rueckholung.h"
+#include "app/sicherungsfolge.h"
 #include "app/rueckholungsvermerk.h"
 #include "app/speicherplatz.h"
 #include "database/database.h"
@@ -727,13 +728,13 @@ private slots:
     }
 
     // The backup the restore offer names for a catalogue that does not
-    // open: the newest by when it was made. A name from the future was
-    // written while the clock ran ahead, before every backup whose name has
-    // come true; offered only where no such backup is sound, it is never
-    // called the newest and its date is never promised as its state.
+    // open: the newest by the count of starts it holds, whatever its name
+    // says. Names from the future were written while the clock ran ahead,
+    // here before the backups whose names have come true; one offered is
+    // never called the newest and its date is never promised as its state.
     void angebotNenntDieNeueste_data()
     {
-        QTest::addColumn<QStringList>("namen");  // sound backups with data, each with a keyword of its name
+        QTest::addColumn<QStringList>("namen");  // sound backups with data, each with a keyword of its name, in the order made
         QTest::addColumn<QString>("angeboten");
         QTest::addColumn<bool>("zukunft");
         const QString vergangen = QStringLiteral("vesperon_20261101-080000.sqlite3");
@@ -741,7 +742,7 @@ private slots:
         const QString kuenftig = QStringLiteral("vesperon_20300101-080000.sqlite3");
         const QString spaeter = QStringLiteral("vesperon_20300202-080000.sqlite3");
         QTest::newRow("nur vergangene") << QStringList{frueher, vergangen} << vergangen << false;
-        QTest::newRow("vergangene und kuenftige") << QStringList{frueher, vergangen, kuenftig, spaeter} << vergangen
+        QTest::newRow("vergangene und kuenftige") << QStringList{kuenftig, spaeter, frueher, vergangen} << vergangen
                                                    << false;
         QTest::newRow("nur kuenftige") << QStringList{kuenftig, spaeter} << spaeter << true;
     }
@@ -756,8 +757,17 @@ private slots:
         const QString pfad = ordner.filePath(QStringLiteral("vesperon.sqlite3"));
         const QString sicherungen = ordner.filePath(QStringLiteral("sicherungen"));
         QVERIFY(QDir().mkpath(sicherungen));
-        for (const QString& name : namen)
-            QVERIFY(sicherungMitInhalt(QDir(sicherungen).filePath(name), name));
+        int starts = 0;
+        for (const QString& name : namen) {
+            const QString sicherung = QDir(sicherungen).filePath(name);
+            QVERIFY(sicherungMitInhalt(sicherung, name));
+            // The run of the start that made it, stamped by the clock of its name.
+            QVERIFY(SqlSonde(sicherung).ausfuehren(
+                    QStringLiteral("INSERT INTO programmlauf (id, version) VALUES (%1, 'x')").arg(++starts)));
+            QFile datei(sicherung);
+            QVERIFY(datei.open(QIODevice::ReadWrite));
+            QVERIFY(datei.setFileTime(Sicherungsfolge::namenszeit(sicherung), QFileDevice::FileModificationTime));
+        }
         std::optional<Database> db(std::in_place, pfad);
         QVERIFY(beschaedigterKatalog(pfad));
         QString fehler;

@@ -55,10 +55,11 @@ private slots:
     // However often a catalogue with a damaged table starts (the operator
     // goes on with it), SQLite refuses the backup, and each start builds a
     // sound copy from the tables instead: the damaged table's rows from the
-    // newest sound backup, everything else from the damaged file. Five
-    // sound backups with the user's data stay, every start's copy among
-    // them, and no copy of the damage; each start says so in the operations
-    // log. Without VESPERON_NO_GUI_ERRORS the operator is asked and may go
+    // newest sound backup, everything else from the damaged file. The five
+    // sound backups from before the damage stay, whatever the number of
+    // starts, and beside them the newest start's copy (a copy built from a
+    // damaged catalogue never pushes a sound backup out), and no copy of the
+    // damage; each start says so in the operations log. Without VESPERON_NO_GUI_ERRORS the operator is asked and may go
     // on with the damaged file. (A damaged index: see
     // indexschadenBietetVollstaendigeKopie.)
     void beschaedigteDatenbankBehaeltSicherungen()
@@ -74,6 +75,7 @@ private slots:
         }
         QVERIFY(seiteZerstoeren(welt.datenbank(), QStringLiteral("anzeigeprofil")));
         QCOMPARE(fuenfSicherungenMitInhalt(welt.sicherungen()), QString());
+        const QStringList vorher = dateinamen(welt.sicherungen());
         QVERIFY(SqlSonde(welt.datenbank()).ausfuehren(QStringLiteral("INSERT INTO tag (name) VALUES ('Neu')")));
 
         QStringList kopien;
@@ -106,9 +108,7 @@ private slots:
             kopien << kopie;
             const QStringList jetztDa = dateinamen(welt.sicherungen());
             const QString wo = QStringLiteral("Start %1: %2").arg(start).arg(jetztDa.join(QLatin1Char(' ')));
-            QCOMPARE(jetztDa.size(), 5);
-            for (const QString& k : std::as_const(kopien))
-                QVERIFY2(jetztDa.contains(k), qPrintable(wo));
+            QCOMPARE(jetztDa, QStringList(vorher) << kopie);
             for (const QString& name : jetztDa) {
                 const QString pfad = QDir(welt.sicherungen()).filePath(name);
                 QVERIFY2(Sicherungskopie::zustand(pfad) == Sicherungskopie::Zustand::Heil, qPrintable(wo));
@@ -177,9 +177,10 @@ private slots:
         QCOMPARE(boxen.first().first, QStringLiteral("Lumenvia"));
         QVERIFY2(boxen.first().second.contains(QStringLiteral("„vesperon_20260105-080000.sqlite3“ vom 05.01.2026, 08:00")),
                  qPrintable(boxen.first().second));
-        // The five sound backups stay as they were.
+        // The five sound backups stay as they were; beside them the copy
+        // built from the tables of a catalogue that still opens.
         QStringList sicherungen = dateinamen(welt.sicherungen());
-        QCOMPARE(sicherungen.size(), 5);
+        QCOMPARE(sicherungen.size(), oeffnetNoch ? 6 : 5);
         QCOMPARE(dateiLesen(neueste), neuesteVorher);
         const QString protokoll = welt.betriebsprotokoll();
         const QStringList beiseite = QDir(welt.datenordner()).entryList({QStringLiteral("vesperon_beschaedigt_*")},
@@ -230,7 +231,7 @@ private slots:
         QVERIFY(naechster.fensterGezeigt());
         QCOMPARE(naechster.boxen().size(), 0);
         sicherungen = dateinamen(welt.sicherungen());
-        QCOMPARE(sicherungen.size(), 5);
+        QCOMPARE(sicherungen.size(), oeffnetNoch ? 6 : 5);
         QVERIFY(!sicherungen.contains(QStringLiteral("vesperon_20260101-080000.sqlite3")));
     }
 
@@ -262,10 +263,12 @@ private slots:
         SqlSonde katalog(welt.datenbank());
         QCOMPARE(katalog.wert(QStringLiteral("PRAGMA quick_check")).toString(), QStringLiteral("ok"));
         QCOMPARE(katalog.wert(QStringLiteral("SELECT COUNT(*) FROM tag WHERE name = 'Neu vor dem Schaden'")).toInt(), 1);
-        // The copy stays among the backups, the oldest of the earlier ones goes.
+        // The copy stays among the backups, and the five earlier ones with
+        // it: a copy built from a damaged catalogue pushes none of them out.
         const QStringList sicherungen = dateinamen(welt.sicherungen());
         QVERIFY2(sicherungen.contains(treffer.captured(1)), qPrintable(sicherungen.join(QLatin1Char(' '))));
-        QVERIFY(!sicherungen.contains(QStringLiteral("vesperon_20260101-080000.sqlite3")));
+        QCOMPARE(sicherungen.size(), 6);
+        QVERIFY(sicherungen.contains(QStringLiteral("vesperon_20260101-080000.sqlite3")));
         QVERIFY(welt.betriebsprotokoll().contains(QStringLiteral("Schnellprüfung der Datenbank: SQLite meldet: ")));
     }
 

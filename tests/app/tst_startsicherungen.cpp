@@ -2,6 +2,8 @@
 
 #include "startwelt.h"
 #include "app/programmstart.h"
+#include "database/database.h"
+#include "app/sicherungsfolge.h"
 #include "support/sqlsonde.h"
 #include "support/testwanduhr.h"
 
@@ -15,6 +17,9 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimeZone>
+
+#include <algorithm>
 
 class TstStartsicherungen : public QObject, private Sicherungsvorlagen
 {
@@ -31,7 +36,9 @@ private slots:
 
     // Rows name the files of the backup folder as "<name>=<kind>": H a sound
     // backup with user data, L a sound one without, B one that fails the
-    // quick check, F anything else; a name ending in "/" is a folder.
+    // quick check, G a sound one built from a damaged catalogue, F anything
+    // else; a name ending in "/" is a folder. A number after the kind is the
+    // count of starts the backup holds (none: 0).
     void sicherungenAusduennen_data()
     {
         QTest::addColumn<QStringList>("vorhanden");
@@ -83,13 +90,35 @@ private slots:
         QTest::newRow("leere fuellen freie Plaetze") << (art("H", {1, 2, 3}) << art("L", {4, 5, 6, 7}))
                                                     << namen({1, 2, 3, 6, 7});
         QTest::newRow("nur leere") << art("L", {1, 2, 3, 4, 5, 6}) << namen({2, 3, 4, 5, 6});
-        // A name from the future (the clock ran ahead) was made before
-        // every name that has come true: it goes first.
+        // The count of starts decides, not the time in the name: a name
+        // from the future (the clock ran ahead) of an earlier start goes
+        // first, one of the newest start stays.
+        const auto gezaehlt = [&name](const char* kind, std::initializer_list<std::pair<int, int>> tageUndStarts) {
+            QStringList liste;
+            for (const auto& [tag, starts] : tageUndStarts)
+                liste << name(tag) + QLatin1Char('=') + QLatin1String(kind) + QString::number(starts);
+            return liste;
+        };
         const QString kuenftig = QStringLiteral("vesperon_20990101-080000.sqlite3");
-        QTest::newRow("Name aus der Zukunft geht zuerst") << (art("H", {1, 2, 3, 4, 5}) << kuenftig + QStringLiteral("=H"))
-                                                         << namen({1, 2, 3, 4, 5});
+        QTest::newRow("Name aus der Zukunft eines frueheren Starts geht zuerst")
+                << (gezaehlt("H", {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}}) << kuenftig + QStringLiteral("=H1"))
+                << namen({1, 2, 3, 4, 5});
+        QTest::newRow("Name aus der Zukunft des neuesten Starts bleibt")
+                << (gezaehlt("H", {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}}) << kuenftig + QStringLiteral("=H7"))
+                << (namen({2, 3, 4, 5}) << kuenftig);
         QTest::newRow("Name aus der Zukunft fuellt freie Plaetze") << (art("H", {1, 2, 3, 4}) << kuenftig + QStringLiteral("=H"))
                                                                   << (namen({1, 2, 3, 4}) << kuenftig);
+        // The clock set back: later starts carry earlier times.
+        QTest::newRow("nach der Zahl der Starts, nicht nach dem Namen")
+                << gezaehlt("H", {{1, 6}, {2, 5}, {3, 4}, {4, 3}, {5, 2}, {6, 1}}) << namen({1, 2, 3, 4, 5});
+        // Copies built from a damaged catalogue at later starts: none pushes
+        // a sound backup out, the newest of them stays beside them.
+        QTest::newRow("gerettete Kopien verdraengen keine heile")
+                << (gezaehlt("H", {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}) << gezaehlt("G", {{6, 6}, {7, 7}, {8, 8}}))
+                << namen({1, 2, 3, 4, 5, 8});
+        QTest::newRow("gerettete Kopie aelter als die fuenfte heile geht")
+                << (gezaehlt("G", {{1, 1}}) << gezaehlt("H", {{2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}}))
+                << namen({2, 3, 4, 5, 6});
         // Older than the fifth sound backup: gone, whatever it is.
         QTest::newRow("aelter als die fuenfte heile")
                 << (art("B", {1}) << art("L", {2}) << art("H", {3, 4, 5, 6, 7}))
@@ -112,14 +141,19 @@ private slots:
                 QVERIFY(QDir().mkpath(pfad));
                 continue;
             }
-            if (art == QLatin1String("H"))
+            const QString kind = art.left(1);
+            if (kind == QLatin1String("H") || kind == QLatin1String("G"))
                 QVERIFY(QFile::copy(heileVorlage, pfad));
-            else if (art == QLatin1String("L"))
+            else if (kind == QLatin1String("L"))
                 QVERIFY(QFile::copy(leereVorlage, pfad));
-            else if (art == QLatin1String("B"))
+            else if (kind == QLatin1String("B"))
                 QVERIFY(QFile::copy(zerstoerteVorlage, pfad));
             else
                 QVERIFY(dateiSchreiben(pfad, name.toUtf8()));
+            if (art.size() > 1)
+                QVERIFY(laufEintragen(pfad, art.mid(1).toInt()));
+            if (kind == QLatin1String("G"))
+                Sicherungsfolge::alsGerettetVermerken(pfad);
             QFile datei(pfad);
             QVERIFY(datei.open(QIODevice::ReadWrite));
             QVERIFY(datei.setFileTime(geaendert, QFileDevice::FileModificationTime));
@@ -128,6 +162,20 @@ private slots:
         Programmstart::sicherungenAusduennen(daten.path());
         bleibend.sort();
         QCOMPARE(dateinamen(ordner), bleibend);
+        // What goes without being a sound backup is named in the operations
+        // log (under the name it had last); a sound backup pushed out is not.
+        const QString protokoll = QString::fromUtf8(dateiLesen(QDir(daten.path()).filePath(QStringLiteral("betriebsprotokoll.txt"))));
+        for (const QString& eintrag : vorhanden) {
+            const QString name = eintrag.section(QLatin1Char('='), 0, 0);
+            const QString kind = eintrag.section(QLatin1Char('='), 1).left(1);
+            if (bleibend.contains(name) || bleibend.contains(QStringLiteral("beschaedigt_") + name)
+                || kind == QLatin1String("F"))
+                continue;
+            const QRegularExpression genannt(QStringLiteral("[ ,:](beschaedigt_)?%1(,|$)").arg(QRegularExpression::escape(name)),
+                                             QRegularExpression::MultilineOption);
+            QVERIFY2(genannt.match(protokoll).hasMatch() == (kind == QLatin1String("B")),
+                     qPrintable(name + QStringLiteral(": ") + protokoll));
+        }
     }
 
     // Raw copies are made only with a log beside the catalogue, hold its
@@ -320,11 +368,20 @@ private slots:
         const auto name = [](const QDateTime& zeit) {
             return QStringLiteral("vesperon_%1.sqlite3").arg(zeit.toString(QStringLiteral("yyyyMMdd-HHmmss")));
         };
+        // Made by earlier starts in the order listed, each stamped by the
+        // clock of its time; the catalogue has run once more since.
         bool zukunft = false;
+        int starts = 0;
         for (int tag : tage) {
-            QVERIFY(QFile::copy(heileVorlage, QDir(welt.sicherungen()).filePath(name(erster.addDays(tag)))));
+            const QString pfad = QDir(welt.sicherungen()).filePath(name(erster.addDays(tag)));
+            QVERIFY(QFile::copy(heileVorlage, pfad));
+            QVERIFY(laufEintragen(pfad, ++starts));
+            QFile datei(pfad);
+            QVERIFY(datei.open(QIODevice::ReadWrite));
+            QVERIFY(datei.setFileTime(erster.addDays(tag), QFileDevice::FileModificationTime));
             zukunft = zukunft || tag > 0;
         }
+        QVERIFY(laufEintragen(welt.datenbank(), ++starts));
         QStringList eigene;
         for (int start = 0; start < 3; ++start) {
             const QDateTime jetzt = erster.addSecs(60 * start);
@@ -338,9 +395,9 @@ private slots:
             if (!boxen.isEmpty())
                 QVERIFY2(boxen.first().second.contains(QStringLiteral("Zeit in der Zukunft")),
                          qPrintable(boxen.first().second));
-            // A name taken by a backup already there: this start made none.
-            if (!(start == 0 && tage.contains(0)))
-                eigene << name(jetzt);
+            // A name taken by a backup of an earlier start: this start's
+            // takes the next second.
+            eigene << name(start == 0 && tage.contains(0) ? jetzt.addSecs(1) : jetzt);
             const QStringList da = dateinamen(welt.sicherungen());
             for (const QString& e : std::as_const(eigene))
                 QVERIFY2(da.contains(e), qPrintable(wo + QLatin1Char(' ') + e + QStringLiteral(": ") + da.join(QLatin1Char(' '))));
@@ -353,6 +410,207 @@ private slots:
         TestWanduhr uhr(erster.addSecs(150));
         QCOMPARE(Programmstart::neuesteHeileSicherung(welt.datenordner()),
                  QDir(welt.sicherungen()).filePath(eigene.last()));
+    }
+
+    // Starts while the clock is right, runs ahead for a while, is set back,
+    // moves to another time zone, or passes the hour repeated at the end of
+    // daylight saving time: each start makes its backup (never under a name
+    // already taken), the backups keep the order of the starts, pruning
+    // keeps the five of the latest starts, the newest sound backup is the
+    // last start's, and only a clock that really showed a later time before
+    // is told, as what it did.
+    void uhrAendertFolgeNicht_data()
+    {
+        QTest::addColumn<QList<QDateTime>>("uhr"); // what the clock showed at each start
+        QTest::addColumn<QString>("gesagt");       // what is told at some start; empty: nothing at any
+        const QTimeZone berlin("Europe/Berlin");
+        const QTimeZone losAngeles("America/Los_Angeles");
+        // Three hours apart from noon the day before the hour repeats.
+        const QDateTime beginn(QDate(2026, 10, 24), QTime(12, 0), berlin);
+        for (const int starts : {3, 7}) {
+            QList<QDateTime> richtig, vor, nach, zone, sommerzeit;
+            for (int i = 0; i < starts; ++i) {
+                const QDateTime wahr = beginn.addSecs(3 * 3600 * i);
+                richtig << wahr;
+                // Ahead by a year for the middle starts, right again at the last.
+                vor << (i > 0 && i + 1 < starts ? wahr.addYears(1) : wahr);
+                // Set back a year before the last start.
+                nach << (i + 1 == starts ? wahr.addYears(-1) : wahr);
+                // The computer moves to California after the first start.
+                zone << (i == 0 ? wahr : wahr.toTimeZone(losAngeles));
+                // Every 30 minutes through the night the clock goes back an
+                // hour: 02:10 and 02:40 come twice.
+                sommerzeit << QDateTime(QDate(2026, 10, 25), QTime(1, 40), berlin).addSecs(1800 * i);
+            }
+            const auto zeile = [starts](const char* uhr) {
+                return qPrintable(QStringLiteral("%1, %2 Starts").arg(QLatin1String(uhr)).arg(starts));
+            };
+            QTest::newRow(zeile("richtig")) << richtig << QString();
+            const QString spaeter = QStringLiteral("eine spätere Zeit als jetzt: Entweder ging sie damals vor, oder sie "
+                                                   "wurde seitdem zurückgestellt.");
+            QTest::newRow(zeile("ging vor")) << vor << spaeter;
+            QTest::newRow(zeile("zurueckgestellt")) << nach << spaeter;
+            QTest::newRow(zeile("andere Zeitzone")) << zone << QString();
+            QTest::newRow(zeile("Ende der Sommerzeit")) << sommerzeit << QString();
+        }
+    }
+
+    void uhrAendertFolgeNicht()
+    {
+        QFETCH(QList<QDateTime>, uhr);
+        QFETCH(QString, gesagt);
+        QTemporaryDir daten;
+        const QString datenbank = QDir(daten.path()).filePath(QStringLiteral("vesperon.sqlite3"));
+        QVERIFY(katalogMitInhalt(datenbank));
+        QStringList gemacht;
+        QString gesagtWurde;
+        for (const QDateTime& jetzt : std::as_const(uhr)) {
+            TestWanduhr wanduhr(jetzt);
+            const QString sicherung = Programmstart::sicherungAnlegen(daten.path(), datenbank, jetzt);
+            QVERIFY2(!sicherung.isEmpty() && !gemacht.contains(sicherung), qPrintable(jetzt.toString(Qt::ISODate)));
+            // The file system stamps it with the same clock.
+            {
+                QFile datei(sicherung);
+                QVERIFY(datei.open(QIODevice::ReadWrite));
+                QVERIFY(datei.setFileTime(jetzt, QFileDevice::FileModificationTime));
+            }
+            gemacht << sicherung;
+            gesagtWurde += Programmstart::zukunftsnamenMelden(daten.path(), datenbank, jetzt);
+            Programmstart::sicherungenAusduennen(daten.path(), jetzt);
+            // The rest of the start: its run, numbered above every backup.
+            QVERIFY(Sicherungsfolge::zaehlerNachziehen(datenbank));
+            Database db(datenbank);
+            QVERIFY(db.oeffnen());
+            QVERIFY(db.programmlaufStarten(QStringLiteral("1.13.0 Beta")) > 0);
+            QVERIFY(db.enthaeltNutzerdaten());
+        }
+        // The five of the latest starts stay, in the order of the starts.
+        QStringList erwartet = gemacht.mid(std::max<qsizetype>(0, gemacht.size() - 5));
+        std::reverse(erwartet.begin(), erwartet.end());
+        const QDir sicherungen(QDir(daten.path()).filePath(QStringLiteral("sicherungen")));
+        QStringList da;
+        for (const QString& name : sicherungen.entryList({QStringLiteral("vesperon_*.sqlite3")}, QDir::Files))
+            da << sicherungen.filePath(name);
+        QCOMPARE(Sicherungsfolge::neuesteZuerst(da), erwartet);
+        TestWanduhr wanduhr(uhr.last());
+        QCOMPARE(Programmstart::neuesteHeileSicherung(daten.path()), gemacht.last());
+        if (gesagt.isEmpty())
+            QVERIFY2(gesagtWurde.isEmpty(), qPrintable(gesagtWurde));
+        else
+            QVERIFY2(gesagtWurde.contains(gesagt), qPrintable(gesagtWurde));
+    }
+
+    // A catalogue whose count of starts fell behind its backups' (an older
+    // backup brought back, the catalogue reset or made anew): its next run
+    // is numbered above every backup, so that the backup of the start after
+    // it is the newest, not the first to go.
+    void zaehlerHoltDieSicherungenEin_data()
+    {
+        QTest::addColumn<int>("laeufe"); // the catalogue's own count of starts
+        QTest::newRow("neu angelegt") << 0;
+        QTest::newRow("aeltere Sicherung zurueckgeholt") << 2;
+        QTest::newRow("schon voraus") << 9;
+    }
+
+    void zaehlerHoltDieSicherungenEin()
+    {
+        QFETCH(int, laeufe);
+        QTemporaryDir daten;
+        const QString datenbank = QDir(daten.path()).filePath(QStringLiteral("vesperon.sqlite3"));
+        QVERIFY(katalogMitInhalt(datenbank));
+        if (laeufe > 0)
+            QVERIFY(laufEintragen(datenbank, laeufe));
+        const QDir sicherungen(QDir(daten.path()).filePath(QStringLiteral("sicherungen")));
+        QVERIFY(QDir().mkpath(sicherungen.path()));
+        for (int start = 1; start <= 5; ++start) {
+            const QString pfad = sicherungen.filePath(QStringLiteral("vesperon_2026010%1-080000.sqlite3").arg(start));
+            QVERIFY(QFile::copy(heileVorlage, pfad));
+            QVERIFY(laufEintragen(pfad, start));
+        }
+        QCOMPARE(Sicherungsfolge::hoechsteStartnummer(daten.path()), qint64(5));
+        QVERIFY(Sicherungsfolge::zaehlerNachziehen(datenbank));
+        {
+            Database db(datenbank);
+            QVERIFY(db.oeffnen());
+            QCOMPARE(db.programmlaufStarten(QStringLiteral("1.13.0 Beta")), std::max(laeufe, 5) + 1);
+        }
+        // The next start's backup, named before all the others.
+        const QDateTime jetzt(QDate(2025, 6, 1), QTime(9, 0));
+        const QString sicherung = Programmstart::sicherungAnlegen(daten.path(), datenbank, jetzt);
+        QVERIFY(!sicherung.isEmpty());
+        Programmstart::sicherungenAusduennen(daten.path(), jetzt);
+        TestWanduhr uhr(jetzt);
+        QCOMPARE(Programmstart::neuesteHeileSicherung(daten.path()), sicherung);
+        QVERIFY(!QFileInfo::exists(sicherungen.filePath(QStringLiteral("vesperon_20260101-080000.sqlite3"))));
+    }
+
+    // What a kill leaves while a backup is written or a copy is built from
+    // a damaged catalogue lies under a working name, never under a
+    // backup's: the next start removes it and says so in the operations
+    // log, and makes its own backup. A file of another name in the backup
+    // folder is left alone.
+    void abgebrochenesSichernHinterlaesstNichts_data()
+    {
+        QTest::addColumn<QString>("rest");
+        QTest::newRow("Start beim Sichern getoetet") << QString();
+        QTest::newRow("Sicherung halb geschrieben") << QStringLiteral(".sicherung_im_bau.sqlite3");
+        QTest::newRow("Kopie aus den Tabellen halb gebaut") << QStringLiteral(".im_bau.sqlite3");
+        QTest::newRow("halbe Sicherung einer frueheren Version") << QStringLiteral("vesperon_20260106-080000.sqlite3");
+    }
+
+    void abgebrochenesSichernHinterlaesstNichts()
+    {
+        QFETCH(QString, rest);
+        Umgebung welt;
+        QVERIFY(katalogMitInhalt(welt.datenbank()));
+        QCOMPARE(fuenfSicherungenMitInhalt(welt.sicherungen()), QString());
+        // Hidden working names included.
+        const auto alle = [&welt] { return QDir(welt.sicherungen()).entryList(QDir::Files | QDir::Hidden); };
+        const QStringList fuenf = alle();
+        const QStringList fremd{QStringLiteral("notiz.txt"), QStringLiteral("vesperon_notiz.sqlite3")};
+        for (const QString& name : fremd)
+            QVERIFY(dateiSchreiben(QDir(welt.sicherungen()).filePath(name), "vom Benutzer"));
+        QStringList reste;
+        if (rest.isEmpty()) {
+            QProcessEnvironment u = welt.umgebung(QStringLiteral("1"));
+            u.insert(QStringLiteral("PRUEFSTART_ABBRUCH_SICHERUNG"), QStringLiteral("1"));
+            const Lauf getoetet = welt.ausfuehren(pruefstart, u);
+            QVERIFY(!getoetet.beendet);
+            QVERIFY2(getoetet.ausgabe.contains(QStringLiteral("ABBRUCH\tSicherung")), qPrintable(getoetet.ausgabe));
+            reste = alle();
+            for (const QString& name : fuenf + fremd)
+                reste.removeAll(name);
+            QVERIFY2(!reste.isEmpty(), "the kill left no working copy: it came too late");
+        } else {
+            // The copy SQLite was writing when the kill came: empty, with
+            // the journal of its first write.
+            reste << rest << rest + QStringLiteral("-journal");
+            QVERIFY(dateiSchreiben(QDir(welt.sicherungen()).filePath(rest), QByteArray()));
+            QVERIFY(dateiSchreiben(QDir(welt.sicherungen()).filePath(rest + QStringLiteral("-journal")),
+                                   QByteArray(512, '\0')));
+        }
+        // Nothing under a backup's name but the five.
+        QCOMPARE(dateinamen(welt.sicherungen()).filter(QRegularExpression(QStringLiteral("^vesperon_\\d{8}-\\d{6}\\.sqlite3$")))
+                         .size(),
+                 rest.startsWith(QLatin1String("vesperon_")) ? 6 : 5);
+
+        const QDateTime jetzt(QDate(2026, 11, 3), QTime(14, 5, 9));
+        QProcessEnvironment u = welt.umgebung(QStringLiteral("1"));
+        u.insert(QStringLiteral("PRUEFSTART_JETZT"), jetzt.toString(QStringLiteral("yyyyMMdd-HHmmss")));
+        const Lauf lauf = welt.ausfuehren(pruefstart, u);
+        QVERIFY2(lauf.beendet && lauf.exitCode == 0 && lauf.fensterGezeigt(), qPrintable(lauf.protokoll));
+        const QStringList da = alle();
+        for (const QString& name : std::as_const(reste))
+            QVERIFY2(!da.contains(name), qPrintable(name + QStringLiteral(": ") + da.join(QLatin1Char(' '))));
+        for (const QString& name : fremd)
+            QVERIFY2(da.contains(name), qPrintable(name));
+        QVERIFY(da.contains(QStringLiteral("vesperon_20261103-140509.sqlite3")));
+        QCOMPARE(da.filter(QRegularExpression(QStringLiteral("^vesperon_\\d{8}-\\d{6}\\.sqlite3$"))).size(), 5);
+        const QString protokoll = welt.betriebsprotokoll();
+        QVERIFY2(protokoll.contains(QStringLiteral("  [Sicherung]  Reste abgebrochener Sicherungen entfernt: ")),
+                 qPrintable(protokoll));
+        for (const QString& name : std::as_const(reste))
+            QVERIFY2(protokoll.contains(QDir(welt.sicherungen()).filePath(name)), qPrintable(protokoll));
     }
 
     void zweiStartsInDerselbenSekunde()
