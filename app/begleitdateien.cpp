@@ -11,7 +11,10 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QUuid>
+
+#include <optional>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -114,6 +117,10 @@ QList<Begleitdateien::Befund> Begleitdateien::pruefen(const QString& datenbankpf
         // from the log. It is judged with its log below.
         else if (katalogDa && endung != QLatin1String("-shm") && datei)
             inhaltBeurteilen(datenbankpfad, f.groesse, b);
+        // Whatever the judgement, a file SQLite would read goes into the raw
+        // copy beside the catalogue first.
+        if (datei && endung != QLatin1String("-shm") && b.grund != Grund::Unlesbar && f.groesse > 0)
+            b.mitInhalt = Begleitformat::mitInhalt(b.pfad, endung);
         befunde << b;
     }
     // A log set aside takes its index along.
@@ -145,27 +152,83 @@ void Begleitdateien::inhaltBeurteilen(const QString& datenbankpfad, qint64 groes
     case Begleitformat::Urteil::GehoertNicht:
         b.grund = Grund::AndereDatei;
         return;
+    case Begleitformat::Urteil::Unentschieden:
+        // A cut commit of the catalogue is by far the commoner cause: the
+        // journal is rolled back as SQLite would, with the pair kept.
+        b.unentschieden = true;
+        break;
     case Begleitformat::Urteil::Gehoert:
-    case Begleitformat::Urteil::Zweifel:
     case Begleitformat::Urteil::Unbekannt:
         break;
     }
-    const auto passt = [](Sicherungskopie::Zustand z) {
-        return z == Sicherungskopie::Zustand::Heil || z == Sicherungskopie::Zustand::Leer;
-    };
-    // Where the catalogue may have taken a step of its own beyond the
-    // journal, a catalogue that is sound alone holds a whole committed
-    // state: rolling another copy's change back over it would undo that.
-    if (urteil == Begleitformat::Urteil::Zweifel && passt(standPruefen(datenbankpfad, {}))) {
-        b.grund = Grund::AndereDatei;
-        return;
-    }
     const Sicherungskopie::Zustand stand = standPruefen(datenbankpfad, {b.endung});
+    const bool passt = stand == Sicherungskopie::Zustand::Heil || stand == Sicherungskopie::Zustand::Leer;
     if (eigener && stand == Sicherungskopie::Zustand::Beschaedigt)
         b.grund = Grund::KeinStand;
     else if (!eigener)
-        b.kopieAnwenden = passt(stand);
+        b.kopieAnwenden = passt;
 }
+
+namespace {
+
+// Whether the file at `pfad` holds the catalogue's main table, read as it
+// lies (its side files neither applied nor made: SQLite takes it for
+// unchangeable); nothing when it cannot be read so.
+std::optional<bool> hatHaupttabelle(const QString& pfad)
+{
+    const QString name = QUuid::createUuid().toString(QUuid::WithBraces);
+    std::optional<bool> ergebnis;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(QUrl::fromLocalFile(pfad).toString(QUrl::FullyEncoded) + QStringLiteral("?immutable=1"));
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=0"));
+        if (db.open()) {
+            QSqlQuery q(db);
+            if (q.exec(QStringLiteral("SELECT EXISTS (SELECT 1 FROM sqlite_master WHERE type = 'table' "
+                                      "AND name = 'medienobjekt')"))
+                && q.next())
+                ergebnis = q.value(0).toBool();
+            q.finish();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return ergebnis;
+}
+
+// The catalogue a side file left on a scratch copy is sound only when
+// SQLite's integrity check passes and its header counts no page the file
+// lacks.
+bool ergebnisHeil(const QString& pfad)
+{
+    const QString name = QUuid::createUuid().toString(QUuid::WithBraces);
+    bool heil = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(pfad);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=0"));
+        if (db.open()) {
+            QSqlQuery q(db);
+            heil = q.exec(QStringLiteral("PRAGMA integrity_check(1)")) && q.next()
+                   && q.value(0).toString() == QLatin1String("ok");
+            q.finish();
+            qint64 seiten = -1;
+            qint64 seitengroesse = -1;
+            if (heil && q.exec(QStringLiteral("PRAGMA page_count")) && q.next())
+                seiten = q.value(0).toLongLong();
+            q.finish();
+            if (heil && q.exec(QStringLiteral("PRAGMA page_size")) && q.next())
+                seitengroesse = q.value(0).toLongLong();
+            q.finish();
+            heil = heil && seiten >= 0 && seitengroesse > 0 && QFileInfo(pfad).size() >= seiten * seitengroesse;
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return heil;
+}
+
+} // namespace
 
 Sicherungskopie::Zustand Begleitdateien::standPruefen(const QString& katalog, const QStringList& mit)
 {
@@ -175,9 +238,13 @@ Sicherungskopie::Zustand Begleitdateien::standPruefen(const QString& katalog, co
     const QString kopie = probe.filePath(QStringLiteral("probe.sqlite3"));
     if (!Dateitausch::dauerhaftKopieren(katalog, kopie))
         return Sicherungskopie::Zustand::Unbekannt;
+    // What the catalogue alone shows of its tables.
+    const std::optional<bool> vorherHaupttabelle = mit.isEmpty() ? std::nullopt : hatHaupttabelle(katalog);
+    qint64 hoechstens = QFileInfo(kopie).size();
     for (const QString& endung : mit) {
         if (!Dateitausch::dauerhaftKopieren(katalog + endung, kopie + endung))
             return Sicherungskopie::Zustand::Unbekannt;
+        hoechstens += QFileInfo(kopie + endung).size();
     }
     // Opened for writing, as the program would: SQLite rolls the journal
     // back or takes the log over, and leaves the copy without side files
@@ -201,6 +268,13 @@ Sicherungskopie::Zustand Begleitdateien::standPruefen(const QString& katalog, co
     }
     QSqlDatabase::removeDatabase(name);
     if (!angewendet)
+        return Sicherungskopie::Zustand::Beschaedigt;
+    // More than the side files can explain (a size made up in a header), a
+    // catalogue that lost its tables or pages its header counts, or damage
+    // only the integrity check finds (an index out of step with its table)
+    // is no state of this catalogue.
+    if (QFileInfo(kopie).size() > hoechstens || !ergebnisHeil(kopie)
+        || (vorherHaupttabelle.value_or(false) && !hatHaupttabelle(kopie).value_or(false)))
         return Sicherungskopie::Zustand::Beschaedigt;
     const Sicherungskopie::Zustand zustand = Sicherungskopie::zustand(kopie);
     // Not readable on its own just now would mean SQLite left a side file:

@@ -49,8 +49,16 @@ public:
         // this user takes its place for SQLite to apply.
         bool kopieAnwenden = false;
         // SQLite changes nothing with it (empty, cold, no committed frame):
-        // no trial, and nothing to keep a raw copy for.
+        // no trial.
         bool harmlos = false;
+        // SQLite would read it (a journal whose first byte is set, a log
+        // with a frame): the catalogue and it go into the raw copy together
+        // before anything opens the catalogue, whatever the judgement.
+        bool mitInhalt = false;
+        // Applied as the catalogue's own, although the files alone cannot
+        // tell a cut commit of the catalogue from another copy's change of
+        // the same step: the operator and the operations log are told.
+        bool unentschieden = false;
         uint besitzer = 0; // the owner's user number
         bool eigene() const { return grund == Grund::Keiner; }
     };
@@ -73,7 +81,11 @@ public:
     // What the catalogue `katalog` is worth with its side files of the
     // endings `mit` applied, tried on a scratch copy: `Heil` or `Leer` for a
     // sound catalogue of this program (with or without user data),
-    // `Beschaedigt` otherwise, `Unbekannt` when no copy could be made.
+    // `Beschaedigt` otherwise, `Unbekannt` when no copy could be made. The
+    // result decides: it must pass SQLite's integrity check (indexes
+    // included), keep the catalogue's tables where the catalogue alone
+    // shows them, hold every page its header counts, and be no larger than
+    // the catalogue and the side files together can make it.
     static Sicherungskopie::Zustand standPruefen(const QString& katalog, const QStringList& mit);
 
     // Puts this user's copy of the side file at `pfad` (another user's, set

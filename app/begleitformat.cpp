@@ -115,46 +115,93 @@ bool journalPruefsummeStimmt(const QByteArray& seite, quint32 nonce, quint32 sum
     return s == summe;
 }
 
+// SQLite's sector size of a local file: a journal shorter than one is not
+// read at all.
+constexpr qint64 eigeneSektorgroesse = 4096;
+// A super-journal name longer than this is not one (SQLite's longest path).
+constexpr quint32 laengsterPfad = 512;
+
+// SQLite plays nothing back when the journal names a super-journal (a
+// transaction over several attached files) that is gone.
+bool superjournalFehlt(QFile& j, qint64 laenge)
+{
+    static const QByteArray magie = QByteArray::fromHex("d9d505f920a163d7");
+    if (laenge < 16)
+        return false;
+    const QByteArray schluss = lesenAb(j, laenge - 16, 16);
+    if (schluss.size() < 16 || schluss.mid(8) != magie)
+        return false;
+    const quint32 n = gross32(schluss.constData());
+    if (n == 0 || n >= laengsterPfad + 1 || qint64(n) > laenge - 16)
+        return false;
+    const QByteArray name = lesenAb(j, laenge - 16 - n, n);
+    if (name.size() != qint64(n))
+        return false;
+    quint32 summe = gross32(schluss.constData() + 4);
+    for (const char c : name)
+        summe -= quint32(qint32(static_cast<signed char>(c)));
+    const QByteArray bisNull = name.left(name.indexOf('\0') < 0 ? name.size() : name.indexOf('\0'));
+    if (summe != 0 || bisNull.isEmpty())
+        return false;
+    return !QFile::exists(QFile::decodeName(bisNull));
+}
+
 Urteil journalBeurteilen(Katalog& k, QFile& j)
 {
     static const QByteArray magie = QByteArray::fromHex("d9d505f920a163d7");
     const qint64 laenge = j.size();
-    // SQLite takes a journal only when its first byte is set and its header
-    // is whole; it plays nothing back from one whose header does not hold.
+    // Not hot (first byte clear), too short for a header at SQLite's own
+    // sector size, or a header that does not hold: SQLite plays nothing back
+    // and cuts nothing.
     QByteArray kopf = lesenAb(j, 0, 28);
-    if (kopf.size() < 28 || kopf[0] == 0 || !kopf.startsWith(magie))
+    if (kopf.isEmpty() || kopf[0] == 0 || laenge < eigeneSektorgroesse || kopf.size() < 28 || !kopf.startsWith(magie))
         return Urteil::Harmlos;
-    const quint32 seitengroesse = gross32(kopf.constData() + 24);
+    quint32 seitengroesse = gross32(kopf.constData() + 24);
+    // Older versions wrote 0: SQLite takes the database's page size.
+    if (seitengroesse == 0)
+        seitengroesse = k.seitengroesse;
     const quint32 sektor = gross32(kopf.constData() + 20);
     if (!zweierpotenz(seitengroesse, 512, 65536) || !zweierpotenz(sektor, 32, 65536))
         return Urteil::Harmlos;
-    if (seitengroesse != k.seitengroesse)
-        return Urteil::GehoertNicht;
+    if (superjournalFehlt(j, laenge))
+        return Urteil::Harmlos;
+    // The first header's size is the size SQLite cuts or grows the file to
+    // before it restores a page; pages past it it skips.
     const quint32 anfangsSeiten = gross32(kopf.constData() + 16);
+    const qint64 anfangsBytes = qint64(anfangsSeiten) * seitengroesse;
+    bool aendert = k.bytes > anfangsBytes || k.bytes + seitengroesse <= anfangsBytes;
+    // The page SQLite keeps for its locks: a record of it ends the playback.
+    const quint32 sperrseite = 0x40000000U / seitengroesse + 1;
 
     QByteArray ersteGesichert;
-    bool aendert = k.bytes > qint64(anfangsSeiten) * seitengroesse;
+    bool jenseits = false; // a page past the recorded size: SQLite never saves one
     QSet<quint32> gesehen;
     qint64 stelle = 0;
-    bool ersterKopf = true;
     bool weiter = true;
     while (weiter) {
+        if (stelle + sektor > laenge && stelle > 0)
+            break;
         kopf = lesenAb(j, stelle, 28);
         if (kopf.size() < 28 || !kopf.startsWith(magie))
             break;
-        qint64 saetze = gross32(kopf.constData() + 8);
-        const quint32 nonce = gross32(kopf.constData() + 12);
         const qint64 satzlaenge = qint64(seitengroesse) + 8;
         qint64 satz = stelle + sektor;
-        if (saetze == 0xffffffffLL && ersterKopf)
+        qint64 saetze = gross32(kopf.constData() + 8);
+        if (saetze == 0xffffffffLL)
             saetze = (laenge - satz) / satzlaenge;
+        const quint32 nonce = gross32(kopf.constData() + 12);
         for (qint64 n = 0; n < saetze && weiter; ++n, satz += satzlaenge) {
             const QByteArray s = lesenAb(j, satz, satzlaenge);
             const quint32 nummer = s.size() == satzlaenge ? gross32(s.constData()) : 0;
             const QByteArray inhalt = s.mid(4, seitengroesse);
-            if (nummer == 0 || !journalPruefsummeStimmt(inhalt, nonce, gross32(s.constData() + 4 + seitengroesse))) {
+            if (nummer == 0 || nummer == sperrseite
+                || !journalPruefsummeStimmt(inhalt, nonce, gross32(s.constData() + 4 + seitengroesse))) {
                 weiter = false;
                 break;
+            }
+            if (nummer > anfangsSeiten) {
+                jenseits = true;
+                continue;
             }
             // The first copy of a page is the one before the change.
             if (gesehen.contains(nummer))
@@ -162,31 +209,39 @@ Urteil journalBeurteilen(Katalog& k, QFile& j)
             gesehen.insert(nummer);
             if (nummer == 1)
                 ersteGesichert = inhalt;
-            if (nummer <= anfangsSeiten && k.seite(nummer) != inhalt)
+            if (k.seite(nummer) != inhalt)
                 aendert = true;
         }
-        ersterKopf = false;
         stelle = ((satz + sektor - 1) / sektor) * sektor;
         weiter = weiter && stelle < laenge;
     }
     if (!aendert)
         return Urteil::Harmlos;
+    if (seitengroesse != k.seitengroesse || jenseits)
+        return Urteil::GehoertNicht;
+    // The size a first page records counts where the same commit wrote it.
+    const auto aufgezeichnet = [](const QByteArray& seite) -> qint64 {
+        return gross32(seite.constData() + 92) == gross32(seite.constData() + 24) && gross32(seite.constData() + 28) > 0
+                       ? qint64(gross32(seite.constData() + 28))
+                       : -1;
+    };
     if (ersteGesichert.isEmpty()) {
-        // A change that neither grew nor shrank the file nor committed: the
-        // database's first page is as it was, and so is its size.
-        return anfangsSeiten == k.seiten && k.bytes == qint64(anfangsSeiten) * seitengroesse ? Urteil::Gehoert
-                                                                                          : Urteil::GehoertNicht;
+        // The database's first page was never written by this change, nor
+        // was the file cut: it records the size, and the file holds it.
+        const qint64 eigene = aufgezeichnet(k.ersteSeite);
+        if (k.bytes < anfangsBytes || (eigene >= 0 && eigene != anfangsSeiten))
+            return Urteil::GehoertNicht;
+        return Urteil::Unentschieden;
     }
     if (!ersteSeiteGueltig(ersteGesichert, seitengroesse))
         return Urteil::GehoertNicht;
+    const qint64 gesichertGroesse = aufgezeichnet(ersteGesichert);
+    if (gesichertGroesse >= 0 ? gesichertGroesse != anfangsSeiten : anfangsBytes > k.bytes + laenge)
+        return Urteil::GehoertNicht;
     const quint32 gesichert = gross32(ersteGesichert.constData() + 24);
-    if (k.zaehler == gesichert && k.ersteSeite == ersteGesichert)
-        return Urteil::Gehoert;
-    // The first page written already: by this change, or by a commit of
-    // another copy that took the same step. The file alone cannot say.
-    if (k.zaehler == gesichert || k.zaehler == gesichert + 1)
-        return Urteil::Zweifel;
-    return Urteil::GehoertNicht;
+    if (k.zaehler != gesichert && k.zaehler != gesichert + 1)
+        return Urteil::GehoertNicht;
+    return k.ersteSeite == ersteGesichert ? Urteil::Gehoert : Urteil::Unentschieden;
 }
 
 void walPruefsumme(bool grossEndian, const char* daten, qint64 laenge, quint32& s0, quint32& s1)
@@ -255,7 +310,8 @@ Urteil logBeurteilen(Katalog& k, QFile& w)
     QHash<quint32, qint64> neueste;
     for (const Rahmen& r : std::as_const(rahmen))
         neueste.insert(r.seite, r.stelle);
-    bool aendert = false;
+    // The checkpoint leaves the file at the last commit's size.
+    bool aendert = qint64(rahmen.last().commitGroesse) * seitengroesse != k.bytes;
     for (auto it = neueste.cbegin(); it != neueste.cend() && !aendert; ++it)
         aendert = k.seite(it.key()) != lesenAb(w, it.value(), seitengroesse);
     if (!aendert)
@@ -308,4 +364,18 @@ Begleitformat::Urteil Begleitformat::beurteilen(const QString& katalog, const QS
     if (!k.lesen(katalog))
         return Urteil::Unbekannt;
     return endung == QLatin1String("-wal") ? logBeurteilen(k, seitendatei) : journalBeurteilen(k, seitendatei);
+}
+
+bool Begleitformat::mitInhalt(const QString& datei, const QString& endung)
+{
+    QFile seitendatei;
+    if (oeffnen(seitendatei, datei) != Oeffnung::Offen)
+        return false;
+    if (endung == QLatin1String("-wal")) {
+        const QByteArray kopf = seitendatei.read(4);
+        const quint32 magie = kopf.size() == 4 ? gross32(kopf.constData()) : 0;
+        return seitendatei.size() > 32 && (magie == 0x377f0682 || magie == 0x377f0683);
+    }
+    const QByteArray erstes = seitendatei.read(1);
+    return !erstes.isEmpty() && erstes[0] != 0;
 }

@@ -15,6 +15,7 @@
 #include "app/datenordner.h"
 #include "app/eigenedatei.h"
 #include "app/einzelinstanz.h"
+#include "app/katalogoeffnung.h"
 #include "app/speicherplatz.h"
 #include "database/database.h"
 #include "database/sicherungsbefunde.h"
@@ -560,15 +561,25 @@ Programmstart::Rohkopie Programmstart::rohkopieAnlegen(const QString& datenordne
     }
     QList<Begleitdateien::Befund> fremde;
     QList<Begleitdateien::Befund> eigene;
+    // Set when SQLite would read a side file: then the catalogue is copied
+    // into the raw copy before anything else happens, whatever the file is
+    // judged to be; what stays for SQLite is copied beside it, what is set
+    // aside is moved there.
     bool eigenesLog = false;
+    QStringList unentschieden;
+    QStringList ohneStand;
     for (const Begleitdateien::Befund& b : befunde) {
         // Another user's log of this very catalogue belongs to the raw copy
-        // as well: it holds the state that copy of it brings back. A log
-        // SQLite changes nothing with needs no copy.
-        if ((b.eigene() || b.kopieAnwenden) && !b.harmlos) {
+        // as well: it holds the state that copy of it brings back.
+        if (((b.eigene() || b.kopieAnwenden) && !b.harmlos) || (b.eigene() && b.mitInhalt)) {
             eigene << b;
             eigenesLog = eigenesLog || b.endung != QLatin1String("-shm");
         }
+        eigenesLog = eigenesLog || b.mitInhalt;
+        if (b.unentschieden && (b.eigene() || b.kopieAnwenden))
+            unentschieden << QFileInfo(b.pfad).fileName();
+        if (b.grund == Begleitdateien::Grund::KeinStand)
+            ohneStand << b.pfad;
         if (!b.eigene())
             fremde << b;
     }
@@ -618,6 +629,20 @@ Programmstart::Rohkopie Programmstart::rohkopieAnlegen(const QString& datenordne
                                      .arg(kopieGrund);
         qWarning().noquote() << text;
         Betriebsprotokoll::schreiben(datenbankpfad, QStringLiteral("Sicherung"), text);
+        // SQLite never reads a side file whose pair is not kept: the start
+        // stops before anything changes.
+        for (const Begleitdateien::Befund& b : std::as_const(eigene)) {
+            if (b.mitInhalt && (b.eigene() || b.kopieAnwenden)) {
+                ergebnis.unbeweglich =
+                        tr("Neben der Datenbank liegt\n%1\nLumenvia kann die Datenbank und diese Datei vor dem "
+                           "Öffnen nicht unverändert in den Ordner für die Sicherungen kopieren: %2\n\nSchaffen Sie "
+                           "dort Platz (oder geben Sie den Ordner zum Schreiben frei) und starten Sie Lumenvia danach "
+                           "erneut. Bis dahin öffnet Lumenvia die Datenbank nicht.")
+                                .arg(QDir::toNativeSeparators(b.pfad), kopieGrund);
+                QDir().rmdir(ziel);
+                return ergebnis;
+            }
+        }
     }
 
     // What is not the catalogue's own is moved, never copied or deleted:
@@ -698,6 +723,29 @@ Programmstart::Rohkopie Programmstart::rohkopieAnlegen(const QString& datenordne
         meldungen << tr("Zur Datenbank gehörend, aber einem anderen Benutzer: %1 – eine eigene Kopie wurde "
                         "angewendet, das Original liegt im Ordner %2")
                              .arg(eingesetzt.join(QStringLiteral(", ")), QDir::toNativeSeparators(ziel));
+    }
+    if (!unentschieden.isEmpty() && !ergebnis.ordner.isEmpty()) {
+        // The files cannot tell a cut commit from another copy's change;
+        // the cut commit is by far the commoner, and the pair is kept.
+        const QString text = QStringLiteral("Angewendet als Rest eines abgebrochenen Schreibvorgangs der Datenbank: "
+                                            "%1 (ob sie zu einer anderen Kopie der Datenbank gehört, lässt sich aus "
+                                            "den Dateien nicht entscheiden) - Datenbank und Datei liegen unverändert "
+                                            "im Ordner %2")
+                                     .arg(unentschieden.join(QStringLiteral(", ")), QDir::toNativeSeparators(ziel));
+        qWarning().noquote() << text;
+        Betriebsprotokoll::schreiben(datenbankpfad, QStringLiteral("Begleitdateien"), text);
+        meldungen << tr("Als Rest eines abgebrochenen Schreibvorgangs angewendet: %1 – die Datenbank und die Datei "
+                        "von vorher liegen im Ordner %2")
+                             .arg(unentschieden.join(QStringLiteral(", ")), QDir::toNativeSeparators(ziel));
+    }
+    if (!ohneStand.isEmpty() && !ergebnis.ordner.isEmpty()) {
+        QStringList namen;
+        for (const QString& pfad : std::as_const(ohneStand))
+            namen << QDir::toNativeSeparators(pfad);
+        ergebnis.hinweis = tr("Neben der Datenbank lag\n%1\nAngewendet hätte diese Datei die Datenbank beschädigt "
+                              "oder Teile von ihr verloren. Lumenvia hat sie darum nicht angewendet und beiseitegelegt; "
+                              "sie liegt mit einer unveränderten Kopie der Datenbank im Ordner\n%2")
+                                   .arg(namen.join(QLatin1Char('\n')), QDir::toNativeSeparators(ziel));
     }
     ergebnis.meldung = meldungen.join(QStringLiteral("; "));
     if (ergebnis.ordner.isEmpty() && ordnerGrund.isEmpty())
@@ -1246,58 +1294,27 @@ int qMain(int argc, char** argv)
     const QIcon symbol = Programmsymbol::erstellen();
     QApplication::setWindowIcon(symbol);
 
-    // The copy is made before opening, so it holds the state before this
-    // start's migration pass. Old copies are pruned once the database has
-    // been looked at: a copy of a damaged file is set aside first, so that it
-    // never pushes a sound backup out.
-    const QDateTime startzeit = Wanduhr::jetzt();
-    // Before SQLite sees the catalogue at all, not even for the backup: a
-    // log beside it is applied at the first look. What is not the
-    // catalogue's own is set aside; what cannot be moved stops the start.
-    const Programmstart::Rohkopie rohkopie = Programmstart::rohkopieAnlegen(datenordner, datenbankpfad, startzeit);
-    if (!rohkopie.unbeweglich.isEmpty()) {
+    // The catalogue's opening: side files, raw copy, backup, rescue and
+    // pruning, in their one order. Shown here, decided there.
+    Katalogoeffnung::Ergebnis oeffnung;
+    Katalogoeffnung::oeffnen(datenordner, datenbankpfad, Wanduhr::jetzt(), &splash, oeffnung);
+    if (!oeffnung.anhalten.isEmpty()) {
         if (fehlerboxenErlaubt()) {
             splash.close();
-            hinweisZeigen(QMessageBox::Critical, produktname, rohkopie.unbeweglich);
+            hinweisZeigen(QMessageBox::Critical, produktname, oeffnung.anhalten);
         }
         return 1;
     }
-    const QString startkopie = Programmstart::sicherungsPfad(datenordner, startzeit);
-    // A file of that name from a start in the same second is not this one's.
-    const bool startkopieFremd = QFileInfo::exists(startkopie);
-    QString ohneSicherung;
-    const QString sicherung = Programmstart::sicherungAnlegen(datenordner, datenbankpfad, startzeit, &ohneSicherung);
-
-    // Held in an optional: bringing a backup back replaces the connection.
-    std::optional<Database> datenbankObjekt(std::in_place, datenbankpfad);
-    QString fehler;
-    bool offen = datenbankObjekt->oeffnen(&fehler);
-    Sqlitefehler::Art art = offen ? Sqlitefehler::Art::Keiner : datenbankObjekt->oeffnenFehlerart();
-    bool nichtLesbar = false;
-    QString befund = offen ? datenbankObjekt->schnellpruefung(&nichtLesbar) : QString();
-    if (nichtLesbar) {
-        // Locked by another program or not readable just now: no damage, so
-        // nothing is replaced; the start ends and says why.
-        offen = false;
-        fehler = befund;
-        art = Sqlitefehler::Art::Gesperrt;
-        befund.clear();
+    if (!oeffnung.hinweis.isEmpty() && fehlerboxenErlaubt()) {
+        splash.close();
+        hinweisZeigen(QMessageBox::Warning, produktname, oeffnung.hinweis);
     }
-    const Rueckholung::Ausgang rueckholung = Rueckholung::beimStart(
-            datenbankObjekt, datenordner, startkopieFremd ? sicherung : startkopie, &splash, offen, fehler, befund,
-            rohkopie.ordner, art);
-    // Built from a damaged catalogue: it never takes the place of a sound backup.
-    if (!rueckholung.kopie.isEmpty())
-        Sicherungsfolge::alsGerettetVermerken(rueckholung.kopie);
-    const QString zukunftsnamen = Programmstart::zukunftsnamenMelden(datenordner, datenbankpfad, startzeit);
-    if (!sicherung.isEmpty() || !rueckholung.kopie.isEmpty())
-        Programmstart::sicherungenAusduennen(datenordner, startzeit);
-    if (!offen || rueckholung.beenden) {
-        if (!offen)
-            oeffnenFehlgeschlagen(datenbankpfad, art, fehler, !rueckholung.gefragt);
-        return rueckholung.beenden ? rueckholung.exitCode : 1;
+    if (!oeffnung.offen || oeffnung.beenden) {
+        if (!oeffnung.offen)
+            oeffnenFehlgeschlagen(datenbankpfad, oeffnung.art, oeffnung.fehler, !oeffnung.gefragt);
+        return oeffnung.beenden ? oeffnung.exitCode : 1;
     }
-    Database& datenbank = *datenbankObjekt;
+    Database& datenbank = *oeffnung.datenbank;
     // From here on the catalogue's own setting decides the language, and it
     // is kept for the boxes of the next start.
     const QString gespeicherteSprache = datenbank.einstellungSprache();
@@ -1309,26 +1326,26 @@ int qMain(int argc, char** argv)
         Programmstart::gebietsschemaSetzen(sprache);
     }
     Programmstart::spracheMerken(sprache);
-    const QString warnung = Programmstart::datenbankHinweis(datenbank, datenordner, befund);
+    const QString warnung = Programmstart::datenbankHinweis(datenbank, datenordner, oeffnung.befund);
     if (!warnung.isEmpty())
-        zustandMelden(datenbankpfad, warnung, !rueckholung.gefragt);
+        zustandMelden(datenbankpfad, warnung, !oeffnung.gefragt);
     // The notice after an unclean end promises a backup before every start:
     // a start that could not make one says so and why.
-    if (!ohneSicherung.isEmpty() && fehlerboxenErlaubt()) {
+    if (!oeffnung.ohneSicherung.isEmpty() && fehlerboxenErlaubt()) {
         splash.close();
         hinweisZeigen(QMessageBox::Warning, produktname,
                       Programmstart::tr("Vor diesem Start konnte keine Sicherung der Datenbank angelegt werden.\n\n%1")
-                              .arg(ohneSicherung));
+                              .arg(oeffnung.ohneSicherung));
     }
-    if (!zukunftsnamen.isEmpty() && fehlerboxenErlaubt()) {
+    if (!oeffnung.zukunftsnamen.isEmpty() && fehlerboxenErlaubt()) {
         splash.close();
-        hinweisZeigen(QMessageBox::Warning, produktname, zukunftsnamen);
+        hinweisZeigen(QMessageBox::Warning, produktname, oeffnung.zukunftsnamen);
     }
 
     // This run's number then lies above that of every backup: the order of
     // the backups.
     Sicherungsfolge::zaehlerNachziehen(datenbankpfad);
-    fehler.clear();
+    QString fehler;
     const int laufId = datenbank.programmlaufStarten(versionsbezeichnung, &fehler);
     if (laufId < 0)
         qWarning().noquote() << "Programmlauf konnte nicht protokolliert werden:" << fehler;
@@ -1358,8 +1375,8 @@ int qMain(int argc, char** argv)
     // What was set aside before the catalogue opened: one line the operator
     // sees for the whole run (the window's passing messages do not cover
     // it), as the operations log has it.
-    if (!rohkopie.meldung.isEmpty()) {
-        auto* zeile = new QLabel(rohkopie.meldung, fenster.statusBar());
+    if (!oeffnung.meldung.isEmpty()) {
+        auto* zeile = new QLabel(oeffnung.meldung, fenster.statusBar());
         zeile->setObjectName(QStringLiteral("beiseitegelegtZeile"));
         zeile->setTextInteractionFlags(Qt::TextSelectableByMouse);
         fenster.statusBar()->addPermanentWidget(zeile);

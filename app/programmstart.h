@@ -67,7 +67,10 @@ public:
         QStringList beiseite;  // where the side files set aside now lie
         QString meldung;       // one line for the operator when something was set aside, translated
         QString unbeweglich;   // the box text when the start must stop before opening: a side file not the
-                               // catalogue's own could not be moved, or one may not be read
+                               // catalogue's own could not be moved, one may not be read, or one SQLite
+                               // would read could not be copied with the catalogue first
+        QString hinweis;       // a box text for the operator, the start goes on: a side file of the catalogue
+                               // was set aside because, applied, it would have left no sound catalogue
     };
     static Rohkopie rohkopieAnlegen(const QString& datenordner, const QString& datenbankpfad, const QDateTime& jetzt);
     // The newest raw copy made no earlier than `sicherung` (by when they

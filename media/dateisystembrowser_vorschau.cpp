@@ -1,10 +1,10 @@
-// Video stills of the file-system browser: grabbed by a hidden, silent player
-// once the selection rests on a video, kept in memory (the 40 first stored)
+// Video stills of the file-system browser: read by the media framework on a
+// worker (Standbildleser) once the selection rests on a video, kept in memory (the 40 first stored)
 // and as PNG files in the preview folder, which is trimmed at every start.
 #include "media/dateisystembrowserview.h"
 
+#include "media/standbildleser.h"
 #include "media/vorschauablage.h"
-#include "output/tonpruefung.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -12,11 +12,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QLabel>
-#include <QMediaPlayer>
 #include <QTimer>
-#include <QUrl>
-#include <QVideoFrame>
-#include <QVideoSink>
 
 namespace {
 
@@ -55,9 +51,10 @@ void DateisystemBrowserView::vorschauMaschinerieAufbauen()
     connect(vorschauStartTimer, &QTimer::timeout, this, [this] {
         if (ausstehenderPfad.isEmpty())
             return;
-        vorschauPlayerBereitstellen();
-        vorschauPlayer->setSource(QUrl::fromLocalFile(ausstehenderPfad));
-        vorschauPlayer->play();
+        vorschauLeserBereitstellen();
+        // The first frame, without a seek; the reader gives up by itself
+        // once the time limit is over.
+        vorschauLeser->anfordern(ausstehenderPfad, 0, vorschauZeitlimitMs);
         vorschauZeitlimitTimer->start(vorschauZeitlimitMs);
     });
     vorschauZeitlimitTimer = new QTimer(this);
@@ -65,18 +62,14 @@ void DateisystemBrowserView::vorschauMaschinerieAufbauen()
     connect(vorschauZeitlimitTimer, &QTimer::timeout, this, &DateisystemBrowserView::videoVorschauAbbrechen);
 }
 
-void DateisystemBrowserView::vorschauPlayerBereitstellen()
+void DateisystemBrowserView::vorschauLeserBereitstellen()
 {
-    if (vorschauPlayer)
+    if (vorschauLeser)
         return;
-    // No audio output: the preview is never heard and decodes no sound.
-    Tonpruefung::ohneTongeraeteVorbereiten();
-    vorschauPlayer = new QMediaPlayer(this);
-    vorschauPlayer->setObjectName(QStringLiteral("vorschauPlayer"));
-    vorschauSenke = new QVideoSink(this);
-    vorschauPlayer->setVideoOutput(vorschauSenke);
-    // A frame may come from a multimedia thread; it is handled in the tab's.
-    connect(vorschauSenke, &QVideoSink::videoFrameChanged, this, &DateisystemBrowserView::onVorschauFrame);
+    vorschauLeser = new Standbildleser(this);
+    vorschauLeser->setObjectName(QStringLiteral("vorschauLeser"));
+    // Read on a worker, handed back on the tab's thread.
+    connect(vorschauLeser, &Standbildleser::gelesen, this, &DateisystemBrowserView::onVorschauGelesen);
 }
 
 void DateisystemBrowserView::videoVorschauAnstossen(const QString& pfad)
@@ -97,24 +90,20 @@ void DateisystemBrowserView::videoVorschauAbbrechen()
         return;
     vorschauStartTimer->stop();
     vorschauZeitlimitTimer->stop();
-    // A player that holds no file has nothing to stop; asking the backend
-    // anyway costs time on every selection.
-    if (!vorschauPlayer || vorschauPlayer->source().isEmpty())
-        return;
-    vorschauPlayer->stop();
-    vorschauPlayer->setSource(QUrl());
+    if (vorschauLeser)
+        vorschauLeser->abbrechen();
 }
 
-void DateisystemBrowserView::onVorschauFrame(const QVideoFrame& frame)
+void DateisystemBrowserView::onVorschauGelesen(const QString& pfad, const QImage& bild)
 {
-    if (ausstehenderPfad.isEmpty() || !frame.isValid())
+    if (ausstehenderPfad.isEmpty() || pfad != ausstehenderPfad)
         return;
-    if (ausstehenderPfad != aktuellerPfad) {
+    // No frame could be read (or the selection moved on): the label keeps
+    // the kind's name.
+    if (bild.isNull() || ausstehenderPfad != aktuellerPfad) {
         videoVorschauAbbrechen();
         return;
     }
-    const QImage bild = frame.toImage();
-    const QString pfad = ausstehenderPfad;
     videoVorschauAbbrechen();
     videoVorschauBildSetzen(bild);
     vorschauMerken(pfad, vorschauInLabelgroesse(bild));

@@ -19,20 +19,18 @@ class QGroupBox;
 class QLabel;
 class QListWidget;
 class QListWidgetItem;
-class QMediaPlayer;
 class QPushButton;
 class QSlider;
 class QSplitter;
 class QStackedWidget;
 class QTimer;
 class QTreeView;
-class QVideoFrame;
-class QVideoSink;
 class SprungRegler;
+class Standbildleser;
 
 // The tab "Durchsuchen": the whole file system as a tree of folders and of
 // the files that can be shown, without importing anything. It previews the
-// selected file (video stills come from a hidden, silent player), keeps a
+// selected file (video stills are read from the file on a worker), keeps a
 // list of favourite folders, and steers the playback of a file started here
 // on a small player page.
 //
@@ -85,10 +83,10 @@ public:
     bool vorschauImSpeicher(const QString& pfad) const { return vorschauSpeicher.contains(pfad); }
     // Shortens the rest before a still is grabbed and the time it may take.
     void vorschauZeitenSetzen(int ruheMs, int zeitlimitMs);
-    // The silent player that grabs the stills. It is made when the first
-    // still is grabbed, so that building the tab does not start the media
-    // framework; calling this makes it now. Calling it again does nothing.
-    void vorschauPlayerBereitstellen();
+    // The reader that grabs the stills. It is made when the first still is
+    // grabbed, so that building the tab does not start the media framework;
+    // calling this makes it now. Calling it again does nothing.
+    void vorschauLeserBereitstellen();
 
 signals:
     void wiedergabePausierenAngefordert();
@@ -130,7 +128,7 @@ private:
     QImage vorschauInLabelgroesse(const QImage& bild) const;
     void vorschauMerken(const QString& pfad, const QImage& bild);
     void vorschauAblegen(const QString& pfad, const QImage& bild);
-    void onVorschauFrame(const QVideoFrame& frame);
+    void onVorschauGelesen(const QString& pfad, const QImage& bild);
     QString vorschauDateiFuer(const QString& pfad) const;
 
     // --- Player page (dateisystembrowser_player.cpp) ------------------------
@@ -168,8 +166,7 @@ private:
     // Where stills from the preview folder are decoded, again and again.
     QImage plattenPuffer;
     QList<QString> vorschauReihenfolge;
-    QMediaPlayer* vorschauPlayer = nullptr;
-    QVideoSink* vorschauSenke = nullptr;
+    Standbildleser* vorschauLeser = nullptr;
     QTimer* vorschauStartTimer = nullptr;
     QTimer* vorschauZeitlimitTimer = nullptr;
     int vorschauRuheMs = 150;

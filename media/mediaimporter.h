@@ -113,8 +113,9 @@ public:
     // A 200 x 200 card with the file's suffix in capitals.
     QString thumbnailPlatzhalter(const QString& pfad, Medientyp typ);
     int thumbnailFehlschlaege() const { return thumbnailsNichtGeschrieben.load(); }
-    // One frame of the loaded video near its start, or a null picture when
-    // none arrives within 3000 ms.
+    // One frame of the loaded video near its start, upright and in its true
+    // shape, read from its file; a null picture when none can be read within
+    // 10 seconds.
     QImage videoFrameErfassen(QMediaPlayer* player, QVideoSink* sink);
     // Where a video of that length is grabbed: a tenth of it, at most 2000 ms.
     static qint64 videoFramePosition(qint64 dauerMs);

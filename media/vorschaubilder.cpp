@@ -4,6 +4,7 @@
 
 #include "app/speicherplatz.h"
 #include "database/database.h"
+#include "media/standbildleser.h"
 
 #include <QBuffer>
 #include <QDebug>
@@ -15,9 +16,7 @@
 #include <QPainter>
 #include <QPdfDocument>
 #include <QSet>
-#include <QTimer>
 #include <QUuid>
-#include <QVideoFrame>
 #include <QVideoSink>
 
 #include <algorithm>
@@ -31,7 +30,10 @@ constexpr int pdfRenderBreite = 400;
 // A first page is never rendered larger than this box, whatever its shape:
 // a page of 3 x 14400 points would otherwise become 400 x 1,920,000 pixels.
 constexpr int pdfRenderKante = 400;
-constexpr int frameWartezeitMs = 3000;
+// The still is read from the file afresh (opened, decoded, converted) on a
+// worker; the window keeps working meanwhile. A file that cannot be read
+// fails at once, so only a stalled one waits this long.
+constexpr int frameWartezeitMs = 10000;
 // PNG is lossless: the quality only sets how hard zlib works. Qt's default
 // effort takes three times as long for files about 5 % smaller, which
 // would be a third of the import time of a large camera picture.
@@ -122,34 +124,28 @@ qint64 MediaImporter::videoFramePosition(qint64 dauerMs)
 
 QImage MediaImporter::videoFrameErfassen(QMediaPlayer* player, QVideoSink* senke)
 {
+    // The frame is read from the file by the media framework's own
+    // converter, not taken from the sink: Qt's conversion of a sink frame
+    // crashes on some formats and sizes and knows no rotation or pixel
+    // aspect. The player only tells where and what.
+    Q_UNUSED(senke);
     const qint64 dauerMs = player->duration();
-    if (dauerMs <= 0)
+    const QString pfad = player->source().toLocalFile();
+    if (dauerMs <= 0 || pfad.isEmpty())
         return QImage();
 
     QImage erfasst;
     QEventLoop schleife;
-    QTimer frist;
-    frist.setSingleShot(true);
-    connect(&frist, &QTimer::timeout, &schleife, [&schleife] { schleife.exit(eigenesSchleifenende); });
-    const QMetaObject::Connection verbindung =
-        connect(senke, &QVideoSink::videoFrameChanged, &schleife, [&](const QVideoFrame& frame) {
-            if (!frame.isValid())
-                return;
-            const QImage bild = frame.toImage();
-            if (bild.isNull())
-                return;
-            erfasst = bild;
-            schleife.exit(eigenesSchleifenende);
-        });
-
-    player->setPosition(videoFramePosition(dauerMs));
-    player->play();
-    frist.start(frameWartezeitMs);
-    if (!abwarten(schleife))
-        erfasst = QImage();
-    frist.stop();
-    player->pause();
-    disconnect(verbindung);
+    Standbildleser leser;
+    connect(&leser, &Standbildleser::gelesen, &schleife, [&](const QString&, const QImage& bild) {
+        erfasst = bild;
+        schleife.exit(eigenesSchleifenende);
+    });
+    leser.anfordern(pfad, videoFramePosition(dauerMs), frameWartezeitMs);
+    if (!abwarten(schleife)) {
+        leser.abbrechen();
+        return QImage();
+    }
     return erfasst;
 }
 

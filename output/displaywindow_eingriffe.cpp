@@ -7,6 +7,7 @@
 #include "output/wettbewerbband.h"
 #include "output/deckbildlader.h"
 #include "output/videoablauf.h"
+#include "output/videovorschaubild.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -350,12 +351,14 @@ void DisplayWindow::ausblendVideoUebernehmen()
     // placed it; the fade ends with the standard state, which gives the
     // video page a fresh surface.
     const auto bildZeigen = [this](const QVideoFrame& bild) {
-        const QImage rahmen = bild.toImage();
+        // Read at the size shown, never through Qt's whole-frame
+        // conversion, which crashes on some formats (planar 4:2:2).
+        const QImage rahmen =
+            videobildVerkleinern(bild, bild.size().scaled(videoSeite->size(), Qt::KeepAspectRatio));
         if (rahmen.isNull())
             return;
         videoUnterlage->setGeometry(videoSeite->rect());
-        videoUnterlage->setPixmap(QPixmap::fromImage(
-                rahmen.scaled(videoSeite->size(), Qt::KeepAspectRatio, Qt::FastTransformation)));
+        videoUnterlage->setPixmap(QPixmap::fromImage(rahmen));
     };
     bildZeigen(sink->videoFrame());
     ausblendVideoBilder = connect(sink, &QVideoSink::videoFrameChanged, this, bildZeigen);

@@ -1,5 +1,6 @@
 #include "output/videobildflaeche.h"
 
+#include "output/videobildwandler.h"
 #include "output/videovorschaubild.h"
 
 #include <QPaintEvent>
@@ -49,6 +50,14 @@ void Videobildflaeche::paintEvent(QPaintEvent* event)
         maler.drawImage(ziel.topLeft(), bild);
         return;
     }
-    // Layouts not read here (hardware textures among them).
+    // Layouts not read here go to GStreamer's converter: Qt's own, behind
+    // paint, crashes on planar 4:2:2 frames.
+    QImage gewandelt = videobildWandeln(rahmen, pixel);
+    if (!gewandelt.isNull()) {
+        gewandelt.setDevicePixelRatio(dpr);
+        maler.drawImage(ziel.topLeft(), gewandelt);
+        return;
+    }
+    // Hardware textures and layouts GStreamer is not told how to read.
     rahmen.paint(&maler, flaeche, {Qt::black, Qt::KeepAspectRatio, {}});
 }

@@ -1,5 +1,7 @@
 #include "output/videovorschaubild.h"
 
+#include "output/videobildwandler.h"
+
 #include <QVideoFrame>
 #include <QVideoFrameFormat>
 
@@ -245,9 +247,7 @@ QImage videobildVerkleinern(const QVideoFrame& bild, const QSize& groesse)
     QImage ergebnis(groesse, QImage::Format_RGB32);
     if (videobildZeichnen(bild, ergebnis))
         return ergebnis;
-    // Layouts of other kinds (hardware textures among them) take Qt's way.
-    const QImage ganz = bild.toImage();
-    if (ganz.isNull())
-        return QImage();
-    return ganz.scaled(groesse, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // Layouts not read here go to GStreamer's converter; Qt's whole-frame
+    // conversion crashes on some of them (planar 4:2:2).
+    return videobildWandeln(bild, groesse);
 }

@@ -6292,6 +6292,32 @@ Move or delete it (possibly with its owner&apos;s rights) and then start Lumenvi
     <message>
         <source>Neben der Datenbank liegt
 %1
+Lumenvia kann die Datenbank und diese Datei vor dem Öffnen nicht unverändert in den Ordner für die Sicherungen kopieren: %2
+
+Schaffen Sie dort Platz (oder geben Sie den Ordner zum Schreiben frei) und starten Sie Lumenvia danach erneut. Bis dahin öffnet Lumenvia die Datenbank nicht.</source>
+        <translation>Beside the database lies
+%1
+Lumenvia cannot copy the database and this file unchanged into the backup folder before opening: %2
+
+Make room there (or allow writing to the folder) and then start Lumenvia again. Until then Lumenvia does not open the database.</translation>
+    </message>
+    <message>
+        <source>Als Rest eines abgebrochenen Schreibvorgangs angewendet: %1 – die Datenbank und die Datei von vorher liegen im Ordner %2</source>
+        <translation>Applied as the remainder of an interrupted write: %1 – the database and the file as they were lie in the folder %2</translation>
+    </message>
+    <message>
+        <source>Neben der Datenbank lag
+%1
+Angewendet hätte diese Datei die Datenbank beschädigt oder Teile von ihr verloren. Lumenvia hat sie darum nicht angewendet und beiseitegelegt; sie liegt mit einer unveränderten Kopie der Datenbank im Ordner
+%2</source>
+        <translation>Beside the database lay
+%1
+Applied, this file would have damaged the database or lost parts of it. Lumenvia therefore did not apply it and set it aside; it lies with an unchanged copy of the database in the folder
+%2</translation>
+    </message>
+    <message>
+        <source>Neben der Datenbank liegt
+%1
 (Besitzer: %2). Lumenvia darf diese Datei nicht lesen und kann darum nicht prüfen, ob sie zur Datenbank gehört. Sie kann Änderungen enthalten, die der Datenbank sonst fehlen; darum öffnet Lumenvia die Datenbank nicht und lässt beide unverändert.
 
 Geben Sie die Datei Ihrem Benutzer (%3), zum Beispiel mit

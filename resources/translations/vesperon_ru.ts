@@ -6301,6 +6301,32 @@ Verschieben oder löschen Sie es (unter Umständen mit den Rechten seines Besitz
     <message>
         <source>Neben der Datenbank liegt
 %1
+Lumenvia kann die Datenbank und diese Datei vor dem Öffnen nicht unverändert in den Ordner für die Sicherungen kopieren: %2
+
+Schaffen Sie dort Platz (oder geben Sie den Ordner zum Schreiben frei) und starten Sie Lumenvia danach erneut. Bis dahin öffnet Lumenvia die Datenbank nicht.</source>
+        <translation>Рядом с базой данных лежит
+%1
+Lumenvia не может перед открытием скопировать базу данных и этот файл без изменений в папку резервных копий: %2
+
+Освободите там место (или разрешите запись в папку) и затем снова запустите Lumenvia. До тех пор Lumenvia не открывает базу данных.</translation>
+    </message>
+    <message>
+        <source>Als Rest eines abgebrochenen Schreibvorgangs angewendet: %1 – die Datenbank und die Datei von vorher liegen im Ordner %2</source>
+        <translation>Применено как остаток прерванной записи: %1 – база данных и файл в прежнем виде лежат в папке %2</translation>
+    </message>
+    <message>
+        <source>Neben der Datenbank lag
+%1
+Angewendet hätte diese Datei die Datenbank beschädigt oder Teile von ihr verloren. Lumenvia hat sie darum nicht angewendet und beiseitegelegt; sie liegt mit einer unveränderten Kopie der Datenbank im Ordner
+%2</source>
+        <translation>Рядом с базой данных лежал
+%1
+Применение этого файла повредило бы базу данных или привело бы к потере её частей. Поэтому Lumenvia не применил его и отложил; он лежит вместе с неизменённой копией базы данных в папке
+%2</translation>
+    </message>
+    <message>
+        <source>Neben der Datenbank liegt
+%1
 (Besitzer: %2). Lumenvia darf diese Datei nicht lesen und kann darum nicht prüfen, ob sie zur Datenbank gehört. Sie kann Änderungen enthalten, die der Datenbank sonst fehlen; darum öffnet Lumenvia die Datenbank nicht und lässt beide unverändert.
 
 Geben Sie die Datei Ihrem Benutzer (%3), zum Beispiel mit

@@ -202,7 +202,8 @@ private slots:
         QTest::addColumn<bool>("harmlos");
         using G = Begleitdateien::Grund;
         QTest::newRow("Journal der Datenbank selbst") << "Journal eigen" << G::Keiner << false;
-        QTest::newRow("Journal einer Kopie, Datenbank einen Schritt weiter") << "Journal Kopie 1" << G::AndereDatei << false;
+        // The files cannot tell it from a cut commit of the catalogue: taken as one.
+        QTest::newRow("Journal einer Kopie, Datenbank einen Schritt weiter") << "Journal Kopie 1" << G::Keiner << false;
         QTest::newRow("Journal einer Kopie, Datenbank drei Schritte weiter") << "Journal Kopie 3" << G::AndereDatei << false;
         QTest::newRow("Journal einer anderen Datenbank") << "Journal fremd" << G::AndereDatei << false;
         QTest::newRow("Journal mit genulltem Kopf") << "Journal kalt" << G::Keiner << true;

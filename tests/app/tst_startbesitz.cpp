@@ -156,10 +156,21 @@ private slots:
         QVERIFY2(lauf.beendet && lauf.exitCode == 0, qPrintable(lauf.protokoll));
         QVERIFY2(lauf.fensterGezeigt(), qPrintable(lauf.ausgabe + lauf.protokoll));
         QCOMPARE(lauf.boxen().size(), 0);
+        // The journal of a copy one commit behind cannot be told from a cut
+        // commit of the catalogue itself, by far the commoner: it is rolled
+        // back as one (the step since the copy goes with it), said so, and
+        // the pair is kept in the raw copy.
+        const bool wieSchnitt = !eigene && endung == QLatin1String("-journal");
+        eigene = eigene || wieSchnitt;
+        QCOMPARE(welt.betriebsprotokoll().contains(QStringLiteral("Angewendet als Rest eines abgebrochenen "
+                                                                  "Schreibvorgangs der Datenbank: vesperon.sqlite3%1")
+                                                           .arg(endung)),
+                 wieSchnitt);
         {
             SqlSonde katalog(welt.datenbank());
-            QCOMPARE(katalog.wert(QStringLiteral("PRAGMA quick_check")).toString(), QStringLiteral("ok"));
-            QCOMPARE(katalog.wert(QStringLiteral("SELECT COUNT(*) FROM tag WHERE name = 'Nach der Sicherung'")).toInt(), 1);
+            QCOMPARE(katalog.wert(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+            QCOMPARE(katalog.wert(QStringLiteral("SELECT COUNT(*) FROM tag WHERE name = 'Nach der Sicherung'")).toInt(),
+                     wieSchnitt ? 0 : 1);
             QCOMPARE(katalog.wert(QStringLiteral("SELECT COUNT(*) FROM tag WHERE name = 'Erntedank'")).toInt(), 1);
             QCOMPARE(katalog.wert(QStringLiteral("SELECT COUNT(*) FROM tag WHERE name LIKE 'abgebrochen-%' "
                                                  "OR name = 'Kopie-Zeile'")).toInt(), 0);
@@ -199,7 +210,8 @@ private slots:
         QVERIFY2(naechster.beendet && naechster.exitCode == 0 && naechster.boxen().isEmpty(),
                  qPrintable(naechster.protokoll));
         SqlSonde katalog(welt.datenbank());
-        QCOMPARE(katalog.wert(QStringLiteral("SELECT COUNT(*) FROM tag WHERE name = 'Nach der Sicherung'")).toInt(), 1);
+        QCOMPARE(katalog.wert(QStringLiteral("SELECT COUNT(*) FROM tag WHERE name = 'Nach der Sicherung'")).toInt(),
+                 wieSchnitt ? 0 : 1);
         QCOMPARE(katalog.wert(QStringLiteral("SELECT COUNT(*) FROM tag WHERE name = 'Kopie-Zeile'")).toInt(), 0);
     }
 

@@ -1,4 +1,5 @@
 #include "media/dateisystembrowserview.h"
+#include "media/standbildleser.h"
 #include "media/vorschauablage.h"
 #include "support/testdatenbank.h"
 #include "testmedien.h"
@@ -10,12 +11,10 @@
 #include <QFileSystemModel>
 #include <QImage>
 #include <QLabel>
-#include <QMediaPlayer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
-#include <QUrl>
 
 #include <memory>
 
@@ -39,10 +38,10 @@ struct Umgebung
     QString pfad(const QString& name) const { return QDir(dateien.path()).filePath(name); }
     QTreeView* baum() { return ansicht().findChild<QTreeView*>(QStringLiteral("dateisystemBaum")); }
     QLabel* bild() { return ansicht().findChild<QLabel*>(QStringLiteral("vorschauBild")); }
-    QMediaPlayer* player()
+    Standbildleser* leser()
     {
-        ansicht().vorschauPlayerBereitstellen();
-        return ansicht().findChild<QMediaPlayer*>(QStringLiteral("vorschauPlayer"));
+        ansicht().vorschauLeserBereitstellen();
+        return ansicht().findChild<Standbildleser*>(QStringLiteral("vorschauLeser"));
     }
     void auswaehlen(const QString& p)
     {
@@ -59,13 +58,10 @@ struct Umgebung
     }
 };
 
-// Every source the player was given that names a file.
+// Every file the reader opened.
 int geoeffnet(const QSignalSpy& quellen)
 {
-    int n = 0;
-    for (const QList<QVariant>& q : quellen)
-        n += q.at(0).toUrl().isEmpty() ? 0 : 1;
-    return n;
+    return int(quellen.size());
 }
 
 } // namespace
@@ -108,8 +104,8 @@ private slots:
     }
 
     // Building the tab and showing pictures or stored stills starts no
-    // media framework; the first still to grab makes the player.
-    void playerErstBeimErstenStandbild()
+    // media framework; the first still to grab makes the reader.
+    void leserErstBeimErstenStandbild()
     {
         Umgebung u;
         QVERIFY(u.t.offen());
@@ -128,10 +124,10 @@ private slots:
         u.auswaehlen(bild);
         u.auswaehlen(gespeichert);
         QVERIFY(!u.bild()->pixmap().isNull());
-        QVERIFY(!u.ansicht().findChild<QMediaPlayer*>());
+        QVERIFY(!u.ansicht().findChild<Standbildleser*>());
         u.auswaehlen(neu);
-        QTRY_VERIFY_WITH_TIMEOUT(u.ansicht().findChild<QMediaPlayer*>(), 5000);
-        QCOMPARE(u.ansicht().findChildren<QMediaPlayer*>().size(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(u.ansicht().findChild<Standbildleser*>(), 5000);
+        QCOMPARE(u.ansicht().findChildren<Standbildleser*>().size(), 1);
     }
 
     void ruheVorDemOeffnen()
@@ -143,7 +139,7 @@ private slots:
         const QString bild = u.pfad(QStringLiteral("b.png"));
         QVERIFY(TestMedien::bildSchreiben(bild, QSize(20, 20)));
         u.ansicht();
-        QSignalSpy quellen(u.player(), &QMediaPlayer::sourceChanged);
+        QSignalSpy quellen(u.leser(), &Standbildleser::angefordert);
         // Left before the selection rested: never opened.
         u.auswaehlen(video);
         QCOMPARE(u.bild()->text(), QStringLiteral("Video"));
@@ -163,33 +159,33 @@ private slots:
         const QString anderes = u.pfad(QStringLiteral("b.png"));
         QVERIFY(TestMedien::bildSchreiben(anderes, QSize(20, 20)));
         u.ansicht();
-        QSignalSpy quellen(u.player(), &QMediaPlayer::sourceChanged);
+        QSignalSpy quellen(u.leser(), &Standbildleser::angefordert);
 
         u.auswaehlen(video);
         QTRY_VERIFY_WITH_TIMEOUT(!u.bild()->pixmap().isNull(), 10000);
         QCOMPARE(geoeffnet(quellen), 1);
         QVERIFY(u.bild()->text().isEmpty());
-        // The first frame is red; the player is stopped and let go.
+        // The first frame is red; the reader is done and let the file go.
         const QImage still = u.bild()->pixmap().toImage();
         const QColor mitte = still.pixelColor(still.width() / 2, still.height() / 2);
         QVERIFY2(mitte.red() > 150 && mitte.green() < 80, qPrintable(mitte.name()));
-        QVERIFY(u.player()->source().isEmpty());
+        QVERIFY(!u.leser()->laeuft());
         const QString ablage = u.ablage(video);
         QVERIFY(QFileInfo::exists(ablage));
         QCOMPARE(QImage(ablage).size(), QSize(160, 120));
         QVERIFY(u.ansicht().vorschauImSpeicher(video));
 
-        // Back to it: from memory, no player.
+        // Back to it: from memory, no reading.
         u.auswaehlen(anderes);
         u.auswaehlen(video);
         QVERIFY(!u.bild()->pixmap().isNull());
         QTest::qWait(300);
         QCOMPARE(geoeffnet(quellen), 1);
 
-        // After a restart: from the preview folder, no player.
+        // After a restart: from the preview folder, no reading.
         u.view.reset();
         u.ansicht();
-        QSignalSpy neueQuellen(u.player(), &QMediaPlayer::sourceChanged);
+        QSignalSpy neueQuellen(u.leser(), &Standbildleser::angefordert);
         u.auswaehlen(video);
         QVERIFY(!u.bild()->pixmap().isNull());
         QVERIFY(u.ansicht().vorschauImSpeicher(video));
@@ -212,7 +208,7 @@ private slots:
             videos << video;
         }
         u.ansicht();
-        QSignalSpy quellen(u.player(), &QMediaPlayer::sourceChanged);
+        QSignalSpy quellen(u.leser(), &Standbildleser::angefordert);
         for (const QString& video : videos) {
             u.auswaehlen(video);
             QVERIFY(!u.bild()->pixmap().isNull());
@@ -244,12 +240,11 @@ private slots:
         const QString video = u.pfad(QStringLiteral("kaputt.mp4"));
         TestMedien::dateiSchreiben(video, QByteArray(4096, '\x01'));
         u.ansicht().vorschauZeitenSetzen(10, 300);
-        QSignalSpy quellen(u.player(), &QMediaPlayer::sourceChanged);
+        QSignalSpy quellen(u.leser(), &Standbildleser::angefordert);
         u.auswaehlen(video);
         QTRY_COMPARE_WITH_TIMEOUT(geoeffnet(quellen), 1, 5000);
-        // Given up after the time limit: the player stopped and let go.
-        QTRY_VERIFY_WITH_TIMEOUT(u.player()->source().isEmpty(), 5000);
-        QCOMPARE(u.player()->playbackState(), QMediaPlayer::StoppedState);
+        // Given up: the reader stopped and let go.
+        QTRY_VERIFY_WITH_TIMEOUT(!u.leser()->laeuft(), 5000);
         QCOMPARE(u.bild()->text(), QStringLiteral("Video"));
         QVERIFY(u.bild()->pixmap().isNull());
         QVERIFY(!u.ansicht().vorschauImSpeicher(video));

@@ -1,0 +1,62 @@
+#include "app/katalogoeffnung.h"
+
+#include "app/programmstart.h"
+#include "app/rueckholung.h"
+#include "app/sicherungsfolge.h"
+
+#include <QFileInfo>
+
+void Katalogoeffnung::oeffnen(const QString& datenordner, const QString& datenbankpfad, const QDateTime& startzeit,
+                              QWidget* splash, Ergebnis& ergebnis)
+{
+    // Before SQLite sees the catalogue at all, not even for the backup: a
+    // log beside it is applied at the first look. What SQLite would read is
+    // copied with the catalogue first; what is not the catalogue's own is
+    // set aside; what cannot be moved or kept stops the start.
+    const Programmstart::Rohkopie rohkopie = Programmstart::rohkopieAnlegen(datenordner, datenbankpfad, startzeit);
+    ergebnis.rohkopie = rohkopie.ordner;
+    ergebnis.meldung = rohkopie.meldung;
+    ergebnis.hinweis = rohkopie.hinweis;
+    if (!rohkopie.unbeweglich.isEmpty()) {
+        ergebnis.anhalten = rohkopie.unbeweglich;
+        return;
+    }
+
+    // The copy is made before opening, so it holds the state before this
+    // start's migration pass. Old copies are pruned once the database has
+    // been looked at: a copy of a damaged file is set aside first, so that it
+    // never pushes a sound backup out.
+    const QString startkopie = Programmstart::sicherungsPfad(datenordner, startzeit);
+    // A file of that name from a start in the same second is not this one's.
+    const bool startkopieFremd = QFileInfo::exists(startkopie);
+    const QString sicherung =
+            Programmstart::sicherungAnlegen(datenordner, datenbankpfad, startzeit, &ergebnis.ohneSicherung);
+
+    // Held in an optional: bringing a backup back replaces the connection.
+    ergebnis.datenbank.emplace(datenbankpfad);
+    ergebnis.offen = ergebnis.datenbank->oeffnen(&ergebnis.fehler);
+    ergebnis.art = ergebnis.offen ? Sqlitefehler::Art::Keiner : ergebnis.datenbank->oeffnenFehlerart();
+    bool nichtLesbar = false;
+    ergebnis.befund = ergebnis.offen ? ergebnis.datenbank->schnellpruefung(&nichtLesbar) : QString();
+    if (nichtLesbar) {
+        // Locked by another program or not readable just now: no damage, so
+        // nothing is replaced; the start ends and says why.
+        ergebnis.offen = false;
+        ergebnis.fehler = ergebnis.befund;
+        ergebnis.art = Sqlitefehler::Art::Gesperrt;
+        ergebnis.befund.clear();
+    }
+    const Rueckholung::Ausgang rueckholung = Rueckholung::beimStart(
+            ergebnis.datenbank, datenordner, startkopieFremd ? sicherung : startkopie, splash, ergebnis.offen,
+            ergebnis.fehler, ergebnis.befund, rohkopie.ordner, ergebnis.art);
+    ergebnis.gefragt = rueckholung.gefragt;
+    ergebnis.beenden = rueckholung.beenden;
+    ergebnis.exitCode = rueckholung.exitCode;
+    // Built from a damaged catalogue: it never takes the place of a sound backup.
+    if (!rueckholung.kopie.isEmpty())
+        Sicherungsfolge::alsGerettetVermerken(rueckholung.kopie);
+    // Told before the pruning, which takes such backups first.
+    ergebnis.zukunftsnamen = Programmstart::zukunftsnamenMelden(datenordner, datenbankpfad, startzeit);
+    if (!sicherung.isEmpty() || !rueckholung.kopie.isEmpty())
+        Programmstart::sicherungenAusduennen(datenordner, startzeit);
+}

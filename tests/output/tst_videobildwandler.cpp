@@ -1,0 +1,259 @@
+// Frames of layouts the program's reader leaves to GStreamer: converted in
+// their colour matrix and range at any size, 4:2:2 at 4098 x 2161 among
+// them, through the small-picture function that the control window's
+// preview, the screen export and the fade-out use, and on the projector's
+// video surface. Frames as the media
+// framework decodes them come from clips played here; frames Qt lays out
+// itself only where its layout holds the rows the format needs.
+#include "output/videobildflaeche.h"
+#include "output/videobildwandler.h"
+#include "output/videovorschaubild.h"
+#include "support/testclips.h"
+
+#include <QColor>
+#include <QImage>
+#include <QMediaPlayer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+#include <QVideoSink>
+#include <QWidget>
+#include <QVideoFrame>
+#include <QVideoFrameFormat>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+const QList<QColor> feldfarben{QColor(255, 0, 0), QColor(0, 255, 0), QColor(0, 0, 255), QColor(255, 255, 255)};
+
+// Four coloured quarters written into a frame of Qt's own layout, in
+// 8-bit sample values (shifted up for the wider formats).
+QVideoFrame farbfelder(QVideoFrameFormat::PixelFormat pixel, QVideoFrameFormat::ColorSpace raum,
+                       QVideoFrameFormat::ColorRange bereich, QSize groesse)
+{
+    QVideoFrameFormat format(groesse, pixel);
+    format.setColorSpace(raum);
+    format.setColorRange(bereich);
+    QVideoFrame f(format);
+    if (!f.map(QVideoFrame::WriteOnly))
+        return QVideoFrame();
+    const double kr = raum == QVideoFrameFormat::ColorSpace_BT601 ? 0.299 : 0.2126;
+    const double kb = raum == QVideoFrameFormat::ColorSpace_BT601 ? 0.114 : 0.0722;
+    const bool voll = bereich == QVideoFrameFormat::ColorRange_Full;
+    const auto rund = [](double w) { return std::clamp(int(std::lround(w)), 0, 255); };
+    struct Yuv
+    {
+        int y, u, v;
+    };
+    QList<Yuv> werte;
+    for (const QColor& c : feldfarben) {
+        const double luma = kr * c.red() + (1 - kr - kb) * c.green() + kb * c.blue();
+        const double cb = (c.blue() - luma) / (2 * (1 - kb));
+        const double cr = (c.red() - luma) / (2 * (1 - kr));
+        werte << (voll ? Yuv{rund(luma), rund(128 + cb), rund(128 + cr)}
+                       : Yuv{rund(16 + luma * 219 / 255), rund(128 + cb * 224 / 255), rund(128 + cr * 224 / 255)});
+    }
+    const auto feld = [&](int x, int y) {
+        return werte.at((y < groesse.height() / 2 ? 0 : 2) + (x < groesse.width() / 2 ? 0 : 1));
+    };
+    const auto acht = [&](int ebene, int x, int y, int wert) {
+        f.bits(ebene)[qsizetype(y) * f.bytesPerLine(ebene) + x] = uchar(wert);
+    };
+    const auto sechzehn = [&](int ebene, int x, int y, int wert) {
+        auto* z = reinterpret_cast<quint16*>(f.bits(ebene) + qsizetype(y) * f.bytesPerLine(ebene));
+        z[x] = quint16(wert);
+    };
+    // Chroma of a subsampled layout is written once per block, from the
+    // block's first pixel.
+    for (int y = 0; y < groesse.height(); ++y) {
+        for (int x = 0; x < groesse.width(); ++x) {
+            const Yuv w = feld(x, y);
+            switch (pixel) {
+            case QVideoFrameFormat::Format_P010:
+            case QVideoFrameFormat::Format_P016:
+                sechzehn(0, x, y, w.y << 8);
+                sechzehn(1, (x / 2) * 2, y / 2, w.u << 8);
+                sechzehn(1, (x / 2) * 2 + 1, y / 2, w.v << 8);
+                break;
+            case QVideoFrameFormat::Format_AYUV:
+                acht(0, x * 4, y, 255);
+                acht(0, x * 4 + 1, y, w.y);
+                acht(0, x * 4 + 2, y, w.u);
+                acht(0, x * 4 + 3, y, w.v);
+                break;
+            default:
+                f.unmap();
+                return QVideoFrame();
+            }
+        }
+    }
+    f.unmap();
+    return f;
+}
+
+bool nahe(const QColor& a, const QColor& b, int grenze)
+{
+    return std::abs(a.red() - b.red()) <= grenze && std::abs(a.green() - b.green()) <= grenze
+           && std::abs(a.blue() - b.blue()) <= grenze;
+}
+
+QString felderPruefen(const QImage& bild)
+{
+    for (int i = 0; i < 4; ++i) {
+        const QPoint mitte(bild.width() * (i % 2 ? 3 : 1) / 4, bild.height() * (i / 2 ? 3 : 1) / 4);
+        const QColor ist = bild.pixelColor(mitte);
+        if (!nahe(ist, feldfarben.at(i), 6))
+            return QStringLiteral("field %1: %2").arg(i).arg(ist.name());
+    }
+    return QString();
+}
+
+} // namespace
+
+class TstVideobildwandler : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void wandeln_data()
+    {
+        QTest::addColumn<int>("pixel");
+        QTest::addColumn<int>("raum");
+        QTest::addColumn<int>("bereich");
+        QTest::addColumn<QSize>("groesse");
+        QTest::addColumn<QSize>("ziel");
+        const int bt601 = QVideoFrameFormat::ColorSpace_BT601, bt709 = QVideoFrameFormat::ColorSpace_BT709;
+        const int video = QVideoFrameFormat::ColorRange_Video, voll = QVideoFrameFormat::ColorRange_Full;
+        const QSize klein(64, 48);
+        QTest::newRow("P010") << int(QVideoFrameFormat::Format_P010) << bt709 << video << klein << klein;
+        QTest::newRow("P010, larger") << int(QVideoFrameFormat::Format_P010) << bt601 << video << klein << QSize(100, 75);
+        QTest::newRow("P016, full") << int(QVideoFrameFormat::Format_P016) << bt601 << voll << klein << QSize(16, 12);
+        QTest::newRow("AYUV") << int(QVideoFrameFormat::Format_AYUV) << bt601 << video << klein << QSize(16, 12);
+        QTest::newRow("AYUV, odd") << int(QVideoFrameFormat::Format_AYUV) << bt709 << voll << QSize(853, 481) << QSize(13, 7);
+    }
+
+    void wandeln()
+    {
+        QFETCH(int, pixel);
+        QFETCH(int, raum);
+        QFETCH(int, bereich);
+        QFETCH(QSize, groesse);
+        QFETCH(QSize, ziel);
+        const QVideoFrame f = farbfelder(QVideoFrameFormat::PixelFormat(pixel), QVideoFrameFormat::ColorSpace(raum),
+                                         QVideoFrameFormat::ColorRange(bereich), groesse);
+        QVERIFY(f.isValid());
+        const QImage bild = videobildWandeln(f, ziel);
+        QCOMPARE(bild.size(), ziel);
+        QCOMPARE(bild.format(), QImage::Format_RGB32);
+        if (ziel.width() >= 16) {
+            const QString fehler = felderPruefen(bild);
+            QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
+        }
+        // The small-picture function takes the same way for these layouts.
+        const QImage klein = videobildVerkleinern(f, ziel);
+        QCOMPARE(klein.size(), ziel);
+        if (ziel.width() >= 16)
+            QVERIFY(felderPruefen(klein).isEmpty());
+    }
+
+    // The first frame of each clip as the media framework decodes it for
+    // the output (planar 4:2:2, 10-bit as P010, 4:4:4 as AYUV, odd sizes),
+    // drawn small as the control window's preview draws it.
+    void abgespielt_data()
+    {
+        QTest::addColumn<QString>("datei");
+        QTest::addColumn<QString>("kodierer");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QSize>("groesse");
+        const auto x264 = QStringLiteral("libx264");
+        QTest::newRow("H.264 4:2:2") << QStringLiteral("a.mp4") << x264 << QStringLiteral("yuv422p") << QSize(320, 240);
+        QTest::newRow("H.264 4:2:2 4098x2161") << QStringLiteral("b.mp4") << x264 << QStringLiteral("yuv422p") << QSize(4098, 2161);
+        QTest::newRow("HEVC 10-bit") << QStringLiteral("c.mp4") << QStringLiteral("libx265") << QStringLiteral("yuv420p10le")
+                                     << QSize(320, 240);
+        QTest::newRow("H.264 4:4:4 odd") << QStringLiteral("d.mkv") << x264 << QStringLiteral("yuv444p") << QSize(321, 241);
+        QTest::newRow("VP9 853x480") << QStringLiteral("e.webm") << QStringLiteral("libvpx-vp9") << QStringLiteral("yuv420p")
+                                     << QSize(853, 480);
+    }
+
+    void abgespielt()
+    {
+        QFETCH(QString, datei);
+        QFETCH(QString, kodierer);
+        QFETCH(QString, format);
+        QFETCH(QSize, groesse);
+        if (!Testclips::kodiererVorhanden(kodierer))
+            QSKIP("ffmpeg kann diesen Clip nicht schreiben");
+        QTemporaryDir ordner;
+        const QString pfad = ordner.filePath(datei);
+        Testclips::Klipp k;
+        k.kodierer = kodierer;
+        k.pixelformat = format;
+        k.breite = groesse.width();
+        k.hoehe = groesse.height();
+        k.muster = Testclips::Muster::Viertel;
+        k.matrix = QStringLiteral("bt709");
+        k.bereich = QStringLiteral("tv");
+        k.sekunden = 0.4;
+        QVERIFY(Testclips::schreiben(pfad, k));
+
+        QMediaPlayer spieler;
+        QVideoSink senke;
+        spieler.setVideoOutput(&senke);
+        QVideoFrame erstes;
+        connect(&senke, &QVideoSink::videoFrameChanged, this, [&erstes](const QVideoFrame& f) {
+            if (!erstes.isValid() && f.isValid())
+                erstes = f;
+        });
+        spieler.setSource(QUrl::fromLocalFile(pfad));
+        spieler.play();
+        QTRY_VERIFY_WITH_TIMEOUT(erstes.isValid(), 60000);
+        spieler.stop();
+        const QSize ziel = groesse.scaled(160, 160, Qt::KeepAspectRatio);
+        const QImage klein = videobildVerkleinern(erstes, ziel);
+        QCOMPARE(klein.size(), ziel);
+        QString fehler = felderPruefen(klein);
+        QVERIFY2(fehler.isEmpty(), qPrintable(QStringLiteral("format %1, %2").arg(int(erstes.pixelFormat())).arg(fehler)));
+
+        // The projector's surface draws it too, in the frame's shape.
+        Videobildflaeche flaeche;
+        flaeche.resize(ziel);
+        flaeche.videoSink()->setVideoFrame(erstes);
+        fehler = felderPruefen(flaeche.grab().toImage());
+        QVERIFY2(fehler.isEmpty(), qPrintable(QStringLiteral("surface: %1").arg(fehler)));
+    }
+
+    // Qt 6.4 lays out its own planar 4:2:2 and 10-bit 4:2:0 frames with
+    // fewer bytes than their rows need (what made its own conversion read
+    // past them): such a frame gives nothing, it is never read beyond.
+    void ebenenZuKlein_data()
+    {
+        QTest::addColumn<int>("pixel");
+        QTest::newRow("4:2:2 planar") << int(QVideoFrameFormat::Format_YUV422P);
+        QTest::newRow("4:2:0 10-bit") << int(QVideoFrameFormat::Format_YUV420P10);
+    }
+    void ebenenZuKlein()
+    {
+        QFETCH(int, pixel);
+        QVideoFrame f(QVideoFrameFormat(QSize(4098, 2161), QVideoFrameFormat::PixelFormat(pixel)));
+        QVERIFY(f.isValid());
+        QVERIFY(videobildWandeln(f, QSize(64, 36)).isNull());
+    }
+
+    void nichtsZuLesen()
+    {
+        QVERIFY(videobildWandeln(QVideoFrame(), QSize(16, 9)).isNull());
+        const QVideoFrame f = farbfelder(QVideoFrameFormat::Format_AYUV, QVideoFrameFormat::ColorSpace_BT709,
+                                         QVideoFrameFormat::ColorRange_Video, QSize(64, 48));
+        QVERIFY(videobildWandeln(f, QSize()).isNull());
+        QVERIFY(videobildWandeln(f, QSize(0, 9)).isNull());
+        // A layout GStreamer is not told how to read: nothing, no guess.
+        QVideoFrame jpeg(QVideoFrameFormat(QSize(16, 16), QVideoFrameFormat::Format_Jpeg));
+        QVERIFY(videobildWandeln(jpeg, QSize(8, 8)).isNull());
+    }
+};
+
+QTEST_MAIN(TstVideobildwandler)
+#include "tst_videobildwandler.moc"
