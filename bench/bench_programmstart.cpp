@@ -163,11 +163,10 @@ void liveGehen(ControlWindow* kontrolle, LiveArt art, qint64 bereitNachMs, doubl
     }
     uhr->start();
     ausgabe->medienobjektAnzeigen(obj, 0, Wiedergabeherkunft::Durchsuchen);
-    QVideoWidget* flaeche = nullptr;
-    for (QVideoWidget* f : ausgabe->findChildren<QVideoWidget*>(QStringLiteral("videoFlaeche"))) {
-        if (!f->isHidden())
-            flaeche = f;
-    }
+    // The surface stays hidden until the video's first frame is on it (the
+    // picture before stands meanwhile): it is the one the window keeps, not
+    // a visible one. A surface given up is no child of the window any more.
+    QVideoWidget* flaeche = ausgabe->findChild<QVideoWidget*>(QStringLiteral("videoFlaeche"));
     if (!flaeche || !flaeche->videoSink()) {
         delete uhr;
         beenden(kontrolle);

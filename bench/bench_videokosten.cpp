@@ -21,6 +21,10 @@
 // ratio is printed only when both sides have such figures, else the line
 // says that it measured nothing.
 //
+// Each size is measured with three clips: 8-bit H.264; 10-bit HEVC, as
+// phones record it; and a clip stored on its side that its container turns
+// upright (the frames are read turned).
+//
 // Needs Xvfb (DISPLAY) with a screen of at least 3840 x 2160 for the 4K
 // rows (they are left out on a smaller screen). Arguments: runs per row
 // (default 3), "--ruhig" or "--last" for one of the two loads only,
@@ -74,7 +78,24 @@ constexpr double mindestAnteil = 0.6;
 
 // --- The clip --------------------------------------------------------------
 
-bool clipMitZaehlerErzeugen(const QString& datei, const QSize& groesse)
+// The kinds of clip measured: the common 8-bit H.264; 10-bit HEVC, as
+// current phones record; and a clip its container turns (a phone held
+// upright), stored on its side and shown filling the screen upright.
+enum class Clipart { Achtbit, Zehnbit, Gedreht };
+
+const char* clipartName(Clipart art)
+{
+    switch (art) {
+    case Clipart::Zehnbit:
+        return "HEVC 10 bit";
+    case Clipart::Gedreht:
+        return "H.264 gedreht";
+    default:
+        return "H.264 8 bit";
+    }
+}
+
+bool clipMitZaehlerErzeugen(const QString& datei, const QSize& groesse, Clipart art = Clipart::Achtbit)
 {
     const QString zaehler =
         QStringLiteral("color=black:size=%1x%2:rate=%3,format=gray,"
@@ -86,18 +107,31 @@ bool clipMitZaehlerErzeugen(const QString& datei, const QSize& groesse)
             .arg(block * zahlBits)
             .arg(block)
             .arg(block * (zahlBits + 1));
-    return clipErzeugen({QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-                         QStringLiteral("testsrc2=size=%1x%2:rate=%3")
-                             .arg(groesse.width())
-                             .arg(groesse.height())
-                             .arg(bildrate),
-                         QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), zaehler,
-                         QStringLiteral("-filter_complex"),
-                         QStringLiteral("[0][1]overlay=0:0:shortest=1,format=yuv420p"), QStringLiteral("-t"),
-                         QString::number(clipSekunden), QStringLiteral("-an"), QStringLiteral("-c:v"),
-                         QStringLiteral("libx264"), QStringLiteral("-preset"),
-                         groesse.width() > 1920 ? QStringLiteral("ultrafast") : QStringLiteral("veryfast"),
-                         QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p")},
+    const bool zehn = art == Clipart::Zehnbit;
+    const QString pixel = zehn ? QStringLiteral("yuv420p10le") : QStringLiteral("yuv420p");
+    // Stored turned a quarter to the left; the tag turns it back.
+    const QString drehen = art == Clipart::Gedreht ? QStringLiteral("transpose=2,") : QString();
+    QStringList argumente{QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                          QStringLiteral("testsrc2=size=%1x%2:rate=%3")
+                              .arg(groesse.width())
+                              .arg(groesse.height())
+                              .arg(bildrate),
+                          QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), zaehler,
+                          QStringLiteral("-filter_complex"),
+                          QStringLiteral("[0][1]overlay=0:0:shortest=1,%1format=%2").arg(drehen, pixel),
+                          QStringLiteral("-t"), QString::number(clipSekunden), QStringLiteral("-an"),
+                          QStringLiteral("-c:v"), zehn ? QStringLiteral("libx265") : QStringLiteral("libx264"),
+                          QStringLiteral("-preset"),
+                          groesse.width() > 1920 || zehn ? QStringLiteral("ultrafast") : QStringLiteral("veryfast")};
+    if (zehn)
+        argumente << QStringLiteral("-x265-params") << QStringLiteral("log-level=error");
+    argumente << QStringLiteral("-pix_fmt") << pixel;
+    if (art != Clipart::Gedreht)
+        return clipErzeugen(argumente, datei);
+    const QString liegend = datei + QStringLiteral(".liegend.mp4");
+    return clipErzeugen(argumente, liegend)
+        && clipErzeugen({QStringLiteral("-i"), liegend, QStringLiteral("-c"), QStringLiteral("copy"),
+                         QStringLiteral("-metadata:s:v:0"), QStringLiteral("rotate=270")},
                         datei);
 }
 
@@ -220,11 +254,7 @@ int programmKind(int argc, char** argv, const QSize& groesse, const QString& cli
     w.setGeometry(QRect(QPoint(0, 0), groesse));
     w.show();
     // As a volunteer meets it: the media framework started and warmed up.
-    w.medienBereitstellen();
-    QElapsedTimer warten;
-    warten.start();
-    while (!Medienvorlauf::erledigt() && warten.elapsed() < 30000)
-        laufenLassen(20);
+    ausgabeAufwaermen(w);
     MediaObject v;
     v.medientyp = Medientyp::Video;
     v.dateipfad = clip;
@@ -434,9 +464,11 @@ int main(int argc, char** argv)
     std::printf("Prozessorzeit beim Abspielen (Median aus %d Laeufen je Zeile, %d s ab Bild %d, %d Bilder/s)\n",
                 laeufe, messMs / 1000, ersterGezaehlterFrame, bildrate);
     for (const QSize& groesse : groessen) {
-        const QString clip = QDir(ordner.path()).filePath(QStringLiteral("clip%1.mp4").arg(groesse.width()));
-        if (!clipMitZaehlerErzeugen(clip, groesse)) {
-            std::printf("ffmpeg fehlt oder scheiterte - keine Messung\n");
+      for (const Clipart clipart : {Clipart::Achtbit, Clipart::Zehnbit, Clipart::Gedreht}) {
+        const QString clip = QDir(ordner.path())
+                                 .filePath(QStringLiteral("clip%1_%2.mp4").arg(groesse.width()).arg(int(clipart)));
+        if (!clipMitZaehlerErzeugen(clip, groesse, clipart)) {
+            std::printf("ffmpeg fehlt oder scheiterte - keine Messung (%s)\n", clipartName(clipart));
             return 2;
         }
         const QStringList kindArgumente{QString::number(groesse.width()), QString::number(groesse.height()), clip};
@@ -474,7 +506,7 @@ int main(int argc, char** argv)
                     }
                 }
             }
-            std::printf("%dx%d, %s:\n", groesse.width(), groesse.height(),
+            std::printf("%dx%d, %s, %s:\n", groesse.width(), groesse.height(), clipartName(clipart),
                         mitLast ? qPrintable(QStringLiteral("jeder Kern belastet (%1)").arg(kerne)) : "ruhig");
             for (std::size_t a = 0; a < arten.size(); ++a)
                 reiheAusgeben(arten[a].name, reihen[a], laeufe);
@@ -489,6 +521,7 @@ int main(int argc, char** argv)
             }
             std::fflush(stdout);
         }
+      }
     }
     return 0;
 }

@@ -108,11 +108,7 @@ int main(int argc, char** argv)
         ++gescheitert;
         std::printf("  gescheitert: %s: %s\n", qPrintable(QFileInfo(datei).fileName()), qPrintable(grund));
     });
-    w.medienBereitstellen();
-    QElapsedTimer warten;
-    warten.start();
-    while (!Medienvorlauf::erledigt() && warten.elapsed() < 30000)
-        laufenLassen(20);
+    ausgabeAufwaermen(w);
 
     std::unique_ptr<Dauerlast> belastung;
     if (last)

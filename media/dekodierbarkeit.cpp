@@ -165,8 +165,16 @@ QString codecName(const QString& caps)
     return name;
 }
 
-Dekodierbefund pruefen(const QString& pfad, int grenzeMs)
+Abbruch neuerAbbruch()
 {
+    return std::make_shared<std::atomic<bool>>(false);
+}
+
+Dekodierbefund pruefen(const QString& pfad, int grenzeMs, Abbruch abbruch)
+{
+    const auto abgebrochen = [&abbruch] { return abbruch && abbruch->load(); };
+    if (abgebrochen())
+        return {};
     Dekodierbefund befund;
     GError* fehler = nullptr;
     if (!gst_init_check(nullptr, nullptr, &fehler)) {
@@ -202,12 +210,14 @@ Dekodierbefund pruefen(const QString& pfad, int grenzeMs)
         // The reason follows on the bus.
     }
     const QDeadlineTimer frist(grenzeMs);
-    while (!fertig && !frist.hasExpired()) {
+    // Waited for in short steps, so that a check no longer needed ends soon.
+    constexpr qint64 schrittMs = 50;
+    while (!fertig && !frist.hasExpired() && !abgebrochen()) {
         GstMessage* nachricht = gst_bus_timed_pop_filtered(
-            bus, GstClockTime(frist.remainingTime()) * GST_MSECOND,
+            bus, GstClockTime(qMin(schrittMs, frist.remainingTime())) * GST_MSECOND,
             GstMessageType(GST_MESSAGE_ERROR | GST_MESSAGE_ASYNC_DONE | GST_MESSAGE_EOS));
         if (!nachricht)
-            break;
+            continue;
         switch (GST_MESSAGE_TYPE(nachricht)) {
         case GST_MESSAGE_ERROR: {
             GError* e = nullptr;
@@ -246,6 +256,8 @@ Dekodierbefund pruefen(const QString& pfad, int grenzeMs)
         befund.fehler.clear();
     } else if (fertig && befund.fehler.isEmpty()) {
         befund.urteil = Dekodierbefund::Urteil::Dekodierbar;
+    } else if (!fertig && abgebrochen()) {
+        befund.fehler = QCoreApplication::translate("Dekodierbarkeit", "Die Prüfung wurde abgebrochen.");
     } else if (!fertig && befund.fehler.isEmpty()) {
         befund.fehler = QCoreApplication::translate("Dekodierbarkeit", "Keine Antwort innerhalb von %1 s.")
                             .arg(QString::number(grenzeMs / 1000.0, 'g', 3));

@@ -3,6 +3,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
+#include <memory>
+
 // Whether this machine can decode a file's picture and sound, as the media
 // framework itself finds it: the file is opened and its streams are handed
 // to the decoders the framework's registry offers, up to the first decoded
@@ -29,6 +32,9 @@ struct Dekodierbefund
     QString fehler;
 
     bool dekodierbar() const { return urteil == Urteil::Dekodierbar; }
+    // The file was read whole and has sound but no picture stream: a video
+    // of it plays as its sound. A file that could not be read is never one.
+    bool nurTon() const { return urteil == Urteil::Dekodierbar && hatTon && !hatBild; }
     // For the operator: which part cannot be decoded, with its codec; empty
     // unless the file cannot be decoded.
     QString grund() const;
@@ -41,7 +47,11 @@ constexpr int standardGrenzeMs = 30000;
 // Opens the file and waits for the framework's answer, at most `grenzeMs`
 // ms (then Unbestimmt). Blocks: meant for a worker thread. The framework
 // must be set up (see Medienrahmen), which this does itself when it is not.
-Dekodierbefund pruefen(const QString& pfad, int grenzeMs = standardGrenzeMs);
+// `abbruch`, when given and set (from any thread), ends the check early
+// (then Unbestimmt): whoever asked no longer needs the answer.
+using Abbruch = std::shared_ptr<std::atomic<bool>>;
+Abbruch neuerAbbruch();
+Dekodierbefund pruefen(const QString& pfad, int grenzeMs = standardGrenzeMs, Abbruch abbruch = {});
 
 // A readable name of a stream's format (its caps, as the framework writes
 // them): "AV1", "H.264", "AAC"; the format's own name when it is none of

@@ -22,6 +22,7 @@
 #include <QMediaPlayer>
 #include <QThread>
 #include <QThreadPool>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QUrl>
 #include <QVideoSink>
@@ -461,7 +462,13 @@ void MediaImporter::metadatenAvMedium(const QString& pfad, MediaObject* objekt)
     // beside the player's load: the player alone takes a picture it cannot
     // decode for a file without one.
     QFutureWatcher<Dekodierbefund> befundWaechter;
-    befundWaechter.setFuture(QtConcurrent::run([pfad] { return Dekodierbarkeit::pruefen(pfad); }));
+    const Dekodierbarkeit::Abbruch abbruchDerPruefung = Dekodierbarkeit::neuerAbbruch();
+    befundWaechter.setFuture(QtConcurrent::run([pfad, abbruchDerPruefung] {
+        return Dekodierbarkeit::pruefen(pfad, Dekodierbarkeit::standardGrenzeMs, abbruchDerPruefung);
+    }));
+    // An import that ends here early (cancelled, the window closed) ends
+    // the check with it instead of leaving it to run out on a worker.
+    const QScopeGuard pruefungBeenden([abbruchDerPruefung] { abbruchDerPruefung->store(true); });
 
     // Never shown and never heard: the output is muted and the frames go to a
     // sink nobody draws.

@@ -237,7 +237,8 @@ bool BauchbindeOverlay::waehlen(const QString& zeilen, const QSize& flaeche, int
                 hi = mitte - 1;
             }
         }
-        satz->text = form(gut);
+        const QString kurz = bauchbindeAnteilKuerzen(zeilen, gut, &satz->auslassung);
+        satz->text = fliessen ? bauchbindeFliessend(kurz) : kurz;
         return true;
     }
     return false;
@@ -328,8 +329,40 @@ BauchbindeOverlay::Satz BauchbindeOverlay::satzEntscheiden(const QSize& flaeche,
     if (!waehlen(zeilen, flaeche, gefunden, &satz)) {
         satz.pixelgroesse = gefunden;
         satz.text = kuerzestFliessend;
+        bauchbindeAnteilKuerzen(zeilen, 0, &satz.auslassung);
     }
     return satz;
+}
+
+BauchbindeOverlay::Satz BauchbindeOverlay::aktuellerSatz() const
+{
+    const QWidget* bezug = bezugsFenster ? bezugsFenster : parentWidget();
+    if (!bezug || text.isEmpty())
+        return Satz();
+    // As the band paints itself: its text area inside the band's place.
+    const QRect textFlaeche = textRechteck(bandRechteck(bezug->size()).size());
+    if (textFlaeche.isEmpty())
+        return Satz();
+    return satzBerechnen(textFlaeche.size());
+}
+
+BauchbindeOverlay::Groessen BauchbindeOverlay::groessenAufAusgabe(const BauchbindeDarstellung& darstellung,
+                                                                   const QFont& grundschrift, const QSize& ausgabe)
+{
+    Groessen groessen;
+    const QFont f = schrift(grundschrift, darstellung);
+    const QRect text = textRechteck(bandRechteck(darstellung, ausgabe).size());
+    if (text.isEmpty())
+        return groessen;
+    // One line fills the band's height at most; a fixed size, raised to the
+    // readable one, where that line holds it.
+    const int eineZeile = einzeiligHoechstens(f, text.height());
+    groessen.hoechstens = darstellung.schriftgroesse >= 1 ? festeGroesseAufAusgabe(darstellung, grundschrift, ausgabe)
+                                                          : eineZeile;
+    // Shortened at the readable size, unless not even one line of it fits
+    // the band: then at the size of that line.
+    groessen.mindestens = std::min({lesbareGroesse(f, ausgabe.height()), eineZeile, groessen.hoechstens});
+    return groessen;
 }
 
 int BauchbindeOverlay::eckenradius(int hoehe)

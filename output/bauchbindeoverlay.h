@@ -1,6 +1,7 @@
 #pragma once
 
 #include "database/einstellungsrecords.h"
+#include "output/bauchbindekuerzung.h"
 
 #include <QColor>
 #include <QRect>
@@ -65,10 +66,27 @@ public:
     {
         int pixelgroesse = 8;
         QString text;
+        // What the shortening left out; nothing when the text stands whole.
+        BauchbindeAuslassung auslassung;
     };
     Satz satzBerechnen(const QSize& flaeche, int ausgabehoehe) const;
     // The same on the output the band lies over now (its reference window).
     Satz satzBerechnen(const QSize& flaeche) const;
+    // What the band writes as it lies over its reference window now; an
+    // empty decision without a text or a reference window.
+    Satz aktuellerSatz() const;
+    // The sizes a band of this look writes in on an output of this size:
+    // the largest (a text of one line) and the smallest, below which it
+    // shortens the text rather than write smaller. `fest` is the look's
+    // fixed size (0 without one). `grundschrift` is the font the band
+    // starts from.
+    struct Groessen
+    {
+        int hoechstens = 0;
+        int mindestens = 0;
+    };
+    static Groessen groessenAufAusgabe(const BauchbindeDarstellung& darstellung, const QFont& grundschrift,
+                                       const QSize& ausgabe);
     // The smallest size the band writes in on an output this high, where a
     // band of that output has room for a line of it: a line of a thirtieth
     // of the output's height, never below 8 px.

@@ -16,9 +16,13 @@ class Dekodierwache : public QObject
 
 public:
     explicit Dekodierwache(QObject* parent = nullptr);
+    ~Dekodierwache() override;
 
-    // Asks about this file; the answer about an earlier one is dropped.
+    // Asks about this file; the check of an earlier one is cancelled and
+    // its answer dropped.
     void pruefen(const QString& pfad);
+    // The answer is no longer needed: a check still running ends.
+    void abbrechen();
     // The file asked about last, and its answer once it is there.
     QString pfad() const { return aktuellerPfad; }
     const std::optional<Dekodierbefund>& befund() const { return letzter; }
@@ -31,4 +35,5 @@ private:
     quint64 zaehler = 0;
     QString aktuellerPfad;
     std::optional<Dekodierbefund> letzter;
+    Dekodierbarkeit::Abbruch abbruch;
 };

@@ -186,10 +186,12 @@ void DisplayWindow::medienBereitstellen()
     const bool mitTon = Tonpruefung::stand() == Tonpruefung::Stand::Bereit;
     if (!mitTon)
         Tongeraete::ausblenden();
-    // A medium asked for before the framework's set-up is over cannot be
-    // put off; only then this thread waits for the worker.
-    if (!Medienrahmen::bereit())
-        Medienrahmen::abwarten();
+    // A video or sound asked for before the framework's set-up is over waits
+    // for it without holding the window (aufMedienrahmenWarten). What cannot
+    // be put off (a camera, the emergency content) waits here a moment at
+    // most and goes without players when the set-up takes longer.
+    if (!Medienrahmen::bereit() && !Medienrahmen::abwarten(medienrahmenWarteMs))
+        return;
 
     // The surfaces first: the players render into them from the start.
     videoFlaeche = videoFlaecheNeuAnlegen();
@@ -410,6 +412,8 @@ void DisplayWindow::seitenAnlegen()
 void DisplayWindow::avWiedergabeStoppen()
 {
     liveQuelleStoppen();
+    // Whether the stopped video could be decoded is no longer asked.
+    dekodierWache->abbrechen();
     videoAblauf->weiterzaehlen();
     videoAblauf->beenden();
     if (player) {
@@ -858,12 +862,15 @@ void DisplayWindow::videoBildEinzeichnen(QPainter& maler, QVideoWidget* flaeche,
     const QVideoFrame rahmen = flaeche->videoSink()->videoFrame();
     if (!rahmen.isValid() || rahmen.size().isEmpty())
         return;
+    // Upright and in its true shape, as the surface shows it.
+    const auto* eigene = qobject_cast<const Videobildflaeche*>(flaeche);
+    const Bilddarstellung darstellung = eigene ? eigene->darstellung() : Bilddarstellung();
     const QRect platz(flaeche->mapTo(seite, QPoint(0, 0)), flaeche->size());
-    const QSize groesse = rahmen.size().scaled(platz.size(), Qt::KeepAspectRatio);
+    const QSize groesse = videobildAnzeigegroesse(rahmen, darstellung).scaled(platz.size(), Qt::KeepAspectRatio);
     const QRect ziel(platz.x() + (platz.width() - groesse.width()) / 2,
                      platz.y() + (platz.height() - groesse.height()) / 2, groesse.width(), groesse.height());
     const QSize pixel = maler.transform().mapRect(QRectF(ziel)).size().toSize().expandedTo(QSize(1, 1));
-    const QImage bild = videobildVerkleinern(rahmen, pixel);
+    const QImage bild = videobildDarstellen(rahmen, pixel, darstellung);
     if (!bild.isNull())
         maler.drawImage(ziel, bild);
 }

@@ -10,6 +10,7 @@
 #include "design/designsetstil.h"
 #include "media/mediaobject.h"
 #include "output/deckbild.h"
+#include "output/bauchbindekuerzung.h"
 #include "output/projektorzustand.h"
 #include "output/wiedergabeausgabe.h"
 #include "output/wiedergabeherkunft.h"
@@ -385,6 +386,8 @@ public slots:
     void bauchbindeAnzeigen(const QString& text, const BauchbindeDarstellung& darstellung);
     void bauchbindeAusblenden();
     bool zeigtBauchbinde() const;
+    // What the band on screen leaves out of its text; nothing without one.
+    BauchbindeAuslassung bauchbindeAuslassung() const;
 
     void standardzustandAnzeigen();
     // Black without the background; nothing is reported. Whatever was shown
@@ -554,6 +557,13 @@ private:
     // `vorher`: the picture the audience saw before, which stands until the
     // video's first frame.
     void videoStarten(const MediaObject& obj, const QPixmap& vorher);
+    // A video or sound asked for before the media framework's set-up is
+    // over waits for it without holding the window: true when it waits (and
+    // is shown once the set-up is over, unless other content came first).
+    bool aufMedienrahmenWarten(const MediaObject& obj, double anzeigedauerSekunden, Wiedergabeherkunft neueHerkunft);
+    // The longest the window waits for the media framework's set-up; what
+    // takes longer is put off (a video or sound) or goes without players.
+    static constexpr int medienrahmenWarteMs = 1000;
     // Makes the surface that becomes `videoFlaeche`.
     QVideoWidget* videoFlaecheNeuAnlegen();
     // Wires the two video lives to their players and pages.

@@ -28,13 +28,17 @@ bool DisplayWindow::fehlerZurueckstellen(const QString& grund)
 
 bool DisplayWindow::bildlosesVideoBestaetigt()
 {
+    // Only the verdict that the file has sound and no picture at all makes a
+    // video play without a frame. A player that loaded a damaged file (a clip
+    // cut off before its index) may say it has no picture as well; such a
+    // video waits for its frame and fails at its deadline.
     if (dekodierWache->pfad() != videoAblauf->quelle())
-        return true;
+        return false;
     if (dekodierWache->laeuft()) {
         bildlosGeladen = true;
         return false;
     }
-    return !dekodierWache->befund() || dekodierWache->befund()->urteil != Dekodierbefund::Urteil::NichtDekodierbar;
+    return dekodierWache->befund() && dekodierWache->befund()->nurTon();
 }
 
 void DisplayWindow::dekodierbefundEingetroffen(const QString& pfad, const Dekodierbefund& befund)
@@ -59,10 +63,14 @@ void DisplayWindow::dekodierbefundEingetroffen(const QString& pfad, const Dekodi
     // Decodable: a failure held for the answer stands as it came.
     if (!fehler.isEmpty()) {
         wiedergabeFehlschlagMelden(fehler);
+        videoAblauf->urteilDa();
         return;
     }
+    // The first frame, held back for the answer, may be shown now.
+    videoAblauf->urteilDa();
     // A file that really has no picture plays as its sound.
-    if (warteteBildlos && videoAblauf->wartet() && videoAblauf->quelleGegeben() && !player->hasVideo())
+    if (warteteBildlos && befund.nurTon() && videoAblauf->wartet() && videoAblauf->quelleGegeben()
+        && !player->hasVideo())
         videoAblauf->erstesBild(QSize());
 }
 

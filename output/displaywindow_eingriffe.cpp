@@ -7,6 +7,7 @@
 #include "output/wettbewerbband.h"
 #include "output/deckbildlader.h"
 #include "output/videoablauf.h"
+#include "output/videobildflaeche.h"
 #include "output/videovorschaubild.h"
 
 #include <QFileInfo>
@@ -350,11 +351,14 @@ void DisplayWindow::ausblendVideoUebernehmen()
     // Each frame goes to the label under the page, placed as the surface
     // placed it; the fade ends with the standard state, which gives the
     // video page a fresh surface.
-    const auto bildZeigen = [this](const QVideoFrame& bild) {
-        // Read at the size shown, never through Qt's whole-frame
-        // conversion, which crashes on some formats (planar 4:2:2).
-        const QImage rahmen =
-            videobildVerkleinern(bild, bild.size().scaled(videoSeite->size(), Qt::KeepAspectRatio));
+    // Drawn as the surface draws it (upright, in its true shape and
+    // colours), at the page's size only.
+    const auto* eigene = qobject_cast<const Videobildflaeche*>(videoFlaeche);
+    const Bilddarstellung darstellung = eigene ? eigene->darstellung() : Bilddarstellung();
+    const auto bildZeigen = [this, darstellung](const QVideoFrame& bild) {
+        const QSize groesse =
+                videobildAnzeigegroesse(bild, darstellung).scaled(videoSeite->size(), Qt::KeepAspectRatio);
+        const QImage rahmen = videobildDarstellen(bild, groesse, darstellung);
         if (rahmen.isNull())
             return;
         videoUnterlage->setGeometry(videoSeite->rect());
@@ -408,4 +412,11 @@ void DisplayWindow::bauchbindeAusblenden()
 bool DisplayWindow::zeigtBauchbinde() const
 {
     return bauchbinde->istSichtbar();
+}
+
+BauchbindeAuslassung DisplayWindow::bauchbindeAuslassung() const
+{
+    if (!bauchbinde->istSichtbar())
+        return BauchbindeAuslassung();
+    return bauchbinde->aktuellerSatz().auslassung;
 }

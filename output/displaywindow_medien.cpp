@@ -5,6 +5,7 @@
 // end of a medium that fails.
 #include "output/displaywindow.h"
 
+#include "output/medienrahmen.h"
 #include "output/videoablauf.h"
 #include "output/videobildflaeche.h"
 
@@ -27,16 +28,33 @@ namespace {
 const QString platzhalterStil = QStringLiteral("background-color: black; color: white; font-size: 24px;");
 
 // Whether the player's frames go to this surface (and not a live source's).
+// The surface learns the file it is to show, so that it reads what the
+// frames do not carry (a surface of another kind shows them as they come).
+void quelleMelden(QVideoWidget* flaeche, const QString& datei)
+{
+    if (auto* eigene = qobject_cast<Videobildflaeche*>(flaeche))
+        eigene->quelleSetzen(datei);
+}
+
 bool flaecheDesAblaufs(const Videoablauf& ablauf, QVideoWidget* flaeche)
 {
     return flaeche && flaeche->videoSink() && ablauf.flaeche() == flaeche->videoSink();
 }
 
-// The size of the video's frames while its frames go to this surface; a
+// The size of the video's frames while its frames go to this surface, as
+// they are seen (upright, square pixels) where the surface knows it; a
 // surface a live source took fills its page.
 QSize bildGroesseAuf(const Videoablauf& ablauf, QVideoWidget* flaeche)
 {
-    return flaecheDesAblaufs(ablauf, flaeche) ? ablauf.bildGroesse() : QSize();
+    if (!flaecheDesAblaufs(ablauf, flaeche))
+        return QSize();
+    const QSize gross = ablauf.bildGroesse();
+    if (const auto* eigene = qobject_cast<const Videobildflaeche*>(flaeche)) {
+        const QSize gesehen = eigene->anzeigegroesse();
+        if (gross.isValid() && gesehen.isValid())
+            return gesehen;
+    }
+    return gross;
 }
 
 } // namespace
@@ -67,10 +85,14 @@ void DisplayWindow::medienobjektAnzeigen(const MediaObject& obj, double anzeiged
         uebergangAusloesen(vorher);
         break;
     case Medientyp::Video:
+        if (aufMedienrahmenWarten(obj, anzeigedauerSekunden, neueHerkunft))
+            break;
         // Moving pictures never blend: the snapshot is dropped.
         videoStarten(obj, videoVorher);
         break;
     case Medientyp::Audio:
+        if (aufMedienrahmenWarten(obj, anzeigedauerSekunden, neueHerkunft))
+            break;
         standardzustandAnzeigen();
         medienBereitstellen();
         // Without the sound device a sound has nothing to play on: the
@@ -115,6 +137,22 @@ void DisplayWindow::medienobjektAnzeigen(const MediaObject& obj, double anzeiged
     }
 }
 
+bool DisplayWindow::aufMedienrahmenWarten(const MediaObject& obj, double anzeigedauerSekunden,
+                                          Wiedergabeherkunft neueHerkunft)
+{
+    if (player || Medienrahmen::bereit() || Medienrahmen::abwarten(medienrahmenWarteMs))
+        return false;
+    // Whatever is shown before the set-up is over takes the medium's place:
+    // every other content and every stop counts the video lives on.
+    videoAblauf->weiterzaehlen();
+    const quint64 nummer = videoAblauf->nummer();
+    Medienrahmen::wennBereit(this, [this, obj, anzeigedauerSekunden, neueHerkunft, nummer] {
+        if (nummer == videoAblauf->nummer())
+            medienobjektAnzeigen(obj, anzeigedauerSekunden, neueHerkunft);
+    });
+    return true;
+}
+
 void DisplayWindow::titelPlatzhalterAnzeigen(const QString& titel)
 {
     inhaltsLabel->setText(titel);
@@ -154,6 +192,9 @@ void DisplayWindow::videoStarten(const MediaObject& obj, const QPixmap& vorher)
     // video that has no frame yet.
     videoAblauf->starten(obj.dateipfad, false);
     dekodierbarkeitPruefen(obj.dateipfad);
+    // A file whose picture or sound cannot be decoded is refused before any
+    // of its frames is seen: its first frame waits for the verdict.
+    videoAblauf->urteilAbwarten();
 
     hintergrundPlayerStoppen();
     inhaltsLabelZuruecksetzen();
@@ -187,6 +228,7 @@ void DisplayWindow::videoablaeufeVerbinden()
     connect(videoAblauf, &Videoablauf::quelleGeben, this, [this](const QString& datei) {
         if (audioAusgabe && player->audioOutput() != audioAusgabe)
             player->setAudioOutput(audioAusgabe);
+        quelleMelden(videoFlaeche, datei);
         player->setSource(QUrl::fromLocalFile(datei));
         player->setLoops(1);
         player->pause();
@@ -224,6 +266,7 @@ void DisplayWindow::videoablaeufeVerbinden()
     connect(hintergrundAblauf, &Videoablauf::quelleGeben, this, [this](const QString& datei) {
         if (hintergrundAudio && hintergrundPlayer->audioOutput() != hintergrundAudio)
             hintergrundPlayer->setAudioOutput(hintergrundAudio);
+        quelleMelden(hintergrundVideo, datei);
         hintergrundPlayer->setSource(QUrl::fromLocalFile(datei));
         hintergrundPlayer->pause();
     });
@@ -289,6 +332,12 @@ QVideoWidget* DisplayWindow::videoFlaecheNeuAnlegen()
 {
     auto* flaeche = new Videobildflaeche(videoSeite);
     flaeche->setObjectName(QStringLiteral("videoFlaeche"));
+    // The pixel shape read from the file changes the shape the surface is
+    // fitted to.
+    connect(flaeche, &Videobildflaeche::anzeigegroesseGeaendert, this, [this, flaeche] {
+        if (flaeche == videoFlaeche)
+            videoFlaecheEinpassen();
+    });
     flaeche->setStyleSheet(QStringLiteral("background-color: transparent;"));
     flaeche->setGeometry(videoSeite->rect());
     flaeche->hide();
@@ -312,8 +361,11 @@ void DisplayWindow::videoStandbildEntfernen()
 
 void DisplayWindow::videoErstesBildEingetroffen(const QSize& bildGroesse)
 {
-    Q_UNUSED(bildGroesse)
     blackScreenVideoWartet = false;
+    // A medium without a picture shows the page's background, never the
+    // frame a video before it left on the surface.
+    if (!bildGroesse.isValid() && flaecheDesAblaufs(*videoAblauf, videoFlaeche))
+        videoFlaeche->videoSink()->setVideoFrame(QVideoFrame());
 
     videoSeiteHintergrundAktualisieren();
     videoFlaecheEinpassen();
@@ -469,10 +521,10 @@ void DisplayWindow::medienFehlerEingetroffen(QMediaPlayer::Error fehler, const Q
         const QFileInfo datei(player->source().toLocalFile());
         if (!datei.isFile() || !datei.isReadable())
             grund = tr("Die Datei fehlt, ist nicht lesbar oder beschädigt.");
-        else if (text.trimmed().isEmpty())
-            grund = tr("Die Wiedergabe brach ab.");
         else
-            grund = tr("Die Wiedergabe brach ab: %1").arg(text.trimmed());
+            // The framework's own words ("Internal data stream error") go
+            // to the log above, not in front of the operator.
+            grund = tr("Die Wiedergabe brach ab.");
         break;
     }
     case QMediaPlayer::FormatError:

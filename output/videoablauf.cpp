@@ -99,6 +99,8 @@ void Videoablauf::neuBeginnen(const QString& quelle)
     gehalten = false;
     laeuft = false;
     notausgangGezeigt = false;
+    urteilOffen = false;
+    bildZurueck = false;
     vermerkt.clear();
     groesse = QSize();
     ton = false;
@@ -175,6 +177,17 @@ void Videoablauf::erstesBild(const QSize& bildGroesse)
     // A frame before the source was given belongs to nothing of this video.
     if (stand == Zustand::WartetAufFlaeche)
         return;
+    if (urteilOffen) {
+        // The picture before stays until the verdict: a file that is refused
+        // never shows a frame.
+        if (!bildZurueck) {
+            bildZurueck = true;
+            zurueckGroesse = bildGroesse;
+            waechter.stop();
+        }
+        return;
+    }
+    bildZurueck = false;
     waechter.stop();
     fristUhr.stop();
     // The frame is progress: an error noted before it did not stop it.
@@ -187,6 +200,22 @@ void Videoablauf::erstesBild(const QSize& bildGroesse)
     // Whoever answered the frame may have ended the video already.
     if (stand == Zustand::Spielt && neu == Zustand::Spielt && !laeuft)
         spielen();
+}
+
+void Videoablauf::urteilAbwarten()
+{
+    if (stand == Zustand::Leerlauf || stand == Zustand::Fehlgeschlagen || ton)
+        return;
+    urteilOffen = true;
+}
+
+void Videoablauf::urteilDa()
+{
+    if (!urteilOffen)
+        return;
+    urteilOffen = false;
+    if (bildZurueck && wartet())
+        erstesBild(zurueckGroesse);
 }
 
 void Videoablauf::anhalten()
@@ -243,6 +272,13 @@ void Videoablauf::fristAbgelaufen()
         fristStarten();
         return;
     }
+    // The frame is there, only the verdict on the file is not: the video
+    // plays rather than wait for it any longer.
+    if (bildZurueck && wartet()) {
+        urteilOffen = false;
+        erstesBild(zurueckGroesse);
+        return;
+    }
     const QString grund = vermerkt;
     waechter.stop();
     vermerkt.clear();
@@ -253,6 +289,8 @@ void Videoablauf::fristAbgelaufen()
 
 void Videoablauf::beenden()
 {
+    urteilOffen = false;
+    bildZurueck = false;
     waechter.stop();
     fristUhr.stop();
     vermerkt.clear();
@@ -268,6 +306,8 @@ void Videoablauf::scheitern()
 {
     if (stand == Zustand::Leerlauf)
         return;
+    urteilOffen = false;
+    bildZurueck = false;
     waechter.stop();
     fristUhr.stop();
     vermerkt.clear();
@@ -282,6 +322,9 @@ bool Videoablauf::nochEinmal(const QString& grund)
         return false;
     nochmal = true;
     gemeldet = false;
+    // The frame of the first try is gone with its stream; the verdict, if
+    // still awaited, holds the new one back alike.
+    bildZurueck = false;
     waechter.stop();
     fristUhr.stop();
     vermerkt.clear();

@@ -77,8 +77,17 @@ public:
     void tonStarten(const QString& quelle);
     void flaecheBereit();
     // The first valid frame (or, for a medium without a picture stream,
-    // the medium loaded with an invalid size).
+    // the medium loaded with an invalid size). While the verdict on the
+    // file is awaited, the frame is held back and the picture before it
+    // stays.
     void erstesBild(const QSize& groesse);
+    // Whether the file can be played is still being found out (from the
+    // start of this medium): its first frame waits for `urteilDa`. A frame
+    // held back when the deadline runs out is shown then: a verdict that
+    // does not come in time refuses nothing.
+    void urteilAbwarten();
+    void urteilDa();
+    bool wartetAufUrteil() const { return urteilOffen; }
     // The operator's pause, the black screen and emergency content hold the
     // video in any state; waiting states keep waiting, held.
     void anhalten();
@@ -175,6 +184,10 @@ private:
     bool gehalten = false;
     bool laeuft = false;
     bool notausgangGezeigt = false;
+    bool urteilOffen = false;
+    // A first frame that came while the verdict was awaited.
+    bool bildZurueck = false;
+    QSize zurueckGroesse;
     QString vermerkt;
     QSize groesse;
 };

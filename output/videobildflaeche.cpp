@@ -1,63 +1,243 @@
 #include "output/videobildflaeche.h"
 
-#include "output/videobildwandler.h"
-#include "output/videovorschaubild.h"
+#include "output/videostromangaben.h"
 
+#include <QCoreApplication>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QRegion>
+#include <QThreadPool>
 #include <QVideoFrame>
 #include <QVideoSink>
 
+namespace {
+
+// The threads that read the surfaces' frames, apart from every other pool:
+// a frame waits for no one else's work. Lives to the end of the process.
+QThreadPool* bildwerk()
+{
+    static QThreadPool* werk = [] {
+        auto* w = new QThreadPool;
+        w->setObjectName(QStringLiteral("lumenvia-bildwandlung"));
+        w->setMaxThreadCount(2);
+        return w;
+    }();
+    return werk;
+}
+
+QImage darstellen(const QVideoFrame& rahmen, const QSize& flaeche, const Bilddarstellung& angaben)
+{
+    const QSize groesse = videobildAnzeigegroesse(rahmen, angaben).scaled(flaeche, Qt::KeepAspectRatio);
+    if (groesse.isEmpty())
+        return QImage();
+    return videobildDarstellen(rahmen, groesse, angaben);
+}
+
+} // namespace
+
+// Shared between the GUI thread and the reading thread.
+struct Videobildflaeche::Wandlung
+{
+    QMutex sperre;
+    // The frame waiting to be read, with what it is read for.
+    QVideoFrame rahmen;
+    QSize flaeche;
+    Bilddarstellung angaben;
+    bool liegt = false;
+    bool laeuft = false;
+    // Pictures of frames given before the surface last forgot its picture
+    // are never taken.
+    quint64 runde = 0;
+    quint64 rahmenRunde = 0;
+    QImage fertig;
+    bool fertigLiegt = false;
+    Videobildflaeche* empfaenger = nullptr;
+
+    static void arbeiten(const std::shared_ptr<Wandlung>& w)
+    {
+        for (;;) {
+            QVideoFrame rahmen;
+            QSize flaeche;
+            Bilddarstellung angaben;
+            quint64 runde = 0;
+            {
+                QMutexLocker halten(&w->sperre);
+                if (!w->liegt || !w->empfaenger) {
+                    w->laeuft = false;
+                    return;
+                }
+                rahmen = w->rahmen;
+                w->rahmen = QVideoFrame();
+                w->liegt = false;
+                flaeche = w->flaeche;
+                angaben = w->angaben;
+                runde = w->rahmenRunde;
+            }
+            const QImage bild = darstellen(rahmen, flaeche, angaben);
+            rahmen = QVideoFrame();
+            QMutexLocker halten(&w->sperre);
+            if (runde != w->runde || !w->empfaenger)
+                continue;
+            const bool schonGemeldet = w->fertigLiegt;
+            w->fertig = bild;
+            w->fertigLiegt = true;
+            if (!schonGemeldet)
+                QMetaObject::invokeMethod(
+                        w->empfaenger, [e = w->empfaenger] { e->bildAbholen(); }, Qt::QueuedConnection);
+        }
+    }
+};
+
 Videobildflaeche::Videobildflaeche(QWidget* parent)
     : QVideoWidget(parent)
+    , wandlung(std::make_shared<Wandlung>())
 {
+    wandlung->empfaenger = this;
     // The framework's own surface (a child window) would draw every frame
     // as well: it stays hidden, and this widget draws instead.
     for (QWidget* kind : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         kind->hide();
     // Every pixel is drawn here: nothing behind needs drawing first.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    connect(videoSink(), &QVideoSink::videoFrameChanged, this, [this] { update(); });
+    connect(videoSink(), &QVideoSink::videoFrameChanged, this, &Videobildflaeche::rahmenEingetroffen);
+}
+
+Videobildflaeche::~Videobildflaeche()
+{
+    QMutexLocker halten(&wandlung->sperre);
+    wandlung->empfaenger = nullptr;
+    wandlung->rahmen = QVideoFrame();
+    wandlung->fertig = QImage();
+}
+
+QSize Videobildflaeche::pixelGroesse() const
+{
+    return (QSizeF(size()) * devicePixelRatioF()).toSize();
+}
+
+void Videobildflaeche::rahmenEingetroffen(const QVideoFrame& rahmen)
+{
+    if (!rahmen.isValid()) {
+        bildVergessen();
+        update();
+        return;
+    }
+    QMutexLocker halten(&wandlung->sperre);
+    wandlung->rahmen = rahmen;
+    wandlung->flaeche = pixelGroesse();
+    wandlung->angaben = angaben;
+    wandlung->rahmenRunde = wandlung->runde;
+    wandlung->liegt = true;
+    if (!wandlung->laeuft) {
+        wandlung->laeuft = true;
+        bildwerk()->start([w = wandlung] { Wandlung::arbeiten(w); });
+    }
+}
+
+void Videobildflaeche::bildAbholen()
+{
+    {
+        QMutexLocker halten(&wandlung->sperre);
+        if (!wandlung->fertigLiegt)
+            return;
+        bild = wandlung->fertig;
+        wandlung->fertig = QImage();
+        wandlung->fertigLiegt = false;
+    }
+    update();
+}
+
+void Videobildflaeche::bildVergessen()
+{
+    bild = QImage();
+    QMutexLocker halten(&wandlung->sperre);
+    ++wandlung->runde;
+    wandlung->rahmen = QVideoFrame();
+    wandlung->liegt = false;
+    wandlung->fertig = QImage();
+    wandlung->fertigLiegt = false;
+}
+
+void Videobildflaeche::quelleSetzen(const QString& datei)
+{
+    const quint64 nummer = ++quellenNummer;
+    angaben = {};
+    bildVergessen();
+    if (datei.isEmpty())
+        return;
+    // On the shared pool: reading a file may take its while and must never
+    // hold up the frames.
+    QPointer<Videobildflaeche> selbst(this);
+    QThreadPool::globalInstance()->start([selbst, datei, nummer] {
+        const Bilddarstellung gelesen = bilddarstellungLesen(datei);
+        QMetaObject::invokeMethod(
+                qApp,
+                [selbst, gelesen, nummer] {
+                    if (selbst && selbst->quellenNummer == nummer)
+                        selbst->darstellungSetzen(gelesen);
+                },
+                Qt::QueuedConnection);
+    });
+}
+
+void Videobildflaeche::darstellungSetzen(const Bilddarstellung& neu)
+{
+    const QSize vorher = anzeigegroesse();
+    angaben = neu;
+    // The frame on show is read again with what is now known.
+    const QVideoFrame rahmen = videoSink()->videoFrame();
+    if (rahmen.isValid())
+        rahmenEingetroffen(rahmen);
+    if (anzeigegroesse() != vorher)
+        emit anzeigegroesseGeaendert();
+}
+
+QSize Videobildflaeche::anzeigegroesse() const
+{
+    return videobildAnzeigegroesse(videoSink()->videoFrame(), angaben);
+}
+
+void Videobildflaeche::hideEvent(QHideEvent* event)
+{
+    // Shown again, the surface starts from the frame it then has: never
+    // from a picture of a stream gone by.
+    bildVergessen();
+    QVideoWidget::hideEvent(event);
 }
 
 void Videobildflaeche::paintEvent(QPaintEvent* event)
 {
     QPainter maler(this);
     const QRect flaeche = rect();
-    QVideoFrame rahmen = videoSink()->videoFrame();
+    const QVideoFrame rahmen = videoSink()->videoFrame();
     if (!rahmen.isValid() || rahmen.size().isEmpty()) {
         maler.fillRect(event->rect(), Qt::black);
         return;
     }
-    // A frame turned or mirrored by its stream takes the framework's way.
-    if (rahmen.rotationAngle() != QVideoFrame::Rotation0 || rahmen.mirrored()) {
-        rahmen.paint(&maler, flaeche, {Qt::black, Qt::KeepAspectRatio, {}});
-        return;
-    }
+    // The first frame after the surface came out is drawn at once: the
+    // surface is shown with it.
+    if (bild.isNull())
+        bild = darstellen(rahmen, pixelGroesse(), angaben);
     const qreal dpr = devicePixelRatioF();
-    const QSize pixel = rahmen.size().scaled((QSizeF(flaeche.size()) * dpr).toSize(), Qt::KeepAspectRatio);
+    const QSize gezeigt = bild.isNull() ? videobildAnzeigegroesse(rahmen, angaben) : bild.size();
+    const QSize pixel = gezeigt.scaled(pixelGroesse(), Qt::KeepAspectRatio);
     QRect ziel(QPoint(0, 0), (QSizeF(pixel) / dpr).toSize());
     ziel.moveCenter(flaeche.center());
     for (const QRect& rand : QRegion(flaeche).subtracted(ziel))
         maler.fillRect(rand, Qt::black);
-    if (pixel.isEmpty())
+    if (pixel.isEmpty() || bild.isNull()) {
+        maler.fillRect(ziel, Qt::black);
         return;
-    if (bild.size() != pixel)
-        bild = QImage(pixel, QImage::Format_RGB32);
-    if (videobildZeichnen(rahmen, bild)) {
+    }
+    if (bild.size() == pixel) {
         bild.setDevicePixelRatio(dpr);
         maler.drawImage(ziel.topLeft(), bild);
         return;
     }
-    // Layouts not read here go to GStreamer's converter: Qt's own, behind
-    // paint, crashes on planar 4:2:2 frames.
-    QImage gewandelt = videobildWandeln(rahmen, pixel);
-    if (!gewandelt.isNull()) {
-        gewandelt.setDevicePixelRatio(dpr);
-        maler.drawImage(ziel.topLeft(), gewandelt);
-        return;
-    }
-    // Hardware textures and layouts GStreamer is not told how to read.
-    rahmen.paint(&maler, flaeche, {Qt::black, Qt::KeepAspectRatio, {}});
+    // A picture made for the size before a resize, until the next frame.
+    maler.setRenderHint(QPainter::SmoothPixmapTransform);
+    maler.drawImage(ziel, bild);
 }

@@ -1,31 +1,63 @@
 #pragma once
 
+#include "output/videovorschaubild.h"
+
 #include <QImage>
 #include <QVideoWidget>
 
+#include <memory>
+
 // The surface a video or a camera plays on. It is a QVideoWidget (players
 // and capture sessions take it, its sink receives the frames) that draws
-// the newest frame itself, at its own size, straight from the frame's
-// planes into the window.
+// the newest frame itself, upright, in its true shape, at its own size.
 //
 // The framework's own drawing, on a window that draws with the processor,
 // turns every frame into a full-size picture first, in a fresh buffer,
 // with a conversion done a pixel at a time, and then copies that picture
-// into the window: at 1080p that cost more than decoding the video. Here
-// the frame is read once into a buffer kept from frame to frame, at the
-// size it is shown at, many pixels at a time. A frame arriving while the
-// previous one waits to be drawn replaces it; only the newest is drawn.
+// into the window: at 1080p that cost more than decoding the video, and it
+// takes every picture for BT.601 and ignores the stream's turn. Here each
+// frame is read once, at the size it is shown at, many pixels at a time, on
+// a thread of the surfaces' own; the GUI thread only copies the finished
+// picture into the window. A frame arriving while the previous one is being
+// read waits, and only the newest waiting frame is read.
 class Videobildflaeche : public QVideoWidget
 {
     Q_OBJECT
 
 public:
     explicit Videobildflaeche(QWidget* parent = nullptr);
+    ~Videobildflaeche() override;
+
+    // The file whose stream plays here from now on: what its frames do not
+    // carry (the shape of its pixels, its range) is read from the file on
+    // another thread and holds once known. Empty: a source of its own
+    // kind (a camera), taken as its frames say.
+    void quelleSetzen(const QString& datei);
+    Bilddarstellung darstellung() const { return angaben; }
+    // For the stream's facts read elsewhere.
+    void darstellungSetzen(const Bilddarstellung& neu);
+    // The size the newest frame is seen at (upright, square pixels);
+    // empty without a frame.
+    QSize anzeigegroesse() const;
+
+signals:
+    // The shape the frames are seen in changed with the stream's facts.
+    void anzeigegroesseGeaendert();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
-    // The frame as last drawn; its size follows the drawn size.
+    struct Wandlung;
+    void rahmenEingetroffen(const QVideoFrame& rahmen);
+    void bildAbholen();
+    void bildVergessen();
+    QSize pixelGroesse() const;
+
+    std::shared_ptr<Wandlung> wandlung;
+    // The newest finished picture, upright, at the size it was made for.
     QImage bild;
+    Bilddarstellung angaben;
+    quint64 quellenNummer = 0;
 };

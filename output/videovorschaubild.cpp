@@ -2,6 +2,7 @@
 
 #include "output/videobildwandler.h"
 
+#include <QTransform>
 #include <QVideoFrame>
 #include <QVideoFrameFormat>
 
@@ -20,13 +21,15 @@ struct YuvLage
 {
     int uEbene = 0;
     int vEbene = 0;
-    int chromaTeilerX = 1;  // chroma samples per luma sample, across
+    int chromaTeilerX = 1;  // luma samples per chroma sample, across
     int chromaTeilerY = 1;  // and down
     int yAbstand = 1;       // bytes from one luma sample to the next
     int chromaAbstand = 1;  // bytes from one chroma sample to the next
     int yVersatz = 0;       // of the first luma byte within its plane's row
     int uVersatz = 0;
     int vVersatz = 0;
+    int tiefe = 1;          // bytes per sample: 1, or 2 (little-endian)
+    int hoch = 8;           // left shift that puts a sample's top bit at bit 15
 };
 
 bool yuvLage(QVideoFrameFormat::PixelFormat format, YuvLage& l)
@@ -34,6 +37,9 @@ bool yuvLage(QVideoFrameFormat::PixelFormat format, YuvLage& l)
     switch (format) {
     case QVideoFrameFormat::Format_YUV420P:
         l = {1, 2, 2, 2, 1, 1, 0, 0, 0};
+        return true;
+    case QVideoFrameFormat::Format_YUV422P:
+        l = {1, 2, 2, 1, 1, 1, 0, 0, 0};
         return true;
     case QVideoFrameFormat::Format_YV12:
         l = {2, 1, 2, 2, 1, 1, 0, 0, 0};
@@ -51,6 +57,22 @@ bool yuvLage(QVideoFrameFormat::PixelFormat format, YuvLage& l)
     case QVideoFrameFormat::Format_YUYV:
         l = {0, 0, 2, 1, 2, 4, 0, 1, 3};
         return true;
+    // 4:4:4, packed as alpha, Y, U, V: what the media framework makes of
+    // every 4:4:4 stream, 8 or 10 bit.
+    case QVideoFrameFormat::Format_AYUV:
+    case QVideoFrameFormat::Format_AYUV_Premultiplied:
+        l = {0, 0, 1, 1, 4, 4, 1, 2, 3};
+        return true;
+    // 10 and 16 bit 4:2:0 with interleaved chroma, each sample in the top
+    // bits of two bytes: how 10-bit HEVC and VP9 arrive.
+    case QVideoFrameFormat::Format_P010:
+    case QVideoFrameFormat::Format_P016:
+        l = {1, 1, 2, 2, 2, 4, 0, 0, 2, 2, 0};
+        return true;
+    // 10-bit 4:2:0 in three planes, each sample in the low ten bits.
+    case QVideoFrameFormat::Format_YUV420P10:
+        l = {1, 2, 2, 2, 2, 2, 0, 0, 0, 2, 6};
+        return true;
     default:
         return false;
     }
@@ -67,6 +89,9 @@ Farbmatrix farbmatrix(QVideoFrameFormat::ColorSpace raum)
 {
     switch (raum) {
     case QVideoFrameFormat::ColorSpace_BT601:
+    // The media framework's name for the colours of JPEG pictures (motion
+    // JPEG from cameras): BT.601 in the full range.
+    case QVideoFrameFormat::ColorSpace_AdobeRgb:
         return {1.402, 0.344136, 0.714136, 1.772};
     case QVideoFrameFormat::ColorSpace_BT2020:
         return {1.4746, 0.164553, 0.571353, 1.8814};
@@ -85,10 +110,13 @@ struct Festfaktoren
     int rv, gu, gv, bu;
 };
 
-Festfaktoren festfaktoren(const QVideoFrameFormat& format)
+Festfaktoren festfaktoren(const QVideoFrameFormat& format, QVideoFrameFormat::ColorRange umfang)
 {
     const Farbmatrix m = farbmatrix(format.colorSpace());
-    const bool voll = format.colorRange() == QVideoFrameFormat::ColorRange_Full;
+    if (umfang == QVideoFrameFormat::ColorRange_Unknown)
+        umfang = format.colorRange();
+    const bool voll = umfang == QVideoFrameFormat::ColorRange_Full
+                      || format.colorSpace() == QVideoFrameFormat::ColorSpace_AdobeRgb;
     const double yFaktor = voll ? 1.0 : 255.0 / 219.0;
     const double cFaktor = voll ? 1.0 : 255.0 / 224.0;
     const auto fest = [](double wert) { return int(std::lround(wert * 64)); };
@@ -158,64 +186,220 @@ void zeileWandeln(const uchar* yZeile, const uchar* uZeile, const uchar* vZeile,
     }
 }
 
-// Reads the frame's planes at the pixels of `ziel` (nearest sample, the
-// middle of each target pixel) and fills it. The frame is mapped.
-void yuvZeichnen(const QVideoFrame& f, const YuvLage& l, QImage& ziel)
+// Where a target pixel's value comes from along one axis: the two nearest
+// samples (indices) and the weight of the second, in 1/256.
+struct Stuetze
+{
+    int a = 0;
+    int b = 0;
+    int gewicht = 0;
+};
+
+// For `ziel` target pixels over `quelle` luma pixels, with `teiler` luma
+// pixels per sample: the samples around each target pixel's middle. At the
+// frame's own size every pixel meets its own sample with no weight.
+std::vector<Stuetze> stuetzen(int ziel, int quelle, int teiler)
+{
+    const int proben = (quelle + teiler - 1) / teiler;
+    std::vector<Stuetze> ergebnis(std::size_t(std::max(0, ziel)));
+    for (int i = 0; i < ziel; ++i) {
+        const double mitte = (i + 0.5) * quelle / ziel;
+        const double p = std::clamp(mitte / teiler - 0.5, 0.0, double(proben - 1));
+        Stuetze& s = ergebnis[std::size_t(i)];
+        s.a = int(p);
+        s.b = std::min(s.a + 1, proben - 1);
+        s.gewicht = int(std::lround((p - s.a) * 256));
+        if (s.gewicht == 256) {
+            s.a = s.b;
+            s.gewicht = 0;
+        }
+    }
+    return ergebnis;
+}
+
+// A sample with its top bit at bit 15.
+template<int Tiefe>
+inline int probe(const uchar* p, int hoch)
+{
+    if constexpr (Tiefe == 1)
+        return int(*p) << hoch;
+    else
+        return (int(p[0]) | (int(p[1]) << 8)) << hoch;
+}
+
+// One source row of one component at the target's columns (`spalten`:
+// byte offsets and weights), blended across: 16-bit values, top-aligned.
+template<int Tiefe>
+void reiheQuer(const uchar* reihe, const std::vector<Stuetze>& spalten, int hoch, quint16* aus)
+{
+    const int n = int(spalten.size());
+    for (int x = 0; x < n; ++x) {
+        const Stuetze& s = spalten[std::size_t(x)];
+        const int a = probe<Tiefe>(reihe + s.a, hoch);
+        aus[x] = quint16(s.gewicht ? (a * (256 - s.gewicht) + probe<Tiefe>(reihe + s.b, hoch) * s.gewicht + 128) >> 8
+                                   : a);
+    }
+}
+
+// Rows of one component blended across, kept while neighbouring target
+// rows need them: a source row is blended across once, however many target
+// rows it serves.
+class Querreihen
+{
+public:
+    Querreihen(const uchar* ebene, int zeile, const std::vector<Stuetze>& spalten, int tiefe, int hoch)
+        : ebene(ebene), zeile(zeile), spalten(spalten), tiefe(tiefe), hoch(hoch)
+    {
+        for (Platz& p : plaetze)
+            p.werte.resize(spalten.size());
+    }
+
+    // The target row between source rows `s.a` and `s.b` at weight `s.gewicht`.
+    void lesen(const Stuetze& s, uchar* aus)
+    {
+        const quint16* a = reihe(s.a, -1);
+        const int n = int(spalten.size());
+        if (!s.gewicht) {
+            for (int x = 0; x < n; ++x)
+                aus[x] = uchar(std::min(255, (a[x] + 128) >> 8));
+            return;
+        }
+        // (The weights of the two rows are then both below 256.)
+        const quint16* b = reihe(s.b, s.a);
+        const int wb = s.gewicht, wa = 256 - s.gewicht;
+        int x = 0;
+#if defined(__SSE2__)
+        // Eight at a time: the high halves of the products are the blend
+        // in 16 bits (both weights lie between 1 and 255 here).
+        const __m128i ga = _mm_set1_epi16(short(wa << 8));
+        const __m128i gb = _mm_set1_epi16(short(wb << 8));
+        const __m128i rundung = _mm_set1_epi16(128);
+        for (; x + 8 <= n; x += 8) {
+            const __m128i va = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + x));
+            const __m128i vb = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + x));
+            __m128i summe = _mm_adds_epu16(_mm_mulhi_epu16(va, ga), _mm_mulhi_epu16(vb, gb));
+            summe = _mm_srli_epi16(_mm_adds_epu16(summe, rundung), 8);
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(aus + x), _mm_packus_epi16(summe, summe));
+        }
+#endif
+        for (; x < n; ++x)
+            aus[x] = uchar(std::min(255, (a[x] * wa + b[x] * wb + (1 << 15)) >> 16));
+    }
+
+private:
+    struct Platz
+    {
+        int quelle = -1;
+        std::vector<quint16> werte;
+    };
+
+    // Source row `nummer` blended across; the row `behalten` stays kept.
+    const quint16* reihe(int nummer, int behalten)
+    {
+        for (Platz& p : plaetze) {
+            if (p.quelle == nummer)
+                return p.werte.data();
+        }
+        Platz& frei = plaetze[0].quelle == behalten ? plaetze[1] : plaetze[0];
+        const uchar* r = ebene + qsizetype(nummer) * zeile;
+        if (tiefe == 2)
+            reiheQuer<2>(r, spalten, hoch, frei.werte.data());
+        else
+            reiheQuer<1>(r, spalten, hoch, frei.werte.data());
+        frei.quelle = nummer;
+        return frei.werte.data();
+    }
+
+    const uchar* ebene;
+    int zeile;
+    const std::vector<Stuetze>& spalten;
+    int tiefe;
+    int hoch;
+    Platz plaetze[2];
+};
+
+// The column supports in bytes within a row: sample index times the
+// distance between samples, plus the component's offset.
+std::vector<Stuetze> spaltenInBytes(std::vector<Stuetze> s, int abstand, int versatz)
+{
+    for (Stuetze& st : s) {
+        st.a = st.a * abstand + versatz;
+        st.b = st.b * abstand + versatz;
+    }
+    return s;
+}
+
+// Reads the frame's planes at the pixels of `ziel` and fills it, each
+// component blended from its nearest samples (bilinear): a frame drawn
+// larger or smaller than it is keeps smooth edges. The frame is mapped.
+void yuvZeichnen(const QVideoFrame& f, const YuvLage& l, QImage& ziel, QVideoFrameFormat::ColorRange umfang)
 {
     const int breite = f.width();
     const int hoehe = f.height();
     const int zielBreite = ziel.width();
-    const Festfaktoren k = festfaktoren(f.surfaceFormat());
+    const int zielHoehe = ziel.height();
+    const Festfaktoren k = festfaktoren(f.surfaceFormat(), umfang);
 
-    // Where the samples of every target column lie within their rows.
-    const std::size_t spalten = std::size_t(zielBreite);
-    std::vector<int> ySpalten(spalten), uSpalten(spalten), vSpalten(spalten);
-    for (int x = 0; x < zielBreite; ++x) {
-        const int sx = std::min(breite - 1, int((2LL * x + 1) * breite / (2LL * zielBreite)));
-        const int cx = sx / l.chromaTeilerX;
-        ySpalten[std::size_t(x)] = sx * l.yAbstand + l.yVersatz;
-        uSpalten[std::size_t(x)] = cx * l.chromaAbstand + l.uVersatz;
-        vSpalten[std::size_t(x)] = cx * l.chromaAbstand + l.vVersatz;
-    }
+    const std::vector<Stuetze> lumaX = stuetzen(zielBreite, breite, 1);
+    const std::vector<Stuetze> chromaX = stuetzen(zielBreite, breite, l.chromaTeilerX);
+    const std::vector<Stuetze> ySpalten = spaltenInBytes(lumaX, l.yAbstand, l.yVersatz);
+    const std::vector<Stuetze> uSpalten = spaltenInBytes(chromaX, l.chromaAbstand, l.uVersatz);
+    const std::vector<Stuetze> vSpalten = spaltenInBytes(chromaX, l.chromaAbstand, l.vVersatz);
+    const std::vector<Stuetze> lumaY = stuetzen(zielHoehe, hoehe, 1);
+    const std::vector<Stuetze> chromaY = stuetzen(zielHoehe, hoehe, l.chromaTeilerY);
+
     // Luma is read in place where the frame's row is the target's row.
-    const bool lumaDirekt = zielBreite == breite && l.yAbstand == 1 && l.yVersatz == 0;
+    const bool lumaDirekt = zielBreite == breite && l.tiefe == 1 && l.yAbstand == 1 && l.yVersatz == 0;
+    const std::size_t spalten = std::size_t(zielBreite);
     std::vector<uchar> yPuffer(spalten), uPuffer(spalten), vPuffer(spalten);
 
     const uchar* yEbene = f.bits(0);
-    const uchar* uEbene = f.bits(l.uEbene);
-    const uchar* vEbene = f.bits(l.vEbene);
     const int yZeile = f.bytesPerLine(0);
-    const int uZeile = f.bytesPerLine(l.uEbene);
-    const int vZeile = f.bytesPerLine(l.vEbene);
-    int letzteChromazeile = -1;
-    for (int y = 0; y < ziel.height(); ++y) {
-        const int sy = std::min(hoehe - 1, int((2LL * y + 1) * hoehe / (2LL * ziel.height())));
-        const uchar* yReihe = yEbene + qsizetype(sy) * yZeile;
-        const uchar* lumen = yReihe;
-        if (!lumaDirekt) {
-            for (int x = 0; x < zielBreite; ++x)
-                yPuffer[std::size_t(x)] = yReihe[ySpalten[std::size_t(x)]];
+    Querreihen luma(yEbene, yZeile, ySpalten, l.tiefe, l.hoch);
+    Querreihen u(f.bits(l.uEbene), f.bytesPerLine(l.uEbene), uSpalten, l.tiefe, l.hoch);
+    Querreihen v(f.bits(l.vEbene), f.bytesPerLine(l.vEbene), vSpalten, l.tiefe, l.hoch);
+    Stuetze letzteChroma{-1, -1, -1};
+    for (int y = 0; y < zielHoehe; ++y) {
+        const Stuetze& sy = lumaY[std::size_t(y)];
+        const uchar* lumen = yEbene + qsizetype(sy.a) * yZeile;
+        if (!lumaDirekt || sy.gewicht) {
+            luma.lesen(sy, yPuffer.data());
             lumen = yPuffer.data();
         }
-        // Neighbouring rows often share their chroma row.
-        const int cy = sy / l.chromaTeilerY;
-        if (cy != letzteChromazeile) {
-            const uchar* uReihe = uEbene + qsizetype(cy) * uZeile;
-            const uchar* vReihe = vEbene + qsizetype(cy) * vZeile;
-            for (int x = 0; x < zielBreite; ++x) {
-                uPuffer[std::size_t(x)] = uReihe[uSpalten[std::size_t(x)]];
-                vPuffer[std::size_t(x)] = vReihe[vSpalten[std::size_t(x)]];
-            }
-            letzteChromazeile = cy;
+        // Neighbouring rows often share their chroma rows.
+        const Stuetze& cy = chromaY[std::size_t(y)];
+        if (cy.a != letzteChroma.a || cy.b != letzteChroma.b || cy.gewicht != letzteChroma.gewicht) {
+            u.lesen(cy, uPuffer.data());
+            v.lesen(cy, vPuffer.data());
+            letzteChroma = cy;
         }
         zeileWandeln(lumen, uPuffer.data(), vPuffer.data(), reinterpret_cast<QRgb*>(ziel.scanLine(y)), zielBreite,
                      k);
     }
 }
 
+// Whether the mapped frame's planes hold every sample the layout reads:
+// a frame laid out by other rules than the layout's (Qt 6.4 allocates some
+// planes of its own frames too small) is not read at all.
+bool ebenenReichen(const QVideoFrame& f, const YuvLage& l)
+{
+    const auto reicht = [&](int ebene, qsizetype zeilenBytes, qsizetype zeilen) {
+        if (ebene >= f.planeCount() || !f.bits(ebene))
+            return false;
+        const qsizetype schritt = f.bytesPerLine(ebene);
+        return schritt >= zeilenBytes && f.mappedBytes(ebene) >= (zeilen - 1) * schritt + zeilenBytes;
+    };
+    const qsizetype breite = f.width();
+    const qsizetype chromaBreite = (breite + l.chromaTeilerX - 1) / l.chromaTeilerX;
+    const qsizetype chromaHoehe = (f.height() + l.chromaTeilerY - 1) / l.chromaTeilerY;
+    return reicht(0, (breite - 1) * l.yAbstand + l.yVersatz + l.tiefe, f.height())
+        && reicht(l.uEbene, (chromaBreite - 1) * l.chromaAbstand + l.uVersatz + l.tiefe, chromaHoehe)
+        && reicht(l.vEbene, (chromaBreite - 1) * l.chromaAbstand + l.vVersatz + l.tiefe, chromaHoehe);
+}
+
 } // namespace
 
-bool videobildZeichnen(const QVideoFrame& bild, QImage& ziel)
+bool videobildZeichnen(const QVideoFrame& bild, QImage& ziel, QVideoFrameFormat::ColorRange umfang)
 {
     if (!bild.isValid() || ziel.isNull() || bild.size().isEmpty() || ziel.format() != QImage::Format_RGB32)
         return false;
@@ -226,12 +410,20 @@ bool videobildZeichnen(const QVideoFrame& bild, QImage& ziel)
     if ((!yuv && rgb == QImage::Format_Invalid) || !f.map(QVideoFrame::ReadOnly))
         return false;
     if (yuv) {
-        yuvZeichnen(f, lage, ziel);
+        if (!ebenenReichen(f, lage)) {
+            f.unmap();
+            return false;
+        }
+        yuvZeichnen(f, lage, ziel, umfang);
     } else {
-        // The frame's own pixels, wrapped without a copy; the fast scaling
-        // reads only the pixels it keeps.
+        const qsizetype zeile = qsizetype(f.width()) * QImage::toPixelFormat(rgb).bitsPerPixel() / 8;
+        if (f.bytesPerLine(0) < zeile || f.mappedBytes(0) < (f.height() - 1) * qsizetype(f.bytesPerLine(0)) + zeile) {
+            f.unmap();
+            return false;
+        }
+        // The frame's own pixels, wrapped without a copy.
         const QImage ganz(f.bits(0), f.width(), f.height(), f.bytesPerLine(0), rgb);
-        const QImage klein = ganz.scaled(ziel.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation)
+        const QImage klein = ganz.scaled(ziel.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                                  .convertToFormat(QImage::Format_RGB32);
         for (int y = 0; y < ziel.height(); ++y)
             std::copy_n(klein.constScanLine(y), ziel.width() * 4, ziel.scanLine(y));
@@ -240,14 +432,53 @@ bool videobildZeichnen(const QVideoFrame& bild, QImage& ziel)
     return true;
 }
 
-QImage videobildVerkleinern(const QVideoFrame& bild, const QSize& groesse)
+QSize videobildAnzeigegroesse(const QVideoFrame& bild, const Bilddarstellung& darstellung)
+{
+    if (!bild.isValid() || bild.size().isEmpty())
+        return QSize();
+    QSize groesse = bild.size();
+    if (darstellung.pixelBreite > 0 && darstellung.pixelHoehe > 0
+        && darstellung.pixelBreite != darstellung.pixelHoehe) {
+        // Wider pixels widen the picture, taller ones heighten it: never
+        // fewer pixels than the frame has.
+        if (darstellung.pixelBreite > darstellung.pixelHoehe)
+            groesse.setWidth(int(std::lround(double(groesse.width()) * darstellung.pixelBreite
+                                             / darstellung.pixelHoehe)));
+        else
+            groesse.setHeight(int(std::lround(double(groesse.height()) * darstellung.pixelHoehe
+                                              / darstellung.pixelBreite)));
+    }
+    const QVideoFrame::RotationAngle winkel = bild.rotationAngle();
+    if (winkel == QVideoFrame::Rotation90 || winkel == QVideoFrame::Rotation270)
+        groesse.transpose();
+    return groesse;
+}
+
+QImage videobildDarstellen(const QVideoFrame& bild, const QSize& groesse, const Bilddarstellung& darstellung)
 {
     if (!bild.isValid() || groesse.isEmpty() || bild.size().isEmpty())
         return QImage();
-    QImage ergebnis(groesse, QImage::Format_RGB32);
-    if (videobildZeichnen(bild, ergebnis))
-        return ergebnis;
-    // Layouts not read here go to GStreamer's converter; Qt's whole-frame
-    // conversion crashes on some of them (planar 4:2:2).
-    return videobildWandeln(bild, groesse);
+    const int winkel = int(bild.rotationAngle());
+    const bool quer = winkel == 90 || winkel == 270;
+    // The frame is read in its own orientation and then turned whole.
+    QImage ergebnis(quer ? groesse.transposed() : groesse, QImage::Format_RGB32);
+    if (!videobildZeichnen(bild, ergebnis, darstellung.umfang)) {
+        // Layouts not read here, and frames whose planes are laid out by
+        // other rules than the layout's, go to GStreamer's converter; Qt's
+        // whole-frame conversion crashes on some of them (planar 4:2:2).
+        ergebnis = videobildWandeln(bild, ergebnis.size());
+        if (ergebnis.isNull())
+            return QImage();
+    }
+    // The stream's mirroring comes before its turn.
+    if (bild.mirrored())
+        ergebnis = ergebnis.mirrored(true, false);
+    if (winkel)
+        ergebnis = ergebnis.transformed(QTransform().rotate(winkel)).convertToFormat(QImage::Format_RGB32);
+    return ergebnis;
+}
+
+QImage videobildVerkleinern(const QVideoFrame& bild, const QSize& groesse)
+{
+    return videobildDarstellen(bild, groesse);
 }

@@ -2,8 +2,24 @@
 
 #include <QImage>
 #include <QSize>
+#include <QVideoFrameFormat>
 
 class QVideoFrame;
+
+// What a stream says of its pictures that its frames, as the media
+// framework hands them over, do not carry: the shape of its pixels, and the
+// range of the decoder's pixels, which the framework's label of the frame
+// loses (it calls every picture but a JPEG one video range). The decoder's
+// range holds for its frames converted to another YUV layout on their way
+// as well: the conversion keeps it.
+struct Bilddarstellung
+{
+    // Width and height of one pixel (64:45 for a 16:9 PAL picture); 1:1
+    // when the stream names none.
+    int pixelBreite = 1;
+    int pixelHoehe = 1;
+    QVideoFrameFormat::ColorRange umfang = QVideoFrameFormat::ColorRange_Unknown;
+};
 
 // A video frame drawn small, for the playback panel's preview. Only the
 // pixels of the small picture are read from the frame's planes and turned
@@ -14,7 +30,19 @@ class QVideoFrame;
 QImage videobildVerkleinern(const QVideoFrame& bild, const QSize& groesse);
 
 // The frame's picture drawn into `ziel` (Format_RGB32), stretched to fill
-// it, read the same way. False, with `ziel` untouched, for a frame that
-// cannot be read so (a layout of another kind, a hardware texture) or a
-// target of another format.
-bool videobildZeichnen(const QVideoFrame& bild, QImage& ziel);
+// it, read the same way, each colour blended from the samples nearest to
+// each pixel's middle. `umfang`, unless unknown, replaces the frame's own
+// range. False, with `ziel` untouched, for a frame that cannot be read so
+// (a layout of another kind, a hardware texture) or a target of another
+// format.
+bool videobildZeichnen(const QVideoFrame& bild, QImage& ziel,
+                       QVideoFrameFormat::ColorRange umfang = QVideoFrameFormat::ColorRange_Unknown);
+
+// The size the frame is seen at: square pixels, turned upright as its
+// stream asks. Empty for an invalid frame.
+QSize videobildAnzeigegroesse(const QVideoFrame& bild, const Bilddarstellung& darstellung = {});
+
+// The frame as the audience is to see it, at exactly `groesse`
+// (Format_RGB32): turned and mirrored as its stream asks, in the stream's
+// range. The caller gives the shape (see videobildAnzeigegroesse).
+QImage videobildDarstellen(const QVideoFrame& bild, const QSize& groesse, const Bilddarstellung& darstellung = {});

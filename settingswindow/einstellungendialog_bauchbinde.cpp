@@ -157,24 +157,41 @@ void EinstellungenDialog::bauchbindeGroessenHinweisAktualisieren()
 {
     if (!bauchbindeGroessenHinweis)
         return;
+    if (bauchbindeAusgabe.isEmpty()) {
+        bauchbindeGroessenHinweis->hide();
+        return;
+    }
+    // The sizes the band itself decides on with this look on that output:
+    // the operator reads the numbers the projector shows, not the box's.
     const BauchbindeDarstellung darstellung = bauchbindeAusFeldern();
-    const int wirksam = bauchbindeAusgabe.isEmpty()
-            ? 0
-            : BauchbindeOverlay::festeGroesseAufAusgabe(darstellung, QApplication::font(), bauchbindeAusgabe);
-    const bool kleiner = wirksam > 0 && wirksam < darstellung.schriftgroesse;
-    const bool angehoben = darstellung.schriftgroesse > 0 && wirksam > darstellung.schriftgroesse;
+    const BauchbindeOverlay::Groessen groessen =
+            BauchbindeOverlay::groessenAufAusgabe(darstellung, QApplication::font(), bauchbindeAusgabe);
+    const int fest = darstellung.schriftgroesse;
+    QString grund;
+    if (fest > 0 && groessen.hoechstens < fest)
+        grund = tr("Eine Zeile in %1 px fasst die Binde nicht.").arg(fest);
+    else if (fest > 0 && groessen.hoechstens > fest)
+        grund = tr("%1 px ist von hinten nicht zu lesen.").arg(fest);
+    const QString ausgabe = QStringLiteral("%1 × %2").arg(bauchbindeAusgabe.width()).arg(bauchbindeAusgabe.height());
     QString hinweis;
-    if (kleiner)
-        hinweis = tr("Bei %1 × %2 fasst die Binde keine Zeile in %3 px: Sie schreibt in %4 px, der größten Größe, "
-                     "die eine Zeile fasst.");
-    else if (angehoben)
-        hinweis = tr("Bei %1 × %2 ist %3 px von hinten nicht zu lesen: Die Binde schreibt mindestens in %4 px.");
-    bauchbindeGroessenHinweis->setText(hinweis.isEmpty() ? QString()
-                                                         : hinweis.arg(bauchbindeAusgabe.width())
-                                                                   .arg(bauchbindeAusgabe.height())
-                                                                   .arg(darstellung.schriftgroesse)
-                                                                   .arg(wirksam));
-    bauchbindeGroessenHinweis->setHidden(hinweis.isEmpty());
+    if (groessen.hoechstens <= groessen.mindestens)
+        hinweis = tr("Bei %1 schreibt die Binde in %2 px; was darin nicht hineinpasst, wird mit „…“ gekürzt.")
+                          .arg(ausgabe)
+                          .arg(groessen.hoechstens);
+    else if (fest > 0)
+        hinweis = tr("Bei %1 schreibt die Binde in %2 px, wenn der ganze Text hineinpasst, sonst kleiner bis "
+                     "%3 px; was auch dann nicht passt, wird mit „…“ gekürzt.")
+                          .arg(ausgabe)
+                          .arg(groessen.hoechstens)
+                          .arg(groessen.mindestens);
+    else
+        hinweis = tr("Bei %1 schreibt die Binde so groß, wie der ganze Text hineinpasst: höchstens in %2 px, "
+                     "mindestens in %3 px; was auch dann nicht passt, wird mit „…“ gekürzt.")
+                          .arg(ausgabe)
+                          .arg(groessen.hoechstens)
+                          .arg(groessen.mindestens);
+    bauchbindeGroessenHinweis->setText(grund.isEmpty() ? hinweis : grund + QLatin1Char(' ') + hinweis);
+    bauchbindeGroessenHinweis->setVisible(true);
 }
 
 void EinstellungenDialog::bauchbindeFarbeWaehlen(QPushButton* knopf, QString* farbtext)

@@ -228,12 +228,31 @@ ControlWindow::ControlWindow(Database* db, MediaImporter* imp, MediaLibraryModel
     // above, the whole window fits a 1280 x 720 operator screen.
     Spaltenbreite::quetschbarMachen(hauptSplitter->widget(2), modulSpaltenMindestbreite);
     wortumbruchReservieren(wiedergabeView);
-    // The splitter's own minimum leaves out its margins; without them the
-    // smallest window would give the columns less than they need, and the
-    // panel's rows would run into one another.
+    mindestgroesseBereit = true;
+    mindestgroesseFestlegen();
+}
+
+void ControlWindow::mindestgroesseFestlegen()
+{
+    // Not while the window is being built: the columns' widgets are not yet
+    // allowed to shrink, and a minimum from then would widen the window.
+    if (!mindestgroesseBereit || !hauptSplitter)
+        return;
+    // The one place that decides how small the window gets: the columns'
+    // own smallest widths (buttons, the preview, the module tabs with their
+    // bar in its most closed-up form) side by side. The splitter's own
+    // minimum leaves out its margins; without them the smallest window would
+    // give the columns less than they need, and the panel's rows would run
+    // into one another.
+    if (modulReiter)
+        modulReiter->updateGeometry();
+    if (QWidget* modulSpalte = hauptSplitter->widget(2); modulSpalte && modulSpalte->layout())
+        modulSpalte->layout()->invalidate();
     const QMargins rand = hauptSplitter->contentsMargins();
     hauptSplitter->setMinimumSize(hauptSplitter->minimumSizeHint()
                                   + QSize(rand.left() + rand.right(), rand.top() + rand.bottom()));
+    if (QLayout* fensterLayout = layout())
+        fensterLayout->invalidate();
 }
 
 void ControlWindow::wortumbruchReservieren(QWidget* spalte)
@@ -648,8 +667,17 @@ void ControlWindow::bauchbindeSchaltflaecheAktualisieren()
         return;
     const QKeySequence taste = Tastenbelegung::sequenz(datenbank, QStringLiteral("bauchbinde"));
     if (displayWindow && displayWindow->zeigtBauchbinde()) {
-        knopfBeschriften(bauchbindeKnopf, tr("● Bauchbinde AUSblenden"), taste,
-                         tr("Eine Bauchbinde liegt gerade über dem Bild. Drücken blendet sie aus."));
+        const BauchbindeAuslassung auslassung = displayWindow->bauchbindeAuslassung();
+        if (auslassung.gekuerzt())
+            // Where the operator's eyes are when the band goes on.
+            knopfBeschriften(bauchbindeKnopf,
+                             tr("● Bauchbinde AUSblenden (gekürzt: −%1 Wörter)").arg(auslassung.ausgelasseneWoerter),
+                             taste,
+                             tr("Eine Bauchbinde liegt gerade über dem Bild. Drücken blendet sie aus.")
+                                     + QLatin1Char('\n') + bauchbindeKuerzungsText());
+        else
+            knopfBeschriften(bauchbindeKnopf, tr("● Bauchbinde AUSblenden"), taste,
+                             tr("Eine Bauchbinde liegt gerade über dem Bild. Drücken blendet sie aus."));
         bauchbindeKnopf->setProperty("aktion", QStringLiteral("bauchbinde_aktiv"));
     } else {
         knopfBeschriften(bauchbindeKnopf, tr("Bauchbinde EINblenden"), taste,

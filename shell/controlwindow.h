@@ -179,6 +179,12 @@ public slots:
     // Names in the status bar a translation the band from the Bible tab
     // leaves out; false when none is left out.
     bool bauchbindeLueckeMelden();
+    // Tells the operator in the status bar how much the band on screen
+    // leaves out of its text, and takes that note away once the band shows
+    // its text whole again. The lower-third button says it as well.
+    void bauchbindeKuerzungMelden();
+    // The text of that note; empty while the band shows its text whole.
+    QString bauchbindeKuerzungsText() const;
     // The band text of the open module tab, shortened; empty for a tab
     // without one.
     QString bauchbindeTextVomAktivenModul();
@@ -242,6 +248,10 @@ private:
     // Keeps the height that word-wrapped rows need at the column's narrowest
     // width in its minimum height.
     static void wortumbruchReservieren(QWidget* spalte);
+    // The window's smallest size from its columns' smallest widths, decided
+    // again whenever the tab bar's position or look changes.
+    void mindestgroesseFestlegen();
+    bool mindestgroesseBereit = false;
     void menuesAnlegen();
     void bildschirmwahlBeimStart();
     void skinAnwenden();
@@ -349,6 +359,8 @@ private:
     QPushButton* screenExportKnopf = nullptr;
     QPushButton* bauchbindeKnopf = nullptr;
     bool bauchbindeAktiv = false;
+    // The shortening note last shown in the status bar.
+    QString bauchbindeKuerzungGemeldet;
     // The warning box about a failed PowerPoint conversion was shown this run.
     bool pptxHinweisGezeigt = false;
     MediaLibraryView* bibliothekView = nullptr;

@@ -117,9 +117,44 @@ void ControlWindow::onBauchbindeGeklickt()
     displayWindow->bauchbindeAnzeigen(text, datenbank->bauchbindeDarstellung());
     bauchbindeAktiv = true;
     bauchbindeSchaltflaecheAktualisieren();
-    if (!bauchbindeLueckeMelden())
+    bauchbindeKuerzungGemeldet.clear();
+    if (!bauchbindeKuerzungsText().isEmpty())
+        bauchbindeKuerzungMelden();
+    else if (!bauchbindeLueckeMelden())
         statusBar()->showMessage(
                 tr("Bauchbinde eingeblendet - Weiterblättern aktualisiert sie, F10 blendet sie aus."), 8000);
+}
+
+QString ControlWindow::bauchbindeKuerzungsText() const
+{
+    if (!displayWindow || !displayWindow->zeigtBauchbinde())
+        return QString();
+    const BauchbindeAuslassung auslassung = displayWindow->bauchbindeAuslassung();
+    if (!auslassung.gekuerzt())
+        return QString();
+    return tr("Bauchbinde gekürzt: %1 von %2 Wörtern fehlen, %3 von %4 Einträgen enden mit „…“ – mehr passt in "
+              "der kleinsten lesbaren Schrift nicht hinein. Ganz zeigt sie den Text mit höherer Binde "
+              "(Einstellungen › Bauchbinde) oder mit weniger Versen.")
+            .arg(auslassung.ausgelasseneWoerter)
+            .arg(auslassung.woerter)
+            .arg(auslassung.gekuerzteEintraege)
+            .arg(auslassung.eintraege);
+}
+
+void ControlWindow::bauchbindeKuerzungMelden()
+{
+    const QString meldung = bauchbindeKuerzungsText();
+    if (meldung.isEmpty()) {
+        // The note of an earlier text no longer holds.
+        if (!bauchbindeKuerzungGemeldet.isEmpty() && statusBar()->currentMessage() == bauchbindeKuerzungGemeldet)
+            statusBar()->clearMessage();
+        bauchbindeKuerzungGemeldet.clear();
+        return;
+    }
+    if (meldung == bauchbindeKuerzungGemeldet && statusBar()->currentMessage() == meldung)
+        return;
+    bauchbindeKuerzungGemeldet = meldung;
+    statusBar()->showMessage(meldung, 20000);
 }
 
 bool ControlWindow::bauchbindeLueckeMelden()
@@ -141,7 +176,11 @@ bool ControlWindow::bauchbindeAktualisierenFalls(const QString& text)
         return false;
     // A text of blanks keeps the band as it is; the request is taken all
     // the same, so the picture stays.
-    if (!text.trimmed().isEmpty())
+    if (!text.trimmed().isEmpty()) {
         displayWindow->bauchbindeAnzeigen(text, datenbank->bauchbindeDarstellung());
+        // The next verse may fit, or no longer.
+        bauchbindeSchaltflaecheAktualisieren();
+        bauchbindeKuerzungMelden();
+    }
     return true;
 }

@@ -57,6 +57,11 @@ bool ControlWindow::eventFilter(QObject* obj, QEvent* e)
         // that is gone. The close itself goes on.
         else if (e->type() == QEvent::Close && ausgabeIstLive())
             onHauptbildschirmFreigeben();
+        // On another screen the band has another room for its text.
+        else if (e->type() == QEvent::Resize && bauchbindeAktiv && displayWindow->zeigtBauchbinde()) {
+            bauchbindeSchaltflaecheAktualisieren();
+            bauchbindeKuerzungMelden();
+        }
     }
     return QMainWindow::eventFilter(obj, e);
 }

@@ -86,6 +86,8 @@ void ControlWindow::oberflaecheneinstellungenAnwenden()
         modulLeiste->darstellungSetzen(
                 Oberflaecheneinstellungen::darstellungAusText(datenbank->einstellungReiterleisteDarstellung()));
     kompaktmodusAnwenden(datenbank->einstellungKompaktmodus());
+    // A bar on the side, another look, other spacing: another smallest size.
+    mindestgroesseFestlegen();
 }
 
 QStringList ControlWindow::gespeicherteModulReihenfolge()

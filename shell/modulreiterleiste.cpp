@@ -162,9 +162,18 @@ void ModulReiterLeiste::engPruefen()
     };
     Verdichtung neu = Gewohnt;
     int breite = 0;
-    if (waagerecht) {
+    if (!waagerecht) {
+        // The pages keep their smallest width beside the bar; what the tab
+        // widget needs besides the bar is its own smallest width less the
+        // bar's.
+        const int seiten = reiter->minimumSizeHint().width() - minimumSizeHint().width();
+        const int platz = reiter->width() - seiten;
+        const Verdichtung hoechste = engsteStufe();
+        while (neu < hoechste && breitesterReiter(neu) > platz)
+            neu = static_cast<Verdichtung>(neu + 1);
+    } else {
         const int platz = reiter->contentsRect().width();
-        const Verdichtung hoechste = symbolSichtbar() && nameSichtbar(Gewohnt) ? NurSymbole : Zusammengerueckt;
+        const Verdichtung hoechste = engsteStufe();
         while (neu < hoechste && breiteBei(neu) > platz)
             neu = static_cast<Verdichtung>(neu + 1);
         int sichtbar = 0;
@@ -184,16 +193,46 @@ void ModulReiterLeiste::engPruefen()
     engSetzen(neu);
 }
 
+ModulReiterLeiste::Verdichtung ModulReiterLeiste::engsteStufe() const
+{
+    // Along the side a name that does not fit on two lines gives way to the
+    // module's symbol: the bar cannot scroll sideways.
+    if (senkrecht(shape()) && darstellung != Oberflaecheneinstellungen::NurSymbole)
+        return NurSymbole;
+    return darstellung == Oberflaecheneinstellungen::SymbolUndText ? NurSymbole : Zusammengerueckt;
+}
+
+int ModulReiterLeiste::breitesterReiter(Verdichtung verdichtet) const
+{
+    int breite = 0;
+    for (int i = 0; i < count(); ++i) {
+        if (isTabVisible(i) && inhaltVon(i).behaelter)
+            breite = std::max(breite, reitergroesse(i, verdichtet).width());
+    }
+    return breite;
+}
+
+QSize ModulReiterLeiste::minimumSizeHint() const
+{
+    const QSize basis = ReiterOhneRad::minimumSizeHint();
+    if (!senkrecht(shape()))
+        return basis;
+    const int engste = breitesterReiter(engsteStufe());
+    return QSize(engste > 0 ? engste : basis.width(), basis.height());
+}
+
 bool ModulReiterLeiste::nameSichtbar(Verdichtung verdichtet) const
 {
     if (darstellung == Oberflaecheneinstellungen::NurSymbole)
         return false;
-    return darstellung == Oberflaecheneinstellungen::NurText || verdichtet != NurSymbole;
+    return verdichtet != NurSymbole;
 }
 
-bool ModulReiterLeiste::symbolSichtbar() const
+bool ModulReiterLeiste::symbolSichtbar(Verdichtung verdichtet) const
 {
-    return darstellung != Oberflaecheneinstellungen::NurText;
+    // Names alone close up into symbols only on a bar along the side, where
+    // no scroll arrows help a name that is wider than the room.
+    return darstellung != Oberflaecheneinstellungen::NurText || verdichtet == NurSymbole;
 }
 
 void ModulReiterLeiste::engSetzen(Verdichtung neu)
@@ -244,7 +283,7 @@ void ModulReiterLeiste::aussehenAktualisieren()
     for (int i = 0; i < count(); ++i) {
         const Inhalt inhalt = inhaltVon(i);
         if (inhalt.symbol)
-            inhalt.symbol->setVisible(symbolSichtbar());
+            inhalt.symbol->setVisible(symbolSichtbar(stufe));
         if (inhalt.text)
             inhalt.text->setVisible(nameSichtbar(stufe));
     }
@@ -401,7 +440,7 @@ QSize ModulReiterLeiste::reitergroesse(int index, Verdichtung verdichtet) const
     const Inhalt inhalt = inhaltVon(index);
     const QSize hinweis = inhalt.behaelter->sizeHint();
     const bool zusammengerueckt = verdichtet != Gewohnt;
-    int breite = inhalt.symbol && symbolSichtbar() ? symbolGroesse : 0;
+    int breite = inhalt.symbol && symbolSichtbar(verdichtet) ? symbolGroesse : 0;
     // The name is bold on the current tab only. The skin may change the
     // font after the tab was built, so the bold width is measured in the
     // font the name has now: every tab keeps its width whichever is current,
@@ -413,8 +452,13 @@ QSize ModulReiterLeiste::reitergroesse(int index, Verdichtung verdichtet) const
     }
     const int stil = stilRand();
     breite += 2 * std::max(zusammengerueckt ? seitenrandEng : seitenrand, stil);
-    const bool beides = symbolSichtbar() && nameSichtbar(verdichtet);
-    int mindestens = beides && !zusammengerueckt ? mindestBreite : mindestBreiteEinzeln;
+    const bool beides = symbolSichtbar(verdichtet) && nameSichtbar(verdichtet);
+    // Along the side the tabs stand below one another: a symbol alone
+    // needs no more width than its own and the margins, which the pages
+    // beside the bar get instead.
+    int mindestens = beides && !zusammengerueckt ? mindestBreite
+                     : senkrecht(shape()) && verdichtet == NurSymbole ? 0
+                                                                       : mindestBreiteEinzeln;
     if (verdichtet == NurSymbole && verdichtet == stufe)
         mindestens = std::max(mindestens, symbolBreite);
     // Tabs on the side stand below one another: there the style's margin

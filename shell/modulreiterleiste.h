@@ -18,7 +18,10 @@ class QLabel;
 // two words on two lines; where that is not enough either, the symbols stand
 // alone with the names in their tool tips. Every module then stays one click
 // away instead of behind the scroll arrows, which are left for widths where
-// even the symbols do not fit.
+// even the symbols do not fit. A bar along the side closes up the same way
+// when the pages beside it would get less than their smallest width: its
+// smallest width is that of its most closed-up tabs, so that the names never
+// make the window wider than a laptop screen.
 class ModulReiterLeiste : public ReiterOhneRad
 {
     Q_OBJECT
@@ -37,6 +40,8 @@ public:
     // How far the tabs are closed up for a narrow tab widget.
     enum Verdichtung : int { Gewohnt = 0, Zusammengerueckt = 1, NurSymbole = 2 };
     Verdichtung verdichtung() const { return stufe; }
+    // Along the side: as narrow as the most closed-up tabs.
+    QSize minimumSizeHint() const override;
 
 public slots:
     void aussehenAktualisieren();
@@ -45,6 +50,7 @@ private slots:
     // Colours and weights only: switching the module changes no tab's size,
     // so the bar is not laid out again and keeps the chosen tab in view.
     void farbenAktualisieren();
+
 
 protected:
     QSize tabSizeHint(int index) const override;
@@ -69,9 +75,14 @@ private:
     Inhalt inhaltVon(int index) const;
     // The tab's size at a level of closing up.
     QSize reitergroesse(int index, Verdichtung verdichtet) const;
+    // The widest tab at a level of closing up: the width of a bar along the
+    // side.
+    int breitesterReiter(Verdichtung verdichtet) const;
+    // The most a bar's tabs close up in the present look.
+    Verdichtung engsteStufe() const;
     // Whether the name shows, and the symbol, at a level of closing up.
     bool nameSichtbar(Verdichtung verdichtet) const;
-    bool symbolSichtbar() const;
+    bool symbolSichtbar(Verdichtung verdichtet) const;
     // Closes the tabs up when they do not fit the tab widget side by side
     // at their usual size, and opens them out again when they do.
     void engPruefen();

@@ -40,8 +40,13 @@ protected:
         if (!label)
             return false;
         if (label->wordWrap()) {
+            // Only on a resize: measuring a label whose text can be selected
+            // lays its text out anew, which asks for a paint, which came
+            // here again, for as long as the label was shown.
+            if (ereignis->type() != QEvent::Resize)
+                return false;
             const int hoehe = label->heightForWidth(label->width());
-            if (ereignis->type() == QEvent::Resize && hoehe > 0 && hoehe != label->minimumHeight())
+            if (hoehe > 0 && hoehe != label->minimumHeight())
                 label->setMinimumHeight(hoehe);
             return false;
         }

@@ -3,6 +3,9 @@
 #include "benchhilfe.h"
 
 #include "output/displaywindow.h"
+#include "output/medienvorlauf.h"
+
+#include "output/displaywindow.h"
 
 #include <QApplication>
 #include <QColor>
@@ -68,6 +71,15 @@ QImage projektorBild(QWidget* fenster)
     const QRect g = fenster->geometry();
     const QRect s = fenster->screen()->geometry();
     return fenster->screen()->grabWindow(0, g.x() - s.x(), g.y() - s.y(), g.width(), g.height()).toImage();
+}
+
+void ausgabeAufwaermen(DisplayWindow& fenster)
+{
+    fenster.medienBereitstellen();
+    QElapsedTimer warten;
+    warten.start();
+    while (!Medienvorlauf::erledigt() && warten.elapsed() < 30000)
+        laufenLassen(20);
 }
 
 void laufenLassen(int ms)

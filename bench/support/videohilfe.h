@@ -13,6 +13,7 @@
 #include <vector>
 
 class DisplayWindow;
+class DisplayWindow;
 class QWidget;
 
 // A busy loop on each core while the object lives (none for 0 threads).
@@ -50,6 +51,10 @@ bool bewegtesBildAbwarten(QWidget* fenster, const QImage& vorher, int abstandMs,
 // The output window on screen (the announcement preview keeps a hidden one of
 // its own); null when there is none.
 DisplayWindow* sichtbaresAusgabefenster();
+
+// Starts the output's media framework and waits (at most 30 s) until its
+// warm-up is over, as a volunteer meets it after the start.
+void ausgabeAufwaermen(DisplayWindow& fenster);
 
 // Lets the event loop run for `ms`.
 void laufenLassen(int ms);

@@ -1219,6 +1219,14 @@ Please report this notice if you see it often. It is the only way to learn about
         <source>Ton ist nicht verfügbar: Das Prüfprogramm „%1“ fehlt oder ist nicht ausführbar. Bilder, Texte und Videos laufen ohne Ton weiter.</source>
         <translation>Sound is not available: the check program “%1” is missing or not executable. Pictures, text and videos go on without sound.</translation>
     </message>
+    <message>
+        <source>Bauchbinde gekürzt: %1 von %2 Wörtern fehlen, %3 von %4 Einträgen enden mit „…“ – mehr passt in der kleinsten lesbaren Schrift nicht hinein. Ganz zeigt sie den Text mit höherer Binde (Einstellungen › Bauchbinde) oder mit weniger Versen.</source>
+        <translation>Lower third shortened: %1 of %2 words are left out, %3 of %4 entries end in “…” – no more fits at the smallest readable size. It shows the whole text with a taller band (Settings › Lower third) or with fewer verses.</translation>
+    </message>
+    <message>
+        <source>● Bauchbinde AUSblenden (gekürzt: −%1 Wörter)</source>
+        <translation>● Hide lower third (shortened: −%1 words)</translation>
+    </message>
 </context>
 <context>
     <name>DateisystemBrowserView</name>
@@ -1398,6 +1406,10 @@ Please report this notice if you see it often. It is the only way to learn about
     <message>
         <source>Keine Antwort innerhalb von %1 s.</source>
         <translation>No answer within %1 s.</translation>
+    </message>
+    <message>
+        <source>Die Prüfung wurde abgebrochen.</source>
+        <translation>The check was cancelled.</translation>
     </message>
 </context>
 <context>
@@ -1679,10 +1691,6 @@ Please report this notice if you see it often. It is the only way to learn about
     <message>
         <source>Die Wiedergabe brach ab.</source>
         <translation>Playback broke off.</translation>
-    </message>
-    <message>
-        <source>Die Wiedergabe brach ab: %1</source>
-        <translation>Playback broke off: %1</translation>
     </message>
     <message>
         <source>%1 Auch der zweite Versuch ist gescheitert.</source>
@@ -2336,14 +2344,6 @@ The file will be created with the first entry at:
     <message>
         <source>Schrift:</source>
         <translation>Font:</translation>
-    </message>
-    <message>
-        <source>Bei %1 × %2 fasst die Binde keine Zeile in %3 px: Sie schreibt in %4 px, der größten Größe, die eine Zeile fasst.</source>
-        <translation>At %1 × %2 the band holds no line at %3 px: it writes at %4 px, the largest size that holds one line.</translation>
-    </message>
-    <message>
-        <source>Bei %1 × %2 ist %3 px von hinten nicht zu lesen: Die Binde schreibt mindestens in %4 px.</source>
-        <translation>At %1 × %2, %3 px cannot be read from the back: the band writes at %4 px at least.</translation>
     </message>
     <message>
         <source>Die Bauchbinde (F10) legt den Inhalt des aktiven Textmoduls über das laufende Bild, statt es zu ersetzen. Bei laufender Kamera schaltet auch F5 automatisch auf Bauchbinde. Erneutes Drücken blendet sie wieder aus.</source>
@@ -3204,6 +3204,26 @@ This works best over a calm, rather dark background picture. Over a light pictur
     <message>
         <source>Fehlgeschlagen ist:</source>
         <translation>What failed:</translation>
+    </message>
+    <message>
+        <source>Eine Zeile in %1 px fasst die Binde nicht.</source>
+        <translation>The band holds no line at %1 px.</translation>
+    </message>
+    <message>
+        <source>%1 px ist von hinten nicht zu lesen.</source>
+        <translation>%1 px cannot be read from the back.</translation>
+    </message>
+    <message>
+        <source>Bei %1 schreibt die Binde in %2 px; was darin nicht hineinpasst, wird mit „…“ gekürzt.</source>
+        <translation>At %1 the band writes at %2 px; whatever does not fit is shortened with “…”.</translation>
+    </message>
+    <message>
+        <source>Bei %1 schreibt die Binde in %2 px, wenn der ganze Text hineinpasst, sonst kleiner bis %3 px; was auch dann nicht passt, wird mit „…“ gekürzt.</source>
+        <translation>At %1 the band writes at %2 px when the whole text fits, otherwise smaller down to %3 px; whatever still does not fit is shortened with “…”.</translation>
+    </message>
+    <message>
+        <source>Bei %1 schreibt die Binde so groß, wie der ganze Text hineinpasst: höchstens in %2 px, mindestens in %3 px; was auch dann nicht passt, wird mit „…“ gekürzt.</source>
+        <translation>At %1 the band writes as large as the whole text fits: at most %2 px, at least %3 px; whatever still does not fit is shortened with “…”.</translation>
     </message>
 </context>
 <context>

@@ -1223,6 +1223,14 @@ Bitte melden Sie diesen Hinweis, wenn Sie ihn öfter sehen. Er ist der einzige W
         <source>Ton ist nicht verfügbar: Das Prüfprogramm „%1“ fehlt oder ist nicht ausführbar. Bilder, Texte und Videos laufen ohne Ton weiter.</source>
         <translation>Звук недоступен: программа проверки «%1» отсутствует или не является исполняемой. Изображения, тексты и видео продолжают показываться без звука.</translation>
     </message>
+    <message>
+        <source>Bauchbinde gekürzt: %1 von %2 Wörtern fehlen, %3 von %4 Einträgen enden mit „…“ – mehr passt in der kleinsten lesbaren Schrift nicht hinein. Ganz zeigt sie den Text mit höherer Binde (Einstellungen › Bauchbinde) oder mit weniger Versen.</source>
+        <translation>Нижний титр сокращён: опущено %1 из %2 слов, %3 из %4 записей оканчиваются на «…» – больше не помещается самым мелким читаемым шрифтом. Целиком текст виден при более высоком титре (Настройки › Нижний титр) или с меньшим числом стихов.</translation>
+    </message>
+    <message>
+        <source>● Bauchbinde AUSblenden (gekürzt: −%1 Wörter)</source>
+        <translation>● СКРЫТЬ нижний титр (сокращён: −%1 слов)</translation>
+    </message>
 </context>
 <context>
     <name>DateisystemBrowserView</name>
@@ -1402,6 +1410,10 @@ Bitte melden Sie diesen Hinweis, wenn Sie ihn öfter sehen. Er ist der einzige W
     <message>
         <source>Keine Antwort innerhalb von %1 s.</source>
         <translation>Нет ответа в течение %1 с.</translation>
+    </message>
+    <message>
+        <source>Die Prüfung wurde abgebrochen.</source>
+        <translation>Проверка прервана.</translation>
     </message>
 </context>
 <context>
@@ -1683,10 +1695,6 @@ Bitte melden Sie diesen Hinweis, wenn Sie ihn öfter sehen. Er ist der einzige W
     <message>
         <source>Die Wiedergabe brach ab.</source>
         <translation>Воспроизведение прервалось.</translation>
-    </message>
-    <message>
-        <source>Die Wiedergabe brach ab: %1</source>
-        <translation>Воспроизведение прервалось: %1</translation>
     </message>
     <message>
         <source>%1 Auch der zweite Versuch ist gescheitert.</source>
@@ -2340,14 +2348,6 @@ Die Datei entsteht beim ersten Eintrag unter:
     <message>
         <source>Schrift:</source>
         <translation>Шрифт:</translation>
-    </message>
-    <message>
-        <source>Bei %1 × %2 fasst die Binde keine Zeile in %3 px: Sie schreibt in %4 px, der größten Größe, die eine Zeile fasst.</source>
-        <translation>При %1 × %2 строка размером %3 px не помещается в полосу: текст выводится размером %4 px — наибольшим, при котором помещается одна строка.</translation>
-    </message>
-    <message>
-        <source>Bei %1 × %2 ist %3 px von hinten nicht zu lesen: Die Binde schreibt mindestens in %4 px.</source>
-        <translation>При %1 × %2 размер %3 px не читается из конца зала: текст выводится размером не меньше %4 px.</translation>
     </message>
     <message>
         <source>Die Bauchbinde (F10) legt den Inhalt des aktiven Textmoduls über das laufende Bild, statt es zu ersetzen. Bei laufender Kamera schaltet auch F5 automatisch auf Bauchbinde. Erneutes Drücken blendet sie wieder aus.</source>
@@ -3208,6 +3208,26 @@ Das wirkt am besten über einem ruhigen, eher dunklen Hintergrundbild. Über ein
     <message>
         <source>Fehlgeschlagen ist:</source>
         <translation>Не удалось:</translation>
+    </message>
+    <message>
+        <source>Eine Zeile in %1 px fasst die Binde nicht.</source>
+        <translation>Строку размером %1 px титр не вмещает.</translation>
+    </message>
+    <message>
+        <source>%1 px ist von hinten nicht zu lesen.</source>
+        <translation>%1 px не прочитать с задних рядов.</translation>
+    </message>
+    <message>
+        <source>Bei %1 schreibt die Binde in %2 px; was darin nicht hineinpasst, wird mit „…“ gekürzt.</source>
+        <translation>При %1 титр пишет размером %2 px; что не помещается, сокращается с «…».</translation>
+    </message>
+    <message>
+        <source>Bei %1 schreibt die Binde in %2 px, wenn der ganze Text hineinpasst, sonst kleiner bis %3 px; was auch dann nicht passt, wird mit „…“ gekürzt.</source>
+        <translation>При %1 титр пишет размером %2 px, если весь текст помещается, иначе мельче, до %3 px; что не помещается и тогда, сокращается с «…».</translation>
+    </message>
+    <message>
+        <source>Bei %1 schreibt die Binde so groß, wie der ganze Text hineinpasst: höchstens in %2 px, mindestens in %3 px; was auch dann nicht passt, wird mit „…“ gekürzt.</source>
+        <translation>При %1 титр пишет так крупно, как помещается весь текст: не больше %2 px и не меньше %3 px; что не помещается и тогда, сокращается с «…».</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,7 @@
 #include "output/videoablauf.h"
 
 #include "anzeigetestmittel.h"
+#include "farbfeldclips.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -197,6 +198,82 @@ private slots:
         QVERIFY(bildschirm(QStringLiteral("RIGHT")));
         QCOMPARE(bildschirm(QStringLiteral("LEFT"))->geometry(), linksFlaeche);
         QCOMPARE(bildschirm(QStringLiteral("RIGHT"))->geometry(), rechtsFlaeche);
+    }
+
+    // Clips as phones and DVDs make them on the real monitor: a portrait
+    // phone clip (10-bit HEVC, turned by its container) upright, a PAL
+    // 16:9 clip in its true width and a 10-bit HEVC clip in its colours,
+    // shaped and turned as GStreamer alone shows them.
+    void videoformateAufDemMonitor_data()
+    {
+        QTest::addColumn<int>("art");
+        QTest::newRow("phone, HEVC 10 bit, turned") << 0;
+        QTest::newRow("PAL 16:9") << 1;
+        QTest::newRow("HEVC 10 bit") << 2;
+    }
+
+    void videoformateAufDemMonitor()
+    {
+        using namespace Farbfeldclips;
+        QFETCH(int, art);
+        const QList<Clipart> arten{
+                k(QStringLiteral("libx265"), QStringLiteral("yuv420p10le"), QStringLiteral("bt709"), QStringLiteral("tv"),
+                  {640, 360}, {}, 90, QStringLiteral("mov")),
+                k(QStringLiteral("libx264"), QStringLiteral("yuv420p"), QStringLiteral("bt601"), QStringLiteral("tv"),
+                  {720, 576}, QStringLiteral("64:45")),
+                k(QStringLiteral("libx265"), QStringLiteral("yuv420p10le"), QStringLiteral("bt709"), QStringLiteral("tv"),
+                  {640, 360}),
+        };
+        const Clipart c = arten.at(art);
+        if (!ffmpegVorhanden() || QStandardPaths::findExecutable(QStringLiteral("gst-launch-1.0")).isEmpty())
+            QSKIP("ffmpeg oder gst-launch-1.0 fehlt");
+        const QString clip = QDir(ordner.path()).filePath(QStringLiteral("format%1.%2").arg(art).arg(c.endung));
+        QVERIFY(clipMachen(c, clip));
+        const QImage referenz = referenzbild(clip, clip + QStringLiteral(".png"));
+        QVERIFY(!referenz.isNull());
+
+        QScreen* rechts = bildschirm(QStringLiteral("RIGHT"));
+        QVERIFY(rechts);
+        DisplayWindow w;
+        w.aufBildschirmAnzeigen(rechts);
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTRY_COMPARE(w.geometry(), rechtsFlaeche);
+        MediaObject v;
+        v.medientyp = Medientyp::Video;
+        v.dateipfad = clip;
+        w.medienobjektAnzeigen(v, 0, Wiedergabeherkunft::Notfall);
+
+        QRect soll(QPoint(0, 0), referenz.size().scaled(rechtsFlaeche.size(), Qt::KeepAspectRatio));
+        soll.moveCenter(QRect(QPoint(0, 0), rechtsFlaeche.size()).center());
+        QStringList fehler;
+        const auto pruefen = [&](const QImage& foto) {
+            fehler.clear();
+            const QRect ist = bildkasten(foto);
+            if (qAbs(ist.left() - soll.left()) > 3 || qAbs(ist.right() - soll.right()) > 3
+                || qAbs(ist.top() - soll.top()) > 3 || qAbs(ist.bottom() - soll.bottom()) > 3) {
+                fehler << QStringLiteral("Bild bei %1,%2 %3x%4").arg(ist.x()).arg(ist.y()).arg(ist.width()).arg(ist.height());
+                return false;
+            }
+            for (const QPointF anteil :
+                 {QPointF(0.25, 0.25), QPointF(0.75, 0.25), QPointF(0.25, 0.75), QPointF(0.75, 0.75)}) {
+                const QColor soll = feld(naechstesFeld(referenz.pixelColor(
+                        int(anteil.x() * referenz.width()), int(anteil.y() * referenz.height()))));
+                const QPoint stelle(ist.left() + int(anteil.x() * ist.width()), ist.top() + int(anteil.y() * ist.height()));
+                if (!farbeNahe(foto.pixelColor(stelle), soll, 5))
+                    fehler << QStringLiteral("bei %1,%2: %3 statt %4")
+                                      .arg(stelle.x()).arg(stelle.y()).arg(foto.pixelColor(stelle).name(), soll.name());
+            }
+            return fehler.isEmpty();
+        };
+        // The X server's picture of the monitor, not the program's.
+        QElapsedTimer uhr;
+        uhr.start();
+        bool richtig = false;
+        while (!(richtig = pruefen(rechts->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32)))
+               && uhr.elapsed() < 20000)
+            QTest::qWait(100);
+        QVERIFY2(richtig, qPrintable(fehler.join(QStringLiteral("; "))));
+        w.leeren();
     }
 
     void vollbildAufDemGewaehltenMonitorUndEntfernen()

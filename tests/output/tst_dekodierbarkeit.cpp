@@ -2,6 +2,7 @@
 // what the output does with a video it cannot decode or one that ends
 // before its announced length.
 #include "media/dekodierbarkeit.h"
+#include "output/dekodierwache.h"
 #include "output/displaywindow.h"
 #include "output/medienende.h"
 #include "output/videoablauf.h"
@@ -181,10 +182,16 @@ private slots:
         connect(&w, &DisplayWindow::wiedergabeFehlgeschlagen, this,
                 [&](const QString& d, const QString& g) { folge << d << g; });
         QSignalSpy wiederholt(&w, &DisplayWindow::wiedergabeWiederholt);
-        w.medienobjektAnzeigen(medium(Medientyp::Video, pfad), 0, Wiedergabeherkunft::Playlist);
         auto* ablauf = w.findChild<Videoablauf*>(QStringLiteral("videoAblauf"));
+        QVERIFY(ablauf);
+        // The refusal comes before the picture: the audience never sees a
+        // frame of a file that is refused.
+        QSignalSpy erstbild(ablauf, &Videoablauf::erstbildDa);
+        w.medienobjektAnzeigen(medium(Medientyp::Video, pfad), 0, Wiedergabeherkunft::Playlist);
+        // The players come once the media framework is set up.
+        QTRY_VERIFY_WITH_TIMEOUT(w.medienBereitgestellt(), 60000);
         auto* player = w.findChild<QMediaPlayer*>(QStringLiteral("player"));
-        QVERIFY(ablauf && player);
+        QVERIFY(player);
 
         if (grund.isEmpty()) {
             QTRY_COMPARE_WITH_TIMEOUT(ablauf->zustand(), Videoablauf::Zustand::Spielt, 60000);
@@ -195,6 +202,7 @@ private slots:
         }
         QTRY_COMPARE_WITH_TIMEOUT(folge.size(), 3, 60000);
         QCOMPARE(folge, (QStringList{QStringLiteral("ende"), pfad, grund}));
+        QCOMPARE(erstbild.count(), 0);
         QCOMPARE(wiederholt.count(), 0);
         QCOMPARE(ablauf->zustand(), Videoablauf::Zustand::Fehlgeschlagen);
         QVERIFY(player->playbackState() != QMediaPlayer::PlayingState);
@@ -207,6 +215,136 @@ private slots:
     // A clip cut short that keeps its index announces its whole length but
     // ends early: the output says so when it ends; a whole clip ends without
     // a word.
+    // Whether a video without a frame may play as its sound: only a file
+    // read whole that has sound and no picture stream. A clip cut off before
+    // its index (an .mp4 whose index comes last) has no streams the
+    // framework can name and is never one, whatever its player says.
+    void nurTon_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("bild");
+        QTest::addColumn<QString>("ton");
+        QTest::addColumn<double>("anteil"); // of the file's bytes kept
+        QTest::addColumn<bool>("nurTon");
+        QTest::newRow("picture and sound") << QStringLiteral("ganz.mp4") << QStringLiteral("libx264")
+                                           << QStringLiteral("aac") << 1.0 << false;
+        QTest::newRow("sound only") << QStringLiteral("nurton.mp4") << QString() << QStringLiteral("aac") << 1.0
+                                    << true;
+        QTest::newRow("picture only") << QStringLiteral("stumm.mp4") << QStringLiteral("libx264") << QString() << 1.0
+                                      << false;
+        QTest::newRow("cut before its index, 60 %")
+                << QStringLiteral("ohneindex60.mp4") << QStringLiteral("libx264") << QStringLiteral("aac") << 0.6
+                << false;
+        QTest::newRow("cut before its index, 10 %")
+                << QStringLiteral("ohneindex10.mp4") << QStringLiteral("libx264") << QStringLiteral("aac") << 0.1
+                << false;
+        QTest::newRow("sound only, cut") << QStringLiteral("nurtonkurz.mp4") << QString() << QStringLiteral("aac")
+                                         << 0.5 << false;
+        QTest::newRow("empty file") << QStringLiteral("leer.mp4") << QStringLiteral("libx264")
+                                    << QStringLiteral("aac") << 0.0 << false;
+    }
+
+    void nurTon()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, bild);
+        QFETCH(QString, ton);
+        QFETCH(double, anteil);
+        QFETCH(bool, nurTon);
+        if (!Testclips::kodiererVorhanden(QStringLiteral("libx264")))
+            QSKIP("ffmpeg fehlt");
+        const QString pfad = clip(name, bild, ton, 4);
+        QVERIFY(!pfad.isEmpty());
+        if (anteil < 1.0)
+            QVERIFY(Testclips::kuerzen(pfad, anteil));
+        const Dekodierbefund befund = Dekodierbarkeit::pruefen(pfad);
+        QCOMPARE(befund.nurTon(), nurTon);
+    }
+
+    // A check no longer needed ends: asked to stop before it began it opens
+    // nothing; the watch that started one drops its answer once cancelled.
+    void pruefungAbgebrochen()
+    {
+        if (!Testclips::kodiererVorhanden(QStringLiteral("libx264")))
+            QSKIP("ffmpeg fehlt");
+        const QString pfad = clip(QStringLiteral("ganz.mp4"), QStringLiteral("libx264"), QStringLiteral("aac"), 4);
+        QVERIFY(!pfad.isEmpty());
+        const Dekodierbarkeit::Abbruch abbruch = Dekodierbarkeit::neuerAbbruch();
+        abbruch->store(true);
+        const Dekodierbefund befund = Dekodierbarkeit::pruefen(pfad, 600000, abbruch);
+        QCOMPARE(befund.urteil, Dekodierbefund::Urteil::Unbestimmt);
+        QVERIFY(!befund.hatBild && !befund.hatTon);
+
+        Dekodierwache wache;
+        QSignalSpy antwort(&wache, &Dekodierwache::befundDa);
+        wache.pruefen(pfad);
+        QVERIFY(wache.laeuft());
+        wache.abbrechen();
+        QVERIFY(!wache.laeuft());
+        // A second check runs to its answer; the first one's never comes.
+        wache.pruefen(pfad);
+        QVERIFY(antwort.wait(60000) || !antwort.isEmpty());
+        QCOMPARE(antwort.count(), 1);
+        QCOMPARE(wache.befund()->urteil, Dekodierbefund::Urteil::Dekodierbar);
+    }
+
+    // A clip cut off before its index goes live in an automatic playlist:
+    // whatever the framework makes of it (an error, a load without a
+    // picture, no answer at all), it fails at its deadline at the latest
+    // and ends, so that the playlist moves on and the operator reads why;
+    // none of it shows as a picture. The deadline is run out by hand.
+    void abgeschnittenOhneIndex_data()
+    {
+        QTest::addColumn<double>("anteil");
+        QTest::newRow("60 %") << 0.6;
+        QTest::newRow("30 %") << 0.3;
+        QTest::newRow("90 %") << 0.9;
+    }
+
+    void abgeschnittenOhneIndex()
+    {
+        QFETCH(double, anteil);
+        if (!Testclips::kodiererVorhanden(QStringLiteral("libx264")))
+            QSKIP("ffmpeg fehlt");
+        const QString pfad = ordner.filePath(QStringLiteral("ohneindex-%1.mp4").arg(QTest::currentDataTag()));
+        QVERIFY(Testclips::schreiben(pfad, QStringLiteral("libx264"), QStringLiteral("aac"), 6));
+        QVERIFY(Testclips::kuerzen(pfad, anteil));
+        Videoablauf::standardFristSetzen(600000);
+
+        DisplayWindow w;
+        w.aufBildschirmAnzeigen(bildschirm(bedienplatz));
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto* ablauf = w.findChild<Videoablauf*>(QStringLiteral("videoAblauf"));
+        QVERIFY(ablauf);
+        QSignalSpy erstbild(ablauf, &Videoablauf::erstbildDa);
+        QSignalSpy ende(&w, &DisplayWindow::inhaltBeendet);
+        QSignalSpy fehlschlag(&w, &DisplayWindow::wiedergabeFehlgeschlagen);
+        w.medienobjektAnzeigen(medium(Medientyp::Video, pfad), 0, Wiedergabeherkunft::Playlist);
+        auto* wache = w.findChild<Dekodierwache*>();
+        QVERIFY(wache);
+        // Each try: the framework and the decoding check have their say,
+        // then the deadline runs out if nothing else ended the try.
+        for (int versuch = 0; versuch < 3 && fehlschlag.isEmpty(); ++versuch) {
+            QTRY_VERIFY_WITH_TIMEOUT(!fehlschlag.isEmpty() || !wache->laeuft(), 60000);
+            QTest::qWait(300);
+            if (!fehlschlag.isEmpty() || !ablauf->wartet())
+                break;
+            auto* frist = ablauf->findChild<QTimer*>(QStringLiteral("erstbildFrist"));
+            QVERIFY(frist && frist->isActive());
+            frist->stop();
+            QMetaObject::invokeMethod(frist, "timeout", Qt::DirectConnection);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(fehlschlag.count(), 1, 60000);
+        QCOMPARE(fehlschlag.at(0).at(0).toString(), pfad);
+        const QString grund = fehlschlag.at(0).at(1).toString();
+        QVERIFY2(!grund.isEmpty(), "ohne Grund");
+        // The program's own words, not the framework's.
+        QVERIFY2(!grund.contains(QLatin1String("stream")) && !grund.contains(QLatin1String("file")),
+                 qPrintable(grund));
+        QCOMPARE(ende.count(), 1);
+        QCOMPARE(erstbild.count(), 0);
+    }
+
     void vorzeitigBeendetGesagt_data()
     {
         QTest::addColumn<double>("anteil"); // of the file's bytes kept

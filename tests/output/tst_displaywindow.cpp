@@ -133,9 +133,13 @@ QVideoFrame farbfelder(QVideoFrameFormat::PixelFormat pixel, QVideoFrameFormat::
         f.unmap();
         return f;
     }
-    const double kr = raum == QVideoFrameFormat::ColorSpace_BT601 ? 0.299 : 0.2126;
-    const double kb = raum == QVideoFrameFormat::ColorSpace_BT601 ? 0.114 : 0.0722;
-    const bool voll = bereich == QVideoFrameFormat::ColorRange_Full;
+    // JPEG's colours (the framework calls them Adobe RGB) are BT.601 in the
+    // full range, whatever range the frame names.
+    const bool jpeg = raum == QVideoFrameFormat::ColorSpace_AdobeRgb;
+    const bool sd = raum == QVideoFrameFormat::ColorSpace_BT601 || jpeg;
+    const double kr = sd ? 0.299 : 0.2126;
+    const double kb = sd ? 0.114 : 0.0722;
+    const bool voll = bereich == QVideoFrameFormat::ColorRange_Full || jpeg;
     struct Yuv { int y, u, v; };
     const auto yuv = [&](const QColor& c) {
         const double luma = kr * c.red() + (1 - kr - kb) * c.green() + kb * c.blue();
@@ -146,6 +150,14 @@ QVideoFrame farbfelder(QVideoFrameFormat::PixelFormat pixel, QVideoFrameFormat::
                     : Yuv{rund(16 + luma * 219 / 255), rund(128 + cb * 224 / 255), rund(128 + cr * 224 / 255)};
     };
     const auto setzen = [&](int ebene, int x, int y, int wert) { f.bits(ebene)[y * f.bytesPerLine(ebene) + x] = uchar(wert); };
+    // A sample of `bits` bits in two bytes, little-endian, at its top
+    // (`oben`) or in its low bits; `x` counts samples.
+    const auto setzen16 = [&](int ebene, int x, int y, int wert8, int bits, bool oben) {
+        const int wert = (wert8 << (bits - 8)) << (oben ? 16 - bits : 0);
+        uchar* p = f.bits(ebene) + y * f.bytesPerLine(ebene) + x * 2;
+        p[0] = uchar(wert & 0xff);
+        p[1] = uchar(wert >> 8);
+    };
     for (int y = 0; y < groesse.height(); ++y) {
         for (int x = 0; x < groesse.width(); ++x) {
             const Yuv w = yuv(feld(x, y));
@@ -166,6 +178,30 @@ QVideoFrame farbfelder(QVideoFrameFormat::PixelFormat pixel, QVideoFrameFormat::
                 setzen(1, (x / 2) * 2 + (nv21 ? 0 : 1), y / 2, w.v);
                 break;
             }
+            case QVideoFrameFormat::Format_YUV422P:
+                setzen(0, x, y, w.y);
+                setzen(1, x / 2, y, w.u);
+                setzen(2, x / 2, y, w.v);
+                break;
+            case QVideoFrameFormat::Format_AYUV:
+                setzen(0, x * 4, y, 255);
+                setzen(0, x * 4 + 1, y, w.y);
+                setzen(0, x * 4 + 2, y, w.u);
+                setzen(0, x * 4 + 3, y, w.v);
+                break;
+            case QVideoFrameFormat::Format_P010:
+            case QVideoFrameFormat::Format_P016: {
+                const int bits = pixel == QVideoFrameFormat::Format_P010 ? 10 : 16;
+                setzen16(0, x, y, w.y, bits, true);
+                setzen16(1, (x / 2) * 2, y / 2, w.u, bits, true);
+                setzen16(1, (x / 2) * 2 + 1, y / 2, w.v, bits, true);
+                break;
+            }
+            case QVideoFrameFormat::Format_YUV420P10:
+                setzen16(0, x, y, w.y, 10, false);
+                setzen16(1, x / 2, y / 2, w.u, 10, false);
+                setzen16(2, x / 2, y / 2, w.v, 10, false);
+                break;
             case QVideoFrameFormat::Format_UYVY:
                 setzen(0, x * 2 + 1, y, w.y);
                 setzen(0, (x / 2) * 4, y, w.u);
@@ -251,6 +287,16 @@ private slots:
         QTest::newRow("larger than the frame") << int(QVideoFrameFormat::Format_NV12) << int(bt709) << int(video) << QSize(200, 150);
         QTest::newRow("the frame's own size") << int(QVideoFrameFormat::Format_YUV420P) << int(bt709) << int(video) << QSize(64, 48);
         QTest::newRow("wide, many pixels at a time") << int(QVideoFrameFormat::Format_NV12) << int(bt601) << int(voll) << QSize(100, 20);
+        // What the media framework hands over for 4:2:2, 4:4:4 and 10-bit
+        // streams, and motion JPEG's colours.
+        const auto adobe = QVideoFrameFormat::ColorSpace_AdobeRgb;
+        QTest::newRow("AYUV") << int(QVideoFrameFormat::Format_AYUV) << int(bt709) << int(video) << QSize(16, 12);
+        QTest::newRow("AYUV, SD, larger") << int(QVideoFrameFormat::Format_AYUV) << int(bt601) << int(video) << QSize(200, 150);
+        QTest::newRow("P010") << int(QVideoFrameFormat::Format_P010) << int(bt709) << int(video) << QSize(16, 12);
+        QTest::newRow("P010, own size") << int(QVideoFrameFormat::Format_P010) << int(bt709) << int(video) << QSize(64, 48);
+        QTest::newRow("P016, full range") << int(QVideoFrameFormat::Format_P016) << int(bt601) << int(voll) << QSize(16, 12);
+        QTest::newRow("motion JPEG, range unnamed") << int(QVideoFrameFormat::Format_YUV420P) << int(adobe) << int(QVideoFrameFormat::ColorRange_Unknown) << QSize(16, 12);
+        QTest::newRow("motion JPEG, labelled video range") << int(QVideoFrameFormat::Format_NV12) << int(adobe) << int(video) << QSize(16, 12);
     }
 
     void videobildVerkleinern()
@@ -330,6 +376,17 @@ private slots:
 
     void videobildVerkleinernRandfaelle()
     {
+        // Qt 6.4 lays out frames of its own in 4:2:2 and 10-bit 4:2:0 with
+        // planes too small for their samples: the frame reader leaves such
+        // a frame alone rather than read past its planes.
+        for (const auto format : {QVideoFrameFormat::Format_YUV422P, QVideoFrameFormat::Format_YUV420P10}) {
+            QVideoFrame zuKlein(QVideoFrameFormat(QSize(64, 48), format));
+            QVERIFY(zuKlein.map(QVideoFrame::WriteOnly));
+            std::fill(zuKlein.bits(0), zuKlein.bits(0) + zuKlein.mappedBytes(0), uchar(0x80));
+            zuKlein.unmap();
+            QImage ziel(16, 12, QImage::Format_RGB32);
+            QVERIFY(!::videobildZeichnen(zuKlein, ziel));
+        }
         QVERIFY(::videobildVerkleinern(QVideoFrame(), QSize(16, 9)).isNull());
         const QVideoFrame f = farbfelder(QVideoFrameFormat::Format_NV12, QVideoFrameFormat::ColorSpace_BT709,
                                          QVideoFrameFormat::ColorRange_Video);
@@ -1391,7 +1448,8 @@ private slots:
         emit p->errorOccurred(QMediaPlayer::ResourceError, QStringLiteral("Internal data stream error."));
         QTRY_VERIFY(frist->isActive());
         QCOMPARE(fehlschlag.count(), 0);
-        const QString grund = QStringLiteral("Die Wiedergabe brach ab: Internal data stream error.");
+        // The operator reads the program's words; the framework's go to the log.
+        const QString grund = QStringLiteral("Die Wiedergabe brach ab.");
         if (stockt) {
             const qint64 stelle = ablauf->letztePosition();
             QVERIFY(stelle >= 3000);
@@ -1759,6 +1817,8 @@ private slots:
         QVERIFY(w.wiedergabeAktiv());
         QVERIFY(p->playbackState() != QMediaPlayer::PlayingState);
         QTRY_VERIFY_WITH_TIMEOUT(bilder > 0, 20000);
+        // The frame is shown once the check of the file's decoders answered.
+        QTRY_VERIFY_WITH_TIMEOUT(stelleBeimBild >= 0, 30000);
         QCOMPARE(zustandBeimBild, QMediaPlayer::PausedState);
         QVERIFY2(stelleBeimBild < 100, qPrintable(QString::number(stelleBeimBild)));
         // Then the frame is on the projector and the video runs on.

@@ -729,6 +729,32 @@ private slots:
             // Laid out at its size the text lies inside the band's text area.
             QVERIFY2(passtSo(satz.text, satz.pixelgroesse, flaeche.size()), qPrintable(zahlen));
 
+            // The note for the operator: exactly when the band shortens, with
+            // the words it leaves out of how many, and the entries.
+            const BauchbindeAuslassung notiz = w.bauchbindeAuslassung();
+            QVERIFY2(notiz == satz.auslassung, qPrintable(zahlen));
+            QCOMPARE(notiz.gekuerzt(), !ganzMoeglich);
+            const QStringList eintraege = bauchbindeEintragszeilen(seite).split(QLatin1Char('\n'));
+            if (ganzMoeglich) {
+                QCOMPARE(notiz.ausgelasseneWoerter, 0);
+                QCOMPARE(notiz.gekuerzteEintraege, 0);
+            } else {
+                QCOMPARE(notiz.eintraege, int(eintraege.size()));
+                QCOMPARE(notiz.ausgelasseneWoerter, int(quelle.size() - gezeigt.size()));
+                int inhalt = 0;
+                int gekuerzteEintraege = 0;
+                for (const QString& eintrag : eintraege) {
+                    const qsizetype trenner = eintrag.lastIndexOf(QStringLiteral("  \u2014  "));
+                    inhalt += int(eintrag.left(trenner > 0 ? trenner : eintrag.size())
+                                          .split(QLatin1Char(' '), Qt::SkipEmptyParts)
+                                          .size());
+                }
+                for (const QString& teil : satz.text.split(QRegularExpression(QStringLiteral("\n|   "))))
+                    gekuerzteEintraege += teil.contains(QChar(0x2026)) ? 1 : 0;
+                QCOMPARE(notiz.woerter, inhalt);
+                QCOMPARE(notiz.gekuerzteEintraege, gekuerzteEintraege);
+            }
+
             // The projector's pixels: lines of letters at least as tall as
             // those of a readable line (capital and descender fill about four
             // fifths of a line), and text across the band.
@@ -746,6 +772,50 @@ private slots:
             QVERIFY2(tintenbreite(band) > 2 * auslassung,
                      qPrintable(zahlen + QStringLiteral(": Tinte %1 px breit").arg(tintenbreite(band))));
         }
+    }
+
+    // The sizes the settings page names for a look on an output are those
+    // the band paints: a text of one word at the largest, a text it has to
+    // shorten at the smallest.
+    void einstellungsgroessenWieGemalt_data()
+    {
+        QTest::addColumn<QString>("schirm");
+        QTest::addColumn<int>("hoeheProzent");
+        QTest::addColumn<int>("schriftgroesse");
+        for (const QString& schirm : {bedienplatz, beamer}) {
+            const QString aufloesung = schirm == beamer ? QStringLiteral("3840x2160") : QStringLiteral("1920x1080");
+            for (const int hoehe : {5, 10, 20, 50})
+                for (const int px : {0, 20, 40, 80, 160, 400})
+                    QTest::newRow(qPrintable(QStringLiteral("%1, %2 %, %3 px").arg(aufloesung).arg(hoehe).arg(px)))
+                            << schirm << hoehe << px;
+        }
+    }
+
+    void einstellungsgroessenWieGemalt()
+    {
+        QFETCH(QString, schirm);
+        QFETCH(int, hoeheProzent);
+        QFETCH(int, schriftgroesse);
+        PruefAnzeige w;
+        vollbildAuf(w, schirm);
+        if (QTest::currentTestFailed())
+            return;
+        BauchbindeDarstellung look = bandLook(schriftgroesse);
+        look.hoeheProzent = hoeheProzent;
+        const BauchbindeOverlay::Groessen groessen =
+                BauchbindeOverlay::groessenAufAusgabe(look, w.band()->font(), w.size());
+        const QSize flaeche = BauchbindeOverlay::textRechteck(w.band()->bandRechteck(look, w.size()).size()).size();
+        w.bauchbindeAnzeigen(QStringLiteral("Amen"), look);
+        const BauchbindeOverlay::Satz kurz = w.band()->satzBerechnen(flaeche);
+        QCOMPARE(kurz.pixelgroesse, groessen.hoechstens);
+        QVERIFY(!kurz.auslassung.gekuerzt());
+        w.bauchbindeAnzeigen(bandSeiten(QStringLiteral("lange Auswahl")).first(), look);
+        const BauchbindeOverlay::Satz lang = w.band()->satzBerechnen(flaeche);
+        if (lang.auslassung.gekuerzt())
+            QCOMPARE(lang.pixelgroesse, groessen.mindestens);
+        else
+            QVERIFY2(lang.pixelgroesse >= groessen.mindestens && lang.pixelgroesse <= groessen.hoechstens,
+                     qPrintable(QString::number(lang.pixelgroesse)));
     }
 };
 

@@ -142,6 +142,20 @@ private slots:
             QVERIFY(!Medienrahmen::bereit());
             QVERIFY(!Medienrahmen::eingerichtet());
             QVERIFY(!w.medienBereitgestellt());
+            // A video asked for now waits for the set-up without holding
+            // the window, and plays once it is over.
+            auto* ablauf = w.findChild<Videoablauf*>(QStringLiteral("videoAblauf"));
+            QVERIFY(ablauf);
+            QSignalSpy erstbild(ablauf, &Videoablauf::erstbildDa);
+            QSignalSpy fehlschlag(&w, &DisplayWindow::wiedergabeFehlgeschlagen);
+            MediaObject film;
+            film.medientyp = Medientyp::Video;
+            film.dateipfad = video;
+            w.medienobjektAnzeigen(film, 0, Wiedergabeherkunft::Playlist);
+            gang.einreihen(2);
+            QTRY_COMPARE(gang.abgearbeitet, (QList<int>{1, 2}));
+            QVERIFY(!w.medienBereitgestellt());
+            QCOMPARE(fehlschlag.count(), 0);
             QCOMPARE(w.tonFehltGrund(),
                      QStringLiteral("Ton ist nicht verfügbar: Das Prüfprogramm „%1“ fehlt oder ist nicht ausführbar.")
                              .arg(pfad));
@@ -150,6 +164,10 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(w.medienBereitgestellt(), 120000);
             QVERIFY(Medienrahmen::eingerichtet());
             QCOMPARE(stumm.count(), 1);
+            QTRY_VERIFY_WITH_TIMEOUT(erstbild.count() > 0 || fehlschlag.count() > 0, 120000);
+            QCOMPARE(fehlschlag.count(), 0);
+            QCOMPARE(ablauf->quelle(), video);
+            w.wiedergabeStoppen();
         }
         Medienrahmen::vorDemStartSetzen({});
     }

@@ -186,6 +186,41 @@ private slots:
             << QStringList{laden, "fehlgeschlagen:", "wiederholen:v.mkv@0:kaputt", laden, "fehlgeschlagen:",
                            "wiederholen:v.mkv@0:kaputt"}
             << true;
+        // The verdict on the file decides before any frame is seen: a first
+        // frame waits for it, the watchdog's page does not come up over a
+        // frame that is there, and a verdict that does not come in time
+        // refuses nothing.
+        QTest::newRow("Urteil: Bild wartet auf das Urteil")
+            << QStringList{"start+", "urteil", "bild"} << z(Zustand::WartetAufErstbild) << QStringList{laden} << true;
+        QTest::newRow("Urteil: Bild nach dem Urteil")
+            << QStringList{"start+", "urteil", "bild", "urteilda"} << z(Zustand::Spielt)
+            << QStringList{laden, bild, "spielen"} << true;
+        QTest::newRow("Urteil vor dem Bild: Bild sofort")
+            << QStringList{"start+", "urteil", "urteilda", "bild"} << z(Zustand::Spielt)
+            << QStringList{laden, bild, "spielen"} << true;
+        QTest::newRow("Urteil: kein Notausgang über einem Bild")
+            << QStringList{"start+", "urteil", "bild", "waechter"} << z(Zustand::WartetAufErstbild)
+            << QStringList{laden} << true;
+        QTest::newRow("Urteil bleibt aus: Bild zur Frist")
+            << QStringList{"start+", "urteil", "bild", "frist"} << z(Zustand::Spielt)
+            << QStringList{laden, bild, "spielen"} << true;
+        QTest::newRow("Urteil: ohne Bild scheitert die Frist")
+            << QStringList{"start+", "urteil", "urteilda", "frist"} << z(Zustand::Fehlgeschlagen)
+            << QStringList{laden, "fehlgeschlagen:"} << false;
+        QTest::newRow("Urteil: weder Bild noch Urteil, die Frist scheitert")
+            << QStringList{"start+", "urteil", "frist"} << z(Zustand::Fehlgeschlagen)
+            << QStringList{laden, "fehlgeschlagen:"} << false;
+        QTest::newRow("Urteil: verworfen, kein Bild kommt durch")
+            << QStringList{"start+", "urteil", "bild", "ende", "urteilda"} << z(Zustand::Leerlauf)
+            << QStringList{laden} << false;
+        QTest::newRow("Urteil: zweiter Versuch wartet weiter")
+            << QStringList{"start+", "urteil", "bild", "nochmal", "bild"} << z(Zustand::WartetAufErstbild)
+            << QStringList{laden, "wiederholen:v.mkv@0:kaputt"} << true;
+        QTest::newRow("Urteil: neuer Start vergisst es")
+            << QStringList{"start+", "urteil", "start+", "bild"} << z(Zustand::Spielt)
+            << QStringList{laden, laden, bild, "spielen"} << true;
+        QTest::newRow("Urteil: ein Ton wartet auf keins")
+            << QStringList{"ton", "urteil"} << z(Zustand::Spielt) << QStringList{"laden:t.mp3", "spielen"} << true;
         QTest::newRow("neuer Start vergisst Halt und Fehler")
             << QStringList{"start+", "halt", "fehler", "start+", "bild"} << z(Zustand::Spielt)
             << QStringList{laden, laden, bild, "spielen"} << true;
@@ -223,6 +258,10 @@ private slots:
                 a.fehlerVormerken(QStringLiteral("kaputt"));
             else if (s == QLatin1String("fortschritt"))
                 a.fortschritt(4200);
+            else if (s == QLatin1String("urteil"))
+                a.urteilAbwarten();
+            else if (s == QLatin1String("urteilda"))
+                a.urteilDa();
             else if (s == QLatin1String("nochmal"))
                 a.nochEinmal(QStringLiteral("kaputt"));
             else if (s == QLatin1String("ende"))

@@ -262,53 +262,77 @@ private slots:
         QVERIFY(!gespeichert.schriftart.isEmpty());
     }
 
-    // A fixed size that holds no line of the band on the projector, or that
-    // does not read from the back of the room there, is named under the
-    // size, with the size the band writes in instead.
-    void bauchbindeZuGrosseSchrift()
+    // Under the size the page names the sizes the band really writes in on
+    // the projector, from the band's own decision: the largest (a fixed size
+    // where a line of it fits, raised to the readable size) and the
+    // smallest, below which it shortens; and why a fixed size is not used.
+    void bauchbindeGroessenHinweis_data()
+    {
+        QTest::addColumn<QSize>("ausgabe");
+        QTest::addColumn<int>("hoehe");
+        QTest::addColumn<int>("fest");
+        for (const QSize& ausgabe : {QSize(1920, 1080), QSize(3840, 2160)})
+            for (const int hoehe : {5, 20, 50})
+                for (const int fest : {0, 40, 80, 160, 400})
+                    QTest::addRow("%dx%d, %d %%, %d px", ausgabe.width(), ausgabe.height(), hoehe, fest)
+                            << ausgabe << hoehe << fest;
+    }
+
+    void bauchbindeGroessenHinweis()
+    {
+        QFETCH(QSize, ausgabe);
+        QFETCH(int, hoehe);
+        QFETCH(int, fest);
+        TestDatenbank t;
+        EinstellungenDialog dialog(&t.db());
+        dialog.ausgabeGroesseSetzen(ausgabe);
+        auto* hinweis = teil<QLabel>(dialog, QStringLiteral("bauchbindeGroessenHinweis"));
+        teil<QSpinBox>(dialog, QStringLiteral("bauchbindeSchriftgroesse"))->setValue(fest);
+        teil<QSpinBox>(dialog, QStringLiteral("bauchbindeHoehe"))->setValue(hoehe);
+        BauchbindeDarstellung d;
+        d.hoeheProzent = hoehe;
+        d.schriftgroesse = fest;
+        const BauchbindeOverlay::Groessen groessen = BauchbindeOverlay::groessenAufAusgabe(d, QApplication::font(), ausgabe);
+        QVERIFY(groessen.mindestens > 0 && groessen.mindestens <= groessen.hoechstens);
+        QVERIFY(!hinweis->isHidden());
+        const QString text = hinweis->text();
+        const QString bei = QStringLiteral("Bei %1 × %2 schreibt die Binde").arg(ausgabe.width()).arg(ausgabe.height());
+        QVERIFY2(text.contains(bei), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral(" %1 px").arg(groessen.hoechstens)), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral(" %1 px").arg(groessen.mindestens)), qPrintable(text));
+        // The box's own size is named only where the band does not use it.
+        if (fest > 0 && groessen.hoechstens < fest)
+            QVERIFY2(text.startsWith(QStringLiteral("Eine Zeile in %1 px fasst die Binde nicht.").arg(fest)),
+                     qPrintable(text));
+        else if (fest > 0 && groessen.hoechstens > fest)
+            QVERIFY2(text.startsWith(QStringLiteral("%1 px ist von hinten nicht zu lesen.").arg(fest)), qPrintable(text));
+        else
+            QVERIFY2(text.startsWith(bei), qPrintable(text));
+    }
+
+    // On a 4K projector a fixed 160 px in a band of 5 % holds no line: the
+    // page names the size the band writes one line in and the smaller one it
+    // shortens at, not 160 px.
+    void bauchbindeAufVierK()
     {
         TestDatenbank t;
         EinstellungenDialog dialog(&t.db());
-        dialog.ausgabeGroesseSetzen(QSize(1920, 1080));
-        auto* hinweis = teil<QLabel>(dialog, QStringLiteral("bauchbindeGroessenHinweis"));
-        auto* groesse = teil<QSpinBox>(dialog, QStringLiteral("bauchbindeSchriftgroesse"));
-        auto* hoehe = teil<QSpinBox>(dialog, QStringLiteral("bauchbindeHoehe"));
-        QVERIFY(hinweis->isHidden());
-
-        groesse->setValue(400);
-        QVERIFY(!hinweis->isHidden());
-        BauchbindeDarstellung d;
-        d.schriftgroesse = 400;
-        const int wirksam = BauchbindeOverlay::festeGroesseAufAusgabe(d, QApplication::font(), QSize(1920, 1080));
-        QVERIFY(wirksam > 100 && wirksam < 190);
-        QCOMPARE(hinweis->text(), QStringLiteral("Bei 1920 × 1080 fasst die Binde keine Zeile in 400 px: Sie schreibt "
-                                                 "in %1 px, der größten Größe, die eine Zeile fasst.")
-                                          .arg(wirksam));
-
-        // A size that fits says nothing, until the band gets too low for it.
-        groesse->setValue(80);
-        QVERIFY(hinweis->isHidden());
-        hoehe->setValue(5);
-        QVERIFY(!hinweis->isHidden());
-        QVERIFY(hinweis->text().contains(QStringLiteral("in 80 px")));
-        // On a 4K projector the same share of the height holds it again.
         dialog.ausgabeGroesseSetzen(QSize(3840, 2160));
-        QVERIFY(hinweis->isHidden());
-        // There a size that reads on full HD is too small to read from the
-        // back: the band writes larger, and says so.
-        groesse->setValue(40);
-        QVERIFY(!hinweis->isHidden());
-        const int lesbar = BauchbindeOverlay::lesbareGroesse(QApplication::font(), 2160);
-        QVERIFY(lesbar > 40);
-        QCOMPARE(hinweis->text(), QStringLiteral("Bei 3840 × 2160 ist 40 px von hinten nicht zu lesen: Die Binde "
-                                                 "schreibt mindestens in %1 px.")
-                                          .arg(lesbar));
-        hoehe->setValue(20);
-        dialog.ausgabeGroesseSetzen(QSize(1920, 1080));
-        QVERIFY(hinweis->isHidden());
-        groesse->setValue(0);
-        dialog.ausgabeGroesseSetzen(QSize(640, 480));
-        QVERIFY(hinweis->isHidden());
+        auto* hinweis = teil<QLabel>(dialog, QStringLiteral("bauchbindeGroessenHinweis"));
+        teil<QSpinBox>(dialog, QStringLiteral("bauchbindeSchriftgroesse"))->setValue(160);
+        teil<QSpinBox>(dialog, QStringLiteral("bauchbindeHoehe"))->setValue(5);
+        BauchbindeDarstellung d;
+        d.hoeheProzent = 5;
+        d.schriftgroesse = 160;
+        const BauchbindeOverlay::Groessen g = BauchbindeOverlay::groessenAufAusgabe(d, QApplication::font(), QSize(3840, 2160));
+        QVERIFY2(g.hoechstens < 160 && g.mindestens < g.hoechstens, qPrintable(QStringLiteral("%1 %2").arg(g.hoechstens).arg(g.mindestens)));
+        QCOMPARE(g.mindestens, BauchbindeOverlay::lesbareGroesse(QApplication::font(), 2160));
+        QCOMPARE(hinweis->text(),
+                 QStringLiteral("Eine Zeile in 160 px fasst die Binde nicht. Bei 3840 × 2160 schreibt die Binde in %1 "
+                                "px, wenn der ganze Text hineinpasst, sonst kleiner bis %2 px; was auch dann nicht "
+                                "passt, wird mit „…“ gekürzt.")
+                         .arg(g.hoechstens)
+                         .arg(g.mindestens));
     }
 
     void bauchbindeUnberuehrteFarbe()

@@ -221,6 +221,85 @@ private slots:
         QCOMPARE(zeilen(), QStringList{(luther + QStringLiteral("18")).simplified() + QStringLiteral("  \u2014  Johannes 3,18")});
     }
 
+    void bauchbindeMeldetKuerzung_data()
+    {
+        QTest::addColumn<QString>("sprache");
+        QTest::addColumn<int>("hoeheProzent");
+        QTest::addColumn<int>("bis");
+        QTest::addColumn<bool>("gekuerzt");
+        for (const char* sprache : {"de", "en", "ru"}) {
+            QTest::addRow("%s, 5 %%, ein Vers", sprache) << QString::fromLatin1(sprache) << 5 << 16 << true;
+            QTest::addRow("%s, 5 %%, drei Verse", sprache) << QString::fromLatin1(sprache) << 5 << 18 << true;
+            QTest::addRow("%s, 50 %%, ein Vers", sprache) << QString::fromLatin1(sprache) << 50 << 16 << false;
+        }
+    }
+
+    // Where the band cannot show the verses whole at the readable size, the
+    // status bar and the lower-third button say so, with the number of
+    // words it leaves out of how many; a step to a text that fits takes the
+    // note away again.
+    void bauchbindeMeldetKuerzung()
+    {
+        QFETCH(QString, sprache);
+        QFETCH(int, hoeheProzent);
+        QFETCH(int, bis);
+        QFETCH(bool, gekuerzt);
+        Sprachkatalog katalog(sprache);
+        const QString lang = QStringLiteral(
+                "Denn also hat Gott die Welt geliebt, dass er seinen eingeborenen Sohn gab, damit alle, die an ihn "
+                "glauben, nicht verloren werden, sondern das ewige Leben haben. Vers ");
+        Aufbau a(lang, lang);
+        BauchbindeDarstellung look = a.z.t->bauchbindeDarstellung();
+        look.hoeheProzent = hoeheProzent;
+        QVERIFY(a.z.t->bauchbindeDarstellungSetzen(look));
+        a.fenster->onLuvoAngefordert(Anzeigetest::bildschirm(Anzeigetest::beamer));
+        a.waehlen(3, 16, bis);
+        a.knopf("gemeinsamBauchbinde");
+        QVERIFY(a.ausgabe->zeigtBauchbinde());
+        auto* band = a.ausgabe->findChild<BauchbindeOverlay*>();
+        // The note counts what the band paints.
+        const BauchbindeOverlay::Satz satz =
+                band->satzBerechnen(BauchbindeOverlay::textRechteck(band->size()).size());
+        const BauchbindeAuslassung auslassung = a.ausgabe->bauchbindeAuslassung();
+        QVERIFY(auslassung == satz.auslassung);
+        QCOMPARE(auslassung.gekuerzt(), gekuerzt);
+        QCOMPARE(satz.text.contains(QChar(0x2026)), gekuerzt);
+        auto* knopf = a.fenster->findChild<QPushButton*>(QStringLiteral("gemeinsamBauchbinde"));
+        const QString meldung = a.fenster->statusBar()->currentMessage();
+        const QString zahl = QStringLiteral("−%1").arg(auslassung.ausgelasseneWoerter);
+        if (!gekuerzt) {
+            QVERIFY2(!knopf->text().contains(zahl) && !knopf->text().contains(QChar(0x2212)), qPrintable(knopf->text()));
+            // No word of a shortening: the note quotes the "…" it speaks of.
+            QVERIFY2(!meldung.contains(QChar(0x2026)), qPrintable(meldung));
+            return;
+        }
+        // Two translations, each with its verses, each shortened.
+        QCOMPARE(auslassung.eintraege, 2);
+        QVERIFY(auslassung.gekuerzteEintraege >= 1 && auslassung.gekuerzteEintraege <= 2);
+        const int woerterJeVers = static_cast<int>(lang.split(QLatin1Char(' '), Qt::SkipEmptyParts).size()) + 1;
+        QCOMPARE(auslassung.woerter, 2 * (bis - 15) * woerterJeVers);
+        QVERIFY(auslassung.ausgelasseneWoerter > 0 && auslassung.ausgelasseneWoerter < auslassung.woerter);
+        const QString zaehlung = QStringLiteral("%1 ").arg(auslassung.ausgelasseneWoerter);
+        QVERIFY2(meldung.contains(zaehlung) && meldung.contains(QString::number(auslassung.woerter)),
+                 qPrintable(meldung));
+        QVERIFY2(knopf->text().contains(zahl), qPrintable(knopf->text()));
+        QVERIFY2(knopf->toolTip().contains(meldung), qPrintable(knopf->toolTip()));
+        // In the language of the interface.
+        if (sprache != QLatin1String("de"))
+            QVERIFY2(!meldung.contains(QStringLiteral("Wörter")), qPrintable(meldung));
+
+        // A look with room for the whole text: the next step shows it whole
+        // and the note goes.
+        look.hoeheProzent = 100;
+        QVERIFY(a.z.t->bauchbindeDarstellungSetzen(look));
+        a.verse()->setFocus();
+        QTest::keyClick(a.verse(), Qt::Key_Right);
+        QVERIFY(a.ausgabe->zeigtBauchbinde());
+        QVERIFY(!a.ausgabe->bauchbindeAuslassung().gekuerzt());
+        QVERIFY2(!knopf->text().contains(QChar(0x2212)), qPrintable(knopf->text()));
+        QVERIFY2(a.fenster->statusBar()->currentMessage() != meldung, qPrintable(meldung));
+    }
+
     void bauchbindeNenntFehlendeUebersetzung_data()
     {
         QTest::addColumn<QString>("sprache");

@@ -1,0 +1,84 @@
+#include "output/videostromangaben.h"
+
+#include <QUrl>
+
+#include <gst/gst.h>
+
+namespace {
+
+// The range a colorimetry names: either one of the framework's short names
+// or "range:matrix:transfer:primaries" in numbers, range 1 being 0–255 and
+// 2 being 16–235.
+QVideoFrameFormat::ColorRange umfang(const QString& farbmetrik)
+{
+    if (farbmetrik.compare(QStringLiteral("sRGB"), Qt::CaseInsensitive) == 0)
+        return QVideoFrameFormat::ColorRange_Full;
+    if (farbmetrik.startsWith(QStringLiteral("bt")) || farbmetrik == QStringLiteral("smpte240m"))
+        return QVideoFrameFormat::ColorRange_Video;
+    const QString erstes = farbmetrik.section(QLatin1Char(':'), 0, 0);
+    if (erstes == QStringLiteral("1"))
+        return QVideoFrameFormat::ColorRange_Full;
+    if (erstes == QStringLiteral("2"))
+        return QVideoFrameFormat::ColorRange_Video;
+    return QVideoFrameFormat::ColorRange_Unknown;
+}
+
+} // namespace
+
+Bilddarstellung bilddarstellungAusAngaben(int pixelBreite, int pixelHoehe, const QString& farbmetrik)
+{
+    Bilddarstellung d;
+    if (pixelBreite > 0 && pixelHoehe > 0) {
+        d.pixelBreite = pixelBreite;
+        d.pixelHoehe = pixelHoehe;
+    }
+    d.umfang = umfang(farbmetrik);
+    return d;
+}
+
+Bilddarstellung bilddarstellungLesen(const QString& datei, int wartezeitMs)
+{
+    if (datei.isEmpty() || !gst_init_check(nullptr, nullptr, nullptr))
+        return {};
+    GstElement* spieler = gst_element_factory_make("playbin", nullptr);
+    if (!spieler)
+        return {};
+    // Only the picture, decoded as the decoder delivers it, into nothing.
+    constexpr guint nurBild = 0x1;
+    constexpr guint eigenesFormat = 0x40;
+    const QByteArray uri = QUrl::fromLocalFile(datei).toEncoded();
+    g_object_set(spieler, "uri", uri.constData(), "video-sink", gst_element_factory_make("fakesink", nullptr),
+                 "audio-sink", gst_element_factory_make("fakesink", nullptr), "flags", nurBild | eigenesFormat,
+                 nullptr);
+    Bilddarstellung d;
+    GstBus* bus = gst_element_get_bus(spieler);
+    if (gst_element_set_state(spieler, GST_STATE_PAUSED) != GST_STATE_CHANGE_FAILURE) {
+        GstMessage* meldung = gst_bus_timed_pop_filtered(
+                bus, GstClockTime(qMax(0, wartezeitMs)) * GST_MSECOND,
+                GstMessageType(GST_MESSAGE_ASYNC_DONE | GST_MESSAGE_ERROR));
+        if (meldung && GST_MESSAGE_TYPE(meldung) == GST_MESSAGE_ASYNC_DONE) {
+            GstPad* pad = nullptr;
+            g_signal_emit_by_name(spieler, "get-video-pad", 0, &pad);
+            GstCaps* caps = pad ? gst_pad_get_current_caps(pad) : nullptr;
+            if (caps && gst_caps_get_size(caps) > 0) {
+                const GstStructure* s = gst_caps_get_structure(caps, 0);
+                int zaehler = 1;
+                int nenner = 1;
+                if (!gst_structure_get_fraction(s, "pixel-aspect-ratio", &zaehler, &nenner))
+                    zaehler = nenner = 1;
+                const char* farbmetrik = gst_structure_get_string(s, "colorimetry");
+                d = bilddarstellungAusAngaben(zaehler, nenner, QString::fromUtf8(farbmetrik ? farbmetrik : ""));
+            }
+            if (caps)
+                gst_caps_unref(caps);
+            if (pad)
+                gst_object_unref(pad);
+        }
+        if (meldung)
+            gst_message_unref(meldung);
+    }
+    gst_element_set_state(spieler, GST_STATE_NULL);
+    gst_object_unref(bus);
+    gst_object_unref(spieler);
+    return d;
+}

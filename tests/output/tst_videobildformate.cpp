@@ -1,0 +1,379 @@
+// Every kind of clip a phone, camera or editor makes, on the projector: the
+// output window's pixels at full HD and 4K hold the clip's colours, its true
+// shape (square and non-square pixels) and its upright orientation. Shape
+// and orientation are held against the media framework's own turning and
+// scaling of the same file (a bare GStreamer pipeline), the colours against
+// the colours the clip was made of. Beside it the frame reader's turning,
+// pixel shape and filtering on frames made here.
+#include "app/programmstart.h"
+#include "output/displaywindow.h"
+#include "output/videobildflaeche.h"
+#include "output/videostromangaben.h"
+#include "output/videovorschaubild.h"
+
+#include "anzeigetestmittel.h"
+#include "farbfeldclips.h"
+#include "support/testclips.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QHash>
+#include <QProcess>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QVideoFrame>
+#include <QVideoFrameFormat>
+#include <QVideoSink>
+
+#include <algorithm>
+
+using namespace Anzeigetest;
+using namespace Farbfeldclips;
+
+namespace {
+
+QHash<QString, Clipart> arten()
+{
+    QHash<QString, Clipart> a;
+    const auto art = [&](const QString& name, const Clipart& c) { a.insert(name, c); };
+    const QString x264 = QStringLiteral("libx264"), x265 = QStringLiteral("libx265"),
+                  vp9 = QStringLiteral("libvpx-vp9");
+    const QString bt709 = QStringLiteral("bt709"), bt601 = QStringLiteral("bt601");
+    const QString tv = QStringLiteral("tv"), pc = QStringLiteral("pc");
+    const QString mp4 = QStringLiteral("mp4"), webm = QStringLiteral("webm");
+    const QSize sd(320, 240), handy(640, 360), pal(720, 576);
+    art(QStringLiteral("H.264 4:2:0 8 bit, BT.709"), k(x264, QStringLiteral("yuv420p"), bt709, tv, sd, {}, 0, mp4, true));
+    art(QStringLiteral("H.264 4:2:0 8 bit, untagged"), k(x264, QStringLiteral("yuv420p"), {}));
+    art(QStringLiteral("H.264 4:2:0 8 bit, BT.601"), k(x264, QStringLiteral("yuv420p"), bt601, tv));
+    art(QStringLiteral("H.264 4:2:0 full range (yuvj420p)"), k(x264, QStringLiteral("yuvj420p"), {}, {}, sd, {}, 0, mp4, true));
+    art(QStringLiteral("H.264 4:2:0 full range, BT.709"), k(x264, QStringLiteral("yuv420p"), bt709, pc, sd, {}, 0, mp4, false, true));
+    art(QStringLiteral("H.264 4:2:2 8 bit"), k(x264, QStringLiteral("yuv422p"), bt709, tv, sd, {}, 0, mp4, true));
+    art(QStringLiteral("H.264 4:2:2 10 bit"), k(x264, QStringLiteral("yuv422p10le"), bt709, tv));
+    art(QStringLiteral("H.264 4:4:4 8 bit, BT.601"), k(x264, QStringLiteral("yuv444p"), bt601, tv));
+    art(QStringLiteral("H.264 4:4:4 full range"), k(x264, QStringLiteral("yuv444p"), bt709, pc, sd, {}, 0, mp4, false, true));
+    art(QStringLiteral("H.264 4:2:0 10 bit"), k(x264, QStringLiteral("yuv420p10le"), bt709, tv));
+    art(QStringLiteral("HEVC 4:2:0 10 bit"), k(x265, QStringLiteral("yuv420p10le"), bt709, tv, handy, {}, 0, mp4, true));
+    art(QStringLiteral("HEVC 4:2:0 10 bit, untagged"), k(x265, QStringLiteral("yuv420p10le"), {}));
+    art(QStringLiteral("HEVC 4:4:4 8 bit"), k(x265, QStringLiteral("yuv444p"), bt709, tv));
+    art(QStringLiteral("VP9 4:2:0 10 bit"), k(vp9, QStringLiteral("yuv420p10le"), bt709, tv, sd, {}, 0, webm));
+    art(QStringLiteral("VP9 4:4:4 8 bit"), k(vp9, QStringLiteral("yuv444p"), bt601, tv, sd, {}, 0, webm));
+    art(QStringLiteral("VP9 853 x 480"), k(vp9, QStringLiteral("yuv420p"), {}, {}, QSize(853, 480), {}, 0, webm, true));
+    art(QStringLiteral("H.264 4:4:4 odd width and height"), k(x264, QStringLiteral("yuv444p"), bt601, tv, QSize(321, 241)));
+    art(QStringLiteral("Motion JPEG 4:2:2"), k(QStringLiteral("mjpeg"), QStringLiteral("yuvj422p"), {}, {}, sd, {}, 0, QStringLiteral("avi")));
+    art(QStringLiteral("PAL 16:9 (64:45)"), k(x264, QStringLiteral("yuv420p"), bt601, tv, pal, QStringLiteral("64:45"), 0, mp4, true));
+    art(QStringLiteral("PAL 4:3 (16:15)"), k(x264, QStringLiteral("yuv420p"), bt601, tv, pal, QStringLiteral("16:15")));
+    art(QStringLiteral("MPEG-2 DVD 16:9"), k(QStringLiteral("mpeg2video"), QStringLiteral("yuv420p"), bt601, tv, pal, QStringLiteral("64:45"), 0, QStringLiteral("mkv")));
+    art(QStringLiteral("phone portrait, turned 90"), k(x264, QStringLiteral("yuv420p"), bt709, tv, handy, {}, 90, mp4, true));
+    art(QStringLiteral("turned 180"), k(x264, QStringLiteral("yuv420p"), bt709, tv, sd, {}, 180, QStringLiteral("mov")));
+    art(QStringLiteral("turned 270"), k(x264, QStringLiteral("yuv420p"), bt709, tv, sd, {}, 270, mp4));
+    art(QStringLiteral("phone HEVC 10 bit, turned 90"), k(x265, QStringLiteral("yuv420p10le"), bt709, tv, handy, {}, 90, QStringLiteral("mov"), true));
+    art(QStringLiteral("turned 90, PAL 16:9"), k(x264, QStringLiteral("yuv420p"), bt601, tv, pal, QStringLiteral("64:45"), 90, mp4));
+    return a;
+}
+
+QImage fensterbild(QWidget& fenster)
+{
+    fenster.repaint();
+    return fenster.screen()->grabWindow(fenster.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// A frame of four coloured fields in RGB (the reader's other way), to be
+// turned and shaped.
+QVideoFrame rgbFelder(const QSize& groesse)
+{
+    QVideoFrame f(QVideoFrameFormat(groesse, QVideoFrameFormat::Format_BGRX8888));
+    if (!f.map(QVideoFrame::WriteOnly))
+        return QVideoFrame();
+    QImage bild(f.bits(0), f.width(), f.height(), f.bytesPerLine(0),
+                QVideoFrameFormat::imageFormatFromPixelFormat(QVideoFrameFormat::Format_BGRX8888));
+    for (int y = 0; y < groesse.height(); ++y)
+        for (int x = 0; x < groesse.width(); ++x)
+            bild.setPixelColor(x, y, feld((y < groesse.height() / 2 ? 0 : 2) + (x < groesse.width() / 2 ? 0 : 1)));
+    f.unmap();
+    return f;
+}
+
+} // namespace
+
+class TstVideobildformate : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir ordner;
+    QHash<QString, Clipart> alleArten = arten();
+    QHash<QString, QString> clips;
+    QHash<QString, QImage> referenzen;
+
+    // The clip of that kind and its reference picture, made once.
+    bool clipUndReferenz(const QString& art, QString& clip, QImage& referenz)
+    {
+        if (!clips.contains(art)) {
+            const Clipart c = alleArten.value(art);
+            const QString pfad = QDir(ordner.path()).filePath(QStringLiteral("clip%1.%2").arg(clips.size()).arg(c.endung));
+            clips.insert(art, clipMachen(c, pfad) ? pfad : QString());
+            referenzen.insert(art, clips.value(art).isEmpty() ? QImage() : referenzbild(pfad, pfad + QStringLiteral(".png")));
+        }
+        clip = clips.value(art);
+        referenz = referenzen.value(art);
+        return !clip.isEmpty() && !referenz.isNull();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(ordner.isValid());
+        if (!ffmpegVorhanden() || QStandardPaths::findExecutable(QStringLiteral("gst-launch-1.0")).isEmpty())
+            QSKIP("ffmpeg oder gst-launch-1.0 fehlt");
+    }
+
+    // A frame turned by its stream is drawn turned clockwise by that angle,
+    // mirrored first where the stream says so; its shape follows the
+    // pixel shape and the turn.
+    void drehungUndPixelform_data()
+    {
+        QTest::addColumn<int>("winkel");
+        QTest::addColumn<bool>("gespiegelt");
+        QTest::addColumn<int>("pixelBreite");
+        QTest::addColumn<int>("pixelHoehe");
+        QTest::addColumn<QSize>("gesehen");
+        // The field seen top left, top right, bottom left, bottom right.
+        QTest::addColumn<QList<int>>("reihenfolge");
+        QTest::newRow("upright") << 0 << false << 1 << 1 << QSize(64, 48) << QList<int>{0, 1, 2, 3};
+        QTest::newRow("90") << 90 << false << 1 << 1 << QSize(48, 64) << QList<int>{2, 0, 3, 1};
+        QTest::newRow("180") << 180 << false << 1 << 1 << QSize(64, 48) << QList<int>{3, 2, 1, 0};
+        QTest::newRow("270") << 270 << false << 1 << 1 << QSize(48, 64) << QList<int>{1, 3, 0, 2};
+        QTest::newRow("mirrored") << 0 << true << 1 << 1 << QSize(64, 48) << QList<int>{1, 0, 3, 2};
+        QTest::newRow("mirrored, 90") << 90 << true << 1 << 1 << QSize(48, 64) << QList<int>{3, 1, 2, 0};
+        QTest::newRow("64:45") << 0 << false << 64 << 45 << QSize(91, 48) << QList<int>{0, 1, 2, 3};
+        QTest::newRow("16:15") << 0 << false << 16 << 15 << QSize(68, 48) << QList<int>{0, 1, 2, 3};
+        QTest::newRow("tall pixels 8:9") << 0 << false << 8 << 9 << QSize(64, 54) << QList<int>{0, 1, 2, 3};
+        QTest::newRow("64:45, 90") << 90 << false << 64 << 45 << QSize(48, 91) << QList<int>{2, 0, 3, 1};
+    }
+
+    void drehungUndPixelform()
+    {
+        QFETCH(int, winkel);
+        QFETCH(bool, gespiegelt);
+        QFETCH(int, pixelBreite);
+        QFETCH(int, pixelHoehe);
+        QFETCH(QSize, gesehen);
+        QFETCH(QList<int>, reihenfolge);
+        QVideoFrame f = rgbFelder(QSize(64, 48));
+        QVERIFY(f.isValid());
+        f.setRotationAngle(QVideoFrame::RotationAngle(winkel));
+        f.setMirrored(gespiegelt);
+        Bilddarstellung d;
+        d.pixelBreite = pixelBreite;
+        d.pixelHoehe = pixelHoehe;
+        QCOMPARE(videobildAnzeigegroesse(f, d), gesehen);
+        const QSize ziel = gesehen * 2;
+        const QImage bild = videobildDarstellen(f, ziel, d);
+        QCOMPARE(bild.size(), ziel);
+        const QList<QPoint> mitten{{ziel.width() / 4, ziel.height() / 4},
+                                   {ziel.width() * 3 / 4, ziel.height() / 4},
+                                   {ziel.width() / 4, ziel.height() * 3 / 4},
+                                   {ziel.width() * 3 / 4, ziel.height() * 3 / 4}};
+        for (int i = 0; i < 4; ++i)
+            QVERIFY2(farbeNahe(bild.pixelColor(mitten.at(i)), feld(reihenfolge.at(i)), 2),
+                     qPrintable(QStringLiteral("Stelle %1: %2").arg(i).arg(bild.pixelColor(mitten.at(i)).name())));
+    }
+
+    // A frame drawn larger is filtered: across a hard edge lie colours
+    // between its two sides (nearest-pixel scaling knows only the two),
+    // and drawn at its own size it stays sharp.
+    void gefiltertGezeichnet()
+    {
+        QVideoFrameFormat format(QSize(16, 4), QVideoFrameFormat::Format_NV12);
+        format.setColorSpace(QVideoFrameFormat::ColorSpace_BT709);
+        format.setColorRange(QVideoFrameFormat::ColorRange_Video);
+        QVideoFrame f(format);
+        QVERIFY(f.map(QVideoFrame::WriteOnly));
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 16; ++x)
+                f.bits(0)[y * f.bytesPerLine(0) + x] = uchar(x < 8 ? 16 : 235);
+        std::fill(f.bits(1), f.bits(1) + f.mappedBytes(1), uchar(128));
+        f.unmap();
+        QImage gross(128, 4, QImage::Format_RGB32);
+        QVERIFY(videobildZeichnen(f, gross));
+        QSet<int> grau;
+        for (int x = 0; x < gross.width(); ++x)
+            grau.insert(qRed(gross.pixel(x, 1)));
+        QVERIFY2(grau.size() > 4, qPrintable(QString::number(grau.size())));
+        QCOMPARE(qRed(gross.pixel(0, 1)), 0);
+        QCOMPARE(qRed(gross.pixel(127, 1)), 255);
+        QImage gleich(16, 4, QImage::Format_RGB32);
+        QVERIFY(videobildZeichnen(f, gleich));
+        for (int x = 0; x < 16; ++x)
+            QCOMPARE(qRed(gleich.pixel(x, 2)), x < 8 ? 0 : 255);
+    }
+
+    // What the decoder's description of its output says, read as the
+    // surface needs it.
+    void stromangaben_data()
+    {
+        QTest::addColumn<int>("zaehler");
+        QTest::addColumn<int>("nenner");
+        QTest::addColumn<QString>("farbmetrik");
+        QTest::addColumn<int>("umfang");
+        QTest::addColumn<int>("pixelBreite");
+        QTest::addColumn<int>("pixelHoehe");
+        const int voll = QVideoFrameFormat::ColorRange_Full, video = QVideoFrameFormat::ColorRange_Video,
+                  unbekannt = QVideoFrameFormat::ColorRange_Unknown;
+        QTest::newRow("yuvj420p from H.264") << 1 << 1 << "1:0:0:0" << voll << 1 << 1;
+        QTest::newRow("HD, named") << 1 << 1 << "bt709" << video << 1 << 1;
+        QTest::newRow("PAL 16:9, no colorimetry") << 64 << 45 << "" << unbekannt << 64 << 45;
+        QTest::newRow("10 bit, numbers") << 1 << 1 << "2:3:5:1" << video << 1 << 1;
+        QTest::newRow("motion JPEG") << 1 << 1 << "1:4:0:0" << voll << 1 << 1;
+        QTest::newRow("sRGB") << 1 << 1 << "sRGB" << voll << 1 << 1;
+        QTest::newRow("range unknown") << 16 << 15 << "0:3:0:0" << unbekannt << 16 << 15;
+        QTest::newRow("no pixel shape") << 0 << 0 << "2:4:0:0" << video << 1 << 1;
+    }
+
+    void stromangaben()
+    {
+        QFETCH(int, zaehler);
+        QFETCH(int, nenner);
+        QFETCH(QString, farbmetrik);
+        QFETCH(int, umfang);
+        QFETCH(int, pixelBreite);
+        QFETCH(int, pixelHoehe);
+        const Bilddarstellung d = bilddarstellungAusAngaben(zaehler, nenner, farbmetrik);
+        QCOMPARE(int(d.umfang), umfang);
+        QCOMPARE(d.pixelBreite, pixelBreite);
+        QCOMPARE(d.pixelHoehe, pixelHoehe);
+    }
+
+    // Read from real files by the media framework's own decoding.
+    void stromangabenAusDerDatei_data()
+    {
+        QTest::addColumn<QString>("art");
+        QTest::addColumn<int>("umfang");
+        QTest::addColumn<int>("pixelBreite");
+        QTest::addColumn<int>("pixelHoehe");
+        const int voll = QVideoFrameFormat::ColorRange_Full, video = QVideoFrameFormat::ColorRange_Video;
+        QTest::newRow("yuvj420p") << "H.264 4:2:0 full range (yuvj420p)" << voll << 1 << 1;
+        // GStreamer's decoder names the range of this one wrongly; what it
+        // says is what holds.
+        QTest::newRow("full range, BT.709") << "H.264 4:2:0 full range, BT.709" << video << 1 << 1;
+        QTest::newRow("BT.709") << "H.264 4:2:0 8 bit, BT.709" << video << 1 << 1;
+        QTest::newRow("PAL 16:9") << "PAL 16:9 (64:45)" << video << 64 << 45;
+        QTest::newRow("PAL 4:3") << "PAL 4:3 (16:15)" << video << 16 << 15;
+        QTest::newRow("HEVC 10 bit") << "HEVC 4:2:0 10 bit" << video << 1 << 1;
+    }
+
+    void stromangabenAusDerDatei()
+    {
+        QFETCH(QString, art);
+        QFETCH(int, umfang);
+        QFETCH(int, pixelBreite);
+        QFETCH(int, pixelHoehe);
+        QString clip;
+        QImage referenz;
+        QVERIFY2(clipUndReferenz(art, clip, referenz), qPrintable(art));
+        const Bilddarstellung d = bilddarstellungLesen(clip, 60000);
+        QCOMPARE(int(d.umfang), umfang);
+        QCOMPARE(d.pixelBreite, pixelBreite);
+        QCOMPARE(d.pixelHoehe, pixelHoehe);
+        // Nothing to read: the defaults.
+        const Bilddarstellung leer = bilddarstellungLesen(QDir(ordner.path()).filePath(QStringLiteral("fehlt.mp4")));
+        QCOMPARE(int(leer.umfang), int(QVideoFrameFormat::ColorRange_Unknown));
+        QCOMPARE(leer.pixelBreite, 1);
+    }
+
+    // The table of clips on the full-HD projector, and some of them on
+    // the 4K one.
+    void aufDemFullHdProjektor_data() { tabelle(false); }
+    void aufDemFullHdProjektor() { zeigenUndPruefen(bedienplatz); }
+    void aufDem4kProjektor_data() { tabelle(true); }
+    void aufDem4kProjektor() { zeigenUndPruefen(beamer); }
+
+private:
+    void tabelle(bool nur4k)
+    {
+        QTest::addColumn<QString>("art");
+        QStringList namen = alleArten.keys();
+        std::sort(namen.begin(), namen.end());
+        for (const QString& name : namen) {
+            if (!nur4k || alleArten.value(name).auch4k)
+                QTest::newRow(qPrintable(name)) << name;
+        }
+    }
+
+    void zeigenUndPruefen(const QString& schirm)
+    {
+        QFETCH(QString, art);
+        const Clipart c = alleArten.value(art);
+        if (!Testclips::kodiererVorhanden(c.klipp.kodierer))
+            QSKIP("ffmpeg kann diesen Kodierer nicht");
+        QString clip;
+        QImage referenz;
+        QVERIFY2(clipUndReferenz(art, clip, referenz), qPrintable(art));
+
+        DisplayWindow w;
+        w.aufBildschirmAnzeigen(bildschirm(schirm));
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTRY_COMPARE(w.size(), bildschirm(schirm)->size());
+        MediaObject v;
+        v.medientyp = Medientyp::Video;
+        v.dateipfad = clip;
+        v.titel = art;
+        // Emergency content loops: the picture stays however long the
+        // check takes.
+        w.medienobjektAnzeigen(v, 0, Wiedergabeherkunft::Notfall);
+
+        // Where the picture must lie: the reference's shape, as large as
+        // the projector holds it, in the middle.
+        QRect soll(QPoint(0, 0), referenz.size().scaled(w.size(), Qt::KeepAspectRatio));
+        soll.moveCenter(w.rect().center());
+        const int spiel = std::max(2, w.width() / 640);
+        // Each field where GStreamer puts it, in the colour it was made of.
+        QStringList fehler;
+        const auto pruefen = [&](const QImage& bild) {
+            fehler.clear();
+            const QRect ist = bildkasten(bild);
+            if (qAbs(ist.left() - soll.left()) > spiel || qAbs(ist.right() - soll.right()) > spiel
+                || qAbs(ist.top() - soll.top()) > spiel || qAbs(ist.bottom() - soll.bottom()) > spiel) {
+                fehler << QStringLiteral("Bild bei %1,%2 %3x%4, erwartet %5,%6 %7x%8")
+                                  .arg(ist.x()).arg(ist.y()).arg(ist.width()).arg(ist.height())
+                                  .arg(soll.x()).arg(soll.y()).arg(soll.width()).arg(soll.height());
+                return false;
+            }
+            for (const QPointF anteil :
+                 {QPointF(0.25, 0.25), QPointF(0.75, 0.25), QPointF(0.25, 0.75), QPointF(0.75, 0.75)}) {
+                const int feldNummer = naechstesFeld(referenz.pixelColor(int(anteil.x() * referenz.width()),
+                                                                         int(anteil.y() * referenz.height())));
+                const QPoint stelle(ist.left() + int(anteil.x() * ist.width()),
+                                    ist.top() + int(anteil.y() * ist.height()));
+                const QColor farbe = bild.pixelColor(stelle);
+                const QColor soll = c.wieGStreamer ? referenz.pixelColor(int(anteil.x() * referenz.width()),
+                                                                         int(anteil.y() * referenz.height()))
+                                                   : Farbfeldclips::feld(feldNummer);
+                if (!farbeNahe(farbe, soll, 5))
+                    fehler << QStringLiteral("bei %1,%2: %3 statt %4")
+                                      .arg(stelle.x()).arg(stelle.y()).arg(farbe.name(), soll.name());
+            }
+            return fehler.isEmpty();
+        };
+        // The file's own facts (pixel shape, range) are read beside the
+        // player: the picture takes its final form once they are known.
+        QElapsedTimer uhr;
+        uhr.start();
+        bool richtig = false;
+        while (!(richtig = pruefen(fensterbild(w))) && uhr.elapsed() < 20000)
+            QTest::qWait(50);
+        QVERIFY2(richtig, qPrintable(fehler.join(QStringLiteral("; "))));
+        w.leeren();
+    }
+};
+
+// An explicit main: the projector of the program's own set-up, full HD on
+// the operator's screen and 4K on the second.
+int main(int argc, char** argv)
+{
+    return wieDasProgrammAusfuehren<TstVideobildformate>(argc, argv, QSize(3840, 2160));
+}
+
+#include "tst_videobildformate.moc"
