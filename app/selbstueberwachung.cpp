@@ -48,7 +48,7 @@ Selbstueberwachung::Selbstueberwachung(Database* db, int lauf, QObject* parent)
     ersteWerte << startKb;
     messungen = 1;
     if (datenbank && laufId > 0) {
-        QString fehler;
+        Fehlschlag fehler;
         laufprotokollMelden(datenbank->programmlaufMesswerteSetzen(laufId, startKb, hoechstKb, 1, &fehler), fehler);
     }
 
@@ -83,7 +83,7 @@ void Selbstueberwachung::messen()
     while (letzteWerte.size() > 3)
         letzteWerte.removeFirst();
     if (datenbank && laufId > 0) {
-        QString fehler;
+        Fehlschlag fehler;
         laufprotokollMelden(datenbank->programmlaufMesswerteSetzen(laufId, startKb, hoechstKb, messungen, &fehler),
                             fehler);
     }
@@ -104,7 +104,7 @@ void Selbstueberwachung::verdachtPruefen()
 
     gewarnt = true;
     if (datenbank && laufId > 0) {
-        QString fehler;
+        Fehlschlag fehler;
         laufprotokollMelden(datenbank->programmlaufSpeicherwarnungSetzen(laufId, &fehler), fehler);
     }
 
@@ -129,11 +129,11 @@ void Selbstueberwachung::laufBeenden()
         hoechstKb = std::max(hoechstKb, wert);
         letzterKb = wert;
     }
-    QString fehler;
+    Fehlschlag fehler;
     laufprotokollMelden(datenbank->programmlaufBeenden(laufId, letzterKb, hoechstKb, messungen, &fehler), fehler);
 }
 
-void Selbstueberwachung::laufprotokollMelden(bool geschrieben, const QString& fehler)
+void Selbstueberwachung::laufprotokollMelden(bool geschrieben, const Fehlschlag& fehler)
 {
     datenbank->schreibmeldung().ergebnis(geschrieben, tr("Laufprotokoll"), fehler);
 }

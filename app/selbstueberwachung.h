@@ -7,6 +7,7 @@
 #include <functional>
 
 class Database;
+class Fehlschlag;
 
 // Watches the process's working set every five minutes during a run, keeps
 // the run row's memory figures current, raises at most one notice when memory
@@ -40,7 +41,7 @@ signals:
 private:
     void verdachtPruefen();
     // A write of the run log goes to the write channel.
-    void laufprotokollMelden(bool geschrieben, const QString& fehler);
+    void laufprotokollMelden(bool geschrieben, const Fehlschlag& fehler);
 
     Database* datenbank;
     int laufId;

@@ -28,13 +28,11 @@ BibelImportErgebnis bibelImportieren(Database& datenbank, const QString& pfad)
 {
     ZefaniaParser parser(&datenbank);
     BibelImportErgebnis ergebnis;
-    // Only a failure of this import may decide below.
-    datenbank.schreibfehlerartEntnehmen();
     ergebnis.werkId = parser.importieren(pfad, &ergebnis.meldung);
     // However far the import got (a verse, the search index, the commit), a
     // full disk is named as such, told by the failing statement's code;
     // SQLite's words go to the log.
-    const Sqlitefehler::Art art = datenbank.schreibfehlerartEntnehmen();
+    const Sqlitefehler::Art art = parser.schreibfehler.art();
     if (!ergebnis.meldung.isEmpty() && datenbank.schreibfehlerVoll(art)) {
         Speicherplatz::protokollieren(datenbank.pfad(), QStringLiteral("Bibelimport %1").arg(pfad), ergebnis.meldung);
         const QString voll = ergebnis.werkId < 0
@@ -52,7 +50,7 @@ BibelImportErgebnis bibelImportieren(Database& datenbank, const QString& pfad)
             titel = werk.titel;
     }
     // Setting the abbreviation is what takes parked entries back.
-    QString kuerzelFehler;
+    Fehlschlag kuerzelFehler;
     datenbank.schreibmeldung().ergebnis(
             datenbank.bibeltextWerkKuerzelSetzen(ergebnis.werkId, kuerzelVorschlag(titel), &kuerzelFehler,
                                                  KuerzelHerkunft::Importvorschlag, &ergebnis.wiederverbunden),

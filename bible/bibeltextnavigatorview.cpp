@@ -319,7 +319,7 @@ void BibeltextNavigatorView::onUebersetzungsAuswahlGeaendert(QListWidgetItem*)
         if (item->checkState() == Qt::Checked)
             ids.append(item->data(Qt::UserRole).toInt());
     }
-    QString fehler;
+    Fehlschlag fehler;
     if (datenbank)
         datenbank->schreibmeldung().ergebnis(datenbank->einstellungBibeltextAktiveParallelwerkeSetzen(ids, &fehler),
                                              tr("Gewählte Übersetzungen"), fehler);

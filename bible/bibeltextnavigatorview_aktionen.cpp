@@ -49,7 +49,7 @@ MediaObject BibeltextNavigatorView::auswahlSpeichern(const QList<VersKoordinate>
     MediaObject objekt;
     objekt.medientyp = Medientyp::Bibeltext;
     objekt.titel = titel;
-    QString fehler;
+    Fehlschlag fehler;
     // All or nothing: an entry or memory verse must never point to a
     // selection that lost its verses or translations half-way.
     const bool gespeichert = [&] {

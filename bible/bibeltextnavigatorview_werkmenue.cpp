@@ -59,7 +59,7 @@ void BibeltextNavigatorView::kuerzelBearbeiten(int werkId, const QString& titel,
         const QString neu = dialog.textValue().trimmed();
         if (neu.isEmpty())
             return;
-        QString fehler;
+        Fehlschlag fehler;
         if (datenbank->schreibmeldung().ergebnis(datenbank->bibeltextWerkKuerzelSetzen(werkId, neu, &fehler,
                                                                                        KuerzelHerkunft::Nutzer,
                                                                                        &wiederverbunden),
@@ -78,7 +78,7 @@ void BibeltextNavigatorView::uebersetzungLoeschen(int werkId, const QString& tit
     if (!klartext::frage(this, QMessageBox::Question, tr("Übersetzung löschen"),
                          BibeluebersetzungenVerwaltenDialog::loeschfrage(titel, verwendungen)))
         return;
-    QString fehler;
+    Fehlschlag fehler;
     if (!datenbank->schreibmeldung().ergebnis(datenbank->bibeltextWerkLoeschen(werkId, &fehler),
                                               tr("Löschen von „%1“").arg(titel), fehler))
         return;

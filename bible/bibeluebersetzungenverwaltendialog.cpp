@@ -155,7 +155,7 @@ void BibeluebersetzungenVerwaltenDialog::onLoeschen()
         != QMessageBox::Yes)
         return;
 
-    QString fehler;
+    Fehlschlag fehler;
     datenbank->schreibmeldung().ergebnis(datenbank->bibeltextWerkLoeschen(werkId, &fehler),
                                          tr("Löschen von „%1“").arg(name), fehler);
     geaendert = true;

@@ -1,5 +1,6 @@
 #include "bible/zefaniaparser.h"
 
+#include "app/fehlertext.h"
 #include "app/betriebsprotokoll.h"
 #include "bible/buchnamen.h"
 #include "bible/textlaufgrenze.h"
@@ -263,18 +264,25 @@ int ZefaniaParser::importieren(const QString& pfad, QString* meldung)
     // The translation row and everything below it go in one transaction: a
     // file that breaks off, a refused value or a program killed on the way
     // leaves no translation behind, not even an empty one.
-    Transaktion transaktion(*datenbank, meldung);
-    if (!transaktion.aktiv())
+    schreibfehler = Fehlschlag();
+    Fehlschlag anfang;
+    const auto anfangGescheitert = [&] {
+        schreibfehler = anfang;
+        fehlerSetzen(meldung, anfang);
         return -1;
+    };
+    Transaktion transaktion(*datenbank, &anfang);
+    if (!transaktion.aktiv())
+        return anfangGescheitert();
     // The full-text index takes the whole translation at once after the
     // last verse, not verse by verse.
     bool volltextNachtragen = false;
-    if (!datenbank->versVolltextAussetzen(&volltextNachtragen, meldung))
-        return -1;
+    if (!datenbank->versVolltextAussetzen(&volltextNachtragen, &anfang))
+        return anfangGescheitert();
     QString titel = QFileInfo(pfad).completeBaseName();
-    const int werkId = datenbank->bibeltextWerkEinfuegen(titel, QString(), pfad, QString(), meldung);
+    const int werkId = datenbank->bibeltextWerkEinfuegen(titel, QString(), pfad, QString(), &anfang);
     if (werkId < 0)
-        return -1;
+        return anfangGescheitert();
 
     QString gelesen;
     bool informationGelesen = false;
@@ -291,9 +299,11 @@ int ZefaniaParser::importieren(const QString& pfad, QString* meldung)
             informationParsen(xml, &titel, &gelesen, &rechte);
             // A title the catalogue does not take ends the import; nothing
             // of it stays.
-            QString werkFehler;
-            if (!datenbank->bibeltextWerkAktualisieren(werkId, titel, gelesen, rechte, &werkFehler))
+            Fehlschlag werkFehler;
+            if (!datenbank->bibeltextWerkAktualisieren(werkId, titel, gelesen, rechte, &werkFehler)) {
+                schreibfehler = werkFehler;
                 xml.raiseError(werkFehler);
+            }
         } else if (name == u"BIBLEBOOK") {
             ++buchzaehler;
             if (buchParsen(xml, datenbank, werkId, buchzaehler, gelesen, meldung))
@@ -340,8 +350,9 @@ int ZefaniaParser::importieren(const QString& pfad, QString* meldung)
 
     // Before any verse is renumbered, so that the index knows every verse
     // its update trigger touches.
-    QString indexFehler;
+    Fehlschlag indexFehler;
     if (volltextNachtragen && !datenbank->versVolltextNachtragen(werkId, &indexFehler)) {
+        schreibfehler = indexFehler;
         if (meldung)
             *meldung = nichtsGespeichert(indexFehler);
         return -1;
@@ -353,8 +364,9 @@ int ZefaniaParser::importieren(const QString& pfad, QString* meldung)
     sprache = gelesen;
     umrechnenUndSperren(werkId, meldung);
 
-    QString commitFehler;
+    Fehlschlag commitFehler;
     if (!transaktion.commit(&commitFehler)) {
+        schreibfehler = commitFehler;
         if (meldung)
             *meldung = nichtsGespeichert(commitFehler);
         return -1;
@@ -368,16 +380,17 @@ void ZefaniaParser::umrechnenUndSperren(int werkId, QString* meldung)
     QString befund;
     const Zaehlung zaehlung = Versifikation::erkennen(struktur, &befund);
     // What the catalogue does not take is named in the import's report.
-    QString schreibfehler;
+    Fehlschlag vermerkfehler;
     const auto vermerken = [&](bool geschrieben) {
-        if (!geschrieben)
-            anhaengen(meldung,
-                      QCoreApplication::translate("ZefaniaParser", "Nicht gespeichert: %1").arg(schreibfehler));
+        if (geschrieben)
+            return;
+        schreibfehler = vermerkfehler;
+        anhaengen(meldung, QCoreApplication::translate("ZefaniaParser", "Nicht gespeichert: %1").arg(vermerkfehler));
     };
     vermerken(datenbank->werkZaehlungSetzen(werkId,
                                             zaehlung == Zaehlung::Englisch ? QStringLiteral("englisch")
                                                                            : QStringLiteral("standard"),
-                                            &schreibfehler));
+                                            &vermerkfehler));
     if (zaehlung != Zaehlung::Englisch)
         return;
 
@@ -395,7 +408,7 @@ void ZefaniaParser::umrechnenUndSperren(int werkId, QString* meldung)
     // written for its former numbering would point past the verses.
     for (const Buchabbildung& a : abbildungen) {
         if (a.brauchbar && !echteZuege(a).isEmpty())
-            vermerken(datenbank->konkordanzEntfernen(werkId, a.buch, &schreibfehler));
+            vermerken(datenbank->konkordanzEntfernen(werkId, a.buch, &vermerkfehler));
     }
     const QHash<int, QSet<int>> umgeleitet = datenbank->konkordanzKapitel(werkId);
     QHash<int, QList<Kapitelumfang>> jeBuch;
@@ -413,17 +426,19 @@ void ZefaniaParser::umrechnenUndSperren(int werkId, QString* meldung)
             ? Versifikation::sperrkapitel(jeBuch.value(a.buch), umgeleitet.value(a.buch))
             : a.sperren;
         for (const Kapitelsperre& s : buchsperren) {
-            vermerken(datenbank->sperrkapitelVermerken(werkId, s.buch, s.kapitel, s.befund, &schreibfehler));
+            vermerken(datenbank->sperrkapitelVermerken(werkId, s.buch, s.kapitel, s.befund, &vermerkfehler));
             sperren.append(s);
         }
         gruende << QStringLiteral("%1 (%2)").arg(QString::number(a.buch), a.befund);
     }
 
     if (!zuege.isEmpty()) {
-        QString fehler;
-        if (!datenbank->versKoordinatenUmschreibenGesichert(werkId, zuege, &fehler))
+        Fehlschlag fehler;
+        if (!datenbank->versKoordinatenUmschreibenGesichert(werkId, zuege, &fehler)) {
+            schreibfehler = fehler;
             anhaengen(meldung,
                       QCoreApplication::translate("ZefaniaParser", "Die Verse konnten nicht auf die Standardzählung umgerechnet werden: %1").arg(fehler));
+        }
     }
 
     qInfo().noquote() << QStringLiteral("Bibelimport: abweichende Versifikation erkannt (%1). %2 Verse auf die "
@@ -517,8 +532,11 @@ bool ZefaniaParser::buchParsen(QXmlStreamReader& xml, Database* db, int werkId, 
     buchnummer = nummer;
     if (name.trimmed().isEmpty())
         name = standardBuchname(nummer, sprache);
-    const int buchId = db->buchEinfuegen(werkId, nummer, name, reihenfolge, fehler);
+    Fehlschlag buchfehler;
+    const int buchId = db->buchEinfuegen(werkId, nummer, name, reihenfolge, &buchfehler);
     if (buchId < 0) {
+        schreibfehler = buchfehler;
+        fehlerSetzen(fehler, buchfehler);
         buecherGescheitert << genannt;
         return auslassen(xml);
     }
@@ -538,8 +556,11 @@ bool ZefaniaParser::kapitelParsen(QXmlStreamReader& xml, Database* db, int buchI
         ++kapitelAusgelassen;
         return auslassen(xml);
     }
-    const int kapitelId = db->kapitelEinfuegen(buchId, nummer, fehler);
+    Fehlschlag kapitelfehler;
+    const int kapitelId = db->kapitelEinfuegen(buchId, nummer, &kapitelfehler);
     if (kapitelId < 0) {
+        schreibfehler = kapitelfehler;
+        fehlerSetzen(fehler, kapitelfehler);
         ++kapitelAusgelassen;
         return auslassen(xml);
     }
@@ -603,8 +624,9 @@ bool ZefaniaParser::kapitelParsen(QXmlStreamReader& xml, Database* db, int buchI
     // The chapter's verses go together, in the order read.
     // A verse the catalogue does not take ends the import; nothing of it
     // stays.
-    QString versfehler;
+    Fehlschlag versfehler;
     if (!xml.hasError() && !db->verseEinfuegen(neueVerse, &versfehler)) {
+        schreibfehler = versfehler;
         if (fehler)
             *fehler = versfehler;
         xml.raiseError(versfehler);

@@ -2,6 +2,7 @@
 
 #include "bible/kapitelsperre.h"
 #include "database/bibeltextinfo.h"
+#include "database/fehlschlag.h"
 
 #include <QList>
 #include <QString>
@@ -37,6 +38,10 @@ public:
     QList<Kapitelsperre> sperren;
     // The language of the last imported file as it gives it.
     QString sprache;
+    // The last write of the catalogue that failed during the last import,
+    // with its kind (none when every write went through), so that a full
+    // disk is told by SQLite's code whatever words the report shows.
+    Fehlschlag schreibfehler;
 
 private:
     void umrechnenUndSperren(int werkId, QString* meldung);

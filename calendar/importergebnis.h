@@ -1,5 +1,6 @@
 #pragma once
 
+#include "database/fehlschlag.h"
 #include "database/kalenderereignisinfo.h"
 
 #include <QList>
@@ -13,6 +14,9 @@ struct ImportErgebnis
 {
     bool erfolgreich = false;
     QString fehler;            // why the import failed; empty on success
+    // The write of the catalogue that ended the import, with its kind (none
+    // when the file was the reason or nothing failed).
+    Fehlschlag schreibfehler;
     int neuAngelegt = 0;
     int aktualisiert = 0;
     int abgesagtEntfernt = 0;  // stored appointments deleted as cancelled at the source

@@ -254,7 +254,7 @@ void KalenderEventEditorDialog::onSpeichern()
     t.kategorie = kategorieFeld->text().trimmed();
     t.beschreibung = beschreibungFeld->toPlainText().trimmed();
 
-    QString fehler;
+    Fehlschlag fehler;
     bool gespeichert = false;
     // An appointment deleted while the dialog was open would otherwise be
     // "updated" without any row changing, and the typing lost: it is stored

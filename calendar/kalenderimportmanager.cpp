@@ -34,8 +34,20 @@ bool gehoertZurQuelle(const KalenderEreignisInfo& e, const QString& quelle)
     return e.externeQuelle == quelle && !e.externeUid.isEmpty();
 }
 
+// Whether a write of the import failed for another reason than the row
+// itself (a rule of the table): then the import ends with that failure,
+// because SQLite may have rolled the whole transaction back by itself.
+bool abbrechen(bool geschrieben, const Fehlschlag& fehler, ImportErgebnis& ergebnis)
+{
+    if (geschrieben || fehler.konflikt())
+        return false;
+    ergebnis.schreibfehler = fehler;
+    return true;
+}
+
 // The merge of a connected import on appointments loaded once before it.
-void abgleichen(Database& db, const IcalDatei& datei, const QList<KalenderEreignisInfo>& gespeichert,
+// False when a write failed (ergebnis.schreibfehler).
+bool abgleichen(Database& db, const IcalDatei& datei, const QList<KalenderEreignisInfo>& gespeichert,
                 ImportErgebnis& ergebnis)
 {
     // UID -> appointment of this source. Of two rows with one source and UID
@@ -54,20 +66,34 @@ void abgleichen(Database& db, const IcalDatei& datei, const QList<KalenderEreign
     for (const IcalTermin& t : datei.abgesagteTermine) {
         uidsDerDatei.insert(t.uid);
         const auto treffer = nachUid.constFind(t.uid);
-        if (treffer == nachUid.cend())
+        if (treffer == nachUid.cend()) {
             ++ergebnis.abgesagtOhneTreffer;
-        else if (db.kalenderereignisLoeschen(treffer->id))
+            continue;
+        }
+        Fehlschlag fehler;
+        const bool geloescht = db.kalenderereignisLoeschen(treffer->id, &fehler);
+        if (abbrechen(geloescht, fehler, ergebnis))
+            return false;
+        if (geloescht)
             ++ergebnis.abgesagtEntfernt;
     }
     for (const IcalTermin& t : datei.termine) {
         uidsDerDatei.insert(t.uid);
         const KalenderEreignisInfo termin = alsTermin(t, datei.quelle, true);
         const auto treffer = nachUid.constFind(t.uid);
+        Fehlschlag fehler;
         if (treffer != nachUid.cend()) {
-            if (db.kalenderereignisAktualisieren(treffer->id, termin))
+            const bool geschrieben = db.kalenderereignisAktualisieren(treffer->id, termin, &fehler);
+            if (abbrechen(geschrieben, fehler, ergebnis))
+                return false;
+            if (geschrieben)
                 ++ergebnis.aktualisiert;
-        } else if (db.kalenderereignisErstellen(termin) >= 0) {
-            ++ergebnis.neuAngelegt;
+        } else {
+            const bool geschrieben = db.kalenderereignisErstellen(termin, &fehler) >= 0;
+            if (abbrechen(geschrieben, fehler, ergebnis))
+                return false;
+            if (geschrieben)
+                ++ergebnis.neuAngelegt;
         }
     }
 
@@ -76,7 +102,7 @@ void abgleichen(Database& db, const IcalDatei& datei, const QList<KalenderEreign
         datei.quelleAusDatei || !datei.termine.isEmpty() || !datei.abgesagteTermine.isEmpty();
     if (!abgleichMoeglich) {
         ergebnis.ohneAbgleich = true;
-        return;
+        return true;
     }
     // Walking the loaded list instead of the hash keeps the offer in start
     // order from one import to the next.
@@ -89,14 +115,20 @@ void abgleichen(Database& db, const IcalDatei& datei, const QList<KalenderEreign
             continue; // before the cut-off the export holds nothing
         ergebnis.fehlende.append(e);
     }
+    return true;
 }
 
-void eigeneKopienAnlegen(Database& db, const IcalDatei& datei, ImportErgebnis& ergebnis)
+bool eigeneKopienAnlegen(Database& db, const IcalDatei& datei, ImportErgebnis& ergebnis)
 {
     for (const IcalTermin& t : datei.termine) {
-        if (db.kalenderereignisErstellen(alsTermin(t, QString(), false)) >= 0)
+        Fehlschlag fehler;
+        const bool geschrieben = db.kalenderereignisErstellen(alsTermin(t, QString(), false), &fehler) >= 0;
+        if (abbrechen(geschrieben, fehler, ergebnis))
+            return false;
+        if (geschrieben)
             ++ergebnis.neuAngelegt;
     }
+    return true;
 }
 
 } // namespace
@@ -147,15 +179,14 @@ ImportErgebnis KalenderImportManager::ausfuehren(const QString& pfad, bool verbu
     // SQLite transaction, so it is still just skipped. When none can be
     // begun (the caller holds one), every write stands on its own.
     Transaktion klammer(*db);
-    if (verbunden)
-        abgleichen(*db, datei, gespeichert, ergebnis);
-    else
-        eigeneKopienAnlegen(*db, datei, ergebnis);
-    QString fehler;
-    if (klammer.aktiv() && !klammer.commit(&fehler)) {
+    const bool geschrieben =
+            verbunden ? abgleichen(*db, datei, gespeichert, ergebnis) : eigeneKopienAnlegen(*db, datei, ergebnis);
+    Fehlschlag fehler = ergebnis.schreibfehler;
+    if (!geschrieben || (klammer.aktiv() && !klammer.commit(&fehler))) {
         // Rolled back: nothing of the counted work remains.
         ImportErgebnis gescheitert;
         gescheitert.fehler = fehler;
+        gescheitert.schreibfehler = fehler;
         gescheitert.uebersprungen = ergebnis.uebersprungen;
         gescheitert.quelle = ergebnis.quelle;
         gescheitert.kalenderName = ergebnis.kalenderName;

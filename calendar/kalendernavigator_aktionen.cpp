@@ -70,7 +70,7 @@ bool KalenderNavigatorView::terminZurPlaylist(int ereignisId)
     obj.medientyp = Medientyp::Kalenderereignis;
     obj.titel = t.titel;
     obj.kalenderereignisId = t.id;
-    QString fehler;
+    Fehlschlag fehler;
     const int neueId = datenbank->medienobjektEinfuegen(obj, &fehler);
     if (!datenbank->schreibmeldung().ergebnis(neueId, tr("„%1“ für die Playlist").arg(t.titel), fehler))
         return false;
@@ -111,7 +111,7 @@ void KalenderNavigatorView::onLoeschen()
     const int id = item->data(Qt::UserRole).toInt();
     if (!klartext::frage(this, QMessageBox::Question, tr("Termin löschen"), tr("Diesen Termin wirklich löschen?")))
         return;
-    QString fehler;
+    Fehlschlag fehler;
     if (!datenbank->schreibmeldung().ergebnis(datenbank->kalenderereignisLoeschen(id, &fehler),
                                               tr("Löschen des Termins „%1“").arg(item->text()), fehler))
         return;
@@ -123,7 +123,7 @@ void KalenderNavigatorView::onAlsEigenenUebernehmen()
     QListWidgetItem* item = aktuellerEintrag();
     if (!item || !item->data(IMPORTIERT_ROLLE).toBool())
         return;
-    QString fehler;
+    Fehlschlag fehler;
     const int neueId = KalenderImportManager(datenbank).alsEigenenTerminUebernehmen(item->data(Qt::UserRole).toInt(),
                                                                                    &fehler);
     if (!datenbank->schreibmeldung().ergebnis(neueId, tr("Übernahme als eigener Termin"), fehler))

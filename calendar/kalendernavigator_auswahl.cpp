@@ -29,7 +29,7 @@ bool KalenderNavigatorView::zurPlaylistHinzufuegen()
     if (ids.size() == 1)
         return terminZurPlaylist(ids.constFirst());
 
-    QString fehler;
+    Fehlschlag fehler;
     const int auswahlId = datenbank->kalenderauswahlErstellen(ids, &fehler);
     if (!datenbank->schreibmeldung().ergebnis(auswahlId, tr("Terminübersicht für die Playlist"), fehler))
         return true;

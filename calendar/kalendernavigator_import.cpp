@@ -4,8 +4,11 @@
 
 #include "calendar/kalenderimportmanager.h"
 #include "calendar/klartext.h"
+#include "database/database.h"
+#include "database/schreibmeldung.h"
 #include "shell/dateidialoge.h"
 
+#include <QFileInfo>
 #include <QPushButton>
 
 void KalenderNavigatorView::onImportieren()
@@ -45,8 +48,14 @@ void KalenderNavigatorView::onImportieren()
     schaltflaechenAktualisieren();
 
     if (!ergebnis.erfolgreich) {
-        klartext::meldung(this, QMessageBox::Warning, tr("Import fehlgeschlagen"),
-                          tr("Die Datei konnte nicht eingelesen werden:\n\n%1").arg(ergebnis.fehler));
+        // The file is blamed only for what it holds; a write the catalogue
+        // could not take goes the way of every failed write.
+        if (ergebnis.schreibfehler.gescheitert())
+            datenbank->schreibmeldung().ergebnis(false, tr("Termine aus „%1“").arg(QFileInfo(pfad).fileName()),
+                                                 ergebnis.schreibfehler);
+        else
+            klartext::meldung(this, QMessageBox::Warning, tr("Import fehlgeschlagen"),
+                              tr("Die Datei konnte nicht eingelesen werden:\n\n%1").arg(ergebnis.fehler));
         return;
     }
 

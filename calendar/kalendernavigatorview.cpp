@@ -413,7 +413,7 @@ void KalenderNavigatorView::kategorieFilterSpeichern()
     // same order on every run.
     QStringList namen(kategorieAuswahl.begin(), kategorieAuswahl.end());
     std::sort(namen.begin(), namen.end());
-    QString fehler;
+    Fehlschlag fehler;
     datenbank->schreibmeldung().ergebnis(datenbank->einstellungKalenderKategorieFilterSetzen(namen, &fehler),
                                          tr("Kategoriefilter"), fehler);
 }

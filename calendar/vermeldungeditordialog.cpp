@@ -87,7 +87,7 @@ void VermeldungEditorDialog::onSpeichern()
         return;
     }
 
-    QString fehler;
+    Fehlschlag fehler;
     bool gespeichert = false;
     // An announcement deleted while the editor was open would take the
     // typed text with it through an update that changes no row; it is

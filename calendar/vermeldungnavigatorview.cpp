@@ -135,7 +135,7 @@ bool VermeldungNavigatorView::zurPlaylistHinzufuegen()
     obj.medientyp = Medientyp::Vermeldung;
     obj.titel = v.titel;
     obj.vermeldungId = v.id;
-    QString fehler;
+    Fehlschlag fehler;
     const int id = datenbank->medienobjektEinfuegen(obj, &fehler);
     if (!datenbank->schreibmeldung().ergebnis(id, tr("„%1“ für die Playlist").arg(v.titel), fehler))
         return true;
@@ -208,7 +208,7 @@ void VermeldungNavigatorView::onLoeschen()
     frage.setDefaultButton(static_cast<QPushButton*>(nullptr));
     if (frage.exec() != QMessageBox::Yes)
         return;
-    QString fehler;
+    Fehlschlag fehler;
     if (!datenbank->schreibmeldung().ergebnis(datenbank->vermeldungLoeschen(id, &fehler),
                                               tr("Löschen der Vermeldung „%1“").arg(zeile->text()), fehler))
         return;

@@ -300,7 +300,7 @@ void WettbewerbNavigatorView::onEinstellungenSpeichern()
     w.zeilenProzent = zeilenProzent->value();
     w.darstellungUebersteuern = eigeneDarstellung->isChecked();
     Schreibmeldung& meldung = datenbank->schreibmeldung();
-    QString fehler;
+    Fehlschlag fehler;
     if (w.darstellungUebersteuern)
         w.darstellung = darstellungAusFeldern();
     else if (!meldung.ergebnis(datenbank->wettbewerbDarstellungVorgabeSetzen(darstellungAusFeldern(), &fehler),
@@ -353,7 +353,7 @@ void WettbewerbNavigatorView::onSoundHinzufuegen()
     s.medienobjektId = medienId;
     s.punkteVon = von;
     s.punkteBis = bis;
-    QString fehler;
+    Fehlschlag fehler;
     if (!datenbank->schreibmeldung().ergebnis(datenbank->wettbewerbSoundErstellen(s, &fehler), tr("Sound"), fehler))
         return;
     soundsNeuLaden();
@@ -364,7 +364,7 @@ void WettbewerbNavigatorView::onSoundEntfernen()
     const QListWidgetItem* zeile = soundsListe->currentItem();
     if (!zeile)
         return;
-    QString fehler;
+    Fehlschlag fehler;
     if (!datenbank->schreibmeldung().ergebnis(datenbank->wettbewerbSoundLoeschen(zeile->data(Qt::UserRole).toInt(),
                                                                                  &fehler),
                                               tr("Entfernen des Sounds"), fehler))

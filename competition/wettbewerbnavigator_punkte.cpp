@@ -147,7 +147,7 @@ QWidget* WettbewerbNavigatorView::punkteSeiteBauen()
     raster->setColumnStretch(5, 1);
 
     connect(bedienSkalierung, &QSpinBox::valueChanged, this, [this](int prozent) {
-        QString fehler;
+        Fehlschlag fehler;
         // The size applies to this run even when it could not be stored.
         datenbank->schreibmeldung().ergebnis(datenbank->wettbewerbBedienSkalierungSetzen(prozent, &fehler),
                                              tr("Bediengröße"), fehler);
@@ -502,7 +502,7 @@ void WettbewerbNavigatorView::onPunkteZelleGeklickt(int zeile, int spalte)
             break;
         }
     }
-    QString fehler;
+    Fehlschlag fehler;
     if (!datenbank->wettbewerbErledigtUmschalten(team.id, aufgabe.id, sofort, &fehler)) {
         punkteNichtGespeichert(team.name, fehler);
         return;
@@ -536,7 +536,7 @@ void WettbewerbNavigatorView::bonusAnwenden(int teamId, int delta)
         if (delta == 0)
             return;
         // Nothing stored, nothing shown and no sound: the board stays as it is.
-        QString fehler;
+        Fehlschlag fehler;
         if (!datenbank->wettbewerbTeamAktualisieren(team, &fehler)) {
             punkteNichtGespeichert(team.name, fehler);
             return;
@@ -581,7 +581,7 @@ void WettbewerbNavigatorView::onTeamBonus()
     bonusAnwenden(teamId, dialog.intValue());
 }
 
-void WettbewerbNavigatorView::punkteNichtGespeichert(const QString& teamname, const QString& fehler)
+void WettbewerbNavigatorView::punkteNichtGespeichert(const QString& teamname, const Fehlschlag& fehler)
 {
     datenbank->schreibmeldung().ergebnis(false, tr("Punkte für „%1“").arg(teamname), fehler);
 }
@@ -589,9 +589,12 @@ void WettbewerbNavigatorView::punkteNichtGespeichert(const QString& teamname, co
 void WettbewerbNavigatorView::freigeben(int teamId)
 {
     const int id = aktiverWettbewerbId();
-    QString fehler;
+    // The sum is 0 for nothing held back as for a failure: what decides is
+    // whether the operation wrote a failure, whatever its words.
+    Fehlschlag fehler;
     const int summe = datenbank->wettbewerbFreigeben(id, teamId, &fehler);
-    if (!datenbank->schreibmeldung().ergebnis(fehler.isEmpty(), tr("Freigabe der zurückgehaltenen Punkte"), fehler))
+    if (!datenbank->schreibmeldung().ergebnis(!fehler.gescheitert(), tr("Freigabe der zurückgehaltenen Punkte"),
+                                              fehler))
         return;
     allesNeuLaden();
     emit wettbewerbStandGeaendert(id);

@@ -187,7 +187,7 @@ void WettbewerbNavigatorView::onTeamNeu()
     team.reihenfolge = teamsListe->count();
     const auto speichern = [this, &team](const QString& name) {
         team.name = name;
-        QString fehler;
+        Fehlschlag fehler;
         return datenbank->schreibmeldung().ergebnis(datenbank->wettbewerbTeamErstellen(team, &fehler),
                                                     tr("Team „%1“").arg(name), fehler);
     };
@@ -268,7 +268,7 @@ void WettbewerbNavigatorView::onTeamBearbeiten()
         if (dialog.exec() != QDialog::Accepted)
             return;
         team.name = name->text().trimmed();
-        QString fehler;
+        Fehlschlag fehler;
         if (datenbank->schreibmeldung().ergebnis(datenbank->wettbewerbTeamAktualisieren(team, &fehler),
                                                  tr("Team „%1“").arg(team.name), fehler))
             break;
@@ -285,7 +285,7 @@ void WettbewerbNavigatorView::onTeamLoeschen()
     if (QMessageBox::question(this, tr("Löschen"), tr("Markiertes Team löschen?"), QMessageBox::Yes | QMessageBox::No)
         != QMessageBox::Yes)
         return;
-    QString fehler;
+    Fehlschlag fehler;
     if (!datenbank->schreibmeldung().ergebnis(datenbank->wettbewerbTeamLoeschen(teamId, &fehler),
                                               tr("Löschen des Teams"), fehler))
         return;
@@ -321,7 +321,7 @@ bool WettbewerbNavigatorView::aufgabeErfragen(WettbewerbAufgabeInfo& aufgabe, co
         aufgabe.punkte = Eingabedialog::zahl(this, tr("Punkte"), punkteFrage, aufgabe.punkte, -10000, 10000, 1, &ok);
         if (!ok)
             return false;
-        QString fehler;
+        Fehlschlag fehler;
         const bool gespeichert = aufgabe.id < 0 ? datenbank->wettbewerbAufgabeErstellen(aufgabe, &fehler) >= 0
                                                 : datenbank->wettbewerbAufgabeAktualisieren(aufgabe, &fehler);
         if (datenbank->schreibmeldung().ergebnis(gespeichert, tr("Aufgabe „%1“").arg(aufgabe.name), fehler))
@@ -355,7 +355,7 @@ void WettbewerbNavigatorView::onAufgabeLoeschen()
                               QMessageBox::Yes | QMessageBox::No)
         != QMessageBox::Yes)
         return;
-    QString fehler;
+    Fehlschlag fehler;
     if (!datenbank->schreibmeldung().ergebnis(datenbank->wettbewerbAufgabeLoeschen(aufgabeId, &fehler),
                                               tr("Löschen der Aufgabe"), fehler))
         return;

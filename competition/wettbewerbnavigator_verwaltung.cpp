@@ -63,7 +63,7 @@ void WettbewerbNavigatorView::onWettbewerbNeu()
     WettbewerbInfo w;
     w.name = name;
     w.untertitel = tr("Live-Rangliste");
-    QString fehler;
+    Fehlschlag fehler;
     const int neueId = datenbank->wettbewerbErstellen(w, &fehler);
     if (!datenbank->schreibmeldung().ergebnis(neueId, tr("Wettbewerb „%1“").arg(name), fehler))
         return;
@@ -79,7 +79,7 @@ void WettbewerbNavigatorView::onWettbewerbUmbenennen()
     QString name = w.name;
     const auto speichern = [this, &w](const QString& neu) {
         w.name = neu;
-        QString fehler;
+        Fehlschlag fehler;
         return datenbank->schreibmeldung().ergebnis(datenbank->wettbewerbAktualisieren(w, &fehler),
                                                     tr("Wettbewerb „%1“").arg(neu), fehler);
     };
@@ -101,7 +101,7 @@ void WettbewerbNavigatorView::onWettbewerbLoeschen()
     frage.setTextFormat(Qt::PlainText);
     if (frage.exec() != QMessageBox::Yes)
         return;
-    QString fehler;
+    Fehlschlag fehler;
     if (!datenbank->schreibmeldung().ergebnis(datenbank->wettbewerbLoeschen(id, &fehler),
                                               tr("Löschen des Wettbewerbs „%1“").arg(w.name), fehler))
         return;
@@ -118,7 +118,7 @@ void WettbewerbNavigatorView::onWettbewerbSpeichern()
         onWettbewerbSpeichernUnter();
         return;
     }
-    QString fehler;
+    Fehlschlag fehler;
     if (WettbewerbDateiManager(datenbank).speichern(id, pfad, &fehler)) {
         // The path is shown as it is, never read as markup.
         punkteHinweis->setTextFormat(Qt::PlainText);
@@ -138,7 +138,7 @@ void WettbewerbNavigatorView::onWettbewerbSpeichernUnter()
                                      vorgeschlagenerDateiname(datenbank->wettbewerbLaden(id).name), dateiFilter());
     if (pfad.isEmpty())
         return;
-    QString fehler;
+    Fehlschlag fehler;
     if (WettbewerbDateiManager(datenbank).speichern(id, pfad, &fehler)) {
         dateiPfadMerken(id, pfad);
         emit meldung(tr("Wettbewerb gespeichert: %1").arg(QDir::toNativeSeparators(pfad)));
@@ -182,7 +182,7 @@ void WettbewerbNavigatorView::onWettbewerbOeffnen()
             break;
         }
     }
-    QString fehler;
+    Fehlschlag fehler;
     const int neueId = WettbewerbDateiManager(datenbank).laden(pfad, &fehler);
     if (neueId < 0) {
         warnen(this, tr("Öffnen fehlgeschlagen: %1").arg(fehler));
@@ -204,7 +204,7 @@ void WettbewerbNavigatorView::dateiPfadMerken(int wettbewerbId, const QString& p
     if (w.id < 0)
         return;
     w.dateiPfad = pfad;
-    QString fehler;
+    Fehlschlag fehler;
     datenbank->schreibmeldung().ergebnis(datenbank->wettbewerbAktualisieren(w, &fehler),
                                          tr("Dateipfad des Wettbewerbs"), fehler);
     speichernKnopfAktualisieren();

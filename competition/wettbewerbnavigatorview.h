@@ -1,5 +1,6 @@
 #pragma once
 
+#include "database/fehlschlag.h"
 #include "database/wettbewerbinfo.h"
 #include "media/mediaobject.h"
 
@@ -175,7 +176,7 @@ private:
     void freigeben(int teamId);
     // A write of points that failed: the operator is told, with a full disk
     // named as such; the board keeps what was stored.
-    void punkteNichtGespeichert(const QString& teamname, const QString& fehler);
+    void punkteNichtGespeichert(const QString& teamname, const Fehlschlag& fehler);
 
     Database* datenbank;
     QComboBox* wettbewerbAuswahl = nullptr;

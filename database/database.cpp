@@ -48,9 +48,6 @@ void Database::verbindungSchliessen()
 {
     // Prepared statements belong to the connection and must go before it.
     vorbereiteteAbfragen.clear();
-    // A failure kept for this connection must not be taken for one of the
-    // next connection, whose driver may get the same address.
-    Sqlitefehler::entnehmen(db.driver());
     if (db.isOpen())
         db.close();
     db = QSqlDatabase();
@@ -303,11 +300,6 @@ bool Database::transaktionCommiten(QString* fehler)
         return true;
     abfragefehler(q, fehler);
     return false;
-}
-
-Sqlitefehler::Art Database::schreibfehlerartEntnehmen()
-{
-    return Sqlitefehler::entnehmen(db.driver());
 }
 
 bool Database::transaktionZurueckrollen()

@@ -70,8 +70,9 @@ class Schreibmeldung;
 //
 // Conventions of every method: the last parameter is an optional error-text
 // out-parameter that receives the driver's (or a composed) text on failure and
-// stays untouched on success; results are bool, an id (-1 for none/failure) or a
-// value with a fixed fallback. Nothing throws.
+// stays untouched on success (a Fehlschlag handed there also keeps the failed
+// statement's kind and result code); results are bool, an id (-1 for
+// none/failure) or a value with a fixed fallback. Nothing throws.
 class Database
 {
 public:
@@ -798,12 +799,6 @@ public:
     // run for another reason (a lock held elsewhere, a read error),
     // `nichtLesbar` is set and the text is the driver's.
     QString schnellpruefung(bool* nichtLesbar = nullptr);
-    // The kind of the statement that failed last on this connection, from
-    // SQLite's result code, kept since the last time it was taken (`Keiner`
-    // when nothing failed since). The operations give only a bool or an id
-    // and a text; whoever reports a failed write takes the kind right after
-    // the operation (the write channel does).
-    Sqlitefehler::Art schreibfehlerartEntnehmen();
     // Whether a write of this catalogue that failed with `art` failed for
     // want of room. SQLITE_FULL may also stand for a damaged page, and the
     // rollback of a large write (an import) gives back what it took, so that

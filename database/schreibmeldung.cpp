@@ -1,8 +1,25 @@
 #include "database/schreibmeldung.h"
 
+#include "app/betriebsprotokoll.h"
 #include "app/speicherplatz.h"
 #include "database/database.h"
 
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+namespace {
+
+// Whether a file can be made in `ordner` now. The mode bits do not tell it
+// (root passes them, a read-only mount or an immutable folder does not).
+bool ordnerNimmtDateien(const QString& ordner)
+{
+    QTemporaryFile probe(QDir(ordner).filePath(QStringLiteral(".schreibprobe_XXXXXX")));
+    return probe.open();
+}
+
+} // namespace
 
 Schreibmeldung::Schreibmeldung(Database& datenbank, QObject* parent)
     : QObject(parent)
@@ -10,22 +27,14 @@ Schreibmeldung::Schreibmeldung(Database& datenbank, QObject* parent)
 {
 }
 
-bool Schreibmeldung::ergebnis(bool geschrieben, const QString& wobei, const QString& fehlertext)
-{
-    // Taken also after a success, so that a failure the caller handled
-    // itself is never taken for a later one's.
-    return ergebnis(geschrieben, wobei, fehlertext, katalog.schreibfehlerartEntnehmen());
-}
-
-bool Schreibmeldung::ergebnis(bool geschrieben, const QString& wobei, const QString& fehlertext,
-                              Sqlitefehler::Art art)
+bool Schreibmeldung::ergebnis(bool geschrieben, const QString& wobei, const Fehlschlag& fehler)
 {
     if (geschrieben) {
         fehlschlaege = 0;
         return true;
     }
-    const bool voll = katalog.schreibfehlerVoll(art);
-    letzteMeldung = text(wobei, fehlertext, voll);
+    const bool voll = katalog.schreibfehlerVoll(fehler.art());
+    letzteMeldung = text(wobei, fehler, voll);
     if (++fehlschlaege == 1)
         emit gescheitert(letzteMeldung, voll);
     else
@@ -33,15 +42,43 @@ bool Schreibmeldung::ergebnis(bool geschrieben, const QString& wobei, const QStr
     return false;
 }
 
-QString Schreibmeldung::text(const QString& wobei, const QString& fehlertext, bool voll) const
+QString Schreibmeldung::text(const QString& wobei, const Fehlschlag& fehler, bool voll) const
 {
     const QString kopf = tr("Nicht gespeichert: %1").arg(wobei);
     if (voll) {
         // The driver's words go to the operations log, the operator gets
         // what to do and which disk to free.
-        return kopf + QStringLiteral("\n\n") + Speicherplatz::katalogVollMelden(katalog.pfad(), wobei, fehlertext);
+        return kopf + QStringLiteral("\n\n") + Speicherplatz::katalogVollMelden(katalog.pfad(), wobei, fehler);
     }
-    if (fehlertext.isEmpty())
+    const QString zeile = QStringLiteral("%1: %2 (%3)").arg(wobei, Sqlitefehler::name(fehler.art()), fehler);
+    qWarning().noquote() << "Schreibfehler:" << zeile;
+    // A missing data folder takes no line; the message log above keeps it.
+    Betriebsprotokoll::schreiben(katalog.pfad(), QStringLiteral("Schreibfehler"), zeile);
+    const QString schutz = schreibschutzText(fehler.art());
+    if (!schutz.isEmpty())
+        return kopf + QStringLiteral("\n\n") + schutz;
+    if (fehler.isEmpty())
         return kopf;
-    return kopf + QStringLiteral("\n\n") + fehlertext;
+    return kopf + QStringLiteral("\n\n") + fehler;
+}
+
+QString Schreibmeldung::schreibschutzText(Sqlitefehler::Art art) const
+{
+    if (art != Sqlitefehler::Art::Schreibgeschuetzt && art != Sqlitefehler::Art::Unzugaenglich)
+        return {};
+    const QFileInfo datei(katalog.pfad());
+    const QString ordner = QDir::toNativeSeparators(datei.absolutePath());
+    if (!QFileInfo(datei.absolutePath()).isDir())
+        return tr("Der Datenordner %1 ist nicht mehr vorhanden. Lumenvia kann nichts speichern, bis er wieder da ist; "
+                  "starten Sie Lumenvia danach erneut.")
+                .arg(ordner);
+    if (!ordnerNimmtDateien(datei.absolutePath()))
+        return tr("Der Datenordner %1 ist schreibgeschützt. Geben Sie ihn zum Schreiben frei.").arg(ordner);
+    if (!datei.exists())
+        return tr("Die Datenbank %1 ist nicht mehr vorhanden. Starten Sie Lumenvia erneut.")
+                .arg(QDir::toNativeSeparators(datei.absoluteFilePath()));
+    if (art == Sqlitefehler::Art::Schreibgeschuetzt)
+        return tr("Die Datenbank %1 ist schreibgeschützt. Geben Sie die Datei zum Schreiben frei.")
+                .arg(QDir::toNativeSeparators(datei.absoluteFilePath()));
+    return {};
 }

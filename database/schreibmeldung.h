@@ -1,6 +1,6 @@
 #pragma once
 
-#include "database/sqlitefehler.h"
+#include "database/fehlschlag.h"
 
 #include <QCoreApplication>
 #include <QObject>
@@ -20,26 +20,21 @@ class Schreibmeldung : public QObject
     Q_OBJECT
 
 public:
-    // A failure's kind is taken from `datenbank`, whose operations keep the
-    // result code of the statement that failed.
     explicit Schreibmeldung(Database& datenbank, QObject* parent = nullptr);
 
     // The outcome of one write, handed in right after the operation: `wobei`
-    // names, for the operator, what was to be stored, `fehlertext` is the
-    // operation's text of a failure. Whether the disk is full is decided by
-    // the result code the operation left with the catalogue, never by the
-    // text. Returns `geschrieben`, so that a caller can decide on it in the
-    // same line.
-    bool ergebnis(bool geschrieben, const QString& wobei, const QString& fehlertext);
-    // The same for several writes reported as one (a dialog that stores
-    // many settings together and undoes them together): `art` is the kind
-    // the caller took from the catalogue right after the write that failed
-    // first (Database::schreibfehlerartEntnehmen).
-    bool ergebnis(bool geschrieben, const QString& wobei, const QString& fehlertext, Sqlitefehler::Art art);
+    // names, for the operator, what was to be stored, `fehler` is the
+    // failure the operation wrote, with its kind and SQLite's result code.
+    // Whether the disk is full, the data folder gone or write-protected is
+    // decided by that kind and the folder, never by the words. Every failure
+    // also goes to the operations log (and Qt's message log, which keeps it
+    // where the data folder cannot take a line). Returns `geschrieben`, so
+    // that a caller can decide on it in the same line.
+    bool ergebnis(bool geschrieben, const QString& wobei, const Fehlschlag& fehler);
     // The same for operations that give a row id (-1 on failure).
-    bool ergebnis(int id, const QString& wobei, const QString& fehlertext)
+    bool ergebnis(int id, const QString& wobei, const Fehlschlag& fehler)
     {
-        return ergebnis(id >= 0, wobei, fehlertext);
+        return ergebnis(id >= 0, wobei, fehler);
     }
 
     // Whether a run of failures is open (no write has succeeded since).
@@ -57,7 +52,11 @@ signals:
     void erneutGescheitert(const QString& text, bool datentraegerVoll, int anzahl);
 
 private:
-    QString text(const QString& wobei, const QString& fehlertext, bool voll) const;
+    QString text(const QString& wobei, const Fehlschlag& fehler, bool voll) const;
+    // The operator's words for a catalogue that cannot be written at all:
+    // the data folder gone or write-protected, or the file itself; empty
+    // for any other cause.
+    QString schreibschutzText(Sqlitefehler::Art art) const;
 
     Database& katalog;
     QString letzteMeldung;

@@ -15,12 +15,6 @@ constexpr int sqliteFull = 13;
 constexpr int sqliteCantopen = 14;
 constexpr int sqliteNotadb = 26;
 
-struct Fehlschlag {
-    const QSqlDriver* verbindung = nullptr;
-    Sqlitefehler::Art art = Sqlitefehler::Art::Keiner;
-};
-thread_local Fehlschlag letzterFehlschlag;
-
 } // namespace
 
 Sqlitefehler::Art Sqlitefehler::art(const QSqlError& fehler)
@@ -83,21 +77,4 @@ QString Sqlitefehler::name(Art art)
         break;
     }
     return QStringLiteral("sonstiger Fehler");
-}
-
-void Sqlitefehler::merken(const QSqlError& fehler, const QSqlDriver* verbindung)
-{
-    // A failure without a code is still one (`Sonstiges`): it must not leave
-    // an older failure's kind to be taken for it.
-    const Art gemerkt = art(fehler);
-    letzterFehlschlag = {verbindung, gemerkt == Art::Keiner ? Art::Sonstiges : gemerkt};
-}
-
-Sqlitefehler::Art Sqlitefehler::entnehmen(const QSqlDriver* verbindung)
-{
-    if (verbindung == nullptr || letzterFehlschlag.verbindung != verbindung)
-        return Art::Keiner;
-    const Art gemerkt = letzterFehlschlag.art;
-    letzterFehlschlag = {};
-    return gemerkt;
 }

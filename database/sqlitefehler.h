@@ -2,7 +2,6 @@
 
 #include <QString>
 
-class QSqlDriver;
 class QSqlError;
 
 // What went wrong with a catalogue, decided by SQLite's result codes and the
@@ -35,14 +34,4 @@ public:
 
     // A name for the operations log.
     static QString name(Art art);
-
-    // The catalogue's operations give a bool and a text; the kind of the
-    // statement that made one fail, from its code, is kept here with the
-    // connection it ran on (per thread, as connections are) until the
-    // connection's owner takes it.
-    static void merken(const QSqlError& fehler, const QSqlDriver* verbindung);
-    // The kind kept for `verbindung`: `Keiner` when nothing failed since it
-    // was last taken, or when the last failure on this thread was another
-    // connection's. Taking it clears it.
-    static Art entnehmen(const QSqlDriver* verbindung);
 };

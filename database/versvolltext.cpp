@@ -18,6 +18,7 @@
 #include "database/versvolltext.h"
 
 #include "database/database.h"
+#include "database/fehlschlag.h"
 #include "database/sqlhilfe.h"
 #include "database/transaktion.h"
 
@@ -50,8 +51,8 @@ bool ausfuehrenOderMelden(QSqlQuery& q, const QString& anweisung, QString* fehle
 {
     if (q.exec(anweisung))
         return true;
-    Sqlitefehler::merken(q.lastError(), q.driver());
-    fehlerSetzen(fehler, QStringLiteral("Volltextindex der Bibeltexte: %1").arg(q.lastError().text()));
+    Fehlschlag::ausAbfrage(fehler, q.lastError(),
+                           QStringLiteral("Volltextindex der Bibeltexte: %1").arg(q.lastError().text()));
     return false;
 }
 
@@ -115,8 +116,8 @@ bool Versvolltext::werkNachtragen(QSqlDatabase& db, int werkId, QString* fehler)
                              "WHERE b.bibeltext_werk_id = :werk ORDER BY v.id"));
     q.bindValue(QStringLiteral(":werk"), werkId);
     if (!q.exec()) {
-        Sqlitefehler::merken(q.lastError(), q.driver());
-        fehlerSetzen(fehler, QStringLiteral("Volltextindex der Bibeltexte: %1").arg(q.lastError().text()));
+        Fehlschlag::ausAbfrage(fehler, q.lastError(),
+                               QStringLiteral("Volltextindex der Bibeltexte: %1").arg(q.lastError().text()));
         return false;
     }
     q.finish();

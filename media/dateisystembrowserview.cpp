@@ -405,11 +405,15 @@ void DateisystemBrowserView::onKontextmenue(const QPoint& pos)
     } else if (gewaehlt == playlist) {
         emit ordnerZurPlaylistHinzufuegenAngefordert(dateien);
     } else if (gewaehlt == favorit) {
-        QString fehler;
-        if (datenbank->favoritHinzufuegen(ordner, &fehler) < 0) {
+        // Only the table's key on the path says that the folder is one
+        // already; any other refusal is a failed write of the catalogue.
+        Fehlschlag fehler;
+        const int id = datenbank->favoritHinzufuegen(ordner, &fehler);
+        if (id < 0 && fehler.konflikt()) {
             hinweisBox(this, tr("Favorit"),
                        tr("\"%1\" ist bereits als Favorit vorhanden.").arg(QFileInfo(ordner).fileName()));
-        } else {
+        } else if (datenbank->schreibmeldung().ergebnis(id, tr("Favorit „%1“").arg(QFileInfo(ordner).fileName()),
+                                                        fehler)) {
             favoritenNeuLaden();
         }
     }
@@ -455,7 +459,7 @@ void DateisystemBrowserView::onFavoritKontextmenue(const QPoint& pos)
     QAction* entfernen = menue.addAction(tr("Aus Favoriten entfernen"));
     if (menue.exec(favoritenListe->viewport()->mapToGlobal(pos)) != entfernen)
         return;
-    QString fehler;
+    Fehlschlag fehler;
     if (!datenbank->schreibmeldung().ergebnis(datenbank->favoritEntfernen(item->data(Qt::UserRole).toInt(), &fehler),
                                               tr("Entfernen des Favoriten"), fehler))
         return;

@@ -193,7 +193,7 @@ void IntegritaetsDialog::onErneutPruefen()
 
 void IntegritaetsDialog::pfadUebernehmen(int id, const QString& pfad)
 {
-    QString fehler;
+    Fehlschlag fehler;
     if (!datenbank->schreibmeldung().ergebnis(
                 datenbank->medienobjektDateipfadSetzen(id, pfad, QFileInfo(pfad).size(), &fehler), tr("Neuer Dateipfad"),
                 fehler))
@@ -271,7 +271,7 @@ void IntegritaetsDialog::onEintragEntfernen()
         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (antwort != QMessageBox::Yes)
         return;
-    QString fehler;
+    Fehlschlag fehler;
     if (!datenbank->schreibmeldung().ergebnis(datenbank->medienobjektLoeschen(id, &fehler),
                                               tr("Entfernen aus der Bibliothek"), fehler))
         return;
@@ -284,7 +284,7 @@ void IntegritaetsDialog::onIgnorieren()
     const int id = gewaehlteMedienobjektId();
     if (id < 0)
         return;
-    QString fehler;
+    Fehlschlag fehler;
     if (!datenbank->schreibmeldung().ergebnis(datenbank->medienobjektPruefungIgnorierenSetzen(id, true, &fehler),
                                               tr("Prüfung ignorieren"), fehler))
         return;

@@ -4,6 +4,7 @@
 #include "app/speicherplatz.h"
 
 #include "database/database.h"
+#include "database/fehlschlag.h"
 #include "media/dekodierbarkeit.h"
 #include "media/importbericht.h"
 #include "output/medienrahmen.h"
@@ -205,7 +206,7 @@ int MediaImporter::speichern(MediaObject objekt, bool nurFuerPlaylist, int zielO
 {
     objekt.playlistTemporaer = nurFuerPlaylist;
     objekt.ordnerId = zielOrdnerId;
-    QString grund;
+    Fehlschlag grund;
     const int id = datenbank->medienobjektEinfuegen(objekt, &grund);
     if (id >= 0)
         return id;
@@ -216,10 +217,11 @@ int MediaImporter::speichern(MediaObject objekt, bool nurFuerPlaylist, int zielO
             QFile::remove(datei);
     }
     // A full disk is told by the failing statement's code, never by its words.
-    if (datenbank->schreibfehlerVoll(datenbank->schreibfehlerartEntnehmen())) {
+    if (datenbank->schreibfehlerVoll(grund.art())) {
         Speicherplatz::protokollieren(datenbank->pfad(), QStringLiteral("Import %1").arg(objekt.dateipfad), grund);
         datenbankVoll = true;
-        grund = platzMeldung();
+        fehlerSetzen(fehler, platzMeldung());
+        return -1;
     }
     fehlerSetzen(fehler, grund);
     return -1;

@@ -67,7 +67,7 @@ void MediaLibraryView::onInhaltKontextmenue(const QPoint& pos)
     bool istNotfall = false;
     if (!mehrere) {
         // A failed query shows the entry unchecked, as "mark".
-        QString fehler;
+        Fehlschlag fehler;
         istNotfall = datenbank->medienobjektIstNotfall(geklickt.id, &fehler);
         notfall = menue.addAction(istNotfall ? tr("Als Notfallinhalt entfernen") : tr("Als Notfallinhalt markieren"));
         notfall->setCheckable(true);
@@ -86,7 +86,7 @@ void MediaLibraryView::onInhaltKontextmenue(const QPoint& pos)
         umbenennenDialog(geklickt);
     } else if (gewaehlt == wurzel || ordnerAktionen.contains(gewaehlt)) {
         const int ziel = gewaehlt == wurzel ? -1 : ordnerIds.at(ordnerAktionen.indexOf(gewaehlt));
-        QString fehler;
+        Fehlschlag fehler;
         for (const MediaObject& o : objekte)
             datenbank->schreibmeldung().ergebnis(datenbank->medienobjektOrdnerSetzen(o.id, ziel, &fehler),
                                                  tr("Ordner von „%1“").arg(o.titel), fehler);
@@ -94,7 +94,7 @@ void MediaLibraryView::onInhaltKontextmenue(const QPoint& pos)
     } else if (gewaehlt == loeschen) {
         objekteLoeschen(objekte, mehrere);
     } else if (gewaehlt == notfall) {
-        QString fehler;
+        Fehlschlag fehler;
         datenbank->schreibmeldung().ergebnis(datenbank->medienobjektAlsNotfallMarkieren(geklickt.id, !istNotfall,
                                                                                         &fehler),
                                              tr("Notfall-Markierung von „%1“").arg(geklickt.titel), fehler);
@@ -136,14 +136,18 @@ void MediaLibraryView::objekteLoeschen(const QList<MediaObject>& objekte, bool m
 
     // A row leaves the list only when its entry really went: an object still
     // named by a setting (background or black-screen picture) is refused by
-    // the database and must stay visible, with the reason.
+    // the table's reference and must stay visible, with that reason. Any
+    // other failure is a failed write of the catalogue and told as one.
     QStringList abgelehnt;
     for (const MediaObject& o : objekte) {
-        QString fehler;
+        Fehlschlag fehler;
         if (datenbank->medienobjektLoeschen(o.id, &fehler))
             modell->objektEntfernen(o.id);
-        else
+        else if (fehler.konflikt())
             abgelehnt << QStringLiteral("\"%1\": %2").arg(o.titel, fehler);
+        else
+            datenbank->schreibmeldung().ergebnis(false, tr("Entfernen von „%1“ aus der Bibliothek").arg(o.titel),
+                                                 fehler);
     }
     if (!abgelehnt.isEmpty())
         QMessageBox::warning(this, tr("Fehler"),
@@ -176,7 +180,7 @@ void MediaLibraryView::leerflaechenMenue(const QPoint& globalPos)
                                  QMessageBox::Cancel)
             != QMessageBox::Yes)
             return;
-        QString fehler;
+        Fehlschlag fehler;
         if (datenbank->schreibmeldung().ergebnis(datenbank->medienobjekteAlleLoeschen(&fehler),
                                                  tr("Löschen aller Medien"), fehler))
             modell->neuLaden();
@@ -205,7 +209,7 @@ void MediaLibraryView::onOrdnerKontextmenue(const QPoint& pos)
     } else if (gewaehlt == umbenennen) {
         QString neu = name;
         const auto speichern = [this, id](const QString& text) {
-            QString fehler;
+            Fehlschlag fehler;
             return datenbank->schreibmeldung().ergebnis(datenbank->medienordnerUmbenennen(id, text, &fehler),
                                                         tr("Ordnername „%1“").arg(text), fehler);
         };
@@ -226,7 +230,7 @@ void MediaLibraryView::ordnerLoeschen(int id, const QString& name)
     if (QMessageBox::question(this, tr("Ordner löschen"), text, QMessageBox::Yes | QMessageBox::No)
         != QMessageBox::Yes)
         return;
-    QString loeschfehler;
+    Fehlschlag loeschfehler;
     if (!datenbank->schreibmeldung().ergebnis(datenbank->medienordnerLoeschen(id, &loeschfehler),
                                               tr("Löschen des Ordners „%1“").arg(name), loeschfehler))
         return;
@@ -238,7 +242,7 @@ void MediaLibraryView::ordnerLoeschen(int id, const QString& name)
     const int offen = modell->aktuellerOrdner();
     bool offenGeloescht = offen == id;
     if (!offenGeloescht && offen >= 0) {
-        QString fehler;
+        Fehlschlag fehler;
         const MedienordnerInfo ordner = datenbank->medienordnerEinzelnLaden(offen, &fehler);
         offenGeloescht = ordner.id < 0 && fehler.isEmpty();
     }
@@ -252,7 +256,7 @@ void MediaLibraryView::onNeuerOrdner()
 {
     QString name;
     const auto speichern = [this](const QString& text) {
-        QString fehler;
+        Fehlschlag fehler;
         return datenbank->schreibmeldung().ergebnis(
                 datenbank->medienordnerErstellen(text, modell->aktuellerOrdner(), &fehler),
                 tr("Ordner „%1“").arg(text), fehler);
@@ -280,7 +284,7 @@ void MediaLibraryView::umbenennenDialog(const MediaObject& obj)
     // is read afresh and only its title changes. An object gone meanwhile is
     // not written again.
     const auto speichern = [this, &obj](const QString& titel) {
-        QString fehler;
+        Fehlschlag fehler;
         MediaObject aktuell = datenbank->medienobjektLaden(obj.id, &fehler);
         if (aktuell.id < 0)
             return true;

@@ -402,7 +402,7 @@ void MediaLibraryView::ansichtsmodusAnwenden(bool alsListe, bool speichern)
     liste->setSpacing(alsListe ? 2 : 8);
     miniaturenKnopf->setChecked(!alsListe);
     listeKnopf->setChecked(alsListe);
-    QString fehler;
+    Fehlschlag fehler;
     if (speichern)
         datenbank->schreibmeldung().ergebnis(
                                              datenbank->einstellungBibliothekAnsichtsmodusSetzen(
@@ -413,7 +413,7 @@ void MediaLibraryView::ansichtsmodusAnwenden(bool alsListe, bool speichern)
 void MediaLibraryView::onSortierungGeaendert()
 {
     const QString wort = sortierung->currentData().toString();
-    QString fehler;
+    Fehlschlag fehler;
     datenbank->schreibmeldung().ergebnis(datenbank->einstellungBibliothekSortierungSetzen(wort, &fehler),
                                          tr("Sortierung der Bibliothek"), fehler);
     if (wort == QLatin1String("name_auf")) {
@@ -537,7 +537,7 @@ void MediaLibraryView::importierenUndAktualisieren(const QStringList& pfade)
     const int ziel = modell->aktuellerOrdner();
     Importbericht bericht;
     for (const QString& pfad : pfade) {
-        QString fehler;
+        Fehlschlag fehler;
         if (QFileInfo(pfad).isDir())
             importer->importiereOrdner(pfad, &fehler, ziel, &bericht);
         else if (importer->importiereDatei(pfad, &fehler, false, ziel) < 0 && !importer->platzFehlte())

@@ -54,7 +54,7 @@ MedienZuordnungDialog::MedienZuordnungDialog(Database* db, int id, const QString
 
     // A missing object or a failed read gives an empty field and no checked
     // group; the reason is not shown.
-    QString fehler;
+    Fehlschlag fehler;
     const MediaObject objekt = datenbank->medienobjektLaden(medienobjektId, &fehler);
 
     layout->addSpacing(6);
@@ -130,7 +130,7 @@ MedienZuordnungDialog::MedienZuordnungDialog(Database* db, int id, const QString
 
 void MedienZuordnungDialog::accept()
 {
-    QString fehler;
+    Fehlschlag fehler;
     // The dialog stays open with what was chosen when the write fails.
     if (!datenbank->schreibmeldung().ergebnis(
                 datenbank->medienobjektZuordnungSetzen(medienobjektId, schlagwoerter(), inhaltsgruppen(), &fehler),

@@ -331,7 +331,7 @@ void GoldenerVersNavigatorView::onEinstellungGeaendert()
     e.anfangsbuchstaben = anfangsbuchstabenBox->isChecked();
     e.sammlungId = datenbank->goldenerVersEinstellungen(id).sammlungId;
     // The controls keep what the operator set; the learning step follows them.
-    QString fehler;
+    Fehlschlag fehler;
     const bool gespeichert = datenbank->goldenerVersMarkieren(id, e, &fehler)
                              && datenbank->goldenerVersReferenzMitlernenSetzen(id, referenzBox->isChecked(), &fehler);
     datenbank->schreibmeldung().ergebnis(gespeichert, tr("Einstellungen des Goldenen Verses"), fehler);
@@ -421,7 +421,7 @@ void GoldenerVersNavigatorView::onNeueSammlung()
                                  .trimmed();
     if (!ok || name.isEmpty())
         return;
-    QString fehler;
+    Fehlschlag fehler;
     if (!datenbank->schreibmeldung().ergebnis(datenbank->goldenerVersSammlungErstellen(name, &fehler),
                                               tr("Sammlung „%1“").arg(name), fehler))
         return;
@@ -456,7 +456,7 @@ void GoldenerVersNavigatorView::inSammlungVerschieben(int sammlungId)
         return;
     GoldenerVersEinstellungen e = datenbank->goldenerVersEinstellungen(id);
     e.sammlungId = sammlungId;
-    QString fehler;
+    Fehlschlag fehler;
     if (!datenbank->schreibmeldung().ergebnis(datenbank->goldenerVersMarkieren(id, e, &fehler),
                                               tr("Sammlung des Goldenen Verses"), fehler))
         return;
@@ -475,7 +475,7 @@ void GoldenerVersNavigatorView::onEntfernen()
             QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (antwort != QMessageBox::Yes)
         return;
-    QString fehler;
+    Fehlschlag fehler;
     if (!datenbank->schreibmeldung().ergebnis(datenbank->goldenerVersEntfernen(id, &fehler),
                                               tr("Entfernen des Goldenen Verses"), fehler))
         return;

@@ -127,7 +127,7 @@ void LiveQuelleEditorDialog::onSpeichern()
     quelle.geraeteBeschreibung = ende < 0 ? text : text.left(ende);
     quelle.tonAktiv = tonKasten->isChecked();
 
-    QString fehler;
+    Fehlschlag fehler;
     const bool gespeichert = id < 0 ? datenbank->livequelleErstellen(quelle, &fehler) >= 0
                                     : datenbank->livequelleAktualisieren(quelle, &fehler);
     // The dialog stays open with what was entered when the write fails.

@@ -205,7 +205,7 @@ void LiveQuelleNavigatorView::onLoeschen()
     if (antwort != QMessageBox::Yes)
         return;
     // The reloaded list tells the truth either way.
-    QString fehler;
+    Fehlschlag fehler;
     datenbank->schreibmeldung().ergebnis(datenbank->livequelleLoeschen(quelle.id, &fehler),
                                          tr("Löschen der Live-Quelle „%1“").arg(quelle.name), fehler);
     livequellenNeuLaden();

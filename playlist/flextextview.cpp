@@ -130,7 +130,7 @@ FlexTextView::~FlexTextView()
     // The last safety net when the window goes without a close: no box any
     // more, only the log.
     if (ungespeichert && !dateipfad.isEmpty()) {
-        QString fehler;
+        Fehlschlag fehler;
         if (!Textdatei::schreiben(dateipfad, textEditor->toPlainText(), kodierung, &fehler))
             qWarning().noquote() << QStringLiteral("Flex Text nicht gespeichert: %1: %2").arg(dateipfad, fehler);
     }
@@ -145,7 +145,7 @@ bool FlexTextView::dateiLaden(const QString& pfad)
 
     QString text;
     Textdatei::Kodierung gelesen;
-    QString fehler;
+    Fehlschlag fehler;
     if (!Textdatei::lesen(pfad, text, gelesen, &fehler)) {
         qWarning().noquote() << QStringLiteral("Flex Text nicht lesbar: %1: %2").arg(pfad, fehler);
         QMessageBox::warning(this, tr("Datei konnte nicht geöffnet werden"),
@@ -171,7 +171,7 @@ bool FlexTextView::dateiLaden(const QString& pfad)
 
 void FlexTextView::dateipfadMerken(const QString& pfad)
 {
-    QString fehler;
+    Fehlschlag fehler;
     if (datenbank)
         datenbank->schreibmeldung().ergebnis(datenbank->einstellungFlextextDateipfadSetzen(pfad, &fehler),
                                              tr("Zuletzt geöffnete Textdatei"), fehler);
@@ -186,7 +186,7 @@ bool FlexTextView::schreiben(Meldung meldung)
 {
     if (dateipfad.isEmpty())
         return true;
-    QString fehler;
+    Fehlschlag fehler;
     if (Textdatei::schreiben(dateipfad, textEditor->toPlainText(), kodierung, &fehler)) {
         ungespeichert = false;
         autospeicherTimer->stop();

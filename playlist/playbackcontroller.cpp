@@ -158,7 +158,7 @@ bool PlaybackController::eintragAnzeigen(int ziel)
         position = index;
         aktuelleEintragId = eintrag.id;
         logBeenden();
-        QString fehler;
+        Fehlschlag fehler;
         logId = datenbank->wiedergabeLogStarten(obj.id, QStringLiteral("playlist"), playlistId, &fehler);
         datenbank->schreibmeldung().ergebnis(logId, tr("Wiedergabeprotokoll"), fehler);
 
@@ -322,7 +322,7 @@ void PlaybackController::logBeenden()
 {
     if (logId < 0)
         return;
-    QString fehler;
+    Fehlschlag fehler;
     datenbank->schreibmeldung().ergebnis(datenbank->wiedergabeLogBeenden(logId, &fehler), tr("Wiedergabeprotokoll"),
                                          fehler);
 }

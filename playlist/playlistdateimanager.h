@@ -11,6 +11,7 @@
 #include <QStringList>
 
 class Database;
+class Fehlschlag;
 class MediaImporter;
 
 // Writes a playlist into a ".lumenviaplaylist" file and reads one back, so a
@@ -93,7 +94,11 @@ private:
     void goldenenVersSchreiben(int versauswahlId, QJsonObject& zeile) const;
     // Marks a rebuilt selection as memory verse when the row carries that
     // member; a row without it stays a Bible text. False when marking failed.
-    bool goldenenVersWiederherstellen(int versauswahlId, const QJsonObject& zeile);
+    bool goldenenVersWiederherstellen(int versauswahlId, const QJsonObject& zeile, const QString& titel);
+    // `ok` as it is; a failure that is no refusal of the row itself (a full
+    // disk, a data folder that went) is handed to the write channel, naming
+    // the row `titel`.
+    bool geschrieben(bool ok, const Fehlschlag& fehler, const QString& titel);
     // The media object id of a restored row, or -1.
     int zeileWiederherstellen(const QJsonObject& zeile, Medientyp typ, const QString& titel, bool* virtuell);
     int dateiZeileWiederherstellen(const QString& pfad);

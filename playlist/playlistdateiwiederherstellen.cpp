@@ -1,12 +1,13 @@
 #include "playlist/playlistdateimanager.h"
 
 #include "database/database.h"
+#include "database/schreibmeldung.h"
 #include "database/transaktion.h"
 #include "media/mediaobject.h"
 #include "playlist/playlistdateitermin.h"
 #include "playlist/playlistdateitext.h"
 
-#include <QDebug>
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QTime>
 
@@ -14,8 +15,17 @@
 #include <limits>
 
 // Every operation creates new content and never reuses rows: reading one
-// file twice gives everything twice. Database errors are not passed on; the
-// reader lists the row as missing.
+// file twice gives everything twice. A row the catalogue refuses (a rule of
+// a table) is listed by the reader as missing; any other failed write (a
+// full disk, a data folder that went) goes to the write channel as well.
+
+bool PlaylistDateiManager::geschrieben(bool ok, const Fehlschlag& fehler, const QString& titel)
+{
+    if (ok || fehler.konflikt())
+        return ok;
+    return datenbank->schreibmeldung().ergebnis(
+            false, QCoreApplication::translate("PlaylistDateiManager", "Playlist-Eintrag „%1“").arg(titel), fehler);
+}
 
 int PlaylistDateiManager::modulMediumEinfuegen(Medientyp typ, int MediaObject::*verweis, int inhaltId,
                                                const QString& titel)
@@ -24,7 +34,10 @@ int PlaylistDateiManager::modulMediumEinfuegen(Medientyp typ, int MediaObject::*
     objekt.medientyp = typ;
     objekt.titel = titel;
     objekt.*verweis = inhaltId;
-    return datenbank->medienobjektEinfuegen(objekt);
+    Fehlschlag fehler;
+    const int id = datenbank->medienobjektEinfuegen(objekt, &fehler);
+    geschrieben(id >= 0, fehler, titel);
+    return id;
 }
 
 int PlaylistDateiManager::bibeltextEintragWiederherstellen(const QJsonObject& z, const QString& titel)
@@ -48,11 +61,12 @@ int PlaylistDateiManager::bibeltextEintragWiederherstellen(const QJsonObject& z,
     // The selection's rows are written in one transaction, so a long
     // playlist does not wait for one disk sync per row. A refused row ends
     // only its own statement.
-    Transaktion transaktion(*datenbank);
-    if (!transaktion.aktiv())
+    Fehlschlag fehler;
+    Transaktion transaktion(*datenbank, &fehler);
+    if (!geschrieben(transaktion.aktiv(), fehler, titel))
         return -1;
-    const int auswahl = datenbank->versauswahlErstellen(0);
-    if (auswahl < 0)
+    const int auswahl = datenbank->versauswahlErstellen(0, &fehler);
+    if (!geschrieben(auswahl >= 0, fehler, titel))
         return -1;
     // A position the table refuses (a book outside 1 to 66) is left out; the
     // others keep their index, gap included. A translation named twice is
@@ -71,15 +85,15 @@ int PlaylistDateiManager::bibeltextEintragWiederherstellen(const QJsonObject& z,
         (void)datenbank->versauswahlWerkHinzufuegen(auswahl, werke.at(j), j);
     // A memory verse that cannot be marked must not arrive as a plain Bible
     // text: the row is then reported as missing, and nothing of it stays.
-    if (!goldenenVersWiederherstellen(auswahl, z))
+    if (!goldenenVersWiederherstellen(auswahl, z, titel))
         return -1;
-    if (!transaktion.commit())
+    if (!geschrieben(transaktion.commit(&fehler), fehler, titel))
         return -1;
 
     return modulMediumEinfuegen(Medientyp::Bibeltext, &MediaObject::versauswahlId, auswahl, titel);
 }
 
-bool PlaylistDateiManager::goldenenVersWiederherstellen(int auswahl, const QJsonObject& z)
+bool PlaylistDateiManager::goldenenVersWiederherstellen(int auswahl, const QJsonObject& z, const QString& titel)
 {
     const QJsonValue wert = z.value(QStringLiteral("goldenerVers"));
     if (!wert.isObject())
@@ -110,12 +124,10 @@ bool PlaylistDateiManager::goldenenVersWiederherstellen(int auswahl, const QJson
             }
         }
     }
-    QString fehler;
-    if (datenbank->goldenerVersMarkieren(auswahl, e, &fehler)
-        && datenbank->goldenerVersReferenzMitlernenSetzen(auswahl, e.referenzMitlernen, &fehler))
-        return true;
-    qWarning().noquote() << "Goldener Vers aus der Playlist-Datei nicht wiederhergestellt:" << fehler;
-    return false;
+    Fehlschlag fehler;
+    return geschrieben(datenbank->goldenerVersMarkieren(auswahl, e, &fehler)
+                               && datenbank->goldenerVersReferenzMitlernenSetzen(auswahl, e.referenzMitlernen, &fehler),
+                       fehler, titel);
 }
 
 int PlaylistDateiManager::liedtextEintragWiederherstellen(const QJsonObject& z, const QString& titel)
@@ -140,17 +152,19 @@ int PlaylistDateiManager::liedtextEintragWiederherstellen(const QJsonObject& z, 
     if (gewaehlt.isEmpty())
         return -1;
 
-    Transaktion transaktion(*datenbank);
-    if (!transaktion.aktiv())
+    Fehlschlag fehler;
+    Transaktion transaktion(*datenbank, &fehler);
+    if (!geschrieben(transaktion.aktiv(), fehler, titel))
         return -1;
-    const int auswahl = datenbank->liedauswahlErstellen(0);
-    if (auswahl < 0)
+    const int auswahl = datenbank->liedauswahlErstellen(0, &fehler);
+    if (!geschrieben(auswahl >= 0, fehler, titel))
         return -1;
     for (int n = 0; n < gewaehlt.size(); ++n) {
-        if (!datenbank->liedauswahlAbschnittHinzufuegen(auswahl, gewaehlt.at(n), n))
+        if (!geschrieben(datenbank->liedauswahlAbschnittHinzufuegen(auswahl, gewaehlt.at(n), n, &fehler), fehler,
+                         titel))
             return -1;
     }
-    if (!transaktion.commit())
+    if (!geschrieben(transaktion.commit(&fehler), fehler, titel))
         return -1;
 
     return modulMediumEinfuegen(Medientyp::Liedtext, &MediaObject::liedauswahlId, auswahl, titel);
@@ -163,8 +177,9 @@ int PlaylistDateiManager::kalenderEintragWiederherstellen(const QJsonObject& z, 
 {
     if (!datenbank)
         return -1;
-    const int termin = datenbank->kalenderereignisErstellen(PlaylistDateiTermin::ausJson(z));
-    if (termin < 0)
+    Fehlschlag fehler;
+    const int termin = datenbank->kalenderereignisErstellen(PlaylistDateiTermin::ausJson(z), &fehler);
+    if (!geschrieben(termin >= 0, fehler, titel))
         return -1;
     return modulMediumEinfuegen(Medientyp::Kalenderereignis, &MediaObject::kalenderereignisId, termin, titel);
 }
@@ -173,9 +188,11 @@ int PlaylistDateiManager::vermeldungEintragWiederherstellen(const QJsonObject& z
 {
     if (!datenbank)
         return -1;
+    Fehlschlag fehler;
     const int vermeldung = datenbank->vermeldungErstellen(playlistDateiText(z, QStringLiteral("vermeldungTitel")),
-                                                          playlistDateiText(z, QStringLiteral("vermeldungText")));
-    if (vermeldung < 0)
+                                                          playlistDateiText(z, QStringLiteral("vermeldungText")),
+                                                          &fehler);
+    if (!geschrieben(vermeldung >= 0, fehler, titel))
         return -1;
     return modulMediumEinfuegen(Medientyp::Vermeldung, &MediaObject::vermeldungId, vermeldung, titel);
 }
@@ -188,15 +205,16 @@ int PlaylistDateiManager::kalenderAuswahlWiederherstellen(const QJsonObject& z, 
         return -1;
     const QJsonArray termine = z.value(QStringLiteral("kalenderAuswahlTermine")).toArray();
     QList<int> ids;
+    Fehlschlag fehler;
     for (const QJsonValue& termin : termine) {
-        const int id = datenbank->kalenderereignisErstellen(PlaylistDateiTermin::ausJson(termin.toObject()));
-        if (id >= 0)
+        const int id = datenbank->kalenderereignisErstellen(PlaylistDateiTermin::ausJson(termin.toObject()), &fehler);
+        if (geschrieben(id >= 0, fehler, titel))
             ids.append(id);
     }
     if (ids.isEmpty())
         return -1;
-    const int auswahl = datenbank->kalenderauswahlErstellen(ids);
-    if (auswahl < 0)
+    const int auswahl = datenbank->kalenderauswahlErstellen(ids, &fehler);
+    if (!geschrieben(auswahl >= 0, fehler, titel))
         return -1;
     return modulMediumEinfuegen(Medientyp::Kalenderauswahl, &MediaObject::kalenderauswahlId, auswahl, titel);
 }
@@ -222,8 +240,9 @@ int PlaylistDateiManager::zeitEintragWiederherstellen(const QJsonObject& z, cons
     t.tonAktiv = schalter("zeitTonAktiv");
     t.negativWeiterzaehlen = schalter("zeitNegativWeiter");
     t.sekundenAnzeigen = schalter("zeitSekunden");
-    const int eintrag = datenbank->zeiteintragErstellen(t);
-    if (eintrag < 0)
+    Fehlschlag fehler;
+    const int eintrag = datenbank->zeiteintragErstellen(t, &fehler);
+    if (!geschrieben(eintrag >= 0, fehler, titel))
         return -1;
     return modulMediumEinfuegen(Medientyp::Zeit, &MediaObject::zeitId, eintrag, titel);
 }

@@ -227,7 +227,7 @@ PlaylistEditorView::PlaylistEditorView(Database* db, MediaImporter* medienImport
     tippsHinweis->setVisible(tippsSichtbar);
     connect(tippsKnopf, &QPushButton::toggled, this, [this](bool an) {
         tippsHinweis->setVisible(an);
-        QString fehler;
+        Fehlschlag fehler;
         if (datenbank)
             datenbank->schreibmeldung().ergebnis(datenbank->einstellungPlaylistTippsSichtbarSetzen(an, &fehler),
                                                  tr("Sichtbarkeit der Tipps"), fehler);
@@ -317,7 +317,7 @@ void PlaylistEditorView::onPlaylistGewechselt(int index)
     gesamtdauerAktualisieren();
     integritaetPruefenUndMelden(id, true);
     if (datenbank) {
-        QString fehler;
+        Fehlschlag fehler;
         datenbank->schreibmeldung().ergebnis(datenbank->einstellungLetztePlaylistIdSetzen(id, &fehler),
                                              tr("Zuletzt geöffnete Playlist"), fehler);
     }
@@ -388,7 +388,7 @@ void PlaylistEditorView::onNeuePlaylist()
     QString name = tr("Neue Playlist");
     int id = -1;
     const auto speichern = [this, &id](const QString& neu) {
-        QString fehler;
+        Fehlschlag fehler;
         id = datenbank->playlistErstellen(neu, &fehler);
         return datenbank->schreibmeldung().ergebnis(id, tr("Playlist „%1“").arg(neu), fehler);
     };
@@ -404,7 +404,7 @@ void PlaylistEditorView::onUmbenennen()
         return;
     QString name = playlistAuswahl->currentText();
     const auto speichern = [this, id](const QString& neu) {
-        QString fehler;
+        Fehlschlag fehler;
         return datenbank->schreibmeldung().ergebnis(datenbank->playlistUmbenennen(id, neu, &fehler),
                                                     tr("Playlist-Name „%1“").arg(neu), fehler);
     };
@@ -424,7 +424,7 @@ void PlaylistEditorView::onLoeschen()
         QMessageBox::Yes | QMessageBox::No);
     if (antwort != QMessageBox::Yes)
         return;
-    QString fehler;
+    Fehlschlag fehler;
     if (!datenbank->schreibmeldung().ergebnis(datenbank->playlistLoeschen(id, &fehler),
                                               tr("Löschen der Playlist „%1“").arg(playlistAuswahl->currentText()),
                                               fehler))
@@ -439,7 +439,7 @@ void PlaylistEditorView::onLoopUmgeschaltet(bool aktiv)
     const int id = aktivePlaylistId();
     if (id < 0 || !datenbank)
         return;
-    QString fehler;
+    Fehlschlag fehler;
     if (!datenbank->schreibmeldung().ergebnis(datenbank->playlistLoopSetzen(id, aktiv, &fehler), tr("Loop"),
                                               fehler)) {
         schalterZuruecknehmen(loopCheckbox, !aktiv);
@@ -455,7 +455,7 @@ void PlaylistEditorView::onAutomatischeWiedergabeUmgeschaltet(bool aktiv)
     const int id = aktivePlaylistId();
     if (id < 0 || !datenbank)
         return;
-    QString fehler;
+    Fehlschlag fehler;
     if (!datenbank->schreibmeldung().ergebnis(datenbank->playlistAutomatischeWiedergabeSetzen(id, aktiv, &fehler),
                                               tr("Automatische Wiedergabe"), fehler)) {
         schalterZuruecknehmen(automatischeWiedergabeCheckbox, !aktiv);
@@ -479,7 +479,7 @@ void PlaylistEditorView::onZeitfensterGeaendert()
     const bool automatik = aktiv && zeitfensterAutomatikCheckbox->isChecked();
     const QString start = aktiv ? zeitfensterStart->time().toString(zeitformat) : QString();
     const QString ende = aktiv ? zeitfensterEnde->time().toString(zeitformat) : QString();
-    QString fehler;
+    Fehlschlag fehler;
     const bool gespeichert = datenbank->playlistZeitfensterAutomatikSetzen(id, automatik, &fehler)
                              && datenbank->playlistZeitfensterSetzen(id, start, ende, &fehler);
     if (!datenbank->schreibmeldung().ergebnis(gespeichert, tr("Zeitfenster"), fehler))
@@ -536,7 +536,7 @@ void PlaylistEditorView::onEigenerHintergrund()
     frage.exec();
 
     if (entfernen && frage.clickedButton() == entfernen) {
-        QString fehler;
+        Fehlschlag fehler;
         datenbank->schreibmeldung().ergebnis(datenbank->playlistHintergrundMedienobjektSetzen(id, -1, &fehler),
                                              tr("Hintergrund der Playlist"), fehler);
         hintergrundAbgleichen(id);
@@ -554,7 +554,7 @@ void PlaylistEditorView::onEigenerHintergrund()
     objekt.medientyp = medientypFromDateiendung(pfad);
     objekt.dateipfad = pfad;
     objekt.titel = QFileInfo(pfad).fileName();
-    QString fehler;
+    Fehlschlag fehler;
     const int neueId = datenbank->medienobjektEinfuegen(objekt, &fehler);
     if (!datenbank->schreibmeldung().ergebnis(neueId, tr("Hintergrund der Playlist"), fehler))
         return;

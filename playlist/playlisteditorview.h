@@ -13,6 +13,7 @@
 #include <limits>
 
 class Database;
+class Fehlschlag;
 class LiveMarkierung;
 class LiveMarkierungDelegate;
 class MediaImporter;
@@ -156,7 +157,7 @@ private:
     void notizBearbeiten(int zeile);
     // Hands a write of an entry's data to the write channel, which tells
     // the operator when `geschrieben` is false; returns it.
-    bool schreibfehlerMelden(bool geschrieben, const QString& fehler);
+    bool schreibfehlerMelden(bool geschrieben, const Fehlschlag& fehler);
     // Warns when the playlist loops or plays automatically and holds
     // pictures, documents or Bible entries without display time.
     void fehlendeAnzeigedauerPruefenUndWarnen(int playlistId);

@@ -62,7 +62,7 @@ void PlaylistEditorView::onPlaylistSpeichernUnter()
 
     // Fresh from the database: the list may hold rows another part changed.
     const QList<PlaylistEintrag> eintraege = datenbank->playlistEintraegeLaden(id);
-    QString fehler;
+    Fehlschlag fehler;
     QStringList nichtGespeichert;
     if (!dateiManager.speichern(name, loopCheckbox->isChecked(), automatischeWiedergabeCheckbox->isChecked(),
                                 eintraege, pfad, &fehler, &nichtGespeichert)) {
@@ -185,7 +185,7 @@ void PlaylistEditorView::playlistDateiVerarbeiten(const QString& pfad, bool anha
         for (const PlaylistInfo& p : datenbank->playlistsLaden())
             vergeben << p.name;
         const QString name = eindeutigerName(erg.name, vergeben);
-        QString fehler;
+        Fehlschlag fehler;
         ziel = datenbank->playlistErstellen(name, &fehler);
         if (!datenbank->schreibmeldung().ergebnis(ziel, tr("Playlist „%1“").arg(name), fehler))
             return;
@@ -193,7 +193,7 @@ void PlaylistEditorView::playlistDateiVerarbeiten(const QString& pfad, bool anha
     // Every refused write reaches the operator; a run of them (a full disk)
     // is told once.
     Schreibmeldung& meldung = datenbank->schreibmeldung();
-    QString fehler;
+    Fehlschlag fehler;
     if (!anhaengen) {
         meldung.ergebnis(datenbank->playlistLoopSetzen(ziel, erg.loop, &fehler), tr("Loop"), fehler);
         meldung.ergebnis(datenbank->playlistAutomatischeWiedergabeSetzen(ziel, erg.automatischeWiedergabe, &fehler),

@@ -75,7 +75,7 @@ int PlaylistEditorView::playlistSicherstellen()
     if (antwort != QMessageBox::Yes)
         return -1;
     const QString name = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
-    QString fehler;
+    Fehlschlag fehler;
     const int neu = datenbank->playlistErstellen(name, &fehler);
     if (!datenbank->schreibmeldung().ergebnis(neu, tr("Playlist „%1“").arg(name), fehler))
         return -1;
@@ -89,13 +89,13 @@ bool PlaylistEditorView::medienobjektAnhaengen(const MediaObject& objekt, int pl
     if (medienobjektId < 0) {
         // Live sources and competitions hand over objects that exist only in
         // memory; the playlist row needs a stored one to point at.
-        QString fehler;
+        Fehlschlag fehler;
         medienobjektId = datenbank->medienobjektEinfuegen(objekt, &fehler);
         if (!datenbank->schreibmeldung().ergebnis(medienobjektId, tr("„%1“ für die Playlist").arg(objekt.titel),
                                                   fehler))
             return false;
     }
-    QString fehler;
+    Fehlschlag fehler;
     return datenbank->schreibmeldung().ergebnis(datenbank->playlistEintragHinzufuegen(playlistId, medienobjektId,
                                                                                       &fehler),
                                                 tr("Playlist-Eintrag „%1“").arg(objekt.titel), fehler);
@@ -111,7 +111,7 @@ void PlaylistEditorView::gliederungEinfuegen(const QString& art, const QString& 
         QMessageBox::information(this, tr("Keine Playlist"), tr("Bitte zuerst eine Playlist auswählen oder anlegen."));
         return;
     }
-    QString fehler;
+    Fehlschlag fehler;
     if (!datenbank->schreibmeldung().ergebnis(
                 datenbank->playlistGliederungHinzufuegen(id, art, beschriftung, &fehler, textfarbe),
                 art == artTrennlinie ? tr("Trennlinie") : tr("Platzhalter"), fehler))
@@ -155,12 +155,12 @@ int PlaylistEditorView::markierterEintragId() const
 void PlaylistEditorView::notizSetzen(int eintragId, const QString& notiz)
 {
     const int zeile = modell->zeileFuerEintragId(eintragId);
-    QString fehler;
+    Fehlschlag fehler;
     if (zeile >= 0 && !schreibfehlerMelden(modell->eintragsNotizSetzen(zeile, notiz, &fehler), fehler))
         emit notizNichtGespeichert(eintragId, datenbank ? datenbank->schreibmeldung().letzterText() : fehler);
 }
 
-bool PlaylistEditorView::schreibfehlerMelden(bool geschrieben, const QString& fehler)
+bool PlaylistEditorView::schreibfehlerMelden(bool geschrieben, const Fehlschlag& fehler)
 {
     return datenbank ? datenbank->schreibmeldung().ergebnis(geschrieben, tr("Playlist-Eintrag"), fehler)
                      : geschrieben;
@@ -214,7 +214,7 @@ void PlaylistEditorView::eintragUmbenennen(int zeile)
             QLineEdit::Normal, name, &ok);
         if (!ok)
             return;
-        QString fehler;
+        Fehlschlag fehler;
         if (schreibfehlerMelden(modell->eintragsNamenSetzen(zeile, name, &fehler), fehler))
             break;
     }
@@ -234,7 +234,7 @@ void PlaylistEditorView::notizBearbeiten(int zeile)
                                          notiz, &ok);
         if (!ok)
             return;
-        QString fehler;
+        Fehlschlag fehler;
         if (schreibfehlerMelden(modell->eintragsNotizSetzen(zeile, notiz, &fehler), fehler))
             break;
     }
@@ -299,7 +299,7 @@ void PlaylistEditorView::onKontextmenue(const QPoint& pos)
     if (gewaehlt == umbenennen) {
         eintragUmbenennen(zeile);
     } else if (gewaehlt == nameZurueck) {
-        QString fehler;
+        Fehlschlag fehler;
         if (schreibfehlerMelden(modell->eintragsNamenSetzen(zeile, QString(), &fehler), fehler))
             onAuswahlGeaendert();
     } else if (gewaehlt == notiz) {
@@ -312,7 +312,7 @@ void PlaylistEditorView::onKontextmenue(const QPoint& pos)
             e.anzeigedauerSekunden > 0 ? e.anzeigedauerSekunden : 0.0, 0.0, 3600.0, 1, &ok, 1.0);
         if (!ok)
             return;
-        QString fehler;
+        Fehlschlag fehler;
         if (!schreibfehlerMelden(modell->eintragsDauerSetzen(zeile, sekunden, &fehler), fehler))
             return;
         if (aktivePlaylistId() >= 0)
@@ -323,11 +323,11 @@ void PlaylistEditorView::onKontextmenue(const QPoint& pos)
                                                    QLineEdit::Normal, e.beschriftung, &ok);
         if (!ok || !datenbank)
             return;
-        QString fehler;
+        Fehlschlag fehler;
         if (schreibfehlerMelden(datenbank->playlistEintragBeschriftungSetzen(e.id, text, &fehler), fehler))
             modell->neuLaden();
     } else if (farben && gewaehlt->parent() == farben) {
-        QString fehler;
+        Fehlschlag fehler;
         schreibfehlerMelden(modell->eintragsTextfarbeSetzen(zeile, gewaehlt->data().toString(), &fehler), fehler);
     } else if (gewaehlt == entfernen) {
         modell->eintragEntfernen(zeile);

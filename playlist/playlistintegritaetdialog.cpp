@@ -173,7 +173,7 @@ void PlaylistIntegritaetDialog::onEintragEntfernen()
     frage.setDefaultButton(QMessageBox::No);
     if (frage.exec() != QMessageBox::Yes)
         return;
-    QString fehler;
+    Fehlschlag fehler;
     if (!datenbank
         || !datenbank->schreibmeldung().ergebnis(datenbank->playlistEintragEntfernen(eintragId, &fehler),
                                                  tr("Entfernen des Playlist-Eintrags"), fehler))
@@ -192,7 +192,7 @@ void PlaylistIntegritaetDialog::pfadUebernehmen(const QString& pfad)
         return;
     }
     const int eintragId = fund->eintragId;
-    QString fehler;
+    Fehlschlag fehler;
     if (!datenbank
         || !datenbank->schreibmeldung().ergebnis(
                 datenbank->medienobjektDateipfadSetzen(fund->medienobjektId, pfad, QFileInfo(pfad).size(), &fehler),

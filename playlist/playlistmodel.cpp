@@ -87,7 +87,7 @@ void PlaylistModel::dauerImNamenSetzen(bool an)
     if (an == dauerImNamen)
         return;
     dauerImNamen = an;
-    QString fehler;
+    Fehlschlag fehler;
     if (datenbank)
         datenbank->schreibmeldung().ergebnis(datenbank->einstellungDauerImNamenSetzen(an, &fehler),
                                              tr("Dauer im Namen"), fehler);
@@ -180,7 +180,7 @@ void PlaylistModel::eintragEntfernen(int zeile)
     const int id = eintraege.takeAt(zeile).id;
     endRemoveRows();
     if (datenbank) {
-        QString fehler;
+        Fehlschlag fehler;
         // A row the catalogue still holds comes back into the list.
         if (!datenbank->schreibmeldung().ergebnis(datenbank->playlistEintragEntfernen(id, &fehler),
                                                   tr("Entfernen des Playlist-Eintrags"), fehler)) {
@@ -201,7 +201,7 @@ bool PlaylistModel::positionenPersistieren()
     ids.reserve(eintraege.size());
     for (const PlaylistEintrag& e : eintraege)
         ids.append(e.id);
-    QString fehler;
+    Fehlschlag fehler;
     return datenbank->schreibmeldung().ergebnis(datenbank->playlistEintraegePositionenSetzen(ids, &fehler),
                                                 tr("Reihenfolge der Playlist"), fehler);
 }

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "database/fehlschlag.h"
 #include "database/kalenderanzeigeeinstellungen.h"
 #include "database/sqlitefehler.h"
 #include "database/textfoliendarstellung.h"
@@ -362,7 +363,7 @@ public:
     // Writes the calendar's text and background settings in their order;
     // `pruefen` hears every write with its result, the setting's name and
     // the database's error text.
-    using SchreibPruefung = std::function<void(bool ok, const QString& einstellung, const QString& fehler)>;
+    using SchreibPruefung = std::function<void(bool ok, const QString& einstellung, const Fehlschlag& fehler)>;
     void kalenderTextSchreiben(const SchreibPruefung& pruefen);
 
 public slots:
@@ -480,9 +481,9 @@ private:
     bool uebernehmen();
     // Notes a write that did not reach storage under the name the operator
     // knows it by; gives back `ok`.
-    bool gespeichert(bool ok, const QString& einstellung, const QString& fehler);
+    bool gespeichert(bool ok, const QString& einstellung, const Fehlschlag& fehler);
     // Notes one line of what failed; the first keeps the kind of its failure.
-    void fehlschlagMerken(const QString& zeile);
+    void fehlschlagMerken(const QString& zeile, Sqlitefehler::Art art);
     // Hands the whole failed apply to the write channel as one failure,
     // naming what failed (a full disk as such, told by the first failure).
     void nichtGespeichertMelden();

@@ -153,7 +153,7 @@ bool EinstellungenDialog::spracheSpeichern()
     const QString code = spracheAuswahl->currentData().toString();
     if (code == spracheBeimOeffnen)
         return false;
-    QString fehler;
+    Fehlschlag fehler;
     // A language that was not stored needs no restart; the warning at the end
     // of the apply names it.
     return gespeichert(datenbank->einstellungSpracheSetzen(code, &fehler), einstellungsName(Allgemein, tr("Sprache")),

@@ -205,7 +205,7 @@ void EinstellungenDialog::bauchbindeFarbeWaehlen(QPushButton* knopf, QString* fa
 
 void EinstellungenDialog::bauchbindeSpeichern()
 {
-    QString fehler;
+    Fehlschlag fehler;
     gespeichert(datenbank->bauchbindeDarstellungSetzen(bauchbindeAusFeldern(), &fehler),
                 einstellungsName(Bauchbinde, tr("Darstellung")), fehler);
 }

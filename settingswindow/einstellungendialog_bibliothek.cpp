@@ -236,13 +236,13 @@ void EinstellungenDialog::quellenSchreiben()
 {
     // A folder that could not be removed comes back into the list below.
     for (auto it = entfernteQuellen.cbegin(); it != entfernteQuellen.cend(); ++it) {
-        QString fehler;
+        Fehlschlag fehler;
         gespeichert(datenbank->bibliotheksQuelleEntfernen(it.key(), &fehler),
                     einstellungsName(BibliothekUndDaten, tr("Ordner %1").arg(it.value())), fehler);
     }
     entfernteQuellen.clear();
     for (const QString& pfad : std::as_const(neueQuellen)) {
-        QString fehler;
+        Fehlschlag fehler;
         // Told once the apply is over: no box may wait while its writes are
         // still open.
         if (datenbank->bibliotheksQuelleHinzufuegen(pfad, &fehler) < 0)
@@ -279,7 +279,7 @@ void EinstellungenDialog::ordnerstandZuruecknehmen(const Ordnerstand& stand)
 
 void EinstellungenDialog::ordnerSpeichern()
 {
-    QString fehler;
+    Fehlschlag fehler;
     gespeichert(datenbank->einstellungBibliotheksabgleichBeimStartSetzen(abgleichBeimStart->isChecked(), &fehler),
                 einstellungsName(BibliothekUndDaten, tr("Beim Programmstart abgleichen")), fehler);
     // The ticks as the operator left them, read before the list is rebuilt.

@@ -128,7 +128,7 @@ void EinstellungenDialog::exportSpeichern()
     const bool wieBildschirm = exportAufloesung->currentData().toSize() == wieAnzeige;
     einstellungen.breite = wieBildschirm ? 0 : exportBreite->value();
     einstellungen.hoehe = wieBildschirm ? 0 : exportHoehe->value();
-    QString fehler;
+    Fehlschlag fehler;
     gespeichert(datenbank->exportEinstellungenSetzen(einstellungen, &fehler),
                 einstellungsName(ScreenExport, tr("Exporteinstellungen")), fehler);
 }

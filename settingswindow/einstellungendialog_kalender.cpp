@@ -264,7 +264,7 @@ KalenderAnzeigeEinstellungen EinstellungenDialog::kalenderEinstellungenAusSeite(
 
 void EinstellungenDialog::kalenderTextSchreiben(const SchreibPruefung& pruefen)
 {
-    QString fehler;
+    Fehlschlag fehler;
     const auto melden = [&](bool ok, const QString& einstellung) {
         if (pruefen)
             pruefen(ok, einstellung, fehler);

@@ -145,7 +145,7 @@ void EinstellungenDialog::tastenSpeichern()
 {
     // The map keeps the action ids in ascending order.
     for (auto it = tastenEditoren.cbegin(); it != tastenEditoren.cend(); ++it) {
-        QString fehler;
+        Fehlschlag fehler;
         gespeichert(datenbank->shortcutBelegungSetzen(it.key(), Tastenbelegung::fuerSchema(it.value()->keySequence()),
                                                       &fehler),
                     einstellungsName(Tastenkombinationen, Tastenbelegung::anzeigename(it.key())), fehler);

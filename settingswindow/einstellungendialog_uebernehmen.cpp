@@ -35,11 +35,11 @@ QString EinstellungenDialog::einstellungsName(Reiter seite, const QString& einst
     return QStringLiteral("%1 – %2").arg(reiterName(seite), einstellung);
 }
 
-bool EinstellungenDialog::gespeichert(bool ok, const QString& einstellung, const QString& fehler)
+bool EinstellungenDialog::gespeichert(bool ok, const QString& einstellung, const Fehlschlag& fehler)
 {
     if (ok)
         return true;
-    fehlschlagMerken(QStringLiteral("%1: %2").arg(einstellung, fehler));
+    fehlschlagMerken(QStringLiteral("%1: %2").arg(einstellung, fehler), fehler.art());
     // On some failures (a full disk, an I/O error) SQLite rolls the whole
     // transaction back by itself; the writes after it would then be stored
     // one by one. A transaction begun again here keeps them together, and it
@@ -49,22 +49,21 @@ bool EinstellungenDialog::gespeichert(bool ok, const QString& einstellung, const
     return false;
 }
 
-void EinstellungenDialog::fehlschlagMerken(const QString& zeile)
+void EinstellungenDialog::fehlschlagMerken(const QString& zeile, Sqlitefehler::Art art)
 {
-    // Taken right after the write that failed first: the writes after it
-    // fail for that one's sake and say nothing about the disk.
+    // The kind of the write that failed first: the writes after it fail for
+    // that one's sake and say nothing about the disk.
     if (nichtGespeichert.isEmpty())
-        ersteFehlerart = datenbank->schreibfehlerartEntnehmen();
+        ersteFehlerart = art;
     nichtGespeichert << zeile;
 }
 
 void EinstellungenDialog::nichtGespeichertMelden()
 {
-    // Whatever the later writes left behind is theirs, not a next write's.
-    datenbank->schreibfehlerartEntnehmen();
-    datenbank->schreibmeldung().ergebnis(
-            false, tr("Einstellungen"),
-            tr("Fehlgeschlagen ist:") + QLatin1Char('\n') + nichtGespeichert.join(QLatin1Char('\n')), ersteFehlerart);
+    Fehlschlag alle;
+    alle.setzen(tr("Fehlgeschlagen ist:") + QLatin1Char('\n') + nichtGespeichert.join(QLatin1Char('\n')),
+                ersteFehlerart);
+    datenbank->schreibmeldung().ergebnis(false, tr("Einstellungen"), alle);
 }
 
 bool EinstellungenDialog::uebernehmen()
@@ -72,8 +71,8 @@ bool EinstellungenDialog::uebernehmen()
     nichtGespeichert.clear();
     abgelehnteQuellen.clear();
     const Ordnerstand ordnerVorher = ordnerstandMerken();
-    QString f;
-    // Names the setting a write belongs to; `f` holds that write's error text.
+    Fehlschlag f;
+    // Names the setting a write belongs to; `f` holds that write's failure.
     const auto pruefen = [this, &f](bool ok, Reiter seite, const QString& einstellung) {
         gespeichert(ok, einstellungsName(seite, einstellung), f);
         f.clear();
@@ -85,7 +84,7 @@ bool EinstellungenDialog::uebernehmen()
     // belong to the steps are shown once it is over.
     std::optional<Transaktion> transaktion(std::in_place, *db, &f);
     if (!transaktion->aktiv()) {
-        fehlschlagMerken(tr("Beginn des Speicherns: %1").arg(f));
+        fehlschlagMerken(tr("Beginn des Speicherns: %1").arg(f), f.art());
         emit einstellungenUebernommen();
         nichtGespeichertMelden();
         return false;
@@ -183,7 +182,7 @@ bool EinstellungenDialog::uebernehmen()
     pruefen(db->einstellungVermeldungAusrichtungSetzen(ausrichtungsWertAusGruppe(vermeldung.ausrichtung), &f),
             Vermeldungen, tr("Ausrichtung"));
 
-    kalenderTextSchreiben([this](bool ok, const QString& einstellung, const QString& fehler) {
+    kalenderTextSchreiben([this](bool ok, const QString& einstellung, const Fehlschlag& fehler) {
         gespeichert(ok, einstellungsName(Kalender, einstellung), fehler);
     });
 
@@ -210,7 +209,7 @@ bool EinstellungenDialog::uebernehmen()
             Allgemein, tr("Verhalten beim Start"));
 
     if (nichtGespeichert.isEmpty() && !transaktion->commit(&f))
-        fehlschlagMerken(tr("Abschluss des Speicherns: %1").arg(f));
+        fehlschlagMerken(tr("Abschluss des Speicherns: %1").arg(f), f.art());
     // Anything not stored undoes the whole apply: the old settings stay whole.
     const bool alleGespeichert = nichtGespeichert.isEmpty();
     transaktion.reset();

@@ -204,7 +204,7 @@ ControlWindow::ControlWindow(Database* db, MediaImporter* imp, MediaLibraryModel
 
     bildschirmwahlBeimStart();
 
-    QString fehler;
+    Fehlschlag fehler;
     datenbank->schreibmeldung().ergebnis(datenbank->wiedergabeLogAltbestandBereinigen(&fehler),
                                          tr("Bereinigung des Wiedergabeprotokolls"), fehler);
     if (bibliothekModell)
@@ -712,7 +712,7 @@ void ControlWindow::bildschirmwahlBeimStart()
 
 void ControlWindow::skinAnwenden()
 {
-    QString fehler;
+    Fehlschlag fehler;
     if (!SkinManager::setzen(datenbank->einstellungErscheinungsbild(), &fehler))
         qWarning().noquote() << "Erscheinungsbild nicht ladbar:" << fehler;
     const Skin& skin = SkinManager::aktiv();
@@ -768,7 +768,7 @@ void ControlWindow::onDateienImportieren()
     QString platzFehler;
     Importbericht bericht;
     for (const QString& datei : dateien) {
-        QString fehler;
+        Fehlschlag fehler;
         if (importer->importiereDatei(datei, &fehler, false, bibliothekModell->aktuellerOrdner()) >= 0)
             ++erfolge;
         // On a full disk every further file would fail alike.
@@ -801,7 +801,7 @@ void ControlWindow::onOrdnerImportieren()
     const QString ordner = Dateidialoge::ordnerWaehlen(this, tr("Ordner importieren"), Dateidialoge::medien);
     if (ordner.isEmpty())
         return;
-    QString fehler;
+    Fehlschlag fehler;
     Importbericht bericht;
     const QList<int> ids = importer->importiereOrdner(ordner, &fehler, bibliothekModell->aktuellerOrdner(), &bericht);
     bibliothekModell->neuLaden();
@@ -816,7 +816,7 @@ void ControlWindow::onOrdnerZurPlaylistHinzufuegen(const QList<QString>& dateipf
     QList<MediaObject> objekte;
     Importbericht fehlgeschlagen;
     for (const QString& pfad : dateipfade) {
-        QString fehler;
+        Fehlschlag fehler;
         // Into the library root, whatever folder the library shows.
         const int id = importer->importiereDatei(pfad, &fehler, false, -1);
         const MediaObject objekt = id >= 0 ? datenbank->medienobjektLaden(id, &fehler) : MediaObject();
@@ -877,7 +877,7 @@ void ControlWindow::unsaubereLaeufeMelden()
                 tr("Die Sitzung vom %1 wurde nicht ordnungsgemäß beendet (Absturz, ausgeschalteter Rechner "
                    "oder Task-Manager)%2%3.")
                         .arg(start, version, speicher));
-        QString fehler;
+        Fehlschlag fehler;
         datenbank->schreibmeldung().ergebnis(datenbank->programmlaufAlsGemeldetMarkieren(lauf.id, &fehler),
                                              tr("Laufprotokoll"), fehler);
     }
@@ -915,7 +915,7 @@ void ControlWindow::closeEvent(QCloseEvent* event)
     if (selbstueberwachung)
         selbstueberwachung->laufBeenden();
     else if (laufId > 0) {
-        QString fehler;
+        Fehlschlag fehler;
         datenbank->schreibmeldung().ergebnis(datenbank->programmlaufBeenden(laufId, 0, 0, 0, &fehler),
                                              tr("Laufprotokoll"), fehler);
     }
@@ -925,7 +925,7 @@ void ControlWindow::closeEvent(QCloseEvent* event)
     bauchbindeAktiv = false;
     bauchbindeSchaltflaecheAktualisieren();
 
-    QString fehler;
+    Fehlschlag fehler;
     datenbank->schreibmeldung().ergebnis(
             datenbank->einstellungUiSplitterZustandSetzen(layoutPraefix + SplitterZustand::sichern(hauptSplitter),
                                                           &fehler),

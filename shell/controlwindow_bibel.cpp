@@ -52,7 +52,7 @@ void ControlWindow::onGoldenerVersUebernommen(int versauswahlId, const QString& 
     if (sammlung >= 0) {
         GoldenerVersEinstellungen einstellungen = datenbank->goldenerVersEinstellungen(versauswahlId);
         einstellungen.sammlungId = sammlung;
-        QString fehler;
+        Fehlschlag fehler;
         datenbank->schreibmeldung().ergebnis(datenbank->goldenerVersMarkieren(versauswahlId, einstellungen, &fehler),
                                              tr("Sammlung des Goldenen Verses „%1“").arg(titel), fehler);
     }

@@ -37,7 +37,7 @@ void ControlWindow::onScreenExportGeklickt()
         if (gewaehlt.isEmpty())
             return;
         einstellungen.ordner = gewaehlt;
-        QString fehler;
+        Fehlschlag fehler;
         if (einstellungen.pfadMerken)
             datenbank->schreibmeldung().ergebnis(datenbank->exportEinstellungenSetzen(einstellungen, &fehler),
                                                  tr("Ordner für Screen-Export"), fehler);

@@ -180,7 +180,7 @@ void ControlWindow::zielbildschirmGewaehlt(QScreen* bildschirm)
 
 void ControlWindow::bildschirmMerken(const QString& name)
 {
-    QString fehler;
+    Fehlschlag fehler;
     datenbank->schreibmeldung().ergebnis(datenbank->einstellungBildschirmGespeicherterNameSetzen(name, &fehler),
                                          tr("Gewählter Bildschirm"), fehler);
 }

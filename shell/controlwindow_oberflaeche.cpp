@@ -185,7 +185,7 @@ void ControlWindow::modulReihenfolgeSpeichern()
         }
         neu.insert(position, alt.at(j));
     }
-    QString fehler;
+    Fehlschlag fehler;
     datenbank->schreibmeldung().ergebnis(datenbank->modulReihenfolgeSetzen(neu.join(QLatin1Char(',')), &fehler),
                                          tr("Reihenfolge der Module"), fehler);
 }

@@ -50,7 +50,7 @@ int ControlWindow::logZeileStarten(int objektId, const QString& herkunft)
 {
     if (objektId < 0)
         return -1;
-    QString fehler;
+    Fehlschlag fehler;
     const int id = datenbank->wiedergabeLogStarten(objektId, herkunft, -1, &fehler);
     datenbank->schreibmeldung().ergebnis(id, tr("Wiedergabeprotokoll"), fehler);
     return id;
@@ -60,7 +60,7 @@ void ControlWindow::logZeileBeenden(int& logId)
 {
     if (logId < 0)
         return;
-    QString fehler;
+    Fehlschlag fehler;
     datenbank->schreibmeldung().ergebnis(datenbank->wiedergabeLogBeenden(logId, &fehler), tr("Wiedergabeprotokoll"),
                                          fehler);
     logId = -1;

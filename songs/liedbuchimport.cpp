@@ -3,6 +3,7 @@
 
 #include "app/fehlertext.h"
 #include "database/database.h"
+#include "database/fehlschlag.h"
 #include "database/fremddatenbank.h"
 #include "database/transaktion.h"
 #include "songs/liederbuchdatei.h"
@@ -244,7 +245,11 @@ int Liedbuchimporter::importieren(const QString& pfad, QString* fehler)
         return -1;
 
     // One transaction: a commit per row would take a minute for a large
-    // book. A row that cannot be stored fails only its own statement.
+    // book. A row the catalogue refuses (a rule of its table) fails only its
+    // own statement; any other failed write (a full disk, a data folder
+    // that went) ends the import at once with that write's cause: SQLite
+    // may have rolled the transaction back by itself, and the commit's
+    // words would name another cause.
     int liederbuchId = -1;
     int unvollstaendig = 0;
     {
@@ -254,15 +259,28 @@ int Liedbuchimporter::importieren(const QString& pfad, QString* fehler)
         liederbuchId = datenbank->liederbuchErstellen(buch.titel, buch.info, pfad, false, fehler);
         if (liederbuchId < 0)
             return -1;
+        Fehlschlag zeilenfehler;
+        const auto abgelehnt = [&](bool geschrieben) {
+            if (geschrieben || zeilenfehler.konflikt())
+                return false;
+            Fehlschlag::weitergeben(fehler, zeilenfehler);
+            return true;
+        };
         for (const GelesenesLied& g : std::as_const(buch.lieder)) {
-            const int liedId = datenbank->liedErstellen(liederbuchId, g.lied);
+            const int liedId = datenbank->liedErstellen(liederbuchId, g.lied, &zeilenfehler);
+            if (abgelehnt(liedId >= 0))
+                return -1;
             if (liedId < 0) {
                 ++unvollstaendig;
                 continue;
             }
             bool vollstaendig = true;
-            for (const LiedAbschnittInfo& a : songTextParsen(g.songtext))
-                vollstaendig = datenbank->liedAbschnittErstellen(liedId, a) && vollstaendig;
+            for (const LiedAbschnittInfo& a : songTextParsen(g.songtext)) {
+                const bool gespeichert = datenbank->liedAbschnittErstellen(liedId, a, &zeilenfehler);
+                if (abgelehnt(gespeichert))
+                    return -1;
+                vollstaendig = gespeichert && vollstaendig;
+            }
             if (!vollstaendig)
                 ++unvollstaendig;
         }

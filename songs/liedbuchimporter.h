@@ -21,7 +21,9 @@ public:
     // The new songbook's id, or -1 with the reason and nothing stored. An id
     // with a non-empty error text is an import with restrictions: the
     // songbook exists, but its songs could not all be read or stored. The
-    // file is opened read-only and never changed.
+    // file is opened read-only and never changed. A failed write of the
+    // catalogue comes with SQLite's result code where `fehler` is a
+    // Fehlschlag (Fehlschlag::code), a file that cannot be read without one.
     int importieren(const QString& pfad, QString* fehler = nullptr);
 
     // One section per non-blank block, numbered 0, 1, 2, ... in text order,

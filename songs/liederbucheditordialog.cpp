@@ -182,7 +182,7 @@ bool LiederbuchEditorDialog::speichern()
     lied.kategorie = kategorieWahl->currentText().trimmed();
     lied.urheberrecht = urheberFeld->text().trimmed();
 
-    QString fehler;
+    Fehlschlag fehler;
     const bool neu = liedId < 0;
     const int buch = neu ? zielLiederbuchId() : liederbuchId;
     if (neu)
@@ -283,7 +283,7 @@ void LiederbuchEditorDialog::onKopierenNach()
         return;
     const QString gewaehlt = frage.textValue();
 
-    QString fehler;
+    Fehlschlag fehler;
     int ziel = -1;
     if (gewaehlt == neuesBuch) {
         ziel = neuesLiederbuchErfragen(this, datenbank);

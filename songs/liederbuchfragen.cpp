@@ -18,7 +18,7 @@ int neuesLiederbuchErfragen(QWidget* eltern, Database* datenbank)
     QString titel;
     int id = -1;
     const auto speichern = [&](const QString& t) {
-        QString fehler;
+        Fehlschlag fehler;
         id = datenbank->liederbuchErstellen(t, QString(), QString(), true, &fehler);
         return datenbank->schreibmeldung().ergebnis(
                 id, QCoreApplication::translate("LiederbuchEditorDialog", "Liederbuch „%1“").arg(t), fehler);
@@ -55,7 +55,7 @@ void liederbuchExportierenFragen(QWidget* eltern, Database* datenbank, int liede
     if (!pfad.endsWith(QLatin1Char('.') + endung, Qt::CaseInsensitive))
         pfad += QLatin1Char('.') + endung;
 
-    QString fehler;
+    Fehlschlag fehler;
     if (LiederbuchExporter(datenbank).exportieren(liederbuchId, pfad, &fehler))
         liedMeldungZeigen(eltern, QMessageBox::Information,
                           QCoreApplication::translate("LiederbuecherVerwaltenDialog", "Export erfolgreich"),

@@ -193,7 +193,7 @@ bool LiederbuchNavigatorView::zurPlaylistHinzufuegen()
     objekt.medientyp = Medientyp::Liedtext;
     objekt.titel = nummer.isEmpty() ? titel : QStringLiteral("%1 \u2013 %2").arg(nummer, titel);
     const QList<int>& ids = logischeAbschnitte.at(f).abschnittIds;
-    QString fehler;
+    Fehlschlag fehler;
     // All or nothing: a selection without all its sections would show
     // another text, and one without its object would stay behind unused.
     const bool gespeichert = [&] {

@@ -27,7 +27,7 @@ bool nachFrageLoeschen(QWidget* eltern, Database* datenbank, const QString& tite
 {
     if (QMessageBox::question(eltern, titel, text, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return false;
-    QString fehler;
+    Fehlschlag fehler;
     datenbank->schreibmeldung().ergebnis(loeschen(&fehler), titel, fehler);
     return true;
 }
@@ -86,7 +86,7 @@ void LiederbuchNavigatorView::onLiederbuchSpracheWaehlen()
         return;
     const QString sprache = werte.value(std::max(0, int(namen.indexOf(gewaehlt))));
 
-    QString fehler;
+    Fehlschlag fehler;
     if (!datenbank->schreibmeldung().ergebnis(
                 datenbank->liederbuchSpracheSetzen(aktuellesLiederbuchId, sprache, &fehler),
                 tr("Sprache des Liederbuchs"), fehler))

@@ -8,6 +8,7 @@
 #include "songs/liedmeldung.h"
 #include "shell/dateidialoge.h"
 
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -73,10 +74,16 @@ void LiederbuecherVerwaltenDialog::onImportieren()
     if (pfad.isEmpty())
         return;
 
-    QString fehler;
+    Fehlschlag fehler;
     const int id = Liedbuchimporter(datenbank).importieren(pfad, &fehler);
     if (id < 0) {
-        liedMeldungZeigen(this, QMessageBox::Warning, tr("Import fehlgeschlagen"), fehler);
+        // The file is blamed only for what it holds; a write the catalogue
+        // could not take goes the way of every failed write.
+        if (fehler.code() != 0)
+            datenbank->schreibmeldung().ergebnis(false, tr("Liederbuch aus „%1“").arg(QFileInfo(pfad).fileName()),
+                                                 fehler);
+        else
+            liedMeldungZeigen(this, QMessageBox::Warning, tr("Import fehlgeschlagen"), fehler);
         return;
     }
     geaendert = true;
@@ -97,7 +104,7 @@ void LiederbuecherVerwaltenDialog::onLoeschen()
         != QMessageBox::Yes)
         return;
 
-    QString fehler;
+    Fehlschlag fehler;
     datenbank->schreibmeldung().ergebnis(datenbank->liederbuchLoeschen(eintrag->data(Qt::UserRole).toInt(), &fehler),
                                          tr("Liederbuch löschen"), fehler);
     geaendert = true;

@@ -1231,6 +1231,10 @@ Please report this notice if you see it often. It is the only way to learn about
 <context>
     <name>DateisystemBrowserView</name>
     <message>
+        <source>Favorit „%1“</source>
+        <translation>Favourite “%1”</translation>
+    </message>
+    <message>
         <source>Keine Auswahl</source>
         <translation>No selection</translation>
     </message>
@@ -3872,6 +3876,10 @@ Continue?</translation>
 <context>
     <name>KalenderNavigatorView</name>
     <message>
+        <source>Termine aus „%1“</source>
+        <translation>Appointments from “%1”</translation>
+    </message>
+    <message>
         <source>Neu...</source>
         <translation>New...</translation>
     </message>
@@ -4547,6 +4555,10 @@ Note: this song comes from an imported songbook. You are about to change importe
 <context>
     <name>LiederbuecherVerwaltenDialog</name>
     <message>
+        <source>Liederbuch aus „%1“</source>
+        <translation>Songbook from “%1”</translation>
+    </message>
+    <message>
         <source>Liederbücher verwalten</source>
         <translation>Manage songbooks</translation>
     </message>
@@ -4782,6 +4794,10 @@ successfully.</translation>
 </context>
 <context>
     <name>MediaLibraryView</name>
+    <message>
+        <source>Entfernen von „%1“ aus der Bibliothek</source>
+        <translation>Removal of “%1” from the library</translation>
+    </message>
     <message>
         <source>Suchen...</source>
         <translation>Search...</translation>
@@ -7945,6 +7961,22 @@ The full disk is the one with the folder:
 <context>
     <name>Schreibmeldung</name>
     <message>
+        <source>Die Datenbank %1 ist schreibgeschützt. Geben Sie die Datei zum Schreiben frei.</source>
+        <translation>The database %1 is read-only. Allow writing to the file.</translation>
+    </message>
+    <message>
+        <source>Die Datenbank %1 ist nicht mehr vorhanden. Starten Sie Lumenvia erneut.</source>
+        <translation>The database %1 no longer exists. Start Lumenvia again.</translation>
+    </message>
+    <message>
+        <source>Der Datenordner %1 ist schreibgeschützt. Geben Sie ihn zum Schreiben frei.</source>
+        <translation>The data folder %1 is write-protected. Allow writing to it.</translation>
+    </message>
+    <message>
+        <source>Der Datenordner %1 ist nicht mehr vorhanden. Lumenvia kann nichts speichern, bis er wieder da ist; starten Sie Lumenvia danach erneut.</source>
+        <translation>The data folder %1 no longer exists. Lumenvia cannot save anything until it is back; then start Lumenvia again.</translation>
+    </message>
+    <message>
         <source>Nicht gespeichert: %1</source>
         <translation>Not saved: %1</translation>
     </message>
@@ -7990,6 +8022,13 @@ The full disk is the one with the folder:
     <message>
         <source>gehört zu einer anderen Kopie der Datenbank oder zu einer anderen Datenbank</source>
         <translation>belongs to another copy of the database or to another database</translation>
+    </message>
+</context>
+<context>
+    <name>PlaylistDateiManager</name>
+    <message>
+        <source>Playlist-Eintrag „%1“</source>
+        <translation>Playlist entry “%1”</translation>
     </message>
 </context>
 </TS>

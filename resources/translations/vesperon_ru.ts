@@ -1235,6 +1235,10 @@ Bitte melden Sie diesen Hinweis, wenn Sie ihn öfter sehen. Er ist der einzige W
 <context>
     <name>DateisystemBrowserView</name>
     <message>
+        <source>Favorit „%1“</source>
+        <translation>Избранное «%1»</translation>
+    </message>
+    <message>
         <source>Keine Auswahl</source>
         <translation>Ничего не выбрано</translation>
     </message>
@@ -3876,6 +3880,10 @@ Fortfahren?</source>
 <context>
     <name>KalenderNavigatorView</name>
     <message>
+        <source>Termine aus „%1“</source>
+        <translation>События из «%1»</translation>
+    </message>
+    <message>
         <source>Neu...</source>
         <translation>Новое...</translation>
     </message>
@@ -4551,6 +4559,10 @@ Hinweis: Dieses Lied stammt aus einem importierten Liederbuch. Sie sind im Begri
 <context>
     <name>LiederbuecherVerwaltenDialog</name>
     <message>
+        <source>Liederbuch aus „%1“</source>
+        <translation>Сборник песен из «%1»</translation>
+    </message>
+    <message>
         <source>Liederbücher verwalten</source>
         <translation>Управление сборниками песен</translation>
     </message>
@@ -4786,6 +4798,10 @@ exportiert.</source>
 </context>
 <context>
     <name>MediaLibraryView</name>
+    <message>
+        <source>Entfernen von „%1“ aus der Bibliothek</source>
+        <translation>Удаление «%1» из библиотеки</translation>
+    </message>
     <message>
         <source>Suchen...</source>
         <translation>Поиск...</translation>
@@ -7954,6 +7970,22 @@ Voll ist der Datenträger mit dem Ordner:
 <context>
     <name>Schreibmeldung</name>
     <message>
+        <source>Die Datenbank %1 ist schreibgeschützt. Geben Sie die Datei zum Schreiben frei.</source>
+        <translation>База данных %1 защищена от записи. Разрешите запись в файл.</translation>
+    </message>
+    <message>
+        <source>Die Datenbank %1 ist nicht mehr vorhanden. Starten Sie Lumenvia erneut.</source>
+        <translation>База данных %1 больше не существует. Запустите Lumenvia заново.</translation>
+    </message>
+    <message>
+        <source>Der Datenordner %1 ist schreibgeschützt. Geben Sie ihn zum Schreiben frei.</source>
+        <translation>Папка данных %1 защищена от записи. Разрешите запись в неё.</translation>
+    </message>
+    <message>
+        <source>Der Datenordner %1 ist nicht mehr vorhanden. Lumenvia kann nichts speichern, bis er wieder da ist; starten Sie Lumenvia danach erneut.</source>
+        <translation>Папка данных %1 больше не существует. Lumenvia не может ничего сохранить, пока она не появится снова; затем запустите Lumenvia заново.</translation>
+    </message>
+    <message>
         <source>Nicht gespeichert: %1</source>
         <translation>Не сохранено: %1</translation>
     </message>
@@ -7999,6 +8031,13 @@ Voll ist der Datenträger mit dem Ordner:
     <message>
         <source>gehört zu einer anderen Kopie der Datenbank oder zu einer anderen Datenbank</source>
         <translation>относится к другой копии базы данных или к другой базе данных</translation>
+    </message>
+</context>
+<context>
+    <name>PlaylistDateiManager</name>
+    <message>
+        <source>Playlist-Eintrag „%1“</source>
+        <translation>Элемент плейлиста «%1»</translation>
     </message>
 </context>
 </TS>
