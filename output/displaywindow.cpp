@@ -237,6 +237,12 @@ void DisplayWindow::medienBereitstellen()
         if (fortschrittMelden)
             emit wiedergabeFortschrittGeaendert(position, player->duration(), true);
     });
+    // The length is told as soon as it is known: a clip shorter than the
+    // player's position ticks may end before its first tick.
+    connect(player, &QMediaPlayer::durationChanged, this, [this](qint64 dauer) {
+        if (fortschrittMelden && dauer > 0)
+            emit wiedergabeFortschrittGeaendert(player->position(), dauer, true);
+    });
 
     hintergrundPlayer->setVideoOutput(hintergrundAblauf->senke());
     hintergrundAblauf->flaecheSetzen(hintergrundVideo->videoSink());
