@@ -8,6 +8,7 @@
 #include "output/videobildflaeche.h"
 #include "output/videobildwandler.h"
 #include "output/videovorschaubild.h"
+#include "support/farbfeldbild.h"
 #include "support/testclips.h"
 
 #include <QColor>
@@ -29,69 +30,11 @@ namespace {
 
 const QList<QColor> feldfarben{QColor(255, 0, 0), QColor(0, 255, 0), QColor(0, 0, 255), QColor(255, 255, 255)};
 
-// Four coloured quarters written into a frame of Qt's own layout, in
-// 8-bit sample values (shifted up for the wider formats).
+// Four coloured quarters written into a frame of Qt's own layout.
 QVideoFrame farbfelder(QVideoFrameFormat::PixelFormat pixel, QVideoFrameFormat::ColorSpace raum,
                        QVideoFrameFormat::ColorRange bereich, QSize groesse)
 {
-    QVideoFrameFormat format(groesse, pixel);
-    format.setColorSpace(raum);
-    format.setColorRange(bereich);
-    QVideoFrame f(format);
-    if (!f.map(QVideoFrame::WriteOnly))
-        return QVideoFrame();
-    const double kr = raum == QVideoFrameFormat::ColorSpace_BT601 ? 0.299 : 0.2126;
-    const double kb = raum == QVideoFrameFormat::ColorSpace_BT601 ? 0.114 : 0.0722;
-    const bool voll = bereich == QVideoFrameFormat::ColorRange_Full;
-    const auto rund = [](double w) { return std::clamp(int(std::lround(w)), 0, 255); };
-    struct Yuv
-    {
-        int y, u, v;
-    };
-    QList<Yuv> werte;
-    for (const QColor& c : feldfarben) {
-        const double luma = kr * c.red() + (1 - kr - kb) * c.green() + kb * c.blue();
-        const double cb = (c.blue() - luma) / (2 * (1 - kb));
-        const double cr = (c.red() - luma) / (2 * (1 - kr));
-        werte << (voll ? Yuv{rund(luma), rund(128 + cb), rund(128 + cr)}
-                       : Yuv{rund(16 + luma * 219 / 255), rund(128 + cb * 224 / 255), rund(128 + cr * 224 / 255)});
-    }
-    const auto feld = [&](int x, int y) {
-        return werte.at((y < groesse.height() / 2 ? 0 : 2) + (x < groesse.width() / 2 ? 0 : 1));
-    };
-    const auto acht = [&](int ebene, int x, int y, int wert) {
-        f.bits(ebene)[qsizetype(y) * f.bytesPerLine(ebene) + x] = uchar(wert);
-    };
-    const auto sechzehn = [&](int ebene, int x, int y, int wert) {
-        auto* z = reinterpret_cast<quint16*>(f.bits(ebene) + qsizetype(y) * f.bytesPerLine(ebene));
-        z[x] = quint16(wert);
-    };
-    // Chroma of a subsampled layout is written once per block, from the
-    // block's first pixel.
-    for (int y = 0; y < groesse.height(); ++y) {
-        for (int x = 0; x < groesse.width(); ++x) {
-            const Yuv w = feld(x, y);
-            switch (pixel) {
-            case QVideoFrameFormat::Format_P010:
-            case QVideoFrameFormat::Format_P016:
-                sechzehn(0, x, y, w.y << 8);
-                sechzehn(1, (x / 2) * 2, y / 2, w.u << 8);
-                sechzehn(1, (x / 2) * 2 + 1, y / 2, w.v << 8);
-                break;
-            case QVideoFrameFormat::Format_AYUV:
-                acht(0, x * 4, y, 255);
-                acht(0, x * 4 + 1, y, w.y);
-                acht(0, x * 4 + 2, y, w.u);
-                acht(0, x * 4 + 3, y, w.v);
-                break;
-            default:
-                f.unmap();
-                return QVideoFrame();
-            }
-        }
-    }
-    f.unmap();
-    return f;
+    return farbfeldbild(pixel, raum, bereich, groesse, feldfarben);
 }
 
 bool nahe(const QColor& a, const QColor& b, int grenze)
