@@ -7950,10 +7950,6 @@ The full disk is the one with the folder:
         <translation>The verses could not be converted to the standard numbering: %1</translation>
     </message>
     <message>
-        <source>Kürzel der Übersetzung „%1“</source>
-        <translation>Abbreviation of the translation “%1”</translation>
-    </message>
-    <message>
         <source>Nicht gespeichert: %1</source>
         <translation>Not saved: %1</translation>
     </message>

@@ -7959,10 +7959,6 @@ Voll ist der Datenträger mit dem Ordner:
         <translation>Не удалось пересчитать стихи на стандартную нумерацию: %1</translation>
     </message>
     <message>
-        <source>Kürzel der Übersetzung „%1“</source>
-        <translation>Сокращение перевода «%1»</translation>
-    </message>
-    <message>
         <source>Nicht gespeichert: %1</source>
         <translation>Не сохранено: %1</translation>
     </message>
