@@ -5182,6 +5182,10 @@ exportiert.</source>
         <translation>Элемент %1 закончился. Дальше – кнопкой ⏭, потому что автоматическое воспроизведение выключено.</translation>
     </message>
     <message>
+        <source>Weiter: kam mit dem Weiterschalten nach Anzeigedauer zusammen – keine weitere Änderung.</source>
+        <translation>Далее: совпало с автоматическим переключением по времени показа – без дальнейших изменений.</translation>
+    </message>
+    <message>
         <source>Weiter: Listenende erreicht, Playlist-Schleife ist AUS – keine Änderung.</source>
         <translation>Далее: достигнут конец списка, повтор плейлиста ВЫКЛ – без изменений.</translation>
     </message>
