@@ -1090,12 +1090,12 @@ private slots:
         Umgebung u;
         QVERIFY(u.t.offen());
         // What the output shows, in the order the list goes.
-        QStringList staende{"0/-", "1/-", "2/-"};
+        QStringList staende{"0/-", "1/-", "2/-", "3/-"};
         if (art == QLatin1String("Dokument")) {
             const QString pdf = u.datei(QStringLiteral("Predigt.pdf"));
             QVERIFY(pdfSchreiben(pdf, 3));
             u.eintrag(u.medium(Medientyp::Dokument, QStringLiteral("Predigt"), pdf), 4);
-            staende = QStringList{"0/0", "0/1", "0/2", "1/-", "2/-"};
+            staende = QStringList{"0/0", "0/1", "0/2", "1/-", "2/-", "3/-"};
         } else if (art == QLatin1String("Lied")) {
             const int lied = u.virtuell(Medientyp::Liedtext, QStringLiteral("Lobe den Herren"));
             QVERIFY(liedauswahlFuellen(u, u.t->medienobjektLaden(lied).liedauswahlId,
@@ -1109,6 +1109,7 @@ private slots:
         }
         u.eintrag(u.bild(QStringLiteral("Zweites"), Qt::green), 4);
         u.eintrag(u.bild(QStringLiteral("Drittes"), Qt::blue), 4);
+        u.eintrag(u.bild(QStringLiteral("Viertes"), Qt::yellow), 4);
         u.laden();
         u.schalter(true, false);
         auto* zeit = u.anzeige.findChild<QTimer*>(QStringLiteral("standbildTimer"));
