@@ -2,7 +2,7 @@
 // that loses what was not synced) and the next start: the catalogue holds
 // the whole translation, its abbreviation and the parked entries it took
 // back included, or nothing of it.
-#include "app/katalogoeffnung.h"
+#include "app/katalogoeffnung/katalogoeffnung.h"
 #include "support/medienkatalog.h"
 #include "support/sqlsonde.h"
 

@@ -3,7 +3,7 @@
 
 #include "startwelt.h"
 #include "app/arbeitsreste.h"
-#include "app/begleitdateien.h"
+#include "app/katalogoeffnung/begleitdateien.h"
 #include "database/database.h"
 #include "support/sqlsonde.h"
 

@@ -38,7 +38,7 @@ private slots:
             Database db(welt.datenbank());
             QVERIFY(db.oeffnen());
             QVERIFY(db.zuruecksetzen());
-            Programmstart::zuruecksetzenVermerken(welt.datenbank());
+            Sicherungsvermerke::zuruecksetzenVermerken(welt.datenbank());
         }
         for (int start = 1; start <= 2; ++start) {
             lauf = welt.ausfuehren(pruefstart, welt.umgebung(std::nullopt));
@@ -290,3 +290,4 @@ private slots:
 
 QTEST_GUILESS_MAIN(TstStartrueckholung)
 #include "tst_startrueckholung.moc"
+#include "app/katalogoeffnung/sicherungsvermerke.h"
