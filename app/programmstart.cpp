@@ -646,6 +646,12 @@ int qMain(int argc, char** argv)
         qWarning().noquote() << "Programmlauf konnte nicht protokolliert werden:" << fehler;
 
     MediaImporter importer(&datenbank, thumbnailOrdner);
+    // A run killed during an import never reached its end, which removes
+    // the thumbnails and converted documents no media object names: they
+    // go now, before anything of this run imports.
+    const int verwaist = importer.thumbnailsBereinigen();
+    if (verwaist > 0)
+        qInfo().noquote() << QStringLiteral("%1 verwaiste Thumbnail(s) beim Start bereinigt.").arg(verwaist);
     MediaLibraryModel bibliothek(&datenbank);
     DisplayManager anzeigen;
 

@@ -85,6 +85,11 @@ public:
     // none); play starts there. Without a source nothing counts as marked.
     void markierungQuelleSetzen(std::function<int()> quelle);
 
+    // How long after the display time moved on by itself (turned a page or
+    // took up the next entry) a press of "next" still counts as made before
+    // it: less than anyone takes to see a new picture and answer it.
+    static constexpr qint64 reaktionsfristMs = 400;
+
     // The playlist time window has no effect on playback in this version.
     bool zeitfensterErlaubtWiedergabe() const { return true; }
     void zeitfensterBeimStartPruefen() {}
@@ -175,6 +180,9 @@ private:
     // After the list ended: next and previous report why nothing changes.
     void amEndeMelden(const QString& protokolltext);
 
+    // When the display time last moved on by itself (monotonic ms); -1
+    // once anything else has moved since.
+    qint64 selbstWeiterMs = -1;
     bool einzelWiederholungAn = false;
     bool bildWurdeGeleert = false;
     bool eintragZuEnde = false;

@@ -5178,6 +5178,10 @@ successfully.</translation>
         <translation>Entry %1 has ended. Continue with ⏭, because automatic playback is switched off.</translation>
     </message>
     <message>
+        <source>Weiter: kam mit dem Weiterschalten nach Anzeigedauer zusammen – keine weitere Änderung.</source>
+        <translation>Next: came together with the move on after the display time – no further change.</translation>
+    </message>
+    <message>
         <source>Weiter: Listenende erreicht, Playlist-Schleife ist AUS – keine Änderung.</source>
         <translation>Next: end of list reached, playlist loop is OFF – no change.</translation>
     </message>
@@ -7957,10 +7961,6 @@ Rename or move it; Lumenvia creates the folder itself at the next start.</transl
     <message>
         <source>Die Verse konnten nicht auf die Standardzählung umgerechnet werden: %1</source>
         <translation>The verses could not be converted to the standard numbering: %1</translation>
-    </message>
-    <message>
-        <source>Kürzel der Übersetzung „%1“</source>
-        <translation>Abbreviation of the translation “%1”</translation>
     </message>
     <message>
         <source>Nicht gespeichert: %1</source>

@@ -5182,6 +5182,10 @@ exportiert.</source>
         <translation>Элемент %1 закончился. Дальше – кнопкой ⏭, потому что автоматическое воспроизведение выключено.</translation>
     </message>
     <message>
+        <source>Weiter: kam mit dem Weiterschalten nach Anzeigedauer zusammen – keine weitere Änderung.</source>
+        <translation>Далее: совпало с автоматическим переключением по времени показа – без дальнейших изменений.</translation>
+    </message>
+    <message>
         <source>Weiter: Listenende erreicht, Playlist-Schleife ist AUS – keine Änderung.</source>
         <translation>Далее: достигнут конец списка, повтор плейлиста ВЫКЛ – без изменений.</translation>
     </message>
@@ -7966,10 +7970,6 @@ Benennen Sie sie um oder verschieben Sie sie; Lumenvia legt den Ordner beim näc
     <message>
         <source>Die Verse konnten nicht auf die Standardzählung umgerechnet werden: %1</source>
         <translation>Не удалось пересчитать стихи на стандартную нумерацию: %1</translation>
-    </message>
-    <message>
-        <source>Kürzel der Übersetzung „%1“</source>
-        <translation>Сокращение перевода «%1»</translation>
     </message>
     <message>
         <source>Nicht gespeichert: %1</source>
