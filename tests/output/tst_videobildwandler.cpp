@@ -203,9 +203,10 @@ private slots:
     {
         QFETCH(int, pixel);
         QFETCH(QSize, groesse);
-        // Every field the same colour on the right: the last column must
-        // show it, top and bottom.
-        const QList<QColor> farben{QColor(255, 0, 0), QColor(0, 255, 0), QColor(0, 0, 255), QColor(0, 255, 0)};
+        // Red on the right (its V sample far from any other here): the last
+        // column must show it, top and bottom, and no colour of a V sample
+        // left unset.
+        const QList<QColor> farben{QColor(0, 0, 255), QColor(255, 0, 0), QColor(0, 255, 0), QColor(255, 0, 0)};
         const QVideoFrame f = farbfeldbild(QVideoFrameFormat::PixelFormat(pixel), QVideoFrameFormat::ColorSpace_BT709,
                                            QVideoFrameFormat::ColorRange_Video, groesse, farben);
         QVERIFY(f.isValid());
@@ -214,7 +215,7 @@ private slots:
         const int rechts = groesse.width() - 1;
         for (const int y : {0, groesse.height() - 1}) {
             const QColor ist = bild.pixelColor(rechts, y);
-            QVERIFY2(nahe(ist, QColor(0, 255, 0), 8), qPrintable(QStringLiteral("(%1, %2): %3").arg(rechts).arg(y).arg(ist.name())));
+            QVERIFY2(nahe(ist, QColor(255, 0, 0), 8), qPrintable(QStringLiteral("(%1, %2): %3").arg(rechts).arg(y).arg(ist.name())));
         }
     }
 
