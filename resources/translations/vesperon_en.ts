@@ -1408,6 +1408,10 @@ Please report this notice if you see it often. It is the only way to learn about
         <translation>No answer within %1 s.</translation>
     </message>
     <message>
+        <source>unbekanntes Format „%1“</source>
+        <translation>unknown format “%1”</translation>
+    </message>
+    <message>
         <source>Die Prüfung wurde abgebrochen.</source>
         <translation>The check was cancelled.</translation>
     </message>

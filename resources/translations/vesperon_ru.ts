@@ -1412,6 +1412,10 @@ Bitte melden Sie diesen Hinweis, wenn Sie ihn öfter sehen. Er ist der einzige W
         <translation>Нет ответа в течение %1 с.</translation>
     </message>
     <message>
+        <source>unbekanntes Format „%1“</source>
+        <translation>неизвестный формат «%1»</translation>
+    </message>
+    <message>
         <source>Die Prüfung wurde abgebrochen.</source>
         <translation>Проверка прервана.</translation>
     </message>
