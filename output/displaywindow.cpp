@@ -554,6 +554,7 @@ void DisplayWindow::labelLeeren(QLabel* label)
 
 void DisplayWindow::standardzustandAnzeigen()
 {
+    projektorStand.neuerInhalt();
     emit inhaltGewechselt(QString());
     laufendenInhaltBeenden();
 
@@ -601,6 +602,7 @@ bool DisplayWindow::zeigtStandardzustand() const
 
 void DisplayWindow::leeren()
 {
+    projektorStand.neuerInhalt();
     laufendenInhaltBeenden();
     seiten->setCurrentWidget(inhaltsLabel);
 }

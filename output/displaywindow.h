@@ -623,6 +623,9 @@ private:
     std::function<void()> neuaufbau;
     bool neuaufbauLaeuft = false;
     QSize neuaufbauGroesse;
+    // A medium shown once the media framework is ready: its content was
+    // counted when it was asked for.
+    bool medienrahmenNachgeholt = false;
     QWidget* zeitSeite = nullptr;
     int begleitTonLautstaerke = 80;
     double textFlaechenanteil = 0.85;

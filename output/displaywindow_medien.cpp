@@ -63,6 +63,11 @@ void DisplayWindow::medienobjektAnzeigen(const MediaObject& obj, double anzeiged
                                          Wiedergabeherkunft neueHerkunft)
 {
     herkunft = neueHerkunft;
+    // The medium taken up again once the media framework is ready is the
+    // one already counted.
+    if (!medienrahmenNachgeholt)
+        projektorStand.neuerInhalt();
+    medienrahmenNachgeholt = false;
     emit inhaltGewechselt(obj.dateipfad);
     // The picture the audience sees now, taken before the stop below drops
     // the still of a video that is still waiting: it stays in front of the
@@ -147,8 +152,10 @@ bool DisplayWindow::aufMedienrahmenWarten(const MediaObject& obj, double anzeige
     videoAblauf->weiterzaehlen();
     const quint64 nummer = videoAblauf->nummer();
     Medienrahmen::wennBereit(this, [this, obj, anzeigedauerSekunden, neueHerkunft, nummer] {
-        if (nummer == videoAblauf->nummer())
+        if (nummer == videoAblauf->nummer()) {
+            medienrahmenNachgeholt = true;
             medienobjektAnzeigen(obj, anzeigedauerSekunden, neueHerkunft);
+        }
     });
     return true;
 }

@@ -39,6 +39,15 @@ PlaybackController::PlaybackController(Database* datenbank, Wiedergabeausgabe* a
     });
 }
 
+PlaylistEintrag PlaybackController::eintragAufAusgabe() const
+{
+    // The output's own count decides: whatever replaced the entry there,
+    // whoever asked for it, counted.
+    if (gezeigterEintrag.id < 0 || anzeige->projektor().inhaltsnummer() != gezeigtBeiInhalt)
+        return PlaylistEintrag();
+    return gezeigterEintrag;
+}
+
 QPixmap PlaybackController::aktuelleDokumentseite() const
 {
     const PlaylistEintrag eintrag = eintragBeiPosition(position);
@@ -177,6 +186,8 @@ bool PlaybackController::eintragAnzeigen(int ziel)
             continue;
         case Verteilung::Gezeigt:
             selbstWeiterMs = -1;
+            gezeigterEintrag = eintrag;
+            gezeigtBeiInhalt = anzeige->projektor().inhaltsnummer();
             eintragZuEnde = false;
             listeZuEnde = false;
             zustandWert = Spielt;
@@ -695,6 +706,15 @@ void PlaybackController::eintraegeNeuLaden()
     zeitfensterStart.clear();
     zeitfensterEnde.clear();
     zeitfensterNachgefragt = false;
+
+    // The entry on the output is named as the list names it now (a new own
+    // name); one deleted meanwhile still shows and keeps its name.
+    for (const PlaylistEintrag& e : std::as_const(eintraege)) {
+        if (gezeigterEintrag.id >= 0 && e.id == gezeigterEintrag.id) {
+            gezeigterEintrag = e;
+            break;
+        }
+    }
 
     if (aktuelleEintragId >= 0) {
         int index = -1;

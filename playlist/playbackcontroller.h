@@ -61,6 +61,12 @@ public:
     Zustand zustand() const { return zustandWert; }
     int aktuellePlaylistId() const { return playlistId; }
     int aktuellePosition() const { return position; }
+    // The entry of the list whose content the output shows now: the one
+    // last taken up, as long as nothing else took the projector since (not
+    // the standard state, not a tab's content, not a cleared picture). It
+    // outlives the end of the list that left it on the projector; a default
+    // entry (id -1) when the projector shows nothing of the list.
+    PlaylistEintrag eintragAufAusgabe() const;
     // The output's picture of the page of the current entry's document; a
     // null picture unless the current entry is a document on the output.
     QPixmap aktuelleDokumentseite() const;
@@ -202,6 +208,10 @@ private:
     QList<PlaylistEintrag> eintraege;
     int position = -1;
     int aktuelleEintragId = -1;
+    // The entry last put on the output and the output's content count
+    // just after (see eintragAufAusgabe).
+    PlaylistEintrag gezeigterEintrag;
+    quint64 gezeigtBeiInhalt = 0;
     int logId = -1;
     Zustand zustandWert = Gestoppt;
 };
