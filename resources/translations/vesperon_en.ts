@@ -8031,4 +8031,11 @@ The full disk is the one with the folder:
         <translation>Playlist entry “%1”</translation>
     </message>
 </context>
+<context>
+    <name>Videoablauf</name>
+    <message>
+        <source>Das Video stand still und lief nicht weiter.</source>
+        <translation>The video stood still and did not play on.</translation>
+    </message>
+</context>
 </TS>

@@ -8040,4 +8040,11 @@ Voll ist der Datenträger mit dem Ordner:
         <translation>Элемент плейлиста «%1»</translation>
     </message>
 </context>
+<context>
+    <name>Videoablauf</name>
+    <message>
+        <source>Das Video stand still und lief nicht weiter.</source>
+        <translation>Видео остановилось и не воспроизводится дальше.</translation>
+    </message>
+</context>
 </TS>
