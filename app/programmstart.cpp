@@ -5,6 +5,7 @@
 #include "app/katalogoeffnung/rueckholung.h"
 #include "app/rueckholungsvermerk.h"
 #include "app/sicherungsfolge.h"
+#include "app/speicherarenen.h"
 #include "app/speicherplatz.h"
 #include "app/wanduhr.h"
 
@@ -506,6 +507,8 @@ void Programmstart::gebietsschemaSetzen(const QString& sprache)
 
 void vorDemAnwendungsobjekt()
 {
+    // Before the first thread: every later one shares the few arenas.
+    Speicherarenen::begrenzen();
     Datenordner::privatAnlegen();
     // Every window draws with the processor, the video surfaces included.
     // A video surface drawn with OpenGL on X11 makes Qt's media framework

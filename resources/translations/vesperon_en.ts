@@ -8044,4 +8044,11 @@ Rename or move it; Lumenvia creates the folder itself at the next start.</transl
         <translation>Playlist entry “%1”</translation>
     </message>
 </context>
+<context>
+    <name>Videoablauf</name>
+    <message>
+        <source>Das Video stand still und lief nicht weiter.</source>
+        <translation>The video stood still and did not play on.</translation>
+    </message>
+</context>
 </TS>

@@ -8053,4 +8053,11 @@ Benennen Sie sie um oder verschieben Sie sie; Lumenvia legt den Ordner beim näc
         <translation>Элемент плейлиста «%1»</translation>
     </message>
 </context>
+<context>
+    <name>Videoablauf</name>
+    <message>
+        <source>Das Video stand still und lief nicht weiter.</source>
+        <translation>Видео остановилось и не воспроизводится дальше.</translation>
+    </message>
+</context>
 </TS>
