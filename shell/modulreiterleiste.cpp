@@ -195,11 +195,10 @@ void ModulReiterLeiste::engPruefen()
 
 ModulReiterLeiste::Verdichtung ModulReiterLeiste::engsteStufe() const
 {
-    // Along the side a name that does not fit on two lines gives way to the
-    // module's symbol: the bar cannot scroll sideways.
-    if (senkrecht(shape()) && darstellung != Oberflaecheneinstellungen::NurSymbole)
-        return NurSymbole;
-    return darstellung == Oberflaecheneinstellungen::SymbolUndText ? NurSymbole : Zusammengerueckt;
+    // Wherever the bar stands, names that do not fit on two lines give way
+    // to the modules' symbols before a module would leave the bar: a module
+    // behind the scroll arrows is no longer one click away.
+    return darstellung == Oberflaecheneinstellungen::NurSymbole ? Zusammengerueckt : NurSymbole;
 }
 
 int ModulReiterLeiste::breitesterReiter(Verdichtung verdichtet) const
@@ -230,8 +229,7 @@ bool ModulReiterLeiste::nameSichtbar(Verdichtung verdichtet) const
 
 bool ModulReiterLeiste::symbolSichtbar(Verdichtung verdichtet) const
 {
-    // Names alone close up into symbols only on a bar along the side, where
-    // no scroll arrows help a name that is wider than the room.
+    // Names alone close up into symbols where even two lines are too wide.
     return darstellung != Oberflaecheneinstellungen::NurText || verdichtet == NurSymbole;
 }
 

@@ -578,7 +578,8 @@ private slots:
     // click at a remembered place hits the tab it meant.
     void reiterleisteBleibtStehen()
     {
-        // Names without symbols do not fit the bar even closed up: it scrolls.
+        // Names without symbols, on the laptop: the bar closes up instead of
+        // scrolling.
         Gemeindeabend a;
         QVERIFY(a.z.t->einstellungReiterleisteSetzen(QStringLiteral("oben"), QStringLiteral("nur_text")));
         a.waechter.sonstigerDialog = [](QWidget* w) {
@@ -591,11 +592,11 @@ private slots:
         a.fenster->showMaximized();
         QVERIFY(QTest::qWaitForWindowExposed(a.fenster.get()));
         QApplication::processEvents();
-        auto* vor = a.leiste->findChild<QToolButton*>(QStringLiteral("ScrollRightButton"));
-        QVERIFY(vor && vor->isVisible());
-        // Scrolled to the end with the arrow, then the last tab chosen.
-        while (vor->isEnabled())
-            vor->click();
+        for (const char* name : {"ScrollLeftButton", "ScrollRightButton"}) {
+            auto* pfeil = a.leiste->findChild<QToolButton*>(QString::fromLatin1(name));
+            QVERIFY2(!pfeil || !pfeil->isVisible(), name);
+        }
+        // The last tab chosen.
         const int letzter = a.leiste->count() - 1;
         const QRect vorKlick = a.leiste->tabRect(letzter);
         QVERIFY(freieLeiste(a.leiste).contains(vorKlick));
@@ -607,9 +608,6 @@ private slots:
         QVERIFY(freieLeiste(a.leiste).contains(nachbar));
         QTest::mouseClick(a.leiste, Qt::LeftButton, {}, nachbar.center());
         QCOMPARE(a.leiste->currentIndex(), letzter - 1);
-        // Where the bar still has to scroll, the toolkit's bar brings the
-        // chosen tab's neighbour into view as well and moves the row.
-        QEXPECT_FAIL("", "a scrolling bar moves its row to show the chosen tab's neighbour", Continue);
         QCOMPARE(a.leiste->tabRect(letzter - 1), nachbar);
         const QString gewaehlt = a.reiter->currentWidget()->objectName();
 

@@ -2,7 +2,8 @@
 // in every position and look of the module tab bar, every skin and every
 // interface language its smallest size fits the operator's screen, and as it
 // opens and maximised the window with its frame, the common buttons, the
-// preview and the tab bar lie inside that screen. The window starts with each
+// preview and the tab bar lie inside that screen, with every module one
+// click away. The window starts with each
 // position of the bar; skins and looks are applied to it as the settings
 // window applies them.
 #include "playlist/wiedergabesteuerungview.h"
@@ -21,6 +22,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 using namespace Steuerzentraletest;
 
@@ -159,7 +161,55 @@ private:
                                   .arg(seite->width())
                                   .arg(seite->minimumSizeHint().width());
         }
+        fehler += einKlickEntfernt(reiter);
         QVERIFY2(fehler.isEmpty(), qPrintable(fall + fehler));
+    }
+
+    // Every module one click away: no scroll arrow, every tab whole inside
+    // the bar, and a click on each tab's centre opens that module. A name
+    // that the bar does not show is in the tab's tool tip.
+    QString einKlickEntfernt(QTabWidget* reiter)
+    {
+        QTabBar* leiste = reiter->tabBar();
+        QString fehler;
+        for (const char* name : {"ScrollLeftButton", "ScrollRightButton"}) {
+            auto* pfeil = leiste->findChild<QToolButton*>(QString::fromLatin1(name));
+            if (pfeil && pfeil->isVisible())
+                fehler += QStringLiteral("%1 sichtbar; ").arg(QString::fromLatin1(name));
+        }
+        const int vorher = reiter->currentIndex();
+        int sichtbar = 0;
+        for (int i = 0; i < leiste->count(); ++i) {
+            if (!leiste->isTabVisible(i))
+                continue;
+            ++sichtbar;
+            const QString modul = reiter->widget(i)->objectName();
+            QWidget* inhalt = leiste->tabButton(i, QTabBar::LeftSide);
+            auto* name = inhalt ? inhalt->findChild<QLabel*>(QStringLiteral("modulText")) : nullptr;
+            if (name && !name->isVisible() && leiste->tabToolTip(i).isEmpty())
+                fehler += QStringLiteral("%1 ohne Namen und Tooltip; ").arg(modul);
+            const QRect r = leiste->tabRect(i);
+            if (!leiste->rect().contains(r)) {
+                fehler += QStringLiteral("%1 bei %2,%3 %4x%5 außerhalb der Leiste %6x%7; ")
+                                  .arg(modul)
+                                  .arg(r.x())
+                                  .arg(r.y())
+                                  .arg(r.width())
+                                  .arg(r.height())
+                                  .arg(leiste->width())
+                                  .arg(leiste->height());
+                continue;
+            }
+            QTest::mouseClick(leiste, Qt::LeftButton, {}, r.center());
+            if (reiter->currentIndex() != i)
+                fehler += QStringLiteral("Klick auf %1 öffnet %2; ")
+                                  .arg(modul, reiter->currentWidget() ? reiter->currentWidget()->objectName()
+                                                                      : QStringLiteral("nichts"));
+        }
+        if (sichtbar != 10)
+            fehler += QStringLiteral("%1 Module sichtbar; ").arg(sichtbar);
+        reiter->setCurrentIndex(vorher);
+        return fehler;
     }
 };
 

@@ -365,6 +365,56 @@ private slots:
             QCOMPARE(z.leiste()->tabRect(i), gewohnt.at(i));
     }
 
+    // A bar along the top or the bottom, in every look, narrower than the
+    // names need even on two lines: the tabs close up into symbols, the
+    // names go to the tool tips, and every module stays one click away
+    // without scroll arrows.
+    void jedeDarstellungRuecktZusammen_data()
+    {
+        QTest::addColumn<int>("darstellung");
+        QTest::addColumn<int>("lage");
+        for (const int darstellung : {Oberflaecheneinstellungen::SymbolUndText, Oberflaecheneinstellungen::NurText,
+                                      Oberflaecheneinstellungen::NurSymbole}) {
+            for (const int lage : {QTabWidget::North, QTabWidget::South})
+                QTest::addRow("Darstellung %d, Lage %d", darstellung, lage) << darstellung << lage;
+        }
+    }
+    void jedeDarstellungRuecktZusammen()
+    {
+        QFETCH(int, darstellung);
+        QFETCH(int, lage);
+        Reiterzeile z;
+        z.reiter.setTabPosition(static_cast<QTabWidget::TabPosition>(lage));
+        z.leiste()->darstellungSetzen(static_cast<Oberflaecheneinstellungen::Reiterdarstellung>(darstellung));
+        for (const int breite : {5 * 50, 5 * 60}) {
+            z.reiter.resize(breite, 300);
+            QApplication::processEvents();
+            const QString wo = QStringLiteral("%1 px").arg(breite);
+            for (const char* name : {"ScrollLeftButton", "ScrollRightButton"}) {
+                auto* pfeil = z.leiste()->findChild<QToolButton*>(QString::fromLatin1(name));
+                QVERIFY2(!pfeil || !pfeil->isVisible(), qPrintable(wo + QLatin1Char(' ') + QLatin1String(name)));
+            }
+            for (int i = z.leiste()->count() - 1; i >= 0; --i) {
+                const QRect r = z.leiste()->tabRect(i);
+                QVERIFY2(z.leiste()->rect().contains(r), qPrintable(wo));
+                if (!z.text(i)->isVisible()) {
+                    QVERIFY2(z.symbol(i)->isVisible(), qPrintable(wo));
+                    QCOMPARE(z.leiste()->tabToolTip(i), z.leiste()->tabButton(i, QTabBar::LeftSide)
+                                                                ->property("modulName")
+                                                                .toString());
+                }
+                QTest::mouseClick(z.leiste(), Qt::LeftButton, {}, r.center());
+                QCOMPARE(z.reiter.currentIndex(), i);
+            }
+        }
+        // Wide again, a look with names shows them.
+        z.reiter.resize(900, 300);
+        QApplication::processEvents();
+        QCOMPARE(z.leiste()->verdichtung(), ModulReiterLeiste::Gewohnt);
+        for (int i = 0; i < z.leiste()->count(); ++i)
+            QCOMPARE(z.text(i)->isVisible(), darstellung != Oberflaecheneinstellungen::NurSymbole);
+    }
+
     // Whatever the skin's style sheet does to the tabs, at every width of
     // the tab widget and on each side of it: symbol and name lie inside
     // their own tab, also after the tabs closed up and opened out again.
