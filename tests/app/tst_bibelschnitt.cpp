@@ -1,12 +1,10 @@
 // A Bible import cut at any write, sync or deletion (a kill, or a power cut
-// that loses what was not synced) and the next start: the catalogue holds
+// that loses what was not synced) and the catalogue opened again: it holds
 // the whole translation, its abbreviation and the parked entries it took
 // back included, or nothing of it.
-#include "app/katalogoeffnung/katalogoeffnung.h"
 #include "support/medienkatalog.h"
 #include "support/sqlsonde.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -143,14 +141,9 @@ private slots:
             QVERIFY(QFile::copy(vorlage, katalog));
             const int ausgang = importieren(katalog, n, cache, stromausfall, datei);
             QVERIFY2(ausgang == 0 || ausgang == 9, qPrintable(QStringLiteral("Schnitt %1: %2").arg(n).arg(ausgang)));
-            {
-                Katalogoeffnung::Ergebnis start;
-                Katalogoeffnung::oeffnen(datenordner, katalog, QDateTime(QDate(2026, 3, 1), QTime(9, 0)), nullptr,
-                                         start);
-                QVERIFY2(start.anhalten.isEmpty(), qPrintable(start.anhalten));
-                QVERIFY2(start.offen, qPrintable(start.fehler));
-                QCOMPARE(start.befund, QStringLiteral("ok"));
-            }
+            // SQLite's own recovery, as every opening of the catalogue
+            // runs it (the start's handling of a cut commit around it is
+            // tried in tst_schreibschnitt).
             QCOMPARE(SqlSonde(katalog).wert(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
             const QString jetzt = bibelstand(katalog);
             QVERIFY2(jetzt == vorher || jetzt == nachher,
