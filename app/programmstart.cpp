@@ -6,6 +6,8 @@
 #include "app/rueckholungsvermerk.h"
 #include "app/sicherungsbau.h"
 #include "app/sicherungsfolge.h"
+#include "app/sicherungspruefung.h"
+#include "app/vollpruefungshinweis.h"
 #include "app/wanduhr.h"
 
 #include "app/arbeitsreste.h"
@@ -936,6 +938,8 @@ void Programmstart::sicherungenAusduennen(const QString& datenordner, const QDat
     // A copy built from a damaged catalogue's tables never counts among the
     // sound ones: of those copies only the newest stays beside them.
     Sicherungsbefunde befunde(ordner.path());
+    // Kept beyond the five while every newer backup failed the full check.
+    const QString vollHeil = Sicherungsfolge::letzteVollHeile(sicherungen);
     int heile = 0;
     bool gerettetBehalten = false;
     QStringList leere;
@@ -943,6 +947,9 @@ void Programmstart::sicherungenAusduennen(const QString& datenordner, const QDat
     QStringList unbrauchbar;
     for (const QString& pfad : std::as_const(sicherungen)) {
         if (heile >= behalteneSicherungen) {
+            // Kept beside the five, not counted among them.
+            if (pfad == vollHeil)
+                continue;
             const Sicherungskopie::Zustand zustand = befunde.zustand(QFileInfo(pfad));
             if (zustand != Sicherungskopie::Zustand::Heil && zustand != Sicherungskopie::Zustand::Leer)
                 unbrauchbar << QFileInfo(pfad).fileName();
@@ -953,7 +960,7 @@ void Programmstart::sicherungenAusduennen(const QString& datenordner, const QDat
         case Sicherungskopie::Zustand::Heil:
             if (!Sicherungsfolge::istGerettet(pfad))
                 ++heile;
-            else if (gerettetBehalten)
+            else if (gerettetBehalten && pfad != vollHeil)
                 sicherungEntfernen(pfad);
             else
                 gerettetBehalten = true;
@@ -1004,7 +1011,8 @@ QString Programmstart::neuesteHeileSicherung(const QString& datenordner)
 {
     const QDir ordner(QDir(datenordner).filePath(sicherungsordner));
     for (const QString& sicherung : sicherungenNeuesteZuerst(ordner, Wanduhr::jetzt())) {
-        if (Sicherungskopie::istHeilMitNutzerdaten(sicherung))
+        if (Sicherungskopie::istHeilMitNutzerdaten(sicherung)
+            && Sicherungspruefung::urteil(sicherung) != Sicherungspruefung::Urteil::Fehlerhaft)
             return sicherung;
     }
     return {};
@@ -1386,6 +1394,14 @@ int qMain(int argc, char** argv)
     // it is ready before the operator's first video. A question the window
     // asks at its start does not hold it up.
     nachErsterAnzeige(fenster.windowHandle(), &fenster, [&fenster] { fenster.ausgabeMedienBereitstellen(); });
+    // SQLite's full check of the backups takes seconds: on a worker thread,
+    // once the window is up; what it finds is told over the window.
+    Sicherungspruefung vollpruefung(datenordner);
+    QObject::connect(&vollpruefung, &Sicherungspruefung::geprueft, &fenster,
+                     [&fenster, datenordner, datenbankpfad](const QString& s, const Sicherungspruefung::Befund& b) {
+                         Vollpruefungshinweis::melden(&fenster, datenordner, datenbankpfad, s, b);
+                     });
+    nachErsterAnzeige(fenster.windowHandle(), &fenster, [&vollpruefung] { vollpruefung.starten(); });
     QObject::connect(&instanz, &EinzelInstanz::aufgerufen, &fenster, [&fenster] {
         if (fenster.isMinimized())
             fenster.showNormal();

@@ -2,6 +2,7 @@
 
 #include "app/dateitausch.h"
 #include "app/eigenedatei.h"
+#include "app/sicherungspruefung.h"
 
 #include <QDebug>
 #include <QDir>
@@ -196,4 +197,13 @@ void Sicherungsfolge::alsGerettetVermerken(const QString& kopie)
 bool Sicherungsfolge::istGerettet(const QString& pfad)
 {
     return gerettete(QFileInfo(pfad).dir()).contains(QFileInfo(pfad).fileName());
+}
+
+QString Sicherungsfolge::letzteVollHeile(const QStringList& neuesteZuerst)
+{
+    for (const QString& pfad : neuesteZuerst) {
+        if (Sicherungspruefung::urteil(pfad) == Sicherungspruefung::Urteil::Heil)
+            return pfad;
+    }
+    return {};
 }
