@@ -960,7 +960,7 @@ void Programmstart::sicherungenAusduennen(const QString& datenordner, const QDat
         case Sicherungskopie::Zustand::Heil:
             if (!Sicherungsfolge::istGerettet(pfad))
                 ++heile;
-            else if (gerettetBehalten && pfad != vollHeil)
+            else if (gerettetBehalten)
                 sicherungEntfernen(pfad);
             else
                 gerettetBehalten = true;

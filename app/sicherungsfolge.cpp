@@ -202,7 +202,9 @@ bool Sicherungsfolge::istGerettet(const QString& pfad)
 QString Sicherungsfolge::letzteVollHeile(const QStringList& neuesteZuerst)
 {
     for (const QString& pfad : neuesteZuerst) {
-        if (Sicherungspruefung::urteil(pfad) == Sicherungspruefung::Urteil::Heil)
+        // A copy built from a damaged catalogue has its own rule: the
+        // newest of them stays anyway.
+        if (!istGerettet(pfad) && Sicherungspruefung::urteil(pfad) == Sicherungspruefung::Urteil::Heil)
             return pfad;
     }
     return {};

@@ -66,6 +66,8 @@ public:
     // (`Sicherungspruefung`), so every newer one failed it or is still
     // unchecked. A catalogue gone silently wrong passes the quick check and
     // is backed up at every start; without this, a few starts push out the
-    // last backup that holds it right. Empty when none passed.
+    // last backup that holds it right. Copies built from a damaged
+    // catalogue do not count (the newest of them is kept by its own rule).
+    // Empty when none passed.
     static QString letzteVollHeile(const QStringList& neuesteZuerst);
 };
