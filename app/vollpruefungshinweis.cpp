@@ -1,7 +1,7 @@
 #include "app/vollpruefungshinweis.h"
 
 #include "app/betriebsprotokoll.h"
-#include "app/rueckholung.h"
+#include "app/katalogoeffnung/rueckholung.h"
 #include "app/tabellenbereich.h"
 
 #include <QDir>

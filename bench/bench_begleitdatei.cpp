@@ -11,6 +11,8 @@
 #include "benchhilfe.h"
 #include "app/programmstart.h"
 #include "database/database.h"
+#include "app/katalogoeffnung/rohkopie.h"
+#include "app/katalogoeffnung/startsicherung.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -73,13 +75,13 @@ int main(int argc, char** argv)
     QString fehler;
     const auto starten = [&] {
         const QDateTime jetzt = QDateTime(QDate(2026, 11, 1), QTime(8, 0)).addSecs(++start);
-        const Programmstart::Rohkopie roh = Programmstart::rohkopieAnlegen(daten, katalog, jetzt);
-        Programmstart::sicherungAnlegen(daten, katalog, jetzt);
+        const Rohkopie::Ergebnis roh = Rohkopie::anlegen(daten, katalog, jetzt);
+        Startsicherung::anlegen(daten, katalog, jetzt);
         Database db(katalog);
         QString grund;
         if (!db.oeffnen(&grund) || db.schnellpruefung() != QLatin1String("ok") || !db.enthaeltNutzerdaten())
             fehler = QStringLiteral("Start %1 hat den Katalog nicht geöffnet: %2").arg(start).arg(grund);
-        Programmstart::sicherungenAusduennen(daten);
+        Startsicherung::ausduennen(daten);
         Q_UNUSED(roh);
     };
 

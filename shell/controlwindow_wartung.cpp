@@ -9,6 +9,7 @@
 #include "media/medialibrarymodel.h"
 #include "output/displaywindow.h"
 #include "playlist/playlisteditorview.h"
+#include "app/katalogoeffnung/sicherungsvermerke.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -64,7 +65,7 @@ void ControlWindow::onDatenbankZuruecksetzen()
     }
     // A reset on purpose is an answer: the next start does not offer the
     // backups from before it for the empty catalogue.
-    Programmstart::zuruecksetzenVermerken(datenbank->pfad());
+    Sicherungsvermerke::zuruecksetzenVermerken(datenbank->pfad());
 
     if (bibliothekModell)
         bibliothekModell->neuLaden();

@@ -1408,6 +1408,10 @@ Please report this notice if you see it often. It is the only way to learn about
         <translation>No answer within %1 s.</translation>
     </message>
     <message>
+        <source>unbekanntes Format „%1“</source>
+        <translation>unknown format “%1”</translation>
+    </message>
+    <message>
         <source>Die Prüfung wurde abgebrochen.</source>
         <translation>The check was cancelled.</translation>
     </message>
@@ -5178,6 +5182,10 @@ successfully.</translation>
         <translation>Entry %1 has ended. Continue with ⏭, because automatic playback is switched off.</translation>
     </message>
     <message>
+        <source>Weiter: kam mit dem Weiterschalten nach Anzeigedauer zusammen – keine weitere Änderung.</source>
+        <translation>Next: came together with the move on after the display time – no further change.</translation>
+    </message>
+    <message>
         <source>Weiter: Listenende erreicht, Playlist-Schleife ist AUS – keine Änderung.</source>
         <translation>Next: end of list reached, playlist loop is OFF – no change.</translation>
     </message>
@@ -6244,138 +6252,6 @@ Lumenvia keeps this backup and asks at every start whether it should be restored
 %1</translation>
     </message>
     <message>
-        <source>Im Ordner für die Sicherungen liegen Sicherungen, deren Namen eine Zeit in der Zukunft tragen:
-%1
-
-Die Uhr des Rechners zeigte, als sie angelegt wurden, eine spätere Zeit als jetzt: Entweder ging sie damals vor, oder sie wurde seitdem zurückgestellt. Lumenvia ordnet die Sicherungen nach der Zahl der Starts, nicht nach der Uhr, und löscht deshalb keine zu früh. Prüfen Sie Datum und Uhrzeit des Rechners.
-
-Der Ordner:
-%2</source>
-        <translation>The backup folder holds backups whose names carry a time in the future:
-%1
-
-When they were made, the computer&apos;s clock showed a later time than it does now: either it was fast then, or it has been set back since. Lumenvia orders the backups by the number of starts, not by the clock, so none is deleted too early. Check the computer&apos;s date and time.
-
-The folder:
-%2</translation>
-    </message>
-    <message>
-        <source>An der Stelle des Ordners für die Sicherungen liegt eine Datei oder Verknüpfung:
-%1
-
-Benennen Sie sie um oder verschieben Sie sie; Lumenvia legt den Ordner beim nächsten Start selbst an.</source>
-        <translation>A file or link lies where the backup folder should be:
-%1
-
-Rename or move it; Lumenvia creates the folder itself at the next start.</translation>
-    </message>
-    <message>
-        <source>Der Ordner für die Sicherungen ließ sich nicht anlegen:
-%1
-
-Prüfen Sie die Rechte des Datenordners und starten Sie Lumenvia danach erneut.</source>
-        <translation>The backup folder could not be created:
-%1
-
-Check the permissions of the data folder and then start Lumenvia again.</translation>
-    </message>
-    <message>
-        <source>In den Ordner für die Sicherungen lässt sich nicht schreiben:
-%1
-
-Geben Sie ihn zum Schreiben frei (er muss Ihrem Benutzer gehören) und starten Sie Lumenvia danach erneut.</source>
-        <translation>The backup folder cannot be written to:
-%1
-
-Allow writing to it (it must belong to your user) and then start Lumenvia again.</translation>
-    </message>
-    <message>
-        <source>Neben der Datenbank liegt
-%1
-(%2). Es gehört nicht zur Datenbank und ließ sich nicht beiseitelegen.
-
-Verschieben oder löschen Sie es (unter Umständen mit den Rechten seines Besitzers) und starten Sie Lumenvia danach erneut. Solange es dort liegt, öffnet Lumenvia die Datenbank nicht, damit nichts davon in sie gelangt.</source>
-        <translation>Beside the database lies
-%1
-(%2). It does not belong to the database and could not be set aside.
-
-Move or delete it (possibly with its owner&apos;s rights) and then start Lumenvia again. As long as it lies there, Lumenvia does not open the database, so that nothing of it gets into the database.</translation>
-    </message>
-    <message>
-        <source>Nicht zur Datenbank gehörend und beiseitegelegt: %1 – jetzt im Ordner %2</source>
-        <translation>Not part of the database and set aside: %1 – now in the folder %2</translation>
-    </message>
-    <message>
-        <source>Zur Datenbank gehörend, aber einem anderen Benutzer: %1 – eine eigene Kopie wurde angewendet, das Original liegt im Ordner %2</source>
-        <translation>Belonging to the database, but to another user: %1 – a copy of your own was applied, the original lies in the folder %2</translation>
-    </message>
-    <message>
-        <source>Neben der Datenbank liegt
-%1
-Lumenvia kann die Datenbank und diese Datei vor dem Öffnen nicht unverändert in den Ordner für die Sicherungen kopieren: %2
-
-Schaffen Sie dort Platz (oder geben Sie den Ordner zum Schreiben frei) und starten Sie Lumenvia danach erneut. Bis dahin öffnet Lumenvia die Datenbank nicht.</source>
-        <translation>Beside the database lies
-%1
-Lumenvia cannot copy the database and this file unchanged into the backup folder before opening: %2
-
-Make room there (or allow writing to the folder) and then start Lumenvia again. Until then Lumenvia does not open the database.</translation>
-    </message>
-    <message>
-        <source>Als Rest eines abgebrochenen Schreibvorgangs angewendet: %1 – die Datenbank und die Datei von vorher liegen im Ordner %2</source>
-        <translation>Applied as the remainder of an interrupted write: %1 – the database and the file as they were lie in the folder %2</translation>
-    </message>
-    <message>
-        <source>Neben der Datenbank lag
-%1
-Angewendet hätte diese Datei die Datenbank beschädigt oder Teile von ihr verloren. Lumenvia hat sie darum nicht angewendet und beiseitegelegt; sie liegt mit einer unveränderten Kopie der Datenbank im Ordner
-%2</source>
-        <translation>Beside the database lay
-%1
-Applied, this file would have damaged the database or lost parts of it. Lumenvia therefore did not apply it and set it aside; it lies with an unchanged copy of the database in the folder
-%2</translation>
-    </message>
-    <message>
-        <source>Neben der Datenbank liegt
-%1
-(Besitzer: %2). Lumenvia darf diese Datei nicht lesen und kann darum nicht prüfen, ob sie zur Datenbank gehört. Sie kann Änderungen enthalten, die der Datenbank sonst fehlen; darum öffnet Lumenvia die Datenbank nicht und lässt beide unverändert.
-
-Geben Sie die Datei Ihrem Benutzer (%3), zum Beispiel mit
-%4
-und starten Sie Lumenvia danach erneut.</source>
-        <translation>Beside the database lies
-%1
-(owner: %2). Lumenvia may not read this file and therefore cannot check whether it belongs to the database. It may hold changes the database otherwise lacks; so Lumenvia does not open the database and leaves both unchanged.
-
-Give the file to your user (%3), for example with
-%4
-and then start Lumenvia again.</translation>
-    </message>
-    <message>
-        <source>Neben der Datenbank liegt
-%1
-(%2). Es gehört nicht zur Datenbank und muss vor dem Öffnen in den Ordner für die Sicherungen beiseitegelegt werden, doch dieser Ordner ist nicht benutzbar. Solange das so ist, öffnet Lumenvia die Datenbank nicht.
-
-%3</source>
-        <translation>Beside the database lies
-%1
-(%2). It does not belong to the database and must be set aside into the backup folder before opening, but that folder cannot be used. As long as that is so, Lumenvia does not open the database.
-
-%3</translation>
-    </message>
-    <message>
-        <source>Neben der Datenbank liegt
-%1
-Es gehört zur Datenbank, aber einem anderen Benutzer, und eine eigene Kopie ließ sich nicht an seine Stelle legen: %2
-
-Schaffen Sie Platz oder geben Sie die Datei Ihrem Benutzer und starten Sie Lumenvia danach erneut. Bis dahin öffnet Lumenvia die Datenbank nicht.</source>
-        <translation>Beside the database lies
-%1
-It belongs to the database, but to another user, and a copy of your own could not be put in its place: %2
-
-Make room or give the file to your user and then start Lumenvia again. Until then Lumenvia does not open the database.</translation>
-    </message>
-    <message>
         <source>Der Datenordner %1 ist schreibgeschützt.
 
 Geben Sie ihn zum Schreiben frei und starten Sie Lumenvia danach erneut.</source>
@@ -6469,6 +6345,95 @@ Allow writing to it and then start Lumenvia again.</translation>
     <message>
         <source>Stufe %1: %2 von %3 Wörtern verdeckt</source>
         <translation>Step %1: %2 of %3 words hidden</translation>
+    </message>
+</context>
+<context>
+    <name>Rohkopie</name>
+    <message>
+        <source>Neben der Datenbank liegt
+%1
+Lumenvia kann die Datenbank und diese Datei vor dem Öffnen nicht unverändert in den Ordner für die Sicherungen kopieren: %2
+
+Schaffen Sie dort Platz (oder geben Sie den Ordner zum Schreiben frei) und starten Sie Lumenvia danach erneut. Bis dahin öffnet Lumenvia die Datenbank nicht.</source>
+        <translation>Beside the database lies
+%1
+Lumenvia cannot copy the database and this file unchanged into the backup folder before opening: %2
+
+Make room there (or allow writing to the folder) and then start Lumenvia again. Until then Lumenvia does not open the database.</translation>
+    </message>
+    <message>
+        <source>Als Rest eines abgebrochenen Schreibvorgangs angewendet: %1 – die Datenbank und die Datei von vorher liegen im Ordner %2</source>
+        <translation>Applied as the remainder of an interrupted write: %1 – the database and the file as they were lie in the folder %2</translation>
+    </message>
+    <message>
+        <source>Neben der Datenbank liegt
+%1
+(%2). Es gehört nicht zur Datenbank und muss vor dem Öffnen in den Ordner für die Sicherungen beiseitegelegt werden, doch dieser Ordner ist nicht benutzbar. Solange das so ist, öffnet Lumenvia die Datenbank nicht.
+
+%3</source>
+        <translation>Beside the database lies
+%1
+(%2). It does not belong to the database and must be set aside into the backup folder before opening, but that folder cannot be used. As long as that is so, Lumenvia does not open the database.
+
+%3</translation>
+    </message>
+    <message>
+        <source>Zur Datenbank gehörend, aber einem anderen Benutzer: %1 – eine eigene Kopie wurde angewendet, das Original liegt im Ordner %2</source>
+        <translation>Belonging to the database, but to another user: %1 – a copy of your own was applied, the original lies in the folder %2</translation>
+    </message>
+    <message>
+        <source>Neben der Datenbank lag
+%1
+Angewendet hätte diese Datei die Datenbank beschädigt oder Teile von ihr verloren. Lumenvia hat sie darum nicht angewendet und beiseitegelegt; sie liegt mit einer unveränderten Kopie der Datenbank im Ordner
+%2</source>
+        <translation>Beside the database lay
+%1
+Applied, this file would have damaged the database or lost parts of it. Lumenvia therefore did not apply it and set it aside; it lies with an unchanged copy of the database in the folder
+%2</translation>
+    </message>
+    <message>
+        <source>Neben der Datenbank liegt
+%1
+(Besitzer: %2). Lumenvia darf diese Datei nicht lesen und kann darum nicht prüfen, ob sie zur Datenbank gehört. Sie kann Änderungen enthalten, die der Datenbank sonst fehlen; darum öffnet Lumenvia die Datenbank nicht und lässt beide unverändert.
+
+Geben Sie die Datei Ihrem Benutzer (%3), zum Beispiel mit
+%4
+und starten Sie Lumenvia danach erneut.</source>
+        <translation>Beside the database lies
+%1
+(owner: %2). Lumenvia may not read this file and therefore cannot check whether it belongs to the database. It may hold changes the database otherwise lacks; so Lumenvia does not open the database and leaves both unchanged.
+
+Give the file to your user (%3), for example with
+%4
+and then start Lumenvia again.</translation>
+    </message>
+    <message>
+        <source>Neben der Datenbank liegt
+%1
+Es gehört zur Datenbank, aber einem anderen Benutzer, und eine eigene Kopie ließ sich nicht an seine Stelle legen: %2
+
+Schaffen Sie Platz oder geben Sie die Datei Ihrem Benutzer und starten Sie Lumenvia danach erneut. Bis dahin öffnet Lumenvia die Datenbank nicht.</source>
+        <translation>Beside the database lies
+%1
+It belongs to the database, but to another user, and a copy of your own could not be put in its place: %2
+
+Make room or give the file to your user and then start Lumenvia again. Until then Lumenvia does not open the database.</translation>
+    </message>
+    <message>
+        <source>Nicht zur Datenbank gehörend und beiseitegelegt: %1 – jetzt im Ordner %2</source>
+        <translation>Not part of the database and set aside: %1 – now in the folder %2</translation>
+    </message>
+    <message>
+        <source>Neben der Datenbank liegt
+%1
+(%2). Es gehört nicht zur Datenbank und ließ sich nicht beiseitelegen.
+
+Verschieben oder löschen Sie es (unter Umständen mit den Rechten seines Besitzers) und starten Sie Lumenvia danach erneut. Solange es dort liegt, öffnet Lumenvia die Datenbank nicht, damit nichts davon in sie gelangt.</source>
+        <translation>Beside the database lies
+%1
+(%2). It does not belong to the database and could not be set aside.
+
+Move or delete it (possibly with its owner&apos;s rights) and then start Lumenvia again. As long as it lies there, Lumenvia does not open the database, so that nothing of it gets into the database.</translation>
     </message>
 </context>
 <context>
@@ -6668,6 +6633,25 @@ to “%3”.</translation>
     </message>
 </context>
 <context>
+    <name>Sicherungsvermerke</name>
+    <message>
+        <source>Im Ordner für die Sicherungen liegen Sicherungen, deren Namen eine Zeit in der Zukunft tragen:
+%1
+
+Die Uhr des Rechners zeigte, als sie angelegt wurden, eine spätere Zeit als jetzt: Entweder ging sie damals vor, oder sie wurde seitdem zurückgestellt. Lumenvia ordnet die Sicherungen nach der Zahl der Starts, nicht nach der Uhr, und löscht deshalb keine zu früh. Prüfen Sie Datum und Uhrzeit des Rechners.
+
+Der Ordner:
+%2</source>
+        <translation>The backup folder holds backups whose names carry a time in the future:
+%1
+
+When they were made, the computer&apos;s clock showed a later time than it does now: either it was fast then, or it has been set back since. Lumenvia orders the backups by the number of starts, not by the clock, so none is deleted too early. Check the computer&apos;s date and time.
+
+The folder:
+%2</translation>
+    </message>
+</context>
+<context>
     <name>SkinManager</name>
     <message>
         <source>Hell</source>
@@ -6733,6 +6717,39 @@ Voll ist der Datenträger mit dem Ordner:
 
 The full disk is the one with the folder:
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>Startsicherung</name>
+    <message>
+        <source>In den Ordner für die Sicherungen lässt sich nicht schreiben:
+%1
+
+Geben Sie ihn zum Schreiben frei (er muss Ihrem Benutzer gehören) und starten Sie Lumenvia danach erneut.</source>
+        <translation>The backup folder cannot be written to:
+%1
+
+Allow writing to it (it must belong to your user) and then start Lumenvia again.</translation>
+    </message>
+    <message>
+        <source>Der Ordner für die Sicherungen ließ sich nicht anlegen:
+%1
+
+Prüfen Sie die Rechte des Datenordners und starten Sie Lumenvia danach erneut.</source>
+        <translation>The backup folder could not be created:
+%1
+
+Check the permissions of the data folder and then start Lumenvia again.</translation>
+    </message>
+    <message>
+        <source>An der Stelle des Ordners für die Sicherungen liegt eine Datei oder Verknüpfung:
+%1
+
+Benennen Sie sie um oder verschieben Sie sie; Lumenvia legt den Ordner beim nächsten Start selbst an.</source>
+        <translation>A file or link lies where the backup folder should be:
+%1
+
+Rename or move it; Lumenvia creates the folder itself at the next start.</translation>
     </message>
 </context>
 <context>
@@ -7997,10 +8014,6 @@ The full disk is the one with the folder:
         <translation>The verses could not be converted to the standard numbering: %1</translation>
     </message>
     <message>
-        <source>Kürzel der Übersetzung „%1“</source>
-        <translation>Abbreviation of the translation “%1”</translation>
-    </message>
-    <message>
         <source>Nicht gespeichert: %1</source>
         <translation>Not saved: %1</translation>
     </message>
@@ -8076,6 +8089,13 @@ The full disk is the one with the folder:
     <message>
         <source>Playlist-Eintrag „%1“</source>
         <translation>Playlist entry “%1”</translation>
+    </message>
+</context>
+<context>
+    <name>Videoablauf</name>
+    <message>
+        <source>Das Video stand still und lief nicht weiter.</source>
+        <translation>The video stood still and did not play on.</translation>
     </message>
 </context>
 </TS>

@@ -1412,6 +1412,10 @@ Bitte melden Sie diesen Hinweis, wenn Sie ihn öfter sehen. Er ist der einzige W
         <translation>Нет ответа в течение %1 с.</translation>
     </message>
     <message>
+        <source>unbekanntes Format „%1“</source>
+        <translation>неизвестный формат «%1»</translation>
+    </message>
+    <message>
         <source>Die Prüfung wurde abgebrochen.</source>
         <translation>Проверка прервана.</translation>
     </message>
@@ -5182,6 +5186,10 @@ exportiert.</source>
         <translation>Элемент %1 закончился. Дальше – кнопкой ⏭, потому что автоматическое воспроизведение выключено.</translation>
     </message>
     <message>
+        <source>Weiter: kam mit dem Weiterschalten nach Anzeigedauer zusammen – keine weitere Änderung.</source>
+        <translation>Далее: совпало с автоматическим переключением по времени показа – без дальнейших изменений.</translation>
+    </message>
+    <message>
         <source>Weiter: Listenende erreicht, Playlist-Schleife ist AUS – keine Änderung.</source>
         <translation>Далее: достигнут конец списка, повтор плейлиста ВЫКЛ – без изменений.</translation>
     </message>
@@ -6253,138 +6261,6 @@ Lumenvia сохраняет эту резервную копию и при ка�
 %1</translation>
     </message>
     <message>
-        <source>Im Ordner für die Sicherungen liegen Sicherungen, deren Namen eine Zeit in der Zukunft tragen:
-%1
-
-Die Uhr des Rechners zeigte, als sie angelegt wurden, eine spätere Zeit als jetzt: Entweder ging sie damals vor, oder sie wurde seitdem zurückgestellt. Lumenvia ordnet die Sicherungen nach der Zahl der Starts, nicht nach der Uhr, und löscht deshalb keine zu früh. Prüfen Sie Datum und Uhrzeit des Rechners.
-
-Der Ordner:
-%2</source>
-        <translation>В папке резервных копий есть копии, в именах которых указано время в будущем:
-%1
-
-Когда они создавались, часы компьютера показывали более позднее время, чем сейчас: либо они тогда спешили, либо с тех пор их перевели назад. Lumenvia упорядочивает резервные копии по числу запусков, а не по часам, поэтому ни одна не удаляется слишком рано. Проверьте дату и время компьютера.
-
-Папка:
-%2</translation>
-    </message>
-    <message>
-        <source>An der Stelle des Ordners für die Sicherungen liegt eine Datei oder Verknüpfung:
-%1
-
-Benennen Sie sie um oder verschieben Sie sie; Lumenvia legt den Ordner beim nächsten Start selbst an.</source>
-        <translation>На месте папки резервных копий находится файл или ссылка:
-%1
-
-Переименуйте или переместите его; Lumenvia сама создаст папку при следующем запуске.</translation>
-    </message>
-    <message>
-        <source>Der Ordner für die Sicherungen ließ sich nicht anlegen:
-%1
-
-Prüfen Sie die Rechte des Datenordners und starten Sie Lumenvia danach erneut.</source>
-        <translation>Не удалось создать папку резервных копий:
-%1
-
-Проверьте права доступа к папке данных и затем снова запустите Lumenvia.</translation>
-    </message>
-    <message>
-        <source>In den Ordner für die Sicherungen lässt sich nicht schreiben:
-%1
-
-Geben Sie ihn zum Schreiben frei (er muss Ihrem Benutzer gehören) und starten Sie Lumenvia danach erneut.</source>
-        <translation>В папку резервных копий невозможно записать:
-%1
-
-Разрешите запись в неё (она должна принадлежать вашему пользователю) и затем снова запустите Lumenvia.</translation>
-    </message>
-    <message>
-        <source>Neben der Datenbank liegt
-%1
-(%2). Es gehört nicht zur Datenbank und ließ sich nicht beiseitelegen.
-
-Verschieben oder löschen Sie es (unter Umständen mit den Rechten seines Besitzers) und starten Sie Lumenvia danach erneut. Solange es dort liegt, öffnet Lumenvia die Datenbank nicht, damit nichts davon in sie gelangt.</source>
-        <translation>Рядом с базой данных находится
-%1
-(%2). Он не относится к базе данных, и его не удалось отложить в сторону.
-
-Переместите или удалите его (возможно, с правами его владельца) и затем снова запустите Lumenvia. Пока он там лежит, Lumenvia не открывает базу данных, чтобы ничего из него в неё не попало.</translation>
-    </message>
-    <message>
-        <source>Nicht zur Datenbank gehörend und beiseitegelegt: %1 – jetzt im Ordner %2</source>
-        <translation>Не относится к базе данных и отложено: %1 – теперь в папке %2</translation>
-    </message>
-    <message>
-        <source>Zur Datenbank gehörend, aber einem anderen Benutzer: %1 – eine eigene Kopie wurde angewendet, das Original liegt im Ordner %2</source>
-        <translation>Относится к базе данных, но принадлежит другому пользователю: %1 – применена собственная копия, оригинал лежит в папке %2</translation>
-    </message>
-    <message>
-        <source>Neben der Datenbank liegt
-%1
-Lumenvia kann die Datenbank und diese Datei vor dem Öffnen nicht unverändert in den Ordner für die Sicherungen kopieren: %2
-
-Schaffen Sie dort Platz (oder geben Sie den Ordner zum Schreiben frei) und starten Sie Lumenvia danach erneut. Bis dahin öffnet Lumenvia die Datenbank nicht.</source>
-        <translation>Рядом с базой данных лежит
-%1
-Lumenvia не может перед открытием скопировать базу данных и этот файл без изменений в папку резервных копий: %2
-
-Освободите там место (или разрешите запись в папку) и затем снова запустите Lumenvia. До тех пор Lumenvia не открывает базу данных.</translation>
-    </message>
-    <message>
-        <source>Als Rest eines abgebrochenen Schreibvorgangs angewendet: %1 – die Datenbank und die Datei von vorher liegen im Ordner %2</source>
-        <translation>Применено как остаток прерванной записи: %1 – база данных и файл в прежнем виде лежат в папке %2</translation>
-    </message>
-    <message>
-        <source>Neben der Datenbank lag
-%1
-Angewendet hätte diese Datei die Datenbank beschädigt oder Teile von ihr verloren. Lumenvia hat sie darum nicht angewendet und beiseitegelegt; sie liegt mit einer unveränderten Kopie der Datenbank im Ordner
-%2</source>
-        <translation>Рядом с базой данных лежал
-%1
-Применение этого файла повредило бы базу данных или привело бы к потере её частей. Поэтому Lumenvia не применил его и отложил; он лежит вместе с неизменённой копией базы данных в папке
-%2</translation>
-    </message>
-    <message>
-        <source>Neben der Datenbank liegt
-%1
-(Besitzer: %2). Lumenvia darf diese Datei nicht lesen und kann darum nicht prüfen, ob sie zur Datenbank gehört. Sie kann Änderungen enthalten, die der Datenbank sonst fehlen; darum öffnet Lumenvia die Datenbank nicht und lässt beide unverändert.
-
-Geben Sie die Datei Ihrem Benutzer (%3), zum Beispiel mit
-%4
-und starten Sie Lumenvia danach erneut.</source>
-        <translation>Рядом с базой данных находится
-%1
-(владелец: %2). Lumenvia не может прочитать этот файл и поэтому не может проверить, относится ли он к базе данных. Он может содержать изменения, которых иначе нет в базе данных; поэтому Lumenvia не открывает базу данных и оставляет оба файла без изменений.
-
-Передайте файл своему пользователю (%3), например командой
-%4
-и затем снова запустите Lumenvia.</translation>
-    </message>
-    <message>
-        <source>Neben der Datenbank liegt
-%1
-(%2). Es gehört nicht zur Datenbank und muss vor dem Öffnen in den Ordner für die Sicherungen beiseitegelegt werden, doch dieser Ordner ist nicht benutzbar. Solange das so ist, öffnet Lumenvia die Datenbank nicht.
-
-%3</source>
-        <translation>Рядом с базой данных находится
-%1
-(%2). Он не относится к базе данных и перед открытием должен быть отложен в папку резервных копий, но эту папку нельзя использовать. Пока это так, Lumenvia не открывает базу данных.
-
-%3</translation>
-    </message>
-    <message>
-        <source>Neben der Datenbank liegt
-%1
-Es gehört zur Datenbank, aber einem anderen Benutzer, und eine eigene Kopie ließ sich nicht an seine Stelle legen: %2
-
-Schaffen Sie Platz oder geben Sie die Datei Ihrem Benutzer und starten Sie Lumenvia danach erneut. Bis dahin öffnet Lumenvia die Datenbank nicht.</source>
-        <translation>Рядом с базой данных находится
-%1
-Он относится к базе данных, но принадлежит другому пользователю, и собственную копию не удалось положить на его место: %2
-
-Освободите место или передайте файл своему пользователю и затем снова запустите Lumenvia. До тех пор Lumenvia не открывает базу данных.</translation>
-    </message>
-    <message>
         <source>Der Datenordner %1 ist schreibgeschützt.
 
 Geben Sie ihn zum Schreiben frei und starten Sie Lumenvia danach erneut.</source>
@@ -6478,6 +6354,95 @@ Geben Sie ihn zum Schreiben frei und starten Sie Lumenvia danach erneut.</source
     <message>
         <source>Stufe %1: %2 von %3 Wörtern verdeckt</source>
         <translation>Ступень %1: скрыто слов: %2 из %3</translation>
+    </message>
+</context>
+<context>
+    <name>Rohkopie</name>
+    <message>
+        <source>Neben der Datenbank liegt
+%1
+Lumenvia kann die Datenbank und diese Datei vor dem Öffnen nicht unverändert in den Ordner für die Sicherungen kopieren: %2
+
+Schaffen Sie dort Platz (oder geben Sie den Ordner zum Schreiben frei) und starten Sie Lumenvia danach erneut. Bis dahin öffnet Lumenvia die Datenbank nicht.</source>
+        <translation>Рядом с базой данных лежит
+%1
+Lumenvia не может перед открытием скопировать базу данных и этот файл без изменений в папку резервных копий: %2
+
+Освободите там место (или разрешите запись в папку) и затем снова запустите Lumenvia. До тех пор Lumenvia не открывает базу данных.</translation>
+    </message>
+    <message>
+        <source>Als Rest eines abgebrochenen Schreibvorgangs angewendet: %1 – die Datenbank und die Datei von vorher liegen im Ordner %2</source>
+        <translation>Применено как остаток прерванной записи: %1 – база данных и файл в прежнем виде лежат в папке %2</translation>
+    </message>
+    <message>
+        <source>Neben der Datenbank liegt
+%1
+(%2). Es gehört nicht zur Datenbank und muss vor dem Öffnen in den Ordner für die Sicherungen beiseitegelegt werden, doch dieser Ordner ist nicht benutzbar. Solange das so ist, öffnet Lumenvia die Datenbank nicht.
+
+%3</source>
+        <translation>Рядом с базой данных находится
+%1
+(%2). Он не относится к базе данных и перед открытием должен быть отложен в папку резервных копий, но эту папку нельзя использовать. Пока это так, Lumenvia не открывает базу данных.
+
+%3</translation>
+    </message>
+    <message>
+        <source>Zur Datenbank gehörend, aber einem anderen Benutzer: %1 – eine eigene Kopie wurde angewendet, das Original liegt im Ordner %2</source>
+        <translation>Относится к базе данных, но принадлежит другому пользователю: %1 – применена собственная копия, оригинал лежит в папке %2</translation>
+    </message>
+    <message>
+        <source>Neben der Datenbank lag
+%1
+Angewendet hätte diese Datei die Datenbank beschädigt oder Teile von ihr verloren. Lumenvia hat sie darum nicht angewendet und beiseitegelegt; sie liegt mit einer unveränderten Kopie der Datenbank im Ordner
+%2</source>
+        <translation>Рядом с базой данных лежал
+%1
+Применение этого файла повредило бы базу данных или привело бы к потере её частей. Поэтому Lumenvia не применил его и отложил; он лежит вместе с неизменённой копией базы данных в папке
+%2</translation>
+    </message>
+    <message>
+        <source>Neben der Datenbank liegt
+%1
+(Besitzer: %2). Lumenvia darf diese Datei nicht lesen und kann darum nicht prüfen, ob sie zur Datenbank gehört. Sie kann Änderungen enthalten, die der Datenbank sonst fehlen; darum öffnet Lumenvia die Datenbank nicht und lässt beide unverändert.
+
+Geben Sie die Datei Ihrem Benutzer (%3), zum Beispiel mit
+%4
+und starten Sie Lumenvia danach erneut.</source>
+        <translation>Рядом с базой данных находится
+%1
+(владелец: %2). Lumenvia не может прочитать этот файл и поэтому не может проверить, относится ли он к базе данных. Он может содержать изменения, которых иначе нет в базе данных; поэтому Lumenvia не открывает базу данных и оставляет оба файла без изменений.
+
+Передайте файл своему пользователю (%3), например командой
+%4
+и затем снова запустите Lumenvia.</translation>
+    </message>
+    <message>
+        <source>Neben der Datenbank liegt
+%1
+Es gehört zur Datenbank, aber einem anderen Benutzer, und eine eigene Kopie ließ sich nicht an seine Stelle legen: %2
+
+Schaffen Sie Platz oder geben Sie die Datei Ihrem Benutzer und starten Sie Lumenvia danach erneut. Bis dahin öffnet Lumenvia die Datenbank nicht.</source>
+        <translation>Рядом с базой данных находится
+%1
+Он относится к базе данных, но принадлежит другому пользователю, и собственную копию не удалось положить на его место: %2
+
+Освободите место или передайте файл своему пользователю и затем снова запустите Lumenvia. До тех пор Lumenvia не открывает базу данных.</translation>
+    </message>
+    <message>
+        <source>Nicht zur Datenbank gehörend und beiseitegelegt: %1 – jetzt im Ordner %2</source>
+        <translation>Не относится к базе данных и отложено: %1 – теперь в папке %2</translation>
+    </message>
+    <message>
+        <source>Neben der Datenbank liegt
+%1
+(%2). Es gehört nicht zur Datenbank und ließ sich nicht beiseitelegen.
+
+Verschieben oder löschen Sie es (unter Umständen mit den Rechten seines Besitzers) und starten Sie Lumenvia danach erneut. Solange es dort liegt, öffnet Lumenvia die Datenbank nicht, damit nichts davon in sie gelangt.</source>
+        <translation>Рядом с базой данных находится
+%1
+(%2). Он не относится к базе данных, и его не удалось отложить в сторону.
+
+Переместите или удалите его (возможно, с правами его владельца) и затем снова запустите Lumenvia. Пока он там лежит, Lumenvia не открывает базу данных, чтобы ничего из него в неё не попало.</translation>
     </message>
 </context>
 <context>
@@ -6677,6 +6642,25 @@ Lumenvia вернёт её на место при следующем запус�
     </message>
 </context>
 <context>
+    <name>Sicherungsvermerke</name>
+    <message>
+        <source>Im Ordner für die Sicherungen liegen Sicherungen, deren Namen eine Zeit in der Zukunft tragen:
+%1
+
+Die Uhr des Rechners zeigte, als sie angelegt wurden, eine spätere Zeit als jetzt: Entweder ging sie damals vor, oder sie wurde seitdem zurückgestellt. Lumenvia ordnet die Sicherungen nach der Zahl der Starts, nicht nach der Uhr, und löscht deshalb keine zu früh. Prüfen Sie Datum und Uhrzeit des Rechners.
+
+Der Ordner:
+%2</source>
+        <translation>В папке резервных копий есть копии, в именах которых указано время в будущем:
+%1
+
+Когда они создавались, часы компьютера показывали более позднее время, чем сейчас: либо они тогда спешили, либо с тех пор их перевели назад. Lumenvia упорядочивает резервные копии по числу запусков, а не по часам, поэтому ни одна не удаляется слишком рано. Проверьте дату и время компьютера.
+
+Папка:
+%2</translation>
+    </message>
+</context>
+<context>
     <name>SkinManager</name>
     <message>
         <source>Hell</source>
@@ -6742,6 +6726,39 @@ Voll ist der Datenträger mit dem Ordner:
 
 Заполнен диск с папкой:
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>Startsicherung</name>
+    <message>
+        <source>In den Ordner für die Sicherungen lässt sich nicht schreiben:
+%1
+
+Geben Sie ihn zum Schreiben frei (er muss Ihrem Benutzer gehören) und starten Sie Lumenvia danach erneut.</source>
+        <translation>В папку резервных копий невозможно записать:
+%1
+
+Разрешите запись в неё (она должна принадлежать вашему пользователю) и затем снова запустите Lumenvia.</translation>
+    </message>
+    <message>
+        <source>Der Ordner für die Sicherungen ließ sich nicht anlegen:
+%1
+
+Prüfen Sie die Rechte des Datenordners und starten Sie Lumenvia danach erneut.</source>
+        <translation>Не удалось создать папку резервных копий:
+%1
+
+Проверьте права доступа к папке данных и затем снова запустите Lumenvia.</translation>
+    </message>
+    <message>
+        <source>An der Stelle des Ordners für die Sicherungen liegt eine Datei oder Verknüpfung:
+%1
+
+Benennen Sie sie um oder verschieben Sie sie; Lumenvia legt den Ordner beim nächsten Start selbst an.</source>
+        <translation>На месте папки резервных копий находится файл или ссылка:
+%1
+
+Переименуйте или переместите его; Lumenvia сама создаст папку при следующем запуске.</translation>
     </message>
 </context>
 <context>
@@ -8006,10 +8023,6 @@ Voll ist der Datenträger mit dem Ordner:
         <translation>Не удалось пересчитать стихи на стандартную нумерацию: %1</translation>
     </message>
     <message>
-        <source>Kürzel der Übersetzung „%1“</source>
-        <translation>Сокращение перевода «%1»</translation>
-    </message>
-    <message>
         <source>Nicht gespeichert: %1</source>
         <translation>Не сохранено: %1</translation>
     </message>
@@ -8085,6 +8098,13 @@ Voll ist der Datenträger mit dem Ordner:
     <message>
         <source>Playlist-Eintrag „%1“</source>
         <translation>Элемент плейлиста «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>Videoablauf</name>
+    <message>
+        <source>Das Video stand still und lief nicht weiter.</source>
+        <translation>Видео остановилось и не воспроизводится дальше.</translation>
     </message>
 </context>
 </TS>

@@ -21,7 +21,7 @@
 // local time for the whole run, however long the start takes.
 
 #include "app/programmstart.h"
-#include "app/rueckholung.h"
+#include "app/katalogoeffnung/rueckholung.h"
 #include "app/sicherungsbau.h"
 #include "app/wanduhr.h"
 #include "output/displaywindow.h"

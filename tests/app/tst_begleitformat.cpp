@@ -4,8 +4,8 @@
 // file to the catalogue or not, every header field SQLite reads counts as
 // SQLite counts it (a page size of 0, the size before the change, a log's
 // commit size, a missing super-journal, a header shorter than a sector).
-#include "app/begleitdateien.h"
-#include "app/begleitformat.h"
+#include "app/katalogoeffnung/begleitdateien.h"
+#include "app/katalogoeffnung/begleitformat.h"
 #include "database/database.h"
 #include "support/medienkatalog.h"
 #include "support/sqlsonde.h"

@@ -1,4 +1,4 @@
-#include "app/rueckholung.h"
+#include "app/katalogoeffnung/rueckholung.h"
 #include "app/speicherplatz.h"
 #include "database/database.h"
 #include "database/rettungskopie.h"

@@ -1,6 +1,6 @@
 #include "app/dateitausch.h"
 #include "app/programmstart.h"
-#include "app/rueckholung.h"
+#include "app/katalogoeffnung/rueckholung.h"
 #include "app/sicherungsfolge.h"
 #include "app/rueckholungsvermerk.h"
 #include "app/speicherplatz.h"

@@ -2,7 +2,7 @@
 // next start: the catalogue is sound by SQLite's integrity check and holds
 // the state before the commit or after it, never a mix; the cut commit's
 // journal is never set aside, and the pair lies in the raw copy first.
-#include "app/katalogoeffnung.h"
+#include "app/katalogoeffnung/katalogoeffnung.h"
 #include "database/database.h"
 #include "support/medienkatalog.h"
 #include "support/sqlsonde.h"

@@ -3,11 +3,13 @@
 
 #include "startwelt.h"
 #include "app/arbeitsreste.h"
-#include "app/begleitdateien.h"
+#include "app/katalogoeffnung/begleitdateien.h"
 #include "app/betriebsprotokoll.h"
 #include "app/programmstart.h"
 #include "app/rueckholungsvermerk.h"
 #include "support/sqlsonde.h"
+#include "app/katalogoeffnung/startsicherung.h"
+#include "app/katalogoeffnung/sicherungsvermerke.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -377,19 +379,19 @@ private slots:
 
         if (datei == QLatin1String("zurueckgehalten") || datei == QLatin1String("abgelehnt")) {
             const auto lesen = [&] {
-                return datei == QLatin1String("abgelehnt") ? Programmstart::abgelehnteSicherung(daten)
-                                                           : Programmstart::zurueckgehalteneSicherung(daten);
+                return datei == QLatin1String("abgelehnt") ? Sicherungsvermerke::abgelehnte(daten)
+                                                           : Sicherungsvermerke::zurueckgehaltene(daten);
             };
             QCOMPARE(lesen(), gueltig ? sicherung : QString());
             if (datei == QLatin1String("abgelehnt"))
-                Programmstart::zurueckhaltenBeenden(daten, sicherung);
+                Sicherungsvermerke::zurueckhaltenBeenden(daten, sicherung);
             else
-                Programmstart::sicherungZurueckhalten(daten, sicherung);
+                Sicherungsvermerke::zurueckhalten(daten, sicherung);
             // Written anew in one step, replacing a link or another's file.
             if (art != QLatin1String("Ordner"))
                 QCOMPARE(lesen(), sicherung);
         } else if (datei == QLatin1String("befunde")) {
-            Programmstart::sicherungenAusduennen(daten);
+            Startsicherung::ausduennen(daten);
             QCOMPARE(QFileInfo::exists(sicherung), gueltig);
             QCOMPARE(QFileInfo::exists(sicherungen.filePath(QStringLiteral("beschaedigt_") + sicherungName)), !gueltig);
         } else if (datei == QLatin1String("rueckholungsvermerk") || wirdKatalog) {

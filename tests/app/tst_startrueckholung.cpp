@@ -6,6 +6,7 @@
 #include "database/database.h"
 #include "support/seitenschaden.h"
 #include "support/sqlsonde.h"
+#include "app/katalogoeffnung/sicherungsvermerke.h"
 
 #include <QDir>
 #include <QFile>
@@ -38,7 +39,7 @@ private slots:
             Database db(welt.datenbank());
             QVERIFY(db.oeffnen());
             QVERIFY(db.zuruecksetzen());
-            Programmstart::zuruecksetzenVermerken(welt.datenbank());
+            Sicherungsvermerke::zuruecksetzenVermerken(welt.datenbank());
         }
         for (int start = 1; start <= 2; ++start) {
             lauf = welt.ausfuehren(pruefstart, welt.umgebung(std::nullopt));

@@ -7,6 +7,9 @@
 #include "app/sicherungspruefung.h"
 #include "support/sqlsonde.h"
 #include "support/testwanduhr.h"
+#include "app/katalogoeffnung/rohkopie.h"
+#include "app/katalogoeffnung/startsicherung.h"
+#include "app/katalogoeffnung/sicherungsvermerke.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -193,7 +196,7 @@ private slots:
                                                      {QStringLiteral("tag")},
                                                      {QStringLiteral("sqlite_autoindex_tag_1")}});
         }
-        Programmstart::sicherungenAusduennen(daten.path());
+        Startsicherung::ausduennen(daten.path());
         bleibend.sort();
         QCOMPARE(dateinamen(ordner), bleibend);
         // What goes without being a sound backup is named in the operations
@@ -224,9 +227,9 @@ private slots:
         QVERIFY(katalogMitInhalt(katalog));
         QVERIFY(QDir().mkpath(sicherungen.path()));
         const QDateTime beginn(QDate(2026, 11, 1), QTime(8, 0));
-        QCOMPARE(Programmstart::rohkopieAnlegen(daten, katalog, beginn).ordner, QString());
+        QCOMPARE(Rohkopie::anlegen(daten, katalog, beginn).ordner, QString());
         QVERIFY(dateiSchreiben(katalog + QStringLiteral("-shm"), "shm"));
-        QCOMPARE(Programmstart::rohkopieAnlegen(daten, katalog, beginn).ordner, QString());
+        QCOMPARE(Rohkopie::anlegen(daten, katalog, beginn).ordner, QString());
 
         QVERIFY(QDir().mkpath(sicherungen.filePath(QStringLiteral("rohkopie_meins"))));
         QVERIFY(QFile::link(wurzel.path(), sicherungen.filePath(QStringLiteral("rohkopie_20200101-000000"))));
@@ -241,7 +244,7 @@ private slots:
         const QByteArray journalVorher = dateiLesen(katalog + QStringLiteral("-journal"));
         QString letzte;
         for (int tag = 0; tag < 5; ++tag) {
-            const Programmstart::Rohkopie roh = Programmstart::rohkopieAnlegen(daten, katalog, beginn.addDays(tag));
+            const Rohkopie::Ergebnis roh = Rohkopie::anlegen(daten, katalog, beginn.addDays(tag));
             QCOMPARE(roh.beiseite, QStringList());
             letzte = roh.ordner;
         }
@@ -256,9 +259,9 @@ private slots:
                               QStringLiteral("rohkopie_meins")}));
         QVERIFY(QFileInfo(sicherungen.filePath(QStringLiteral("rohkopie_20200101-000000"))).isSymLink());
         // Named for a damaged catalogue only when no backup is newer.
-        QCOMPARE(Programmstart::rohkopieNachSicherung(daten, sicherungen.filePath(QStringLiteral("vesperon_20261105-080000.sqlite3"))),
+        QCOMPARE(Rohkopie::nachSicherung(daten, sicherungen.filePath(QStringLiteral("vesperon_20261105-080000.sqlite3"))),
                  letzte);
-        QCOMPARE(Programmstart::rohkopieNachSicherung(daten, sicherungen.filePath(QStringLiteral("vesperon_20261106-080000.sqlite3"))),
+        QCOMPARE(Rohkopie::nachSicherung(daten, sicherungen.filePath(QStringLiteral("vesperon_20261106-080000.sqlite3"))),
                  QString());
     }
 
@@ -282,7 +285,7 @@ private slots:
             QVERIFY(sperre.open());
             QSqlQuery q(sperre);
             QVERIFY(q.exec(QStringLiteral("BEGIN EXCLUSIVE")));
-            Programmstart::sicherungenAusduennen(daten.path());
+            Startsicherung::ausduennen(daten.path());
             QVERIFY(q.exec(QStringLiteral("ROLLBACK")));
             q.finish();
             sperre.close();
@@ -291,7 +294,7 @@ private slots:
         QCOMPARE(dateinamen(ordner), alle);
 
         // Readable again: judged sound, and the oldest of six goes.
-        Programmstart::sicherungenAusduennen(daten.path());
+        Startsicherung::ausduennen(daten.path());
         alle.removeFirst();
         QCOMPARE(dateinamen(ordner), alle);
     }
@@ -321,7 +324,7 @@ private slots:
             QVERIFY(QFile::copy(heileVorlage, pfad));
             alle << QFileInfo(pfad).fileName();
         }
-        Programmstart::sicherungenAusduennen(daten.path());
+        Startsicherung::ausduennen(daten.path());
         alle.removeFirst();
         QCOMPARE(dateinamen(ordner), alle);
 
@@ -336,7 +339,7 @@ private slots:
             QVERIFY(datei.setFileTime(zeit, QFileDevice::FileModificationTime));
         }
         QCOMPARE(QFileInfo(neueste).lastModified(), zeit);
-        Programmstart::sicherungenAusduennen(daten.path());
+        Startsicherung::ausduennen(daten.path());
         if (beschaedigen) {
             alle.removeAll(QFileInfo(neueste).fileName());
             alle << QStringLiteral("beschaedigt_vesperon_20260106-080000.sqlite3");
@@ -349,7 +352,7 @@ private slots:
 
         // A garbled record costs only fresh checks.
         QVERIFY(dateiSchreiben(QDir(ordner).filePath(QStringLiteral(".befunde")), "\tx\n\t\t\t\nvesperon_x\t1\tz\theil\n"));
-        Programmstart::sicherungenAusduennen(daten.path());
+        Startsicherung::ausduennen(daten.path());
         QCOMPARE(dateinamen(ordner), alle);
     }
 
@@ -365,11 +368,11 @@ private slots:
         const QDateTime jetzt(QDate(2026, 11, 3), QTime(14, 5, 9));
         const QString erwartet = QDir(ordner).filePath(QStringLiteral("vesperon_20261103-140509.sqlite3"));
         QTest::ignoreMessage(QtInfoMsg, qPrintable(QStringLiteral("Datenbanksicherung angelegt: ") + erwartet));
-        QCOMPARE(Programmstart::sicherungAnlegen(daten.path(), datenbank, jetzt), erwartet);
+        QCOMPARE(Startsicherung::anlegen(daten.path(), datenbank, jetzt), erwartet);
         QCOMPARE(SqlSonde(erwartet).wert(QStringLiteral("SELECT COUNT(*) FROM tag WHERE name = 'Stand vor dem Start'")).toInt(), 1);
         QCOMPARE(dateinamen(ordner).size(), 6);
 
-        Programmstart::sicherungenAusduennen(daten.path());
+        Startsicherung::ausduennen(daten.path());
         const QStringList rest = dateinamen(ordner);
         QCOMPARE(rest.size(), 5);
         QVERIFY(!rest.contains(QStringLiteral("vesperon_20260101-080000.sqlite3")));
@@ -442,7 +445,7 @@ private slots:
 
         // The offer's newest is the last start's backup.
         TestWanduhr uhr(erster.addSecs(150));
-        QCOMPARE(Programmstart::neuesteHeileSicherung(welt.datenordner()),
+        QCOMPARE(Sicherungsvermerke::neuesteHeile(welt.datenordner()),
                  QDir(welt.sicherungen()).filePath(eigene.last()));
     }
 
@@ -501,7 +504,7 @@ private slots:
         QString gesagtWurde;
         for (const QDateTime& jetzt : std::as_const(uhr)) {
             TestWanduhr wanduhr(jetzt);
-            const QString sicherung = Programmstart::sicherungAnlegen(daten.path(), datenbank, jetzt);
+            const QString sicherung = Startsicherung::anlegen(daten.path(), datenbank, jetzt);
             QVERIFY2(!sicherung.isEmpty() && !gemacht.contains(sicherung), qPrintable(jetzt.toString(Qt::ISODate)));
             // The file system stamps it with the same clock.
             {
@@ -510,8 +513,8 @@ private slots:
                 QVERIFY(datei.setFileTime(jetzt, QFileDevice::FileModificationTime));
             }
             gemacht << sicherung;
-            gesagtWurde += Programmstart::zukunftsnamenMelden(daten.path(), datenbank, jetzt);
-            Programmstart::sicherungenAusduennen(daten.path(), jetzt);
+            gesagtWurde += Sicherungsvermerke::zukunftsnamenMelden(daten.path(), datenbank, jetzt);
+            Startsicherung::ausduennen(daten.path(), jetzt);
             // The rest of the start: its run, numbered above every backup.
             QVERIFY(Sicherungsfolge::zaehlerNachziehen(datenbank));
             Database db(datenbank);
@@ -528,7 +531,7 @@ private slots:
             da << sicherungen.filePath(name);
         QCOMPARE(Sicherungsfolge::neuesteZuerst(da), erwartet);
         TestWanduhr wanduhr(uhr.last());
-        QCOMPARE(Programmstart::neuesteHeileSicherung(daten.path()), gemacht.last());
+        QCOMPARE(Sicherungsvermerke::neuesteHeile(daten.path()), gemacht.last());
         if (gesagt.isEmpty())
             QVERIFY2(gesagtWurde.isEmpty(), qPrintable(gesagtWurde));
         else
@@ -571,11 +574,11 @@ private slots:
         }
         // The next start's backup, named before all the others.
         const QDateTime jetzt(QDate(2025, 6, 1), QTime(9, 0));
-        const QString sicherung = Programmstart::sicherungAnlegen(daten.path(), datenbank, jetzt);
+        const QString sicherung = Startsicherung::anlegen(daten.path(), datenbank, jetzt);
         QVERIFY(!sicherung.isEmpty());
-        Programmstart::sicherungenAusduennen(daten.path(), jetzt);
+        Startsicherung::ausduennen(daten.path(), jetzt);
         TestWanduhr uhr(jetzt);
-        QCOMPARE(Programmstart::neuesteHeileSicherung(daten.path()), sicherung);
+        QCOMPARE(Sicherungsvermerke::neuesteHeile(daten.path()), sicherung);
         QVERIFY(!QFileInfo::exists(sicherungen.filePath(QStringLiteral("vesperon_20260101-080000.sqlite3"))));
     }
 
@@ -656,12 +659,12 @@ private slots:
         const QDateTime jetzt(QDate(2026, 11, 3), QTime(14, 5, 9));
         const QString erste = QDir(daten.path()).filePath(QStringLiteral("sicherungen/vesperon_20261103-140509.sqlite3"));
         QTest::ignoreMessage(QtInfoMsg, qPrintable(QStringLiteral("Datenbanksicherung angelegt: ") + erste));
-        QCOMPARE(Programmstart::sicherungAnlegen(daten.path(), datenbank, jetzt), erste);
+        QCOMPARE(Startsicherung::anlegen(daten.path(), datenbank, jetzt), erste);
 
         QVERIFY(SqlSonde(datenbank).ausfuehren(QStringLiteral("INSERT INTO tag (name) VALUES ('zweiter Stand')")));
         QTest::ignoreMessage(QtWarningMsg,
                              qPrintable(QStringLiteral("Datenbanksicherung konnte nicht angelegt werden: ") + erste));
-        QCOMPARE(Programmstart::sicherungAnlegen(daten.path(), datenbank, jetzt), QString());
+        QCOMPARE(Startsicherung::anlegen(daten.path(), datenbank, jetzt), QString());
         QCOMPARE(SqlSonde(erste).wert(QStringLiteral("SELECT COUNT(*) FROM tag")).toInt(), 1);
     }
 
@@ -669,7 +672,7 @@ private slots:
     {
         QTemporaryDir daten;
         const QString datenbank = QDir(daten.path()).filePath(QStringLiteral("vesperon.sqlite3"));
-        QCOMPARE(Programmstart::sicherungAnlegen(daten.path(), datenbank, QDateTime::currentDateTime()), QString());
+        QCOMPARE(Startsicherung::anlegen(daten.path(), datenbank, QDateTime::currentDateTime()), QString());
         QVERIFY(!QFileInfo::exists(QDir(daten.path()).filePath(QStringLiteral("sicherungen"))));
     }
 
@@ -746,7 +749,7 @@ private slots:
         const QString pfad = QDir(daten.path()).filePath(QStringLiteral("sicherungen/vesperon_20261103-140509.sqlite3"));
         QTest::ignoreMessage(QtWarningMsg,
                              QRegularExpression(QStringLiteral("^Datenbanksicherung konnte nicht angelegt werden: ")));
-        QCOMPARE(Programmstart::sicherungAnlegen(daten.path(), datenbank, QDateTime(QDate(2026, 11, 3), QTime(14, 5, 9))),
+        QCOMPARE(Startsicherung::anlegen(daten.path(), datenbank, QDateTime(QDate(2026, 11, 3), QTime(14, 5, 9))),
                  QString());
         QCOMPARE(dateinamen(QDir(daten.path()).filePath(QStringLiteral("sicherungen"))), QStringList());
         QCOMPARE(dateiLesen(datenbank), QByteArray(4096, 'x'));
@@ -792,7 +795,7 @@ private slots:
         QVERIFY(QFileInfo(seitendatei).size() > 0);
 
         const QString pfad = QDir(daten.path()).filePath(QStringLiteral("sicherungen/vesperon_20261103-140509.sqlite3"));
-        const QString sicherung = Programmstart::sicherungAnlegen(daten.path(), datenbank,
+        const QString sicherung = Startsicherung::anlegen(daten.path(), datenbank,
                                                                   QDateTime(QDate(2026, 11, 3), QTime(14, 5, 9)));
         const QStringList dateien = dateinamen(QFileInfo(pfad).absolutePath());
         QCOMPARE(!sicherung.isEmpty(), gemacht);
@@ -831,7 +834,7 @@ private slots:
         QVERIFY(QFile::copy(datenbank, nurHauptdatei));
         QCOMPARE(SqlSonde(nurHauptdatei).wert(QStringLiteral("SELECT COUNT(*) FROM tag")).toInt(), 1);
 
-        const QString sicherung = Programmstart::sicherungAnlegen(daten.path(), datenbank,
+        const QString sicherung = Startsicherung::anlegen(daten.path(), datenbank,
                                                                   QDateTime(QDate(2026, 11, 3), QTime(14, 5, 9)));
         QVERIFY(!sicherung.isEmpty());
         QCOMPARE(dateinamen(QFileInfo(sicherung).absolutePath()), QStringList{QFileInfo(sicherung).fileName()});

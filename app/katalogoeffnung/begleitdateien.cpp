@@ -1,6 +1,6 @@
-#include "app/begleitdateien.h"
+#include "app/katalogoeffnung/begleitdateien.h"
 
-#include "app/begleitformat.h"
+#include "app/katalogoeffnung/begleitformat.h"
 #include "app/dateitausch.h"
 #include "app/eigenedatei.h"
 #include "app/fehlertext.h"

@@ -1,10 +1,9 @@
-#include "app/rueckholung.h"
+#include "app/katalogoeffnung/rueckholung.h"
 
-#include "app/begleitdateien.h"
+#include "app/katalogoeffnung/begleitdateien.h"
 #include "app/betriebsprotokoll.h"
 #include "app/dateitausch.h"
 #include "app/fehlertext.h"
-#include "app/programmstart.h"
 #include "app/rueckholungsvermerk.h"
 #include "app/sicherungsfolge.h"
 #include "app/sicherungspruefung.h"
@@ -14,6 +13,9 @@
 #include "database/database.h"
 #include "database/seitenabgleich.h"
 #include "database/sicherungskopie.h"
+#include "app/katalogoeffnung/rohkopie.h"
+#include "app/katalogoeffnung/startsicherung.h"
+#include "app/katalogoeffnung/sicherungsvermerke.h"
 
 #include <QAbstractButton>
 #include <QDebug>
@@ -179,7 +181,7 @@ QString Rueckholung::ohneKopieText(const Rettungskopie::Ergebnis& rettung, const
                             "nicht gelungen.");
     const QString daten = tr("Die beschädigte Datenbank enthält Ihre neuesten Daten; sie bleibt erhalten.");
     if (rettung.schreiben) {
-        const QString ordnerProblem = Programmstart::sicherungsordnerPruefen(datenordner);
+        const QString ordnerProblem = Startsicherung::ordnerPruefen(datenordner);
         if (!ordnerProblem.isEmpty())
             return kopf + QStringLiteral("\n") + ordnerProblem + QStringLiteral("\n") + daten;
         // Writing a new file of its own: SQLite's "full" there can only be
@@ -554,7 +556,7 @@ Rueckholung::Ausgang Rueckholung::beimStart(std::optional<Database>& datenbank, 
             const Sicherungskopie::Zustand zustand = Sicherungskopie::zustand(startkopie);
             kopieHeil = zustand == Sicherungskopie::Zustand::Heil || zustand == Sicherungskopie::Zustand::Leer;
             if (!kopieHeil)
-                Programmstart::alsKopieDerBeschaedigungAblegen(startkopie);
+                Startsicherung::alsKopieDerBeschaedigungAblegen(startkopie);
         }
         // Also when the catalogue does not open: a damaged index can stop
         // a migration while every row can still be read. Another program's
@@ -603,33 +605,33 @@ Rueckholung::Ausgang Rueckholung::beimStart(std::optional<Database>& datenbank, 
                                QtWarningMsg);
             }
         }
-        angebot.sicherung = Programmstart::neuesteHeileSicherung(datenordner);
-        angebot.rohkopie = rohkopie.isEmpty() ? Programmstart::rohkopieNachSicherung(datenordner, angebot.sicherung)
+        angebot.sicherung = Sicherungsvermerke::neuesteHeile(datenordner);
+        angebot.rohkopie = rohkopie.isEmpty() ? Rohkopie::nachSicherung(datenordner, angebot.sicherung)
                                               : rohkopie;
         // The raw copy holds the state right before its start, newer than
         // the backup offered: when it is sound with the user's data, it is
         // the state that holds the most, unless this start's own sound copy
         // is at hand (which holds the same).
         if (!gleicheDatei(angebot.sicherung, startkopie) && !angebot.rohkopie.isEmpty()
-            && Programmstart::rohkopieZustand(angebot.rohkopie) == Sicherungskopie::Zustand::Heil) {
-            angebot.sicherung = Programmstart::rohkopieKatalog(angebot.rohkopie);
+            && Rohkopie::zustand(angebot.rohkopie) == Sicherungskopie::Zustand::Heil) {
+            angebot.sicherung = Rohkopie::katalog(angebot.rohkopie);
             angebot.ausRohkopie = true;
         }
     } else if (offen) {
         // A catalogue without the user's data (cut to 0 bytes, emptied, or
         // made anew because it was missing) beside a backup with data: that
         // backup is held back until the operator has answered.
-        const QString gehalten = Programmstart::zurueckgehalteneSicherung(datenordner);
+        const QString gehalten = Sicherungsvermerke::zurueckgehaltene(datenordner);
         if (!datenbank->enthaeltNutzerdaten()) {
             angebot.lage = Lage::Leer;
-            angebot.sicherung = gehalten.isEmpty() ? Programmstart::neuesteHeileSicherung(datenordner) : gehalten;
+            angebot.sicherung = gehalten.isEmpty() ? Sicherungsvermerke::neuesteHeile(datenordner) : gehalten;
         } else {
             angebot.lage = Lage::FrueherLeer;
             angebot.sicherung = gehalten;
         }
-        if (angebot.sicherung.isEmpty() || angebot.sicherung == Programmstart::abgelehnteSicherung(datenordner))
+        if (angebot.sicherung.isEmpty() || angebot.sicherung == Sicherungsvermerke::abgelehnte(datenordner))
             return ausgang;
-        Programmstart::sicherungZurueckhalten(datenordner, angebot.sicherung);
+        Sicherungsvermerke::zurueckhalten(datenordner, angebot.sicherung);
     } else {
         return ausgang;
     }
@@ -655,7 +657,7 @@ Rueckholung::Ausgang Rueckholung::beimStart(std::optional<Database>& datenbank, 
     switch (fragen(angebot)) {
     case Antwort::WeiterBenutzen:
         if (angebot.lage == Lage::Leer || angebot.lage == Lage::FrueherLeer) {
-            Programmstart::zurueckhaltenBeenden(datenordner, angebot.sicherung);
+            Sicherungsvermerke::zurueckhaltenBeenden(datenordner, angebot.sicherung);
             protokollieren(datenbankpfad,
                            QStringLiteral("Auf Wunsch ohne die Sicherung %1 weiter; sie wird nicht mehr "
                                           "zurückgehalten und nicht mehr angeboten.")
@@ -687,7 +689,7 @@ Rueckholung::Ausgang Rueckholung::beimStart(std::optional<Database>& datenbank, 
     QString liegtJetzt;
     if (zurueckholen(datenbank, angebot.sicherung, angebot.befund, rueckholzeit, &grund,
                      &liegtJetzt)) {
-        Programmstart::zurueckhaltenBeenden(datenordner);
+        Sicherungsvermerke::zurueckhaltenBeenden(datenordner);
         offen = true;
         fehler.clear();
         befund = datenbank->schnellpruefung();

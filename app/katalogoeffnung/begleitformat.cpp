@@ -1,4 +1,4 @@
-#include "app/begleitformat.h"
+#include "app/katalogoeffnung/begleitformat.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -1,9 +1,11 @@
-#include "app/katalogoeffnung.h"
+#include "app/katalogoeffnung/katalogoeffnung.h"
 
-#include "app/programmstart.h"
-#include "app/rueckholung.h"
+#include "app/katalogoeffnung/rueckholung.h"
 #include "app/sicherungsfolge.h"
 #include "app/sicherungspruefung.h"
+#include "app/katalogoeffnung/rohkopie.h"
+#include "app/katalogoeffnung/startsicherung.h"
+#include "app/katalogoeffnung/sicherungsvermerke.h"
 
 #include <QFileInfo>
 
@@ -14,7 +16,7 @@ void Katalogoeffnung::oeffnen(const QString& datenordner, const QString& datenba
     // log beside it is applied at the first look. What SQLite would read is
     // copied with the catalogue first; what is not the catalogue's own is
     // set aside; what cannot be moved or kept stops the start.
-    const Programmstart::Rohkopie rohkopie = Programmstart::rohkopieAnlegen(datenordner, datenbankpfad, startzeit);
+    const Rohkopie::Ergebnis rohkopie = Rohkopie::anlegen(datenordner, datenbankpfad, startzeit);
     ergebnis.rohkopie = rohkopie.ordner;
     ergebnis.meldung = rohkopie.meldung;
     ergebnis.hinweis = rohkopie.hinweis;
@@ -27,11 +29,11 @@ void Katalogoeffnung::oeffnen(const QString& datenordner, const QString& datenba
     // start's migration pass. Old copies are pruned once the database has
     // been looked at: a copy of a damaged file is set aside first, so that it
     // never pushes a sound backup out.
-    const QString startkopie = Programmstart::sicherungsPfad(datenordner, startzeit);
+    const QString startkopie = Startsicherung::pfad(datenordner, startzeit);
     // A file of that name from a start in the same second is not this one's.
     const bool startkopieFremd = QFileInfo::exists(startkopie);
     const QString sicherung =
-            Programmstart::sicherungAnlegen(datenordner, datenbankpfad, startzeit, &ergebnis.ohneSicherung);
+            Startsicherung::anlegen(datenordner, datenbankpfad, startzeit, &ergebnis.ohneSicherung);
 
     // Held in an optional: bringing a backup back replaces the connection.
     ergebnis.datenbank.emplace(datenbankpfad);
@@ -57,7 +59,7 @@ void Katalogoeffnung::oeffnen(const QString& datenordner, const QString& datenba
     if (vollRettung) {
         ergebnis.befund = Sicherungspruefung::befundZeile(vorgemerkt);
         if (!sicherung.isEmpty())
-            Programmstart::alsKopieDerBeschaedigungAblegen(sicherung);
+            Startsicherung::alsKopieDerBeschaedigungAblegen(sicherung);
     }
     const Rueckholung::Ausgang rueckholung = Rueckholung::beimStart(
             ergebnis.datenbank, datenordner, startkopieFremd ? sicherung : startkopie, splash, ergebnis.offen,
@@ -71,7 +73,7 @@ void Katalogoeffnung::oeffnen(const QString& datenordner, const QString& datenba
     if (!rueckholung.kopie.isEmpty())
         Sicherungsfolge::alsGerettetVermerken(rueckholung.kopie);
     // Told before the pruning, which takes such backups first.
-    ergebnis.zukunftsnamen = Programmstart::zukunftsnamenMelden(datenordner, datenbankpfad, startzeit);
+    ergebnis.zukunftsnamen = Sicherungsvermerke::zukunftsnamenMelden(datenordner, datenbankpfad, startzeit);
     if (!sicherung.isEmpty() || !rueckholung.kopie.isEmpty())
-        Programmstart::sicherungenAusduennen(datenordner, startzeit);
+        Startsicherung::ausduennen(datenordner, startzeit);
 }

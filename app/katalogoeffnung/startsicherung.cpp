@@ -1,0 +1,234 @@
+#include "app/katalogoeffnung/startsicherung.h"
+
+#include "app/betriebsprotokoll.h"
+#include "app/katalogoeffnung/sicherungsvermerke.h"
+#include "app/sicherungsbau.h"
+#include "app/sicherungsfolge.h"
+#include "app/speicherplatz.h"
+#include "app/eigenedatei.h"
+#include "app/wanduhr.h"
+#include "database/sicherungsbefunde.h"
+#include "database/sicherungskopie.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace {
+
+const QString datenbankdatei = QStringLiteral("vesperon.sqlite3");
+const QString sicherungsordner = QStringLiteral("sicherungen");
+const QString journalEndung = QStringLiteral("-journal");
+const QString walEndung = QStringLiteral("-wal");
+// Before the name of a backup taken of a damaged catalogue: it no longer
+// matches the backups' filter, so it never counts among them.
+const QString beschaedigtVorsilbe = QStringLiteral("beschaedigt_");
+constexpr int behalteneSicherungen = 5;
+
+} // namespace
+
+QString Startsicherung::pfad(const QString& datenordner, const QDateTime& jetzt)
+{
+    return QDir(QDir(datenordner).filePath(sicherungsordner))
+            .filePath(QStringLiteral("vesperon_%1.sqlite3").arg(jetzt.toString(QStringLiteral("yyyyMMdd-HHmmss"))));
+}
+
+QString Startsicherung::ordnerPruefen(const QString& datenordner)
+{
+    const QString ordner = QDir(datenordner).filePath(sicherungsordner);
+    const QString nativ = QDir::toNativeSeparators(ordner);
+    const QFileInfo info(ordner);
+    if (info.isSymLink() || (info.exists() && !info.isDir()))
+        return tr("An der Stelle des Ordners für die Sicherungen liegt eine Datei oder Verknüpfung:\n%1\n\n"
+                  "Benennen Sie sie um oder verschieben Sie sie; Lumenvia legt den Ordner beim nächsten Start "
+                  "selbst an.")
+                .arg(nativ);
+    if (!info.exists() && !QDir().mkpath(ordner))
+        return tr("Der Ordner für die Sicherungen ließ sich nicht anlegen:\n%1\n\n"
+                  "Prüfen Sie die Rechte des Datenordners und starten Sie Lumenvia danach erneut.")
+                .arg(nativ);
+    if (!EigeneDatei::istEigenerOrdner(ordner) || !QFileInfo(ordner).isWritable())
+        return tr("In den Ordner für die Sicherungen lässt sich nicht schreiben:\n%1\n\n"
+                  "Geben Sie ihn zum Schreiben frei (er muss Ihrem Benutzer gehören) und starten Sie Lumenvia "
+                  "danach erneut.")
+                .arg(nativ);
+    return {};
+}
+
+QString Startsicherung::anlegen(const QString& datenordner, const QString& datenbankpfad,
+                                        const QDateTime& jetzt, QString* hinweis)
+{
+    if (hinweis)
+        hinweis->clear();
+    if (!QFileInfo::exists(datenbankpfad))
+        return {};
+    const QString ordner = QDir(datenordner).filePath(sicherungsordner);
+    const QString pfad = Startsicherung::pfad(datenordner, jetzt);
+    // A folder that cannot take the backup is told, not only logged: the
+    // operator counts on a backup before every start.
+    const QString ordnerProblem = ordnerPruefen(datenordner);
+    if (!ordnerProblem.isEmpty()) {
+        const QString text = QStringLiteral("Datenbanksicherung konnte nicht angelegt werden: %1 (der Ordner für die "
+                                            "Sicherungen ist nicht benutzbar)")
+                                     .arg(pfad);
+        qWarning().noquote() << text;
+        Betriebsprotokoll::schreiben(datenbankpfad, QStringLiteral("Sicherung"), text);
+        if (hinweis)
+            *hinweis = ordnerProblem;
+        return {};
+    }
+
+    // SQLite writes the backup itself: whatever sits in a write-ahead log is
+    // in it, and a killed run's unfinished change is not. A copy of the
+    // bytes is never made instead: while another program holds a write, the
+    // file alone is not a database, and a copy would open only together with
+    // side files that belong to that program.
+    const Sicherungsbau::Ergebnis bau = Sicherungsbau::schreiben(datenbankpfad, pfad);
+    if (bau.belegt) {
+        qWarning().noquote() << "Datenbanksicherung konnte nicht angelegt werden:" << pfad;
+        return {};
+    }
+    if (!bau.pfad.isEmpty()) {
+        qInfo().noquote() << "Datenbanksicherung angelegt:" << bau.pfad;
+        return bau.pfad;
+    }
+    const QString grund = bau.fehler;
+    const Sqlitefehler::Art art = bau.art;
+    // The backup needs about the catalogue's size in its folder.
+    const bool voll = Speicherplatz::datentraegerVoll(art, ordner, QFileInfo(datenbankpfad).size());
+    if (voll && hinweis)
+        *hinweis = Speicherplatz::meldung(ordner);
+    const QString text = voll ? QStringLiteral("Datenbanksicherung konnte nicht angelegt werden: %1 (kein Platz auf "
+                                               "dem Datenträger: %2)")
+                                        .arg(pfad, grund)
+                              : QStringLiteral("Datenbanksicherung konnte nicht angelegt werden: %1 (SQLite konnte "
+                                               "die Datenbank nicht lesen: %2)")
+                                        .arg(pfad, grund);
+    qWarning().noquote() << text;
+    Betriebsprotokoll::schreiben(datenbankpfad, QStringLiteral("Sicherung"), text);
+    return {};
+}
+
+QString Startsicherung::alsKopieDerBeschaedigungAblegen(const QString& sicherung)
+{
+    const QFileInfo info(sicherung);
+    const QString ziel = info.dir().filePath(beschaedigtVorsilbe + info.fileName());
+    QFile::remove(ziel);
+    if (!QFile::rename(sicherung, ziel)) {
+        // It must not pass for a sound backup under its old name.
+        QFile::remove(sicherung);
+        return {};
+    }
+    for (const QString& endung : {journalEndung, walEndung}) {
+        QFile::remove(ziel + endung);
+        if (QFileInfo::exists(sicherung + endung) && !QFile::rename(sicherung + endung, ziel + endung))
+            QFile::remove(sicherung + endung);
+    }
+    return ziel;
+}
+
+QStringList Startsicherung::neuesteZuerst(const QDir& ordner, const QDateTime& jetzt, const QString& vorsilbe)
+{
+    const QRegularExpression muster(QStringLiteral("^%1vesperon_\\d{8}-\\d{6}\\.sqlite3$")
+                                            .arg(QRegularExpression::escape(vorsilbe)));
+    QStringList pfade;
+    for (const QFileInfo& f : ordner.entryInfoList({vorsilbe + QStringLiteral("vesperon_*.sqlite3")},
+                                                   QDir::Files | QDir::CaseSensitive)) {
+        if (muster.match(f.fileName()).hasMatch())
+            pfade << f.absoluteFilePath();
+    }
+    return Sicherungsfolge::neuesteZuerst(pfade, jetzt);
+}
+
+namespace {
+
+void sicherungEntfernen(const QString& pfad)
+{
+    if (!QFile::remove(pfad))
+        qWarning().noquote() << "Alte Sicherung konnte nicht entfernt werden:" << pfad;
+    QFile::remove(pfad + journalEndung);
+    QFile::remove(pfad + walEndung);
+}
+
+} // namespace
+
+void Startsicherung::ausduennen(const QString& datenordner, const QDateTime& jetzt)
+{
+    const QDir ordner(QDir(datenordner).filePath(sicherungsordner));
+    QStringList sicherungen = Startsicherung::neuesteZuerst(ordner, jetzt.isValid() ? jetzt : Wanduhr::jetzt());
+    // Held back for an answer still open: neither counted nor pruned.
+    const QString gehalten = Sicherungsvermerke::zurueckgehaltene(datenordner);
+    sicherungen.removeAll(gehalten);
+    // Newest first by when they were made (a name from the future, written
+    // while the clock ran ahead, counts as older than every name that has
+    // come true: a start's own backup is never pushed out by one made
+    // earlier). The five newest sound backups stay, whatever
+    // else came after them; backups of a catalogue without user data fill
+    // the places that sound ones leave free. A backup that fails SQLite's
+    // quick check (a byte copy of a damaged catalogue from an earlier
+    // version) never counts: it joins the copies of the damage. Everything
+    // older than the fifth sound backup goes unchecked, and a backup checked
+    // at an earlier start is not checked again while it is unchanged.
+    // A copy built from a damaged catalogue's tables never counts among the
+    // sound ones: of those copies only the newest stays beside them.
+    Sicherungsbefunde befunde(ordner.path());
+    // Kept beyond the five while every newer backup failed the full check.
+    const QString vollHeil = Sicherungsfolge::letzteVollHeile(sicherungen);
+    int heile = 0;
+    bool gerettetBehalten = false;
+    QStringList leere;
+    // Removed though they were no sound backup: named in the operations log.
+    QStringList unbrauchbar;
+    for (const QString& pfad : std::as_const(sicherungen)) {
+        if (heile >= behalteneSicherungen) {
+            // Kept beside the five, not counted among them.
+            if (pfad == vollHeil)
+                continue;
+            const Sicherungskopie::Zustand zustand = befunde.zustand(QFileInfo(pfad));
+            if (zustand != Sicherungskopie::Zustand::Heil && zustand != Sicherungskopie::Zustand::Leer)
+                unbrauchbar << QFileInfo(pfad).fileName();
+            sicherungEntfernen(pfad);
+            continue;
+        }
+        switch (befunde.zustand(QFileInfo(pfad))) {
+        case Sicherungskopie::Zustand::Heil:
+            if (!Sicherungsfolge::istGerettet(pfad))
+                ++heile;
+            else if (gerettetBehalten)
+                sicherungEntfernen(pfad);
+            else
+                gerettetBehalten = true;
+            break;
+        case Sicherungskopie::Zustand::Leer:
+            leere << pfad;
+            break;
+        case Sicherungskopie::Zustand::Beschaedigt:
+            alsKopieDerBeschaedigungAblegen(pfad);
+            break;
+        case Sicherungskopie::Zustand::Unbekannt:
+            // Not readable just now (locked, a read error): kept as it is,
+            // counted as nothing, and judged again at the next start.
+            break;
+        }
+    }
+    for (qsizetype i = behalteneSicherungen - heile; i < leere.size(); ++i)
+        sicherungEntfernen(leere.at(i));
+    befunde.speichern();
+
+    // Of the copies of a damaged catalogue only the newest is kept: one is
+    // enough to look into the damage, and none ever takes a sound one's place.
+    const QStringList beschaedigte = Startsicherung::neuesteZuerst(ordner, jetzt, beschaedigtVorsilbe);
+    for (qsizetype i = 1; i < beschaedigte.size(); ++i) {
+        unbrauchbar << QFileInfo(beschaedigte.at(i)).fileName();
+        sicherungEntfernen(beschaedigte.at(i));
+    }
+    if (!unbrauchbar.isEmpty())
+        Betriebsprotokoll::schreiben(QDir(datenordner).filePath(datenbankdatei), QStringLiteral("Sicherung"),
+                                     QStringLiteral("Aus dem Ordner %1 entfernt, keine unbeschädigten Sicherungen "
+                                                    "(beschädigt oder keine Datenbank; eine neuere Kopie einer "
+                                                    "Beschädigung bleibt): %2")
+                                             .arg(QDir::toNativeSeparators(ordner.path()),
+                                                  unbrauchbar.join(QStringLiteral(", "))));
+}

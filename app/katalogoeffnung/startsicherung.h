@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+class QDir;
+
+// This start's backup of the catalogue in the folder "sicherungen" of the
+// data folder, and the pruning of the backups once the catalogue has been
+// looked at.
+class Startsicherung
+{
+    Q_DECLARE_TR_FUNCTIONS(Startsicherung)
+
+public:
+    Startsicherung() = delete;
+
+    // Backs the database file up into "sicherungen" of `datenordner` as
+    // "vesperon_<yyyyMMdd-HHmmss of jetzt>.sqlite3", written by SQLite so that
+    // it holds the last committed state in any journal mode and opens on its
+    // own. When SQLite cannot read the file, no backup is made and the
+    // operations log says why. The path of the backup, or empty (with a
+    // warning) when the name is taken or no backup could be made. Only when
+    // the database file exists.
+    // `hinweis` receives, translated, why no backup could be made when the
+    // operator must know (the disk is full, or the backup folder cannot be
+    // used: a file or link in its place, no right to write there); empty
+    // when a backup was made or its name was taken.
+    static QString anlegen(const QString& datenordner, const QString& datenbankpfad, const QDateTime& jetzt,
+                           QString* hinweis = nullptr);
+    // Why the backup folder of `datenordner` cannot take a backup, translated
+    // for the operator, or empty. It is made when it is missing.
+    static QString ordnerPruefen(const QString& datenordner);
+
+    // Where the backup of a start at `jetzt` goes.
+    static QString pfad(const QString& datenordner, const QDateTime& jetzt);
+
+    // Renames a backup taken of a damaged catalogue (with its side files) to
+    // "beschaedigt_<its name>", so that it never counts among the backups.
+    // The new path, or empty when it could not be renamed and was removed.
+    static QString alsKopieDerBeschaedigungAblegen(const QString& sicherung);
+
+    // The backups of `ordner`, newest first by when they were made: files of
+    // the exact name form the program gives them (`vorsilbe` before it for the
+    // copies of the damage); anything else there is not touched.
+    static QStringList neuesteZuerst(const QDir& ordner, const QDateTime& jetzt, const QString& vorsilbe = QString());
+
+    // Keeps the five newest sound backups, newest by the count of starts
+    // they hold (`Sicherungsfolge`; the clock plays no part), so that a
+    // start's own backup is never the one deleted (passing SQLite's quick
+    // check on their own, holding user data) and deletes the older ones.
+    // Backups without user data stay only in places that sound ones leave
+    // free; a copy built from a damaged catalogue's tables never counts
+    // among the five, and of those copies only the newest stays; one that
+    // fails the quick check becomes a copy of the damage, and of those only
+    // the newest is kept. What is removed without being a sound backup is
+    // named in the operations log. Only files named exactly
+    // "vesperon_<yyyyMMdd-HHmmss>.sqlite3" and
+    // "beschaedigt_vesperon_<yyyyMMdd-HHmmss>.sqlite3" are touched, each with
+    // its journal; a backup held back is left out. `jetzt` is not looked at.
+    static void ausduennen(const QString& datenordner, const QDateTime& jetzt = QDateTime());
+};
