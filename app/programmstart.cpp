@@ -1,5 +1,8 @@
 #include "app/programmstart.h"
 
+#include "app/sicherungspruefung.h"
+#include "app/vollpruefungshinweis.h"
+
 #include "app/monotonuhr.h"
 #include "app/programmsymbol.h"
 #include "app/katalogoeffnung/rueckholung.h"
@@ -690,6 +693,14 @@ int qMain(int argc, char** argv)
     // it is ready before the operator's first video. A question the window
     // asks at its start does not hold it up.
     nachErsterAnzeige(fenster.windowHandle(), &fenster, [&fenster] { fenster.ausgabeMedienBereitstellen(); });
+    // SQLite's full check of the backups takes seconds: on a worker thread,
+    // once the window is up; what it finds is told over the window.
+    Sicherungspruefung vollpruefung(datenordner);
+    QObject::connect(&vollpruefung, &Sicherungspruefung::geprueft, &fenster,
+                     [&fenster, datenordner, datenbankpfad](const QString& s, const Sicherungspruefung::Befund& b) {
+                         Vollpruefungshinweis::melden(&fenster, datenordner, datenbankpfad, s, b);
+                     });
+    nachErsterAnzeige(fenster.windowHandle(), &fenster, [&vollpruefung] { vollpruefung.starten(); });
     QObject::connect(&instanz, &EinzelInstanz::aufgerufen, &fenster, [&fenster] {
         if (fenster.isMinimized())
             fenster.showNormal();

@@ -2,6 +2,7 @@
 
 #include "app/katalogoeffnung/rueckholung.h"
 #include "app/sicherungsfolge.h"
+#include "app/sicherungspruefung.h"
 #include "app/katalogoeffnung/rohkopie.h"
 #include "app/katalogoeffnung/startsicherung.h"
 #include "app/katalogoeffnung/sicherungsvermerke.h"
@@ -48,9 +49,23 @@ void Katalogoeffnung::oeffnen(const QString& datenordner, const QString& datenba
         ergebnis.art = Sqlitefehler::Art::Gesperrt;
         ergebnis.befund.clear();
     }
+    // The operator chose a rescue because the full check of an earlier
+    // backup found what the quick check passes: the catalogue counts as
+    // damaged, and this start's backup, a copy of the same wrong pages,
+    // never as sound.
+    const Sicherungspruefung::Befund vorgemerkt = Sicherungspruefung::vorgemerkteRettung(datenordner);
+    const bool vollRettung = vorgemerkt.urteil == Sicherungspruefung::Urteil::Fehlerhaft && ergebnis.offen
+                             && ergebnis.befund == QLatin1String("ok");
+    if (vollRettung) {
+        ergebnis.befund = Sicherungspruefung::befundZeile(vorgemerkt);
+        if (!sicherung.isEmpty())
+            Startsicherung::alsKopieDerBeschaedigungAblegen(sicherung);
+    }
     const Rueckholung::Ausgang rueckholung = Rueckholung::beimStart(
             ergebnis.datenbank, datenordner, startkopieFremd ? sicherung : startkopie, splash, ergebnis.offen,
             ergebnis.fehler, ergebnis.befund, rohkopie.ordner, ergebnis.art);
+    if (vorgemerkt.urteil != Sicherungspruefung::Urteil::Ungeprueft)
+        Sicherungspruefung::rettungErledigt(datenordner);
     ergebnis.gefragt = rueckholung.gefragt;
     ergebnis.beenden = rueckholung.beenden;
     ergebnis.exitCode = rueckholung.exitCode;

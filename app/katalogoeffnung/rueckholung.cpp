@@ -6,10 +6,12 @@
 #include "app/fehlertext.h"
 #include "app/rueckholungsvermerk.h"
 #include "app/sicherungsfolge.h"
+#include "app/sicherungspruefung.h"
 #include "app/tabellenbereich.h"
 #include "app/wanduhr.h"
 #include "app/speicherplatz.h"
 #include "database/database.h"
+#include "database/seitenabgleich.h"
 #include "database/sicherungskopie.h"
 #include "app/katalogoeffnung/rohkopie.h"
 #include "app/katalogoeffnung/startsicherung.h"
@@ -77,6 +79,35 @@ QWidget* aufBedienbildschirm(QWidget& anker)
 bool gleicheDatei(const QString& a, const QString& b)
 {
     return !a.isEmpty() && QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
+}
+
+// After a rescue asked for because SQLite's full check found wrong pages:
+// the rows those pages lost come from the backups that passed the full
+// check (newest first), then from those not checked; never from one that
+// failed it, which holds the same wrong pages.
+void mitSicherungenAbgleichen(const QString& datenbankpfad, const QString& kopie, const QString& datenordner,
+                    const Sicherungspruefung::Befund& voll)
+{
+    QStringList geprueft;
+    QStringList ungeprueft;
+    for (const QString& s : Rueckholung::rettungsquellen(datenordner, kopie)) {
+        const Sicherungspruefung::Urteil u = Sicherungspruefung::urteil(s);
+        if (u == Sicherungspruefung::Urteil::Heil)
+            geprueft << s;
+        else if (u == Sicherungspruefung::Urteil::Ungeprueft)
+            ungeprueft << s;
+    }
+    const Seitenabgleich::Ergebnis e = Seitenabgleich::abgleichen(kopie, datenbankpfad, geprueft + ungeprueft,
+                                                                  voll.tabellen);
+    protokollieren(datenbankpfad,
+                   e.ok ? QStringLiteral("Abgleich mit den Sicherungen nach der vollständigen Prüfung: %1 Zeilen aus "
+                                         "Sicherungen, %2 fremde Zeilen ausgelassen, %3 Zeilen in keiner Sicherung.")
+                                  .arg(e.ausSicherung)
+                                  .arg(e.entfernt)
+                                  .arg(e.fehlen)
+                        : QStringLiteral("Abgleich mit den Sicherungen nach der vollständigen Prüfung gescheitert: %1")
+                                  .arg(e.fehler),
+                   e.ok ? QtInfoMsg : QtWarningMsg);
 }
 
 } // namespace
@@ -248,6 +279,11 @@ QString Rueckholung::frageText(const Angebot& angebot)
     const QString danach = sicherung.contains(QLatin1Char('\n')) ? QStringLiteral("\n\n") : QStringLiteral(" ");
     if (!angebot.ohneKopie.isEmpty())
         lage += QStringLiteral("\n\n") + angebot.ohneKopie;
+    if (!angebot.geprueft.isEmpty())
+        wie += QStringLiteral("\n\n")
+               + tr("Die neueste Sicherung, die die vollständige Prüfung bestanden hat, ist „%1“ vom %2. Lumenvia "
+                    "kann auch sie zurückholen; Änderungen nach dem %2 fehlen in ihr.")
+                         .arg(QFileInfo(angebot.geprueft).fileName(), sicherungszeit(angebot.geprueft));
     return lage + QStringLiteral("\n\n") + sicherung + danach + wie + QStringLiteral("\n\n") + sonst
            + QStringLiteral("\n\n") + ordner;
 }
@@ -259,6 +295,9 @@ Rueckholung::Antwort Rueckholung::fragen(const Angebot& angebot)
                     aufBedienbildschirm(anker));
     box.setTextFormat(Qt::PlainText);
     QPushButton* zurueck = box.addButton(tr("Sicherung zurückholen"), QMessageBox::AcceptRole);
+    QPushButton* geprueft = angebot.geprueft.isEmpty()
+                                    ? nullptr
+                                    : box.addButton(tr("Geprüfte Sicherung zurückholen"), QMessageBox::AcceptRole);
     QString weiterText;
     switch (angebot.lage) {
     case Lage::Beschaedigt:
@@ -284,6 +323,8 @@ Rueckholung::Antwort Rueckholung::fragen(const Angebot& angebot)
     box.exec();
     if (box.clickedButton() == zurueck)
         return Antwort::Zurueckholen;
+    if (geprueft && box.clickedButton() == geprueft)
+        return Antwort::GeprueftZurueckholen;
     if (weiter && box.clickedButton() == weiter)
         return Antwort::WeiterBenutzen;
     return Antwort::Beenden;
@@ -496,6 +537,8 @@ Rueckholung::Ausgang Rueckholung::beimStart(std::optional<Database>& datenbank, 
     Angebot angebot;
     angebot.datenordner = QFileInfo(datenbankpfad).absolutePath();
     const bool beschaedigt = offen ? befund != QLatin1String("ok") : istBeschaedigung(art, datenbankpfad);
+    // Asked for after SQLite's full check of a backup found wrong pages.
+    const Sicherungspruefung::Befund voll = Sicherungspruefung::vorgemerkteRettung(datenordner);
     if (beschaedigt) {
         angebot.lage = offen ? Lage::Beschaedigt : Lage::Unoeffenbar;
         angebot.befund = offen ? befund : fehler;
@@ -525,6 +568,8 @@ Rueckholung::Ausgang Rueckholung::beimStart(std::optional<Database>& datenbank, 
             angebot.rettung =
                     Rettungskopie::bauen(datenbankpfad, startkopie, rettungsquellen(datenordner, startkopie));
             const Rettungskopie::Ergebnis& r = angebot.rettung;
+            if (r.gebaut && voll.urteil == Sicherungspruefung::Urteil::Fehlerhaft)
+                mitSicherungenAbgleichen(datenbankpfad, startkopie, datenordner, voll);
             if (r.gebaut) {
                 ausgang.kopie = startkopie;
                 QString text = QStringLiteral("Aus den lesbaren Zeilen der beschädigten Datenbank wurde die "
@@ -591,6 +636,11 @@ Rueckholung::Ausgang Rueckholung::beimStart(std::optional<Database>& datenbank, 
         return ausgang;
     }
     angebot.vonDiesemStart = gleicheDatei(angebot.sicherung, startkopie);
+    if (beschaedigt && voll.urteil == Sicherungspruefung::Urteil::Fehlerhaft) {
+        angebot.geprueft = Sicherungspruefung::neuesteVollHeile(datenordner, startkopie);
+        if (gleicheDatei(angebot.geprueft, angebot.sicherung))
+            angebot.geprueft.clear();
+    }
     // The time of the restore names the file the catalogue replaced goes
     // to; the box names it beforehand.
     const QDateTime rueckholzeit = Wanduhr::jetzt();
@@ -628,6 +678,9 @@ Rueckholung::Ausgang Rueckholung::beimStart(std::optional<Database>& datenbank, 
         ausgang.beenden = true;
         ausgang.exitCode = offen ? 0 : 1;
         return ausgang;
+    case Antwort::GeprueftZurueckholen:
+        angebot.sicherung = angebot.geprueft;
+        break;
     case Antwort::Zurueckholen:
         break;
     }

@@ -24,7 +24,7 @@ class Rueckholung
 public:
     Rueckholung() = delete;
 
-    enum class Antwort { Zurueckholen, WeiterBenutzen, Beenden };
+    enum class Antwort { Zurueckholen, GeprueftZurueckholen, WeiterBenutzen, Beenden };
 
     // Why the operator is asked.
     enum class Lage {
@@ -51,6 +51,9 @@ public:
         // when one was built or none was tried.
         QString ohneKopie;
         QString beiseite;       // where a restore puts the catalogue replaced; empty: not said
+        // After SQLite's full check found wrong pages: the newest backup
+        // that passed it, offered beside `sicherung`; empty otherwise.
+        QString geprueft;
     };
 
     // What the start does after the question.

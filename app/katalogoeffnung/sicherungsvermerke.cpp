@@ -1,5 +1,7 @@
 #include "app/katalogoeffnung/sicherungsvermerke.h"
 
+#include "app/sicherungspruefung.h"
+
 #include "app/betriebsprotokoll.h"
 #include "app/dateitausch.h"
 #include "app/eigenedatei.h"
@@ -117,7 +119,8 @@ QString Sicherungsvermerke::neuesteHeile(const QString& datenordner)
 {
     const QDir ordner(QDir(datenordner).filePath(sicherungsordner));
     for (const QString& sicherung : Startsicherung::neuesteZuerst(ordner, Wanduhr::jetzt())) {
-        if (Sicherungskopie::istHeilMitNutzerdaten(sicherung))
+        if (Sicherungskopie::istHeilMitNutzerdaten(sicherung)
+            && Sicherungspruefung::urteil(sicherung) != Sicherungspruefung::Urteil::Fehlerhaft)
             return sicherung;
     }
     return {};

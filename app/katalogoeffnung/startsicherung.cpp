@@ -174,6 +174,8 @@ void Startsicherung::ausduennen(const QString& datenordner, const QDateTime& jet
     // A copy built from a damaged catalogue's tables never counts among the
     // sound ones: of those copies only the newest stays beside them.
     Sicherungsbefunde befunde(ordner.path());
+    // Kept beyond the five while every newer backup failed the full check.
+    const QString vollHeil = Sicherungsfolge::letzteVollHeile(sicherungen);
     int heile = 0;
     bool gerettetBehalten = false;
     QStringList leere;
@@ -181,6 +183,9 @@ void Startsicherung::ausduennen(const QString& datenordner, const QDateTime& jet
     QStringList unbrauchbar;
     for (const QString& pfad : std::as_const(sicherungen)) {
         if (heile >= behalteneSicherungen) {
+            // Kept beside the five, not counted among them.
+            if (pfad == vollHeil)
+                continue;
             const Sicherungskopie::Zustand zustand = befunde.zustand(QFileInfo(pfad));
             if (zustand != Sicherungskopie::Zustand::Heil && zustand != Sicherungskopie::Zustand::Leer)
                 unbrauchbar << QFileInfo(pfad).fileName();

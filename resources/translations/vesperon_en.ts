@@ -6439,6 +6439,14 @@ Move or delete it (possibly with its owner&apos;s rights) and then start Lumenvi
 <context>
     <name>Rueckholung</name>
     <message>
+        <source>Geprüfte Sicherung zurückholen</source>
+        <translation>Restore checked backup</translation>
+    </message>
+    <message>
+        <source>Die neueste Sicherung, die die vollständige Prüfung bestanden hat, ist „%1“ vom %2. Lumenvia kann auch sie zurückholen; Änderungen nach dem %2 fehlen in ihr.</source>
+        <translation>The newest backup that passed the full check is “%1” of %2. Lumenvia can restore it as well; changes after %2 are missing from it.</translation>
+    </message>
+    <message>
         <source>– Der Anfang der Datei (ihr Verzeichnis der Tabellen) war zerstört; Lumenvia hat die Tabellen auf den lesbaren Seiten gefunden.</source>
         <translation>– The beginning of the file (its directory of tables) was destroyed; Lumenvia found the tables on the readable pages.</translation>
     </message>
@@ -7201,6 +7209,45 @@ Rename or move it; Lumenvia creates the folder itself at the next start.</transl
     <message>
         <source>Kapitel %1 hat %2 Verse – mehr, als eine Zuordnung prüfen kann</source>
         <translation>Chapter %1 has %2 verses – more than a mapping can check</translation>
+    </message>
+</context>
+<context>
+    <name>Vollpruefungshinweis</name>
+    <message>
+        <source>Tabelle „%1“ (%2)</source>
+        <translation>Table “%1” (%2)</translation>
+    </message>
+    <message>
+        <source>Index „%1“</source>
+        <translation>Index “%1”</translation>
+    </message>
+    <message>
+        <source>Die vollständige Prüfung der Sicherung „%1“ dieses Starts hat Fehler gefunden, die die Schnellprüfung beim Start nicht sieht: Ein Teil der Datenbank enthält falsche oder veraltete Daten (eine Seite liegt an falscher Stelle oder enthält einen älteren Stand).</source>
+        <translation>The full check of this start’s backup “%1” found errors that the quick check at start does not see: part of the database holds wrong or outdated data (a page lies in the wrong place or holds an older state).</translation>
+    </message>
+    <message>
+        <source>SQLite nennt: %1</source>
+        <translation>SQLite names: %1</translation>
+    </message>
+    <message>
+        <source>Keine Sicherung hat die vollständige Prüfung bisher bestanden.</source>
+        <translation>No backup has passed the full check so far.</translation>
+    </message>
+    <message>
+        <source>Die neueste Sicherung, die die vollständige Prüfung bestanden hat, ist „%1“ vom %2. Lumenvia behält sie, bis die Datenbank wieder fehlerfrei ist.</source>
+        <translation>The newest backup that passed the full check is “%1” of %2. Lumenvia keeps it until the database is free of errors again.</translation>
+    </message>
+    <message>
+        <source>Lumenvia kann beim nächsten Start aus den lesbaren Daten und den Sicherungen eine unbeschädigte Kopie bauen und Ihnen diese oder die geprüfte Sicherung anbieten. Dazu beenden Sie Lumenvia jetzt und starten es wieder.</source>
+        <translation>At the next start Lumenvia can build an undamaged copy from the readable data and the backups and offer you that copy or the checked backup. To do so, quit Lumenvia now and start it again.</translation>
+    </message>
+    <message>
+        <source>Beenden und beim nächsten Start retten</source>
+        <translation>Quit and rescue at next start</translation>
+    </message>
+    <message>
+        <source>Weiterarbeiten</source>
+        <translation>Keep working</translation>
     </message>
 </context>
 <context>

@@ -6448,6 +6448,14 @@ Verschieben oder löschen Sie es (unter Umständen mit den Rechten seines Besitz
 <context>
     <name>Rueckholung</name>
     <message>
+        <source>Geprüfte Sicherung zurückholen</source>
+        <translation>Восстановить проверенную копию</translation>
+    </message>
+    <message>
+        <source>Die neueste Sicherung, die die vollständige Prüfung bestanden hat, ist „%1“ vom %2. Lumenvia kann auch sie zurückholen; Änderungen nach dem %2 fehlen in ihr.</source>
+        <translation>Самая новая резервная копия, прошедшая полную проверку, — «%1» от %2. Lumenvia может восстановить и её; изменений после %2 в ней нет.</translation>
+    </message>
+    <message>
         <source>– Der Anfang der Datei (ihr Verzeichnis der Tabellen) war zerstört; Lumenvia hat die Tabellen auf den lesbaren Seiten gefunden.</source>
         <translation>– Начало файла (его каталог таблиц) было разрушено; Lumenvia нашла таблицы на читаемых страницах.</translation>
     </message>
@@ -7210,6 +7218,45 @@ Benennen Sie sie um oder verschieben Sie sie; Lumenvia legt den Ordner beim näc
     <message>
         <source>Kapitel %1 hat %2 Verse – mehr, als eine Zuordnung prüfen kann</source>
         <translation>В главе %1 %2 стихов – больше, чем можно проверить при сопоставлении</translation>
+    </message>
+</context>
+<context>
+    <name>Vollpruefungshinweis</name>
+    <message>
+        <source>Tabelle „%1“ (%2)</source>
+        <translation>Таблица «%1» (%2)</translation>
+    </message>
+    <message>
+        <source>Index „%1“</source>
+        <translation>Индекс «%1»</translation>
+    </message>
+    <message>
+        <source>Die vollständige Prüfung der Sicherung „%1“ dieses Starts hat Fehler gefunden, die die Schnellprüfung beim Start nicht sieht: Ein Teil der Datenbank enthält falsche oder veraltete Daten (eine Seite liegt an falscher Stelle oder enthält einen älteren Stand).</source>
+        <translation>Полная проверка резервной копии «%1» этого запуска нашла ошибки, которых не видит быстрая проверка при запуске: часть базы данных содержит неверные или устаревшие данные (страница лежит не на своём месте или содержит более старое состояние).</translation>
+    </message>
+    <message>
+        <source>SQLite nennt: %1</source>
+        <translation>SQLite называет: %1</translation>
+    </message>
+    <message>
+        <source>Keine Sicherung hat die vollständige Prüfung bisher bestanden.</source>
+        <translation>Ни одна резервная копия пока не прошла полную проверку.</translation>
+    </message>
+    <message>
+        <source>Die neueste Sicherung, die die vollständige Prüfung bestanden hat, ist „%1“ vom %2. Lumenvia behält sie, bis die Datenbank wieder fehlerfrei ist.</source>
+        <translation>Самая новая резервная копия, прошедшая полную проверку, — «%1» от %2. Lumenvia хранит её, пока база данных снова не станет безошибочной.</translation>
+    </message>
+    <message>
+        <source>Lumenvia kann beim nächsten Start aus den lesbaren Daten und den Sicherungen eine unbeschädigte Kopie bauen und Ihnen diese oder die geprüfte Sicherung anbieten. Dazu beenden Sie Lumenvia jetzt und starten es wieder.</source>
+        <translation>При следующем запуске Lumenvia может собрать неповреждённую копию из читаемых данных и резервных копий и предложить вам её или проверенную резервную копию. Для этого завершите Lumenvia сейчас и запустите снова.</translation>
+    </message>
+    <message>
+        <source>Beenden und beim nächsten Start retten</source>
+        <translation>Завершить и восстановить при следующем запуске</translation>
+    </message>
+    <message>
+        <source>Weiterarbeiten</source>
+        <translation>Продолжить работу</translation>
     </message>
 </context>
 <context>

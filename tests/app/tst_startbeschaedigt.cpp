@@ -109,7 +109,7 @@ private slots:
             kopien << kopie;
             const QStringList jetztDa = dateinamen(welt.sicherungen());
             const QString wo = QStringLiteral("Start %1: %2").arg(start).arg(jetztDa.join(QLatin1Char(' ')));
-            QCOMPARE(jetztDa, QStringList(vorher) << kopie);
+            QVERIFY2(jetztDa == (QStringList(vorher) << kopie), qPrintable(wo));
             for (const QString& name : jetztDa) {
                 const QString pfad = QDir(welt.sicherungen()).filePath(name);
                 QVERIFY2(Sicherungskopie::zustand(pfad) == Sicherungskopie::Zustand::Heil, qPrintable(wo));

@@ -4,6 +4,7 @@
 #include "app/programmstart.h"
 #include "database/database.h"
 #include "app/sicherungsfolge.h"
+#include "app/sicherungspruefung.h"
 #include "support/sqlsonde.h"
 #include "support/testwanduhr.h"
 #include "app/katalogoeffnung/rohkopie.h"
@@ -39,7 +40,8 @@ private slots:
 
     // Rows name the files of the backup folder as "<name>=<kind>": H a sound
     // backup with user data, L a sound one without, B one that fails the
-    // quick check, G a sound one built from a damaged catalogue, F anything
+    // quick check, G a sound one built from a damaged catalogue, V and X
+    // sound ones that passed or failed SQLite's full check, F anything
     // else; a name ending in "/" is a folder. A number after the kind is the
     // count of starts the backup holds (none: 0).
     void sicherungenAusduennen_data()
@@ -122,6 +124,29 @@ private slots:
         QTest::newRow("gerettete Kopie aelter als die fuenfte heile geht")
                 << (gezaehlt("G", {{1, 1}}) << gezaehlt("H", {{2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}}))
                 << namen({2, 3, 4, 5, 6});
+        // A catalogue gone silently wrong passes the quick check at every
+        // start: the newest backup that passed SQLite's full check stays
+        // while every newer one failed it or is still unchecked.
+        QTest::newRow("voll gepruefte bleibt hinter fehlerhaften")
+                << (gezaehlt("V", {{1, 1}}) << gezaehlt("X", {{2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 7}}))
+                << namen({1, 3, 4, 5, 6, 7});
+        QTest::newRow("voll gepruefte bleibt hinter zehn fehlerhaften")
+                << (gezaehlt("V", {{1, 1}}) << gezaehlt("X", {{2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 7}, {8, 8},
+                                                             {9, 9}, {10, 10}, {11, 11}}))
+                << namen({1, 7, 8, 9, 10, 11});
+        QTest::newRow("voll gepruefte bleibt hinter ungeprueften")
+                << (gezaehlt("V", {{1, 1}}) << gezaehlt("H", {{2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}}))
+                << namen({1, 2, 3, 4, 5, 6});
+        QTest::newRow("voll gepruefte bleibt hinter gemischten")
+                << (gezaehlt("V", {{1, 1}}) << gezaehlt("X", {{2, 2}, {4, 4}, {6, 6}})
+                    << gezaehlt("H", {{3, 3}, {5, 5}, {7, 7}}))
+                << namen({1, 3, 4, 5, 6, 7});
+        QTest::newRow("nur die neueste voll gepruefte bleibt")
+                << (gezaehlt("V", {{1, 1}, {2, 2}}) << gezaehlt("X", {{3, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 7}, {8, 8}}))
+                << namen({2, 4, 5, 6, 7, 8});
+        QTest::newRow("neueste voll gepruefte unter den fuenf")
+                << (gezaehlt("V", {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}) << gezaehlt("H", {{6, 6}}))
+                << namen({2, 3, 4, 5, 6});
         // Older than the fifth sound backup: gone, whatever it is.
         QTest::newRow("aelter als die fuenfte heile")
                 << (art("B", {1}) << art("L", {2}) << art("H", {3, 4, 5, 6, 7}))
@@ -145,7 +170,8 @@ private slots:
                 continue;
             }
             const QString kind = art.left(1);
-            if (kind == QLatin1String("H") || kind == QLatin1String("G"))
+            if (kind == QLatin1String("H") || kind == QLatin1String("G") || kind == QLatin1String("V")
+                || kind == QLatin1String("X"))
                 QVERIFY(QFile::copy(heileVorlage, pfad));
             else if (kind == QLatin1String("L"))
                 QVERIFY(QFile::copy(leereVorlage, pfad));
@@ -161,6 +187,14 @@ private slots:
             QVERIFY(datei.open(QIODevice::ReadWrite));
             QVERIFY(datei.setFileTime(geaendert, QFileDevice::FileModificationTime));
             geaendert = geaendert.addDays(1);
+            datei.close();
+            // The full check's verdict, kept for the file as it is now.
+            if (kind == QLatin1String("V") || kind == QLatin1String("X"))
+                Sicherungspruefung::vermerken(pfad, {kind == QLatin1String("V") ? Sicherungspruefung::Urteil::Heil
+                                                                                : Sicherungspruefung::Urteil::Fehlerhaft,
+                                                     {QStringLiteral("row 1 missing from index sqlite_autoindex_tag_1")},
+                                                     {QStringLiteral("tag")},
+                                                     {QStringLiteral("sqlite_autoindex_tag_1")}});
         }
         Startsicherung::ausduennen(daten.path());
         bleibend.sort();
@@ -445,16 +479,17 @@ private slots:
                 // hour: 02:10 and 02:40 come twice.
                 sommerzeit << QDateTime(QDate(2026, 10, 25), QTime(1, 40), berlin).addSecs(1800 * i);
             }
-            const auto zeile = [starts](const char* uhr) {
-                return qPrintable(QStringLiteral("%1, %2 Starts").arg(QLatin1String(uhr)).arg(starts));
+            // addRow copies its formatted name: nothing points into a temporary.
+            const auto zeile = [starts](const char* uhr) -> QTestData& {
+                return QTest::addRow("%s, %d Starts", uhr, starts);
             };
-            QTest::newRow(zeile("richtig")) << richtig << QString();
+            zeile("richtig") << richtig << QString();
             const QString spaeter = QStringLiteral("eine spätere Zeit als jetzt: Entweder ging sie damals vor, oder sie "
                                                    "wurde seitdem zurückgestellt.");
-            QTest::newRow(zeile("ging vor")) << vor << spaeter;
-            QTest::newRow(zeile("zurueckgestellt")) << nach << spaeter;
-            QTest::newRow(zeile("andere Zeitzone")) << zone << QString();
-            QTest::newRow(zeile("Ende der Sommerzeit")) << sommerzeit << QString();
+            zeile("ging vor") << vor << spaeter;
+            zeile("zurueckgestellt") << nach << spaeter;
+            zeile("andere Zeitzone") << zone << QString();
+            zeile("Ende der Sommerzeit") << sommerzeit << QString();
         }
     }
 

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QFutureWatcher>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+#include <memory>
+
+// SQLite's full check of the backups ("PRAGMA integrity_check" and
+// "PRAGMA foreign_key_check"). The quick check at the start passes a page
+// that lies in the wrong place or holds an older state of itself; only the
+// full check, which compares every table with its indexes and every
+// reference with its row, sees it. It reads every page and so takes seconds
+// for a large catalogue: it runs on the backup file, which nobody writes,
+// off the GUI thread and after the control window is up, and never holds
+// the catalogue itself locked.
+//
+// A backup's verdict is kept in the hidden file ".vollbefunde" of the
+// backup folder, matched by the file's size, modification time and status
+// change time: a backup changed or copied back since is simply unchecked
+// again.
+class Sicherungspruefung : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class Urteil {
+        Ungeprueft, // no verdict yet (or the file changed since)
+        Heil,       // both checks found nothing
+        Fehlerhaft  // SQLite reported something
+    };
+
+    struct Befund
+    {
+        Urteil urteil = Urteil::Ungeprueft;
+        QStringList meldungen; // SQLite's own lines, at most a few dozen
+        QStringList tabellen;  // the tables SQLite's lines name (directly, by an index or a tree)
+        QStringList indexe;    // the indexes they name
+    };
+
+    explicit Sicherungspruefung(const QString& datenordner, QObject* parent = nullptr);
+    // A check still running is stopped (SQLite is interrupted) and waited
+    // for; its backup stays unchecked for the next start.
+    ~Sicherungspruefung() override;
+
+    // Checks, newest first, every backup of the folder that has no verdict
+    // yet, on a worker thread. `geprueft` follows on this object's thread as
+    // soon as the newest backup is judged, before the older ones are.
+    void starten();
+    bool laeuft() const;
+
+    // Runs both checks on the catalogue file at `pfad`, read-only, now.
+    // `abbrechen` set while it runs stops it; the result is then unchecked.
+    static Befund pruefen(const QString& pfad, const std::atomic_bool* abbrechen = nullptr);
+
+    // The kept verdict of the backup at `pfad` (unchecked when there is none
+    // for the file as it is now), and keeping one.
+    static Befund befund(const QString& pfad);
+    static Urteil urteil(const QString& pfad) { return befund(pfad).urteil; }
+    static void vermerken(const QString& pfad, const Befund& befund);
+
+    // The newest backup of `datenordner` that passed the full check, or
+    // empty; `ausser` is never named.
+    static QString neuesteVollHeile(const QString& datenordner, const QString& ausser = QString());
+
+    // The operator chose to have the catalogue rescued at the next start
+    // because the full check of its backup found `befund`; the start reads
+    // and clears the note (hidden file ".vollrettung" of the backup folder).
+    static void rettungVormerken(const QString& datenordner, const Befund& befund);
+    static Befund vorgemerkteRettung(const QString& datenordner);
+    static void rettungErledigt(const QString& datenordner);
+
+    // The finding in one line for the operations log and the start's box.
+    static QString befundZeile(const Befund& befund);
+
+signals:
+    // The newest backup and its verdict: the state of the catalogue at
+    // this start. Not sent when there is no backup, when it could not be
+    // judged or the run was stopped.
+    void geprueft(const QString& sicherung, const Sicherungspruefung::Befund& befund);
+
+private:
+    QString m_datenordner;
+    std::shared_ptr<std::atomic_bool> m_abbrechen;
+    QFutureWatcher<void> m_waechter;
+};
+
+Q_DECLARE_METATYPE(Sicherungspruefung::Befund)

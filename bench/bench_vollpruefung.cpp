@@ -1,0 +1,253 @@
+// SQLite's full check of a backup (integrity_check and foreign_key_check)
+// on a catalogue of 50 MB and of 300 MB: its time, and the verdict it gave
+// (a sound catalogue must pass). Then whole starts of the program on each
+// catalogue, each in a child process of its own: the time from the child's
+// main() to the control window's first exposure, when the check's verdict
+// was written (after the window), and how late a 10 ms timer of the GUI
+// thread ran at worst meanwhile: the check runs on a worker thread once the
+// window is up, so the window is there and answers while it runs.
+#include "app/programmstart.h"
+#include "app/sicherungspruefung.h"
+#include "database/database.h"
+#include "shell/controlwindow.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QUuid>
+#include <QWindow>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+const char* const kindSchalter = "--kind";
+const QByteArray marke = "VOLLPRUEFUNG ";
+constexpr int kindZeitlimitMs = 300000;
+
+// Songs with six sections of about 300 bytes each, until the file has
+// `megabytes`.
+bool fuellen(const QString& pfad, qint64 megabytes)
+{
+    QDir().mkpath(QFileInfo(pfad).absolutePath());
+    {
+        Database db(pfad);
+        if (!db.oeffnen())
+            return false;
+    }
+    const QString name = QUuid::createUuid().toString();
+    bool ok = true;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(pfad);
+        ok = db.open();
+        QSqlQuery q(db);
+        ok = ok && q.exec(QStringLiteral("INSERT INTO liederbuch (titel) VALUES ('Gemeindelieder')"));
+        const QString zeile = QStringLiteral("Lobt den Herrn, ihr Völker alle, singt ihm Lob mit frohem Schalle. ");
+        const QString text = zeile.repeated(4);
+        qint64 lied = 0;
+        while (ok && QFileInfo(pfad).size() < megabytes * 1024 * 1024) {
+            ok = db.transaction();
+            QSqlQuery l(db);
+            QSqlQuery a(db);
+            l.prepare(QStringLiteral("INSERT INTO lied (id, liederbuch_id, nummer, titel, reihenfolge_index) "
+                                     "VALUES (?, 1, ?, ?, ?)"));
+            a.prepare(QStringLiteral("INSERT INTO lied_abschnitt (lied_id, reihenfolge, label, text) "
+                                     "VALUES (?, ?, ?, ?)"));
+            for (int i = 0; ok && i < 5000; ++i) {
+                ++lied;
+                l.addBindValue(lied);
+                l.addBindValue(lied);
+                l.addBindValue(QStringLiteral("Lied %1").arg(lied));
+                l.addBindValue(lied);
+                ok = l.exec();
+                for (int r = 1; ok && r <= 6; ++r) {
+                    a.addBindValue(lied);
+                    a.addBindValue(r);
+                    a.addBindValue(QStringLiteral("Strophe %1").arg(r));
+                    a.addBindValue(text + QString::number(lied * 10 + r));
+                    ok = a.exec();
+                }
+            }
+            ok = db.commit() && ok;
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return ok;
+}
+
+double median(std::vector<double> werte)
+{
+    std::sort(werte.begin(), werte.end());
+    return werte.empty() ? -1 : werte[werte.size() / 2];
+}
+
+// In the child: notes the window's first exposure, then waits for the
+// verdict file and measures the GUI thread's timer meanwhile.
+class Beobachter : public QObject
+{
+public:
+    QElapsedTimer uhr;
+    QString befunde;
+    bool gezeigt = false;
+    qint64 fensterMs = -1;
+    qint64 zuletzt = -1;
+    qint64 spaetestens = 0;
+
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override
+    {
+        if (gezeigt || ereignis->type() != QEvent::Expose)
+            return false;
+        auto* fenster = qobject_cast<QWindow*>(objekt);
+        if (!fenster || !fenster->isExposed())
+            return false;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* kontrolle = qobject_cast<ControlWindow*>(w);
+            if (!kontrolle || kontrolle->windowHandle() != fenster)
+                continue;
+            gezeigt = true;
+            fensterMs = uhr.elapsed();
+            zuletzt = fensterMs;
+            auto* takt = new QTimer(kontrolle);
+            takt->setInterval(10);
+            QObject::connect(takt, &QTimer::timeout, kontrolle, [this, kontrolle, takt] {
+                const qint64 jetzt = uhr.elapsed();
+                spaetestens = std::max(spaetestens, jetzt - zuletzt - 10);
+                zuletzt = jetzt;
+                if (!QFileInfo::exists(befunde) && jetzt - fensterMs < kindZeitlimitMs / 2)
+                    return;
+                takt->stop();
+                std::printf("%s%lld %lld %lld\n", marke.constData(), static_cast<long long>(fensterMs),
+                            static_cast<long long>(jetzt - fensterMs), static_cast<long long>(spaetestens));
+                std::fflush(stdout);
+                kontrolle->close();
+            });
+            takt->start();
+        }
+        return false;
+    }
+};
+
+Beobachter* beobachter = nullptr;
+
+void beobachterEinsetzen()
+{
+    if (beobachter)
+        qApp->installEventFilter(beobachter);
+}
+Q_COREAPP_STARTUP_FUNCTION(beobachterEinsetzen)
+
+struct Start
+{
+    double fensterMs = -1;
+    double geprueftMs = -1;
+    double spaetMs = -1;
+};
+
+Start starten(const QString& heim)
+{
+    QProcess kind;
+    QProcessEnvironment u = QProcessEnvironment::systemEnvironment();
+    u.insert(QStringLiteral("HOME"), heim);
+    u.insert(QStringLiteral("XDG_DATA_HOME"), heim + QStringLiteral("/daten"));
+    u.insert(QStringLiteral("XDG_CONFIG_HOME"), heim + QStringLiteral("/einstellungen"));
+    u.insert(QStringLiteral("XDG_CACHE_HOME"), heim + QStringLiteral("/zwischenspeicher"));
+    u.insert(QStringLiteral("VESPERON_NO_GUI_ERRORS"), QStringLiteral("1"));
+    if (!u.contains(QStringLiteral("DISPLAY")) && !u.contains(QStringLiteral("QT_QPA_PLATFORM")))
+        u.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    kind.setProcessEnvironment(u);
+    kind.setStandardErrorFile(QProcess::nullDevice());
+    kind.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kindSchalter)});
+    Start s;
+    if (!kind.waitForFinished(kindZeitlimitMs)) {
+        kind.kill();
+        kind.waitForFinished();
+        return s;
+    }
+    const QByteArray ausgabe = kind.readAllStandardOutput();
+    const qsizetype stelle = ausgabe.indexOf(marke);
+    if (stelle < 0)
+        return s;
+    const QList<QByteArray> werte =
+            ausgabe.mid(stelle + marke.size(), ausgabe.indexOf('\n', stelle) - stelle - marke.size()).split(' ');
+    s.fensterMs = werte.value(0).toDouble();
+    s.geprueftMs = werte.value(1).toDouble();
+    s.spaetMs = werte.value(2).toDouble();
+    return s;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc > 1 && qstrcmp(argv[1], kindSchalter) == 0) {
+        Beobachter b;
+        b.uhr.start();
+        b.befunde = QDir(qEnvironmentVariable("XDG_DATA_HOME"))
+                            .filePath(QStringLiteral("Lumenvia/Lumenvia/sicherungen/.vollbefunde"));
+        beobachter = &b;
+        int kindArgc = 1;
+        const int ergebnis = qMain(kindArgc, argv);
+        beobachter = nullptr;
+        return b.gezeigt ? ergebnis : 4;
+    }
+
+    QCoreApplication app(argc, argv);
+    const int starts = argc > 1 ? qMax(1, QString::fromLocal8Bit(argv[1]).toInt()) : 3;
+    bool fehler = false;
+    for (const qint64 groesse : {50, 300}) {
+        QTemporaryDir heim;
+        const QString katalog = heim.filePath(QStringLiteral("daten/Lumenvia/Lumenvia/vesperon.sqlite3"));
+        if (!fuellen(katalog, groesse)) {
+            std::printf("%lld MB: FEHLER beim Füllen\n", static_cast<long long>(groesse));
+            return 1;
+        }
+        std::vector<double> zeiten;
+        for (int i = 0; i < 3; ++i) {
+            QElapsedTimer uhr;
+            uhr.start();
+            const Sicherungspruefung::Befund b = Sicherungspruefung::pruefen(katalog);
+            zeiten.push_back(static_cast<double>(uhr.nsecsElapsed()) / 1e6);
+            if (b.urteil != Sicherungspruefung::Urteil::Heil) {
+                std::printf("%lld MB: FEHLER, die vollständige Prüfung verwirft einen heilen Katalog: %s\n",
+                            static_cast<long long>(groesse), qPrintable(b.meldungen.join(QStringLiteral("; "))));
+                fehler = true;
+            }
+        }
+        std::printf("Vollständige Prüfung, %4lld MB (%.0f MB Datei): Median %7.0f ms, bestes %7.0f ms, Urteil heil\n",
+                    static_cast<long long>(groesse), static_cast<double>(QFileInfo(katalog).size()) / 1048576.0,
+                    median(zeiten), *std::min_element(zeiten.begin(), zeiten.end()));
+        std::fflush(stdout);
+
+        std::vector<double> fenster, geprueft, spaet;
+        for (int i = 0; i < starts; ++i) {
+            // Each start checks its own new backup.
+            const Start s = starten(heim.path());
+            if (s.fensterMs < 0) {
+                std::printf("%lld MB: FEHLER, kein Kontrollfenster gezeigt\n", static_cast<long long>(groesse));
+                fehler = true;
+                continue;
+            }
+            fenster.push_back(s.fensterMs);
+            geprueft.push_back(s.geprueftMs);
+            spaet.push_back(s.spaetMs);
+        }
+        std::printf("Start, %4lld MB: Kontrollfenster nach %6.0f ms (Median), Befund %6.0f ms danach geschrieben, "
+                    "10-ms-Takt der Oberfläche höchstens %4.0f ms verspätet (%zu von %d Starts)\n",
+                    static_cast<long long>(groesse), median(fenster), median(geprueft), median(spaet),
+                    fenster.size(), starts);
+        std::fflush(stdout);
+    }
+    return fehler ? 1 : 0;
+}

@@ -1,0 +1,108 @@
+// A catalogue gone silently wrong: a page of a table written over by another
+// table's page, or returned to an older state of itself. SQLite's quick
+// check at the start passes it; the full check of the start's backup finds
+// it, the operator is told, and the rescue takes back what the page lost.
+
+#include "vollpruefungswelt.h"
+#include "app/sicherungspruefung.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <atomic>
+
+using namespace vollpruefungswelt;
+
+class TstStartvollpruefung : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY(startweltPruefen()); }
+
+    // The check itself on the file: the quick check passes each damage, the
+    // full one names the table; the sound file passes both.
+    void pruefen_data() { schaeden(); }
+    void pruefen()
+    {
+        QFETCH(Schaden, schaden);
+        QTemporaryDir ordner;
+        const QString katalog = ordner.filePath(QStringLiteral("katalog.sqlite3"));
+        const Vorbereitung v = vorbereiten(katalog, schaden);
+        QVERIFY(v.seite > 0);
+        QCOMPARE(Sicherungspruefung::pruefen(katalog).urteil, Sicherungspruefung::Urteil::Heil);
+        QVERIFY(seiteSchreiben(katalog, v.seite, v.falsch));
+        QCOMPARE(quickCheck(katalog), QStringLiteral("ok"));
+        const Sicherungspruefung::Befund befund = Sicherungspruefung::pruefen(katalog);
+        QCOMPARE(befund.urteil, Sicherungspruefung::Urteil::Fehlerhaft);
+        QVERIFY2(befund.tabellen.contains(erwarteteTabelle(schaden)), qPrintable(befund.meldungen.join('\n')));
+
+        // A check asked to stop before it ends judges nothing.
+        const std::atomic_bool halt(true);
+        QCOMPARE(Sicherungspruefung::pruefen(katalog, &halt).urteil, Sicherungspruefung::Urteil::Ungeprueft);
+    }
+
+    // Whole starts: one on the sound catalogue whose backup passes the full
+    // check, the damage, one that tells the operator (who asks for the
+    // rescue), and the rescue.
+    void vollpruefungBeimStart_data() { schaeden(); }
+    void vollpruefungBeimStart()
+    {
+        QFETCH(Schaden, schaden);
+        Umgebung welt;
+        const Vorbereitung v = vorbereiten(welt.datenbank(), schaden);
+        QVERIFY(v.seite > 0);
+
+        const QString geprueft = gepruefteSicherung(welt);
+        QVERIFY(!geprueft.isEmpty());
+        QCOMPARE(Sicherungspruefung::urteil(geprueft), Sicherungspruefung::Urteil::Heil);
+
+        QVERIFY(seiteSchreiben(welt.datenbank(), v.seite, v.falsch));
+        QCOMPARE(quickCheck(welt.datenbank()), QStringLiteral("ok"));
+
+        // The start whose check finds it tells the operator over the window,
+        // and the operator asks for the rescue: the program ends.
+        QProcessEnvironment u = welt.umgebung(std::nullopt);
+        u.insert(QStringLiteral("PRUEFSTART_SCHLIESSEN_BEI"), welt.pfad(QStringLiteral("nie")));
+        u.insert(QStringLiteral("PRUEFSTART_KNOPF"), QStringLiteral("Beenden und beim nächsten Start retten"));
+        Lauf lauf = welt.ausfuehren(pruefstart, u, 120000);
+        QVERIFY2(lauf.beendet && lauf.exitCode == 0, qPrintable(lauf.protokoll));
+        QCOMPARE(lauf.boxen().size(), 1);
+        const QString text = lauf.boxen().first().second;
+        QVERIFY2(text.contains(QStringLiteral("Tabelle „%1“").arg(erwarteteTabelle(schaden))), qPrintable(text));
+        QVERIFY2(text.contains(QFileInfo(geprueft).fileName()), qPrintable(text));
+        QVERIFY(welt.betriebsprotokoll().contains(QStringLiteral("Vollständige Prüfung der Sicherung")));
+
+        // The rescue: the copy of this start takes what the page lost from
+        // the backup that passed, which is offered beside it.
+        lauf = welt.mitKnopf(QStringLiteral("Sicherung zurückholen"));
+        QVERIFY2(lauf.beendet && lauf.exitCode == 0, qPrintable(lauf.protokoll));
+        QVERIFY(!lauf.boxen().isEmpty());
+        const QString angebot = lauf.boxen().first().second;
+        QVERIFY2(angebot.contains(QFileInfo(geprueft).fileName()), qPrintable(angebot));
+        QVERIFY(QFileInfo::exists(geprueft));
+
+        SqlSonde s(welt.datenbank());
+        QCOMPARE(s.wert(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+        QVERIFY(s.liste(QStringLiteral("PRAGMA foreign_key_check")).isEmpty());
+        QStringList namen = s.liste(QStringLiteral("SELECT name FROM tag"));
+        namen.sort();
+        QCOMPARE(namen, erwarteteStichwoerter(schaden));
+        QCOMPARE(s.liste(QStringLiteral("SELECT name FROM playlist ORDER BY id")),
+                 QStringList({QStringLiteral("Gottesdienst"), QStringLiteral("Jugendabend"),
+                              QStringLiteral("Gemeindefest")}));
+        const int alleLieder = lieder + (schaden == Schaden::AltesLied ? spaeteLieder : 0);
+        QCOMPARE(s.wert(QStringLiteral("SELECT COUNT(*) FROM lied")).toInt(), alleLieder);
+        QCOMPARE(s.wert(QStringLiteral("SELECT COUNT(*) FROM lied_abschnitt")).toInt(), 3 * alleLieder);
+        // No new row takes the id of a row taken back.
+        QVERIFY(s.ausfuehren(QStringLiteral("INSERT INTO lied (liederbuch_id, titel, reihenfolge_index) "
+                                            "VALUES (1, 'Neu', 99)")));
+        QCOMPARE(s.wert(QStringLiteral("SELECT MAX(id) FROM lied")).toInt(), alleLieder + 1);
+        QVERIFY(s.ausfuehren(QStringLiteral("INSERT INTO tag (name) VALUES ('Neu')")));
+        QCOMPARE(s.wert(QStringLiteral("SELECT MAX(id) FROM tag")).toInt(), erwarteteStichwoerter(schaden).size() + 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstStartvollpruefung)
+#include "tst_startvollpruefung.moc"
