@@ -8,6 +8,8 @@
 #include "app/programmstart.h"
 #include "app/rueckholungsvermerk.h"
 #include "support/sqlsonde.h"
+#include "app/katalogoeffnung/startsicherung.h"
+#include "app/katalogoeffnung/sicherungsvermerke.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -414,5 +416,3 @@ private slots:
 
 QTEST_GUILESS_MAIN(TstStartbesitz)
 #include "tst_startbesitz.moc"
-#include "app/katalogoeffnung/startsicherung.h"
-#include "app/katalogoeffnung/sicherungsvermerke.h"

@@ -6,6 +6,7 @@
 #include "database/database.h"
 #include "support/seitenschaden.h"
 #include "support/sqlsonde.h"
+#include "app/katalogoeffnung/sicherungsvermerke.h"
 
 #include <QDir>
 #include <QFile>
@@ -290,4 +291,3 @@ private slots:
 
 QTEST_GUILESS_MAIN(TstStartrueckholung)
 #include "tst_startrueckholung.moc"
-#include "app/katalogoeffnung/sicherungsvermerke.h"

@@ -6,6 +6,9 @@
 #include "app/sicherungsfolge.h"
 #include "support/sqlsonde.h"
 #include "support/testwanduhr.h"
+#include "app/katalogoeffnung/rohkopie.h"
+#include "app/katalogoeffnung/startsicherung.h"
+#include "app/katalogoeffnung/sicherungsvermerke.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -810,6 +813,3 @@ private slots:
 
 QTEST_GUILESS_MAIN(TstStartsicherungen)
 #include "tst_startsicherungen.moc"
-#include "app/katalogoeffnung/rohkopie.h"
-#include "app/katalogoeffnung/startsicherung.h"
-#include "app/katalogoeffnung/sicherungsvermerke.h"
