@@ -5,6 +5,7 @@
 #include "app/katalogoeffnung/rueckholung.h"
 #include "app/rueckholungsvermerk.h"
 #include "app/sicherungsfolge.h"
+#include "app/speicherarenen.h"
 #include "app/speicherplatz.h"
 #include "app/wanduhr.h"
 
@@ -506,6 +507,8 @@ void Programmstart::gebietsschemaSetzen(const QString& sprache)
 
 void vorDemAnwendungsobjekt()
 {
+    // Before the first thread: every later one shares the few arenas.
+    Speicherarenen::begrenzen();
     Datenordner::privatAnlegen();
     // Every window draws with the processor, the video surfaces included.
     // A video surface drawn with OpenGL on X11 makes Qt's media framework
@@ -654,6 +657,12 @@ int qMain(int argc, char** argv)
         qWarning().noquote() << "Programmlauf konnte nicht protokolliert werden:" << fehler;
 
     MediaImporter importer(&datenbank, thumbnailOrdner);
+    // A run killed during an import never reached its end, which removes
+    // the thumbnails and converted documents no media object names: they
+    // go now, before anything of this run imports.
+    const int verwaist = importer.thumbnailsBereinigen();
+    if (verwaist > 0)
+        qInfo().noquote() << QStringLiteral("%1 verwaiste Thumbnail(s) beim Start bereinigt.").arg(verwaist);
     MediaLibraryModel bibliothek(&datenbank);
     DisplayManager anzeigen;
 

@@ -25,11 +25,18 @@
 // phones record it; and a clip stored on its side that its container turns
 // upright (the frames are read turned).
 //
+// Beside each clip at its own size on an output of that size, a full-HD
+// clip is shown filling a 4K output: the projector of a church hall, where
+// every frame is enlarged on its way to the screen.
+//
 // Needs Xvfb (DISPLAY) with a screen of at least 3840 x 2160 for the 4K
 // rows (they are left out on a smaller screen). Arguments: runs per row
 // (default 3), "--ruhig" or "--last" for one of the two loads only,
-// "--nur-hd", "--faeden" for the processor time of every thread of each
-// child. gst-launch-1.0 comes with Debian's gstreamer1.0-tools, its X
+// "--nur-hd", "--nur-hd-auf-4k" for the full-HD clip on the 4K output only,
+// "--faeden" for the processor time of every thread of each child,
+// "--vergleich PROGRAMM" for one more row: another build of this benchmark
+// (an older version of the program) showing the same clips, measured
+// alternately with the others. gst-launch-1.0 comes with Debian's gstreamer1.0-tools, its X
 // window with gstreamer1.0-x; without them the GStreamer rows are left out.
 #include "app/programmstart.h"
 #include "media/mediaobject.h"
@@ -135,16 +142,18 @@ bool clipMitZaehlerErzeugen(const QString& datei, const QSize& groesse, Clipart 
                         datei);
 }
 
-// The frame number the screen shows at the top left, or -1.
-int frameAmBildschirm(QScreen* bildschirm)
+// The frame number the screen shows at the top left, or -1; `faktor`: how
+// many times the clip is enlarged on the screen.
+int frameAmBildschirm(QScreen* bildschirm, int faktor)
 {
+    const int b = block * faktor;
     const QImage bild =
-        bildschirm->grabWindow(0, 0, 0, block * (zahlBits + 2), block).toImage().convertToFormat(QImage::Format_RGB32);
-    if (bild.width() < block * (zahlBits + 2) || bild.height() < block)
+        bildschirm->grabWindow(0, 0, 0, b * (zahlBits + 2), b).toImage().convertToFormat(QImage::Format_RGB32);
+    if (bild.width() < b * (zahlBits + 2) || bild.height() < b)
         return -1;
     int zahl = 0;
     for (int i = 0; i < zahlBits + 2; ++i) {
-        const int grau = qGray(bild.pixel(i * block + block / 2, block / 2));
+        const int grau = qGray(bild.pixel(i * b + b / 2, b / 2));
         const bool weiss = grau > 192;
         if (!weiss && grau >= 64)
             return -1;
@@ -298,7 +307,8 @@ struct Lauf
     bool zaehlt() const { return fehler.isEmpty() && gezeigt >= mindestAnteil * erwartet; }
 };
 
-Lauf messen(QScreen* bildschirm, const QString& programm, const QStringList& argumente, qint64 xPid, bool faeden)
+Lauf messen(QScreen* bildschirm, const QString& programm, const QStringList& argumente, qint64 xPid, bool faeden,
+           int faktor)
 {
     Lauf l;
     QProcess p;
@@ -315,7 +325,7 @@ Lauf messen(QScreen* bildschirm, const QString& programm, const QStringList& arg
     // The counted span begins when the clip's frame 15 is on the screen.
     int frame = -1;
     while (uhr.elapsed() < 40000 && p.state() == QProcess::Running) {
-        frame = frameAmBildschirm(bildschirm);
+        frame = frameAmBildschirm(bildschirm, faktor);
         if (frame >= ersterGezaehlterFrame)
             break;
         QThread::msleep(3);
@@ -331,7 +341,7 @@ Lauf messen(QScreen* bildschirm, const QString& programm, const QStringList& arg
         std::vector<bool> gesehen(bildrate * clipSekunden, false);
         gesehen[std::size_t(frame)] = true;
         while (spanne.elapsed() < messMs) {
-            const int f = frameAmBildschirm(bildschirm);
+            const int f = frameAmBildschirm(bildschirm, faktor);
             if (f >= 0)
                 gesehen[std::size_t(f)] = true;
             QThread::msleep(3);
@@ -431,9 +441,15 @@ int main(int argc, char** argv)
     bool ruhig = true;
     bool last = true;
     bool nurHd = false;
+    bool nurHdAuf4k = false;
     bool faeden = false;
+    QString vergleich;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--ruhig") == 0)
+        if (std::strcmp(argv[i], "--vergleich") == 0 && i + 1 < argc)
+            vergleich = QString::fromLocal8Bit(argv[++i]);
+        else if (std::strcmp(argv[i], "--nur-hd-auf-4k") == 0)
+            nurHdAuf4k = true;
+        else if (std::strcmp(argv[i], "--ruhig") == 0)
             last = false;
         else if (std::strcmp(argv[i], "--last") == 0)
             ruhig = false;
@@ -451,23 +467,34 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     QScreen* bildschirm = QGuiApplication::primaryScreen();
     QTemporaryDir ordner;
-    std::vector<QSize> groessen{QSize(1920, 1080)};
+    // Output size and clip size of each block of rows.
+    const QSize hd(1920, 1080), uhd(3840, 2160);
+    std::vector<std::pair<QSize, QSize>> groessen;
+    if (!nurHdAuf4k)
+        groessen.push_back({hd, hd});
     if (!nurHd) {
-        if (bildschirm->geometry().width() >= 3840 && bildschirm->geometry().height() >= 2160)
-            groessen.push_back(QSize(3840, 2160));
-        else
+        if (bildschirm->geometry().width() >= 3840 && bildschirm->geometry().height() >= 2160) {
+            if (!nurHdAuf4k)
+                groessen.push_back({uhd, uhd});
+            groessen.push_back({uhd, hd});
+        } else {
             std::printf("Bildschirm kleiner als 3840x2160: ohne 4K.\n");
+        }
+    }
+    if (!vergleich.isEmpty() && !QFileInfo(vergleich).isExecutable()) {
+        std::printf("Vergleichsprogramm nicht ausfuehrbar: %s\n", qPrintable(vergleich));
+        return 2;
     }
     const qint64 xPid = xServer();
     const QString gst = QStandardPaths::findExecutable(QStringLiteral("gst-launch-1.0"));
     const int kerne = QThread::idealThreadCount();
     std::printf("Prozessorzeit beim Abspielen (Median aus %d Laeufen je Zeile, %d s ab Bild %d, %d Bilder/s)\n",
                 laeufe, messMs / 1000, ersterGezaehlterFrame, bildrate);
-    for (const QSize& groesse : groessen) {
+    for (const auto& [groesse, clipGroesse] : groessen) {
       for (const Clipart clipart : {Clipart::Achtbit, Clipart::Zehnbit, Clipart::Gedreht}) {
         const QString clip = QDir(ordner.path())
-                                 .filePath(QStringLiteral("clip%1_%2.mp4").arg(groesse.width()).arg(int(clipart)));
-        if (!clipMitZaehlerErzeugen(clip, groesse, clipart)) {
+                                 .filePath(QStringLiteral("clip%1_%2.mp4").arg(clipGroesse.width()).arg(int(clipart)));
+        if (!QFileInfo::exists(clip) && !clipMitZaehlerErzeugen(clip, clipGroesse, clipart)) {
             std::printf("ffmpeg fehlt oder scheiterte - keine Messung (%s)\n", clipartName(clipart));
             return 2;
         }
@@ -480,10 +507,20 @@ int main(int argc, char** argv)
             {"Qt, CPU", QCoreApplication::applicationFilePath(),
              QStringList{QStringLiteral("--kind"), QStringLiteral("prozessor")} + kindArgumente},
         };
+        if (!vergleich.isEmpty())
+            arten.push_back({"Vergleich", vergleich,
+                             QStringList{QStringLiteral("--kind"), QStringLiteral("programm")} + kindArgumente});
+        // Enlarged, the bare playbin scales with GStreamer's own scaler to
+        // the output's size before its X window.
+        QStringList gstArgumente{QStringLiteral("-q"), QStringLiteral("playbin"),
+                                 QStringLiteral("uri=") + QUrl::fromLocalFile(clip).toString()};
+        if (clipGroesse != groesse)
+            gstArgumente << QStringLiteral("video-sink=videoconvert ! videoscale ! video/x-raw,width=%1,height=%2 ! "
+                                           "ximagesink")
+                                    .arg(groesse.width())
+                                    .arg(groesse.height());
         if (!gst.isEmpty())
-            arten.push_back({"GStreamer", gst,
-                             {QStringLiteral("-q"), QStringLiteral("playbin"),
-                              QStringLiteral("uri=") + QUrl::fromLocalFile(clip).toString()}});
+            arten.push_back({"GStreamer", gst, gstArgumente});
         for (const bool mitLast : {false, true}) {
             if ((mitLast && !last) || (!mitLast && !ruhig))
                 continue;
@@ -496,7 +533,8 @@ int main(int argc, char** argv)
                 // first after a pause.
                 for (std::size_t k = 0; k < arten.size(); ++k) {
                     const std::size_t a = (k + std::size_t(i)) % arten.size();
-                    const Lauf l = messen(bildschirm, arten[a].programm, arten[a].argumente, xPid, faeden);
+                    const Lauf l = messen(bildschirm, arten[a].programm, arten[a].argumente, xPid, faeden,
+                                      qMax(1, groesse.width() / clipGroesse.width()));
                     reihen[a].nehmen(l);
                     if (faeden && l.fehler.isEmpty()) {
                         std::printf("    %s: %.1f %%\n", arten[a].name, l.prozent);
@@ -506,7 +544,8 @@ int main(int argc, char** argv)
                     }
                 }
             }
-            std::printf("%dx%d, %s, %s:\n", groesse.width(), groesse.height(), clipartName(clipart),
+            std::printf("%dx%d auf %dx%d, %s, %s:\n", clipGroesse.width(), clipGroesse.height(), groesse.width(),
+                        groesse.height(), clipartName(clipart),
                         mitLast ? qPrintable(QStringLiteral("jeder Kern belastet (%1)").arg(kerne)) : "ruhig");
             for (std::size_t a = 0; a < arten.size(); ++a)
                 reiheAusgeben(arten[a].name, reihen[a], laeufe);

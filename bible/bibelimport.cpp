@@ -3,7 +3,7 @@
 #include "app/speicherplatz.h"
 #include "bible/zefaniaparser.h"
 #include "database/database.h"
-#include "database/schreibmeldung.h"
+#include "database/fehlschlag.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -28,6 +28,18 @@ BibelImportErgebnis bibelImportieren(Database& datenbank, const QString& pfad)
 {
     ZefaniaParser parser(&datenbank);
     BibelImportErgebnis ergebnis;
+    // The abbreviation, and with it the parked entries it takes back, is
+    // stored in the import's transaction: a translation is never left
+    // without the abbreviation its import gave it.
+    parser.vorDemAbschluss = [&datenbank, &ergebnis](int werkId, Fehlschlag* fehler) {
+        QString titel;
+        for (const BibeltextWerkInfo& werk : datenbank.bibeltextWerkeLaden()) {
+            if (werk.id == werkId)
+                titel = werk.titel;
+        }
+        return datenbank.bibeltextWerkKuerzelSetzen(werkId, kuerzelVorschlag(titel), fehler,
+                                                    KuerzelHerkunft::Importvorschlag, &ergebnis.wiederverbunden);
+    };
     ergebnis.werkId = parser.importieren(pfad, &ergebnis.meldung);
     // However far the import got (a verse, the search index, the commit), a
     // full disk is named as such, told by the failing statement's code;
@@ -41,20 +53,10 @@ BibelImportErgebnis bibelImportieren(Database& datenbank, const QString& pfad)
                 : Speicherplatz::meldung();
         ergebnis.meldung = Speicherplatz::mitOrdner(voll, QFileInfo(datenbank.pfad()).absolutePath());
     }
-    if (ergebnis.werkId < 0)
+    if (ergebnis.werkId < 0) {
+        ergebnis.wiederverbunden = 0;
         return ergebnis;
-
-    QString titel;
-    for (const BibeltextWerkInfo& werk : datenbank.bibeltextWerkeLaden()) {
-        if (werk.id == ergebnis.werkId)
-            titel = werk.titel;
     }
-    // Setting the abbreviation is what takes parked entries back.
-    Fehlschlag kuerzelFehler;
-    datenbank.schreibmeldung().ergebnis(
-            datenbank.bibeltextWerkKuerzelSetzen(ergebnis.werkId, kuerzelVorschlag(titel), &kuerzelFehler,
-                                                 KuerzelHerkunft::Importvorschlag, &ergebnis.wiederverbunden),
-            QCoreApplication::translate("ZefaniaParser", "Kürzel der Übersetzung „%1“").arg(titel), kuerzelFehler);
     ergebnis.sperren = parser.sperren;
     ergebnis.sprache = parser.sprache;
     return ergebnis;

@@ -364,6 +364,14 @@ int ZefaniaParser::importieren(const QString& pfad, QString* meldung)
     sprache = gelesen;
     umrechnenUndSperren(werkId, meldung);
 
+    Fehlschlag abschlussFehler;
+    if (vorDemAbschluss && !vorDemAbschluss(werkId, &abschlussFehler)) {
+        schreibfehler = abschlussFehler;
+        if (meldung)
+            *meldung = nichtsGespeichert(abschlussFehler);
+        return -1;
+    }
+
     Fehlschlag commitFehler;
     if (!transaktion.commit(&commitFehler)) {
         schreibfehler = commitFehler;

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class Database;
 class QXmlStreamReader;
 
@@ -38,6 +40,10 @@ public:
     QList<Kapitelsperre> sperren;
     // The language of the last imported file as it gives it.
     QString sprache;
+    // What the caller stores with the new translation (its id) inside the import's own transaction, after everything else and right
+    // before the commit, so that a cut leaves both or neither. False with the
+    // reason ends the import with nothing stored.
+    std::function<bool(int werkId, Fehlschlag* fehler)> vorDemAbschluss;
     // The last write of the catalogue that failed during the last import,
     // with its kind (none when every write went through), so that a full
     // disk is told by SQLite's code whatever words the report shows.

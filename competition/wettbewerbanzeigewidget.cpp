@@ -2,6 +2,7 @@
 
 #include "competition/wettbewerbzeichnen.h"
 #include "competition/wettbewerbzeilewidget.h"
+#include "output/bauchbindeoverlay.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -99,10 +100,7 @@ void WettbewerbAnzeigeWidget::standSetzen(const WettbewerbInfo& neuInfo, const W
     darstellung = neuDarstellung;
     stand = neuStand;
 
-    titelLabel->setStyleSheet(schriftStil(darstellung.titelFarbe, darstellung.titelGroesse, true,
-                                          darstellung.titelSchriftart));
-    untertitelLabel->setStyleSheet(schriftStil(darstellung.untertitelFarbe, darstellung.untertitelGroesse, false,
-                                               darstellung.untertitelSchriftart));
+    kopfSchriftenAnwenden();
 
     skalierung = zeilenSkalierungBerechnen(info, static_cast<int>(stand.size()));
     hintergrundDeckkraft = info.hintergrundDeckkraft;
@@ -165,6 +163,32 @@ void WettbewerbAnzeigeWidget::standSetzen(const WettbewerbInfo& neuInfo, const W
     for (const WettbewerbStandEintrag& e : std::as_const(stand))
         letzterRang.insert(e.teamId, e.rang);
     update();
+}
+
+int WettbewerbAnzeigeWidget::kopfSchriftgroesse(int gewuenscht, const QString& familie, bool fett, int ausgabehoehe)
+{
+    QFont schrift;
+    if (!familie.isEmpty())
+        schrift.setFamily(familie);
+    schrift.setBold(fett);
+    return std::max(gewuenscht, BauchbindeOverlay::lesbareGroesse(schrift, ausgabehoehe));
+}
+
+void WettbewerbAnzeigeWidget::kopfSchriftenAnwenden()
+{
+    // The look's sizes are pixels of any output; on a large one they would
+    // be too small to read from the back of the room, so the floor of the
+    // output's height lifts them. A page not yet laid out has no height.
+    const int hoehe = testAttribute(Qt::WA_Resized) ? height() : 0;
+    schriftHoehe = hoehe;
+    titelLabel->setStyleSheet(schriftStil(
+            darstellung.titelFarbe,
+            kopfSchriftgroesse(darstellung.titelGroesse, darstellung.titelSchriftart, true, hoehe), true,
+            darstellung.titelSchriftart));
+    untertitelLabel->setStyleSheet(schriftStil(
+            darstellung.untertitelFarbe,
+            kopfSchriftgroesse(darstellung.untertitelGroesse, darstellung.untertitelSchriftart, false, hoehe), false,
+            darstellung.untertitelSchriftart));
 }
 
 double WettbewerbAnzeigeWidget::zeilenSkalierungBerechnen(const WettbewerbInfo& wettbewerb, int anzahlTeams) const
@@ -295,6 +319,8 @@ void WettbewerbAnzeigeWidget::resizeEvent(QResizeEvent* event)
         hintergrundGelesenFuer = size();
         hintergrundBild = wettbewerbBildLaden(hintergrundDatei, hintergrundGelesenFuer);
     }
+    if (height() != schriftHoehe)
+        kopfSchriftenAnwenden();
     if (QLayout* l = layout()) {
         const int seitlich = std::max(8, static_cast<int>(0.06 * width()));
         const int senkrecht = std::max(8, static_cast<int>(0.05 * height()));

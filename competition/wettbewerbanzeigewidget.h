@@ -52,6 +52,10 @@ public:
     // one of the operator's own as written.
     static QString untertitelAnzeige(const QString& gespeichert);
 
+    // The pixel size the title or subtitle is written in on an output this
+    // high: the look's size, never below the readable floor of the output.
+    static int kopfSchriftgroesse(int gewuenscht, const QString& familie, bool fett, int ausgabehoehe);
+
     double aktuelleSkalierung() const { return skalierung; }
     // The row of a team currently shown; null for none.
     WettbewerbZeileWidget* zeileVon(int teamId) const { return zeilen.value(teamId, nullptr); }
@@ -61,6 +65,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void kopfSchriftenAnwenden();
+
     WettbewerbInfo info;
     WettbewerbDarstellung darstellung;
     QList<WettbewerbStandEintrag> stand;
@@ -80,4 +86,6 @@ private:
     int hintergrundDeckkraft = 35;
     // The band over the page, in the window's coordinates.
     QRect verdeckt;
+    // The page height the title and subtitle sizes were set for.
+    int schriftHoehe = -1;
 };

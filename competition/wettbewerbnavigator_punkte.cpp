@@ -404,7 +404,35 @@ void WettbewerbNavigatorView::punkteSpaltenEinpassen()
                                && zweiZeilenPassen(grundSchrift);
     if (notizDarunter)
         punkteSchrift = eingepasst(zweizeilig, punkteBreite, true);
-    const QFont aufgabeSchrift = eingepasst(QStringLiteral("✓⏳"), aufgabeBreite, false);
+    // The tasks' room is shared by what their headers need: a short name
+    // takes only its width, and what it leaves goes to the long ones, so no
+    // header is shortened while another column has room to spare. Where
+    // every header stands whole, the rest is shared out evenly.
+    QList<int> aufgabeBreiten(n, aufgabeBreite);
+    if (n > 0) {
+        QList<int> bedarf(n);
+        QList<int> reihenfolge(n);
+        for (int i = 0; i < n; ++i) {
+            bedarf[i] = kopf->breiteFuer(kopf->model()->headerData(i + 1, Qt::Horizontal).toString());
+            reihenfolge[i] = i;
+        }
+        std::stable_sort(reihenfolge.begin(), reihenfolge.end(),
+                         [&bedarf](int a, int b) { return bedarf.at(a) < bedarf.at(b); });
+        int rest = std::max(platz - punkteBreite, n * aufgabeBreite);
+        int offen = n;
+        for (const int i : std::as_const(reihenfolge)) {
+            aufgabeBreiten[i] = std::min(bedarf.at(i), rest / offen);
+            rest -= aufgabeBreiten.at(i);
+            --offen;
+        }
+        for (int i = 0; i < n && rest > 0; ++i) {
+            const int dazu = rest / (n - i);
+            aufgabeBreiten[i] += dazu;
+            rest -= dazu;
+        }
+    }
+    const int schmalsteAufgabe = n > 0 ? *std::min_element(aufgabeBreiten.cbegin(), aufgabeBreiten.cend()) : 0;
+    const QFont aufgabeSchrift = eingepasst(QStringLiteral("✓⏳"), schmalsteAufgabe, false);
     for (int zeile = 0; zeile < punkteTabelle->rowCount(); ++zeile) {
         for (int spalte = 0; spalte <= n; ++spalte) {
             QTableWidgetItem* zelle = punkteTabelle->item(zeile, spalte);
@@ -423,7 +451,7 @@ void WettbewerbNavigatorView::punkteSpaltenEinpassen()
     kopf->setSectionResizeMode(QHeaderView::Fixed);
     kopf->resizeSection(0, punkteBreite);
     for (int spalte = 1; spalte <= n; ++spalte)
-        kopf->resizeSection(spalte, aufgabeBreite);
+        kopf->resizeSection(spalte, aufgabeBreiten.at(spalte - 1));
     kopf->resizeSection(n + 1, bonus);
 }
 

@@ -198,13 +198,28 @@ bool Database::bibeltextWerkKuerzelSetzen(int werkId, const QString& kuerzel, QS
 {
     if (wiederverbunden)
         *wiederverbunden = 0;
+    // The abbreviation and what it takes back are stored together; inside a
+    // caller's transaction (an import) the caller commits or rolls back.
+    const bool eigene = transaktionStarten();
+    const auto abbrechen = [&] {
+        if (eigene)
+            transaktionZurueckrollen();
+        return false;
+    };
     QSqlQuery q(db);
     q.prepare(QStringLiteral("UPDATE bibeltext_werk SET kuerzel = :k WHERE id = :id"));
     q.bindValue(QStringLiteral(":k"), leerAlsNull(kuerzel));
     q.bindValue(QStringLiteral(":id"), werkId);
     if (!ausfuehren(q, fehler))
-        return false;
-    const int anzahl = geparkteWerkbezuegeWiederverbinden(werkId, herkunft);
+        return abbrechen();
+    Fehlschlag verbindenFehler;
+    const int anzahl = geparkteWerkbezuegeWiederverbinden(werkId, herkunft, &verbindenFehler);
+    if (verbindenFehler.gescheitert()) {
+        Fehlschlag::weitergeben(fehler, verbindenFehler);
+        return abbrechen();
+    }
+    if (eigene && !transaktionCommiten(fehler))
+        return abbrechen();
     if (wiederverbunden)
         *wiederverbunden = anzahl;
     return true;

@@ -152,6 +152,25 @@ QString codecName(const QString& caps)
         if (name == QLatin1String(b.caps))
             return QString::fromLatin1(b.name);
     }
+    // A stream the file's reader could not name itself is handed on by the
+    // four characters of its container entry: named by its codec where
+    // that code is known, else in words as a format unknown here.
+    const QString unbenannt = name.section(QLatin1String("x-gst-fourcc-"), 1);
+    if (!unbenannt.isEmpty() && name.contains(QLatin1String("/x-gst-fourcc-"))) {
+        static const struct
+        {
+            const char* kennung;
+            const char* name;
+        } kennungen[] = {
+            {"AVdh", "DNxHR"},
+            {"AVdn", "DNxHD"},
+        };
+        for (const auto& k : kennungen) {
+            if (unbenannt == QLatin1String(k.kennung))
+                return QString::fromLatin1(k.name);
+        }
+        return QCoreApplication::translate("Dekodierbarkeit", "unbekanntes Format „%1“").arg(unbenannt);
+    }
     if (name == QLatin1String("video/mpeg")) {
         const QString version = feld("mpegversion");
         return version.isEmpty() ? QStringLiteral("MPEG Video") : QStringLiteral("MPEG-%1 Video").arg(version);
@@ -185,6 +204,7 @@ Dekodierbefund pruefen(const QString& pfad, int grenzeMs, Abbruch abbruch)
     const QFileInfo datei(pfad);
     if (!datei.isFile() || !datei.isReadable()) {
         befund.fehler = QCoreApplication::translate("Dekodierbarkeit", "Die Datei fehlt oder ist nicht lesbar.");
+        befund.unlesbar = true;
         return befund;
     }
     gchar* uri = gst_filename_to_uri(QFile::encodeName(datei.absoluteFilePath()).constData(), nullptr);
@@ -256,6 +276,9 @@ Dekodierbefund pruefen(const QString& pfad, int grenzeMs, Abbruch abbruch)
         befund.fehler.clear();
     } else if (fertig && befund.fehler.isEmpty()) {
         befund.urteil = Dekodierbefund::Urteil::Dekodierbar;
+    } else if (fertig) {
+        // The framework's error ended the wait.
+        befund.unlesbar = true;
     } else if (!fertig && abgebrochen()) {
         befund.fehler = QCoreApplication::translate("Dekodierbarkeit", "Die Prüfung wurde abgebrochen.");
     } else if (!fertig && befund.fehler.isEmpty()) {

@@ -30,6 +30,12 @@ struct Dekodierbefund
     QStringList tonOhneDekoder;
     // The framework's own words when it could not read the file.
     QString fehler;
+    // The framework itself refused the file (its words in `fehler`): no
+    // stream it can play, a damaged container, a file that is not there.
+    // Unlike a check that ran out of time or was cancelled, this answer
+    // is final: waiting for a picture from such a file is waiting for
+    // nothing.
+    bool unlesbar = false;
 
     bool dekodierbar() const { return urteil == Urteil::Dekodierbar; }
     // The file was read whole and has sound but no picture stream: a video

@@ -392,7 +392,7 @@ MediaObject MediaImporter::metadatenErmitteln(const QString& pfad, Medientyp typ
     case Medientyp::Audio:
         metadatenAvMedium(pfad, &objekt);
         if (objekt.thumbnailPfad.isEmpty())
-            objekt.thumbnailPfad = thumbnailPlatzhalter(pfad, typ);
+            objekt.thumbnailPfad = thumbnailPlatzhalter(pfad, objekt.medientyp);
         break;
     case Medientyp::Dokument:
         metadatenDokument(pfad, &objekt);
@@ -557,6 +557,18 @@ void MediaImporter::metadatenAvMedium(const QString& pfad, MediaObject* objekt)
         player.stop();
         return;
     }
+    // A file the framework refused outright (a clip without a single frame:
+    // "no playable streams") is not taken, even where the player loaded it
+    // without complaint.
+    if (befund.unlesbar) {
+        metadatenAusgeblieben = true;
+        metadatenFehlerText = befund.fehler;
+        player.stop();
+        return;
+    }
+    // A file named as a video that holds sound only is what it holds.
+    if (objekt->medientyp == Medientyp::Video && befund.nurTon())
+        objekt->medientyp = Medientyp::Audio;
     if (metadatenAusgeblieben) {
         // Without the player's words, the framework's own on the file.
         if (vorzeitig && metadatenFehlerText.isEmpty())

@@ -87,9 +87,11 @@ public:
     };
     static Groessen groessenAufAusgabe(const BauchbindeDarstellung& darstellung, const QFont& grundschrift,
                                        const QSize& ausgabe);
-    // The smallest size the band writes in on an output this high, where a
-    // band of that output has room for a line of it: a line of a thirtieth
-    // of the output's height, never below 8 px.
+    // The smallest pixel size read from the back of the room on an output
+    // this high: a line of a thirtieth of the output's height, never below
+    // 8 px. Where a band of that output has room for a line of it, the band
+    // writes no smaller; every other text on the projector uses the same
+    // floor.
     static int lesbareGroesse(const QFont& schrift, int ausgabehoehe);
     // The height of the output the band lies over; 0 without one.
     int ausgabeHoehe() const;

@@ -1,5 +1,7 @@
 #include "output/displaywindow.h"
 
+#include "app/speicherarenen.h"
+
 #include "competition/wettbewerbanzeigewidget.h"
 #include "design/designsetseite.h"
 #include "memoryverse/goldenerverswidget.h"
@@ -89,7 +91,7 @@ DisplayWindow::DisplayWindow(QWidget* parent)
 
     // Timers (and the players, once made) carry names and the window as
     // parent, so that diagnostics and tests can find them and tell them apart.
-    for (QObject* o : std::initializer_list<QObject*>{&nachlaufTimer, &standbildTimer})
+    for (QObject* o : std::initializer_list<QObject*>{&nachlaufTimer, &standbildTimer, &speicherRueckgabe})
         o->setParent(this);
     videoAblauf = new Videoablauf(erstbildWartezeitMs, Videoablauf::mitStandardFrist, this);
     videoAblauf->setObjectName(QStringLiteral("videoAblauf"));
@@ -119,6 +121,10 @@ DisplayWindow::DisplayWindow(QWidget* parent)
         });
     }, Qt::QueuedConnection);
     connect(tonPruefung, &Tonpruefung::nichtVerfuegbar, this, &DisplayWindow::medienFehlenMelden);
+    speicherRueckgabe.setObjectName(QStringLiteral("speicherRueckgabe"));
+    speicherRueckgabe.setSingleShot(true);
+    speicherRueckgabe.setInterval(2000);
+    connect(&speicherRueckgabe, &QTimer::timeout, this, [] { Speicherarenen::zurueckgeben(); });
     nachlaufTimer.setObjectName(QStringLiteral("nachlaufTimer"));
     nachlaufTimer.setSingleShot(true);
     nachlaufTimer.setInterval(250);
@@ -554,6 +560,7 @@ void DisplayWindow::labelLeeren(QLabel* label)
 
 void DisplayWindow::standardzustandAnzeigen()
 {
+    projektorStand.neuerInhalt();
     emit inhaltGewechselt(QString());
     laufendenInhaltBeenden();
 
@@ -601,6 +608,7 @@ bool DisplayWindow::zeigtStandardzustand() const
 
 void DisplayWindow::leeren()
 {
+    projektorStand.neuerInhalt();
     laufendenInhaltBeenden();
     seiten->setCurrentWidget(inhaltsLabel);
 }

@@ -623,6 +623,9 @@ private:
     std::function<void()> neuaufbau;
     bool neuaufbauLaeuft = false;
     QSize neuaufbauGroesse;
+    // A medium shown once the media framework is ready: its content was
+    // counted when it was asked for.
+    bool medienrahmenNachgeholt = false;
     QWidget* zeitSeite = nullptr;
     int begleitTonLautstaerke = 80;
     double textFlaechenanteil = 0.85;
@@ -715,6 +718,10 @@ private:
     // The still of the previous picture over a video until its first frame.
     QLabel* videoStandbild = nullptr;
     QTimer nachlaufTimer;
+    // A while after a stream went (a clip switch, the pass of a loop): the
+    // memory its decoder threads freed goes back to the system.
+    QTimer speicherRueckgabe;
+    void speicherNachStromwechsel();
     bool videoFlaecheBenutzt = false;
 
     QStackedWidget* seiten = nullptr;

@@ -66,6 +66,22 @@ void DisplayWindow::dekodierbefundEingetroffen(const QString& pfad, const Dekodi
         videoAblauf->urteilDa();
         return;
     }
+    // The framework refused the file outright while the player stays silent
+    // (a clip without a single frame: "no playable streams"): no first
+    // frame will come. Taken as the failure it is, in the framework's
+    // words, at once instead of after the first-frame deadline; the second
+    // try is asked again, so that it too fails as soon as the framework
+    // says so.
+    if (befund.unlesbar && !befund.fehler.isEmpty()) {
+        qWarning().noquote() << QStringLiteral("Anzeigefenster: %1 lässt sich nicht abspielen: %2")
+                                        .arg(pfad, befund.fehler);
+        const bool schonWiederholt = videoAblauf->wiederholt();
+        wiedergabeFehlschlagMelden(befund.fehler);
+        if (!schonWiederholt && videoAblauf->wiederholt() && videoAblauf->zustand() != Videoablauf::Zustand::Fehlgeschlagen
+            && videoAblauf->quelle() == pfad)
+            dekodierbarkeitPruefen(pfad);
+        return;
+    }
     // The first frame, held back for the answer, may be shown now.
     videoAblauf->urteilDa();
     // A file that really has no picture plays as its sound.

@@ -63,6 +63,11 @@ void DisplayWindow::medienobjektAnzeigen(const MediaObject& obj, double anzeiged
                                          Wiedergabeherkunft neueHerkunft)
 {
     herkunft = neueHerkunft;
+    // The medium taken up again once the media framework is ready is the
+    // one already counted.
+    if (!medienrahmenNachgeholt)
+        projektorStand.neuerInhalt();
+    medienrahmenNachgeholt = false;
     emit inhaltGewechselt(obj.dateipfad);
     // The picture the audience sees now, taken before the stop below drops
     // the still of a video that is still waiting: it stays in front of the
@@ -147,8 +152,10 @@ bool DisplayWindow::aufMedienrahmenWarten(const MediaObject& obj, double anzeige
     videoAblauf->weiterzaehlen();
     const quint64 nummer = videoAblauf->nummer();
     Medienrahmen::wennBereit(this, [this, obj, anzeigedauerSekunden, neueHerkunft, nummer] {
-        if (nummer == videoAblauf->nummer())
+        if (nummer == videoAblauf->nummer()) {
+            medienrahmenNachgeholt = true;
             medienobjektAnzeigen(obj, anzeigedauerSekunden, neueHerkunft);
+        }
     });
     return true;
 }
@@ -178,6 +185,7 @@ void DisplayWindow::videoStarten(const MediaObject& obj, const QPixmap& vorher)
     // already on its way, may count as the new video's first.
     player->setSource(QUrl());
     videoAblauf->bildVerwerfen();
+    speicherNachStromwechsel();
 
     // The player keeps its surface from video to video. Only a surface a
     // live source took is replaced.
@@ -251,6 +259,23 @@ void DisplayWindow::videoablaeufeVerbinden()
                 wartendePositionMs = positionMs > 0 ? positionMs : -1;
                 emit wiedergabeWiederholt(datei, grund);
             });
+    // The next pass of a loop: the stream of the pass that ended goes, the
+    // same file comes afresh from its start. Its last frame stays on the
+    // surface until the new stream's first one.
+    connect(videoAblauf, &Videoablauf::durchlaufNeu, this, [this](const QString& datei) {
+        player->stop();
+        player->setSource(QUrl());
+        videoAblauf->bildVerwerfen();
+        videoAblauf->weiterzaehlen();
+        speicherNachStromwechsel();
+        wartendePositionMs = -1;
+        // Sound outputs that came after the first pass join with this one.
+        if (audioAusgabe && player->audioOutput() != audioAusgabe)
+            player->setAudioOutput(audioAusgabe);
+        player->setSource(QUrl::fromLocalFile(datei));
+        player->setLoops(1);
+        player->pause();
+    });
     connect(videoAblauf, &Videoablauf::abspielen, this, [this] { player->play(); });
     connect(videoAblauf, &Videoablauf::pausieren, this, [this] { player->pause(); });
     connect(videoAblauf, &Videoablauf::erstbildDa, this, &DisplayWindow::videoErstesBildEingetroffen);
@@ -267,6 +292,15 @@ void DisplayWindow::videoablaeufeVerbinden()
         if (hintergrundAudio && hintergrundPlayer->audioOutput() != hintergrundAudio)
             hintergrundPlayer->setAudioOutput(hintergrundAudio);
         quelleMelden(hintergrundVideo, datei);
+        hintergrundPlayer->setSource(QUrl::fromLocalFile(datei));
+        hintergrundPlayer->pause();
+    });
+    // A background that stands still gets a fresh stream, from its start
+    // (it loops anyway); it never fails in front of the operator.
+    connect(hintergrundAblauf, &Videoablauf::wiederholen, this, [this](const QString& datei, qint64, const QString&) {
+        hintergrundPlayer->stop();
+        hintergrundPlayer->setSource(QUrl());
+        hintergrundAblauf->bildVerwerfen();
         hintergrundPlayer->setSource(QUrl::fromLocalFile(datei));
         hintergrundPlayer->pause();
     });
@@ -452,6 +486,14 @@ void DisplayWindow::videoSeiteNeuEinpassen()
     videoStandbild->setGeometry(videoSeite->rect());
 }
 
+// Each stream brings decoder threads of its own; what they freed is handed
+// back once the stream is gone and the next one has settled, not in the
+// middle of a go-live. A quick series of switches hands it back once.
+void DisplayWindow::speicherNachStromwechsel()
+{
+    speicherRueckgabe.start();
+}
+
 // --- End of a medium -------------------------------------------------------
 
 void DisplayWindow::medienstatusGeaendert(QMediaPlayer::MediaStatus status)
@@ -490,8 +532,10 @@ void DisplayWindow::medienstatusGeaendert(QMediaPlayer::MediaStatus status)
                                   schalter ? QStringLiteral("AN") : QStringLiteral("AUS"),
                                   schleife ? QStringLiteral("ja") : QStringLiteral("nein"));
     if (schleife) {
-        player->setPosition(0);
-        player->play();
+        // The next pass on a fresh stream: a seek back after the end leaves
+        // the sound's output of some streams waiting for good (see
+        // Videoablauf).
+        videoAblauf->neuerDurchlauf();
         return;
     }
     vorzeitigesEndePruefen();

@@ -15,7 +15,22 @@ public:
     // Nothing of the former content is shown any more: no standard state, no
     // document. Every way of ending the shown content goes through here, so
     // that no page of a document taken off the projector can be turned later.
-    void leeren() { *this = Projektorzustand(); }
+    // The count of content changes stays: it tells of the content, not of
+    // what is shown now.
+    void leeren()
+    {
+        const quint64 nummer = inhaltNummer;
+        *this = Projektorzustand();
+        inhaltNummer = nummer;
+    }
+
+    // --- Shown content ----------------------------------------------------
+    // Counts one up whenever other content takes the projector, or nothing
+    // does any more (the standard state, a cleared picture). Who put content
+    // there notes the count and knows it still shows while the count is the
+    // same; a new layout of the same content at another size counts nothing.
+    void neuerInhalt() { ++inhaltNummer; }
+    quint64 inhaltsnummer() const { return inhaltNummer; }
 
     // --- Standard state ---------------------------------------------------
     void standardzustandZeigen(bool mitHintergrundbild);
@@ -60,4 +75,5 @@ private:
     int seite = 0;
     int seitenzahl = 0;
     qint64 seitenDauer = 0;
+    quint64 inhaltNummer = 0;
 };

@@ -1,11 +1,14 @@
 #include "output/videoablauf.h"
 
+#include "app/monotonuhr.h"
 #include "output/bildrelais.h"
 
 #include <QVideoFrame>
 #include <QVideoSink>
 
 int Videoablauf::standardMs = Videoablauf::standardFristMs;
+int Videoablauf::stillstandGrenzeMs = Videoablauf::standardStillstandMs;
+int Videoablauf::stillstandTaktMs = Videoablauf::standardStillstandTaktMs;
 
 Videoablauf::Videoablauf(int wartezeitMs, int fristMs, QObject* parent)
     : QObject(parent)
@@ -21,7 +24,10 @@ Videoablauf::Videoablauf(int wartezeitMs, int fristMs, QObject* parent)
     fristUhr.setObjectName(QStringLiteral("erstbildFrist"));
     fristUhr.setSingleShot(true);
     fristUhr.setInterval(qMax(0, this->fristMs));
+    stillstandsWache.setParent(this);
+    stillstandsWache.setObjectName(QStringLiteral("stillstandsWache"));
     connect(&waechter, &QTimer::timeout, this, &Videoablauf::waechterAbgelaufen);
+    connect(&stillstandsWache, &QTimer::timeout, this, &Videoablauf::stillstandPruefen);
     connect(&fristUhr, &QTimer::timeout, this, &Videoablauf::fristAbgelaufen);
 }
 
@@ -33,6 +39,12 @@ Videoablauf::~Videoablauf()
 void Videoablauf::standardFristSetzen(int ms)
 {
     standardMs = ms > 0 ? ms : standardFristMs;
+}
+
+void Videoablauf::stillstandSetzen(int grenzeMs, int taktMs)
+{
+    stillstandGrenzeMs = grenzeMs > 0 ? grenzeMs : standardStillstandMs;
+    stillstandTaktMs = taktMs > 0 ? taktMs : standardStillstandTaktMs;
 }
 
 QVideoSink* Videoablauf::senke()
@@ -81,7 +93,61 @@ void Videoablauf::wechseln(Zustand neu)
     if (stand == neu)
         return;
     stand = neu;
+    stillstandsWacheAnpassen();
     emit zustandGeaendert(neu);
+}
+
+// Only a medium the player was told to play, and not held, is watched: its
+// position has to move. The wait starts afresh whenever it starts to play.
+void Videoablauf::stillstandsWacheAnpassen()
+{
+    const bool beobachten = stand == Zustand::Spielt && laeuft && !gehalten;
+    if (!beobachten) {
+        stillstandsWache.stop();
+        return;
+    }
+    if (stillstandsWache.isActive())
+        return;
+    gesehenePositionMs = positionMs;
+    stehtSeitMs = Monotonuhr::jetztMs();
+    stillstandsWache.start(stillstandTaktMs);
+}
+
+void Videoablauf::stillstandPruefen()
+{
+    if (stand != Zustand::Spielt || !laeuft || gehalten) {
+        stillstandsWache.stop();
+        return;
+    }
+    const qint64 jetzt = Monotonuhr::jetztMs();
+    if (positionMs != gesehenePositionMs) {
+        gesehenePositionMs = positionMs;
+        stehtSeitMs = jetzt;
+        // A second try that plays on has mended its stall: a stall much
+        // later in the evening gets a second try of its own.
+        if (stillstandVersuchMs >= 0 && jetzt - stillstandVersuchMs >= 2 * qint64(stillstandGrenzeMs)) {
+            stillstandVersuchMs = -1;
+            nochmal = false;
+        }
+        return;
+    }
+    if (jetzt - stehtSeitMs < stillstandGrenzeMs)
+        return;
+    // Playing, yet the position stands: a stream that waits on itself
+    // never moves again by itself. It gets a fresh stream from where it
+    // stood; only when that one stalls as well does it count as failed.
+    const QString grund = tr("Das Video stand still und lief nicht weiter.");
+    if (nochEinmal(grund)) {
+        stillstandVersuchMs = jetzt;
+        return;
+    }
+    stillstandVersuchMs = -1;
+    waechter.stop();
+    fristUhr.stop();
+    vermerkt.clear();
+    laeuft = false;
+    wechseln(Zustand::Fehlgeschlagen);
+    emit fehlgeschlagen(grund);
 }
 
 void Videoablauf::fristStarten()
@@ -107,6 +173,7 @@ void Videoablauf::neuBeginnen(const QString& quelle)
     nochmal = false;
     gemeldet = false;
     positionMs = 0;
+    stillstandVersuchMs = -1;
     ++zaehler;
     if (!eigeneFrist)
         fristMs = standardMs;
@@ -153,6 +220,7 @@ void Videoablauf::flaecheBereit()
 void Videoablauf::spielen()
 {
     laeuft = true;
+    stillstandsWacheAnpassen();
     emit abspielen();
 }
 
@@ -227,6 +295,7 @@ void Videoablauf::anhalten()
         wechseln(Zustand::Pausiert);
     if (laeuft) {
         laeuft = false;
+        stillstandsWacheAnpassen();
         emit pausieren();
     }
 }
@@ -322,27 +391,44 @@ bool Videoablauf::nochEinmal(const QString& grund)
         return false;
     nochmal = true;
     gemeldet = false;
-    // The frame of the first try is gone with its stream; the verdict, if
+    stromErneuern([this, grund] { emit wiederholen(aktuelleQuelle, positionMs, grund); });
+    return true;
+}
+
+bool Videoablauf::neuerDurchlauf()
+{
+    if (!gegeben || stand == Zustand::Leerlauf || stand == Zustand::Fehlgeschlagen)
+        return false;
+    positionMs = 0;
+    stromErneuern([this] { emit durchlaufNeu(aktuelleQuelle); });
+    return true;
+}
+
+void Videoablauf::stromErneuern(const std::function<void()>& geben)
+{
+    // The frame of the stream before is gone with it; the verdict, if
     // still awaited, holds the new one back alike.
     bildZurueck = false;
     waechter.stop();
     fristUhr.stop();
     vermerkt.clear();
     laeuft = false;
+    // The stream given now is watched from its own start.
+    stillstandsWache.stop();
     ++zaehler;
     if (ton) {
         wechseln(gehalten ? Zustand::Pausiert : Zustand::Spielt);
-        emit wiederholen(aktuelleQuelle, positionMs, grund);
+        geben();
         if (stand == Zustand::Spielt && !gehalten && !laeuft)
             spielen();
-        return true;
+        return;
     }
     // The picture on screen stays (the still before the first frame, or the
-    // video's last frame) until the new first frame replaces it.
+    // last frame of the stream before) until the new first frame replaces
+    // it; a stream that brings none fails as a start does.
     wechseln(Zustand::WartetAufErstbild);
     fristStarten();
-    emit wiederholen(aktuelleQuelle, positionMs, grund);
-    return true;
+    geben();
 }
 
 bool Videoablauf::meldungBeanspruchen()

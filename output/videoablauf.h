@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QVideoSink>
 
+#include <functional>
 #include <memory>
 
 class Bildrelais;
@@ -26,7 +27,13 @@ class Bildrelais;
 // The frames reach the surface through the unit's own sink (see Bildrelais),
 // so that the stream never waits for the GUI thread. A medium that breaks
 // or shows no first frame is given once more from where it stood before it
-// counts as failed.
+// counts as failed; so is one that plays while its position stands still
+// for a few seconds (a stream that waits on itself never moves again).
+//
+// A medium that loops is given to a fresh stream for every pass instead of
+// being sought back after its end: the media framework's seek after the end
+// of a stream with sound can leave the sound's output waiting for good, and
+// the picture with it.
 class Videoablauf : public QObject
 {
     Q_OBJECT
@@ -56,6 +63,11 @@ public:
     // below 1 restore the standard. For tests.
     static void standardFristSetzen(int ms);
     static constexpr int standardFristMs = 10000;
+    // How long a medium may play without its position moving before it
+    // counts as stalled, and how often that is looked at. For tests.
+    static void stillstandSetzen(int grenzeMs, int taktMs);
+    static constexpr int standardStillstandMs = 5000;
+    static constexpr int standardStillstandTaktMs = 1000;
 
     // --- The way of the frames ------------------------------------------------
     // The sink to give the player, made on first use.
@@ -107,6 +119,11 @@ public:
     // its first frame again. False when it was tried again already or
     // nothing runs; then the failure stands.
     bool nochEinmal(const QString& grund);
+    // The medium ended and loops: it is given to a fresh stream from its
+    // start, as at its first start but without the verdict and without
+    // counting as a second try. The picture on screen stays until the new
+    // stream's first frame. False when nothing runs.
+    bool neuerDurchlauf();
     // The failure of this medium is told only once: true the first time.
     bool meldungBeanspruchen();
 
@@ -153,6 +170,9 @@ signals:
     // Give the player the same source again, loaded and paused, and go to
     // the position once it can seek; `grund` says why.
     void wiederholen(const QString& quelle, qint64 positionMs, const QString& grund);
+    // Give the player the same source afresh, loaded and paused, from its
+    // start: the next pass of a loop.
+    void durchlaufNeu(const QString& quelle);
 
 private:
     void wechseln(Zustand neu);
@@ -162,9 +182,22 @@ private:
     void waechterAbgelaufen();
     void fristAbgelaufen();
     void fristStarten();
+    void stillstandPruefen();
+    // The stream given so far goes and `geben` hands the source to a fresh
+    // one; it then waits for its first frame (a sound plays at once).
+    void stromErneuern(const std::function<void()>& geben);
+    void stillstandsWacheAnpassen();
 
     QTimer waechter;
     QTimer fristUhr;
+    QTimer stillstandsWache;
+    static int stillstandGrenzeMs;
+    static int stillstandTaktMs;
+    // The position last seen by the stall watch and since when it stands
+    // (monotonic ms); and when a stall was answered with a second try.
+    qint64 gesehenePositionMs = -1;
+    qint64 stehtSeitMs = 0;
+    qint64 stillstandVersuchMs = -1;
     int fristMs;
     bool eigeneFrist;
     static int standardMs;

@@ -28,12 +28,13 @@ QThreadPool* bildwerk()
     return werk;
 }
 
-QImage darstellen(const QVideoFrame& rahmen, const QSize& flaeche, const Bilddarstellung& angaben)
+QImage darstellen(const QVideoFrame& rahmen, const QSize& flaeche, const Bilddarstellung& angaben,
+                  QImage vorrat = QImage())
 {
     const QSize groesse = videobildAnzeigegroesse(rahmen, angaben).scaled(flaeche, Qt::KeepAspectRatio);
     if (groesse.isEmpty())
         return QImage();
-    return videobildDarstellen(rahmen, groesse, angaben);
+    return videobildDarstellen(rahmen, groesse, angaben, std::move(vorrat));
 }
 
 } // namespace
@@ -54,6 +55,8 @@ struct Videobildflaeche::Wandlung
     quint64 rahmenRunde = 0;
     QImage fertig;
     bool fertigLiegt = false;
+    // The picture shown before the newest, handed back to be drawn into.
+    QImage vorrat;
     Videobildflaeche* empfaenger = nullptr;
 
     static void arbeiten(const std::shared_ptr<Wandlung>& w)
@@ -63,6 +66,7 @@ struct Videobildflaeche::Wandlung
             QSize flaeche;
             Bilddarstellung angaben;
             quint64 runde = 0;
+            QImage vorrat;
             {
                 QMutexLocker halten(&w->sperre);
                 if (!w->liegt || !w->empfaenger) {
@@ -75,14 +79,19 @@ struct Videobildflaeche::Wandlung
                 flaeche = w->flaeche;
                 angaben = w->angaben;
                 runde = w->rahmenRunde;
+                vorrat = std::move(w->vorrat);
+                w->vorrat = QImage();
             }
-            const QImage bild = darstellen(rahmen, flaeche, angaben);
+            QImage bild = darstellen(rahmen, flaeche, angaben, std::move(vorrat));
             rahmen = QVideoFrame();
             QMutexLocker halten(&w->sperre);
             if (runde != w->runde || !w->empfaenger)
                 continue;
             const bool schonGemeldet = w->fertigLiegt;
-            w->fertig = bild;
+            // A finished picture not taken yet is drawn into next time.
+            if (schonGemeldet)
+                w->vorrat = std::move(w->fertig);
+            w->fertig = std::move(bild);
             w->fertigLiegt = true;
             if (!schonGemeldet)
                 QMetaObject::invokeMethod(
@@ -111,6 +120,7 @@ Videobildflaeche::~Videobildflaeche()
     wandlung->empfaenger = nullptr;
     wandlung->rahmen = QVideoFrame();
     wandlung->fertig = QImage();
+    wandlung->vorrat = QImage();
 }
 
 QSize Videobildflaeche::pixelGroesse() const
@@ -143,9 +153,13 @@ void Videobildflaeche::bildAbholen()
         QMutexLocker halten(&wandlung->sperre);
         if (!wandlung->fertigLiegt)
             return;
-        bild = wandlung->fertig;
+        // The picture shown until now has been copied into the window and
+        // is held by no one else: the next frame is drawn into it.
+        QImage alt = std::move(bild);
+        bild = std::move(wandlung->fertig);
         wandlung->fertig = QImage();
         wandlung->fertigLiegt = false;
+        wandlung->vorrat = std::move(alt);
     }
     update();
 }
@@ -159,6 +173,7 @@ void Videobildflaeche::bildVergessen()
     wandlung->liegt = false;
     wandlung->fertig = QImage();
     wandlung->fertigLiegt = false;
+    wandlung->vorrat = QImage();
 }
 
 void Videobildflaeche::quelleSetzen(const QString& datei)

@@ -74,23 +74,61 @@ void farbenSetzen(const QVideoFrameFormat& f, GstVideoInfo& info)
     }
 }
 
+// The bytes a row of plane `p` holds in this format: up to the last byte
+// of the last sample of every component in it. For packed 4:2:2 of an odd
+// width that is the whole last pixel pair, whose chroma the last pixel
+// takes; width times the luma step would cut it off.
+int zeilenBytes(const GstVideoInfo& info, int p)
+{
+    const GstVideoFormatInfo* format = info.finfo;
+    int bytes = 0;
+    for (guint c = 0; c < GST_VIDEO_FORMAT_INFO_N_COMPONENTS(format); ++c) {
+        if (int(GST_VIDEO_FORMAT_INFO_PLANE(format, c)) != p)
+            continue;
+        const int breite = GST_VIDEO_INFO_COMP_WIDTH(&info, c);
+        const int tiefe = int(GST_VIDEO_FORMAT_INFO_DEPTH(format, c) + GST_VIDEO_FORMAT_INFO_SHIFT(format, c) + 7) / 8;
+        if (breite > 0)
+            bytes = std::max(bytes, (breite - 1) * int(GST_VIDEO_INFO_COMP_PSTRIDE(&info, c))
+                                        + int(GST_VIDEO_INFO_COMP_POFFSET(&info, c)) + tiefe);
+    }
+    return bytes;
+}
+
+int zeilenZahl(const GstVideoInfo& info, int p)
+{
+    const GstVideoFormatInfo* format = info.finfo;
+    int zeilen = 0;
+    for (guint c = 0; c < GST_VIDEO_FORMAT_INFO_N_COMPONENTS(format); ++c)
+        if (int(GST_VIDEO_FORMAT_INFO_PLANE(format, c)) == p)
+            zeilen = std::max(zeilen, int(GST_VIDEO_INFO_COMP_HEIGHT(&info, c)));
+    return zeilen;
+}
+
 // The mapped planes copied into a buffer laid out as GStreamer lays out
-// that format; false when a plane holds fewer bytes than its rows need.
+// that format; false, with nothing read, when any plane holds fewer bytes
+// than its rows need. Every plane is checked before the first is read: a
+// frame whose later planes lie past its buffer (a one-plane buffer shorter
+// than its luma plane, split into planes by Qt) has a first plane that
+// looks whole but is not.
 bool ebenenKopieren(const QVideoFrame& f, const GstVideoInfo& info, GstVideoFrame& ziel)
 {
     const int ebenen = int(GST_VIDEO_INFO_N_PLANES(&info));
     if (f.planeCount() != ebenen)
         return false;
     for (int p = 0; p < ebenen; ++p) {
-        // Every format above keeps component p in plane p (the chroma pair
-        // of the semi-planar ones shares the height of its first).
-        const int zeilen = GST_VIDEO_INFO_COMP_HEIGHT(&info, p);
-        const int breite = GST_VIDEO_INFO_COMP_WIDTH(&info, p) * GST_VIDEO_INFO_COMP_PSTRIDE(&info, p);
+        const int zeilen = zeilenZahl(info, p);
+        const int breite = zeilenBytes(info, p);
         const int quellAbstand = f.bytesPerLine(p);
         const int zielAbstand = GST_VIDEO_FRAME_PLANE_STRIDE(&ziel, p);
-        if (!f.bits(p) || quellAbstand < breite || zielAbstand < breite
-            || qint64(quellAbstand) * (zeilen - 1) + breite > f.mappedBytes(p))
+        if (zeilen <= 0 || breite <= 0 || !f.bits(p) || quellAbstand < breite || zielAbstand < breite
+            || f.mappedBytes(p) < 0 || qint64(quellAbstand) * (zeilen - 1) + breite > f.mappedBytes(p))
             return false;
+    }
+    for (int p = 0; p < ebenen; ++p) {
+        const int zeilen = zeilenZahl(info, p);
+        const int breite = zeilenBytes(info, p);
+        const int quellAbstand = f.bytesPerLine(p);
+        const int zielAbstand = GST_VIDEO_FRAME_PLANE_STRIDE(&ziel, p);
         const uchar* quelle = f.bits(p);
         auto* nach = static_cast<uchar*>(GST_VIDEO_FRAME_PLANE_DATA(&ziel, p));
         for (int y = 0; y < zeilen; ++y)

@@ -3,6 +3,7 @@
 #include <QUrl>
 
 #include <gst/gst.h>
+#include <gst/video/video.h>
 
 namespace {
 
@@ -23,7 +24,68 @@ QVideoFrameFormat::ColorRange umfang(const QString& farbmetrik)
     return QVideoFrameFormat::ColorRange_Unknown;
 }
 
+// GStreamer's reading of the tag list's orientation, as mirror and turn.
+bool ausrichtungSetzen(GstTagList* tags, Bilddarstellung& d)
+{
+    GstVideoOrientationMethod methode = GST_VIDEO_ORIENTATION_IDENTITY;
+    if (tags && !gst_tag_list_get_tag_size(tags, GST_TAG_IMAGE_ORIENTATION))
+        methode = GST_VIDEO_ORIENTATION_IDENTITY;
+    else if (!tags || !gst_video_orientation_from_tag(tags, &methode))
+        return false;
+    // Mirrored left to right first, then turned clockwise.
+    bool spiegeln = false;
+    int winkel = 0;
+    switch (methode) {
+    case GST_VIDEO_ORIENTATION_IDENTITY:
+        break;
+    case GST_VIDEO_ORIENTATION_90R:
+        winkel = 90;
+        break;
+    case GST_VIDEO_ORIENTATION_180:
+        winkel = 180;
+        break;
+    case GST_VIDEO_ORIENTATION_90L:
+        winkel = 270;
+        break;
+    case GST_VIDEO_ORIENTATION_HORIZ:
+        spiegeln = true;
+        break;
+    case GST_VIDEO_ORIENTATION_VERT:
+        spiegeln = true;
+        winkel = 180;
+        break;
+    // Across the diagonal from the upper left corner: the rows become the
+    // columns.
+    case GST_VIDEO_ORIENTATION_UL_LR:
+        spiegeln = true;
+        winkel = 270;
+        break;
+    case GST_VIDEO_ORIENTATION_UR_LL:
+        spiegeln = true;
+        winkel = 90;
+        break;
+    default:
+        return false;
+    }
+    d.ausrichtungBekannt = true;
+    d.gespiegelt = spiegeln;
+    d.drehung = winkel;
+    return true;
+}
+
 } // namespace
+
+bool ausrichtungAusTag(const QString& tag, Bilddarstellung& darstellung)
+{
+    if (!gst_init_check(nullptr, nullptr, nullptr))
+        return false;
+    GstTagList* tags = gst_tag_list_new_empty();
+    if (!tag.isEmpty())
+        gst_tag_list_add(tags, GST_TAG_MERGE_REPLACE, GST_TAG_IMAGE_ORIENTATION, tag.toUtf8().constData(), nullptr);
+    const bool gelesen = ausrichtungSetzen(tags, darstellung);
+    gst_tag_list_unref(tags);
+    return gelesen;
+}
 
 Bilddarstellung bilddarstellungAusAngaben(int pixelBreite, int pixelHoehe, const QString& farbmetrik)
 {
@@ -51,6 +113,7 @@ Bilddarstellung bilddarstellungLesen(const QString& datei, int wartezeitMs)
                  "audio-sink", gst_element_factory_make("fakesink", nullptr), "flags", nurBild | eigenesFormat,
                  nullptr);
     Bilddarstellung d;
+    GstTagList* leer = gst_tag_list_new_empty();
     GstBus* bus = gst_element_get_bus(spieler);
     if (gst_element_set_state(spieler, GST_STATE_PAUSED) != GST_STATE_CHANGE_FAILURE) {
         GstMessage* meldung = gst_bus_timed_pop_filtered(
@@ -69,6 +132,14 @@ Bilddarstellung bilddarstellungLesen(const QString& datei, int wartezeitMs)
                 const char* farbmetrik = gst_structure_get_string(s, "colorimetry");
                 d = bilddarstellungAusAngaben(zaehler, nenner, QString::fromUtf8(farbmetrik ? farbmetrik : ""));
             }
+            // The stream's tags as the demuxer found them: a file without an
+            // orientation tag is upright.
+            GstTagList* tags = nullptr;
+            g_signal_emit_by_name(spieler, "get-video-tags", 0, &tags);
+            if (caps)
+                ausrichtungSetzen(tags ? tags : leer, d);
+            if (tags)
+                gst_tag_list_unref(tags);
             if (caps)
                 gst_caps_unref(caps);
             if (pad)
@@ -78,6 +149,7 @@ Bilddarstellung bilddarstellungLesen(const QString& datei, int wartezeitMs)
             gst_message_unref(meldung);
     }
     gst_element_set_state(spieler, GST_STATE_NULL);
+    gst_tag_list_unref(leer);
     gst_object_unref(bus);
     gst_object_unref(spieler);
     return d;

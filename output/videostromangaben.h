@@ -16,3 +16,10 @@ Bilddarstellung bilddarstellungLesen(const QString& datei, int wartezeitMs = 500
 // fields "pixel-aspect-ratio" (as width and height of a pixel) and
 // "colorimetry". Apart for tests.
 Bilddarstellung bilddarstellungAusAngaben(int pixelBreite, int pixelHoehe, const QString& farbmetrik);
+
+// The turn and mirror of GStreamer's orientation tag ("rotate-90",
+// "flip-rotate-270" ...) written into `darstellung`, as GStreamer itself
+// reads the tag; an empty text is upright. False, with `darstellung`
+// untouched, for a text GStreamer does not read as an orientation. Apart
+// for tests.
+bool ausrichtungAusTag(const QString& tag, Bilddarstellung& darstellung);

@@ -198,10 +198,24 @@ struct Stuetze
 // For `ziel` target pixels over `quelle` luma pixels, with `teiler` luma
 // pixels per sample: the samples around each target pixel's middle. At the
 // frame's own size every pixel meets its own sample with no weight.
+//
+// A picture drawn at its own size or larger takes, for each pixel, the one
+// sample it lies in, unblended: enlarging to a 4K projector with a blend
+// of neighbours cost so much that frames were dropped, and a picture
+// enlarged gains no detail by it. Only a picture drawn smaller is blended,
+// where single samples would flicker and alias.
 std::vector<Stuetze> stuetzen(int ziel, int quelle, int teiler)
 {
     const int proben = (quelle + teiler - 1) / teiler;
     std::vector<Stuetze> ergebnis(std::size_t(std::max(0, ziel)));
+    if (ziel >= quelle) {
+        for (int i = 0; i < ziel; ++i) {
+            const int luma = std::min(quelle - 1, int((qint64(i) * 2 + 1) * quelle / (qint64(ziel) * 2)));
+            Stuetze& s = ergebnis[std::size_t(i)];
+            s.a = s.b = std::min(luma / teiler, proben - 1);
+        }
+        return ergebnis;
+    }
     for (int i = 0; i < ziel; ++i) {
         const double mitte = (i + 0.5) * quelle / ziel;
         const double p = std::clamp(mitte / teiler - 0.5, 0.0, double(proben - 1));
@@ -252,11 +266,21 @@ public:
     {
         for (Platz& p : plaetze)
             p.werte.resize(spalten.size());
+        direkt = tiefe == 1 && hoch == 8
+                 && std::all_of(spalten.begin(), spalten.end(), [](const Stuetze& st) { return !st.gewicht; });
     }
 
     // The target row between source rows `s.a` and `s.b` at weight `s.gewicht`.
     void lesen(const Stuetze& s, uchar* aus)
     {
+        if (direkt && !s.gewicht) {
+            // Single 8-bit samples, unblended: taken from the row as they are.
+            const uchar* r = ebene + qsizetype(s.a) * zeile;
+            const int n = int(spalten.size());
+            for (int x = 0; x < n; ++x)
+                aus[x] = r[spalten[std::size_t(x)].a];
+            return;
+        }
         const quint16* a = reihe(s.a, -1);
         const int n = int(spalten.size());
         if (!s.gewicht) {
@@ -315,6 +339,7 @@ private:
     const std::vector<Stuetze>& spalten;
     int tiefe;
     int hoch;
+    bool direkt = false;
     Platz plaetze[2];
 };
 
@@ -329,9 +354,10 @@ std::vector<Stuetze> spaltenInBytes(std::vector<Stuetze> s, int abstand, int ver
     return s;
 }
 
-// Reads the frame's planes at the pixels of `ziel` and fills it, each
-// component blended from its nearest samples (bilinear): a frame drawn
-// larger or smaller than it is keeps smooth edges. The frame is mapped.
+// Reads the frame's planes at the pixels of `ziel` and fills it: drawn
+// smaller, each component blended from its nearest samples (bilinear), so
+// the picture keeps smooth edges; at its own size or larger, each pixel
+// from the sample it lies in (see stuetzen). The frame is mapped.
 void yuvZeichnen(const QVideoFrame& f, const YuvLage& l, QImage& ziel, QVideoFrameFormat::ColorRange umfang)
 {
     const int breite = f.width();
@@ -359,8 +385,17 @@ void yuvZeichnen(const QVideoFrame& f, const YuvLage& l, QImage& ziel, QVideoFra
     Querreihen u(f.bits(l.uEbene), f.bytesPerLine(l.uEbene), uSpalten, l.tiefe, l.hoch);
     Querreihen v(f.bits(l.vEbene), f.bytesPerLine(l.vEbene), vSpalten, l.tiefe, l.hoch);
     Stuetze letzteChroma{-1, -1, -1};
+    const auto gleich = [](const Stuetze& a, const Stuetze& b) {
+        return a.a == b.a && a.b == b.b && a.gewicht == b.gewicht;
+    };
     for (int y = 0; y < zielHoehe; ++y) {
         const Stuetze& sy = lumaY[std::size_t(y)];
+        // A row made of the same samples as the one above (an enlarged
+        // picture) is that row again.
+        if (y > 0 && gleich(sy, lumaY[std::size_t(y) - 1]) && gleich(chromaY[std::size_t(y)], chromaY[std::size_t(y) - 1])) {
+            std::copy_n(ziel.constScanLine(y - 1), spalten * 4, ziel.scanLine(y));
+            continue;
+        }
         const uchar* lumen = yEbene + qsizetype(sy.a) * yZeile;
         if (!lumaDirekt || sy.gewicht) {
             luma.lesen(sy, yPuffer.data());
@@ -421,8 +456,23 @@ bool videobildZeichnen(const QVideoFrame& bild, QImage& ziel, QVideoFrameFormat:
             f.unmap();
             return false;
         }
-        // The frame's own pixels, wrapped without a copy.
-        const QImage ganz(f.bits(0), f.width(), f.height(), f.bytesPerLine(0), rgb);
+        // The frame's own pixels, wrapped without a copy where its buffer
+        // holds every line whole: QImage takes a line as long as its step and
+        // copies whole lines, so a last line without padding would be read
+        // past the buffer's end. Such a frame is copied row by row first.
+        const qsizetype schritt = f.bytesPerLine(0);
+        QImage ganz;
+        if (f.mappedBytes(0) >= qsizetype(f.height()) * schritt) {
+            ganz = QImage(f.bits(0), f.width(), f.height(), int(schritt), rgb);
+        } else {
+            ganz = QImage(f.width(), f.height(), rgb);
+            if (ganz.isNull()) {
+                f.unmap();
+                return false;
+            }
+            for (int y = 0; y < f.height(); ++y)
+                std::copy_n(f.bits(0) + y * schritt, zeile, ganz.scanLine(y));
+        }
         const QImage klein = ganz.scaled(ziel.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                                  .convertToFormat(QImage::Format_RGB32);
         for (int y = 0; y < ziel.height(); ++y)
@@ -431,6 +481,25 @@ bool videobildZeichnen(const QVideoFrame& bild, QImage& ziel, QVideoFrameFormat:
     f.unmap();
     return true;
 }
+
+namespace {
+
+// Mirrored first, then turned clockwise: by the stream's tag where it has
+// been read, else by the frame's own label.
+struct Lage
+{
+    bool gespiegelt = false;
+    int winkel = 0;
+};
+
+Lage lage(const QVideoFrame& bild, const Bilddarstellung& darstellung)
+{
+    if (darstellung.ausrichtungBekannt)
+        return {darstellung.gespiegelt, ((darstellung.drehung % 360) + 360) % 360};
+    return {bild.mirrored(), int(bild.rotationAngle())};
+}
+
+} // namespace
 
 QSize videobildAnzeigegroesse(const QVideoFrame& bild, const Bilddarstellung& darstellung)
 {
@@ -448,20 +517,31 @@ QSize videobildAnzeigegroesse(const QVideoFrame& bild, const Bilddarstellung& da
             groesse.setHeight(int(std::lround(double(groesse.height()) * darstellung.pixelHoehe
                                               / darstellung.pixelBreite)));
     }
-    const QVideoFrame::RotationAngle winkel = bild.rotationAngle();
-    if (winkel == QVideoFrame::Rotation90 || winkel == QVideoFrame::Rotation270)
+    const int winkel = lage(bild, darstellung).winkel;
+    if (winkel == 90 || winkel == 270)
         groesse.transpose();
     return groesse;
 }
 
 QImage videobildDarstellen(const QVideoFrame& bild, const QSize& groesse, const Bilddarstellung& darstellung)
 {
+    return videobildDarstellen(bild, groesse, darstellung, QImage());
+}
+
+QImage videobildDarstellen(const QVideoFrame& bild, const QSize& groesse, const Bilddarstellung& darstellung,
+                           QImage vorrat)
+{
     if (!bild.isValid() || groesse.isEmpty() || bild.size().isEmpty())
         return QImage();
-    const int winkel = int(bild.rotationAngle());
-    const bool quer = winkel == 90 || winkel == 270;
+    const Lage l = lage(bild, darstellung);
+    const bool quer = l.winkel == 90 || l.winkel == 270;
     // The frame is read in its own orientation and then turned whole.
-    QImage ergebnis(quer ? groesse.transposed() : groesse, QImage::Format_RGB32);
+    const QSize gelesen = quer ? groesse.transposed() : groesse;
+    QImage ergebnis = vorrat.size() == gelesen && vorrat.format() == QImage::Format_RGB32 && vorrat.isDetached()
+                              ? std::move(vorrat)
+                              : QImage(gelesen, QImage::Format_RGB32);
+    if (ergebnis.isNull())
+        return QImage();
     if (!videobildZeichnen(bild, ergebnis, darstellung.umfang)) {
         // Layouts not read here, and frames whose planes are laid out by
         // other rules than the layout's, go to GStreamer's converter; Qt's
@@ -470,11 +550,10 @@ QImage videobildDarstellen(const QVideoFrame& bild, const QSize& groesse, const 
         if (ergebnis.isNull())
             return QImage();
     }
-    // The stream's mirroring comes before its turn.
-    if (bild.mirrored())
+    if (l.gespiegelt)
         ergebnis = ergebnis.mirrored(true, false);
-    if (winkel)
-        ergebnis = ergebnis.transformed(QTransform().rotate(winkel)).convertToFormat(QImage::Format_RGB32);
+    if (l.winkel)
+        ergebnis = ergebnis.transformed(QTransform().rotate(l.winkel)).convertToFormat(QImage::Format_RGB32);
     return ergebnis;
 }
 

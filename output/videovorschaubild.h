@@ -19,6 +19,14 @@ struct Bilddarstellung
     int pixelBreite = 1;
     int pixelHoehe = 1;
     QVideoFrameFormat::ColorRange umfang = QVideoFrameFormat::ColorRange_Unknown;
+    // How the stream's own orientation tag asks its pictures to be shown:
+    // mirrored left to right first, then turned clockwise by `drehung`
+    // (0, 90, 180, 270). The media framework's label of the frames knows the
+    // four turns but not every mirrored one (a front camera's clip came out
+    // upside down): once the tag is read it replaces the frames' label.
+    bool ausrichtungBekannt = false;
+    bool gespiegelt = false;
+    int drehung = 0;
 };
 
 // A video frame drawn small, for the playback panel's preview. Only the
@@ -39,10 +47,17 @@ bool videobildZeichnen(const QVideoFrame& bild, QImage& ziel,
                        QVideoFrameFormat::ColorRange umfang = QVideoFrameFormat::ColorRange_Unknown);
 
 // The size the frame is seen at: square pixels, turned upright as its
-// stream asks. Empty for an invalid frame.
+// stream asks (its tag where read, else the frame's label). Empty for an
+// invalid frame.
 QSize videobildAnzeigegroesse(const QVideoFrame& bild, const Bilddarstellung& darstellung = {});
 
 // The frame as the audience is to see it, at exactly `groesse`
 // (Format_RGB32): turned and mirrored as its stream asks, in the stream's
 // range. The caller gives the shape (see videobildAnzeigegroesse).
 QImage videobildDarstellen(const QVideoFrame& bild, const QSize& groesse, const Bilddarstellung& darstellung = {});
+// The same, drawn into `vorrat` when it has the size and format drawn and
+// no one else holds it (a picture shown before, handed back): a surface
+// showing frame after frame then fills the same memory instead of taking
+// a fresh picture (33 MB at 4K) for each.
+QImage videobildDarstellen(const QVideoFrame& bild, const QSize& groesse, const Bilddarstellung& darstellung,
+                           QImage vorrat);

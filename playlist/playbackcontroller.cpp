@@ -1,6 +1,7 @@
 #include "playlist/playbackcontroller.h"
 
 #include "app/betriebsprotokoll.h"
+#include "app/monotonuhr.h"
 #include "database/database.h"
 #include "database/schreibmeldung.h"
 #include "output/ausgabemeldungen.h"
@@ -30,6 +31,21 @@ PlaybackController::PlaybackController(Database* datenbank, Wiedergabeausgabe* a
             &PlaybackController::wiedergabeFortschrittGeaendert);
     connect(meldungen, &Ausgabemeldungen::dokumentSeiteGewechselt, this,
             &PlaybackController::dokumentSeiteGewechselt);
+    // Only the display time turns a page forward without this engine asking
+    // (its own turns are forgotten right after them).
+    connect(meldungen, &Ausgabemeldungen::dokumentSeiteGewechselt, this, [this](int seite) {
+        if (seite > 0 && zustandWert == Spielt)
+            selbstWeiterMs = Monotonuhr::jetztMs();
+    });
+}
+
+PlaylistEintrag PlaybackController::eintragAufAusgabe() const
+{
+    // The output's own count decides: whatever replaced the entry there,
+    // whoever asked for it, counted.
+    if (gezeigterEintrag.id < 0 || anzeige->projektor().inhaltsnummer() != gezeigtBeiInhalt)
+        return PlaylistEintrag();
+    return gezeigterEintrag;
 }
 
 QPixmap PlaybackController::aktuelleDokumentseite() const
@@ -169,6 +185,9 @@ bool PlaybackController::eintragAnzeigen(int ziel)
             ++index;
             continue;
         case Verteilung::Gezeigt:
+            selbstWeiterMs = -1;
+            gezeigterEintrag = eintrag;
+            gezeigtBeiInhalt = anzeige->projektor().inhaltsnummer();
             eintragZuEnde = false;
             listeZuEnde = false;
             zustandWert = Spielt;
@@ -329,6 +348,7 @@ void PlaybackController::logBeenden()
 
 void PlaybackController::listeBeenden()
 {
+    selbstWeiterMs = -1;
     bildWurdeGeleert = false;
     eintragZuEnde = false;
     const bool warSchonGestoppt = zustandWert == Gestoppt && position == -1;
@@ -415,7 +435,8 @@ void PlaybackController::onInhaltBeendet()
         entscheidungMelden(tr("Medienende: automatische Wiedergabe – weiter zu Eintrag %1.").arg(position + 2),
                            tr("Eintrag %1 ist zu Ende, es geht weiter mit Eintrag %2.")
                                    .arg(QString::number(position + 1), QString::number(position + 2)));
-        eintragAnzeigen(naechster);
+        if (eintragAnzeigen(naechster))
+            selbstWeiterMs = Monotonuhr::jetztMs();
         return;
     }
 
@@ -425,10 +446,12 @@ void PlaybackController::onInhaltBeendet()
         // Leading outline rows are passed over forwards: the loop starts at
         // the first playable entry.
         const int erster = ersterSpielbarerAb(0);
-        if (erster >= 0)
-            eintragAnzeigen(erster);
-        else
+        if (erster >= 0) {
+            if (eintragAnzeigen(erster))
+                selbstWeiterMs = Monotonuhr::jetztMs();
+        } else {
             anhalten();
+        }
         return;
     }
 
@@ -551,9 +574,24 @@ void PlaybackController::weiter()
         amEndeMelden(tr("Weiter: Die Playlist ist zu Ende – keine Änderung."));
         return;
     }
+    // A press that comes right after the display time moved on by itself
+    // (a page turned, the next entry taken up) was made for what showed
+    // before: the new picture was not yet there to be seen, or not long
+    // enough to be answered. That move already did what the press asked;
+    // a second one would pass over a page or an entry nobody saw.
+    const bool gleichNachSelbstWeiter =
+            selbstWeiterMs >= 0 && Monotonuhr::jetztMs() - selbstWeiterMs < reaktionsfristMs;
+    selbstWeiterMs = -1;
+    if (gleichNachSelbstWeiter) {
+        entscheidungMelden(tr("Weiter: kam mit dem Weiterschalten nach Anzeigedauer zusammen – keine weitere "
+                              "Änderung."),
+                           QString());
+        return;
+    }
     // A document with a further page turns that page first.
     if (weiterSeite() > 0) {
         anzeige->dokumentNaechsteSeite();
+        selbstWeiterMs = -1;
         return;
     }
     if (eintraege.isEmpty())
@@ -603,6 +641,7 @@ void PlaybackController::zurueck()
     }
     if (anzeige->projektor().dokumentMehrseitig() && anzeige->projektor().dokumentSeite() > 0) {
         anzeige->dokumentVorherigeSeite();
+        selbstWeiterMs = -1;
         return;
     }
     if (eintraege.isEmpty())
@@ -667,6 +706,15 @@ void PlaybackController::eintraegeNeuLaden()
     zeitfensterStart.clear();
     zeitfensterEnde.clear();
     zeitfensterNachgefragt = false;
+
+    // The entry on the output is named as the list names it now (a new own
+    // name); one deleted meanwhile still shows and keeps its name.
+    for (const PlaylistEintrag& e : std::as_const(eintraege)) {
+        if (gezeigterEintrag.id >= 0 && e.id == gezeigterEintrag.id) {
+            gezeigterEintrag = e;
+            break;
+        }
+    }
 
     if (aktuelleEintragId >= 0) {
         int index = -1;

@@ -61,6 +61,12 @@ public:
     Zustand zustand() const { return zustandWert; }
     int aktuellePlaylistId() const { return playlistId; }
     int aktuellePosition() const { return position; }
+    // The entry of the list whose content the output shows now: the one
+    // last taken up, as long as nothing else took the projector since (not
+    // the standard state, not a tab's content, not a cleared picture). It
+    // outlives the end of the list that left it on the projector; a default
+    // entry (id -1) when the projector shows nothing of the list.
+    PlaylistEintrag eintragAufAusgabe() const;
     // The output's picture of the page of the current entry's document; a
     // null picture unless the current entry is a document on the output.
     QPixmap aktuelleDokumentseite() const;
@@ -84,6 +90,11 @@ public:
     // The entry the operator marked in the playlist tab, as its row id (-1:
     // none); play starts there. Without a source nothing counts as marked.
     void markierungQuelleSetzen(std::function<int()> quelle);
+
+    // How long after the display time moved on by itself (turned a page or
+    // took up the next entry) a press of "next" still counts as made before
+    // it: less than anyone takes to see a new picture and answer it.
+    static constexpr qint64 reaktionsfristMs = 400;
 
     // The playlist time window has no effect on playback in this version.
     bool zeitfensterErlaubtWiedergabe() const { return true; }
@@ -175,6 +186,9 @@ private:
     // After the list ended: next and previous report why nothing changes.
     void amEndeMelden(const QString& protokolltext);
 
+    // When the display time last moved on by itself (monotonic ms); -1
+    // once anything else has moved since.
+    qint64 selbstWeiterMs = -1;
     bool einzelWiederholungAn = false;
     bool bildWurdeGeleert = false;
     bool eintragZuEnde = false;
@@ -194,6 +208,10 @@ private:
     QList<PlaylistEintrag> eintraege;
     int position = -1;
     int aktuelleEintragId = -1;
+    // The entry last put on the output and the output's content count
+    // just after (see eintragAufAusgabe).
+    PlaylistEintrag gezeigterEintrag;
+    quint64 gezeigtBeiInhalt = 0;
     int logId = -1;
     Zustand zustandWert = Gestoppt;
 };

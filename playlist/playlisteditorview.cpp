@@ -132,6 +132,12 @@ PlaylistEditorView::PlaylistEditorView(Database* db, MediaImporter* medienImport
     connect(modell, &QAbstractItemModel::rowsRemoved, this, &PlaylistEditorView::playlistInhaltGeaendert);
     connect(modell, &QAbstractItemModel::rowsInserted, this, &PlaylistEditorView::playlistInhaltGeaendert);
     connect(modell, &QAbstractItemModel::modelReset, this, &PlaylistEditorView::playlistInhaltGeaendert);
+    // Every change of the rows or the switches may make the line about
+    // missing display times untrue.
+    connect(this, &PlaylistEditorView::playlistInhaltGeaendert, this,
+            &PlaylistEditorView::anzeigedauerHinweisAbgleichen);
+    connect(this, &PlaylistEditorView::aktivePlaylistGeaendert, this,
+            &PlaylistEditorView::anzeigedauerHinweisAbgleichen);
     connect(modell, &QAbstractItemModel::dataChanged, this, &PlaylistEditorView::gesamtdauerAktualisieren);
     connect(modell, &QAbstractItemModel::rowsMoved, this, &PlaylistEditorView::gesamtdauerAktualisieren);
     connect(modell, &QAbstractItemModel::rowsRemoved, this, &PlaylistEditorView::gesamtdauerAktualisieren);
@@ -502,7 +508,8 @@ void PlaylistEditorView::fehlendeAnzeigedauerPruefenUndWarnen(int playlistId)
     // The box once per playlist in a run; after that a line in the status
     // bar, so that setting the times entry by entry is not one box each.
     if (anzeigedauerGewarnt.contains(playlistId)) {
-        emit meldung(tr("Noch Einträge ohne Anzeigedauer: Sie halten die automatische Wiedergabe bzw. den Loop an."));
+        anzeigedauerHinweisGegeben = true;
+        emit meldung(anzeigedauerHinweis());
         return;
     }
     anzeigedauerGewarnt.insert(playlistId);
@@ -511,6 +518,30 @@ void PlaylistEditorView::fehlendeAnzeigedauerPruefenUndWarnen(int playlistId)
                             "Anzeigedauer. Diese werden unbegrenzt angezeigt und halten die automatische Wiedergabe "
                             "bzw. den Loop an dieser Stelle an.\n\nRechtsklick auf den jeweiligen Eintrag → "
                             "\"Anzeigedauer ändern...\", um eine Dauer festzulegen."));
+}
+
+QString PlaylistEditorView::anzeigedauerHinweis()
+{
+    return tr("Noch Einträge ohne Anzeigedauer: Sie halten die automatische Wiedergabe bzw. den Loop an.");
+}
+
+void PlaylistEditorView::anzeigedauerHinweisAbgleichen()
+{
+    if (!anzeigedauerHinweisGegeben || !datenbank)
+        return;
+    // Read now, as the warning reads it: a display time just set, a row
+    // removed, a switch turned off or another playlist chosen all count.
+    const int id = aktivePlaylistId();
+    if (id >= 0) {
+        const QList<PlaylistInfo> playlists = datenbank->playlistsLaden();
+        const auto info = std::find_if(playlists.cbegin(), playlists.cend(),
+                                       [id](const PlaylistInfo& p) { return p.id == id; });
+        if (info != playlists.cend() && (info->loop || info->automatischeWiedergabe)
+            && datenbank->playlistHatFehlendeAnzeigedauer(id))
+            return;
+    }
+    anzeigedauerHinweisGegeben = false;
+    emit meldungUeberholt(anzeigedauerHinweis());
 }
 
 void PlaylistEditorView::onEigenerHintergrund()

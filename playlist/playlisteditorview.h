@@ -117,6 +117,9 @@ signals:
     void notizNichtGespeichert(int eintragId, const QString& grund);
     // A short status text for the control window's status bar.
     void meldung(const QString& text);
+    // A message given before is no longer true; whoever still shows it
+    // takes it down.
+    void meldungUeberholt(const QString& text);
     // A playlist file was read: it may have rebuilt module content (memory
     // verses, announcements, ...) that other tabs list.
     void dateiEingelesen();
@@ -164,8 +167,13 @@ private:
     // The active playlist, or the one made on the operator's consent when
     // there is none; -1 when there is still none.
     int playlistSicherstellen();
-    // Appends one object without any warning; false when nothing was added.
-    bool medienobjektAnhaengen(const MediaObject& objekt, int playlistId);
+    // Appends one object without any warning; the id of the new row, -1
+    // when nothing was added.
+    int medienobjektAnhaengen(const MediaObject& objekt, int playlistId);
+    // The status line about entries without display time, once the active
+    // playlist no longer holds what it said.
+    void anzeigedauerHinweisAbgleichen();
+    static QString anzeigedauerHinweis();
     // Media object ids of the library's drag format, in their order.
     static QList<int> medienobjektIdsAus(const QMimeData* daten);
     // Emits the two change signals when the active playlist or its own
@@ -194,6 +202,9 @@ private:
     QSet<int> gemeldetePlaylistIds;
     // Playlists whose missing display times already raised the box in this run.
     QSet<int> anzeigedauerGewarnt;
+    // The line about entries without display time was given and not yet
+    // taken back.
+    bool anzeigedauerHinweisGegeben = false;
     PlaylistModel* modell = nullptr;
     QComboBox* playlistAuswahl = nullptr;
     QPushButton* dauerKnopf = nullptr;

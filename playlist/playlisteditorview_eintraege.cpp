@@ -3,6 +3,7 @@
 #include "database/database.h"
 #include "database/schreibmeldung.h"
 #include "database/platzhalterfarben.h"
+#include "playlist/eintragsname.h"
 #include "playlist/platzhalterdialog.h"
 #include "playlist/playlistliste.h"
 #include "playlist/playlistmodel.h"
@@ -43,20 +44,35 @@ void PlaylistEditorView::eintraegeHinzufuegen(const QList<MediaObject>& objekte)
     if (playlistId < 0)
         return;
     int angehaengt = 0;
-    QString letzterTitel;
+    int letzteZeile = -1;
     for (const MediaObject& objekt : objekte) {
-        if (medienobjektAnhaengen(objekt, playlistId)) {
+        const int zeile = medienobjektAnhaengen(objekt, playlistId);
+        if (zeile >= 0) {
             ++angehaengt;
-            letzterTitel = objekt.titel;
+            letzteZeile = zeile;
         }
     }
     if (angehaengt == 0)
         return;
     modell->neuLaden();
     // The common "add to playlist" button takes an empty status bar as a sign
-    // that nothing happened; the tab says what it did.
-    emit meldung(angehaengt == 1 ? tr("\"%1\" zur Playlist hinzugefügt.").arg(letzterTitel)
-                                 : tr("%1 Einträge zur Playlist hinzugefügt.").arg(angehaengt));
+    // that nothing happened; the tab says what it did. A single row is named
+    // as the list names it, from what the catalogue holds for it: a song's
+    // row shows only the sections it was given, and the operator must not
+    // take it for the whole song.
+    if (angehaengt == 1) {
+        QString name;
+        for (int i = 0; i < modell->rowCount(); ++i) {
+            const PlaylistEintrag e = modell->eintragBeiIndex(i);
+            if (e.id == letzteZeile) {
+                name = Eintragsname::name(datenbank, e);
+                break;
+            }
+        }
+        emit meldung(tr("\"%1\" zur Playlist hinzugefügt.").arg(name));
+    } else {
+        emit meldung(tr("%1 Einträge zur Playlist hinzugefügt.").arg(angehaengt));
+    }
     // Once for the whole batch: the warning concerns the playlist, not the
     // single object, and a folder of pictures must not raise a box per file.
     fehlendeAnzeigedauerPruefenUndWarnen(playlistId);
@@ -83,7 +99,7 @@ int PlaylistEditorView::playlistSicherstellen()
     return aktivePlaylistId() == neu ? neu : -1;
 }
 
-bool PlaylistEditorView::medienobjektAnhaengen(const MediaObject& objekt, int playlistId)
+int PlaylistEditorView::medienobjektAnhaengen(const MediaObject& objekt, int playlistId)
 {
     int medienobjektId = objekt.id;
     if (medienobjektId < 0) {
@@ -93,12 +109,12 @@ bool PlaylistEditorView::medienobjektAnhaengen(const MediaObject& objekt, int pl
         medienobjektId = datenbank->medienobjektEinfuegen(objekt, &fehler);
         if (!datenbank->schreibmeldung().ergebnis(medienobjektId, tr("„%1“ für die Playlist").arg(objekt.titel),
                                                   fehler))
-            return false;
+            return -1;
     }
     Fehlschlag fehler;
-    return datenbank->schreibmeldung().ergebnis(datenbank->playlistEintragHinzufuegen(playlistId, medienobjektId,
-                                                                                      &fehler),
-                                                tr("Playlist-Eintrag „%1“").arg(objekt.titel), fehler);
+    const int zeile = datenbank->playlistEintragHinzufuegen(playlistId, medienobjektId, &fehler);
+    return datenbank->schreibmeldung().ergebnis(zeile, tr("Playlist-Eintrag „%1“").arg(objekt.titel), fehler) ? zeile
+                                                                                                               : -1;
 }
 
 // --- Outline rows ------------------------------------------------------------

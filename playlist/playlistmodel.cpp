@@ -176,21 +176,21 @@ void PlaylistModel::eintragEntfernen(int zeile)
 {
     if (zeile < 0 || zeile >= eintraege.size())
         return;
-    beginRemoveRows(QModelIndex(), zeile, zeile);
-    const int id = eintraege.takeAt(zeile).id;
-    endRemoveRows();
+    // Deleted from the catalogue first: whoever hears of the removal (the
+    // playback engine, the warning about display times) reads the rows as
+    // stored, and a row the catalogue still holds stays in the list.
     if (datenbank) {
         Fehlschlag fehler;
-        // A row the catalogue still holds comes back into the list.
-        if (!datenbank->schreibmeldung().ergebnis(datenbank->playlistEintragEntfernen(id, &fehler),
-                                                  tr("Entfernen des Playlist-Eintrags"), fehler)) {
-            neuLaden();
+        if (!datenbank->schreibmeldung().ergebnis(datenbank->playlistEintragEntfernen(eintraege.at(zeile).id, &fehler),
+                                                  tr("Entfernen des Playlist-Eintrags"), fehler))
             return;
-        }
-        // A failed renumbering is reported; the list shows what is stored.
-        if (!positionenPersistieren())
-            neuLaden();
     }
+    beginRemoveRows(QModelIndex(), zeile, zeile);
+    eintraege.removeAt(zeile);
+    endRemoveRows();
+    // A failed renumbering is reported; the list shows what is stored.
+    if (datenbank && !positionenPersistieren())
+        neuLaden();
 }
 
 bool PlaylistModel::positionenPersistieren()

@@ -253,6 +253,9 @@ WiedergabeSteuerungView::WiedergabeSteuerungView(Database* datenbank, PlaybackCo
     connect(controller, &PlaybackController::eintraegeGeaendert, this, &WiedergabeSteuerungView::onEintraegeGeaendert);
     connect(controller, &PlaybackController::aktuellerEintragZuEnde, this,
             [this] { onZustandGeaendert(this->controller->zustand()); });
+    // A picture cleared during an entry takes it off the projector without
+    // another entry.
+    connect(controller, &PlaybackController::zustandGeaendert, this, &WiedergabeSteuerungView::aktuellenNamenZeigen);
     connect(controller, &PlaybackController::dokumentSeiteGewechselt, this,
             &WiedergabeSteuerungView::vorschauAktualisieren);
     connect(uhrTimer, &QTimer::timeout, this, &WiedergabeSteuerungView::onUhrzeitAktualisieren);
@@ -622,13 +625,16 @@ void WiedergabeSteuerungView::ausgabeNameAktualisieren()
 
 void WiedergabeSteuerungView::aktuellenNamenZeigen()
 {
-    const int position = controller->aktuellePosition();
-    if (position >= 0) {
-        aktuellLabel->textSetzen(Eintragsname::name(datenbank, controller->eintragBeiPosition(position)));
+    // The caption names what the projector shows, not what the list holds
+    // current: the last entry stays on the projector after the list ended,
+    // and the standard state after a stop or a video's end shows none.
+    const PlaylistEintrag aufAusgabe = controller->eintragAufAusgabe();
+    if (aufAusgabe.id >= 0) {
+        aktuellLabel->textSetzen(Eintragsname::name(datenbank, aufAusgabe));
         return;
     }
-    // Nothing of the playlist is current, but the projector may show what
-    // a tab put there.
+    // Nothing of the playlist is on the projector, but it may show what a
+    // tab put there.
     const QString live = ausgabeNameQuelle ? ausgabeNameQuelle() : QString();
     aktuellLabel->textSetzen(live.isEmpty() ? tr("(nichts aktiv)") : live);
 }

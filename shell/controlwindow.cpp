@@ -437,6 +437,11 @@ void ControlWindow::wiedergabeVerbinden()
         if (!text.isEmpty())
             statusBar()->showMessage(text, 10000);
     });
+    // Only the very text goes: a later message stays.
+    connect(playlistView, &PlaylistEditorView::meldungUeberholt, this, [this](const QString& text) {
+        if (statusBar()->currentMessage() == text)
+            statusBar()->clearMessage();
+    });
     connect(playlistView, &PlaylistEditorView::aktivePlaylistGeaendert, playbackController,
             &PlaybackController::playlistSetzen);
     // Only the background of the standard state follows the playlist; a

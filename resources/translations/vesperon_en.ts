@@ -1408,6 +1408,10 @@ Please report this notice if you see it often. It is the only way to learn about
         <translation>No answer within %1 s.</translation>
     </message>
     <message>
+        <source>unbekanntes Format „%1“</source>
+        <translation>unknown format “%1”</translation>
+    </message>
+    <message>
         <source>Die Prüfung wurde abgebrochen.</source>
         <translation>The check was cancelled.</translation>
     </message>
@@ -5178,6 +5182,10 @@ successfully.</translation>
         <translation>Entry %1 has ended. Continue with ⏭, because automatic playback is switched off.</translation>
     </message>
     <message>
+        <source>Weiter: kam mit dem Weiterschalten nach Anzeigedauer zusammen – keine weitere Änderung.</source>
+        <translation>Next: came together with the move on after the display time – no further change.</translation>
+    </message>
+    <message>
         <source>Weiter: Listenende erreicht, Playlist-Schleife ist AUS – keine Änderung.</source>
         <translation>Next: end of list reached, playlist loop is OFF – no change.</translation>
     </message>
@@ -7959,10 +7967,6 @@ Rename or move it; Lumenvia creates the folder itself at the next start.</transl
         <translation>The verses could not be converted to the standard numbering: %1</translation>
     </message>
     <message>
-        <source>Kürzel der Übersetzung „%1“</source>
-        <translation>Abbreviation of the translation “%1”</translation>
-    </message>
-    <message>
         <source>Nicht gespeichert: %1</source>
         <translation>Not saved: %1</translation>
     </message>
@@ -8042,6 +8046,13 @@ Rename or move it; Lumenvia creates the folder itself at the next start.</transl
     <message>
         <source>Playlist-Eintrag „%1“</source>
         <translation>Playlist entry “%1”</translation>
+    </message>
+</context>
+<context>
+    <name>Videoablauf</name>
+    <message>
+        <source>Das Video stand still und lief nicht weiter.</source>
+        <translation>The video stood still and did not play on.</translation>
     </message>
 </context>
 </TS>

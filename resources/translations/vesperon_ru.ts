@@ -1412,6 +1412,10 @@ Bitte melden Sie diesen Hinweis, wenn Sie ihn öfter sehen. Er ist der einzige W
         <translation>Нет ответа в течение %1 с.</translation>
     </message>
     <message>
+        <source>unbekanntes Format „%1“</source>
+        <translation>неизвестный формат «%1»</translation>
+    </message>
+    <message>
         <source>Die Prüfung wurde abgebrochen.</source>
         <translation>Проверка прервана.</translation>
     </message>
@@ -5182,6 +5186,10 @@ exportiert.</source>
         <translation>Элемент %1 закончился. Дальше – кнопкой ⏭, потому что автоматическое воспроизведение выключено.</translation>
     </message>
     <message>
+        <source>Weiter: kam mit dem Weiterschalten nach Anzeigedauer zusammen – keine weitere Änderung.</source>
+        <translation>Далее: совпало с автоматическим переключением по времени показа – без дальнейших изменений.</translation>
+    </message>
+    <message>
         <source>Weiter: Listenende erreicht, Playlist-Schleife ist AUS – keine Änderung.</source>
         <translation>Далее: достигнут конец списка, повтор плейлиста ВЫКЛ – без изменений.</translation>
     </message>
@@ -7968,10 +7976,6 @@ Benennen Sie sie um oder verschieben Sie sie; Lumenvia legt den Ordner beim näc
         <translation>Не удалось пересчитать стихи на стандартную нумерацию: %1</translation>
     </message>
     <message>
-        <source>Kürzel der Übersetzung „%1“</source>
-        <translation>Сокращение перевода «%1»</translation>
-    </message>
-    <message>
         <source>Nicht gespeichert: %1</source>
         <translation>Не сохранено: %1</translation>
     </message>
@@ -8051,6 +8055,13 @@ Benennen Sie sie um oder verschieben Sie sie; Lumenvia legt den Ordner beim näc
     <message>
         <source>Playlist-Eintrag „%1“</source>
         <translation>Элемент плейлиста «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>Videoablauf</name>
+    <message>
+        <source>Das Video stand still und lief nicht weiter.</source>
+        <translation>Видео остановилось и не воспроизводится дальше.</translation>
     </message>
 </context>
 </TS>

@@ -4,12 +4,15 @@
 #include "startwelt.h"
 #include "app/arbeitsreste.h"
 #include "app/katalogoeffnung/begleitdateien.h"
+#include "database/database.h"
 #include "support/sqlsonde.h"
 
+#include <QColor>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QImage>
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
@@ -475,6 +478,87 @@ private slots:
         // The note is done with; a second start finds nothing more.
         QCOMPARE(QDir(QDir(datenordner).filePath(QStringLiteral("laufende_exporte"))).entryList(QDir::Files).size(), 0);
         QVERIFY(Arbeitsreste::aufraeumen(datenordner, temp).isEmpty());
+    }
+
+    // A folder import killed half-way leaves thumbnails of files whose rows
+    // were never stored (the file being stored and those decoded ahead).
+    // The next start removes them before anything imports, and keeps every
+    // thumbnail a row names.
+    void abgebrochenerOrdnerimport_data()
+    {
+        QTest::addColumn<int>("gespeichert");
+        QTest::addColumn<int>("faeden");
+        QTest::newRow("beim ersten Bild, nacheinander") << 0 << 0;
+        QTest::newRow("nach drei von acht, nacheinander") << 3 << 0;
+        QTest::newRow("nach drei von acht, vorausgelesen") << 3 << 2;
+        QTest::newRow("beim letzten, vorausgelesen") << 7 << 2;
+    }
+
+    void abgebrochenerOrdnerimport()
+    {
+        QFETCH(int, gespeichert);
+        QFETCH(int, faeden);
+        Umgebung welt;
+        QVERIFY(QDir().mkpath(welt.datenordner()));
+        {
+            Database db(welt.datenbank());
+            QVERIFY(db.oeffnen());
+        }
+        const QString vorschau = QDir(welt.datenordner()).filePath(QStringLiteral("thumbnails"));
+        const QString medien = welt.pfad(QStringLiteral("Bilder"));
+        QVERIFY(QDir().mkpath(medien));
+        for (int i = 1; i <= 8; ++i) {
+            QImage bild(400, 300, QImage::Format_RGB32);
+            bild.fill(QColor::fromHsv(i * 40, 200, 200));
+            QVERIFY(bild.save(QDir(medien).filePath(QStringLiteral("bild%1.png").arg(i))));
+        }
+        const auto benannt = [&welt] {
+            QSet<QString> namen;
+            for (const QString& pfad :
+                 SqlSonde(welt.datenbank()).liste(QStringLiteral("SELECT thumbnail_pfad FROM medienobjekt")))
+                namen.insert(QFileInfo(pfad).fileName());
+            return namen;
+        };
+        const auto vorhanden = [&vorschau] {
+            const QStringList dateien = QDir(vorschau).entryList(QDir::Files);
+            return QSet<QString>(dateien.begin(), dateien.end());
+        };
+
+        QProcess import;
+        import.setProcessEnvironment(welt.umgebung(QStringLiteral("1")));
+        import.start(QStringLiteral(LUMENVIA_ORDNERIMPORTABBRUCH),
+                     {welt.datenbank(), vorschau, medien, QString::number(gespeichert), QString::number(faeden)});
+        QVERIFY(import.waitForStarted());
+        QByteArray gemeldet;
+        QTRY_VERIFY2_WITH_TIMEOUT((gemeldet += import.readAllStandardOutput()).contains("MITTEN"),
+                                  qPrintable(QString::fromLocal8Bit(gemeldet + import.readAllStandardError())),
+                                  120000);
+        import.kill();
+        QVERIFY(import.waitForFinished());
+        QCOMPARE(benannt().size(), gespeichert);
+        // The cut left thumbnails that no row names.
+        QVERIFY(!(vorhanden() - benannt()).isEmpty());
+
+        QProcessEnvironment u = welt.umgebung(QStringLiteral("1"));
+        const QString schliessen = welt.pfad(QStringLiteral("schliessen"));
+        u.insert(QStringLiteral("PRUEFSTART_SCHLIESSEN_BEI"), schliessen);
+        QProcess start;
+        welt.starten(start, pruefstart, u);
+        QByteArray ausgabe;
+        QTRY_VERIFY_WITH_TIMEOUT((ausgabe += start.readAllStandardOutput()).contains("FENSTER"), 300000);
+        // With the window up, before the run's own end clears anything.
+        const QSet<QString> namen = benannt();
+        QCOMPARE(namen.size(), gespeichert);
+        const auto sortiert = [](const QSet<QString>& menge) {
+            QStringList liste(menge.begin(), menge.end());
+            liste.sort();
+            return liste;
+        };
+        QCOMPARE(sortiert(vorhanden()), sortiert(namen));
+        QVERIFY(dateiSchreiben(schliessen, ""));
+        const Lauf lauf = Umgebung::abwarten(start);
+        QVERIFY2(lauf.beendet, qPrintable(lauf.protokoll));
+        QCOMPARE(lauf.exitCode, 0);
     }
 };
 

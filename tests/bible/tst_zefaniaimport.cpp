@@ -398,6 +398,54 @@ private slots:
         QCOMPARE(kuerzelVorschlag(titel), kuerzel);
     }
 
+    // The abbreviation and the parked entries it takes back belong to the
+    // import: refused at any of its writes, nothing of the translation stays
+    // and the parked entry keeps waiting; let through, all of it is stored.
+    void kuerzelGehoertZumImport_data()
+    {
+        QTest::addColumn<QString>("verweigert");
+        QTest::addColumn<bool>("geparkt");
+        QTest::newRow("nichts verweigert") << "" << false;
+        QTest::newRow("nichts verweigert, geparkter Eintrag") << "" << true;
+        QTest::newRow("Kuerzel verweigert")
+                << "BEFORE UPDATE OF kuerzel ON bibeltext_werk WHEN NEW.kuerzel IS NOT NULL" << false;
+        QTest::newRow("Kuerzel verweigert, geparkter Eintrag")
+                << "BEFORE UPDATE OF kuerzel ON bibeltext_werk WHEN NEW.kuerzel IS NOT NULL" << true;
+        QTest::newRow("Wiederverbinden verweigert") << "BEFORE DELETE ON bibeltext_werk_geparkt" << true;
+    }
+    void kuerzelGehoertZumImport()
+    {
+        QFETCH(QString, verweigert);
+        QFETCH(bool, geparkt);
+        QTemporaryDir ordner;
+        TestDatenbank t;
+        QVERIFY(t.offen());
+        SqlSonde s(t.pfad());
+        if (geparkt)
+            QVERIFY(s.ausfuehren(QStringLiteral("INSERT INTO bibeltext_werk_geparkt (art, werk_titel, werk_sprache) "
+                                                "VALUES ('parallelwerk', 'Lutherbibel', 'de')")));
+        if (!verweigert.isEmpty())
+            QVERIFY(s.ausfuehren(QStringLiteral("CREATE TRIGGER verweigern %1 BEGIN SELECT RAISE(ABORT, 'verweigert'); "
+                                                "END")
+                                         .arg(verweigert)));
+        const BibelImportErgebnis e = bibelImportieren(
+                t.db(), schreiben(ordner, QStringLiteral("l.xml"),
+                                  bibel(buch(1, kapitel(1, 3)) + buch(2, kapitel(1, 2)),
+                                        info(QStringLiteral("Lutherbibel"), QStringLiteral("de")))));
+        const bool ganz = verweigert.isEmpty();
+        QCOMPARE(e.werkId > 0, ganz);
+        if (!ganz)
+            QCOMPARE(e.wiederverbunden, 0);
+        QCOMPARE(s.liste(QStringLiteral("SELECT titel || '/' || IFNULL(kuerzel, '-') FROM bibeltext_werk")),
+                 ganz ? QStringList{QStringLiteral("Lutherbibel/LUTH")} : QStringList());
+        QCOMPARE(zahl(t.pfad(), QStringLiteral("SELECT COUNT(*) FROM vers")), ganz ? 5 : 0);
+        QCOMPARE(zahl(t.pfad(), QStringLiteral("SELECT COUNT(*) FROM bibeltext_werk_geparkt")), geparkt && !ganz ? 1 : 0);
+        if (!ganz)
+            QVERIFY2(e.meldung.contains(QLatin1String("verweigert")) && e.meldung.endsWith(QLatin1String(
+                             "Es wurde nichts gespeichert.")),
+                     qPrintable(e.meldung));
+    }
+
     void russischeUmleitungen_data()
     {
         QTest::addColumn<QString>("sprache");

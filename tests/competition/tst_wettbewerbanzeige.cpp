@@ -1,8 +1,11 @@
 #include "competition/wettbewerbanzeigewidget.h"
 #include "competition/wettbewerbzeilewidget.h"
+#include "support/sprachkatalog.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QLabel>
+#include <QLayout>
 #include <QPainter>
 #include <QPropertyAnimation>
 #include <QTemporaryDir>
@@ -401,6 +404,84 @@ private slots:
         auto* untertitel = seite.findChild<QLabel*>(QStringLiteral("untertitelLabel"));
         QCOMPARE(untertitel->text(), gezeigt);
         QVERIFY(!untertitel->isHidden());
+    }
+
+    // Title and subtitle stay readable from the back of the room on every
+    // output: their letters, as drawn, are never lower than the band's
+    // floor of a thirtieth of the output's height allows (a line of that
+    // height holds letters of about four fifths of it), whatever the look's
+    // pixel sizes, in every interface language; a larger size of the look
+    // stays as it is.
+    void kopfLesbarAufJederAusgabe_data()
+    {
+        QTest::addColumn<QSize>("ausgabe");
+        QTest::addColumn<QString>("sprache");
+        QTest::addColumn<int>("titelGroesse");
+        QTest::addColumn<int>("untertitelGroesse");
+        for (const QSize& groesse : {QSize(1280, 720), QSize(1920, 1080), QSize(3840, 2160)}) {
+            for (const char* sprache : {"de", "en", "ru"}) {
+                const QString name = QStringLiteral("%1x%2, %3").arg(groesse.width()).arg(groesse.height()).arg(
+                        QLatin1String(sprache));
+                QTest::newRow(qPrintable(name + QStringLiteral(", Vorgabe"))) << groesse << sprache << 34 << 15;
+                QTest::newRow(qPrintable(name + QStringLiteral(", kleinste"))) << groesse << sprache << 6 << 6;
+            }
+        }
+        QTest::newRow("1920x1080, de, größer als nötig") << QSize(1920, 1080) << "de" << 90 << 60;
+    }
+    void kopfLesbarAufJederAusgabe()
+    {
+        QFETCH(QSize, ausgabe);
+        QFETCH(QString, sprache);
+        QFETCH(int, titelGroesse);
+        QFETCH(int, untertitelGroesse);
+        Sprachkatalog katalog(sprache);
+        WettbewerbAnzeigeWidget seite;
+        seite.resize(ausgabe);
+        WettbewerbInfo info;
+        info.name = QStringLiteral("Quiz am Gemeindeabend");
+        info.untertitel = QStringLiteral("Live-Rangliste");
+        WettbewerbDarstellung d;
+        d.titelGroesse = titelGroesse;
+        d.untertitelGroesse = untertitelGroesse;
+        d.titelSchriftart = d.untertitelSchriftart = QStringLiteral("DejaVu Sans");
+        seite.standSetzen(info, d, teams(6), {}, {}, {});
+        seite.layout()->activate();
+        const QImage bild = abbild(seite);
+        const QColor hinten(0x14, 0x17, 0x1C);
+        // The height of the ink in a label's place: the rows with a pixel
+        // clearly off the page colour.
+        const auto tintenhoehe = [&](const char* name) {
+            const QRect r = seite.findChild<QLabel*>(QLatin1String(name))->geometry().intersected(bild.rect());
+            int oben = -1;
+            int unten = -1;
+            for (int y = r.top(); y <= r.bottom(); ++y) {
+                for (int x = r.left(); x <= r.right(); ++x) {
+                    if (!nahe(bild.pixelColor(x, y), hinten, 40)) {
+                        if (oben < 0)
+                            oben = y;
+                        unten = y;
+                        break;
+                    }
+                }
+            }
+            return oben < 0 ? 0 : unten - oben + 1;
+        };
+        const double boden = 0.7 * ausgabe.height() / 30.0;
+        const int titel = tintenhoehe("titelLabel");
+        const int untertitel = tintenhoehe("untertitelLabel");
+        const QString zahlen = QStringLiteral("Titel %1 px, Untertitel %2 px, mindestens %3 px")
+                                       .arg(titel)
+                                       .arg(untertitel)
+                                       .arg(boden, 0, 'f', 1);
+        QVERIFY2(titel >= boden && untertitel >= boden, qPrintable(zahlen));
+        // The look's own size where it is the larger one.
+        QVERIFY2(titel >= 0.7 * titelGroesse && untertitel >= 0.7 * untertitelGroesse, qPrintable(zahlen));
+        // The title is never set smaller than its subtitle.
+        const int titelPixel = QFontInfo(seite.findChild<QLabel*>(QStringLiteral("titelLabel"))->font()).pixelSize();
+        const int untertitelPixel =
+                QFontInfo(seite.findChild<QLabel*>(QStringLiteral("untertitelLabel"))->font()).pixelSize();
+        QVERIFY2(titelPixel >= untertitelPixel || titelGroesse < untertitelGroesse,
+                 qPrintable(zahlen + QStringLiteral("; %1 / %2 px").arg(titelPixel).arg(untertitelPixel)));
     }
 
     // A team's name is never cut while the row has the room for it: too

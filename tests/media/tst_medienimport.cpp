@@ -421,6 +421,62 @@ private slots:
         }
     }
 
+    // A file is imported as what it holds, whatever its name says: a
+    // ".mp4" or ".mkv" with sound only is a sound file (with the sound
+    // card), one without a single frame is refused in the framework's
+    // words, one with a picture is a video.
+    void wasDieDateiHaelt_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("bild");
+        QTest::addColumn<QString>("ton");
+        QTest::addColumn<QStringList>("weitere");
+        QTest::addColumn<int>("art"); // -1: refused
+        const int video = int(Medientyp::Video);
+        const QString x264 = QStringLiteral("libx264"), aac = QStringLiteral("aac");
+        const QStringList keinBild{QStringLiteral("-frames:v"), QStringLiteral("0")};
+        QTest::newRow("sound only, .mp4") << QStringLiteral("nurton.mp4") << QString() << aac << QStringList()
+                                          << int(Medientyp::Audio);
+        QTest::newRow("sound only, .mkv") << QStringLiteral("nurton.mkv") << QString() << aac << QStringList()
+                                          << int(Medientyp::Audio);
+        QTest::newRow("no frame, .mp4") << QStringLiteral("leer.mp4") << x264 << QString() << keinBild << -1;
+        QTest::newRow("no frame, .mov") << QStringLiteral("leer.mov") << x264 << QString() << keinBild << -1;
+        QTest::newRow("picture and sound") << QStringLiteral("ganz.mp4") << x264 << aac << QStringList() << video;
+        QTest::newRow("picture only") << QStringLiteral("stumm.mkv") << x264 << QString() << QStringList() << video;
+    }
+
+    void wasDieDateiHaelt()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, bild);
+        QFETCH(QString, ton);
+        QFETCH(QStringList, weitere);
+        QFETCH(int, art);
+        if (!Testclips::kodiererVorhanden(QStringLiteral("libx264")))
+            QSKIP("ffmpeg fehlt");
+        Umgebung u;
+        QVERIFY(u.t.offen());
+        const QString pfad = u.datei(name);
+        QVERIFY(Testclips::schreiben(pfad, bild, ton, 2, weitere));
+        QString fehler;
+        const int id = u.importer.importiereDatei(pfad, &fehler);
+        if (art < 0) {
+            QCOMPARE(id, -1);
+            QVERIFY2(fehler.startsWith(QStringLiteral("Die Datei lässt sich nicht lesen (")), qPrintable(fehler));
+            QVERIFY2(fehler.endsWith(QStringLiteral("), sie ist nicht aufgenommen: %1").arg(pfad)), qPrintable(fehler));
+            QCOMPARE(u.zeilen(), 0);
+            QVERIFY(u.thumbnailDateien().isEmpty());
+            return;
+        }
+        QVERIFY2(id > 0, qPrintable(fehler));
+        const MediaObject o = u.t->medienobjektLaden(id);
+        QCOMPARE(int(o.medientyp), art);
+        QVERIFY2(qAbs(o.dauerSekunden - 2.0) < 0.2, qPrintable(QString::number(o.dauerSekunden)));
+        const QImage vorschau(o.thumbnailPfad);
+        QVERIFY(!vorschau.isNull());
+        QCOMPARE(TestMedien::istPlatzhalter(vorschau), art == int(Medientyp::Audio));
+    }
+
     // A video or sound refused for lack of its length and size names why:
     // the framework's reason when it gave up on the file before the limit,
     // the limit only when that ran out.

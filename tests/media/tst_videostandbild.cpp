@@ -76,9 +76,12 @@ QSize sichtbareGroesse(const Testclips::Klipp& k)
 }
 
 // The quarter of the coded picture that a point of the picture as seen
-// (fractions of its width and height) shows, after the turn.
-QColor erwartet(double fx, double fy, int drehung)
+// (fractions of its width and height) shows, after the turn and, for a
+// mirrored clip, the mirror that follows it.
+QColor erwartet(double fx, double fy, int drehung, bool gespiegelt)
 {
+    if (gespiegelt)
+        fx = 1 - fx;
     double sx = fx, sy = fy;
     switch (drehung) {
     case 90:
@@ -103,12 +106,12 @@ bool nahe(const QColor& a, const QColor& b, int grenze)
 }
 
 // Every quarter's middle against the colour the clip holds there.
-QString farbenPruefen(const QImage& bild, int drehung, int grenze)
+QString farbenPruefen(const QImage& bild, int drehung, int grenze, bool gespiegelt = false)
 {
     for (const double fy : {0.25, 0.75}) {
         for (const double fx : {0.25, 0.75}) {
             const QColor ist = bild.pixelColor(int(fx * bild.width()), int(fy * bild.height()));
-            const QColor soll = erwartet(fx, fy, drehung);
+            const QColor soll = erwartet(fx, fy, drehung, gespiegelt);
             if (!nahe(ist, soll, grenze))
                 return QStringLiteral("at %1,%2: %3 instead of %4").arg(fx).arg(fy).arg(ist.name(), soll.name());
         }
@@ -122,13 +125,13 @@ bool groesseNahe(const QSize& ist, const QSize& soll)
 }
 
 // Size (within a pixel of rounding) and colours of a still; empty when right.
-QString stillPruefen(const QImage& bild, const QSize& soll, int drehung, int grenze)
+QString stillPruefen(const QImage& bild, const QSize& soll, int drehung, int grenze, bool gespiegelt = false)
 {
     if (bild.isNull())
         return QStringLiteral("no picture");
     if (!groesseNahe(bild.size(), soll))
         return QStringLiteral("%1x%2 instead of %3x%4").arg(bild.width()).arg(bild.height()).arg(soll.width()).arg(soll.height());
-    return farbenPruefen(bild, drehung, grenze);
+    return farbenPruefen(bild, drehung, grenze, gespiegelt);
 }
 
 // Colours of a still within this many levels of the source: the right
@@ -203,6 +206,18 @@ private:
               mit(viertel(QStringLiteral("libx265"), QStringLiteral("yuv420p10le"), 320, 240), bt709, tv, {}, 180));
         zeile("PAL 64:45 turned 90", QStringLiteral("h264-pal-90.mp4"),
               mit(viertel(x264, QStringLiteral("yuv420p"), 720, 576), bt601, tv, QStringLiteral("64:45"), 90));
+        // Mirrored as front cameras write them; GStreamer reads these
+        // display matrices as "flip-rotate-0", "-180" and "-270".
+        const auto gespiegelt = [](Testclips::Klipp k) {
+            k.gespiegelt = true;
+            return k;
+        };
+        zeile("H.264 mirrored", QStringLiteral("h264-spiegel.mp4"),
+              gespiegelt(mit(viertel(x264, QStringLiteral("yuv420p"), 320, 240), bt709, tv)));
+        zeile("H.264 mirrored, turned 180", QStringLiteral("h264-spiegel-180.mp4"),
+              gespiegelt(mit(viertel(x264, QStringLiteral("yuv420p"), 320, 240), bt709, tv, {}, 180)));
+        zeile("front camera: turned 90, mirrored (.mov)", QStringLiteral("h264-spiegel-90.mov"),
+              gespiegelt(mit(viertel(x264, QStringLiteral("yuv420p"), 640, 360), bt709, tv, {}, 90)));
     }
 
     // The row's clip, or a skip when this ffmpeg cannot write it.
@@ -230,7 +245,8 @@ private slots:
         if (!this->klipp(pfad))
             QSKIP("ffmpeg kann diesen Clip nicht schreiben");
         const QString fehler =
-            stillPruefen(Videostandbild::lesen(pfad, 100, leseFristMs), sichtbareGroesse(klipp), klipp.drehung, farbGrenze);
+            stillPruefen(Videostandbild::lesen(pfad, 100, leseFristMs), sichtbareGroesse(klipp), klipp.drehung, farbGrenze,
+                                        klipp.gespiegelt);
         QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
     }
 
@@ -251,7 +267,7 @@ private slots:
         QVERIFY2(id > 0, qPrintable(fehler));
         const QSizeF eingepasst = QSizeF(sichtbareGroesse(klipp)).scaled(200, 200, Qt::KeepAspectRatio);
         fehler = stillPruefen(QImage(t.db().medienobjektLaden(id).thumbnailPfad), eingepasst.toSize(), klipp.drehung,
-                              farbGrenze);
+                              farbGrenze, klipp.gespiegelt);
         QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
     }
 
@@ -279,12 +295,13 @@ private slots:
         const QFileInfo info(pfad);
         const QImage abgelegt(Vorschauablage::pfadFuer(
             vorschauen, pfad, info.fileTime(QFileDevice::FileModificationTime).toMSecsSinceEpoch(), info.size()));
-        QString farben = stillPruefen(abgelegt, sichtbareGroesse(klipp), klipp.drehung, farbGrenze);
+        QString farben = stillPruefen(abgelegt, sichtbareGroesse(klipp), klipp.drehung, farbGrenze,
+                                        klipp.gespiegelt);
         QVERIFY2(farben.isEmpty(), qPrintable(farben));
         const QImage gezeigt = label->pixmap().toImage();
         const QSize soll = sichtbareGroesse(klipp);
         QVERIFY(std::abs(double(gezeigt.width()) / gezeigt.height() - double(soll.width()) / soll.height()) < 0.02);
-        farben = farbenPruefen(gezeigt, klipp.drehung, farbGrenze);
+        farben = farbenPruefen(gezeigt, klipp.drehung, farbGrenze, klipp.gespiegelt);
         QVERIFY2(farben.isEmpty(), qPrintable(farben));
     }
 

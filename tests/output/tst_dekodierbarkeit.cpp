@@ -212,6 +212,64 @@ private slots:
         QCOMPARE(folge.size(), 3);
     }
 
+    // A file the framework refuses outright (a clip without a single frame:
+    // "no playable streams"): the check says so, and the output fails it
+    // at once (the player's words or the framework's, whichever comes
+    // first) instead of waiting out the first-frame deadline. The deadline
+    // is set far beyond the test's wait. A whole clip beside it plays.
+    void ohneEinzigesBild_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("ton");
+        QTest::addColumn<QStringList>("weitere");
+        QTest::addColumn<bool>("scheitert");
+        QTest::newRow("no frame (.mp4)") << QStringLiteral("leer.mp4") << QString()
+                                         << QStringList{QStringLiteral("-frames:v"), QStringLiteral("0")} << true;
+        QTest::newRow("no frame (.mov)") << QStringLiteral("leer.mov") << QString()
+                                         << QStringList{QStringLiteral("-frames:v"), QStringLiteral("0")} << true;
+        QTest::newRow("whole clip") << QStringLiteral("ganz.mp4") << QStringLiteral("aac") << QStringList() << false;
+    }
+
+    void ohneEinzigesBild()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, ton);
+        QFETCH(QStringList, weitere);
+        QFETCH(bool, scheitert);
+        if (!Testclips::kodiererVorhanden(QStringLiteral("libx264")))
+            QSKIP("ffmpeg fehlt");
+        const QString pfad = clip(name, QStringLiteral("libx264"), ton, 2, weitere);
+        QVERIFY(!pfad.isEmpty());
+        const Dekodierbefund befund = Dekodierbarkeit::pruefen(pfad);
+        QCOMPARE(befund.unlesbar, scheitert);
+        QCOMPARE(befund.fehler.isEmpty(), !scheitert);
+        QCOMPARE(befund.dekodierbar(), !scheitert);
+
+        Videoablauf::standardFristSetzen(600000);
+        DisplayWindow w;
+        w.aufBildschirmAnzeigen(bildschirm(bedienplatz));
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QSignalSpy fehlschlag(&w, &DisplayWindow::wiedergabeFehlgeschlagen);
+        auto* ablauf = w.findChild<Videoablauf*>(QStringLiteral("videoAblauf"));
+        QVERIFY(ablauf);
+        QSignalSpy erstbild(ablauf, &Videoablauf::erstbildDa);
+        w.medienobjektAnzeigen(medium(Medientyp::Video, pfad), 0, Wiedergabeherkunft::Playlist);
+        QTRY_VERIFY_WITH_TIMEOUT(w.medienBereitgestellt(), 60000);
+        if (!scheitert) {
+            QTRY_COMPARE_WITH_TIMEOUT(ablauf->zustand(), Videoablauf::Zustand::Spielt, 60000);
+            QCOMPARE(fehlschlag.count(), 0);
+            w.wiedergabeStoppen();
+            return;
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(fehlschlag.count(), 1, 60000);
+        QCOMPARE(fehlschlag.at(0).at(0).toString(), pfad);
+        QVERIFY(!fehlschlag.at(0).at(1).toString().isEmpty());
+        QCOMPARE(erstbild.count(), 0);
+        QCOMPARE(ablauf->zustand(), Videoablauf::Zustand::Fehlgeschlagen);
+        QTRY_COMPARE(seite(w), QStringLiteral("inhaltsLabel"));
+        QCOMPARE(fehlschlag.count(), 1);
+    }
+
     // A clip cut short that keeps its index announces its whole length but
     // ends early: the output says so when it ends; a whole clip ends without
     // a word.

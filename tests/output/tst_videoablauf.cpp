@@ -1,5 +1,6 @@
 #include "output/tonpruefung.h"
 #include "output/videoablauf.h"
+#include "support/testuhr.h"
 #include "support/tonpruefungsofort.h"
 
 #include <QSemaphore>
@@ -29,6 +30,17 @@ bool ablaufenLassen(Videoablauf& a, const char* name)
     return QMetaObject::invokeMethod(t, "timeout", Qt::DirectConnection);
 }
 
+// Lets a running repeating wait of the unit look now, as its next turn
+// would; nothing when it does not run.
+void nachsehenLassen(Videoablauf& a, const char* name)
+{
+    QTimer* t = a.findChild<QTimer*>(QString::fromLatin1(name));
+    if (t && t->isActive())
+        QMetaObject::invokeMethod(t, "timeout", Qt::DirectConnection);
+}
+
+const QString stillstand = QStringLiteral("Das Video stand still und lief nicht weiter.");
+
 // The unit with what it asks of its player and page written down in order.
 struct Protokoll
 {
@@ -46,6 +58,8 @@ struct Protokoll
         QObject::connect(&a, &Videoablauf::wiederholen, [this](const QString& q, qint64 stelle, const QString& g) {
             folge << QStringLiteral("wiederholen:%1@%2:%3").arg(q).arg(stelle).arg(g);
         });
+        QObject::connect(&a, &Videoablauf::durchlaufNeu,
+                         [this](const QString& q) { folge << QStringLiteral("durchlauf:") + q; });
     }
     QStringList folge;
 };
@@ -73,7 +87,10 @@ private slots:
     // start (surface not drawn yet), start+ (surface ready), ton, flaeche,
     // bild, waechter, frist, halt, weiter, fehler, fortschritt (to 4200 ms),
     // ende, nochmal (the window's answer to a failure: the second try, when
-    // the unit grants it).
+    // the unit grants it), durchlauf (the next pass of a loop), still and
+    // halbstill (the stall wait, or a second less, passes without
+    // progress), lauf (the wait passes with progress), zeit (time passes
+    // without the watch looking).
     void folgen_data()
     {
         QTest::addColumn<QStringList>("schritte");
@@ -221,6 +238,91 @@ private slots:
             << QStringList{laden, laden, bild, "spielen"} << true;
         QTest::newRow("Urteil: ein Ton wartet auf keins")
             << QStringList{"ton", "urteil"} << z(Zustand::Spielt) << QStringList{"laden:t.mp3", "spielen"} << true;
+        // A loop gives the same file to a fresh stream for every pass; the
+        // pass waits for its first frame like a start, keeps a hold, and is
+        // no second try.
+        const QString durchlauf = QStringLiteral("durchlauf:v.mkv");
+        QTest::newRow("Schleife: der nächste Durchlauf von vorn")
+            << QStringList{"start+", "bild", "fortschritt", "durchlauf", "bild"} << z(Zustand::Spielt)
+            << QStringList{laden, bild, "spielen", durchlauf, bild, "spielen"} << true;
+        QTest::newRow("Schleife: viele Durchläufe")
+            << QStringList{"start+", "bild", "durchlauf", "bild", "durchlauf", "bild", "durchlauf", "bild"}
+            << z(Zustand::Spielt)
+            << QStringList{laden, bild, "spielen", durchlauf, bild, "spielen", durchlauf, bild, "spielen",
+                           durchlauf, bild, "spielen"}
+            << true;
+        QTest::newRow("Schleife: Durchlauf ohne Bild scheitert zur Frist")
+            << QStringList{"start+", "bild", "durchlauf", "frist"} << z(Zustand::Fehlgeschlagen)
+            << QStringList{laden, bild, "spielen", durchlauf, "fehlgeschlagen:"} << false;
+        QTest::newRow("Schleife: gehalten bleibt gehalten")
+            << QStringList{"start+", "bild", "halt", "durchlauf", "bild"} << z(Zustand::Pausiert)
+            << QStringList{laden, bild, "spielen", "pause", durchlauf, bild} << false;
+        QTest::newRow("Schleife: nach dem Ende keiner")
+            << QStringList{"start+", "bild", "ende", "durchlauf"} << z(Zustand::Leerlauf)
+            << QStringList{laden, bild, "spielen"} << false;
+        QTest::newRow("Schleife: ein Ton spielt gleich weiter")
+            << QStringList{"ton", "durchlauf"} << z(Zustand::Spielt)
+            << QStringList{QStringLiteral("laden:t.mp3"), "spielen", QStringLiteral("durchlauf:t.mp3"), "spielen"}
+            << true;
+        QTest::newRow("Schleife: Durchläufe sind kein zweiter Versuch")
+            << QStringList{"start+", "bild", "durchlauf", "bild", "durchlauf", "bild", "frist", "nochmal"}
+            << z(Zustand::WartetAufErstbild)
+            << QStringList{laden, bild, "spielen", durchlauf, bild, "spielen", durchlauf, bild, "spielen",
+                           QStringLiteral("wiederholen:v.mkv@0:kaputt")}
+            << true;
+        // The stall watch: a medium that plays while its position stands
+        // for the whole wait gets a fresh stream from where it stood; when
+        // that one stands as well, it fails with the reason. "still" lets
+        // the wait pass without progress, "lauf" with progress.
+        const QString neuVersuch = QStringLiteral("wiederholen:v.mkv@4200:") + stillstand;
+        QTest::newRow("Stillstand: noch einmal ab der Stelle")
+            << QStringList{"start+", "bild", "fortschritt", "still"} << z(Zustand::WartetAufErstbild)
+            << QStringList{laden, bild, "spielen", neuVersuch} << true;
+        QTest::newRow("Stillstand: der zweite Versuch läuft")
+            << QStringList{"start+", "bild", "fortschritt", "still", "bild", "lauf"} << z(Zustand::Spielt)
+            << QStringList{laden, bild, "spielen", neuVersuch, bild, "spielen"} << true;
+        QTest::newRow("Stillstand: auch der zweite Versuch steht")
+            << QStringList{"start+", "bild", "fortschritt", "still", "bild", "still"} << z(Zustand::Fehlgeschlagen)
+            << QStringList{laden, bild, "spielen", neuVersuch, bild, "spielen", "fehlgeschlagen:" + stillstand}
+            << false;
+        QTest::newRow("Stillstand: Fortschritt ist kein Stillstand")
+            << QStringList{"start+", "bild", "lauf", "lauf", "lauf"} << z(Zustand::Spielt)
+            << QStringList{laden, bild, "spielen"} << true;
+        QTest::newRow("Stillstand: gehalten steht es zu Recht")
+            << QStringList{"start+", "bild", "halt", "still", "still"} << z(Zustand::Pausiert)
+            << QStringList{laden, bild, "spielen", "pause"} << false;
+        QTest::newRow("Stillstand: vor dem ersten Bild wacht die Frist")
+            << QStringList{"start+", "still", "still"} << z(Zustand::WartetAufErstbild) << QStringList{laden}
+            << true;
+        QTest::newRow("Stillstand: nach dem Weiter zählt die Wartezeit neu")
+            << QStringList{"start+", "bild", "halt", "zeit", "weiter", "halbstill"} << z(Zustand::Spielt)
+            << QStringList{laden, bild, "spielen", "pause", "spielen"} << true;
+        QTest::newRow("Stillstand: ein Ton steht still")
+            << QStringList{"ton", "fortschritt", "still"} << z(Zustand::Spielt)
+            << QStringList{QStringLiteral("laden:t.mp3"), "spielen",
+                           QStringLiteral("wiederholen:t.mp3@4200:") + stillstand, "spielen"}
+            << true;
+        // An evening: the second try mended the stall and played on for a
+        // while, so a stall much later gets a second try of its own.
+        QTest::newRow("Stillstand: ein späterer bekommt wieder einen Versuch")
+            << QStringList{"start+", "bild", "fortschritt", "still", "bild", "lauf", "lauf", "lauf", "still"}
+            << z(Zustand::WartetAufErstbild)
+            << QStringList{laden, bild, "spielen", neuVersuch, bild, "spielen",
+                           QStringLiteral("wiederholen:v.mkv@11700:") + stillstand}
+            << true;
+        QTest::newRow("Stillstand: gleich danach keiner mehr")
+            << QStringList{"start+", "bild", "fortschritt", "still", "bild", "lauf", "still"}
+            << z(Zustand::Fehlgeschlagen)
+            << QStringList{laden, bild, "spielen", neuVersuch, bild, "spielen", "fehlgeschlagen:" + stillstand}
+            << false;
+        QTest::newRow("Stillstand: nach einem Fehlerversuch scheitert er gleich")
+            << QStringList{"start+", "bild", "fortschritt", "nochmal", "bild", "still"} << z(Zustand::Fehlgeschlagen)
+            << QStringList{laden, bild, "spielen", QStringLiteral("wiederholen:v.mkv@4200:kaputt"), bild, "spielen",
+                           "fehlgeschlagen:" + stillstand}
+            << false;
+        QTest::newRow("Stillstand: der Durchlauf einer Schleife bewegt")
+            << QStringList{"start+", "bild", "fortschritt", "halbstill", "durchlauf", "bild", "halbstill"}
+            << z(Zustand::Spielt) << QStringList{laden, bild, "spielen", durchlauf, bild, "spielen"} << true;
         QTest::newRow("neuer Start vergisst Halt und Fehler")
             << QStringList{"start+", "halt", "fehler", "start+", "bild"} << z(Zustand::Spielt)
             << QStringList{laden, laden, bild, "spielen"} << true;
@@ -233,8 +335,11 @@ private slots:
         QFETCH(QStringList, erwartet);
         QFETCH(bool, aktiv);
 
+        TestUhr uhr;
         Videoablauf a(2000, 10000);
         Protokoll p(a);
+        qint64 stelle = 4200;
+        const qint64 grenze = Videoablauf::standardStillstandMs;
         for (const QString& s : schritte) {
             if (s == QLatin1String("start"))
                 a.starten(QStringLiteral("v.mkv"), false);
@@ -256,8 +361,10 @@ private slots:
                 a.fortsetzen();
             else if (s == QLatin1String("fehler"))
                 a.fehlerVormerken(QStringLiteral("kaputt"));
-            else if (s == QLatin1String("fortschritt"))
+            else if (s == QLatin1String("fortschritt")) {
                 a.fortschritt(4200);
+                nachsehenLassen(a, "stillstandsWache");
+            }
             else if (s == QLatin1String("urteil"))
                 a.urteilAbwarten();
             else if (s == QLatin1String("urteilda"))
@@ -266,6 +373,25 @@ private slots:
                 a.nochEinmal(QStringLiteral("kaputt"));
             else if (s == QLatin1String("ende"))
                 a.beenden();
+            else if (s == QLatin1String("durchlauf"))
+                a.neuerDurchlauf();
+            else if (s == QLatin1String("still") || s == QLatin1String("halbstill")) {
+                // The watch looks once a second: every look but the one at
+                // the end of the wait finds the medium not stalled yet.
+                const qint64 bis = s == QLatin1String("still") ? grenze : grenze - 1000;
+                for (qint64 t = 0; t < bis; t += 1000) {
+                    uhr.vorstellen(1000);
+                    nachsehenLassen(a, "stillstandsWache");
+                }
+            } else if (s == QLatin1String("lauf")) {
+                for (qint64 t = 0; t < grenze; t += 500) {
+                    stelle += 250;
+                    a.fortschritt(stelle);
+                    uhr.vorstellen(500);
+                    nachsehenLassen(a, "stillstandsWache");
+                }
+            } else if (s == QLatin1String("zeit"))
+                uhr.vorstellen(10 * grenze);
             else
                 QFAIL(qPrintable(QStringLiteral("unbekannter Schritt ") + s));
         }

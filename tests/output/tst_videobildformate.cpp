@@ -71,6 +71,16 @@ QHash<QString, Clipart> arten()
     art(QStringLiteral("turned 270"), k(x264, QStringLiteral("yuv420p"), bt709, tv, sd, {}, 270, mp4));
     art(QStringLiteral("phone HEVC 10 bit, turned 90"), k(x265, QStringLiteral("yuv420p10le"), bt709, tv, handy, {}, 90, QStringLiteral("mov"), true));
     art(QStringLiteral("turned 90, PAL 16:9"), k(x264, QStringLiteral("yuv420p"), bt601, tv, pal, QStringLiteral("64:45"), 90, mp4));
+    // Mirrored as front cameras write them (GStreamer reads
+    // "flip-rotate-0", "-270" and "-180").
+    const auto gespiegelt = [](Clipart c) {
+        c.klipp.gespiegelt = true;
+        return c;
+    };
+    art(QStringLiteral("mirrored"), gespiegelt(k(x264, QStringLiteral("yuv420p"), bt709, tv, sd, {}, 0, mp4)));
+    art(QStringLiteral("front camera, turned 90 and mirrored"),
+        gespiegelt(k(x264, QStringLiteral("yuv420p"), bt709, tv, handy, {}, 90, mp4, true)));
+    art(QStringLiteral("mirrored, turned 180"), gespiegelt(k(x264, QStringLiteral("yuv420p"), bt709, tv, sd, {}, 180, QStringLiteral("mov"))));
     return a;
 }
 
@@ -181,9 +191,75 @@ private slots:
                      qPrintable(QStringLiteral("Stelle %1: %2").arg(i).arg(bild.pixelColor(mitten.at(i)).name())));
     }
 
-    // A frame drawn larger is filtered: across a hard edge lie colours
-    // between its two sides (nearest-pixel scaling knows only the two),
-    // and drawn at its own size it stays sharp.
+    // GStreamer's orientation tag, all eight values: read as GStreamer
+    // reads it ("flip-rotate-270" is the picture's rows made its columns,
+    // as a front camera held upright records), it replaces what the frame's own label says (here a label
+    // that says nothing, and one that says something else), and the frame
+    // is drawn in that orientation and shape.
+    void ausrichtungAusDemTag_data()
+    {
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<int>("etikett"); // the frame's own turn, mirrored when negative
+        QTest::addColumn<QSize>("gesehen");
+        // The field seen top left, top right, bottom left, bottom right.
+        QTest::addColumn<QList<int>>("reihenfolge");
+        const QSize quer(64, 48), hoch(48, 64);
+        for (const int etikett : {0, 90, -270}) {
+            const auto zeile = [etikett](const char* tag) -> QTestData& {
+                QTestData& z = QTest::newRow(qPrintable(QStringLiteral("%1, label %2").arg(QLatin1String(tag)).arg(etikett)));
+                z << QString::fromLatin1(tag) << etikett;
+                return z;
+            };
+            zeile("rotate-0") << quer << QList<int>{0, 1, 2, 3};
+            zeile("rotate-90") << hoch << QList<int>{2, 0, 3, 1};
+            zeile("rotate-180") << quer << QList<int>{3, 2, 1, 0};
+            zeile("rotate-270") << hoch << QList<int>{1, 3, 0, 2};
+            zeile("flip-rotate-0") << quer << QList<int>{1, 0, 3, 2};
+            zeile("flip-rotate-90") << hoch << QList<int>{3, 1, 2, 0};
+            zeile("flip-rotate-180") << quer << QList<int>{2, 3, 0, 1};
+            zeile("flip-rotate-270") << hoch << QList<int>{0, 2, 1, 3};
+            zeile("") << quer << QList<int>{0, 1, 2, 3};
+        }
+    }
+
+    void ausrichtungAusDemTag()
+    {
+        QFETCH(QString, tag);
+        QFETCH(int, etikett);
+        QFETCH(QSize, gesehen);
+        QFETCH(QList<int>, reihenfolge);
+        QVideoFrame f = rgbFelder(QSize(64, 48));
+        QVERIFY(f.isValid());
+        f.setRotationAngle(QVideoFrame::RotationAngle(std::abs(etikett)));
+        f.setMirrored(etikett < 0);
+        Bilddarstellung d;
+        QVERIFY(ausrichtungAusTag(tag, d));
+        QVERIFY(d.ausrichtungBekannt);
+        QCOMPARE(videobildAnzeigegroesse(f, d), gesehen);
+        const QSize ziel = gesehen * 2;
+        const QImage bild = videobildDarstellen(f, ziel, d);
+        QCOMPARE(bild.size(), ziel);
+        const QList<QPoint> mitten{{ziel.width() / 4, ziel.height() / 4},
+                                   {ziel.width() * 3 / 4, ziel.height() / 4},
+                                   {ziel.width() / 4, ziel.height() * 3 / 4},
+                                   {ziel.width() * 3 / 4, ziel.height() * 3 / 4}};
+        for (int i = 0; i < 4; ++i)
+            QVERIFY2(farbeNahe(bild.pixelColor(mitten.at(i)), feld(reihenfolge.at(i)), 2),
+                     qPrintable(QStringLiteral("Stelle %1: %2").arg(i).arg(bild.pixelColor(mitten.at(i)).name())));
+    }
+
+    // A text GStreamer does not read as an orientation changes nothing.
+    void ausrichtungUnlesbar()
+    {
+        Bilddarstellung d;
+        QVERIFY(!ausrichtungAusTag(QStringLiteral("rotate-45"), d));
+        QVERIFY(!d.ausrichtungBekannt);
+    }
+
+    // A frame drawn smaller is filtered: across a hard edge lie colours
+    // between its two sides (nearest-pixel scaling knows only the two).
+    // Drawn at its own size or larger it stays sharp: each pixel shows the
+    // sample it lies in, so enlarging to a large projector costs no blend.
     void gefiltertGezeichnet()
     {
         QVideoFrameFormat format(QSize(16, 4), QVideoFrameFormat::Format_NV12);
@@ -196,14 +272,16 @@ private slots:
                 f.bits(0)[y * f.bytesPerLine(0) + x] = uchar(x < 8 ? 16 : 235);
         std::fill(f.bits(1), f.bits(1) + f.mappedBytes(1), uchar(128));
         f.unmap();
+        QImage klein(5, 4, QImage::Format_RGB32);
+        QVERIFY(videobildZeichnen(f, klein));
+        QCOMPARE(qRed(klein.pixel(0, 1)), 0);
+        QCOMPARE(qRed(klein.pixel(4, 1)), 255);
+        const int mitte = qRed(klein.pixel(2, 1));
+        QVERIFY2(mitte > 0 && mitte < 255, qPrintable(QString::number(mitte)));
         QImage gross(128, 4, QImage::Format_RGB32);
         QVERIFY(videobildZeichnen(f, gross));
-        QSet<int> grau;
         for (int x = 0; x < gross.width(); ++x)
-            grau.insert(qRed(gross.pixel(x, 1)));
-        QVERIFY2(grau.size() > 4, qPrintable(QString::number(grau.size())));
-        QCOMPARE(qRed(gross.pixel(0, 1)), 0);
-        QCOMPARE(qRed(gross.pixel(127, 1)), 255);
+            QCOMPARE(qRed(gross.pixel(x, 1)), x < 64 ? 0 : 255);
         QImage gleich(16, 4, QImage::Format_RGB32);
         QVERIFY(videobildZeichnen(f, gleich));
         for (int x = 0; x < 16; ++x)

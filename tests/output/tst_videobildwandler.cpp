@@ -185,6 +185,94 @@ private slots:
         QVERIFY(videobildWandeln(f, QSize(64, 36)).isNull());
     }
 
+    // Packed 4:2:2 of an odd width: its last pixel takes the chroma of the
+    // whole last pair, which lies beyond twice the width in each row.
+    // Read in full, the last column keeps its colour.
+    void ungeradeBreiteGepackt_data()
+    {
+        QTest::addColumn<int>("pixel");
+        QTest::addColumn<QSize>("groesse");
+        QTest::newRow("YUY2 17 x 9") << int(QVideoFrameFormat::Format_YUYV) << QSize(17, 9);
+        QTest::newRow("UYVY 17 x 9") << int(QVideoFrameFormat::Format_UYVY) << QSize(17, 9);
+        QTest::newRow("YUY2 5 x 3") << int(QVideoFrameFormat::Format_YUYV) << QSize(5, 3);
+        QTest::newRow("UYVY 321 x 241") << int(QVideoFrameFormat::Format_UYVY) << QSize(321, 241);
+        QTest::newRow("YUY2 even, 16 x 8") << int(QVideoFrameFormat::Format_YUYV) << QSize(16, 8);
+    }
+
+    void ungeradeBreiteGepackt()
+    {
+        QFETCH(int, pixel);
+        QFETCH(QSize, groesse);
+        // Red on the right (its V sample far from any other here): the last
+        // column must show it, top and bottom, and no colour of a V sample
+        // left unset.
+        const QList<QColor> farben{QColor(0, 0, 255), QColor(255, 0, 0), QColor(0, 255, 0), QColor(255, 0, 0)};
+        const QVideoFrame f = farbfeldbild(QVideoFrameFormat::PixelFormat(pixel), QVideoFrameFormat::ColorSpace_BT709,
+                                           QVideoFrameFormat::ColorRange_Video, groesse, farben);
+        QVERIFY(f.isValid());
+        const QImage bild = videobildWandeln(f, groesse);
+        QCOMPARE(bild.size(), groesse);
+        const int rechts = groesse.width() - 1;
+        for (const int y : {0, groesse.height() - 1}) {
+            const QColor ist = bild.pixelColor(rechts, y);
+            QVERIFY2(nahe(ist, QColor(255, 0, 0), 8), qPrintable(QStringLiteral("(%1, %2): %3").arg(rechts).arg(y).arg(ist.name())));
+        }
+    }
+
+    // Frames of every layout, at odd and tiny sizes, exactly as Qt lays
+    // them out (some of its planes hold fewer bytes than their rows need),
+    // through every way a frame is drawn: each gives the picture of its
+    // fields or nothing, and none is read past its planes (the sanitizer
+    // build stops at the first such read).
+    void querDurchAlleLagen_data()
+    {
+        QTest::addColumn<int>("pixel");
+        QTest::addColumn<QSize>("groesse");
+        const QList<QPair<const char*, QVideoFrameFormat::PixelFormat>> lagen{
+            {"I420", QVideoFrameFormat::Format_YUV420P}, {"YV12", QVideoFrameFormat::Format_YV12},
+            {"NV12", QVideoFrameFormat::Format_NV12},    {"NV21", QVideoFrameFormat::Format_NV21},
+            {"YUY2", QVideoFrameFormat::Format_YUYV},    {"UYVY", QVideoFrameFormat::Format_UYVY},
+            {"Y42B", QVideoFrameFormat::Format_YUV422P}, {"P010", QVideoFrameFormat::Format_P010},
+            {"I420 10", QVideoFrameFormat::Format_YUV420P10}, {"AYUV", QVideoFrameFormat::Format_AYUV},
+            {"Y8", QVideoFrameFormat::Format_Y8},        {"Y16", QVideoFrameFormat::Format_Y16},
+            {"BGRX", QVideoFrameFormat::Format_BGRX8888}, {"RGBA", QVideoFrameFormat::Format_RGBA8888},
+        };
+        const QList<QSize> groessen{QSize(17, 9), QSize(5, 3), QSize(3, 2), QSize(16, 8), QSize(2, 2)};
+        for (const auto& lage : lagen)
+            for (const QSize& g : groessen)
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2 x %3").arg(QLatin1String(lage.first)).arg(g.width()).arg(g.height())))
+                    << int(lage.second) << g;
+    }
+
+    void querDurchAlleLagen()
+    {
+        QFETCH(int, pixel);
+        QFETCH(QSize, groesse);
+        const auto format = QVideoFrameFormat::PixelFormat(pixel);
+        QVideoFrame f = farbfeldbild(format, QVideoFrameFormat::ColorSpace_BT709, QVideoFrameFormat::ColorRange_Video,
+                                     groesse, feldfarben);
+        if (!f.isValid())
+            f = QVideoFrame(QVideoFrameFormat(groesse, format));
+        QVERIFY(f.isValid());
+        for (const QSize& ziel : {groesse, groesse * 3, QSize(1, 1)}) {
+            const QImage gewandelt = videobildWandeln(f, ziel);
+            QVERIFY(gewandelt.isNull() || gewandelt.size() == ziel);
+            QImage gezeichnet(ziel, QImage::Format_RGB32);
+            videobildZeichnen(f, gezeichnet);
+            const QImage dargestellt = videobildDarstellen(f, ziel);
+            QVERIFY(dargestellt.isNull() || dargestellt.size() == ziel);
+        }
+        // Enlarged so that each field is many pixels wide, a picture that
+        // came out shows its fields.
+        const QImage gross = videobildDarstellen(f, groesse * 8);
+        if (!gross.isNull() && groesse.width() >= 4 && groesse.height() >= 4
+            && QVideoFrameFormat::imageFormatFromPixelFormat(format) == QImage::Format_Invalid
+            && format != QVideoFrameFormat::Format_Y8 && format != QVideoFrameFormat::Format_Y16) {
+            const QString fehler = felderPruefen(gross);
+            QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
+        }
+    }
+
     void nichtsZuLesen()
     {
         QVERIFY(videobildWandeln(QVideoFrame(), QSize(16, 9)).isNull());

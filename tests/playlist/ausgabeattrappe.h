@@ -180,6 +180,7 @@ private:
         zeit->stop();
         restMs = 0;
         stand.leeren();
+        stand.neuerInhalt();
         bildDatei.clear();
         seitenName = seite;
     }

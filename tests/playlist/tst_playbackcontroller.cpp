@@ -6,6 +6,7 @@
 
 #include "ablaufhilfe.h"
 #include "ausgabeattrappe.h"
+#include "support/testuhr.h"
 
 #include <QSignalSpy>
 #include <QSqlQuery>
@@ -1050,6 +1051,95 @@ private slots:
         u.controller.einzelWiederholungSetzen(true);
         QCOMPARE(wiederholung.count(), 1);
         QVERIFY(u.controller.einzelWiederholung());
+    }
+
+    // "Next" moves exactly one page or entry, whatever the display time does
+    // around it: pressed just before the time runs out, right after the
+    // time moved on by itself (the press was made for what showed before),
+    // twice quickly, and well after. Over the kinds that end by time or by
+    // themselves: the pages of a document, a song, a picture, a video.
+    void weiterNieUeberEinen_data()
+    {
+        QTest::addColumn<QString>("art");
+        // Steps, each after the clock moved on by its milliseconds: "w" the
+        // operator presses next, "z" what is shown ends by itself.
+        QTest::addColumn<QStringList>("ablauf");
+        // How far the output stands from where the list started.
+        QTest::addColumn<int>("schritte");
+        const qint64 frist = PlaybackController::reaktionsfristMs;
+        for (const char* art : {"Dokument", "Lied", "Bild", "Video"}) {
+            const auto zeile = [art](const char* moment) -> QTestData& {
+                return QTest::addRow("%s, %s", art, moment) << QString::fromLatin1(art);
+            };
+            zeile("kurz vor dem Ende") << QStringList{"w3990"} << 1;
+            zeile("gleich nach dem Weiterschalten") << QStringList{"z4000", "w50"} << 1;
+            zeile("am Ende der Frist") << QStringList{"z4000", QStringLiteral("w%1").arg(frist - 1)} << 1;
+            zeile("nach der Frist") << QStringList{"z4000", QStringLiteral("w%1").arg(frist)} << 2;
+            zeile("zweimal schnell") << QStringList{"w1000", "w80"} << 2;
+            zeile("zweimal schnell nach dem Weiterschalten") << QStringList{"z4000", "w50", "w80"} << 2;
+            zeile("lange nach dem Weiterschalten") << QStringList{"z4000", "w2500"} << 2;
+            zeile("Weiterschalten nach dem Druck") << QStringList{"w1000", "z4000", "w50"} << 2;
+        }
+    }
+    void weiterNieUeberEinen()
+    {
+        QFETCH(QString, art);
+        QFETCH(QStringList, ablauf);
+        QFETCH(int, schritte);
+        TestUhr uhr;
+        Umgebung u;
+        QVERIFY(u.t.offen());
+        // What the output shows, in the order the list goes.
+        QStringList staende{"0/-", "1/-", "2/-", "3/-"};
+        if (art == QLatin1String("Dokument")) {
+            const QString pdf = u.datei(QStringLiteral("Predigt.pdf"));
+            QVERIFY(pdfSchreiben(pdf, 3));
+            u.eintrag(u.medium(Medientyp::Dokument, QStringLiteral("Predigt"), pdf), 4);
+            staende = QStringList{"0/0", "0/1", "0/2", "1/-", "2/-", "3/-"};
+        } else if (art == QLatin1String("Lied")) {
+            const int lied = u.virtuell(Medientyp::Liedtext, QStringLiteral("Lobe den Herren"));
+            QVERIFY(liedauswahlFuellen(u, u.t->medienobjektLaden(lied).liedauswahlId,
+                                       {QStringLiteral("Strophe 1"), QStringLiteral("Refrain")})
+                    > 0);
+            u.eintrag(lied, 4);
+        } else if (art == QLatin1String("Video")) {
+            u.eintrag(u.medium(Medientyp::Video, QStringLiteral("Clip"), u.datei(QStringLiteral("clip.mp4"))));
+        } else {
+            u.eintrag(u.bild(QStringLiteral("Erstes"), Qt::red), 4);
+        }
+        u.eintrag(u.bild(QStringLiteral("Zweites"), Qt::green), 4);
+        u.eintrag(u.bild(QStringLiteral("Drittes"), Qt::blue), 4);
+        u.eintrag(u.bild(QStringLiteral("Viertes"), Qt::yellow), 4);
+        u.laden();
+        u.schalter(true, false);
+        auto* zeit = u.anzeige.findChild<QTimer*>(QStringLiteral("standbildTimer"));
+        QVERIFY(zeit);
+        const auto stand = [&u] {
+            const Projektorzustand& p = u.anzeige.projektor();
+            return QStringLiteral("%1/%2").arg(u.controller.aktuellePosition())
+                    .arg(p.dokumentAktiv() ? QString::number(p.dokumentSeite()) : QStringLiteral("-"));
+        };
+        u.controller.starten();
+        QCOMPARE(stand(), staende.first());
+        QCOMPARE(zeit->isActive(), art != QLatin1String("Video"));
+
+        for (const QString& schritt : ablauf) {
+            uhr.vorstellen(schritt.mid(1).toLongLong());
+            if (schritt.startsWith(QLatin1Char('w'))) {
+                u.controller.weiter();
+                // What the press put up has its whole display time.
+                QVERIFY(zeit->isActive());
+                QCOMPARE(zeit->interval(), 400);
+            } else if (zeit->isActive()) {
+                zeit->stop();
+                QMetaObject::invokeMethod(zeit, "timeout");
+            } else {
+                u.anzeige.inhaltBeenden();
+            }
+        }
+        QCOMPARE(stand(), staende.at(schritte));
+        QCOMPARE(u.controller.zustand(), PlaybackController::Spielt);
+        u.controller.stoppen();
     }
 };
 

@@ -1056,6 +1056,76 @@ private slots:
                                                             "automatische Wiedergabe bzw. den Loop an."));
     }
 
+    // The status line about entries without display time is taken back as
+    // soon as the playlist no longer holds what it says, by whatever way;
+    // while it still does, the line stands.
+    void anzeigedauerZeileZurueckgenommen_data()
+    {
+        QTest::addColumn<QString>("weg");
+        QTest::addColumn<bool>("zurueck");
+        QTest::newRow("letzte Dauer gesetzt") << "Dauer" << true;
+        QTest::newRow("Eintrag ohne Dauer entfernt") << "Entfernen" << true;
+        QTest::newRow("Loop ausgeschaltet") << "Loop aus" << true;
+        QTest::newRow("andere Playlist gewählt") << "andere Playlist" << true;
+        QTest::newRow("anderer Eintrag entfernt") << "anderen Entfernen" << false;
+        QTest::newRow("Dauer 0 gesetzt") << "Dauer 0" << false;
+    }
+    void anzeigedauerZeileZurueckgenommen()
+    {
+        QFETCH(QString, weg);
+        QFETCH(bool, zurueck);
+        Umgebung u;
+        const int a = u.playlist(QStringLiteral("A"));
+        u.playlist(QStringLiteral("B"));
+        const int mitDauer = u.eintrag(a, u.bild(QStringLiteral("a")));
+        GESCHRIEBEN(u.t->playlistEintragAnzeigedauerSetzen(mitDauer, 5));
+        u.eintrag(a, u.bild(QStringLiteral("b")));
+        u.eintrag(a, u.bild(QStringLiteral("c")));
+        GESCHRIEBEN(u.t->playlistLoopSetzen(a, true));
+        PlaylistEditorView* tab = u.oeffnen();
+        QCOMPARE(tab->aktivePlaylistId(), a);
+        const auto dauerSetzen = [&u](int zeile, double sekunden) {
+            u.dialoge.dann(DialogAntworten::menue(QStringLiteral("Anzeigedauer ändern...")));
+            u.dialoge.dann(DialogAntworten::zahl(sekunden));
+            u.kontextmenue(u.mitteVon(zeile));
+        };
+        // The box for the first missing time, then the line for the next.
+        dauerSetzen(1, 3);
+        QTRY_COMPARE(u.warnungen(anzeigedauerFehlt), 1);
+        QSignalSpy meldungen(tab, &PlaylistEditorView::meldung);
+        QSignalSpy ueberholt(tab, &PlaylistEditorView::meldungUeberholt);
+        dauerSetzen(1, 4);
+        const QString zeile = QStringLiteral("Noch Einträge ohne Anzeigedauer: Sie halten die automatische "
+                                             "Wiedergabe bzw. den Loop an.");
+        QTRY_COMPARE(meldungen.size(), 1);
+        QCOMPARE(meldungen.at(0).at(0).toString(), zeile);
+        QVERIFY(ueberholt.isEmpty());
+
+        const auto entfernen = [&u](int zeile) {
+            u.liste()->setCurrentIndex(u.modell()->index(zeile));
+            QTest::keyClick(u.liste(), Qt::Key_Delete);
+        };
+        if (weg == QLatin1String("Dauer"))
+            dauerSetzen(2, 6);
+        else if (weg == QLatin1String("Dauer 0"))
+            dauerSetzen(0, 0);
+        else if (weg == QLatin1String("Entfernen"))
+            entfernen(2);
+        else if (weg == QLatin1String("anderen Entfernen"))
+            entfernen(0);
+        else if (weg == QLatin1String("Loop aus"))
+            u.schalter(QStringLiteral("Loop"))->setChecked(false);
+        else if (weg == QLatin1String("andere Playlist"))
+            tab->findChild<QComboBox*>(QStringLiteral("playlistAuswahl"))->setCurrentIndex(1);
+        QCoreApplication::processEvents();
+        if (zurueck) {
+            QCOMPARE(ueberholt.size(), 1);
+            QCOMPARE(ueberholt.at(0).at(0).toString(), zeile);
+        } else {
+            QVERIFY(ueberholt.isEmpty());
+        }
+    }
+
     void beschriftungAendern()
     {
         Umgebung u;

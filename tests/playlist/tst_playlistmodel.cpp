@@ -654,8 +654,13 @@ private slots:
         QAbstractItemModelTester pruefer(&m, QAbstractItemModelTester::FailureReportingMode::QtTest);
         m.playlistWechseln(l.playlist);
         QSignalSpy entfernt(&m, &QAbstractItemModel::rowsRemoved);
+        // Whoever hears of the removal reads the catalogue without the row.
+        QList<int> beimMelden;
+        QObject::connect(&m, &QAbstractItemModel::rowsRemoved, &m,
+                         [&] { beimMelden = l.gespeicherteReihenfolge(); });
         m.eintragEntfernen(2);
         QCOMPARE(entfernt.size(), 1);
+        QCOMPARE(beimMelden, (QList<int>{ids[0], ids[1], ids[3]}));
         QCOMPARE(modellReihenfolge(m), (QList<int>{ids[0], ids[1], ids[3]}));
         QCOMPARE(l.gespeicherteReihenfolge(), (QList<int>{ids[0], ids[1], ids[3]}));
         QCOMPARE(l.gespeichertePositionen(), (QList<int>{1, 2, 3}));

@@ -795,6 +795,90 @@ private slots:
         p.u.controller.stoppen();
     }
 
+    // The caption names what the projector shows, whatever the list holds
+    // current: the last entry after the list ended by hand, nothing after a
+    // stop, an automatic end, a cleared picture or content a tab put over
+    // the entry. Steps are done in order; the projector's picture is checked
+    // beside the caption (invalid: no picture of the list).
+    void beschriftungFolgtDemProjektor_data()
+    {
+        QTest::addColumn<bool>("automatisch");
+        QTest::addColumn<QStringList>("schritte");
+        QTest::addColumn<QString>("aktuell");
+        QTest::addColumn<QColor>("projektor");
+        const QColor keins;
+        const QString nichts = QStringLiteral("(nichts aktiv)");
+        QTest::newRow("nichts gestartet") << false << QStringList{} << nichts << keins;
+        QTest::newRow("spielt") << false << QStringList{"zwei"} << "Zwei" << QColor(Qt::green);
+        QTest::newRow("pausiert") << false << QStringList{"zwei", "pause"} << "Zwei" << QColor(Qt::green);
+        QTest::newRow("von Hand zu Ende") << false << QStringList{"zwei", "ablaufen"} << "Zwei" << QColor(Qt::green);
+        QTest::newRow("von Hand zu Ende, dann weiter")
+                << false << QStringList{"zwei", "ablaufen", "weiter"} << "Zwei" << QColor(Qt::green);
+        QTest::newRow("von Hand zu Ende, dann umbenannt")
+                << false << QStringList{"zwei", "ablaufen", "umbenennen"} << "Finale" << QColor(Qt::green);
+        QTest::newRow("automatisch zu Ende") << true << QStringList{"zwei", "ablaufen"} << nichts << keins;
+        QTest::newRow("automatisch weiter") << true << QStringList{"eins", "ablaufen"} << "Zwei" << QColor(Qt::green);
+        QTest::newRow("gestoppt") << false << QStringList{"zwei", "stopp"} << nichts << keins;
+        QTest::newRow("Bild geleert") << false << QStringList{"zwei", "leeren"} << nichts << keins;
+        QTest::newRow("Lied aus dem Reiter") << false << QStringList{"zwei", "lied"} << nichts << keins;
+        QTest::newRow("von Hand zu Ende, dann Lied aus dem Reiter")
+                << false << QStringList{"zwei", "ablaufen", "lied"} << nichts << keins;
+        QTest::newRow("Lied aus dem Reiter, dann weiter")
+                << false << QStringList{"eins", "lied", "weiter"} << "Zwei" << QColor(Qt::green);
+        QTest::newRow("geleert, dann wieder gestartet")
+                << false << QStringList{"zwei", "leeren", "start"} << "Zwei" << QColor(Qt::green);
+    }
+    void beschriftungFolgtDemProjektor()
+    {
+        QFETCH(bool, automatisch);
+        QFETCH(QStringList, schritte);
+        QFETCH(QString, aktuell);
+        QFETCH(QColor, projektor);
+        Pult p;
+        p.u.eintrag(p.u.bild(QStringLiteral("Eins"), Qt::red), 600);
+        const int zwei = p.u.eintrag(p.u.bild(QStringLiteral("Zwei"), Qt::green), 600);
+        p.u.laden();
+        p.u.schalter(automatisch, false);
+        // As the control window does: every content change of the output
+        // asks the panel for its caption again.
+        QObject::connect(&p.u.anzeige, &DisplayWindow::inhaltGewechselt, &p.panel,
+                         &WiedergabeSteuerungView::ausgabeNameAktualisieren);
+        for (const QString& schritt : std::as_const(schritte)) {
+            if (schritt == QLatin1String("eins") || schritt == QLatin1String("zwei")) {
+                p.u.controller.zuPositionSpringen(schritt == QLatin1String("eins") ? 0 : 1);
+            } else if (schritt == QLatin1String("pause")) {
+                p.u.controller.pausieren();
+            } else if (schritt == QLatin1String("ablaufen")) {
+                ablaufenLassen(p.u.anzeige);
+            } else if (schritt == QLatin1String("weiter")) {
+                p.u.controller.weiter();
+            } else if (schritt == QLatin1String("start")) {
+                p.u.controller.starten();
+            } else if (schritt == QLatin1String("umbenennen")) {
+                GESCHRIEBEN(p.u.t->playlistEintragEigenerNameSetzen(zwei, QStringLiteral("Finale")));
+                p.u.controller.eintraegeNeuLaden();
+            } else if (schritt == QLatin1String("stopp")) {
+                p.u.controller.stoppen();
+            } else if (schritt == QLatin1String("leeren")) {
+                // The control window's "clear picture".
+                p.u.anzeige.leeren();
+                p.u.controller.bildGeleert();
+            } else if (schritt == QLatin1String("lied")) {
+                LiedAbschnittAnzeige lied;
+                lied.liedTitel = QStringLiteral("Großer Gott");
+                lied.label = QStringLiteral("Strophe 1");
+                lied.text = QStringLiteral("Großer Gott, wir loben dich");
+                lied.anzahl = 1;
+                p.u.anzeige.liedAnzeigen(lied, 0);
+            } else {
+                QFAIL(qPrintable(schritt));
+            }
+        }
+        QTRY_COMPARE(p.text("aktuellLabel"), aktuell);
+        QCOMPARE(p.u.anzeige.mittelpunkt(), projektor);
+        p.u.controller.stoppen();
+    }
+
     // Led by hand, the end of the last entry ends the list: the panel offers
     // to play again. An entry that ends before the last stays current, for
     // "next" goes on after it, but nothing of it runs any more: the panel
@@ -804,7 +888,8 @@ private slots:
     {
         QTest::addColumn<int>("position");
         QTest::addColumn<QString>("aktuell");
-        QTest::newRow("letzter Eintrag") << 1 << "(nichts aktiv)";
+        // The last picture stays on the projector, and the caption names it.
+        QTest::newRow("letzter Eintrag") << 1 << "Zwei";
         QTest::newRow("vor dem letzten") << 0 << "Eins";
     }
     void abspielsymbolNachDemListenende()

@@ -76,8 +76,20 @@ private slots:
         QSettings().clear();
     }
 
+    // Only the chosen section goes to the playlist, and the status bar names
+    // that section: the operator must not take the row for the whole song.
+    void reiterUndPlaylist_data()
+    {
+        QTest::addColumn<int>("abschnitt");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("erste Strophe") << 0 << "Vers 1";
+        QTest::newRow("Refrain") << 1 << "Refrain";
+        QTest::newRow("zweite Strophe") << 2 << "Vers 2";
+    }
     void reiterUndPlaylist()
     {
+        QFETCH(int, abschnitt);
+        QFETCH(QString, name);
         Aufbau a;
         DialogAntworten antworten;
         QVERIFY(a.tab);
@@ -86,7 +98,7 @@ private slots:
 
         auto* buecher = a.tab->findChildren<QComboBox*>().first();
         buecher->setCurrentIndex(buecher->findData(a.neu));
-        a.tab->findChild<QListWidget*>(QStringLiteral("abschnittListe"))->setCurrentRow(1);
+        a.tab->findChild<QListWidget*>(QStringLiteral("abschnittListe"))->setCurrentRow(abschnitt);
         a.tab->zurPlaylistHinzufuegen();
         auto* playlist = a.fenster->findChild<PlaylistEditorView*>();
         const QList<PlaylistEintrag> eintraege = a.z.t->playlistEintraegeLaden(playlist->aktivePlaylistId());
@@ -94,6 +106,12 @@ private slots:
         const MediaObject obj = a.z.t->medienobjektLaden(eintraege.at(0).medienobjektId);
         QCOMPARE(obj.medientyp, Medientyp::Liedtext);
         QCOMPARE(obj.titel, QStringLiteral("12 \u2013 Titel"));
+        QStringList gespeichert;
+        for (const LiedAbschnittAnzeige& teil : a.z.t->liedauswahlAufloesen(obj.liedauswahlId))
+            gespeichert << teil.label;
+        QCOMPARE(gespeichert, QStringList{name});
+        QCOMPARE(a.fenster->statusBar()->currentMessage(),
+                 QStringLiteral("\"12 \u2013 Titel \u2013 %1\" zur Playlist hinzugefügt.").arg(name));
     }
 
     // A song entry started by the engine brings the songbook tab to the

@@ -444,6 +444,66 @@ private slots:
     // columns giving way first, and every "+" and "−" lies inside the table
     // once its row is scrolled to, without a splitter moved; maximised also
     // with the team and task lists open.
+    // The task headers share the table's width by what they need: a header
+    // is shortened only where no other task column has room to spare, and
+    // a column never gets less than the equal share, or its whole header
+    // where that is less. Russian task names are long; the window as
+    // opened and maximised, in every interface language.
+    void aufgabenkoepfeNutzenDieBreite_data()
+    {
+        QTest::addColumn<QString>("sprache");
+        QTest::addColumn<bool>("maximiert");
+        QTest::addColumn<QStringList>("aufgaben");
+        // Few tasks of very different lengths: the short ones leave room.
+        const QStringList vierRussische{QStringLiteral("Библейская викторина"), QStringLiteral("Кто я?"),
+                                        QStringLiteral("Память"), QStringLiteral("Притчи Иисуса")};
+        for (const char* code : {"de", "en", "ru"}) {
+            for (const bool maximiert : {false, true}) {
+                const char* groesse = maximiert ? "maximiert" : "kleinste Größe";
+                QTest::addRow("%s, %s, vier russische Aufgaben", code, groesse)
+                        << QString::fromLatin1(code) << maximiert << vierRussische;
+                QTest::addRow("%s, %s, neun russische Aufgaben", code, groesse)
+                        << QString::fromLatin1(code) << maximiert << neunAufgaben;
+                QTest::addRow("%s, %s, sieben Aufgaben", code, groesse)
+                        << QString::fromLatin1(code) << maximiert << Quizabend::siebenAufgaben;
+            }
+        }
+    }
+    void aufgabenkoepfeNutzenDieBreite()
+    {
+        QFETCH(QString, sprache);
+        QFETCH(bool, maximiert);
+        QFETCH(QStringList, aufgaben);
+        Sprache katalog(sprache);
+        Quizabend a(Quizabend::achtTeams, aufgaben);
+        a.zeigen(maximiert);
+        QTableWidget* tabelle = a.tabelle;
+        auto* kopf = qobject_cast<PunkteTabellenKopf*>(tabelle->horizontalHeader());
+        QVERIFY(kopf);
+        const int n = tabelle->columnCount() - 2;
+        QCOMPARE(n, aufgaben.size());
+        QCOMPARE(tabelle->horizontalScrollBar()->maximum(), 0);
+        int aufgabenBreite = 0;
+        for (int spalte = 1; spalte <= n; ++spalte)
+            aufgabenBreite += kopf->sectionSize(spalte);
+        const int gleicherTeil = aufgabenBreite / n;
+        bool gekuerzt = false;
+        int spielraum = 0;
+        QStringList zahlen;
+        for (int spalte = 1; spalte <= n; ++spalte) {
+            const QString ganz = tabelle->horizontalHeaderItem(spalte)->text();
+            const int bedarf = kopf->breiteFuer(ganz);
+            const int breite = kopf->sectionSize(spalte);
+            const bool ganzGemalt = kopf->angezeigterText(spalte) == ganz;
+            gekuerzt = gekuerzt || !ganzGemalt;
+            spielraum = std::max(spielraum, breite - bedarf);
+            zahlen << QStringLiteral("%1: %2/%3 px").arg(ganz.section(QLatin1Char('\n'), 0, 0)).arg(breite).arg(bedarf);
+            QVERIFY2(breite >= std::min(bedarf, gleicherTeil) - 1, qPrintable(zahlen.join(QStringLiteral("; "))));
+        }
+        // Shortened while another header has room over: a pixel of rounding.
+        QVERIFY2(!gekuerzt || spielraum <= 1, qPrintable(zahlen.join(QStringLiteral("; "))));
+    }
+
     void zehnTeamsLesbarUndErreichbar_data()
     {
         QTest::addColumn<QString>("sprache");

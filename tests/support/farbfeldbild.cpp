@@ -42,12 +42,25 @@ QVideoFrame farbfeldbild(QVideoFrameFormat::PixelFormat pixel, QVideoFrameFormat
         return voll ? Yuv{rund(luma), rund(128 + cb), rund(128 + cr)}
                     : Yuv{rund(16 + luma * 219 / 255), rund(128 + cb * 224 / 255), rund(128 + cr * 224 / 255)};
     };
-    const auto setzen = [&](int ebene, int x, int y, int wert) { f.bits(ebene)[y * f.bytesPerLine(ebene) + x] = uchar(wert); };
+    // Only bytes inside the plane as Qt laid it out are written: Qt 6.4 makes
+    // some planes of odd sizes too small for their rows, and the frame is
+    // then meant to be refused by its readers, not written past.
+    const auto drin = [&](int ebene, qsizetype stelle, int bytes) {
+        return ebene < f.planeCount() && stelle >= 0 && stelle + bytes <= f.mappedBytes(ebene);
+    };
+    const auto setzen = [&](int ebene, int x, int y, int wert) {
+        const qsizetype stelle = qsizetype(y) * f.bytesPerLine(ebene) + x;
+        if (drin(ebene, stelle, 1))
+            f.bits(ebene)[stelle] = uchar(wert);
+    };
     // A sample of `bits` bits in two bytes, little-endian, at its top
     // (`oben`) or in its low bits; `x` counts samples.
     const auto setzen16 = [&](int ebene, int x, int y, int wert8, int bits, bool oben) {
         const int wert = (wert8 << (bits - 8)) << (oben ? 16 - bits : 0);
-        uchar* p = f.bits(ebene) + y * f.bytesPerLine(ebene) + x * 2;
+        const qsizetype stelle = qsizetype(y) * f.bytesPerLine(ebene) + x * 2;
+        if (!drin(ebene, stelle, 2))
+            return;
+        uchar* p = f.bits(ebene) + stelle;
         p[0] = uchar(wert & 0xff);
         p[1] = uchar(wert >> 8);
     };

@@ -101,7 +101,7 @@ qint64 kasten(const QByteArray& d, qint64 von, qint64 bis, const char* typ)
 // Writes the turn into the video track's display matrix, as a phone held
 // upright does: the coded picture stays as the sensor saw it. ffmpeg 5 has
 // no option for it (its "rotate" tag is no longer written).
-bool drehungEintragen(const QString& pfad, int drehung)
+bool drehungEintragen(const QString& pfad, int drehung, bool gespiegelt)
 {
     QFile datei(pfad);
     if (!datei.open(QIODevice::ReadWrite))
@@ -132,8 +132,20 @@ bool drehungEintragen(const QString& pfad, int drehung)
     case 270:
         a = 0, b = -0x10000, c = 0x10000, dd = 0, ty = breite * 0x10000;
         break;
+    case 0:
+        if (gespiegelt)
+            break;
+        return false;
     default:
         return false;
+    }
+    if (gespiegelt) {
+        // Mirrored after the turn: the columns of the turned picture run
+        // the other way.
+        const qint32 gezeigt = (((drehung % 360) + 360) % 360) % 180 ? hoehe : breite;
+        a = -a;
+        c = -c;
+        tx = gezeigt * 0x10000 - tx;
     }
     const qint32 werte[] = {a, b, 0, c, dd, 0, tx, ty, 0x40000000};
     for (int i = 0; i < 9; ++i)
@@ -219,7 +231,7 @@ bool schreiben(const QString& pfad, const Klipp& k)
     if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0
         || QFileInfo(pfad).size() == 0)
         return false;
-    return k.drehung == 0 || drehungEintragen(pfad, k.drehung);
+    return (k.drehung == 0 && !k.gespiegelt) || drehungEintragen(pfad, k.drehung, k.gespiegelt);
 }
 
 bool kuerzen(const QString& pfad, double anteil)

@@ -36,6 +36,11 @@ struct Klipp {
     // Clockwise degrees the player has to turn the picture (0, 90, 180, 270),
     // written as the container's display matrix (.mp4/.mov).
     int drehung = 0;
+    // Mirrored as well, as a front camera's clip is written: the picture is
+    // to be turned by `drehung`, then mirrored left to right. GStreamer
+    // 1.22 reads these matrices as "flip-rotate-0" (0), "flip-rotate-270"
+    // (90) and "flip-rotate-180" (180); the one for 270 it does not read.
+    bool gespiegelt = false;
     // "tv" (limited) or "pc" (full): converted to and tagged; empty: limited, untagged.
     QString bereich;
     // "bt601" or "bt709": converted with that matrix and tagged; empty:
