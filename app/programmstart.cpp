@@ -599,7 +599,7 @@ int qMain(int argc, char** argv)
     // pruning, in their one order. Shown here, decided there.
     Katalogoeffnung::Ergebnis oeffnung;
     Katalogoeffnung::oeffnen(datenordner, datenbankpfad, Wanduhr::jetzt(), &splash, oeffnung);
-    if (!oeffnung.anhalten.isEmpty()) {
+    if (oeffnung.ausgang == Katalogoeffnung::Ausgang::Angehalten) {
         if (fehlerboxenErlaubt()) {
             splash.close();
             hinweisZeigen(QMessageBox::Critical, produktname, oeffnung.anhalten);
@@ -610,10 +610,18 @@ int qMain(int argc, char** argv)
         splash.close();
         hinweisZeigen(QMessageBox::Warning, produktname, oeffnung.hinweis);
     }
-    if (!oeffnung.offen || oeffnung.beenden) {
+    switch (oeffnung.ausgang) {
+    case Katalogoeffnung::Ausgang::Offen:
+        break;
+    case Katalogoeffnung::Ausgang::Beendet:
+        // A restore that failed leaves the catalogue closed; its box was shown.
         if (!oeffnung.offen)
             oeffnenFehlgeschlagen(datenbankpfad, oeffnung.art, oeffnung.fehler, !oeffnung.gefragt);
-        return oeffnung.beenden ? oeffnung.exitCode : 1;
+        return oeffnung.exitCode;
+    case Katalogoeffnung::Ausgang::NichtOffen:
+    case Katalogoeffnung::Ausgang::Angehalten:
+        oeffnenFehlgeschlagen(datenbankpfad, oeffnung.art, oeffnung.fehler, !oeffnung.gefragt);
+        return 1;
     }
     Database& datenbank = *oeffnung.datenbank;
     // From here on the catalogue's own setting decides the language, and it

@@ -2,6 +2,7 @@
 
 #include "app/dateitausch.h"
 #include "app/eigenedatei.h"
+#include "app/katalogoeffnung/begleitprobe.h"
 #include "app/sicherungspruefung.h"
 
 #include <QDebug>
@@ -23,16 +24,15 @@ namespace {
 
 const QString katalogname = QStringLiteral("vesperon.sqlite3");
 const QString gerettetDatei = QStringLiteral(".gerettet");
+constexpr qint64 vermerkHoechstBytes = 64;
 constexpr qint64 gerettetHoechstBytes = 64 * 1024;
 
 // By number, copies of one number by the time in their names (or their
-// files' last change where a name has none). What cannot be read counts as
-// the newest.
+// files' last change where a name has none). What cannot be read (-1) ranks
+// below every number read, among its kind by the time.
 std::pair<qint64, QDateTime> rang(const QString& pfad)
 {
-    qint64 nummer = Sicherungsfolge::startnummer(pfad);
-    if (nummer < 0)
-        nummer = std::numeric_limits<qint64>::max();
+    const qint64 nummer = Sicherungsfolge::startnummer(pfad);
     QDateTime zeit = Sicherungsfolge::namenszeit(pfad);
     if (!zeit.isValid())
         zeit = QFileInfo(pfad).lastModified();
@@ -40,7 +40,7 @@ std::pair<qint64, QDateTime> rang(const QString& pfad)
 }
 
 // A number read as SQLite reads it, or -1 when the query fails.
-qint64 zahl(QSqlDatabase& db, const QString& sql)
+qint64 zahl(const QSqlDatabase& db, const QString& sql)
 {
     QSqlQuery q(db);
     if (!q.exec(sql) || !q.next())
@@ -58,32 +58,67 @@ QStringList gerettete(const QDir& ordner)
 
 } // namespace
 
+qint64 Sicherungsfolge::startnummerIn(const QSqlDatabase& db)
+{
+    const qint64 tabellen = zahl(db, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' "
+                                                    "AND name IN ('programmlauf', 'sqlite_sequence')"));
+    if (tabellen <= 0)
+        return tabellen;
+    // The counter keeps the number of runs whose rows are gone.
+    return std::max(zahl(db, QStringLiteral("SELECT COALESCE(MAX(id), 0) FROM programmlauf")),
+                    zahl(db, QStringLiteral("SELECT COALESCE(MAX(seq), 0) FROM sqlite_sequence "
+                                            "WHERE name = 'programmlauf'")));
+}
+
+QString Sicherungsfolge::startnummerVermerk(const QString& ordner)
+{
+    return QDir(ordner).filePath(QStringLiteral(".startnummer"));
+}
+
+namespace {
+
+// A raw copy holds the catalogue as it lay, with the side files SQLite
+// would read: its state is the one SQLite makes of the pair.
+qint64 rohkopieStartnummer(const QString& ordner)
+{
+    const EigeneDatei::Gelesen vermerk =
+            EigeneDatei::lesen(Sicherungsfolge::startnummerVermerk(ordner), vermerkHoechstBytes);
+    bool zahlGelesen = false;
+    const qint64 vermerkt = vermerk.stand == EigeneDatei::Gelesen::Stand::Gelesen
+                                    ? QString::fromUtf8(vermerk.inhalt).trimmed().toLongLong(&zahlGelesen)
+                                    : -1;
+    if (zahlGelesen)
+        return vermerkt;
+    const QString katalog = QDir(ordner).filePath(katalogname);
+    Begleitprobe::Seitendateien seitendateien;
+    for (const QString& endung : {QStringLiteral("-journal"), QStringLiteral("-wal")}) {
+        if (EigeneDatei::istEigeneDatei(katalog + endung) && QFileInfo(katalog + endung).size() > 0)
+            seitendateien.append({endung, katalog + endung});
+    }
+    if (seitendateien.isEmpty())
+        return Sicherungsfolge::startnummer(katalog);
+    return Begleitprobe::probieren(katalog, seitendateien).mit.startnummer;
+}
+
+} // namespace
+
 qint64 Sicherungsfolge::startnummer(const QString& pfad)
 {
     const QFileInfo info(pfad);
-    const QString datei = info.isDir() ? QDir(pfad).filePath(katalogname) : pfad;
-    if (!QFileInfo(datei).isFile())
+    if (info.isDir())
+        return rohkopieStartnummer(pfad);
+    if (!info.isFile())
         return -1;
     const QString name = QUuid::createUuid().toString(QUuid::WithBraces);
     qint64 nummer = -1;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(datei);
+        db.setDatabaseName(pfad);
         // Read-only, and a lock held elsewhere is not waited for: the copy
         // is then simply not judged.
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=0"));
-        if (db.open()) {
-            const qint64 tabellen = zahl(db, QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' "
-                                                            "AND name IN ('programmlauf', 'sqlite_sequence')"));
-            if (tabellen == 0) {
-                nummer = 0;
-            } else if (tabellen > 0) {
-                // The counter keeps the number of runs whose rows are gone.
-                nummer = std::max(zahl(db, QStringLiteral("SELECT COALESCE(MAX(id), 0) FROM programmlauf")),
-                                  zahl(db, QStringLiteral("SELECT COALESCE(MAX(seq), 0) FROM sqlite_sequence "
-                                                          "WHERE name = 'programmlauf'")));
-            }
-        }
+        if (db.open())
+            nummer = startnummerIn(db);
         db.close();
     }
     QSqlDatabase::removeDatabase(name);

@@ -3,6 +3,8 @@
 #include <QDateTime>
 #include <QStringList>
 
+class QSqlDatabase;
+
 // The order in which the backups, copies of the damage and raw copies of the
 // backup folder were made. The catalogue counts its starts itself: each
 // start's run row is numbered above every run that any copy in the backup
@@ -11,18 +13,24 @@
 // change of time zone or the hour repeated at the end of daylight saving
 // time never make an older copy pass for a newer one. Copies of the same
 // number (no start was counted between them) keep the order of the times in
-// their names. A copy whose number cannot be read just now (locked, or too
-// damaged) counts as the newest: nothing is pushed out for what cannot be
-// judged.
+// their names. A copy whose number cannot be read (locked, or too damaged)
+// ranks by the time in its name below every copy whose number can be read:
+// what cannot be judged is never taken for the newest state.
 class Sicherungsfolge
 {
 public:
     Sicherungsfolge() = delete;
 
-    // The highest run number held by the catalogue copy at `pfad` (for a raw
-    // copy's folder, by the catalogue in it), read without writing to it: 0
-    // for a copy without runs, -1 when it cannot be read.
+    // The highest run number held by the catalogue copy at `pfad`, read
+    // without writing to it: 0 for a copy without runs, -1 when it cannot be
+    // read. For a raw copy's folder, the number of the state SQLite makes of
+    // the catalogue there with its own side files: noted in the folder when
+    // the copy was made, else tried on a scratch copy.
     static qint64 startnummer(const QString& pfad);
+    // The same for an open connection.
+    static qint64 startnummerIn(const QSqlDatabase& db);
+    // The note of a raw copy's folder that holds that number.
+    static QString startnummerVermerk(const QString& ordner);
 
     // The highest start number among the backups, copies of the damage and
     // raw copies in the backup folder of `datenordner`; 0 when there is none.

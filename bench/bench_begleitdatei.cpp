@@ -8,7 +8,15 @@
 // opened the catalogue with the user's rows in it, the sparse side file must
 // be gone from beside it, and the empty one must have made no raw copy;
 // otherwise no figure is printed.
+//
+// Then the real opening of a catalogue of about 50 MB, once as it lies and
+// once with the hot journal of a change cut in the middle beside it, which
+// SQLite tries on a scratch copy before the start lets it roll the
+// catalogue back: the start with the journal is to stay within 1.3 times
+// the start without. Each timed start must have opened the catalogue sound,
+// with the cut change rolled back and the raw copy made.
 #include "benchhilfe.h"
+#include "app/katalogoeffnung/katalogoeffnung.h"
 #include "app/programmstart.h"
 #include "database/database.h"
 #include "app/katalogoeffnung/rohkopie.h"
@@ -47,6 +55,52 @@ bool katalogFuellen(const QString& pfad)
         }
     }
     return v.abschliessen();
+}
+
+// About 50 MB of titles in the media table.
+bool grossenKatalogFuellen(const QString& pfad)
+{
+    Database db(pfad);
+    if (!datenbankOeffnen(db))
+        return false;
+    Nebenverbindung v(pfad, QStringLiteral("gross"));
+    if (!v.offen())
+        return false;
+    {
+        QSqlQuery q(v.db());
+        q.prepare(QStringLiteral("INSERT INTO medienobjekt (medientyp, titel) VALUES ('standbild', ?)"));
+        const QString fuellung(900, QLatin1Char('x'));
+        for (int i = 0; i < 50000; ++i) {
+            q.addBindValue(QStringLiteral("Bild %1 %2").arg(i).arg(fuellung));
+            if (!q.exec())
+                return false;
+        }
+    }
+    return v.abschliessen();
+}
+
+// The catalogue and its hot journal as a change of many pages, cut in the
+// middle, leaves them: copied while the change is open, then taken back.
+bool heissesJournal(const QString& katalog, const QString& ablage)
+{
+    Nebenverbindung v(katalog, QStringLiteral("schnitt"));
+    if (!v.offen())
+        return false;
+    QSqlQuery q(v.db());
+    // The connection's change is open already; a small cache makes SQLite
+    // write pages into the catalogue long before the commit.
+    const bool offen = q.exec(QStringLiteral("PRAGMA cache_size = 16"))
+                       && q.exec(QStringLiteral("UPDATE medienobjekt SET titel = 'geschnitten' WHERE id % 50 = 0"));
+    const bool kopiert = offen && QFile::copy(katalog, ablage)
+                         && QFile::copy(katalog + QStringLiteral("-journal"), ablage + QStringLiteral("-journal"));
+    v.db().rollback();
+    return kopiert;
+}
+
+bool hinlegen(const QString& von, const QString& nach)
+{
+    QFile::remove(nach);
+    return QFile::copy(von, nach);
 }
 
 bool duenneDatei(const QString& pfad)
@@ -118,10 +172,63 @@ int main(int argc, char** argv)
     if (!fehler.isEmpty())
         messungVerwerfen("leeres -wal", fehler);
 
+    // The real opening of a large catalogue, without and with a hot journal.
+    qputenv("VESPERON_NO_GUI_ERRORS", "1");
+    const QString gross = wurzel.filePath(QStringLiteral("gross"));
+    QDir().mkpath(gross);
+    const QString grosserKatalog = QDir(gross).filePath(QStringLiteral("vesperon.sqlite3"));
+    const QString vorlage = wurzel.filePath(QStringLiteral("vorlage.sqlite3"));
+    const QString geschnitten = wurzel.filePath(QStringLiteral("geschnitten.sqlite3"));
+    if (!grossenKatalogFuellen(grosserKatalog) || !QFile::copy(grosserKatalog, vorlage)
+        || !heissesJournal(grosserKatalog, geschnitten))
+        messungVerwerfen("grosser Katalog", QStringLiteral("der Katalog ließ sich nicht anlegen"));
+    std::printf("Grosser Katalog: %lld MiB\n", static_cast<long long>(QFileInfo(vorlage).size() >> 20));
+    bool mitJournal = false;
+    const auto grossStarten = [&] {
+        const QDateTime jetzt = QDateTime(QDate(2026, 11, 2), QTime(8, 0)).addSecs(++start);
+        Katalogoeffnung::Ergebnis e;
+        Katalogoeffnung::oeffnen(gross, grosserKatalog, jetzt, nullptr, e);
+        if (!e.offen || e.befund != QLatin1String("ok") || (mitJournal && e.rohkopie.isEmpty()))
+            fehler = QStringLiteral("Start %1 hat den Katalog nicht heil geöffnet: %2").arg(start).arg(e.fehler);
+        e.datenbank.reset();
+        Nebenverbindung pruefen(grosserKatalog, QStringLiteral("pruefen"));
+        QSqlQuery q(pruefen.db());
+        if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM medienobjekt WHERE titel = 'geschnitten'")) || !q.next()
+            || q.value(0).toInt() != 0)
+            fehler = QStringLiteral("Start %1: der abgebrochene Schreibvorgang blieb stehen").arg(start);
+    };
+    const auto zuruecklegen = [&] {
+        QFile::remove(grosserKatalog + QStringLiteral("-journal"));
+        const bool gelegt = mitJournal ? hinlegen(geschnitten, grosserKatalog)
+                                                 && hinlegen(geschnitten + QStringLiteral("-journal"),
+                                                             grosserKatalog + QStringLiteral("-journal"))
+                                       : hinlegen(vorlage, grosserKatalog);
+        if (!gelegt)
+            fehler = QStringLiteral("der Katalog ließ sich nicht zurücklegen");
+    };
+    // Alternated, so that the machine's load falls on both alike.
+    std::vector<double> ohneZeiten;
+    std::vector<double> mitZeiten;
+    for (int lauf = 0; lauf < laeufe; ++lauf) {
+        for (const bool journal : {false, true}) {
+            mitJournal = journal;
+            zuruecklegen();
+            const Messung einzeln = messen(grossStarten, 1);
+            (journal ? mitZeiten : ohneZeiten).push_back(einzeln.kleinste);
+        }
+    }
+    if (!fehler.isEmpty())
+        messungVerwerfen("grosser Katalog", fehler);
+    const Messung grossOhne = auswerten(ohneZeiten);
+    const Messung grossMit = auswerten(mitZeiten);
+
     ausgeben("Start ohne Begleitdatei", schlicht, 34, 1);
     ausgeben("Start mit 1 GB duenner -wal", duenn, 34, 1,
              QStringLiteral(", Unterschied Median %1 ms").arg(duenn.median - schlicht.median, 0, 'f', 1));
     ausgeben("Start mit leerer -wal", leeresLog, 34, 1,
              QStringLiteral(", Unterschied Median %1 ms").arg(leeresLog.median - schlicht.median, 0, 'f', 1));
+    medianAusgeben("Grosser Katalog ohne Journal", grossOhne, 34, 1);
+    medianAusgeben("Grosser Katalog mit heissem Journal", grossMit, 34, 1,
+                   QStringLiteral(", das %1-fache").arg(grossMit.median / grossOhne.median, 0, 'f', 2));
     return 0;
 }

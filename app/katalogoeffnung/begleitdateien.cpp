@@ -8,13 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSqlDatabase>
-#include <QSqlQuery>
-#include <QTemporaryDir>
-#include <QUrl>
-#include <QUuid>
-
-#include <optional>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -34,10 +27,11 @@ const char* const gruende[] = {
         QT_TRANSLATE_NOOP("Begleitdateien", "keine gewöhnliche Datei"),
         QT_TRANSLATE_NOOP("Begleitdateien", "gehört einem anderen Benutzer"),
         QT_TRANSLATE_NOOP("Begleitdateien", "größer, als eine Begleitdatei dieser Datenbank sein kann"),
-        QT_TRANSLATE_NOOP("Begleitdateien", "gehört zu einer anderen Datenbank"),
+        QT_TRANSLATE_NOOP("Begleitdateien", "angewendet ergäbe sie eine schlechtere Datenbank als ohne sie"),
         QT_TRANSLATE_NOOP("Begleitdateien", "neben ihr liegt keine Datenbank"),
         QT_TRANSLATE_NOOP("Begleitdateien", "gehört zur beiseitegelegten „-wal“-Datei"),
         QT_TRANSLATE_NOOP("Begleitdateien", "Lumenvia darf sie nicht lesen"),
+        QT_TRANSLATE_NOOP("Begleitdateien", "nennt eine weitere Datei, die SQLite löschen würde"),
         QT_TRANSLATE_NOOP("Begleitdateien", "gehört zu einer anderen Kopie der Datenbank oder zu einer anderen Datenbank"),
 };
 
@@ -114,13 +108,17 @@ QList<Begleitdateien::Befund> Begleitdateien::pruefen(const QString& datenbankpf
         else if (datei && f.groesse > hoechstgroesse(katalog.groesse))
             b.grund = Grund::ZuGross;
         // The index of a log holds nothing of its own: SQLite builds it anew
-        // from the log. It is judged with its log below.
-        else if (katalogDa && endung != QLatin1String("-shm") && datei)
-            inhaltBeurteilen(datenbankpfad, f.groesse, b);
-        // Whatever the judgement, a file SQLite would read goes into the raw
-        // copy beside the catalogue first.
-        if (datei && endung != QLatin1String("-shm") && b.grund != Grund::Unlesbar && f.groesse > 0)
-            b.mitInhalt = Begleitformat::mitInhalt(b.pfad, endung);
+        // from the log.
+        if (katalogDa && datei && endung != QLatin1String("-shm") && f.groesse > 0) {
+            const Begleitformat::Kopf kopf = Begleitformat::lesen(b.pfad, endung);
+            if (kopf.verboten)
+                b.grund = Grund::Unlesbar;
+            else if (!kopf.superjournal.isEmpty())
+                b.grund = Grund::Superjournal;
+            // Whatever it is, a file SQLite would read goes into the raw
+            // copy beside the catalogue first.
+            b.mitInhalt = kopf.mitInhalt;
+        }
         befunde << b;
     }
     // A log set aside takes its index along.
@@ -132,154 +130,6 @@ QList<Begleitdateien::Befund> Begleitdateien::pruefen(const QString& datenbankpf
             b.grund = Grund::GehoertZumLog;
     }
     return befunde;
-}
-
-void Begleitdateien::inhaltBeurteilen(const QString& datenbankpfad, qint64 groesse, Befund& b)
-{
-    const bool eigener = b.eigene();
-    // An empty file needs no reading: it holds nothing to apply.
-    const Begleitformat::Urteil urteil = groesse == 0 ? Begleitformat::Urteil::Harmlos
-                                                      : Begleitformat::beurteilen(datenbankpfad, b.pfad, b.endung);
-    switch (urteil) {
-    case Begleitformat::Urteil::Unlesbar:
-        b.grund = Grund::Unlesbar;
-        return;
-    case Begleitformat::Urteil::Harmlos:
-        // Another user's stays a file SQLite could not write: it goes aside
-        // all the same, and nothing is lost with it.
-        b.harmlos = true;
-        return;
-    case Begleitformat::Urteil::GehoertNicht:
-        b.grund = Grund::AndereDatei;
-        return;
-    case Begleitformat::Urteil::Unentschieden:
-        // A cut commit of the catalogue is by far the commoner cause: the
-        // journal is rolled back as SQLite would, with the pair kept.
-        b.unentschieden = true;
-        break;
-    case Begleitformat::Urteil::Gehoert:
-    case Begleitformat::Urteil::Unbekannt:
-        break;
-    }
-    const Sicherungskopie::Zustand stand = standPruefen(datenbankpfad, {b.endung});
-    const bool passt = stand == Sicherungskopie::Zustand::Heil || stand == Sicherungskopie::Zustand::Leer;
-    if (eigener && stand == Sicherungskopie::Zustand::Beschaedigt)
-        b.grund = Grund::KeinStand;
-    else if (!eigener)
-        b.kopieAnwenden = passt;
-}
-
-namespace {
-
-// Whether the file at `pfad` holds the catalogue's main table, read as it
-// lies (its side files neither applied nor made: SQLite takes it for
-// unchangeable); nothing when it cannot be read so.
-std::optional<bool> hatHaupttabelle(const QString& pfad)
-{
-    const QString name = QUuid::createUuid().toString(QUuid::WithBraces);
-    std::optional<bool> ergebnis;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(QUrl::fromLocalFile(pfad).toString(QUrl::FullyEncoded) + QStringLiteral("?immutable=1"));
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=0"));
-        if (db.open()) {
-            QSqlQuery q(db);
-            if (q.exec(QStringLiteral("SELECT EXISTS (SELECT 1 FROM sqlite_master WHERE type = 'table' "
-                                      "AND name = 'medienobjekt')"))
-                && q.next())
-                ergebnis = q.value(0).toBool();
-            q.finish();
-        }
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(name);
-    return ergebnis;
-}
-
-// The catalogue a side file left on a scratch copy is sound only when
-// SQLite's integrity check passes and its header counts no page the file
-// lacks.
-bool ergebnisHeil(const QString& pfad)
-{
-    const QString name = QUuid::createUuid().toString(QUuid::WithBraces);
-    bool heil = false;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(pfad);
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=0"));
-        if (db.open()) {
-            QSqlQuery q(db);
-            heil = q.exec(QStringLiteral("PRAGMA integrity_check(1)")) && q.next()
-                   && q.value(0).toString() == QLatin1String("ok");
-            q.finish();
-            qint64 seiten = -1;
-            qint64 seitengroesse = -1;
-            if (heil && q.exec(QStringLiteral("PRAGMA page_count")) && q.next())
-                seiten = q.value(0).toLongLong();
-            q.finish();
-            if (heil && q.exec(QStringLiteral("PRAGMA page_size")) && q.next())
-                seitengroesse = q.value(0).toLongLong();
-            q.finish();
-            heil = heil && seiten >= 0 && seitengroesse > 0 && QFileInfo(pfad).size() >= seiten * seitengroesse;
-        }
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(name);
-    return heil;
-}
-
-} // namespace
-
-Sicherungskopie::Zustand Begleitdateien::standPruefen(const QString& katalog, const QStringList& mit)
-{
-    QTemporaryDir probe;
-    if (!probe.isValid())
-        return Sicherungskopie::Zustand::Unbekannt;
-    const QString kopie = probe.filePath(QStringLiteral("probe.sqlite3"));
-    if (!Dateitausch::dauerhaftKopieren(katalog, kopie))
-        return Sicherungskopie::Zustand::Unbekannt;
-    // What the catalogue alone shows of its tables.
-    const std::optional<bool> vorherHaupttabelle = mit.isEmpty() ? std::nullopt : hatHaupttabelle(katalog);
-    qint64 hoechstens = QFileInfo(kopie).size();
-    for (const QString& endung : mit) {
-        if (!Dateitausch::dauerhaftKopieren(katalog + endung, kopie + endung))
-            return Sicherungskopie::Zustand::Unbekannt;
-        hoechstens += QFileInfo(kopie + endung).size();
-    }
-    // Opened for writing, as the program would: SQLite rolls the journal
-    // back or takes the log over, and leaves the copy without side files
-    // when the connection closes. Then the copy is judged on its own.
-    const QString name = QUuid::createUuid().toString(QUuid::WithBraces);
-    bool angewendet = false;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(kopie);
-        if (db.open()) {
-            QSqlQuery q(db);
-            // A catalogue a tool switched to a write-ahead log goes back to
-            // a plain journal here, so that the copy can be judged read-only.
-            angewendet = q.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master")) && q.next();
-            q.finish();
-            angewendet = angewendet && q.exec(QStringLiteral("PRAGMA journal_mode = DELETE")) && q.next()
-                         && q.value(0).toString().compare(QLatin1String("delete"), Qt::CaseInsensitive) == 0;
-            q.finish();
-        }
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(name);
-    if (!angewendet)
-        return Sicherungskopie::Zustand::Beschaedigt;
-    // More than the side files can explain (a size made up in a header), a
-    // catalogue that lost its tables or pages its header counts, or damage
-    // only the integrity check finds (an index out of step with its table)
-    // is no state of this catalogue.
-    if (QFileInfo(kopie).size() > hoechstens || !ergebnisHeil(kopie)
-        || (vorherHaupttabelle.value_or(false) && !hatHaupttabelle(kopie).value_or(false)))
-        return Sicherungskopie::Zustand::Beschaedigt;
-    const Sicherungskopie::Zustand zustand = Sicherungskopie::zustand(kopie);
-    // Not readable on its own just now would mean SQLite left a side file:
-    // not a sound catalogue either.
-    return zustand == Sicherungskopie::Zustand::Unbekannt ? Sicherungskopie::Zustand::Beschaedigt : zustand;
 }
 
 QString Begleitdateien::arbeitsname(const QString& pfad)

@@ -1,27 +1,55 @@
 #include "app/katalogoeffnung/katalogoeffnung.h"
 
+#include "app/katalogoeffnung/rohkopie.h"
 #include "app/katalogoeffnung/rueckholung.h"
+#include "app/katalogoeffnung/sicherungsvermerke.h"
+#include "app/katalogoeffnung/startsicherung.h"
 #include "app/sicherungsfolge.h"
 #include "app/sicherungspruefung.h"
-#include "app/katalogoeffnung/rohkopie.h"
-#include "app/katalogoeffnung/startsicherung.h"
-#include "app/katalogoeffnung/sicherungsvermerke.h"
 
 #include <QFileInfo>
+
+namespace {
+
+// SQLite opens the catalogue (rolling back or taking over what stayed
+// beside it) and checks it as every start does.
+Rueckholung::Oeffnung katalogOeffnen(std::optional<Database>& datenbank, const QString& datenbankpfad)
+{
+    Rueckholung::Oeffnung oeffnung;
+    // Held in an optional: bringing a backup back replaces the connection.
+    datenbank.emplace(datenbankpfad);
+    oeffnung.offen = datenbank->oeffnen(&oeffnung.fehler);
+    oeffnung.art = oeffnung.offen ? Sqlitefehler::Art::Keiner : datenbank->oeffnenFehlerart();
+    bool nichtLesbar = false;
+    oeffnung.befund = oeffnung.offen ? datenbank->schnellpruefung(&nichtLesbar) : QString();
+    if (nichtLesbar) {
+        // Locked by another program or not readable just now: no damage, so
+        // nothing is replaced; the start ends and says why.
+        oeffnung.offen = false;
+        oeffnung.fehler = oeffnung.befund;
+        oeffnung.art = Sqlitefehler::Art::Gesperrt;
+        oeffnung.befund.clear();
+    }
+    return oeffnung;
+}
+
+} // namespace
 
 void Katalogoeffnung::oeffnen(const QString& datenordner, const QString& datenbankpfad, const QDateTime& startzeit,
                               QWidget* splash, Ergebnis& ergebnis)
 {
     // Before SQLite sees the catalogue at all, not even for the backup: a
     // log beside it is applied at the first look. What SQLite would read is
-    // copied with the catalogue first; what is not the catalogue's own is
-    // set aside; what cannot be moved or kept stops the start.
+    // copied with the catalogue first and tried there; what is not the
+    // catalogue's own is set aside; what cannot be moved or kept stops the
+    // start.
     const Rohkopie::Ergebnis rohkopie = Rohkopie::anlegen(datenordner, datenbankpfad, startzeit);
     ergebnis.rohkopie = rohkopie.ordner;
     ergebnis.meldung = rohkopie.meldung;
     ergebnis.hinweis = rohkopie.hinweis;
     if (!rohkopie.unbeweglich.isEmpty()) {
         ergebnis.anhalten = rohkopie.unbeweglich;
+        ergebnis.ausgang = Ausgang::Angehalten;
         return;
     }
 
@@ -32,43 +60,35 @@ void Katalogoeffnung::oeffnen(const QString& datenordner, const QString& datenba
     const QString startkopie = Startsicherung::pfad(datenordner, startzeit);
     // A file of that name from a start in the same second is not this one's.
     const bool startkopieFremd = QFileInfo::exists(startkopie);
-    const QString sicherung =
-            Startsicherung::anlegen(datenordner, datenbankpfad, startzeit, &ergebnis.ohneSicherung);
+    const QString sicherung = Startsicherung::anlegen(datenordner, datenbankpfad, startzeit, &ergebnis.ohneSicherung);
 
-    // Held in an optional: bringing a backup back replaces the connection.
-    ergebnis.datenbank.emplace(datenbankpfad);
-    ergebnis.offen = ergebnis.datenbank->oeffnen(&ergebnis.fehler);
-    ergebnis.art = ergebnis.offen ? Sqlitefehler::Art::Keiner : ergebnis.datenbank->oeffnenFehlerart();
-    bool nichtLesbar = false;
-    ergebnis.befund = ergebnis.offen ? ergebnis.datenbank->schnellpruefung(&nichtLesbar) : QString();
-    if (nichtLesbar) {
-        // Locked by another program or not readable just now: no damage, so
-        // nothing is replaced; the start ends and says why.
-        ergebnis.offen = false;
-        ergebnis.fehler = ergebnis.befund;
-        ergebnis.art = Sqlitefehler::Art::Gesperrt;
-        ergebnis.befund.clear();
-    }
+    Rueckholung::Oeffnung oeffnung = katalogOeffnen(ergebnis.datenbank, datenbankpfad);
     // The operator chose a rescue because the full check of an earlier
     // backup found what the quick check passes: the catalogue counts as
     // damaged, and this start's backup, a copy of the same wrong pages,
     // never as sound.
     const Sicherungspruefung::Befund vorgemerkt = Sicherungspruefung::vorgemerkteRettung(datenordner);
-    const bool vollRettung = vorgemerkt.urteil == Sicherungspruefung::Urteil::Fehlerhaft && ergebnis.offen
-                             && ergebnis.befund == QLatin1String("ok");
-    if (vollRettung) {
-        ergebnis.befund = Sicherungspruefung::befundZeile(vorgemerkt);
+    if (vorgemerkt.urteil == Sicherungspruefung::Urteil::Fehlerhaft && oeffnung.offen
+        && oeffnung.befund == QLatin1String("ok")) {
+        oeffnung.befund = Sicherungspruefung::befundZeile(vorgemerkt);
         if (!sicherung.isEmpty())
             Startsicherung::alsKopieDerBeschaedigungAblegen(sicherung);
     }
-    const Rueckholung::Ausgang rueckholung = Rueckholung::beimStart(
-            ergebnis.datenbank, datenordner, startkopieFremd ? sicherung : startkopie, splash, ergebnis.offen,
-            ergebnis.fehler, ergebnis.befund, rohkopie.ordner, ergebnis.art);
+    const Rueckholung::Ausgang rueckholung =
+            Rueckholung::beimStart(ergebnis.datenbank, datenordner, startkopieFremd ? sicherung : startkopie, splash,
+                                   oeffnung, rohkopie.ordner);
     if (vorgemerkt.urteil != Sicherungspruefung::Urteil::Ungeprueft)
         Sicherungspruefung::rettungErledigt(datenordner);
+    ergebnis.offen = rueckholung.oeffnung.offen;
+    ergebnis.fehler = rueckholung.oeffnung.fehler;
+    ergebnis.befund = rueckholung.oeffnung.befund;
+    ergebnis.art = rueckholung.oeffnung.art;
     ergebnis.gefragt = rueckholung.gefragt;
     ergebnis.beenden = rueckholung.beenden;
     ergebnis.exitCode = rueckholung.exitCode;
+    ergebnis.ausgang = rueckholung.beenden ? Ausgang::Beendet
+                       : ergebnis.offen    ? Ausgang::Offen
+                                           : Ausgang::NichtOffen;
     // Built from a damaged catalogue: it never takes the place of a sound backup.
     if (!rueckholung.kopie.isEmpty())
         Sicherungsfolge::alsGerettetVermerken(rueckholung.kopie);

@@ -11,19 +11,29 @@
 class QWidget;
 
 // How the start opens the catalogue, in one place and in its one order:
-// what lies beside it is judged and, where SQLite would read it, copied
-// together with the catalogue into the raw copy first; what is not the
-// catalogue's own is set aside; the backup of this start is written; the
-// catalogue is opened (SQLite rolls back or takes over what stayed) and
-// checked; a damaged or emptied one is offered its rescue; then the backups
-// are pruned. The start sequence only shows the result.
+// what lies beside it is read and, where SQLite would read it, copied
+// together with the catalogue into the raw copy and tried there by SQLite
+// itself; what is not the catalogue's own, or what SQLite would make worse,
+// is set aside; the backup of this start is written; the catalogue is
+// opened (SQLite rolls back or takes over what stayed) and checked; a
+// damaged or emptied one is offered its rescue; then the backups are
+// pruned. The start sequence only shows the result.
 class Katalogoeffnung
 {
 public:
     Katalogoeffnung() = delete;
 
+    // How the opening ended.
+    enum class Ausgang {
+        Offen,       // the catalogue is open; the start goes on
+        Angehalten,  // stopped before the catalogue was opened: something beside it could not be handled
+        NichtOffen,  // SQLite did not open the catalogue (`fehler`, `art`)
+        Beendet,     // the operator ended the start at the question about the catalogue (`exitCode`)
+    };
+
     struct Ergebnis
     {
+        Ausgang ausgang = Ausgang::NichtOffen;
         std::optional<Database> datenbank; // the catalogue, open when `offen`
         bool offen = false;
         QString fehler;                    // why it did not open (the driver's words)

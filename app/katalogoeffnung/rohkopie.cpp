@@ -4,6 +4,8 @@
 #include "app/dateitausch.h"
 #include "app/eigenedatei.h"
 #include "app/katalogoeffnung/begleitdateien.h"
+#include "app/katalogoeffnung/begleitformat.h"
+#include "app/katalogoeffnung/begleitprobe.h"
 #include "app/katalogoeffnung/startsicherung.h"
 #include "app/rueckholungsvermerk.h"
 #include "app/sicherungsfolge.h"
@@ -15,6 +17,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+
+#include <algorithm>
 
 #ifdef Q_OS_UNIX
 #include <pwd.h>
@@ -113,23 +117,42 @@ void rohkopieEntfernen(const QString& ordner)
         if (EigeneDatei::istEigeneDatei(datei))
             QFile::remove(datei);
     }
+    if (EigeneDatei::istEigeneDatei(Sicherungsfolge::startnummerVermerk(ordner)))
+        QFile::remove(Sicherungsfolge::startnummerVermerk(ordner));
     QDir().rmdir(ordner);
 }
 
 } // namespace
 
-Rohkopie::Ergebnis Rohkopie::anlegen(const QString& datenordner, const QString& datenbankpfad,
-                                                       const QDateTime& jetzt)
+namespace {
+
+// One start's work on what lies beside the catalogue, step by step.
+struct Ablage
 {
-    Ergebnis ergebnis;
-    const QString vollendet = Begleitdateien::einsetzenVollenden(datenbankpfad);
-    if (!vollendet.isEmpty()) {
-        qWarning().noquote() << vollendet;
-        Betriebsprotokoll::schreiben(datenbankpfad, QStringLiteral("Begleitdateien"), vollendet);
-    }
-    const QList<Begleitdateien::Befund> befunde = Begleitdateien::pruefen(datenbankpfad);
-    // What this user may not read may hold what the catalogue lacks: it is
-    // neither applied nor set aside, and the catalogue stays closed.
+    QString datenordner;
+    QString datenbankpfad;
+    QString ziel;        // the raw copy's folder
+    QString ordnerGrund; // why the backup folder cannot take it, or empty
+    QList<Begleitdateien::Befund> versucht; // what SQLite would read and may: tried on the raw copy first
+    QList<Begleitdateien::Befund> fremde;   // what goes aside into the raw copy
+    QList<Begleitdateien::Befund> index;    // the catalogue's own index of its log: copied along, never tried
+    bool kopieNoetig = false;               // something SQLite would read lies beside the catalogue
+    Begleitprobe::Ergebnis probe;
+    Rohkopie::Ergebnis ergebnis;
+
+    bool ordnen(const QList<Begleitdateien::Befund>& befunde);
+    void ordnerAnlegen(const QDateTime& jetzt);
+    bool paarKopieren();
+    void probieren();
+    void beiseitelegen();
+    void melden();
+};
+
+// Sorts the side files; false when the start must stop: a file this user
+// may not read may hold what the catalogue lacks, so it is neither applied
+// nor set aside.
+bool Ablage::ordnen(const QList<Begleitdateien::Befund>& befunde)
+{
     for (const Begleitdateien::Befund& b : befunde) {
         if (b.grund == Begleitdateien::Grund::Unlesbar) {
             const QString text = QStringLiteral("Neben der Datenbank liegt %1 (Besitzer: %2); Lumenvia darf es nicht "
@@ -138,105 +161,168 @@ Rohkopie::Ergebnis Rohkopie::anlegen(const QString& datenordner, const QString& 
             qCritical().noquote() << text;
             Betriebsprotokoll::schreiben(datenbankpfad, QStringLiteral("Begleitdateien"), text);
             ergebnis.unbeweglich = unlesbarText(b);
-            return ergebnis;
+            return false;
         }
     }
-    QList<Begleitdateien::Befund> fremde;
-    QList<Begleitdateien::Befund> eigene;
-    // Set when SQLite would read a side file: then the catalogue is copied
-    // into the raw copy before anything else happens, whatever the file is
-    // judged to be; what stays for SQLite is copied beside it, what is set
-    // aside is moved there.
-    bool eigenesLog = false;
-    QStringList unentschieden;
-    QStringList ohneStand;
     for (const Begleitdateien::Befund& b : befunde) {
-        // Another user's log of this very catalogue belongs to the raw copy
-        // as well: it holds the state that copy of it brings back.
-        if (((b.eigene() || b.kopieAnwenden) && !b.harmlos) || (b.eigene() && b.mitInhalt)) {
-            eigene << b;
-            eigenesLog = eigenesLog || b.endung != QLatin1String("-shm");
-        }
-        eigenesLog = eigenesLog || b.mitInhalt;
-        if (b.unentschieden && (b.eigene() || b.kopieAnwenden))
-            unentschieden << QFileInfo(b.pfad).fileName();
-        if (b.grund == Begleitdateien::Grund::KeinStand)
-            ohneStand << b.pfad;
+        kopieNoetig = kopieNoetig || b.mitInhalt;
+        // Another user's log of this very catalogue is tried as well: a
+        // copy of this user takes its place when SQLite's result is sound.
+        if (b.mitInhalt && (b.eigene() || b.grund == Begleitdateien::Grund::FremderBesitzer))
+            versucht << b;
         if (!b.eigene())
             fremde << b;
+        else if (b.endung == QLatin1String("-shm"))
+            index << b;
     }
-    if (fremde.isEmpty() && !eigenesLog)
-        return ergebnis;
+    return true;
+}
 
+void Ablage::ordnerAnlegen(const QDateTime& jetzt)
+{
     const QDir sicherungen(QDir(datenordner).filePath(sicherungsordner));
-    const QString ziel = sicherungen.filePath(rohkopieVorsilbe + jetzt.toString(zeitformat));
-    QString ordnerGrund;
+    ziel = sicherungen.filePath(rohkopieVorsilbe + jetzt.toString(zeitformat));
     if (!Startsicherung::ordnerPruefen(datenordner).isEmpty())
         ordnerGrund = QStringLiteral("Der Ordner %1 ist nicht benutzbar.").arg(QDir::toNativeSeparators(sicherungen.path()));
     else if (QFileInfo::exists(ziel) || !QDir().mkpath(ziel))
         ordnerGrund = QStringLiteral("Der Ordner %1 besteht schon oder ließ sich nicht anlegen.").arg(ziel);
+}
 
-    // The catalogue as it is, with its own side files: the state before
-    // SQLite applies them. Holes cost nothing; without room for the rest
-    // no copy is made.
+// The catalogue as it is, with the side files SQLite would read: the state
+// before SQLite applies them. Holes cost nothing; without room for the rest
+// no copy is made. False when the start must stop: SQLite never reads a
+// side file whose pair is not kept.
+bool Ablage::paarKopieren()
+{
+    if (!kopieNoetig || !EigeneDatei::istEigeneDatei(datenbankpfad))
+        return true;
     QString kopieGrund = ordnerGrund;
-    if (kopieGrund.isEmpty() && eigenesLog && EigeneDatei::istEigeneDatei(datenbankpfad)) {
+    if (kopieGrund.isEmpty()) {
         qint64 bedarf = QFileInfo(datenbankpfad).size();
-        for (const Begleitdateien::Befund& b : std::as_const(eigene))
+        for (const Begleitdateien::Befund& b : std::as_const(versucht))
             bedarf += QFileInfo(b.pfad).size();
         if (Speicherplatz::platzKleinerAls(ziel, bedarf + rohkopieReserveBytes))
             kopieGrund = QStringLiteral("Auf dem Datenträger ist kein Platz für %1 Bytes.").arg(bedarf);
-        if (kopieGrund.isEmpty()
-            && !Dateitausch::dauerhaftKopieren(datenbankpfad, QDir(ziel).filePath(datenbankdatei), &kopieGrund))
-            rohkopieEntfernen(ziel);
-        for (const Begleitdateien::Befund& b : std::as_const(eigene)) {
-            if (kopieGrund.isEmpty()
-                && !Dateitausch::dauerhaftKopieren(b.pfad, QDir(ziel).filePath(datenbankdatei + b.endung),
-                                                   &kopieGrund))
-                rohkopieEntfernen(ziel);
-        }
-        if (kopieGrund.isEmpty()) {
-            ergebnis.ordner = ziel;
-            const QString text = QStringLiteral("Neben der Datenbank lagen Begleitdateien (%1); die Datenbank und ihre "
-                                                "Begleitdateien wurden vor dem Öffnen unverändert nach %2 kopiert.")
-                                         .arg(QDir(ziel).entryList(QDir::Files, QDir::Name).join(QStringLiteral(", ")),
-                                              QDir::toNativeSeparators(ziel));
-            qInfo().noquote() << text;
-            Betriebsprotokoll::schreiben(datenbankpfad, QStringLiteral("Sicherung"), text);
-        }
     }
-    if (!kopieGrund.isEmpty() && eigenesLog) {
-        const QString text = QStringLiteral("Neben der Datenbank liegen Begleitdateien; eine unveränderte Kopie "
-                                            "ließ sich vor dem Öffnen nicht anlegen: %1")
-                                     .arg(kopieGrund);
-        qWarning().noquote() << text;
+    if (kopieGrund.isEmpty())
+        Dateitausch::dauerhaftKopieren(datenbankpfad, QDir(ziel).filePath(datenbankdatei), &kopieGrund);
+    for (const Begleitdateien::Befund& b : versucht + index) {
+        if (kopieGrund.isEmpty())
+            Dateitausch::dauerhaftKopieren(b.pfad, QDir(ziel).filePath(datenbankdatei + b.endung), &kopieGrund);
+    }
+    if (kopieGrund.isEmpty()) {
+        ergebnis.ordner = ziel;
+        const QString text = QStringLiteral("Neben der Datenbank lagen Begleitdateien (%1); die Datenbank und ihre "
+                                            "Begleitdateien wurden vor dem Öffnen unverändert nach %2 kopiert.")
+                                     .arg(QDir(ziel).entryList(QDir::Files, QDir::Name).join(QStringLiteral(", ")),
+                                          QDir::toNativeSeparators(ziel));
+        qInfo().noquote() << text;
         Betriebsprotokoll::schreiben(datenbankpfad, QStringLiteral("Sicherung"), text);
-        // SQLite never reads a side file whose pair is not kept: the start
-        // stops before anything changes.
-        for (const Begleitdateien::Befund& b : std::as_const(eigene)) {
-            if (b.mitInhalt && (b.eigene() || b.kopieAnwenden)) {
-                ergebnis.unbeweglich =
-                        tr("Neben der Datenbank liegt\n%1\nLumenvia kann die Datenbank und diese Datei vor dem "
-                           "Öffnen nicht unverändert in den Ordner für die Sicherungen kopieren: %2\n\nSchaffen Sie "
-                           "dort Platz (oder geben Sie den Ordner zum Schreiben frei) und starten Sie Lumenvia danach "
-                           "erneut. Bis dahin öffnet Lumenvia die Datenbank nicht.")
-                                .arg(QDir::toNativeSeparators(b.pfad), kopieGrund);
-                QDir().rmdir(ziel);
-                return ergebnis;
-            }
+        return true;
+    }
+    if (ordnerGrund.isEmpty())
+        rohkopieEntfernen(ziel);
+    const QString text = QStringLiteral("Neben der Datenbank liegen Begleitdateien; eine unveränderte Kopie "
+                                        "ließ sich vor dem Öffnen nicht anlegen: %1")
+                                 .arg(kopieGrund);
+    qWarning().noquote() << text;
+    Betriebsprotokoll::schreiben(datenbankpfad, QStringLiteral("Sicherung"), text);
+    if (versucht.isEmpty())
+        return true;
+    ergebnis.unbeweglich = Rohkopie::tr("Neben der Datenbank liegt\n%1\nLumenvia kann die Datenbank und diese Datei "
+                                        "vor dem Öffnen nicht unverändert in den Ordner für die Sicherungen kopieren: "
+                                        "%2\n\nSchaffen Sie dort Platz (oder geben Sie den Ordner zum Schreiben frei) "
+                                        "und starten Sie Lumenvia danach erneut. Bis dahin öffnet Lumenvia die "
+                                        "Datenbank nicht.")
+                                   .arg(QDir::toNativeSeparators(versucht.first().pfad), kopieGrund);
+    return false;
+}
+
+// SQLite opens a scratch copy of the pair in the raw copy; its result is
+// held against the catalogue alone. Where it is worse, the catalogue's own
+// side files go aside (a log with its index); another user's file is
+// applied as a copy of this user only where it is not.
+void Ablage::probieren()
+{
+    if (versucht.isEmpty() || ergebnis.ordner.isEmpty())
+        return;
+    const QString katalog = QDir(ziel).filePath(datenbankdatei);
+    Begleitprobe::Seitendateien seitendateien;
+    for (const Begleitdateien::Befund& b : std::as_const(versucht))
+        seitendateien.append({b.endung, QDir(ziel).filePath(datenbankdatei + b.endung)});
+    probe = Begleitprobe::probieren(katalog, seitendateien);
+    const bool fremd = probe.ausgang == Begleitprobe::Ausgang::Fremd;
+    const bool schlechter = probe.ausgang == Begleitprobe::Ausgang::Schlechter || fremd;
+    for (Begleitdateien::Befund& b : fremde) {
+        const bool versuchtWorden = std::any_of(versucht.cbegin(), versucht.cend(),
+                                                [&b](const Begleitdateien::Befund& v) { return v.pfad == b.pfad; });
+        if (!versuchtWorden || b.grund != Begleitdateien::Grund::FremderBesitzer)
+            continue;
+        b.kopieAnwenden = !schlechter;
+        if (fremd)
+            b.grund = Begleitdateien::Grund::AndereDatei;
+    }
+    if (schlechter) {
+        for (const Begleitdateien::Befund& b : std::as_const(versucht)) {
+            // The raw copy never keeps a file SQLite is not to apply beside
+            // its catalogue: the original lies there set aside instead.
+            QFile::remove(QDir(ziel).filePath(datenbankdatei + b.endung));
+            if (b.endung == QLatin1String("-wal"))
+                QFile::remove(QDir(ziel).filePath(datenbankdatei + QStringLiteral("-shm")));
+            if (!b.eigene())
+                continue;
+            Begleitdateien::Befund weg = b;
+            weg.grund = fremd ? Begleitdateien::Grund::AndereDatei : Begleitdateien::Grund::KeinStand;
+            fremde << weg;
+            const QString index = datenbankpfad + QStringLiteral("-shm");
+            if (b.endung == QLatin1String("-wal") && QFileInfo::exists(index))
+                fremde << Begleitdateien::Befund{QStringLiteral("-shm"), index, Begleitdateien::Grund::GehoertZumLog};
         }
     }
+    // The count of starts of the state SQLite makes of what the raw copy
+    // keeps: its place among the backups (`Sicherungsfolge`).
+    QString fehler;
+    const qint64 nummer = schlechter ? probe.ohne.startnummer : probe.mit.startnummer;
+    if (!Dateitausch::dauerhaftSchreiben(Sicherungsfolge::startnummerVermerk(ziel), QByteArray::number(nummer) + '\n',
+                                         &fehler))
+        qWarning().noquote() << "Vermerk konnte nicht geschrieben werden:" << fehler;
+}
 
-    // What is not the catalogue's own is moved, never copied or deleted:
-    // a move costs no room, and SQLite never sees it beside the catalogue.
+} // namespace
+
+namespace {
+
+// The box when a side file that must go aside could not be moved.
+QString unbeweglichText(const Begleitdateien::Befund& b, const QString& warum, const QString& ordnerText)
+{
+    if (!ordnerText.isEmpty())
+        return Rohkopie::tr("Neben der Datenbank liegt\n%1\n(%2). Es gehört nicht zur Datenbank und muss vor dem "
+                            "Öffnen in den Ordner für die Sicherungen beiseitegelegt werden, doch dieser Ordner ist "
+                            "nicht benutzbar. Solange das so ist, öffnet Lumenvia die Datenbank nicht.\n\n%3")
+                .arg(QDir::toNativeSeparators(b.pfad), Begleitdateien::grundText(b.grund), ordnerText);
+    if (b.kopieAnwenden)
+        return Rohkopie::tr("Neben der Datenbank liegt\n%1\nEs gehört zur Datenbank, aber einem anderen Benutzer, und "
+                            "eine eigene Kopie ließ sich nicht an seine Stelle legen: %2\n\nSchaffen Sie Platz oder "
+                            "geben Sie die Datei Ihrem Benutzer und starten Sie Lumenvia danach erneut. Bis dahin "
+                            "öffnet Lumenvia die Datenbank nicht.")
+                .arg(QDir::toNativeSeparators(b.pfad), warum);
+    return Rohkopie::tr("Neben der Datenbank liegt\n%1\n(%2). Es gehört nicht zur Datenbank und ließ sich nicht "
+                        "beiseitelegen.\n\nVerschieben oder löschen Sie es (unter Umständen mit den Rechten seines "
+                        "Besitzers) und starten Sie Lumenvia danach erneut. Solange es dort liegt, öffnet Lumenvia "
+                        "die Datenbank nicht, damit nichts davon in sie gelangt.")
+            .arg(QDir::toNativeSeparators(b.pfad), Begleitdateien::grundText(b.grund));
+}
+
+} // namespace
+
+// What is not the catalogue's own is moved, never copied or deleted: a move
+// costs no room, and SQLite never sees it beside the catalogue.
+void Ablage::beiseitelegen()
+{
     if (!fremde.isEmpty() && ordnerGrund.isEmpty())
         QDir().mkpath(ziel);
-    QStringList beiseiteZeilen;
-    QStringList beiseiteNamen;
-    QStringList eingesetzt;
     for (const Begleitdateien::Befund& b : std::as_const(fremde)) {
-        const QString name = QFileInfo(b.pfad).fileName();
-        const QString nach = QDir(ziel).filePath(fremdVorsilbe + name);
+        const QString nach = QDir(ziel).filePath(fremdVorsilbe + QFileInfo(b.pfad).fileName());
         QString warum = ordnerGrund;
         // SQLite applies a copy of this user in its place, never the other
         // user's file itself; the copy takes its name in one step.
@@ -245,13 +331,6 @@ Rohkopie::Ergebnis Rohkopie::anlegen(const QString& datenordner, const QString& 
                                                  : Begleitdateien::beiseitelegen(b.pfad, nach, &warum));
         if (gesetzt) {
             ergebnis.beiseite << nach;
-            // It belongs to the catalogue: said as such, never as foreign.
-            if (b.kopieAnwenden) {
-                eingesetzt << name;
-                continue;
-            }
-            beiseiteZeilen << QStringLiteral("%1 (%2)").arg(name, Begleitdateien::grundProtokoll(b.grund));
-            beiseiteNamen << QStringLiteral("%1 (%2)").arg(name, Begleitdateien::grundText(b.grund));
             continue;
         }
         const QString text = QStringLiteral("Neben der Datenbank liegt %1 (%2); es gehört nicht zu ihr und ließ sich "
@@ -260,84 +339,116 @@ Rohkopie::Ergebnis Rohkopie::anlegen(const QString& datenordner, const QString& 
                                           warum);
         qCritical().noquote() << text;
         Betriebsprotokoll::schreiben(datenbankpfad, QStringLiteral("Begleitdateien"), text);
-        if (!ordnerGrund.isEmpty() && ergebnis.unbeweglich.isEmpty()) {
-            const QString ordnerText = Startsicherung::ordnerPruefen(datenordner);
-            if (!ordnerText.isEmpty())
-                ergebnis.unbeweglich =
-                        tr("Neben der Datenbank liegt\n%1\n(%2). Es gehört nicht zur Datenbank und muss vor dem "
-                           "Öffnen in den Ordner für die Sicherungen beiseitegelegt werden, doch dieser Ordner ist "
-                           "nicht benutzbar. Solange das so ist, öffnet Lumenvia die Datenbank nicht.\n\n%3")
-                                .arg(QDir::toNativeSeparators(b.pfad), Begleitdateien::grundText(b.grund), ordnerText);
-        }
-        if (b.kopieAnwenden && ergebnis.unbeweglich.isEmpty())
-            ergebnis.unbeweglich =
-                    tr("Neben der Datenbank liegt\n%1\nEs gehört zur Datenbank, aber einem anderen Benutzer, und "
-                       "eine eigene Kopie ließ sich nicht an seine Stelle legen: %2\n\nSchaffen Sie Platz oder "
-                       "geben Sie die Datei Ihrem Benutzer und starten Sie Lumenvia danach erneut. Bis dahin öffnet "
-                       "Lumenvia die Datenbank nicht.")
-                            .arg(QDir::toNativeSeparators(b.pfad), warum);
         if (ergebnis.unbeweglich.isEmpty())
-            ergebnis.unbeweglich =
-                    tr("Neben der Datenbank liegt\n%1\n(%2). Es gehört nicht zur Datenbank und ließ sich nicht "
-                       "beiseitelegen.\n\nVerschieben oder löschen Sie es (unter Umständen mit den Rechten seines "
-                       "Besitzers) und starten Sie Lumenvia danach erneut. Solange es dort liegt, öffnet Lumenvia die "
-                       "Datenbank nicht, damit nichts davon in sie gelangt.")
-                            .arg(QDir::toNativeSeparators(b.pfad), Begleitdateien::grundText(b.grund));
+            ergebnis.unbeweglich = unbeweglichText(
+                    b, warum, ordnerGrund.isEmpty() ? QString() : Startsicherung::ordnerPruefen(datenordner));
     }
     if (!ergebnis.beiseite.isEmpty())
         ergebnis.ordner = ziel;
+}
+
+// One line each for the operations log and the operator: what was set
+// aside, what another user's file became, what SQLite applied; a box where
+// SQLite's result was worse than the catalogue alone.
+void Ablage::melden()
+{
+    QStringList beiseiteZeilen;
+    QStringList beiseiteNamen;
+    QStringList eingesetzt;
+    QStringList ohneStand;
+    for (const Begleitdateien::Befund& b : std::as_const(fremde)) {
+        const QString name = QFileInfo(b.pfad).fileName();
+        if (!ergebnis.beiseite.contains(QDir(ziel).filePath(fremdVorsilbe + name)))
+            continue;
+        // It belongs to the catalogue: said as such, never as foreign.
+        if (b.kopieAnwenden) {
+            eingesetzt << name;
+            continue;
+        }
+        if (b.grund == Begleitdateien::Grund::KeinStand)
+            ohneStand << QDir::toNativeSeparators(b.pfad);
+        beiseiteZeilen << QStringLiteral("%1 (%2)").arg(name, Begleitdateien::grundProtokoll(b.grund));
+        beiseiteNamen << QStringLiteral("%1 (%2)").arg(name, Begleitdateien::grundText(b.grund));
+    }
+    QStringList angewendet;
+    if (probe.ausgang == Begleitprobe::Ausgang::Angewendet || probe.ausgang == Begleitprobe::Ausgang::Unbekannt) {
+        for (const Begleitdateien::Befund& b : std::as_const(versucht)) {
+            if (b.eigene())
+                angewendet << QFileInfo(b.pfad).fileName();
+        }
+    }
+    const QString ordner = QDir::toNativeSeparators(ziel);
     QStringList meldungen;
     if (!beiseiteZeilen.isEmpty()) {
         const QString text = QStringLiteral("Nicht zur Datenbank gehörend und vor dem Öffnen beiseitegelegt: %1 - "
                                             "jetzt im Ordner %2")
-                                     .arg(beiseiteZeilen.join(QStringLiteral(", ")), QDir::toNativeSeparators(ziel));
+                                     .arg(beiseiteZeilen.join(QStringLiteral(", ")), ordner);
         qWarning().noquote() << text;
         Betriebsprotokoll::schreiben(datenbankpfad, QStringLiteral("Begleitdateien"), text);
-        meldungen << tr("Nicht zur Datenbank gehörend und beiseitegelegt: %1 – jetzt im Ordner %2")
-                             .arg(beiseiteNamen.join(QStringLiteral(", ")), QDir::toNativeSeparators(ziel));
+        meldungen << Rohkopie::tr("Nicht zur Datenbank gehörend und beiseitegelegt: %1 – jetzt im Ordner %2")
+                             .arg(beiseiteNamen.join(QStringLiteral(", ")), ordner);
     }
     if (!eingesetzt.isEmpty()) {
         const QString text = QStringLiteral("Zur Datenbank gehörend, aber einem anderen Benutzer: %1 - eine eigene "
                                             "Kopie wird angewendet, das Original liegt jetzt im Ordner %2")
-                                     .arg(eingesetzt.join(QStringLiteral(", ")), QDir::toNativeSeparators(ziel));
+                                     .arg(eingesetzt.join(QStringLiteral(", ")), ordner);
         qInfo().noquote() << text;
         Betriebsprotokoll::schreiben(datenbankpfad, QStringLiteral("Begleitdateien"), text);
-        meldungen << tr("Zur Datenbank gehörend, aber einem anderen Benutzer: %1 – eine eigene Kopie wurde "
-                        "angewendet, das Original liegt im Ordner %2")
-                             .arg(eingesetzt.join(QStringLiteral(", ")), QDir::toNativeSeparators(ziel));
+        meldungen << Rohkopie::tr("Zur Datenbank gehörend, aber einem anderen Benutzer: %1 – eine eigene Kopie wurde "
+                                  "angewendet, das Original liegt im Ordner %2")
+                             .arg(eingesetzt.join(QStringLiteral(", ")), ordner);
     }
-    if (!unentschieden.isEmpty() && !ergebnis.ordner.isEmpty()) {
-        // The files cannot tell a cut commit from another copy's change;
-        // the cut commit is by far the commoner, and the pair is kept.
-        const QString text = QStringLiteral("Angewendet als Rest eines abgebrochenen Schreibvorgangs der Datenbank: "
-                                            "%1 (ob sie zu einer anderen Kopie der Datenbank gehört, lässt sich aus "
-                                            "den Dateien nicht entscheiden) - Datenbank und Datei liegen unverändert "
-                                            "im Ordner %2")
-                                     .arg(unentschieden.join(QStringLiteral(", ")), QDir::toNativeSeparators(ziel));
+    if (!angewendet.isEmpty() && !ergebnis.ordner.isEmpty()) {
+        // Whatever SQLite changes, the state before lies in the raw copy.
+        const QString text = QStringLiteral("Von SQLite beim Öffnen angewendet: %1 - die Datenbank und die Datei von "
+                                            "vorher liegen unverändert im Ordner %2")
+                                     .arg(angewendet.join(QStringLiteral(", ")), ordner);
         qWarning().noquote() << text;
         Betriebsprotokoll::schreiben(datenbankpfad, QStringLiteral("Begleitdateien"), text);
-        meldungen << tr("Als Rest eines abgebrochenen Schreibvorgangs angewendet: %1 – die Datenbank und die Datei "
-                        "von vorher liegen im Ordner %2")
-                             .arg(unentschieden.join(QStringLiteral(", ")), QDir::toNativeSeparators(ziel));
+        meldungen << Rohkopie::tr("Als Rest eines abgebrochenen Schreibvorgangs angewendet: %1 – die Datenbank und "
+                                  "die Datei von vorher liegen im Ordner %2")
+                             .arg(angewendet.join(QStringLiteral(", ")), ordner);
     }
-    if (!ohneStand.isEmpty() && !ergebnis.ordner.isEmpty()) {
-        QStringList namen;
-        for (const QString& pfad : std::as_const(ohneStand))
-            namen << QDir::toNativeSeparators(pfad);
-        ergebnis.hinweis = tr("Neben der Datenbank lag\n%1\nAngewendet hätte diese Datei die Datenbank beschädigt "
-                              "oder Teile von ihr verloren. Lumenvia hat sie darum nicht angewendet und beiseitegelegt; "
-                              "sie liegt mit einer unveränderten Kopie der Datenbank im Ordner\n%2")
-                                   .arg(namen.join(QLatin1Char('\n')), QDir::toNativeSeparators(ziel));
-    }
+    if (!ohneStand.isEmpty() && !ergebnis.ordner.isEmpty())
+        ergebnis.hinweis = Rohkopie::tr("Neben der Datenbank lag\n%1\nAngewendet hätte diese Datei die Datenbank "
+                                        "beschädigt oder Teile von ihr verloren. Lumenvia hat sie darum nicht "
+                                        "angewendet und beiseitegelegt; sie liegt mit einer unveränderten Kopie der "
+                                        "Datenbank im Ordner\n%2")
+                                   .arg(ohneStand.join(QLatin1Char('\n')), ordner);
     ergebnis.meldung = meldungen.join(QStringLiteral("; "));
-    if (ergebnis.ordner.isEmpty() && ordnerGrund.isEmpty())
-        QDir().rmdir(ziel);
+}
+
+Rohkopie::Ergebnis Rohkopie::anlegen(const QString& datenordner, const QString& datenbankpfad, const QDateTime& jetzt)
+{
+    const QString vollendet = Begleitdateien::einsetzenVollenden(datenbankpfad);
+    if (!vollendet.isEmpty()) {
+        qWarning().noquote() << vollendet;
+        Betriebsprotokoll::schreiben(datenbankpfad, QStringLiteral("Begleitdateien"), vollendet);
+    }
+    Ablage ablage;
+    ablage.datenordner = datenordner;
+    ablage.datenbankpfad = datenbankpfad;
+    if (!ablage.ordnen(Begleitdateien::pruefen(datenbankpfad)))
+        return ablage.ergebnis;
+    if (ablage.fremde.isEmpty() && !ablage.kopieNoetig)
+        return ablage.ergebnis;
+    ablage.ordnerAnlegen(jetzt);
+    if (!ablage.paarKopieren()) {
+        QDir().rmdir(ablage.ziel);
+        return ablage.ergebnis;
+    }
+    ablage.probieren();
+    ablage.beiseitelegen();
+    ablage.melden();
+    if (ablage.ergebnis.ordner.isEmpty() && ablage.ordnerGrund.isEmpty())
+        QDir().rmdir(ablage.ziel);
+    const QDir sicherungen(QDir(datenordner).filePath(sicherungsordner));
     const QStringList alle = rohkopien(sicherungen, jetzt);
     for (qsizetype i = behalteneRohkopien; i < alle.size(); ++i) {
-        if (sicherungen.filePath(alle.at(i)) != ziel)
+        if (sicherungen.filePath(alle.at(i)) != ablage.ziel)
             rohkopieEntfernen(sicherungen.filePath(alle.at(i)));
     }
-    return ergebnis;
+    return ablage.ergebnis;
 }
 
 QString Rohkopie::katalog(const QString& ordner)
@@ -350,14 +461,17 @@ Sicherungskopie::Zustand Rohkopie::zustand(const QString& ordner)
     const QString datei = katalog(ordner);
     if (!EigeneDatei::istEigeneDatei(datei))
         return Sicherungskopie::Zustand::Unbekannt;
-    QStringList mit;
+    // What a restore of it gives: the catalogue with the side files kept
+    // beside it (never one set aside), applied by SQLite.
+    Begleitprobe::Seitendateien seitendateien;
     for (const Begleitdateien::Befund& b : Begleitdateien::pruefen(datei)) {
-        if (b.eigene() && b.endung != QLatin1String("-shm"))
-            mit << b.endung;
+        if (b.eigene() && b.mitInhalt)
+            seitendateien.append({b.endung, b.pfad});
     }
-    return Begleitdateien::standPruefen(datei, mit);
+    if (seitendateien.isEmpty())
+        return Sicherungskopie::zustand(datei);
+    return Begleitprobe::probieren(datei, seitendateien, true).zustand;
 }
-
 QString Rohkopie::nachSicherung(const QString& datenordner, const QString& sicherung)
 {
     const QDir sicherungen(QDir(datenordner).filePath(sicherungsordner));

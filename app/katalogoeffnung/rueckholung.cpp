@@ -179,7 +179,10 @@ QString Rueckholung::ohneKopieText(const Rettungskopie::Ergebnis& rettung, const
 {
     const QString kopf = tr("Lumenvia hat versucht, aus den lesbaren Daten eine unbeschädigte Kopie anzulegen; das ist "
                             "nicht gelungen.");
-    const QString daten = tr("Die beschädigte Datenbank enthält Ihre neuesten Daten; sie bleibt erhalten.");
+    // What the damaged file is, not what it may be worth: it may be a
+    // remainder of a few pages.
+    const QString daten = tr("Die beschädigte Datenbank bleibt erhalten; sie kann Änderungen enthalten, die in "
+                             "keiner Sicherung stehen.");
     if (rettung.schreiben) {
         const QString ordnerProblem = Startsicherung::ordnerPruefen(datenordner);
         if (!ordnerProblem.isEmpty())
@@ -527,114 +530,200 @@ QString Rueckholung::fortsetzungGescheitertText(const QString& datenbankpfad, co
                           QDir::toNativeSeparators(QFileInfo(datenbankpfad).absolutePath()), name);
 }
 
+namespace {
+
+// A sound copy built from the damaged catalogue's readable rows into this
+// start's backup, the parts that cannot be read taken from the newest
+// backup that reads them; its story goes to the operations log.
+void rettungBauen(Rueckholung::Angebot& angebot, Rueckholung::Ausgang& ausgang, const QString& datenbankpfad,
+                  const QString& startkopie, const Sicherungspruefung::Befund& voll)
+{
+    angebot.rettung = Rettungskopie::bauen(datenbankpfad, startkopie,
+                                           Rueckholung::rettungsquellen(angebot.datenordner, startkopie));
+    const Rettungskopie::Ergebnis& r = angebot.rettung;
+    if (r.gebaut && voll.urteil == Sicherungspruefung::Urteil::Fehlerhaft)
+        mitSicherungenAbgleichen(datenbankpfad, startkopie, angebot.datenordner, voll);
+    if (!r.gebaut) {
+        angebot.ohneKopie = Rueckholung::ohneKopieText(r, angebot.datenordner);
+        protokollieren(datenbankpfad,
+                       QStringLiteral("Aus der beschädigten Datenbank ließ sich keine unbeschädigte Kopie "
+                                      "bauen (%1 beim %2): %3")
+                               .arg(Sqlitefehler::name(r.art),
+                                    r.schreiben ? QStringLiteral("Schreiben der Kopie")
+                                                : QStringLiteral("Lesen der Datenbank"),
+                                    r.fehler),
+                       QtWarningMsg);
+        return;
+    }
+    ausgang.kopie = startkopie;
+    QString text = QStringLiteral("Aus den lesbaren Zeilen der beschädigten Datenbank wurde die "
+                                  "unbeschädigte Kopie %1 gebaut (%2 Zeilen).")
+                           .arg(QDir::toNativeSeparators(startkopie))
+                           .arg(r.zeilen);
+    if (r.kopfErsetzt || r.schemaGesucht)
+        text += QStringLiteral(" Kopf oder Schema der Datei waren zerstört; %1.")
+                        .arg(r.schemaGesucht ? QStringLiteral("die Tabellen wurden auf ihren Seiten gefunden")
+                                             : QStringLiteral("der Kopf kam aus einer Sicherung"));
+    for (const Rettungskopie::Tabelle& t : r.tabellen) {
+        text += QStringLiteral(" %1: %2 Zeilen gelesen").arg(t.name).arg(t.gelesen);
+        if (!t.sicherung.isEmpty())
+            text += QStringLiteral(", %1 aus der Sicherung %2")
+                            .arg(t.ausSicherung)
+                            .arg(QDir::toNativeSeparators(t.sicherung));
+        if (t.fehlt)
+            text += QStringLiteral(", unlesbare Teile fehlen");
+        if (t.konflikte > 0)
+            text += QStringLiteral(", %1 Zeilen ausgelassen (%2)").arg(t.konflikte).arg(t.konflikt);
+        text += QLatin1Char('.');
+    }
+    protokollieren(datenbankpfad, text);
+}
+
+// The offer for a damaged catalogue: this start's backup where SQLite
+// finds it sound (it then holds everything up to this start), else a copy
+// built from the readable rows; the newest sound backup, or the raw copy
+// where it holds a newer sound state.
+void schadenAnbieten(Rueckholung::Angebot& angebot, Rueckholung::Ausgang& ausgang, const QString& datenbankpfad,
+                     const QString& startkopie, const Rueckholung::Oeffnung& oeffnung, const QString& rohkopie,
+                     const Sicherungspruefung::Befund& voll)
+{
+    using Lage = Rueckholung::Lage;
+    angebot.lage = oeffnung.offen ? Lage::Beschaedigt : Lage::Unoeffenbar;
+    angebot.befund = oeffnung.offen ? oeffnung.befund : oeffnung.fehler;
+    if (!oeffnung.offen)
+        angebot.art = oeffnung.art;
+    protokollieren(datenbankpfad,
+                   QStringLiteral("Schnellprüfung der Datenbank: SQLite meldet: %1").arg(angebot.befund),
+                   QtWarningMsg);
+    // This start's copy, written by SQLite from the damaged file: sound
+    // where only indexes were hit (they are built anew), then it holds
+    // everything up to this start. Otherwise it must never pass for a
+    // backup, and the tables are tried on their own.
+    bool kopieHeil = false;
+    if (!startkopie.isEmpty() && QFileInfo::exists(startkopie)) {
+        const Sicherungskopie::Zustand zustand = Sicherungskopie::zustand(startkopie);
+        kopieHeil = zustand == Sicherungskopie::Zustand::Heil || zustand == Sicherungskopie::Zustand::Leer;
+        if (!kopieHeil)
+            Startsicherung::alsKopieDerBeschaedigungAblegen(startkopie);
+    }
+    // Also when the catalogue does not open: a damaged index can stop
+    // a migration while every row can still be read. Another program's
+    // file holds nothing of ours to build from.
+    const bool fremd = !oeffnung.offen && oeffnung.art == Sqlitefehler::Art::Fremd;
+    if (!kopieHeil && !fremd && !startkopie.isEmpty())
+        rettungBauen(angebot, ausgang, datenbankpfad, startkopie, voll);
+    angebot.sicherung = Sicherungsvermerke::neuesteHeile(angebot.datenordner);
+    angebot.rohkopie = rohkopie.isEmpty() ? Rohkopie::nachSicherung(angebot.datenordner, angebot.sicherung)
+                                          : rohkopie;
+    // The raw copy holds the state right before its start, newer than
+    // the backup offered: when it is sound with the user's data, it is
+    // the state that holds the most, unless this start's own sound copy
+    // is at hand (which holds the same).
+    if (!gleicheDatei(angebot.sicherung, startkopie) && !angebot.rohkopie.isEmpty()
+        && Rohkopie::zustand(angebot.rohkopie) == Sicherungskopie::Zustand::Heil) {
+        angebot.sicherung = Rohkopie::katalog(angebot.rohkopie);
+        angebot.ausRohkopie = true;
+    }
+}
+
+// A catalogue without the user's data (cut to 0 bytes, emptied, or made
+// anew because it was missing) beside a backup with data: that backup is
+// held back until the operator has answered. False when there is nothing
+// to offer.
+bool leerAnbieten(Rueckholung::Angebot& angebot, Database& datenbank)
+{
+    using Lage = Rueckholung::Lage;
+    const QString& datenordner = angebot.datenordner;
+    const QString gehalten = Sicherungsvermerke::zurueckgehaltene(datenordner);
+    if (!datenbank.enthaeltNutzerdaten()) {
+        angebot.lage = Lage::Leer;
+        angebot.sicherung = gehalten.isEmpty() ? Sicherungsvermerke::neuesteHeile(datenordner) : gehalten;
+    } else {
+        angebot.lage = Lage::FrueherLeer;
+        angebot.sicherung = gehalten;
+    }
+    if (angebot.sicherung.isEmpty() || angebot.sicherung == Sicherungsvermerke::abgelehnte(datenordner))
+        return false;
+    Sicherungsvermerke::zurueckhalten(datenordner, angebot.sicherung);
+    return true;
+}
+
+// What the operator answered, done: go on, end, or bring the backup back
+// (a failed restore ends the start with a box saying where things are).
+void antwortAusfuehren(Rueckholung::Angebot angebot, Rueckholung::Ausgang& ausgang,
+                       std::optional<Database>& datenbank, const QDateTime& rueckholzeit)
+{
+    using Lage = Rueckholung::Lage;
+    const QString datenbankpfad = datenbank->pfad();
+    const QString sicherungNativ = QDir::toNativeSeparators(angebot.sicherung);
+    switch (Rueckholung::fragen(angebot)) {
+    case Rueckholung::Antwort::WeiterBenutzen:
+        if (angebot.lage == Lage::Leer || angebot.lage == Lage::FrueherLeer) {
+            Sicherungsvermerke::zurueckhaltenBeenden(angebot.datenordner, angebot.sicherung);
+            protokollieren(datenbankpfad,
+                           QStringLiteral("Auf Wunsch ohne die Sicherung %1 weiter; sie wird nicht mehr "
+                                          "zurückgehalten und nicht mehr angeboten.")
+                                   .arg(sicherungNativ));
+        }
+        return;
+    case Rueckholung::Antwort::Beenden:
+        protokollieren(datenbankpfad,
+                       angebot.befund.isEmpty()
+                               ? QStringLiteral("Die Datenbank enthält keine eigenen Daten; der Start wurde auf Wunsch "
+                                                "beendet, ohne die Sicherung %1 zurückzuholen. Sie bleibt erhalten, "
+                                                "bis die Frage beantwortet ist.")
+                                         .arg(sicherungNativ)
+                               : QStringLiteral("Die Datenbank ist beschädigt (SQLite meldet: %1); der Start wurde auf "
+                                                "Wunsch beendet, ohne die Sicherung %2 zurückzuholen.")
+                                         .arg(angebot.befund, sicherungNativ),
+                       QtWarningMsg);
+        ausgang.beenden = true;
+        ausgang.exitCode = ausgang.oeffnung.offen ? 0 : 1;
+        return;
+    case Rueckholung::Antwort::GeprueftZurueckholen:
+        angebot.sicherung = angebot.geprueft;
+        break;
+    case Rueckholung::Antwort::Zurueckholen:
+        break;
+    }
+    QString grund;
+    QString liegtJetzt;
+    if (Rueckholung::zurueckholen(datenbank, angebot.sicherung, angebot.befund, rueckholzeit, &grund, &liegtJetzt)) {
+        Sicherungsvermerke::zurueckhaltenBeenden(angebot.datenordner);
+        ausgang.oeffnung = {true, QString(), datenbank->schnellpruefung(), Sqlitefehler::Art::Keiner};
+        return;
+    }
+    ausgang.oeffnung.offen = false;
+    ausgang.oeffnung.fehler = grund;
+    QWidget anker;
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Lumenvia"),
+                    Rueckholung::scheiternText(angebot.sicherung, grund, datenbankpfad, liegtJetzt), QMessageBox::Ok,
+                    aufBedienbildschirm(anker));
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+    ausgang.beenden = true;
+    ausgang.exitCode = 1;
+}
+
+} // namespace
+
 Rueckholung::Ausgang Rueckholung::beimStart(std::optional<Database>& datenbank, const QString& datenordner,
-                                            const QString& startkopie, QWidget* splash, bool& offen,
-                                            QString& fehler, QString& befund, const QString& rohkopie,
-                                            Sqlitefehler::Art art)
+                                            const QString& startkopie, QWidget* splash, const Oeffnung& oeffnung,
+                                            const QString& rohkopie)
 {
     Ausgang ausgang;
+    ausgang.oeffnung = oeffnung;
     const QString datenbankpfad = datenbank->pfad();
     Angebot angebot;
-    angebot.datenordner = QFileInfo(datenbankpfad).absolutePath();
-    const bool beschaedigt = offen ? befund != QLatin1String("ok") : istBeschaedigung(art, datenbankpfad);
+    angebot.datenordner = datenordner;
+    const bool beschaedigt = oeffnung.offen ? oeffnung.befund != QLatin1String("ok")
+                                            : istBeschaedigung(oeffnung.art, datenbankpfad);
     // Asked for after SQLite's full check of a backup found wrong pages.
     const Sicherungspruefung::Befund voll = Sicherungspruefung::vorgemerkteRettung(datenordner);
-    if (beschaedigt) {
-        angebot.lage = offen ? Lage::Beschaedigt : Lage::Unoeffenbar;
-        angebot.befund = offen ? befund : fehler;
-        if (!offen)
-            angebot.art = art;
-        protokollieren(datenbankpfad,
-                       QStringLiteral("Schnellprüfung der Datenbank: SQLite meldet: %1").arg(angebot.befund),
-                       QtWarningMsg);
-        // This start's copy, written by SQLite from the damaged file: sound
-        // where only indexes were hit (they are built anew), then it holds
-        // everything up to this start. Otherwise it must never pass for a
-        // backup, and the tables are tried on their own.
-        bool kopieHeil = false;
-        if (!startkopie.isEmpty() && QFileInfo::exists(startkopie)) {
-            const Sicherungskopie::Zustand zustand = Sicherungskopie::zustand(startkopie);
-            kopieHeil = zustand == Sicherungskopie::Zustand::Heil || zustand == Sicherungskopie::Zustand::Leer;
-            if (!kopieHeil)
-                Startsicherung::alsKopieDerBeschaedigungAblegen(startkopie);
-        }
-        // Also when the catalogue does not open: a damaged index can stop
-        // a migration while every row can still be read. Another program's
-        // file holds nothing of ours to build from.
-        const bool fremd = !offen && art == Sqlitefehler::Art::Fremd;
-        if (!kopieHeil && !fremd && !startkopie.isEmpty()) {
-            // Every row that can be read, table by table; the parts that
-            // cannot come from the newest backup that reads them.
-            angebot.rettung =
-                    Rettungskopie::bauen(datenbankpfad, startkopie, rettungsquellen(datenordner, startkopie));
-            const Rettungskopie::Ergebnis& r = angebot.rettung;
-            if (r.gebaut && voll.urteil == Sicherungspruefung::Urteil::Fehlerhaft)
-                mitSicherungenAbgleichen(datenbankpfad, startkopie, datenordner, voll);
-            if (r.gebaut) {
-                ausgang.kopie = startkopie;
-                QString text = QStringLiteral("Aus den lesbaren Zeilen der beschädigten Datenbank wurde die "
-                                              "unbeschädigte Kopie %1 gebaut (%2 Zeilen).")
-                                       .arg(QDir::toNativeSeparators(startkopie))
-                                       .arg(r.zeilen);
-                if (r.kopfErsetzt || r.schemaGesucht)
-                    text += QStringLiteral(" Kopf oder Schema der Datei waren zerstört; %1.")
-                                    .arg(r.schemaGesucht ? QStringLiteral("die Tabellen wurden auf ihren Seiten gefunden")
-                                                         : QStringLiteral("der Kopf kam aus einer Sicherung"));
-                for (const Rettungskopie::Tabelle& t : r.tabellen) {
-                    text += QStringLiteral(" %1: %2 Zeilen gelesen").arg(t.name).arg(t.gelesen);
-                    if (!t.sicherung.isEmpty())
-                        text += QStringLiteral(", %1 aus der Sicherung %2")
-                                        .arg(t.ausSicherung)
-                                        .arg(QDir::toNativeSeparators(t.sicherung));
-                    if (t.fehlt)
-                        text += QStringLiteral(", unlesbare Teile fehlen");
-                    if (t.konflikte > 0)
-                        text += QStringLiteral(", %1 Zeilen ausgelassen (%2)").arg(t.konflikte).arg(t.konflikt);
-                    text += QLatin1Char('.');
-                }
-                protokollieren(datenbankpfad, text);
-            } else {
-                angebot.ohneKopie = ohneKopieText(r, datenordner);
-                protokollieren(datenbankpfad,
-                               QStringLiteral("Aus der beschädigten Datenbank ließ sich keine unbeschädigte Kopie "
-                                              "bauen (%1 beim %2): %3")
-                                       .arg(Sqlitefehler::name(r.art),
-                                            r.schreiben ? QStringLiteral("Schreiben der Kopie")
-                                                        : QStringLiteral("Lesen der Datenbank"),
-                                            r.fehler),
-                               QtWarningMsg);
-            }
-        }
-        angebot.sicherung = Sicherungsvermerke::neuesteHeile(datenordner);
-        angebot.rohkopie = rohkopie.isEmpty() ? Rohkopie::nachSicherung(datenordner, angebot.sicherung)
-                                              : rohkopie;
-        // The raw copy holds the state right before its start, newer than
-        // the backup offered: when it is sound with the user's data, it is
-        // the state that holds the most, unless this start's own sound copy
-        // is at hand (which holds the same).
-        if (!gleicheDatei(angebot.sicherung, startkopie) && !angebot.rohkopie.isEmpty()
-            && Rohkopie::zustand(angebot.rohkopie) == Sicherungskopie::Zustand::Heil) {
-            angebot.sicherung = Rohkopie::katalog(angebot.rohkopie);
-            angebot.ausRohkopie = true;
-        }
-    } else if (offen) {
-        // A catalogue without the user's data (cut to 0 bytes, emptied, or
-        // made anew because it was missing) beside a backup with data: that
-        // backup is held back until the operator has answered.
-        const QString gehalten = Sicherungsvermerke::zurueckgehaltene(datenordner);
-        if (!datenbank->enthaeltNutzerdaten()) {
-            angebot.lage = Lage::Leer;
-            angebot.sicherung = gehalten.isEmpty() ? Sicherungsvermerke::neuesteHeile(datenordner) : gehalten;
-        } else {
-            angebot.lage = Lage::FrueherLeer;
-            angebot.sicherung = gehalten;
-        }
-        if (angebot.sicherung.isEmpty() || angebot.sicherung == Sicherungsvermerke::abgelehnte(datenordner))
-            return ausgang;
-        Sicherungsvermerke::zurueckhalten(datenordner, angebot.sicherung);
-    } else {
+    if (beschaedigt)
+        schadenAnbieten(angebot, ausgang, datenbankpfad, startkopie, oeffnung, rohkopie, voll);
+    else if (!oeffnung.offen || !leerAnbieten(angebot, *datenbank))
         return ausgang;
-    }
     angebot.vonDiesemStart = gleicheDatei(angebot.sicherung, startkopie);
     if (beschaedigt && voll.urteil == Sicherungspruefung::Urteil::Fehlerhaft) {
         angebot.geprueft = Sicherungspruefung::neuesteVollHeile(datenordner, startkopie);
@@ -647,63 +736,11 @@ Rueckholung::Ausgang Rueckholung::beimStart(std::optional<Database>& datenbank, 
     angebot.beiseite = beiseitePfad(datenbankpfad, rueckholzeit, !angebot.befund.isEmpty());
     if (!angebot.vonDiesemStart)
         angebot.rettung = {};
-
     if (!qEnvironmentVariable("VESPERON_NO_GUI_ERRORS").isEmpty() || angebot.sicherung.isEmpty())
         return ausgang;
     if (splash)
         splash->close();
     ausgang.gefragt = true;
-    const QString sicherungNativ = QDir::toNativeSeparators(angebot.sicherung);
-    switch (fragen(angebot)) {
-    case Antwort::WeiterBenutzen:
-        if (angebot.lage == Lage::Leer || angebot.lage == Lage::FrueherLeer) {
-            Sicherungsvermerke::zurueckhaltenBeenden(datenordner, angebot.sicherung);
-            protokollieren(datenbankpfad,
-                           QStringLiteral("Auf Wunsch ohne die Sicherung %1 weiter; sie wird nicht mehr "
-                                          "zurückgehalten und nicht mehr angeboten.")
-                                   .arg(sicherungNativ));
-        }
-        return ausgang;
-    case Antwort::Beenden:
-        protokollieren(datenbankpfad,
-                       angebot.befund.isEmpty()
-                               ? QStringLiteral("Die Datenbank enthält keine eigenen Daten; der Start wurde auf Wunsch "
-                                                "beendet, ohne die Sicherung %1 zurückzuholen. Sie bleibt erhalten, "
-                                                "bis die Frage beantwortet ist.")
-                                         .arg(sicherungNativ)
-                               : QStringLiteral("Die Datenbank ist beschädigt (SQLite meldet: %1); der Start wurde auf "
-                                                "Wunsch beendet, ohne die Sicherung %2 zurückzuholen.")
-                                         .arg(angebot.befund, sicherungNativ),
-                       QtWarningMsg);
-        ausgang.beenden = true;
-        ausgang.exitCode = offen ? 0 : 1;
-        return ausgang;
-    case Antwort::GeprueftZurueckholen:
-        angebot.sicherung = angebot.geprueft;
-        break;
-    case Antwort::Zurueckholen:
-        break;
-    }
-
-    QString grund;
-    QString liegtJetzt;
-    if (zurueckholen(datenbank, angebot.sicherung, angebot.befund, rueckholzeit, &grund,
-                     &liegtJetzt)) {
-        Sicherungsvermerke::zurueckhaltenBeenden(datenordner);
-        offen = true;
-        fehler.clear();
-        befund = datenbank->schnellpruefung();
-        return ausgang;
-    }
-    offen = false;
-    fehler = grund;
-    QWidget anker;
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Lumenvia"),
-                    scheiternText(angebot.sicherung, grund, datenbankpfad, liegtJetzt), QMessageBox::Ok,
-                    aufBedienbildschirm(anker));
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
-    ausgang.beenden = true;
-    ausgang.exitCode = 1;
+    antwortAusfuehren(angebot, ausgang, datenbank, rueckholzeit);
     return ausgang;
 }

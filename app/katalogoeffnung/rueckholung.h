@@ -56,6 +56,15 @@ public:
         QString geprueft;
     };
 
+    // How the catalogue opened at the start.
+    struct Oeffnung
+    {
+        bool offen = false;
+        QString fehler; // why it did not open (the driver's words)
+        QString befund; // SQLite's quick check of the open file ("ok" when sound)
+        Sqlitefehler::Art art = Sqlitefehler::Art::Keiner; // the kind of a failed opening
+    };
+
     // What the start does after the question.
     struct Ausgang
     {
@@ -63,6 +72,7 @@ public:
         bool beenden = false;  // the start ends with `exitCode`
         int exitCode = 0;
         QString kopie;         // a sound copy built from the damaged catalogue's tables
+        Oeffnung oeffnung;     // how the catalogue stands now (after a restore: the restored file)
     };
 
     // Whether a failed opening of the catalogue at `datenbankpfad`, of the
@@ -141,24 +151,21 @@ public:
     static QString fortsetzungGescheitertText(const QString& datenbankpfad, const QString& grund,
                                               const QString& liegtJetzt);
 
-    // The start's step right after opening the catalogue: `offen` and
-    // `fehler` are the opening's result, `befund` the quick check of an open
-    // file. `startkopie` is where this start's backup is (or would have
+    // The start's step right after opening the catalogue, `oeffnung` its
+    // result. `startkopie` is where this start's backup is (or would have
     // been). A copy of a damaged catalogue that SQLite finds sound holds
     // everything up to this start and is kept; one that is not is set aside
     // as a copy of the damage, and a sound one is built from the tables
     // where they can be read. A catalogue without the user's data holds
     // back the newest backup with data until the operator answers. With a
     // backup at hand and boxes allowed, the operator is asked (after
-    // `splash` is closed); after a restore `offen`, `fehler` and `befund`
-    // describe the restored file. `rohkopie` is this start's raw copy of the
+    // `splash` is closed). `rohkopie` is this start's raw copy of the
     // catalogue and its side files, if one was made: a damaged catalogue's
     // box names it, or else a raw copy newer than the backup offered; a raw
     // copy that is sound with its own side files applied is offered first
     // (it is the newest state), unless this start's own sound copy is at
-    // hand. `art` is the kind of a failed opening.
+    // hand.
     static Ausgang beimStart(std::optional<Database>& datenbank, const QString& datenordner,
-                             const QString& startkopie, QWidget* splash, bool& offen, QString& fehler,
-                             QString& befund, const QString& rohkopie = QString(),
-                             Sqlitefehler::Art art = Sqlitefehler::Art::Keiner);
+                             const QString& startkopie, QWidget* splash, const Oeffnung& oeffnung,
+                             const QString& rohkopie = QString());
 };

@@ -187,6 +187,11 @@ void Startsicherung::ausduennen(const QString& datenordner, const QDateTime& jet
             if (pfad == vollHeil)
                 continue;
             const Sicherungskopie::Zustand zustand = befunde.zustand(QFileInfo(pfad));
+            // Not readable just now (locked, a read error): it ranks below
+            // every backup whose count of starts can be read, and is kept as
+            // it is until it can be judged.
+            if (zustand == Sicherungskopie::Zustand::Unbekannt)
+                continue;
             if (zustand != Sicherungskopie::Zustand::Heil && zustand != Sicherungskopie::Zustand::Leer)
                 unbrauchbar << QFileInfo(pfad).fileName();
             sicherungEntfernen(pfad);

@@ -6447,6 +6447,10 @@ Move or delete it (possibly with its owner&apos;s rights) and then start Lumenvi
         <translation>The newest backup that passed the full check is “%1” of %2. Lumenvia can restore it as well; changes after %2 are missing from it.</translation>
     </message>
     <message>
+        <source>Die beschädigte Datenbank bleibt erhalten; sie kann Änderungen enthalten, die in keiner Sicherung stehen.</source>
+        <translation>The damaged database is kept; it may hold changes that are in no backup.</translation>
+    </message>
+    <message>
         <source>– Der Anfang der Datei (ihr Verzeichnis der Tabellen) war zerstört; Lumenvia hat die Tabellen auf den lesbaren Seiten gefunden.</source>
         <translation>– The beginning of the file (its directory of tables) was destroyed; Lumenvia found the tables on the readable pages.</translation>
     </message>
@@ -6473,10 +6477,6 @@ Move or delete it (possibly with its owner&apos;s rights) and then start Lumenvi
     <message>
         <source>Lumenvia hat versucht, aus den lesbaren Daten eine unbeschädigte Kopie anzulegen; das ist nicht gelungen.</source>
         <translation>Lumenvia tried to make an undamaged copy from the readable data; that did not succeed.</translation>
-    </message>
-    <message>
-        <source>Die beschädigte Datenbank enthält Ihre neuesten Daten; sie bleibt erhalten.</source>
-        <translation>The damaged database holds your newest data; it is kept.</translation>
     </message>
     <message>
         <source>Sicherung zurückholen</source>
@@ -8044,6 +8044,18 @@ Rename or move it; Lumenvia creates the folder itself at the next start.</transl
 <context>
     <name>Begleitdateien</name>
     <message>
+        <source>gehört zu einer anderen Kopie der Datenbank oder zu einer anderen Datenbank</source>
+        <translation>belongs to another copy of the database or to another database</translation>
+    </message>
+    <message>
+        <source>angewendet ergäbe sie eine schlechtere Datenbank als ohne sie</source>
+        <translation>applied, it would leave a worse database than without it</translation>
+    </message>
+    <message>
+        <source>nennt eine weitere Datei, die SQLite löschen würde</source>
+        <translation>names another file, which SQLite would delete</translation>
+    </message>
+    <message>
         <source>eine Verknüpfung</source>
         <translation>a link</translation>
     </message>
@@ -8064,10 +8076,6 @@ Rename or move it; Lumenvia creates the folder itself at the next start.</transl
         <translation>larger than a side file of this database can be</translation>
     </message>
     <message>
-        <source>gehört zu einer anderen Datenbank</source>
-        <translation>belongs to another database</translation>
-    </message>
-    <message>
         <source>neben ihr liegt keine Datenbank</source>
         <translation>there is no database beside it</translation>
     </message>
@@ -8078,10 +8086,6 @@ Rename or move it; Lumenvia creates the folder itself at the next start.</transl
     <message>
         <source>Lumenvia darf sie nicht lesen</source>
         <translation>Lumenvia may not read it</translation>
-    </message>
-    <message>
-        <source>gehört zu einer anderen Kopie der Datenbank oder zu einer anderen Datenbank</source>
-        <translation>belongs to another copy of the database or to another database</translation>
     </message>
 </context>
 <context>

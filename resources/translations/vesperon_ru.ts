@@ -6456,6 +6456,10 @@ Verschieben oder löschen Sie es (unter Umständen mit den Rechten seines Besitz
         <translation>Самая новая резервная копия, прошедшая полную проверку, — «%1» от %2. Lumenvia может восстановить и её; изменений после %2 в ней нет.</translation>
     </message>
     <message>
+        <source>Die beschädigte Datenbank bleibt erhalten; sie kann Änderungen enthalten, die in keiner Sicherung stehen.</source>
+        <translation>Повреждённая база данных сохраняется; в ней могут быть изменения, которых нет ни в одной резервной копии.</translation>
+    </message>
+    <message>
         <source>– Der Anfang der Datei (ihr Verzeichnis der Tabellen) war zerstört; Lumenvia hat die Tabellen auf den lesbaren Seiten gefunden.</source>
         <translation>– Начало файла (его каталог таблиц) было разрушено; Lumenvia нашла таблицы на читаемых страницах.</translation>
     </message>
@@ -6482,10 +6486,6 @@ Verschieben oder löschen Sie es (unter Umständen mit den Rechten seines Besitz
     <message>
         <source>Lumenvia hat versucht, aus den lesbaren Daten eine unbeschädigte Kopie anzulegen; das ist nicht gelungen.</source>
         <translation>Lumenvia попыталась создать неповреждённую копию из читаемых данных; это не удалось.</translation>
-    </message>
-    <message>
-        <source>Die beschädigte Datenbank enthält Ihre neuesten Daten; sie bleibt erhalten.</source>
-        <translation>Повреждённая база данных содержит ваши самые новые данные; она сохраняется.</translation>
     </message>
     <message>
         <source>Sicherung zurückholen</source>
@@ -8053,6 +8053,18 @@ Benennen Sie sie um oder verschieben Sie sie; Lumenvia legt den Ordner beim näc
 <context>
     <name>Begleitdateien</name>
     <message>
+        <source>gehört zu einer anderen Kopie der Datenbank oder zu einer anderen Datenbank</source>
+        <translation>относится к другой копии базы данных или к другой базе данных</translation>
+    </message>
+    <message>
+        <source>angewendet ergäbe sie eine schlechtere Datenbank als ohne sie</source>
+        <translation>после применения база данных стала бы хуже, чем без него</translation>
+    </message>
+    <message>
+        <source>nennt eine weitere Datei, die SQLite löschen würde</source>
+        <translation>указывает на другой файл, который SQLite удалил бы</translation>
+    </message>
+    <message>
         <source>eine Verknüpfung</source>
         <translation>ссылка</translation>
     </message>
@@ -8073,10 +8085,6 @@ Benennen Sie sie um oder verschieben Sie sie; Lumenvia legt den Ordner beim näc
         <translation>больше, чем может быть сопутствующий файл этой базы данных</translation>
     </message>
     <message>
-        <source>gehört zu einer anderen Datenbank</source>
-        <translation>относится к другой базе данных</translation>
-    </message>
-    <message>
         <source>neben ihr liegt keine Datenbank</source>
         <translation>рядом с ним нет базы данных</translation>
     </message>
@@ -8087,10 +8095,6 @@ Benennen Sie sie um oder verschieben Sie sie; Lumenvia legt den Ordner beim näc
     <message>
         <source>Lumenvia darf sie nicht lesen</source>
         <translation>Lumenvia не может его прочитать</translation>
-    </message>
-    <message>
-        <source>gehört zu einer anderen Kopie der Datenbank oder zu einer anderen Datenbank</source>
-        <translation>относится к другой копии базы данных или к другой базе данных</translation>
     </message>
 </context>
 <context>

@@ -685,13 +685,13 @@ private slots:
         QString fehler;
         bool offen = db->oeffnen(&fehler);
         QVERIFY(!offen);
-        QString befund;
+        const QString befund;
         DialogAntworten antworten;
         antworten.dann(DialogAntworten::knopf(QStringLiteral("Sicherung zurückholen")));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Schnellprüfung der Datenbank")));
         QTest::ignoreMessage(QtInfoMsg, QRegularExpression(QStringLiteral("^Sicherung zurückgeholt: ")));
-        const Rueckholung::Ausgang ausgang = Rueckholung::beimStart(db, ordner.path(), QString(), nullptr, offen,
-                                                                    fehler, befund, QString(), db->oeffnenFehlerart());
+        const Rueckholung::Ausgang ausgang = Rueckholung::beimStart(
+                db, ordner.path(), QString(), nullptr, {offen, fehler, befund, db->oeffnenFehlerart()});
         QVERIFY(ausgang.gefragt);
         QVERIFY(!ausgang.beenden);
         QCOMPARE(antworten.gesehen.size(), 1);
@@ -706,7 +706,7 @@ private slots:
         QCOMPARE(beiseite, QStringList{QStringLiteral("vesperon_beschaedigt_20261103-140509.sqlite3")});
         QVERIFY2(text.contains(QStringLiteral("als „%1“ im Datenordner beiseitegelegt").arg(beiseite.first())),
                  qPrintable(text));
-        QVERIFY(offen);
+        QVERIFY(ausgang.oeffnung.offen);
         QCOMPARE(SqlSonde(pfad).wert(QStringLiteral("SELECT COUNT(*) FROM tag WHERE name = '%1'").arg(angeboten)).toInt(),
                  1);
     }
@@ -735,12 +735,9 @@ private slots:
 
         // What the start does with it: the catalogue counts as not opened
         // for a reason that is no damage.
-        bool offen = false;
-        QString fehler = befund;
-        QString keinBefund;
         DialogAntworten antworten;
-        const Rueckholung::Ausgang ausgang = Rueckholung::beimStart(db, ordner.path(), QString(), nullptr, offen,
-                                                                    fehler, keinBefund);
+        const Rueckholung::Ausgang ausgang = Rueckholung::beimStart(
+                db, ordner.path(), QString(), nullptr, {false, befund, QString(), Sqlitefehler::Art::Keiner});
         QVERIFY(!ausgang.gefragt);
         QVERIFY(!ausgang.beenden);
         QVERIFY(antworten.gesehen.isEmpty());

@@ -1,7 +1,10 @@
 // A commit cut at any write, sync or deletion (a power cut, a kill) and the
 // next start: the catalogue is sound by SQLite's integrity check and holds
 // the state before the commit or after it, never a mix; the cut commit's
-// journal is never set aside, and the pair lies in the raw copy first.
+// journal is never set aside, and the pair lies in the raw copy first. The
+// same beside a catalogue with a fault only the integrity check sees (an
+// index out of step with its table): the start's own check decides, and it
+// passes.
 #include "app/katalogoeffnung/katalogoeffnung.h"
 #include "database/database.h"
 #include "support/medienkatalog.h"
@@ -58,16 +61,46 @@ private slots:
     {
         QTest::addColumn<int>("cache");
         QTest::addColumn<QStringList>("sql");
-        QTest::newRow("eine Zeile") << 2000 << QStringList{QStringLiteral("UPDATE medienobjekt SET medientyp = 'audio' WHERE id = 6")};
-        QTest::newRow("ein Index") << 2000 << QStringList{QStringLiteral("CREATE INDEX idx_schnitt ON medienobjekt(titel)")};
-        QTest::newRow("mehrere Tabellen")
+        QTest::addColumn<bool>("indexfehler");
+        for (const bool indexfehler : {false, true})
+            zeilen(indexfehler);
+    }
+
+    void schnittUeberall()
+    {
+        QFETCH(int, cache);
+        QFETCH(QStringList, sql);
+        QFETCH(bool, indexfehler);
+        QTemporaryDir ordner;
+        const QString vorlage = ordner.filePath(QStringLiteral("vorlage/vesperon.sqlite3"));
+        QVERIFY(Medienkatalog::bauen(vorlage));
+        QVERIFY(SqlSonde(vorlage).ausfuehren(QStringLiteral("INSERT INTO playlist (name) VALUES ('Gottesdienst')")));
+        if (indexfehler) {
+            QVERIFY(Medienkatalog::indexAusserTritt(vorlage));
+            QCOMPARE(SqlSonde(vorlage).wert(QStringLiteral("PRAGMA quick_check")).toString(), QStringLiteral("ok"));
+            QVERIFY(SqlSonde(vorlage).wert(QStringLiteral("PRAGMA integrity_check")).toString() != QLatin1String("ok"));
+        }
+        schneiden(ordner, vorlage, cache, sql, indexfehler);
+    }
+
+private:
+    static void zeilen(bool indexfehler)
+    {
+        const QString zusatz = indexfehler ? QStringLiteral(", Indexfehler") : QString();
+        QTest::newRow(qPrintable(QStringLiteral("eine Zeile") + zusatz))
+                << 2000 << QStringList{QStringLiteral("UPDATE medienobjekt SET medientyp = 'audio' WHERE id = 6")}
+                << indexfehler;
+        QTest::newRow(qPrintable(QStringLiteral("ein Index") + zusatz))
+                << 2000 << QStringList{QStringLiteral("CREATE INDEX idx_schnitt ON medienobjekt(titel)")} << indexfehler;
+        QTest::newRow(qPrintable(QStringLiteral("mehrere Tabellen") + zusatz))
                 << 2000
                 << QStringList{QStringLiteral("INSERT INTO tag (name) VALUES ('Advent')"),
                                QStringLiteral("UPDATE playlist SET name = 'Abendmahl'"),
-                               QStringLiteral("DELETE FROM medienobjekt WHERE id > 300")};
+                               QStringLiteral("DELETE FROM medienobjekt WHERE id > 300")}
+                << indexfehler;
         // A cache of a few pages cannot hold the import: SQLite writes pages
         // into the file (and grows it) long before the commit.
-        QTest::newRow("Bibelimport")
+        QTest::newRow(qPrintable(QStringLiteral("Bibelimport") + zusatz))
                 << 8
                 << QStringList{QStringLiteral("INSERT INTO bibeltext_werk (titel, quelldatei_pfad) VALUES ('Testbibel', 'x')"),
                                QStringLiteral("INSERT INTO buch (bibeltext_werk_id, standard_buchnummer, name, "
@@ -76,17 +109,13 @@ private slots:
                                               "INSERT INTO kapitel (buch_id, kapitelnummer) SELECT 1, i FROM n"),
                                QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 1499) "
                                               "INSERT INTO vers (kapitel_id, versnummer, text) SELECT i / 50 + 1, "
-                                              "i % 50 + 1, 'Am Anfang schuf Gott Himmel und Erde ' || i FROM n")};
+                                              "i % 50 + 1, 'Am Anfang schuf Gott Himmel und Erde ' || i FROM n")}
+                << indexfehler;
     }
 
-    void schnittUeberall()
+    static void schneiden(const QTemporaryDir& ordner, const QString& vorlage, int cache, const QStringList& sql,
+                          bool indexfehler)
     {
-        QFETCH(int, cache);
-        QFETCH(QStringList, sql);
-        QTemporaryDir ordner;
-        const QString vorlage = ordner.filePath(QStringLiteral("vorlage/vesperon.sqlite3"));
-        QVERIFY(Medienkatalog::bauen(vorlage));
-        QVERIFY(SqlSonde(vorlage).ausfuehren(QStringLiteral("INSERT INTO playlist (name) VALUES ('Gottesdienst')")));
         const QString vorher = stand(vorlage);
         const QString nachher = [&] {
             const QString probe = ordner.filePath(QStringLiteral("ganz/vesperon.sqlite3"));
@@ -132,7 +161,11 @@ private slots:
                              journalVorher);
                 }
             }
-            QCOMPARE(SqlSonde(katalog).wert(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+            // The start's own check passes; beside a catalogue with an index
+            // out of step, only that fault stays for the integrity check.
+            const QString pruefung = indexfehler ? QStringLiteral("PRAGMA quick_check")
+                                                 : QStringLiteral("PRAGMA integrity_check");
+            QCOMPARE(SqlSonde(katalog).wert(pruefung).toString(), QStringLiteral("ok"));
             const QString jetzt = stand(katalog);
             QVERIFY2(jetzt == vorher || jetzt == nachher, qPrintable(QStringLiteral("Schnitt %1: ein Gemisch").arg(n)));
             if (ausgang == 0) {

@@ -142,7 +142,12 @@ private slots:
         const Lauf lauf = welt.ausfuehren(pruefstart, welt.umgebung(std::nullopt));
         QVERIFY2(lauf.beendet && lauf.exitCode == 0, qPrintable(lauf.protokoll));
         QVERIFY2(lauf.fensterGezeigt(), qPrintable(lauf.ausgabe + lauf.protokoll));
-        QCOMPARE(lauf.boxen().size(), 0);
+        // A log or journal of this user that SQLite would have applied, set
+        // aside because SQLite's result was worse than the catalogue alone,
+        // is told in a box; what is set aside for what it is (a link, a
+        // folder, another user's file) only in the status line.
+        const bool versuchtUndSchlechter = beiseite && !andererBenutzer && art.startsWith(QLatin1String("fremdes"));
+        QCOMPARE(lauf.boxen().size(), versuchtUndSchlechter ? 1 : 0);
 
         // The catalogue the program ran on holds the work since the backup;
         // a change that was cut short is not in it.
@@ -193,38 +198,37 @@ private slots:
         QCOMPARE(SqlSonde(welt.datenbank()).wert(QStringLiteral("SELECT COUNT(*) FROM tag WHERE name = 'Nach der Sicherung'")).toInt(), 1);
     }
 
-    // What ties a journal or a log to this very catalogue: the catalogue's
-    // own side file continues it; one of a copy made before the catalogue's
-    // last change, or of another database, does not, even where applied it
-    // would leave a sound catalogue; one SQLite changes nothing with is
-    // harmless and needs no trial.
+    // What is read of a journal or a log before the catalogue opens is its
+    // facts, never a forecast of what SQLite does with it: a regular file of
+    // this user beside the catalogue is the catalogue's own whatever it
+    // holds (SQLite's trial on the raw copy decides), and it goes into the
+    // raw copy exactly when SQLite would read anything of it.
     void zugehoerigkeitNachDemDateiformat_data()
     {
         QTest::addColumn<QString>("lage");
         QTest::addColumn<Begleitdateien::Grund>("grund");
-        QTest::addColumn<bool>("harmlos");
+        QTest::addColumn<bool>("mitInhalt");
         using G = Begleitdateien::Grund;
-        QTest::newRow("Journal der Datenbank selbst") << "Journal eigen" << G::Keiner << false;
-        // The files cannot tell it from a cut commit of the catalogue: taken as one.
-        QTest::newRow("Journal einer Kopie, Datenbank einen Schritt weiter") << "Journal Kopie 1" << G::Keiner << false;
-        QTest::newRow("Journal einer Kopie, Datenbank drei Schritte weiter") << "Journal Kopie 3" << G::AndereDatei << false;
-        QTest::newRow("Journal einer anderen Datenbank") << "Journal fremd" << G::AndereDatei << false;
-        QTest::newRow("Journal mit genulltem Kopf") << "Journal kalt" << G::Keiner << true;
-        QTest::newRow("leeres Journal") << "Journal leer" << G::Keiner << true;
-        QTest::newRow("Log der Datenbank selbst") << "Log eigen" << G::Keiner << false;
-        QTest::newRow("Log der Datenbank selbst, mit erster Seite") << "Log eigen gross" << G::Keiner << false;
-        QTest::newRow("Log einer Kopie, Datenbank nicht im Log-Modus") << "Log Kopie" << G::AndereDatei << false;
-        QTest::newRow("Log einer anderen Datenbank") << "Log fremd" << G::AndereDatei << false;
+        QTest::newRow("Journal der Datenbank selbst") << "Journal eigen" << G::Keiner << true;
+        QTest::newRow("Journal einer Kopie, Datenbank einen Schritt weiter") << "Journal Kopie 1" << G::Keiner << true;
+        QTest::newRow("Journal einer Kopie, Datenbank drei Schritte weiter") << "Journal Kopie 3" << G::Keiner << true;
+        QTest::newRow("Journal einer anderen Datenbank") << "Journal fremd" << G::Keiner << true;
+        QTest::newRow("Journal mit genulltem Kopf") << "Journal kalt" << G::Keiner << false;
+        QTest::newRow("leeres Journal") << "Journal leer" << G::Keiner << false;
+        QTest::newRow("Log der Datenbank selbst") << "Log eigen" << G::Keiner << true;
+        QTest::newRow("Log der Datenbank selbst, mit erster Seite") << "Log eigen gross" << G::Keiner << true;
+        QTest::newRow("Log einer Kopie, Datenbank nicht im Log-Modus") << "Log Kopie" << G::Keiner << true;
+        QTest::newRow("Log einer anderen Datenbank") << "Log fremd" << G::Keiner << true;
         QTest::newRow("Log schon zurueckgeschrieben") << "Log zurueck" << G::Keiner << true;
-        QTest::newRow("Log nur mit Kopf") << "Log Kopf" << G::Keiner << true;
-        QTest::newRow("leeres Log") << "Log leer" << G::Keiner << true;
+        QTest::newRow("Log nur mit Kopf") << "Log Kopf" << G::Keiner << false;
+        QTest::newRow("leeres Log") << "Log leer" << G::Keiner << false;
     }
 
     void zugehoerigkeitNachDemDateiformat()
     {
         QFETCH(QString, lage);
         QFETCH(Begleitdateien::Grund, grund);
-        QFETCH(bool, harmlos);
+        QFETCH(bool, mitInhalt);
         QTemporaryDir ordner;
         const QString katalog = ordner.filePath(QStringLiteral("daten/vesperon.sqlite3"));
         const QString werkstatt = ordner.filePath(QStringLiteral("werkstatt"));
@@ -311,7 +315,7 @@ private slots:
         QCOMPARE(befunde.size(), 1);
         QCOMPARE(befunde.first().endung, endung);
         QCOMPARE(befunde.first().grund, grund);
-        QCOMPARE(befunde.first().harmlos, harmlos);
+        QCOMPARE(befunde.first().mitInhalt, mitInhalt);
         // Read, never changed.
         QCOMPARE(dateiLesen(katalog), katalogVorher);
         QCOMPARE(dateiLesen(seitendatei), seitendateiVorher);

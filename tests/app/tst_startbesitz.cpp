@@ -158,16 +158,16 @@ private slots:
         QVERIFY2(lauf.beendet && lauf.exitCode == 0, qPrintable(lauf.protokoll));
         QVERIFY2(lauf.fensterGezeigt(), qPrintable(lauf.ausgabe + lauf.protokoll));
         QCOMPARE(lauf.boxen().size(), 0);
-        // The journal of a copy one commit behind cannot be told from a cut
-        // commit of the catalogue itself, by far the commoner: it is rolled
-        // back as one (the step since the copy goes with it), said so, and
-        // the pair is kept in the raw copy.
+        // The journal of a copy one commit behind leaves, rolled back by
+        // SQLite, a catalogue as sound as the catalogue alone: SQLite's
+        // result stands (the step since the copy goes with it), said so,
+        // and the pair is kept in the raw copy. What SQLite applies of this
+        // user's files is always said.
         const bool wieSchnitt = !eigene && endung == QLatin1String("-journal");
         eigene = eigene || wieSchnitt;
-        QCOMPARE(welt.betriebsprotokoll().contains(QStringLiteral("Angewendet als Rest eines abgebrochenen "
-                                                                  "Schreibvorgangs der Datenbank: vesperon.sqlite3%1")
+        QCOMPARE(welt.betriebsprotokoll().contains(QStringLiteral("Von SQLite beim Öffnen angewendet: vesperon.sqlite3%1")
                                                            .arg(endung)),
-                 wieSchnitt);
+                 eigene && !andererBesitzer);
         {
             SqlSonde katalog(welt.datenbank());
             QCOMPARE(katalog.wert(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));

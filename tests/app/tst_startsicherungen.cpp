@@ -258,7 +258,10 @@ private slots:
                               QStringLiteral("rohkopie_20261104-080000"), QStringLiteral("rohkopie_20261105-080000"),
                               QStringLiteral("rohkopie_meins")}));
         QVERIFY(QFileInfo(sicherungen.filePath(QStringLiteral("rohkopie_20200101-000000"))).isSymLink());
-        // Named for a damaged catalogue only when no backup is newer.
+        // Named for a damaged catalogue only when no backup is newer (by
+        // what they hold, then by their times).
+        for (const char* name : {"vesperon_20261105-080000.sqlite3", "vesperon_20261106-080000.sqlite3"})
+            QVERIFY(katalogMitInhalt(sicherungen.filePath(QLatin1String(name))));
         QCOMPARE(Rohkopie::nachSicherung(daten, sicherungen.filePath(QStringLiteral("vesperon_20261105-080000.sqlite3"))),
                  letzte);
         QCOMPARE(Rohkopie::nachSicherung(daten, sicherungen.filePath(QStringLiteral("vesperon_20261106-080000.sqlite3"))),

@@ -93,12 +93,12 @@ private slots:
         } lagen[] = {
                 {"Sicherungsordner ist eine Datei", "Programmstart",
                  "Vor diesem Start konnte keine Sicherung der Datenbank angelegt werden.\n\n%1", 0},
-                {"Begleitdatei beiseite, Sicherungsordner unbenutzbar", "Programmstart",
+                {"Begleitdatei beiseite, Sicherungsordner unbenutzbar", "Rohkopie",
                  "Neben der Datenbank liegt\n%1\n(%2). Es gehört nicht zur Datenbank und muss vor dem Öffnen in "
                  "den Ordner für die Sicherungen beiseitegelegt werden, doch dieser Ordner ist nicht benutzbar. "
                  "Solange das so ist, öffnet Lumenvia die Datenbank nicht.\n\n%3",
                  1},
-                {"Begleitdatei unlesbar", "Programmstart",
+                {"Begleitdatei unlesbar", "Rohkopie",
                  "Neben der Datenbank liegt\n%1\n(Besitzer: %2). Lumenvia darf diese Datei nicht lesen und kann "
                  "darum nicht prüfen, ob sie zur Datenbank gehört. Sie kann Änderungen enthalten, die der Datenbank "
                  "sonst fehlen; darum öffnet Lumenvia die Datenbank nicht und lässt beide unverändert.\n\nGeben Sie "

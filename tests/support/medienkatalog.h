@@ -35,4 +35,21 @@ inline QByteArray lesen(const QString& pfad)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// A fault only the integrity check sees: one row's entry in the index on
+// the media type stays that of its old type (the index is declared on
+// another column while the row changes). SQLite's quick check passes.
+inline bool indexAusserTritt(const QString& katalog)
+{
+    const auto indexAuf = [&katalog](const QString& spalte) {
+        SqlSonde s(katalog);
+        return s.ausfuehren(QStringLiteral("PRAGMA writable_schema = ON"))
+               && s.ausfuehren(QStringLiteral("UPDATE sqlite_master SET sql = 'CREATE INDEX idx_medienobjekt_medientyp "
+                                              "ON medienobjekt(%1)' WHERE name = 'idx_medienobjekt_medientyp'")
+                                       .arg(spalte));
+    };
+    return indexAuf(QStringLiteral("titel"))
+           && SqlSonde(katalog).ausfuehren(QStringLiteral("UPDATE medienobjekt SET medientyp = 'audio' WHERE id = 77"))
+           && indexAuf(QStringLiteral("medientyp"));
+}
+
 } // namespace Medienkatalog
