@@ -626,13 +626,15 @@ bool Bau::quelleFlicken(const QString& quelle, const QSqlError& schemafehler)
     const QList<Eintrag> gewaehlt = schemaWaehlen(
             Schemaseiten::finden(quellkopie, Schemaseiten::seitengroesse(kopf), Schemaseiten::reserviert(kopf)),
             Schemaseiten::seitengroesse(kopf), Schemaseiten::reserviert(kopf));
-    // Without a schema row on its pages and without a backup's there is
-    // nothing to read the file by.
-    if (gewaehlt.isEmpty() && !std::any_of(sicherungen.cbegin(), sicherungen.cend(), [this](const QString& p) {
+    // Without a schema row on its pages there is nothing to read the file
+    // by but a backup's schema, and only for a file that still shows it is
+    // a catalogue (a header of its own, the rest cut off): a file that is
+    // none is no catalogue to rebuild.
+    if (gewaehlt.isEmpty() && (eigener.isEmpty() || !std::any_of(sicherungen.cbegin(), sicherungen.cend(), [this](const QString& p) {
             Verbindung* s = sicherung(int(sicherungen.indexOf(p)));
             QList<Eintrag> e;
             return s && schemaLesen(s->db(), e) && !e.isEmpty();
-        }))
+        })))
         return fehlschlag(schemafehler, false);
     if (!Schemaseiten::kopfSchreiben(quellkopie, kopf, true, &grund)) {
         ergebnis.fehler = grund;
