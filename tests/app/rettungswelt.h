@@ -5,7 +5,6 @@
 // such test makes: every row SQLite reads by id in the damaged file or the
 // backup is in the copy, and no new row takes an id still in use.
 
-#include "app/rueckholung.h"
 #include "database/database.h"
 #include "database/rettungskopie.h"
 #include "database/seitendatei.h"
