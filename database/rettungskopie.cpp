@@ -3,11 +3,15 @@
 #include "app/dateitausch.h"
 #include "database/database.h"
 #include "database/schemaseiten.h"
+#include "database/seitendatei.h"
+#include "database/tabellenblaetter.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QRegularExpression>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -99,17 +103,18 @@ struct Eintrag
     QString name;
     QString tabelle;
     QString sql;
+    qint64 wurzel = 0;
 };
 
 bool schemaLesen(const QSqlDatabase& db, QList<Eintrag>& eintraege, QSqlError* fehler = nullptr)
 {
     QSqlQuery q(db);
     eintraege.clear();
-    if (q.exec(QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_master WHERE sql IS NOT NULL "
+    if (q.exec(QStringLiteral("SELECT type, name, tbl_name, sql, rootpage FROM sqlite_master WHERE sql IS NOT NULL "
                               "ORDER BY rowid"))) {
         while (q.next())
             eintraege << Eintrag{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
-                                 q.value(3).toString()};
+                                 q.value(3).toString(), q.value(4).toLongLong()};
     }
     if (!q.lastError().isValid())
         return true;
@@ -127,6 +132,13 @@ QStringList spaltenVon(const QSqlDatabase& db, const QString& tabelle)
             spalten << q.value(1).toString();
     }
     return spalten;
+}
+
+// A table without row ids is stored as an index: it has no table leaves.
+bool ohneRowid(const QString& sql)
+{
+    return QString(sql).remove(QRegularExpression(QStringLiteral("\\s+"))).contains(QLatin1String(")WITHOUTROWID"),
+                                                                                   Qt::CaseInsensitive);
 }
 
 // Whether the table's rowid is one of its columns (INTEGER PRIMARY KEY).
@@ -153,45 +165,6 @@ struct Bereich
     qint64 bis;
 };
 
-quint64 abstand(qint64 von, qint64 bis)
-{
-    return quint64(bis) - quint64(von);
-}
-
-qint64 plus(qint64 von, quint64 schritt)
-{
-    return qint64(quint64(von) + schritt);
-}
-
-// The first row id from `ab` on within `bis`: whether SQLite could seek
-// there, and the id where there is one.
-struct Probe
-{
-    bool gelesen = false;
-    std::optional<qint64> rowid;
-};
-
-// SQLite reaches a row id through the interior pages: a seek to `ab` fails
-// exactly when the way to `ab` leads over a damaged page.
-Probe probe(const QSqlDatabase& db, const QString& tabelle, qint64 ab, qint64 bis)
-{
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    Probe p;
-    if (!q.prepare(QStringLiteral("SELECT rowid FROM %1 NOT INDEXED WHERE rowid >= ? AND rowid <= ? ORDER BY rowid "
-                                  "LIMIT 1")
-                           .arg(bezeichner(tabelle))))
-        return p;
-    q.addBindValue(ab);
-    q.addBindValue(bis);
-    if (!q.exec())
-        return p;
-    if (q.next())
-        p.rowid = q.value(0).toLongLong();
-    p.gelesen = !q.lastError().isValid();
-    return p;
-}
-
 // How a table was read.
 struct Gelesen
 {
@@ -200,13 +173,27 @@ struct Gelesen
     bool abgebrochen = false; // `zeile` said stop
 };
 
+// The smallest row id from the argument on that the file format finds on a
+// leaf of the table, if any.
+using Hinweis = std::function<std::optional<qint64>(qint64)>;
+
+// How many ids one after the other are tried past a damaged page before
+// only the ids the file format knows are: more than a leaf holds of the
+// shortest rows, so that ids that are dense reach the next sound leaf
+// even where the file format finds none.
+constexpr int dichteSchritte = 2048;
+
 // Hands every row of `tabelle` in `db` that SQLite can read within
 // `bereich` to `zeile` (row id first, then `spalten`), in the order of the
-// table. A damaged page stops a scan; the scan goes on after it, at the
-// smallest id a seek reaches past it (found by doubling steps, then
-// halving between the last failure and the first success).
+// table. A damaged page stops a scan; the scan goes on at the smallest id
+// past it that SQLite reads: tried one id after the other (the ids of a
+// catalogue are dense), then at the ids `hinweis` knows, so that no sound
+// leaf between damaged ones is stepped over. Every row id is read once at
+// most and the position only ever moves forward: a damaged tree that hands
+// back a smaller id than asked for (a page in the wrong place) leads
+// neither back nor round.
 Gelesen lesen(const QSqlDatabase& db, const QString& tabelle, const QStringList& spalten, Bereich bereich,
-              const std::function<bool(const QSqlQuery&)>& zeile)
+              const std::function<bool(const QSqlQuery&)>& zeile, const Hinweis& hinweis = {})
 {
     QStringList liste{QStringLiteral("rowid")};
     for (const QString& s : spalten)
@@ -216,74 +203,106 @@ Gelesen lesen(const QSqlDatabase& db, const QString& tabelle, const QStringList&
     Gelesen ergebnis;
     if (bereich.von >= bereich.bis)
         return ergebnis;
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    QSqlQuery einzeln(db);
+    einzeln.setForwardOnly(true);
+    if (!q.prepare(sql) || !einzeln.prepare(sql + QStringLiteral(" LIMIT 1"))) {
+        ergebnis.luecken << bereich;
+        return ergebnis;
+    }
+    // The first row SQLite reads from `ab` on: empty where the way there
+    // fails or the tree hands back an id out of the range.
+    enum class Probe { Fehler, Leer, Zeile };
+    const auto probe = [&](qint64 ab, qint64& gefunden) {
+        einzeln.addBindValue(ab);
+        einzeln.addBindValue(bereich.bis);
+        if (!einzeln.exec())
+            return Probe::Fehler;
+        Probe p = Probe::Leer;
+        if (einzeln.next()) {
+            gefunden = einzeln.value(0).toLongLong();
+            p = gefunden >= ab && gefunden <= bereich.bis ? Probe::Zeile : Probe::Fehler;
+            ergebnis.ungeordnet = ergebnis.ungeordnet || p == Probe::Fehler;
+        }
+        if (einzeln.lastError().isValid())
+            p = Probe::Fehler;
+        if (p != Probe::Zeile)
+            einzeln.finish();
+        return p;
+    };
     // Rows from `ab` on are still to be read.
     qint64 ab = bereich.von + 1;
-    bool fertig = false;
-    // Each round passes one damaged range at least.
-    for (int runde = 0; runde < 100000 && !fertig; ++runde) {
-        {
-            QSqlQuery q(db);
-            q.setForwardOnly(true);
-            bool ok = q.prepare(sql);
-            q.addBindValue(ab);
-            q.addBindValue(bereich.bis);
-            ok = ok && q.exec();
-            qint64 vorige = kleinste;
-            while (ok && q.next()) {
-                const qint64 id = q.value(0).toLongLong();
-                ergebnis.ungeordnet = ergebnis.ungeordnet || id <= vorige;
-                vorige = id;
-                if (!zeile(q)) {
-                    ergebnis.abgebrochen = true;
-                    return ergebnis;
-                }
-                if (id >= bereich.bis)
-                    fertig = true;
-                else
-                    ab = qMax(ab, id + 1);
+    QSet<qint64> zurueck;
+    while (true) {
+        q.addBindValue(ab);
+        q.addBindValue(bereich.bis);
+        bool ok = q.exec();
+        while (ok && q.next()) {
+            const qint64 id = q.value(0).toLongLong();
+            if (id < ab || id > bereich.bis) {
+                // Handed on once, so that a row that meets one already read
+                // is counted, but never followed.
+                ergebnis.ungeordnet = true;
+                if (id <= bereich.von || id > bereich.bis || zurueck.contains(id))
+                    continue;
+                zurueck.insert(id);
+            } else {
+                ab = id;
             }
-            if (fertig || (ok && !q.lastError().isValid()))
+            if (!zeile(q)) {
+                ergebnis.abgebrochen = true;
                 return ergebnis;
+            }
+            if (ab == bereich.bis)
+                return ergebnis;
+            if (ab == id)
+                ab = id + 1;
         }
-        const Probe hier = probe(db, tabelle, ab, bereich.bis);
-        if (hier.gelesen) {
-            // The way there reads, the row itself does not (its overflow
-            // pages): only that row is lost.
-            const qint64 bis = hier.rowid.value_or(bereich.bis);
-            ergebnis.luecken << Bereich{ab - 1, bis};
-            fertig = bis >= bereich.bis;
-            ab = fertig ? ab : bis + 1;
-            continue;
-        }
-        qint64 schlecht = ab;
-        qint64 gut = bereich.bis;
-        for (quint64 schritt = 1; schritt != 0 && schritt < abstand(ab, bereich.bis); schritt *= 2) {
-            const qint64 versuch = plus(ab, schritt);
-            if (probe(db, tabelle, versuch, bereich.bis).gelesen) {
-                gut = versuch;
+        const bool gestoert = !ok || q.lastError().isValid();
+        q.finish();
+        if (!gestoert)
+            return ergebnis;
+        // The next id from `ab` on that SQLite reads.
+        std::optional<qint64> weiter;
+        qint64 versuch = ab;
+        int dicht = 0;
+        while (!weiter) {
+            qint64 gefunden = 0;
+            const Probe p = probe(versuch, gefunden);
+            if (p == Probe::Zeile) {
+                weiter = gefunden;
                 break;
             }
-            schlecht = versuch;
+            // Nothing more where the way reads: only the leaves the file
+            // format finds beyond can still hold rows.
+            std::optional<qint64> naechste;
+            if (p == Probe::Fehler && ++dicht < dichteSchritte && versuch < bereich.bis)
+                naechste = versuch + 1;
+            else if (hinweis && versuch < bereich.bis)
+                naechste = hinweis(versuch + 1);
+            if (!naechste || *naechste <= versuch || *naechste > bereich.bis)
+                break;
+            versuch = *naechste;
         }
-        // Without a success the end of the range stands for one: the
-        // halving then finds where the readable rest begins, if anywhere.
-        while (abstand(schlecht, gut) > 1) {
-            const qint64 mitte = plus(schlecht, abstand(schlecht, gut) / 2);
-            if (probe(db, tabelle, mitte, bereich.bis).gelesen)
-                gut = mitte;
-            else
-                schlecht = mitte;
-        }
-        if (gut <= ab || (gut == bereich.bis && !probe(db, tabelle, gut, bereich.bis).gelesen)) {
+        if (!weiter) {
             ergebnis.luecken << Bereich{ab - 1, bereich.bis};
             return ergebnis;
         }
-        ergebnis.luecken << Bereich{ab - 1, gut - 1};
-        ab = gut;
+        if (*weiter > ab)
+            ergebnis.luecken << Bereich{ab - 1, *weiter - 1};
+        // The row found is handed on from here, so that every round moves
+        // past one row at least.
+        const bool weiterLesen = zeile(einzeln);
+        einzeln.finish();
+        if (!weiterLesen) {
+            ergebnis.abgebrochen = true;
+            return ergebnis;
+        }
+        if (*weiter == bereich.bis)
+            return ergebnis;
+        ab = *weiter + 1;
     }
-    if (!fertig)
-        ergebnis.luecken << Bereich{ab - 1, bereich.bis};
-    return ergebnis;
 }
 
 class Bau
@@ -324,8 +343,17 @@ private:
     // meets the catalogue's own is expected to).
     bool einfuegen(QSqlQuery& q, int spalten, bool mitRowid, const QSqlQuery& zeile, Rettungskopie::Tabelle* bericht,
                    qint64& gezaehlt);
+    // Rows on the damaged file's leaves that SQLite could not reach (an
+    // interior page above them broken) or not read.
+    bool blaetterLesen(const QString& tabelle, const QStringList& zielSpalten, Rettungskopie::Tabelle& bericht);
     bool zaehlerSetzen();
     Verbindung* sicherung(int i);
+    // The leaves of the damaged file (`i` < 0) or of backup `i`, found when
+    // first asked for.
+    const Tabellenblaetter* karte(int i);
+    Hinweis hinweis(int i, const QString& tabelle);
+    int spaltenzahl(const QString& sql);
+    QList<Eintrag> schemaWaehlen(const QList<Schemaseiten::Eintrag>& gefunden, int seitengroesse, int reserviert);
 
     QString ordner;
     QString bauPfad;
@@ -338,7 +366,177 @@ private:
     QList<Eintrag> schema;                            // what the copy is made of
     QStringList nichtImKatalog;                       // tables the damaged file's schema lacks
     QStringList virtuelle;
+    QString quellPfad;       // the damaged file itself
+    int seitenGroesse = 0;   // its pages as its header, or the header put in its place, states them
+    int reserviertBytes = 0;
+    std::unique_ptr<Tabellenblaetter> quellKarte;
+    std::vector<std::unique_ptr<Tabellenblaetter>> sicherungsKarten;
+    QHash<QString, QList<qint64>> hinweisIds; // per source and table
+    std::unique_ptr<Verbindung> speicher;      // works out the columns of a CREATE
 };
+
+int Bau::spaltenzahl(const QString& sql)
+{
+    if (!speicher)
+        speicher = std::make_unique<Verbindung>(QStringLiteral(":memory:"), false);
+    QSqlQuery q(speicher->db());
+    if (!q.exec(QStringLiteral("SAVEPOINT spalten")) || !q.exec(sql)) {
+        q.exec(QStringLiteral("ROLLBACK TO spalten"));
+        q.exec(QStringLiteral("RELEASE spalten"));
+        return 0;
+    }
+    int anzahl = 0;
+    if (q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'")) && q.next()) {
+        const QString name = q.value(0).toString();
+        QSqlQuery info(speicher->db());
+        if (info.exec(QStringLiteral("PRAGMA table_info(%1)").arg(bezeichner(name)))) {
+            while (info.next())
+                ++anzahl;
+        }
+    }
+    q.finish();
+    q.exec(QStringLiteral("ROLLBACK TO spalten"));
+    q.exec(QStringLiteral("RELEASE spalten"));
+    return anzahl;
+}
+
+const Tabellenblaetter* Bau::karte(int i)
+{
+    if (i < 0) {
+        if (!quellKarte) {
+            QList<Tabellenblaetter::Tabelle> tabellen;
+            for (const Eintrag& e : std::as_const(schema)) {
+                if (e.typ != QLatin1String("table") || virtuelle.contains(e.name) || ohneRowid(e.sql))
+                    continue;
+                const bool ohneWurzel = nichtImKatalog.contains(e.name);
+                // A table of SQLite's own or of a full-text index that the
+                // file lacks claims none of its leaves: those are rebuilt,
+                // not filled.
+                if (ohneWurzel
+                    && (e.name.startsWith(QLatin1String("sqlite_"))
+                        || std::any_of(virtuelle.cbegin(), virtuelle.cend(), [&e](const QString& v) {
+                               return e.name.startsWith(v + QLatin1Char('_'));
+                           })))
+                    continue;
+                if (!ohneWurzel && e.wurzel < 2)
+                    continue;
+                tabellen << Tabellenblaetter::Tabelle{e.name, ohneWurzel ? 0 : e.wurzel,
+                                                      int(spaltenVon(bau->db(), e.name).size())};
+            }
+            quellKarte = std::make_unique<Tabellenblaetter>(quellPfad, seitenGroesse, reserviertBytes, tabellen);
+        }
+        return quellKarte.get();
+    }
+    if (sicherungsKarten.size() < size_t(sicherungen.size()))
+        sicherungsKarten.resize(sicherungen.size());
+    if (!sicherungsKarten[i]) {
+        Verbindung* s = sicherung(i);
+        QList<Tabellenblaetter::Tabelle> tabellen;
+        QList<Eintrag> eintraege;
+        int groesse = 0;
+        if (s) {
+            schemaLesen(s->db(), eintraege);
+            QSqlQuery q(s->db());
+            if (q.exec(QStringLiteral("PRAGMA page_size")) && q.next())
+                groesse = q.value(0).toInt();
+        }
+        for (const Eintrag& e : std::as_const(eintraege)) {
+            if (e.typ == QLatin1String("table") && e.wurzel >= 2 && !ohneRowid(e.sql))
+                tabellen << Tabellenblaetter::Tabelle{e.name, e.wurzel, int(spaltenVon(s->db(), e.name).size())};
+        }
+        sicherungsKarten[i] = std::make_unique<Tabellenblaetter>(
+                sicherungen.at(i), groesse, Schemaseiten::reserviert(Schemaseiten::kopf(sicherungen.at(i))), tabellen);
+    }
+    return sicherungsKarten[i].get();
+}
+
+Hinweis Bau::hinweis(int i, const QString& tabelle)
+{
+    return [this, i, tabelle](qint64 ab) -> std::optional<qint64> {
+        const QString schluessel = QString::number(i) + QLatin1Char('/') + tabelle;
+        auto it = hinweisIds.find(schluessel);
+        if (it == hinweisIds.end())
+            it = hinweisIds.insert(schluessel, karte(i)->ids(tabelle));
+        const auto stelle = std::lower_bound(it->cbegin(), it->cend(), ab);
+        if (stelle == it->cend())
+            return std::nullopt;
+        return *stelle;
+    };
+}
+
+bool Bau::blaetterLesen(const QString& tabelle, const QStringList& zielSpalten, Rettungskopie::Tabelle& bericht)
+{
+    // The column that is the row id takes it; a record shorter than the
+    // table (a column added later) leaves the rest to their defaults.
+    int idSpalte = -1;
+    {
+        QSqlQuery info(bau->db());
+        int schluessel = 0;
+        if (info.exec(QStringLiteral("PRAGMA table_info(%1)").arg(bezeichner(tabelle)))) {
+            while (info.next()) {
+                if (info.value(5).toInt() > 0) {
+                    ++schluessel;
+                    if (info.value(2).toString().compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) == 0)
+                        idSpalte = info.value(0).toInt();
+                }
+            }
+        }
+        if (schluessel != 1)
+            idSpalte = -1;
+    }
+    QSqlQuery da(bau->db());
+    da.setForwardOnly(true);
+    if (!da.prepare(QStringLiteral("SELECT 1 FROM %1 WHERE rowid = ?").arg(bezeichner(tabelle))))
+        return fehlschlag(da.lastError(), true);
+    QHash<int, QSqlQuery> einfueger;
+    bool ok = true;
+    karte(-1)->zeilen(tabelle, [&](qint64 rowid, const QList<QVariant>& felder) {
+        if (felder.size() > zielSpalten.size())
+            return true;
+        da.addBindValue(rowid);
+        if (da.exec() && da.next()) {
+            da.finish();
+            return true;
+        }
+        da.finish();
+        auto it = einfueger.find(int(felder.size()));
+        if (it == einfueger.end()) {
+            QStringList namen;
+            QStringList platz;
+            if (idSpalte < 0 || idSpalte >= felder.size()) {
+                namen << QStringLiteral("rowid");
+                platz << QStringLiteral("?");
+            }
+            for (int i = 0; i < felder.size(); ++i) {
+                namen << bezeichner(zielSpalten.at(i));
+                platz << QStringLiteral("?");
+            }
+            QSqlQuery q(bau->db());
+            q.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                              .arg(bezeichner(tabelle), namen.join(QLatin1Char(',')), platz.join(QLatin1Char(','))));
+            it = einfueger.insert(int(felder.size()), q);
+        }
+        QSqlQuery& q = *it;
+        int stelle = 0;
+        if (idSpalte < 0 || idSpalte >= felder.size())
+            q.bindValue(stelle++, rowid);
+        for (int i = 0; i < felder.size(); ++i)
+            q.bindValue(stelle++, i == idSpalte ? QVariant(rowid) : felder.at(i));
+        if (q.exec()) {
+            ++bericht.gelesen;
+            ++ergebnis.zeilen;
+            return true;
+        }
+        if ((q.lastError().nativeErrorCode().toInt() & 0xff) == sqliteConstraint) {
+            if (bericht.konflikte++ == 0)
+                bericht.konflikt = q.lastError().databaseText();
+            return true;
+        }
+        ok = fehlschlag(q.lastError(), true);
+        return false;
+    });
+    return ok;
+}
 
 Verbindung* Bau::sicherung(int i)
 {
@@ -394,33 +592,49 @@ bool Bau::quelleFlicken(const QString& quelle, const QSqlError& schemafehler)
     quell.reset();
     for (const char* endung : {"", "-journal"})
         QFile::remove(quellkopie + QLatin1String(endung));
-    QFile original(quelle);
-    if (!original.copy(quellkopie)) {
-        ergebnis.fehler = original.errorString();
+    seitenGroesse = Schemaseiten::seitengroesse(kopf);
+    reserviertBytes = Schemaseiten::reserviert(kopf);
+    QString kopierfehler;
+    if (!Seitendatei::kopieren(quelle, quellkopie, &kopierfehler)) {
+        ergebnis.fehler = kopierfehler;
         ergebnis.art = Sqlitefehler::Art::EinAusgabe;
         ergebnis.schreiben = true;
         return false;
     }
     QString grund;
     QList<Eintrag> gelesen;
-    if (eigener.isEmpty()) {
+    // A sound header of its own may still state more pages than the file
+    // holds (a file cut short): with the page count taken from its size the
+    // schema may read again.
+    {
         if (!Schemaseiten::kopfSchreiben(quellkopie, kopf, false, &grund)) {
             ergebnis.fehler = grund;
             ergebnis.art = Sqlitefehler::Art::EinAusgabe;
             ergebnis.schreiben = true;
             return false;
         }
-        ergebnis.kopfErsetzt = true;
+        ergebnis.kopfErsetzt = eigener.isEmpty();
         quell = std::make_unique<Verbindung>(quellkopie, true);
-        if (quell->offen() && schemaLesen(quell->db(), gelesen))
+        // A schema without a single table is no schema read: a file of a
+        // header alone reads as an empty catalogue.
+        if (quell->offen() && schemaLesen(quell->db(), gelesen) && !gelesen.isEmpty())
             return true;
         quell.reset();
     }
     // The schema rows, found before the first page (which may hold some of
     // them) is made an empty schema table.
-    const QList<Schemaseiten::Eintrag> gefunden =
-            Schemaseiten::finden(quellkopie, Schemaseiten::seitengroesse(kopf), Schemaseiten::reserviert(kopf));
-    if (gefunden.isEmpty())
+    const QList<Eintrag> gewaehlt = schemaWaehlen(
+            Schemaseiten::finden(quellkopie, Schemaseiten::seitengroesse(kopf), Schemaseiten::reserviert(kopf)),
+            Schemaseiten::seitengroesse(kopf), Schemaseiten::reserviert(kopf));
+    // Without a schema row on its pages there is nothing to read the file
+    // by but a backup's schema, and only for a file that still shows it is
+    // a catalogue (a header of its own, the rest cut off): a file that is
+    // none is no catalogue to rebuild.
+    if (gewaehlt.isEmpty() && (eigener.isEmpty() || !std::any_of(sicherungen.cbegin(), sicherungen.cend(), [this](const QString& p) {
+            Verbindung* s = sicherung(int(sicherungen.indexOf(p)));
+            QList<Eintrag> e;
+            return s && schemaLesen(s->db(), e) && !e.isEmpty();
+        })))
         return fehlschlag(schemafehler, false);
     if (!Schemaseiten::kopfSchreiben(quellkopie, kopf, true, &grund)) {
         ergebnis.fehler = grund;
@@ -435,7 +649,7 @@ bool Bau::quelleFlicken(const QString& quelle, const QSqlError& schemafehler)
         if (!schreiben.offen() || !q.exec(QStringLiteral("PRAGMA writable_schema = ON"))
             || !q.exec(QStringLiteral("BEGIN")))
             return fehlschlag(schreiben.offen() ? q.lastError() : schreiben.fehler, true);
-        for (const Schemaseiten::Eintrag& e : gefunden) {
+        for (const Eintrag& e : gewaehlt) {
             q.prepare(QStringLiteral("INSERT INTO sqlite_master (type, name, tbl_name, rootpage, sql) "
                                      "VALUES (?, ?, ?, ?, ?)"));
             q.addBindValue(e.typ);
@@ -456,13 +670,56 @@ bool Bau::quelleFlicken(const QString& quelle, const QSqlError& schemafehler)
     return true;
 }
 
+// Of the schema rows found on the pages, for each table the one that
+// holds: a row can stand on a page freed without being cleared (a table
+// dropped, or rebuilt by a migration), and nothing on the page tells it from
+// the living one. A table the newest backup names keeps the backup's
+// definition: a row found with another one is passed over (the backup's is
+// added later, without a root in the file); one found with the same is taken
+// with its root when the tree there holds rows of that table's columns.
+QList<Eintrag> Bau::schemaWaehlen(const QList<Schemaseiten::Eintrag>& gefunden, int seitengroesse, int reserviert)
+{
+    QHash<QString, QString> gesichert;
+    for (int i = 0; i < sicherungen.size() && gesichert.isEmpty(); ++i) {
+        Verbindung* s = sicherung(i);
+        QList<Eintrag> eintraege;
+        if (!s || !schemaLesen(s->db(), eintraege))
+            continue;
+        for (const Eintrag& e : std::as_const(eintraege)) {
+            if (e.typ == QLatin1String("table"))
+                gesichert.insert(e.name, e.sql);
+        }
+    }
+    QList<Eintrag> gewaehlt;
+    QStringList vergeben;
+    for (const Schemaseiten::Eintrag& g : gefunden) {
+        if (vergeben.contains(g.name))
+            continue;
+        const auto it = gesichert.constFind(g.name);
+        if (it != gesichert.cend() && it.value() != g.sql)
+            continue;
+        const int spalten = spaltenzahl(g.sql);
+        if (spalten > 0 && !Tabellenblaetter::wurzelPasst(quellkopie, seitengroesse, reserviert, g.wurzel, spalten))
+            continue;
+        vergeben << g.name;
+        gewaehlt << Eintrag{g.typ, g.name, g.tabelle, g.sql, g.wurzel};
+    }
+    return gewaehlt;
+}
+
 bool Bau::quelleOeffnen(const QString& quelle)
 {
+    quellPfad = quelle;
     quell = std::make_unique<Verbindung>(quelle, true);
     QSqlError e;
     QList<Eintrag> eintraege;
-    if (quell->offen() && schemaLesen(quell->db(), eintraege, &e))
+    if (quell->offen() && schemaLesen(quell->db(), eintraege, &e)) {
+        QSqlQuery q(quell->db());
+        if (q.exec(QStringLiteral("PRAGMA page_size")) && q.next())
+            seitenGroesse = q.value(0).toInt();
+        reserviertBytes = Schemaseiten::reserviert(Schemaseiten::kopf(quelle));
         return true;
+    }
     if (!quell->offen())
         e = quell->fehler;
     return quelleFlicken(quelle, e);
@@ -546,17 +803,26 @@ bool Bau::tabelleFuellen(const QString& tabelle)
                 spalten << s;
         }
         QSqlQuery ein = einfueger(tabelle, spalten, mitRowid);
-        const Gelesen gelesen = lesen(quell->db(), tabelle, spalten, Bereich{kleinste, groesste},
-                                      [&](const QSqlQuery& z) {
-                                          return einfuegen(ein, spalten.size(), mitRowid, z, &bericht, bericht.gelesen);
-                                      });
+        const Gelesen gelesen = lesen(
+                quell->db(), tabelle, spalten, Bereich{kleinste, groesste},
+                [&](const QSqlQuery& z) {
+                    return einfuegen(ein, spalten.size(), mitRowid, z, &bericht, bericht.gelesen);
+                },
+                hinweis(-1, tabelle));
         ok = !gelesen.abgebrochen;
         luecken = gelesen.luecken;
+        // What SQLite could not reach may still lie on sound leaves.
+        if (ok && (!luecken.isEmpty() || gelesen.ungeordnet))
+            ok = blaetterLesen(tabelle, zielSpalten, bericht);
         // A page in the wrong place hides the rows of the page it replaced
         // without any error: every id the catalogue does not hold is
         // looked for in the backups (a row read from the catalogue wins).
         if (gelesen.ungeordnet || bericht.konflikte > 0)
             luecken = {Bereich{kleinste, groesste}};
+    } else {
+        // Its schema row is lost with its root; its leaves may still be
+        // found.
+        ok = blaetterLesen(tabelle, zielSpalten, bericht);
     }
     bericht.lueckenhaft = !luecken.isEmpty();
     // The ranges the damaged file could not give: from the newest backup
@@ -577,9 +843,12 @@ bool Bau::tabelleFuellen(const QString& tabelle)
         const qint64 vorher = bericht.ausSicherung;
         QSqlQuery ein = einfueger(tabelle, spalten, mitRowid);
         for (const Bereich& b : std::as_const(luecken)) {
-            const Gelesen gelesen = lesen(s->db(), tabelle, spalten, b, [&](const QSqlQuery& z) {
-                return einfuegen(ein, spalten.size(), mitRowid, z, nullptr, bericht.ausSicherung);
-            });
+            const Gelesen gelesen = lesen(
+                    s->db(), tabelle, spalten, b,
+                    [&](const QSqlQuery& z) {
+                        return einfuegen(ein, spalten.size(), mitRowid, z, nullptr, bericht.ausSicherung);
+                    },
+                    hinweis(i, tabelle));
             rest << gelesen.luecken;
             if (gelesen.abgebrochen) {
                 ok = false;
@@ -645,6 +914,37 @@ bool Bau::zaehlerSetzen()
     for (const QString& t : std::as_const(auto_)) {
         if (q.exec(QStringLiteral("SELECT max(rowid) FROM %1").arg(bezeichner(t))) && q.next())
             merken(t, q.value(0).toLongLong());
+    }
+    // An id another table still refers to (a section whose song was lost)
+    // is in use, too: a new row with it would take over what refers to it.
+    QList<Verbindung*> alle{bau.get()};
+    for (int i = 0; i < sicherungen.size(); ++i) {
+        if (Verbindung* s = sicherung(i))
+            alle << s;
+    }
+    for (Verbindung* v : std::as_const(alle)) {
+        for (const Eintrag& e : std::as_const(schema)) {
+            if (e.typ != QLatin1String("table") || virtuelle.contains(e.name))
+                continue;
+            QSqlQuery fremd(v->db());
+            QList<std::pair<QString, QString>> verweise; // referring column, table referred to
+            if (fremd.exec(QStringLiteral("PRAGMA foreign_key_list(%1)").arg(bezeichner(e.name)))) {
+                while (fremd.next()) {
+                    const QString ziel = fremd.value(2).toString();
+                    const QString zielSpalte = fremd.value(4).toString();
+                    // Only a reference to the row id (the key column, named or not).
+                    if (auto_.contains(ziel) && (zielSpalte.isEmpty() || rowidIstSpalte(v->db(), ziel)))
+                        verweise << std::make_pair(fremd.value(3).toString(), ziel);
+                }
+            }
+            for (const auto& [spalte, ziel] : std::as_const(verweise)) {
+                QSqlQuery hoechster(v->db());
+                if (hoechster.exec(QStringLiteral("SELECT max(%1) FROM %2 WHERE typeof(%1) = 'integer'")
+                                           .arg(bezeichner(spalte), bezeichner(e.name)))
+                    && hoechster.next())
+                    merken(ziel, hoechster.value(0).toLongLong());
+            }
+        }
     }
     if (!q.exec(QStringLiteral("BEGIN")))
         return fehlschlag(q.lastError(), true);

@@ -13,12 +13,15 @@
 // page written to the wrong place: the first row read wins, the rest are
 // counted). Rows in the ranges that cannot be read come from the newest
 // backup that can read them, even one damaged elsewhere. No counter of
-// AUTOINCREMENT falls below an id the catalogue or any backup ever held.
+// AUTOINCREMENT falls below an id the catalogue or any backup ever held, nor
+// below one that a row of another table still refers to.
 //
 // SQLite's own recovery (the shell's ".recover") needs the page table
 // "sqlite_dbpage", which the system's SQLite library is built without; the
-// reading here uses SQLite's ordinary queries only, and the file format
-// only to find the schema rows where SQLite cannot.
+// reading here uses SQLite's ordinary queries, and the file format where
+// SQLite cannot go: to find the schema rows, and the sound leaves beneath a
+// broken interior page (see Tabellenblaetter). A file cut short is read as
+// far as it goes, with the newest backup's schema where it keeps none.
 class Rettungskopie
 {
 public:

@@ -27,8 +27,10 @@ public:
 
     // The rows of the schema table (type "table" only, the ones whose root
     // page is a table page of the file) found on every page of the file
-    // `pfad` read as pages of `seitengroesse` bytes with `reserviert` bytes
-    // kept at their end; each name once, the first found.
+    // `pfad` that holds data, read as pages of `seitengroesse` bytes with
+    // `reserviert` bytes kept at their end, in page order. A name may stand
+    // more than once: a dropped table's row stays on a page freed without
+    // being cleared; which one holds is for the caller to choose.
     static QList<Eintrag> finden(const QString& pfad, int seitengroesse, int reserviert);
 
     // The 100-byte header of a database file, or empty when `pfad` has none.
