@@ -18,7 +18,11 @@ void DisplayWindow::goldenenVersAnzeigen(const QString& verstext, const QString&
     // of the verse on the page keeps its display time (running or held), so
     // that stepping does not hold up a playlist that goes on after it.
     qint64 behalteneRestMs = 0;
-    if (zeigtGoldenenVers() && verstext == goldenerVersText && referenz == goldenerVersReferenz) {
+    const bool schritt = zeigtGoldenenVers() && verstext == goldenerVersText && referenz == goldenerVersReferenz;
+    // A step shows the same verse; another verse takes the projector.
+    if (!schritt)
+        projektorStand.neuerInhalt();
+    if (schritt) {
         if (standbildTimer.isActive())
             behalteneRestMs = qMax<qint64>(1, standbildTimer.interval() - (Monotonuhr::jetztMs() - standbildBeginnMs));
         else if (standbildRestMs > 0)

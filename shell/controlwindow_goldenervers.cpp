@@ -72,6 +72,8 @@ void ControlWindow::goldenerVersVerbinden()
 void ControlWindow::goldenerVersAusgabeMelden()
 {
     goldenerVersView->ausgabeZeigtGoldenenVersSetzen(ausgabeIstLive() && displayWindow->zeigtGoldenenVers());
+    // The verse may have taken the projector from a playlist entry.
+    wiedergabeView->ausgabeNameAktualisieren();
 }
 
 bool ControlWindow::goldenerVersBauchbindeFolgt(const QString& text)

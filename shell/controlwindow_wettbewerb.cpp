@@ -98,4 +98,6 @@ void ControlWindow::wettbewerbAufDisplayWindowZeichnen(int wettbewerbId)
     };
     displayWindow->wettbewerbAnzeigen(info, datenbank->wettbewerbDarstellungAufloesen(wettbewerbId), stand, logos,
                                       pfadVon(info.headerMedienobjektId), pfadVon(info.hintergrundMedienobjektId));
+    // The scoreboard may have taken the projector from a playlist entry.
+    wiedergabeView->ausgabeNameAktualisieren();
 }

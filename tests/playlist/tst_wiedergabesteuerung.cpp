@@ -2,6 +2,7 @@
 
 #include "app/strichbindung.h"
 #include "database/liedabschnittinfo.h"
+#include "database/wettbewerbinfo.h"
 #include "database/liedinfo.h"
 #include "playlist/einzeiligesschild.h"
 
@@ -825,6 +826,10 @@ private slots:
                 << false << QStringList{"zwei", "ablaufen", "lied"} << nichts << keins;
         QTest::newRow("Lied aus dem Reiter, dann weiter")
                 << false << QStringList{"eins", "lied", "weiter"} << "Zwei" << QColor(Qt::green);
+        QTest::newRow("Anzeigetafel aus dem Reiter") << false << QStringList{"zwei", "tafel"} << nichts << keins;
+        QTest::newRow("von Hand zu Ende, dann Anzeigetafel")
+                << false << QStringList{"zwei", "ablaufen", "tafel"} << nichts << keins;
+        QTest::newRow("Merkvers aus dem Reiter") << false << QStringList{"zwei", "vers"} << nichts << keins;
         QTest::newRow("geleert, dann wieder gestartet")
                 << false << QStringList{"zwei", "leeren", "start"} << "Zwei" << QColor(Qt::green);
     }
@@ -863,6 +868,17 @@ private slots:
                 // The control window's "clear picture".
                 p.u.anzeige.leeren();
                 p.u.controller.bildGeleert();
+            } else if (schritt == QLatin1String("tafel")) {
+                WettbewerbInfo quiz;
+                quiz.id = 1;
+                quiz.name = QStringLiteral("Quiz");
+                p.u.anzeige.wettbewerbAnzeigen(quiz, WettbewerbDarstellung(), {}, {}, QString(), QString());
+                // As the control window asks after drawing it.
+                p.panel.ausgabeNameAktualisieren();
+            } else if (schritt == QLatin1String("vers")) {
+                p.u.anzeige.goldenenVersAnzeigen(QStringLiteral("Denn also hat Gott die Welt geliebt"),
+                                                 QStringLiteral("Joh 3,16"), 0, QString(), false, 1, false);
+                p.panel.ausgabeNameAktualisieren();
             } else if (schritt == QLatin1String("lied")) {
                 LiedAbschnittAnzeige lied;
                 lied.liedTitel = QStringLiteral("Großer Gott");
