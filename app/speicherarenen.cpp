@@ -1,5 +1,8 @@
 #include "app/speicherarenen.h"
 
+// Any header of the C library tells whether it is glibc's.
+#include <cstdlib>
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif

@@ -400,6 +400,11 @@ bool Videoablauf::neuerDurchlauf()
     if (!gegeben || stand == Zustand::Leerlauf || stand == Zustand::Fehlgeschlagen)
         return false;
     positionMs = 0;
+    // Every pass is a stream of its own, with a second try of its own: an
+    // evening's loop does not use up its one try in the first hour.
+    nochmal = false;
+    gemeldet = false;
+    stillstandVersuchMs = -1;
     stromErneuern([this] { emit durchlaufNeu(aktuelleQuelle); });
     return true;
 }

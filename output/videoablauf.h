@@ -120,8 +120,8 @@ public:
     // nothing runs; then the failure stands.
     bool nochEinmal(const QString& grund);
     // The medium ended and loops: it is given to a fresh stream from its
-    // start, as at its first start but without the verdict and without
-    // counting as a second try. The picture on screen stays until the new
+    // start, as at its first start but without the verdict; the pass has a
+    // second try of its own. The picture on screen stays until the new
     // stream's first frame. False when nothing runs.
     bool neuerDurchlauf();
     // The failure of this medium is told only once: true the first time.

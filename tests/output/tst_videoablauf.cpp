@@ -270,6 +270,13 @@ private slots:
             << QStringList{laden, bild, "spielen", durchlauf, bild, "spielen", durchlauf, bild, "spielen",
                            QStringLiteral("wiederholen:v.mkv@0:kaputt")}
             << true;
+        QTest::newRow("Schleife: jeder Durchlauf hat seinen zweiten Versuch")
+            << QStringList{"start+", "bild", "fortschritt", "nochmal", "bild", "durchlauf", "bild", "fortschritt",
+                           "still"}
+            << z(Zustand::WartetAufErstbild)
+            << QStringList{laden, bild, "spielen", QStringLiteral("wiederholen:v.mkv@4200:kaputt"), bild, "spielen",
+                           durchlauf, bild, "spielen", QStringLiteral("wiederholen:v.mkv@4200:") + stillstand}
+            << true;
         // The stall watch: a medium that plays while its position stands
         // for the whole wait gets a fresh stream from where it stood; when
         // that one stands as well, it fails with the reason. "still" lets
