@@ -33,6 +33,7 @@
 // rows (they are left out on a smaller screen). Arguments: runs per row
 // (default 3), "--ruhig" or "--last" for one of the two loads only,
 // "--nur-hd", "--nur-hd-auf-4k" for the full-HD clip on the 4K output only,
+// "--nur-h264" for the 8-bit H.264 clip only,
 // "--faeden" for the processor time of every thread of each child,
 // "--vergleich PROGRAMM" for one more row: another build of this benchmark
 // (an older version of the program) showing the same clips, measured
@@ -442,6 +443,7 @@ int main(int argc, char** argv)
     bool last = true;
     bool nurHd = false;
     bool nurHdAuf4k = false;
+    bool nurH264 = false;
     bool faeden = false;
     QString vergleich;
     for (int i = 1; i < argc; ++i) {
@@ -449,6 +451,8 @@ int main(int argc, char** argv)
             vergleich = QString::fromLocal8Bit(argv[++i]);
         else if (std::strcmp(argv[i], "--nur-hd-auf-4k") == 0)
             nurHdAuf4k = true;
+        else if (std::strcmp(argv[i], "--nur-h264") == 0)
+            nurH264 = true;
         else if (std::strcmp(argv[i], "--ruhig") == 0)
             last = false;
         else if (std::strcmp(argv[i], "--last") == 0)
@@ -492,6 +496,8 @@ int main(int argc, char** argv)
                 laeufe, messMs / 1000, ersterGezaehlterFrame, bildrate);
     for (const auto& [groesse, clipGroesse] : groessen) {
       for (const Clipart clipart : {Clipart::Achtbit, Clipart::Zehnbit, Clipart::Gedreht}) {
+        if (nurH264 && clipart != Clipart::Achtbit)
+            continue;
         const QString clip = QDir(ordner.path())
                                  .filePath(QStringLiteral("clip%1_%2.mp4").arg(clipGroesse.width()).arg(int(clipart)));
         if (!QFileInfo::exists(clip) && !clipMitZaehlerErzeugen(clip, clipGroesse, clipart)) {

@@ -26,6 +26,20 @@ constexpr const char* senkenkette = "videoconvert ! videoscale ! "
                                     "videoflip video-direction=auto ! "
                                     "appsink name=senke sync=false max-buffers=1 enable-last-sample=false";
 
+// A still needs one frame. A decoder that works on several frames at once
+// on its threads (libav's frame threading) first decodes as many frames as
+// it has threads before it hands out the first: for an 8K clip that cost
+// seven times the processor time of the one frame, and the still came
+// after its limit. Such a decoder is told to share each frame among its
+// threads instead (slice threading), which hands out the first frame
+// first.
+void elementEinrichten(GstElement*, GstElement* element, gpointer)
+{
+    GParamSpec* art = g_object_class_find_property(G_OBJECT_GET_CLASS(element), "thread-type");
+    if (art && G_IS_PARAM_SPEC_FLAGS(art) && (art->flags & G_PARAM_WRITABLE))
+        gst_util_set_object_arg(G_OBJECT(element), "thread-type", "slice");
+}
+
 // Waits for the pipeline to settle (preroll or seek done). False on an
 // error, the end of the stream, the deadline or a cancel.
 bool abwarten(GstBus* bus, const QDeadlineTimer& frist, const std::atomic_bool* abbruch)
@@ -98,6 +112,7 @@ QImage lesen(const QString& pfad, qint64 positionMs, int fristMs, const std::ato
     gchar* uri = gst_filename_to_uri(QFile::encodeName(QFileInfo(pfad).absoluteFilePath()).constData(), nullptr);
     g_object_set(spieler, "uri", uri, "flags", nurBild, "video-sink", senkenbin, nullptr);
     g_free(uri);
+    g_signal_connect(spieler, "element-setup", G_CALLBACK(elementEinrichten), nullptr);
 
     QImage bild;
     GstBus* bus = gst_element_get_bus(spieler);
