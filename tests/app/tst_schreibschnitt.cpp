@@ -59,14 +59,28 @@ private slots:
 
     void schnittUeberall_data()
     {
-        QTest::addColumn<int>("cache");
-        QTest::addColumn<QStringList>("sql");
-        QTest::addColumn<bool>("indexfehler");
-        for (const bool indexfehler : {false, true})
-            zeilen(indexfehler);
+        zeilen(false);
     }
 
     void schnittUeberall()
+    {
+        schnittPruefen();
+    }
+
+    // The same beside a catalogue with an index entry out of step: a test
+    // function of its own, so that each stays well within its time limit.
+    void schnittNebenIndexfehler_data()
+    {
+        zeilen(true);
+    }
+
+    void schnittNebenIndexfehler()
+    {
+        schnittPruefen();
+    }
+
+private:
+    static void schnittPruefen()
     {
         QFETCH(int, cache);
         QFETCH(QStringList, sql);
@@ -83,9 +97,11 @@ private slots:
         schneiden(ordner, vorlage, cache, sql, indexfehler);
     }
 
-private:
     static void zeilen(bool indexfehler)
     {
+        QTest::addColumn<int>("cache");
+        QTest::addColumn<QStringList>("sql");
+        QTest::addColumn<bool>("indexfehler");
         const QString zusatz = indexfehler ? QStringLiteral(", Indexfehler") : QString();
         QTest::newRow(qPrintable(QStringLiteral("eine Zeile") + zusatz))
                 << 2000 << QStringList{QStringLiteral("UPDATE medienobjekt SET medientyp = 'audio' WHERE id = 6")}
