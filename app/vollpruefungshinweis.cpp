@@ -59,9 +59,7 @@ void Vollpruefungshinweis::melden(QWidget* fenster, const QString& datenordner, 
                                 QMessageBox::NoButton, fenster);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setTextFormat(Qt::PlainText);
-    // Not modal: the check ends while a service may already be running, and
-    // the operator must keep every button of the window (and its close).
-    box->setWindowModality(Qt::NonModal);
+    box->setWindowModality(Qt::ApplicationModal);
     QPushButton* retten = box->addButton(tr("Beenden und beim nächsten Start retten"), QMessageBox::AcceptRole);
     QPushButton* weiter = box->addButton(tr("Weiterarbeiten"), QMessageBox::RejectRole);
     box->setDefaultButton(weiter);
