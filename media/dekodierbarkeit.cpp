@@ -243,6 +243,12 @@ Dekodierbefund pruefen(const QString& pfad, int grenzeMs, Abbruch abbruch)
             GError* e = nullptr;
             gst_message_parse_error(nachricht, &e, nullptr);
             befund.fehler = QString::fromUtf8(e ? e->message : "");
+            // A file whose kind the framework cannot even find (empty, or
+            // text under a media name) is a damaged file of the kind its name
+            // says; only a file it recognises and then finds nothing to play
+            // in is refused.
+            befund.typUnbekannt = e && e->domain == GST_STREAM_ERROR
+                           && (e->code == GST_STREAM_ERROR_TYPE_NOT_FOUND || e->code == GST_STREAM_ERROR_WRONG_TYPE);
             g_clear_error(&e);
             fertig = true;
             break;

@@ -36,6 +36,9 @@ struct Dekodierbefund
     // is final: waiting for a picture from such a file is waiting for
     // nothing.
     bool unlesbar = false;
+    // The framework could not even tell what kind of file it is (empty, or
+    // text under a media name).
+    bool typUnbekannt = false;
 
     bool dekodierbar() const { return urteil == Urteil::Dekodierbar; }
     // The file was read whole and has sound but no picture stream: a video

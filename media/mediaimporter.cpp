@@ -559,8 +559,10 @@ void MediaImporter::metadatenAvMedium(const QString& pfad, MediaObject* objekt)
     }
     // A file the framework refused outright (a clip without a single frame:
     // "no playable streams") is not taken, even where the player loaded it
-    // without complaint.
-    if (befund.unlesbar) {
+    // without complaint. A file whose kind the framework cannot even find
+    // (empty, or text under a media name) is a damaged file of the kind its
+    // name says and is kept with a placeholder, as any damaged file is.
+    if (befund.unlesbar && !befund.typUnbekannt) {
         metadatenAusgeblieben = true;
         metadatenFehlerText = befund.fehler;
         player.stop();

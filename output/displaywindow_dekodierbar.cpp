@@ -68,15 +68,16 @@ void DisplayWindow::dekodierbefundEingetroffen(const QString& pfad, const Dekodi
     }
     // The framework refused the file outright while the player stays silent
     // (a clip without a single frame: "no playable streams"): no first
-    // frame will come. Taken as the failure it is, in the framework's
-    // words, at once instead of after the first-frame deadline; the second
+    // frame will come. Taken as the failure it is, told in the program's
+    // words (the framework's go to the log), at once instead of after the
+    // first-frame deadline; the second
     // try is asked again, so that it too fails as soon as the framework
     // says so.
     if (befund.unlesbar && !befund.fehler.isEmpty()) {
         qWarning().noquote() << QStringLiteral("Anzeigefenster: %1 lässt sich nicht abspielen: %2")
                                         .arg(pfad, befund.fehler);
         const bool schonWiederholt = videoAblauf->wiederholt();
-        wiedergabeFehlschlagMelden(befund.fehler);
+        wiedergabeFehlschlagMelden(tr("Die Wiedergabe brach ab."));
         if (!schonWiederholt && videoAblauf->wiederholt() && videoAblauf->zustand() != Videoablauf::Zustand::Fehlgeschlagen
             && videoAblauf->quelle() == pfad)
             dekodierbarkeitPruefen(pfad);

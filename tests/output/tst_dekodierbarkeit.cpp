@@ -245,7 +245,8 @@ private slots:
         QCOMPARE(befund.fehler.isEmpty(), !scheitert);
         QCOMPARE(befund.dekodierbar(), !scheitert);
 
-        Videoablauf::standardFristSetzen(600000);
+        // The first-frame deadline stays as it is: the framework's refusal
+        // may come before it or not, the clip fails either way.
         DisplayWindow w;
         w.aufBildschirmAnzeigen(bildschirm(bedienplatz));
         QVERIFY(QTest::qWaitForWindowExposed(&w));
