@@ -1,4 +1,5 @@
 #include "database/rettungskopie.h"
+#include "database/eigeneverbindung.h"
 
 #include "app/dateitausch.h"
 #include "database/database.h"
@@ -58,43 +59,16 @@ QString bezeichner(const QString& name)
     return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
 }
 
-// One connection of its own, closed and removed with the object.
-class Verbindung
+// Read-only through a URI: nothing is ever written to the damaged file or
+// to a backup, not even a rolled-back journal.
+class Verbindung : public EigeneVerbindung
 {
 public:
     Verbindung(const QString& pfad, bool nurLesen)
-        : name(QUuid::createUuid().toString(QUuid::WithBraces))
+        : EigeneVerbindung(nurLesen ? uri(pfad, true) : pfad,
+                           nurLesen ? QStringLiteral("QSQLITE_OPEN_URI") : QString())
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        if (nurLesen) {
-            // Read-only through a URI: nothing is ever written to the
-            // damaged file or to a backup, not even a rolled-back journal.
-            db.setDatabaseName(QUrl::fromLocalFile(pfad).toString(QUrl::FullyEncoded) + QStringLiteral("?mode=ro"));
-            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI"));
-        } else {
-            db.setDatabaseName(pfad);
-        }
-        if (!db.open())
-            fehler = db.lastError();
     }
-    ~Verbindung()
-    {
-        {
-            QSqlDatabase db = QSqlDatabase::database(name, false);
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(name);
-    }
-    Verbindung(const Verbindung&) = delete;
-    Verbindung& operator=(const Verbindung&) = delete;
-
-    QSqlDatabase db() const { return QSqlDatabase::database(name, false); }
-    bool offen() const { return !fehler.isValid(); }
-
-    QSqlError fehler;
-
-private:
-    QString name;
 };
 
 struct Eintrag

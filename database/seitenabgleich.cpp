@@ -1,4 +1,5 @@
 #include "database/seitenabgleich.h"
+#include "database/eigeneverbindung.h"
 
 #include <QHash>
 #include <QSet>
@@ -23,38 +24,14 @@ QString textwert(const QString& text)
     return QLatin1Char('\'') + QString(text).replace(QLatin1Char('\''), QLatin1String("''")) + QLatin1Char('\'');
 }
 
-// A connection of its own, closed and removed with the object.
-class Verbindung
+// Through a URI: the copy may attach the backups read-only.
+class Verbindung : public EigeneVerbindung
 {
 public:
     Verbindung(const QString& pfad, bool nurLesen)
-        : name(QUuid::createUuid().toString(QUuid::WithBraces))
+        : EigeneVerbindung(uri(pfad, nurLesen), QStringLiteral("QSQLITE_OPEN_URI"))
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        // Through a URI: the copy may attach the backups read-only.
-        db.setDatabaseName(QUrl::fromLocalFile(pfad).toString(QUrl::FullyEncoded)
-                           + (nurLesen ? QStringLiteral("?mode=ro") : QString()));
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI"));
-        if (!db.open())
-            fehler = db.lastError().text();
     }
-    ~Verbindung()
-    {
-        {
-            QSqlDatabase db = QSqlDatabase::database(name, false);
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(name);
-    }
-    Verbindung(const Verbindung&) = delete;
-    Verbindung& operator=(const Verbindung&) = delete;
-
-    QSqlDatabase db() const { return QSqlDatabase::database(name, false); }
-
-    QString fehler;
-
-private:
-    QString name;
 };
 
 QStringList spalten(const QSqlDatabase& db, const QString& schema, const QString& tabelle)
@@ -213,8 +190,8 @@ Seitenabgleich::Ergebnis Seitenabgleich::abgleichen(const QString& kopie, const 
     QHash<QString, Abweichung> abweichungen;
     {
         Verbindung q(quelle, true);
-        if (!q.fehler.isEmpty()) {
-            ergebnis.fehler = q.fehler;
+        if (!q.offen()) {
+            ergebnis.fehler = q.fehler.text();
             return ergebnis;
         }
         const QSqlDatabase db = q.db();
@@ -227,8 +204,8 @@ Seitenabgleich::Ergebnis Seitenabgleich::abgleichen(const QString& kopie, const 
     }
 
     Verbindung k(kopie, false);
-    if (!k.fehler.isEmpty()) {
-        ergebnis.fehler = k.fehler;
+    if (!k.offen()) {
+        ergebnis.fehler = k.fehler.text();
         return ergebnis;
     }
     QSqlDatabase db = k.db();

@@ -1,5 +1,7 @@
 #include "app/katalogoeffnung/begleitprobe.h"
 
+#include "database/eigeneverbindung.h"
+
 #include "app/sicherungsfolge.h"
 #include "database/sicherungskopie.h"
 
@@ -20,35 +22,6 @@ namespace {
 
 constexpr qint64 vergleichsblock = 1 << 20;
 
-// One connection of its own, removed with the object.
-class Verbindung
-{
-public:
-    Verbindung(const QString& datei, const QString& optionen)
-        : name(QUuid::createUuid().toString(QUuid::WithBraces))
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(datei);
-        db.setConnectOptions(optionen);
-        offen = db.open();
-    }
-    ~Verbindung()
-    {
-        {
-            QSqlDatabase db = QSqlDatabase::database(name, false);
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(name);
-    }
-    Verbindung(const Verbindung&) = delete;
-    Verbindung& operator=(const Verbindung&) = delete;
-
-    QSqlDatabase db() const { return QSqlDatabase::database(name, false); }
-    bool offen = false;
-
-private:
-    QString name;
-};
 
 // Whether the two files hold the same bytes.
 bool gleicheBytes(const QString& a, const QString& b)
@@ -140,8 +113,8 @@ Begleitprobe::Stand Begleitprobe::alleinLesen(const QString& katalog)
             return {};
     }
     const QString url = QUrl::fromLocalFile(datei).toString(QUrl::FullyEncoded) + QStringLiteral("?immutable=1");
-    Verbindung v(url, QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=0"));
-    if (!v.offen)
+    EigeneVerbindung v(url, QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=0"));
+    if (!v.offen())
         return {};
     QSqlDatabase db = v.db();
     return lesen(db);
@@ -169,8 +142,8 @@ Begleitprobe::Ergebnis Begleitprobe::probieren(const QString& katalog, const Sei
         // Opened for writing, as the start opens it: SQLite rolls back or
         // takes the log over at its first look, and at the close folds a
         // log into the file.
-        Verbindung v(kopie, QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
-        if (v.offen) {
+        EigeneVerbindung v(kopie, QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
+        if (v.offen()) {
             QSqlDatabase db = v.db();
             ergebnis.mit = lesen(db);
         } else {
