@@ -15,6 +15,12 @@ class QVideoSink;
 // this, the first video after a start pays for loading them, which on a
 // busy machine takes seconds while the picture before it stands (later
 // videos take a fraction of that). It touches no sound device.
+//
+// The clip is so short that its end waits in the decoder's queue right
+// behind its first frames. The framework's H.264 decoder crashes now and
+// then when its player is torn down in that state, so the warm-up player
+// plays its clip through, unseen, and goes only at its end, also when its
+// window went first.
 class Medienvorlauf : public QObject
 {
     Q_OBJECT
@@ -29,15 +35,23 @@ public:
     void starten();
     bool laeuft() const { return spieler != nullptr; }
     static bool erledigt();
+    // Warm-up players not yet gone, those handed on by a window that closed
+    // among them.
+    static int offeneSpieler();
 
 signals:
     void fertig();
 
 private:
-    void beenden();
+    void bildErhalten();
+    void abbauen();
+    void spielerAbbauen();
 
     std::unique_ptr<QMediaPlayer> spieler;
     std::unique_ptr<QVideoSink> senke;
     std::unique_ptr<QTemporaryFile> datei;
     QTimer frist;
+    bool gemeldet = false;
+    // Carries on a player whose window went, and goes with it.
+    bool nachlaufend = false;
 };

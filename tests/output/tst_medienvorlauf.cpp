@@ -6,7 +6,9 @@
 #include <memory>
 
 // The unseen warm-up of the media framework: whenever its window goes, the
-// warm-up's player goes with it cleanly, at any moment of the loading (the
+// warm-up's player still plays its few frames to their end and only then
+// goes (torn down with the clip's end still waiting in its decoder, the
+// framework crashes now and then), at any moment of the loading (the
 // program closed right after its start), and a later window warms up again.
 class TstMedienvorlauf : public QObject
 {
@@ -23,7 +25,10 @@ private slots:
             vorlauf->starten();
             for (int i = 0; i < runden && vorlauf->laeuft(); ++i)
                 QTest::qWait(1);
+            const bool lief = vorlauf->laeuft();
             vorlauf.reset();
+            QCOMPARE(Medienvorlauf::offeneSpieler(), lief ? 1 : 0);
+            QTRY_COMPARE_WITH_TIMEOUT(Medienvorlauf::offeneSpieler(), 0, 30000);
         }
         // After all of that, one runs to its end (unless one of the rounds
         // was quicker than its cut: a process warms up only once).
@@ -33,7 +38,8 @@ private slots:
         if (!Medienvorlauf::erledigt())
             QTRY_COMPARE_WITH_TIMEOUT(fertig.count(), 1, 30000);
         QVERIFY(Medienvorlauf::erledigt());
-        QVERIFY(!vorlauf.laeuft());
+        QTRY_VERIFY_WITH_TIMEOUT(!vorlauf.laeuft(), 30000);
+        QCOMPARE(Medienvorlauf::offeneSpieler(), 0);
     }
 };
 
