@@ -16,11 +16,11 @@ class QVideoSink;
 // busy machine takes seconds while the picture before it stands (later
 // videos take a fraction of that). It touches no sound device.
 //
-// The clip is so short that its end waits in the decoder's queue right
-// behind its first frames. The framework's H.264 decoder crashes now and
-// then when its player is torn down in that state, so the warm-up player
-// plays its clip through, unseen, and goes only at its end, also when its
-// window went first.
+// The clip runs ten seconds although one frame is all the warm-up waits
+// for: the player goes while the clip's end is still far off. A clip of a
+// few frames has its end waiting right behind its first frame, and the
+// framework's H.264 decoder crashes now and then when its player is torn
+// down in that state.
 class Medienvorlauf : public QObject
 {
     Q_OBJECT
@@ -35,23 +35,15 @@ public:
     void starten();
     bool laeuft() const { return spieler != nullptr; }
     static bool erledigt();
-    // Warm-up players not yet gone, those handed on by a window that closed
-    // among them.
-    static int offeneSpieler();
 
 signals:
     void fertig();
 
 private:
-    void bildErhalten();
-    void abbauen();
-    void spielerAbbauen();
+    void beenden();
 
     std::unique_ptr<QMediaPlayer> spieler;
     std::unique_ptr<QVideoSink> senke;
     std::unique_ptr<QTemporaryFile> datei;
     QTimer frist;
-    bool gemeldet = false;
-    // Carries on a player whose window went, and goes with it.
-    bool nachlaufend = false;
 };

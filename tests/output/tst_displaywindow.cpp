@@ -1689,7 +1689,7 @@ private slots:
         auto* vorlauf = w.findChild<Medienvorlauf*>(QStringLiteral("medienVorlauf"));
         QVERIFY(vorlauf);
         QTRY_VERIFY_WITH_TIMEOUT(Medienvorlauf::erledigt(), 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(!vorlauf->laeuft(), 30000);
+        QVERIFY(!vorlauf->laeuft());
         QCOMPARE(w.findChildren<QMediaPlayer*>().size(), 3);
 
         auto* p = w.findChild<QMediaPlayer*>(QStringLiteral("player"));

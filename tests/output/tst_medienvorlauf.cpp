@@ -1,15 +1,20 @@
 #include "output/medienvorlauf.h"
 
+#include <QDir>
+#include <QFile>
+#include <QMediaPlayer>
 #include <QSignalSpy>
+#include <QTemporaryFile>
 #include <QTest>
+#include <QUrl>
 
 #include <memory>
 
 // The unseen warm-up of the media framework: whenever its window goes, the
-// warm-up's player still plays its few frames to their end and only then
-// goes (torn down with the clip's end still waiting in its decoder, the
-// framework crashes now and then), at any moment of the loading (the
-// program closed right after its start), and a later window warms up again.
+// warm-up's player goes with it cleanly, at any moment of the loading (the
+// program closed right after its start), and a later window warms up again;
+// its clip lasts long enough that the player never goes with the clip's end
+// waiting in its decoder.
 class TstMedienvorlauf : public QObject
 {
     Q_OBJECT
@@ -25,10 +30,7 @@ private slots:
             vorlauf->starten();
             for (int i = 0; i < runden && vorlauf->laeuft(); ++i)
                 QTest::qWait(1);
-            const bool lief = vorlauf->laeuft();
             vorlauf.reset();
-            QCOMPARE(Medienvorlauf::offeneSpieler(), lief ? 1 : 0);
-            QTRY_COMPARE_WITH_TIMEOUT(Medienvorlauf::offeneSpieler(), 0, 30000);
         }
         // After all of that, one runs to its end (unless one of the rounds
         // was quicker than its cut: a process warms up only once).
@@ -38,8 +40,22 @@ private slots:
         if (!Medienvorlauf::erledigt())
             QTRY_COMPARE_WITH_TIMEOUT(fertig.count(), 1, 30000);
         QVERIFY(Medienvorlauf::erledigt());
-        QTRY_VERIFY_WITH_TIMEOUT(!vorlauf.laeuft(), 30000);
-        QCOMPARE(Medienvorlauf::offeneSpieler(), 0);
+        QVERIFY(!vorlauf.laeuft());
+    }
+
+    // The warm-up's player goes at its first frame: the clip's end must be
+    // far off then, or the framework's decoder may crash as it goes.
+    void clipEndetFernAbVomErstenBild()
+    {
+        QTemporaryFile datei(QDir::tempPath() + QStringLiteral("/vorlauf-XXXXXX.mp4"));
+        QFile quelle(QStringLiteral(":/medien/vorlauf.mp4"));
+        QVERIFY(quelle.open(QIODevice::ReadOnly) && datei.open());
+        datei.write(quelle.readAll());
+        datei.close();
+        QMediaPlayer spieler;
+        spieler.setSource(QUrl::fromLocalFile(datei.fileName()));
+        QTRY_VERIFY_WITH_TIMEOUT(spieler.duration() > 0, 30000);
+        QVERIFY2(spieler.duration() >= 5000, qPrintable(QString::number(spieler.duration())));
     }
 };
 
