@@ -6,6 +6,7 @@
 #include "app/katalogoeffnung/begleitdateien.h"
 #include "app/katalogoeffnung/begleitformat.h"
 #include "app/katalogoeffnung/begleitprobe.h"
+#include "app/katalogoeffnung/katalogtausch.h"
 #include "app/katalogoeffnung/startsicherung.h"
 #include "app/rueckholungsvermerk.h"
 #include "app/sicherungsfolge.h"
@@ -126,6 +127,18 @@ void rohkopieEntfernen(const QString& ordner)
 
 namespace {
 
+// The box when the pair cannot be kept unchanged before the catalogue is
+// opened: the start stops.
+QString ohnePaarText(const QString& pfad, const QString& grund)
+{
+    return Rohkopie::tr("Neben der Datenbank liegt\n%1\nLumenvia kann die Datenbank und diese Datei "
+           "vor dem Öffnen nicht unverändert in den Ordner für die Sicherungen kopieren: "
+           "%2\n\nSchaffen Sie dort Platz (oder geben Sie den Ordner zum Schreiben frei) "
+           "und starten Sie Lumenvia danach erneut. Bis dahin öffnet Lumenvia die "
+           "Datenbank nicht.")
+            .arg(QDir::toNativeSeparators(pfad), grund);
+}
+
 // One start's work on what lies beside the catalogue, step by step.
 struct Ablage
 {
@@ -144,6 +157,8 @@ struct Ablage
     void ordnerAnlegen(const QDateTime& jetzt);
     bool paarKopieren();
     void probieren();
+    void uebernehmen();
+    bool eigeneDateienGeben();
     void beiseitelegen();
     void melden();
 };
@@ -204,11 +219,18 @@ bool Ablage::paarKopieren()
         if (Speicherplatz::platzKleinerAls(ziel, bedarf + rohkopieReserveBytes))
             kopieGrund = QStringLiteral("Auf dem Datenträger ist kein Platz für %1 Bytes.").arg(bedarf);
     }
+    // This user's files get a second name there (a copy where the file
+    // system has none); before SQLite writes the catalogue, its name gets a
+    // file of its own again (`eigeneDateienGeben`). Another user's file is
+    // copied: it must not change under the raw copy.
     if (kopieGrund.isEmpty())
-        Dateitausch::dauerhaftKopieren(datenbankpfad, QDir(ziel).filePath(datenbankdatei), &kopieGrund);
+        Dateitausch::zweitenNamenGeben(datenbankpfad, QDir(ziel).filePath(datenbankdatei), &kopieGrund);
     for (const Begleitdateien::Befund& b : versucht + index) {
-        if (kopieGrund.isEmpty())
-            Dateitausch::dauerhaftKopieren(b.pfad, QDir(ziel).filePath(datenbankdatei + b.endung), &kopieGrund);
+        const QString nach = QDir(ziel).filePath(datenbankdatei + b.endung);
+        if (kopieGrund.isEmpty() && b.eigene())
+            Dateitausch::zweitenNamenGeben(b.pfad, nach, &kopieGrund);
+        else if (kopieGrund.isEmpty())
+            Dateitausch::dauerhaftKopieren(b.pfad, nach, &kopieGrund);
     }
     if (kopieGrund.isEmpty()) {
         ergebnis.ordner = ziel;
@@ -229,12 +251,7 @@ bool Ablage::paarKopieren()
     Betriebsprotokoll::schreiben(datenbankpfad, QStringLiteral("Sicherung"), text);
     if (versucht.isEmpty())
         return true;
-    ergebnis.unbeweglich = Rohkopie::tr("Neben der Datenbank liegt\n%1\nLumenvia kann die Datenbank und diese Datei "
-                                        "vor dem Öffnen nicht unverändert in den Ordner für die Sicherungen kopieren: "
-                                        "%2\n\nSchaffen Sie dort Platz (oder geben Sie den Ordner zum Schreiben frei) "
-                                        "und starten Sie Lumenvia danach erneut. Bis dahin öffnet Lumenvia die "
-                                        "Datenbank nicht.")
-                                   .arg(QDir::toNativeSeparators(versucht.first().pfad), kopieGrund);
+    ergebnis.unbeweglich = ohnePaarText(versucht.first().pfad, kopieGrund);
     return false;
 }
 
@@ -250,7 +267,13 @@ void Ablage::probieren()
     Begleitprobe::Seitendateien seitendateien;
     for (const Begleitdateien::Befund& b : std::as_const(versucht))
         seitendateien.append({b.endung, QDir(ziel).filePath(datenbankdatei + b.endung)});
-    probe = Begleitprobe::probieren(katalog, seitendateien);
+    // Beside the catalogue, on its file system: SQLite's result may become
+    // the catalogue. Not where another user's file is applied: a copy of it
+    // takes its place for SQLite.
+    const bool alleEigene = std::all_of(versucht.cbegin(), versucht.cend(),
+                                        [](const Begleitdateien::Befund& b) { return b.eigene(); });
+    probe = Begleitprobe::probieren(katalog, seitendateien, false,
+                                    alleEigene ? Katalogtausch::probename(datenbankpfad) : QString());
     const bool fremd = probe.ausgang == Begleitprobe::Ausgang::Fremd;
     const bool schlechter = probe.ausgang == Begleitprobe::Ausgang::Schlechter || fremd;
     for (Begleitdateien::Befund& b : fremde) {
@@ -286,6 +309,61 @@ void Ablage::probieren()
     if (!Dateitausch::dauerhaftSchreiben(Sicherungsfolge::startnummerVermerk(ziel), QByteArray::number(nummer) + '\n',
                                          &fehler))
         qWarning().noquote() << "Vermerk konnte nicht geschrieben werden:" << fehler;
+}
+
+// SQLite's result is kept: the trial's scratch copy, which SQLite rolled
+// back or folded the log into as it would the catalogue, takes the
+// catalogue's place, and the side files it applied go (the raw copy keeps
+// them). Where that fails, SQLite applies them to the catalogue itself.
+void Ablage::uebernehmen()
+{
+    const QString ergebnisdatei = probe.ergebnisdatei;
+    probe.ergebnisdatei.clear();
+    if (ergebnisdatei.isEmpty())
+        return;
+    const bool behalten =
+            probe.ausgang == Begleitprobe::Ausgang::Angewendet || probe.ausgang == Begleitprobe::Ausgang::Unveraendert;
+    // What SQLite itself removes: a journal it rolled back; a log it folded
+    // in, with the log's index.
+    QStringList angewendet;
+    bool log = false;
+    for (const Begleitdateien::Befund& b : std::as_const(versucht)) {
+        angewendet << b.pfad;
+        log = log || b.endung == QLatin1String("-wal");
+    }
+    for (const Begleitdateien::Befund& b : std::as_const(index)) {
+        if (log)
+            angewendet << b.pfad;
+    }
+    QString fehler;
+    if (behalten && Katalogtausch::uebernehmen(ergebnisdatei, datenbankpfad, angewendet, &fehler))
+        return;
+    if (behalten) {
+        const QString text = QStringLiteral("Das Ergebnis der Probe ließ sich nicht an die Stelle der Datenbank "
+                                            "setzen (%1); SQLite wendet die Begleitdateien auf die Datenbank an.")
+                                     .arg(fehler);
+        qWarning().noquote() << text;
+        Betriebsprotokoll::schreiben(datenbankpfad, QStringLiteral("Begleitdateien"), text);
+    }
+    for (const char* endung : {"-journal", "-wal", "-shm", ""})
+        QFile::remove(ergebnisdatei + QLatin1String(endung));
+}
+
+// Before SQLite writes the catalogue, no name beside it may share its file
+// with the raw copy. False when the start must stop: SQLite would change
+// the raw copy through it.
+bool Ablage::eigeneDateienGeben()
+{
+    QString fehler;
+    if (Katalogtausch::eigeneDateienGeben(datenbankpfad, &fehler))
+        return true;
+    const QString text = QStringLiteral("Die Datenbank teilt ihre Datei mit der Rohkopie, und eine eigene Kopie "
+                                        "ließ sich nicht anlegen: %1")
+                                 .arg(fehler);
+    qCritical().noquote() << text;
+    Betriebsprotokoll::schreiben(datenbankpfad, QStringLiteral("Sicherung"), text);
+    ergebnis.unbeweglich = ohnePaarText(datenbankpfad, fehler);
+    return false;
 }
 
 } // namespace
@@ -420,8 +498,10 @@ void Ablage::melden()
 
 Rohkopie::Ergebnis Rohkopie::anlegen(const QString& datenordner, const QString& datenbankpfad, const QDateTime& jetzt)
 {
-    const QString vollendet = Begleitdateien::einsetzenVollenden(datenbankpfad);
-    if (!vollendet.isEmpty()) {
+    for (const QString& vollendet :
+         {Begleitdateien::einsetzenVollenden(datenbankpfad), Katalogtausch::resteEntfernen(datenbankpfad)}) {
+        if (vollendet.isEmpty())
+            continue;
         qWarning().noquote() << vollendet;
         Betriebsprotokoll::schreiben(datenbankpfad, QStringLiteral("Begleitdateien"), vollendet);
     }
@@ -430,15 +510,22 @@ Rohkopie::Ergebnis Rohkopie::anlegen(const QString& datenordner, const QString& 
     ablage.datenbankpfad = datenbankpfad;
     if (!ablage.ordnen(Begleitdateien::pruefen(datenbankpfad)))
         return ablage.ergebnis;
-    if (ablage.fremde.isEmpty() && !ablage.kopieNoetig)
+    // A start cut short after the raw copy was made may have left the
+    // catalogue sharing its file with it.
+    if (ablage.fremde.isEmpty() && !ablage.kopieNoetig) {
+        ablage.eigeneDateienGeben();
         return ablage.ergebnis;
+    }
     ablage.ordnerAnlegen(jetzt);
     if (!ablage.paarKopieren()) {
         QDir().rmdir(ablage.ziel);
         return ablage.ergebnis;
     }
     ablage.probieren();
+    ablage.uebernehmen();
     ablage.beiseitelegen();
+    if (!ablage.eigeneDateienGeben())
+        return ablage.ergebnis;
     ablage.melden();
     if (ablage.ergebnis.ordner.isEmpty() && ablage.ordnerGrund.isEmpty())
         QDir().rmdir(ablage.ziel);

@@ -13,10 +13,14 @@
 // "rohkopie_<yyyyMMdd-HHmmss of jetzt>" of "sicherungen" under the name
 // "fremd_<its name>", which SQLite never takes for a side file; the
 // catalogue's own log or journal stays for SQLite to apply, and the
-// catalogue with its own side files is copied there as it is (holes
-// and blocks of zeros stay holes; no copy where the disk has not room
-// for it). Only the three newest raw copies are kept; what was set
-// aside is never removed with them.
+// catalogue with its own side files is kept there as it is: under a
+// second name of the very files (a copy where the file system has none,
+// and always for another user's file; no raw copy where the disk has
+// not room for the trial). SQLite's result of the pair, made on a
+// scratch copy beside the catalogue, becomes the catalogue when it is
+// kept (`Katalogtausch`); before SQLite may write the catalogue, its
+// name gets a file of its own. Only the three newest raw copies are
+// kept; what was set aside is never removed with them.
 class Rohkopie
 {
     Q_DECLARE_TR_FUNCTIONS(Rohkopie)
