@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sqlite3.h>
+
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <cstring>
@@ -64,6 +66,19 @@ bool dauerhaft(const QString& pfad, QString* fehler)
 }
 
 } // namespace
+
+bool Katalogtausch::liegtBrach(const QString& datenbankpfad)
+{
+    sqlite3* db = nullptr;
+    int code = sqlite3_open_v2(QFile::encodeName(datenbankpfad).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    if (code == SQLITE_OK) {
+        sqlite3_extended_result_codes(db, 1);
+        sqlite3_busy_timeout(db, 0);
+        code = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    }
+    sqlite3_close(db);
+    return code == SQLITE_READONLY_ROLLBACK || code == SQLITE_READONLY_RECOVERY;
+}
 
 QString Katalogtausch::probename(const QString& datenbankpfad)
 {

@@ -15,6 +15,13 @@ class Katalogtausch
 public:
     Katalogtausch() = delete;
 
+    // Whether SQLite, looking at the catalogue at `datenbankpfad` without
+    // writing, finds its journal left for a rollback or its log left for a
+    // recovery: then no other program holds the catalogue, and its files
+    // may be given second names and replaced. Another program in the middle
+    // of a write keeps its lock, and the files stay as they are.
+    static bool liegtBrach(const QString& datenbankpfad);
+
     // Where the trial's scratch copy of the catalogue at `datenbankpfad` lies.
     static QString probename(const QString& datenbankpfad);
 

@@ -150,6 +150,7 @@ struct Ablage
     QList<Begleitdateien::Befund> fremde;   // what goes aside into the raw copy
     QList<Begleitdateien::Befund> index;    // the catalogue's own index of its log: copied along, never tried
     bool kopieNoetig = false;               // something SQLite would read lies beside the catalogue
+    bool brach = false;                     // no other program holds the catalogue (`Katalogtausch::liegtBrach`)
     Begleitprobe::Ergebnis probe;
     Rohkopie::Ergebnis ergebnis;
 
@@ -223,11 +224,21 @@ bool Ablage::paarKopieren()
     // system has none); before SQLite writes the catalogue, its name gets a
     // file of its own again (`eigeneDateienGeben`). Another user's file is
     // copied: it must not change under the raw copy.
-    if (kopieGrund.isEmpty())
+    // A catalogue another program holds is copied as before: its file must
+    // stay under the catalogue's name.
+    // SQLite's look opens the side files: only where each is this user's
+    // own (SQLite run by the administrator takes a file it opens over).
+    brach = fremde.isEmpty()
+            && std::all_of(versucht.cbegin(), versucht.cend(),
+                           [](const Begleitdateien::Befund& b) { return b.eigene(); })
+            && Katalogtausch::liegtBrach(datenbankpfad);
+    if (kopieGrund.isEmpty() && brach)
         Dateitausch::zweitenNamenGeben(datenbankpfad, QDir(ziel).filePath(datenbankdatei), &kopieGrund);
+    else if (kopieGrund.isEmpty())
+        Dateitausch::dauerhaftKopieren(datenbankpfad, QDir(ziel).filePath(datenbankdatei), &kopieGrund);
     for (const Begleitdateien::Befund& b : versucht + index) {
         const QString nach = QDir(ziel).filePath(datenbankdatei + b.endung);
-        if (kopieGrund.isEmpty() && b.eigene())
+        if (kopieGrund.isEmpty() && b.eigene() && brach)
             Dateitausch::zweitenNamenGeben(b.pfad, nach, &kopieGrund);
         else if (kopieGrund.isEmpty())
             Dateitausch::dauerhaftKopieren(b.pfad, nach, &kopieGrund);
@@ -273,7 +284,7 @@ void Ablage::probieren()
     const bool alleEigene = std::all_of(versucht.cbegin(), versucht.cend(),
                                         [](const Begleitdateien::Befund& b) { return b.eigene(); });
     probe = Begleitprobe::probieren(katalog, seitendateien, false,
-                                    alleEigene ? Katalogtausch::probename(datenbankpfad) : QString());
+                                    alleEigene && brach ? Katalogtausch::probename(datenbankpfad) : QString());
     const bool fremd = probe.ausgang == Begleitprobe::Ausgang::Fremd;
     const bool schlechter = probe.ausgang == Begleitprobe::Ausgang::Schlechter || fremd;
     for (Begleitdateien::Befund& b : fremde) {
@@ -524,7 +535,7 @@ Rohkopie::Ergebnis Rohkopie::anlegen(const QString& datenordner, const QString& 
     ablage.probieren();
     ablage.uebernehmen();
     ablage.beiseitelegen();
-    if (!ablage.eigeneDateienGeben())
+    if (ablage.brach && !ablage.eigeneDateienGeben())
         return ablage.ergebnis;
     ablage.melden();
     if (ablage.ergebnis.ordner.isEmpty() && ablage.ordnerGrund.isEmpty())
