@@ -1,6 +1,5 @@
 #include "output/displaywindow.h"
 
-#include "app/speicherarenen.h"
 
 #include "competition/wettbewerbanzeigewidget.h"
 #include "design/designsetseite.h"
@@ -91,7 +90,7 @@ DisplayWindow::DisplayWindow(QWidget* parent)
 
     // Timers (and the players, once made) carry names and the window as
     // parent, so that diagnostics and tests can find them and tell them apart.
-    for (QObject* o : std::initializer_list<QObject*>{&nachlaufTimer, &standbildTimer, &speicherRueckgabe})
+    for (QObject* o : std::initializer_list<QObject*>{&nachlaufTimer, &standbildTimer})
         o->setParent(this);
     videoAblauf = new Videoablauf(erstbildWartezeitMs, Videoablauf::mitStandardFrist, this);
     videoAblauf->setObjectName(QStringLiteral("videoAblauf"));
@@ -121,10 +120,6 @@ DisplayWindow::DisplayWindow(QWidget* parent)
         });
     }, Qt::QueuedConnection);
     connect(tonPruefung, &Tonpruefung::nichtVerfuegbar, this, &DisplayWindow::medienFehlenMelden);
-    speicherRueckgabe.setObjectName(QStringLiteral("speicherRueckgabe"));
-    speicherRueckgabe.setSingleShot(true);
-    speicherRueckgabe.setInterval(2000);
-    connect(&speicherRueckgabe, &QTimer::timeout, this, [] { Speicherarenen::zurueckgeben(); });
     nachlaufTimer.setObjectName(QStringLiteral("nachlaufTimer"));
     nachlaufTimer.setSingleShot(true);
     nachlaufTimer.setInterval(250);

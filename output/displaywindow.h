@@ -718,10 +718,6 @@ private:
     // The still of the previous picture over a video until its first frame.
     QLabel* videoStandbild = nullptr;
     QTimer nachlaufTimer;
-    // A while after a stream went (a clip switch, the pass of a loop): the
-    // memory its decoder threads freed goes back to the system.
-    QTimer speicherRueckgabe;
-    void speicherNachStromwechsel();
     bool videoFlaecheBenutzt = false;
 
     QStackedWidget* seiten = nullptr;

@@ -185,7 +185,6 @@ void DisplayWindow::videoStarten(const MediaObject& obj, const QPixmap& vorher)
     // already on its way, may count as the new video's first.
     player->setSource(QUrl());
     videoAblauf->bildVerwerfen();
-    speicherNachStromwechsel();
 
     // The player keeps its surface from video to video. Only a surface a
     // live source took is replaced.
@@ -267,7 +266,6 @@ void DisplayWindow::videoablaeufeVerbinden()
         player->setSource(QUrl());
         videoAblauf->bildVerwerfen();
         videoAblauf->weiterzaehlen();
-        speicherNachStromwechsel();
         wartendePositionMs = -1;
         // Sound outputs that came after the first pass join with this one.
         if (audioAusgabe && player->audioOutput() != audioAusgabe)
@@ -484,14 +482,6 @@ void DisplayWindow::videoSeiteNeuEinpassen()
     videoSeiteHintergrundAktualisieren();
     videoFlaecheEinpassen();
     videoStandbild->setGeometry(videoSeite->rect());
-}
-
-// Each stream brings decoder threads of its own; what they freed is handed
-// back once the stream is gone and the next one has settled, not in the
-// middle of a go-live. A quick series of switches hands it back once.
-void DisplayWindow::speicherNachStromwechsel()
-{
-    speicherRueckgabe.start();
 }
 
 // --- End of a medium -------------------------------------------------------
