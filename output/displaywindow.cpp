@@ -87,6 +87,8 @@ DisplayWindow::DisplayWindow(QWidget* parent)
             &Ausgabemeldungen::wiedergabeFortschrittGeaendert);
     connect(this, &DisplayWindow::dokumentSeiteGewechselt, ausgabemeldungen,
             &Ausgabemeldungen::dokumentSeiteGewechselt);
+    connect(this, &DisplayWindow::projektorInhaltGewechselt, ausgabemeldungen,
+            &Ausgabemeldungen::projektorInhaltGewechselt);
 
     // Timers (and the players, once made) carry names and the window as
     // parent, so that diagnostics and tests can find them and tell them apart.
@@ -555,7 +557,24 @@ void DisplayWindow::labelLeeren(QLabel* label)
 
 void DisplayWindow::standardzustandAnzeigen()
 {
+    projektorInhaltNeu();
+    standardzustandHerstellen();
+}
+
+void DisplayWindow::projektorInhaltNeu()
+{
     projektorStand.neuerInhalt();
+    emit projektorInhaltGewechselt();
+}
+
+void DisplayWindow::projektorInhaltErschienen(quint64 nummer)
+{
+    if (projektorStand.inhaltErschienen(nummer))
+        emit projektorInhaltGewechselt();
+}
+
+void DisplayWindow::standardzustandHerstellen()
+{
     emit inhaltGewechselt(QString());
     laufendenInhaltBeenden();
 
@@ -603,7 +622,7 @@ bool DisplayWindow::zeigtStandardzustand() const
 
 void DisplayWindow::leeren()
 {
-    projektorStand.neuerInhalt();
+    projektorInhaltNeu();
     laufendenInhaltBeenden();
     seiten->setCurrentWidget(inhaltsLabel);
 }

@@ -64,9 +64,15 @@ void DisplayWindow::medienobjektAnzeigen(const MediaObject& obj, double anzeiged
 {
     herkunft = neueHerkunft;
     // The medium taken up again once the media framework is ready is the
-    // one already counted.
-    if (!medienrahmenNachgeholt)
-        projektorStand.neuerInhalt();
+    // one already counted. A video is seen with its first frame, a sound with
+    // the standard state it shows; until then the audience still sees what
+    // was there before.
+    if (!medienrahmenNachgeholt) {
+        if (obj.medientyp == Medientyp::Video || obj.medientyp == Medientyp::Audio)
+            medienInhaltsnummer = projektorStand.inhaltAnfordern();
+        else
+            projektorInhaltNeu();
+    }
     medienrahmenNachgeholt = false;
     emit inhaltGewechselt(obj.dateipfad);
     // The picture the audience sees now, taken before the stop below drops
@@ -98,7 +104,8 @@ void DisplayWindow::medienobjektAnzeigen(const MediaObject& obj, double anzeiged
     case Medientyp::Audio:
         if (aufMedienrahmenWarten(obj, anzeigedauerSekunden, neueHerkunft))
             break;
-        standardzustandAnzeigen();
+        standardzustandHerstellen();
+        projektorInhaltErschienen(medienInhaltsnummer);
         medienBereitstellen();
         // Without the sound device a sound has nothing to play on: the
         // framework calls it invalid and never ends it. Before the check
@@ -197,6 +204,7 @@ void DisplayWindow::videoStarten(const MediaObject& obj, const QPixmap& vorher)
     videoFlaecheBenutzt = true;
     // Waiting from here on, so that the page below counts as the one of a
     // video that has no frame yet.
+    videoInhaltsnummer = medienInhaltsnummer;
     videoAblauf->starten(obj.dateipfad, false);
     dekodierbarkeitPruefen(obj.dateipfad);
     // A file whose picture or sound cannot be decoded is refused before any
@@ -319,6 +327,7 @@ void DisplayWindow::medienOhneWiedergabe(const MediaObject& obj, const QString& 
     inhaltsLabelZuruecksetzen();
     titelPlatzhalterAnzeigen(obj.titel);
     seiten->setCurrentWidget(inhaltsLabel);
+    projektorInhaltErschienen(medienInhaltsnummer);
     // Like a medium that fails: a playlist moves on, the operator reads why.
     const QString datei = obj.dateipfad;
     const QString text = grund.isEmpty() ? tr("Die Medienwiedergabe antwortet nicht.") : grund;
@@ -407,6 +416,8 @@ void DisplayWindow::videoErstesBildEingetroffen(const QSize& bildGroesse)
     if (!ausblendVideoBilder)
         videoFlaeche->show();
     videoStandbildEntfernen();
+    // Now the audience sees the video, not the picture before it.
+    projektorInhaltErschienen(videoInhaltsnummer);
     if (videoSeite->isVisible() && isVisible())
         videoSeite->repaint();
 }
@@ -418,6 +429,16 @@ void DisplayWindow::videoUmschaltungAbbrechen()
         return;
     videoAblauf->beenden();
     videoStandbildEntfernen();
+    videoOhneBildAufgegeben();
+}
+
+void DisplayWindow::videoOhneBildAufgegeben()
+{
+    // The picture before the video has gone and no frame of the video came:
+    // the page's background is what the audience sees. Content asked for
+    // since counts for itself.
+    if (projektorStand.inhaltSteht(videoInhaltsnummer))
+        projektorInhaltNeu();
 }
 
 void DisplayWindow::videoFlaecheZuruecksetzen()
@@ -621,6 +642,7 @@ void DisplayWindow::wiedergabeFehlschlagMelden(QString grund, bool nochEinmalVer
     if (videoAblauf->wartet() || videoAblauf->zustand() == Videoablauf::Zustand::Fehlgeschlagen) {
         // The still of the previous picture gives way to the background.
         videoStandbildEntfernen();
+        videoOhneBildAufgegeben();
     }
     videoAblauf->scheitern();
     // Without a source the media framework drops the failed stream with
