@@ -126,10 +126,12 @@ void PunkteTabellenKopf::initStyleOptionForIndex(QStyleOptionHeader* option, int
         schrift.setBold(true);
     const QFontMetrics metrik(schrift);
     QStringList zeilen = option->text.split(QLatin1Char('\n'));
-    // A line that fits only with the padding takes it: drawn centred, it
-    // still lies whole inside its section.
+    // A task's line that fits only with the padding takes it: drawn
+    // centred, it still lies whole inside its section. A team's name stands
+    // at the left edge and keeps to its room.
+    const int luft = orientation() == Qt::Horizontal ? 2 * polster : 0;
     for (QString& zeile : zeilen) {
-        if (metrik.horizontalAdvance(zeile) > platz + 2 * polster)
+        if (metrik.horizontalAdvance(zeile) > platz + luft)
             zeile = metrik.elidedText(zeile, Qt::ElideRight, platz);
     }
     option->text = zeilen.join(QLatin1Char('\n'));

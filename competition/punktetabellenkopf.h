@@ -21,7 +21,8 @@ public:
 
     // The width a section needs to show this text (each line) whole.
     int breiteFuer(const QString& text) const;
-    // The least width at which it still stands whole, in the padding too.
+    // The least width at which a task's header still stands whole, in the
+    // padding too.
     int engsteBreiteFuer(const QString& text) const;
 
     // The text as the section paints it at its present size.
