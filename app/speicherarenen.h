@@ -8,11 +8,12 @@
 // of arenas, about 50 MB more every minute. Few arenas, shared by all
 // threads, reuse what the last clip freed.
 //
-// The picture buffers themselves (a full-HD frame is 3 MB) stay out of the
-// arenas: every block from the allocator's starting threshold up gets pages
-// of its own, which go back to the system when the block is freed. Left to
-// itself the allocator raises that threshold each time such a block is
-// freed, and from then on keeps every picture buffer inside an arena.
+// The picture buffers themselves (a full-HD frame is 3 MB) do not make the
+// arenas grow: a block from the allocator's starting threshold up that no
+// free room in an arena can take gets pages of its own, which go back to
+// the system when the block is freed. Left to itself the allocator raises
+// that threshold each time such a block is freed, and from then on grows
+// the arenas for every later picture buffer instead.
 // Handing arena memory back afterwards (malloc_trim) held the GUI thread,
 // which every video frame passes, for 70–750 ms on a busy machine.
 class Speicherarenen
