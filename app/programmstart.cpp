@@ -5,7 +5,8 @@
 
 #include "app/monotonuhr.h"
 #include "app/programmsymbol.h"
-#include "app/katalogoeffnung/rueckholung.h"
+#include "app/katalogfrage.h"
+#include "app/oeffnungsworte.h"
 #include "app/rueckholungsvermerk.h"
 #include "app/sicherungsfolge.h"
 #include "app/speicherarenen.h"
@@ -374,7 +375,7 @@ QString Programmstart::datenbankHinweis(Database& datenbank, const QString& date
                   "Lumenvia benutzt sie trotzdem weiter. Die unbeschädigten Sicherungen mit Ihren Daten bleiben "
                   "erhalten, solange die Datenbank beschädigt ist. Die Sicherungen liegen im Ordner "
                   "„sicherungen“:\n%2")
-                .arg(Rueckholung::befundInWorten(befund), ordner);
+                .arg(Oeffnungsworte::befundInWorten(befund), ordner);
     }
     if (datenbank.enthaeltNutzerdaten())
         return {};
@@ -581,8 +582,8 @@ int qMain(int argc, char** argv)
         if (fehlerboxenErlaubt()) {
             splash.close();
             hinweisZeigen(QMessageBox::Critical, produktname,
-                          Rueckholung::fortsetzungGescheitertText(datenbankpfad, fortsetzung.text,
-                                                                  fortsetzung.liegtJetzt));
+                          Oeffnungsworte::fortsetzungGescheitert(datenbankpfad, fortsetzung.text,
+                                                                 fortsetzung.liegtJetzt));
         }
         return 1;
     }
@@ -596,19 +597,31 @@ int qMain(int argc, char** argv)
     QApplication::setWindowIcon(symbol);
 
     // The catalogue's opening: side files, raw copy, backup, rescue and
-    // pruning, in their one order. Shown here, decided there.
+    // pruning, in their one order. Decided there; asked and told here.
+    Rueckholung::Frage frage;
+    if (fehlerboxenErlaubt()) {
+        frage = [&splash](const Rueckholung::Angebot& angebot) {
+            splash.close();
+            return Katalogfrage::fragen(angebot);
+        };
+    }
     Katalogoeffnung::Ergebnis oeffnung;
-    Katalogoeffnung::oeffnen(datenordner, datenbankpfad, Wanduhr::jetzt(), &splash, oeffnung);
+    Katalogoeffnung::oeffnen(datenordner, datenbankpfad, Wanduhr::jetzt(), frage, oeffnung);
     if (oeffnung.ausgang == Katalogoeffnung::Ausgang::Angehalten) {
         if (fehlerboxenErlaubt()) {
             splash.close();
-            hinweisZeigen(QMessageBox::Critical, produktname, oeffnung.anhalten);
+            hinweisZeigen(QMessageBox::Critical, produktname,
+                          Oeffnungsworte::anhalten(oeffnung.begleitdateien.anhalt));
         }
         return 1;
     }
-    if (!oeffnung.hinweis.isEmpty() && fehlerboxenErlaubt()) {
+    // The restore the operator chose failed: told right after the answer.
+    if (oeffnung.scheitern.gescheitert() && fehlerboxenErlaubt())
+        Katalogfrage::scheitern(oeffnung.scheitern, datenbankpfad);
+    const QString beiseite = Oeffnungsworte::ohneStand(oeffnung.begleitdateien);
+    if (!beiseite.isEmpty() && fehlerboxenErlaubt()) {
         splash.close();
-        hinweisZeigen(QMessageBox::Warning, produktname, oeffnung.hinweis);
+        hinweisZeigen(QMessageBox::Warning, produktname, beiseite);
     }
     switch (oeffnung.ausgang) {
     case Katalogoeffnung::Ausgang::Offen:
@@ -640,15 +653,12 @@ int qMain(int argc, char** argv)
         zustandMelden(datenbankpfad, warnung, !oeffnung.gefragt);
     // The notice after an unclean end promises a backup before every start:
     // a start that could not make one says so and why.
-    if (!oeffnung.ohneSicherung.isEmpty() && fehlerboxenErlaubt()) {
-        splash.close();
-        hinweisZeigen(QMessageBox::Warning, produktname,
-                      Programmstart::tr("Vor diesem Start konnte keine Sicherung der Datenbank angelegt werden.\n\n%1")
-                              .arg(oeffnung.ohneSicherung));
-    }
-    if (!oeffnung.zukunftsnamen.isEmpty() && fehlerboxenErlaubt()) {
-        splash.close();
-        hinweisZeigen(QMessageBox::Warning, produktname, oeffnung.zukunftsnamen);
+    for (const QString& text : {Oeffnungsworte::ohneSicherung(oeffnung.ohneSicherung),
+                                Oeffnungsworte::zukunft(oeffnung.zukunftsnamen, oeffnung.sicherungsordner)}) {
+        if (!text.isEmpty() && fehlerboxenErlaubt()) {
+            splash.close();
+            hinweisZeigen(QMessageBox::Warning, produktname, text);
+        }
     }
 
     // This run's number then lies above that of every backup: the order of
@@ -690,8 +700,9 @@ int qMain(int argc, char** argv)
     // What was set aside before the catalogue opened: one line the operator
     // sees for the whole run (the window's passing messages do not cover
     // it), as the operations log has it.
-    if (!oeffnung.meldung.isEmpty()) {
-        auto* zeile = new QLabel(oeffnung.meldung, fenster.statusBar());
+    const QString beiseitegelegt = Oeffnungsworte::statuszeile(oeffnung.begleitdateien);
+    if (!beiseitegelegt.isEmpty()) {
+        auto* zeile = new QLabel(beiseitegelegt, fenster.statusBar());
         zeile->setObjectName(QStringLiteral("beiseitegelegtZeile"));
         zeile->setTextInteractionFlags(Qt::TextSelectableByMouse);
         fenster.statusBar()->addPermanentWidget(zeile);

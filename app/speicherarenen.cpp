@@ -10,16 +10,8 @@
 bool Speicherarenen::begrenzen()
 {
 #if defined(__GLIBC__)
-    return mallopt(M_ARENA_MAX, hoechstzahl) == 1;
-#else
-    return false;
-#endif
-}
-
-bool Speicherarenen::zurueckgeben()
-{
-#if defined(__GLIBC__)
-    return malloc_trim(0) == 1;
+    const bool arenen = mallopt(M_ARENA_MAX, hoechstzahl) == 1;
+    return mallopt(M_MMAP_THRESHOLD, eigeneSeitenAb) == 1 && arenen;
 #else
     return false;
 #endif

@@ -187,8 +187,8 @@ int main(int argc, char** argv)
     const auto grossStarten = [&] {
         const QDateTime jetzt = QDateTime(QDate(2026, 11, 2), QTime(8, 0)).addSecs(++start);
         Katalogoeffnung::Ergebnis e;
-        Katalogoeffnung::oeffnen(gross, grosserKatalog, jetzt, nullptr, e);
-        if (!e.offen || e.befund != QLatin1String("ok") || (mitJournal && e.rohkopie.isEmpty()))
+        Katalogoeffnung::oeffnen(gross, grosserKatalog, jetzt, {}, e);
+        if (!e.offen || e.befund != QLatin1String("ok") || (mitJournal && e.begleitdateien.ordner.isEmpty()))
             fehler = QStringLiteral("Start %1 hat den Katalog nicht heil geöffnet: %2").arg(start).arg(e.fehler);
         e.datenbank.reset();
         Nebenverbindung pruefen(grosserKatalog, QStringLiteral("pruefen"));

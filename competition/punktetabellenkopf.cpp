@@ -14,7 +14,7 @@ PunkteTabellenKopf::PunkteTabellenKopf(Qt::Orientation orientation, QWidget* par
     setHighlightSections(true);
     // Every pixel of a narrow task column goes to its name; the skin's
     // other rules for headers stay.
-    setStyleSheet(QStringLiteral("QHeaderView::section { padding-left: 2px; padding-right: 2px; }"));
+    setStyleSheet(QStringLiteral("QHeaderView::section { padding-left: %1px; padding-right: %1px; }").arg(polster));
 }
 
 QSize PunkteTabellenKopf::sizeHint() const
@@ -89,6 +89,11 @@ int PunkteTabellenKopf::breiteFuer(const QString& text) const
     return breite + rand;
 }
 
+int PunkteTabellenKopf::engsteBreiteFuer(const QString& text) const
+{
+    return breiteFuer(text) - 2 * polster;
+}
+
 QString PunkteTabellenKopf::angezeigterText(int logicalIndex) const
 {
     QStyleOptionHeaderV2 option;
@@ -121,7 +126,13 @@ void PunkteTabellenKopf::initStyleOptionForIndex(QStyleOptionHeader* option, int
         schrift.setBold(true);
     const QFontMetrics metrik(schrift);
     QStringList zeilen = option->text.split(QLatin1Char('\n'));
-    for (QString& zeile : zeilen)
-        zeile = metrik.elidedText(zeile, Qt::ElideRight, platz);
+    // A task's line that fits only with the padding takes it: drawn
+    // centred, it still lies whole inside its section. A team's name stands
+    // at the left edge and keeps to its room.
+    const int luft = orientation() == Qt::Horizontal ? 2 * polster : 0;
+    for (QString& zeile : zeilen) {
+        if (metrik.horizontalAdvance(zeile) > platz + luft)
+            zeile = metrik.elidedText(zeile, Qt::ElideRight, platz);
+    }
     option->text = zeilen.join(QLatin1Char('\n'));
 }

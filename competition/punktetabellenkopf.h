@@ -21,6 +21,9 @@ public:
 
     // The width a section needs to show this text (each line) whole.
     int breiteFuer(const QString& text) const;
+    // The least width at which a task's header still stands whole, in the
+    // padding too.
+    int engsteBreiteFuer(const QString& text) const;
 
     // The text as the section paints it at its present size.
     QString angezeigterText(int logicalIndex) const;
@@ -39,6 +42,10 @@ protected:
     void initStyleOptionForIndex(QStyleOptionHeader* option, int logicalIndex) const override;
 
 private:
+    // The room kept on either side of a section's text, given up where a
+    // line fits only with it.
+    static constexpr int polster = 2;
+
     int breiteMitHoechstens(bool eng) const;
     // The width that shows the first `zeichen` characters of every name.
     int anfangsbreite(int zeichen) const;

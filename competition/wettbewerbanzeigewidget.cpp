@@ -208,22 +208,27 @@ void WettbewerbAnzeigeWidget::skalierungAnwenden(bool animiert)
     // A rows area that no layout has placed yet has no height of its own.
     const int hoehe = zeilenBereich->testAttribute(Qt::WA_Resized) ? zeilenFlaeche().height() : 0;
     double neu = gewuenscht;
+    const WettbewerbZeileWidget::Boden boden = zeilenBoden();
     if (n > 0 && hoehe > 0) {
+        // Rows are never made smaller than their texts read from the back
+        // of the room: those that then find no room are left out at the
+        // foot of the ranking.
+        const double lesbar = lesbareZeilenSkalierung(boden, n);
         const double passend = hoehe / ((n - 1) * 16.0 + n * 76.0);
         if (info.zeilenModus == QLatin1String("manuell"))
-            neu = gewuenscht > passend ? std::max(passend, 0.3) : gewuenscht;
+            neu = gewuenscht > passend ? std::max(passend, lesbar) : std::max(gewuenscht, lesbar);
         else
-            neu = std::clamp(passend, 0.3, 2.6);
+            neu = std::max(std::clamp(passend, 0.3, 2.6), lesbar);
     }
     const bool geaendert = !ungefaehrGleich(neu, skalierung);
     skalierung = neu;
-    if (geaendert && n > 0) {
-        for (const WettbewerbStandEintrag& e : std::as_const(stand)) {
-            if (WettbewerbZeileWidget* zeile = zeilen.value(e.teamId, nullptr)) {
-                zeile->skalierung = skalierung;
-                zeile->update();
-            }
-        }
+    for (const WettbewerbStandEintrag& e : std::as_const(stand)) {
+        WettbewerbZeileWidget* zeile = zeilen.value(e.teamId, nullptr);
+        if (!zeile || (!geaendert && zeile->boden == boden))
+            continue;
+        zeile->skalierung = skalierung;
+        zeile->boden = boden;
+        zeile->update();
     }
     zeilenNeuAnordnen(animiert);
 }
@@ -238,6 +243,7 @@ void WettbewerbAnzeigeWidget::zeilenNeuAnordnen(bool animiert)
     const QRect flaeche = zeilenFlaeche();
     const int breite = flaeche.width();
     const int frei = flaeche.height() - ((n - 1) * g + n * h);
+    const bool ausgelegt = zeilenBereich->testAttribute(Qt::WA_Resized) && flaeche.height() > 0;
     int oben = flaeche.top() + (frei > 1 ? frei / 2 : 0);
     for (const WettbewerbStandEintrag& e : std::as_const(stand)) {
         const QRect ziel(0, oben, breite, h);
@@ -245,6 +251,18 @@ void WettbewerbAnzeigeWidget::zeilenNeuAnordnen(bool animiert)
         WettbewerbZeileWidget* zeile = zeilen.value(e.teamId, nullptr);
         if (!zeile)
             continue;
+        // A row cut by the foot of the area would show the halves of its
+        // letters: it is left out whole. An area without height yet hides
+        // nothing.
+        const bool hatPlatz = !ausgelegt || ziel.bottom() <= flaeche.bottom();
+        const bool warVerborgen = zeile->isHidden();
+        if (!hatPlatz || warVerborgen) {
+            for (QPropertyAnimation* bewegung : zeile->findChildren<QPropertyAnimation*>(Qt::FindDirectChildrenOnly))
+                bewegung->stop();
+            zeile->setGeometry(ziel);
+            zeile->setVisible(hatPlatz);
+            continue;
+        }
         const QRect jetzt = zeile->geometry();
         if (!animiert || !zeile->testAttribute(Qt::WA_Resized) || jetzt.size() != ziel.size()) {
             zeile->setGeometry(ziel);
@@ -257,6 +275,38 @@ void WettbewerbAnzeigeWidget::zeilenNeuAnordnen(bool animiert)
             bewegung->start(QAbstractAnimation::DeleteWhenStopped);
         }
     }
+}
+
+WettbewerbZeileWidget::Boden WettbewerbAnzeigeWidget::zeilenBoden() const
+{
+    // The same floor as the title's and the lower third's: a page not yet
+    // laid out has none.
+    const int hoehe = testAttribute(Qt::WA_Resized) ? height() : 0;
+    const QFont basis = zeilenBereich->font();
+    const QString schluessel = QStringLiteral("%1|%2|%3").arg(hoehe).arg(basis.key(), darstellung.teamnameSchriftart);
+    if (schluessel != bodenSchluessel) {
+        bodenSchluessel = schluessel;
+        bodenGemerkt = WettbewerbZeileWidget::bodenAufAusgabe(basis, darstellung, hoehe);
+    }
+    return bodenGemerkt;
+}
+
+double WettbewerbAnzeigeWidget::lesbareZeilenSkalierung(const WettbewerbZeileWidget::Boden& boden, int teams) const
+{
+    const QFont basis = zeilenBereich->font();
+    const double dpi = zeilenBereich->logicalDpiY();
+    const QString schluessel = QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
+                                       .arg(boden.schrift)
+                                       .arg(boden.name)
+                                       .arg(teams)
+                                       .arg(darstellung.teamnameGroesse)
+                                       .arg(dpi)
+                                       .arg(basis.key(), darstellung.teamnameSchriftart);
+    if (schluessel != lesbarSchluessel) {
+        lesbarSchluessel = schluessel;
+        lesbarGemerkt = WettbewerbZeileWidget::lesbareSkalierung(basis, darstellung, boden, dpi, teams);
+    }
+    return lesbarGemerkt;
 }
 
 void WettbewerbAnzeigeWidget::verdecktSetzen(const QRect& imFenster)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "competition/wettbewerbzeilewidget.h"
 #include "database/wettbewerbinfo.h"
 
 #include <QHash>
@@ -9,7 +10,6 @@
 #include <QWidget>
 
 class QLabel;
-class WettbewerbZeileWidget;
 
 // The output window's scoreboard page: header picture, the competition's
 // name and subtitle, and below them one row per team in rank order over the
@@ -66,6 +66,11 @@ protected:
 
 private:
     void kopfSchriftenAnwenden();
+    // The floor of the rows' texts on this page's output, and the smallest
+    // row scale that keeps every text at or above it; both remembered, as
+    // every resize and update asks.
+    WettbewerbZeileWidget::Boden zeilenBoden() const;
+    double lesbareZeilenSkalierung(const WettbewerbZeileWidget::Boden& boden, int teams) const;
 
     WettbewerbInfo info;
     WettbewerbDarstellung darstellung;
@@ -88,4 +93,8 @@ private:
     QRect verdeckt;
     // The page height the title and subtitle sizes were set for.
     int schriftHoehe = -1;
+    mutable QString bodenSchluessel;
+    mutable WettbewerbZeileWidget::Boden bodenGemerkt;
+    mutable QString lesbarSchluessel;
+    mutable double lesbarGemerkt = 0.3;
 };

@@ -351,11 +351,13 @@ void WettbewerbNavigatorView::punkteSpaltenEinpassen()
                                2 * bonusKnopfBreite() + 2 + 2 * 2);
 
     // A task column shows gladly the first four letters of its task and its
-    // points, and at least the first letter; short of room it gives way
-    // before the team names do, down to the state of a cell.
+    // points, and at least the first letter, the whole points and the state
+    // of a cell: narrower, the operator could no longer tell the tasks
+    // apart. Where all columns at that width exceed the table, the table
+    // scrolls sideways.
     const int aufgabeKnapp = std::max(breite(grundSchrift, QStringLiteral("✓⏳")) + zellRand,
                                       kopf->breiteFuer(QString(QChar(0x2026))));
-    int aufgabeMindestens = 0;
+    int aufgabeMindestens = std::max(aufgabeKnapp, kopf->minimumSectionSize());
     int aufgabeGern = 0;
     for (int spalte = 1; spalte <= n; ++spalte) {
         const QStringList zeilen = kopf->model()->headerData(spalte, Qt::Horizontal).toString().split(QLatin1Char('\n'));
@@ -364,7 +366,8 @@ void WettbewerbNavigatorView::punkteSpaltenEinpassen()
         const auto anfang = [&](int zeichen) {
             return name.size() <= zeichen ? name : name.left(zeichen) + QChar(0x2026);
         };
-        aufgabeMindestens = std::max({aufgabeMindestens, kopf->breiteFuer(anfang(1)), kopf->breiteFuer(punkte)});
+        aufgabeMindestens =
+                std::max({aufgabeMindestens, kopf->engsteBreiteFuer(anfang(1)), kopf->engsteBreiteFuer(punkte)});
         aufgabeGern = std::max({aufgabeGern, kopf->breiteFuer(anfang(4)), kopf->breiteFuer(punkte)});
     }
 
@@ -375,7 +378,7 @@ void WettbewerbNavigatorView::punkteSpaltenEinpassen()
     const int leiste = punkteTabelle->verticalScrollBar()->sizeHint().width();
     const int rechts = punkteTabelle->contentsRect().right() + 1 - leiste - bonus;
     const int namenLinks = punkteTabelle->viewport()->x() - namen->width();
-    const bool schmal = rechts - namenLinks - namen->weiteBreite() < punkteKlein + n * aufgabeKnapp;
+    const bool schmal = rechts - namenLinks - namen->weiteBreite() < punkteKlein + n * aufgabeMindestens;
     // The table places its viewport anew, and its resize comes back here.
     namen->schmalSetzen(schmal);
     const int platz = rechts - punkteTabelle->viewport()->x();
@@ -385,9 +388,9 @@ void WettbewerbNavigatorView::punkteSpaltenEinpassen()
         // Short of room the points column gives first, down to the width its
         // texts have at the tab's own size; the tasks keep their letters.
         punkteBreite = std::clamp(platz - n * aufgabeGern, punkteKlein, punkteVoll);
-        // Below the state of a cell only in a window far narrower than a
-        // laptop screen: the bonus buttons stay in the table all the same.
-        aufgabeBreite = std::max((platz - punkteBreite) / n, 4);
+        // Never narrower than what tells the tasks apart: beyond, the table
+        // scrolls, and a row's bonus buttons come into view with its row.
+        aufgabeBreite = std::max((platz - punkteBreite) / n, aufgabeMindestens);
     }
 
     // Texts wider than their column are set smaller, never below the tab's

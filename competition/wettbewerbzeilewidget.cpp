@@ -1,6 +1,7 @@
 #include "competition/wettbewerbzeilewidget.h"
 
 #include "competition/wettbewerbzeichnen.h"
+#include "output/bauchbindeoverlay.h"
 
 #include <QFontMetrics>
 #include <QLinearGradient>
@@ -38,12 +39,28 @@ Medaille medaille(int rang)
     }
 }
 
-QFont schrift(const QFont& basis, double punkte, int gewicht)
+// The floor's pixel size in points on a device of this resolution, a hair
+// above it so that the pixel size the font is rounded to keeps it.
+double bodenPunkte(int bodenPixel, double dpi)
+{
+    return bodenPixel > 0 && dpi > 0 ? (bodenPixel + 0.01) * 72.0 / dpi : 0.0;
+}
+
+QFont schrift(const QFont& basis, double punkte, int gewicht, int bodenPixel, double dpi)
 {
     QFont f = basis;
-    f.setPointSizeF(punkte);
+    f.setPointSizeF(std::max(punkte, bodenPunkte(bodenPixel, dpi)));
     f.setWeight(static_cast<QFont::Weight>(gewicht));
     return f;
+}
+
+// The width of the widest number of this many digits.
+double ziffernBreite(const QFontMetricsF& metrik, int stellen)
+{
+    double breitest = 0;
+    for (char c = '0'; c <= '9'; ++c)
+        breitest = std::max(breitest, metrik.horizontalAdvance(QLatin1Char(c)));
+    return breitest * stellen;
 }
 
 } // namespace
@@ -62,6 +79,86 @@ WettbewerbZeileWidget::Masse WettbewerbZeileWidget::masse(double s, int teamname
     m.nameSchrift = std::max(teamnameGroesse * s, 9.0);
     m.kachelSchrift = std::max(20 * s, 11.0);
     return m;
+}
+
+WettbewerbZeileWidget::Boden WettbewerbZeileWidget::bodenAufAusgabe(const QFont& basis,
+                                                                    const WettbewerbDarstellung& look,
+                                                                    int ausgabehoehe)
+{
+    if (ausgabehoehe <= 0)
+        return {};
+    QFont fett = basis;
+    fett.setBold(true);
+    QFont name = basis;
+    if (!look.teamnameSchriftart.isEmpty())
+        name.setFamily(look.teamnameSchriftart);
+    return {BauchbindeOverlay::lesbareGroesse(fett, ausgabehoehe), BauchbindeOverlay::lesbareGroesse(name, ausgabehoehe)};
+}
+
+WettbewerbZeileWidget::Schriften WettbewerbZeileWidget::schriften(const QFont& basis, const Masse& m,
+                                                                  const WettbewerbDarstellung& look,
+                                                                  const Boden& boden, double dpi)
+{
+    Schriften f;
+    f.badge = schrift(basis, m.badgeSchrift, 700, boden.schrift, dpi);
+    f.kapsel = schrift(basis, m.kapselSchrift, 700, boden.schrift, dpi);
+    QFont namensBasis = basis;
+    if (!look.teamnameSchriftart.isEmpty())
+        namensBasis.setFamily(look.teamnameSchriftart);
+    f.name = schrift(namensBasis, m.nameSchrift, 400, boden.name, dpi);
+    f.kachel = schrift(basis, m.kachelSchrift, 700, boden.schrift, dpi);
+    return f;
+}
+
+double WettbewerbZeileWidget::lesbareSkalierung(const QFont& basis, const WettbewerbDarstellung& look,
+                                                const Boden& boden, double dpi, int teams)
+{
+    constexpr double kleinste = 0.3;
+    if (boden.schrift <= 0 && boden.name <= 0)
+        return kleinste;
+    const int n = std::max(1, teams);
+    const int rangStellen = static_cast<int>(QString::number(n).size());
+    // The farthest a team can move is past every other team.
+    const int wegStellen = static_cast<int>(QString::number(std::max(1, n - 1)).size());
+    const auto passt = [&](double s) {
+        const Masse m = masse(s, look.teamnameGroesse);
+        const Schriften f = schriften(basis, m, look, boden, dpi);
+        const QFontMetricsF badge(f.badge);
+        const QFontMetricsF kapsel(f.kapsel);
+        const QFontMetricsF kachel(f.kachel);
+        const QFontMetricsF name(f.name);
+        if (ziffernBreite(badge, rangStellen) > m.badge)
+            return false;
+        // The initial of a team without logo, in the alphabets of the program.
+        for (const QChar c : QStringLiteral("WMÄЖШ")) {
+            if (badge.horizontalAdvance(c) > m.badge || badge.tightBoundingRect(c).height() > m.badge)
+                return false;
+        }
+        for (const QString& pfeil : {QStringLiteral("▲ "), QStringLiteral("▼ ")}) {
+            if (kapsel.horizontalAdvance(pfeil) + ziffernBreite(kapsel, wegStellen) > m.kapselBreite)
+                return false;
+        }
+        if (kapsel.tightBoundingRect(QStringLiteral("▲▼–0123456789")).height() > m.kapselHoehe)
+            return false;
+        if (ziffernBreite(kachel, 1) > m.kachelBreite || kachel.horizontalAdvance(QLatin1Char('-')) > m.kachelBreite
+            || kachel.tightBoundingRect(QStringLiteral("-0123456789")).height() > m.kachelHoehe)
+            return false;
+        return name.height() <= ganz(76 * s);
+    };
+    if (passt(kleinste))
+        return kleinste;
+    double unten = kleinste;
+    double oben = 2 * kleinste;
+    while (!passt(oben) && oben < 100)
+        oben *= 2;
+    for (int schritt = 0; schritt < 30; ++schritt) {
+        const double mitte = (unten + oben) / 2;
+        if (passt(mitte))
+            oben = mitte;
+        else
+            unten = mitte;
+    }
+    return oben;
 }
 
 QString WettbewerbZeileWidget::kapselText(int d)
@@ -83,12 +180,12 @@ QColor WettbewerbZeileWidget::kapselFarbe(int d)
 }
 
 WettbewerbZeileWidget::NamensSatz WettbewerbZeileWidget::nameEinpassen(const QString& name, const QFont& schrift,
-                                                                        const QSize& flaeche)
+                                                                        const QSize& flaeche, double kleinstePunkte)
 {
     const double groesse = schrift.pointSizeF() > 0 ? schrift.pointSizeF() : 12.0;
     // Down to a little more than half the size, never below 9 points
-    // unless the look asks for less.
-    const double kleinste = std::max(groesse * 0.55, std::min(groesse, 9.0));
+    // unless the look asks for less, and never below the floor.
+    const double kleinste = std::max({groesse * 0.55, std::min(groesse, 9.0), std::min(groesse, kleinstePunkte)});
     constexpr int stufen = 12;
     QFont f = schrift;
     for (int stufe = 0; stufe <= stufen; ++stufe) {
@@ -158,6 +255,8 @@ void WettbewerbZeileWidget::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     const double s = skalierung;
     const Masse ms = masse(s, darstellung.teamnameGroesse);
+    const double dpi = logicalDpiY();
+    const Schriften texte = schriften(font(), ms, darstellung, boden, dpi);
     const int w = width();
     const int h = height();
     const int mitte = h / 2;
@@ -190,8 +289,7 @@ void WettbewerbZeileWidget::paintEvent(QPaintEvent*)
     else
         p.setBrush(farben.oben);
     p.drawRoundedRect(badge, 10 * s, 10 * s);
-    const QFont badgeSchrift = schrift(font(), ms.badgeSchrift, 700);
-    p.setFont(badgeSchrift);
+    p.setFont(texte.badge);
     p.setPen(farben.zahl);
     p.drawText(badge, Qt::AlignCenter, QString::number(eintrag.rang));
 
@@ -208,7 +306,7 @@ void WettbewerbZeileWidget::paintEvent(QPaintEvent*)
         p.setPen(Qt::NoPen);
         p.setBrush(wettbewerbHintergrundfarbe(eintrag.farbe));
         p.drawRoundedRect(logoQuadrat, 10 * s, 10 * s);
-        p.setFont(badgeSchrift);
+        p.setFont(texte.badge);
         p.setPen(QColor(0x14, 0x17, 0x1C));
         p.drawText(logoQuadrat, Qt::AlignCenter, initiale(eintrag.name));
     }
@@ -228,7 +326,7 @@ void WettbewerbZeileWidget::paintEvent(QPaintEvent*)
     p.setPen(Qt::NoPen);
     p.setBrush(kapselFuellung);
     p.drawRoundedRect(kapsel, ch * 0.5, ch * 0.5);
-    p.setFont(schrift(font(), ms.kapselSchrift, 700));
+    p.setFont(texte.kapsel);
     p.setPen(farbe);
     p.drawText(kapsel, Qt::AlignCenter, kapselText(rangAenderung));
 
@@ -236,10 +334,8 @@ void WettbewerbZeileWidget::paintEvent(QPaintEvent*)
     const int nameX = logoQuadrat.right() + 1 + ganz(20 * s);
     const int nameBreite = kapsel.left() - ganz(20 * s) - nameX;
     if (nameBreite > 0) {
-        QFont nameSchrift = schrift(font(), ms.nameSchrift, 400);
-        if (!darstellung.teamnameSchriftart.isEmpty())
-            nameSchrift.setFamily(darstellung.teamnameSchriftart);
-        const NamensSatz satz = nameEinpassen(eintrag.name.toUpper(), nameSchrift, QSize(nameBreite, h));
+        const NamensSatz satz = nameEinpassen(eintrag.name.toUpper(), texte.name, QSize(nameBreite, h),
+                                              bodenPunkte(boden.name, dpi));
         p.setFont(satz.schrift);
         p.setPen(wettbewerbTextfarbe(darstellung.teamnameFarbe));
         p.drawText(QRect(nameX, 0, nameBreite, h), Qt::AlignLeft | Qt::AlignVCenter,
@@ -247,7 +343,7 @@ void WettbewerbZeileWidget::paintEvent(QPaintEvent*)
     }
 
     // Split-flap tiles.
-    p.setFont(schrift(font(), ms.kachelSchrift, 700));
+    p.setFont(texte.kachel);
     const int kachelHoehe = std::max(1, ganz(puls * ms.kachelHoehe));
     for (int i = 0; i < k; ++i) {
         const QRect kachel(x0 + i * (tw + tg), mitte - kachelHoehe / 2, tw, kachelHoehe);

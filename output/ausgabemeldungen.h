@@ -22,4 +22,7 @@ signals:
     void wiedergabeFortschrittGeaendert(qint64 positionMs, qint64 dauerMs, bool relevant);
     // A page of a document was drawn, the first one included.
     void dokumentSeiteGewechselt(int seite);
+    // The audience sees other content now, or none: the projector's
+    // `inhaltsnummer` changed.
+    void projektorInhaltGewechselt();
 };

@@ -1,6 +1,5 @@
 #include "output/displaywindow.h"
 
-#include "app/speicherarenen.h"
 
 #include "competition/wettbewerbanzeigewidget.h"
 #include "design/designsetseite.h"
@@ -88,10 +87,12 @@ DisplayWindow::DisplayWindow(QWidget* parent)
             &Ausgabemeldungen::wiedergabeFortschrittGeaendert);
     connect(this, &DisplayWindow::dokumentSeiteGewechselt, ausgabemeldungen,
             &Ausgabemeldungen::dokumentSeiteGewechselt);
+    connect(this, &DisplayWindow::projektorInhaltGewechselt, ausgabemeldungen,
+            &Ausgabemeldungen::projektorInhaltGewechselt);
 
     // Timers (and the players, once made) carry names and the window as
     // parent, so that diagnostics and tests can find them and tell them apart.
-    for (QObject* o : std::initializer_list<QObject*>{&nachlaufTimer, &standbildTimer, &speicherRueckgabe})
+    for (QObject* o : std::initializer_list<QObject*>{&nachlaufTimer, &standbildTimer})
         o->setParent(this);
     videoAblauf = new Videoablauf(erstbildWartezeitMs, Videoablauf::mitStandardFrist, this);
     videoAblauf->setObjectName(QStringLiteral("videoAblauf"));
@@ -121,10 +122,6 @@ DisplayWindow::DisplayWindow(QWidget* parent)
         });
     }, Qt::QueuedConnection);
     connect(tonPruefung, &Tonpruefung::nichtVerfuegbar, this, &DisplayWindow::medienFehlenMelden);
-    speicherRueckgabe.setObjectName(QStringLiteral("speicherRueckgabe"));
-    speicherRueckgabe.setSingleShot(true);
-    speicherRueckgabe.setInterval(2000);
-    connect(&speicherRueckgabe, &QTimer::timeout, this, [] { Speicherarenen::zurueckgeben(); });
     nachlaufTimer.setObjectName(QStringLiteral("nachlaufTimer"));
     nachlaufTimer.setSingleShot(true);
     nachlaufTimer.setInterval(250);
@@ -560,7 +557,24 @@ void DisplayWindow::labelLeeren(QLabel* label)
 
 void DisplayWindow::standardzustandAnzeigen()
 {
+    projektorInhaltNeu();
+    standardzustandHerstellen();
+}
+
+void DisplayWindow::projektorInhaltNeu()
+{
     projektorStand.neuerInhalt();
+    emit projektorInhaltGewechselt();
+}
+
+void DisplayWindow::projektorInhaltErschienen(quint64 nummer)
+{
+    if (projektorStand.inhaltErschienen(nummer))
+        emit projektorInhaltGewechselt();
+}
+
+void DisplayWindow::standardzustandHerstellen()
+{
     emit inhaltGewechselt(QString());
     laufendenInhaltBeenden();
 
@@ -608,7 +622,7 @@ bool DisplayWindow::zeigtStandardzustand() const
 
 void DisplayWindow::leeren()
 {
-    projektorStand.neuerInhalt();
+    projektorInhaltNeu();
     laufendenInhaltBeenden();
     seiten->setCurrentWidget(inhaltsLabel);
 }

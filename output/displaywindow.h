@@ -422,6 +422,11 @@ signals:
     void inhaltGewechselt(const QString& dateipfad);
     // A page of a document was drawn on the output, the first one included.
     void dokumentSeiteGewechselt(int seite);
+    // The audience sees other content now, or none (see the projector's
+    // `inhaltsnummer`): content that shows at once when it is asked for, a
+    // video with its first frame, the background once a waiting video gave
+    // up without one.
+    void projektorInhaltGewechselt();
     // A video or sound could not be played (a media error, or a video
     // without any frame within its wait). Comes right after the
     // `inhaltBeendet` that ends it; the reason is a German sentence.
@@ -463,6 +468,13 @@ protected:
     // content picture, and what the projector state says is shown (the
     // standard state, a document).
     void laufendenInhaltBeenden();
+    // Other content is seen at once: counted and reported.
+    void projektorInhaltNeu();
+    // The content of request `nummer` is seen now, unless other content was
+    // asked for since; reported when that changed what is seen.
+    void projektorInhaltErschienen(quint64 nummer);
+    // The standard state's picture, counted by whoever calls.
+    void standardzustandHerstellen();
     void movieStoppen();
     void liveQuelleStoppen();
     // Animated formats run as a movie at their own size; other pictures are
@@ -587,6 +599,8 @@ private:
     void videoStandbildEntfernen();
     void videoErstesBildEingetroffen(const QSize& bildGroesse);
     void videoUmschaltungAbbrechen();
+    // A video that waited gave up its place without a frame of its own.
+    void videoOhneBildAufgegeben();
     void videoFlaecheZuruecksetzen();
     void videoFlaecheEinpassen();
     void videoSeiteHintergrundAktualisieren();
@@ -626,6 +640,11 @@ private:
     // A medium shown once the media framework is ready: its content was
     // counted when it was asked for.
     bool medienrahmenNachgeholt = false;
+    // The request of the video or sound last asked for (see the projector's
+    // `inhaltAnfordern`): seen once it shows.
+    quint64 medienInhaltsnummer = 0;
+    // The request of the video started last, seen with its first frame.
+    quint64 videoInhaltsnummer = 0;
     QWidget* zeitSeite = nullptr;
     int begleitTonLautstaerke = 80;
     double textFlaechenanteil = 0.85;
@@ -718,10 +737,6 @@ private:
     // The still of the previous picture over a video until its first frame.
     QLabel* videoStandbild = nullptr;
     QTimer nachlaufTimer;
-    // A while after a stream went (a clip switch, the pass of a loop): the
-    // memory its decoder threads freed goes back to the system.
-    QTimer speicherRueckgabe;
-    void speicherNachStromwechsel();
     bool videoFlaecheBenutzt = false;
 
     QStackedWidget* seiten = nullptr;

@@ -21,7 +21,7 @@ void DisplayWindow::goldenenVersAnzeigen(const QString& verstext, const QString&
     const bool schritt = zeigtGoldenenVers() && verstext == goldenerVersText && referenz == goldenerVersReferenz;
     // A step shows the same verse; another verse takes the projector.
     if (!schritt)
-        projektorStand.neuerInhalt();
+        projektorInhaltNeu();
     if (schritt) {
         if (standbildTimer.isActive())
             behalteneRestMs = qMax<qint64>(1, standbildTimer.interval() - (Monotonuhr::jetztMs() - standbildBeginnMs));

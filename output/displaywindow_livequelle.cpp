@@ -20,7 +20,7 @@ void DisplayWindow::liveQuelleAnzeigen(const QString& geraeteId, bool tonAktiv, 
 {
     // Whatever runs ends first, a running live source included; the page
     // stays where it is until the camera is up.
-    projektorStand.neuerInhalt();
+    projektorInhaltNeu();
     laufendenInhaltBeenden();
     // Looking for the device starts the media framework anyway, and a
     // camera takes the main player's surface.

@@ -64,9 +64,15 @@ void DisplayWindow::medienobjektAnzeigen(const MediaObject& obj, double anzeiged
 {
     herkunft = neueHerkunft;
     // The medium taken up again once the media framework is ready is the
-    // one already counted.
-    if (!medienrahmenNachgeholt)
-        projektorStand.neuerInhalt();
+    // one already counted. A video is seen with its first frame, a sound with
+    // the standard state it shows; until then the audience still sees what
+    // was there before.
+    if (!medienrahmenNachgeholt) {
+        if (obj.medientyp == Medientyp::Video || obj.medientyp == Medientyp::Audio)
+            medienInhaltsnummer = projektorStand.inhaltAnfordern();
+        else
+            projektorInhaltNeu();
+    }
     medienrahmenNachgeholt = false;
     emit inhaltGewechselt(obj.dateipfad);
     // The picture the audience sees now, taken before the stop below drops
@@ -98,7 +104,8 @@ void DisplayWindow::medienobjektAnzeigen(const MediaObject& obj, double anzeiged
     case Medientyp::Audio:
         if (aufMedienrahmenWarten(obj, anzeigedauerSekunden, neueHerkunft))
             break;
-        standardzustandAnzeigen();
+        standardzustandHerstellen();
+        projektorInhaltErschienen(medienInhaltsnummer);
         medienBereitstellen();
         // Without the sound device a sound has nothing to play on: the
         // framework calls it invalid and never ends it. Before the check
@@ -185,7 +192,6 @@ void DisplayWindow::videoStarten(const MediaObject& obj, const QPixmap& vorher)
     // already on its way, may count as the new video's first.
     player->setSource(QUrl());
     videoAblauf->bildVerwerfen();
-    speicherNachStromwechsel();
 
     // The player keeps its surface from video to video. Only a surface a
     // live source took is replaced.
@@ -198,6 +204,7 @@ void DisplayWindow::videoStarten(const MediaObject& obj, const QPixmap& vorher)
     videoFlaecheBenutzt = true;
     // Waiting from here on, so that the page below counts as the one of a
     // video that has no frame yet.
+    videoInhaltsnummer = medienInhaltsnummer;
     videoAblauf->starten(obj.dateipfad, false);
     dekodierbarkeitPruefen(obj.dateipfad);
     // A file whose picture or sound cannot be decoded is refused before any
@@ -267,7 +274,6 @@ void DisplayWindow::videoablaeufeVerbinden()
         player->setSource(QUrl());
         videoAblauf->bildVerwerfen();
         videoAblauf->weiterzaehlen();
-        speicherNachStromwechsel();
         wartendePositionMs = -1;
         // Sound outputs that came after the first pass join with this one.
         if (audioAusgabe && player->audioOutput() != audioAusgabe)
@@ -321,6 +327,7 @@ void DisplayWindow::medienOhneWiedergabe(const MediaObject& obj, const QString& 
     inhaltsLabelZuruecksetzen();
     titelPlatzhalterAnzeigen(obj.titel);
     seiten->setCurrentWidget(inhaltsLabel);
+    projektorInhaltErschienen(medienInhaltsnummer);
     // Like a medium that fails: a playlist moves on, the operator reads why.
     const QString datei = obj.dateipfad;
     const QString text = grund.isEmpty() ? tr("Die Medienwiedergabe antwortet nicht.") : grund;
@@ -409,6 +416,8 @@ void DisplayWindow::videoErstesBildEingetroffen(const QSize& bildGroesse)
     if (!ausblendVideoBilder)
         videoFlaeche->show();
     videoStandbildEntfernen();
+    // Now the audience sees the video, not the picture before it.
+    projektorInhaltErschienen(videoInhaltsnummer);
     if (videoSeite->isVisible() && isVisible())
         videoSeite->repaint();
 }
@@ -420,6 +429,16 @@ void DisplayWindow::videoUmschaltungAbbrechen()
         return;
     videoAblauf->beenden();
     videoStandbildEntfernen();
+    videoOhneBildAufgegeben();
+}
+
+void DisplayWindow::videoOhneBildAufgegeben()
+{
+    // The picture before the video has gone and no frame of the video came:
+    // the page's background is what the audience sees. Content asked for
+    // since counts for itself.
+    if (projektorStand.inhaltSteht(videoInhaltsnummer))
+        projektorInhaltNeu();
 }
 
 void DisplayWindow::videoFlaecheZuruecksetzen()
@@ -484,14 +503,6 @@ void DisplayWindow::videoSeiteNeuEinpassen()
     videoSeiteHintergrundAktualisieren();
     videoFlaecheEinpassen();
     videoStandbild->setGeometry(videoSeite->rect());
-}
-
-// Each stream brings decoder threads of its own; what they freed is handed
-// back once the stream is gone and the next one has settled, not in the
-// middle of a go-live. A quick series of switches hands it back once.
-void DisplayWindow::speicherNachStromwechsel()
-{
-    speicherRueckgabe.start();
 }
 
 // --- End of a medium -------------------------------------------------------
@@ -631,6 +642,7 @@ void DisplayWindow::wiedergabeFehlschlagMelden(QString grund, bool nochEinmalVer
     if (videoAblauf->wartet() || videoAblauf->zustand() == Videoablauf::Zustand::Fehlgeschlagen) {
         // The still of the previous picture gives way to the background.
         videoStandbildEntfernen();
+        videoOhneBildAufgegeben();
     }
     videoAblauf->scheitern();
     // Without a source the media framework drops the failed stream with

@@ -232,7 +232,7 @@ QPixmap DisplayWindow::textfolieBeginnen(qint64* behalteneRestMs)
     } else {
         // The slide replaces whatever medium was on screen, and the live
         // marker must not keep framing it.
-        projektorStand.neuerInhalt();
+        projektorInhaltNeu();
         emit inhaltGewechselt(QString());
     }
     const QPixmap vorher = aktuellenZustandErfassen();

@@ -21,7 +21,7 @@ void DisplayWindow::wettbewerbAnzeigen(const WettbewerbInfo& wettbewerb, const W
         return;
     }
     const QPixmap vorher = aktuellenZustandErfassen();
-    projektorStand.neuerInhalt();
+    projektorInhaltNeu();
     laufendenInhaltBeenden();
     if (!wettbewerbSeite) {
         qWarning() << "Wettbewerbs-Anzeige nicht verfuegbar - Widget wurde nicht erzeugt.";

@@ -15,22 +15,48 @@ public:
     // Nothing of the former content is shown any more: no standard state, no
     // document. Every way of ending the shown content goes through here, so
     // that no page of a document taken off the projector can be turned later.
-    // The count of content changes stays: it tells of the content, not of
-    // what is shown now.
+    // The counts of content stay: they tell of the content, not of what is
+    // shown now.
     void leeren()
     {
-        const quint64 nummer = inhaltNummer;
+        const quint64 angefragt = angefordert;
+        const quint64 sichtbar = gezeigt;
         *this = Projektorzustand();
-        inhaltNummer = nummer;
+        angefordert = angefragt;
+        gezeigt = sichtbar;
     }
 
     // --- Shown content ----------------------------------------------------
-    // Counts one up whenever other content takes the projector, or nothing
-    // does any more (the standard state, a cleared picture). Who put content
-    // there notes the count and knows it still shows while the count is the
-    // same; a new layout of the same content at another size counts nothing.
-    void neuerInhalt() { ++inhaltNummer; }
-    quint64 inhaltsnummer() const { return inhaltNummer; }
+    // Every request for other content, or for nothing any more (the
+    // standard state, a cleared picture), takes the next number; the number
+    // of the content the audience sees is `inhaltsnummer`. Who put content
+    // there notes the request's number and knows it shows while that is the
+    // number seen. A new layout of the same content at another size counts
+    // nothing.
+    //
+    // Content that shows at once: requested and seen in one step.
+    quint64 neuerInhalt()
+    {
+        const quint64 nummer = inhaltAnfordern();
+        inhaltErschienen(nummer);
+        return nummer;
+    }
+    // Content that shows later (a video with its first frame): what was
+    // seen so far stays seen until `inhaltErschienen`.
+    quint64 inhaltAnfordern() { return ++angefordert; }
+    // The content of request `nummer` is on screen now, unless other content
+    // was requested since. True when the content seen changed.
+    bool inhaltErschienen(quint64 nummer)
+    {
+        if (nummer != angefordert || nummer == gezeigt)
+            return false;
+        gezeigt = nummer;
+        return true;
+    }
+    // Whether request `nummer` is the last and not on screen yet.
+    bool inhaltSteht(quint64 nummer) const { return nummer == angefordert && nummer != gezeigt; }
+    quint64 anforderungsnummer() const { return angefordert; }
+    quint64 inhaltsnummer() const { return gezeigt; }
 
     // --- Standard state ---------------------------------------------------
     void standardzustandZeigen(bool mitHintergrundbild);
@@ -75,5 +101,6 @@ private:
     int seite = 0;
     int seitenzahl = 0;
     qint64 seitenDauer = 0;
-    quint64 inhaltNummer = 0;
+    quint64 angefordert = 0;
+    quint64 gezeigt = 0;
 };

@@ -31,9 +31,18 @@ QThreadPool* bildwerk()
 QImage darstellen(const QVideoFrame& rahmen, const QSize& flaeche, const Bilddarstellung& angaben,
                   QImage vorrat = QImage())
 {
-    const QSize groesse = videobildAnzeigegroesse(rahmen, angaben).scaled(flaeche, Qt::KeepAspectRatio);
+    const QSize eigen = videobildAnzeigegroesse(rahmen, angaben);
+    const QSize groesse = eigen.scaled(flaeche, Qt::KeepAspectRatio);
     if (groesse.isEmpty())
         return QImage();
+    // Enlarged, every pixel takes the sample it lies in, which the painter
+    // does on its way to the window as well: the frame is read at its own
+    // size, a fraction of the pixels of a projector's picture (a full-HD
+    // clip on a 4K projector: a quarter), and the copy into the window
+    // enlarges it at no cost beyond the copy's.
+    if (groesse.width() > eigen.width() && groesse.height() > eigen.height()
+        && videobildUngemischtVergroessert(rahmen.pixelFormat()))
+        return videobildDarstellen(rahmen, eigen, angaben, std::move(vorrat));
     return videobildDarstellen(rahmen, groesse, angaben, std::move(vorrat));
 }
 
@@ -252,7 +261,10 @@ void Videobildflaeche::paintEvent(QPaintEvent* event)
         maler.drawImage(ziel.topLeft(), bild);
         return;
     }
-    // A picture made for the size before a resize, until the next frame.
-    maler.setRenderHint(QPainter::SmoothPixmapTransform);
+    // A picture read at the frame's own size is enlarged without blending,
+    // as the reader draws it; one made for a larger size before a resize is
+    // blended down until the next frame.
+    if (bild.width() > pixel.width())
+        maler.setRenderHint(QPainter::SmoothPixmapTransform);
     maler.drawImage(ziel, bild);
 }

@@ -18,7 +18,9 @@
 // takes every picture for BT.601 and ignores the stream's turn. Here each
 // frame is read once, at the size it is shown at, many pixels at a time, on
 // a thread of the surfaces' own; the GUI thread only copies the finished
-// picture into the window. A frame arriving while the previous one is being
+// picture into the window. A frame shown larger than it is is read at its
+// own size and enlarged by that copy, without blending, as the reader
+// enlarges. A frame arriving while the previous one is being
 // read waits, and only the newest waiting frame is read.
 class Videobildflaeche : public QVideoWidget
 {

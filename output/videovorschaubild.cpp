@@ -482,6 +482,14 @@ bool videobildZeichnen(const QVideoFrame& bild, QImage& ziel, QVideoFrameFormat:
     return true;
 }
 
+bool videobildUngemischtVergroessert(QVideoFrameFormat::PixelFormat format)
+{
+    // The layouts read here; the others are scaled by Qt or GStreamer,
+    // which blend.
+    YuvLage lage;
+    return yuvLage(format, lage);
+}
+
 namespace {
 
 // Mirrored first, then turned clockwise: by the stream's tag where it has

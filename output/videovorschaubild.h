@@ -46,6 +46,12 @@ QImage videobildVerkleinern(const QVideoFrame& bild, const QSize& groesse);
 bool videobildZeichnen(const QVideoFrame& bild, QImage& ziel,
                        QVideoFrameFormat::ColorRange umfang = QVideoFrameFormat::ColorRange_Unknown);
 
+// Whether frames of this layout are enlarged without any blending (each
+// pixel the sample it lies in), so that reading one at its own size and
+// letting a painter enlarge it gives the same picture (at whole factors;
+// elsewhere the painter's pixels lie up to one pixel off).
+bool videobildUngemischtVergroessert(QVideoFrameFormat::PixelFormat format);
+
 // The size the frame is seen at: square pixels, turned upright as its
 // stream asks (its tag where read, else the frame's label). Empty for an
 // invalid frame.

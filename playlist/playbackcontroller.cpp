@@ -31,6 +31,8 @@ PlaybackController::PlaybackController(Database* datenbank, Wiedergabeausgabe* a
             &PlaybackController::wiedergabeFortschrittGeaendert);
     connect(meldungen, &Ausgabemeldungen::dokumentSeiteGewechselt, this,
             &PlaybackController::dokumentSeiteGewechselt);
+    connect(meldungen, &Ausgabemeldungen::projektorInhaltGewechselt, this,
+            &PlaybackController::projektorInhaltGewechselt);
     // Only the display time turns a page forward without this engine asking
     // (its own turns are forgotten right after them).
     connect(meldungen, &Ausgabemeldungen::dokumentSeiteGewechselt, this, [this](int seite) {
@@ -41,11 +43,16 @@ PlaybackController::PlaybackController(Database* datenbank, Wiedergabeausgabe* a
 
 PlaylistEintrag PlaybackController::eintragAufAusgabe() const
 {
-    // The output's own count decides: whatever replaced the entry there,
-    // whoever asked for it, counted.
-    if (gezeigterEintrag.id < 0 || anzeige->projektor().inhaltsnummer() != gezeigtBeiInhalt)
-        return PlaylistEintrag();
-    return gezeigterEintrag;
+    // The output's own count of what is seen decides: whatever replaced the
+    // entry there, whoever asked for it, counted; an entry whose content is
+    // not seen yet (a video before its first frame) leaves the one before
+    // it named while that is still seen.
+    const quint64 gesehen = anzeige->projektor().inhaltsnummer();
+    for (const AusgegebenerEintrag* e : {&unterwegs, &gesehenerEintrag}) {
+        if (e->eintrag.id >= 0 && e->nummer == gesehen)
+            return e->eintrag;
+    }
+    return PlaylistEintrag();
 }
 
 QPixmap PlaybackController::aktuelleDokumentseite() const
@@ -173,6 +180,8 @@ bool PlaybackController::eintragAnzeigen(int ziel)
 
         position = index;
         aktuelleEintragId = eintrag.id;
+        // What the audience sees until this entry's content shows.
+        const AusgegebenerEintrag bisher{eintragAufAusgabe(), anzeige->projektor().inhaltsnummer()};
         logBeenden();
         Fehlschlag fehler;
         logId = datenbank->wiedergabeLogStarten(obj.id, QStringLiteral("playlist"), playlistId, &fehler);
@@ -186,8 +195,8 @@ bool PlaybackController::eintragAnzeigen(int ziel)
             continue;
         case Verteilung::Gezeigt:
             selbstWeiterMs = -1;
-            gezeigterEintrag = eintrag;
-            gezeigtBeiInhalt = anzeige->projektor().inhaltsnummer();
+            gesehenerEintrag = bisher;
+            unterwegs = {eintrag, anzeige->projektor().anforderungsnummer()};
             eintragZuEnde = false;
             listeZuEnde = false;
             zustandWert = Spielt;
@@ -707,12 +716,14 @@ void PlaybackController::eintraegeNeuLaden()
     zeitfensterEnde.clear();
     zeitfensterNachgefragt = false;
 
-    // The entry on the output is named as the list names it now (a new own
-    // name); one deleted meanwhile still shows and keeps its name.
-    for (const PlaylistEintrag& e : std::as_const(eintraege)) {
-        if (gezeigterEintrag.id >= 0 && e.id == gezeigterEintrag.id) {
-            gezeigterEintrag = e;
-            break;
+    // The entries on the output are named as the list names them now (a new
+    // own name); one deleted meanwhile still shows and keeps its name.
+    for (AusgegebenerEintrag* ausgegeben : {&unterwegs, &gesehenerEintrag}) {
+        for (const PlaylistEintrag& e : std::as_const(eintraege)) {
+            if (ausgegeben->eintrag.id >= 0 && e.id == ausgegeben->eintrag.id) {
+                ausgegeben->eintrag = e;
+                break;
+            }
         }
     }
 

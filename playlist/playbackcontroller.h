@@ -61,11 +61,13 @@ public:
     Zustand zustand() const { return zustandWert; }
     int aktuellePlaylistId() const { return playlistId; }
     int aktuellePosition() const { return position; }
-    // The entry of the list whose content the output shows now: the one
-    // last taken up, as long as nothing else took the projector since (not
-    // the standard state, not a tab's content, not a cleared picture). It
-    // outlives the end of the list that left it on the projector; a default
-    // entry (id -1) when the projector shows nothing of the list.
+    // The entry of the list whose content the audience sees now: the one
+    // last taken up once its content shows (a video with its first frame,
+    // the entry before it until then), as long as nothing else took the
+    // projector since (not the standard state, not a tab's content, not a
+    // cleared picture). It outlives the end of the list that left it on the
+    // projector; a default entry (id -1) when the projector shows nothing of
+    // the list. `projektorInhaltGewechselt` tells when it may have changed.
     PlaylistEintrag eintragAufAusgabe() const;
     // The output's picture of the page of the current entry's document; a
     // null picture unless the current entry is a document on the output.
@@ -112,6 +114,9 @@ signals:
     void eintraegeGeaendert();
     // The output turned to another page of a document (or showed its first).
     void dokumentSeiteGewechselt();
+    // The audience sees other content now, whoever put it there: what
+    // eintragAufAusgabe names may have changed.
+    void projektorInhaltGewechselt();
     // The current entry's content ended and the entry stays current for the
     // operator (see aktuellerEintragBeendet).
     void aktuellerEintragZuEnde();
@@ -208,10 +213,17 @@ private:
     QList<PlaylistEintrag> eintraege;
     int position = -1;
     int aktuelleEintragId = -1;
-    // The entry last put on the output and the output's content count
-    // just after (see eintragAufAusgabe).
-    PlaylistEintrag gezeigterEintrag;
-    quint64 gezeigtBeiInhalt = 0;
+    // An entry handed to the output with the number of the output's
+    // request for its content (see eintragAufAusgabe).
+    struct AusgegebenerEintrag
+    {
+        PlaylistEintrag eintrag;
+        quint64 nummer = 0;
+    };
+    // The entry last taken up, and the one seen when it was taken up, which
+    // stays seen until the new entry's content shows.
+    AusgegebenerEintrag unterwegs;
+    AusgegebenerEintrag gesehenerEintrag;
     int logId = -1;
     Zustand zustandWert = Gestoppt;
 };

@@ -256,6 +256,10 @@ WiedergabeSteuerungView::WiedergabeSteuerungView(Database* datenbank, PlaybackCo
     // A picture cleared during an entry takes it off the projector without
     // another entry.
     connect(controller, &PlaybackController::zustandGeaendert, this, &WiedergabeSteuerungView::aktuellenNamenZeigen);
+    // The caption names what the audience sees, so it changes when that
+    // does: a video's entry with its first frame, not when it is asked for.
+    connect(controller, &PlaybackController::projektorInhaltGewechselt, this,
+            &WiedergabeSteuerungView::ausgabeNameAktualisieren);
     connect(controller, &PlaybackController::dokumentSeiteGewechselt, this,
             &WiedergabeSteuerungView::vorschauAktualisieren);
     connect(uhrTimer, &QTimer::timeout, this, &WiedergabeSteuerungView::onUhrzeitAktualisieren);

@@ -474,6 +474,9 @@ void ControlWindow::wiedergabeVerbinden()
             &WiedergabeSteuerungView::ausgabeBildAktualisieren);
     connect(displayWindow, &DisplayWindow::dokumentSeiteGewechselt, wiedergabeView,
             &WiedergabeSteuerungView::ausgabeBildAktualisieren);
+    // A video's first frame replaces the picture before it.
+    connect(displayWindow, &DisplayWindow::projektorInhaltGewechselt, wiedergabeView,
+            &WiedergabeSteuerungView::ausgabeBildAktualisieren);
     connect(wiedergabeView, &WiedergabeSteuerungView::einzelWiederholungGewuenscht, playbackController,
             &PlaybackController::einzelWiederholungSetzen);
     connect(wiedergabeView, &WiedergabeSteuerungView::aufnahmeMeldung, this,

@@ -20,19 +20,20 @@ namespace {
 
 constexpr qint64 spielraumBytes = 64LL * 1024 * 1024;
 
+// The reasons in German, for the operations log.
 const char* const gruende[] = {
         "",
-        QT_TRANSLATE_NOOP("Begleitdateien", "eine Verknüpfung"),
-        QT_TRANSLATE_NOOP("Begleitdateien", "ein Ordner"),
-        QT_TRANSLATE_NOOP("Begleitdateien", "keine gewöhnliche Datei"),
-        QT_TRANSLATE_NOOP("Begleitdateien", "gehört einem anderen Benutzer"),
-        QT_TRANSLATE_NOOP("Begleitdateien", "größer, als eine Begleitdatei dieser Datenbank sein kann"),
-        QT_TRANSLATE_NOOP("Begleitdateien", "angewendet ergäbe sie eine schlechtere Datenbank als ohne sie"),
-        QT_TRANSLATE_NOOP("Begleitdateien", "neben ihr liegt keine Datenbank"),
-        QT_TRANSLATE_NOOP("Begleitdateien", "gehört zur beiseitegelegten „-wal“-Datei"),
-        QT_TRANSLATE_NOOP("Begleitdateien", "Lumenvia darf sie nicht lesen"),
-        QT_TRANSLATE_NOOP("Begleitdateien", "nennt eine weitere Datei, die SQLite löschen würde"),
-        QT_TRANSLATE_NOOP("Begleitdateien", "gehört zu einer anderen Kopie der Datenbank oder zu einer anderen Datenbank"),
+        "eine Verknüpfung",
+        "ein Ordner",
+        "keine gewöhnliche Datei",
+        "gehört einem anderen Benutzer",
+        "größer, als eine Begleitdatei dieser Datenbank sein kann",
+        "angewendet ergäbe sie eine schlechtere Datenbank als ohne sie",
+        "neben ihr liegt keine Datenbank",
+        "gehört zur beiseitegelegten „-wal“-Datei",
+        "Lumenvia darf sie nicht lesen",
+        "nennt eine weitere Datei, die SQLite löschen würde",
+        "gehört zu einer anderen Kopie der Datenbank oder zu einer anderen Datenbank",
 };
 
 struct Fakten
@@ -202,9 +203,4 @@ bool Begleitdateien::beiseitelegen(const QString& quelle, const QString& ziel, Q
 QString Begleitdateien::grundProtokoll(Grund grund)
 {
     return QString::fromUtf8(gruende[static_cast<int>(grund)]);
-}
-
-QString Begleitdateien::grundText(Grund grund)
-{
-    return tr(gruende[static_cast<int>(grund)]);
 }

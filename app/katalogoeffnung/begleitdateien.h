@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -17,8 +16,6 @@
 // may hold what the catalogue lacks.
 class Begleitdateien
 {
-    Q_DECLARE_TR_FUNCTIONS(Begleitdateien)
-
 public:
     Begleitdateien() = delete;
 
@@ -85,8 +82,6 @@ public:
     // the system's reason otherwise.
     static bool beiseitelegen(const QString& quelle, const QString& ziel, QString* fehler = nullptr);
 
-    // The reason in German for the operations log, and translated for a box.
+    // The reason in German for the operations log.
     static QString grundProtokoll(Grund grund);
-    static QString grundText(Grund grund);
-
 };

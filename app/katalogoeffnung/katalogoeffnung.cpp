@@ -36,19 +36,17 @@ Rueckholung::Oeffnung katalogOeffnen(std::optional<Database>& datenbank, const Q
 } // namespace
 
 void Katalogoeffnung::oeffnen(const QString& datenordner, const QString& datenbankpfad, const QDateTime& startzeit,
-                              QWidget* splash, Ergebnis& ergebnis)
+                              const Rueckholung::Frage& fragen, Ergebnis& ergebnis)
 {
     // Before SQLite sees the catalogue at all, not even for the backup: a
     // log beside it is applied at the first look. What SQLite would read is
     // copied with the catalogue first and tried there; what is not the
     // catalogue's own is set aside; what cannot be moved or kept stops the
     // start.
-    const Rohkopie::Ergebnis rohkopie = Rohkopie::anlegen(datenordner, datenbankpfad, startzeit);
-    ergebnis.rohkopie = rohkopie.ordner;
-    ergebnis.meldung = rohkopie.meldung;
-    ergebnis.hinweis = rohkopie.hinweis;
-    if (!rohkopie.unbeweglich.isEmpty()) {
-        ergebnis.anhalten = rohkopie.unbeweglich;
+    ergebnis.begleitdateien = Rohkopie::anlegen(datenordner, datenbankpfad, startzeit);
+    const Rohkopie::Ergebnis& rohkopie = ergebnis.begleitdateien;
+    ergebnis.sicherungsordner = Startsicherung::ordner(datenordner);
+    if (rohkopie.angehalten()) {
         ergebnis.ausgang = Ausgang::Angehalten;
         return;
     }
@@ -60,7 +58,8 @@ void Katalogoeffnung::oeffnen(const QString& datenordner, const QString& datenba
     const QString startkopie = Startsicherung::pfad(datenordner, startzeit);
     // A file of that name from a start in the same second is not this one's.
     const bool startkopieFremd = QFileInfo::exists(startkopie);
-    const QString sicherung = Startsicherung::anlegen(datenordner, datenbankpfad, startzeit, &ergebnis.ohneSicherung);
+    const QString sicherung = Startsicherung::anlegen(datenordner, datenbankpfad, startzeit,
+                                                        &ergebnis.ohneSicherung);
 
     Rueckholung::Oeffnung oeffnung = katalogOeffnen(ergebnis.datenbank, datenbankpfad);
     // The operator chose a rescue because the full check of an earlier
@@ -75,7 +74,7 @@ void Katalogoeffnung::oeffnen(const QString& datenordner, const QString& datenba
             Startsicherung::alsKopieDerBeschaedigungAblegen(sicherung);
     }
     const Rueckholung::Ausgang rueckholung =
-            Rueckholung::beimStart(ergebnis.datenbank, datenordner, startkopieFremd ? sicherung : startkopie, splash,
+            Rueckholung::beimStart(ergebnis.datenbank, datenordner, startkopieFremd ? sicherung : startkopie, fragen,
                                    oeffnung, rohkopie.ordner);
     if (vorgemerkt.urteil != Sicherungspruefung::Urteil::Ungeprueft)
         Sicherungspruefung::rettungErledigt(datenordner);
@@ -84,8 +83,8 @@ void Katalogoeffnung::oeffnen(const QString& datenordner, const QString& datenba
     ergebnis.befund = rueckholung.oeffnung.befund;
     ergebnis.art = rueckholung.oeffnung.art;
     ergebnis.gefragt = rueckholung.gefragt;
-    ergebnis.beenden = rueckholung.beenden;
     ergebnis.exitCode = rueckholung.exitCode;
+    ergebnis.scheitern = rueckholung.scheitern;
     ergebnis.ausgang = rueckholung.beenden ? Ausgang::Beendet
                        : ergebnis.offen    ? Ausgang::Offen
                                            : Ausgang::NichtOffen;

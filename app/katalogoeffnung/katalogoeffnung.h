@@ -1,14 +1,16 @@
 #pragma once
 
+#include "app/katalogoeffnung/rohkopie.h"
+#include "app/katalogoeffnung/rueckholung.h"
+#include "app/katalogoeffnung/startsicherung.h"
 #include "database/database.h"
 #include "database/sqlitefehler.h"
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
-
-class QWidget;
 
 // How the start opens the catalogue, in one place and in its one order:
 // what lies beside it is read and, where SQLite would read it, copied
@@ -17,7 +19,9 @@ class QWidget;
 // is set aside; the backup of this start is written; the catalogue is
 // opened (SQLite rolls back or takes over what stayed) and checked; a
 // damaged or emptied one is offered its rescue; then the backups are
-// pruned. The start sequence only shows the result.
+// pruned. The start sequence only shows the result: what happened is
+// handed over as facts (which file, why, where it lies now); the words the
+// operator reads are the start's.
 class Katalogoeffnung
 {
 public:
@@ -40,19 +44,20 @@ public:
         Sqlitefehler::Art art = Sqlitefehler::Art::Keiner;
         QString befund;                    // SQLite's quick check of the open catalogue ("ok" when sound)
         bool gefragt = false;              // the operator was asked about the damage: no further box about it
-        bool beenden = false;              // the start ends with `exitCode` (the operator's answer)
-        int exitCode = 1;
-        QString anhalten;   // box text: the start stops before the catalogue is opened
-        QString hinweis;    // box text: something beside the catalogue was set aside; the start goes on
-        QString rohkopie;   // the raw copy made before opening (the catalogue with what lay beside it), or empty
-        QString meldung;    // one status line for the whole run (what was set aside or applied), or empty
-        QString ohneSicherung; // why no backup could be made, for the operator, or empty
-        QString zukunftsnamen; // backups named after now, told once, or empty
+        int exitCode = 1;                  // the start's exit code when `Beendet`
+        // What lay beside the catalogue and what became of it: the raw copy,
+        // what was set aside and why, what SQLite applied, and why the start
+        // stopped when `Angehalten`.
+        Rohkopie::Ergebnis begleitdateien;
+        Rueckholung::Scheitern scheitern;  // the restore the operator chose failed (`Beendet`)
+        Startsicherung::Ausfall ohneSicherung; // why this start made no backup, where the operator must know
+        QString sicherungsordner;          // the folder of the backups
+        QStringList zukunftsnamen;         // backups named after now, told once (file names)
     };
 
     // Opens the catalogue at `datenbankpfad` in the data folder `datenordner`
-    // for a start at `startzeit`. `splash` is closed before a question is
-    // asked.
+    // for a start at `startzeit`. `fragen` answers the question about a
+    // damaged or emptied catalogue; without it, nobody is asked.
     static void oeffnen(const QString& datenordner, const QString& datenbankpfad, const QDateTime& startzeit,
-                        QWidget* splash, Ergebnis& ergebnis);
+                        const Rueckholung::Frage& fragen, Ergebnis& ergebnis);
 };

@@ -66,22 +66,21 @@ uint eigeneBenutzernummer()
 #endif
 }
 
-// The box for a side file this user may not read: which file, whose, and
-// how to give it back.
-QString unlesbarText(const Begleitdateien::Befund& b)
+// A side file this user may not read: which file, whose, and the command
+// that gives it back.
+Rohkopie::Anhalt unlesbar(const Begleitdateien::Befund& b)
 {
-    const QString pfad = QDir::toNativeSeparators(b.pfad);
-    const QString ich = benutzername(eigeneBenutzernummer());
-    const QString befehl = b.besitzer == eigeneBenutzernummer()
-                                   ? QStringLiteral("chmod u+rw '%1'").arg(pfad)
-                                   : QStringLiteral("sudo chown %1 '%2'")
-                                             .arg(benutzerkennung(eigeneBenutzernummer()), pfad);
-    return Rohkopie::tr("Neben der Datenbank liegt\n%1\n(Besitzer: %2). Lumenvia darf diese Datei nicht lesen "
-                             "und kann darum nicht prüfen, ob sie zur Datenbank gehört. Sie kann Änderungen "
-                             "enthalten, die der Datenbank sonst fehlen; darum öffnet Lumenvia die Datenbank nicht "
-                             "und lässt beide unverändert.\n\nGeben Sie die Datei Ihrem Benutzer (%3), zum "
-                             "Beispiel mit\n%4\nund starten Sie Lumenvia danach erneut.")
-            .arg(pfad, benutzername(b.besitzer), ich, befehl);
+    Rohkopie::Anhalt anhalt;
+    anhalt.art = Rohkopie::Anhalt::Art::Unlesbar;
+    anhalt.pfad = QDir::toNativeSeparators(b.pfad);
+    anhalt.grund = b.grund;
+    anhalt.besitzer = benutzername(b.besitzer);
+    anhalt.benutzer = benutzername(eigeneBenutzernummer());
+    anhalt.befehl = b.besitzer == eigeneBenutzernummer()
+                            ? QStringLiteral("chmod u+rw '%1'").arg(anhalt.pfad)
+                            : QStringLiteral("sudo chown %1 '%2'")
+                                      .arg(benutzerkennung(eigeneBenutzernummer()), anhalt.pfad);
+    return anhalt;
 }
 
 const QString rohkopieVorsilbe = QStringLiteral("rohkopie_");
@@ -123,22 +122,6 @@ void rohkopieEntfernen(const QString& ordner)
     QDir().rmdir(ordner);
 }
 
-} // namespace
-
-namespace {
-
-// The box when the pair cannot be kept unchanged before the catalogue is
-// opened: the start stops.
-QString ohnePaarText(const QString& pfad, const QString& grund)
-{
-    return Rohkopie::tr("Neben der Datenbank liegt\n%1\nLumenvia kann die Datenbank und diese Datei "
-           "vor dem Öffnen nicht unverändert in den Ordner für die Sicherungen kopieren: "
-           "%2\n\nSchaffen Sie dort Platz (oder geben Sie den Ordner zum Schreiben frei) "
-           "und starten Sie Lumenvia danach erneut. Bis dahin öffnet Lumenvia die "
-           "Datenbank nicht.")
-            .arg(QDir::toNativeSeparators(pfad), grund);
-}
-
 // One start's work on what lies beside the catalogue, step by step.
 struct Ablage
 {
@@ -176,7 +159,7 @@ bool Ablage::ordnen(const QList<Begleitdateien::Befund>& befunde)
                                          .arg(QDir::toNativeSeparators(b.pfad), benutzername(b.besitzer));
             qCritical().noquote() << text;
             Betriebsprotokoll::schreiben(datenbankpfad, QStringLiteral("Begleitdateien"), text);
-            ergebnis.unbeweglich = unlesbarText(b);
+            ergebnis.anhalt = unlesbar(b);
             return false;
         }
     }
@@ -198,7 +181,7 @@ void Ablage::ordnerAnlegen(const QDateTime& jetzt)
 {
     const QDir sicherungen(QDir(datenordner).filePath(sicherungsordner));
     ziel = sicherungen.filePath(rohkopieVorsilbe + jetzt.toString(zeitformat));
-    if (!Startsicherung::ordnerPruefen(datenordner).isEmpty())
+    if (!Startsicherung::ordnerPruefen(datenordner).benutzbar())
         ordnerGrund = QStringLiteral("Der Ordner %1 ist nicht benutzbar.").arg(QDir::toNativeSeparators(sicherungen.path()));
     else if (QFileInfo::exists(ziel) || !QDir().mkpath(ziel))
         ordnerGrund = QStringLiteral("Der Ordner %1 besteht schon oder ließ sich nicht anlegen.").arg(ziel);
@@ -262,7 +245,9 @@ bool Ablage::paarKopieren()
     Betriebsprotokoll::schreiben(datenbankpfad, QStringLiteral("Sicherung"), text);
     if (versucht.isEmpty())
         return true;
-    ergebnis.unbeweglich = ohnePaarText(versucht.first().pfad, kopieGrund);
+    ergebnis.anhalt.art = Rohkopie::Anhalt::Art::NichtKopierbar;
+    ergebnis.anhalt.pfad = QDir::toNativeSeparators(versucht.first().pfad);
+    ergebnis.anhalt.warum = kopieGrund;
     return false;
 }
 
@@ -373,7 +358,9 @@ bool Ablage::eigeneDateienGeben()
                                  .arg(fehler);
     qCritical().noquote() << text;
     Betriebsprotokoll::schreiben(datenbankpfad, QStringLiteral("Sicherung"), text);
-    ergebnis.unbeweglich = ohnePaarText(datenbankpfad, fehler);
+    ergebnis.anhalt.art = Rohkopie::Anhalt::Art::NichtKopierbar;
+    ergebnis.anhalt.pfad = QDir::toNativeSeparators(datenbankpfad);
+    ergebnis.anhalt.warum = fehler;
     return false;
 }
 
@@ -381,25 +368,19 @@ bool Ablage::eigeneDateienGeben()
 
 namespace {
 
-// The box when a side file that must go aside could not be moved.
-QString unbeweglichText(const Begleitdateien::Befund& b, const QString& warum, const QString& ordnerText)
+// A side file that must go aside could not be moved: why, and whether the
+// backup folder was the cause.
+Rohkopie::Anhalt unbeweglich(const Begleitdateien::Befund& b, const QString& warum,
+                             const Startsicherung::Ordnerbefund& ordner)
 {
-    if (!ordnerText.isEmpty())
-        return Rohkopie::tr("Neben der Datenbank liegt\n%1\n(%2). Es gehört nicht zur Datenbank und muss vor dem "
-                            "Öffnen in den Ordner für die Sicherungen beiseitegelegt werden, doch dieser Ordner ist "
-                            "nicht benutzbar. Solange das so ist, öffnet Lumenvia die Datenbank nicht.\n\n%3")
-                .arg(QDir::toNativeSeparators(b.pfad), Begleitdateien::grundText(b.grund), ordnerText);
-    if (b.kopieAnwenden)
-        return Rohkopie::tr("Neben der Datenbank liegt\n%1\nEs gehört zur Datenbank, aber einem anderen Benutzer, und "
-                            "eine eigene Kopie ließ sich nicht an seine Stelle legen: %2\n\nSchaffen Sie Platz oder "
-                            "geben Sie die Datei Ihrem Benutzer und starten Sie Lumenvia danach erneut. Bis dahin "
-                            "öffnet Lumenvia die Datenbank nicht.")
-                .arg(QDir::toNativeSeparators(b.pfad), warum);
-    return Rohkopie::tr("Neben der Datenbank liegt\n%1\n(%2). Es gehört nicht zur Datenbank und ließ sich nicht "
-                        "beiseitelegen.\n\nVerschieben oder löschen Sie es (unter Umständen mit den Rechten seines "
-                        "Besitzers) und starten Sie Lumenvia danach erneut. Solange es dort liegt, öffnet Lumenvia "
-                        "die Datenbank nicht, damit nichts davon in sie gelangt.")
-            .arg(QDir::toNativeSeparators(b.pfad), Begleitdateien::grundText(b.grund));
+    Rohkopie::Anhalt anhalt;
+    anhalt.art = ordner.benutzbar() && b.kopieAnwenden ? Rohkopie::Anhalt::Art::KopieNichtEinsetzbar
+                                                       : Rohkopie::Anhalt::Art::Unbeweglich;
+    anhalt.pfad = QDir::toNativeSeparators(b.pfad);
+    anhalt.grund = b.grund;
+    anhalt.warum = warum;
+    anhalt.ordner = ordner;
+    return anhalt;
 }
 
 } // namespace
@@ -428,83 +409,65 @@ void Ablage::beiseitelegen()
                                           warum);
         qCritical().noquote() << text;
         Betriebsprotokoll::schreiben(datenbankpfad, QStringLiteral("Begleitdateien"), text);
-        if (ergebnis.unbeweglich.isEmpty())
-            ergebnis.unbeweglich = unbeweglichText(
-                    b, warum, ordnerGrund.isEmpty() ? QString() : Startsicherung::ordnerPruefen(datenordner));
+        if (!ergebnis.angehalten())
+            ergebnis.anhalt = unbeweglich(b, warum,
+                                          ordnerGrund.isEmpty() ? Startsicherung::Ordnerbefund{}
+                                                                : Startsicherung::ordnerPruefen(datenordner));
     }
     if (!ergebnis.beiseite.isEmpty())
         ergebnis.ordner = ziel;
 }
 
-// One line each for the operations log and the operator: what was set
-// aside, what another user's file became, what SQLite applied; a box where
-// SQLite's result was worse than the catalogue alone.
+// One line each for the operations log: what was set aside, what another
+// user's file became, what SQLite applied. The result tells the operator
+// the same, and of a file set aside because SQLite's result was worse than
+// the catalogue alone.
 void Ablage::melden()
 {
     QStringList beiseiteZeilen;
-    QStringList beiseiteNamen;
-    QStringList eingesetzt;
-    QStringList ohneStand;
     for (const Begleitdateien::Befund& b : std::as_const(fremde)) {
         const QString name = QFileInfo(b.pfad).fileName();
         if (!ergebnis.beiseite.contains(QDir(ziel).filePath(fremdVorsilbe + name)))
             continue;
         // It belongs to the catalogue: said as such, never as foreign.
         if (b.kopieAnwenden) {
-            eingesetzt << name;
+            ergebnis.eingesetzt << name;
             continue;
         }
-        if (b.grund == Begleitdateien::Grund::KeinStand)
-            ohneStand << QDir::toNativeSeparators(b.pfad);
+        if (b.grund == Begleitdateien::Grund::KeinStand && !ergebnis.ordner.isEmpty())
+            ergebnis.ohneStand << QDir::toNativeSeparators(b.pfad);
         beiseiteZeilen << QStringLiteral("%1 (%2)").arg(name, Begleitdateien::grundProtokoll(b.grund));
-        beiseiteNamen << QStringLiteral("%1 (%2)").arg(name, Begleitdateien::grundText(b.grund));
+        ergebnis.fremd << Rohkopie::Beiseite{name, b.grund};
     }
-    QStringList angewendet;
     if (probe.ausgang == Begleitprobe::Ausgang::Angewendet || probe.ausgang == Begleitprobe::Ausgang::Unbekannt) {
         for (const Begleitdateien::Befund& b : std::as_const(versucht)) {
-            if (b.eigene())
-                angewendet << QFileInfo(b.pfad).fileName();
+            if (b.eigene() && !ergebnis.ordner.isEmpty())
+                ergebnis.angewendet << QFileInfo(b.pfad).fileName();
         }
     }
     const QString ordner = QDir::toNativeSeparators(ziel);
-    QStringList meldungen;
     if (!beiseiteZeilen.isEmpty()) {
         const QString text = QStringLiteral("Nicht zur Datenbank gehörend und vor dem Öffnen beiseitegelegt: %1 - "
                                             "jetzt im Ordner %2")
                                      .arg(beiseiteZeilen.join(QStringLiteral(", ")), ordner);
         qWarning().noquote() << text;
         Betriebsprotokoll::schreiben(datenbankpfad, QStringLiteral("Begleitdateien"), text);
-        meldungen << Rohkopie::tr("Nicht zur Datenbank gehörend und beiseitegelegt: %1 – jetzt im Ordner %2")
-                             .arg(beiseiteNamen.join(QStringLiteral(", ")), ordner);
     }
-    if (!eingesetzt.isEmpty()) {
+    if (!ergebnis.eingesetzt.isEmpty()) {
         const QString text = QStringLiteral("Zur Datenbank gehörend, aber einem anderen Benutzer: %1 - eine eigene "
                                             "Kopie wird angewendet, das Original liegt jetzt im Ordner %2")
-                                     .arg(eingesetzt.join(QStringLiteral(", ")), ordner);
+                                     .arg(ergebnis.eingesetzt.join(QStringLiteral(", ")), ordner);
         qInfo().noquote() << text;
         Betriebsprotokoll::schreiben(datenbankpfad, QStringLiteral("Begleitdateien"), text);
-        meldungen << Rohkopie::tr("Zur Datenbank gehörend, aber einem anderen Benutzer: %1 – eine eigene Kopie wurde "
-                                  "angewendet, das Original liegt im Ordner %2")
-                             .arg(eingesetzt.join(QStringLiteral(", ")), ordner);
     }
-    if (!angewendet.isEmpty() && !ergebnis.ordner.isEmpty()) {
+    if (!ergebnis.angewendet.isEmpty()) {
         // Whatever SQLite changes, the state before lies in the raw copy.
         const QString text = QStringLiteral("Von SQLite beim Öffnen angewendet: %1 - die Datenbank und die Datei von "
                                             "vorher liegen unverändert im Ordner %2")
-                                     .arg(angewendet.join(QStringLiteral(", ")), ordner);
+                                     .arg(ergebnis.angewendet.join(QStringLiteral(", ")), ordner);
         qWarning().noquote() << text;
         Betriebsprotokoll::schreiben(datenbankpfad, QStringLiteral("Begleitdateien"), text);
-        meldungen << Rohkopie::tr("Als Rest eines abgebrochenen Schreibvorgangs angewendet: %1 – die Datenbank und "
-                                  "die Datei von vorher liegen im Ordner %2")
-                             .arg(angewendet.join(QStringLiteral(", ")), ordner);
     }
-    if (!ohneStand.isEmpty() && !ergebnis.ordner.isEmpty())
-        ergebnis.hinweis = Rohkopie::tr("Neben der Datenbank lag\n%1\nAngewendet hätte diese Datei die Datenbank "
-                                        "beschädigt oder Teile von ihr verloren. Lumenvia hat sie darum nicht "
-                                        "angewendet und beiseitegelegt; sie liegt mit einer unveränderten Kopie der "
-                                        "Datenbank im Ordner\n%2")
-                                   .arg(ohneStand.join(QLatin1Char('\n')), ordner);
-    ergebnis.meldung = meldungen.join(QStringLiteral("; "));
 }
 
 Rohkopie::Ergebnis Rohkopie::anlegen(const QString& datenordner, const QString& datenbankpfad, const QDateTime& jetzt)

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "app/katalogoeffnung/begleitdateien.h"
+#include "app/katalogoeffnung/startsicherung.h"
 #include "database/sicherungskopie.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -23,21 +25,51 @@
 // kept; what was set aside is never removed with them.
 class Rohkopie
 {
-    Q_DECLARE_TR_FUNCTIONS(Rohkopie)
-
 public:
     Rohkopie() = delete;
 
+    // Why the start stops before the catalogue is opened.
+    struct Anhalt
+    {
+        enum class Art {
+            Keiner,
+            Unlesbar,             // a side file this user may not read: it may hold what the catalogue lacks
+            NichtKopierbar,       // one SQLite would read could not be copied with the catalogue first (`warum`)
+            Unbeweglich,          // one not the catalogue's own could not be set aside (`grund`, `warum`; `ordner`
+                                  // where the backup folder cannot be used)
+            KopieNichtEinsetzbar, // another user's side file of the catalogue: this user's copy could not take
+                                  // its place (`warum`)
+        };
+        Art art = Art::Keiner;
+        QString pfad;         // the side file
+        Begleitdateien::Grund grund = Begleitdateien::Grund::Keiner;
+        QString warum;        // the system's words
+        QString besitzer;     // Unlesbar: the file's owner, a name or "#<number>"
+        QString benutzer;     // Unlesbar: this user
+        QString befehl;       // Unlesbar: the command that gives the file to this user
+        Startsicherung::Ordnerbefund ordner; // the backup folder
+    };
+
+    // A side file set aside as not the catalogue's own.
+    struct Beiseite
+    {
+        QString name; // its file name
+        Begleitdateien::Grund grund = Begleitdateien::Grund::Keiner;
+    };
+
     struct Ergebnis
     {
-        QString ordner;        // the raw copy's folder, empty when none was made
-        QStringList beiseite;  // where the side files set aside now lie
-        QString meldung;       // one line for the operator when something was set aside, translated
-        QString unbeweglich;   // the box text when the start must stop before opening: a side file not the
-                               // catalogue's own could not be moved, one may not be read, or one SQLite
-                               // would read could not be copied with the catalogue first
-        QString hinweis;       // a box text for the operator, the start goes on: a side file of the catalogue
-                               // was set aside because, applied, it would have left no sound catalogue
+        QString ordner;         // the raw copy's folder, empty when none was made
+        QStringList beiseite;   // where the side files set aside now lie
+        Anhalt anhalt;          // why the start must stop before opening, or `Art::Keiner`
+        QList<Beiseite> fremd;  // set aside as not the catalogue's own
+        QStringList eingesetzt; // another user's side files of the catalogue (names): this user's copy is applied,
+                                // the originals lie in `ordner`
+        QStringList angewendet; // the catalogue's own side files (names) SQLite applies; the state before lies in
+                                // `ordner`
+        QStringList ohneStand;  // the catalogue's own side files (paths) set aside because, applied, they would
+                                // have left no sound catalogue; they lie in `ordner` with a copy of it
+        bool angehalten() const { return anhalt.art != Anhalt::Art::Keiner; }
     };
     static Ergebnis anlegen(const QString& datenordner, const QString& datenbankpfad, const QDateTime& jetzt);
     // The newest raw copy made no earlier than `sicherung` (by when they

@@ -7,7 +7,6 @@
 #include "app/rueckholungsvermerk.h"
 #include "app/sicherungsfolge.h"
 #include "app/sicherungspruefung.h"
-#include "app/tabellenbereich.h"
 #include "app/wanduhr.h"
 #include "app/speicherplatz.h"
 #include "database/database.h"
@@ -17,17 +16,11 @@
 #include "app/katalogoeffnung/startsicherung.h"
 #include "app/katalogoeffnung/sicherungsvermerke.h"
 
-#include <QAbstractButton>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
-#include <QScreen>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QRegularExpression>
-#include <QWidget>
 
 namespace {
 
@@ -52,28 +45,6 @@ void protokollieren(const QString& datenbankpfad, const QString& text, QtMsgType
     else
         qWarning().noquote() << text;
     Betriebsprotokoll::schreiben(datenbankpfad, kategorie, text);
-}
-
-// Local date and time of a raw copy, from its folder's name.
-QString rohkopieZeit(const QString& ordner)
-{
-    static const QRegularExpression muster(QStringLiteral("rohkopie_(\\d{8}-\\d{6})$"));
-    const QRegularExpressionMatch treffer = muster.match(QDir::cleanPath(ordner));
-    QDateTime zeit;
-    if (treffer.hasMatch())
-        zeit = QDateTime::fromString(treffer.captured(1), QStringLiteral("yyyyMMdd-HHmmss"));
-    if (!zeit.isValid())
-        zeit = QFileInfo(ordner).lastModified();
-    return zeit.toString(QStringLiteral("dd.MM.yyyy, HH:mm"));
-}
-
-// A box without a parent opens on the screen under the mouse, which may be
-// the projector's: it opens centred over the operator's (primary) screen.
-QWidget* aufBedienbildschirm(QWidget& anker)
-{
-    if (const QScreen* schirm = QGuiApplication::primaryScreen())
-        anker.setGeometry(schirm->availableGeometry());
-    return &anker;
 }
 
 bool gleicheDatei(const QString& a, const QString& b)
@@ -117,22 +88,6 @@ bool Rueckholung::istBeschaedigung(Sqlitefehler::Art art, const QString& datenba
     return Sicherungskopie::istBeschaedigung(art, datenbankpfad);
 }
 
-QString Rueckholung::befundInWorten(const QString& befund, Sqlitefehler::Art art)
-{
-    if (art == Sqlitefehler::Art::KeineDatenbank)
-        return tr("Der Anfang der Datei ist zerstört; SQLite erkennt sie nicht mehr als Datenbank.");
-    if (art == Sqlitefehler::Art::Fremd)
-        return tr("Die Datei enthält nicht mehr die Daten von Lumenvia, sondern die eines anderen Programms.");
-    // The quick check's finding names what it found (its words are SQLite's
-    // report, not an error message).
-    const auto enthaelt = [&befund](const char* text) { return befund.contains(QLatin1String(text), Qt::CaseInsensitive); };
-    if (enthaelt("index"))
-        return tr("Ein Suchverzeichnis (Index) passt nicht mehr zu den gespeicherten Daten.");
-    if (enthaelt("page") || enthaelt("malformed") || enthaelt("corrupt") || enthaelt("tree"))
-        return tr("Ein Teil der Datei ist zerstört.");
-    return tr("SQLite hat bei der Prüfung der Datei Fehler gefunden.");
-}
-
 QString Rueckholung::sicherungszeit(const QString& sicherung)
 {
     static const QRegularExpression muster(QStringLiteral("vesperon_(\\d{8}-\\d{6})\\.sqlite3$"));
@@ -145,56 +100,32 @@ QString Rueckholung::sicherungszeit(const QString& sicherung)
     return zeit.toString(QStringLiteral("dd.MM.yyyy, HH:mm"));
 }
 
-QString Rueckholung::herkunftText(const Rettungskopie::Ergebnis& rettung)
+QString Rueckholung::rohkopiezeit(const QString& ordner)
 {
-    QStringList zeilen;
-    if (rettung.kopfErsetzt || rettung.schemaGesucht)
-        zeilen << tr("– Der Anfang der Datei (ihr Verzeichnis der Tabellen) war zerstört; Lumenvia hat die Tabellen "
-                     "auf den lesbaren Seiten gefunden.");
-    for (const Rettungskopie::Tabelle& t : rettung.tabellen) {
-        const QString name = QStringLiteral("%1 (%2)").arg(Tabellenbereich::name(t.name), t.name);
-        if (t.lueckenhaft) {
-            QString zeile = tr("– %1: teilweise nicht lesbar; %2 Zeilen aus der beschädigten Datenbank")
-                                    .arg(name)
-                                    .arg(t.gelesen);
-            if (!t.sicherung.isEmpty())
-                zeile += tr(", %1 aus der Sicherung „%2“ vom %3")
-                                 .arg(t.ausSicherung)
-                                 .arg(QFileInfo(t.sicherung).fileName(), sicherungszeit(t.sicherung));
-            zeile += t.fehlt ? tr("; was auch keine Sicherung enthält, fehlt in der Kopie.")
-                             : tr("; die unlesbaren Teile kamen aus den Sicherungen.");
-            zeilen << zeile;
-        }
-        if (t.konflikte > 0)
-            zeilen << tr("– %1: %2 Zeilen passten nicht zur Tabelle (SQLite: „%3“) und fehlen in der Kopie; die "
-                         "beschädigte Datenbank enthält sie noch.")
-                              .arg(name)
-                              .arg(t.konflikte)
-                              .arg(t.konflikt);
-    }
-    return zeilen.join(QLatin1Char('\n'));
+    static const QRegularExpression muster(QStringLiteral("rohkopie_(\\d{8}-\\d{6})$"));
+    const QRegularExpressionMatch treffer = muster.match(QDir::cleanPath(ordner));
+    QDateTime zeit;
+    if (treffer.hasMatch())
+        zeit = QDateTime::fromString(treffer.captured(1), QStringLiteral("yyyyMMdd-HHmmss"));
+    if (!zeit.isValid())
+        zeit = QFileInfo(ordner).lastModified();
+    return zeit.toString(QStringLiteral("dd.MM.yyyy, HH:mm"));
 }
 
-QString Rueckholung::ohneKopieText(const Rettungskopie::Ergebnis& rettung, const QString& datenordner)
+Rueckholung::OhneKopie Rueckholung::ohneKopie(const Rettungskopie::Ergebnis& rettung, const QString& datenordner)
 {
-    const QString kopf = tr("Lumenvia hat versucht, aus den lesbaren Daten eine unbeschädigte Kopie anzulegen; das ist "
-                            "nicht gelungen.");
-    // What the damaged file is, not what it may be worth: it may be a
-    // remainder of a few pages.
-    const QString daten = tr("Die beschädigte Datenbank bleibt erhalten; sie kann Änderungen enthalten, die in "
-                             "keiner Sicherung stehen.");
+    if (rettung.gebaut)
+        return {};
     if (rettung.schreiben) {
-        const QString ordnerProblem = Startsicherung::ordnerPruefen(datenordner);
-        if (!ordnerProblem.isEmpty())
-            return kopf + QStringLiteral("\n") + ordnerProblem + QStringLiteral("\n") + daten;
+        const Startsicherung::Ordnerbefund ordner = Startsicherung::ordnerPruefen(datenordner);
+        if (!ordner.benutzbar())
+            return {OhneKopie::Art::Ordner, ordner};
         // Writing a new file of its own: SQLite's "full" there can only be
         // the disk; an error without a clear cause is probed.
-        const QString ordner = QDir(datenordner).filePath(QStringLiteral("sicherungen"));
-        if (rettung.art == Sqlitefehler::Art::Voll || Speicherplatz::datentraegerVoll(rettung.art, ordner, 0))
-            return kopf + QStringLiteral("\n") + Speicherplatz::meldung(ordner) + QStringLiteral("\n") + daten;
+        if (rettung.art == Sqlitefehler::Art::Voll || Speicherplatz::datentraegerVoll(rettung.art, ordner.ordner, 0))
+            return {OhneKopie::Art::Voll, ordner};
     }
-    return kopf + QStringLiteral(" ") + tr("Die genaue Meldung steht im Betriebsprotokoll.") + QStringLiteral("\n")
-           + daten;
+    return {OhneKopie::Art::Sonst, {}};
 }
 
 QStringList Rueckholung::rettungsquellen(const QString& datenordner, const QString& startkopie)
@@ -209,128 +140,6 @@ QStringList Rueckholung::rettungsquellen(const QString& datenordner, const QStri
             pfade << f.absoluteFilePath();
     }
     return Sicherungsfolge::neuesteZuerst(pfade, Wanduhr::jetzt());
-}
-
-QString Rueckholung::frageText(const Angebot& angebot)
-{
-    const QString name = QFileInfo(angebot.sicherung).fileName();
-    const QString zeit = sicherungszeit(angebot.sicherung);
-    QString lage;
-    switch (angebot.lage) {
-    case Lage::Beschaedigt:
-        lage = tr("Die Datenbank ist beschädigt: %1").arg(befundInWorten(angebot.befund, angebot.art));
-        break;
-    case Lage::Unoeffenbar:
-        lage = tr("Die Datenbank ist beschädigt und lässt sich nicht öffnen: %1").arg(befundInWorten(angebot.befund, angebot.art));
-        break;
-    case Lage::Leer:
-        lage = tr("Die Datenbank enthält keine eigenen Daten, die Sicherung „%1“ aber schon.").arg(name);
-        break;
-    case Lage::FrueherLeer:
-        lage = tr("Bei einem früheren Start enthielt die Datenbank keine eigenen Daten, die Sicherung „%1“ aber "
-                  "schon. Die Frage, ob sie zurückgeholt werden soll, ist noch offen.")
-                       .arg(name);
-        break;
-    }
-    const QString sicherung =
-            angebot.ausRohkopie
-                    ? tr("Der neueste unbeschädigte Stand ist die Rohkopie vom %1, die Lumenvia vor dem Öffnen der "
-                         "Datenbank angelegt hat. Sie enthält alles bis zu jenem Start.")
-                              .arg(rohkopieZeit(angebot.rohkopie))
-            : angebot.vonDiesemStart && angebot.rettung.vollstaendig() && !angebot.rettung.kopfErsetzt
-                      && !angebot.rettung.schemaGesucht
-                    ? tr("Lumenvia hat beim Start aus den lesbaren Daten eine unbeschädigte Kopie „%1“ angelegt. Sie "
-                         "enthält alles bis zu diesem Start.")
-                              .arg(name)
-            : angebot.vonDiesemStart
-                    ? tr("Lumenvia hat beim Start aus den lesbaren Daten eine unbeschädigte Kopie „%1“ angelegt. Sie "
-                         "enthält alles bis zu diesem Start, außer:")
-                                      .arg(name)
-                              + QLatin1Char('\n') + herkunftText(angebot.rettung)
-            // Its name's time never came: the clock ran ahead when it was
-            // made, and when that was nobody knows.
-            : Sicherungsfolge::ausDerZukunft(angebot.sicherung, Wanduhr::jetzt())
-                    ? tr("Die unbeschädigte Sicherung mit Ihren Daten ist „%1“. Ihr Name nennt den %2, eine Zeit in der "
-                         "Zukunft: Die Uhr des Rechners ging vor, als sie angelegt wurde. Änderungen nach ihrem "
-                         "Anlegen fehlen in dieser Sicherung.")
-                              .arg(name, zeit)
-                    : tr("Die neueste unbeschädigte Sicherung mit Ihren Daten ist „%1“ vom %2. Änderungen nach dem %2 "
-                         "fehlen in dieser Sicherung.")
-                              .arg(name, zeit);
-    QString wie = angebot.beiseite.isEmpty()
-                          ? tr("Lumenvia kann sie zurückholen: Die jetzige Datenbank wird mit ihren Begleitdateien "
-                               "beiseitegelegt und die Sicherung an ihre Stelle gesetzt.")
-                          : tr("Lumenvia kann sie zurückholen: Die jetzige Datenbank wird mit ihren Begleitdateien als "
-                               "„%1“ im Datenordner beiseitegelegt und die Sicherung an ihre Stelle gesetzt.")
-                                    .arg(QFileInfo(angebot.beiseite).fileName());
-    // SQLite may have applied a log that lay beside the catalogue: the state
-    // before it is kept, untouched, and the operator learns where.
-    if (!angebot.rohkopie.isEmpty())
-        wie += QStringLiteral("\n\n")
-               + tr("Neben der Datenbank lagen Begleitdateien („-wal“, „-shm“ oder „-journal“). Die Datenbank und "
-                    "diese Begleitdateien, wie sie vor dem Öffnen lagen, liegen im Ordner:\n%1")
-                         .arg(QDir::toNativeSeparators(angebot.rohkopie));
-    const QString sonst = angebot.lage == Lage::Unoeffenbar
-                                  ? tr("Sonst beenden Sie Lumenvia.")
-                                  : tr("Sie können die jetzige Datenbank auch weiter benutzen oder Lumenvia beenden. "
-                                       "Bis Sie sich entscheiden, behält Lumenvia die Sicherung.");
-    const QString ordner = tr("Die Datenbank liegt im Datenordner:\n%1\nDie Sicherungen liegen im Ordner:\n%2")
-                                   .arg(QDir::toNativeSeparators(angebot.datenordner),
-                                        QDir::toNativeSeparators(QFileInfo(angebot.sicherung).absolutePath()));
-    // After the list of what the copy lacks, the restore gets a paragraph
-    // of its own.
-    const QString danach = sicherung.contains(QLatin1Char('\n')) ? QStringLiteral("\n\n") : QStringLiteral(" ");
-    if (!angebot.ohneKopie.isEmpty())
-        lage += QStringLiteral("\n\n") + angebot.ohneKopie;
-    if (!angebot.geprueft.isEmpty())
-        wie += QStringLiteral("\n\n")
-               + tr("Die neueste Sicherung, die die vollständige Prüfung bestanden hat, ist „%1“ vom %2. Lumenvia "
-                    "kann auch sie zurückholen; Änderungen nach dem %2 fehlen in ihr.")
-                         .arg(QFileInfo(angebot.geprueft).fileName(), sicherungszeit(angebot.geprueft));
-    return lage + QStringLiteral("\n\n") + sicherung + danach + wie + QStringLiteral("\n\n") + sonst
-           + QStringLiteral("\n\n") + ordner;
-}
-
-Rueckholung::Antwort Rueckholung::fragen(const Angebot& angebot)
-{
-    QWidget anker;
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Lumenvia"), frageText(angebot), QMessageBox::NoButton,
-                    aufBedienbildschirm(anker));
-    box.setTextFormat(Qt::PlainText);
-    QPushButton* zurueck = box.addButton(tr("Sicherung zurückholen"), QMessageBox::AcceptRole);
-    QPushButton* geprueft = angebot.geprueft.isEmpty()
-                                    ? nullptr
-                                    : box.addButton(tr("Geprüfte Sicherung zurückholen"), QMessageBox::AcceptRole);
-    QString weiterText;
-    switch (angebot.lage) {
-    case Lage::Beschaedigt:
-        weiterText = tr("Beschädigte Datenbank weiter benutzen");
-        break;
-    case Lage::Leer:
-        weiterText = tr("Leere Datenbank weiter benutzen");
-        break;
-    case Lage::FrueherLeer:
-        weiterText = tr("Jetzige Datenbank weiter benutzen");
-        break;
-    case Lage::Unoeffenbar:
-        break;
-    }
-    QPushButton* weiter = weiterText.isEmpty() ? nullptr : box.addButton(weiterText, QMessageBox::ActionRole);
-    QPushButton* beenden = box.addButton(tr("Beenden"), QMessageBox::RejectRole);
-    // The default keeps the most rows: a damaged catalogue that opens
-    // holds more than an older backup, unless a copy of all its readable
-    // rows (or a sound copy of this start) is offered.
-    const bool katalogHaeltMehr = angebot.lage == Lage::Beschaedigt && !angebot.vonDiesemStart && !angebot.ausRohkopie;
-    box.setDefaultButton(katalogHaeltMehr && weiter ? weiter : zurueck);
-    box.setEscapeButton(beenden);
-    box.exec();
-    if (box.clickedButton() == zurueck)
-        return Antwort::Zurueckholen;
-    if (geprueft && box.clickedButton() == geprueft)
-        return Antwort::GeprueftZurueckholen;
-    if (weiter && box.clickedButton() == weiter)
-        return Antwort::WeiterBenutzen;
-    return Antwort::Beenden;
 }
 
 QString Rueckholung::beiseitePfad(const QString& datenbankpfad, const QDateTime& jetzt, bool beschaedigt)
@@ -493,43 +302,6 @@ bool Rueckholung::zurueckholen(std::optional<Database>& datenbank, const QString
     return true;
 }
 
-QString Rueckholung::scheiternText(const QString& sicherung, const QString& grund, const QString& datenbankpfad,
-                                   const QString& liegtJetzt)
-{
-    // The reason itself is the system's or SQLite's, in German or English
-    // whatever the interface speaks: it goes to the operations log, the box
-    // says in the operator's language what it means.
-    QString kopf = tr("Die Sicherung „%1“ konnte nicht zurückgeholt werden.").arg(QFileInfo(sicherung).fileName());
-    if (Speicherplatz::katalogVoll(grund, datenbankpfad))
-        kopf += QStringLiteral("\n\n") + Speicherplatz::meldung(QFileInfo(datenbankpfad).absolutePath());
-    if (liegtJetzt.isEmpty()) {
-        return kopf + QStringLiteral("\n\n")
-               + tr("Die Datenbank liegt unverändert an ihrem Platz:\n%1\nDie genaue Meldung steht im "
-                    "Betriebsprotokoll.")
-                         .arg(QDir::toNativeSeparators(datenbankpfad));
-    }
-    return kopf + QStringLiteral("\n\n") + fortsetzungGescheitertText(datenbankpfad, QString(), liegtJetzt)
-           + QStringLiteral("\n\n") + tr("Die genaue Meldung steht im Betriebsprotokoll.");
-}
-
-QString Rueckholung::fortsetzungGescheitertText(const QString& datenbankpfad, const QString& grund,
-                                                const QString& liegtJetzt)
-{
-    const QString name = QFileInfo(datenbankpfad).fileName();
-    QString text;
-    if (!grund.isEmpty())
-        text = tr("Eine unterbrochene Rückholung ließ sich nicht abschließen. Die genaue Meldung steht im "
-                  "Betriebsprotokoll.")
-               + QStringLiteral("\n\n");
-    return text
-           + tr("Die Datenbank ließ sich nicht ganz an ihren Platz zurücklegen. Sie liegt jetzt (mit ihren "
-                "Begleitdateien, Endungen „-journal“, „-wal“ und „-shm“) unter\n%1\n\nLumenvia legt sie beim "
-                "nächsten Start zurück und fragt dann erneut. Gelingt das nicht, beenden Sie Lumenvia und benennen "
-                "Sie die Datei (und ihre Begleitdateien) im Ordner\n%2\nin „%3“ um.")
-                     .arg(QDir::toNativeSeparators(liegtJetzt),
-                          QDir::toNativeSeparators(QFileInfo(datenbankpfad).absolutePath()), name);
-}
-
 namespace {
 
 // A sound copy built from the damaged catalogue's readable rows into this
@@ -544,7 +316,7 @@ void rettungBauen(Rueckholung::Angebot& angebot, Rueckholung::Ausgang& ausgang, 
     if (r.gebaut && voll.urteil == Sicherungspruefung::Urteil::Fehlerhaft)
         mitSicherungenAbgleichen(datenbankpfad, startkopie, angebot.datenordner, voll);
     if (!r.gebaut) {
-        angebot.ohneKopie = Rueckholung::ohneKopieText(r, angebot.datenordner);
+        angebot.ohneKopie = Rueckholung::ohneKopie(r, angebot.datenordner);
         protokollieren(datenbankpfad,
                        QStringLiteral("Aus der beschädigten Datenbank ließ sich keine unbeschädigte Kopie "
                                       "bauen (%1 beim %2): %3")
@@ -649,14 +421,14 @@ bool leerAnbieten(Rueckholung::Angebot& angebot, Database& datenbank)
 }
 
 // What the operator answered, done: go on, end, or bring the backup back
-// (a failed restore ends the start with a box saying where things are).
-void antwortAusfuehren(Rueckholung::Angebot angebot, Rueckholung::Ausgang& ausgang,
+// (a failed restore ends the start, and the start says where things are).
+void antwortAusfuehren(Rueckholung::Angebot angebot, Rueckholung::Antwort antwort, Rueckholung::Ausgang& ausgang,
                        std::optional<Database>& datenbank, const QDateTime& rueckholzeit)
 {
     using Lage = Rueckholung::Lage;
     const QString datenbankpfad = datenbank->pfad();
     const QString sicherungNativ = QDir::toNativeSeparators(angebot.sicherung);
-    switch (Rueckholung::fragen(angebot)) {
+    switch (antwort) {
     case Rueckholung::Antwort::WeiterBenutzen:
         if (angebot.lage == Lage::Leer || angebot.lage == Lage::FrueherLeer) {
             Sicherungsvermerke::zurueckhaltenBeenden(angebot.datenordner, angebot.sicherung);
@@ -695,12 +467,7 @@ void antwortAusfuehren(Rueckholung::Angebot angebot, Rueckholung::Ausgang& ausga
     }
     ausgang.oeffnung.offen = false;
     ausgang.oeffnung.fehler = grund;
-    QWidget anker;
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Lumenvia"),
-                    Rueckholung::scheiternText(angebot.sicherung, grund, datenbankpfad, liegtJetzt), QMessageBox::Ok,
-                    aufBedienbildschirm(anker));
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    ausgang.scheitern = {angebot.sicherung, grund, liegtJetzt};
     ausgang.beenden = true;
     ausgang.exitCode = 1;
 }
@@ -708,7 +475,7 @@ void antwortAusfuehren(Rueckholung::Angebot angebot, Rueckholung::Ausgang& ausga
 } // namespace
 
 Rueckholung::Ausgang Rueckholung::beimStart(std::optional<Database>& datenbank, const QString& datenordner,
-                                            const QString& startkopie, QWidget* splash, const Oeffnung& oeffnung,
+                                            const QString& startkopie, const Frage& fragen, const Oeffnung& oeffnung,
                                             const QString& rohkopie)
 {
     Ausgang ausgang;
@@ -725,6 +492,7 @@ Rueckholung::Ausgang Rueckholung::beimStart(std::optional<Database>& datenbank, 
     else if (!oeffnung.offen || !leerAnbieten(angebot, *datenbank))
         return ausgang;
     angebot.vonDiesemStart = gleicheDatei(angebot.sicherung, startkopie);
+    angebot.ausDerZukunft = Sicherungsfolge::ausDerZukunft(angebot.sicherung, Wanduhr::jetzt());
     if (beschaedigt && voll.urteil == Sicherungspruefung::Urteil::Fehlerhaft) {
         angebot.geprueft = Sicherungspruefung::neuesteVollHeile(datenordner, startkopie);
         if (gleicheDatei(angebot.geprueft, angebot.sicherung))
@@ -736,11 +504,9 @@ Rueckholung::Ausgang Rueckholung::beimStart(std::optional<Database>& datenbank, 
     angebot.beiseite = beiseitePfad(datenbankpfad, rueckholzeit, !angebot.befund.isEmpty());
     if (!angebot.vonDiesemStart)
         angebot.rettung = {};
-    if (!qEnvironmentVariable("VESPERON_NO_GUI_ERRORS").isEmpty() || angebot.sicherung.isEmpty())
+    if (!fragen || angebot.sicherung.isEmpty())
         return ausgang;
-    if (splash)
-        splash->close();
     ausgang.gefragt = true;
-    antwortAusfuehren(angebot, ausgang, datenbank, rueckholzeit);
+    antwortAusfuehren(angebot, fragen(angebot), ausgang, datenbank, rueckholzeit);
     return ausgang;
 }

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
+#include "app/katalogoeffnung/startsicherung.h"
 #include "database/rettungskopie.h"
 #include "database/sicherungskopie.h"
 #include "database/sqlitefehler.h"
@@ -12,15 +13,12 @@
 #include <optional>
 
 class Database;
-class QWidget;
 
 // A damaged catalogue at start, or one without the user's data while a backup
 // still holds it: the operator may bring the backup back, go on with the
 // catalogue as it is (while it opens), or end.
 class Rueckholung
 {
-    Q_DECLARE_TR_FUNCTIONS(Rueckholung)
-
 public:
     Rueckholung() = delete;
 
@@ -34,6 +32,20 @@ public:
         FrueherLeer,    // it held none at an earlier start, and nobody answered since
     };
 
+    // Why no copy could be built from the damaged catalogue, as far as the
+    // operator can act on it.
+    struct OhneKopie
+    {
+        enum class Art {
+            Keiner,  // one was built, or none was tried
+            Ordner,  // the backup folder cannot be used (`ordner`)
+            Voll,    // no room on the disk of the backup folder (`ordner.ordner`)
+            Sonst,   // another reason: the operations log has it
+        };
+        Art art = Art::Keiner;
+        Startsicherung::Ordnerbefund ordner;
+    };
+
     struct Angebot
     {
         Lage lage = Lage::Beschaedigt;
@@ -41,15 +53,17 @@ public:
         Sqlitefehler::Art art = Sqlitefehler::Art::Beschaedigt; // the kind of a failed opening
         QString sicherung;      // the backup offered
         bool vonDiesemStart = false; // the sound copy made at this very start
+        // Its name's time is later than now: the clock ran ahead when it was
+        // made (or was set back since).
+        bool ausDerZukunft = false;
         QString datenordner;
         QString rohkopie;       // the catalogue with its side files as they were before SQLite opened it (damage only)
         bool ausRohkopie = false; // `sicherung` is the raw copy's catalogue: sound, and newer than every backup
         // This start's copy built from the damaged catalogue's rows: what
         // could not be read, and from which backups those parts came.
         Rettungskopie::Ergebnis rettung;
-        // Why no such copy could be built, in the operator's words; empty
-        // when one was built or none was tried.
-        QString ohneKopie;
+        // Why no such copy could be built.
+        OhneKopie ohneKopie;
         QString beiseite;       // where a restore puts the catalogue replaced; empty: not said
         // After SQLite's full check found wrong pages: the newest backup
         // that passed it, offered beside `sicherung`; empty otherwise.
@@ -65,6 +79,20 @@ public:
         Sqlitefehler::Art art = Sqlitefehler::Art::Keiner; // the kind of a failed opening
     };
 
+    // A restore that failed: the backup, the system's or SQLite's reason,
+    // and where the replaced catalogue lies when it could not be put back
+    // (empty: unchanged in its place).
+    struct Scheitern
+    {
+        QString sicherung;
+        QString grund;
+        QString liegtJetzt;
+        bool gescheitert() const { return !sicherung.isEmpty(); }
+    };
+
+    // Who answers the question about the catalogue: the start's window.
+    using Frage = std::function<Antwort(const Angebot&)>;
+
     // What the start does after the question.
     struct Ausgang
     {
@@ -73,6 +101,7 @@ public:
         int exitCode = 0;
         QString kopie;         // a sound copy built from the damaged catalogue's tables
         Oeffnung oeffnung;     // how the catalogue stands now (after a restore: the restored file)
+        Scheitern scheitern;   // the restore the operator chose failed; the start ends
     };
 
     // Whether a failed opening of the catalogue at `datenbankpfad`, of the
@@ -81,39 +110,22 @@ public:
     // `Sicherungskopie::istBeschaedigung`.
     static bool istBeschaedigung(Sqlitefehler::Art art, const QString& datenbankpfad);
 
-    // SQLite's finding in plain words of the interface (the English text
-    // itself goes to the operations log only): `befund` is the quick
-    // check's first line, or the driver's text of a failed opening of the
-    // kind `art`.
-    static QString befundInWorten(const QString& befund, Sqlitefehler::Art art = Sqlitefehler::Art::Beschaedigt);
-
     // Local date and time of a backup as "dd.MM.yyyy, HH:mm", from its name
     // ("vesperon_yyyyMMdd-HHmmss.sqlite3"), else from the file's last change.
     static QString sicherungszeit(const QString& sicherung);
-
-    // What the copy built from the damaged catalogue holds, when not
-    // everything up to this start: per table, how many rows came from the
-    // damaged file and how many from which backup, what is missing, and
-    // which rows broke a rule of their table. Empty when it holds everything.
-    static QString herkunftText(const Rettungskopie::Ergebnis& rettung);
-
-    // Why no copy could be built from the damaged catalogue in the data
-    // folder `datenordner`: a full disk or a closed backup folder named as
-    // such (decided by the kind of the failed write), else a pointer to the
-    // operations log.
-    static QString ohneKopieText(const Rettungskopie::Ergebnis& rettung, const QString& datenordner);
+    // The same of a raw copy, from its folder's name
+    // ("rohkopie_yyyyMMdd-HHmmss"), else from the folder's last change.
+    static QString rohkopiezeit(const QString& ordner);
 
     // The backups a copy built from the damaged catalogue may take rows
     // from, newest first: every backup of `datenordner`, sound or damaged,
     // but not `startkopie` nor the copy of the damage made of it.
     static QStringList rettungsquellen(const QString& datenordner, const QString& startkopie);
 
-    static QString frageText(const Angebot& angebot);
-
-    // Asks with the buttons "Sicherung zurückholen", one to go on with the
-    // catalogue as it is (only while it opens) and "Beenden". Closing the
-    // box ends, which changes nothing.
-    static Antwort fragen(const Angebot& angebot);
+    // Why no copy could be built from the damaged catalogue in the data
+    // folder `datenordner`: a full disk or a closed backup folder named as
+    // such (decided by the kind of the failed write), else the log has it.
+    static OhneKopie ohneKopie(const Rettungskopie::Ergebnis& rettung, const QString& datenordner);
 
     // Where the catalogue replaced is put aside: beside it as
     // "vesperon_beschaedigt_<yyyyMMdd-HHmmss of jetzt>.sqlite3", or as
@@ -140,17 +152,6 @@ public:
     static bool zurueckholen(std::optional<Database>& datenbank, const QString& sicherung, const QString& befund,
                              const QDateTime& jetzt, QString* fehler = nullptr, QString* liegtJetzt = nullptr);
 
-    // The box after a failed restore: what failed and where the catalogue is.
-    static QString scheiternText(const QString& sicherung, const QString& grund, const QString& datenbankpfad,
-                                 const QString& liegtJetzt);
-
-    // The box when a restore cut short at the last run could not be brought
-    // to a whole state: where the catalogue lies and how to put it back.
-    // `grund`, the reason for the log, only decides whether the box says
-    // that an interrupted restore failed; its words stay in the log.
-    static QString fortsetzungGescheitertText(const QString& datenbankpfad, const QString& grund,
-                                              const QString& liegtJetzt);
-
     // The start's step right after opening the catalogue, `oeffnung` its
     // result. `startkopie` is where this start's backup is (or would have
     // been). A copy of a damaged catalogue that SQLite finds sound holds
@@ -158,14 +159,14 @@ public:
     // as a copy of the damage, and a sound one is built from the tables
     // where they can be read. A catalogue without the user's data holds
     // back the newest backup with data until the operator answers. With a
-    // backup at hand and boxes allowed, the operator is asked (after
-    // `splash` is closed). `rohkopie` is this start's raw copy of the
+    // backup at hand and someone to ask (`fragen`), the operator is asked;
+    // a restore that fails ends the start (`Ausgang::scheitern`). `rohkopie` is this start's raw copy of the
     // catalogue and its side files, if one was made: a damaged catalogue's
     // box names it, or else a raw copy newer than the backup offered; a raw
     // copy that is sound with its own side files applied is offered first
     // (it is the newest state), unless this start's own sound copy is at
     // hand.
     static Ausgang beimStart(std::optional<Database>& datenbank, const QString& datenordner,
-                             const QString& startkopie, QWidget* splash, const Oeffnung& oeffnung,
+                             const QString& startkopie, const Frage& fragen, const Oeffnung& oeffnung,
                              const QString& rohkopie = QString());
 };

@@ -126,7 +126,7 @@ QString Sicherungsvermerke::neuesteHeile(const QString& datenordner)
     return {};
 }
 
-QString Sicherungsvermerke::zukunftsnamenMelden(const QString& datenordner, const QString& datenbankpfad,
+QStringList Sicherungsvermerke::zukunftsnamenMelden(const QString& datenordner, const QString& datenbankpfad,
                                            const QDateTime& jetzt)
 {
     const QDir ordner(QDir(datenordner).filePath(sicherungsordner));
@@ -175,10 +175,5 @@ QString Sicherungsvermerke::zukunftsnamenMelden(const QString& datenordner, cons
                                       neu.join(QStringLiteral(", ")));
     qWarning().noquote() << text;
     Betriebsprotokoll::schreiben(datenbankpfad, QStringLiteral("Sicherung"), text);
-    return tr("Im Ordner für die Sicherungen liegen Sicherungen, deren Namen eine Zeit in der Zukunft tragen:\n%1\n\n"
-              "Die Uhr des Rechners zeigte, als sie angelegt wurden, eine spätere Zeit als jetzt: Entweder ging sie "
-              "damals vor, oder sie wurde seitdem zurückgestellt. Lumenvia ordnet die Sicherungen nach der Zahl der "
-              "Starts, nicht nach der Uhr, und löscht deshalb keine zu früh. Prüfen Sie Datum und Uhrzeit des "
-              "Rechners.\n\nDer Ordner:\n%2")
-            .arg(neu.join(QLatin1Char('\n')), QDir::toNativeSeparators(ordner.path()));
+    return neu;
 }

@@ -1,16 +1,14 @@
 #pragma once
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 // What the start remembers about the backups between runs, in hidden files
 // of the backup folder: a backup held back for an answer still open, the
 // one the operator declined, and the names from the future already told.
 class Sicherungsvermerke
 {
-    Q_DECLARE_TR_FUNCTIONS(Sicherungsvermerke)
-
 public:
     Sicherungsvermerke() = delete;
 
@@ -24,11 +22,11 @@ public:
     // showed a later time than `jetzt` (`Sicherungsfolge::ausDerZukunft`; a
     // change of time zone does not count): told as a clock that ran ahead
     // then or was set back since, which of the two nobody can know. Each is
-    // told once, in the operations log beside `datenbankpfad` and by the text
-    // returned for the operator (translated); empty when there is nothing
-    // new to tell. The names told are remembered in the hidden file
+    // told once, in the operations log beside `datenbankpfad`, and returned
+    // (their file names) for the operator to be told; empty when there is
+    // nothing new to tell. The names told are remembered in the hidden file
     // ".zukunft" of the backup folder.
-    static QString zukunftsnamenMelden(const QString& datenordner, const QString& datenbankpfad,
+    static QStringList zukunftsnamenMelden(const QString& datenordner, const QString& datenbankpfad,
                                        const QDateTime& jetzt);
 
     // A backup held back while a catalogue without the user's data waits for

@@ -29,54 +29,50 @@ constexpr int behalteneSicherungen = 5;
 
 } // namespace
 
+QString Startsicherung::ordner(const QString& datenordner)
+{
+    return QDir(datenordner).filePath(sicherungsordner);
+}
+
 QString Startsicherung::pfad(const QString& datenordner, const QDateTime& jetzt)
 {
     return QDir(QDir(datenordner).filePath(sicherungsordner))
             .filePath(QStringLiteral("vesperon_%1.sqlite3").arg(jetzt.toString(QStringLiteral("yyyyMMdd-HHmmss"))));
 }
 
-QString Startsicherung::ordnerPruefen(const QString& datenordner)
+Startsicherung::Ordnerbefund Startsicherung::ordnerPruefen(const QString& datenordner)
 {
     const QString ordner = QDir(datenordner).filePath(sicherungsordner);
-    const QString nativ = QDir::toNativeSeparators(ordner);
     const QFileInfo info(ordner);
     if (info.isSymLink() || (info.exists() && !info.isDir()))
-        return tr("An der Stelle des Ordners für die Sicherungen liegt eine Datei oder Verknüpfung:\n%1\n\n"
-                  "Benennen Sie sie um oder verschieben Sie sie; Lumenvia legt den Ordner beim nächsten Start "
-                  "selbst an.")
-                .arg(nativ);
+        return {Ordnerproblem::DateiAnSeinerStelle, ordner};
     if (!info.exists() && !QDir().mkpath(ordner))
-        return tr("Der Ordner für die Sicherungen ließ sich nicht anlegen:\n%1\n\n"
-                  "Prüfen Sie die Rechte des Datenordners und starten Sie Lumenvia danach erneut.")
-                .arg(nativ);
+        return {Ordnerproblem::NichtAnlegbar, ordner};
     if (!EigeneDatei::istEigenerOrdner(ordner) || !QFileInfo(ordner).isWritable())
-        return tr("In den Ordner für die Sicherungen lässt sich nicht schreiben:\n%1\n\n"
-                  "Geben Sie ihn zum Schreiben frei (er muss Ihrem Benutzer gehören) und starten Sie Lumenvia "
-                  "danach erneut.")
-                .arg(nativ);
-    return {};
+        return {Ordnerproblem::NichtBeschreibbar, ordner};
+    return {Ordnerproblem::Keines, ordner};
 }
 
 QString Startsicherung::anlegen(const QString& datenordner, const QString& datenbankpfad,
-                                        const QDateTime& jetzt, QString* hinweis)
+                                        const QDateTime& jetzt, Ausfall* ausfall)
 {
-    if (hinweis)
-        hinweis->clear();
+    if (ausfall)
+        *ausfall = {};
     if (!QFileInfo::exists(datenbankpfad))
         return {};
     const QString ordner = QDir(datenordner).filePath(sicherungsordner);
     const QString pfad = Startsicherung::pfad(datenordner, jetzt);
     // A folder that cannot take the backup is told, not only logged: the
     // operator counts on a backup before every start.
-    const QString ordnerProblem = ordnerPruefen(datenordner);
-    if (!ordnerProblem.isEmpty()) {
+    const Ordnerbefund ordnerBefund = ordnerPruefen(datenordner);
+    if (!ordnerBefund.benutzbar()) {
         const QString text = QStringLiteral("Datenbanksicherung konnte nicht angelegt werden: %1 (der Ordner für die "
                                             "Sicherungen ist nicht benutzbar)")
                                      .arg(pfad);
         qWarning().noquote() << text;
         Betriebsprotokoll::schreiben(datenbankpfad, QStringLiteral("Sicherung"), text);
-        if (hinweis)
-            *hinweis = ordnerProblem;
+        if (ausfall)
+            ausfall->ordner = ordnerBefund;
         return {};
     }
 
@@ -98,8 +94,10 @@ QString Startsicherung::anlegen(const QString& datenordner, const QString& daten
     const Sqlitefehler::Art art = bau.art;
     // The backup needs about the catalogue's size in its folder.
     const bool voll = Speicherplatz::datentraegerVoll(art, ordner, QFileInfo(datenbankpfad).size());
-    if (voll && hinweis)
-        *hinweis = Speicherplatz::meldung(ordner);
+    if (ausfall) {
+        ausfall->voll = voll;
+        ausfall->ordner.ordner = ordner;
+    }
     const QString text = voll ? QStringLiteral("Datenbanksicherung konnte nicht angelegt werden: %1 (kein Platz auf "
                                                "dem Datenträger: %2)")
                                         .arg(pfad, grund)
@@ -150,6 +148,24 @@ void sicherungEntfernen(const QString& pfad)
         qWarning().noquote() << "Alte Sicherung konnte nicht entfernt werden:" << pfad;
     QFile::remove(pfad + journalEndung);
     QFile::remove(pfad + walEndung);
+}
+
+} // namespace
+
+namespace {
+
+// Of the copies of a damaged catalogue only the newest is kept: one is
+// enough to look into the damage, and none ever takes a sound one's place.
+// The names of those removed.
+QStringList beschaedigteAusduennen(const QDir& ordner, const QDateTime& jetzt)
+{
+    QStringList entfernt;
+    const QStringList beschaedigte = Startsicherung::neuesteZuerst(ordner, jetzt, beschaedigtVorsilbe);
+    for (qsizetype i = 1; i < beschaedigte.size(); ++i) {
+        entfernt << QFileInfo(beschaedigte.at(i)).fileName();
+        sicherungEntfernen(beschaedigte.at(i));
+    }
+    return entfernt;
 }
 
 } // namespace
@@ -222,13 +238,7 @@ void Startsicherung::ausduennen(const QString& datenordner, const QDateTime& jet
         sicherungEntfernen(leere.at(i));
     befunde.speichern();
 
-    // Of the copies of a damaged catalogue only the newest is kept: one is
-    // enough to look into the damage, and none ever takes a sound one's place.
-    const QStringList beschaedigte = Startsicherung::neuesteZuerst(ordner, jetzt, beschaedigtVorsilbe);
-    for (qsizetype i = 1; i < beschaedigte.size(); ++i) {
-        unbrauchbar << QFileInfo(beschaedigte.at(i)).fileName();
-        sicherungEntfernen(beschaedigte.at(i));
-    }
+    unbrauchbar << beschaedigteAusduennen(ordner, jetzt);
     if (!unbrauchbar.isEmpty())
         Betriebsprotokoll::schreiben(QDir(datenordner).filePath(datenbankdatei), QStringLiteral("Sicherung"),
                                      QStringLiteral("Aus dem Ordner %1 entfernt, keine unbeschädigten Sicherungen "

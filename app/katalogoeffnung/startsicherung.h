@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -12,10 +11,32 @@ class QDir;
 // looked at.
 class Startsicherung
 {
-    Q_DECLARE_TR_FUNCTIONS(Startsicherung)
-
 public:
     Startsicherung() = delete;
+
+    // What keeps the backup folder from taking a backup.
+    enum class Ordnerproblem {
+        Keines,
+        DateiAnSeinerStelle, // a file or link lies where the folder belongs
+        NichtAnlegbar,       // it is missing and cannot be made
+        NichtBeschreibbar,   // not this user's, or not writable
+    };
+    struct Ordnerbefund
+    {
+        Ordnerproblem problem = Ordnerproblem::Keines;
+        QString ordner; // the backup folder
+        bool benutzbar() const { return problem == Ordnerproblem::Keines; }
+    };
+
+    // Why this start made no backup, where the operator must know: the
+    // backup folder cannot be used, or the disk is full. Nothing to tell
+    // when a backup was made or its name was taken.
+    struct Ausfall
+    {
+        Ordnerbefund ordner;  // the folder's problem, when that was the reason
+        bool voll = false;    // no room for the backup on the disk of `ordner.ordner`
+        bool zuSagen() const { return voll || !ordner.benutzbar(); }
+    };
 
     // Backs the database file up into "sicherungen" of `datenordner` as
     // "vesperon_<yyyyMMdd-HHmmss of jetzt>.sqlite3", written by SQLite so that
@@ -24,15 +45,16 @@ public:
     // operations log says why. The path of the backup, or empty (with a
     // warning) when the name is taken or no backup could be made. Only when
     // the database file exists.
-    // `hinweis` receives, translated, why no backup could be made when the
-    // operator must know (the disk is full, or the backup folder cannot be
-    // used: a file or link in its place, no right to write there); empty
-    // when a backup was made or its name was taken.
+    // `ausfall` receives why no backup could be made when the operator
+    // must know.
     static QString anlegen(const QString& datenordner, const QString& datenbankpfad, const QDateTime& jetzt,
-                           QString* hinweis = nullptr);
-    // Why the backup folder of `datenordner` cannot take a backup, translated
-    // for the operator, or empty. It is made when it is missing.
-    static QString ordnerPruefen(const QString& datenordner);
+                           Ausfall* ausfall = nullptr);
+    // Whether the backup folder of `datenordner` can take a backup. It is
+    // made when it is missing.
+    static Ordnerbefund ordnerPruefen(const QString& datenordner);
+
+    // The backup folder of `datenordner`.
+    static QString ordner(const QString& datenordner);
 
     // Where the backup of a start at `jetzt` goes.
     static QString pfad(const QString& datenordner, const QDateTime& jetzt);

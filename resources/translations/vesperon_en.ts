@@ -6244,14 +6244,6 @@ Lumenvia keeps this backup and asks at every start whether it should be restored
 %3</translation>
     </message>
     <message>
-        <source>Vor diesem Start konnte keine Sicherung der Datenbank angelegt werden.
-
-%1</source>
-        <translation>No backup of the database could be made before this start.
-
-%1</translation>
-    </message>
-    <message>
         <source>Der Datenordner %1 ist schreibgeschützt.
 
 Geben Sie ihn zum Schreiben frei und starten Sie Lumenvia danach erneut.</source>
@@ -6348,7 +6340,15 @@ Allow writing to it and then start Lumenvia again.</translation>
     </message>
 </context>
 <context>
-    <name>Rohkopie</name>
+    <name>Oeffnungsworte</name>
+    <message>
+        <source>Vor diesem Start konnte keine Sicherung der Datenbank angelegt werden.
+
+%1</source>
+        <translation>No backup of the database could be made before this start.
+
+%1</translation>
+    </message>
     <message>
         <source>Neben der Datenbank liegt
 %1
@@ -6435,9 +6435,6 @@ Verschieben oder löschen Sie es (unter Umständen mit den Rechten seines Besitz
 
 Move or delete it (possibly with its owner&apos;s rights) and then start Lumenvia again. As long as it lies there, Lumenvia does not open the database, so that nothing of it gets into the database.</translation>
     </message>
-</context>
-<context>
-    <name>Rueckholung</name>
     <message>
         <source>Geprüfte Sicherung zurückholen</source>
         <translation>Restore checked backup</translation>
@@ -6620,20 +6617,6 @@ to “%3”.</translation>
         <translation>Side files (“-wal”, “-shm” or “-journal”) lay beside the database. The database and these side files, as they were before opening, lie in the folder:
 %1</translation>
     </message>
-</context>
-<context>
-    <name>Selbstueberwachung</name>
-    <message>
-        <source>Hinweis zur Selbstüberwachung: Der Speicherverbrauch ist seit dem Start um %1 % gestiegen (von %2 MB auf %3 MB). Das kann eine harmlose Ursache haben – etwa eine große geladene Playlist. Bitte melden Sie es trotzdem, zusammen mit der Laufzeit.</source>
-        <translation>Self-monitoring notice: memory use has risen by %1 % since the start (from %2 MB to %3 MB). This may have a harmless cause – a large loaded playlist, for example. Please report it anyway, together with the running time.</translation>
-    </message>
-    <message>
-        <source>Laufprotokoll</source>
-        <translation>Run log</translation>
-    </message>
-</context>
-<context>
-    <name>Sicherungsvermerke</name>
     <message>
         <source>Im Ordner für die Sicherungen liegen Sicherungen, deren Namen eine Zeit in der Zukunft tragen:
 %1
@@ -6649,6 +6632,91 @@ When they were made, the computer&apos;s clock showed a later time than it does 
 
 The folder:
 %2</translation>
+    </message>
+    <message>
+        <source>In den Ordner für die Sicherungen lässt sich nicht schreiben:
+%1
+
+Geben Sie ihn zum Schreiben frei (er muss Ihrem Benutzer gehören) und starten Sie Lumenvia danach erneut.</source>
+        <translation>The backup folder cannot be written to:
+%1
+
+Allow writing to it (it must belong to your user) and then start Lumenvia again.</translation>
+    </message>
+    <message>
+        <source>Der Ordner für die Sicherungen ließ sich nicht anlegen:
+%1
+
+Prüfen Sie die Rechte des Datenordners und starten Sie Lumenvia danach erneut.</source>
+        <translation>The backup folder could not be created:
+%1
+
+Check the permissions of the data folder and then start Lumenvia again.</translation>
+    </message>
+    <message>
+        <source>An der Stelle des Ordners für die Sicherungen liegt eine Datei oder Verknüpfung:
+%1
+
+Benennen Sie sie um oder verschieben Sie sie; Lumenvia legt den Ordner beim nächsten Start selbst an.</source>
+        <translation>A file or link lies where the backup folder should be:
+%1
+
+Rename or move it; Lumenvia creates the folder itself at the next start.</translation>
+    </message>
+    <message>
+        <source>gehört zu einer anderen Kopie der Datenbank oder zu einer anderen Datenbank</source>
+        <translation>belongs to another copy of the database or to another database</translation>
+    </message>
+    <message>
+        <source>angewendet ergäbe sie eine schlechtere Datenbank als ohne sie</source>
+        <translation>applied, it would leave a worse database than without it</translation>
+    </message>
+    <message>
+        <source>nennt eine weitere Datei, die SQLite löschen würde</source>
+        <translation>names another file, which SQLite would delete</translation>
+    </message>
+    <message>
+        <source>eine Verknüpfung</source>
+        <translation>a link</translation>
+    </message>
+    <message>
+        <source>ein Ordner</source>
+        <translation>a folder</translation>
+    </message>
+    <message>
+        <source>keine gewöhnliche Datei</source>
+        <translation>not an ordinary file</translation>
+    </message>
+    <message>
+        <source>gehört einem anderen Benutzer</source>
+        <translation>belongs to another user</translation>
+    </message>
+    <message>
+        <source>größer, als eine Begleitdatei dieser Datenbank sein kann</source>
+        <translation>larger than a side file of this database can be</translation>
+    </message>
+    <message>
+        <source>neben ihr liegt keine Datenbank</source>
+        <translation>there is no database beside it</translation>
+    </message>
+    <message>
+        <source>gehört zur beiseitegelegten „-wal“-Datei</source>
+        <translation>belongs to the “-wal” file set aside</translation>
+    </message>
+    <message>
+        <source>Lumenvia darf sie nicht lesen</source>
+        <translation>Lumenvia may not read it</translation>
+    </message>
+</context>
+<context>
+    <name>Selbstueberwachung</name>
+    <message>
+        <source>Hinweis zur Selbstüberwachung: Der Speicherverbrauch ist seit dem Start um %1 % gestiegen (von %2 MB auf %3 MB). Das kann eine harmlose Ursache haben – etwa eine große geladene Playlist. Bitte melden Sie es trotzdem, zusammen mit der Laufzeit.</source>
+        <translation>Self-monitoring notice: memory use has risen by %1 % since the start (from %2 MB to %3 MB). This may have a harmless cause – a large loaded playlist, for example. Please report it anyway, together with the running time.</translation>
+    </message>
+    <message>
+        <source>Laufprotokoll</source>
+        <translation>Run log</translation>
     </message>
 </context>
 <context>
@@ -6717,39 +6785,6 @@ Voll ist der Datenträger mit dem Ordner:
 
 The full disk is the one with the folder:
 %2</translation>
-    </message>
-</context>
-<context>
-    <name>Startsicherung</name>
-    <message>
-        <source>In den Ordner für die Sicherungen lässt sich nicht schreiben:
-%1
-
-Geben Sie ihn zum Schreiben frei (er muss Ihrem Benutzer gehören) und starten Sie Lumenvia danach erneut.</source>
-        <translation>The backup folder cannot be written to:
-%1
-
-Allow writing to it (it must belong to your user) and then start Lumenvia again.</translation>
-    </message>
-    <message>
-        <source>Der Ordner für die Sicherungen ließ sich nicht anlegen:
-%1
-
-Prüfen Sie die Rechte des Datenordners und starten Sie Lumenvia danach erneut.</source>
-        <translation>The backup folder could not be created:
-%1
-
-Check the permissions of the data folder and then start Lumenvia again.</translation>
-    </message>
-    <message>
-        <source>An der Stelle des Ordners für die Sicherungen liegt eine Datei oder Verknüpfung:
-%1
-
-Benennen Sie sie um oder verschieben Sie sie; Lumenvia legt den Ordner beim nächsten Start selbst an.</source>
-        <translation>A file or link lies where the backup folder should be:
-%1
-
-Rename or move it; Lumenvia creates the folder itself at the next start.</translation>
     </message>
 </context>
 <context>
@@ -8039,53 +8074,6 @@ Rename or move it; Lumenvia creates the folder itself at the next start.</transl
     <message>
         <source>Nicht gespeichert: %1</source>
         <translation>Not saved: %1</translation>
-    </message>
-</context>
-<context>
-    <name>Begleitdateien</name>
-    <message>
-        <source>gehört zu einer anderen Kopie der Datenbank oder zu einer anderen Datenbank</source>
-        <translation>belongs to another copy of the database or to another database</translation>
-    </message>
-    <message>
-        <source>angewendet ergäbe sie eine schlechtere Datenbank als ohne sie</source>
-        <translation>applied, it would leave a worse database than without it</translation>
-    </message>
-    <message>
-        <source>nennt eine weitere Datei, die SQLite löschen würde</source>
-        <translation>names another file, which SQLite would delete</translation>
-    </message>
-    <message>
-        <source>eine Verknüpfung</source>
-        <translation>a link</translation>
-    </message>
-    <message>
-        <source>ein Ordner</source>
-        <translation>a folder</translation>
-    </message>
-    <message>
-        <source>keine gewöhnliche Datei</source>
-        <translation>not an ordinary file</translation>
-    </message>
-    <message>
-        <source>gehört einem anderen Benutzer</source>
-        <translation>belongs to another user</translation>
-    </message>
-    <message>
-        <source>größer, als eine Begleitdatei dieser Datenbank sein kann</source>
-        <translation>larger than a side file of this database can be</translation>
-    </message>
-    <message>
-        <source>neben ihr liegt keine Datenbank</source>
-        <translation>there is no database beside it</translation>
-    </message>
-    <message>
-        <source>gehört zur beiseitegelegten „-wal“-Datei</source>
-        <translation>belongs to the “-wal” file set aside</translation>
-    </message>
-    <message>
-        <source>Lumenvia darf sie nicht lesen</source>
-        <translation>Lumenvia may not read it</translation>
     </message>
 </context>
 <context>

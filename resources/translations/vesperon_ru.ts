@@ -6253,14 +6253,6 @@ Lumenvia сохраняет эту резервную копию и при ка�
 %3</translation>
     </message>
     <message>
-        <source>Vor diesem Start konnte keine Sicherung der Datenbank angelegt werden.
-
-%1</source>
-        <translation>Перед этим запуском не удалось создать резервную копию базы данных.
-
-%1</translation>
-    </message>
-    <message>
         <source>Der Datenordner %1 ist schreibgeschützt.
 
 Geben Sie ihn zum Schreiben frei und starten Sie Lumenvia danach erneut.</source>
@@ -6357,7 +6349,15 @@ Geben Sie ihn zum Schreiben frei und starten Sie Lumenvia danach erneut.</source
     </message>
 </context>
 <context>
-    <name>Rohkopie</name>
+    <name>Oeffnungsworte</name>
+    <message>
+        <source>Vor diesem Start konnte keine Sicherung der Datenbank angelegt werden.
+
+%1</source>
+        <translation>Перед этим запуском не удалось создать резервную копию базы данных.
+
+%1</translation>
+    </message>
     <message>
         <source>Neben der Datenbank liegt
 %1
@@ -6444,9 +6444,6 @@ Verschieben oder löschen Sie es (unter Umständen mit den Rechten seines Besitz
 
 Переместите или удалите его (возможно, с правами его владельца) и затем снова запустите Lumenvia. Пока он там лежит, Lumenvia не открывает базу данных, чтобы ничего из него в неё не попало.</translation>
     </message>
-</context>
-<context>
-    <name>Rueckholung</name>
     <message>
         <source>Geprüfte Sicherung zurückholen</source>
         <translation>Восстановить проверенную копию</translation>
@@ -6629,20 +6626,6 @@ Lumenvia вернёт её на место при следующем запус�
         <translation>Рядом с базой данных лежали сопутствующие файлы («-wal», «-shm» или «-journal»). База данных и эти файлы в том виде, в каком они были до открытия, лежат в папке:
 %1</translation>
     </message>
-</context>
-<context>
-    <name>Selbstueberwachung</name>
-    <message>
-        <source>Hinweis zur Selbstüberwachung: Der Speicherverbrauch ist seit dem Start um %1 % gestiegen (von %2 MB auf %3 MB). Das kann eine harmlose Ursache haben – etwa eine große geladene Playlist. Bitte melden Sie es trotzdem, zusammen mit der Laufzeit.</source>
-        <translation>Уведомление самоконтроля: потребление памяти с момента запуска выросло на %1 % (с %2 МБ до %3 МБ). Причина может быть безобидной – например, большой загруженный плейлист. Пожалуйста, всё равно сообщите об этом вместе со временем работы.</translation>
-    </message>
-    <message>
-        <source>Laufprotokoll</source>
-        <translation>Журнал запусков</translation>
-    </message>
-</context>
-<context>
-    <name>Sicherungsvermerke</name>
     <message>
         <source>Im Ordner für die Sicherungen liegen Sicherungen, deren Namen eine Zeit in der Zukunft tragen:
 %1
@@ -6658,6 +6641,91 @@ Der Ordner:
 
 Папка:
 %2</translation>
+    </message>
+    <message>
+        <source>In den Ordner für die Sicherungen lässt sich nicht schreiben:
+%1
+
+Geben Sie ihn zum Schreiben frei (er muss Ihrem Benutzer gehören) und starten Sie Lumenvia danach erneut.</source>
+        <translation>В папку резервных копий невозможно записать:
+%1
+
+Разрешите запись в неё (она должна принадлежать вашему пользователю) и затем снова запустите Lumenvia.</translation>
+    </message>
+    <message>
+        <source>Der Ordner für die Sicherungen ließ sich nicht anlegen:
+%1
+
+Prüfen Sie die Rechte des Datenordners und starten Sie Lumenvia danach erneut.</source>
+        <translation>Не удалось создать папку резервных копий:
+%1
+
+Проверьте права доступа к папке данных и затем снова запустите Lumenvia.</translation>
+    </message>
+    <message>
+        <source>An der Stelle des Ordners für die Sicherungen liegt eine Datei oder Verknüpfung:
+%1
+
+Benennen Sie sie um oder verschieben Sie sie; Lumenvia legt den Ordner beim nächsten Start selbst an.</source>
+        <translation>На месте папки резервных копий находится файл или ссылка:
+%1
+
+Переименуйте или переместите его; Lumenvia сама создаст папку при следующем запуске.</translation>
+    </message>
+    <message>
+        <source>gehört zu einer anderen Kopie der Datenbank oder zu einer anderen Datenbank</source>
+        <translation>относится к другой копии базы данных или к другой базе данных</translation>
+    </message>
+    <message>
+        <source>angewendet ergäbe sie eine schlechtere Datenbank als ohne sie</source>
+        <translation>после применения база данных стала бы хуже, чем без него</translation>
+    </message>
+    <message>
+        <source>nennt eine weitere Datei, die SQLite löschen würde</source>
+        <translation>указывает на другой файл, который SQLite удалил бы</translation>
+    </message>
+    <message>
+        <source>eine Verknüpfung</source>
+        <translation>ссылка</translation>
+    </message>
+    <message>
+        <source>ein Ordner</source>
+        <translation>папка</translation>
+    </message>
+    <message>
+        <source>keine gewöhnliche Datei</source>
+        <translation>не обычный файл</translation>
+    </message>
+    <message>
+        <source>gehört einem anderen Benutzer</source>
+        <translation>принадлежит другому пользователю</translation>
+    </message>
+    <message>
+        <source>größer, als eine Begleitdatei dieser Datenbank sein kann</source>
+        <translation>больше, чем может быть сопутствующий файл этой базы данных</translation>
+    </message>
+    <message>
+        <source>neben ihr liegt keine Datenbank</source>
+        <translation>рядом с ним нет базы данных</translation>
+    </message>
+    <message>
+        <source>gehört zur beiseitegelegten „-wal“-Datei</source>
+        <translation>относится к отложенному файлу «-wal»</translation>
+    </message>
+    <message>
+        <source>Lumenvia darf sie nicht lesen</source>
+        <translation>Lumenvia не может его прочитать</translation>
+    </message>
+</context>
+<context>
+    <name>Selbstueberwachung</name>
+    <message>
+        <source>Hinweis zur Selbstüberwachung: Der Speicherverbrauch ist seit dem Start um %1 % gestiegen (von %2 MB auf %3 MB). Das kann eine harmlose Ursache haben – etwa eine große geladene Playlist. Bitte melden Sie es trotzdem, zusammen mit der Laufzeit.</source>
+        <translation>Уведомление самоконтроля: потребление памяти с момента запуска выросло на %1 % (с %2 МБ до %3 МБ). Причина может быть безобидной – например, большой загруженный плейлист. Пожалуйста, всё равно сообщите об этом вместе со временем работы.</translation>
+    </message>
+    <message>
+        <source>Laufprotokoll</source>
+        <translation>Журнал запусков</translation>
     </message>
 </context>
 <context>
@@ -6726,39 +6794,6 @@ Voll ist der Datenträger mit dem Ordner:
 
 Заполнен диск с папкой:
 %2</translation>
-    </message>
-</context>
-<context>
-    <name>Startsicherung</name>
-    <message>
-        <source>In den Ordner für die Sicherungen lässt sich nicht schreiben:
-%1
-
-Geben Sie ihn zum Schreiben frei (er muss Ihrem Benutzer gehören) und starten Sie Lumenvia danach erneut.</source>
-        <translation>В папку резервных копий невозможно записать:
-%1
-
-Разрешите запись в неё (она должна принадлежать вашему пользователю) и затем снова запустите Lumenvia.</translation>
-    </message>
-    <message>
-        <source>Der Ordner für die Sicherungen ließ sich nicht anlegen:
-%1
-
-Prüfen Sie die Rechte des Datenordners und starten Sie Lumenvia danach erneut.</source>
-        <translation>Не удалось создать папку резервных копий:
-%1
-
-Проверьте права доступа к папке данных и затем снова запустите Lumenvia.</translation>
-    </message>
-    <message>
-        <source>An der Stelle des Ordners für die Sicherungen liegt eine Datei oder Verknüpfung:
-%1
-
-Benennen Sie sie um oder verschieben Sie sie; Lumenvia legt den Ordner beim nächsten Start selbst an.</source>
-        <translation>На месте папки резервных копий находится файл или ссылка:
-%1
-
-Переименуйте или переместите его; Lumenvia сама создаст папку при следующем запуске.</translation>
     </message>
 </context>
 <context>
@@ -8048,53 +8083,6 @@ Benennen Sie sie um oder verschieben Sie sie; Lumenvia legt den Ordner beim näc
     <message>
         <source>Nicht gespeichert: %1</source>
         <translation>Не сохранено: %1</translation>
-    </message>
-</context>
-<context>
-    <name>Begleitdateien</name>
-    <message>
-        <source>gehört zu einer anderen Kopie der Datenbank oder zu einer anderen Datenbank</source>
-        <translation>относится к другой копии базы данных или к другой базе данных</translation>
-    </message>
-    <message>
-        <source>angewendet ergäbe sie eine schlechtere Datenbank als ohne sie</source>
-        <translation>после применения база данных стала бы хуже, чем без него</translation>
-    </message>
-    <message>
-        <source>nennt eine weitere Datei, die SQLite löschen würde</source>
-        <translation>указывает на другой файл, который SQLite удалил бы</translation>
-    </message>
-    <message>
-        <source>eine Verknüpfung</source>
-        <translation>ссылка</translation>
-    </message>
-    <message>
-        <source>ein Ordner</source>
-        <translation>папка</translation>
-    </message>
-    <message>
-        <source>keine gewöhnliche Datei</source>
-        <translation>не обычный файл</translation>
-    </message>
-    <message>
-        <source>gehört einem anderen Benutzer</source>
-        <translation>принадлежит другому пользователю</translation>
-    </message>
-    <message>
-        <source>größer, als eine Begleitdatei dieser Datenbank sein kann</source>
-        <translation>больше, чем может быть сопутствующий файл этой базы данных</translation>
-    </message>
-    <message>
-        <source>neben ihr liegt keine Datenbank</source>
-        <translation>рядом с ним нет базы данных</translation>
-    </message>
-    <message>
-        <source>gehört zur beiseitegelegten „-wal“-Datei</source>
-        <translation>относится к отложенному файлу «-wal»</translation>
-    </message>
-    <message>
-        <source>Lumenvia darf sie nicht lesen</source>
-        <translation>Lumenvia не может его прочитать</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "schreibschnittfaelle.h"
 
 #include "app/katalogoeffnung/katalogoeffnung.h"
+#include "app/oeffnungsworte.h"
 #include "support/medienkatalog.h"
 #include "support/sqlsonde.h"
 
@@ -69,19 +70,22 @@ void schneiden(const QTemporaryDir& ordner, const QString& vorlage, const Fall& 
         // The next start opens the catalogue.
         {
             Katalogoeffnung::Ergebnis start;
-            Katalogoeffnung::oeffnen(datenordner, katalog, QDateTime(QDate(2026, 3, 1), QTime(9, 0)), nullptr, start);
-            QVERIFY2(start.anhalten.isEmpty(), qPrintable(start.anhalten));
+            Katalogoeffnung::oeffnen(datenordner, katalog, QDateTime(QDate(2026, 3, 1), QTime(9, 0)), {}, start);
+            QVERIFY2(!start.begleitdateien.angehalten(),
+                     qPrintable(Oeffnungsworte::anhalten(start.begleitdateien.anhalt)));
             // A cut commit's journal is never set aside as not the catalogue's.
-            QVERIFY2(start.hinweis.isEmpty() && !start.meldung.contains(QLatin1String("beiseitegelegt")),
-                     qPrintable(QStringLiteral("Schnitt %1: %2 %3").arg(n).arg(start.hinweis, start.meldung)));
+            const QString hinweis = Oeffnungsworte::ohneStand(start.begleitdateien);
+            const QString meldung = Oeffnungsworte::statuszeile(start.begleitdateien);
+            QVERIFY2(hinweis.isEmpty() && !meldung.contains(QLatin1String("beiseitegelegt")),
+                     qPrintable(QStringLiteral("Schnitt %1: %2 %3").arg(n).arg(hinweis, meldung)));
             QVERIFY2(start.offen, qPrintable(start.fehler));
             QCOMPARE(start.befund, QStringLiteral("ok"));
             if (!journalVorher.isEmpty() && journalVorher.at(0) != 0) {
                 // The pair as the cut left it, kept before SQLite read it.
-                QVERIFY2(!start.rohkopie.isEmpty(), qPrintable(QString::number(n)));
-                QCOMPARE(Medienkatalog::lesen(QDir(start.rohkopie).filePath(QStringLiteral("vesperon.sqlite3"))),
+                QVERIFY2(!start.begleitdateien.ordner.isEmpty(), qPrintable(QString::number(n)));
+                QCOMPARE(Medienkatalog::lesen(QDir(start.begleitdateien.ordner).filePath(QStringLiteral("vesperon.sqlite3"))),
                          katalogVorher);
-                QCOMPARE(Medienkatalog::lesen(QDir(start.rohkopie).filePath(QStringLiteral("vesperon.sqlite3-journal"))),
+                QCOMPARE(Medienkatalog::lesen(QDir(start.begleitdateien.ordner).filePath(QStringLiteral("vesperon.sqlite3-journal"))),
                          journalVorher);
             }
         }

@@ -6,6 +6,7 @@
 // by the start's check; no committed row is lost without the raw copy
 // named to the operator; no file outside the pair is deleted or grown.
 #include "app/katalogoeffnung/katalogoeffnung.h"
+#include "app/oeffnungsworte.h"
 #include "app/katalogoeffnung/rohkopie.h"
 #include "app/sicherungsfolge.h"
 #include "support/medienkatalog.h"
@@ -239,8 +240,9 @@ private slots:
         const Datei paarSeite{katalog + endung, Medienkatalog::lesen(katalog + endung)};
 
         Katalogoeffnung::Ergebnis start;
-        Katalogoeffnung::oeffnen(datenordner, katalog, QDateTime(QDate(2026, 3, 2), QTime(9, 0)), nullptr, start);
-        QVERIFY2(start.anhalten.isEmpty(), qPrintable(start.anhalten));
+        Katalogoeffnung::oeffnen(datenordner, katalog, QDateTime(QDate(2026, 3, 2), QTime(9, 0)), {}, start);
+        QVERIFY2(!start.begleitdateien.angehalten(),
+                 qPrintable(Oeffnungsworte::anhalten(start.begleitdateien.anhalt)));
         QVERIFY2(start.offen, qPrintable(start.fehler));
         start.datenbank.reset();
 
@@ -253,16 +255,18 @@ private slots:
         }
         // Whatever the catalogue lost against what it held alone is in the
         // raw copy, and the operator is told where.
-        const QString gesagt = start.meldung + QLatin1Char('\n') + start.hinweis;
+        const QString gesagt = Oeffnungsworte::statuszeile(start.begleitdateien) + QLatin1Char('\n')
+                               + Oeffnungsworte::ohneStand(start.begleitdateien);
+        const QString rohkopie = start.begleitdateien.ordner;
         if (nachher.inhalt != ohne.inhalt || superjournal) {
-            QVERIFY2(!start.rohkopie.isEmpty(), qPrintable(gesagt));
-            QVERIFY2(gesagt.contains(QDir::toNativeSeparators(start.rohkopie)), qPrintable(gesagt));
-            QVERIFY(QFileInfo::exists(QDir(start.rohkopie).filePath(QStringLiteral("vesperon.sqlite3"))));
+            QVERIFY2(!rohkopie.isEmpty(), qPrintable(gesagt));
+            QVERIFY2(gesagt.contains(QDir::toNativeSeparators(rohkopie)), qPrintable(gesagt));
+            QVERIFY(QFileInfo::exists(QDir(rohkopie).filePath(QStringLiteral("vesperon.sqlite3"))));
         }
         // The raw copy still holds the pair as it lay, after the start wrote
         // the catalogue; and the catalogue shares its file with nothing.
-        if (!start.rohkopie.isEmpty()) {
-            const QDir roh(start.rohkopie);
+        if (!rohkopie.isEmpty()) {
+            const QDir roh(rohkopie);
             QCOMPARE(Medienkatalog::lesen(roh.filePath(QStringLiteral("vesperon.sqlite3"))), paarKatalog.inhalt);
             const QString seite = roh.filePath(QStringLiteral("vesperon.sqlite3") + endung);
             const QString fremd = roh.filePath(QStringLiteral("fremd_vesperon.sqlite3") + endung);
@@ -271,7 +275,7 @@ private slots:
         QCOMPARE(namenDerDatei(katalog), 1);
         if (superjournal) {
             QVERIFY(!QFileInfo::exists(katalog + endung));
-            QVERIFY(QFileInfo::exists(QDir(start.rohkopie).filePath(QStringLiteral("fremd_vesperon.sqlite3-journal"))));
+            QVERIFY(QFileInfo::exists(QDir(rohkopie).filePath(QStringLiteral("fremd_vesperon.sqlite3-journal"))));
         }
         // A catalogue grown past what it held would be a file outside the
         // rules of the pair.
@@ -326,8 +330,10 @@ private slots:
         }
 
         Katalogoeffnung::Ergebnis start;
-        Katalogoeffnung::oeffnen(datenordner, katalog, QDateTime(QDate(2026, 3, 2), QTime(9, 0)), nullptr, start);
-        QVERIFY2(start.offen, qPrintable(start.fehler + start.anhalten));
+        Katalogoeffnung::oeffnen(datenordner, katalog, QDateTime(QDate(2026, 3, 2), QTime(9, 0)), {}, start);
+        QVERIFY2(!start.begleitdateien.angehalten(),
+                 qPrintable(Oeffnungsworte::anhalten(start.begleitdateien.anhalt)));
+        QVERIFY2(start.offen, qPrintable(start.fehler));
         start.datenbank.reset();
 
         const Stand nachher = standLesen(katalog);

@@ -1,4 +1,5 @@
 #include "app/katalogoeffnung/rueckholung.h"
+#include "app/oeffnungsworte.h"
 #include "app/speicherplatz.h"
 #include "database/database.h"
 #include "database/rettungskopie.h"
@@ -352,7 +353,7 @@ private slots:
             QVERIFY(r.kopfErsetzt);
         if (art == QLatin1String("ersteSeite") || art == QLatin1String("schemaseite"))
             QVERIFY(r.schemaGesucht);
-        const QString text = Rueckholung::herkunftText(r);
+        const QString text = Oeffnungsworte::herkunft(r);
         for (const Rettungskopie::Tabelle& t : r.tabellen) {
             QVERIFY2(text.contains(QStringLiteral("(%1)").arg(t.name)), qPrintable(text));
             if (t.ausSicherung > 0)
@@ -407,7 +408,7 @@ private slots:
         QCOMPARE(ordner.entryList({QStringLiteral(".im_bau*"), QStringLiteral("vesperon_20261215*")},
                                   QDir::Files | QDir::Hidden),
                  QStringList());
-        const QString text = Rueckholung::ohneKopieText(r, datenordner);
+        const QString text = Oeffnungsworte::ohneKopie(Rueckholung::ohneKopie(r, datenordner));
         if (frei >= 0) {
             QCOMPARE(r.art, Sqlitefehler::Art::Voll);
             QVERIFY2(text.contains(Speicherplatz::meldung(ordner.path())), qPrintable(text));
@@ -456,7 +457,7 @@ private slots:
         QVERIFY2(Speicherplatz::textMeldetVoll(grund), qPrintable(grund));
         QVERIFY2(!grund.contains(QLatin1String("Unknown error")) && !grund.contains(QLatin1String("Unbekannter Fehler")),
                  qPrintable(grund));
-        const QString text = Rueckholung::scheiternText(sicherung, grund, katalog, liegt);
+        const QString text = Oeffnungsworte::scheitern({sicherung, grund, liegt}, katalog);
         QVERIFY2(text.contains(Speicherplatz::meldung(datenordner)), qPrintable(text));
         platte.leeren();
     }

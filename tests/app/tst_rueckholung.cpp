@@ -1,6 +1,8 @@
 #include "app/dateitausch.h"
 #include "app/programmstart.h"
+#include "app/katalogfrage.h"
 #include "app/katalogoeffnung/rueckholung.h"
+#include "app/oeffnungsworte.h"
 #include "app/sicherungsfolge.h"
 #include "app/rueckholungsvermerk.h"
 #include "app/speicherplatz.h"
@@ -165,7 +167,7 @@ private slots:
         angebot.datenordner = daten.path();
         DialogAntworten antworten;
         antworten.dann(knopf.isEmpty() ? DialogAntworten::abbrechen() : DialogAntworten::knopf(knopf));
-        const auto antwort = Rueckholung::fragen(angebot);
+        const auto antwort = Katalogfrage::fragen(angebot);
         QCOMPARE(static_cast<int>(antwort), erwartet);
         QCOMPARE(antworten.unbenutzt(), 0);
         QCOMPARE(antworten.gesehen.size(), 1);
@@ -228,7 +230,7 @@ private slots:
         QFETCH(QString, befund);
         QFETCH(Sqlitefehler::Art, art);
         QFETCH(QString, worte);
-        QCOMPARE(Rueckholung::befundInWorten(befund, art), worte);
+        QCOMPARE(Oeffnungsworte::befundInWorten(befund, art), worte);
     }
 
     // One rule decides "is this damage?" and one "is the disk full?", both
@@ -460,15 +462,15 @@ private slots:
                                       .arg(pfad + QStringLiteral("-journal"), ordner.filePath(QStringLiteral("x")));
         const QString liegt = liegtBeiseite ? ordner.filePath(QStringLiteral("vesperon_beschaedigt_20261103-140509.sqlite3"))
                                             : QString();
-        const QString text = Rueckholung::scheiternText(
-                ordner.filePath(QStringLiteral("sicherungen/vesperon_20261101-080000.sqlite3")), grund, pfad, liegt);
+        const QString text = Oeffnungsworte::scheitern(
+                {ordner.filePath(QStringLiteral("sicherungen/vesperon_20261101-080000.sqlite3")), grund, liegt}, pfad);
         QVERIFY2(text.startsWith(kopf), qPrintable(text));
         QVERIFY2(text.contains(verweis), qPrintable(text));
         QVERIFY2(!text.contains(QStringLiteral("verschieben")) && !text.contains(QStringLiteral("Berechtigung")),
                  qPrintable(text));
         if (liegtBeiseite)
             QVERIFY2(text.contains(liegt), qPrintable(text));
-        const QString fortsetzung = Rueckholung::fortsetzungGescheitertText(pfad, grund, liegt);
+        const QString fortsetzung = Oeffnungsworte::fortsetzungGescheitert(pfad, grund, liegt);
         QVERIFY2(!fortsetzung.contains(QStringLiteral("verschieben")), qPrintable(fortsetzung));
     }
 
@@ -579,7 +581,7 @@ private slots:
         QCOMPARE(dateiLesen(pfad), QByteArray(8192, 'x'));
         QCOMPARE(dateiLesen(beiseite + QStringLiteral("-journal")), QByteArray("-journal"));
         QVERIFY(QFile::exists(Rueckholungsvermerk::pfad(pfad)));
-        const QString text = Rueckholung::scheiternText(sicherung, fehler, pfad, liegt);
+        const QString text = Oeffnungsworte::scheitern({sicherung, fehler, liegt}, pfad);
         QVERIFY2(text.contains(QStringLiteral("unter\n%1\n").arg(beiseite)), qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("im Ordner\n%1\nin „vesperon.sqlite3“ um.").arg(ordner.path())),
                  qPrintable(text));
@@ -691,7 +693,7 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Schnellprüfung der Datenbank")));
         QTest::ignoreMessage(QtInfoMsg, QRegularExpression(QStringLiteral("^Sicherung zurückgeholt: ")));
         const Rueckholung::Ausgang ausgang = Rueckholung::beimStart(
-                db, ordner.path(), QString(), nullptr, {offen, fehler, befund, db->oeffnenFehlerart()});
+                db, ordner.path(), QString(), &Katalogfrage::fragen, {offen, fehler, befund, db->oeffnenFehlerart()});
         QVERIFY(ausgang.gefragt);
         QVERIFY(!ausgang.beenden);
         QCOMPARE(antworten.gesehen.size(), 1);
@@ -737,7 +739,7 @@ private slots:
         // for a reason that is no damage.
         DialogAntworten antworten;
         const Rueckholung::Ausgang ausgang = Rueckholung::beimStart(
-                db, ordner.path(), QString(), nullptr, {false, befund, QString(), Sqlitefehler::Art::Keiner});
+                db, ordner.path(), QString(), &Katalogfrage::fragen, {false, befund, QString(), Sqlitefehler::Art::Keiner});
         QVERIFY(!ausgang.gefragt);
         QVERIFY(!ausgang.beenden);
         QVERIFY(antworten.gesehen.isEmpty());

@@ -55,6 +55,32 @@ class TstSpeicherarenen : public QObject
     Q_OBJECT
 
 private slots:
+    // A picture buffer goes back to the system when it is freed, also the
+    // buffers of the next clip: the allocator would otherwise raise its
+    // threshold to the size of the first large block freed and take every
+    // later buffer up to that size from an arena, where it stays. First of
+    // all here, on a heap with no large free space that could serve them.
+    void bildpufferGehenZurueck()
+    {
+#if !defined(__GLIBC__) || defined(OHNE_ARENEN)
+        QSKIP("Der Speicherverwalter dieses Baus hat keine Arenen.");
+#else
+        QVERIFY(Speicherarenen::begrenzen());
+        const std::size_t vorher = mallinfo2().hblkhd;
+        // One clip after another: 4K 4:4:4, 4K, full HD, SD.
+        for (const int groesse : {3840 * 2160 * 3, 3840 * 2160 * 3 / 2, 1920 * 1080 * 3 / 2, 720 * 576 * 3 / 2}) {
+            void* puffer = std::malloc(std::size_t(groesse));
+            QVERIFY(puffer);
+            std::memset(puffer, 1, std::size_t(groesse));
+            const std::size_t eigeneSeiten = mallinfo2().hblkhd - vorher;
+            std::free(puffer);
+            QVERIFY2(eigeneSeiten >= std::size_t(groesse),
+                     qPrintable(QStringLiteral("%1 Bytes, davon %2 auf eigenen Seiten").arg(groesse).arg(eigeneSeiten)));
+            QCOMPARE(mallinfo2().hblkhd, vorher);
+        }
+#endif
+    }
+
     void vieleFaedenTeilenWenigeArenen_data()
     {
         QTest::addColumn<int>("faeden");
@@ -102,10 +128,9 @@ private slots:
         QVERIFY(gezaehlt >= 1);
         QVERIFY2(gezaehlt <= Speicherarenen::hoechstzahl,
                  qPrintable(QStringLiteral("%1 Arenen").arg(gezaehlt)));
-        // What they freed can go back; the call is safe at any time.
-        Speicherarenen::zurueckgeben();
 #endif
     }
+
 };
 
 QTEST_GUILESS_MAIN(TstSpeicherarenen)

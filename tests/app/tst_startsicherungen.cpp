@@ -10,6 +10,7 @@
 #include "app/katalogoeffnung/rohkopie.h"
 #include "app/katalogoeffnung/startsicherung.h"
 #include "app/katalogoeffnung/sicherungsvermerke.h"
+#include "app/oeffnungsworte.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -521,7 +522,8 @@ private slots:
                 QVERIFY(datei.setFileTime(jetzt, QFileDevice::FileModificationTime));
             }
             gemacht << sicherung;
-            gesagtWurde += Sicherungsvermerke::zukunftsnamenMelden(daten.path(), datenbank, jetzt);
+            gesagtWurde += Oeffnungsworte::zukunft(Sicherungsvermerke::zukunftsnamenMelden(daten.path(), datenbank, jetzt),
+                                                  Startsicherung::ordner(daten.path()));
             Startsicherung::ausduennen(daten.path(), jetzt);
             // The rest of the start: its run, numbered above every backup.
             QVERIFY(Sicherungsfolge::zaehlerNachziehen(datenbank));

@@ -91,20 +91,20 @@ private slots:
             const char* quelle;
             int exitCode;
         } lagen[] = {
-                {"Sicherungsordner ist eine Datei", "Programmstart",
+                {"Sicherungsordner ist eine Datei", "Oeffnungsworte",
                  "Vor diesem Start konnte keine Sicherung der Datenbank angelegt werden.\n\n%1", 0},
-                {"Begleitdatei beiseite, Sicherungsordner unbenutzbar", "Rohkopie",
+                {"Begleitdatei beiseite, Sicherungsordner unbenutzbar", "Oeffnungsworte",
                  "Neben der Datenbank liegt\n%1\n(%2). Es gehört nicht zur Datenbank und muss vor dem Öffnen in "
                  "den Ordner für die Sicherungen beiseitegelegt werden, doch dieser Ordner ist nicht benutzbar. "
                  "Solange das so ist, öffnet Lumenvia die Datenbank nicht.\n\n%3",
                  1},
-                {"Begleitdatei unlesbar", "Rohkopie",
+                {"Begleitdatei unlesbar", "Oeffnungsworte",
                  "Neben der Datenbank liegt\n%1\n(Besitzer: %2). Lumenvia darf diese Datei nicht lesen und kann "
                  "darum nicht prüfen, ob sie zur Datenbank gehört. Sie kann Änderungen enthalten, die der Datenbank "
                  "sonst fehlen; darum öffnet Lumenvia die Datenbank nicht und lässt beide unverändert.\n\nGeben Sie "
                  "die Datei Ihrem Benutzer (%3), zum Beispiel mit\n%4\nund starten Sie Lumenvia danach erneut.",
                  1},
-                {"beschaedigt", "Rueckholung", "Die Datenbank ist beschädigt: %1", 0},
+                {"beschaedigt", "Oeffnungsworte", "Die Datenbank ist beschädigt: %1", 0},
         };
         for (const auto& l : lagen) {
             for (const char* sprache : {"de", "en", "ru"})

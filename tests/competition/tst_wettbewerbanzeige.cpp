@@ -1,6 +1,8 @@
 #include "competition/wettbewerbanzeigewidget.h"
 #include "competition/wettbewerbzeilewidget.h"
+#include "output/bauchbindeoverlay.h"
 #include "support/sprachkatalog.h"
+#include "support/zeichenprotokoll.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -13,6 +15,7 @@
 #include <QTranslator>
 #include <QVariantAnimation>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -245,14 +248,25 @@ private slots:
         QVERIFY(H > 400);
         QCOMPARE(seite.aktuelleSkalierung(), H / (4 * 16.0 + 5 * 76.0));
 
+        // Thirty teams do not fit: the rows keep the size at which their
+        // texts are readable on this page instead of the smallest scale,
+        // and the last ones are left out.
         seite.standSetzen(info, {}, teams(30), {}, {}, {});
-        QCOMPARE(seite.aktuelleSkalierung(), 0.3);
+        const double lesbar = seite.aktuelleSkalierung();
+        QVERIFY2(lesbar > 0.3, qPrintable(QString::number(lesbar)));
         QVERIFY(seite.zeileVon(30)->geometry().bottom() > H);
+        QVERIFY(seite.zeileVon(30)->isHidden());
+        QVERIFY(!seite.zeileVon(1)->isHidden());
 
+        // Asked for rows smaller than that, the manual size gets that size.
         info.zeilenModus = QStringLiteral("manuell");
         info.zeilenProzent = 20;
         seite.standSetzen(info, {}, teams(3), {}, {}, {});
-        QCOMPARE(seite.aktuelleSkalierung(), 0.4);
+        QVERIFY(seite.aktuelleSkalierung() > 0.4);
+        QVERIFY(seite.aktuelleSkalierung() <= lesbar);
+        info.zeilenProzent = 150;
+        seite.standSetzen(info, {}, teams(3), {}, {}, {});
+        QCOMPARE(seite.aktuelleSkalierung(), 1.5);
         info.zeilenProzent = 250;
         seite.standSetzen(info, {}, teams(5), {}, {}, {});
         QCOMPARE(seite.aktuelleSkalierung(), std::min(2.5, std::max(0.3, H / (4 * 16.0 + 5 * 76.0))));
@@ -564,7 +578,11 @@ private slots:
         QVERIFY(vorherVerdeckt);
 
         seite->verdecktSetzen(band);
+        QVERIFY(!seite->zeileVon(1)->isHidden());
         for (const WettbewerbStandEintrag& e : stand) {
+            // Rows left out for want of room at a readable size lie nowhere.
+            if (seite->zeileVon(e.teamId)->isHidden())
+                continue;
             const QRect zeile = imFenster(e.teamId);
             QVERIFY2(!zeile.intersects(band), qPrintable(QStringLiteral("Rang %1").arg(e.rang)));
             QVERIFY(rowsOben ? zeile.bottom() < band.top() : zeile.top() > band.bottom());
@@ -574,6 +592,104 @@ private slots:
 
         seite->verdecktSetzen(QRect());
         QCOMPARE(seite->aktuelleSkalierung(), ohneBand);
+    }
+
+    // Every text of the scoreboard on the projector, the title's and every
+    // row's (rank, initial, capsule, name, tiles), is written at or above
+    // the lower third's floor of a thirtieth of the output's height, and
+    // stands inside the picture and inside its row. Rows that find no room
+    // at that size are left out whole at the foot of the ranking, and only
+    // those. Team names long and short, German and Cyrillic; the capsules
+    // show the farthest moves, the tiles four digits and a minus.
+    void jederTextLesbarBeiVielenTeams_data()
+    {
+        QTest::addColumn<QSize>("ausgabe");
+        QTest::addColumn<QString>("sprache");
+        QTest::addColumn<int>("anzahl");
+        for (const QSize& groesse : {QSize(1280, 720), QSize(1920, 1080), QSize(3840, 2160)}) {
+            for (const char* sprache : {"de", "en", "ru"}) {
+                for (const int anzahl : {1, 8, 16, 30, 60}) {
+                    QTest::addRow("%dx%d, %s, %d Teams", groesse.width(), groesse.height(), sprache, anzahl)
+                            << groesse << QString::fromLatin1(sprache) << anzahl;
+                }
+            }
+        }
+    }
+    void jederTextLesbarBeiVielenTeams()
+    {
+        QFETCH(QSize, ausgabe);
+        QFETCH(QString, sprache);
+        QFETCH(int, anzahl);
+        Sprachkatalog katalog(sprache);
+        const QStringList namen{QStringLiteral("Adler"), QStringLiteral("Jugendkreis der Evangelischen Kirchengemeinde"),
+                                QStringLiteral("Звёздочки из Новосибирска"), QStringLiteral("ölberg-Pilger"),
+                                QStringLiteral("Морские котики")};
+        QList<WettbewerbStandEintrag> stand;
+        QList<WettbewerbStandEintrag> umgekehrt;
+        for (int i = 0; i < anzahl; ++i) {
+            const int punkte = i == anzahl - 1 && anzahl > 1 ? -5 : 1234 - 17 * i;
+            stand << eintrag(i + 1, namen.at(i % namen.size()), punkte, i + 1);
+            umgekehrt.prepend(eintrag(i + 1, stand.last().name, punkte, anzahl - i));
+        }
+        WettbewerbAnzeigeWidget seite;
+        seite.resize(ausgabe);
+        seite.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&seite));
+        WettbewerbInfo info;
+        info.name = QStringLiteral("Quiz am Gemeindeabend");
+        info.untertitel = QStringLiteral("Live-Rangliste");
+        // First the ranking upside down: every team then moves the farthest.
+        seite.standSetzen(info, {}, umgekehrt, {}, {}, {});
+        seite.standSetzen(info, {}, stand, {}, {}, {});
+        QApplication::processEvents();
+        QCOMPARE(seite.zeileVon(1)->rangAenderung, anzahl - 1);
+
+        const QRectF bild(QPointF(0, 0), QSizeF(ausgabe));
+        const auto pruefen = [&](const Zeichenprotokoll& p, const QRectF& rahmen, const QString& wo) {
+            QVERIFY2(!p.texte.isEmpty(), qPrintable(wo));
+            for (const Zeichenprotokoll::Text& t : p.texte) {
+                const int boden = BauchbindeOverlay::lesbareGroesse(t.schrift, ausgabe.height());
+                const QString was = QStringLiteral("%1: \"%2\" %3 px, mindestens %4 px, Tinte %5 px hoch")
+                                            .arg(wo, t.text)
+                                            .arg(p.pixelgroesse(t), 0, 'f', 1)
+                                            .arg(boden)
+                                            .arg(t.tinte.height(), 0, 'f', 1);
+                QVERIFY2(std::lround(p.pixelgroesse(t)) >= boden, qPrintable(was));
+                QVERIFY2(rahmen.contains(t.tinte), qPrintable(was));
+            }
+            for (const QRectF& form : p.formen)
+                QVERIFY2(form.left() >= rahmen.left() - 1 && form.top() >= rahmen.top() - 1
+                                 && form.right() <= rahmen.right() + 1 && form.bottom() <= rahmen.bottom() + 1,
+                         qPrintable(QStringLiteral("%1: %2,%3 %4x%5")
+                                            .arg(wo)
+                                            .arg(form.x())
+                                            .arg(form.y())
+                                            .arg(form.width())
+                                            .arg(form.height())));
+        };
+        pruefen(Zeichenprotokoll::von(seite), bild, QStringLiteral("Seite"));
+
+        auto* bereich = seite.findChild<QWidget*>(QStringLiteral("zeilenBereich"));
+        int gezeigt = 0;
+        QRect letzte;
+        for (const WettbewerbStandEintrag& e : std::as_const(stand)) {
+            WettbewerbZeileWidget* zeile = seite.zeileVon(e.teamId);
+            QVERIFY(zeile);
+            if (zeile->isHidden())
+                continue;
+            // The ranks shown are the first ones, without a gap.
+            QCOMPARE(e.rang, gezeigt + 1);
+            ++gezeigt;
+            letzte = zeile->geometry();
+            QVERIFY2(bereich->rect().contains(letzte), qPrintable(QStringLiteral("Rang %1").arg(e.rang)));
+            pruefen(Zeichenprotokoll::von(*zeile), QRectF(zeile->rect()), QStringLiteral("Rang %1").arg(e.rang));
+        }
+        QVERIFY(gezeigt >= 1);
+        // A row is left out only where the next one would not fit whole.
+        const int abstand = static_cast<int>(16 * seite.aktuelleSkalierung());
+        if (gezeigt < anzahl)
+            QVERIFY2(letzte.bottom() + abstand + letzte.height() > bereich->height(),
+                     qPrintable(QStringLiteral("%1 von %2 Teams gezeigt").arg(gezeigt).arg(anzahl)));
     }
 
     void kopfgrafik()

@@ -407,7 +407,11 @@ private slots:
             QTRY_VERIFY2_WITH_TIMEOUT(bildDa() || !fehlschlag.isEmpty(), qPrintable(wo), 30000);
             // Played on for a moment, as the operator's next click comes; a
             // late error of the stream would show meanwhile.
+            // The first frame may still be held while the stream is checked
+            // (longer on a busy machine); playing follows, or a failure.
             QTest::qWait(500);
+            QTRY_VERIFY_WITH_TIMEOUT(player->playbackState() == QMediaPlayer::PlayingState || !fehlschlag.isEmpty(),
+                                     30000);
             QVERIFY2(fehlschlag.isEmpty(), qPrintable(wo + QStringLiteral(": ")
                                                       + (fehlschlag.isEmpty() ? QString()
                                                                               : fehlschlag.constFirst().constLast().toString())));

@@ -81,6 +81,58 @@ private slots:
         p.seitenDauerSetzen(-3);
         QCOMPARE(p.seitenDauerMs(), 0);
     }
+
+    // What the audience sees: content that shows at once ("S"), content
+    // asked for that shows later ("A", a video), the later content showing
+    // ("E<n>": the n-th request, from 1, showing now), the shown content
+    // ended ("L"). After each step: the request seen (0: the start), and
+    // whether the step changed what is seen. A request overtaken by another
+    // never shows afterwards.
+    void gesehenFolgtDemBild_data()
+    {
+        QTest::addColumn<QStringList>("schritte");
+        QTest::addColumn<QList<int>>("gesehen");
+        QTest::addColumn<QList<bool>>("gewechselt");
+        QTest::newRow("sofort") << QStringList{"S", "S"} << QList<int>{1, 2} << QList<bool>{true, true};
+        QTest::newRow("später") << QStringList{"S", "A", "E2"} << QList<int>{1, 1, 2}
+                                << QList<bool>{true, false, true};
+        QTest::newRow("zweimal erschienen") << QStringList{"A", "E1", "E1"} << QList<int>{0, 1, 1}
+                                            << QList<bool>{false, true, false};
+        QTest::newRow("überholt von sofort") << QStringList{"S", "A", "S", "E2"} << QList<int>{1, 1, 3, 3}
+                                             << QList<bool>{true, false, true, false};
+        QTest::newRow("überholt von später") << QStringList{"S", "A", "A", "E2", "E3"} << QList<int>{1, 1, 1, 1, 3}
+                                             << QList<bool>{true, false, false, false, true};
+        QTest::newRow("geleert") << QStringList{"S", "A", "L", "E2"} << QList<int>{1, 1, 1, 2}
+                                 << QList<bool>{true, false, false, true};
+    }
+    void gesehenFolgtDemBild()
+    {
+        QFETCH(QStringList, schritte);
+        QFETCH(QList<int>, gesehen);
+        QFETCH(QList<bool>, gewechselt);
+        Projektorzustand p;
+        QList<quint64> anfragen;
+        for (int i = 0; i < schritte.size(); ++i) {
+            const QString& s = schritte.at(i);
+            const quint64 vorher = p.inhaltsnummer();
+            bool wechsel = false;
+            if (s == QLatin1String("S")) {
+                anfragen << p.neuerInhalt();
+                wechsel = true;
+            } else if (s == QLatin1String("A")) {
+                anfragen << p.inhaltAnfordern();
+                QVERIFY(p.inhaltSteht(anfragen.last()));
+            } else if (s == QLatin1String("L")) {
+                p.leeren();
+            } else {
+                wechsel = p.inhaltErschienen(anfragen.at(s.mid(1).toInt() - 1));
+            }
+            QCOMPARE(wechsel, gewechselt.at(i));
+            QCOMPARE(p.inhaltsnummer() != vorher, gewechselt.at(i));
+            QCOMPARE(p.inhaltsnummer(), gesehen.at(i) == 0 ? quint64(0) : anfragen.at(gesehen.at(i) - 1));
+            QCOMPARE(p.anforderungsnummer(), anfragen.isEmpty() ? quint64(0) : anfragen.last());
+        }
+    }
 };
 
 QTEST_GUILESS_MAIN(TstProjektorzustand)

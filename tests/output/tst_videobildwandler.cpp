@@ -43,6 +43,27 @@ bool nahe(const QColor& a, const QColor& b, int grenze)
            && std::abs(a.blue() - b.blue()) <= grenze;
 }
 
+// A frame whose every sample differs from its neighbours (chroma per block
+// of the layout), so that any pixel taken from another sample shows.
+QVideoFrame rauschen(QVideoFrameFormat::PixelFormat pixel, QSize groesse)
+{
+    QVideoFrame f(QVideoFrameFormat(groesse, pixel));
+    if (!f.map(QVideoFrame::WriteOnly))
+        return QVideoFrame();
+    quint32 zufall = 12345;
+    const auto naechste = [&zufall] {
+        zufall = zufall * 1103515245u + 12345u;
+        return uchar(16 + (zufall >> 16) % 220);
+    };
+    for (int ebene = 0; ebene < f.planeCount(); ++ebene) {
+        uchar* p = f.bits(ebene);
+        for (qsizetype i = 0; i < f.mappedBytes(ebene); ++i)
+            p[i] = naechste();
+    }
+    f.unmap();
+    return f;
+}
+
 QString felderPruefen(const QImage& bild)
 {
     for (int i = 0; i < 4; ++i) {
@@ -271,6 +292,82 @@ private slots:
             const QString fehler = felderPruefen(gross);
             QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
         }
+    }
+
+    // Enlarged on the projector's surface (a full-HD clip on a 4K
+    // projector), a frame looks as the reader draws it at that size, turned
+    // and in its pixel shape alike: at whole factors pixel for pixel; at
+    // others every pixel is an unblended sample the reader puts at most one
+    // pixel away. Layouts the reader blends when enlarging stay blended.
+    void flaecheVergroessert_data()
+    {
+        QTest::addColumn<int>("pixel");
+        QTest::addColumn<QSize>("faktor");  // enlarged by width / height
+        QTest::addColumn<int>("drehung");
+        QTest::addColumn<int>("pixelBreite");
+        const int i420 = QVideoFrameFormat::Format_YUV420P, nv12 = QVideoFrameFormat::Format_NV12;
+        const int rgb = QVideoFrameFormat::Format_BGRX8888;
+        QTest::newRow("4:2:0 twice") << i420 << QSize(2, 1) << 0 << 1;
+        QTest::newRow("NV12 twice") << nv12 << QSize(2, 1) << 0 << 1;
+        QTest::newRow("NV12 three times") << nv12 << QSize(3, 1) << 0 << 1;
+        QTest::newRow("NV12 one and a half") << nv12 << QSize(3, 2) << 0 << 1;
+        QTest::newRow("RGB twice") << rgb << QSize(2, 1) << 0 << 1;
+        QTest::newRow("RGB one and a half") << rgb << QSize(3, 2) << 0 << 1;
+        QTest::newRow("4:2:0 twice, turned 90") << i420 << QSize(2, 1) << 90 << 1;
+        QTest::newRow("4:2:0 twice, 64:45") << i420 << QSize(2, 1) << 0 << 64;
+    }
+
+    void flaecheVergroessert()
+    {
+        QFETCH(int, pixel);
+        QFETCH(QSize, faktor);
+        QFETCH(int, drehung);
+        QFETCH(int, pixelBreite);
+        const QVideoFrame f = rauschen(QVideoFrameFormat::PixelFormat(pixel), QSize(96, 64));
+        QVERIFY(f.isValid());
+        Bilddarstellung d;
+        d.ausrichtungBekannt = true;
+        d.drehung = drehung;
+        d.pixelBreite = pixelBreite;
+        d.pixelHoehe = pixelBreite == 1 ? 1 : 45;
+        const QSize eigen = videobildAnzeigegroesse(f, d);
+        const QSize ziel = eigen * faktor.width() / faktor.height();
+        const QImage erwartet = videobildDarstellen(f, ziel, d);
+        QCOMPARE(erwartet.size(), ziel);
+
+        Videobildflaeche flaeche;
+        flaeche.resize(ziel);
+        flaeche.darstellungSetzen(d);
+        flaeche.videoSink()->setVideoFrame(f);
+        const QImage gezeigt = flaeche.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(gezeigt.size(), ziel);
+        const bool ganz = faktor.height() == 1 && pixelBreite == 1;
+        const int nah = ganz ? 0 : 1;
+        const auto getroffen = [&](int x, int y) {
+            for (int dy = -nah; dy <= nah; ++dy) {
+                for (int dx = -nah; dx <= nah; ++dx) {
+                    const QPoint p(x + dx, y + dy);
+                    if (erwartet.rect().contains(p) && nahe(gezeigt.pixelColor(x, y), erwartet.pixelColor(p), 2))
+                        return true;
+                }
+            }
+            return false;
+        };
+        int abweichend = 0;
+        QPoint erste(-1, -1);
+        for (int y = 0; y < ziel.height(); ++y) {
+            for (int x = 0; x < ziel.width(); ++x) {
+                if (!getroffen(x, y)) {
+                    if (!abweichend++)
+                        erste = QPoint(x, y);
+                }
+            }
+        }
+        QVERIFY2(abweichend == 0, qPrintable(QStringLiteral("%1 of %2 pixels differ, first at %3,%4")
+                                                     .arg(abweichend)
+                                                     .arg(ziel.width() * ziel.height())
+                                                     .arg(erste.x())
+                                                     .arg(erste.y())));
     }
 
     void nichtsZuLesen()

@@ -181,6 +181,7 @@ private:
         restMs = 0;
         stand.leeren();
         stand.neuerInhalt();
+        emit berichte.projektorInhaltGewechselt();
         bildDatei.clear();
         seitenName = seite;
     }

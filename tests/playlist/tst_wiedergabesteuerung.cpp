@@ -9,7 +9,7 @@
 #include "output/anzeigetestmittel.h"
 #include "media/sprungregler.h"
 #include "output/displaymanager.h"
-#include "wiedergabetestmittel.h"
+#include "pulttestmittel.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -44,29 +44,6 @@ using namespace Wiedergabetest;
 namespace {
 
 const QString keinEintrag = QStringLiteral("\u2013");
-
-// The engine's surroundings with the panel on top of them.
-struct Pult
-{
-    Umgebung u;
-    DisplayManager bildschirme;
-    WiedergabeSteuerungView panel{&u.t.db(), &u.controller, &bildschirme};
-
-    template<typename T>
-    T* kind(const char* name) const
-    {
-        return panel.findChild<T*>(QLatin1String(name));
-    }
-    QPushButton* knopf(const char* name) const { return kind<QPushButton>(name); }
-    QString text(const char* name) const { return kind<QLabel>(name)->text(); }
-
-    // play/pause, previous, next and stop, enabled or not, in this order.
-    QList<bool> bedienbar() const
-    {
-        return {knopf("playPauseButton")->isEnabled(), knopf("zurueckButton")->isEnabled(),
-                knopf("weiterButton")->isEnabled(), knopf("stopButton")->isEnabled()};
-    }
-};
 
 // Answers the next modal message box with OK and keeps its title and text.
 struct Meldungsfaenger
@@ -487,7 +464,9 @@ private slots:
         QCOMPARE(bild.toImage().pixelColor(bild.width() / 2, bild.height() / 2), QColor(Qt::red));
 
         p.u.controller.weiter();
-        QCOMPARE(p.text("aktuellLabel"), QStringLiteral("Ohne Bild"));
+        // The projector keeps the picture before the video until the video's
+        // first frame, and so does the caption.
+        QCOMPARE(p.text("aktuellLabel"), QStringLiteral("Willkommen"));
         QCOMPARE(p.text("vorschauBild"), QStringLiteral("(kein Bild)"));
         // The loop is off: the list ends here.
         QCOMPARE(p.text("naechstesLabel"), keinEintrag);

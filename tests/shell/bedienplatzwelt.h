@@ -781,15 +781,27 @@ public:
             QStringLiteral("Schätzfrage"),             QStringLiteral("Staffellauf durch den Gemeindesaal"),
             QStringLiteral("Wer bin ich? Gestalten aus dem Alten und dem Neuen Testament")};
 
+    // The window's sizes an operator meets: the smallest, as first opened
+    // and maximised on the laptop, and maximised on the projector's screen.
+    enum class Groesse { Kleinste, Start, Maximiert, Projektor };
+
     // Shows the window maximised or at its smallest size on the operator
     // screen, with the competition tab chosen.
-    void zeigen(bool maximiert)
+    void zeigen(bool maximiert) { zeigen(maximiert ? Groesse::Maximiert : Groesse::Kleinste); }
+    void zeigen(Groesse groesse)
     {
+        const bool maximiert = groesse == Groesse::Maximiert || groesse == Groesse::Projektor;
+        if (groesse == Groesse::Projektor) {
+            fenster->winId();
+            fenster->windowHandle()->setScreen(bildschirm(projektor));
+            fenster->move(bildschirm(projektor)->geometry().topLeft());
+        }
         if (maximiert) {
             fenster->showMaximized();
         } else {
             fenster->show();
-            fenster->resize(fenster->minimumSize());
+            if (groesse == Groesse::Kleinste)
+                fenster->resize(fenster->minimumSize());
         }
         QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
         auto* reiter = fenster->findChild<QTabWidget*>(QStringLiteral("modulReiter"));
@@ -799,9 +811,11 @@ public:
         QApplication::processEvents();
         tabelle = fenster->findChild<QTableWidget*>(QStringLiteral("punkteTabelle"));
         QVERIFY(tabelle && tabelle->isVisible());
-        if (maximiert)
+        if (groesse == Groesse::Projektor)
+            QCOMPARE(fenster->size(), bildschirm(projektor)->availableGeometry().size());
+        else if (maximiert)
             QCOMPARE(fenster->size(), QGuiApplication::primaryScreen()->availableGeometry().size());
-        else
+        else if (groesse == Groesse::Kleinste)
             QCOMPARE(fenster->size(), fenster->minimumSize());
     }
 

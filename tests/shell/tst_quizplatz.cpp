@@ -6,6 +6,44 @@
 
 #include "bedienplatzwelt.h"
 
+namespace {
+
+// The table scrolls sideways only where its task columns cannot all stand
+// beside the names, the points and the bonus buttons at the least width
+// that tells a task: its first letter and its points whole, painted bold as
+// in the current column (in the section's padding too), and the state of a
+// cell. Then every task column has that width. Empty when so, else what is
+// wrong.
+QString scrolltNurWennNoetig(QTableWidget* tabelle)
+{
+    if (tabelle->horizontalScrollBar()->maximum() == 0)
+        return QString();
+    auto* kopf = qobject_cast<PunkteTabellenKopf*>(tabelle->horizontalHeader());
+    QFont fett = kopf->font();
+    fett.setBold(true);
+    const int zellRand = 2 * (tabelle->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tabelle) + 1) + 2;
+    int lesbar = std::max(kopf->minimumSectionSize(),
+                          static_cast<int>(std::ceil(QFontMetricsF(fett).horizontalAdvance(QStringLiteral("✓⏳"))))
+                                  + zellRand);
+    const int n = tabelle->columnCount() - 2;
+    for (int spalte = 1; spalte <= n; ++spalte) {
+        const QStringList zeilen = tabelle->horizontalHeaderItem(spalte)->text().split(QLatin1Char('\n'));
+        const QString name = zeilen.value(0);
+        const QString anfang = name.size() <= 1 ? name : name.left(1) + QChar(0x2026);
+        lesbar = std::max({lesbar, kopf->engsteBreiteFuer(anfang), kopf->engsteBreiteFuer(zeilen.value(1))});
+    }
+    for (int spalte = 1; spalte <= n; ++spalte) {
+        if (kopf->sectionSize(spalte) > lesbar)
+            return QStringLiteral("seitlich verschiebbar, obwohl Spalte %1 %2 px hat und %3 px lesbar wären")
+                    .arg(spalte)
+                    .arg(kopf->sectionSize(spalte))
+                    .arg(lesbar);
+    }
+    return QString();
+}
+
+} // namespace
+
 class TstQuizplatz : public QObject
 {
     Q_OBJECT
@@ -403,10 +441,12 @@ private slots:
         Quizabend a(prozent);
         a.zeigen(maximiert);
         QTableWidget* tabelle = a.tabelle;
-        QCOMPARE(tabelle->horizontalScrollBar()->maximum(), 0);
+        const QString seitlich = scrolltNurWennNoetig(tabelle);
+        QVERIFY2(seitlich.isEmpty(), qPrintable(seitlich));
         auto* kopf = qobject_cast<PunkteTabellenKopf*>(tabelle->horizontalHeader());
         const int letzte = tabelle->columnCount() - 1;
-        QVERIFY(kopf->sectionViewportPosition(letzte) + kopf->sectionSize(letzte) <= tabelle->viewport()->width());
+        if (tabelle->horizontalScrollBar()->maximum() == 0)
+            QVERIFY(kopf->sectionViewportPosition(letzte) + kopf->sectionSize(letzte) <= tabelle->viewport()->width());
         for (int spalte = 1; spalte < letzte; ++spalte) {
             const QStringList ganz = tabelle->horizontalHeaderItem(spalte)->text().split(QLatin1Char('\n'));
             const QStringList gemalt = kopf->angezeigterText(spalte).split(QLatin1Char('\n'));
@@ -447,42 +487,57 @@ private slots:
     // The task headers share the table's width by what they need: a header
     // is shortened only where no other task column has room to spare, and
     // a column never gets less than the equal share, or its whole header
-    // where that is less. Russian task names are long; the window as
-    // opened and maximised, in every interface language.
+    // where that is less. Where a name is cut, its tool tip names it
+    // whole, and every header keeps its first letter and its points. The
+    // table scrolls sideways only where the columns at that least width do
+    // not fit. Three to twelve tasks, Russian task names being long; the
+    // window at its smallest, as first opened and maximised on the laptop,
+    // and maximised on a 1920 x 1080 screen, in every interface language.
     void aufgabenkoepfeNutzenDieBreite_data()
     {
         QTest::addColumn<QString>("sprache");
-        QTest::addColumn<bool>("maximiert");
+        QTest::addColumn<int>("groesse");
         QTest::addColumn<QStringList>("aufgaben");
         // Few tasks of very different lengths: the short ones leave room.
         const QStringList vierRussische{QStringLiteral("Библейская викторина"), QStringLiteral("Кто я?"),
                                         QStringLiteral("Память"), QStringLiteral("Притчи Иисуса")};
+        const QStringList zwoelfRussische = neunAufgaben + QStringList{QStringLiteral("Библейские герои"),
+                                                                       QStringLiteral("Загадки притчей"),
+                                                                       QStringLiteral("Быстрый счёт")};
+        const QList<std::pair<const char*, QStringList>> saetze{{"drei russische", neunAufgaben.mid(0, 3)},
+                                                                {"vier russische", vierRussische},
+                                                                {"sieben", Quizabend::siebenAufgaben},
+                                                                {"neun russische", neunAufgaben},
+                                                                {"zwölf russische", zwoelfRussische}};
+        const QList<std::pair<const char*, Quizabend::Groesse>> groessen{
+                {"kleinste Größe", Quizabend::Groesse::Kleinste},
+                {"wie geöffnet", Quizabend::Groesse::Start},
+                {"maximiert", Quizabend::Groesse::Maximiert},
+                {"1920 x 1080 maximiert", Quizabend::Groesse::Projektor}};
         for (const char* code : {"de", "en", "ru"}) {
-            for (const bool maximiert : {false, true}) {
-                const char* groesse = maximiert ? "maximiert" : "kleinste Größe";
-                QTest::addRow("%s, %s, vier russische Aufgaben", code, groesse)
-                        << QString::fromLatin1(code) << maximiert << vierRussische;
-                QTest::addRow("%s, %s, neun russische Aufgaben", code, groesse)
-                        << QString::fromLatin1(code) << maximiert << neunAufgaben;
-                QTest::addRow("%s, %s, sieben Aufgaben", code, groesse)
-                        << QString::fromLatin1(code) << maximiert << Quizabend::siebenAufgaben;
+            for (const auto& [groesse, art] : groessen) {
+                for (const auto& [satz, aufgaben] : saetze) {
+                    QTest::addRow("%s, %s, %s Aufgaben", code, groesse, satz)
+                            << QString::fromLatin1(code) << static_cast<int>(art) << aufgaben;
+                }
             }
         }
     }
     void aufgabenkoepfeNutzenDieBreite()
     {
         QFETCH(QString, sprache);
-        QFETCH(bool, maximiert);
+        QFETCH(int, groesse);
         QFETCH(QStringList, aufgaben);
         Sprache katalog(sprache);
         Quizabend a(Quizabend::achtTeams, aufgaben);
-        a.zeigen(maximiert);
+        a.zeigen(static_cast<Quizabend::Groesse>(groesse));
         QTableWidget* tabelle = a.tabelle;
         auto* kopf = qobject_cast<PunkteTabellenKopf*>(tabelle->horizontalHeader());
         QVERIFY(kopf);
         const int n = tabelle->columnCount() - 2;
         QCOMPARE(n, aufgaben.size());
-        QCOMPARE(tabelle->horizontalScrollBar()->maximum(), 0);
+        const QString seitlich = scrolltNurWennNoetig(tabelle);
+        QVERIFY2(seitlich.isEmpty(), qPrintable(seitlich));
         int aufgabenBreite = 0;
         for (int spalte = 1; spalte <= n; ++spalte)
             aufgabenBreite += kopf->sectionSize(spalte);
@@ -492,13 +547,27 @@ private slots:
         QStringList zahlen;
         for (int spalte = 1; spalte <= n; ++spalte) {
             const QString ganz = tabelle->horizontalHeaderItem(spalte)->text();
+            const QStringList zeilen = ganz.split(QLatin1Char('\n'));
             const int bedarf = kopf->breiteFuer(ganz);
             const int breite = kopf->sectionSize(spalte);
-            const bool ganzGemalt = kopf->angezeigterText(spalte) == ganz;
+            const QStringList gemalt = kopf->angezeigterText(spalte).split(QLatin1Char('\n'));
+            const bool ganzGemalt = gemalt == zeilen;
             gekuerzt = gekuerzt || !ganzGemalt;
             spielraum = std::max(spielraum, breite - bedarf);
-            zahlen << QStringLiteral("%1: %2/%3 px").arg(ganz.section(QLatin1Char('\n'), 0, 0)).arg(breite).arg(bedarf);
-            QVERIFY2(breite >= std::min(bedarf, gleicherTeil) - 1, qPrintable(zahlen.join(QStringLiteral("; "))));
+            zahlen << QStringLiteral("%1: %2/%3 px als \"%4\"")
+                              .arg(zeilen.at(0))
+                              .arg(breite)
+                              .arg(bedarf)
+                              .arg(gemalt.join(QLatin1Char('|')));
+            const QString wo = zahlen.join(QStringLiteral("; "));
+            QVERIFY2(breite >= std::min(bedarf, gleicherTeil) - 1, qPrintable(wo));
+            // The first letter and the points whole, the rest in the tool tip.
+            QVERIFY2(gemalt.size() == 2, qPrintable(wo));
+            QVERIFY2(gemalt.at(0).startsWith(zeilen.at(0).left(1)) && gemalt.at(0) != QString(QChar(0x2026)),
+                     qPrintable(wo));
+            QVERIFY2(gemalt.at(1) == zeilen.at(1), qPrintable(wo));
+            if (!ganzGemalt)
+                QVERIFY2(tabelle->horizontalHeaderItem(spalte)->toolTip().contains(zeilen.at(0)), qPrintable(wo));
         }
         // Shortened while another header has room over: a pixel of rounding.
         QVERIFY2(!gekuerzt || spielraum <= 1, qPrintable(zahlen.join(QStringLiteral("; "))));
@@ -534,10 +603,12 @@ private slots:
         const int letzte = tabelle->columnCount() - 1;
 
         const auto pruefen = [&](const QString& wo) {
-            QCOMPARE(tabelle->horizontalScrollBar()->maximum(), 0);
-            QVERIFY(tabelle->horizontalHeader()->sectionViewportPosition(letzte)
-                            + tabelle->horizontalHeader()->sectionSize(letzte)
-                    <= tabelle->viewport()->width());
+            const QString seitlich = scrolltNurWennNoetig(tabelle);
+            QVERIFY2(seitlich.isEmpty(), qPrintable(wo + QStringLiteral(": ") + seitlich));
+            if (tabelle->horizontalScrollBar()->maximum() == 0)
+                QVERIFY(tabelle->horizontalHeader()->sectionViewportPosition(letzte)
+                                + tabelle->horizontalHeader()->sectionSize(letzte)
+                        <= tabelle->viewport()->width());
             for (int zeile = 0; zeile < tabelle->rowCount(); ++zeile) {
                 // The current row's name is painted bold: it counts too.
                 for (const bool aktuell : {false, true}) {
@@ -708,7 +779,7 @@ private slots:
                 if (r.top() >= 0 && r.bottom() < tabelle->viewport()->height())
                     ++ganzeZeilen;
             }
-            QVERIFY2(ganzeZeilen >= 6,
+QVERIFY2(ganzeZeilen >= 6,
                      qPrintable(QStringLiteral("%1: %2 Zeilen; Tabelle %3 px (Kopf %4), Seite %5, Streifen %6, "
                                                "Fläche %7, Wettbewerb %8, Fenster %9")
                                         .arg(wo)

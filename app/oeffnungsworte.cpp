@@ -1,0 +1,412 @@
+#include "app/oeffnungsworte.h"
+
+#include "app/speicherplatz.h"
+#include "app/tabellenbereich.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+QString nativ(const QString& pfad)
+{
+    return QDir::toNativeSeparators(pfad);
+}
+
+} // namespace
+
+QString Oeffnungsworte::statuszeile(const Rohkopie::Ergebnis& b)
+{
+    const QString ordner = nativ(b.ordner);
+    QStringList meldungen;
+    if (!b.fremd.isEmpty()) {
+        QStringList namen;
+        for (const Rohkopie::Beiseite& f : b.fremd)
+            namen << QStringLiteral("%1 (%2)").arg(f.name, grund(f.grund));
+        meldungen << tr("Nicht zur Datenbank gehörend und beiseitegelegt: %1 – jetzt im Ordner %2")
+                             .arg(namen.join(QStringLiteral(", ")), ordner);
+    }
+    if (!b.eingesetzt.isEmpty())
+        meldungen << tr("Zur Datenbank gehörend, aber einem anderen Benutzer: %1 – eine eigene Kopie wurde "
+                        "angewendet, das Original liegt im Ordner %2")
+                             .arg(b.eingesetzt.join(QStringLiteral(", ")), ordner);
+    if (!b.angewendet.isEmpty())
+        meldungen << tr("Als Rest eines abgebrochenen Schreibvorgangs angewendet: %1 – die Datenbank und "
+                        "die Datei von vorher liegen im Ordner %2")
+                             .arg(b.angewendet.join(QStringLiteral(", ")), ordner);
+    return meldungen.join(QStringLiteral("; "));
+}
+
+QString Oeffnungsworte::grund(Begleitdateien::Grund grund)
+{
+    using G = Begleitdateien::Grund;
+    switch (grund) {
+    case G::Keiner:
+        break;
+    case G::Verknuepfung:
+        return tr("eine Verknüpfung");
+    case G::Ordner:
+        return tr("ein Ordner");
+    case G::KeineDatei:
+        return tr("keine gewöhnliche Datei");
+    case G::FremderBesitzer:
+        return tr("gehört einem anderen Benutzer");
+    case G::ZuGross:
+        return tr("größer, als eine Begleitdatei dieser Datenbank sein kann");
+    case G::KeinStand:
+        return tr("angewendet ergäbe sie eine schlechtere Datenbank als ohne sie");
+    case G::OhneKatalog:
+        return tr("neben ihr liegt keine Datenbank");
+    case G::GehoertZumLog:
+        return tr("gehört zur beiseitegelegten „-wal“-Datei");
+    case G::Unlesbar:
+        return tr("Lumenvia darf sie nicht lesen");
+    case G::Superjournal:
+        return tr("nennt eine weitere Datei, die SQLite löschen würde");
+    case G::AndereDatei:
+        return tr("gehört zu einer anderen Kopie der Datenbank oder zu einer anderen Datenbank");
+    }
+    return {};
+}
+
+QString Oeffnungsworte::ordnerProblem(const Startsicherung::Ordnerbefund& ordner)
+{
+    using P = Startsicherung::Ordnerproblem;
+    switch (ordner.problem) {
+    case P::Keines:
+        break;
+    case P::DateiAnSeinerStelle:
+        return tr("An der Stelle des Ordners für die Sicherungen liegt eine Datei oder Verknüpfung:\n%1\n\n"
+                  "Benennen Sie sie um oder verschieben Sie sie; Lumenvia legt den Ordner beim nächsten Start "
+                  "selbst an.")
+                .arg(nativ(ordner.ordner));
+    case P::NichtAnlegbar:
+        return tr("Der Ordner für die Sicherungen ließ sich nicht anlegen:\n%1\n\n"
+                  "Prüfen Sie die Rechte des Datenordners und starten Sie Lumenvia danach erneut.")
+                .arg(nativ(ordner.ordner));
+    case P::NichtBeschreibbar:
+        return tr("In den Ordner für die Sicherungen lässt sich nicht schreiben:\n%1\n\n"
+                  "Geben Sie ihn zum Schreiben frei (er muss Ihrem Benutzer gehören) und starten Sie Lumenvia "
+                  "danach erneut.")
+                .arg(nativ(ordner.ordner));
+    }
+    return {};
+}
+
+QString Oeffnungsworte::anhalten(const Rohkopie::Anhalt& a)
+{
+    using A = Rohkopie::Anhalt::Art;
+    switch (a.art) {
+    case A::Keiner:
+        break;
+    case A::Unlesbar:
+        return tr("Neben der Datenbank liegt\n%1\n(Besitzer: %2). Lumenvia darf diese Datei nicht lesen "
+                  "und kann darum nicht prüfen, ob sie zur Datenbank gehört. Sie kann Änderungen "
+                  "enthalten, die der Datenbank sonst fehlen; darum öffnet Lumenvia die Datenbank nicht "
+                  "und lässt beide unverändert.\n\nGeben Sie die Datei Ihrem Benutzer (%3), zum "
+                  "Beispiel mit\n%4\nund starten Sie Lumenvia danach erneut.")
+                .arg(a.pfad, a.besitzer, a.benutzer, a.befehl);
+    case A::NichtKopierbar:
+        return tr("Neben der Datenbank liegt\n%1\nLumenvia kann die Datenbank und diese Datei "
+                  "vor dem Öffnen nicht unverändert in den Ordner für die Sicherungen kopieren: "
+                  "%2\n\nSchaffen Sie dort Platz (oder geben Sie den Ordner zum Schreiben frei) "
+                  "und starten Sie Lumenvia danach erneut. Bis dahin öffnet Lumenvia die "
+                  "Datenbank nicht.")
+                .arg(a.pfad, a.warum);
+    case A::KopieNichtEinsetzbar:
+        return tr("Neben der Datenbank liegt\n%1\nEs gehört zur Datenbank, aber einem anderen Benutzer, und "
+                  "eine eigene Kopie ließ sich nicht an seine Stelle legen: %2\n\nSchaffen Sie Platz oder "
+                  "geben Sie die Datei Ihrem Benutzer und starten Sie Lumenvia danach erneut. Bis dahin "
+                  "öffnet Lumenvia die Datenbank nicht.")
+                .arg(a.pfad, a.warum);
+    case A::Unbeweglich:
+        if (!a.ordner.benutzbar())
+            return tr("Neben der Datenbank liegt\n%1\n(%2). Es gehört nicht zur Datenbank und muss vor dem "
+                      "Öffnen in den Ordner für die Sicherungen beiseitegelegt werden, doch dieser Ordner ist "
+                      "nicht benutzbar. Solange das so ist, öffnet Lumenvia die Datenbank nicht.\n\n%3")
+                    .arg(a.pfad, grund(a.grund), ordnerProblem(a.ordner));
+        return tr("Neben der Datenbank liegt\n%1\n(%2). Es gehört nicht zur Datenbank und ließ sich nicht "
+                  "beiseitelegen.\n\nVerschieben oder löschen Sie es (unter Umständen mit den Rechten seines "
+                  "Besitzers) und starten Sie Lumenvia danach erneut. Solange es dort liegt, öffnet Lumenvia "
+                  "die Datenbank nicht, damit nichts davon in sie gelangt.")
+                .arg(a.pfad, grund(a.grund));
+    }
+    return {};
+}
+
+QString Oeffnungsworte::ohneStand(const Rohkopie::Ergebnis& b)
+{
+    if (b.ohneStand.isEmpty())
+        return {};
+    return tr("Neben der Datenbank lag\n%1\nAngewendet hätte diese Datei die Datenbank "
+              "beschädigt oder Teile von ihr verloren. Lumenvia hat sie darum nicht "
+              "angewendet und beiseitegelegt; sie liegt mit einer unveränderten Kopie der "
+              "Datenbank im Ordner\n%2")
+            .arg(b.ohneStand.join(QLatin1Char('\n')), nativ(b.ordner));
+}
+
+QString Oeffnungsworte::ohneSicherung(const Startsicherung::Ausfall& ausfall)
+{
+    if (!ausfall.zuSagen())
+        return {};
+    const QString warum = ausfall.ordner.benutzbar() ? Speicherplatz::meldung(ausfall.ordner.ordner)
+                                                     : ordnerProblem(ausfall.ordner);
+    return tr("Vor diesem Start konnte keine Sicherung der Datenbank angelegt werden.\n\n%1").arg(warum);
+}
+
+QString Oeffnungsworte::zukunft(const QStringList& namen, const QString& ordner)
+{
+    if (namen.isEmpty())
+        return {};
+    return tr("Im Ordner für die Sicherungen liegen Sicherungen, deren Namen eine Zeit in der Zukunft tragen:\n%1\n\n"
+              "Die Uhr des Rechners zeigte, als sie angelegt wurden, eine spätere Zeit als jetzt: Entweder ging sie "
+              "damals vor, oder sie wurde seitdem zurückgestellt. Lumenvia ordnet die Sicherungen nach der Zahl der "
+              "Starts, nicht nach der Uhr, und löscht deshalb keine zu früh. Prüfen Sie Datum und Uhrzeit des "
+              "Rechners.\n\nDer Ordner:\n%2")
+            .arg(namen.join(QLatin1Char('\n')), nativ(ordner));
+}
+
+QString Oeffnungsworte::befundInWorten(const QString& befund, Sqlitefehler::Art art)
+{
+    if (art == Sqlitefehler::Art::KeineDatenbank)
+        return tr("Der Anfang der Datei ist zerstört; SQLite erkennt sie nicht mehr als Datenbank.");
+    if (art == Sqlitefehler::Art::Fremd)
+        return tr("Die Datei enthält nicht mehr die Daten von Lumenvia, sondern die eines anderen Programms.");
+    // The quick check's finding names what it found (its words are SQLite's
+    // report, not an error message).
+    const auto enthaelt = [&befund](const char* text) { return befund.contains(QLatin1String(text), Qt::CaseInsensitive); };
+    if (enthaelt("index"))
+        return tr("Ein Suchverzeichnis (Index) passt nicht mehr zu den gespeicherten Daten.");
+    if (enthaelt("page") || enthaelt("malformed") || enthaelt("corrupt") || enthaelt("tree"))
+        return tr("Ein Teil der Datei ist zerstört.");
+    return tr("SQLite hat bei der Prüfung der Datei Fehler gefunden.");
+}
+
+QString Oeffnungsworte::herkunft(const Rettungskopie::Ergebnis& rettung)
+{
+    QStringList zeilen;
+    if (rettung.kopfErsetzt || rettung.schemaGesucht)
+        zeilen << tr("– Der Anfang der Datei (ihr Verzeichnis der Tabellen) war zerstört; Lumenvia hat die Tabellen "
+                     "auf den lesbaren Seiten gefunden.");
+    for (const Rettungskopie::Tabelle& t : rettung.tabellen) {
+        const QString name = QStringLiteral("%1 (%2)").arg(Tabellenbereich::name(t.name), t.name);
+        if (t.lueckenhaft) {
+            QString zeile = tr("– %1: teilweise nicht lesbar; %2 Zeilen aus der beschädigten Datenbank")
+                                    .arg(name)
+                                    .arg(t.gelesen);
+            if (!t.sicherung.isEmpty())
+                zeile += tr(", %1 aus der Sicherung „%2“ vom %3")
+                                 .arg(t.ausSicherung)
+                                 .arg(QFileInfo(t.sicherung).fileName(), Rueckholung::sicherungszeit(t.sicherung));
+            zeile += t.fehlt ? tr("; was auch keine Sicherung enthält, fehlt in der Kopie.")
+                             : tr("; die unlesbaren Teile kamen aus den Sicherungen.");
+            zeilen << zeile;
+        }
+        if (t.konflikte > 0)
+            zeilen << tr("– %1: %2 Zeilen passten nicht zur Tabelle (SQLite: „%3“) und fehlen in der Kopie; die "
+                         "beschädigte Datenbank enthält sie noch.")
+                              .arg(name)
+                              .arg(t.konflikte)
+                              .arg(t.konflikt);
+    }
+    return zeilen.join(QLatin1Char('\n'));
+}
+
+QString Oeffnungsworte::ohneKopie(const Rueckholung::OhneKopie& ohne)
+{
+    using A = Rueckholung::OhneKopie::Art;
+    if (ohne.art == A::Keiner)
+        return {};
+    const QString kopf = tr("Lumenvia hat versucht, aus den lesbaren Daten eine unbeschädigte Kopie anzulegen; das ist "
+                            "nicht gelungen.");
+    // What the damaged file is, not what it may be worth: it may be a
+    // remainder of a few pages.
+    const QString daten = tr("Die beschädigte Datenbank bleibt erhalten; sie kann Änderungen enthalten, die in "
+                             "keiner Sicherung stehen.");
+    if (ohne.art == A::Ordner)
+        return kopf + QStringLiteral("\n") + ordnerProblem(ohne.ordner) + QStringLiteral("\n") + daten;
+    if (ohne.art == A::Voll)
+        return kopf + QStringLiteral("\n") + Speicherplatz::meldung(ohne.ordner.ordner) + QStringLiteral("\n") + daten;
+    return kopf + QStringLiteral(" ") + tr("Die genaue Meldung steht im Betriebsprotokoll.") + QStringLiteral("\n")
+           + daten;
+}
+
+namespace {
+
+using Lage = Rueckholung::Lage;
+
+// What is wrong with the catalogue, and why no copy could be built of it.
+QString lageText(const Rueckholung::Angebot& angebot)
+{
+    const QString name = QFileInfo(angebot.sicherung).fileName();
+    QString lage;
+    switch (angebot.lage) {
+    case Lage::Beschaedigt:
+        lage = Oeffnungsworte::tr("Die Datenbank ist beschädigt: %1")
+                       .arg(Oeffnungsworte::befundInWorten(angebot.befund, angebot.art));
+        break;
+    case Lage::Unoeffenbar:
+        lage = Oeffnungsworte::tr("Die Datenbank ist beschädigt und lässt sich nicht öffnen: %1")
+                       .arg(Oeffnungsworte::befundInWorten(angebot.befund, angebot.art));
+        break;
+    case Lage::Leer:
+        lage = Oeffnungsworte::tr("Die Datenbank enthält keine eigenen Daten, die Sicherung „%1“ aber schon.")
+                       .arg(name);
+        break;
+    case Lage::FrueherLeer:
+        lage = Oeffnungsworte::tr("Bei einem früheren Start enthielt die Datenbank keine eigenen Daten, die "
+                                  "Sicherung „%1“ aber schon. Die Frage, ob sie zurückgeholt werden soll, ist noch "
+                                  "offen.")
+                       .arg(name);
+        break;
+    }
+    const QString ohneKopie = Oeffnungsworte::ohneKopie(angebot.ohneKopie);
+    if (!ohneKopie.isEmpty())
+        lage += QStringLiteral("\n\n") + ohneKopie;
+    return lage;
+}
+
+// What the copy offered is and what it holds.
+QString sicherungText(const Rueckholung::Angebot& angebot)
+{
+    const QString name = QFileInfo(angebot.sicherung).fileName();
+    const QString zeit = Rueckholung::sicherungszeit(angebot.sicherung);
+    const Rettungskopie::Ergebnis& rettung = angebot.rettung;
+    if (angebot.ausRohkopie)
+        return Oeffnungsworte::tr("Der neueste unbeschädigte Stand ist die Rohkopie vom %1, die Lumenvia vor dem "
+                                  "Öffnen der Datenbank angelegt hat. Sie enthält alles bis zu jenem Start.")
+                .arg(Rueckholung::rohkopiezeit(angebot.rohkopie));
+    if (angebot.vonDiesemStart && rettung.vollstaendig() && !rettung.kopfErsetzt && !rettung.schemaGesucht)
+        return Oeffnungsworte::tr("Lumenvia hat beim Start aus den lesbaren Daten eine unbeschädigte Kopie „%1“ "
+                                  "angelegt. Sie enthält alles bis zu diesem Start.")
+                .arg(name);
+    if (angebot.vonDiesemStart)
+        return Oeffnungsworte::tr("Lumenvia hat beim Start aus den lesbaren Daten eine unbeschädigte Kopie „%1“ "
+                                  "angelegt. Sie enthält alles bis zu diesem Start, außer:")
+                       .arg(name)
+               + QLatin1Char('\n') + Oeffnungsworte::herkunft(rettung);
+    // Its name's time never came: the clock ran ahead when it was made, and
+    // when that was nobody knows.
+    if (angebot.ausDerZukunft)
+        return Oeffnungsworte::tr("Die unbeschädigte Sicherung mit Ihren Daten ist „%1“. Ihr Name nennt den %2, "
+                                  "eine Zeit in der Zukunft: Die Uhr des Rechners ging vor, als sie angelegt wurde. "
+                                  "Änderungen nach ihrem Anlegen fehlen in dieser Sicherung.")
+                .arg(name, zeit);
+    return Oeffnungsworte::tr("Die neueste unbeschädigte Sicherung mit Ihren Daten ist „%1“ vom %2. Änderungen "
+                              "nach dem %2 fehlen in dieser Sicherung.")
+            .arg(name, zeit);
+}
+
+// How a restore goes, where the state from before the opening lies, and
+// the backup that passed the full check.
+QString wieText(const Rueckholung::Angebot& angebot)
+{
+    QString wie = angebot.beiseite.isEmpty()
+                          ? Oeffnungsworte::tr("Lumenvia kann sie zurückholen: Die jetzige Datenbank wird mit ihren "
+                                               "Begleitdateien beiseitegelegt und die Sicherung an ihre Stelle "
+                                               "gesetzt.")
+                          : Oeffnungsworte::tr("Lumenvia kann sie zurückholen: Die jetzige Datenbank wird mit ihren "
+                                               "Begleitdateien als „%1“ im Datenordner beiseitegelegt und die "
+                                               "Sicherung an ihre Stelle gesetzt.")
+                                    .arg(QFileInfo(angebot.beiseite).fileName());
+    // SQLite may have applied a log that lay beside the catalogue: the state
+    // before it is kept, untouched, and the operator learns where.
+    if (!angebot.rohkopie.isEmpty())
+        wie += QStringLiteral("\n\n")
+               + Oeffnungsworte::tr("Neben der Datenbank lagen Begleitdateien („-wal“, „-shm“ oder „-journal“). Die "
+                                    "Datenbank und diese Begleitdateien, wie sie vor dem Öffnen lagen, liegen im "
+                                    "Ordner:\n%1")
+                         .arg(QDir::toNativeSeparators(angebot.rohkopie));
+    if (!angebot.geprueft.isEmpty())
+        wie += QStringLiteral("\n\n")
+               + Oeffnungsworte::tr("Die neueste Sicherung, die die vollständige Prüfung bestanden hat, ist „%1“ vom "
+                                    "%2. Lumenvia kann auch sie zurückholen; Änderungen nach dem %2 fehlen in ihr.")
+                         .arg(QFileInfo(angebot.geprueft).fileName(), Rueckholung::sicherungszeit(angebot.geprueft));
+    return wie;
+}
+
+} // namespace
+
+QString Oeffnungsworte::frage(const Rueckholung::Angebot& angebot)
+{
+    const QString sicherung = sicherungText(angebot);
+    const QString sonst = angebot.lage == Lage::Unoeffenbar
+                                  ? tr("Sonst beenden Sie Lumenvia.")
+                                  : tr("Sie können die jetzige Datenbank auch weiter benutzen oder Lumenvia beenden. "
+                                       "Bis Sie sich entscheiden, behält Lumenvia die Sicherung.");
+    const QString ordner = tr("Die Datenbank liegt im Datenordner:\n%1\nDie Sicherungen liegen im Ordner:\n%2")
+                                   .arg(QDir::toNativeSeparators(angebot.datenordner),
+                                        QDir::toNativeSeparators(QFileInfo(angebot.sicherung).absolutePath()));
+    // After the list of what the copy lacks, the restore gets a paragraph
+    // of its own.
+    const QString danach = sicherung.contains(QLatin1Char('\n')) ? QStringLiteral("\n\n") : QStringLiteral(" ");
+    return lageText(angebot) + QStringLiteral("\n\n") + sicherung + danach + wieText(angebot)
+           + QStringLiteral("\n\n") + sonst + QStringLiteral("\n\n") + ordner;
+}
+
+QString Oeffnungsworte::knopfZurueckholen()
+{
+    return tr("Sicherung zurückholen");
+}
+
+QString Oeffnungsworte::knopfGeprueftZurueckholen()
+{
+    return tr("Geprüfte Sicherung zurückholen");
+}
+
+QString Oeffnungsworte::knopfWeiter(Rueckholung::Lage lage)
+{
+    switch (lage) {
+    case Lage::Beschaedigt:
+        return tr("Beschädigte Datenbank weiter benutzen");
+    case Lage::Leer:
+        return tr("Leere Datenbank weiter benutzen");
+    case Lage::FrueherLeer:
+        return tr("Jetzige Datenbank weiter benutzen");
+    case Lage::Unoeffenbar:
+        break;
+    }
+    return {};
+}
+
+QString Oeffnungsworte::knopfBeenden()
+{
+    return tr("Beenden");
+}
+
+QString Oeffnungsworte::scheitern(const Rueckholung::Scheitern& scheitern, const QString& datenbankpfad)
+{
+    // The reason itself is the system's or SQLite's, in German or English
+    // whatever the interface speaks: it goes to the operations log, the box
+    // says in the operator's language what it means.
+    QString kopf = tr("Die Sicherung „%1“ konnte nicht zurückgeholt werden.")
+                           .arg(QFileInfo(scheitern.sicherung).fileName());
+    if (Speicherplatz::katalogVoll(scheitern.grund, datenbankpfad))
+        kopf += QStringLiteral("\n\n") + Speicherplatz::meldung(QFileInfo(datenbankpfad).absolutePath());
+    if (scheitern.liegtJetzt.isEmpty()) {
+        return kopf + QStringLiteral("\n\n")
+               + tr("Die Datenbank liegt unverändert an ihrem Platz:\n%1\nDie genaue Meldung steht im "
+                    "Betriebsprotokoll.")
+                         .arg(QDir::toNativeSeparators(datenbankpfad));
+    }
+    return kopf + QStringLiteral("\n\n") + fortsetzungGescheitert(datenbankpfad, QString(), scheitern.liegtJetzt)
+           + QStringLiteral("\n\n") + tr("Die genaue Meldung steht im Betriebsprotokoll.");
+}
+
+QString Oeffnungsworte::fortsetzungGescheitert(const QString& datenbankpfad, const QString& grund,
+                                               const QString& liegtJetzt)
+{
+    const QString name = QFileInfo(datenbankpfad).fileName();
+    QString text;
+    if (!grund.isEmpty())
+        text = tr("Eine unterbrochene Rückholung ließ sich nicht abschließen. Die genaue Meldung steht im "
+                  "Betriebsprotokoll.")
+               + QStringLiteral("\n\n");
+    return text
+           + tr("Die Datenbank ließ sich nicht ganz an ihren Platz zurücklegen. Sie liegt jetzt (mit ihren "
+                "Begleitdateien, Endungen „-journal“, „-wal“ und „-shm“) unter\n%1\n\nLumenvia legt sie beim "
+                "nächsten Start zurück und fragt dann erneut. Gelingt das nicht, beenden Sie Lumenvia und benennen "
+                "Sie die Datei (und ihre Begleitdateien) im Ordner\n%2\nin „%3“ um.")
+                     .arg(QDir::toNativeSeparators(liegtJetzt),
+                          QDir::toNativeSeparators(QFileInfo(datenbankpfad).absolutePath()), name);
+}

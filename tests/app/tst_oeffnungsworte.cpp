@@ -1,0 +1,337 @@
+#include "app/katalogoeffnung/katalogoeffnung.h"
+#include "app/oeffnungsworte.h"
+#include "app/speicherplatz.h"
+#include "support/sprachkatalog.h"
+#include "support/testwanduhr.h"
+
+#include <QRegularExpression>
+#include <QTest>
+
+#include <functional>
+
+// The words of the start about the catalogue's opening, made from what the
+// opening hands over: every kind of outcome with each of its reasons, in
+// German, English and Russian. Each text names the files it speaks of and
+// the facts the operator acts on, speaks the interface language throughout,
+// and says what the files are.
+namespace {
+
+const QString daten = QStringLiteral("/home/gemeinde/.local/share/Lumenvia");
+const QString katalog = daten + QStringLiteral("/vesperon.sqlite3");
+const QString sicherungen = daten + QStringLiteral("/sicherungen");
+const QString rohkopie = sicherungen + QStringLiteral("/rohkopie_20261214-191500");
+const QString journal = katalog + QStringLiteral("-journal");
+const QString wal = katalog + QStringLiteral("-wal");
+const QString sicherung = sicherungen + QStringLiteral("/vesperon_20261210-080000.sqlite3");
+// The system's words stay as they came (the operations log has them too).
+const QString systemgrund = QStringLiteral("No space left on device");
+
+struct Fall
+{
+    const char* name;
+    std::function<QString()> text;
+    QStringList fakten;  // named in every language
+    QString deutsch;     // the German text begins so (the program's own words)
+};
+
+Rohkopie::Anhalt anhalt(Rohkopie::Anhalt::Art art, Begleitdateien::Grund grund = Begleitdateien::Grund::Keiner)
+{
+    Rohkopie::Anhalt a;
+    a.art = art;
+    a.pfad = journal;
+    a.grund = grund;
+    a.warum = systemgrund;
+    a.besitzer = QStringLiteral("#4242");
+    a.benutzer = QStringLiteral("gemeinde");
+    a.befehl = QStringLiteral("sudo chown gemeinde '%1'").arg(journal);
+    return a;
+}
+
+Startsicherung::Ordnerbefund ordner(Startsicherung::Ordnerproblem problem)
+{
+    return {problem, sicherungen};
+}
+
+Rueckholung::Angebot angebot(Rueckholung::Lage lage)
+{
+    Rueckholung::Angebot a;
+    a.lage = lage;
+    a.befund = QStringLiteral("*** in database main ***\nPage 47: btreeInitPage() returns error code 11");
+    a.sicherung = sicherung;
+    a.datenordner = daten;
+    a.beiseite = daten + QStringLiteral("/vesperon_beschaedigt_20261215-090000.sqlite3");
+    return a;
+}
+
+const QList<Fall>& faelle()
+{
+    using A = Rohkopie::Anhalt::Art;
+    using G = Begleitdateien::Grund;
+    using P = Startsicherung::Ordnerproblem;
+    using L = Rueckholung::Lage;
+    static const QList<Fall> liste{
+        // The start stops before the catalogue is opened.
+        {"angehalten, unlesbar", [] { return Oeffnungsworte::anhalten(anhalt(A::Unlesbar)); },
+         {journal, QStringLiteral("#4242"), QStringLiteral("gemeinde"), QStringLiteral("sudo chown gemeinde '%1'").arg(journal)},
+         QStringLiteral("Neben der Datenbank liegt\n%1\n(Besitzer: #4242). Lumenvia darf diese Datei nicht lesen").arg(journal)},
+        {"angehalten, nicht kopierbar", [] { return Oeffnungsworte::anhalten(anhalt(A::NichtKopierbar)); },
+         {journal, systemgrund},
+         QStringLiteral("Neben der Datenbank liegt\n%1\nLumenvia kann die Datenbank und diese Datei vor dem Öffnen "
+                        "nicht unverändert in den Ordner für die Sicherungen kopieren: %2").arg(journal, systemgrund)},
+        {"angehalten, Verknuepfung unbeweglich", [] { return Oeffnungsworte::anhalten(anhalt(A::Unbeweglich, G::Verknuepfung)); },
+         {journal}, QStringLiteral("Neben der Datenbank liegt\n%1\n(eine Verknüpfung). Es gehört nicht zur Datenbank und "
+                                   "ließ sich nicht beiseitelegen.").arg(journal)},
+        {"angehalten, Superjournal unbeweglich", [] { return Oeffnungsworte::anhalten(anhalt(A::Unbeweglich, G::Superjournal)); },
+         {journal}, QStringLiteral("Neben der Datenbank liegt\n%1\n(nennt eine weitere Datei, die SQLite löschen würde).")
+                            .arg(journal)},
+        {"angehalten, Ordner der Sicherungen belegt",
+         [] {
+             Rohkopie::Anhalt a = anhalt(A::Unbeweglich, G::AndereDatei);
+             a.ordner = ordner(P::DateiAnSeinerStelle);
+             return Oeffnungsworte::anhalten(a);
+         },
+         {journal, sicherungen},
+         QStringLiteral("Neben der Datenbank liegt\n%1\n(gehört zu einer anderen Kopie der Datenbank oder zu einer anderen "
+                        "Datenbank). Es gehört nicht zur Datenbank und muss vor dem Öffnen in den Ordner für die "
+                        "Sicherungen beiseitegelegt werden, doch dieser Ordner ist nicht benutzbar.").arg(journal)},
+        {"angehalten, eigene Kopie nicht eingesetzt",
+         [] { return Oeffnungsworte::anhalten(anhalt(A::KopieNichtEinsetzbar, G::FremderBesitzer)); }, {journal, systemgrund},
+         QStringLiteral("Neben der Datenbank liegt\n%1\nEs gehört zur Datenbank, aber einem anderen Benutzer").arg(journal)},
+        // The start goes on: what SQLite would have spoilt was set aside.
+        {"beiseite, Ergebnis schlechter",
+         [] {
+             Rohkopie::Ergebnis e;
+             e.ordner = rohkopie;
+             e.ohneStand = QStringList{journal, wal};
+             return Oeffnungsworte::ohneStand(e);
+         },
+         {journal, wal, rohkopie},
+         QStringLiteral("Neben der Datenbank lag\n%1\n%2\nAngewendet hätte diese Datei die Datenbank beschädigt oder Teile "
+                        "von ihr verloren.").arg(journal, wal)},
+        {"Statuszeile, beiseite, eingesetzt, angewendet",
+         [] {
+             Rohkopie::Ergebnis e;
+             e.ordner = rohkopie;
+             e.fremd = {{QStringLiteral("vesperon.sqlite3-journal"), G::Superjournal},
+                        {QStringLiteral("vesperon.sqlite3-shm"), G::GehoertZumLog}};
+             e.eingesetzt = QStringList{QStringLiteral("vesperon.sqlite3-wal")};
+             e.angewendet = QStringList{QStringLiteral("vesperon.sqlite3-journal")};
+             return Oeffnungsworte::statuszeile(e);
+         },
+         {QStringLiteral("vesperon.sqlite3-journal"), QStringLiteral("vesperon.sqlite3-shm"),
+          QStringLiteral("vesperon.sqlite3-wal"), rohkopie},
+         QStringLiteral("Nicht zur Datenbank gehörend und beiseitegelegt: vesperon.sqlite3-journal (nennt eine weitere "
+                        "Datei, die SQLite löschen würde), vesperon.sqlite3-shm (gehört zur beiseitegelegten "
+                        "„-wal“-Datei) – jetzt im Ordner %1; Zur Datenbank gehörend, aber einem anderen Benutzer: "
+                        "vesperon.sqlite3-wal – eine eigene Kopie wurde angewendet, das Original liegt im Ordner %1; "
+                        "Als Rest eines abgebrochenen Schreibvorgangs angewendet: vesperon.sqlite3-journal – die "
+                        "Datenbank und die Datei von vorher liegen im Ordner %1").arg(rohkopie)},
+        // No backup before this start.
+        {"ohne Sicherung, Ordner nicht anlegbar",
+         [] { return Oeffnungsworte::ohneSicherung({ordner(P::NichtAnlegbar), false}); }, {sicherungen},
+         QStringLiteral("Vor diesem Start konnte keine Sicherung der Datenbank angelegt werden.\n\nDer Ordner für die "
+                        "Sicherungen ließ sich nicht anlegen:\n%1").arg(sicherungen)},
+        {"ohne Sicherung, Ordner nicht beschreibbar",
+         [] { return Oeffnungsworte::ohneSicherung({ordner(P::NichtBeschreibbar), false}); }, {sicherungen},
+         QStringLiteral("Vor diesem Start konnte keine Sicherung der Datenbank angelegt werden.\n\nIn den Ordner für die "
+                        "Sicherungen lässt sich nicht schreiben:\n%1").arg(sicherungen)},
+        {"ohne Sicherung, Datentraeger voll",
+         [] { return Oeffnungsworte::ohneSicherung({ordner(P::Keines), true}); }, {sicherungen},
+         QStringLiteral("Vor diesem Start konnte keine Sicherung der Datenbank angelegt werden.\n\n")},
+        {"Sicherungen aus der Zukunft",
+         [] {
+             return Oeffnungsworte::zukunft({QStringLiteral("vesperon_20310101-080000.sqlite3"),
+                                             QStringLiteral("beschaedigt_vesperon_20310102-080000.sqlite3")},
+                                            sicherungen);
+         },
+         {QStringLiteral("vesperon_20310101-080000.sqlite3\nbeschaedigt_vesperon_20310102-080000.sqlite3"), sicherungen},
+         QStringLiteral("Im Ordner für die Sicherungen liegen Sicherungen, deren Namen eine Zeit in der Zukunft tragen:")},
+        // The operator's restore failed.
+        {"Rueckholung gescheitert, Datenbank unveraendert",
+         [] { return Oeffnungsworte::scheitern({sicherung, systemgrund, QString()}, katalog); },
+         {QStringLiteral("vesperon_20261210-080000.sqlite3"), katalog},
+         QStringLiteral("Die Sicherung „vesperon_20261210-080000.sqlite3“ konnte nicht zurückgeholt werden.")},
+        {"Rueckholung gescheitert, Datenbank beiseite",
+         [] {
+             return Oeffnungsworte::scheitern(
+                     {sicherung, systemgrund, daten + QStringLiteral("/vesperon_beschaedigt_20261215-090000.sqlite3")},
+                     katalog);
+         },
+         {QStringLiteral("vesperon_20261210-080000.sqlite3"), daten + QStringLiteral("/vesperon_beschaedigt_20261215-090000.sqlite3"),
+          daten},
+         QStringLiteral("Die Sicherung „vesperon_20261210-080000.sqlite3“ konnte nicht zurückgeholt werden.")},
+        // The question about a damaged or emptied catalogue.
+        {"Frage, beschaedigt, mit Rohkopie",
+         [] {
+             Rueckholung::Angebot a = angebot(L::Beschaedigt);
+             a.rohkopie = rohkopie;
+             return Oeffnungsworte::frage(a);
+         },
+         {QStringLiteral("vesperon_20261210-080000.sqlite3"), QStringLiteral("10.12.2026, 08:00"), rohkopie, daten,
+          sicherungen, QStringLiteral("vesperon_beschaedigt_20261215-090000.sqlite3")},
+         QStringLiteral("Die Datenbank ist beschädigt: Ein Teil der Datei ist zerstört.\n\nDie neueste unbeschädigte "
+                        "Sicherung mit Ihren Daten ist „vesperon_20261210-080000.sqlite3“ vom 10.12.2026, 08:00.")},
+        {"Frage, oeffnet nicht, keine Kopie: Platte voll",
+         [] {
+             Rueckholung::Angebot a = angebot(L::Unoeffenbar);
+             a.art = Sqlitefehler::Art::KeineDatenbank;
+             a.ohneKopie = {Rueckholung::OhneKopie::Art::Voll, ordner(P::Keines)};
+             return Oeffnungsworte::frage(a);
+         },
+         {QStringLiteral("vesperon_20261210-080000.sqlite3"), sicherungen},
+         QStringLiteral("Die Datenbank ist beschädigt und lässt sich nicht öffnen: Der Anfang der Datei ist zerstört; "
+                        "SQLite erkennt sie nicht mehr als Datenbank.\n\nLumenvia hat versucht, aus den lesbaren Daten "
+                        "eine unbeschädigte Kopie anzulegen; das ist nicht gelungen.\n")},
+        {"Frage, beschaedigt, keine Kopie: Ordner",
+         [] {
+             Rueckholung::Angebot a = angebot(L::Beschaedigt);
+             a.ohneKopie = {Rueckholung::OhneKopie::Art::Ordner, ordner(P::NichtBeschreibbar)};
+             return Oeffnungsworte::frage(a);
+         },
+         {sicherungen}, QStringLiteral("Die Datenbank ist beschädigt: Ein Teil der Datei ist zerstört.\n\nLumenvia hat "
+                                       "versucht, aus den lesbaren Daten eine unbeschädigte Kopie anzulegen")},
+        {"Frage, beschaedigt, Rohkopie angeboten",
+         [] {
+             Rueckholung::Angebot a = angebot(L::Beschaedigt);
+             a.rohkopie = rohkopie;
+             a.ausRohkopie = true;
+             a.sicherung = Rohkopie::katalog(rohkopie);
+             return Oeffnungsworte::frage(a);
+         },
+         {QStringLiteral("14.12.2026, 19:15"), rohkopie},
+         QStringLiteral("Die Datenbank ist beschädigt: Ein Teil der Datei ist zerstört.\n\nDer neueste unbeschädigte "
+                        "Stand ist die Rohkopie vom 14.12.2026, 19:15")},
+        {"Frage, beschaedigt, eigene Kopie mit Luecken",
+         [] {
+             Rueckholung::Angebot a = angebot(L::Beschaedigt);
+             a.vonDiesemStart = true;
+             Rettungskopie::Tabelle t;
+             t.name = QStringLiteral("tag");
+             t.lueckenhaft = true;
+             t.gelesen = 40;
+             t.ausSicherung = 2;
+             t.sicherung = sicherung;
+             t.fehlt = true;
+             a.rettung.gebaut = true;
+             a.rettung.tabellen << t;
+             return Oeffnungsworte::frage(a);
+         },
+         {QStringLiteral("(tag)"), QStringLiteral("40"), QStringLiteral("vesperon_20261210-080000.sqlite3")},
+         QStringLiteral("Die Datenbank ist beschädigt: Ein Teil der Datei ist zerstört.\n\nLumenvia hat beim Start aus "
+                        "den lesbaren Daten eine unbeschädigte Kopie „vesperon_20261210-080000.sqlite3“ angelegt. Sie "
+                        "enthält alles bis zu diesem Start, außer:\n– ")},
+        {"Frage, leer, Sicherung aus der Zukunft, geprueft",
+         [] {
+             Rueckholung::Angebot a = angebot(L::Leer);
+             a.befund.clear();
+             a.ausDerZukunft = true;
+             a.geprueft = sicherungen + QStringLiteral("/vesperon_20261201-080000.sqlite3");
+             return Oeffnungsworte::frage(a);
+         },
+         {QStringLiteral("vesperon_20261210-080000.sqlite3"), QStringLiteral("vesperon_20261201-080000.sqlite3"),
+          QStringLiteral("01.12.2026, 08:00")},
+         QStringLiteral("Die Datenbank enthält keine eigenen Daten, die Sicherung „vesperon_20261210-080000.sqlite3“ "
+                        "aber schon.\n\nDie unbeschädigte Sicherung mit Ihren Daten ist")},
+        {"Frage, frueher leer",
+         [] { return Oeffnungsworte::frage(angebot(L::FrueherLeer)); }, {QStringLiteral("vesperon_20261210-080000.sqlite3")},
+         QStringLiteral("Bei einem früheren Start enthielt die Datenbank keine eigenen Daten, die Sicherung "
+                        "„vesperon_20261210-080000.sqlite3“ aber schon.")},
+        {"Knoepfe",
+         [] {
+             return QStringList{Oeffnungsworte::knopfZurueckholen(), Oeffnungsworte::knopfGeprueftZurueckholen(),
+                                Oeffnungsworte::knopfWeiter(L::Beschaedigt), Oeffnungsworte::knopfWeiter(L::Leer),
+                                Oeffnungsworte::knopfWeiter(L::FrueherLeer), Oeffnungsworte::knopfBeenden()}
+                     .join(QLatin1Char('|'));
+         },
+         {}, QStringLiteral("Sicherung zurückholen|Geprüfte Sicherung zurückholen|Beschädigte Datenbank weiter "
+                            "benutzen|Leere Datenbank weiter benutzen|Jetzige Datenbank weiter benutzen|Beenden")},
+        // A cut short restore of the last run.
+        {"Fortsetzung gescheitert",
+         [] {
+             return Oeffnungsworte::fortsetzungGescheitert(
+                     katalog, systemgrund, daten + QStringLiteral("/vesperon_beschaedigt_20261215-090000.sqlite3"));
+         },
+         {daten + QStringLiteral("/vesperon_beschaedigt_20261215-090000.sqlite3"), daten},
+         QStringLiteral("Eine unterbrochene Rückholung ließ sich nicht abschließen.")},
+    };
+    return liste;
+}
+
+} // namespace
+
+class TstOeffnungsworte : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void worte_data()
+    {
+        QTest::addColumn<QString>("sprache");
+        QTest::addColumn<int>("fall");
+        for (const char* sprache : {"de", "en", "ru"}) {
+            for (int i = 0; i < faelle().size(); ++i)
+                QTest::addRow("%s, %s", sprache, faelle().at(i).name) << QString::fromLatin1(sprache) << i;
+        }
+    }
+
+    void worte()
+    {
+        QFETCH(QString, sprache);
+        QFETCH(int, fall);
+        Sprachkatalog katalog(sprache);
+        TestWanduhr uhr(QDateTime(QDate(2026, 12, 15), QTime(9, 0)));
+        const Fall& f = faelle().at(fall);
+        const QString text = f.text();
+        for (const QString& fakt : f.fakten)
+            QVERIFY2(text.contains(fakt), qPrintable(fakt + QStringLiteral(" fehlt in:\n") + text));
+        // The system's and SQLite's own words go to the operations log,
+        // never into a box.
+        QVERIFY2(!text.contains(QLatin1String("btreeInitPage")), qPrintable(text));
+        // Box texts say what the files are: a damaged file or a remainder
+        // is never "your newest data".
+        static const QRegularExpression neuesteDaten(
+                QStringLiteral("neuesten Daten|(newest|latest|most recent) data|новейшие данные|самые новые данные"),
+                QRegularExpression::CaseInsensitiveOption);
+        QVERIFY2(!text.contains(neuesteDaten), qPrintable(text));
+        static const QRegularExpression kyrillisch(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
+        if (sprache == QLatin1String("de")) {
+            QVERIFY2(text.startsWith(f.deutsch), qPrintable(text));
+            return;
+        }
+        // Translated throughout: no German word of the texts is left.
+        static const QRegularExpression deutsch(QStringLiteral("\\b(Datenbank|Sicherung|Ordner|beiseitegelegt|nicht|"
+                                                               "und|Lumenvia hat|Beenden|zurückholen)\\b"));
+        QVERIFY2(!text.contains(deutsch), qPrintable(text));
+        QCOMPARE(text.contains(kyrillisch), sprache == QLatin1String("ru"));
+    }
+
+    // Every reason a side file is not the catalogue's own has words of its
+    // own in every language.
+    void gruende_data()
+    {
+        QTest::addColumn<QString>("sprache");
+        for (const char* sprache : {"de", "en", "ru"})
+            QTest::newRow(sprache) << QString::fromLatin1(sprache);
+    }
+
+    void gruende()
+    {
+        QFETCH(QString, sprache);
+        Sprachkatalog katalog(sprache);
+        using G = Begleitdateien::Grund;
+        QCOMPARE(Oeffnungsworte::grund(G::Keiner), QString());
+        QStringList gesehen;
+        for (int g = static_cast<int>(G::Verknuepfung); g <= static_cast<int>(G::AndereDatei); ++g) {
+            const QString wort = Oeffnungsworte::grund(static_cast<G>(g));
+            QVERIFY2(!wort.isEmpty() && !gesehen.contains(wort), qPrintable(QString::number(g)));
+            if (sprache != QLatin1String("de"))
+                QVERIFY2(wort != Begleitdateien::grundProtokoll(static_cast<G>(g)), qPrintable(wort));
+            else
+                QCOMPARE(wort, Begleitdateien::grundProtokoll(static_cast<G>(g)));
+            gesehen << wort;
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TstOeffnungsworte)
+#include "tst_oeffnungsworte.moc"
