@@ -332,8 +332,13 @@ void Ablage::uebernehmen()
             angewendet << b.pfad;
     }
     QString fehler;
-    if (behalten && Katalogtausch::uebernehmen(ergebnisdatei, datenbankpfad, angewendet, &fehler))
+    if (behalten && Katalogtausch::uebernehmen(ergebnisdatei, datenbankpfad, angewendet, &fehler)) {
+        // Checked a moment ago by the very check the start makes: the start
+        // need not read the whole catalogue a second time.
+        if (probe.mit.heil())
+            ergebnis.geprueft = {probe.mit.befund, Dateistand::von(datenbankpfad)};
         return;
+    }
     if (behalten) {
         const QString text = QStringLiteral("Das Ergebnis der Probe ließ sich nicht an die Stelle der Datenbank "
                                             "setzen (%1); SQLite wendet die Begleitdateien auf die Datenbank an.")
@@ -545,4 +550,12 @@ QString Rohkopie::nachSicherung(const QString& datenordner, const QString& siche
         || !Sicherungsfolge::frueher(neueste, sicherung, jetzt))
         return neueste;
     return {};
+}
+
+bool Rohkopie::Geprueft::gilt(const QString& datenbankpfad) const
+{
+    // A catalogue in write-ahead mode keeps its newest pages beside the
+    // file, where its state does not show them.
+    return !befund.isEmpty() && stand.gueltig() && Dateistand::von(datenbankpfad) == stand
+           && !QFileInfo::exists(datenbankpfad + QStringLiteral("-wal"));
 }

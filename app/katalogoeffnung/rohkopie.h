@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/katalogoeffnung/begleitdateien.h"
+#include "app/katalogoeffnung/dateistand.h"
 #include "app/katalogoeffnung/startsicherung.h"
 #include "database/sicherungskopie.h"
 
@@ -50,6 +51,16 @@ public:
         Startsicherung::Ordnerbefund ordner; // the backup folder
     };
 
+    // The trial's quick check of SQLite's result that took the catalogue's
+    // place, with the file as it lay then: while the catalogue is still
+    // that very file, the finding is the start's own check of it.
+    struct Geprueft
+    {
+        QString befund; // empty where SQLite's result did not become the catalogue
+        Dateistand stand;
+        bool gilt(const QString& datenbankpfad) const;
+    };
+
     // A side file set aside as not the catalogue's own.
     struct Beiseite
     {
@@ -69,6 +80,7 @@ public:
                                 // `ordner`
         QStringList ohneStand;  // the catalogue's own side files (paths) set aside because, applied, they would
                                 // have left no sound catalogue; they lie in `ordner` with a copy of it
+        Geprueft geprueft;
         bool angehalten() const { return anhalt.art != Anhalt::Art::Keiner; }
     };
     static Ergebnis anlegen(const QString& datenordner, const QString& datenbankpfad, const QDateTime& jetzt);
