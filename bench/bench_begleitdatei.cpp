@@ -11,8 +11,8 @@
 //
 // Then the real opening of a catalogue of about 50 MB, once as it lies and
 // once with the hot journal of a change cut in the middle beside it, which
-// SQLite tries on a scratch copy before the start lets it roll the
-// catalogue back: the start with the journal is to stay within 1.3 times
+// SQLite rolls back on a scratch copy that then becomes the catalogue: the
+// start with the journal is to stay within 1.3 times
 // the start without. Each timed start must have opened the catalogue sound,
 // with the cut change rolled back and the raw copy made.
 #include "benchhilfe.h"

@@ -258,6 +258,7 @@ void aufraeumen()
     Katalog*& katalog = Katalog::aktuell();
     delete katalog;
     katalog = nullptr;
+    begleitformatAufraeumen();
 }
 
 QStringList namen()
@@ -268,7 +269,7 @@ QStringList namen()
             QStringLiteral("designsetbeschreibung"), QStringLiteral("designsetpaket"),
             QStringLiteral("liedtext"),       QStringLiteral("spielfolge"),
             QStringLiteral("stellen"),        QStringLiteral("tastenbelegung"),
-            QStringLiteral("notiztext")};
+            QStringLiteral("notiztext"),      QStringLiteral("begleitformat")};
 }
 
 Ziel ziel(const QString& name)
@@ -287,6 +288,7 @@ Ziel ziel(const QString& name)
             {QStringLiteral("stellen"), &stellen},
             {QStringLiteral("tastenbelegung"), &tastenbelegung},
             {QStringLiteral("notiztext"), &notiztext},
+            {QStringLiteral("begleitformat"), &begleitformat},
     };
     return ziele.value(name, nullptr);
 }

@@ -32,6 +32,9 @@ int spielfolge(const uint8_t* daten, size_t groesse);
 int stellen(const uint8_t* daten, size_t groesse);
 int tastenbelegung(const uint8_t* daten, size_t groesse);
 int notiztext(const uint8_t* daten, size_t groesse);
+int begleitformat(const uint8_t* daten, size_t groesse);
+// Removes what `begleitformat` left in its folder.
+void begleitformatAufraeumen();
 
 // Removes the temporary catalogue and its folder; call it while the
 // application object still exists.

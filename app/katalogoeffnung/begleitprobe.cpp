@@ -17,11 +17,75 @@
 #include <QtConcurrent>
 
 #include <algorithm>
+#include <vector>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
 constexpr qint64 vergleichsblock = 1 << 20;
 
+// A scratch copy with whatever SQLite left beside it, removed when it goes
+// out of scope unless handed over (`datei` cleared).
+struct Wegraeumen
+{
+    QString datei;
+    ~Wegraeumen()
+    {
+        if (datei.isEmpty())
+            return;
+        for (const char* endung : {"-journal", "-wal", "-shm", ""})
+            QFile::remove(datei + QLatin1String(endung));
+    }
+};
+
+
+// A scratch copy: its bytes need reach the disk only when it is kept, and
+// then SQLite's rollback and the rename sync them; the copy itself waits
+// for no disk (a copy that syncs costs a fifth of the trial on 50 MB).
+bool kopieren(const QString& quelle, const QString& ziel)
+{
+#ifdef Q_OS_UNIX
+    const int von = ::open(QFile::encodeName(quelle).constData(), O_RDONLY | O_CLOEXEC);
+    if (von < 0)
+        return false;
+    struct stat st {};
+    const int nach = ::fstat(von, &st) == 0
+                             ? ::open(QFile::encodeName(ziel).constData(),
+                                      O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, st.st_mode & 0777)
+                             : -1;
+    bool ok = nach >= 0;
+    off_t rest = st.st_size;
+    while (ok && rest > 0) {
+        const ssize_t n = ::copy_file_range(von, nullptr, nach, nullptr, static_cast<size_t>(rest), 0);
+        if (n <= 0)
+            break;
+        rest -= n;
+    }
+    // Where the kernel copies nothing between these files, the bytes go
+    // through this process.
+    std::vector<char> puffer;
+    while (ok && rest > 0) {
+        puffer.resize(1 << 20);
+        const off_t stelle = st.st_size - rest;
+        const ssize_t n = ::pread(von, puffer.data(), puffer.size(), stelle);
+        ok = n > 0 && ::pwrite(nach, puffer.data(), static_cast<size_t>(n), stelle) == n;
+        rest -= ok ? n : 0;
+    }
+    ::close(von);
+    if (nach >= 0)
+        ::close(nach);
+    if (!ok && nach >= 0)
+        QFile::remove(ziel);
+    return ok;
+#else
+    return QFile::copy(quelle, ziel);
+#endif
+}
 
 // Whether the two files hold the same bytes.
 bool gleicheBytes(const QString& a, const QString& b)
@@ -121,16 +185,20 @@ Begleitprobe::Stand Begleitprobe::alleinLesen(const QString& katalog)
 }
 
 Begleitprobe::Ergebnis Begleitprobe::probieren(const QString& katalog, const Seitendateien& seitendateien,
-                                               bool mitZustand)
+                                               bool mitZustand, const QString& ergebnisAls)
 {
     Ergebnis ergebnis;
     QTemporaryDir probe;
-    const QString kopie = probe.filePath(QStringLiteral("probe.sqlite3"));
-    if (!probe.isValid() || !QFile::copy(katalog, kopie))
+    const QString kopie = ergebnisAls.isEmpty() ? probe.filePath(QStringLiteral("probe.sqlite3")) : ergebnisAls;
+    if ((ergebnisAls.isEmpty() && !probe.isValid()) || QFileInfo::exists(kopie) || QFileInfo(kopie).isSymLink())
+        return ergebnis;
+    // What the trial made under the caller's name goes unless it is handed over.
+    Wegraeumen rest{ergebnisAls};
+    if (!kopieren(katalog, kopie))
         return ergebnis;
     qint64 hoechstens = QFileInfo(kopie).size();
     for (const auto& [endung, datei] : seitendateien) {
-        if (!QFile::copy(datei, kopie + endung))
+        if (QFileInfo::exists(kopie + endung) || !kopieren(datei, kopie + endung))
             return ergebnis;
         hoechstens += QFileInfo(kopie + endung).size();
     }
@@ -165,5 +233,12 @@ Begleitprobe::Ergebnis Begleitprobe::probieren(const QString& katalog, const Sei
         ergebnis.ausgang = Ausgang::Fremd;
     else
         ergebnis.ausgang = Ausgang::Angewendet;
+    const bool alleinStehend = std::none_of(seitendateien.cbegin(), seitendateien.cend(),
+                                            [&kopie](const auto& s) { return QFileInfo::exists(kopie + s.first); })
+                               && !QFileInfo::exists(kopie + QStringLiteral("-shm"));
+    if (!ergebnisAls.isEmpty() && alleinStehend) {
+        ergebnis.ergebnisdatei = kopie;
+        rest.datei.clear();
+    }
     return ergebnis;
 }

@@ -49,6 +49,9 @@ public:
         // catalogue with these side files beside it gives); only judged when
         // asked for.
         Sicherungskopie::Zustand zustand = Sicherungskopie::Zustand::Unbekannt;
+        // SQLite's result, left standing on its own (no side file beside
+        // it) under the name the caller asked for; empty otherwise.
+        QString ergebnisdatei;
     };
 
     // The side files to try, each as its ending ("-journal", "-wal") and
@@ -64,7 +67,13 @@ public:
     // rollback of them can give). Evidence may decide between the two where
     // SQLite's result is no worse: a log with frames beside a catalogue whose
     // header is not in write-ahead mode was never written by it.
-    static Ergebnis probieren(const QString& katalog, const Seitendateien& seitendateien, bool mitZustand = false);
+    // With `ergebnisAls` the scratch copy is made under that name (which must
+    // not exist) and left there when SQLite's result stands on its own, so
+    // that the caller may take it for the catalogue instead of having SQLite
+    // do the same work on the catalogue again; SQLite's own rollback has
+    // made it durable.
+    static Ergebnis probieren(const QString& katalog, const Seitendateien& seitendateien, bool mitZustand = false,
+                              const QString& ergebnisAls = QString());
 
     // The catalogue at `katalog` alone, read without its side files and
     // without writing.

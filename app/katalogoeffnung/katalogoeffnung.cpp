@@ -12,8 +12,10 @@
 namespace {
 
 // SQLite opens the catalogue (rolling back or taking over what stayed
-// beside it) and checks it as every start does.
-Rueckholung::Oeffnung katalogOeffnen(std::optional<Database>& datenbank, const QString& datenbankpfad)
+// beside it) and checks it as every start does, unless the catalogue is
+// still the very file the side-file trial checked the same way.
+Rueckholung::Oeffnung katalogOeffnen(std::optional<Database>& datenbank, const QString& datenbankpfad,
+                                     const Rohkopie::Geprueft& geprueft)
 {
     Rueckholung::Oeffnung oeffnung;
     // Held in an optional: bringing a backup back replaces the connection.
@@ -21,7 +23,10 @@ Rueckholung::Oeffnung katalogOeffnen(std::optional<Database>& datenbank, const Q
     oeffnung.offen = datenbank->oeffnen(&oeffnung.fehler);
     oeffnung.art = oeffnung.offen ? Sqlitefehler::Art::Keiner : datenbank->oeffnenFehlerart();
     bool nichtLesbar = false;
-    oeffnung.befund = oeffnung.offen ? datenbank->schnellpruefung(&nichtLesbar) : QString();
+    if (oeffnung.offen && geprueft.gilt(datenbankpfad))
+        oeffnung.befund = geprueft.befund;
+    else if (oeffnung.offen)
+        oeffnung.befund = datenbank->schnellpruefung(&nichtLesbar);
     if (nichtLesbar) {
         // Locked by another program or not readable just now: no damage, so
         // nothing is replaced; the start ends and says why.
@@ -61,7 +66,7 @@ void Katalogoeffnung::oeffnen(const QString& datenordner, const QString& datenba
     const QString sicherung = Startsicherung::anlegen(datenordner, datenbankpfad, startzeit,
                                                         &ergebnis.ohneSicherung);
 
-    Rueckholung::Oeffnung oeffnung = katalogOeffnen(ergebnis.datenbank, datenbankpfad);
+    Rueckholung::Oeffnung oeffnung = katalogOeffnen(ergebnis.datenbank, datenbankpfad, rohkopie.geprueft);
     // The operator chose a rescue because the full check of an earlier
     // backup found what the quick check passes: the catalogue counts as
     // damaged, and this start's backup, a copy of the same wrong pages,

@@ -6,6 +6,7 @@
 #include "app/katalogoeffnung/begleitdateien.h"
 #include "app/katalogoeffnung/begleitformat.h"
 #include "app/katalogoeffnung/begleitprobe.h"
+#include "app/katalogoeffnung/katalogtausch.h"
 #include "app/katalogoeffnung/startsicherung.h"
 #include "app/rueckholungsvermerk.h"
 #include "app/sicherungsfolge.h"
@@ -121,10 +122,6 @@ void rohkopieEntfernen(const QString& ordner)
     QDir().rmdir(ordner);
 }
 
-} // namespace
-
-namespace {
-
 // One start's work on what lies beside the catalogue, step by step.
 struct Ablage
 {
@@ -136,6 +133,7 @@ struct Ablage
     QList<Begleitdateien::Befund> fremde;   // what goes aside into the raw copy
     QList<Begleitdateien::Befund> index;    // the catalogue's own index of its log: copied along, never tried
     bool kopieNoetig = false;               // something SQLite would read lies beside the catalogue
+    bool brach = false;                     // no other program holds the catalogue (`Katalogtausch::liegtBrach`)
     Begleitprobe::Ergebnis probe;
     Rohkopie::Ergebnis ergebnis;
 
@@ -143,6 +141,8 @@ struct Ablage
     void ordnerAnlegen(const QDateTime& jetzt);
     bool paarKopieren();
     void probieren();
+    void uebernehmen();
+    bool eigeneDateienGeben();
     void beiseitelegen();
     void melden();
 };
@@ -203,11 +203,28 @@ bool Ablage::paarKopieren()
         if (Speicherplatz::platzKleinerAls(ziel, bedarf + rohkopieReserveBytes))
             kopieGrund = QStringLiteral("Auf dem Datenträger ist kein Platz für %1 Bytes.").arg(bedarf);
     }
-    if (kopieGrund.isEmpty())
+    // This user's files get a second name there (a copy where the file
+    // system has none); before SQLite writes the catalogue, its name gets a
+    // file of its own again (`eigeneDateienGeben`). Another user's file is
+    // copied: it must not change under the raw copy.
+    // A catalogue another program holds is copied as before: its file must
+    // stay under the catalogue's name.
+    // SQLite's look opens the side files: only where each is this user's
+    // own (SQLite run by the administrator takes a file it opens over).
+    brach = fremde.isEmpty()
+            && std::all_of(versucht.cbegin(), versucht.cend(),
+                           [](const Begleitdateien::Befund& b) { return b.eigene(); })
+            && Katalogtausch::liegtBrach(datenbankpfad);
+    if (kopieGrund.isEmpty() && brach)
+        Dateitausch::zweitenNamenGeben(datenbankpfad, QDir(ziel).filePath(datenbankdatei), &kopieGrund);
+    else if (kopieGrund.isEmpty())
         Dateitausch::dauerhaftKopieren(datenbankpfad, QDir(ziel).filePath(datenbankdatei), &kopieGrund);
     for (const Begleitdateien::Befund& b : versucht + index) {
-        if (kopieGrund.isEmpty())
-            Dateitausch::dauerhaftKopieren(b.pfad, QDir(ziel).filePath(datenbankdatei + b.endung), &kopieGrund);
+        const QString nach = QDir(ziel).filePath(datenbankdatei + b.endung);
+        if (kopieGrund.isEmpty() && b.eigene() && brach)
+            Dateitausch::zweitenNamenGeben(b.pfad, nach, &kopieGrund);
+        else if (kopieGrund.isEmpty())
+            Dateitausch::dauerhaftKopieren(b.pfad, nach, &kopieGrund);
     }
     if (kopieGrund.isEmpty()) {
         ergebnis.ordner = ziel;
@@ -246,7 +263,13 @@ void Ablage::probieren()
     Begleitprobe::Seitendateien seitendateien;
     for (const Begleitdateien::Befund& b : std::as_const(versucht))
         seitendateien.append({b.endung, QDir(ziel).filePath(datenbankdatei + b.endung)});
-    probe = Begleitprobe::probieren(katalog, seitendateien);
+    // Beside the catalogue, on its file system: SQLite's result may become
+    // the catalogue. Not where another user's file is applied: a copy of it
+    // takes its place for SQLite.
+    const bool alleEigene = std::all_of(versucht.cbegin(), versucht.cend(),
+                                        [](const Begleitdateien::Befund& b) { return b.eigene(); });
+    probe = Begleitprobe::probieren(katalog, seitendateien, false,
+                                    alleEigene && brach ? Katalogtausch::probename(datenbankpfad) : QString());
     const bool fremd = probe.ausgang == Begleitprobe::Ausgang::Fremd;
     const bool schlechter = probe.ausgang == Begleitprobe::Ausgang::Schlechter || fremd;
     for (Begleitdateien::Befund& b : fremde) {
@@ -282,6 +305,68 @@ void Ablage::probieren()
     if (!Dateitausch::dauerhaftSchreiben(Sicherungsfolge::startnummerVermerk(ziel), QByteArray::number(nummer) + '\n',
                                          &fehler))
         qWarning().noquote() << "Vermerk konnte nicht geschrieben werden:" << fehler;
+}
+
+// SQLite's result is kept: the trial's scratch copy, which SQLite rolled
+// back or folded the log into as it would the catalogue, takes the
+// catalogue's place, and the side files it applied go (the raw copy keeps
+// them). Where that fails, SQLite applies them to the catalogue itself.
+void Ablage::uebernehmen()
+{
+    const QString ergebnisdatei = probe.ergebnisdatei;
+    probe.ergebnisdatei.clear();
+    if (ergebnisdatei.isEmpty())
+        return;
+    const bool behalten =
+            probe.ausgang == Begleitprobe::Ausgang::Angewendet || probe.ausgang == Begleitprobe::Ausgang::Unveraendert;
+    // What SQLite itself removes: a journal it rolled back; a log it folded
+    // in, with the log's index.
+    QStringList angewendet;
+    bool log = false;
+    for (const Begleitdateien::Befund& b : std::as_const(versucht)) {
+        angewendet << b.pfad;
+        log = log || b.endung == QLatin1String("-wal");
+    }
+    for (const Begleitdateien::Befund& b : std::as_const(index)) {
+        if (log)
+            angewendet << b.pfad;
+    }
+    QString fehler;
+    if (behalten && Katalogtausch::uebernehmen(ergebnisdatei, datenbankpfad, angewendet, &fehler)) {
+        // Checked a moment ago by the very check the start makes: the start
+        // need not read the whole catalogue a second time.
+        if (probe.mit.heil())
+            ergebnis.geprueft = {probe.mit.befund, Dateistand::von(datenbankpfad)};
+        return;
+    }
+    if (behalten) {
+        const QString text = QStringLiteral("Das Ergebnis der Probe ließ sich nicht an die Stelle der Datenbank "
+                                            "setzen (%1); SQLite wendet die Begleitdateien auf die Datenbank an.")
+                                     .arg(fehler);
+        qWarning().noquote() << text;
+        Betriebsprotokoll::schreiben(datenbankpfad, QStringLiteral("Begleitdateien"), text);
+    }
+    for (const char* endung : {"-journal", "-wal", "-shm", ""})
+        QFile::remove(ergebnisdatei + QLatin1String(endung));
+}
+
+// Before SQLite writes the catalogue, no name beside it may share its file
+// with the raw copy. False when the start must stop: SQLite would change
+// the raw copy through it.
+bool Ablage::eigeneDateienGeben()
+{
+    QString fehler;
+    if (Katalogtausch::eigeneDateienGeben(datenbankpfad, &fehler))
+        return true;
+    const QString text = QStringLiteral("Die Datenbank teilt ihre Datei mit der Rohkopie, und eine eigene Kopie "
+                                        "ließ sich nicht anlegen: %1")
+                                 .arg(fehler);
+    qCritical().noquote() << text;
+    Betriebsprotokoll::schreiben(datenbankpfad, QStringLiteral("Sicherung"), text);
+    ergebnis.anhalt.art = Rohkopie::Anhalt::Art::NichtKopierbar;
+    ergebnis.anhalt.pfad = QDir::toNativeSeparators(datenbankpfad);
+    ergebnis.anhalt.warum = fehler;
+    return false;
 }
 
 } // namespace
@@ -392,8 +477,10 @@ void Ablage::melden()
 
 Rohkopie::Ergebnis Rohkopie::anlegen(const QString& datenordner, const QString& datenbankpfad, const QDateTime& jetzt)
 {
-    const QString vollendet = Begleitdateien::einsetzenVollenden(datenbankpfad);
-    if (!vollendet.isEmpty()) {
+    for (const QString& vollendet :
+         {Begleitdateien::einsetzenVollenden(datenbankpfad), Katalogtausch::resteEntfernen(datenbankpfad)}) {
+        if (vollendet.isEmpty())
+            continue;
         qWarning().noquote() << vollendet;
         Betriebsprotokoll::schreiben(datenbankpfad, QStringLiteral("Begleitdateien"), vollendet);
     }
@@ -402,15 +489,22 @@ Rohkopie::Ergebnis Rohkopie::anlegen(const QString& datenordner, const QString& 
     ablage.datenbankpfad = datenbankpfad;
     if (!ablage.ordnen(Begleitdateien::pruefen(datenbankpfad)))
         return ablage.ergebnis;
-    if (ablage.fremde.isEmpty() && !ablage.kopieNoetig)
+    // A start cut short after the raw copy was made may have left the
+    // catalogue sharing its file with it.
+    if (ablage.fremde.isEmpty() && !ablage.kopieNoetig) {
+        ablage.eigeneDateienGeben();
         return ablage.ergebnis;
+    }
     ablage.ordnerAnlegen(jetzt);
     if (!ablage.paarKopieren()) {
         QDir().rmdir(ablage.ziel);
         return ablage.ergebnis;
     }
     ablage.probieren();
+    ablage.uebernehmen();
     ablage.beiseitelegen();
+    if (ablage.brach && !ablage.eigeneDateienGeben())
+        return ablage.ergebnis;
     ablage.melden();
     if (ablage.ergebnis.ordner.isEmpty() && ablage.ordnerGrund.isEmpty())
         QDir().rmdir(ablage.ziel);
@@ -456,4 +550,12 @@ QString Rohkopie::nachSicherung(const QString& datenordner, const QString& siche
         || !Sicherungsfolge::frueher(neueste, sicherung, jetzt))
         return neueste;
     return {};
+}
+
+bool Rohkopie::Geprueft::gilt(const QString& datenbankpfad) const
+{
+    // A catalogue in write-ahead mode keeps its newest pages beside the
+    // file, where its state does not show them.
+    return !befund.isEmpty() && stand.gueltig() && Dateistand::von(datenbankpfad) == stand
+           && !QFileInfo::exists(datenbankpfad + QStringLiteral("-wal"));
 }

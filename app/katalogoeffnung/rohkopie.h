@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/katalogoeffnung/begleitdateien.h"
+#include "app/katalogoeffnung/dateistand.h"
 #include "app/katalogoeffnung/startsicherung.h"
 #include "database/sicherungskopie.h"
 
@@ -15,10 +16,14 @@
 // "rohkopie_<yyyyMMdd-HHmmss of jetzt>" of "sicherungen" under the name
 // "fremd_<its name>", which SQLite never takes for a side file; the
 // catalogue's own log or journal stays for SQLite to apply, and the
-// catalogue with its own side files is copied there as it is (holes
-// and blocks of zeros stay holes; no copy where the disk has not room
-// for it). Only the three newest raw copies are kept; what was set
-// aside is never removed with them.
+// catalogue with its own side files is kept there as it is: under a
+// second name of the very files (a copy where the file system has none,
+// and always for another user's file; no raw copy where the disk has
+// not room for the trial). SQLite's result of the pair, made on a
+// scratch copy beside the catalogue, becomes the catalogue when it is
+// kept (`Katalogtausch`); before SQLite may write the catalogue, its
+// name gets a file of its own. Only the three newest raw copies are
+// kept; what was set aside is never removed with them.
 class Rohkopie
 {
 public:
@@ -46,6 +51,16 @@ public:
         Startsicherung::Ordnerbefund ordner; // the backup folder
     };
 
+    // The trial's quick check of SQLite's result that took the catalogue's
+    // place, with the file as it lay then: while the catalogue is still
+    // that very file, the finding is the start's own check of it.
+    struct Geprueft
+    {
+        QString befund; // empty where SQLite's result did not become the catalogue
+        Dateistand stand;
+        bool gilt(const QString& datenbankpfad) const;
+    };
+
     // A side file set aside as not the catalogue's own.
     struct Beiseite
     {
@@ -65,6 +80,7 @@ public:
                                 // `ordner`
         QStringList ohneStand;  // the catalogue's own side files (paths) set aside because, applied, they would
                                 // have left no sound catalogue; they lie in `ordner` with a copy of it
+        Geprueft geprueft;
         bool angehalten() const { return anhalt.art != Anhalt::Art::Keiner; }
     };
     static Ergebnis anlegen(const QString& datenordner, const QString& datenbankpfad, const QDateTime& jetzt);

@@ -23,6 +23,9 @@
 #include <QUuid>
 #include <QtEndian>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 constexpr int seitengroesse = 4096;
@@ -150,6 +153,13 @@ QString pruefung(const QString& katalog, const QString& art)
     return s.wert(QStringLiteral("PRAGMA %1(1)").arg(art)).toString();
 }
 
+// How many names the file under `pfad` has.
+int namenDerDatei(const QString& pfad)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(pfad).constData(), &st) == 0 ? int(st.st_nlink) : 0;
+}
+
 struct Datei
 {
     QString pfad;
@@ -226,6 +236,8 @@ private slots:
         const Stand erwartet = !mit.heil && ohne.heil ? ohne : mit;
         for (const Datei& d : {sicherung, aussen})
             QCOMPARE(Medienkatalog::lesen(d.pfad), d.inhalt);
+        const Datei paarKatalog{katalog, Medienkatalog::lesen(katalog)};
+        const Datei paarSeite{katalog + endung, Medienkatalog::lesen(katalog + endung)};
 
         Katalogoeffnung::Ergebnis start;
         Katalogoeffnung::oeffnen(datenordner, katalog, QDateTime(QDate(2026, 3, 2), QTime(9, 0)), {}, start);
@@ -251,6 +263,16 @@ private slots:
             QVERIFY2(gesagt.contains(QDir::toNativeSeparators(rohkopie)), qPrintable(gesagt));
             QVERIFY(QFileInfo::exists(QDir(rohkopie).filePath(QStringLiteral("vesperon.sqlite3"))));
         }
+        // The raw copy still holds the pair as it lay, after the start wrote
+        // the catalogue; and the catalogue shares its file with nothing.
+        if (!rohkopie.isEmpty()) {
+            const QDir roh(rohkopie);
+            QCOMPARE(Medienkatalog::lesen(roh.filePath(QStringLiteral("vesperon.sqlite3"))), paarKatalog.inhalt);
+            const QString seite = roh.filePath(QStringLiteral("vesperon.sqlite3") + endung);
+            const QString fremd = roh.filePath(QStringLiteral("fremd_vesperon.sqlite3") + endung);
+            QCOMPARE(Medienkatalog::lesen(QFileInfo::exists(seite) ? seite : fremd), paarSeite.inhalt);
+        }
+        QCOMPARE(namenDerDatei(katalog), 1);
         if (superjournal) {
             QVERIFY(!QFileInfo::exists(katalog + endung));
             QVERIFY(QFileInfo::exists(QDir(rohkopie).filePath(QStringLiteral("fremd_vesperon.sqlite3-journal"))));
@@ -258,6 +280,71 @@ private slots:
         // A catalogue grown past what it held would be a file outside the
         // rules of the pair.
         QVERIFY(QFileInfo(katalog).size() <= qint64(64) << 20);
+    }
+
+    // A start cut short (a kill, a power cut) between its steps with a hot
+    // journal: the next start gives the catalogue SQLite's rollback, leaves
+    // nothing of the cut start's work behind, and the earlier raw copy still
+    // holds the pair as it lay.
+    void abgebrochenerStart_data()
+    {
+        QTest::addColumn<QString>("schritt");
+        for (const char* schritt : {"zweite Namen angelegt", "Probe halb zurueckgesetzt",
+                                    "Probe an der Stelle, Journal noch da", "eigene Kopie halb geschrieben"})
+            QTest::newRow(schritt) << QString::fromLatin1(schritt);
+    }
+
+    void abgebrochenerStart()
+    {
+        QFETCH(QString, schritt);
+        QTemporaryDir ordner;
+        const QString datenordner = ordner.filePath(QStringLiteral("daten"));
+        const QString katalog = QDir(datenordner).filePath(QStringLiteral("vesperon.sqlite3"));
+        const QString journal = katalog + QStringLiteral("-journal");
+        QVERIFY(Medienkatalog::bauen(katalog));
+        QVERIFY(seitendateiLegen(QStringLiteral("ein Schlagwort"), katalog, ordner.filePath(QStringLiteral("werkstatt")),
+                                 QString(), QString()));
+        const QByteArray paarKatalog = Medienkatalog::lesen(katalog);
+        const QByteArray paarJournal = Medienkatalog::lesen(journal);
+        const Stand erwartet = vonSqlite(katalog, QStringLiteral("-journal"));
+        QVERIFY(erwartet.heil && erwartet.inhalt != allein(katalog).inhalt);
+
+        const QDir frueher(QDir(datenordner).filePath(QStringLiteral("sicherungen/rohkopie_20260302-085900")));
+        QVERIFY(QDir().mkpath(frueher.path()));
+        for (const QString& datei : {katalog, journal})
+            QCOMPARE(::link(QFile::encodeName(datei).constData(),
+                            QFile::encodeName(frueher.filePath(QFileInfo(datei).fileName())).constData()),
+                     0);
+        if (schritt.startsWith(QLatin1String("Probe halb"))) {
+            QVERIFY(QFile::copy(katalog, katalog + QStringLiteral(".probe")));
+            QVERIFY(schreiben(katalog + QStringLiteral(".probe-journal"), paarJournal.left(paarJournal.size() / 2)));
+        } else if (schritt.startsWith(QLatin1String("Probe an der Stelle"))) {
+            QTemporaryDir probe;
+            const QString ergebnis = probe.filePath(QStringLiteral("k.sqlite3"));
+            QVERIFY(QFile::copy(katalog, ergebnis) && QFile::copy(journal, ergebnis + QStringLiteral("-journal")));
+            QVERIFY(standLesen(ergebnis, true).heil);
+            QVERIFY(!QFileInfo::exists(ergebnis + QStringLiteral("-journal")));
+            QVERIFY(QFile::remove(katalog) && QFile::copy(ergebnis, katalog));
+        } else if (schritt.startsWith(QLatin1String("eigene Kopie"))) {
+            QVERIFY(schreiben(katalog + QStringLiteral(".eigen"), paarKatalog.left(paarKatalog.size() / 2)));
+        }
+
+        Katalogoeffnung::Ergebnis start;
+        Katalogoeffnung::oeffnen(datenordner, katalog, QDateTime(QDate(2026, 3, 2), QTime(9, 0)), {}, start);
+        QVERIFY2(!start.begleitdateien.angehalten(),
+                 qPrintable(Oeffnungsworte::anhalten(start.begleitdateien.anhalt)));
+        QVERIFY2(start.offen, qPrintable(start.fehler));
+        start.datenbank.reset();
+
+        const Stand nachher = standLesen(katalog);
+        QVERIFY(nachher.heil);
+        QCOMPARE(nachher.inhalt, erwartet.inhalt);
+        QCOMPARE(namenDerDatei(katalog), 1);
+        const QStringList reste = QDir(datenordner).entryList({QStringLiteral("*.probe*"), QStringLiteral("*.eigen")},
+                                                              QDir::Files | QDir::Hidden);
+        QVERIFY2(reste.isEmpty(), qPrintable(reste.join(QLatin1Char(' '))));
+        QCOMPARE(Medienkatalog::lesen(frueher.filePath(QStringLiteral("vesperon.sqlite3"))), paarKatalog);
+        QCOMPARE(Medienkatalog::lesen(frueher.filePath(QStringLiteral("vesperon.sqlite3-journal"))), paarJournal);
     }
 
     // A raw copy is ranked by the state SQLite makes of it with its own

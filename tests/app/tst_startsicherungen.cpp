@@ -245,7 +245,12 @@ private slots:
         const QByteArray journalVorher = dateiLesen(katalog + QStringLiteral("-journal"));
         QString letzte;
         for (int tag = 0; tag < 5; ++tag) {
+            // SQLite's rollback, tried on a copy, became the catalogue: the
+            // same cut change is laid there again.
+            QVERIFY(kopieren(werk, katalog));
+            QVERIFY(kopieren(werk + QStringLiteral("-journal"), katalog + QStringLiteral("-journal")));
             const Rohkopie::Ergebnis roh = Rohkopie::anlegen(daten, katalog, beginn.addDays(tag));
+            QVERIFY(!QFileInfo::exists(katalog + QStringLiteral("-journal")));
             QCOMPARE(roh.beiseite, QStringList());
             letzte = roh.ordner;
         }
