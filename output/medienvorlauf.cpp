@@ -30,16 +30,10 @@ Medienvorlauf::Medienvorlauf(QObject* parent)
 
 Medienvorlauf::~Medienvorlauf()
 {
-    if (spieler) {
-        spieler->stop();
-        spieler->setVideoOutput(nullptr);
-        // Cut short with its window: the next window may start it again.
+    // Cut short with its window: the next window may start it again.
+    if (spieler)
         begonnen = false;
-    }
-    // The player goes before the sink it fed: until its streaming threads
-    // have ended with it, one of them may still be handing the sink a frame.
-    spieler.reset();
-    senke.reset();
+    abbauen();
 }
 
 bool Medienvorlauf::erledigt()
@@ -91,11 +85,23 @@ void Medienvorlauf::beenden()
     frist.stop();
     disconnect(senke.get(), nullptr, this, nullptr);
     disconnect(spieler.get(), nullptr, this, nullptr);
-    spieler->stop();
-    spieler->setVideoOutput(nullptr);
-    spieler.reset();
-    senke.reset();
+    abbauen();
     datei.reset();
     abgeschlossen = true;
     emit fertig();
+}
+
+void Medienvorlauf::abbauen()
+{
+    // The player goes as it stands, neither stopped nor detached first: a
+    // stop seeks the paused stream back to its start and sets its threads
+    // moving into the decoder again just as the teardown deactivates it,
+    // and the framework's H.264 decoder crashes now and then when an event
+    // reaches it in that moment. Left as it is, a stream that brought its
+    // first frame rests in it until the teardown, and one still loading is
+    // cut where it stands. The player goes before the sink it fed: until
+    // its streaming threads have ended with it, one of them may still be
+    // handing the sink a frame.
+    spieler.reset();
+    senke.reset();
 }

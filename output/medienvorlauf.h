@@ -20,7 +20,8 @@ class QVideoSink;
 // for: the player goes while the clip's end is still far off. A clip of a
 // few frames has its end waiting right behind its first frame, and the
 // framework's H.264 decoder crashes now and then when its player is torn
-// down in that state.
+// down in that state. For the same reason the player is torn down as it
+// stands, without a stop that would set its stream moving again.
 class Medienvorlauf : public QObject
 {
     Q_OBJECT
@@ -41,6 +42,7 @@ signals:
 
 private:
     void beenden();
+    void abbauen();
 
     std::unique_ptr<QMediaPlayer> spieler;
     std::unique_ptr<QVideoSink> senke;
