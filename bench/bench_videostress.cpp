@@ -13,7 +13,6 @@
 #include "media/mediaobject.h"
 #include "output/displaywindow.h"
 #include "output/medienvorlauf.h"
-#include "output/tonpruefung.h"
 
 #include "videohilfe.h"
 
@@ -28,29 +27,18 @@
 #include <QThread>
 
 #include <cstdio>
-#include <cstring>
 #include <memory>
 
 int main(int argc, char** argv)
 {
-    int anzahl = 50;
-    bool last = true;
-    QSize beamer(1920, 1080);
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--ruhig") == 0)
-            last = false;
-        else if (std::strcmp(argv[i], "--4k") == 0)
-            beamer = QSize(3840, 2160);
-        else
-            anzahl = qMax(1, atoi(argv[i]));
-    }
+    const Startvorgaben vorgaben = startvorgabenLesen(argc, argv, 50);
+    const int anzahl = vorgaben.anzahl;
+    const bool last = vorgaben.last;
+    const QSize beamer = vorgaben.beamer;
     vorDemAnwendungsobjekt();
     QApplication app(argc, argv);
-    if (!qEnvironmentVariableIsSet("DISPLAY")) {
-        std::printf("Braucht einen lesbaren Bildschirm (Xvfb, DISPLAY).\n");
+    if (!videobenchBereit())
         return 2;
-    }
-    Tonpruefung::probeSetzen([](int) { return Tonpruefung::Antwort::Rechtzeitig; });
 
     QTemporaryDir ordner;
     const auto pfad = [&](const char* name) { return QDir(ordner.path()).filePath(QString::fromLatin1(name)); };

@@ -69,8 +69,14 @@ void Videoablauf::flaecheSetzen(QVideoSink* flaeche)
         return;
     flaecheVerbindung = connect(flaeche, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& bild) {
         // A frame that arrives after a cancel finds no video waiting.
-        if (bild.isValid())
+        if (!bild.isValid())
+            return;
+        if (wartet())
             erstesBild(bild.size());
+        else
+            // A frame on the surface is progress the audience sees, even
+            // while the position the framework reports stands.
+            ++bilderGezeigt;
     });
 }
 
@@ -109,6 +115,7 @@ void Videoablauf::stillstandsWacheAnpassen()
     if (stillstandsWache.isActive())
         return;
     gesehenePositionMs = positionMs;
+    gesehenBilder = bilderGezeigt;
     stehtSeitMs = Monotonuhr::jetztMs();
     stillstandsWache.start(stillstandTaktMs);
 }
@@ -120,8 +127,12 @@ void Videoablauf::stillstandPruefen()
         return;
     }
     const qint64 jetzt = Monotonuhr::jetztMs();
-    if (positionMs != gesehenePositionMs) {
+    // A slow decode under load shows a slow picture, or a position that
+    // moves while the frames come late: either is a stream on its way. Only
+    // a stream that moves neither waits on itself.
+    if (positionMs != gesehenePositionMs || bilderGezeigt != gesehenBilder) {
         gesehenePositionMs = positionMs;
+        gesehenBilder = bilderGezeigt;
         stehtSeitMs = jetzt;
         // A second try that plays on has mended its stall: a stall much
         // later in the evening gets a second try of its own.

@@ -27,8 +27,9 @@ class Bildrelais;
 // The frames reach the surface through the unit's own sink (see Bildrelais),
 // so that the stream never waits for the GUI thread. A medium that breaks
 // or shows no first frame is given once more from where it stood before it
-// counts as failed; so is one that plays while its position stands still
-// for a few seconds (a stream that waits on itself never moves again).
+// counts as failed; so is one that plays while neither its position nor
+// its frames move for a few seconds (a stream that waits on itself never
+// moves again; a slow one is shown slowly).
 //
 // A medium that loops is given to a fresh stream for every pass instead of
 // being sought back after its end: the media framework's seek after the end
@@ -63,8 +64,8 @@ public:
     // below 1 restore the standard. For tests.
     static void standardFristSetzen(int ms);
     static constexpr int standardFristMs = 10000;
-    // How long a medium may play without its position moving before it
-    // counts as stalled, and how often that is looked at. For tests.
+    // How long a medium may play without its position moving or a frame
+    // reaching its surface before it counts as stalled, and how often that is looked at. For tests.
     static void stillstandSetzen(int grenzeMs, int taktMs);
     static constexpr int standardStillstandMs = 5000;
     static constexpr int standardStillstandTaktMs = 1000;
@@ -196,6 +197,10 @@ private:
     // The position last seen by the stall watch and since when it stands
     // (monotonic ms); and when a stall was answered with a second try.
     qint64 gesehenePositionMs = -1;
+    // Frames that reached the surface after the first, and their count at
+    // the last look: a frame is progress as a position is.
+    quint64 bilderGezeigt = 0;
+    quint64 gesehenBilder = 0;
     qint64 stehtSeitMs = 0;
     qint64 stillstandVersuchMs = -1;
     int fristMs;

@@ -4,6 +4,7 @@
 
 #include "output/displaywindow.h"
 #include "output/medienvorlauf.h"
+#include "output/tonpruefung.h"
 
 #include "output/displaywindow.h"
 
@@ -19,6 +20,9 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 Dauerlast::Dauerlast(int faeden)
 {
@@ -80,6 +84,30 @@ void ausgabeAufwaermen(DisplayWindow& fenster)
     warten.start();
     while (!Medienvorlauf::erledigt() && warten.elapsed() < 30000)
         laufenLassen(20);
+}
+
+Startvorgaben startvorgabenLesen(int argc, char** argv, int anzahl)
+{
+    Startvorgaben v{anzahl};
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--ruhig") == 0)
+            v.last = false;
+        else if (std::strcmp(argv[i], "--4k") == 0)
+            v.beamer = QSize(3840, 2160);
+        else
+            v.anzahl = qMax(1, atoi(argv[i]));
+    }
+    return v;
+}
+
+bool videobenchBereit()
+{
+    if (!qEnvironmentVariableIsSet("DISPLAY")) {
+        std::printf("Braucht einen lesbaren Bildschirm (Xvfb, DISPLAY).\n");
+        return false;
+    }
+    Tonpruefung::probeSetzen([](int) { return Tonpruefung::Antwort::Rechtzeitig; });
+    return true;
 }
 
 void laufenLassen(int ms)

@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -58,5 +59,19 @@ void ausgabeAufwaermen(DisplayWindow& fenster);
 
 // Lets the event loop run for `ms`.
 void laufenLassen(int ms);
+
+// What a benchmark of many video starts on one projector is told: how many
+// (a bare number), "--ruhig" for no load, "--4k" for a 3840 x 2160
+// projector (else 1920 x 1080).
+struct Startvorgaben
+{
+    int anzahl;
+    bool last = true;
+    QSize beamer{1920, 1080};
+};
+Startvorgaben startvorgabenLesen(int argc, char** argv, int anzahl);
+// After the application object: false, with a note, without a screen that
+// can be read (DISPLAY); else the sound check is told to answer at once.
+bool videobenchBereit();
 
 double medianVon(std::vector<double> werte);

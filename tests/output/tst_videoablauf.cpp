@@ -89,8 +89,9 @@ private slots:
     // ende, nochmal (the window's answer to a failure: the second try, when
     // the unit grants it), durchlauf (the next pass of a loop), still and
     // halbstill (the stall wait, or a second less, passes without
-    // progress), lauf (the wait passes with progress), zeit (time passes
-    // without the watch looking).
+    // progress), lauf (the wait passes with progress), bilder (the wait
+    // passes with frames reaching the surface while the position stands),
+    // zeit (time passes without the watch looking).
     void folgen_data()
     {
         QTest::addColumn<QStringList>("schritte");
@@ -327,6 +328,18 @@ private slots:
             << QStringList{laden, bild, "spielen", QStringLiteral("wiederholen:v.mkv@4200:kaputt"), bild, "spielen",
                            "fehlgeschlagen:" + stillstand}
             << false;
+        // A slow decode under load: the frames come, late and few, while
+        // the position the framework reports stands. The picture moves, so
+        // the stream is on its way: no second try, no failure, no black.
+        QTest::newRow("Stillstand: Bilder ohne Stelle sind kein Stillstand")
+            << QStringList{"start+", "bild", "fortschritt", "bilder", "bilder", "bilder"} << z(Zustand::Spielt)
+            << QStringList{laden, bild, "spielen"} << true;
+        QTest::newRow("Stillstand: der zweite Versuch zeigt langsame Bilder")
+            << QStringList{"start+", "bild", "fortschritt", "still", "bild", "bilder", "bilder"} << z(Zustand::Spielt)
+            << QStringList{laden, bild, "spielen", neuVersuch, bild, "spielen"} << true;
+        QTest::newRow("Stillstand: erst wenn auch die Bilder stehen")
+            << QStringList{"start+", "bild", "fortschritt", "bilder", "still"} << z(Zustand::WartetAufErstbild)
+            << QStringList{laden, bild, "spielen", neuVersuch} << true;
         QTest::newRow("Stillstand: der Durchlauf einer Schleife bewegt")
             << QStringList{"start+", "bild", "fortschritt", "halbstill", "durchlauf", "bild", "halbstill"}
             << z(Zustand::Spielt) << QStringList{laden, bild, "spielen", durchlauf, bild, "spielen"} << true;
@@ -344,6 +357,9 @@ private slots:
 
         TestUhr uhr;
         Videoablauf a(2000, 10000);
+        // The surface the frames reach; its first frame is the step "bild".
+        QVideoSink flaeche;
+        a.flaecheSetzen(&flaeche);
         Protokoll p(a);
         qint64 stelle = 4200;
         const qint64 grenze = Videoablauf::standardStillstandMs;
@@ -394,6 +410,12 @@ private slots:
                 for (qint64 t = 0; t < grenze; t += 500) {
                     stelle += 250;
                     a.fortschritt(stelle);
+                    uhr.vorstellen(500);
+                    nachsehenLassen(a, "stillstandsWache");
+                }
+            } else if (s == QLatin1String("bilder")) {
+                for (qint64 t = 0; t < grenze; t += 500) {
+                    flaeche.setVideoFrame(grauesBild(320 + int(t / 500) % 2));
                     uhr.vorstellen(500);
                     nachsehenLassen(a, "stillstandsWache");
                 }
