@@ -2,6 +2,7 @@
 
 #include "app/sicherungspruefung.h"
 #include "app/vollpruefungshinweis.h"
+#include "app/vorschaubewahrung.h"
 
 #include "app/monotonuhr.h"
 #include "app/programmsymbol.h"
@@ -670,6 +671,12 @@ int qMain(int argc, char** argv)
         qWarning().noquote() << "Programmlauf konnte nicht protokolliert werden:" << fehler;
 
     MediaImporter importer(&datenbank, thumbnailOrdner);
+    // What a damaged catalogue cannot read, and what a backup or rescued
+    // copy that may be taken back names, is never an orphan.
+    const Vorschaubewahrung::Ergebnis bewahrung = Vorschaubewahrung::ermitteln(datenordner, oeffnung.befund);
+    if (!bewahrung.bereinigen)
+        importer.bereinigungAussetzen();
+    importer.bewahren(bewahrung.namen);
     // A run killed during an import never reached its end, which removes
     // the thumbnails and converted documents no media object names: they
     // go now, before anything of this run imports.
@@ -686,6 +693,25 @@ int qMain(int argc, char** argv)
     // showing the window is little more than mapping and painting it.
     fenster.ensurePolished();
     fenster.winId();
+
+    // SQLite's full check of the backups takes seconds: on a worker thread
+    // of low priority, started as soon as the window is built. Never tied
+    // to the window's first appearance: a box the window asks at its start
+    // (the notice after an unclean end) holds that back until the operator
+    // answers, and a start ended before then (a logout, the power button)
+    // would check nothing; the pruning of the next start then finds no
+    // verdict that keeps the last sound backup. What it finds is a note in
+    // the window's status bar.
+    Sicherungspruefung vollpruefung(datenordner);
+    QObject::connect(&vollpruefung, &Sicherungspruefung::geprueft, &fenster,
+                     [&fenster, &importer, datenordner, datenbankpfad](const QString& s,
+                                                                       const Sicherungspruefung::Befund& b) {
+                         // Silently wrong: its rows that cannot be read name files too.
+                         if (b.urteil == Sicherungspruefung::Urteil::Fehlerhaft)
+                             importer.bereinigungAussetzen();
+                         Vollpruefungshinweis::melden(&fenster, datenordner, datenbankpfad, s, b);
+                     });
+    vollpruefung.starten();
 
     splashZeitAbwarten(splashBeginn);
 
@@ -712,14 +738,6 @@ int qMain(int argc, char** argv)
     // it is ready before the operator's first video. A question the window
     // asks at its start does not hold it up.
     nachErsterAnzeige(fenster.windowHandle(), &fenster, [&fenster] { fenster.ausgabeMedienBereitstellen(); });
-    // SQLite's full check of the backups takes seconds: on a worker thread,
-    // once the window is up; what it finds is told over the window.
-    Sicherungspruefung vollpruefung(datenordner);
-    QObject::connect(&vollpruefung, &Sicherungspruefung::geprueft, &fenster,
-                     [&fenster, datenordner, datenbankpfad](const QString& s, const Sicherungspruefung::Befund& b) {
-                         Vollpruefungshinweis::melden(&fenster, datenordner, datenbankpfad, s, b);
-                     });
-    nachErsterAnzeige(fenster.windowHandle(), &fenster, [&vollpruefung] { vollpruefung.starten(); });
     QObject::connect(&instanz, &EinzelInstanz::aufgerufen, &fenster, [&fenster] {
         if (fenster.isMinimized())
             fenster.showNormal();

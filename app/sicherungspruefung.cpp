@@ -4,6 +4,7 @@
 #include "app/eigenedatei.h"
 #include "app/sicherungsfolge.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
@@ -63,8 +64,11 @@ QByteArray urteilWort(Sicherungspruefung::Urteil urteil)
 
 // One line a backup: name, size, modification time in ms, status change
 // time in ms, verdict, SQLite's lines, tables, indexes (the last three
-// percent-encoded).
-constexpr int felder = 8;
+// percent-encoded), and what the file held when it was judged (its
+// content key). Lines of an older version lack the key: they count only
+// for the file with the very same times.
+constexpr int felderOhneInhalt = 8;
+constexpr int felder = 9;
 
 struct Zeile
 {
@@ -72,7 +76,52 @@ struct Zeile
     qint64 geaendertMs = -1;
     qint64 statusMs = -1;
     Sicherungspruefung::Befund befund;
+    QByteArray inhalt; // "<header hash>:<file hash>", empty for an older version's line
 };
+
+// SQLite's header: among others the change counter (every write
+// transaction raises it) and the page count.
+constexpr qint64 kopfBytes = 100;
+constexpr qint64 leseBlock = 1024 * 1024;
+
+QByteArray kopfSchluessel(const QByteArray& kopf)
+{
+    return QCryptographicHash::hash(kopf, QCryptographicHash::Sha1).toHex();
+}
+
+// What the file holds, read whole: copied elsewhere, linked, given other
+// rights or times it keeps its key; one changed byte changes it. Empty when
+// it cannot be read or `abbrechen` is set meanwhile.
+QByteArray inhaltsschluessel(const QString& pfad, const std::atomic_bool* abbrechen = nullptr)
+{
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray kopf = datei.read(kopfBytes);
+    if (kopf.size() != kopfBytes || !datei.seek(0))
+        return {};
+    QCryptographicHash ganz(QCryptographicHash::Sha1);
+    while (!datei.atEnd()) {
+        if (abbrechen && abbrechen->load())
+            return {};
+        const QByteArray block = datei.read(leseBlock);
+        if (block.isEmpty())
+            return {};
+        ganz.addData(block);
+    }
+    return kopfSchluessel(kopf) + ':' + ganz.result().toHex();
+}
+
+// Whether the header still is the one the key was made of: most files that
+// differ are told apart without reading them whole.
+bool kopfPasst(const QString& pfad, const QByteArray& inhalt)
+{
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray kopf = datei.read(kopfBytes);
+    return kopf.size() == kopfBytes && inhalt.startsWith(kopfSchluessel(kopf) + ':');
+}
 
 QHash<QString, Zeile> zeilenLesen(const QString& datei)
 {
@@ -86,7 +135,7 @@ QHash<QString, Zeile> zeilenLesen(const QString& datei)
         if (zeile.endsWith('\r'))
             zeile.chop(1);
         const QList<QByteArray> teile = zeile.split('\t');
-        if (teile.size() != felder)
+        if (teile.size() != felder && teile.size() != felderOhneInhalt)
             continue;
         Zeile z;
         bool a = false, b = false, c = false;
@@ -104,6 +153,7 @@ QHash<QString, Zeile> zeilenLesen(const QString& datei)
         z.befund.meldungen = liste(teile.at(5));
         z.befund.tabellen = liste(teile.at(6));
         z.befund.indexe = liste(teile.at(7));
+        z.inhalt = teile.value(8);
         zeilen.insert(QString::fromUtf8(teile.at(0)), z);
     }
     return zeilen;
@@ -116,6 +166,39 @@ Zeile zeileVon(const QFileInfo& info)
     z.geaendertMs = info.lastModified().toMSecsSinceEpoch();
     z.statusMs = info.metadataChangeTime().toMSecsSinceEpoch();
     return z;
+}
+
+void zeilenSchreiben(const QDir& ordner, const QHash<QString, Zeile>& zeilen)
+{
+    QByteArray text;
+    for (auto it = zeilen.constBegin(); it != zeilen.constEnd(); ++it) {
+        // Verdicts of backups that are gone drop out.
+        if (!QFileInfo::exists(ordner.filePath(it.key())))
+            continue;
+        text += it.key().toUtf8() + '\t' + QByteArray::number(it->groesse) + '\t'
+                + QByteArray::number(it->geaendertMs) + '\t' + QByteArray::number(it->statusMs) + '\t'
+                + urteilWort(it->befund.urteil) + '\t' + liste(it->befund.meldungen) + '\t'
+                + liste(it->befund.tabellen) + '\t' + liste(it->befund.indexe) + '\t' + it->inhalt + '\n';
+    }
+    // Losing it only costs a check again; replaced in one step.
+    QString fehler;
+    if (!Dateitausch::dauerhaftSchreiben(ordner.filePath(befundDatei), text, &fehler))
+        qWarning().noquote() << "Befund der vollständigen Prüfung konnte nicht gespeichert werden:" << fehler;
+}
+
+// Keeps `befund` for the backup at `pfad` as it held `inhalt`.
+void vermerkenAls(const QString& pfad, const Sicherungspruefung::Befund& befund, const QByteArray& inhalt)
+{
+    if (befund.urteil == Sicherungspruefung::Urteil::Ungeprueft || inhalt.isEmpty())
+        return;
+    const QFileInfo info(pfad);
+    QMutexLocker sperre(&dateiSperre());
+    QHash<QString, Zeile> zeilen = zeilenLesen(info.dir().filePath(befundDatei));
+    Zeile neu = zeileVon(info);
+    neu.befund = befund;
+    neu.inhalt = inhalt;
+    zeilen.insert(info.fileName(), neu);
+    zeilenSchreiben(info.dir(), zeilen);
 }
 
 sqlite3* handleVon(QSqlDatabase& db)
@@ -270,6 +353,8 @@ Sicherungspruefung::Sicherungspruefung(const QString& datenordner, QObject* pare
     , m_abbrechen(std::make_shared<std::atomic_bool>(false))
 {
     qRegisterMetaType<Sicherungspruefung::Befund>();
+    m_faden.setMaxThreadCount(1);
+    m_faden.setThreadPriority(QThread::LowPriority);
 }
 
 Sicherungspruefung::~Sicherungspruefung()
@@ -287,17 +372,25 @@ void Sicherungspruefung::starten()
     m_abbrechen->store(false);
     const QString datenordner = m_datenordner;
     const std::shared_ptr<std::atomic_bool> abbrechen = m_abbrechen;
-    m_waechter.setFuture(QtConcurrent::run([this, datenordner, abbrechen] {
+    m_waechter.setFuture(QtConcurrent::run(&m_faden, [this, datenordner, abbrechen] {
         const QStringList sicherungen = sicherungenNeuesteZuerst(datenordner);
         for (const QString& pfad : sicherungen) {
             if (abbrechen->load())
                 return;
             Befund b = befund(pfad);
             if (b.urteil == Urteil::Ungeprueft) {
-                b = pruefen(pfad, abbrechen.get());
-                if (b.urteil == Urteil::Ungeprueft)
+                // Read whole first: the key of what is judged, and SQLite
+                // then finds the file in the system's cache.
+                const QFileInfo vorher(pfad);
+                const QByteArray inhalt = inhaltsschluessel(pfad, abbrechen.get());
+                if (inhalt.isEmpty())
                     continue;
-                vermerken(pfad, b);
+                b = pruefen(pfad, abbrechen.get());
+                const QFileInfo nachher(pfad);
+                if (b.urteil == Urteil::Ungeprueft || nachher.size() != vorher.size()
+                    || nachher.lastModified() != vorher.lastModified())
+                    continue;
+                vermerkenAls(pfad, b, inhalt);
                 if (b.urteil == Urteil::Fehlerhaft)
                     qWarning().noquote() << "Vollständige Prüfung der Sicherung" << QDir::toNativeSeparators(pfad)
                                          << "- SQLite meldet:" << befundZeile(b);
@@ -336,42 +429,32 @@ Sicherungspruefung::Befund Sicherungspruefung::befund(const QString& pfad)
 {
     const QFileInfo info(pfad);
     QMutexLocker sperre(&dateiSperre());
-    const QHash<QString, Zeile> zeilen = zeilenLesen(QDir(info.absolutePath()).filePath(befundDatei));
-    const auto gemerkt = zeilen.constFind(info.fileName());
-    if (gemerkt == zeilen.constEnd())
+    QHash<QString, Zeile> zeilen = zeilenLesen(QDir(info.absolutePath()).filePath(befundDatei));
+    const auto gemerkt = zeilen.find(info.fileName());
+    if (gemerkt == zeilen.end())
         return {};
     const Zeile jetzt = zeileVon(info);
-    if (gemerkt->groesse != jetzt.groesse || gemerkt->geaendertMs != jetzt.geaendertMs
-        || gemerkt->statusMs != jetzt.statusMs)
+    if (gemerkt->groesse == jetzt.groesse && gemerkt->geaendertMs == jetzt.geaendertMs
+        && gemerkt->statusMs == jetzt.statusMs)
+        return gemerkt->befund;
+    // Its times changed (a copied data folder, a change of rights, a link
+    // made and removed): the verdict holds while the file holds what was
+    // judged. A line without the key is not trusted beyond its times.
+    if (gemerkt->inhalt.isEmpty() || gemerkt->groesse != jetzt.groesse || !kopfPasst(info.filePath(), gemerkt->inhalt)
+        || inhaltsschluessel(info.filePath()) != gemerkt->inhalt)
         return {};
-    return gemerkt->befund;
+    // Noted with the new times, so that the file is not read whole again.
+    const Befund befund = gemerkt->befund;
+    gemerkt->groesse = jetzt.groesse;
+    gemerkt->geaendertMs = jetzt.geaendertMs;
+    gemerkt->statusMs = jetzt.statusMs;
+    zeilenSchreiben(info.dir(), zeilen);
+    return befund;
 }
 
 void Sicherungspruefung::vermerken(const QString& pfad, const Befund& befund)
 {
-    if (befund.urteil == Urteil::Ungeprueft)
-        return;
-    const QFileInfo info(pfad);
-    const QDir ordner = info.dir();
-    QMutexLocker sperre(&dateiSperre());
-    QHash<QString, Zeile> zeilen = zeilenLesen(ordner.filePath(befundDatei));
-    Zeile neu = zeileVon(info);
-    neu.befund = befund;
-    zeilen.insert(info.fileName(), neu);
-    QByteArray inhalt;
-    for (auto it = zeilen.constBegin(); it != zeilen.constEnd(); ++it) {
-        // Verdicts of backups that are gone drop out.
-        if (!QFileInfo::exists(ordner.filePath(it.key())))
-            continue;
-        inhalt += it.key().toUtf8() + '\t' + QByteArray::number(it->groesse) + '\t'
-                  + QByteArray::number(it->geaendertMs) + '\t' + QByteArray::number(it->statusMs) + '\t'
-                  + urteilWort(it->befund.urteil) + '\t' + liste(it->befund.meldungen) + '\t'
-                  + liste(it->befund.tabellen) + '\t' + liste(it->befund.indexe) + '\n';
-    }
-    // Losing it only costs a check again; replaced in one step.
-    QString fehler;
-    if (!Dateitausch::dauerhaftSchreiben(ordner.filePath(befundDatei), inhalt, &fehler))
-        qWarning().noquote() << "Befund der vollständigen Prüfung konnte nicht gespeichert werden:" << fehler;
+    vermerkenAls(pfad, befund, inhaltsschluessel(pfad));
 }
 
 QString Sicherungspruefung::neuesteVollHeile(const QString& datenordner, const QString& ausser)

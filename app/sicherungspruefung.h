@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QThreadPool>
 
 #include <atomic>
 #include <memory>
@@ -18,9 +19,12 @@
 // the catalogue itself locked.
 //
 // A backup's verdict is kept in the hidden file ".vollbefunde" of the
-// backup folder, matched by the file's size, modification time and status
-// change time: a backup changed or copied back since is simply unchecked
-// again.
+// backup folder, matched by what the file holds: its size, its header
+// (SQLite's change counter and page count) and a hash of the whole file,
+// taken when it was judged. A data folder copied to another disk, a change
+// of rights or a link made and removed keep the verdict; a backup whose
+// bytes changed is unchecked again. The file's times only spare reading it
+// whole while they are unchanged.
 class Sicherungspruefung : public QObject
 {
     Q_OBJECT
@@ -56,7 +60,8 @@ public:
     static Befund pruefen(const QString& pfad, const std::atomic_bool* abbrechen = nullptr);
 
     // The kept verdict of the backup at `pfad` (unchecked when there is none
-    // for the file as it is now), and keeping one.
+    // for the file as it is now), and keeping one (the file is read whole
+    // for its key).
     static Befund befund(const QString& pfad);
     static Urteil urteil(const QString& pfad) { return befund(pfad).urteil; }
     static void vermerken(const QString& pfad, const Befund& befund);
@@ -84,6 +89,10 @@ signals:
 private:
     QString m_datenordner;
     std::shared_ptr<std::atomic_bool> m_abbrechen;
+    // A thread of its own at low priority: the check never waits behind
+    // other work of the program's pool, and the start and the output go
+    // first. Declared before the watcher, which is waited for first.
+    QThreadPool m_faden;
     QFutureWatcher<void> m_waechter;
 };
 

@@ -5,13 +5,19 @@
 #include <QCoreApplication>
 #include <QString>
 
+class QMainWindow;
 class QWidget;
 
 // What the operator is told when SQLite's full check of this start's backup
-// found the catalogue wrong in a way the quick check at the start passes:
-// what SQLite named, the newest backup that passed the full check, and the
-// offer to end now and have the catalogue rescued at the next start, where
-// the catalogue is closed and can be replaced.
+// found the catalogue wrong in a way the quick check at the start passes.
+// The check ends seconds after the window is up, often while the service
+// runs: the finding never takes the operator's keys. It is a note in the
+// window's status bar with a button; the operator opens the details when
+// the service allows, and there may end now and have the catalogue rescued
+// at the next start, where the catalogue is closed and can be replaced.
+// The words name what is affected in the operator's terms (the parts of the
+// program whose data it is), never tables, indexes or files; SQLite's own
+// lines go to the operations log.
 class Vollpruefungshinweis
 {
     Q_DECLARE_TR_FUNCTIONS(Vollpruefungshinweis)
@@ -19,17 +25,26 @@ class Vollpruefungshinweis
 public:
     Vollpruefungshinweis() = delete;
 
-    // The box text for the backup `sicherung` with its finding `befund`;
-    // `geprueft` is the newest backup that passed the full check, or empty.
-    static QString text(const QString& sicherung, const Sicherungspruefung::Befund& befund, const QString& geprueft);
+    // The parts of the program whose data SQLite's finding concerns, joined
+    // for a sentence ("Schlagwörter, Playlists"); empty when it names none.
+    static QString betroffen(const Sicherungspruefung::Befund& befund);
 
-    // What SQLite named, in the operator's words ("Tabelle „x“ (Bereich)", "Index „y“").
-    static QString genannt(const Sicherungspruefung::Befund& befund);
+    // The status note's line.
+    static QString zeile(const Sicherungspruefung::Befund& befund);
 
-    // After a run of the full check: notes a failed verdict in the operations
-    // log beside `datenbankpfad` and, for a failed one, shows the box over
-    // `fenster` (not blocking the event loop: the output goes on). Asked to
-    // rescue, it notes that for the next start and closes `fenster`.
-    static void melden(QWidget* fenster, const QString& datenordner, const QString& datenbankpfad,
+    // The details the operator opens; `geprueft` is the newest backup that
+    // passed the full check, or empty.
+    static QString text(const Sicherungspruefung::Befund& befund, const QString& geprueft);
+
+    // After a run of the full check: notes a failed verdict in the
+    // operations log beside `datenbankpfad` and, for a failed one, puts the
+    // note into the status bar of `fenster` (nothing takes the focus). Asked
+    // from the details to rescue, it notes that for the next start and
+    // closes `fenster`.
+    static void melden(QMainWindow* fenster, const QString& datenordner, const QString& datenbankpfad,
                        const QString& sicherung, const Sicherungspruefung::Befund& befund);
+
+    // Opens the details over `fenster`, not modal: the window keeps its keys.
+    static QWidget* einzelheitenZeigen(QMainWindow* fenster, const QString& datenordner,
+                                       const Sicherungspruefung::Befund& befund, const QString& geprueft);
 };

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -131,7 +132,15 @@ public:
     static bool zuGrossZumDekodieren(const QString& pfad, QSize kopfGroesse);
     // Deletes every plain file of the thumbnail folder that no media object
     // names as thumbnail or converted document; returns how many went.
+    // Files named to `bewahren` stay too, and nothing goes at all once
+    // `bereinigungAussetzen` was called.
     int thumbnailsBereinigen(QString* fehler = nullptr);
+    // File names other copies of the catalogue (kept backups, a rescued
+    // copy) name: taking one of them back must find its pictures.
+    void bewahren(const QSet<QString>& dateinamen) { bewahrteNamen.unite(dateinamen); }
+    // The catalogue is damaged or may be: what it seems not to name may be
+    // named by rows it cannot show. No cleanup for the rest of the run.
+    void bereinigungAussetzen() { bereinigungAusgesetzt = true; }
 
     // --- Office suite (dokumentkonvertierung.cpp) ---------------------------
     // The office suite's program in the platform's standard folders, then on
@@ -198,6 +207,8 @@ private:
 
     Database* datenbank;     // not owned
     QString thumbnailOrdner;
+    QSet<QString> bewahrteNamen;
+    bool bereinigungAusgesetzt = false;
     QThreadPool* faeden;      // owned through the parent
     int faedenAnzahl;
     bool abbruch = false;

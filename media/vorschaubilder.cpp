@@ -188,7 +188,7 @@ QImage MediaImporter::pdfErsteSeiteRendern(const QString& pdfPfad, int* seitenan
 int MediaImporter::thumbnailsBereinigen(QString* fehler)
 {
     const QDir ordner(thumbnailOrdner);
-    if (!ordner.exists())
+    if (bereinigungAusgesetzt || !ordner.exists())
         return 0;
 
     // A failed read would make every file look orphaned: then nothing goes.
@@ -204,7 +204,7 @@ int MediaImporter::thumbnailsBereinigen(QString* fehler)
 
     // Compared by file name: every file here is named by a fresh UUID, and a
     // data folder copied to another home keeps paths that name the old one.
-    QSet<QString> benutzt;
+    QSet<QString> benutzt = bewahrteNamen;
     for (const QStringList* liste : {&thumbnails, &dokumente})
         for (const QString& pfad : *liste)
             if (!pfad.isEmpty())

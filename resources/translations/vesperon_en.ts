@@ -7249,40 +7249,48 @@ The full disk is the one with the folder:
 <context>
     <name>Vollpruefungshinweis</name>
     <message>
-        <source>Tabelle „%1“ (%2)</source>
-        <translation>Table “%1” (%2)</translation>
+        <source>Die Prüfung im Hintergrund hat Fehler in der Datenbank gefunden. Die Veranstaltung kann weiterlaufen.</source>
+        <translation>The background check found errors in the database. The event can go on.</translation>
     </message>
     <message>
-        <source>Index „%1“</source>
-        <translation>Index “%1”</translation>
+        <source>Die Prüfung im Hintergrund hat Fehler in der Datenbank gefunden (betroffen: %1). Die Veranstaltung kann weiterlaufen.</source>
+        <translation>The background check found errors in the database (affected: %1). The event can go on.</translation>
     </message>
     <message>
-        <source>Die vollständige Prüfung der Sicherung „%1“ dieses Starts hat Fehler gefunden, die die Schnellprüfung beim Start nicht sieht: Ein Teil der Datenbank enthält falsche oder veraltete Daten (eine Seite liegt an falscher Stelle oder enthält einen älteren Stand).</source>
-        <translation>The full check of this start’s backup “%1” found errors that the quick check at start does not see: part of the database holds wrong or outdated data (a page lies in the wrong place or holds an older state).</translation>
+        <source>Die Prüfung im Hintergrund hat Fehler in der Datenbank gefunden, die die Prüfung beim Start nicht sieht. Ein Teil der Daten kann fehlen oder einen älteren Stand zeigen.</source>
+        <translation>The background check found errors in the database that the check at start does not see. Some data may be missing or show an older state.</translation>
     </message>
     <message>
-        <source>SQLite nennt: %1</source>
-        <translation>SQLite names: %1</translation>
+        <source>Die Prüfung im Hintergrund hat Fehler in der Datenbank gefunden, die die Prüfung beim Start nicht sieht. Betroffen: %1. Dort können Einträge fehlen oder einen älteren Stand zeigen.</source>
+        <translation>The background check found errors in the database that the check at start does not see. Affected: %1. Entries there may be missing or show an older state.</translation>
+    </message>
+    <message>
+        <source>Die Veranstaltung kann weiterlaufen: Lumenvia ändert von sich aus nichts an der Datenbank, und was der Beamer zeigt, bleibt, wie es ist.</source>
+        <translation>The event can go on: Lumenvia changes nothing in the database by itself, and what the projector shows stays as it is.</translation>
     </message>
     <message>
         <source>Keine Sicherung hat die vollständige Prüfung bisher bestanden.</source>
         <translation>No backup has passed the full check so far.</translation>
     </message>
     <message>
-        <source>Die neueste Sicherung, die die vollständige Prüfung bestanden hat, ist „%1“ vom %2. Lumenvia behält sie, bis die Datenbank wieder fehlerfrei ist.</source>
-        <translation>The newest backup that passed the full check is “%1” of %2. Lumenvia keeps it until the database is free of errors again.</translation>
+        <source>Die Sicherung vom %1 hat die vollständige Prüfung bestanden. Lumenvia behält sie, bis die Datenbank wieder fehlerfrei ist.</source>
+        <translation>The backup of %1 passed the full check. Lumenvia keeps it until the database is free of errors again.</translation>
     </message>
     <message>
-        <source>Lumenvia kann beim nächsten Start aus den lesbaren Daten und den Sicherungen eine unbeschädigte Kopie bauen und Ihnen diese oder die geprüfte Sicherung anbieten. Dazu beenden Sie Lumenvia jetzt und starten es wieder.</source>
-        <translation>At the next start Lumenvia can build an undamaged copy from the readable data and the backups and offer you that copy or the checked backup. To do so, quit Lumenvia now and start it again.</translation>
+        <source>Wenn die Veranstaltung vorbei ist: Mit „Beenden und beim nächsten Start retten“ baut Lumenvia beim nächsten Start aus den lesbaren Daten und den Sicherungen eine unbeschädigte Kopie und bietet Ihnen diese oder die geprüfte Sicherung an.</source>
+        <translation>When the event is over: with “Quit and rescue at next start” Lumenvia builds an undamaged copy from the readable data and the backups at the next start and offers you that copy or the checked backup.</translation>
     </message>
     <message>
         <source>Beenden und beim nächsten Start retten</source>
         <translation>Quit and rescue at next start</translation>
     </message>
     <message>
-        <source>Weiterarbeiten</source>
-        <translation>Keep working</translation>
+        <source>Später</source>
+        <translation>Later</translation>
+    </message>
+    <message>
+        <source>Einzelheiten …</source>
+        <translation>Details …</translation>
     </message>
 </context>
 <context>

@@ -7258,40 +7258,48 @@ Voll ist der Datenträger mit dem Ordner:
 <context>
     <name>Vollpruefungshinweis</name>
     <message>
-        <source>Tabelle „%1“ (%2)</source>
-        <translation>Таблица «%1» (%2)</translation>
+        <source>Die Prüfung im Hintergrund hat Fehler in der Datenbank gefunden. Die Veranstaltung kann weiterlaufen.</source>
+        <translation>Фоновая проверка нашла ошибки в базе данных. Мероприятие может продолжаться.</translation>
     </message>
     <message>
-        <source>Index „%1“</source>
-        <translation>Индекс «%1»</translation>
+        <source>Die Prüfung im Hintergrund hat Fehler in der Datenbank gefunden (betroffen: %1). Die Veranstaltung kann weiterlaufen.</source>
+        <translation>Фоновая проверка нашла ошибки в базе данных (затронуто: %1). Мероприятие может продолжаться.</translation>
     </message>
     <message>
-        <source>Die vollständige Prüfung der Sicherung „%1“ dieses Starts hat Fehler gefunden, die die Schnellprüfung beim Start nicht sieht: Ein Teil der Datenbank enthält falsche oder veraltete Daten (eine Seite liegt an falscher Stelle oder enthält einen älteren Stand).</source>
-        <translation>Полная проверка резервной копии «%1» этого запуска нашла ошибки, которых не видит быстрая проверка при запуске: часть базы данных содержит неверные или устаревшие данные (страница лежит не на своём месте или содержит более старое состояние).</translation>
+        <source>Die Prüfung im Hintergrund hat Fehler in der Datenbank gefunden, die die Prüfung beim Start nicht sieht. Ein Teil der Daten kann fehlen oder einen älteren Stand zeigen.</source>
+        <translation>Фоновая проверка нашла в базе данных ошибки, которых не видит проверка при запуске. Часть данных может отсутствовать или показывать более старое состояние.</translation>
     </message>
     <message>
-        <source>SQLite nennt: %1</source>
-        <translation>SQLite называет: %1</translation>
+        <source>Die Prüfung im Hintergrund hat Fehler in der Datenbank gefunden, die die Prüfung beim Start nicht sieht. Betroffen: %1. Dort können Einträge fehlen oder einen älteren Stand zeigen.</source>
+        <translation>Фоновая проверка нашла в базе данных ошибки, которых не видит проверка при запуске. Затронуто: %1. Там могут отсутствовать записи или показываться более старое состояние.</translation>
+    </message>
+    <message>
+        <source>Die Veranstaltung kann weiterlaufen: Lumenvia ändert von sich aus nichts an der Datenbank, und was der Beamer zeigt, bleibt, wie es ist.</source>
+        <translation>Мероприятие может продолжаться: Lumenvia сама ничего не меняет в базе данных, а то, что показывает проектор, остаётся как есть.</translation>
     </message>
     <message>
         <source>Keine Sicherung hat die vollständige Prüfung bisher bestanden.</source>
         <translation>Ни одна резервная копия пока не прошла полную проверку.</translation>
     </message>
     <message>
-        <source>Die neueste Sicherung, die die vollständige Prüfung bestanden hat, ist „%1“ vom %2. Lumenvia behält sie, bis die Datenbank wieder fehlerfrei ist.</source>
-        <translation>Самая новая резервная копия, прошедшая полную проверку, — «%1» от %2. Lumenvia хранит её, пока база данных снова не станет безошибочной.</translation>
+        <source>Die Sicherung vom %1 hat die vollständige Prüfung bestanden. Lumenvia behält sie, bis die Datenbank wieder fehlerfrei ist.</source>
+        <translation>Резервная копия от %1 прошла полную проверку. Lumenvia хранит её, пока база данных снова не станет безошибочной.</translation>
     </message>
     <message>
-        <source>Lumenvia kann beim nächsten Start aus den lesbaren Daten und den Sicherungen eine unbeschädigte Kopie bauen und Ihnen diese oder die geprüfte Sicherung anbieten. Dazu beenden Sie Lumenvia jetzt und starten es wieder.</source>
-        <translation>При следующем запуске Lumenvia может собрать неповреждённую копию из читаемых данных и резервных копий и предложить вам её или проверенную резервную копию. Для этого завершите Lumenvia сейчас и запустите снова.</translation>
+        <source>Wenn die Veranstaltung vorbei ist: Mit „Beenden und beim nächsten Start retten“ baut Lumenvia beim nächsten Start aus den lesbaren Daten und den Sicherungen eine unbeschädigte Kopie und bietet Ihnen diese oder die geprüfte Sicherung an.</source>
+        <translation>Когда мероприятие закончится: по кнопке «Завершить и восстановить при следующем запуске» Lumenvia при следующем запуске соберёт неповреждённую копию из читаемых данных и резервных копий и предложит вам её или проверенную резервную копию.</translation>
     </message>
     <message>
         <source>Beenden und beim nächsten Start retten</source>
         <translation>Завершить и восстановить при следующем запуске</translation>
     </message>
     <message>
-        <source>Weiterarbeiten</source>
-        <translation>Продолжить работу</translation>
+        <source>Später</source>
+        <translation>Позже</translation>
+    </message>
+    <message>
+        <source>Einzelheiten …</source>
+        <translation>Подробности …</translation>
     </message>
 </context>
 <context>

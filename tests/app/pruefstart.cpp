@@ -4,10 +4,14 @@
 // then closed - at once, or once the file named in PRUEFSTART_SCHLIESSEN_BEI
 // exists. A box is confirmed with OK, or cancelled where it can be when
 // PRUEFSTART_ABBRECHEN is set; a box with a button of the text in
-// PRUEFSTART_KNOPF is answered with that button.
+// PRUEFSTART_KNOPF is answered with that button; a box that is not modal
+// is reported and answered as well. PRUEFSTART_KLICKEN names a button
+// (object name) pressed once as soon as it is visible. PRUEFSTART_OHNE_ANTWORT
+// set: modal boxes are reported once and left open, as when nobody is there.
 //
 // Output lines (tab-separated, line breaks of box texts written as "\n"):
 //   BOX <title> <text>
+//   GEKLICKT <object name>, when the button named in PRUEFSTART_KLICKEN was pressed
 //   ABBRUCH <step>, just before the process kills itself in a restore
 //   FENSTER <milliseconds since the application object was made>
 //   MEDIEN  <milliseconds since the application object was made>, once the
@@ -32,6 +36,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTimer>
 
 #include <cstdio>
@@ -54,27 +59,67 @@ void melden(const QStringList& felder)
     std::fflush(stdout);
 }
 
+void boxBeantworten(QMessageBox* box)
+{
+    melden({QStringLiteral("BOX"), box->windowTitle(),
+            box->text().replace(QLatin1Char('\n'), QLatin1String("\\n"))});
+    const QString knopf = qEnvironmentVariable("PRUEFSTART_KNOPF");
+    for (QAbstractButton* b : box->buttons()) {
+        if (!knopf.isEmpty() && b->text() == knopf) {
+            b->click();
+            return;
+        }
+    }
+    // PRUEFSTART_ABBRECHEN set: a box that offers Cancel is cancelled.
+    QAbstractButton* abbrechen = box->button(QMessageBox::Cancel);
+    if (abbrechen && !qEnvironmentVariableIsEmpty("PRUEFSTART_ABBRECHEN"))
+        abbrechen->click();
+    else if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+        ok->click();
+    else
+        box->reject();
+}
+
 void nachsehen()
 {
     if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-        melden({QStringLiteral("BOX"), box->windowTitle(),
-                box->text().replace(QLatin1Char('\n'), QLatin1String("\\n"))});
-        const QString knopf = qEnvironmentVariable("PRUEFSTART_KNOPF");
-        for (QAbstractButton* b : box->buttons()) {
-            if (!knopf.isEmpty() && b->text() == knopf) {
-                b->click();
+        // PRUEFSTART_OHNE_ANTWORT set: nobody is at the computer; the box
+        // is reported once and stays open.
+        if (!qEnvironmentVariableIsEmpty("PRUEFSTART_OHNE_ANTWORT")) {
+            static QList<QPointer<QMessageBox>> gesehen;
+            if (!gesehen.contains(box)) {
+                gesehen << box;
+                melden({QStringLiteral("BOX"), box->windowTitle(),
+                        box->text().replace(QLatin1Char('\n'), QLatin1String("\\n"))});
+            }
+            return;
+        }
+        boxBeantworten(box);
+        return;
+    }
+    // A box that is not modal (opened from a note of the window) is
+    // reported and answered the same way.
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        if (box && box->isVisible() && box->windowModality() == Qt::NonModal) {
+            boxBeantworten(box);
+            return;
+        }
+    }
+    // PRUEFSTART_KLICKEN=<object name>: a button of that name is pressed
+    // once, as soon as it is visible (a note's button in the status bar).
+    static bool geklickt = false;
+    const QString klicken = qEnvironmentVariable("PRUEFSTART_KLICKEN");
+    if (!geklickt && !klicken.isEmpty()) {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* knopf = w->findChild<QAbstractButton*>(klicken);
+            if (knopf && knopf->isVisible()) {
+                geklickt = true;
+                melden({QStringLiteral("GEKLICKT"), klicken});
+                knopf->click();
                 return;
             }
         }
-        // PRUEFSTART_ABBRECHEN set: a box that offers Cancel is cancelled.
-        QAbstractButton* abbrechen = box->button(QMessageBox::Cancel);
-        if (abbrechen && !qEnvironmentVariableIsEmpty("PRUEFSTART_ABBRECHEN"))
-            abbrechen->click();
-        else if (QAbstractButton* ok = box->button(QMessageBox::Ok))
-            ok->click();
-        else
-            box->reject();
-        return;
     }
 
     static bool gemeldet = false;

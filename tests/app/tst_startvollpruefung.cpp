@@ -4,7 +4,9 @@
 // it, the operator is told, and the rescue takes back what the page lost.
 
 #include "vollpruefungswelt.h"
+#include "app/katalogoeffnung/rueckholung.h"
 #include "app/sicherungspruefung.h"
+#include "app/tabellenbereich.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -61,17 +63,27 @@ private slots:
         QVERIFY(seiteSchreiben(welt.datenbank(), v.seite, v.falsch));
         QCOMPARE(quickCheck(welt.datenbank()), QStringLiteral("ok"));
 
-        // The start whose check finds it tells the operator over the window,
-        // and the operator asks for the rescue: the program ends.
+        // The start whose check finds it puts a note into the window's
+        // status bar; the operator opens it and asks for the rescue: the
+        // program ends.
         QProcessEnvironment u = welt.umgebung(std::nullopt);
         u.insert(QStringLiteral("PRUEFSTART_SCHLIESSEN_BEI"), welt.pfad(QStringLiteral("nie")));
+        u.insert(QStringLiteral("PRUEFSTART_KLICKEN"), QStringLiteral("vollpruefungKnopf"));
         u.insert(QStringLiteral("PRUEFSTART_KNOPF"), QStringLiteral("Beenden und beim nächsten Start retten"));
         Lauf lauf = welt.ausfuehren(pruefstart, u, 120000);
         QVERIFY2(lauf.beendet && lauf.exitCode == 0, qPrintable(lauf.protokoll));
+        QVERIFY2(lauf.ausgabe.contains(QStringLiteral("GEKLICKT\tvollpruefungKnopf")), qPrintable(lauf.ausgabe));
         QCOMPARE(lauf.boxen().size(), 1);
+        // In the operator's words: the part of the program and the backup's
+        // date, no table, index or file name; the service can go on.
         const QString text = lauf.boxen().first().second;
-        QVERIFY2(text.contains(QStringLiteral("Tabelle „%1“").arg(erwarteteTabelle(schaden))), qPrintable(text));
-        QVERIFY2(text.contains(QFileInfo(geprueft).fileName()), qPrintable(text));
+        QVERIFY2(text.contains(Tabellenbereich::name(erwarteteTabelle(schaden))), qPrintable(text));
+        QVERIFY2(text.contains(Rueckholung::sicherungszeit(geprueft)), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("kann weiterlaufen")), qPrintable(text));
+        for (const QString& technisch : {QStringLiteral("„%1“").arg(erwarteteTabelle(schaden)),
+                                         QFileInfo(geprueft).fileName(), QStringLiteral("sqlite_"),
+                                         QStringLiteral("Index")})
+            QVERIFY2(!text.contains(technisch), qPrintable(text));
         QVERIFY(welt.betriebsprotokoll().contains(QStringLiteral("Vollständige Prüfung der Sicherung")));
 
         // The rescue: the copy of this start takes what the page lost from
