@@ -324,7 +324,8 @@ private slots:
         const QHash<qint64, QStringList> echt = p.lieder();
         const auto ketten = p.ketten(QStringLiteral("lied"));
         QVERIFY(ketten.size() >= 2);
-        const auto& [blatt, kette] = ketten.first();
+        const qint64 blatt = ketten.first().first;
+        const QList<qint64> kette = ketten.first().second;
         QVERIFY(kette.size() >= 3);
         const qint64 seiten = QFileInfo(p.pfad).size() / p.groesse;
         const auto naechste = [&p](qint64 seite, qint64 ziel) {
