@@ -53,6 +53,7 @@ namespace {
 constexpr qint64 kleinste = std::numeric_limits<qint64>::min();
 constexpr qint64 groesste = std::numeric_limits<qint64>::max();
 constexpr int sqliteConstraint = 19;
+constexpr int sqliteCorrupt = 11;
 
 QString bezeichner(const QString& name)
 {
@@ -569,7 +570,7 @@ bool Bau::quelleFlicken(const QString& quelle, const QSqlError& schemafehler)
     seitenGroesse = Schemaseiten::seitengroesse(kopf);
     reserviertBytes = Schemaseiten::reserviert(kopf);
     QString kopierfehler;
-    if (!Seitendatei::kopieren(quelle, quellkopie, &kopierfehler)) {
+    if (!Seitendatei::kopieren(quelle, quellkopie, &kopierfehler, seitenGroesse)) {
         ergebnis.fehler = kopierfehler;
         ergebnis.art = Sqlitefehler::Art::EinAusgabe;
         ergebnis.schreiben = true;
@@ -684,6 +685,13 @@ QList<Eintrag> Bau::schemaWaehlen(const QList<Schemaseiten::Eintrag>& gefunden, 
 bool Bau::quelleOeffnen(const QString& quelle)
 {
     quellPfad = quelle;
+    // SQLite reads the part of a page that the file's end cut off as
+    // zeros, a torn record padded with them: such a file is read from a
+    // copy of its whole pages.
+    const int kopfgroesse = Schemaseiten::seitengroesse(Schemaseiten::kopf(quelle));
+    if (kopfgroesse > 0 && QFileInfo(quelle).size() % kopfgroesse != 0)
+        return quelleFlicken(quelle, QSqlError(QString(), QStringLiteral("database disk image is malformed"),
+                                               QSqlError::StatementError, QString::number(sqliteCorrupt)));
     quell = std::make_unique<Verbindung>(quelle, true);
     QSqlError e;
     QList<Eintrag> eintraege;

@@ -64,7 +64,7 @@ qint64 Seitendatei::naechsteMitDaten(qint64 ab)
 #endif
 }
 
-bool Seitendatei::kopieren(const QString& von, const QString& nach, QString* fehler)
+bool Seitendatei::kopieren(const QString& von, const QString& nach, QString* fehler, int seitengroesse)
 {
     QFile quelle(von);
     QFile ziel(nach);
@@ -77,7 +77,7 @@ bool Seitendatei::kopieren(const QString& von, const QString& nach, QString* feh
         return scheitern(quelle);
     if (!ziel.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return scheitern(ziel);
-    const qint64 groesse = quelle.size();
+    const qint64 groesse = seitengroesse > 0 ? quelle.size() / seitengroesse * seitengroesse : quelle.size();
     constexpr qint64 block = 1024 * 1024;
     QByteArray puffer(block, Qt::Uninitialized);
     qint64 stelle = 0;

@@ -24,8 +24,9 @@ public:
 
     // Copies the file `von` to `nach` (made anew) with only the parts that
     // hold data: a hole stays a hole, so the copy never takes more room than
-    // the original uses.
-    static bool kopieren(const QString& von, const QString& nach, QString* fehler);
+    // the original uses. Given a page size, a last page the file's end cuts
+    // through is left out: SQLite would read its lost part as zeros.
+    static bool kopieren(const QString& von, const QString& nach, QString* fehler, int seitengroesse = 0);
 
 private:
     QFile f;

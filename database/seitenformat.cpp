@@ -5,7 +5,9 @@
 #include <QSet>
 #include <QString>
 
+#include <algorithm>
 #include <cstring>
+#include <utility>
 
 quint32 Seitenformat::zahl(const QByteArray& daten, qsizetype stelle, int bytes)
 {
@@ -39,25 +41,112 @@ char Seitenformat::typ(const QByteArray& seite, qint64 nummer)
 
 namespace {
 
-// The cell pointers of a b-tree page whose header is `kopfLaenge` long:
-// empty where they do not fit the page.
-std::optional<QList<qsizetype>> zellzeiger(const QByteArray& seite, int kopf, int kopfLaenge, int nutzbar)
+// How much of a payload of `p` bytes stays on a table leaf, as SQLite
+// splits it; the rest lies on overflow pages.
+qint64 lokalerAnteil(qint64 p, int nutzbar)
 {
+    const qint64 x = nutzbar - 35;
+    const qint64 m = ((qint64(nutzbar) - 12) * 32 / 255) - 23;
+    if (p <= x)
+        return p;
+    const qint64 k = m + ((p - m) % (nutzbar - 4));
+    return k <= x ? k : m;
+}
+
+// The bytes a cell at `stelle` takes on its page, as SQLite counts them
+// (a leaf's cell never less than four); empty where its header runs past
+// the page.
+std::optional<qsizetype> zellgroesse(const QByteArray& seite, qsizetype stelle, bool blatt, int nutzbar)
+{
+    qsizetype ende = stelle;
+    if (!blatt) {
+        ende += 4;
+        if (!Seitenformat::varint(seite, ende) || ende > nutzbar)
+            return std::nullopt;
+        return ende - stelle;
+    }
+    const auto groesse = Seitenformat::varint(seite, ende);
+    if (!groesse || *groesse < 0 || !Seitenformat::varint(seite, ende) || ende > nutzbar)
+        return std::nullopt;
+    const qint64 lokal = lokalerAnteil(*groesse, nutzbar);
+    const qint64 bytes = ende - stelle + lokal + (lokal < *groesse ? 4 : 0);
+    return qsizetype(qMax<qint64>(bytes, 4));
+}
+
+// The cell pointers of a table page (a leaf when `blatt`, else an interior
+// page) whose header starts at `kopf`, where the page is valid as a whole:
+// every cell and free block inside the content area, none overlapping
+// another, and they with the fragment bytes filling that area exactly.
+// SQLite's own integrity check asks the same of every page; a page that
+// fails it holds nothing to trust, not even the cells that look whole.
+std::optional<QList<qsizetype>> zellzeiger(const QByteArray& seite, int kopf, bool blatt, int nutzbar)
+{
+    const int kopfLaenge = blatt ? 8 : 12;
     if (nutzbar > seite.size() || kopf + kopfLaenge > nutzbar)
         return std::nullopt;
     const int anzahl = int(Seitenformat::zahl(seite, kopf + 3, 2));
-    const qsizetype erste = kopf + kopfLaenge;
-    if (erste + 2 * qsizetype(anzahl) > nutzbar)
+    const qsizetype zeigerEnde = kopf + kopfLaenge + 2 * qsizetype(anzahl);
+    qsizetype inhalt = Seitenformat::zahl(seite, kopf + 5, 2);
+    if (inhalt == 0)
+        inhalt = 65536;
+    if (zeigerEnde > inhalt || inhalt > nutzbar)
         return std::nullopt;
+    QList<std::pair<qsizetype, qsizetype>> belegt; // from, to (exclusive)
+    belegt.reserve(anzahl + 8);
     QList<qsizetype> zeiger;
     zeiger.reserve(anzahl);
     for (int i = 0; i < anzahl; ++i) {
-        const qsizetype zelle = Seitenformat::zahl(seite, erste + 2 * i, 2);
-        if (zelle < erste + 2 * qsizetype(anzahl) || zelle >= nutzbar)
+        const qsizetype zelle = Seitenformat::zahl(seite, kopf + kopfLaenge + 2 * i, 2);
+        const auto groesse = zelle >= inhalt ? zellgroesse(seite, zelle, blatt, nutzbar) : std::nullopt;
+        if (!groesse || zelle + *groesse > nutzbar)
             return std::nullopt;
+        belegt.append({zelle, zelle + *groesse});
         zeiger << zelle;
     }
+    // The free blocks stand in ascending order, so the walk ends.
+    qsizetype frei = Seitenformat::zahl(seite, kopf + 1, 2);
+    qsizetype vorher = 0;
+    while (frei != 0) {
+        if (frei < inhalt || frei <= vorher || frei + 4 > nutzbar)
+            return std::nullopt;
+        const qsizetype groesse = Seitenformat::zahl(seite, frei + 2, 2);
+        if (groesse < 4 || frei + groesse > nutzbar)
+            return std::nullopt;
+        belegt.append({frei, frei + groesse});
+        vorher = frei;
+        frei = Seitenformat::zahl(seite, frei, 2);
+    }
+    std::sort(belegt.begin(), belegt.end());
+    qsizetype summe = quint8(seite.at(kopf + 7));
+    for (qsizetype i = 0; i < belegt.size(); ++i) {
+        if (i > 0 && belegt.at(i).first < belegt.at(i - 1).second)
+            return std::nullopt;
+        summe += belegt.at(i).second - belegt.at(i).first;
+    }
+    if (summe != nutzbar - inhalt)
+        return std::nullopt;
     return zeiger;
+}
+
+// The rest of a payload on its chain of overflow pages, each naming the
+// next. A chain that names a page outside the file, the leaf itself, or a
+// page this leaf's chains took already is damaged: a chain that comes back
+// to a page would otherwise repeat its bytes until the payload's stated
+// size is reached, and the pages it takes stay bounded by the file.
+bool ueberlaufLesen(Seitendatei& datei, qint64 naechste, qint64 blattNummer, int nutzbar, qint64 p,
+                    QSet<qint64>& genommen, QByteArray& satz)
+{
+    while (satz.size() < p) {
+        if (naechste < 2 || naechste > datei.anzahl() || naechste == blattNummer || genommen.contains(naechste))
+            return false;
+        genommen.insert(naechste);
+        const QByteArray ueber = datei.seite(naechste);
+        if (ueber.size() < nutzbar)
+            return false;
+        naechste = Seitenformat::zahl(ueber, 0, 4);
+        satz += ueber.mid(4, qMin<qint64>(nutzbar - 4, p - satz.size()));
+    }
+    return true;
 }
 
 } // namespace
@@ -67,20 +156,15 @@ std::optional<Seitenformat::Innen> Seitenformat::innen(const QByteArray& seite, 
     const int kopf = kopfstelle(nummer);
     if (typ(seite, nummer) != innenseite)
         return std::nullopt;
-    const auto zeiger = zellzeiger(seite, kopf, 12, nutzbar);
+    const auto zeiger = zellzeiger(seite, kopf, false, nutzbar);
     if (!zeiger)
         return std::nullopt;
     Innen i;
     for (qsizetype zelle : *zeiger) {
-        if (zelle + 5 > nutzbar)
-            return std::nullopt;
         const qint64 kind = zahl(seite, zelle, 4);
         qsizetype stelle = zelle + 4;
-        const auto schluessel = varint(seite, stelle);
-        if (!schluessel || stelle > nutzbar)
-            return std::nullopt;
         i.kinder << kind;
-        i.schluessel << *schluessel;
+        i.schluessel << *varint(seite, stelle);
     }
     i.kinder << qint64(zahl(seite, kopf + 8, 4));
     return i;
@@ -90,15 +174,14 @@ std::optional<QList<qint64>> Seitenformat::blattIds(const QByteArray& seite, qin
 {
     if (typ(seite, nummer) != blattseite)
         return std::nullopt;
-    const auto zeiger = zellzeiger(seite, kopfstelle(nummer), 8, nutzbar);
+    const auto zeiger = zellzeiger(seite, kopfstelle(nummer), true, nutzbar);
     if (!zeiger)
         return std::nullopt;
     QList<qint64> ids;
+    ids.reserve(zeiger->size());
     for (qsizetype stelle : *zeiger) {
-        if (!varint(seite, stelle))
-            continue;
-        if (const auto id = varint(seite, stelle); id && stelle <= nutzbar)
-            ids << *id;
+        varint(seite, stelle);
+        ids << *varint(seite, stelle);
     }
     return ids;
 }
@@ -108,56 +191,27 @@ std::optional<QList<Seitenformat::Zelle>> Seitenformat::blatt(Seitendatei& datei
 {
     if (typ(seite, nummer) != blattseite)
         return std::nullopt;
-    const auto zeiger = zellzeiger(seite, kopfstelle(nummer), 8, nutzbar);
+    const auto zeiger = zellzeiger(seite, kopfstelle(nummer), true, nutzbar);
     if (!zeiger)
         return std::nullopt;
     QList<Zelle> zellen;
     zellen.reserve(zeiger->size());
-    const auto fehler = [kaputt] {
-        if (kaputt)
-            ++*kaputt;
-    };
-    // How much of a payload stays on the leaf, as SQLite splits it.
-    const qint64 x = nutzbar - 35;
-    const qint64 m = ((qint64(nutzbar) - 12) * 32 / 255) - 23;
+    // No record is larger than the file that holds it.
+    const qint64 dateiBytes = datei.anzahl() * datei.groesse();
+    QSet<qint64> genommen;
     for (qsizetype stelle : *zeiger) {
-        const auto groesse = varint(seite, stelle);
-        const auto id = groesse ? varint(seite, stelle) : std::nullopt;
-        if (!id || *groesse < 0 || *groesse > 1024 * 1024 * 1024) {
-            fehler();
-            continue;
-        }
-        const qint64 p = *groesse;
-        qint64 lokal = p;
-        if (p > x) {
-            const qint64 k = m + ((p - m) % (nutzbar - 4));
-            lokal = k <= x ? k : m;
-        }
-        if (stelle + lokal + (lokal < p ? 4 : 0) > nutzbar) {
-            fehler();
-            continue;
-        }
+        // The page is valid as a whole: every cell's header reads.
+        const qint64 p = *varint(seite, stelle);
         Zelle z;
-        z.rowid = *id;
+        z.rowid = *varint(seite, stelle);
+        const qint64 lokal = lokalerAnteil(p, nutzbar);
         z.satz = seite.mid(stelle, lokal);
-        if (lokal < p) {
-            // The rest on a chain of overflow pages, each naming the next;
-            // a chain longer than the payload needs, or one that loops,
-            // is damaged.
-            qint64 naechste = zahl(seite, stelle + lokal, 4);
-            z.satz.reserve(p);
-            qint64 glieder = (p - lokal + nutzbar - 5) / (nutzbar - 4);
-            while (z.satz.size() < p) {
-                const QByteArray ueber = glieder-- > 0 && naechste >= 2 ? datei.seite(naechste) : QByteArray();
-                if (ueber.isEmpty())
-                    break;
-                naechste = zahl(ueber, 0, 4);
-                z.satz += ueber.mid(4, qMin<qint64>(nutzbar - 4, p - z.satz.size()));
-            }
-            if (z.satz.size() < p) {
-                fehler();
-                continue;
-            }
+        if (lokal < p
+            && (p > dateiBytes
+                || !ueberlaufLesen(datei, zahl(seite, stelle + lokal, 4), nummer, nutzbar, p, genommen, z.satz))) {
+            if (kaputt)
+                ++*kaputt;
+            continue;
         }
         zellen << z;
     }

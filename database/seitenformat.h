@@ -13,8 +13,9 @@ class Seitendatei;
 // table's interior page (type 5) holds child page numbers with the largest
 // row id beneath each, a table leaf page (type 13) holds cells of a payload
 // size, a row id and a record, whose end may lie on a chain of overflow
-// pages. Everything read is checked against the page it stands on: a
-// damaged page yields nothing rather than invented rows.
+// pages. A page is read only when it is valid as a whole (its cells and
+// free blocks inside it, none overlapping, all adding up): a damaged page
+// yields nothing rather than invented rows.
 class Seitenformat
 {
 public:
@@ -49,9 +50,10 @@ public:
         qint64 rowid = 0;
         QByteArray satz; // the whole record, overflow included
     };
-    // The cells of a table leaf page; empty where the page is none. A cell
-    // that does not fit its page, or whose overflow chain breaks, is left
-    // out and counted in `kaputt` when given.
+    // The cells of a table leaf page; empty where the page is none or not
+    // valid as a whole. A cell whose overflow chain breaks, comes back to a
+    // page, or states a record larger than the file is left out and counted
+    // in `kaputt` when given.
     static std::optional<QList<Zelle>> blatt(Seitendatei& datei, const QByteArray& seite, qint64 nummer, int nutzbar,
                                              int* kaputt = nullptr);
     // Only the row ids of a table leaf page, in the order they stand.

@@ -60,6 +60,12 @@ Tabellenblaetter::Tabellenblaetter(const QString& pfad, int seitengroesse, int r
     datei = nullptr;
 }
 
+// The free-page list is believed only as a whole: each trunk a page of the
+// file met once, its count of leaves fitting the page, every page it names
+// one the file may hold, and all of them together the number the header
+// states. A damaged list (a trunk that comes back, one overwritten) still
+// keeps the pages it names from being taken as some table's lost leaves,
+// but says nothing against a page a table's tree reaches.
 void Tabellenblaetter::freieSeiten()
 {
     const QByteArray eins = datei->seite(1);
@@ -67,20 +73,33 @@ void Tabellenblaetter::freieSeiten()
         return;
     qint64 stamm = Seitenformat::zahl(eins, 32, 4);
     const qint64 gesamt = Seitenformat::zahl(eins, 36, 4);
-    QSet<qint64> staemme;
-    while (stamm >= 2 && stamm <= datei->anzahl() && !staemme.contains(stamm) && frei.size() <= gesamt) {
-        staemme.insert(stamm);
-        frei.insert(stamm);
+    const qint64 grenze = qMax<qint64>(datei->anzahl(), Seitenformat::zahl(eins, 28, 4));
+    QSet<qint64> genannt;
+    bool heil = true;
+    while (stamm != 0) {
+        if (stamm < 2 || stamm > datei->anzahl() || genannt.contains(stamm) || genannt.size() >= gesamt) {
+            heil = false;
+            break;
+        }
+        genannt.insert(stamm);
         const QByteArray s = datei->seite(stamm);
-        if (s.isEmpty())
+        const qint64 anzahl = s.size() < nutzbar ? -1 : qint64(Seitenformat::zahl(s, 4, 4));
+        if (anzahl < 0 || anzahl > nutzbar / 4 - 2) {
+            heil = false;
             break;
-        const qint64 anzahl = Seitenformat::zahl(s, 4, 4);
-        if (anzahl > nutzbar / 4 - 2)
-            break;
-        for (qint64 i = 0; i < anzahl; ++i)
-            frei.insert(Seitenformat::zahl(s, 8 + 4 * i, 4));
+        }
+        for (qint64 i = 0; i < anzahl; ++i) {
+            const qint64 blatt = Seitenformat::zahl(s, 8 + 4 * i, 4);
+            if (blatt < 2 || blatt > grenze || genannt.contains(blatt))
+                heil = false;
+            else
+                genannt.insert(blatt);
+        }
         stamm = Seitenformat::zahl(s, 0, 4);
     }
+    heil = heil && genannt.size() == gesamt;
+    frei = genannt;
+    freilisteHeil = heil;
 }
 
 void Tabellenblaetter::gehen(int tabelle, qint64 nummer, Bereich bereich, int tiefe)
@@ -89,7 +108,7 @@ void Tabellenblaetter::gehen(int tabelle, qint64 nummer, Bereich bereich, int ti
         if (tabelle >= 0)
             verloren[tabelle] << bereich;
     };
-    if (tiefe > tiefsteEbene || besucht.contains(nummer) || frei.contains(nummer)) {
+    if (tiefe > tiefsteEbene || besucht.contains(nummer) || (freilisteHeil && frei.contains(nummer))) {
         verlieren();
         return;
     }

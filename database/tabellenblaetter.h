@@ -19,7 +19,8 @@ class Seitendatei;
 // broken) whose row ids all lie within a range the table lost and whose
 // records fit its columns; a leaf that fits more than one table this way,
 // a leaf on the file's free-page list, and a leaf of the schema table are
-// given to none.
+// given to none. A tree that comes back to a page it went through loses
+// the range beneath at once.
 class Tabellenblaetter
 {
 public:
@@ -64,5 +65,6 @@ private:
     QList<QList<Bereich>> verloren; // per table, the ranges below broken pages
     QSet<qint64> besucht;
     QSet<qint64> frei;
+    bool freilisteHeil = false;
     Seitendatei* datei = nullptr;
 };

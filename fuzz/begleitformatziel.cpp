@@ -7,6 +7,7 @@
 #include "fuzz/ziele.h"
 
 #include "app/katalogoeffnung/begleitformat.h"
+#include "fuzz/zielordner.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -22,27 +23,11 @@ namespace Fuzzziele {
 
 namespace {
 
-void pruefen(bool gilt, const char* was)
-{
-    if (!gilt)
-        qFatal("Fuzz-Ziel: %s", was);
-}
-
-// Held by a plain pointer for the same reason as the import's catalogue: a
-// fuzzer ends through exit().
-QTemporaryDir*& ordnerZeiger()
-{
-    static QTemporaryDir* ordner = nullptr;
-    return ordner;
-}
+Zielordner zielordner;
 
 QString ordner()
 {
-    QTemporaryDir*& o = ordnerZeiger();
-    if (!o)
-        o = new QTemporaryDir;
-    pruefen(o->isValid(), "Ordner nicht anlegbar");
-    return o->path();
+    return zielordner.pfad();
 }
 
 // What SQLite asked of the file layer beyond the catalogue's own files.
@@ -189,9 +174,7 @@ int begleitformat(const uint8_t* daten, size_t groesse)
 
 void begleitformatAufraeumen()
 {
-    QTemporaryDir*& o = ordnerZeiger();
-    delete o;
-    o = nullptr;
+    zielordner.entfernen();
 }
 
 } // namespace Fuzzziele

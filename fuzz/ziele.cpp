@@ -259,6 +259,7 @@ void aufraeumen()
     delete katalog;
     katalog = nullptr;
     begleitformatAufraeumen();
+    katalogseitenAufraeumen();
 }
 
 QStringList namen()
@@ -269,7 +270,8 @@ QStringList namen()
             QStringLiteral("designsetbeschreibung"), QStringLiteral("designsetpaket"),
             QStringLiteral("liedtext"),       QStringLiteral("spielfolge"),
             QStringLiteral("stellen"),        QStringLiteral("tastenbelegung"),
-            QStringLiteral("notiztext"),      QStringLiteral("begleitformat")};
+            QStringLiteral("notiztext"),      QStringLiteral("begleitformat"),
+            QStringLiteral("katalogseiten")};
 }
 
 Ziel ziel(const QString& name)
@@ -289,6 +291,7 @@ Ziel ziel(const QString& name)
             {QStringLiteral("tastenbelegung"), &tastenbelegung},
             {QStringLiteral("notiztext"), &notiztext},
             {QStringLiteral("begleitformat"), &begleitformat},
+            {QStringLiteral("katalogseiten"), &katalogseiten},
     };
     return ziele.value(name, nullptr);
 }

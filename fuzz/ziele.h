@@ -35,6 +35,9 @@ int notiztext(const uint8_t* daten, size_t groesse);
 int begleitformat(const uint8_t* daten, size_t groesse);
 // Removes what `begleitformat` left in its folder.
 void begleitformatAufraeumen();
+int katalogseiten(const uint8_t* daten, size_t groesse);
+// Removes what `katalogseiten` left in its folder.
+void katalogseitenAufraeumen();
 
 // Removes the temporary catalogue and its folder; call it while the
 // application object still exists.
