@@ -105,29 +105,29 @@ QString ursacheAusFehler(const GError* e)
 {
     const auto worte = [](const char* text) { return QCoreApplication::translate("Dekodierbarkeit", text); };
     if (!e)
-        return worte("das Medienframework kann die Datei nicht lesen");
+        return worte(QT_TRANSLATE_NOOP("Dekodierbarkeit", "das Medienframework kann die Datei nicht lesen"));
     if (e->domain == GST_RESOURCE_ERROR)
-        return worte("die Datei fehlt oder lässt sich nicht lesen");
+        return worte(QT_TRANSLATE_NOOP("Dekodierbarkeit", "die Datei fehlt oder lässt sich nicht lesen"));
     if ((e->domain == GST_CORE_ERROR && e->code == GST_CORE_ERROR_MISSING_PLUGIN)
         || (e->domain == GST_STREAM_ERROR && e->code == GST_STREAM_ERROR_CODEC_NOT_FOUND))
-        return worte("auf diesem Rechner gibt es keinen passenden Decoder");
+        return worte(QT_TRANSLATE_NOOP("Dekodierbarkeit", "auf diesem Rechner gibt es keinen passenden Decoder"));
     if (e->domain == GST_STREAM_ERROR) {
         switch (e->code) {
         case GST_STREAM_ERROR_DECRYPT:
         case GST_STREAM_ERROR_DECRYPT_NOKEY:
-            return worte("die Datei ist verschlüsselt");
+            return worte(QT_TRANSLATE_NOOP("Dekodierbarkeit", "die Datei ist verschlüsselt"));
         case GST_STREAM_ERROR_DECODE:
-            return worte("Bild oder Ton lassen sich nicht dekodieren");
+            return worte(QT_TRANSLATE_NOOP("Dekodierbarkeit", "Bild oder Ton lassen sich nicht dekodieren"));
         case GST_STREAM_ERROR_TYPE_NOT_FOUND:
         case GST_STREAM_ERROR_WRONG_TYPE:
-            return worte("die Art der Datei ist nicht zu erkennen");
+            return worte(QT_TRANSLATE_NOOP("Dekodierbarkeit", "die Art der Datei ist nicht zu erkennen"));
         default:
             // A container without a single frame or sample ("no playable
             // streams") and one that is damaged.
-            return worte("kein abspielbares Bild und kein abspielbarer Ton");
+            return worte(QT_TRANSLATE_NOOP("Dekodierbarkeit", "kein abspielbares Bild und kein abspielbarer Ton"));
         }
     }
-    return worte("das Medienframework kann die Datei nicht lesen");
+    return worte(QT_TRANSLATE_NOOP("Dekodierbarkeit", "das Medienframework kann die Datei nicht lesen"));
 }
 
 } // namespace

@@ -1212,10 +1212,6 @@ Please report this notice if you see it often. It is the only way to learn about
         <translation>Collection of the memory verse “%1”</translation>
     </message>
     <message>
-        <source>Wiedergabeprotokoll</source>
-        <translation>Playback log</translation>
-    </message>
-    <message>
         <source>Ton ist nicht verfügbar: Das Prüfprogramm „%1“ fehlt oder ist nicht ausführbar. Bilder, Texte und Videos laufen ohne Ton weiter.</source>
         <translation>Sound is not available: the check program “%1” is missing or not executable. Pictures, text and videos go on without sound.</translation>
     </message>

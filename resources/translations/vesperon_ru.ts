@@ -1216,10 +1216,6 @@ Bitte melden Sie diesen Hinweis, wenn Sie ihn öfter sehen. Er ist der einzige W
         <translation>Сборник золотого стиха «%1»</translation>
     </message>
     <message>
-        <source>Wiedergabeprotokoll</source>
-        <translation>Журнал воспроизведения</translation>
-    </message>
-    <message>
         <source>Ton ist nicht verfügbar: Das Prüfprogramm „%1“ fehlt oder ist nicht ausführbar. Bilder, Texte und Videos laufen ohne Ton weiter.</source>
         <translation>Звук недоступен: программа проверки «%1» отсутствует или не является исполняемой. Изображения, тексты и видео продолжают показываться без звука.</translation>
     </message>

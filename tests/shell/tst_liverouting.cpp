@@ -448,8 +448,8 @@ private slots:
         QVERIFY2(a.status().endsWith(QStringLiteral(" Auch der zweite Versuch ist gescheitert.")),
                  qPrintable(a.status()));
         QVERIFY(a.status().length() > 50);
-        QCOMPARE(a.logZeilen(), (QStringList{QStringLiteral("%1:playlist:1").arg(videoId),
-                                             QStringLiteral("%1:playlist:0").arg(blauId)}));
+        // The broken clip never played: only the entry after it has a row.
+        QCOMPARE(a.logZeilen(), (QStringList{QStringLiteral("%1:playlist:0").arg(blauId)}));
         QTRY_COMPARE(a.beamerMitte(), QColor(Qt::blue));
     }
 
