@@ -358,6 +358,8 @@ public:
     // Writes path and title and replaces all keyword and group links with the
     // object's lists (empty lists remove them), all or nothing.
     [[nodiscard]] bool medienobjektAktualisieren(const MediaObject& objekt, QString* fehler = nullptr);
+    // Replaces the thumbnail path of the object (the file is the caller's).
+    [[nodiscard]] bool medienobjektThumbnailSetzen(int id, const QString& thumbnailPfad, QString* fehler = nullptr);
     // A default object (id -1, kind Unbekannt) for a missing row or a failed
     // query. Neither `playlistTemporaer` nor `pruefungIgnorieren` is read.
     MediaObject medienobjektLaden(int id, QString* fehler = nullptr);

@@ -193,6 +193,15 @@ bool Database::medienobjektAktualisieren(const MediaObject& objekt, QString* feh
     return tx.commit(fehler);
 }
 
+bool Database::medienobjektThumbnailSetzen(int id, const QString& thumbnailPfad, QString* fehler)
+{
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("UPDATE medienobjekt SET thumbnail_pfad = :thumbnail WHERE id = :id"));
+    q.bindValue(QStringLiteral(":thumbnail"), textOderNull(thumbnailPfad));
+    q.bindValue(QStringLiteral(":id"), id);
+    return ausfuehren(q, fehler);
+}
+
 MediaObject Database::medienobjektLaden(int id, QString* fehler)
 {
     MediaObject objekt;

@@ -98,6 +98,38 @@ void unbekannterTyp(GstElement*, GstPad*, GstCaps* caps, gpointer daten)
     }
 }
 
+// The program's words for the framework's refusal, by its kind, never by
+// its words: the operator reads them, whatever language the framework
+// speaks.
+QString ursacheAusFehler(const GError* e)
+{
+    const auto worte = [](const char* text) { return QCoreApplication::translate("Dekodierbarkeit", text); };
+    if (!e)
+        return worte(QT_TRANSLATE_NOOP("Dekodierbarkeit", "das Medienframework kann die Datei nicht lesen"));
+    if (e->domain == GST_RESOURCE_ERROR)
+        return worte(QT_TRANSLATE_NOOP("Dekodierbarkeit", "die Datei fehlt oder lässt sich nicht lesen"));
+    if ((e->domain == GST_CORE_ERROR && e->code == GST_CORE_ERROR_MISSING_PLUGIN)
+        || (e->domain == GST_STREAM_ERROR && e->code == GST_STREAM_ERROR_CODEC_NOT_FOUND))
+        return worte(QT_TRANSLATE_NOOP("Dekodierbarkeit", "auf diesem Rechner gibt es keinen passenden Decoder"));
+    if (e->domain == GST_STREAM_ERROR) {
+        switch (e->code) {
+        case GST_STREAM_ERROR_DECRYPT:
+        case GST_STREAM_ERROR_DECRYPT_NOKEY:
+            return worte(QT_TRANSLATE_NOOP("Dekodierbarkeit", "die Datei ist verschlüsselt"));
+        case GST_STREAM_ERROR_DECODE:
+            return worte(QT_TRANSLATE_NOOP("Dekodierbarkeit", "Bild oder Ton lassen sich nicht dekodieren"));
+        case GST_STREAM_ERROR_TYPE_NOT_FOUND:
+        case GST_STREAM_ERROR_WRONG_TYPE:
+            return worte(QT_TRANSLATE_NOOP("Dekodierbarkeit", "die Art der Datei ist nicht zu erkennen"));
+        default:
+            // A container without a single frame or sample ("no playable
+            // streams") and one that is damaged.
+            return worte(QT_TRANSLATE_NOOP("Dekodierbarkeit", "kein abspielbares Bild und kein abspielbarer Ton"));
+        }
+    }
+    return worte(QT_TRANSLATE_NOOP("Dekodierbarkeit", "das Medienframework kann die Datei nicht lesen"));
+}
+
 } // namespace
 
 QString Dekodierbefund::grund() const
@@ -204,6 +236,7 @@ Dekodierbefund pruefen(const QString& pfad, int grenzeMs, Abbruch abbruch)
     const QFileInfo datei(pfad);
     if (!datei.isFile() || !datei.isReadable()) {
         befund.fehler = QCoreApplication::translate("Dekodierbarkeit", "Die Datei fehlt oder ist nicht lesbar.");
+        befund.ursache = QCoreApplication::translate("Dekodierbarkeit", "die Datei fehlt oder lässt sich nicht lesen");
         befund.unlesbar = true;
         return befund;
     }
@@ -249,6 +282,7 @@ Dekodierbefund pruefen(const QString& pfad, int grenzeMs, Abbruch abbruch)
             // in is refused.
             befund.typUnbekannt = e && e->domain == GST_STREAM_ERROR
                            && (e->code == GST_STREAM_ERROR_TYPE_NOT_FOUND || e->code == GST_STREAM_ERROR_WRONG_TYPE);
+            befund.ursache = ursacheAusFehler(e);
             g_clear_error(&e);
             fertig = true;
             break;

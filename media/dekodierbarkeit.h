@@ -30,6 +30,9 @@ struct Dekodierbefund
     QStringList tonOhneDekoder;
     // The framework's own words when it could not read the file.
     QString fehler;
+    // Why the framework refused the file, in the program's words (a phrase,
+    // translated); empty unless it refused it (see unlesbar).
+    QString ursache;
     // The framework itself refused the file (its words in `fehler`): no
     // stream it can play, a damaged container, a file that is not there.
     // Unlike a check that ran out of time or was cancelled, this answer

@@ -158,6 +158,11 @@ void MediaImporter::metadatenFristSetzen(int ms)
     metadatenFristMs = ms > 0 ? ms : metadatenStandardFristMs;
 }
 
+void MediaImporter::standbildFristSetzen(int ms)
+{
+    standbildFristMs = ms > 0 ? ms : standbildStandardFristMs;
+}
+
 Medientyp MediaImporter::importierbar(const QString& pfad, QString* fehler)
 {
     const QFileInfo info(pfad);
@@ -514,13 +519,26 @@ void MediaImporter::metadatenAvMedium(const QString& pfad, MediaObject* objekt)
         fehlerMerken();
         schleife.exit(eigenesSchleifenende);
     });
+    // The check's verdict that the framework refused the file is final: the
+    // player, which on a busy machine may take minutes to say as much of a
+    // file without a single frame, is not waited for any longer.
+    const auto endgueltigAbgelehnt = [&befundWaechter] {
+        if (!befundWaechter.isFinished())
+            return false;
+        const Dekodierbefund befund = befundWaechter.result();
+        return befund.unlesbar && !befund.typUnbekannt;
+    };
+    connect(&befundWaechter, &QFutureWatcherBase::finished, &schleife, [&schleife, &endgueltigAbgelehnt] {
+        if (endgueltigAbgelehnt())
+            schleife.exit(eigenesSchleifenende);
+    });
     player.setSource(QUrl::fromLocalFile(pfad));
     // The backend may decide before control returns here; the loop would
     // then wait out its whole time.
     fehlerMerken();
     // The framework gave up on the file before the limit ran out.
     bool vorzeitig = false;
-    if (!entschieden()) {
+    if (!entschieden() && !endgueltigAbgelehnt()) {
         frist.start(metadatenFristMs);
         const bool gewartet = abwarten(schleife);
         const bool abgelaufen = !frist.isActive();
@@ -564,7 +582,9 @@ void MediaImporter::metadatenAvMedium(const QString& pfad, MediaObject* objekt)
     // name says and is kept with a placeholder, as any damaged file is.
     if (befund.unlesbar && !befund.typUnbekannt) {
         metadatenAusgeblieben = true;
-        metadatenFehlerText = befund.fehler;
+        // In the program's words; the framework's go to the log.
+        qWarning().noquote() << QStringLiteral("Import: %1 abgelehnt: %2").arg(pfad, befund.fehler);
+        metadatenFehlerText = !befund.ursache.isEmpty() ? befund.ursache : befund.fehler;
         player.stop();
         return;
     }
@@ -590,9 +610,14 @@ void MediaImporter::metadatenAvMedium(const QString& pfad, MediaObject* objekt)
 
     QImage bild;
     if (objekt->medientyp == Medientyp::Video) {
-        bild = videoFrameErfassen(&player, &senke);
+        bool zeitAbgelaufen = false;
+        bild = videoFrameErfassen(&player, &senke, &zeitAbgelaufen);
         if (abbruch)
             return;
+        // The frame did not come in time (a busy machine, a very large
+        // clip): a card stands in and the picture is read again later.
+        if (bild.isNull() && zeitAbgelaufen)
+            objekt->thumbnailPfad = thumbnailPlatzhalter(pfad, objekt->medientyp, true);
     } else if (objekt->medientyp == Medientyp::Audio) {
         const QMediaMetaData daten = player.metaData();
         bild = daten.value(QMediaMetaData::CoverArtImage).value<QImage>();

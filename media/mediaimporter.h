@@ -13,6 +13,7 @@
 #include <atomic>
 #include <optional>
 
+class Standbildleser;
 class Database;
 class Importbericht;
 class QEventLoop;
@@ -88,6 +89,11 @@ public:
     // Values below 1 restore the standard.
     void metadatenFristSetzen(int ms);
     static constexpr int metadatenStandardFristMs = 120000;
+    // How long the import waits for a video's frame for its thumbnail; one
+    // that does not come in time is read again later. Values below 1
+    // restore the standard.
+    void standbildFristSetzen(int ms);
+    static constexpr int standbildStandardFristMs = 10000;
     // Why a video or sound without its length and size is refused: the
     // framework's reason when it gave up on the file before the limit
     // (`grund`), else the limit `fristMs` that ran out.
@@ -111,13 +117,26 @@ public:
     // be written (full disk, folder not writable), so that no row names a
     // thumbnail that is not there; `thumbnailFehlschlaege` counts those.
     QString thumbnailAusBildErzeugen(const QImage& bild);
-    // A 200 x 200 card with the file's suffix in capitals.
-    QString thumbnailPlatzhalter(const QString& pfad, Medientyp typ);
+    // A 200 x 200 card with the file's suffix in capitals. `ausstehend`:
+    // the card stands in only until the real picture is read (see
+    // ausstehendeVorschaubilderNachholen), and its file name says so.
+    QString thumbnailPlatzhalter(const QString& pfad, Medientyp typ, bool ausstehend = false);
+    // Whether a stored thumbnail is such a card, still to be replaced.
+    static bool vorschauAusstehend(const QString& thumbnailPfad);
     int thumbnailFehlschlaege() const { return thumbnailsNichtGeschrieben.load(); }
     // One frame of the loaded video near its start, upright and in its true
     // shape, read from its file; a null picture when none can be read within
-    // 10 seconds.
-    QImage videoFrameErfassen(QMediaPlayer* player, QVideoSink* sink);
+    // 10 seconds (then `zeitAbgelaufen`, when given, is set).
+    QImage videoFrameErfassen(QMediaPlayer* player, QVideoSink* sink, bool* zeitAbgelaufen = nullptr);
+    // Reads the pictures of the videos whose thumbnail is still a card
+    // because their frame did not come in time (a busy machine, a very
+    // large clip), one after another on a worker, with a longer limit;
+    // each one read replaces its card (vorschaubildErneuert). One that times
+    // out again stays pending for the next call; one that cannot be read
+    // keeps its card for good. Returns at once; a call while a run is under
+    // way does nothing.
+    void ausstehendeVorschaubilderNachholen();
+    static constexpr int nachholFristMs = 60000;
     // Where a video of that length is grabbed: a tenth of it, at most 2000 ms.
     static qint64 videoFramePosition(qint64 dauerMs);
     // The first page of a PDF rendered on white, 400 pixels wide but never
@@ -172,6 +191,9 @@ signals:
     void pptxKonvertierungFehlgeschlagen(const QString& dateiname, const QString& grund);
     // A conversion of the named file begins (true) or is over (false).
     void pptxKonvertierungLaeuft(const QString& dateiname, bool laeuft);
+    // A pending thumbnail was replaced by the video's picture, or the card
+    // became final.
+    void vorschaubildErneuert(int medienobjektId);
 
 private:
     // Pictures and PDFs need no event loop to be measured and decoded, so a
@@ -191,7 +213,7 @@ private:
     QString neuerDateiname(const char* endung) const;
     // Writes the thumbnail under a new name; empty when the write failed,
     // which leaves no partial file behind. Safe on the worker threads.
-    QString thumbnailSchreiben(const QImage& bild);
+    QString thumbnailSchreiben(const QImage& bild, const char* endung = ".png");
     // The picture file read for its thumbnail, decoded at a reduced size when
     // it is large, so that a camera picture never needs its full memory.
     // A header of more than 100 megapixels is decoded only by a format that
@@ -209,6 +231,11 @@ private:
     QString thumbnailOrdner;
     QSet<QString> bewahrteNamen;
     bool bereinigungAusgesetzt = false;
+    // The run of ausstehendeVorschaubilderNachholen: the objects still to
+    // read, and the reader while one is read.
+    QList<MediaObject> nachzuholen;
+    Standbildleser* nachholLeser = nullptr;
+    void naechstesVorschaubildNachholen();
     QThreadPool* faeden;      // owned through the parent
     int faedenAnzahl;
     bool abbruch = false;
@@ -219,6 +246,7 @@ private:
     // Why this machine cannot decode the last video or sound; empty when it can.
     QString nichtDekodierbar;
     int metadatenFristMs = metadatenStandardFristMs;
+    int standbildFristMs = standbildStandardFristMs;
     bool ordnerImportLaeuft = false;
     std::optional<SofficeSuche> sofficeSuche;
     int pptxZeitlimitMs = pptxStandardZeitlimitMs;

@@ -17,7 +17,7 @@ void Standbildleser::anfordern(const QString& pfad, qint64 positionMs, int frist
     abbrechen();
     auto flagge = std::make_shared<std::atomic_bool>(false);
     abbruch = flagge;
-    auto* w = new QFutureWatcher<QImage>(this);
+    auto* w = new QFutureWatcher<Ergebnis>(this);
     waechter = w;
     connect(w, &QFutureWatcherBase::finished, this, [this, w, pfad] {
         w->deleteLater();
@@ -25,12 +25,17 @@ void Standbildleser::anfordern(const QString& pfad, qint64 positionMs, int frist
             return;
         waechter = nullptr;
         abbruch.reset();
-        emit gelesen(pfad, w->result());
+        const Ergebnis ergebnis = w->result();
+        letzteZeitAbgelaufen = ergebnis.zeitAbgelaufen;
+        emit gelesen(pfad, ergebnis.bild);
     });
     // The worker holds its own share of the flag: it outlives this object
     // when the reader goes while a read is under way.
-    w->setFuture(QtConcurrent::run(
-        [pfad, positionMs, fristMs, flagge] { return Videostandbild::lesen(pfad, positionMs, fristMs, flagge.get()); }));
+    w->setFuture(QtConcurrent::run([pfad, positionMs, fristMs, flagge] {
+        Ergebnis e;
+        e.bild = Videostandbild::lesen(pfad, positionMs, fristMs, flagge.get(), &e.zeitAbgelaufen);
+        return e;
+    }));
     emit angefordert(pfad);
 }
 

@@ -27,6 +27,9 @@ public:
     void anfordern(const QString& pfad, qint64 positionMs, int fristMs);
     void abbrechen();
     bool laeuft() const { return waechter != nullptr; }
+    // Whether the limit ended the read last reported by `gelesen` (its
+    // picture is then null): the file may give its frame on another try.
+    bool zeitAbgelaufen() const { return letzteZeitAbgelaufen; }
 
 signals:
     // A read has begun: the file is being opened.
@@ -35,6 +38,12 @@ signals:
     void gelesen(const QString& pfad, const QImage& bild);
 
 private:
-    QFutureWatcher<QImage>* waechter = nullptr;
+    struct Ergebnis
+    {
+        QImage bild;
+        bool zeitAbgelaufen = false;
+    };
+    QFutureWatcher<Ergebnis>* waechter = nullptr;
+    bool letzteZeitAbgelaufen = false;
     std::shared_ptr<std::atomic_bool> abbruch;
 };

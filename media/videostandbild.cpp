@@ -41,15 +41,18 @@ void elementEinrichten(GstElement*, GstElement* element, gpointer)
 }
 
 // Waits for the pipeline to settle (preroll or seek done). False on an
-// error, the end of the stream, the deadline or a cancel.
-bool abwarten(GstBus* bus, const QDeadlineTimer& frist, const std::atomic_bool* abbruch)
+// error, the end of the stream, the deadline (then `abgelaufen` is set)
+// or a cancel.
+bool abwarten(GstBus* bus, const QDeadlineTimer& frist, const std::atomic_bool* abbruch, bool& abgelaufen)
 {
     for (;;) {
         if (abbruch && abbruch->load())
             return false;
         const qint64 rest = frist.remainingTime();
-        if (rest == 0)
+        if (rest == 0) {
+            abgelaufen = true;
             return false;
+        }
         const qint64 warten = rest < 0 ? schrittMs : std::min(rest, schrittMs);
         GstMessage* nachricht = gst_bus_timed_pop_filtered(
             bus, GstClockTime(warten) * GST_MSECOND,
@@ -91,8 +94,11 @@ QImage bildAusProbe(GstSample* probe)
 
 namespace Videostandbild {
 
-QImage lesen(const QString& pfad, qint64 positionMs, int fristMs, const std::atomic_bool* abbruch)
+QImage lesen(const QString& pfad, qint64 positionMs, int fristMs, const std::atomic_bool* abbruch,
+             bool* zeitAbgelaufen)
 {
+    if (zeitAbgelaufen)
+        *zeitAbgelaufen = false;
     if (pfad.isEmpty() || !QFileInfo(pfad).isFile() || !gst_init_check(nullptr, nullptr, nullptr))
         return QImage();
     const QDeadlineTimer frist(std::max(0, fristMs));
@@ -115,14 +121,15 @@ QImage lesen(const QString& pfad, qint64 positionMs, int fristMs, const std::ato
     g_signal_connect(spieler, "element-setup", G_CALLBACK(elementEinrichten), nullptr);
 
     QImage bild;
+    bool abgelaufen = false;
     GstBus* bus = gst_element_get_bus(spieler);
     bool bereit = gst_element_set_state(spieler, GST_STATE_PAUSED) != GST_STATE_CHANGE_FAILURE
-                  && abwarten(bus, frist, abbruch);
+                  && abwarten(bus, frist, abbruch, abgelaufen);
     if (bereit && positionMs > 0) {
         bereit = gst_element_seek_simple(spieler, GST_FORMAT_TIME,
                                          GstSeekFlags(GST_SEEK_FLAG_FLUSH | GST_SEEK_FLAG_ACCURATE),
                                          gint64(positionMs) * GST_MSECOND)
-                 && abwarten(bus, frist, abbruch);
+                 && abwarten(bus, frist, abbruch, abgelaufen);
     }
     if (bereit && senke) {
         if (GstSample* probe = gst_app_sink_try_pull_preroll(GST_APP_SINK(senke), 0)) {
@@ -130,6 +137,8 @@ QImage lesen(const QString& pfad, qint64 positionMs, int fristMs, const std::ato
             gst_sample_unref(probe);
         }
     }
+    if (zeitAbgelaufen)
+        *zeitAbgelaufen = bild.isNull() && abgelaufen;
     gst_element_set_state(spieler, GST_STATE_NULL);
     gst_object_unref(bus);
     if (senke)

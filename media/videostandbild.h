@@ -18,7 +18,10 @@
 namespace Videostandbild {
 
 // The frame at `positionMs` (0: the first frame, without a seek), or a
-// null picture when none could be read in time.
-QImage lesen(const QString& pfad, qint64 positionMs, int fristMs, const std::atomic_bool* abbruch = nullptr);
+// null picture when none could be read in time. `zeitAbgelaufen`, when
+// given, tells whether the limit ended the read (the file may still give
+// its frame later, on a quieter machine) rather than the file itself.
+QImage lesen(const QString& pfad, qint64 positionMs, int fristMs, const std::atomic_bool* abbruch = nullptr,
+             bool* zeitAbgelaufen = nullptr);
 
 } // namespace Videostandbild

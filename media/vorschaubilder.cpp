@@ -4,6 +4,7 @@
 
 #include "app/speicherplatz.h"
 #include "database/database.h"
+#include "database/schreibmeldung.h"
 #include "media/standbildleser.h"
 
 #include <QBuffer>
@@ -30,10 +31,8 @@ constexpr int pdfRenderBreite = 400;
 // A first page is never rendered larger than this box, whatever its shape:
 // a page of 3 x 14400 points would otherwise become 400 x 1,920,000 pixels.
 constexpr int pdfRenderKante = 400;
-// The still is read from the file afresh (opened, decoded, converted) on a
-// worker; the window keeps working meanwhile. A file that cannot be read
-// fails at once, so only a stalled one waits this long.
-constexpr int frameWartezeitMs = 10000;
+// The file name of a card that stands in until the video's picture is read.
+constexpr const char* ausstehendEndung = ".ausstehend.png";
 // PNG is lossless: the quality only sets how hard zlib works. Qt's default
 // effort takes three times as long for files about 5 % smaller, which
 // would be a third of the import time of a large camera picture.
@@ -63,9 +62,9 @@ QString MediaImporter::thumbnailAusBildErzeugen(const QImage& bild)
     return thumbnailSchreiben(bild.scaled(ziel, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
-QString MediaImporter::thumbnailSchreiben(const QImage& bild)
+QString MediaImporter::thumbnailSchreiben(const QImage& bild, const char* endung)
 {
-    const QString pfad = neuerDateiname(".png");
+    const QString pfad = neuerDateiname(endung);
     // Encoded in memory first: a picture saved straight to the file reports
     // success while its buffered bytes still wait, and a full disk then
     // leaves an empty file behind. Every byte written is checked here.
@@ -89,7 +88,12 @@ QString MediaImporter::thumbnailSchreiben(const QImage& bild)
     return QString();
 }
 
-QString MediaImporter::thumbnailPlatzhalter(const QString& pfad, Medientyp typ)
+bool MediaImporter::vorschauAusstehend(const QString& thumbnailPfad)
+{
+    return thumbnailPfad.endsWith(QLatin1String(ausstehendEndung));
+}
+
+QString MediaImporter::thumbnailPlatzhalter(const QString& pfad, Medientyp typ, bool ausstehend)
 {
     QString beschriftung = QFileInfo(pfad).suffix().toUpper();
     // Imported files always have a suffix; the kind's name keeps a card for
@@ -114,7 +118,7 @@ QString MediaImporter::thumbnailPlatzhalter(const QString& pfad, Medientyp typ)
         maler.drawText(QRect(0, 0, thumbnailKante, thumbnailKante), Qt::AlignCenter | Qt::TextSingleLine,
                        beschriftung);
     }
-    return thumbnailSchreiben(bild);
+    return thumbnailSchreiben(bild, ausstehend ? ausstehendEndung : ".png");
 }
 
 qint64 MediaImporter::videoFramePosition(qint64 dauerMs)
@@ -122,8 +126,10 @@ qint64 MediaImporter::videoFramePosition(qint64 dauerMs)
     return std::min<qint64>(dauerMs / 10, 2000);
 }
 
-QImage MediaImporter::videoFrameErfassen(QMediaPlayer* player, QVideoSink* senke)
+QImage MediaImporter::videoFrameErfassen(QMediaPlayer* player, QVideoSink* senke, bool* zeitAbgelaufen)
 {
+    if (zeitAbgelaufen)
+        *zeitAbgelaufen = false;
     // The frame is read from the file by the media framework's own
     // converter, not taken from the sink: Qt's conversion of a sink frame
     // crashes on some formats and sizes and knows no rotation or pixel
@@ -139,14 +145,71 @@ QImage MediaImporter::videoFrameErfassen(QMediaPlayer* player, QVideoSink* senke
     Standbildleser leser;
     connect(&leser, &Standbildleser::gelesen, &schleife, [&](const QString&, const QImage& bild) {
         erfasst = bild;
+        if (zeitAbgelaufen)
+            *zeitAbgelaufen = leser.zeitAbgelaufen();
         schleife.exit(eigenesSchleifenende);
     });
-    leser.anfordern(pfad, videoFramePosition(dauerMs), frameWartezeitMs);
+    // The still is read from the file afresh (opened, decoded, converted)
+    // on a worker; the window keeps working meanwhile. A file that cannot
+    // be read fails at once, so only a stalled one waits the whole limit.
+    leser.anfordern(pfad, videoFramePosition(dauerMs), standbildFristMs);
     if (!abwarten(schleife)) {
         leser.abbrechen();
         return QImage();
     }
     return erfasst;
+}
+
+void MediaImporter::ausstehendeVorschaubilderNachholen()
+{
+    if (nachholLeser)
+        return;
+    QString fehler;
+    const QList<MediaObject> alle = datenbank->medienobjekteLaden(&fehler);
+    nachzuholen.clear();
+    for (const MediaObject& o : alle) {
+        if (o.medientyp == Medientyp::Video && vorschauAusstehend(o.thumbnailPfad))
+            nachzuholen << o;
+    }
+    if (nachzuholen.isEmpty())
+        return;
+    nachholLeser = new Standbildleser(this);
+    nachholLeser->setObjectName(QStringLiteral("nachholLeser"));
+    connect(nachholLeser, &Standbildleser::gelesen, this, [this](const QString&, const QImage& bild) {
+        const MediaObject alt = nachzuholen.takeFirst();
+        // The row as it is now: the operator may have renamed it meanwhile.
+        MediaObject objekt = datenbank->medienobjektLaden(alt.id);
+        const bool nochAusstehend = objekt.id == alt.id && objekt.thumbnailPfad == alt.thumbnailPfad;
+        // Timed out once more: it stays pending for the next run.
+        if (nochAusstehend && (!bild.isNull() || !nachholLeser->zeitAbgelaufen())) {
+            // A file that gives no frame at all keeps its card for good.
+            const QString neu = !bild.isNull() ? thumbnailAusBildErzeugen(bild)
+                                               : thumbnailPlatzhalter(objekt.dateipfad, objekt.medientyp);
+            if (!neu.isEmpty()) {
+                Fehlschlag fehler;
+                if (datenbank->schreibmeldung().ergebnis(datenbank->medienobjektThumbnailSetzen(objekt.id, neu, &fehler),
+                                                         tr("Vorschaubild"), fehler)) {
+                    QFile::remove(alt.thumbnailPfad);
+                    emit vorschaubildErneuert(objekt.id);
+                } else {
+                    QFile::remove(neu);
+                }
+            }
+        }
+        naechstesVorschaubildNachholen();
+    });
+    naechstesVorschaubildNachholen();
+}
+
+void MediaImporter::naechstesVorschaubildNachholen()
+{
+    if (nachzuholen.isEmpty()) {
+        nachholLeser->deleteLater();
+        nachholLeser = nullptr;
+        return;
+    }
+    const MediaObject& o = nachzuholen.first();
+    nachholLeser->anfordern(o.dateipfad, videoFramePosition(qint64(o.dauerSekunden * 1000)), nachholFristMs);
 }
 
 QImage MediaImporter::pdfErsteSeiteRendern(const QString& pdfPfad, int* seitenanzahl, QSize* nennGroesse)

@@ -22,6 +22,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <unistd.h>
 #include <sys/wait.h>
 
 extern char** environ;
@@ -37,6 +38,8 @@ struct Pruefung
     bool keinGeraet = false;
     QString fehlendesProgramm;
     bool erschoepft = false;
+    // The helper of the try under way is still setting its framework up.
+    bool rahmenImAufbau = false;
     std::vector<Tonpruefung*> wartende;
 };
 
@@ -62,6 +65,11 @@ Gemeinsam& gemeinsam()
 
 // The helper a try of this worker found missing, for the record of its check.
 thread_local QString fehlenderPfad;
+// The check this worker tries for (see Tonpruefung::rahmenImAufbau).
+thread_local std::shared_ptr<Pruefung> fadenPruefung;
+
+// The descriptor on which the helper tells that its framework is set up.
+constexpr int meldeKanal = 3;
 
 // Starts the helper program and waits until it ends. Only a helper that
 // ended with an answer answered: one that is missing, cannot start, crashed
@@ -75,17 +83,28 @@ Tonpruefung::Antwort programmFragen(const QByteArray& programm, int grenzeMs, in
         fehlenderPfad = QFile::decodeName(programm);
         return Antwort::ProgrammFehlt;
     }
-    const QDeadlineTimer rechtzeitig(wartezeitMs);
     const QByteArray grenze = QByteArray::number(grenzeMs);
-    char* argumente[] = {const_cast<char*>(programm.constData()), const_cast<char*>(grenze.constData()), nullptr};
+    const QByteArray kanal = QByteArray::number(meldeKanal);
+    char* argumente[] = {const_cast<char*>(programm.constData()), const_cast<char*>(grenze.constData()),
+                         const_cast<char*>(kanal.constData()), nullptr};
+    // The helper writes a byte here once its framework is set up; the end
+    // of the pipe (the helper ended) tells as much.
+    int rohr[2] = {-1, -1};
+    const bool gemeldet = pipe2(rohr, O_CLOEXEC) == 0;
     posix_spawn_file_actions_t aktionen;
     posix_spawn_file_actions_init(&aktionen);
     // What the framework says while it fails belongs to the helper.
     posix_spawn_file_actions_addopen(&aktionen, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&aktionen, 2, "/dev/null", O_WRONLY, 0);
+    if (gemeldet)
+        posix_spawn_file_actions_adddup2(&aktionen, rohr[1], meldeKanal);
     pid_t kind = 0;
     const int fehler = posix_spawn(&kind, programm.constData(), &aktionen, nullptr, argumente, environ);
     posix_spawn_file_actions_destroy(&aktionen);
+    if (gemeldet)
+        close(rohr[1]);
+    if (fehler != 0 && gemeldet)
+        close(rohr[0]);
     if (fehler == ENOENT || fehler == EACCES || fehler == ENOEXEC) {
         fehlenderPfad = QFile::decodeName(programm);
         return Antwort::ProgrammFehlt;
@@ -95,6 +114,18 @@ Tonpruefung::Antwort programmFragen(const QByteArray& programm, int grenzeMs, in
                                         .arg(QString::fromLocal8Bit(strerror(fehler)));
         return Antwort::Keine;
     }
+    if (gemeldet) {
+        // However long the framework takes to build its registry: the
+        // helper's own limits end it if it hangs there.
+        Tonpruefung::rahmenImAufbau(true);
+        char zeichen = 0;
+        while (read(rohr[0], &zeichen, 1) < 0 && errno == EINTR) {
+        }
+        close(rohr[0]);
+        Tonpruefung::rahmenImAufbau(false);
+    }
+    // The wait for the answer counts from the framework's set-up on.
+    const QDeadlineTimer rechtzeitig(wartezeitMs);
     int status = 0;
     bool beendet = true;
     while (waitpid(kind, &status, 0) < 0) {
@@ -159,8 +190,12 @@ void Tonpruefung::pruefungStarten(const std::shared_ptr<void>& geteilt)
     // until the process ends.
     std::thread([pruefung, probe, pause, wartezeit, pauseMs, versuche] {
         Gemeinsam& g = gemeinsam();
+        fadenPruefung = pruefung;
         for (int versuch = 1;; ++versuch) {
             const Antwort antwort = probe(wartezeit);
+            // A probe that ended while it still named the set-up as under
+            // way (a test's) leaves no window waiting for its end.
+            Tonpruefung::rahmenImAufbau(false);
             if (antwort == Antwort::ProgrammFehlt && (versuch == 1 || fehlenderPfad != pruefung->fehlendesProgramm))
                 qWarning().noquote() << QStringLiteral("Tonprüfung: Das Prüfprogramm „%1“ fehlt oder ist nicht "
                                                        "ausführbar; es geht ohne Ton weiter.")
@@ -224,7 +259,7 @@ Tonpruefung::Tonpruefung(QObject* parent)
     frist.setParent(this);
     frist.setObjectName(QStringLiteral("tonpruefungFrist"));
     frist.setSingleShot(true);
-    connect(&frist, &QTimer::timeout, this, &Tonpruefung::stummMelden);
+    connect(&frist, &QTimer::timeout, this, &Tonpruefung::fristAbgelaufen);
 }
 
 Tonpruefung::~Tonpruefung()
@@ -346,6 +381,45 @@ void Tonpruefung::pruefen()
     pruefung->wartende.push_back(this);
     frist.start(g.wartezeit);
     pruefungStarten(pruefung);
+}
+
+void Tonpruefung::rahmenImAufbau(bool laeuft)
+{
+    const std::shared_ptr<Pruefung> pruefung = fadenPruefung;
+    if (!pruefung)
+        return;
+    Gemeinsam& g = gemeinsam();
+    QMutexLocker halten(&g.sperre);
+    const bool warImAufbau = pruefung->rahmenImAufbau;
+    pruefung->rahmenImAufbau = laeuft;
+    if (laeuft || !warImAufbau || pruefung != g.aktuell || pruefung->stand != Stand::Laeuft)
+        return;
+    for (Tonpruefung* fenster : pruefung->wartende)
+        QMetaObject::invokeMethod(fenster, &Tonpruefung::rahmenAufgebaut, Qt::QueuedConnection);
+}
+
+void Tonpruefung::fristAbgelaufen()
+{
+    {
+        Gemeinsam& g = gemeinsam();
+        QMutexLocker halten(&g.sperre);
+        // Not the device is slow but the framework's first set-up: the
+        // wait starts again once that is over (rahmenAufgebaut).
+        if (g.aktuell->stand == Stand::Laeuft && g.aktuell->rahmenImAufbau)
+            return;
+    }
+    stummMelden();
+}
+
+void Tonpruefung::rahmenAufgebaut()
+{
+    if (gemeldet || abgemeldet || nichtVerfuegbarGemeldet)
+        return;
+    Gemeinsam& g = gemeinsam();
+    QMutexLocker halten(&g.sperre);
+    if (g.aktuell->stand != Stand::Laeuft)
+        return;
+    frist.start(g.wartezeit);
 }
 
 void Tonpruefung::beantwortet()

@@ -18,6 +18,12 @@
 // without watching the sound devices and gets its sound outputs once the
 // answer comes.
 //
+// The wait for the answer begins once the helper has its media framework
+// set up: on a fresh start the framework first builds its plug-in registry,
+// which takes many seconds on a busy machine, and a wait that ran out
+// meanwhile reported no sound while the device was there. The helper tells
+// when the registry is ready; the build itself is waited for, however long.
+//
 // Only an answer in time counts: an answer that comes after the windows
 // stopped waiting (a server that gave up after half a minute answers too),
 // a helper that gave up, one that is missing, cannot start or crashed, and
@@ -101,6 +107,12 @@ public:
     static void probeSetzen(Probe probe, int wartezeitMs = 0, int pauseMs = 0, int hoechstVersuche = 0,
                             Pause pause = {});
 
+    // Called by a probe, on the check's worker: whether the helper's media
+    // framework is still being set up (its registry built). The windows'
+    // wait for the answer does not run out while it is; it starts afresh
+    // once the set-up is over. Outside a probe nothing happens.
+    static void rahmenImAufbau(bool laeuft);
+
     // Test seam: a new check that has already answered in time, for tests
     // whose subject is not the check.
     static void alsBeantwortetSetzen();
@@ -112,6 +124,11 @@ signals:
 private:
     static void pruefungStarten(const std::shared_ptr<void>& pruefung);
     void beantwortet();
+    // The window's wait ran out: no sound, unless the helper's framework is
+    // still being set up.
+    void fristAbgelaufen();
+    // The helper's framework is set up: the wait starts afresh.
+    void rahmenAufgebaut();
     // The wait is over, or a plain no came before it was.
     void stummMelden();
     // Takes this object off the list of waiting windows, under the lock.

@@ -6,6 +6,10 @@
 #include <QMediaDevices>
 #include <QMediaPlayer>
 
+#include <gst/gst.h>
+
+#include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -19,11 +23,21 @@ int ausfuehren(int argc, char** argv)
 {
     const pid_t eltern = getppid();
     const long grenzeMs = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 20000;
+    const int meldeKanal = argc > 2 ? static_cast<int>(std::strtol(argv[2], nullptr, 10)) : -1;
+    static std::atomic<bool> rahmenBereit{false};
 
     // The watch runs beside the first use, which may never come back: the
     // helper ends itself once its limit is over or its program is gone,
-    // without tearing down anything that hangs.
+    // without tearing down anything that hangs. The limit counts from the
+    // framework's set-up on; the set-up itself (its registry built afresh
+    // on a first start) is only bounded against a scanner that hangs.
     std::thread([eltern, grenzeMs] {
+        const auto rahmenEnde = std::chrono::steady_clock::now() + std::chrono::milliseconds(rahmenGrenzeMs);
+        while (!rahmenBereit.load()) {
+            if (getppid() != eltern || std::chrono::steady_clock::now() > rahmenEnde)
+                _exit(keineAntwortCode);
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
         const auto ende = std::chrono::steady_clock::now() + std::chrono::milliseconds(grenzeMs > 0 ? grenzeMs : 1);
         while (std::chrono::steady_clock::now() < ende) {
             if (getppid() != eltern)
@@ -32,6 +46,18 @@ int ausfuehren(int argc, char** argv)
         }
         _exit(keineAntwortCode);
     }).detach();
+
+    // The framework's set-up first, on its own: it loads its plug-in
+    // registry, building it where there is none yet. Its end is told to
+    // the program, which only then starts waiting for the answer.
+    gst_init(nullptr, nullptr);
+    rahmenBereit = true;
+    if (meldeKanal >= 0) {
+        const char bereit = 'r';
+        while (write(meldeKanal, &bereit, 1) < 0 && errno == EINTR) {
+        }
+        close(meldeKanal);
+    }
 
     QCoreApplication app(argc, argv);
     bool geraetDa = false;

@@ -10,12 +10,18 @@
 // Exit codes: 0 the framework answered with a sound device; `keinGeraetCode`
 // it answered, but there is no sound device at all (no sound server);
 // `keineAntwortCode` it did not answer within the limit given as the first
-// argument (milliseconds). The helper also ends at once when the program
-// that started it has gone.
+// argument (milliseconds), counted from the end of the framework's set-up.
+// When a second argument names a descriptor, the helper writes one byte to
+// it once the framework is set up (its plug-in registry loaded or built),
+// and closes it. The helper also ends at once when the program that started
+// it has gone.
 namespace Tonpruefungsprogramm {
 
 constexpr int keineAntwortCode = 2;
 constexpr int keinGeraetCode = 3;
+// Only against a plug-in scanner that hangs: a registry built afresh on a
+// busy machine takes seconds to a minute, never this long.
+constexpr int rahmenGrenzeMs = 600000;
 constexpr const char* programmName = "lumenvia-tonpruefung";
 
 int ausfuehren(int argc, char** argv);

@@ -4,6 +4,7 @@
 #include "app/monotonuhr.h"
 #include "database/database.h"
 #include "database/schreibmeldung.h"
+#include "database/wiedergabeschreiber.h"
 #include "output/ausgabemeldungen.h"
 #include "output/projektorzustand.h"
 #include "output/wiedergabeausgabe.h"
@@ -11,6 +12,7 @@
 #include "playlist/playlistlogik.h"
 
 #include <QDebug>
+#include <QTimer>
 
 namespace {
 
@@ -22,7 +24,14 @@ PlaybackController::PlaybackController(Database* datenbank, Wiedergabeausgabe* a
     : QObject(parent)
     , datenbank(datenbank)
     , anzeige(anzeige)
+    , protokoll(new Wiedergabeschreiber(datenbank->pfad(), this))
 {
+    connect(protokoll, &Wiedergabeschreiber::ergebnis, this, [this](bool geschrieben, const QSqlError& sqlFehler) {
+        Fehlschlag fehler;
+        if (!geschrieben)
+            Fehlschlag::ausAbfrage(&fehler, sqlFehler);
+        this->datenbank->schreibmeldung().ergebnis(geschrieben, tr("Wiedergabeprotokoll"), fehler);
+    });
     // The engine answers every end of content while it plays, whatever put
     // the content there; the progress goes on to the panel unchanged.
     Ausgabemeldungen* meldungen = anzeige->meldungen();
@@ -33,6 +42,17 @@ PlaybackController::PlaybackController(Database* datenbank, Wiedergabeausgabe* a
             &PlaybackController::dokumentSeiteGewechselt);
     connect(meldungen, &Ausgabemeldungen::projektorInhaltGewechselt, this,
             &PlaybackController::projektorInhaltGewechselt);
+    // A sound or video plays once the output reports its progress; a video
+    // also once its first frame shows.
+    connect(meldungen, &Ausgabemeldungen::wiedergabeFortschrittGeaendert, this,
+            [this](qint64 positionMs, qint64, bool relevant) {
+                if (relevant && positionMs > 0)
+                    wiedergabeBegonnen();
+            });
+    connect(meldungen, &Ausgabemeldungen::projektorInhaltGewechselt, this, [this] {
+        if (wartet.video && wartet.anforderung == this->anzeige->projektor().inhaltsnummer())
+            wiedergabeBegonnen();
+    });
     // Only the display time turns a page forward without this engine asking
     // (its own turns are forgotten right after them).
     connect(meldungen, &Ausgabemeldungen::dokumentSeiteGewechselt, this, [this](int seite) {
@@ -183,14 +203,9 @@ bool PlaybackController::eintragAnzeigen(int ziel)
         // What the audience sees until this entry's content shows.
         const AusgegebenerEintrag bisher{eintragAufAusgabe(), anzeige->projektor().inhaltsnummer()};
         logBeenden();
-        Fehlschlag fehler;
-        logId = datenbank->wiedergabeLogStarten(obj.id, QStringLiteral("playlist"), playlistId, &fehler);
-        datenbank->schreibmeldung().ergebnis(logId, tr("Wiedergabeprotokoll"), fehler);
 
         switch (verteilen(obj, eintrag.anzeigedauerSekunden)) {
         case Verteilung::Uebergangen:
-            // The log row just started stays open until the next take-up or
-            // the stop ends it.
             ++index;
             continue;
         case Verteilung::Gezeigt:
@@ -200,6 +215,7 @@ bool PlaybackController::eintragAnzeigen(int ziel)
             eintragZuEnde = false;
             listeZuEnde = false;
             zustandWert = Spielt;
+            aufWiedergabeAchten(obj);
             emit zustandGeaendert(Spielt);
             emit aktuellerEintragGeaendert(position);
             return true;
@@ -348,11 +364,61 @@ void PlaybackController::anhalten()
 
 void PlaybackController::logBeenden()
 {
-    if (logId < 0)
+    wartet = WartendeWiedergabe();
+    eintragGespielt = false;
+    if (logNummer < 1)
         return;
-    Fehlschlag fehler;
-    datenbank->schreibmeldung().ergebnis(datenbank->wiedergabeLogBeenden(logId, &fehler), tr("Wiedergabeprotokoll"),
-                                         fehler);
+    protokoll->beenden(logNummer);
+    logNummer = 0;
+}
+
+void PlaybackController::aufWiedergabeAchten(const MediaObject& obj)
+{
+    // A row is started only for what really plays: a sound the output
+    // cannot play (no sound device) is passed on at once, and would
+    // otherwise leave a row for every pass of a list that never sounded.
+    const bool laeuft = obj.medientyp == Medientyp::Audio || obj.medientyp == Medientyp::Video;
+    wartet = {obj.id, obj.medientyp == Medientyp::Video, anzeige->projektor().anforderungsnummer()};
+    if (!laeuft)
+        wiedergabeBegonnen();
+}
+
+void PlaybackController::wiedergabeBegonnen()
+{
+    // Only what the output shows for this entry counts: its request is
+    // still the output's last one.
+    if (wartet.medienobjektId < 0 || zustandWert == Gestoppt
+        || wartet.anforderung != anzeige->projektor().anforderungsnummer())
+        return;
+    logNummer = protokoll->beginnen(wartet.medienobjektId, QStringLiteral("playlist"), playlistId);
+    wartet = WartendeWiedergabe();
+    eintragGespielt = true;
+    ungespielt.clear();
+}
+
+bool PlaybackController::rundeOhneWiedergabe(int ziel)
+{
+    if (eintragGespielt) {
+        ungespielt.clear();
+        return false;
+    }
+    if (aktuelleEintragId >= 0)
+        ungespielt.insert(aktuelleEintragId);
+    const int erster = ersterSpielbarerAb(ziel);
+    if (erster < 0 || !ungespielt.contains(eintraege.at(erster).id))
+        return false;
+    // Every entry from the target on has been taken up and ended without
+    // playing: another round would only race through them again.
+    const QString hinweis = tr("Die Playlist ist angehalten: Eine ganze Runde lang ließ sich kein Eintrag abspielen.");
+    entscheidungMelden(tr("Medienende: Eine ganze Runde lang ließ sich kein Eintrag abspielen – gestoppt."),
+                       QString());
+    // The output reports why the last entry could not play right after its
+    // end; the operator reads the stop after that.
+    QTimer::singleShot(0, this, [this, hinweis] { emit bedienerHinweis(hinweis); });
+    ungespielt.clear();
+    listeZuEnde = true;
+    anhalten();
+    return true;
 }
 
 void PlaybackController::listeBeenden()
@@ -364,7 +430,6 @@ void PlaybackController::listeBeenden()
     position = -1;
     aktuelleEintragId = -1;
     logBeenden();
-    logId = -1;
     zustandWert = Gestoppt;
     if (!warSchonGestoppt) {
         emit zustandGeaendert(Gestoppt);
@@ -397,6 +462,8 @@ void PlaybackController::onInhaltBeendet()
     }
 
     if (einzelWiederholungAn) {
+        if (rundeOhneWiedergabe(position))
+            return;
         entscheidungMelden(tr("Medienende: Wiederholmodus ist AN – Eintrag %1 läuft erneut.").arg(position + 1),
                            tr("Eintrag %1 läuft noch einmal, weil die Wiederholung eingeschaltet ist.")
                                    .arg(position + 1));
@@ -441,6 +508,8 @@ void PlaybackController::onInhaltBeendet()
     // entry.
     const int naechster = position + 1;
     if (naechster < anzahl && ersterSpielbarerAb(naechster) >= 0) {
+        if (rundeOhneWiedergabe(naechster))
+            return;
         entscheidungMelden(tr("Medienende: automatische Wiedergabe – weiter zu Eintrag %1.").arg(position + 2),
                            tr("Eintrag %1 ist zu Ende, es geht weiter mit Eintrag %2.")
                                    .arg(QString::number(position + 1), QString::number(position + 2)));
@@ -450,6 +519,8 @@ void PlaybackController::onInhaltBeendet()
     }
 
     if (aktuellePlaylistLoop()) {
+        if (rundeOhneWiedergabe(0))
+            return;
         entscheidungMelden(tr("Medienende: Listenende erreicht, Playlist-Schleife ist AN – zurück zum ersten Eintrag."),
                            tr("Die Playlist ist zu Ende und beginnt wieder von vorn."));
         // Leading outline rows are passed over forwards: the loop starts at
@@ -482,6 +553,8 @@ void PlaybackController::entscheidungMelden(const QString& text, const QString& 
 
 void PlaybackController::starten()
 {
+    // The operator's move gives every entry a new chance to play.
+    ungespielt.clear();
     if (zustandWert == Pausiert && !eintragZuEnde) {
         if (bildWurdeGeleert && position >= 0) {
             // The picture was cleared: the entry starts again from its start.
@@ -523,6 +596,7 @@ void PlaybackController::pausieren()
 
 void PlaybackController::stoppen()
 {
+    ungespielt.clear();
     // Stopped by the operator, the list starts again from its beginning:
     // next takes up the first entry.
     listeZuEnde = false;
@@ -577,6 +651,7 @@ void PlaybackController::amEndeMelden(const QString& protokolltext)
 
 void PlaybackController::weiter()
 {
+    ungespielt.clear();
     // After the end of the list nothing follows, not even the first entry:
     // the congregation would see the service start over.
     if (listeZuEnde) {
@@ -644,6 +719,7 @@ int PlaybackController::zurueckZiel() const
 
 void PlaybackController::zurueck()
 {
+    ungespielt.clear();
     if (listeZuEnde) {
         amEndeMelden(tr("Zurück: Die Playlist ist zu Ende – keine Änderung."));
         return;
@@ -667,6 +743,7 @@ void PlaybackController::zurueck()
 
 void PlaybackController::zuPositionSpringen(int ziel)
 {
+    ungespielt.clear();
     if (ziel < 0 || ziel >= eintraege.size())
         return;
     eintragAnzeigen(ziel);

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPixmap>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -15,6 +16,7 @@ class Database;
 class Wiedergabeausgabe;
 class OrdnerDiashowController;
 class QTimer;
+class Wiedergabeschreiber;
 
 // Plays the active playlist entry by entry on the output window. It draws
 // nothing itself: for every entry it loads the media object, hands it to the
@@ -98,6 +100,10 @@ public:
     // it: less than anyone takes to see a new picture and answer it.
     static constexpr qint64 reaktionsfristMs = 400;
 
+    // Where the playback log is written; its rows follow the calls shortly
+    // after, on a thread of its own.
+    Wiedergabeschreiber* wiedergabeprotokoll() const { return protokoll; }
+
     // The playlist time window has no effect on playback in this version.
     bool zeitfensterErlaubtWiedergabe() const { return true; }
     void zeitfensterBeimStartPruefen() {}
@@ -163,8 +169,19 @@ private slots:
     void bibeltextUebersprungenMelden(const MediaObject& obj);
 
 private:
-    // Closes the open playback-log row; a failure goes to the write channel.
+    // Closes the open playback-log row.
     void logBeenden();
+    // The current entry plays now: its playback-log row starts, unless it
+    // started already.
+    void wiedergabeBegonnen();
+    // A sound or a video has begun to play once the output reports its
+    // progress (a video also with its first frame); anything else as soon
+    // as it is shown.
+    void aufWiedergabeAchten(const MediaObject& obj);
+    // Whether the automatic move to `ziel` would take up an entry that did
+    // not play in this unbroken run of entries that did not: the list has
+    // gone round once without anything to play. Then it stops and says so.
+    bool rundeOhneWiedergabe(int ziel);
     // What became of an entry handed to the output.
     enum class Verteilung {
         Gezeigt,     // on the output, or handed to the tab that shows it
@@ -224,6 +241,22 @@ private:
     // stays seen until the new entry's content shows.
     AusgegebenerEintrag unterwegs;
     AusgegebenerEintrag gesehenerEintrag;
-    int logId = -1;
+    Wiedergabeschreiber* protokoll = nullptr;
+    // The number of the open playback-log row; 0 while none is open.
+    int logNummer = 0;
+    // The entry taken up last and not yet playing: its media object and the
+    // output's request for it (0: nothing waits).
+    struct WartendeWiedergabe
+    {
+        int medienobjektId = -1;
+        bool video = false;
+        quint64 anforderung = 0;
+    };
+    WartendeWiedergabe wartet;
+    // The current entry has played since it was taken up.
+    bool eintragGespielt = false;
+    // The entries (row ids) whose content ended without having played since
+    // an entry last played or the operator last moved.
+    QSet<int> ungespielt;
     Zustand zustandWert = Gestoppt;
 };

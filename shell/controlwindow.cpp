@@ -10,6 +10,7 @@
 #include "competition/wettbewerbnavigatorview.h"
 #include "database/database.h"
 #include "database/schreibmeldung.h"
+#include "database/wiedergabeschreiber.h"
 #include "media/dateisystembrowserview.h"
 #include "media/livemarkierung.h"
 #include "media/mediaimporter.h"
@@ -950,6 +951,10 @@ void ControlWindow::closeEvent(QCloseEvent* event)
     if (event->isAccepted()) {
         if (displayWindow)
             displayWindow->programmendeVorbereiten();
+        // The output has left the screen: the playback log's last rows are
+        // on the disk before anyone takes the program for ended.
+        if (playbackController)
+            playbackController->wiedergabeprotokoll()->abwarten();
         emit beendet();
     }
 }

@@ -211,12 +211,12 @@ private:
     // Shows the write channel's first failure of a run in a box, the
     // failures after it in the status bar.
     void schreibmeldungVerbinden();
-    // Ends a playback-log row this window opened and forgets its id; a
-    // failure goes to the write channel.
+    // Ends a playback-log row this window opened and forgets its number.
     void logZeileBeenden(int& logId);
-    // Opens a playback-log row for a catalogue object and gives its id (-1
-    // when it failed, which goes to the write channel). A file of the
-    // file-system browser has no catalogue row and gets none.
+    // Opens a playback-log row for a catalogue object and gives its number
+    // (-1: none); it is written off the GUI thread, a failure goes to the
+    // write channel. A file of the file-system browser has no catalogue row
+    // and gets none.
     int logZeileStarten(int objektId, const QString& herkunft);
     // Stores the output's screen for the next start (controlwindow_live.cpp).
     void bildschirmMerken(const QString& name);

@@ -61,6 +61,23 @@ void ControlWindow::bibliothekspruefungenPlanen()
         planen("bibliothekPruefenBeimStart", 800, &ControlWindow::bibliothekPruefen);
     if (datenbank->einstellungBibliotheksabgleichBeimStart())
         planen("bibliothekAbgleichenBeimStart", 1500, &ControlWindow::bibliothekAbgleichen);
+    // Thumbnails whose video frame did not come in time at the import are
+    // read again now, on a worker; the library shows each as it comes.
+    if (importer) {
+        connect(importer, &MediaImporter::vorschaubildErneuert, this, [this] {
+            if (bibliothekModell)
+                bibliothekModell->neuLaden();
+        });
+        auto* uhr = new QTimer(this);
+        uhr->setObjectName(QStringLiteral("vorschaubilderNachholenBeimStart"));
+        uhr->setSingleShot(true);
+        uhr->setInterval(3000);
+        connect(uhr, &QTimer::timeout, this, [this, uhr] {
+            uhr->deleteLater();
+            importer->ausstehendeVorschaubilderNachholen();
+        });
+        uhr->start();
+    }
 }
 
 void ControlWindow::bibliothekPruefen(bool interaktiv)

@@ -5,6 +5,8 @@
 
 #include "database/database.h"
 #include "database/schreibmeldung.h"
+#include "database/wiedergabeschreiber.h"
+#include "playlist/playbackcontroller.h"
 #include "shell/fehlerbox.h"
 
 #include <QStatusBar>
@@ -48,20 +50,19 @@ void ControlWindow::schreibmeldungVerbinden()
 
 int ControlWindow::logZeileStarten(int objektId, const QString& herkunft)
 {
-    if (objektId < 0)
+    // The rows go through the playback engine's writer, which writes them
+    // off the GUI thread, in order with the playlist's own, and reports a
+    // failure to the write channel.
+    if (objektId < 0 || !playbackController)
         return -1;
-    Fehlschlag fehler;
-    const int id = datenbank->wiedergabeLogStarten(objektId, herkunft, -1, &fehler);
-    datenbank->schreibmeldung().ergebnis(id, tr("Wiedergabeprotokoll"), fehler);
-    return id;
+    return playbackController->wiedergabeprotokoll()->beginnen(objektId, herkunft, -1);
 }
 
 void ControlWindow::logZeileBeenden(int& logId)
 {
     if (logId < 0)
         return;
-    Fehlschlag fehler;
-    datenbank->schreibmeldung().ergebnis(datenbank->wiedergabeLogBeenden(logId, &fehler), tr("Wiedergabeprotokoll"),
-                                         fehler);
+    if (playbackController)
+        playbackController->wiedergabeprotokoll()->beenden(logId);
     logId = -1;
 }

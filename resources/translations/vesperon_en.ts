@@ -1212,10 +1212,6 @@ Please report this notice if you see it often. It is the only way to learn about
         <translation>Collection of the memory verse “%1”</translation>
     </message>
     <message>
-        <source>Wiedergabeprotokoll</source>
-        <translation>Playback log</translation>
-    </message>
-    <message>
         <source>Ton ist nicht verfügbar: Das Prüfprogramm „%1“ fehlt oder ist nicht ausführbar. Bilder, Texte und Videos laufen ohne Ton weiter.</source>
         <translation>Sound is not available: the check program “%1” is missing or not executable. Pictures, text and videos go on without sound.</translation>
     </message>
@@ -1414,6 +1410,34 @@ Please report this notice if you see it often. It is the only way to learn about
     <message>
         <source>Die Prüfung wurde abgebrochen.</source>
         <translation>The check was cancelled.</translation>
+    </message>
+    <message>
+        <source>das Medienframework kann die Datei nicht lesen</source>
+        <translation>the media framework cannot read the file</translation>
+    </message>
+    <message>
+        <source>die Datei fehlt oder lässt sich nicht lesen</source>
+        <translation>the file is missing or cannot be read</translation>
+    </message>
+    <message>
+        <source>auf diesem Rechner gibt es keinen passenden Decoder</source>
+        <translation>there is no suitable decoder on this computer</translation>
+    </message>
+    <message>
+        <source>die Datei ist verschlüsselt</source>
+        <translation>the file is encrypted</translation>
+    </message>
+    <message>
+        <source>Bild oder Ton lassen sich nicht dekodieren</source>
+        <translation>the picture or the sound cannot be decoded</translation>
+    </message>
+    <message>
+        <source>die Art der Datei ist nicht zu erkennen</source>
+        <translation>the kind of file cannot be recognised</translation>
+    </message>
+    <message>
+        <source>kein abspielbares Bild und kein abspielbarer Ton</source>
+        <translation>no picture and no sound that can be played</translation>
     </message>
 </context>
 <context>
@@ -5237,6 +5261,14 @@ successfully.</translation>
         <source>Wiedergabeprotokoll</source>
         <translation>Playback log</translation>
     </message>
+    <message>
+        <source>Die Playlist ist angehalten: Eine ganze Runde lang ließ sich kein Eintrag abspielen.</source>
+        <translation>The playlist has been stopped: for a whole round, no entry could be played.</translation>
+    </message>
+    <message>
+        <source>Medienende: Eine ganze Runde lang ließ sich kein Eintrag abspielen – gestoppt.</source>
+        <translation>End of media: for a whole round, no entry could be played – stopped.</translation>
+    </message>
 </context>
 <context>
     <name>PlaylistEditorView</name>
@@ -8096,6 +8128,13 @@ The full disk is the one with the folder:
     <message>
         <source>Das Video stand still und lief nicht weiter.</source>
         <translation>The video stood still and did not play on.</translation>
+    </message>
+</context>
+<context>
+    <name>MediaImporter</name>
+    <message>
+        <source>Vorschaubild</source>
+        <translation>Thumbnail</translation>
     </message>
 </context>
 </TS>

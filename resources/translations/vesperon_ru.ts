@@ -1216,10 +1216,6 @@ Bitte melden Sie diesen Hinweis, wenn Sie ihn öfter sehen. Er ist der einzige W
         <translation>Сборник золотого стиха «%1»</translation>
     </message>
     <message>
-        <source>Wiedergabeprotokoll</source>
-        <translation>Журнал воспроизведения</translation>
-    </message>
-    <message>
         <source>Ton ist nicht verfügbar: Das Prüfprogramm „%1“ fehlt oder ist nicht ausführbar. Bilder, Texte und Videos laufen ohne Ton weiter.</source>
         <translation>Звук недоступен: программа проверки «%1» отсутствует или не является исполняемой. Изображения, тексты и видео продолжают показываться без звука.</translation>
     </message>
@@ -1418,6 +1414,34 @@ Bitte melden Sie diesen Hinweis, wenn Sie ihn öfter sehen. Er ist der einzige W
     <message>
         <source>Die Prüfung wurde abgebrochen.</source>
         <translation>Проверка прервана.</translation>
+    </message>
+    <message>
+        <source>das Medienframework kann die Datei nicht lesen</source>
+        <translation>медиафреймворк не может прочитать файл</translation>
+    </message>
+    <message>
+        <source>die Datei fehlt oder lässt sich nicht lesen</source>
+        <translation>файл отсутствует или не читается</translation>
+    </message>
+    <message>
+        <source>auf diesem Rechner gibt es keinen passenden Decoder</source>
+        <translation>на этом компьютере нет подходящего декодера</translation>
+    </message>
+    <message>
+        <source>die Datei ist verschlüsselt</source>
+        <translation>файл зашифрован</translation>
+    </message>
+    <message>
+        <source>Bild oder Ton lassen sich nicht dekodieren</source>
+        <translation>изображение или звук не удаётся декодировать</translation>
+    </message>
+    <message>
+        <source>die Art der Datei ist nicht zu erkennen</source>
+        <translation>тип файла не удаётся распознать</translation>
+    </message>
+    <message>
+        <source>kein abspielbares Bild und kein abspielbarer Ton</source>
+        <translation>нет изображения и звука, которые можно воспроизвести</translation>
     </message>
 </context>
 <context>
@@ -5241,6 +5265,14 @@ exportiert.</source>
         <source>Wiedergabeprotokoll</source>
         <translation>Журнал воспроизведения</translation>
     </message>
+    <message>
+        <source>Die Playlist ist angehalten: Eine ganze Runde lang ließ sich kein Eintrag abspielen.</source>
+        <translation>Плейлист остановлен: за целый круг не удалось воспроизвести ни одной записи.</translation>
+    </message>
+    <message>
+        <source>Medienende: Eine ganze Runde lang ließ sich kein Eintrag abspielen – gestoppt.</source>
+        <translation>Конец медиа: за целый круг не удалось воспроизвести ни одной записи – остановлено.</translation>
+    </message>
 </context>
 <context>
     <name>PlaylistEditorView</name>
@@ -8105,6 +8137,13 @@ Voll ist der Datenträger mit dem Ordner:
     <message>
         <source>Das Video stand still und lief nicht weiter.</source>
         <translation>Видео остановилось и не воспроизводится дальше.</translation>
+    </message>
+</context>
+<context>
+    <name>MediaImporter</name>
+    <message>
+        <source>Vorschaubild</source>
+        <translation>Миниатюра</translation>
     </message>
 </context>
 </TS>

@@ -184,6 +184,68 @@ private slots:
         tonpruefungSofort();
     }
 
+    // The wait for the helper's answer begins once the helper's media
+    // framework is set up: a first start builds its plug-in registry, which
+    // may take longer than the whole wait on a busy machine, and must not
+    // be taken for a sound device that does not answer. After the set-up
+    // the wait counts as before. The real helper, with a registry built
+    // afresh, answers for the device itself, never by the wait running out.
+    void rahmenAufbauAbwarten_data()
+    {
+        QTest::addColumn<QByteArray>("skript"); // empty: the real helper on a fresh registry
+        QTest::addColumn<int>("stand");
+        QTest::newRow("slow set-up, then an answer")
+                << QByteArray("#!/bin/sh\nsleep 1.5\necho r >&3\nexit 0\n") << int(Tonpruefung::Stand::Bereit);
+        QTest::newRow("slow set-up ended by the helper, then an answer")
+                << QByteArray("#!/bin/sh\nexec 3>&-\nsleep 1.5\nexit 0\n") << int(Tonpruefung::Stand::Stumm);
+        QTest::newRow("slow set-up, then no sound device")
+                << QByteArray("#!/bin/sh\nsleep 1.5\necho r >&3\nexit 3\n") << int(Tonpruefung::Stand::Stumm);
+        QTest::newRow("slow set-up, then the device hangs")
+                << QByteArray("#!/bin/sh\nsleep 1.5\necho r >&3\nsleep 20\n") << int(Tonpruefung::Stand::Stumm);
+        QTest::newRow("real helper, fresh registry") << QByteArray() << -1;
+    }
+    void rahmenAufbauAbwarten()
+    {
+        QFETCH(QByteArray, skript);
+        QFETCH(int, stand);
+        QTemporaryDir ordner;
+        QVERIFY(ordner.isValid());
+        QString pfad = pruefprogrammPfad();
+        const QByteArray registerVorher = qgetenv("GST_REGISTRY");
+        if (skript.isEmpty()) {
+            qputenv("GST_REGISTRY", QFile::encodeName(ordner.filePath(QStringLiteral("registry.bin"))));
+        } else {
+            pfad = ordner.filePath(QStringLiteral("pruefer"));
+            QVERIFY(!skriptSchreiben(pfad, skript, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner).isEmpty());
+        }
+        // A wait far shorter than the set-up (the scripts take 1.5 s, a
+        // registry built afresh some seconds) but long enough for the real
+        // helper's answer after it (a few tenths of a second).
+        Tonpruefung::probeSetzen(Tonpruefung::programmProbe(pfad), skript.isEmpty() ? 2000 : 300, 1, 1);
+        {
+            Tonpruefung pruefung;
+            QSignalSpy bereit(&pruefung, &Tonpruefung::bereit);
+            QSignalSpy stumm(&pruefung, &Tonpruefung::nichtVerfuegbar);
+            pruefung.pruefen();
+            QTRY_VERIFY_WITH_TIMEOUT(bereit.count() + stumm.count() > 0, 60000);
+            if (stand == int(Tonpruefung::Stand::Bereit)) {
+                QCOMPARE(bereit.count(), 1);
+                QCOMPARE(stumm.count(), 0);
+            } else if (stand == int(Tonpruefung::Stand::Stumm)) {
+                QCOMPARE(stumm.count(), 1);
+                QCOMPARE(int(Tonpruefung::stand()), stand);
+                QCOMPARE(Tonpruefung::keinGeraet(), skript.contains("exit 3"));
+            } else if (stumm.count() > 0) {
+                // The real helper: without a sound server a plain "no
+                // device", never a wait that ran out.
+                QVERIFY(Tonpruefung::keinGeraet());
+            }
+        }
+        if (skript.isEmpty())
+            qputenv("GST_REGISTRY", registerVorher);
+        tonpruefungSofort();
+    }
+
     // A window whose program is ending leaves the check: no answer reaches
     // it any more, whether the answer comes later, was already on its way to
     // it, or the window's own wait runs out; a window beside it still gets

@@ -18,6 +18,7 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Wiedergabetest {
@@ -64,6 +65,8 @@ public:
         const qint64 ms = dauerStarten(sekunden);
         if (obj.medientyp == Medientyp::Standbild || obj.medientyp == Medientyp::Dokument)
             stand.seitenDauerSetzen(ms);
+        if (obj.medientyp == Medientyp::Audio)
+            tonAbspielen(ms);
     }
     void versAnzeigen(const QList<VersAnzeige>& bloecke, double sekunden) override
     {
@@ -157,6 +160,15 @@ public:
     bool bildLeer() const { return !mittelpunkt().isValid(); }
     void inhaltBeenden() { emit berichte.inhaltBeendet(); }
 
+    // Without a sound device the window shows its standard state for a
+    // sound and ends it at the next turn of the event loop, having played
+    // nothing; with one the sound reports its progress as it plays.
+    bool tonGeraetFehlt = false;
+    int angezeigt(Medientyp typ) const
+    {
+        return static_cast<int>(std::count(gezeigteArten.begin(), gezeigteArten.end(), typ));
+    }
+
     // Every operation asked for, in order.
     QStringList aufrufe;
     MediaObject letztesMedium;
@@ -213,12 +225,27 @@ private:
         return true;
     }
 
+    void tonAbspielen(qint64 dauerMs)
+    {
+        gezeigteArten << Medientyp::Audio;
+        const quint64 nummer = stand.anforderungsnummer();
+        QTimer::singleShot(0, this, [this, nummer, dauerMs] {
+            if (nummer != stand.anforderungsnummer())
+                return;
+            if (tonGeraetFehlt)
+                emit berichte.inhaltBeendet();
+            else
+                emit berichte.wiedergabeFortschrittGeaendert(40, qMax<qint64>(dauerMs, 1000), true);
+        });
+    }
+
     void zeitAbgelaufen()
     {
         if (!blaettern(1))
             emit berichte.inhaltBeendet();
     }
 
+    QList<Medientyp> gezeigteArten;
     Ausgabemeldungen berichte;
     Projektorzustand stand;
     QTimer* zeit = nullptr;

@@ -4,6 +4,7 @@
 // fresh database with its engine and an output, and media files made at test
 // time.
 
+#include "database/wiedergabeschreiber.h"
 #include "playlist/playbackcontroller.h"
 #include "playlist/playlistpruefhilfe.h"
 #include "support/geschrieben.h"
@@ -136,12 +137,18 @@ struct PlaylistUmgebung
 
     bool entschieden(const QString& text) const { return entscheidungen.contains(text); }
 
+    // The engine writes its playback log on a thread of its own: a check
+    // reads it once every row asked for so far is written.
+    void logAbwarten() { controller.wiedergabeprotokoll()->abwarten(); }
+
     int offeneLogZeilen()
     {
+        logAbwarten();
         return s.wert(QStringLiteral("SELECT count(*) FROM wiedergabe_log WHERE end_zeitpunkt IS NULL")).toInt();
     }
     int logZeilen(int medienobjektId)
     {
+        logAbwarten();
         return s.wert(QStringLiteral("SELECT count(*) FROM wiedergabe_log WHERE medienobjekt_id = %1")
                               .arg(medienobjektId))
                 .toInt();

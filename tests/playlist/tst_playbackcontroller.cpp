@@ -358,6 +358,7 @@ private slots:
             u.controller.zuPositionSpringen(start);
             QCOMPARE(u.controller.aktuellePosition(), start);
             const QColor vorher = u.anzeige.mittelpunkt();
+            u.logAbwarten();
             const QString logVorher = u.s.liste(QStringLiteral("SELECT id || ':' || ifnull(end_zeitpunkt, '-') "
                                                                "FROM wiedergabe_log ORDER BY id")).join(u'|');
             QCOMPARE(vorwaerts ? u.controller.weiterZiel() : u.controller.zurueckZiel(), -1);
@@ -371,6 +372,7 @@ private slots:
             QCOMPARE(u.controller.aktuellePosition(), start);
             QCOMPARE(u.controller.zustand(), PlaybackController::Spielt);
             QCOMPARE(u.anzeige.mittelpunkt(), vorher);
+            u.logAbwarten();
             QCOMPARE(u.s.liste(QStringLiteral("SELECT id || ':' || ifnull(end_zeitpunkt, '-') "
                                               "FROM wiedergabe_log ORDER BY id")).join(u'|'),
                      logVorher);
@@ -423,6 +425,7 @@ private slots:
         QCOMPARE(u.controller.weiterSeite(), 0);
         const QString seite = u.anzeige.seite();
         const QColor bild = u.anzeige.mittelpunkt();
+        u.logAbwarten();
         const int logZeilen = u.s.wert(QStringLiteral("SELECT count(*) FROM wiedergabe_log")).toInt();
 
         Verlauf v(u.controller);
@@ -441,6 +444,7 @@ private slots:
         QCOMPARE(u.anzeige.mittelpunkt(), bild);
         if (dokument && !automatisch)
             QCOMPARE(u.anzeige.dokumentSeiteAngezeigt(), 2);
+        u.logAbwarten();
         QCOMPARE(u.s.wert(QStringLiteral("SELECT count(*) FROM wiedergabe_log")).toInt(), logZeilen);
         QCOMPARE(u.offeneLogZeilen(), 0);
 
@@ -508,6 +512,7 @@ private slots:
             QCOMPARE(u.controller.zustand(), PlaybackController::Spielt);
             QCOMPARE(u.controller.aktuellePosition(), 2);
         }
+        u.logAbwarten();
         const int logVorher = u.s.wert(QStringLiteral("SELECT count(*) FROM wiedergabe_log")).toInt();
         Verlauf v(u.controller);
         QSignalSpy bediener(&u.controller, &PlaybackController::bedienerHinweis);
@@ -520,6 +525,7 @@ private slots:
         QCOMPARE(bediener.count(), 1);
         QCOMPARE(bediener.first().first().toString(), spieltAb(erwartet + 1));
         // The entry is taken up afresh, with a log row of its own.
+        u.logAbwarten();
         QCOMPARE(u.s.wert(QStringLiteral("SELECT count(*) FROM wiedergabe_log")).toInt(), logVorher + 1);
         QCOMPARE(u.offeneLogZeilen(), 1);
 
@@ -686,19 +692,19 @@ private slots:
         const QString gesperrt =
                 QStringLiteral("Übersprungen: „Joh 3,16“ – Stelle wegen abweichender Verszählung gesperrt.");
 
-        QTest::newRow("Bibel ohne Stellen") << Medientyp::Bibeltext << "ohne Stellen" << keinText << true << 1;
+        QTest::newRow("Bibel ohne Stellen") << Medientyp::Bibeltext << "ohne Stellen" << keinText << true << 0;
         QTest::newRow("Bibel ohne Übersetzung") << Medientyp::Bibeltext << "ohne Übersetzung" << keineUebersetzung
-                                                << true << 1;
-        QTest::newRow("Bibel geparkt") << Medientyp::Bibeltext << "geparkt" << keineUebersetzung << true << 1;
-        QTest::newRow("Bibel ohne Text") << Medientyp::Bibeltext << "ohne Text" << keinText << true << 1;
-        QTest::newRow("Bibel gesperrt") << Medientyp::Bibeltext << "gesperrt" << gesperrt << true << 1;
+                                                << true << 0;
+        QTest::newRow("Bibel geparkt") << Medientyp::Bibeltext << "geparkt" << keineUebersetzung << true << 0;
+        QTest::newRow("Bibel ohne Text") << Medientyp::Bibeltext << "ohne Text" << keinText << true << 0;
+        QTest::newRow("Bibel gesperrt") << Medientyp::Bibeltext << "gesperrt" << gesperrt << true << 0;
         // An empty song selection is passed over without a text.
-        QTest::newRow("Lied") << Medientyp::Liedtext << "" << "" << false << 1;
+        QTest::newRow("Lied") << Medientyp::Liedtext << "" << "" << false << 0;
         // An overview without appointments is passed over without a text.
-        QTest::newRow("Terminübersicht") << Medientyp::Kalenderauswahl << "" << "" << false << 1;
-        // A time entry is passed over silently but leaves a short log row; a
-        // hidden module's entry leaves none.
-        QTest::newRow("Countdown") << Medientyp::Zeit << "" << "" << false << 1;
+        QTest::newRow("Terminübersicht") << Medientyp::Kalenderauswahl << "" << "" << false << 0;
+        // A time entry is passed over silently. None of them leaves a log
+        // row: a row is written only for what played.
+        QTest::newRow("Countdown") << Medientyp::Zeit << "" << "" << false << 0;
         QTest::newRow("ausgeblendeter Wettbewerb") << Medientyp::Wettbewerb << "" << "" << false << 0;
     }
     void uebersprungeneEintraege()
@@ -922,6 +928,7 @@ private slots:
         QCOMPARE(u.anzeige.seite(), QStringLiteral("inhaltsLabel"));
         QVERIFY(u.anzeige.bildLeer());
         QCOMPARE(u.offeneLogZeilen(), 0);
+        u.logAbwarten();
         QCOMPARE(u.s.wert(QStringLiteral("SELECT count(*) FROM wiedergabe_log WHERE ausloeser = 'playlist'")).toInt(),
                  2);
         u.controller.stoppen();

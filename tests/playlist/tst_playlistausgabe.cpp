@@ -116,7 +116,8 @@ private slots:
             QCOMPARE(wiederholt.count(), 0);
             Videoablauf::standardFristSetzen(0);
         }
-        QCOMPARE(u.logZeilen(video), 1);
+        // A row only for a clip that played.
+        QCOMPARE(u.logZeilen(video), abspielbar ? 1 : 0);
         QCOMPARE(u.offeneLogZeilen(), 0);
     }
 

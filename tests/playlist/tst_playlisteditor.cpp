@@ -12,6 +12,7 @@
 #include "playlist/playlistlogik.h"
 #include "playlist/playlistmodel.h"
 #include "playlist/playlistpruefhilfe.h"
+#include "database/wiedergabeschreiber.h"
 #include "playlist/playbackcontroller.h"
 #include "playlist/wiedergabesteuerungview.h"
 #include "support/sqlsonde.h"
@@ -1459,6 +1460,7 @@ private slots:
                  QStringLiteral("Medienende: Listenende erreicht, Playlist-Schleife ist AUS – gestoppt."));
         QVERIFY(!u.liste()->currentIndex().isValid());
         // Each of the three went on the output once, in order.
+        controller.wiedergabeprotokoll()->abwarten();
         QCOMPARE(u.s.liste(QStringLiteral("SELECT medienobjekt_id FROM wiedergabe_log WHERE ausloeser = 'playlist' "
                                           "ORDER BY id")),
                  ids);

@@ -10,6 +10,7 @@
 // view. The competition's points table has a program of its own (quizplatz).
 
 #include "bedienplatzwelt.h"
+#include "database/wiedergabeschreiber.h"
 
 class TstBedienplatz : public QObject
 {
@@ -260,12 +261,14 @@ private slots:
         DisplayWindow* ausgabe = ausgabefenster();
         QVERIFY(ausgabe->isVisible());
         QCOMPARE(ausgabe->screen(), bildschirm(projektor));
+        a.fenster->findChild<Wiedergabeschreiber*>()->abwarten();
         QCOMPARE(SqlSonde(a.z.t.pfad()).wert(QStringLiteral("SELECT count(*) FROM wiedergabe_log WHERE end_zeitpunkt IS NULL")).toInt(), 1);
 
         QVERIFY(ausgabe->close());
         QVERIFY(!ausgabe->isVisible());
         QVERIFY(!ausgabe->windowState().testFlag(Qt::WindowFullScreen));
         QCOMPARE(a.fenster->statusBar()->currentMessage(), QStringLiteral("UNLUVO: Hauptbildschirm freigegeben."));
+        a.fenster->findChild<Wiedergabeschreiber*>()->abwarten();
         QCOMPARE(SqlSonde(a.z.t.pfad()).wert(QStringLiteral("SELECT count(*) FROM wiedergabe_log WHERE end_zeitpunkt IS NULL")).toInt(), 0);
         QVERIFY(schalter(a.fenster.get(), QStringLiteral("luvo"))->isEnabled()
                 || !schalter(a.fenster.get(), QStringLiteral("luvo"))->property("ein").toBool());

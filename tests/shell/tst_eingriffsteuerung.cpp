@@ -13,6 +13,7 @@
 #include "playlist/playlistliste.h"
 #include "playlist/playlistmodel.h"
 #include "shell/controlwindow.h"
+#include "database/wiedergabeschreiber.h"
 #include "support/sqlsonde.h"
 
 #include "output/anzeigetestmittel.h"
@@ -77,6 +78,8 @@ public:
 
     QStringList logZeilen() const
     {
+        // The playback log is written off the GUI thread: read once it is.
+        fenster->findChild<Wiedergabeschreiber*>()->abwarten();
         return SqlSonde(z.t.pfad())
                 .liste(QStringLiteral("SELECT medienobjekt_id || ':' || ausloeser || ':' || "
                                       "(end_zeitpunkt IS NOT NULL) FROM wiedergabe_log ORDER BY id"));

@@ -13,6 +13,7 @@
 #include "playlist/playlisteditorview.h"
 #include "playlist/wiedergabesteuerungview.h"
 #include "shell/controlwindow.h"
+#include "database/wiedergabeschreiber.h"
 #include "support/sqlsonde.h"
 
 #include "output/anzeigetestmittel.h"
@@ -87,6 +88,8 @@ public:
 
     QStringList logZeilen() const
     {
+        // The playback log is written off the GUI thread: read once it is.
+        fenster->findChild<Wiedergabeschreiber*>()->abwarten();
         return SqlSonde(z.t.pfad())
                 .liste(QStringLiteral("SELECT medienobjekt_id || ':' || ausloeser || ':' || "
                                       "(end_zeitpunkt IS NOT NULL) FROM wiedergabe_log ORDER BY id"));
@@ -445,8 +448,8 @@ private slots:
         QVERIFY2(a.status().endsWith(QStringLiteral(" Auch der zweite Versuch ist gescheitert.")),
                  qPrintable(a.status()));
         QVERIFY(a.status().length() > 50);
-        QCOMPARE(a.logZeilen(), (QStringList{QStringLiteral("%1:playlist:1").arg(videoId),
-                                             QStringLiteral("%1:playlist:0").arg(blauId)}));
+        // The broken clip never played: only the entry after it has a row.
+        QCOMPARE(a.logZeilen(), (QStringList{QStringLiteral("%1:playlist:0").arg(blauId)}));
         QTRY_COMPARE(a.beamerMitte(), QColor(Qt::blue));
     }
 
