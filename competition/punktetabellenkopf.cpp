@@ -136,3 +136,24 @@ void PunkteTabellenKopf::initStyleOptionForIndex(QStyleOptionHeader* option, int
     }
     option->text = zeilen.join(QLatin1Char('\n'));
 }
+
+int PunkteTabellenKopf::eigenerAnfang(const QString& name, const QStringList& alle)
+{
+    bool selbst = false;
+    int noetig = 1;
+    for (const QString& andere : alle) {
+        if (andere == name && !selbst) {
+            selbst = true;
+            continue;
+        }
+        int gleich = 0;
+        while (gleich < name.size() && gleich < andere.size() && name.at(gleich) == andere.at(gleich))
+            ++gleich;
+        noetig = std::max(noetig, gleich + 1);
+    }
+    // A start that ends in a blank tells nothing more than the word before
+    // it: the next word's first letter is what differs.
+    while (noetig < name.size() && name.at(noetig - 1).isSpace())
+        ++noetig;
+    return std::min(noetig, static_cast<int>(name.size()));
+}

@@ -19,6 +19,11 @@ public:
     // and more up to a quarter of the table's width.
     static constexpr int teamnameZeichen = 12;
 
+    // The fewest first characters of `name` that no other name of `alle`
+    // starts with (beyond a blank, the next word's first letter too); the
+    // whole name where it is the start of another one.
+    static int eigenerAnfang(const QString& name, const QStringList& alle);
+
     // The width a section needs to show this text (each line) whole.
     int breiteFuer(const QString& text) const;
     // The least width at which a task's header still stands whole, in the

@@ -351,13 +351,19 @@ void WettbewerbNavigatorView::punkteSpaltenEinpassen()
                                2 * bonusKnopfBreite() + 2 + 2 * 2);
 
     // A task column shows gladly the first four letters of its task and its
-    // points, and at least the first letter, the whole points and the state
-    // of a cell: narrower, the operator could no longer tell the tasks
-    // apart. Where all columns at that width exceed the table, the table
+    // points, and at least the start that no other task of the competition
+    // shares (its first letter where that alone is its own), the whole
+    // points and the state of a cell: narrower, the operator could no longer
+    // tell the tasks apart at a glance. Where all columns at that width
+    // exceed the table, the team names give room first, then the table
     // scrolls sideways.
     const int aufgabeKnapp = std::max(breite(grundSchrift, QStringLiteral("✓⏳")) + zellRand,
                                       kopf->breiteFuer(QString(QChar(0x2026))));
-    int aufgabeMindestens = std::max(aufgabeKnapp, kopf->minimumSectionSize());
+    const int aufgabeKleinste = std::max(aufgabeKnapp, kopf->minimumSectionSize());
+    QStringList aufgabenNamen;
+    for (int spalte = 1; spalte <= n; ++spalte)
+        aufgabenNamen << kopf->model()->headerData(spalte, Qt::Horizontal).toString().section(QLatin1Char('\n'), 0, 0);
+    QList<int> mindestJe(n, aufgabeKleinste);
     int aufgabeGern = 0;
     for (int spalte = 1; spalte <= n; ++spalte) {
         const QStringList zeilen = kopf->model()->headerData(spalte, Qt::Horizontal).toString().split(QLatin1Char('\n'));
@@ -366,10 +372,16 @@ void WettbewerbNavigatorView::punkteSpaltenEinpassen()
         const auto anfang = [&](int zeichen) {
             return name.size() <= zeichen ? name : name.left(zeichen) + QChar(0x2026);
         };
-        aufgabeMindestens =
-                std::max({aufgabeMindestens, kopf->engsteBreiteFuer(anfang(1)), kopf->engsteBreiteFuer(punkte)});
+        // A cut start is cut within the padding: it keeps it.
+        const QString eigener = anfang(PunkteTabellenKopf::eigenerAnfang(name, aufgabenNamen));
+        mindestJe[spalte - 1] = std::max({aufgabeKleinste, kopf->engsteBreiteFuer(anfang(1)),
+                                          eigener == name ? kopf->engsteBreiteFuer(name) : kopf->breiteFuer(eigener),
+                                          kopf->engsteBreiteFuer(punkte)});
         aufgabeGern = std::max({aufgabeGern, kopf->breiteFuer(anfang(4)), kopf->breiteFuer(punkte)});
     }
+    int summeMindestens = 0;
+    for (const int m : std::as_const(mindestJe))
+        summeMindestens += m;
 
     // The room right of the team names, less a vertical scroll bar whether
     // it shows or not: rows that need scrolling at a large size move no
@@ -378,7 +390,7 @@ void WettbewerbNavigatorView::punkteSpaltenEinpassen()
     const int leiste = punkteTabelle->verticalScrollBar()->sizeHint().width();
     const int rechts = punkteTabelle->contentsRect().right() + 1 - leiste - bonus;
     const int namenLinks = punkteTabelle->viewport()->x() - namen->width();
-    const bool schmal = rechts - namenLinks - namen->weiteBreite() < punkteKlein + n * aufgabeMindestens;
+    const bool schmal = rechts - namenLinks - namen->weiteBreite() < punkteKlein + summeMindestens;
     // The table places its viewport anew, and its resize comes back here.
     namen->schmalSetzen(schmal);
     const int platz = rechts - punkteTabelle->viewport()->x();
@@ -390,7 +402,7 @@ void WettbewerbNavigatorView::punkteSpaltenEinpassen()
         punkteBreite = std::clamp(platz - n * aufgabeGern, punkteKlein, punkteVoll);
         // Never narrower than what tells the tasks apart: beyond, the table
         // scrolls, and a row's bonus buttons come into view with its row.
-        aufgabeBreite = std::max((platz - punkteBreite) / n, aufgabeMindestens);
+        aufgabeBreite = std::max((platz - punkteBreite) / n, aufgabeKleinste);
     }
 
     // Texts wider than their column are set smaller, never below the tab's
@@ -414,19 +426,31 @@ void WettbewerbNavigatorView::punkteSpaltenEinpassen()
     QList<int> aufgabeBreiten(n, aufgabeBreite);
     if (n > 0) {
         QList<int> bedarf(n);
-        QList<int> reihenfolge(n);
-        for (int i = 0; i < n; ++i) {
+        for (int i = 0; i < n; ++i)
             bedarf[i] = kopf->breiteFuer(kopf->model()->headerData(i + 1, Qt::Horizontal).toString());
-            reihenfolge[i] = i;
+        // Each column keeps the start that tells its task apart; above that
+        // the columns share the room by what their headers need: every
+        // column gets the same width, or less where its header needs less,
+        // so that no header is cut while another has room over.
+        int rest = std::max({platz - punkteBreite, n * aufgabeBreite, summeMindestens});
+        const auto belegt = [&](int hoehe) {
+            int summe = 0;
+            for (int i = 0; i < n; ++i)
+                summe += std::max(mindestJe.at(i), std::min(bedarf.at(i), hoehe));
+            return summe;
+        };
+        int unten = 0;
+        int oben = std::max(rest, 1);
+        while (unten < oben) {
+            const int mitte = (unten + oben + 1) / 2;
+            if (belegt(mitte) <= rest)
+                unten = mitte;
+            else
+                oben = mitte - 1;
         }
-        std::stable_sort(reihenfolge.begin(), reihenfolge.end(),
-                         [&bedarf](int a, int b) { return bedarf.at(a) < bedarf.at(b); });
-        int rest = std::max(platz - punkteBreite, n * aufgabeBreite);
-        int offen = n;
-        for (const int i : std::as_const(reihenfolge)) {
-            aufgabeBreiten[i] = std::min(bedarf.at(i), rest / offen);
+        for (int i = 0; i < n; ++i) {
+            aufgabeBreiten[i] = std::max(mindestJe.at(i), std::min(bedarf.at(i), unten));
             rest -= aufgabeBreiten.at(i);
-            --offen;
         }
         for (int i = 0; i < n && rest > 0; ++i) {
             const int dazu = rest / (n - i);

@@ -14,6 +14,25 @@ namespace {
 // in the current column (in the section's padding too), and the state of a
 // cell. Then every task column has that width. Empty when so, else what is
 // wrong.
+// The width a task column keeps so that its header tells its task apart:
+// the start of its name that no other task shares (beyond a blank, the next
+// word's first letter), painted bold, with "…" where it is cut.
+int unterscheidendeBreite(PunkteTabellenKopf* kopf, const QString& name, const QStringList& alle)
+{
+    const int noetig = PunkteTabellenKopf::eigenerAnfang(name, alle);
+    if (noetig >= name.size())
+        return kopf->engsteBreiteFuer(name);
+    return kopf->breiteFuer(name.left(noetig) + QChar(0x2026));
+}
+
+QStringList aufgabenNamen(QTableWidget* tabelle)
+{
+    QStringList namen;
+    for (int spalte = 1; spalte <= tabelle->columnCount() - 2; ++spalte)
+        namen << tabelle->horizontalHeaderItem(spalte)->text().section(QLatin1Char('\n'), 0, 0);
+    return namen;
+}
+
 QString scrolltNurWennNoetig(QTableWidget* tabelle)
 {
     if (tabelle->horizontalScrollBar()->maximum() == 0)
@@ -32,12 +51,16 @@ QString scrolltNurWennNoetig(QTableWidget* tabelle)
         const QString anfang = name.size() <= 1 ? name : name.left(1) + QChar(0x2026);
         lesbar = std::max({lesbar, kopf->engsteBreiteFuer(anfang), kopf->engsteBreiteFuer(zeilen.value(1))});
     }
+    // Each column no wider than that, or than the start that tells its
+    // task apart.
+    const QStringList alle = aufgabenNamen(tabelle);
     for (int spalte = 1; spalte <= n; ++spalte) {
-        if (kopf->sectionSize(spalte) > lesbar)
+        const int eigene = std::max(lesbar, unterscheidendeBreite(kopf, alle.at(spalte - 1), alle));
+        if (kopf->sectionSize(spalte) > eigene)
             return QStringLiteral("seitlich verschiebbar, obwohl Spalte %1 %2 px hat und %3 px lesbar wären")
                     .arg(spalte)
                     .arg(kopf->sectionSize(spalte))
-                    .arg(lesbar);
+                    .arg(eigene);
     }
     return QString();
 }
@@ -560,7 +583,17 @@ private slots:
                               .arg(bedarf)
                               .arg(gemalt.join(QLatin1Char('|')));
             const QString wo = zahlen.join(QStringLiteral("; "));
-            QVERIFY2(breite >= std::min(bedarf, gleicherTeil) - 1, qPrintable(wo));
+            // Below the equal share only where the others are no wider than
+            // this one, or than what tells their own tasks apart.
+            bool andereAmRand = true;
+            const QStringList alle = aufgabenNamen(tabelle);
+            for (int andere = 1; andere <= n; ++andere) {
+                if (andere != spalte
+                    && kopf->sectionSize(andere)
+                               > std::max(unterscheidendeBreite(kopf, alle.at(andere - 1), alle), breite) + 1)
+                    andereAmRand = false;
+            }
+            QVERIFY2(breite >= std::min(bedarf, gleicherTeil) - 1 || andereAmRand, qPrintable(wo));
             // The first letter and the points whole, the rest in the tool tip.
             QVERIFY2(gemalt.size() == 2, qPrintable(wo));
             QVERIFY2(gemalt.at(0).startsWith(zeilen.at(0).left(1)) && gemalt.at(0) != QString(QChar(0x2026)),
@@ -571,6 +604,78 @@ private slots:
         }
         // Shortened while another header has room over: a pixel of rounding.
         QVERIFY2(!gekuerzt || spielraum <= 1, qPrintable(zahlen.join(QStringLiteral("; "))));
+    }
+
+    // Nine tasks of a Russian evening, pairs of them alike in their first
+    // letters, beside ten teams: on the laptop, as first opened and
+    // maximised, every task header tells its task apart at a glance, in
+    // every interface language. What a header shows of its name (without
+    // the "…") is the start of that task's name alone; its points stand
+    // whole.
+    void aufgabenAufEinenBlickUnterscheidbar_data()
+    {
+        QTest::addColumn<QString>("sprache");
+        QTest::addColumn<int>("groesse");
+        QTest::addColumn<QStringList>("aufgaben");
+        const QStringList aehnliche{QStringLiteral("Библейская викторина"), QStringLiteral("Быстрые вопросы"),
+                                    QStringLiteral("Притчи Иисуса"),        QStringLiteral("Пантомима"),
+                                    QStringLiteral("Песни хвалы"),          QStringLiteral("Вопрос на оценку"),
+                                    QStringLiteral("Вопросы о пророках"),   QStringLiteral("Память"),
+                                    QStringLiteral("Финальный вопрос")};
+        const QList<std::pair<const char*, QStringList>> saetze{{"neun russische", neunAufgaben},
+                                                                {"neun ähnliche", aehnliche}};
+        const QList<std::pair<const char*, Quizabend::Groesse>> groessen{
+                {"wie geöffnet", Quizabend::Groesse::Start}, {"maximiert", Quizabend::Groesse::Maximiert}};
+        for (const char* code : {"ru", "de", "en"}) {
+            for (const auto& [groesse, art] : groessen) {
+                for (const auto& [satz, aufgaben] : saetze)
+                    QTest::addRow("%s, %s, %s", code, groesse, satz)
+                            << QString::fromLatin1(code) << static_cast<int>(art) << aufgaben;
+            }
+        }
+    }
+    void aufgabenAufEinenBlickUnterscheidbar()
+    {
+        QFETCH(QString, sprache);
+        QFETCH(int, groesse);
+        QFETCH(QStringList, aufgaben);
+        Sprache katalog(sprache);
+        Quizabend a(zehnTeams, aufgaben);
+        a.zeigen(static_cast<Quizabend::Groesse>(groesse));
+        QTableWidget* tabelle = a.tabelle;
+        auto* kopf = qobject_cast<PunkteTabellenKopf*>(tabelle->horizontalHeader());
+        QVERIFY(kopf);
+        const int n = tabelle->columnCount() - 2;
+        QCOMPARE(n, aufgaben.size());
+        QStringList fehler;
+        QStringList zahlen;
+        for (int spalte = 1; spalte <= n; ++spalte) {
+            const QString ganz = tabelle->horizontalHeaderItem(spalte)->text();
+            const QString name = aufgaben.at(spalte - 1);
+            const QString punkte = ganz.section(QLatin1Char('\n'), -1);
+            const QStringList gemalt = kopf->angezeigterText(spalte).split(QLatin1Char('\n'));
+            zahlen << QStringLiteral("%1 px \"%2\"").arg(kopf->sectionSize(spalte)).arg(gemalt.join(QLatin1Char('|')));
+            if (gemalt.last() != punkte)
+                fehler << QStringLiteral("Punkte \"%1\" als \"%2\"").arg(punkte, gemalt.last());
+            // The name's lines as painted, joined again at their breaks.
+            QString sichtbar = gemalt.mid(0, gemalt.size() - 1).join(QLatin1Char(' '));
+            if (sichtbar.endsWith(QChar(0x2026)))
+                sichtbar.chop(1);
+            if (!name.startsWith(sichtbar.trimmed()) && sichtbar != name)
+                fehler << QStringLiteral("\"%1\" zeigt \"%2\"").arg(name, sichtbar);
+            sichtbar = sichtbar.trimmed();
+            if (buchstaben(sichtbar) < 1)
+                fehler << QStringLiteral("\"%1\" nur als \"%2\"").arg(name, sichtbar);
+            for (const QString& andere : aufgaben) {
+                if (andere != name && andere.startsWith(sichtbar))
+                    fehler << QStringLiteral("\"%1\" wie \"%2\" als \"%3\"").arg(name, andere, sichtbar);
+            }
+        }
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QStringLiteral("; ")) + QStringLiteral("\n") + zahlen.join(QStringLiteral(", "))));
+        // The table scrolls sideways only where the columns at the width
+        // that tells their tasks apart do not fit.
+        const QString seitlich = scrolltNurWennNoetig(tabelle);
+        QVERIFY2(seitlich.isEmpty(), qPrintable(seitlich));
     }
 
     void zehnTeamsLesbarUndErreichbar_data()
