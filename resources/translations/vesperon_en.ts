@@ -6452,6 +6452,18 @@ Move or delete it (possibly with its owner&apos;s rights) and then start Lumenvi
         <translation>– The beginning of the file (its directory of tables) was destroyed; Lumenvia found the tables on the readable pages.</translation>
     </message>
     <message>
+        <source>– %1: %2 Zeilen stehen nicht in der Tabelle, sondern im Fundbüro der Kopie (Tabelle „fundbuero“): Lumenvia konnte nicht sicher sagen, wohin sie gehören oder ob sie gelöscht worden waren.</source>
+        <translation>– %1: %2 rows are not in the table but in the copy’s lost-and-found (table “fundbuero”): Lumenvia could not tell for certain where they belong or whether they had been deleted.</translation>
+    </message>
+    <message>
+        <source>– Fundbüro: %1 Zeilen von Seiten, die zu keiner Tabelle sicher gehören, stehen in der Tabelle „fundbuero“ der Kopie.</source>
+        <translation>– Lost-and-found: %1 rows from pages that belong to no table for certain are in the copy’s table “fundbuero”.</translation>
+    </message>
+    <message>
+        <source>Lumenvia hat beim Start aus den lesbaren Daten eine Kopie „%1“ angelegt, die SQLites Prüfungen besteht. Sie weicht aber von der Datenbank vor dem Schaden ab:</source>
+        <translation>At startup, Lumenvia created a copy “%1” from the readable data that passes SQLite’s checks. It differs, however, from the database before the damage:</translation>
+    </message>
+    <message>
         <source>– %1: teilweise nicht lesbar; %2 Zeilen aus der beschädigten Datenbank</source>
         <translation>– %1: partly unreadable; %2 rows from the damaged database</translation>
     </message>

@@ -6461,6 +6461,18 @@ Verschieben oder löschen Sie es (unter Umständen mit den Rechten seines Besitz
         <translation>– Начало файла (его каталог таблиц) было разрушено; Lumenvia нашла таблицы на читаемых страницах.</translation>
     </message>
     <message>
+        <source>– %1: %2 Zeilen stehen nicht in der Tabelle, sondern im Fundbüro der Kopie (Tabelle „fundbuero“): Lumenvia konnte nicht sicher sagen, wohin sie gehören oder ob sie gelöscht worden waren.</source>
+        <translation>– %1: строк не в таблице, а в бюро находок копии (таблица «fundbuero»): %2; Lumenvia не смогла точно определить, куда они относятся и не были ли они удалены.</translation>
+    </message>
+    <message>
+        <source>– Fundbüro: %1 Zeilen von Seiten, die zu keiner Tabelle sicher gehören, stehen in der Tabelle „fundbuero“ der Kopie.</source>
+        <translation>– Бюро находок: строк со страниц, которые нельзя точно отнести ни к одной таблице, в таблице «fundbuero» копии: %1.</translation>
+    </message>
+    <message>
+        <source>Lumenvia hat beim Start aus den lesbaren Daten eine Kopie „%1“ angelegt, die SQLites Prüfungen besteht. Sie weicht aber von der Datenbank vor dem Schaden ab:</source>
+        <translation>При этом запуске Lumenvia создала из читаемых данных копию «%1», которая проходит проверки SQLite. Однако она отличается от базы данных до повреждения:</translation>
+    </message>
+    <message>
         <source>– %1: teilweise nicht lesbar; %2 Zeilen aus der beschädigten Datenbank</source>
         <translation>– %1: частично нечитаемо; строк из повреждённой базы данных: %2</translation>
     </message>
