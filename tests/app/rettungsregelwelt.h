@@ -18,16 +18,17 @@
 #include <QTest>
 
 // The world of the tests of the rules of the copy built from a damaged
-// catalogue, against the real SQLite, over the damage a disk leaves (an interior page, a leaf, a file
-// cut short, another table's page written over a table's, an older state
-// of a table page, of an index page, of the counters) × what the user did
-// after the last backup (rows added, deleted with and without secure
-// delete, renamed, all of it) × a table that never changed and one that
-// gained columns by a migration (its old rows shorter) × one and two
-// backups. The copy holds every row SQLite reads by id from the damaged
-// file (or names it in its lost-and-found), no row the user deleted in a
-// table, no row of another table, and passes SQLite's integrity and
-// foreign-key checks.
+// catalogue, against the real SQLite, over the damage a disk leaves (an
+// interior page, alone or with the one page of a table whose rows have as
+// many fields as a migrated table's old rows, a leaf, a file cut short,
+// another table's page written over a table's, an older state of a table
+// page, of an index page, of the counters) × what the user did after the
+// last backup (rows added, deleted with and without secure delete,
+// renamed, all of it) × a table that never changed and one that gained
+// columns by a migration (its old rows shorter) × one and two backups. The
+// copy holds every row SQLite reads by id from the damaged file (or names
+// it in its lost-and-found), no row the user deleted in a table, no row of
+// another table, and passes SQLite's integrity and foreign-key checks.
 
 namespace {
 
@@ -176,6 +177,12 @@ bool beschaedigen(const QString& katalog, const QString& damals, const QString& 
     Baumseiten::baum(katalog, Baumseiten::wurzel(katalog, tabelle), g, innen, blaetter);
     if (art == QLatin1String("innen"))
         return !innen.isEmpty() && Baumseiten::schreiben(katalog, innen.first(), QByteArray(g, '\0'), g);
+    if (art == QLatin1String("innenMerker")) {
+        // And the one page of the table whose rows have as many fields as
+        // the notes' old rows: both lose their ranges.
+        return !innen.isEmpty() && Baumseiten::schreiben(katalog, innen.first(), QByteArray(g, '\0'), g)
+               && Baumseiten::schreiben(katalog, Baumseiten::wurzel(katalog, QStringLiteral("merker")), rauschen, g);
+    }
     if (art == QLatin1String("blatt"))
         return blaetter.size() > 2 && Baumseiten::schreiben(katalog, blaetter.at(blaetter.size() / 2), rauschen, g);
     if (art.startsWith(QLatin1String("schnitt"))) {
