@@ -318,6 +318,8 @@ private:
     bool schemaAnlegen(const QList<Eintrag>& eintraege, bool tabellen);
     // The rows of a table on the sound pages of its tree in the damaged
     // file; what SQLite reads on its other pages goes to the lost-and-found.
+    void schemaErgaenzen();
+    bool zeilenUebertragen();
     bool ausDerDatei(const QString& tabelle);
     // The rows of the leaves no tree reaches: into the one table whose
     // indexes name them with their values, else to the lost-and-found.
@@ -363,6 +365,7 @@ private:
     QList<Eintrag> schema;                            // what the copy is made of
     QStringList nichtImKatalog;                       // tables the damaged file's schema lacks
     QStringList virtuelle;
+    QStringList ausInhalt; // full-text tables over another table's content: rebuilt, not filled
     QString quellPfad;       // the damaged file itself
     int seitenGroesse = 0;   // its pages as its header, or the header put in its place, states them
     int reserviertBytes = 0;
@@ -934,8 +937,11 @@ bool Bau::waiseEinordnen(qint64 rowid, const QList<QVariant>& felder)
 bool Bau::ausSicherungen(const QString& tabelle)
 {
     QList<Bereich> luecken = verloren.value(tabelle);
-    if (luecken.isEmpty())
+    if (luecken.isEmpty() || sicherungen.isEmpty()) {
+        bericht(tabelle).lueckenhaft = !luecken.isEmpty();
+        bericht(tabelle).fehlt = !luecken.isEmpty();
         return true;
+    }
     Rettungskopie::Tabelle& b = bericht(tabelle);
     b.lueckenhaft = true;
     const bool mitRowid = !rowidIstSpalte(bau->db(), tabelle);
@@ -1136,24 +1142,11 @@ bool Bau::zaehlerSetzen()
     return q.exec(QStringLiteral("COMMIT")) || fehlschlag(q.lastError(), true);
 }
 
-Rettungskopie::Ergebnis Bau::bauen(const QString& quelle, const QString& ziel)
+// The schema of the copy: the damaged file's, and what it lacks (rows not
+// found on its pages) from the newest backup's schema, or the program's own.
+void Bau::schemaErgaenzen()
 {
-    if (QFile::exists(ziel)) {
-        ergebnis.fehler = QStringLiteral("Die Datei %1 besteht schon.").arg(ziel);
-        ergebnis.art = Sqlitefehler::Art::Sonstiges;
-        return ergebnis;
-    }
-    const auto bauEntfernen = [this] {
-        bau.reset();
-        for (const char* endung : {"", "-journal", "-wal", "-shm"})
-            QFile::remove(bauPfad + QLatin1String(endung));
-    };
-    bauEntfernen();
-    if (!quelleOeffnen(quelle))
-        return ergebnis;
     schemaLesen(quell->db(), schema);
-    // What the damaged file's schema lacks (rows not found on its pages):
-    // the newest backup's schema, or the program's own.
     QStringList namen;
     for (const Eintrag& e : std::as_const(schema))
         namen << e.name;
@@ -1179,7 +1172,6 @@ Rettungskopie::Ergebnis Bau::bauen(const QString& quelle, const QString& ziel)
         if (e.typ == QLatin1String("table"))
             nichtImKatalog << e.name;
     }
-    QStringList ausInhalt;
     for (const Eintrag& e : std::as_const(schema)) {
         if (e.typ == QLatin1String("table") && e.sql.startsWith(QLatin1String("CREATE VIRTUAL"), Qt::CaseInsensitive)) {
             virtuelle << e.name;
@@ -1187,6 +1179,54 @@ Rettungskopie::Ergebnis Bau::bauen(const QString& quelle, const QString& ziel)
                 ausInhalt << e.name;
         }
     }
+}
+
+// The rows of every table, in one transaction.
+bool Bau::zeilenUebertragen()
+{
+    QStringList fuellbar;
+    for (const Eintrag& e : std::as_const(schema)) {
+        if (e.typ != QLatin1String("table") || e.name.startsWith(QLatin1String("sqlite_")) || ausInhalt.contains(e.name)
+            || std::any_of(virtuelle.cbegin(), virtuelle.cend(),
+                           [&e](const QString& v) { return e.name != v && e.name.startsWith(v + QLatin1Char('_')); }))
+            continue;
+        // A lost-and-found of the damaged file first: its rows keep their ids.
+        if (e.name == Fundbuero::tabelle)
+            fuellbar.prepend(e.name);
+        else
+            fuellbar << e.name;
+    }
+    // First what the damaged file holds on sound pages, then what its
+    // leaves without a tree hold, then what only the backups hold.
+    QSqlQuery q(bau->db());
+    bool ok = q.exec(QStringLiteral("BEGIN")) || fehlschlag(q.lastError(), true);
+    for (const QString& t : std::as_const(fuellbar))
+        ok = ok && ausDerDatei(t);
+    ok = ok && waisenLesen();
+    for (const QString& t : std::as_const(fuellbar))
+        ok = ok && ausSicherungen(t);
+    ok = ok && (q.exec(QStringLiteral("COMMIT")) || fehlschlag(q.lastError(), true));
+    if (!ok)
+        QSqlQuery(bau->db()).exec(QStringLiteral("ROLLBACK"));
+    return ok;
+}
+
+Rettungskopie::Ergebnis Bau::bauen(const QString& quelle, const QString& ziel)
+{
+    if (QFile::exists(ziel)) {
+        ergebnis.fehler = QStringLiteral("Die Datei %1 besteht schon.").arg(ziel);
+        ergebnis.art = Sqlitefehler::Art::Sonstiges;
+        return ergebnis;
+    }
+    const auto bauEntfernen = [this] {
+        bau.reset();
+        for (const char* endung : {"", "-journal", "-wal", "-shm"})
+            QFile::remove(bauPfad + QLatin1String(endung));
+    };
+    bauEntfernen();
+    if (!quelleOeffnen(quelle))
+        return ergebnis;
+    schemaErgaenzen();
 
     bau = std::make_unique<Verbindung>(bauPfad, false);
     QSqlQuery q(bau->db());
@@ -1210,29 +1250,7 @@ Rettungskopie::Ergebnis Bau::bauen(const QString& quelle, const QString& ziel)
         ergebnis.fehler = fehler;
         ergebnis.schreiben = true;
     }
-    QStringList fuellbar;
-    for (const Eintrag& e : std::as_const(schema)) {
-        if (e.typ != QLatin1String("table") || e.name.startsWith(QLatin1String("sqlite_")) || ausInhalt.contains(e.name)
-            || std::any_of(virtuelle.cbegin(), virtuelle.cend(),
-                           [&e](const QString& v) { return e.name != v && e.name.startsWith(v + QLatin1Char('_')); }))
-            continue;
-        // A lost-and-found of the damaged file first: its rows keep their ids.
-        if (e.name == Fundbuero::tabelle)
-            fuellbar.prepend(e.name);
-        else
-            fuellbar << e.name;
-    }
-    // First what the damaged file holds on sound pages, then what its
-    // leaves without a tree hold, then what only the backups hold.
-    ok = ok && (q.exec(QStringLiteral("BEGIN")) || fehlschlag(q.lastError(), true));
-    for (const QString& t : std::as_const(fuellbar))
-        ok = ok && ausDerDatei(t);
-    ok = ok && waisenLesen();
-    for (const QString& t : std::as_const(fuellbar))
-        ok = ok && ausSicherungen(t);
-    ok = ok && (q.exec(QStringLiteral("COMMIT")) || fehlschlag(q.lastError(), true));
-    if (!ok)
-        QSqlQuery(bau->db()).exec(QStringLiteral("ROLLBACK"));
+    ok = ok && zeilenUebertragen();
     // The counters see the references before rows move for them.
     ok = ok && zaehlerSetzen() && verweiseLoesen();
     for (const QString& v : std::as_const(ausInhalt)) {

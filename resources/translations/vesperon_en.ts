@@ -6480,10 +6480,6 @@ Move or delete it (possibly with its owner&apos;s rights) and then start Lumenvi
         <translation>; the unreadable parts came from the backups.</translation>
     </message>
     <message>
-        <source>– %1: %2 Zeilen passten nicht zur Tabelle (SQLite: „%3“) und fehlen in der Kopie; die beschädigte Datenbank enthält sie noch.</source>
-        <translation>– %1: %2 rows did not fit the table (SQLite: “%3”) and are missing from the copy; the damaged database still holds them.</translation>
-    </message>
-    <message>
         <source>Lumenvia hat versucht, aus den lesbaren Daten eine unbeschädigte Kopie anzulegen; das ist nicht gelungen.</source>
         <translation>Lumenvia tried to make an undamaged copy from the readable data; that did not succeed.</translation>
     </message>
@@ -6546,10 +6542,6 @@ Move or delete it (possibly with its owner&apos;s rights) and then start Lumenvi
     <message>
         <source>Lumenvia kann sie zurückholen: Die jetzige Datenbank wird mit ihren Begleitdateien beiseitegelegt und die Sicherung an ihre Stelle gesetzt.</source>
         <translation>Lumenvia can restore it: the current database is put aside with its accompanying files and the backup takes its place.</translation>
-    </message>
-    <message>
-        <source>Lumenvia hat beim Start aus den lesbaren Daten eine unbeschädigte Kopie „%1“ angelegt. Sie enthält alles bis zu diesem Start, außer:</source>
-        <translation>At this start Lumenvia made an undamaged copy “%1” from the readable data. It holds everything up to this start, except:</translation>
     </message>
     <message>
         <source>Die unbeschädigte Sicherung mit Ihren Daten ist „%1“. Ihr Name nennt den %2, eine Zeit in der Zukunft: Die Uhr des Rechners ging vor, als sie angelegt wurde. Änderungen nach ihrem Anlegen fehlen in dieser Sicherung.</source>

@@ -6489,10 +6489,6 @@ Verschieben oder löschen Sie es (unter Umständen mit den Rechten seines Besitz
         <translation>; нечитаемые части взяты из резервных копий.</translation>
     </message>
     <message>
-        <source>– %1: %2 Zeilen passten nicht zur Tabelle (SQLite: „%3“) und fehlen in der Kopie; die beschädigte Datenbank enthält sie noch.</source>
-        <translation>– %1: строк, не подошедших к таблице (SQLite: «%3») и отсутствующих в копии: %2; повреждённая база данных всё ещё их содержит.</translation>
-    </message>
-    <message>
         <source>Lumenvia hat versucht, aus den lesbaren Daten eine unbeschädigte Kopie anzulegen; das ist nicht gelungen.</source>
         <translation>Lumenvia попыталась создать неповреждённую копию из читаемых данных; это не удалось.</translation>
     </message>
@@ -6555,10 +6551,6 @@ Verschieben oder löschen Sie es (unter Umständen mit den Rechten seines Besitz
     <message>
         <source>Lumenvia kann sie zurückholen: Die jetzige Datenbank wird mit ihren Begleitdateien beiseitegelegt und die Sicherung an ihre Stelle gesetzt.</source>
         <translation>Lumenvia может восстановить её: текущая база данных вместе с сопутствующими файлами откладывается в сторону, а резервная копия занимает её место.</translation>
-    </message>
-    <message>
-        <source>Lumenvia hat beim Start aus den lesbaren Daten eine unbeschädigte Kopie „%1“ angelegt. Sie enthält alles bis zu diesem Start, außer:</source>
-        <translation>При этом запуске Lumenvia создала из читаемых данных неповреждённую копию «%1». Она содержит всё до этого запуска, кроме:</translation>
     </message>
     <message>
         <source>Die unbeschädigte Sicherung mit Ihren Daten ist „%1“. Ihr Name nennt den %2, eine Zeit in der Zukunft: Die Uhr des Rechners ging vor, als sie angelegt wurde. Änderungen nach ihrem Anlegen fehlen in dieser Sicherung.</source>

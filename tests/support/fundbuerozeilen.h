@@ -20,6 +20,7 @@ namespace Fundbuerozeilen {
 struct Zeile
 {
     QString tabelle; // empty where unknown
+    QString grund;
     QStringList texte;
 };
 
@@ -28,11 +29,12 @@ inline QMultiHash<qint64, Zeile> lesen(const QString& pfad)
     QMultiHash<qint64, Zeile> zeilen;
     SqlSonde s(pfad);
     QSqlQuery q(s.verbindung());
-    if (!q.exec(QStringLiteral("SELECT tabelle, zeile, werte FROM fundbuero")))
+    if (!q.exec(QStringLiteral("SELECT tabelle, zeile, werte, grund FROM fundbuero")))
         return zeilen;
     while (q.next()) {
         Zeile z;
         z.tabelle = q.value(0).toString();
+        z.grund = q.value(3).toString();
         for (const QJsonValue& w : QJsonDocument::fromJson(q.value(2).toString().toUtf8()).array())
             z.texte << (w.isDouble() ? QString::number(w.toDouble()) : w.toString());
         zeilen.insert(q.value(1).toLongLong(), z);
