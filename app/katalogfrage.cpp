@@ -41,7 +41,12 @@ Rueckholung::Antwort Katalogfrage::fragen(const Rueckholung::Angebot& angebot)
     // rows (or a sound copy of this start) is offered.
     const bool katalogHaeltMehr = angebot.lage == Rueckholung::Lage::Beschaedigt && !angebot.vonDiesemStart
                                   && !angebot.ausRohkopie;
-    box.setDefaultButton(katalogHaeltMehr && weiter ? weiter : zurueck);
+    // A copy that differs from the damaged catalogue is taken only by a
+    // choice made after reading what it lacks and holds beyond it.
+    if (Oeffnungsworte::kopieWeichtAb(angebot))
+        box.setDefaultButton(beenden);
+    else
+        box.setDefaultButton(katalogHaeltMehr && weiter ? weiter : zurueck);
     box.setEscapeButton(beenden);
     box.exec();
     if (box.clickedButton() == zurueck)

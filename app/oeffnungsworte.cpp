@@ -188,8 +188,10 @@ QString Oeffnungsworte::herkunft(const Rettungskopie::Ergebnis& rettung)
     if (rettung.kopfErsetzt || rettung.schemaGesucht)
         zeilen << tr("– Der Anfang der Datei (ihr Verzeichnis der Tabellen) war zerstört; Lumenvia hat die Tabellen "
                      "auf den lesbaren Seiten gefunden.");
+    qint64 ohneTabelle = rettung.fundbuero;
     for (const Rettungskopie::Tabelle& t : rettung.tabellen) {
         const QString name = QStringLiteral("%1 (%2)").arg(Tabellenbereich::name(t.name), t.name);
+        ohneTabelle -= t.imFundbuero;
         if (t.lueckenhaft) {
             QString zeile = tr("– %1: teilweise nicht lesbar; %2 Zeilen aus der beschädigten Datenbank")
                                     .arg(name)
@@ -202,13 +204,17 @@ QString Oeffnungsworte::herkunft(const Rettungskopie::Ergebnis& rettung)
                              : tr("; die unlesbaren Teile kamen aus den Sicherungen.");
             zeilen << zeile;
         }
-        if (t.konflikte > 0)
-            zeilen << tr("– %1: %2 Zeilen passten nicht zur Tabelle (SQLite: „%3“) und fehlen in der Kopie; die "
-                         "beschädigte Datenbank enthält sie noch.")
+        if (t.imFundbuero > 0)
+            zeilen << tr("– %1: %2 Zeilen stehen nicht in der Tabelle, sondern im Fundbüro der Kopie (Tabelle "
+                         "„fundbuero“): Lumenvia konnte nicht sicher sagen, wohin sie gehören oder ob sie gelöscht "
+                         "worden waren.")
                               .arg(name)
-                              .arg(t.konflikte)
-                              .arg(t.konflikt);
+                              .arg(t.imFundbuero);
     }
+    if (ohneTabelle > 0)
+        zeilen << tr("– Fundbüro: %1 Zeilen von Seiten, die zu keiner Tabelle sicher gehören, stehen in der Tabelle "
+                     "„fundbuero“ der Kopie.")
+                          .arg(ohneTabelle);
     return zeilen.join(QLatin1Char('\n'));
 }
 
@@ -281,8 +287,8 @@ QString sicherungText(const Rueckholung::Angebot& angebot)
                                   "angelegt. Sie enthält alles bis zu diesem Start.")
                 .arg(name);
     if (angebot.vonDiesemStart)
-        return Oeffnungsworte::tr("Lumenvia hat beim Start aus den lesbaren Daten eine unbeschädigte Kopie „%1“ "
-                                  "angelegt. Sie enthält alles bis zu diesem Start, außer:")
+        return Oeffnungsworte::tr("Lumenvia hat beim Start aus den lesbaren Daten eine Kopie „%1“ angelegt, die "
+                                  "SQLites Prüfungen besteht. Sie weicht aber von der Datenbank vor dem Schaden ab:")
                        .arg(name)
                + QLatin1Char('\n') + Oeffnungsworte::herkunft(rettung);
     // Its name's time never came: the clock ran ahead when it was made, and
@@ -342,6 +348,12 @@ QString Oeffnungsworte::frage(const Rueckholung::Angebot& angebot)
     const QString danach = sicherung.contains(QLatin1Char('\n')) ? QStringLiteral("\n\n") : QStringLiteral(" ");
     return lageText(angebot) + QStringLiteral("\n\n") + sicherung + danach + wieText(angebot)
            + QStringLiteral("\n\n") + sonst + QStringLiteral("\n\n") + ordner;
+}
+
+bool Oeffnungsworte::kopieWeichtAb(const Rueckholung::Angebot& angebot)
+{
+    const Rettungskopie::Ergebnis& r = angebot.rettung;
+    return angebot.vonDiesemStart && r.gebaut && (!r.vollstaendig() || r.kopfErsetzt || r.schemaGesucht);
 }
 
 QString Oeffnungsworte::knopfZurueckholen()

@@ -46,7 +46,8 @@ public:
     // What the copy built from the damaged catalogue holds, when not
     // everything up to this start: per table, how many rows came from the
     // damaged file and how many from which backup, what is missing, and
-    // which rows broke a rule of their table. Empty when it holds everything.
+    // how many rows lie in its lost-and-found instead of their table.
+    // Empty when it holds everything.
     static QString herkunft(const Rettungskopie::Ergebnis& rettung);
     // Why no copy could be built from the damaged catalogue; empty when one
     // was built or none was tried.
@@ -56,6 +57,10 @@ public:
     // ("Sicherung zurückholen", the checked backup's, going on with the
     // catalogue as it is, which is empty where it does not open, "Beenden").
     static QString frage(const Rueckholung::Angebot& angebot);
+    // Whether the copy offered is this start's copy built from the damaged
+    // catalogue and differs from it (rows missing, from backups, or in the
+    // lost-and-found): no default button then takes it.
+    static bool kopieWeichtAb(const Rueckholung::Angebot& angebot);
     static QString knopfZurueckholen();
     static QString knopfGeprueftZurueckholen();
     static QString knopfWeiter(Rueckholung::Lage lage);

@@ -58,7 +58,11 @@ bool fuellen(const QString& pfad, int megabyte)
         || !wert(pfad, QStringLiteral("INSERT INTO buch (bibeltext_werk_id, standard_buchnummer, name, "
                                       "reihenfolge_index) VALUES (1, 1, 'Genesis', 1)"),
                  nullptr)
-        || !wert(pfad, QStringLiteral("INSERT INTO kapitel (buch_id, kapitelnummer) VALUES (1, 1)"), nullptr))
+        // Every verse's chapter, so that the catalogue passes SQLite's
+        // foreign-key check as the program's own catalogues do.
+        || !wert(pfad, QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 40000) "
+                                      "INSERT INTO kapitel (buch_id, kapitelnummer) SELECT 1, i FROM n"),
+                 nullptr))
         return false;
     qint64 von = 0;
     while (QFileInfo(pfad).size() < qint64(megabyte) * 1024 * 1024) {

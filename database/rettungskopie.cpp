@@ -1,8 +1,12 @@
 #include "database/rettungskopie.h"
+#include "database/sqlbezeichner.h"
 #include "database/eigeneverbindung.h"
 
 #include "app/dateitausch.h"
 #include "database/database.h"
+#include "database/fundbuero.h"
+#include "database/indexzeugnis.h"
+#include "database/seitenformat.h"
 #include "database/schemaseiten.h"
 #include "database/seitendatei.h"
 #include "database/tabellenblaetter.h"
@@ -55,10 +59,7 @@ constexpr qint64 groesste = std::numeric_limits<qint64>::max();
 constexpr int sqliteConstraint = 19;
 constexpr int sqliteCorrupt = 11;
 
-QString bezeichner(const QString& name)
-{
-    return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
-}
+using Sqlbezeichner::bezeichner;
 
 // Read-only through a URI: nothing is ever written to the damaged file or
 // to a backup, not even a rolled-back journal.
@@ -167,8 +168,12 @@ constexpr int dichteSchritte = 2048;
 // most and the position only ever moves forward: a damaged tree that hands
 // back a smaller id than asked for (a page in the wrong place) leads
 // neither back nor round.
+// `zeile` learns whether the row came out of the order of the ids (it
+// stands on a page that is not where the table's keys say).
+using Zeile = std::function<bool(const QSqlQuery&, bool ungeordnet)>;
+
 Gelesen lesen(const QSqlDatabase& db, const QString& tabelle, const QStringList& spalten, Bereich bereich,
-              const std::function<bool(const QSqlQuery&)>& zeile, const Hinweis& hinweis = {})
+              const Zeile& zeile, const Hinweis& hinweis = {})
 {
     QStringList liste{QStringLiteral("rowid")};
     for (const QString& s : spalten)
@@ -215,7 +220,8 @@ Gelesen lesen(const QSqlDatabase& db, const QString& tabelle, const QStringList&
         bool ok = q.exec();
         while (ok && q.next()) {
             const qint64 id = q.value(0).toLongLong();
-            if (id < ab || id > bereich.bis) {
+            const bool ausDerReihe = id < ab || id > bereich.bis;
+            if (ausDerReihe) {
                 // Handed on once, so that a row that meets one already read
                 // is counted, but never followed.
                 ergebnis.ungeordnet = true;
@@ -225,7 +231,7 @@ Gelesen lesen(const QSqlDatabase& db, const QString& tabelle, const QStringList&
             } else {
                 ab = id;
             }
-            if (!zeile(q)) {
+            if (!zeile(q, ausDerReihe)) {
                 ergebnis.abgebrochen = true;
                 return ergebnis;
             }
@@ -268,7 +274,7 @@ Gelesen lesen(const QSqlDatabase& db, const QString& tabelle, const QStringList&
             ergebnis.luecken << Bereich{ab - 1, *weiter - 1};
         // The row found is handed on from here, so that every round moves
         // past one row at least.
-        const bool weiterLesen = zeile(einzeln);
+        const bool weiterLesen = zeile(einzeln, false);
         einzeln.finish();
         if (!weiterLesen) {
             ergebnis.abgebrochen = true;
@@ -311,16 +317,35 @@ private:
     bool quelleOeffnen(const QString& quelle);
     bool quelleFlicken(const QString& quelle, const QSqlError& schemafehler);
     bool schemaAnlegen(const QList<Eintrag>& eintraege, bool tabellen);
-    bool tabelleFuellen(const QString& tabelle);
+    // The rows of a table on the sound pages of its tree in the damaged
+    // file; what SQLite reads on its other pages goes to the lost-and-found.
+    void schemaErgaenzen();
+    bool zeilenUebertragen();
+    bool ausDerDatei(const QString& tabelle);
+    // The rows of the leaves no tree reaches: into the one table whose
+    // indexes name them with their values, else to the lost-and-found.
+    bool waisenLesen();
+    // The ranges of a table the damaged file could not give, from the
+    // backups, newest first, as far as the damaged file does not say the
+    // rows are gone.
+    bool ausSicherungen(const QString& tabelle);
+    // Rows that refer to a row the copy lacks go to the lost-and-found.
+    bool verweiseLoesen();
+    // SQLite's integrity and foreign-key checks of the finished copy.
+    bool pruefen(QSqlQuery& q);
     QSqlQuery einfueger(const QString& tabelle, const QStringList& spalten, bool mitRowid);
-    // Inserts one row read by `zeile`; a row that breaks a rule of the table
-    // is left out, and counted in `bericht` when given (a backup's row that
-    // meets the catalogue's own is expected to).
-    bool einfuegen(QSqlQuery& q, int spalten, bool mitRowid, const QSqlQuery& zeile, Rettungskopie::Tabelle* bericht,
+    // Inserts one row (`werte` after the row id where `mitRowid`); one that
+    // breaks a rule of the table goes to the lost-and-found. False only
+    // when writing fails.
+    bool einfuegen(QSqlQuery& q, const QString& tabelle, qint64 rowid, const QList<QVariant>& werte, bool mitRowid,
                    qint64& gezaehlt);
-    // Rows on the damaged file's leaves that SQLite could not reach (an
-    // interior page above them broken) or not read.
-    bool blaetterLesen(const QString& tabelle, const QStringList& zielSpalten, Rettungskopie::Tabelle& bericht);
+    bool ablegen(const QString& tabelle, qint64 rowid, const QString& grund, const QList<QVariant>& werte);
+    bool imKatalog(const QString& tabelle, qint64 rowid);
+    QString waisenTabelle(qint64 rowid, const QList<QVariant>& felder);
+    bool waiseEinordnen(qint64 rowid, const QList<QVariant>& felder);
+    const QStringList& spalten(const QString& tabelle); // of the copy
+    const Indexzeugnis& zeugnis(const QString& tabelle);
+    Rettungskopie::Tabelle& bericht(const QString& tabelle);
     bool zaehlerSetzen();
     Verbindung* sicherung(int i);
     // The leaves of the damaged file (`i` < 0) or of backup `i`, found when
@@ -341,6 +366,7 @@ private:
     QList<Eintrag> schema;                            // what the copy is made of
     QStringList nichtImKatalog;                       // tables the damaged file's schema lacks
     QStringList virtuelle;
+    QStringList ausInhalt; // full-text tables over another table's content: rebuilt, not filled
     QString quellPfad;       // the damaged file itself
     int seitenGroesse = 0;   // its pages as its header, or the header put in its place, states them
     int reserviertBytes = 0;
@@ -348,6 +374,11 @@ private:
     std::vector<std::unique_ptr<Tabellenblaetter>> sicherungsKarten;
     QHash<QString, QList<qint64>> hinweisIds; // per source and table
     std::unique_ptr<Verbindung> speicher;      // works out the columns of a CREATE
+    QHash<QString, QList<Bereich>> verloren;   // per table: the ranges the damaged file could not give
+    QHash<QString, Indexzeugnis> zeugnisse;
+    QHash<QString, Rettungskopie::Tabelle> berichte;
+    QStringList berichtReihe;
+    QHash<QString, QStringList> spaltenCache;
 };
 
 int Bau::spaltenzahl(const QString& sql)
@@ -437,80 +468,6 @@ Hinweis Bau::hinweis(int i, const QString& tabelle)
             return std::nullopt;
         return *stelle;
     };
-}
-
-bool Bau::blaetterLesen(const QString& tabelle, const QStringList& zielSpalten, Rettungskopie::Tabelle& bericht)
-{
-    // The column that is the row id takes it; a record shorter than the
-    // table (a column added later) leaves the rest to their defaults.
-    int idSpalte = -1;
-    {
-        QSqlQuery info(bau->db());
-        int schluessel = 0;
-        if (info.exec(QStringLiteral("PRAGMA table_info(%1)").arg(bezeichner(tabelle)))) {
-            while (info.next()) {
-                if (info.value(5).toInt() > 0) {
-                    ++schluessel;
-                    if (info.value(2).toString().compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) == 0)
-                        idSpalte = info.value(0).toInt();
-                }
-            }
-        }
-        if (schluessel != 1)
-            idSpalte = -1;
-    }
-    QSqlQuery da(bau->db());
-    da.setForwardOnly(true);
-    if (!da.prepare(QStringLiteral("SELECT 1 FROM %1 WHERE rowid = ?").arg(bezeichner(tabelle))))
-        return fehlschlag(da.lastError(), true);
-    QHash<int, QSqlQuery> einfueger;
-    bool ok = true;
-    karte(-1)->zeilen(tabelle, [&](qint64 rowid, const QList<QVariant>& felder) {
-        if (felder.size() > zielSpalten.size())
-            return true;
-        da.addBindValue(rowid);
-        if (da.exec() && da.next()) {
-            da.finish();
-            return true;
-        }
-        da.finish();
-        auto it = einfueger.find(int(felder.size()));
-        if (it == einfueger.end()) {
-            QStringList namen;
-            QStringList platz;
-            if (idSpalte < 0 || idSpalte >= felder.size()) {
-                namen << QStringLiteral("rowid");
-                platz << QStringLiteral("?");
-            }
-            for (int i = 0; i < felder.size(); ++i) {
-                namen << bezeichner(zielSpalten.at(i));
-                platz << QStringLiteral("?");
-            }
-            QSqlQuery q(bau->db());
-            q.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                              .arg(bezeichner(tabelle), namen.join(QLatin1Char(',')), platz.join(QLatin1Char(','))));
-            it = einfueger.insert(int(felder.size()), q);
-        }
-        QSqlQuery& q = *it;
-        int stelle = 0;
-        if (idSpalte < 0 || idSpalte >= felder.size())
-            q.bindValue(stelle++, rowid);
-        for (int i = 0; i < felder.size(); ++i)
-            q.bindValue(stelle++, i == idSpalte ? QVariant(rowid) : felder.at(i));
-        if (q.exec()) {
-            ++bericht.gelesen;
-            ++ergebnis.zeilen;
-            return true;
-        }
-        if ((q.lastError().nativeErrorCode().toInt() & 0xff) == sqliteConstraint) {
-            if (bericht.konflikte++ == 0)
-                bericht.konflikt = q.lastError().databaseText();
-            return true;
-        }
-        ok = fehlschlag(q.lastError(), true);
-        return false;
-    });
-    return ok;
 }
 
 Verbindung* Bau::sicherung(int i)
@@ -724,6 +681,61 @@ bool Bau::schemaAnlegen(const QList<Eintrag>& eintraege, bool tabellen)
     return true;
 }
 
+Rettungskopie::Tabelle& Bau::bericht(const QString& tabelle)
+{
+    auto it = berichte.find(tabelle);
+    if (it == berichte.end()) {
+        Rettungskopie::Tabelle t;
+        t.name = tabelle;
+        berichtReihe << tabelle;
+        it = berichte.insert(tabelle, t);
+    }
+    return *it;
+}
+
+const QStringList& Bau::spalten(const QString& tabelle)
+{
+    auto it = spaltenCache.find(tabelle);
+    if (it == spaltenCache.end())
+        it = spaltenCache.insert(tabelle, spaltenVon(bau->db(), tabelle));
+    return *it;
+}
+
+const Indexzeugnis& Bau::zeugnis(const QString& tabelle)
+{
+    auto it = zeugnisse.find(tabelle);
+    if (it == zeugnisse.end()) {
+        // The indexes of a table the damaged file's schema lacks are no
+        // witness: they are the backup's.
+        it = zeugnisse.insert(tabelle, nichtImKatalog.contains(tabelle) ? Indexzeugnis()
+                                                                          : Indexzeugnis(quell->db(), tabelle));
+    }
+    return *it;
+}
+
+bool Bau::imKatalog(const QString& tabelle, qint64 rowid)
+{
+    QSqlQuery q(bau->db());
+    q.prepare(QStringLiteral("SELECT 1 FROM %1 WHERE rowid = ?").arg(bezeichner(tabelle)));
+    q.addBindValue(rowid);
+    return q.exec() && q.next();
+}
+
+bool Bau::ablegen(const QString& tabelle, qint64 rowid, const QString& grund, const QList<QVariant>& werte)
+{
+    QString fehler;
+    if (!Fundbuero::ablegen(bau->db(), tabelle, rowid, grund, werte, &fehler)) {
+        ergebnis.fehler = fehler;
+        ergebnis.art = Sqlitefehler::Art::Sonstiges;
+        ergebnis.schreiben = true;
+        return false;
+    }
+    ++ergebnis.fundbuero;
+    if (!tabelle.isEmpty())
+        ++bericht(tabelle).imFundbuero;
+    return true;
+}
+
 QSqlQuery Bau::einfueger(const QString& tabelle, const QStringList& spalten, bool mitRowid)
 {
     QStringList namen;
@@ -742,117 +754,300 @@ QSqlQuery Bau::einfueger(const QString& tabelle, const QStringList& spalten, boo
     return q;
 }
 
-bool Bau::einfuegen(QSqlQuery& q, int spalten, bool mitRowid, const QSqlQuery& zeile, Rettungskopie::Tabelle* bericht,
+bool Bau::einfuegen(QSqlQuery& q, const QString& tabelle, qint64 rowid, const QList<QVariant>& werte, bool mitRowid,
                     qint64& gezaehlt)
 {
     int stelle = 0;
     if (mitRowid)
-        q.bindValue(stelle++, zeile.value(0));
-    for (int i = 0; i < spalten; ++i)
-        q.bindValue(stelle++, zeile.value(1 + i));
+        q.bindValue(stelle++, rowid);
+    for (const QVariant& w : werte)
+        q.bindValue(stelle++, w);
     if (q.exec()) {
         ++gezaehlt;
         ++ergebnis.zeilen;
         return true;
     }
-    // A row that breaks a rule of its table (a page in the wrong place
-    // holds another page's rows): left out and counted; the row already
-    // there was read first and stays.
+    // A row that breaks a rule of its table beside one already there (a
+    // page in the wrong place, a backup's row beside a newer one): both are
+    // kept, the one already there in the table.
     if ((q.lastError().nativeErrorCode().toInt() & 0xff) == sqliteConstraint) {
-        if (bericht && bericht->konflikte++ == 0)
-            bericht->konflikt = q.lastError().databaseText();
-        return true;
+        Rettungskopie::Tabelle& b = bericht(tabelle);
+        if (b.konflikte++ == 0)
+            b.konflikt = q.lastError().databaseText();
+        return ablegen(tabelle, rowid, Fundbuero::grundRegel, werte);
     }
     return fehlschlag(q.lastError(), true);
 }
 
-bool Bau::tabelleFuellen(const QString& tabelle)
+namespace {
+
+bool enthalten(const QList<Bereich>& bereiche, qint64 id)
 {
-    Rettungskopie::Tabelle bericht;
-    bericht.name = tabelle;
-    const QStringList zielSpalten = spaltenVon(bau->db(), tabelle);
-    const bool mitRowid = !rowidIstSpalte(bau->db(), tabelle);
-    QSqlQuery transaktion(bau->db());
-    if (!transaktion.exec(QStringLiteral("BEGIN")))
-        return fehlschlag(transaktion.lastError(), true);
-    bool ok = true;
-    QList<Bereich> luecken{Bereich{kleinste, groesste}};
-    if (!nichtImKatalog.contains(tabelle)) {
-        const QStringList quellSpalten = spaltenVon(quell->db(), tabelle);
-        QStringList spalten;
-        for (const QString& s : zielSpalten) {
-            if (quellSpalten.contains(s, Qt::CaseInsensitive))
-                spalten << s;
-        }
-        QSqlQuery ein = einfueger(tabelle, spalten, mitRowid);
-        const Gelesen gelesen = lesen(
-                quell->db(), tabelle, spalten, Bereich{kleinste, groesste},
-                [&](const QSqlQuery& z) {
-                    return einfuegen(ein, spalten.size(), mitRowid, z, &bericht, bericht.gelesen);
-                },
-                hinweis(-1, tabelle));
-        ok = !gelesen.abgebrochen;
-        luecken = gelesen.luecken;
-        // What SQLite could not reach may still lie on sound leaves.
-        if (ok && (!luecken.isEmpty() || gelesen.ungeordnet))
-            ok = blaetterLesen(tabelle, zielSpalten, bericht);
-        // A page in the wrong place hides the rows of the page it replaced
-        // without any error: every id the catalogue does not hold is
-        // looked for in the backups (a row read from the catalogue wins).
-        if (gelesen.ungeordnet || bericht.konflikte > 0)
-            luecken = {Bereich{kleinste, groesste}};
-    } else {
-        // Its schema row is lost with its root; its leaves may still be
-        // found.
-        ok = blaetterLesen(tabelle, zielSpalten, bericht);
+    return std::any_of(bereiche.cbegin(), bereiche.cend(), [id](const Bereich& b) { return id > b.von && id <= b.bis; });
+}
+
+// The ranges between `kaputt` (ascending, not overlapping) over all row ids.
+QList<Bereich> dazwischen(QList<Bereich> kaputt)
+{
+    std::sort(kaputt.begin(), kaputt.end(), [](const Bereich& a, const Bereich& b) { return a.von < b.von; });
+    QList<Bereich> gesund;
+    qint64 ab = kleinste;
+    for (const Bereich& b : std::as_const(kaputt)) {
+        if (b.von > ab)
+            gesund << Bereich{ab, b.von};
+        ab = qMax(ab, b.bis);
     }
-    bericht.lueckenhaft = !luecken.isEmpty();
-    // The ranges the damaged file could not give: from the newest backup
-    // that reads them, and what it cannot read from the next.
+    if (ab < groesste)
+        gesund << Bereich{ab, groesste};
+    return gesund;
+}
+
+QList<QVariant> werteVon(const QSqlQuery& z, int anzahl)
+{
+    QList<QVariant> werte;
+    werte.reserve(anzahl);
+    for (int i = 0; i < anzahl; ++i)
+        werte << z.value(1 + i);
+    return werte;
+}
+
+} // namespace
+
+bool Bau::ausDerDatei(const QString& tabelle)
+{
+    Rettungskopie::Tabelle& b = bericht(tabelle);
+    if (nichtImKatalog.contains(tabelle)) {
+        // Its schema row is lost with its root: no page of it is reached.
+        verloren.insert(tabelle, {Bereich{kleinste, groesste}});
+        return true;
+    }
+    const QStringList quellSpalten = spaltenVon(quell->db(), tabelle);
+    QStringList gemeinsam;
+    for (const QString& s : spalten(tabelle)) {
+        if (quellSpalten.contains(s, Qt::CaseInsensitive))
+            gemeinsam << s;
+    }
+    const bool mitRowid = !rowidIstSpalte(bau->db(), tabelle);
+    QList<Bereich> kaputt;
+    for (const auto& [von, bis] : karte(-1)->verloreneBereiche(tabelle))
+        kaputt << Bereich{von, bis};
+    // Where pages are lost or foreign, a row counts only on a leaf the
+    // tree reaches: SQLite may read the foreign page's rows in between.
+    QSet<qint64> aufBlaettern;
+    if (!kaputt.isEmpty()) {
+        const QList<qint64> ids = karte(-1)->erreichteIds(tabelle);
+        aufBlaettern = QSet<qint64>(ids.cbegin(), ids.cend());
+    }
+    QSqlQuery ein = einfueger(tabelle, gemeinsam, mitRowid);
+    bool ok = true;
+    const Zeile zeile = [&](const QSqlQuery& z, bool ungeordnet) {
+        const qint64 id = z.value(0).toLongLong();
+        const QList<QVariant> werte = werteVon(z, int(gemeinsam.size()));
+        if (ungeordnet || (!kaputt.isEmpty() && !aufBlaettern.contains(id)))
+            ok = ablegen(tabelle, id, enthalten(kaputt, id) ? Fundbuero::grundBeschaedigt : Fundbuero::grundFremdeSeite,
+                         werte);
+        else
+            ok = einfuegen(ein, tabelle, id, werte, mitRowid, b.gelesen);
+        return ok;
+    };
+    QList<Bereich> luecken;
+    // Each range on its own, so that SQLite enters it through the keys of
+    // the parents: what it reads on a lost page is told apart.
+    const QList<Bereich> bereiche = kaputt.isEmpty() ? QList<Bereich>{Bereich{kleinste, groesste}}
+                                                     : dazwischen(kaputt) + kaputt;
+    for (const Bereich& bereich : bereiche) {
+        const Gelesen gelesen = lesen(quell->db(), tabelle, gemeinsam, bereich, zeile, hinweis(-1, tabelle));
+        if (!ok || gelesen.abgebrochen)
+            return false;
+        if (!enthalten(kaputt, bereich.bis))
+            luecken << gelesen.luecken;
+    }
+    verloren.insert(tabelle, kaputt + luecken);
+    return true;
+}
+
+bool Bau::waisenLesen()
+{
+    const QList<qint64> seiten = karte(-1)->waisen();
+    if (seiten.isEmpty())
+        return true;
+    Seitendatei datei(quellPfad, seitenGroesse);
+    const int nutzbar = seitenGroesse - reserviertBytes;
+    for (const qint64 nummer : seiten) {
+        const auto zellen = Seitenformat::blatt(datei, datei.seite(nummer), nummer, nutzbar);
+        if (!zellen || zellen->isEmpty())
+            continue;
+        for (const Seitenformat::Zelle& z : *zellen) {
+            const auto felder = Seitenformat::felder(z.satz);
+            if (felder && !waiseEinordnen(z.rowid, *felder))
+                return false;
+        }
+    }
+    return true;
+}
+
+// The table a row of a leaf no tree reaches belongs to: one that lost the
+// range of its id and whose indexes name it with these values. Never by
+// its number of columns or its id alone.
+QString Bau::waisenTabelle(qint64 rowid, const QList<QVariant>& felder)
+{
+    QString ziel;
+    int treffer = 0;
+    for (auto it = verloren.cbegin(); it != verloren.cend(); ++it) {
+        const QStringList& namen = spalten(it.key());
+        if (!enthalten(it.value(), rowid) || felder.size() > namen.size())
+            continue;
+        const auto wert = [&](const QString& spalte, bool* da) -> QVariant {
+            for (int k = 0; k < namen.size(); ++k) {
+                if (namen.at(k).compare(spalte, Qt::CaseInsensitive) == 0) {
+                    *da = k < felder.size();
+                    return *da ? felder.at(k) : QVariant();
+                }
+            }
+            *da = false;
+            return {};
+        };
+        if (zeugnis(it.key()).pruefen(rowid, wert) == Indexzeugnis::Urteil::Gleich) {
+            ziel = it.key();
+            ++treffer;
+        }
+    }
+    return treffer == 1 ? ziel : QString();
+}
+
+bool Bau::waiseEinordnen(qint64 rowid, const QList<QVariant>& felder)
+{
+    const QString tabelle = waisenTabelle(rowid, felder);
+    if (tabelle.isEmpty() || imKatalog(tabelle, rowid))
+        return ablegen(QString(), rowid, Fundbuero::grundOhneTabelle, felder);
+    // The column that is the row id takes it (its field is stored empty);
+    // a record shorter than the table (a column added later) leaves the
+    // rest to their defaults.
+    const QStringList& namen = spalten(tabelle);
+    int idSpalte = -1;
+    if (rowidIstSpalte(bau->db(), tabelle)) {
+        QSqlQuery info(bau->db());
+        if (info.exec(QStringLiteral("PRAGMA table_info(%1)").arg(bezeichner(tabelle)))) {
+            while (info.next()) {
+                if (info.value(5).toInt() > 0)
+                    idSpalte = info.value(0).toInt();
+            }
+        }
+    }
+    QList<QVariant> werte = felder;
+    const bool mitRowid = idSpalte < 0 || idSpalte >= werte.size();
+    if (!mitRowid)
+        werte[idSpalte] = rowid;
+    QSqlQuery ein = einfueger(tabelle, namen.mid(0, werte.size()), mitRowid);
+    return einfuegen(ein, tabelle, rowid, werte, mitRowid, bericht(tabelle).gelesen);
+}
+
+bool Bau::ausSicherungen(const QString& tabelle)
+{
+    QList<Bereich> luecken = verloren.value(tabelle);
+    if (luecken.isEmpty() || sicherungen.isEmpty()) {
+        bericht(tabelle).lueckenhaft = !luecken.isEmpty();
+        bericht(tabelle).fehlt = !luecken.isEmpty();
+        return true;
+    }
+    Rettungskopie::Tabelle& b = bericht(tabelle);
+    b.lueckenhaft = true;
+    const bool mitRowid = !rowidIstSpalte(bau->db(), tabelle);
+    const Indexzeugnis& indexe = zeugnis(tabelle);
+    bool ok = true;
     for (int i = 0; ok && !luecken.isEmpty() && i < sicherungen.size(); ++i) {
         Verbindung* s = sicherung(i);
         if (!s)
             continue;
-        const QStringList sicherungsSpalten = spaltenVon(s->db(), tabelle);
-        QStringList spalten;
-        for (const QString& sp : zielSpalten) {
-            if (sicherungsSpalten.contains(sp, Qt::CaseInsensitive))
-                spalten << sp;
+        const QStringList dort = spaltenVon(s->db(), tabelle);
+        QStringList gemeinsam;
+        for (const QString& sp : spalten(tabelle)) {
+            if (dort.contains(sp, Qt::CaseInsensitive))
+                gemeinsam << sp;
         }
-        if (spalten.isEmpty())
+        if (gemeinsam.isEmpty())
             continue;
         QList<Bereich> rest;
-        const qint64 vorher = bericht.ausSicherung;
-        QSqlQuery ein = einfueger(tabelle, spalten, mitRowid);
-        for (const Bereich& b : std::as_const(luecken)) {
-            const Gelesen gelesen = lesen(
-                    s->db(), tabelle, spalten, b,
-                    [&](const QSqlQuery& z) {
-                        return einfuegen(ein, spalten.size(), mitRowid, z, nullptr, bericht.ausSicherung);
-                    },
-                    hinweis(i, tabelle));
+        const qint64 vorher = b.ausSicherung + b.imFundbuero;
+        QSqlQuery ein = einfueger(tabelle, gemeinsam, mitRowid);
+        for (const Bereich& r : std::as_const(luecken)) {
+            const Zeile zeile = [&](const QSqlQuery& z, bool ungeordnet) {
+                const qint64 id = z.value(0).toLongLong();
+                if (ungeordnet || imKatalog(tabelle, id))
+                    return true;
+                const QList<QVariant> werte = werteVon(z, int(gemeinsam.size()));
+                const auto wert = [&](const QString& spalte, bool* da) -> QVariant {
+                    for (int k = 0; k < gemeinsam.size(); ++k) {
+                        if (gemeinsam.at(k).compare(spalte, Qt::CaseInsensitive) == 0)
+                            return werte.at(k);
+                    }
+                    *da = false;
+                    return {};
+                };
+                switch (indexe.pruefen(id, wert)) {
+                case Indexzeugnis::Urteil::Fehlt:
+                    return true; // deleted after the backup: the index no longer names it
+                case Indexzeugnis::Urteil::Abweichend:
+                    return ok = ablegen(tabelle, id, Fundbuero::grundIndex, werte);
+                case Indexzeugnis::Urteil::Unbekannt:
+                    // Without an index nothing in the damaged file says
+                    // whether the user deleted it after the backup.
+                    return ok = ablegen(tabelle, id, Fundbuero::grundUngewiss, werte);
+                case Indexzeugnis::Urteil::Gleich:
+                    break;
+                }
+                return ok = einfuegen(ein, tabelle, id, werte, mitRowid, b.ausSicherung);
+            };
+            const Gelesen gelesen = lesen(s->db(), tabelle, gemeinsam, r, zeile, hinweis(i, tabelle));
             rest << gelesen.luecken;
-            if (gelesen.abgebrochen) {
-                ok = false;
-                break;
-            }
+            if (!ok || gelesen.abgebrochen)
+                return false;
         }
         // Named: the newest backup that could read any of those parts,
         // even where it holds no rows there.
-        if (bericht.sicherung.isEmpty() && (bericht.ausSicherung > vorher || rest.size() < luecken.size()))
-            bericht.sicherung = sicherungen.at(i);
+        if (b.sicherung.isEmpty() && (b.ausSicherung + b.imFundbuero > vorher || rest.size() < luecken.size()))
+            b.sicherung = sicherungen.at(i);
         luecken = rest;
     }
-    bericht.fehlt = bericht.lueckenhaft && !luecken.isEmpty();
-    if (!ok) {
-        QSqlQuery(bau->db()).exec(QStringLiteral("ROLLBACK"));
-        return false;
-    }
-    if (!transaktion.exec(QStringLiteral("COMMIT")))
-        return fehlschlag(transaktion.lastError(), true);
-    if (bericht.lueckenhaft || bericht.konflikte > 0)
-        ergebnis.tabellen << bericht;
+    b.fehlt = !luecken.isEmpty();
     return true;
+}
+
+bool Bau::verweiseLoesen()
+{
+    QHash<QString, qint64> verlegt;
+    QString fehler;
+    const bool ok = Fundbuero::verwaisteVerlegen(bau->db(), &verlegt, &fehler);
+    for (auto it = verlegt.cbegin(); it != verlegt.cend(); ++it) {
+        bericht(it.key()).imFundbuero += it.value();
+        ergebnis.fundbuero += it.value();
+        ergebnis.zeilen -= it.value();
+    }
+    if (!ok) {
+        ergebnis.fehler = fehler;
+        ergebnis.schreiben = true;
+    }
+    return ok;
+}
+
+bool Bau::pruefen(QSqlQuery& q)
+{
+    if (!q.exec(QStringLiteral("PRAGMA integrity_check(1)")) || !q.next())
+        return fehlschlag(q.lastError(), true);
+    QString befund = q.value(0).toString();
+    q.finish();
+    if (befund == QLatin1String("ok")) {
+        if (!q.exec(QStringLiteral("PRAGMA foreign_key_check")))
+            return fehlschlag(q.lastError(), true);
+        if (q.next())
+            befund = QStringLiteral("FOREIGN KEY constraint failed: %1").arg(q.value(0).toString());
+        q.finish();
+    }
+    if (befund == QLatin1String("ok"))
+        return true;
+    ergebnis.fehler = befund;
+    ergebnis.art = Sqlitefehler::Art::Beschaedigt;
+    return false;
 }
 
 // Every counter of AUTOINCREMENT at least at the highest id the damaged
@@ -874,7 +1069,7 @@ bool Bau::zaehlerSetzen()
             hoechste[name] = qMax(hoechste.value(name, 0), wert);
     };
     lesen(quell->db(), QStringLiteral("sqlite_sequence"), {QStringLiteral("name"), QStringLiteral("seq")},
-          Bereich{kleinste, groesste}, [&](const QSqlQuery& z) {
+          Bereich{kleinste, groesste}, [&](const QSqlQuery& z, bool) {
               merken(z.value(1).toString(), z.value(2).toLongLong());
               return true;
           });
@@ -896,6 +1091,11 @@ bool Bau::zaehlerSetzen()
     for (const QString& t : std::as_const(auto_)) {
         if (q.exec(QStringLiteral("SELECT max(rowid) FROM %1").arg(bezeichner(t))) && q.next())
             merken(t, q.value(0).toLongLong());
+    }
+    // A row in the lost-and-found keeps its id, too.
+    if (q.exec(QStringLiteral("SELECT tabelle, max(zeile) FROM fundbuero WHERE tabelle IS NOT NULL GROUP BY tabelle"))) {
+        while (q.next())
+            merken(q.value(0).toString(), q.value(1).toLongLong());
     }
     // An id another table still refers to (a section whose song was lost)
     // is in use, too: a new row with it would take over what refers to it.
@@ -950,24 +1150,11 @@ bool Bau::zaehlerSetzen()
     return q.exec(QStringLiteral("COMMIT")) || fehlschlag(q.lastError(), true);
 }
 
-Rettungskopie::Ergebnis Bau::bauen(const QString& quelle, const QString& ziel)
+// The schema of the copy: the damaged file's, and what it lacks (rows not
+// found on its pages) from the newest backup's schema, or the program's own.
+void Bau::schemaErgaenzen()
 {
-    if (QFile::exists(ziel)) {
-        ergebnis.fehler = QStringLiteral("Die Datei %1 besteht schon.").arg(ziel);
-        ergebnis.art = Sqlitefehler::Art::Sonstiges;
-        return ergebnis;
-    }
-    const auto bauEntfernen = [this] {
-        bau.reset();
-        for (const char* endung : {"", "-journal", "-wal", "-shm"})
-            QFile::remove(bauPfad + QLatin1String(endung));
-    };
-    bauEntfernen();
-    if (!quelleOeffnen(quelle))
-        return ergebnis;
     schemaLesen(quell->db(), schema);
-    // What the damaged file's schema lacks (rows not found on its pages):
-    // the newest backup's schema, or the program's own.
     QStringList namen;
     for (const Eintrag& e : std::as_const(schema))
         namen << e.name;
@@ -993,7 +1180,6 @@ Rettungskopie::Ergebnis Bau::bauen(const QString& quelle, const QString& ziel)
         if (e.typ == QLatin1String("table"))
             nichtImKatalog << e.name;
     }
-    QStringList ausInhalt;
     for (const Eintrag& e : std::as_const(schema)) {
         if (e.typ == QLatin1String("table") && e.sql.startsWith(QLatin1String("CREATE VIRTUAL"), Qt::CaseInsensitive)) {
             virtuelle << e.name;
@@ -1001,6 +1187,54 @@ Rettungskopie::Ergebnis Bau::bauen(const QString& quelle, const QString& ziel)
                 ausInhalt << e.name;
         }
     }
+}
+
+// The rows of every table, in one transaction.
+bool Bau::zeilenUebertragen()
+{
+    QStringList fuellbar;
+    for (const Eintrag& e : std::as_const(schema)) {
+        if (e.typ != QLatin1String("table") || e.name.startsWith(QLatin1String("sqlite_")) || ausInhalt.contains(e.name)
+            || std::any_of(virtuelle.cbegin(), virtuelle.cend(),
+                           [&e](const QString& v) { return e.name != v && e.name.startsWith(v + QLatin1Char('_')); }))
+            continue;
+        // A lost-and-found of the damaged file first: its rows keep their ids.
+        if (e.name == Fundbuero::tabelle)
+            fuellbar.prepend(e.name);
+        else
+            fuellbar << e.name;
+    }
+    // First what the damaged file holds on sound pages, then what its
+    // leaves without a tree hold, then what only the backups hold.
+    QSqlQuery q(bau->db());
+    bool ok = q.exec(QStringLiteral("BEGIN")) || fehlschlag(q.lastError(), true);
+    for (const QString& t : std::as_const(fuellbar))
+        ok = ok && ausDerDatei(t);
+    ok = ok && waisenLesen();
+    for (const QString& t : std::as_const(fuellbar))
+        ok = ok && ausSicherungen(t);
+    ok = ok && (q.exec(QStringLiteral("COMMIT")) || fehlschlag(q.lastError(), true));
+    if (!ok)
+        QSqlQuery(bau->db()).exec(QStringLiteral("ROLLBACK"));
+    return ok;
+}
+
+Rettungskopie::Ergebnis Bau::bauen(const QString& quelle, const QString& ziel)
+{
+    if (QFile::exists(ziel)) {
+        ergebnis.fehler = QStringLiteral("Die Datei %1 besteht schon.").arg(ziel);
+        ergebnis.art = Sqlitefehler::Art::Sonstiges;
+        return ergebnis;
+    }
+    const auto bauEntfernen = [this] {
+        bau.reset();
+        for (const char* endung : {"", "-journal", "-wal", "-shm"})
+            QFile::remove(bauPfad + QLatin1String(endung));
+    };
+    bauEntfernen();
+    if (!quelleOeffnen(quelle))
+        return ergebnis;
+    schemaErgaenzen();
 
     bau = std::make_unique<Verbindung>(bauPfad, false);
     QSqlQuery q(bau->db());
@@ -1018,20 +1252,25 @@ Rettungskopie::Ergebnis Bau::bauen(const QString& quelle, const QString& ziel)
             spaeter << e;
     }
     ok = ok && schemaAnlegen(indexe, false);
-    for (const Eintrag& e : std::as_const(schema)) {
-        if (!ok)
-            break;
-        if (e.typ != QLatin1String("table") || e.name.startsWith(QLatin1String("sqlite_")) || ausInhalt.contains(e.name)
-            || std::any_of(virtuelle.cbegin(), virtuelle.cend(),
-                           [&e](const QString& v) { return e.name != v && e.name.startsWith(v + QLatin1Char('_')); }))
-            continue;
-        ok = tabelleFuellen(e.name);
+    QString fehler;
+    if (ok && !Fundbuero::anlegen(bau->db(), &fehler)) {
+        ok = false;
+        ergebnis.fehler = fehler;
+        ergebnis.schreiben = true;
     }
+    ok = ok && zeilenUebertragen();
+    // The counters see the references before rows move for them.
+    ok = ok && zaehlerSetzen() && verweiseLoesen();
     for (const QString& v : std::as_const(ausInhalt)) {
         if (ok && !q.exec(QStringLiteral("INSERT INTO %1(%1) VALUES ('rebuild')").arg(bezeichner(v))))
             ok = fehlschlag(q.lastError(), true);
     }
-    ok = ok && schemaAnlegen(spaeter, false) && zaehlerSetzen();
+    ok = ok && schemaAnlegen(spaeter, false);
+    for (const QString& t : std::as_const(berichtReihe)) {
+        const Rettungskopie::Tabelle& b = berichte.value(t);
+        if (b.lueckenhaft || b.konflikte > 0 || b.imFundbuero > 0 || b.ausSicherung > 0)
+            ergebnis.tabellen << b;
+    }
     if (ok) {
         int version = 0;
         if (q.exec(QStringLiteral("PRAGMA user_version")) && q.next())
@@ -1041,16 +1280,7 @@ Rettungskopie::Ergebnis Bau::bauen(const QString& quelle, const QString& ziel)
             version = qMax(version, v.value(0).toInt());
         ok = q.exec(QStringLiteral("PRAGMA user_version = %1").arg(version)) || fehlschlag(q.lastError(), true);
     }
-    if (ok) {
-        ok = q.exec(QStringLiteral("PRAGMA quick_check(1)")) && q.next();
-        if (!ok)
-            fehlschlag(q.lastError(), true);
-        else if (q.value(0).toString() != QLatin1String("ok")) {
-            ok = false;
-            ergebnis.fehler = q.value(0).toString();
-            ergebnis.art = Sqlitefehler::Art::Beschaedigt;
-        }
-    }
+    ok = ok && pruefen(q);
     q.finish();
     q = QSqlQuery();
     bau.reset();

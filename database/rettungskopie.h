@@ -6,13 +6,18 @@
 #include <QString>
 #include <QStringList>
 
-// A sound catalogue built from a damaged one, row by row: every row SQLite
-// can still read from the damaged file is kept, table by table, past
-// damaged pages (read by ranges of row ids around them), past a damaged
-// header or schema page, and past rows that break a rule of their table (a
-// page written to the wrong place: the first row read wins, the rest are
-// counted). Rows in the ranges that cannot be read come from the newest
-// backup that can read them, even one damaged elsewhere. No counter of
+// A sound catalogue built from a damaged one, row by row, that never
+// guesses. A row enters a table when SQLite reads it from that table's tree
+// on a leaf that is sound and where its parent's keys put it; what SQLite
+// reads elsewhere (a lost page, another page written in its place) goes to
+// the lost-and-found ("fundbuero"), never dropped. A leaf no tree reaches
+// gives its rows to the table whose indexes name them with their values,
+// else to the lost-and-found. The ranges of ids a table lost (bounded by
+// its parents' keys) come from the backups, newest first, unless a sound
+// index of the damaged file says the row is gone; where neither an index
+// nor the tree can say whether the user deleted a backup's row, it goes to
+// the lost-and-found. A row whose parent is lost follows it there, so the
+// copy passes SQLite's integrity and foreign-key checks. No counter of
 // AUTOINCREMENT falls below an id the catalogue or any backup ever held, nor
 // below one that a row of another table still refers to.
 //
@@ -37,8 +42,9 @@ public:
         qint64 ausSicherung = 0;  // rows of those parts from `sicherung`
         QString sicherung;        // the newest backup that read any of them
         bool fehlt = false;       // some unreadable part no backup could read either
-        qint64 konflikte = 0;     // rows left out because they broke a rule of the table
+        qint64 konflikte = 0;     // rows that broke a rule of the table beside one already there
         QString konflikt;         // SQLite's words for the first of them
+        qint64 imFundbuero = 0;   // rows of this table in the lost-and-found
     };
 
     struct Ergebnis
@@ -54,8 +60,11 @@ public:
         bool schemaGesucht = false; // its schema rows were found on its pages
         QList<Tabelle> tabellen;    // only tables with something to tell
         qint64 zeilen = 0;          // rows in the copy, all tables
+        // Rows in the lost-and-found ("fundbuero"): read, but not placed in
+        // a table for certain.
+        qint64 fundbuero = 0;
 
-        bool vollstaendig() const { return tabellen.isEmpty(); }
+        bool vollstaendig() const { return tabellen.isEmpty() && fundbuero == 0; }
         // The tables that took rows from a backup, and those that lack rows.
         QStringList ausSicherung() const;
         QStringList unvollstaendig() const;

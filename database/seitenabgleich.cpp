@@ -1,23 +1,29 @@
 #include "database/seitenabgleich.h"
+#include "database/sqlbezeichner.h"
 #include "database/eigeneverbindung.h"
+#include "database/fundbuero.h"
+#include "database/indexzeugnis.h"
+#include "database/schemaseiten.h"
+#include "database/seitendatei.h"
+#include "database/seitenformat.h"
+#include "database/tabellenblaetter.h"
 
 #include <QHash>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QUrl>
 #include <QUuid>
 #include <QVariant>
 
+#include <algorithm>
+#include <memory>
 #include <utility>
+#include <vector>
 
 namespace {
 
-QString bezeichner(const QString& name)
-{
-    return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
-}
+using Sqlbezeichner::bezeichner;
 
 QString textwert(const QString& text)
 {
@@ -74,8 +80,9 @@ QStringList rowidTabellen(const QSqlDatabase& db)
 
 struct Abweichung
 {
-    QSet<qint64> fremd;    // rows the table reads that its index does not hold so
-    QSet<qint64> verloren; // ids an index or a reference names that the table lacks
+    QSet<qint64> fremd;      // rows the table reads that its index does not hold so
+    QSet<qint64> abweichend; // of those, the ones whose id an index holds with other values
+    QSet<qint64> verloren;   // ids an index or a reference names that the table lacks
 };
 
 // Every full index of the table against the table itself.
@@ -109,10 +116,17 @@ void gegenIndexe(const QSqlDatabase& db, const QString& tabelle, Abweichung& abw
         const QString liste = felder.join(QStringLiteral(", "));
         const QString t = bezeichner(tabelle);
         const QString i = bezeichner(index);
+        // The index's own row ids, read here: SQLite answers "rowid IN
+        // (SELECT rowid …)" from the table itself.
+        const QList<qint64> imIndex = ids(db, QStringLiteral("SELECT rowid FROM %1 INDEXED BY %2").arg(t, i));
+        const QSet<qint64> indexIds(imIndex.cbegin(), imIndex.cend());
         for (const qint64 id : ids(db, QStringLiteral("SELECT rowid FROM (SELECT %1 FROM %2 NOT INDEXED EXCEPT "
                                                       "SELECT %1 FROM %2 INDEXED BY %3)")
-                                               .arg(liste, t, i)))
+                                               .arg(liste, t, i))) {
             abweichung.fremd.insert(id);
+            if (indexIds.contains(id))
+                abweichung.abweichend.insert(id);
+        }
         for (const qint64 id : ids(db, QStringLiteral("SELECT rowid FROM %1 INDEXED BY %2 EXCEPT "
                                                       "SELECT rowid FROM %1 NOT INDEXED")
                                                .arg(t, i)))
@@ -181,6 +195,173 @@ void gegenVerweise(const QSqlDatabase& db, QHash<QString, Abweichung>& abweichun
     }
 }
 
+// Row ids first < id <= second.
+using Bereich = std::pair<qint64, qint64>;
+
+bool enthalten(const QList<Bereich>& bereiche, qint64 id)
+{
+    return std::any_of(bereiche.cbegin(), bereiche.cend(),
+                       [id](const Bereich& b) { return id > b.first && id <= b.second; });
+}
+
+// Where the damaged file's table lacks pages: the ranges lost, and the
+// leaves that are another page written there. A leaf is foreign when more
+// of its rows contradict the index (the id there, with other values) than
+// agree with it; an older state of the table's own page agrees with most.
+struct Seitenlage
+{
+    QList<Bereich> verloren;
+    QSet<qint64> fremdeZeilen;
+};
+
+Seitenlage seitenlage(const QString& quelle, const QSqlDatabase& db, const QString& tabelle, const Abweichung& a)
+{
+    Seitenlage lage;
+    QSqlQuery q(db);
+    int groesse = 0;
+    if (q.exec(QStringLiteral("PRAGMA page_size")) && q.next())
+        groesse = q.value(0).toInt();
+    qint64 wurzel = 0;
+    if (q.exec(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE type = 'table' AND name = %1").arg(textwert(tabelle)))
+        && q.next())
+        wurzel = q.value(0).toLongLong();
+    q.finish();
+    const int reserviert = Schemaseiten::reserviert(Schemaseiten::kopf(quelle));
+    const Tabellenblaetter karte(quelle, groesse, reserviert,
+                                 {Tabellenblaetter::Tabelle{tabelle, wurzel, int(spalten(db, QStringLiteral("main"), tabelle).size())}});
+    Seitendatei datei(quelle, groesse);
+    for (const auto& [seite, grenzen] : karte.erreichteBlaetter(tabelle)) {
+        const auto blatt = Seitenformat::blattIds(datei.seite(seite), seite, groesse - reserviert);
+        if (!blatt)
+            continue;
+        qint64 widerspricht = 0;
+        qint64 stimmt = 0;
+        for (const qint64 id : *blatt) {
+            widerspricht += a.abweichend.contains(id) ? 1 : 0;
+            stimmt += a.fremd.contains(id) ? 0 : 1;
+        }
+        if (widerspricht > stimmt) {
+            lage.verloren << grenzen;
+            for (const qint64 id : *blatt)
+                lage.fremdeZeilen.insert(id);
+        }
+    }
+    lage.verloren += karte.verloreneBereiche(tabelle);
+    return lage;
+}
+
+// The row `id` of `tabelle` in a backup, with the columns the copy has.
+struct Gesichert
+{
+    QStringList spalten;
+    QList<QVariant> werte;
+    bool gefunden = false;
+};
+
+Gesichert ausSicherung(const QSqlDatabase& sicherung, const QSqlDatabase& kopie, const QString& tabelle, qint64 id)
+{
+    Gesichert g;
+    const QStringList dort = spalten(sicherung, QStringLiteral("main"), tabelle);
+    QStringList liste;
+    for (const QString& s : spalten(kopie, QStringLiteral("main"), tabelle)) {
+        if (dort.contains(s)) {
+            g.spalten << s;
+            liste << bezeichner(s);
+        }
+    }
+    if (liste.isEmpty())
+        return g;
+    QSqlQuery q(sicherung);
+    q.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(liste.join(QLatin1Char(',')), bezeichner(tabelle)));
+    q.addBindValue(id);
+    if (q.exec() && q.next()) {
+        g.gefunden = true;
+        for (int i = 0; i < liste.size(); ++i)
+            g.werte << q.value(i);
+    }
+    return g;
+}
+
+// Whether a backup holds the row `id` of the copy as the copy holds it.
+bool gesichertWieKopie(const QSqlDatabase& kopie, const QList<QSqlDatabase>& sicherungen, const QString& tabelle,
+                       qint64 id)
+{
+    for (const QSqlDatabase& s : sicherungen) {
+        const Gesichert g = ausSicherung(s, kopie, tabelle, id);
+        if (!g.gefunden)
+            continue;
+        QStringList liste;
+        for (const QString& sp : g.spalten)
+            liste << bezeichner(sp);
+        QSqlQuery q(kopie);
+        q.prepare(QStringLiteral("SELECT %1 FROM main.%2 WHERE rowid = ?").arg(liste.join(QLatin1Char(',')), bezeichner(tabelle)));
+        q.addBindValue(id);
+        if (!q.exec() || !q.next())
+            return false;
+        for (int i = 0; i < g.werte.size(); ++i) {
+            if (Indexzeugnis::schluessel(q.value(i)) != Indexzeugnis::schluessel(g.werte.at(i)))
+                return false;
+        }
+        return true;
+    }
+    return false;
+}
+
+bool zeileDa(const QSqlDatabase& db, const QString& tabelle, qint64 id)
+{
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("SELECT 1 FROM %1 WHERE rowid = ?").arg(bezeichner(tabelle)));
+    q.addBindValue(id);
+    return q.exec() && q.next();
+}
+
+// One id the damaged file's table lacks while an index or a reference names
+// it: the newest backup that holds it gives its row, into the table where
+// the damaged file lost the page of that id and the index agrees with the
+// row, else into the lost-and-found.
+enum class Geholt { Tabelle, Fundbuero, Keine, Fehler };
+
+Geholt holen(const QSqlDatabase& kopie, const QList<QSqlDatabase>& sicherungen, const QString& tabelle, qint64 id,
+             bool seiteVerloren, const Indexzeugnis& indexe, QString* fehler)
+{
+    for (const QSqlDatabase& s : sicherungen) {
+        const Gesichert g = ausSicherung(s, kopie, tabelle, id);
+        if (!g.gefunden)
+            continue;
+        const auto wert = [&g](const QString& spalte, bool* da) -> QVariant {
+            for (int k = 0; k < g.spalten.size(); ++k) {
+                if (g.spalten.at(k).compare(spalte, Qt::CaseInsensitive) == 0)
+                    return g.werte.at(k);
+            }
+            *da = false;
+            return {};
+        };
+        const Indexzeugnis::Urteil u = indexe.pruefen(id, wert);
+        if (seiteVerloren && (u == Indexzeugnis::Urteil::Gleich || u == Indexzeugnis::Urteil::Unbekannt)) {
+            QStringList namen{QStringLiteral("rowid")};
+            QStringList platz{QStringLiteral("?")};
+            for (const QString& sp : g.spalten) {
+                namen << bezeichner(sp);
+                platz << QStringLiteral("?");
+            }
+            QSqlQuery q(kopie);
+            q.prepare(QStringLiteral("INSERT INTO main.%1 (%2) VALUES (%3)")
+                              .arg(bezeichner(tabelle), namen.join(QLatin1Char(',')), platz.join(QLatin1Char(','))));
+            q.addBindValue(id);
+            for (const QVariant& w : g.werte)
+                q.addBindValue(w);
+            if (q.exec())
+                return Geholt::Tabelle;
+            // A row that breaks a rule beside one the copy holds: kept aside.
+            return Fundbuero::ablegen(kopie, tabelle, id, Fundbuero::grundRegel, g.werte, fehler) ? Geholt::Fundbuero
+                                                                                                   : Geholt::Fehler;
+        }
+        return Fundbuero::ablegen(kopie, tabelle, id, Fundbuero::grundIndex, g.werte, fehler) ? Geholt::Fundbuero
+                                                                                               : Geholt::Fehler;
+    }
+    return Geholt::Keine;
+}
+
 } // namespace
 
 Seitenabgleich::Ergebnis Seitenabgleich::abgleichen(const QString& kopie, const QString& quelle,
@@ -188,6 +369,8 @@ Seitenabgleich::Ergebnis Seitenabgleich::abgleichen(const QString& kopie, const 
 {
     Ergebnis ergebnis;
     QHash<QString, Abweichung> abweichungen;
+    QHash<QString, Seitenlage> lagen;
+    QHash<QString, Indexzeugnis> zeugnisse;
     {
         Verbindung q(quelle, true);
         if (!q.offen()) {
@@ -201,6 +384,20 @@ Seitenabgleich::Ergebnis Seitenabgleich::abgleichen(const QString& kopie, const 
                 gegenIndexe(db, t, abweichungen[t]);
         }
         gegenVerweise(db, abweichungen);
+        for (auto it = abweichungen.cbegin(); it != abweichungen.cend(); ++it) {
+            if (!alle.contains(it.key()) || (it->fremd.isEmpty() && it->verloren.isEmpty()))
+                continue;
+            lagen.insert(it.key(), seitenlage(quelle, db, it.key(), it.value()));
+            zeugnisse.insert(it.key(), Indexzeugnis(db, it.key()));
+        }
+    }
+    // Every backup named is read, each through a connection of its own.
+    std::vector<std::unique_ptr<Verbindung>> offen;
+    QList<QSqlDatabase> quellen;
+    for (const QString& s : sicherungen) {
+        offen.push_back(std::make_unique<Verbindung>(s, true));
+        if (offen.back()->offen())
+            quellen << offen.back()->db();
     }
 
     Verbindung k(kopie, false);
@@ -210,71 +407,73 @@ Seitenabgleich::Ergebnis Seitenabgleich::abgleichen(const QString& kopie, const 
     }
     QSqlDatabase db = k.db();
     QSqlQuery q(db);
-    // Rows are replaced by the backup's: nothing may cascade from that.
+    // Rows move between tables here: nothing may cascade from that.
     q.exec(QStringLiteral("PRAGMA foreign_keys = OFF"));
-    if (!db.transaction()) {
-        ergebnis.fehler = db.lastError().text();
+    if (!Fundbuero::anlegen(db, &ergebnis.fehler) || !db.transaction()) {
+        if (ergebnis.fehler.isEmpty())
+            ergebnis.fehler = db.lastError().text();
         return ergebnis;
     }
     bool ok = true;
-    QHash<QString, QSet<qint64>> offen;
-    for (auto it = abweichungen.cbegin(); it != abweichungen.cend(); ++it)
-        offen.insert(it.key(), it->fremd + it->verloren);
-    for (const QString& sicherung : sicherungen) {
-        bool nochEtwas = false;
-        for (const QSet<qint64>& menge : std::as_const(offen))
-            nochEtwas = nochEtwas || !menge.isEmpty();
-        if (!nochEtwas || !ok)
-            break;
-        if (!q.exec(QStringLiteral("ATTACH DATABASE %1 AS sicherung")
-                            .arg(textwert(QUrl::fromLocalFile(sicherung).toString(QUrl::FullyEncoded)
-                                          + QStringLiteral("?mode=ro")))))
-            continue;
-        for (auto it = offen.begin(); it != offen.end() && ok; ++it) {
-            const QStringList dort = spalten(db, QStringLiteral("sicherung"), it.key());
-            QStringList gemeinsam;
-            for (const QString& s : spalten(db, QStringLiteral("main"), it.key())) {
-                if (dort.contains(s))
-                    gemeinsam << bezeichner(s);
-            }
-            if (gemeinsam.isEmpty())
+    for (auto it = lagen.cbegin(); ok && it != lagen.cend(); ++it) {
+        const QString& t = it.key();
+        const Abweichung& a = abweichungen.value(t);
+        // The rows of a foreign page leave the table, kept.
+        QList<qint64> fremde(it->fremdeZeilen.cbegin(), it->fremdeZeilen.cend());
+        std::sort(fremde.begin(), fremde.end());
+        QList<qint64> daVon;
+        for (const qint64 id : std::as_const(fremde)) {
+            if (zeileDa(db, t, id))
+                daVon << id;
+        }
+        ok = Fundbuero::verlegen(db, t, daVon, Fundbuero::grundFremdeSeite, &ergebnis.fehler);
+        ergebnis.imFundbuero += daVon.size();
+        // A row the table reads that no index holds, while a backup holds
+        // it as it reads: the table's page may be older than the index (a
+        // row deleted since); a row newer than every backup is the table's
+        // own, and the index's page the older one.
+        QList<qint64> ohneEintrag;
+        for (const qint64 id : a.fremd) {
+            if (ok && !a.abweichend.contains(id) && !it->fremdeZeilen.contains(id) && zeileDa(db, t, id)
+                && gesichertWieKopie(db, quellen, t, id))
+                ohneEintrag << id;
+        }
+        std::sort(ohneEintrag.begin(), ohneEintrag.end());
+        ok = ok && Fundbuero::verlegen(db, t, ohneEintrag, Fundbuero::grundIndex, &ergebnis.fehler);
+        ergebnis.imFundbuero += ohneEintrag.size();
+        QSet<qint64> gesucht = a.verloren;
+        for (const qint64 id : std::as_const(daVon)) {
+            if (a.abweichend.contains(id))
+                gesucht.insert(id);
+        }
+        QList<qint64> liste(gesucht.cbegin(), gesucht.cend());
+        std::sort(liste.begin(), liste.end());
+        for (const qint64 id : std::as_const(liste)) {
+            if (!ok)
+                break;
+            if (zeileDa(db, t, id))
                 continue;
-            const QString liste = gemeinsam.join(QStringLiteral(", "));
-            const QString t = bezeichner(it.key());
-            QSet<qint64> genommen;
-            for (const qint64 id : std::as_const(it.value())) {
-                QSqlQuery einfuegen(db);
-                if (!einfuegen.exec(QStringLiteral("INSERT OR REPLACE INTO main.%1 (rowid, %2) SELECT rowid, %2 "
-                                                   "FROM sicherung.%1 WHERE rowid = %3")
-                                            .arg(t, liste)
-                                            .arg(id))) {
-                    // A row of that backup that breaks a rule of the copy: the next backup may hold it.
-                    continue;
-                }
-                if (einfuegen.numRowsAffected() > 0) {
-                    genommen.insert(id);
-                    ++ergebnis.ausSicherung;
-                }
-            }
-            it.value() -= genommen;
-        }
-        QSqlQuery(db).exec(QStringLiteral("DETACH DATABASE sicherung"));
-    }
-    // Foreign rows no backup holds have no place in their table.
-    for (auto it = offen.cbegin(); it != offen.cend() && ok; ++it) {
-        const Abweichung& a = abweichungen.value(it.key());
-        for (const qint64 id : std::as_const(it.value())) {
-            if (a.fremd.contains(id)) {
-                QSqlQuery weg(db);
-                ok = weg.exec(QStringLiteral("DELETE FROM main.%1 WHERE rowid = %2").arg(bezeichner(it.key())).arg(id));
-                if (!ok)
-                    ergebnis.fehler = weg.lastError().text();
-                ++ergebnis.entfernt;
-            } else {
+            switch (holen(db, quellen, t, id, enthalten(it->verloren, id), zeugnisse[t], &ergebnis.fehler)) {
+            case Geholt::Tabelle:
+                ++ergebnis.ausSicherung;
+                break;
+            case Geholt::Fundbuero:
+                ++ergebnis.imFundbuero;
+                break;
+            case Geholt::Keine:
                 ++ergebnis.fehlen;
+                break;
+            case Geholt::Fehler:
+                ok = false;
+                break;
             }
         }
     }
+    // A row restored may refer to a row the copy lacks: it goes aside too.
+    QHash<QString, qint64> verwaist;
+    ok = ok && Fundbuero::verwaisteVerlegen(db, &verwaist, &ergebnis.fehler);
+    for (const qint64 n : std::as_const(verwaist))
+        ergebnis.imFundbuero += n;
     if (ok && !db.commit()) {
         ok = false;
         ergebnis.fehler = db.lastError().text();

@@ -5,13 +5,15 @@
 
 // A page of a table that lies in the wrong place (another table's page
 // written over it) or holds an older state of itself passes SQLite's quick
-// check and reads without an error: the copy built from such a catalogue
-// holds the foreign or stale rows and lacks the rows the page lost. SQLite's
-// indexes and the references of other tables still know the true rows: a
-// row that its table's index does not hold as it reads is foreign or stale,
-// an id the index or a reference names that the table lacks is lost. Both
-// are taken from the backups, newest sound first; a foreign row that no
-// backup holds is left out of the copy.
+// check and reads without an error. SQLite's indexes and the references of
+// other tables still know the true rows. A leaf whose rows contradict the
+// index more than they agree with it is another page: its rows leave the
+// table for the lost-and-found ("fundbuero"). An id an index or a reference
+// names that the table lacks comes from the newest backup that holds it:
+// into the table where the damaged file lost the page of that id and the
+// index agrees with the backup's row; into the lost-and-found where a sound
+// leaf of the table says the row is gone, or the index says otherwise. A
+// row the table reads is never dropped nor replaced by an older one.
 class Seitenabgleich
 {
 public:
@@ -21,8 +23,8 @@ public:
     {
         bool ok = false;
         QString fehler;          // why the copy was left as it was
-        qint64 ausSicherung = 0; // rows taken from a backup
-        qint64 entfernt = 0;     // foreign rows no backup holds, left out
+        qint64 ausSicherung = 0; // rows taken from a backup into their table
+        qint64 imFundbuero = 0;  // rows put into the lost-and-found
         qint64 fehlen = 0;       // lost rows no backup holds
     };
 

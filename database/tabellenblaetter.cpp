@@ -43,6 +43,7 @@ Tabellenblaetter::Tabellenblaetter(const QString& pfad, int seitengroesse, int r
         return;
     datei = &d;
     erreicht.resize(tabellen.size());
+    grenzen.resize(tabellen.size());
     gefunden.resize(tabellen.size());
     verloren.resize(tabellen.size());
     for (int i = 0; i < tabellen.size(); ++i)
@@ -113,10 +114,17 @@ void Tabellenblaetter::gehen(int tabelle, qint64 nummer, Bereich bereich, int ti
         return;
     }
     const QByteArray seite = datei->seite(nummer);
-    if (Seitenformat::blattIds(seite, nummer, nutzbar)) {
+    if (const auto ids = Seitenformat::blattIds(seite, nummer, nutzbar)) {
         besucht.insert(nummer);
-        if (tabelle >= 0)
+        const bool fremd = std::any_of(ids->cbegin(), ids->cend(), [&bereich](qint64 id) {
+            return id <= bereich.first || id > bereich.second;
+        });
+        if (fremd)
+            verlieren();
+        else if (tabelle >= 0) {
             erreicht[tabelle] << nummer;
+            grenzen[tabelle] << bereich;
+        }
         return;
     }
     const auto innen = Seitenformat::innen(seite, nummer, nutzbar);
@@ -167,6 +175,7 @@ void Tabellenblaetter::waisenZuordnen()
         }
         if (!gut || eigenesBlatt(saetze, nachName))
             continue;
+        alleWaisen << nummer;
         const qint64 erste = zellen->first().rowid;
         const qint64 letzte = zellen->last().rowid;
         QList<int> passend;
@@ -196,11 +205,37 @@ QList<qint64> Tabellenblaetter::blaetter(const QString& name) const
     return i < 0 || i >= erreicht.size() ? QList<qint64>() : erreicht.at(i) + gefunden.at(i);
 }
 
+QList<std::pair<qint64, qint64>> Tabellenblaetter::verloreneBereiche(const QString& name) const
+{
+    const int i = nachName.value(name, -1);
+    return i < 0 || i >= verloren.size() ? QList<Bereich>() : verloren.at(i);
+}
+
 QList<qint64> Tabellenblaetter::ids(const QString& name) const
+{
+    return idsVon(blaetter(name));
+}
+
+QList<std::pair<qint64, std::pair<qint64, qint64>>> Tabellenblaetter::erreichteBlaetter(const QString& name) const
+{
+    QList<std::pair<qint64, Bereich>> liste;
+    const int i = nachName.value(name, -1);
+    for (int k = 0; i >= 0 && i < erreicht.size() && k < erreicht.at(i).size(); ++k)
+        liste << std::make_pair(erreicht.at(i).at(k), grenzen.at(i).at(k));
+    return liste;
+}
+
+QList<qint64> Tabellenblaetter::erreichteIds(const QString& name) const
+{
+    const int i = nachName.value(name, -1);
+    return i < 0 || i >= erreicht.size() ? QList<qint64>() : idsVon(erreicht.at(i));
+}
+
+QList<qint64> Tabellenblaetter::idsVon(const QList<qint64>& seiten) const
 {
     Seitendatei d(pfad, seitengroesse);
     QList<qint64> alle;
-    for (qint64 nummer : blaetter(name)) {
+    for (qint64 nummer : seiten) {
         if (const auto ids = Seitenformat::blattIds(d.seite(nummer), nummer, nutzbar))
             alle += *ids;
     }

@@ -20,7 +20,9 @@ class Seitendatei;
 // records fit its columns; a leaf that fits more than one table this way,
 // a leaf on the file's free-page list, and a leaf of the schema table are
 // given to none. A tree that comes back to a page it went through loses
-// the range beneath at once.
+// the range beneath at once. A leaf reached from a table's root whose row ids lie
+// outside the keys its parent gives it is another page written there: it
+// is no leaf of the table, and its range is lost.
 class Tabellenblaetter
 {
 public:
@@ -38,6 +40,18 @@ public:
     QList<qint64> blaetter(const QString& name) const;
     // The row ids those leaves hold, ascending, each once.
     QList<qint64> ids(const QString& name) const;
+    // The same of the leaves its tree reaches alone.
+    QList<qint64> erreichteIds(const QString& name) const;
+    // The leaves its tree reaches, in key order, each with the keys its
+    // parents give it (first < id <= second).
+    QList<std::pair<qint64, std::pair<qint64, qint64>>> erreichteBlaetter(const QString& name) const;
+    // The row ids of `name` whose page could not be read or was another
+    // page (first < id <= second), bounded by the keys of their parents.
+    QList<std::pair<qint64, qint64>> verloreneBereiche(const QString& name) const;
+    // Every leaf no tree reaches that reads whole (not on the free-page
+    // list), given to a table or not.
+    QList<qint64> waisen() const { return alleWaisen; }
+
     // Hands every row those leaves hold that reads whole (row id, then the
     // fields of its record) to `zeile`, which may say stop by false; false
     // then.
@@ -54,6 +68,7 @@ private:
     void gehen(int tabelle, qint64 seite, Bereich bereich, int tiefe);
     void freieSeiten();
     void waisenZuordnen();
+    QList<qint64> idsVon(const QList<qint64>& seiten) const;
 
     QString pfad;
     int seitengroesse;
@@ -61,8 +76,10 @@ private:
     QList<Tabelle> tabellen;
     QHash<QString, int> nachName;
     QList<QList<qint64>> erreicht; // per table
+    QList<QList<Bereich>> grenzen; // per table, the keys of each leaf reached
     QList<QList<qint64>> gefunden; // per table, beneath broken pages
     QList<QList<Bereich>> verloren; // per table, the ranges below broken pages
+    QList<qint64> alleWaisen;
     QSet<qint64> besucht;
     QSet<qint64> frei;
     bool freilisteHeil = false;

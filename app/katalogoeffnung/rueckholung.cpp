@@ -72,9 +72,9 @@ void mitSicherungenAbgleichen(const QString& datenbankpfad, const QString& kopie
                                                                   voll.tabellen);
     protokollieren(datenbankpfad,
                    e.ok ? QStringLiteral("Abgleich mit den Sicherungen nach der vollständigen Prüfung: %1 Zeilen aus "
-                                         "Sicherungen, %2 fremde Zeilen ausgelassen, %3 Zeilen in keiner Sicherung.")
+                                         "Sicherungen, %2 Zeilen ins Fundbüro gelegt, %3 Zeilen in keiner Sicherung.")
                                   .arg(e.ausSicherung)
-                                  .arg(e.entfernt)
+                                  .arg(e.imFundbuero)
                                   .arg(e.fehlen)
                         : QStringLiteral("Abgleich mit den Sicherungen nach der vollständigen Prüfung gescheitert: %1")
                                   .arg(e.fehler),
@@ -345,9 +345,15 @@ void rettungBauen(Rueckholung::Angebot& angebot, Rueckholung::Ausgang& ausgang, 
         if (t.fehlt)
             text += QStringLiteral(", unlesbare Teile fehlen");
         if (t.konflikte > 0)
-            text += QStringLiteral(", %1 Zeilen ausgelassen (%2)").arg(t.konflikte).arg(t.konflikt);
+            text += QStringLiteral(", %1 Zeilen gegen eine Regel der Tabelle (%2)").arg(t.konflikte).arg(t.konflikt);
+        if (t.imFundbuero > 0)
+            text += QStringLiteral(", %1 Zeilen im Fundbüro").arg(t.imFundbuero);
         text += QLatin1Char('.');
     }
+    if (r.fundbuero > 0)
+        text += QStringLiteral(" Im Fundbüro (Tabelle „fundbuero“) liegen %1 Zeilen, die sich keiner Tabelle sicher "
+                               "zuordnen ließen.")
+                        .arg(r.fundbuero);
     protokollieren(datenbankpfad, text);
 }
 

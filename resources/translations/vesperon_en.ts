@@ -6484,6 +6484,18 @@ Move or delete it (possibly with its owner&apos;s rights) and then start Lumenvi
         <translation>– The beginning of the file (its directory of tables) was destroyed; Lumenvia found the tables on the readable pages.</translation>
     </message>
     <message>
+        <source>– %1: %2 Zeilen stehen nicht in der Tabelle, sondern im Fundbüro der Kopie (Tabelle „fundbuero“): Lumenvia konnte nicht sicher sagen, wohin sie gehören oder ob sie gelöscht worden waren.</source>
+        <translation>– %1: %2 rows are not in the table but in the copy’s lost-and-found (table “fundbuero”): Lumenvia could not tell for certain where they belong or whether they had been deleted.</translation>
+    </message>
+    <message>
+        <source>– Fundbüro: %1 Zeilen von Seiten, die zu keiner Tabelle sicher gehören, stehen in der Tabelle „fundbuero“ der Kopie.</source>
+        <translation>– Lost-and-found: %1 rows from pages that belong to no table for certain are in the copy’s table “fundbuero”.</translation>
+    </message>
+    <message>
+        <source>Lumenvia hat beim Start aus den lesbaren Daten eine Kopie „%1“ angelegt, die SQLites Prüfungen besteht. Sie weicht aber von der Datenbank vor dem Schaden ab:</source>
+        <translation>At startup, Lumenvia created a copy “%1” from the readable data that passes SQLite’s checks. It differs, however, from the database before the damage:</translation>
+    </message>
+    <message>
         <source>– %1: teilweise nicht lesbar; %2 Zeilen aus der beschädigten Datenbank</source>
         <translation>– %1: partly unreadable; %2 rows from the damaged database</translation>
     </message>
@@ -6498,10 +6510,6 @@ Move or delete it (possibly with its owner&apos;s rights) and then start Lumenvi
     <message>
         <source>; die unlesbaren Teile kamen aus den Sicherungen.</source>
         <translation>; the unreadable parts came from the backups.</translation>
-    </message>
-    <message>
-        <source>– %1: %2 Zeilen passten nicht zur Tabelle (SQLite: „%3“) und fehlen in der Kopie; die beschädigte Datenbank enthält sie noch.</source>
-        <translation>– %1: %2 rows did not fit the table (SQLite: “%3”) and are missing from the copy; the damaged database still holds them.</translation>
     </message>
     <message>
         <source>Lumenvia hat versucht, aus den lesbaren Daten eine unbeschädigte Kopie anzulegen; das ist nicht gelungen.</source>
@@ -6566,10 +6574,6 @@ Move or delete it (possibly with its owner&apos;s rights) and then start Lumenvi
     <message>
         <source>Lumenvia kann sie zurückholen: Die jetzige Datenbank wird mit ihren Begleitdateien beiseitegelegt und die Sicherung an ihre Stelle gesetzt.</source>
         <translation>Lumenvia can restore it: the current database is put aside with its accompanying files and the backup takes its place.</translation>
-    </message>
-    <message>
-        <source>Lumenvia hat beim Start aus den lesbaren Daten eine unbeschädigte Kopie „%1“ angelegt. Sie enthält alles bis zu diesem Start, außer:</source>
-        <translation>At this start Lumenvia made an undamaged copy “%1” from the readable data. It holds everything up to this start, except:</translation>
     </message>
     <message>
         <source>Die unbeschädigte Sicherung mit Ihren Daten ist „%1“. Ihr Name nennt den %2, eine Zeit in der Zukunft: Die Uhr des Rechners ging vor, als sie angelegt wurde. Änderungen nach ihrem Anlegen fehlen in dieser Sicherung.</source>

@@ -6493,6 +6493,18 @@ Verschieben oder löschen Sie es (unter Umständen mit den Rechten seines Besitz
         <translation>– Начало файла (его каталог таблиц) было разрушено; Lumenvia нашла таблицы на читаемых страницах.</translation>
     </message>
     <message>
+        <source>– %1: %2 Zeilen stehen nicht in der Tabelle, sondern im Fundbüro der Kopie (Tabelle „fundbuero“): Lumenvia konnte nicht sicher sagen, wohin sie gehören oder ob sie gelöscht worden waren.</source>
+        <translation>– %1: строк не в таблице, а в бюро находок копии (таблица «fundbuero»): %2; Lumenvia не смогла точно определить, куда они относятся и не были ли они удалены.</translation>
+    </message>
+    <message>
+        <source>– Fundbüro: %1 Zeilen von Seiten, die zu keiner Tabelle sicher gehören, stehen in der Tabelle „fundbuero“ der Kopie.</source>
+        <translation>– Бюро находок: строк со страниц, которые нельзя точно отнести ни к одной таблице, в таблице «fundbuero» копии: %1.</translation>
+    </message>
+    <message>
+        <source>Lumenvia hat beim Start aus den lesbaren Daten eine Kopie „%1“ angelegt, die SQLites Prüfungen besteht. Sie weicht aber von der Datenbank vor dem Schaden ab:</source>
+        <translation>При этом запуске Lumenvia создала из читаемых данных копию «%1», которая проходит проверки SQLite. Однако она отличается от базы данных до повреждения:</translation>
+    </message>
+    <message>
         <source>– %1: teilweise nicht lesbar; %2 Zeilen aus der beschädigten Datenbank</source>
         <translation>– %1: частично нечитаемо; строк из повреждённой базы данных: %2</translation>
     </message>
@@ -6507,10 +6519,6 @@ Verschieben oder löschen Sie es (unter Umständen mit den Rechten seines Besitz
     <message>
         <source>; die unlesbaren Teile kamen aus den Sicherungen.</source>
         <translation>; нечитаемые части взяты из резервных копий.</translation>
-    </message>
-    <message>
-        <source>– %1: %2 Zeilen passten nicht zur Tabelle (SQLite: „%3“) und fehlen in der Kopie; die beschädigte Datenbank enthält sie noch.</source>
-        <translation>– %1: строк, не подошедших к таблице (SQLite: «%3») и отсутствующих в копии: %2; повреждённая база данных всё ещё их содержит.</translation>
     </message>
     <message>
         <source>Lumenvia hat versucht, aus den lesbaren Daten eine unbeschädigte Kopie anzulegen; das ist nicht gelungen.</source>
@@ -6575,10 +6583,6 @@ Verschieben oder löschen Sie es (unter Umständen mit den Rechten seines Besitz
     <message>
         <source>Lumenvia kann sie zurückholen: Die jetzige Datenbank wird mit ihren Begleitdateien beiseitegelegt und die Sicherung an ihre Stelle gesetzt.</source>
         <translation>Lumenvia может восстановить её: текущая база данных вместе с сопутствующими файлами откладывается в сторону, а резервная копия занимает её место.</translation>
-    </message>
-    <message>
-        <source>Lumenvia hat beim Start aus den lesbaren Daten eine unbeschädigte Kopie „%1“ angelegt. Sie enthält alles bis zu diesem Start, außer:</source>
-        <translation>При этом запуске Lumenvia создала из читаемых данных неповреждённую копию «%1». Она содержит всё до этого запуска, кроме:</translation>
     </message>
     <message>
         <source>Die unbeschädigte Sicherung mit Ihren Daten ist „%1“. Ihr Name nennt den %2, eine Zeit in der Zukunft: Die Uhr des Rechners ging vor, als sie angelegt wurde. Änderungen nach ihrem Anlegen fehlen in dieser Sicherung.</source>

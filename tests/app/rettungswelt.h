@@ -11,6 +11,7 @@
 #include "database/sicherungskopie.h"
 
 #include "support/baumseiten.h"
+#include "support/fundbuerozeilen.h"
 #include "support/sqlsonde.h"
 
 #include <QDir>
@@ -155,7 +156,10 @@ void allesDa(const QString& pfad, const char* tabelle, const char* spalte, const
             Baumseiten::einzelnLesbar(pfad, QLatin1String(tabelle), QLatin1String(spalte), hoechsteId);
     int fehlend = 0;
     for (auto it = erwartet.cbegin(); it != erwartet.cend(); ++it) {
-        if (gerettet.value(it.key()) != it.value() && fehlend++ < 3)
+        // Named in the lost-and-found counts: the copy never guesses a row
+        // into its table.
+        if (gerettet.value(it.key()) != it.value()
+            && !Fundbuerozeilen::genannt(pfad, QLatin1String(tabelle), it.key(), it.value()) && fehlend++ < 3)
             qWarning("%s %lld: %s fehlt (%s)", tabelle, it.key(), qPrintable(it.value()),
                      qPrintable(gerettet.value(it.key())));
     }

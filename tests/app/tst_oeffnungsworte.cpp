@@ -212,14 +212,17 @@ const QList<Fall>& faelle()
              t.ausSicherung = 2;
              t.sicherung = sicherung;
              t.fehlt = true;
+             t.imFundbuero = 7;
              a.rettung.gebaut = true;
              a.rettung.tabellen << t;
+             a.rettung.fundbuero = 12;
              return Oeffnungsworte::frage(a);
          },
-         {QStringLiteral("(tag)"), QStringLiteral("40"), QStringLiteral("vesperon_20261210-080000.sqlite3")},
+         {QStringLiteral("(tag)"), QStringLiteral("40"), QStringLiteral("vesperon_20261210-080000.sqlite3"),
+          QStringLiteral("7"), QStringLiteral("5"), QStringLiteral("fundbuero")},
          QStringLiteral("Die Datenbank ist beschädigt: Ein Teil der Datei ist zerstört.\n\nLumenvia hat beim Start aus "
-                        "den lesbaren Daten eine unbeschädigte Kopie „vesperon_20261210-080000.sqlite3“ angelegt. Sie "
-                        "enthält alles bis zu diesem Start, außer:\n– ")},
+                        "den lesbaren Daten eine Kopie „vesperon_20261210-080000.sqlite3“ angelegt, die SQLites "
+                        "Prüfungen besteht. Sie weicht aber von der Datenbank vor dem Schaden ab:\n– ")},
         {"Frage, leer, Sicherung aus der Zukunft, geprueft",
          [] {
              Rueckholung::Angebot a = angebot(L::Leer);

@@ -5,6 +5,7 @@
 #include "database/rettungskopie.h"
 #include "database/sicherungskopie.h"
 
+#include "support/fundbuerozeilen.h"
 #include "support/sqlsonde.h"
 #include "support/vollerdatentraeger.h"
 
@@ -299,7 +300,9 @@ private slots:
             const QHash<qint64, QString> gerettet = einzelnLesbar(ziel, t, spalte, 2000);
             int fehlend = 0;
             for (auto it = erwartet.cbegin(); it != erwartet.cend(); ++it) {
-                if (gerettet.value(it.key()) != it.value() && fehlend++ < 3)
+                // Named in the lost-and-found counts: the copy never guesses a row into its table.
+                if (gerettet.value(it.key()) != it.value() && !Fundbuerozeilen::genannt(ziel, t, it.key(), it.value())
+                    && fehlend++ < 3)
                     qWarning("%s %lld: %s fehlt (%s)", qPrintable(t), it.key(), qPrintable(it.value()),
                              qPrintable(gerettet.value(it.key())));
             }
@@ -346,8 +349,13 @@ private slots:
             const auto it = std::find_if(r.tabellen.cbegin(), r.tabellen.cend(),
                                          [&tabelle](const Rettungskopie::Tabelle& t) { return t.name == tabelle; });
             QVERIFY(it != r.tabellen.cend());
-            QVERIFY(it->konflikte > 0);
-            QVERIFY2(it->konflikt.contains(QLatin1String("constraint"), Qt::CaseInsensitive), qPrintable(it->konflikt));
+            // The page written there is no page of the table: its range is
+            // told as lost (its rows stand where they belong), or rows that
+            // meet others are kept aside, never in the table.
+            QVERIFY(it->lueckenhaft || it->konflikte > 0 || it->imFundbuero > 0);
+            if (it->konflikte > 0)
+                QVERIFY2(it->konflikt.contains(QLatin1String("constraint"), Qt::CaseInsensitive),
+                         qPrintable(it->konflikt));
         }
         if (art == QLatin1String("kopf"))
             QVERIFY(r.kopfErsetzt);

@@ -152,10 +152,14 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         SqlSonde kopie(f.ziel);
-        // The precondition: sections of a lost song are in the copy.
-        QVERIFY(kopie.wert(QStringLiteral("SELECT count(*) FROM lied_abschnitt WHERE lied_id NOT IN (SELECT id FROM lied)"))
-                        .toInt()
-                > 0);
+        // The precondition: sections of a lost song are in the copy, kept in
+        // its lost-and-found, since their song is not there.
+        QVERIFY(Fundbuerozeilen::anzahl(f.ziel, QStringLiteral("lied_abschnitt")) > 0);
+        QCOMPARE(kopie.wert(QStringLiteral("SELECT count(*) FROM lied_abschnitt WHERE lied_id NOT IN (SELECT id FROM lied)"))
+                         .toInt(),
+                 0);
+        QVERIFY(kopie.wert(QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name = 'lied'")).toLongLong()
+                >= kopie.wert(QStringLiteral("SELECT max(zeile) FROM fundbuero WHERE tabelle = 'lied'")).toLongLong());
         keineAlteId(f.ziel);
     }
 
@@ -265,7 +269,17 @@ private slots:
         SqlSonde kopie(ziel);
         QVERIFY2(kopie.spalten(QStringLiteral("notiz")).contains(QStringLiteral("farbe")),
                  qPrintable(kopie.spalten(QStringLiteral("notiz")).join(QLatin1Char(','))));
-        QCOMPARE(Baumseiten::einzelnLesbar(ziel, QStringLiteral("notiz"), QStringLiteral("text"), 2000), notizen);
+        // Every living note is in the table or named in the lost-and-found
+        // (without an index nothing places a leaf no tree reaches), and no
+        // note of a freed page is in the table.
+        const QHash<qint64, QString> gerettet =
+                Baumseiten::einzelnLesbar(ziel, QStringLiteral("notiz"), QStringLiteral("text"), 2000);
+        for (auto it = notizen.cbegin(); it != notizen.cend(); ++it)
+            QVERIFY2(gerettet.value(it.key()) == it.value()
+                             || Fundbuerozeilen::genannt(ziel, QStringLiteral("notiz"), it.key(), it.value()),
+                     qPrintable(it.value()));
+        for (auto it = gerettet.cbegin(); it != gerettet.cend(); ++it)
+            QCOMPARE(it.value(), notizen.value(it.key()));
     }
 
 };

@@ -99,6 +99,55 @@ class TstRueckholung : public QObject
     Q_OBJECT
 
 private slots:
+    // Enter on the box about this start's copy built from the damaged
+    // catalogue: it takes the copy only where the copy holds the damaged
+    // catalogue's state; a copy that lacks rows, holds rows from a backup
+    // or has rows in its lost-and-found is never taken by the default.
+    void enterBeiKopie_data()
+    {
+        QTest::addColumn<qint64>("ausSicherung");
+        QTest::addColumn<qint64>("fundbuero");
+        QTest::addColumn<bool>("fehlt");
+        QTest::addColumn<int>("erwartet");
+        const auto zurueck = static_cast<int>(Rueckholung::Antwort::Zurueckholen);
+        const auto ende = static_cast<int>(Rueckholung::Antwort::Beenden);
+        QTest::newRow("vollständig") << qint64(0) << qint64(0) << false << zurueck;
+        QTest::newRow("aus der Sicherung") << qint64(3) << qint64(0) << false << ende;
+        QTest::newRow("im Fundbüro") << qint64(0) << qint64(5) << false << ende;
+        QTest::newRow("fehlt") << qint64(0) << qint64(0) << true << ende;
+    }
+
+    void enterBeiKopie()
+    {
+        QFETCH(qint64, ausSicherung);
+        QFETCH(qint64, fundbuero);
+        QFETCH(bool, fehlt);
+        QFETCH(int, erwartet);
+        QTemporaryDir daten;
+        Rueckholung::Angebot angebot;
+        angebot.lage = Rueckholung::Lage::Beschaedigt;
+        angebot.befund = QStringLiteral("*** in database main ***\nPage 47: btreeInitPage() returns error code 11");
+        angebot.sicherung = daten.filePath(QStringLiteral("sicherungen/vesperon_20260105-080000.sqlite3"));
+        angebot.vonDiesemStart = true;
+        angebot.datenordner = daten.path();
+        angebot.rettung.gebaut = true;
+        angebot.rettung.fundbuero = fundbuero;
+        if (ausSicherung > 0 || fundbuero > 0 || fehlt) {
+            Rettungskopie::Tabelle t;
+            t.name = QStringLiteral("lied");
+            t.lueckenhaft = ausSicherung > 0 || fehlt;
+            t.ausSicherung = ausSicherung;
+            t.sicherung = angebot.sicherung;
+            t.fehlt = fehlt;
+            t.imFundbuero = fundbuero;
+            angebot.rettung.tabellen << t;
+        }
+        DialogAntworten antworten;
+        antworten.dann([](QWidget* w) { QTest::keyClick(w, Qt::Key_Return); });
+        QCOMPARE(static_cast<int>(Katalogfrage::fragen(angebot)), erwartet);
+        QCOMPARE(antworten.unbenutzt(), 0);
+    }
+
     void frage_data()
     {
         QTest::addColumn<int>("lage");

@@ -98,10 +98,10 @@ private slots:
                 QCOMPARE(boxen.first().first, QStringLiteral("Lumenvia"));
                 QVERIFY2(text.startsWith(QStringLiteral("Die Datenbank ist beschädigt: ")), qPrintable(text));
                 QVERIFY2(!text.contains(QStringLiteral("SQLite meldet")), qPrintable(text));
-                QVERIFY2(text.contains(QStringLiteral("unbeschädigte Kopie „%1“ angelegt. Sie enthält alles bis zu diesem "
-                                                      "Start, außer:\n– Einstellungen (anzeigeprofil): teilweise nicht "
-                                                      "lesbar; 0 Zeilen aus der beschädigten Datenbank, 0 aus der "
-                                                      "Sicherung „%2“")
+                QVERIFY2(text.contains(QStringLiteral("eine Kopie „%1“ angelegt, die SQLites Prüfungen besteht. Sie "
+                                                      "weicht aber von der Datenbank vor dem Schaden ab:\n– "
+                                                      "Einstellungen (anzeigeprofil): teilweise nicht lesbar; 0 Zeilen "
+                                                      "aus der beschädigten Datenbank, 0 aus der Sicherung „%2“")
                                                .arg(kopie, kopien.last())),
                          qPrintable(text));
                 QVERIFY(text.contains(welt.sicherungen()));
@@ -179,7 +179,7 @@ private slots:
         // The copy built from the damaged file: past its damaged table
         // (whose parts the newest backup could read), or past its damaged
         // header.
-        QVERIFY2(boxen.first().second.contains(QStringLiteral("unbeschädigte Kopie „vesperon_")), qPrintable(boxen.first().second));
+        QVERIFY2(boxen.first().second.contains(QStringLiteral("Kopie „vesperon_")), qPrintable(boxen.first().second));
         QVERIFY2(boxen.first().second.contains(oeffnetNoch
                                                        ? QStringLiteral("„vesperon_20260105-080000.sqlite3“ vom 05.01.2026, 08:00")
                                                        : QStringLiteral("Der Anfang der Datei (ihr Verzeichnis der Tabellen) "
@@ -322,7 +322,7 @@ private slots:
         QVERIFY2(lauf.beendet && lauf.exitCode == 0 && lauf.fensterGezeigt(), qPrintable(lauf.protokoll));
         QCOMPARE(lauf.boxen().size(), 1);
         const QString text = lauf.boxen().first().second;
-        QVERIFY2(text.contains(QStringLiteral("unbeschädigte Kopie „vesperon_")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Kopie „vesperon_")), qPrintable(text));
         const QStringList beiseite = QDir(welt.datenordner()).entryList({QStringLiteral("vesperon_beschaedigt_*")},
                                                                          QDir::Files, QDir::Name);
         QCOMPARE(beiseite.size(), 1);
@@ -356,7 +356,11 @@ private slots:
         // Stored before it: from the damaged file, or else from the backup.
         const auto vorher = [&](const QString& tabelle) { return zerstoert != tabelle || mitSicherung ? 1 : 0; };
         QCOMPARE(anzahl(QStringLiteral("SELECT COUNT(*) FROM tag WHERE name = 'Erntedank'")), vorher(QStringLiteral("tag")));
-        QCOMPARE(anzahl(QStringLiteral("SELECT COUNT(*) FROM playlist WHERE name = 'Gottesdienst'")),
+        // A table without an index that could say the row was not deleted
+        // since: the backup's row stands in the copy's lost-and-found.
+        QCOMPARE(anzahl(QStringLiteral("SELECT COUNT(*) FROM playlist WHERE name = 'Gottesdienst'"))
+                         + anzahl(QStringLiteral("SELECT COUNT(*) FROM fundbuero WHERE tabelle = 'playlist' AND werte "
+                                                 "LIKE '%\"Gottesdienst\"%'")),
                  vorher(QStringLiteral("playlist")));
         // A damaged leaf of the verses costs only its own rows, and only
         // where no backup has them.
@@ -428,7 +432,7 @@ private slots:
         // The catalogue's rows are read past its damaged header: the copy
         // built from them at this start holds at least what the raw copy
         // holds, and is what is offered.
-        QVERIFY2(text.contains(QStringLiteral("unbeschädigte Kopie „vesperon_")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Kopie „vesperon_")), qPrintable(text));
         QVERIFY2(!text.contains(QStringLiteral("Der neueste unbeschädigte Stand ist die Rohkopie")), qPrintable(text));
         SqlSonde katalog(welt.datenbank());
         QCOMPARE(katalog.wert(QStringLiteral("PRAGMA quick_check")).toString(), QStringLiteral("ok"));

@@ -5,6 +5,7 @@
 
 #include "vollpruefungswelt.h"
 #include "app/katalogoeffnung/rueckholung.h"
+#include "support/fundbuerozeilen.h"
 #include "app/sicherungspruefung.h"
 #include "app/tabellenbereich.h"
 
@@ -98,15 +99,31 @@ private slots:
         SqlSonde s(welt.datenbank());
         QCOMPARE(s.wert(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
         QVERIFY(s.liste(QStringLiteral("PRAGMA foreign_key_check")).isEmpty());
+        // What the page lost while the backup and the index still name it
+        // stands beside the table, in the copy's lost-and-found: the
+        // table's sound page says otherwise, and the copy never guesses.
         QStringList namen = s.liste(QStringLiteral("SELECT name FROM tag"));
+        const auto fund = Fundbuerozeilen::lesen(welt.datenbank());
+        int liederImFund = 0;
+        int abschnitteImFund = 0;
+        for (const Fundbuerozeilen::Zeile& z : fund) {
+            // Not the rows of the page written there: those are another table's.
+            if (z.grund == QLatin1String("fremde Seite"))
+                continue;
+            if (z.tabelle == QLatin1String("tag") && !z.texte.isEmpty())
+                namen << z.texte.last();
+            liederImFund += z.tabelle == QLatin1String("lied") ? 1 : 0;
+            abschnitteImFund += z.tabelle == QLatin1String("lied_abschnitt") ? 1 : 0;
+        }
         namen.sort();
         QCOMPARE(namen, erwarteteStichwoerter(schaden));
         QCOMPARE(s.liste(QStringLiteral("SELECT name FROM playlist ORDER BY id")),
                  QStringList({QStringLiteral("Gottesdienst"), QStringLiteral("Jugendabend"),
                               QStringLiteral("Gemeindefest")}));
         const int alleLieder = lieder + (schaden == Schaden::AltesLied ? spaeteLieder : 0);
-        QCOMPARE(s.wert(QStringLiteral("SELECT COUNT(*) FROM lied")).toInt(), alleLieder);
-        QCOMPARE(s.wert(QStringLiteral("SELECT COUNT(*) FROM lied_abschnitt")).toInt(), 3 * alleLieder);
+        QCOMPARE(s.wert(QStringLiteral("SELECT COUNT(*) FROM lied")).toInt() + liederImFund, alleLieder);
+        QCOMPARE(s.wert(QStringLiteral("SELECT COUNT(*) FROM lied_abschnitt")).toInt() + abschnitteImFund,
+                 3 * alleLieder);
         // No new row takes the id of a row taken back.
         QVERIFY(s.ausfuehren(QStringLiteral("INSERT INTO lied (liederbuch_id, titel, reihenfolge_index) "
                                             "VALUES (1, 'Neu', 99)")));
