@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "bible/stellenangabe.h"
 #include "bible/verskoordinate.h"
 #include "database/bibeltextinfo.h"
 #include "database/versanzeige.h"
@@ -173,7 +174,8 @@ public:
     // write it ("От Иоанна 3,16"), for the field's example.
     QString stellenbeispiel() const;
     // "XY+AB, Johannes 3,16"; empty without blocks.
-    static QString historieEintragBeschriften(const QList<VersAnzeige>& anzeigen);
+    static QString historieEintragBeschriften(const QList<VersAnzeige>& anzeigen,
+                                              Stellenangabe::Schreibweise schreibweise = Stellenangabe::Schreibweise::Komma);
 
 public slots:
     void onSchnellsucheAusgefuehrt();

@@ -76,7 +76,9 @@ QString BibeltextNavigatorView::stellenteilFuer(const QList<AusgewaehlterVers>& 
         s.vers = v.anzeigeVersnummer;
         stellen << s;
     }
-    return Stellenangabe::kapitelUndVerse(stellen, zusammenhaengend);
+    // The reference reads as the operator's language writes it.
+    const QString sprache = datenbank ? datenbank->einstellungSprache() : QString();
+    return Stellenangabe::kapitelUndVerse(stellen, zusammenhaengend, Stellenangabe::schreibweiseFuer(sprache));
 }
 
 QString BibeltextNavigatorView::auswahlReferenz() const

@@ -3,6 +3,7 @@
 #include "bible/bibeltextnavigatorview.h"
 
 #include "bible/stellenangabe.h"
+#include "database/database.h"
 
 #include <QListWidget>
 #include <QStringList>
@@ -13,7 +14,8 @@ constexpr int hoechstensEintraege = 50;
 
 } // namespace
 
-QString BibeltextNavigatorView::historieEintragBeschriften(const QList<VersAnzeige>& anzeigen)
+QString BibeltextNavigatorView::historieEintragBeschriften(const QList<VersAnzeige>& anzeigen,
+                                                          Stellenangabe::Schreibweise schreibweise)
 {
     if (anzeigen.isEmpty())
         return {};
@@ -22,7 +24,7 @@ QString BibeltextNavigatorView::historieEintragBeschriften(const QList<VersAnzei
         kuerzel << (block.werkKuerzel.isEmpty() ? QStringLiteral("?") : block.werkKuerzel);
     const VersAnzeige& erster = anzeigen.first();
     return QStringLiteral("%1, %2 %3")
-            .arg(kuerzel.join(QLatin1Char('+')), erster.buchname, Stellenangabe::fuerBlock(erster));
+            .arg(kuerzel.join(QLatin1Char('+')), erster.buchname, Stellenangabe::fuerBlock(erster, schreibweise));
 }
 
 void BibeltextNavigatorView::historieEintragen(const QList<VersAnzeige>& anzeigen)
@@ -38,7 +40,8 @@ void BibeltextNavigatorView::historieEintragen(const QList<VersAnzeige>& anzeige
     if (!verse.isEmpty())
         eintrag.koordinate = verse.first().koordinate;
     historie.prepend(eintrag);
-    historieListe->insertItem(0, historieEintragBeschriften(anzeigen));
+    historieListe->insertItem(0, historieEintragBeschriften(
+            anzeigen, Stellenangabe::schreibweiseFuer(datenbank ? datenbank->einstellungSprache() : QString())));
     while (historie.size() > hoechstensEintraege) {
         historie.removeLast();
         delete historieListe->takeItem(historieListe->count() - 1);

@@ -12,7 +12,21 @@ int Stellenangabe::kapitelVon(const VersAnzeige& block, int position)
     return eigenes >= 1 ? eigenes : block.kapitel;
 }
 
-QString Stellenangabe::versMarke(const VersAnzeige& block, int position)
+Stellenangabe::Schreibweise Stellenangabe::schreibweiseFuer(const QString& sprache)
+{
+    // English and Russian readers write chapter and verse with a colon; the
+    // German manner stays for German and for any language not known here.
+    if (sprache == QLatin1String("en") || sprache == QLatin1String("ru"))
+        return Schreibweise::Doppelpunkt;
+    return Schreibweise::Komma;
+}
+
+QChar Stellenangabe::trenner(Schreibweise schreibweise)
+{
+    return schreibweise == Schreibweise::Doppelpunkt ? QLatin1Char(':') : QLatin1Char(',');
+}
+
+QString Stellenangabe::versMarke(const VersAnzeige& block, int position, Schreibweise schreibweise)
 {
     if (position < 0 || position >= block.verse.size())
         return QString();
@@ -20,7 +34,7 @@ QString Stellenangabe::versMarke(const VersAnzeige& block, int position)
     // The first verse never carries its chapter: the reference line names it.
     if (position == 0 || kapitelVon(block, position) == kapitelVon(block, position - 1))
         return QString::number(vers);
-    return QStringLiteral("%1,%2").arg(kapitelVon(block, position)).arg(vers);
+    return QStringLiteral("%1%2%3").arg(kapitelVon(block, position)).arg(trenner(schreibweise)).arg(vers);
 }
 
 QString Stellenangabe::versBereich(const QList<int>& verse)
@@ -39,8 +53,9 @@ QString Stellenangabe::versBereich(const QList<int>& verse)
     return laeufe.join(QLatin1Char(','));
 }
 
-QString Stellenangabe::kapitelUndVerse(const QList<Stelle>& stellen, bool zusammenhaengend)
+QString Stellenangabe::kapitelUndVerse(const QList<Stelle>& stellen, bool zusammenhaengend, Schreibweise schreibweise)
 {
+    const QChar t = trenner(schreibweise);
     if (stellen.isEmpty())
         return QString();
     // Groups in list order: a chapter that comes back after another one opens
@@ -52,23 +67,21 @@ QString Stellenangabe::kapitelUndVerse(const QList<Stelle>& stellen, bool zusamm
         gruppen.last().second.append(s.vers);
     }
     if (gruppen.size() > 1 && zusammenhaengend) {
-        return QStringLiteral("%1,%2-%3,%4")
-            .arg(stellen.first().kapitel)
-            .arg(stellen.first().vers)
-            .arg(stellen.last().kapitel)
-            .arg(stellen.last().vers);
+        return QStringLiteral("%1%2%3-%4%2%5")
+            .arg(QString::number(stellen.first().kapitel), t, QString::number(stellen.first().vers),
+                 QString::number(stellen.last().kapitel), QString::number(stellen.last().vers));
     }
     QStringList teile;
     for (const auto& [kapitel, verse] : std::as_const(gruppen))
-        teile.append(QStringLiteral("%1,%2").arg(kapitel).arg(versBereich(verse)));
+        teile.append(QStringLiteral("%1%2%3").arg(QString::number(kapitel), t, versBereich(verse)));
     return teile.join(QStringLiteral("; "));
 }
 
-QString Stellenangabe::fuerBlock(const VersAnzeige& block)
+QString Stellenangabe::fuerBlock(const VersAnzeige& block, Schreibweise schreibweise)
 {
     QList<Stelle> stellen;
     stellen.reserve(block.verse.size());
     for (int i = 0; i < block.verse.size(); ++i)
         stellen.append({kapitelVon(block, i), block.verse.at(i).vers});
-    return kapitelUndVerse(stellen, block.zusammenhaengend);
+    return kapitelUndVerse(stellen, block.zusammenhaengend, schreibweise);
 }

@@ -80,9 +80,11 @@ void KalenderNavigatorView::onImportieren()
     klartext::meldung(this, ergebnis.ungueltigeZeichen ? QMessageBox::Warning : QMessageBox::Information,
                       tr("Import abgeschlossen"), zusammenfassung);
 
+    // Not every skipped entry was incomplete (an all-day one is whole, but
+    // has no time of day): each message names its own reason.
     if (!ergebnis.uebersprungen.isEmpty())
         klartext::meldung(this, QMessageBox::Information, tr("Übersprungene Einträge"),
-                          tr("Folgende Einträge waren unvollständig und wurden übergangen:\n\n%1")
+                          tr("Folgende Einträge wurden übergangen, jeweils mit dem Grund:\n\n%1")
                                   .arg(ergebnis.uebersprungen.join(QLatin1Char('\n'))));
 
     if (!ergebnis.mitWiederholung.isEmpty()) {

@@ -22,31 +22,32 @@ int BibelFolienMaler::referenzHoehe(const ZusatzzeilenDarstellung& zusatzzeile, 
         .height();
 }
 
-QString BibelFolienMaler::stellenzeile(const VersAnzeige& block, bool kuerzelZeigen)
+QString BibelFolienMaler::stellenzeile(const VersAnzeige& block, bool kuerzelZeigen,
+                                       Stellenangabe::Schreibweise schreibweise)
 {
-    const QString stelle = QStringLiteral("%1 %2").arg(block.buchname, Stellenangabe::fuerBlock(block));
+    const QString stelle = QStringLiteral("%1 %2").arg(block.buchname, Stellenangabe::fuerBlock(block, schreibweise));
     if (kuerzelZeigen && !block.werkKuerzel.isEmpty())
         return QStringLiteral("%1, %2").arg(block.werkKuerzel, stelle);
     return stelle;
 }
 
-QString BibelFolienMaler::verstextHtml(const VersAnzeige& block)
+QString BibelFolienMaler::verstextHtml(const VersAnzeige& block, Stellenangabe::Schreibweise schreibweise)
 {
     QString html;
     for (int i = 0; i < block.verse.size(); ++i)
         html += QStringLiteral("<sup>%1</sup>&nbsp;%2 ")
-                    .arg(Stellenangabe::versMarke(block, i), block.verse.at(i).text.toHtmlEscaped());
+                    .arg(Stellenangabe::versMarke(block, i, schreibweise), block.verse.at(i).text.toHtmlEscaped());
     return html.trimmed();
 }
 
 int BibelFolienMaler::schriftgroesse(const QList<VersAnzeige>& bloecke, const QString& schriftart,
                                      const ZusatzzeilenDarstellung& zusatzzeile, int mindestPx, int breite,
-                                     int hoehe)
+                                     int hoehe, Stellenangabe::Schreibweise schreibweise)
 {
     const QString f = wirksameSchriftart(schriftart);
     QStringList html;
     for (const VersAnzeige& block : bloecke)
-        html << verstextHtml(block);
+        html << verstextHtml(block, schreibweise);
     const auto hoeheBei = [&](int s) {
         qint64 summe = 0;
         for (const QString& h : html)

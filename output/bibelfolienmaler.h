@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bible/stellenangabe.h"
 #include "database/einstellungsrecords.h"
 #include "database/versanzeige.h"
 
@@ -16,10 +17,14 @@ public:
     // The largest verse size whose slide fits `hoehe` at text width
     // `breite`, never below the minimum.
     static int schriftgroesse(const QList<VersAnzeige>& bloecke, const QString& schriftart,
-                              const ZusatzzeilenDarstellung& zusatzzeile, int mindestPx, int breite, int hoehe);
-    // "Johannes 3,16-18", with the abbreviation in front when asked and known.
-    static QString stellenzeile(const VersAnzeige& block, bool kuerzelZeigen);
-    static QString verstextHtml(const VersAnzeige& block);
+                              const ZusatzzeilenDarstellung& zusatzzeile, int mindestPx, int breite, int hoehe,
+                              Stellenangabe::Schreibweise schreibweise = Stellenangabe::Schreibweise::Komma);
+    // "Johannes 3,16-18" ("John 3:16-18" with a colon), with the
+    // abbreviation in front when asked and known.
+    static QString stellenzeile(const VersAnzeige& block, bool kuerzelZeigen,
+                                Stellenangabe::Schreibweise schreibweise = Stellenangabe::Schreibweise::Komma);
+    static QString verstextHtml(const VersAnzeige& block,
+                                Stellenangabe::Schreibweise schreibweise = Stellenangabe::Schreibweise::Komma);
     static QString wirksameSchriftart(const QString& schriftart);
     // Reference size for verse size s by the size step, never below 16.
     static int referenzGroesse(int s, const QString& stufe);

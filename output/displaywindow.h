@@ -253,6 +253,9 @@ public slots:
     // colours are white; alignment words "links", "rechts", else centred.
     void bibeltextSchriftEinstellungenSetzen(int minPx, const QString& schriftart, const QColor& farbe);
     void bibeltextReferenzDarstellungSetzen(bool kuerzelZeigen, const ZusatzzeilenDarstellung& darstellung);
+    // The interface language, whose manner writes chapter and verse in the
+    // reference line and the verse marks ("3,16" or "3:16").
+    void stellenSpracheSetzen(const QString& code) { stellenSprache = code; }
     void liedtextSchriftEinstellungenSetzen(int minPx, const QString& schriftart);
     void liedtextTextfarbeSetzen(const QColor& farbe);
     void vermeldungSchriftEinstellungenSetzen(int minPx, const QString& schriftart, int maxPx);
@@ -652,6 +655,7 @@ private:
     QString versSchriftart;
     QColor versTextfarbe = Qt::white;
     bool versKuerzelZeigen = true;
+    QString stellenSprache = QStringLiteral("de");
     ZusatzzeilenDarstellung versReferenzDarstellung;
     QColor liedTextfarbe = Qt::white;
     QColor vermeldungTextfarbe = Qt::white;

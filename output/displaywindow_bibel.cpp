@@ -18,7 +18,8 @@ int DisplayWindow::referenzZeilenGroesse(int s, const QString& stufe)
 int DisplayWindow::versSchriftgroesseBerechnen(const QList<VersAnzeige>& bloecke, int breite, int hoehe) const
 {
     return BibelFolienMaler::schriftgroesse(bloecke, versSchriftart, versReferenzDarstellung,
-                                            versMindestSchriftgroesse, breite, hoehe);
+                                            versMindestSchriftgroesse, breite, hoehe,
+                                            Stellenangabe::schreibweiseFuer(stellenSprache));
 }
 
 void DisplayWindow::versAnzeigen(const QList<VersAnzeige>& bloecke, double sekunden)
@@ -40,7 +41,8 @@ void DisplayWindow::versAnzeigen(const QList<VersAnzeige>& bloecke, double sekun
     for (const VersAnzeige& block : bloecke) {
         auto* referenz = new QLabel(versSeite);
         referenz->setTextFormat(Qt::RichText);
-        referenz->setText(BibelFolienMaler::stellenzeile(block, versKuerzelZeigen).toHtmlEscaped());
+        referenz->setText(BibelFolienMaler::stellenzeile(block, versKuerzelZeigen,
+                                                                Stellenangabe::schreibweiseFuer(stellenSprache)).toHtmlEscaped());
         referenz->setWordWrap(false);
         referenz->setAlignment(versAusrichtung);
         referenz->setFixedWidth(breite);
@@ -60,7 +62,7 @@ void DisplayWindow::versAnzeigen(const QList<VersAnzeige>& bloecke, double sekun
         versLayout->addWidget(referenz, 0, versAusrichtung);
 
         auto* vers = new QLabel(versSeite);
-        const QString html = BibelFolienMaler::verstextHtml(block);
+        const QString html = BibelFolienMaler::verstextHtml(block, Stellenangabe::schreibweiseFuer(stellenSprache));
         vers->setTextFormat(Qt::RichText);
         vers->setText(html);
         vers->setAlignment(versAusrichtung);

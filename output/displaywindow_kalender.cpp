@@ -4,6 +4,7 @@
 
 #include "calendar/kacheleinheiten.h"
 #include "design/designsetseite.h"
+#include "output/bauchbindeoverlay.h"
 #include "output/textfolienmass.h"
 
 #include <QFontMetrics>
@@ -183,9 +184,14 @@ void DisplayWindow::kalenderEventAnzeigen(const KalenderEreignisInfo& ereignis, 
     const QString beschreibung = kalenderBeschreibungAufbereiten(ereignis.beschreibung);
     // The calendar size is the title's size: the fit never falls below it,
     // so the smaller of the two is the size itself, and the other lines are
-    // held at it as well.
-    const int m = kalenderGroesse();
-    const int groesse = qMin(kalenderSchriftgroesseBerechnen(ereignis.titel, textBreite(), textHoehe()), m);
+    // held at it as well. A size below what is read from the back of the
+    // room on this output is raised to that, as the lower third's is: an
+    // appointment is announced to the whole room.
+    const int lesbar = BauchbindeOverlay::lesbareGroesse(
+        Textfolienmass::schrift(Textfolienmass::wirksameSchriftart(kalenderSchriftart), kalenderGroesse()), height());
+    const int m = qMax(kalenderGroesse(), lesbar);
+    const int groesse =
+        qMax(lesbar, qMin(kalenderSchriftgroesseBerechnen(ereignis.titel, textBreite(), textHoehe()), m));
 
     // Lines wider than the text area break at word boundaries. What is too
     // tall for the text area first takes the page's whole free height, then

@@ -234,6 +234,11 @@ private:
     void wiedergabeVerbinden();
     // The requests and change signals of the competition tab.
     void wettbewerbVerbinden();
+    // What the panel's caption names when nothing of the playlist is on the
+    // projector: the emergency content, else the scoreboard; empty when
+    // neither is shown.
+    QString ausgabeNameOhnePlaylist() const;
+    QString wettbewerbAusgabeName() const;
     // --- Songbook tab (controlwindow_lieder.cpp) ----------------------------
     // The requests of the songbook tab and the engine's song entries it follows.
     void liederVerbinden();
@@ -351,6 +356,8 @@ private:
     bool bildschirmFrageAusstehend = false;
     int schnellwechselLogId = -1;
     int notfallLogId = -1;
+    // The title of the emergency content while it is on the projector.
+    QString notfallTitel;
     ModulReiterLeiste* modulLeiste = nullptr;
     ModulReiterWidget* modulReiter = nullptr;
     QPushButton* zurPlaylistKnopf = nullptr;

@@ -47,7 +47,8 @@ QString ControlWindow::bauchbindeTextAusVersen(const QList<VersAnzeige>& anzeige
         QStringList verse;
         for (const VersEintrag& vers : block.verse)
             verse << vers.text.simplified();
-        QString kopf = QStringLiteral("%1 %2").arg(block.buchname, Stellenangabe::fuerBlock(block));
+        QString kopf = QStringLiteral("%1 %2").arg(
+                block.buchname, Stellenangabe::fuerBlock(block, Stellenangabe::schreibweiseFuer(datenbank->einstellungSprache())));
         if (anzeigen.size() > 1 && !block.werkKuerzel.isEmpty())
             kopf += QStringLiteral(" (%1)").arg(block.werkKuerzel);
         eintraege << QStringLiteral("%1  \u2014  %2").arg(verse.join(QLatin1Char(' ')), kopf);

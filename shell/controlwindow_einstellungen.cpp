@@ -145,6 +145,7 @@ void ControlWindow::bibeltextSchriftEinstellungenAufDisplayWindowAnwenden()
     referenz.farbe = referenzFarbe.isEmpty() ? QColor() : farbeAus(referenzFarbe);
     referenz.kursiv = datenbank->einstellungBibeltextReferenzKursiv();
     displayWindow->bibeltextReferenzDarstellungSetzen(datenbank->einstellungBibeltextReferenzKuerzelZeigen(), referenz);
+    displayWindow->stellenSpracheSetzen(datenbank->einstellungSprache());
     displayWindow->bibeltextTextschattenSetzen(datenbank->einstellungBibeltextTextschatten());
 }
 

@@ -15,6 +15,7 @@
 #include "output/livequellenavigatorview.h"
 #include "output/displaywindow.h"
 #include "playlist/playbackcontroller.h"
+#include "playlist/wiedergabesteuerungview.h"
 #include "shell/aufklappschutz.h"
 #include "shell/tastenbelegung.h"
 #include "songs/liederbuchnavigatorview.h"
@@ -188,6 +189,8 @@ void ControlWindow::onNotfallUmschalten()
     if (displayWindow->notfallAktiv()) {
         displayWindow->notfallUmschalten(MediaObject());
         logZeileBeenden(notfallLogId);
+        notfallTitel.clear();
+        wiedergabeView->ausgabeNameAktualisieren();
         statusBar()->showMessage(tr("Wiedergabe fortgesetzt."));
         return;
     }
@@ -198,9 +201,20 @@ void ControlWindow::onNotfallUmschalten()
         return;
     }
     const MediaObject& objekt = notfall.first();
+    // Kept before the switch: the caption is asked while the picture changes.
+    notfallTitel = objekt.titel;
     displayWindow->notfallUmschalten(objekt);
     notfallLogId = logZeileStarten(objekt.id, QStringLiteral("notfall"));
+    wiedergabeView->ausgabeNameAktualisieren();
     statusBar()->showMessage(tr("Notfallinhalt aktiv - erneut drücken zum Fortsetzen."));
+}
+
+QString ControlWindow::ausgabeNameOhnePlaylist() const
+{
+    // The emergency content covers whatever else the projector had.
+    if (ausgabeIstLive() && displayWindow->notfallAktiv())
+        return tr("Notfallinhalt: %1").arg(notfallTitel);
+    return wettbewerbAusgabeName();
 }
 
 void ControlWindow::onSanftAusblenden()

@@ -36,17 +36,20 @@ void ControlWindow::wettbewerbVerbinden()
         reiterFolgen(wettbewerbView, [this, id] { wettbewerbView->aufWettbewerbSpringen(id); });
         wettbewerbAufDisplayWindowZeichnen(id);
     });
-    // With nothing of the playlist current, the panel names the scoreboard
-    // on the projector instead of "nothing active".
-    wiedergabeView->ausgabeNameQuelleSetzen([this] {
-        if (!ausgabeIstLive() || !displayWindow->zeigtWettbewerb())
-            return QString();
-        return tr("Wettbewerb: %1").arg(datenbank->wettbewerbLaden(angezeigterWettbewerbId).name);
-    });
+    // With nothing of the playlist current, the panel names what else is on
+    // the projector instead of "nothing active".
+    wiedergabeView->ausgabeNameQuelleSetzen([this] { return ausgabeNameOhnePlaylist(); });
     connect(displayWindow, &DisplayWindow::zeitAnzeigeBeendet, wiedergabeView,
             &WiedergabeSteuerungView::ausgabeNameAktualisieren);
     connect(displayWindow, &DisplayWindow::inhaltGewechselt, wiedergabeView,
             &WiedergabeSteuerungView::ausgabeNameAktualisieren);
+}
+
+QString ControlWindow::wettbewerbAusgabeName() const
+{
+    if (!ausgabeIstLive() || !displayWindow->zeigtWettbewerb())
+        return QString();
+    return tr("Wettbewerb: %1").arg(datenbank->wettbewerbLaden(angezeigterWettbewerbId).name);
 }
 
 void ControlWindow::onWettbewerbLiveAnzeigenAngefordert(int wettbewerbId)

@@ -22,6 +22,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
 namespace {
@@ -237,9 +239,52 @@ int LiederbuchEditorDialog::naechsteFreieVersNummer() const
     return hoechste + 1;
 }
 
+QString LiederbuchEditorDialog::kennungZumEinfuegen(const QString& kennung) const
+{
+    // A songbook with a label language gets its labels in that language.
+    if (!datenbank->liederbuchSprache(zielLiederbuchId()).isEmpty())
+        return LiedSprache::kennungUebersetzen(kennung, zielspracheZumEinfuegen());
+    // One without is never corrected: its labels stay as typed, so the
+    // buttons type them in the operator's language, as the hint above the
+    // text shows them. Every form is one the parser knows as a label.
+    const QString oberflaeche = datenbank->einstellungSprache();
+    if (oberflaeche == QLatin1String("ru"))
+        return LiedSprache::kennungUebersetzen(kennung, QStringLiteral("ru"));
+    const QString deutsch = LiedSprache::kennungUebersetzen(kennung, QStringLiteral("de"));
+    if (oberflaeche != QLatin1String("en"))
+        return deutsch;
+    if (deutsch.startsWith(QLatin1String("Vers ")))
+        return QStringLiteral("Verse") + deutsch.mid(4);
+    if (deutsch == QLatin1String("Refrain"))
+        return QStringLiteral("Chorus");
+    return deutsch;
+}
+
 void LiederbuchEditorDialog::kennungEinfuegen(const QString& kennung)
 {
-    textFeld->textCursor().insertText(LiedSprache::kennungUebersetzen(kennung, zielspracheZumEinfuegen()));
+    // A label heads a block of its own: it stands alone on its line, with
+    // an empty line between it and text above, else the parser reads it as
+    // a line of the text before it and the audience would see it.
+    QTextCursor cursor = textFeld->textCursor();
+    cursor.beginEditBlock();
+    cursor.removeSelectedText();
+    const QString zeile = cursor.block().text();
+    const QString davor = zeile.left(cursor.positionInBlock());
+    const QString dahinter = zeile.mid(cursor.positionInBlock());
+    QString vorsatz;
+    if (!davor.trimmed().isEmpty())
+        vorsatz = QStringLiteral("\n\n");
+    else if (cursor.block().previous().isValid() && !cursor.block().previous().text().trimmed().isEmpty())
+        vorsatz = QStringLiteral("\n");
+    cursor.insertText(vorsatz + kennungZumEinfuegen(kennung));
+    // Text after the cursor goes under the label; the cursor stays behind it.
+    if (!dahinter.trimmed().isEmpty()) {
+        const int hinterKennung = cursor.position();
+        cursor.insertText(QStringLiteral("\n"));
+        cursor.setPosition(hinterKennung);
+    }
+    cursor.endEditBlock();
+    textFeld->setTextCursor(cursor);
     textFeld->setFocus();
 }
 

@@ -45,6 +45,10 @@ private:
     // Raises the field's maximum for a stored number above it, so that a
     // save never changes a number the operator did not touch.
     void nummerZeigen(int nummer);
+    // The label as the buttons insert it: in the songbook's label language,
+    // or in a songbook without one, in the interface language.
+    QString kennungZumEinfuegen(const QString& kennung) const;
+    // Inserts the label at the cursor on a line of its own.
     void kennungEinfuegen(const QString& kennung);
     void warnen(const QString& titel, const QString& text);
 

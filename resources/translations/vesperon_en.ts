@@ -1223,6 +1223,10 @@ Please report this notice if you see it often. It is the only way to learn about
         <source>● Bauchbinde AUSblenden (gekürzt: −%1 Wörter)</source>
         <translation>● Hide lower third (shortened: −%1 words)</translation>
     </message>
+    <message>
+        <source>Notfallinhalt: %1</source>
+        <translation>Emergency content: %1</translation>
+    </message>
 </context>
 <context>
     <name>DateisystemBrowserView</name>
@@ -4132,14 +4136,6 @@ Note: The file holds no appointments and names no source. It could therefore not
         <translation>Skipped entries</translation>
     </message>
     <message>
-        <source>Folgende Einträge waren unvollständig und wurden übergangen:
-
-%1</source>
-        <translation>The following entries were incomplete and were skipped:
-
-%1</translation>
-    </message>
-    <message>
         <source>• %1 (%2)</source>
         <translation>• %1 (%2)</translation>
     </message>
@@ -4218,6 +4214,14 @@ Attention: the file contains characters that cannot be read (no valid UTF-8). Th
     <message>
         <source>Terminübersicht für die Playlist</source>
         <translation>Appointment overview for the playlist</translation>
+    </message>
+    <message>
+        <source>Folgende Einträge wurden übergangen, jeweils mit dem Grund:
+
+%1</source>
+        <translation>The following entries were skipped, each with its reason:
+
+%1</translation>
     </message>
 </context>
 <context>

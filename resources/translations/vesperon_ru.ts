@@ -1227,6 +1227,10 @@ Bitte melden Sie diesen Hinweis, wenn Sie ihn öfter sehen. Er ist der einzige W
         <source>● Bauchbinde AUSblenden (gekürzt: −%1 Wörter)</source>
         <translation>● СКРЫТЬ нижний титр (сокращён: −%1 слов)</translation>
     </message>
+    <message>
+        <source>Notfallinhalt: %1</source>
+        <translation>Аварийное содержимое: %1</translation>
+    </message>
 </context>
 <context>
     <name>DateisystemBrowserView</name>
@@ -4136,14 +4140,6 @@ Hinweis: Die Datei enthält keine Termine und keine Quellangabe. Es konnte desha
         <translation>Пропущенные записи</translation>
     </message>
     <message>
-        <source>Folgende Einträge waren unvollständig und wurden übergangen:
-
-%1</source>
-        <translation>Следующие записи неполны и были пропущены:
-
-%1</translation>
-    </message>
-    <message>
         <source>• %1 (%2)</source>
         <translation>• %1 (%2)</translation>
     </message>
@@ -4222,6 +4218,14 @@ Achtung: Die Datei enthält Zeichen, die nicht lesbar sind (kein gültiges UTF-8
     <message>
         <source>Terminübersicht für die Playlist</source>
         <translation>Обзор событий для плейлиста</translation>
+    </message>
+    <message>
+        <source>Folgende Einträge wurden übergangen, jeweils mit dem Grund:
+
+%1</source>
+        <translation>Следующие записи пропущены, у каждой указана причина:
+
+%1</translation>
     </message>
 </context>
 <context>

@@ -231,6 +231,48 @@ private slots:
         QCOMPARE(Stellenangabe::kapitelUndVerse(::stellen(stellen), zusammenhaengend), text);
     }
 
+    // The interface language writes chapter and verse: English and Russian
+    // with a colon, German (and a language not known here) with a comma;
+    // runs, lists and chapter joins stay as they are.
+    void schreibweiseDerSprache_data()
+    {
+        QTest::addColumn<QString>("sprache");
+        QTest::addColumn<QString>("stellen");
+        QTest::addColumn<bool>("zusammenhaengend");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("marken");
+        const QString ueberKapitel = QStringLiteral("3,35 3,36 4,1 4,2");
+        const QString runs = QStringLiteral("3,16 3,17 3,18 3,20");
+        for (const char* sprache : {"en", "ru"}) {
+            QTest::addRow("%s, ein Vers", sprache) << sprache << "3,16" << true << "3:16" << "16";
+            QTest::addRow("%s, Läufe", sprache) << sprache << runs << false << "3:16-18,20" << "16 17 18 20";
+            QTest::addRow("%s, über Kapitel, Flag", sprache) << sprache << ueberKapitel << true << "3:35-4:2"
+                                                            << "35 36 4:1 2";
+            QTest::addRow("%s, über Kapitel", sprache) << sprache << ueberKapitel << false << "3:35-36; 4:1-2"
+                                                      << "35 36 4:1 2";
+        }
+        QTest::newRow("de, über Kapitel") << "de" << ueberKapitel << false << "3,35-36; 4,1-2" << "35 36 4,1 2";
+        QTest::newRow("de, ein Vers") << "de" << "3,16" << true << "3,16" << "16";
+        QTest::newRow("unbekannt") << "fr" << "3,16" << true << "3,16" << "16";
+        QTest::newRow("leer") << "" << "3,16 3,17" << true << "3,16-17" << "16 17";
+    }
+    void schreibweiseDerSprache()
+    {
+        QFETCH(QString, sprache);
+        QFETCH(QString, stellen);
+        QFETCH(bool, zusammenhaengend);
+        QFETCH(QString, text);
+        QFETCH(QString, marken);
+        const Stellenangabe::Schreibweise weise = Stellenangabe::schreibweiseFuer(sprache);
+        QCOMPARE(Stellenangabe::kapitelUndVerse(::stellen(stellen), zusammenhaengend, weise), text);
+        const VersAnzeige b = ::block(3, ::stellen(stellen), zusammenhaengend);
+        QCOMPARE(Stellenangabe::fuerBlock(b, weise), text);
+        QStringList gesehen;
+        for (int i = 0; i < b.verse.size(); ++i)
+            gesehen << Stellenangabe::versMarke(b, i, weise);
+        QCOMPARE(gesehen.join(QLatin1Char(' ')), marken);
+    }
+
     void block()
     {
         // A run from 3,36 into chapter 4 shows the chapter only where it changes.

@@ -104,7 +104,8 @@ private slots:
         QCOMPARE(antworten.gesehen.at(2).text,
                  QStringLiteral("Neu angelegt: 0\nAktualisiert: 2\nAbgesagt und entfernt: 1\nÜbersprungen: 1"));
         QVERIFY(antworten.gesehen.at(3).text.startsWith(
-                QStringLiteral("Folgende Einträge waren unvollständig und wurden übergangen:\n\nTermin ")));
+                QStringLiteral("Folgende Einträge wurden übergangen, jeweils mit dem Grund:\n\nTermin ")));
+        QVERIFY(antworten.gesehen.at(3).text.contains(QStringLiteral("fehlende Angabe(n) DTSTART, DTEND")));
         QCOMPARE(KalenderTab::titel(tab.liste), (QStringList{"Zweiter", "Dritter"}));
     }
 
@@ -124,6 +125,9 @@ private slots:
                  QStringLiteral("Neu angelegt: 5\nAktualisiert: 0\nÜbersprungen: 2\n"
                                 "Mit Wiederholungsregel, nur einmal angelegt: 3"));
         QVERIFY(antworten.gesehen.at(3).text.contains(QStringLiteral("Termin 2 „Gemeindefest“: ganztägig")));
+        // A whole appointment without a time of day is not called incomplete.
+        QVERIFY2(!antworten.gesehen.at(3).text.contains(QStringLiteral("unvollständig")),
+                 qPrintable(antworten.gesehen.at(3).text));
         QCOMPARE(antworten.gesehen.at(4).text,
                  QStringLiteral("Diese Termine wiederholen sich laut Datei. Angelegt wurde jeweils nur der erste "
                                 "Termin; die Wiederholungen bitte selbst eintragen:\n\n• Bibelstunde\n• Chorprobe\n"

@@ -5,6 +5,8 @@
 #include "calendar/terminkachel.h"
 #include "design/designsetmaler.h"
 #include "design/designsetseite.h"
+#include "output/bauchbindeoverlay.h"
+#include "output/textfolienmass.h"
 
 #include "anzeigetestmittel.h"
 
@@ -28,6 +30,13 @@ namespace {
 
 const QString familie = QStringLiteral("DejaVu Sans");
 const QString punkt = QStringLiteral("   \u00B7   ");
+
+// The smallest size read from the back of the room on an output this high,
+// as the lower third has it.
+int lesbar(int ausgabehoehe)
+{
+    return BauchbindeOverlay::lesbareGroesse(Textfolienmass::schrift(familie, 24), ausgabehoehe);
+}
 
 class PruefAnzeige : public DisplayWindow
 {
@@ -548,10 +557,16 @@ private slots:
         w.kalenderEventAnzeigen(e);
         QCOMPARE(w.seite(), QStringLiteral("kalenderSeite"));
         const QString details = w.kalenderDetailZeileFormatieren(e);
-        QCOMPARE(w.aufbau(), (QStringList{QStringLiteral("Chor & <Orchester>"), QStringLiteral("+10"), details,
-                                          QStringLiteral("+7"), QStringLiteral("eins\nzwei\ndrei \u2026")}));
+        // The calendar size 24 is below what reads from the back of the
+        // room on 1080 lines: every line takes that size.
+        const int m = lesbar(1080);
+        QVERIFY(m > 24);
+        QCOMPARE(w.aufbau(), (QStringList{QStringLiteral("Chor & <Orchester>"),
+                                          QStringLiteral("+%1").arg(qRound(0.4 * m)), details,
+                                          QStringLiteral("+%1").arg(qRound(0.3 * m)),
+                                          QStringLiteral("eins\nzwei\ndrei \u2026")}));
         for (QLabel* l : w.labels()) {
-            QCOMPARE(pixelgroesse(l), 24);
+            QCOMPARE(pixelgroesse(l), m);
             QVERIFY(!l->wordWrap());
             QVERIFY(l->styleSheet().contains(QStringLiteral("font-family:'DejaVu Sans'")));
         }
@@ -560,7 +575,8 @@ private slots:
 
         w.kalenderFeldEinstellungenSetzen(false, true, false, 3, false);
         w.kalenderEventAnzeigen(e);
-        QCOMPARE(w.aufbau(), (QStringList{QStringLiteral("Chor & <Orchester>"), QStringLiteral("+10"), details}));
+        QCOMPARE(w.aufbau(), (QStringList{QStringLiteral("Chor & <Orchester>"),
+                                          QStringLiteral("+%1").arg(qRound(0.4 * m)), details}));
     }
 
     void langerTitelBleibtInDerKalendergroesse()
@@ -569,11 +585,44 @@ private slots:
         liveSchalten(w);
         w.kalenderEventAnzeigen(termin(QString(120, QLatin1Char('W')), am(6, 0), am(6, 0)));
         const QLabel* titel = w.labels().at(0);
-        QCOMPARE(pixelgroesse(titel), 24);
+        QCOMPARE(pixelgroesse(titel), lesbar(1080));
         // Not made smaller, but broken inside the word rather than running
         // beyond the page.
         QVERIFY(titel->text().contains(QStringLiteral("<br>")));
         QVERIFY(titel->sizeHint().width() <= qRound(1920 * 0.85));
+    }
+
+    // An appointment slide is never smaller than what the lower third
+    // writes as read from the back of the room, on any output; a calendar
+    // size above that stays the size, scaled with the output as before.
+    void terminfolieLesbar_data()
+    {
+        QTest::addColumn<QSize>("ausgabe");
+        QTest::addColumn<int>("kalendergroesse");
+        QTest::addColumn<int>("erwartet");
+        QTest::newRow("1080p, 24 px") << QSize(1920, 1080) << 24 << lesbar(1080);
+        QTest::newRow("4K, 24 px") << QSize(3840, 2160) << 24 << lesbar(2160);
+        // 720 lines read 24 px from the back already.
+        QTest::newRow("720p, 24 px") << QSize(1280, 720) << 24 << qMax(24, lesbar(720));
+        QTest::newRow("1080p, 60 px") << QSize(1920, 1080) << 60 << 60;
+        QTest::newRow("4K, 60 px") << QSize(3840, 2160) << 60 << 120;
+    }
+    void terminfolieLesbar()
+    {
+        QFETCH(QSize, ausgabe);
+        QFETCH(int, kalendergroesse);
+        QFETCH(int, erwartet);
+        PruefAnzeige w;
+        w.kalenderSchriftEinstellungenSetzen(kalendergroesse, familie);
+        w.resize(ausgabe);
+        KalenderEreignisInfo e = termin(QStringLiteral("Gemeindefest"), am(6, 18), am(6, 19));
+        e.ort = QStringLiteral("Gemeindehaus");
+        e.beschreibung = QStringLiteral("Für alle");
+        w.kalenderEventAnzeigen(e);
+        QCOMPARE(w.labels().size(), 3);
+        for (QLabel* l : w.labels())
+            QCOMPARE(pixelgroesse(l), erwartet);
+        QVERIFY(erwartet >= lesbar(ausgabe.height()));
     }
 
     void folieMitAnzeigedauerUndNeuaufbau()

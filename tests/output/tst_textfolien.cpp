@@ -327,6 +327,19 @@ private slots:
         QCOMPARE(klartext(t.at(0)->text()), QStringLiteral("A&B, Buch & Co 3,36-4,1"));
         QVERIFY(t.at(1)->text().contains(QStringLiteral("<sup>4,1</sup>")));
         QVERIFY(klartext(t.at(1)->text()).contains(QStringLiteral("x < y")));
+
+        // In an English or Russian interface chapter and verse take a colon,
+        // in the reference line and in the verse marks.
+        for (const char* sprache : {"en", "ru"}) {
+            w.stellenSpracheSetzen(QString::fromLatin1(sprache));
+            w.versAnzeigen({b}, -1);
+            const QList<QLabel*> e = w.texte(QStringLiteral("versSeite"));
+            QCOMPARE(klartext(e.at(0)->text()), QStringLiteral("A&B, Buch & Co 3:36-4:1"));
+            QVERIFY(e.at(1)->text().contains(QStringLiteral("<sup>4:1</sup>")));
+        }
+        w.stellenSpracheSetzen(QStringLiteral("de"));
+        w.versAnzeigen({b}, -1);
+        QCOMPARE(klartext(w.texte(QStringLiteral("versSeite")).at(0)->text()), QStringLiteral("A&B, Buch & Co 3,36-4,1"));
     }
 
     void leereVerslisteUndAnzeigedauer()

@@ -8,6 +8,7 @@
 #include "media/livemarkierung.h"
 #include "media/medialibraryview.h"
 #include "output/bauchbindeoverlay.h"
+#include "playlist/einzeiligesschild.h"
 #include "playlist/playbackcontroller.h"
 #include "playlist/playlisteditorview.h"
 #include "playlist/playlistliste.h"
@@ -498,6 +499,50 @@ private slots:
         QCOMPARE(a.status(), QStringLiteral("Wiedergabe fortgesetzt."));
         QCOMPARE(a.logZeilen().last(), QStringLiteral("%1:notfall:1").arg(blau));
         QTRY_VERIFY(Anzeigetest::farbeNahe(a.beamerMitte(), Qt::red));
+    }
+
+    // The panel's caption names the emergency content while the projector
+    // shows it, over whatever was there: the standard state, a library
+    // picture, a playlist entry; switched off, it names that again.
+    void notfallImTitel_data()
+    {
+        QTest::addColumn<QString>("darunter");
+        QTest::newRow("Standardbild") << QStringLiteral("standard");
+        QTest::newRow("Bild aus der Bibliothek") << QStringLiteral("bibliothek");
+        QTest::newRow("Eintrag der Playlist") << QStringLiteral("playlist");
+    }
+    void notfallImTitel()
+    {
+        QFETCH(QString, darunter);
+        Aufbau a;
+        const int blau = a.bildImportieren(QStringLiteral("Bitte warten.png"), Qt::blue);
+        const int rot = a.bildImportieren(QStringLiteral("rot.png"), Qt::red);
+        QVERIFY(a.z.t->medienobjektAlsNotfallMarkieren(blau, true));
+        a.liveGehen();
+        const auto titel = [&a] {
+            return a.fenster->findChild<EinzeiligesSchild*>(QStringLiteral("aktuellLabel"))->text();
+        };
+        if (darunter == QLatin1String("bibliothek")) {
+            a.fenster->onMedienobjektAktiviert(a.z.t->medienobjektLaden(rot), Wiedergabeherkunft::Bibliothek);
+        } else if (darunter == QLatin1String("playlist")) {
+            const int liste = a.z.t->playlistErstellen(QStringLiteral("Abend"));
+            a.z.t->playlistEintragHinzufuegen(liste, rot);
+            auto* engine = a.fenster->findChild<PlaybackController*>();
+            engine->playlistSetzen(liste);
+            engine->starten();
+        }
+        if (darunter != QLatin1String("standard"))
+            QTRY_VERIFY(Anzeigetest::farbeNahe(a.beamerMitte(), Qt::red));
+        QApplication::processEvents();
+        const QString vorher = titel();
+
+        a.fenster->onNotfallUmschalten();
+        QTRY_VERIFY(Anzeigetest::farbeNahe(a.beamerMitte(), Qt::blue));
+        QTRY_COMPARE(titel(), QStringLiteral("Notfallinhalt: Bitte warten.png"));
+
+        a.fenster->onNotfallUmschalten();
+        QTRY_VERIFY(!Anzeigetest::farbeNahe(a.beamerMitte(), Qt::blue));
+        QTRY_COMPARE(titel(), vorher);
     }
 
     void ohneNotfallinhaltNurDerHinweis()

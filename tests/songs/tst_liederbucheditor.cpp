@@ -273,27 +273,46 @@ private slots:
         QCOMPARE(t->liedVollstaendigerText(danach.last().id), QStringLiteral("Vers 1\nneu\n\nVers 2\nauch neu"));
     }
 
+    // The insert buttons word the label in the songbook's label language,
+    // in a songbook without one in the interface language, and put it on a
+    // line of its own at the head of a block, wherever the cursor stands.
     void kennungenEinfuegen_data()
     {
         QTest::addColumn<QString>("sprache");
+        QTest::addColumn<QString>("oberflaeche");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("vers");
         QTest::addColumn<QString>("refrain");
-        const QString zweiVerse = QStringLiteral("Vers 1\na\n\nStrophe 2:\nb\n\nVers 9\n");
-        QTest::newRow("de") << "de" << zweiVerse << "Vers 3" << "Refrain";
-        QTest::newRow("ru") << "ru" << zweiVerse << "Куплет 3" << "Припев";
-        QTest::newRow("ohne Sprache") << "" << zweiVerse << "Vers 3" << "Refrain";
-        QTest::newRow("kein Vers") << "ru" << "Refrain\nx" << "Куплет 1" << "Припев";
-        QTest::newRow("leer") << "" << "" << "Vers 1" << "Refrain";
+        // What comes between the text and the label.
+        QTest::addColumn<QString>("vorsatz");
+        const QString zweiVerse = QStringLiteral("Vers 1\na\n\nStrophe 2:\nb\n\n");
+        QTest::newRow("de") << "de" << "de" << zweiVerse << "Vers 3" << "Refrain" << "";
+        QTest::newRow("ru") << "ru" << "de" << zweiVerse << "Куплет 3" << "Припев" << "";
+        QTest::newRow("ohne Sprache") << "" << "de" << zweiVerse << "Vers 3" << "Refrain" << "";
+        QTest::newRow("kein Vers") << "ru" << "de" << "Refrain\nx" << "Куплет 1" << "Припев" << "\n\n";
+        QTest::newRow("leer") << "" << "de" << "" << "Vers 1" << "Refrain" << "";
+        // The interface language words the labels only of a songbook
+        // without language.
+        QTest::newRow("englisch, ohne Sprache") << "" << "en" << zweiVerse << "Verse 3" << "Chorus" << "";
+        QTest::newRow("englisch, leer") << "" << "en" << "" << "Verse 1" << "Chorus" << "";
+        QTest::newRow("russisch, ohne Sprache") << "" << "ru" << zweiVerse << "Куплет 3" << "Припев" << "";
+        QTest::newRow("englisch, Buch deutsch") << "de" << "en" << zweiVerse << "Vers 3" << "Refrain" << "";
+        QTest::newRow("englisch, Buch russisch") << "ru" << "en" << zweiVerse << "Куплет 3" << "Припев" << "";
+        // The cursor behind text, or on the line right under it.
+        QTest::newRow("hinter dem Text") << "" << "en" << "Verse 1\nLine" << "Verse 2" << "Chorus" << "\n\n";
+        QTest::newRow("unter dem Text") << "" << "en" << "Verse 1\nLine\n" << "Verse 2" << "Chorus" << "\n";
     }
     void kennungenEinfuegen()
     {
         QFETCH(QString, sprache);
+        QFETCH(QString, oberflaeche);
         QFETCH(QString, text);
         QFETCH(QString, vers);
         QFETCH(QString, refrain);
+        QFETCH(QString, vorsatz);
         TestDatenbank t;
         QVERIFY(t.offen());
+        QVERIFY(t->einstellungSpracheSetzen(oberflaeche));
         const int buch = t->liederbuchErstellen(QStringLiteral("A"), QString(), QString(), false);
         QVERIFY(t->liederbuchSpracheSetzen(buch, sprache));
         LiederbuchEditorDialog dialog(&t.db(), buch, -1);
@@ -301,11 +320,36 @@ private slots:
         f.text->setPlainText(text);
         f.text->moveCursor(QTextCursor::End);
         knopf(&dialog, QStringLiteral("Neuer Vers"))->click();
-        QCOMPARE(f.text->toPlainText(), text + vers);
+        QCOMPARE(f.text->toPlainText(), text + vorsatz + vers);
         QCOMPARE(f.text->textCursor().position(), int(f.text->toPlainText().size()));
+        // Right after it, the refrain comes as a block of its own.
+        knopf(&dialog, QStringLiteral("Refrain"))->click();
+        QCOMPARE(f.text->toPlainText(), text + vorsatz + vers + QStringLiteral("\n\n") + refrain);
         f.text->setPlainText(QString());
         knopf(&dialog, QStringLiteral("Refrain"))->click();
         QCOMPARE(f.text->toPlainText(), refrain);
+    }
+
+    // Text after the cursor goes under the label, which keeps its line; the
+    // cursor stands behind the label.
+    void kennungVorText()
+    {
+        TestDatenbank t;
+        QVERIFY(t.offen());
+        const int buch = t->liederbuchErstellen(QStringLiteral("A"), QString(), QString(), false);
+        LiederbuchEditorDialog dialog(&t.db(), buch, -1);
+        Felder f(&dialog);
+        f.text->setPlainText(QStringLiteral("erste Zeile\nzweite Zeile"));
+        QTextCursor cursor = f.text->textCursor();
+        cursor.setPosition(0);
+        f.text->setTextCursor(cursor);
+        knopf(&dialog, QStringLiteral("Refrain"))->click();
+        QCOMPARE(f.text->toPlainText(), QStringLiteral("Refrain\nerste Zeile\nzweite Zeile"));
+        QCOMPARE(f.text->textCursor().position(), 7);
+        cursor.setPosition(QStringLiteral("Refrain\nerste").size());
+        f.text->setTextCursor(cursor);
+        knopf(&dialog, QStringLiteral("Neuer Vers"))->click();
+        QCOMPARE(f.text->toPlainText(), QStringLiteral("Refrain\nerste\n\nVers 1\n Zeile\nzweite Zeile"));
     }
 
     void kennungenInBuchsprache_data()
