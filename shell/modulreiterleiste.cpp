@@ -13,10 +13,14 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
 constexpr int symbolGroesse = 22;
+// Between symbol and name, one above the other and side by side.
+constexpr int abstandDarunter = 3;
+constexpr int abstandDaneben = 6;
 // Symbol and name: a common width so the row looks even; one of them alone
 // takes less room, so more modules fit beside each other.
 constexpr int mindestBreite = 78;
@@ -29,8 +33,25 @@ constexpr int mindestHoeheEinzeln = 34;
 // tab, so symbol and name stand in its middle.
 constexpr int seitenrand = 18;
 constexpr int seitenrandEng = 5;
+constexpr int seitenrandKlein = 2;
 // What a tab on the side adds to its contents' height, at least.
 constexpr int zugabeHoehe = 8;
+// Closed up to the end, the names are set smaller, as large as the room
+// allows, though never below the smallest size an operator reads at arm's
+// length on a laptop (10 px at 96 dpi).
+constexpr qreal kleinerFaktor = 0.9;
+constexpr qreal kleinstePunkte = 7.5;
+constexpr qreal punkteSchritt = 0.25;
+
+// What a name's label adds to the name's width: room for the bold name's
+// rounding; closed up to the end, where no name is bold, only for the
+// rounding of the name's own width. The 10 pixels this leaves to a row of
+// ten tabs keep the window's smallest width what it was before the names
+// stayed in the closed-up row.
+int namensZugabe(ModulReiterLeiste::Verdichtung verdichtet)
+{
+    return verdichtet == ModulReiterLeiste::Verkleinert ? 1 : 2;
+}
 
 bool senkrecht(QTabBar::Shape form)
 {
@@ -54,19 +75,45 @@ int zeilenbreite(const QFontMetrics& metrik, const QString& text)
     return breite;
 }
 
+bool vokal(QChar zeichen)
+{
+    static const QString vokale = QStringLiteral("aeiouyäöüаеёиоуыэюя");
+    return vokale.contains(zeichen.toLower());
+}
+
+// Whether a word may be broken before `i`: before a consonant that opens a
+// syllable (a vowel follows it), with two letters at least on either side.
+// Soft and hard signs and й never open a line.
+bool silbengrenze(const QString& name, int i)
+{
+    if (i < 2 || i + 1 >= name.size())
+        return false;
+    const QChar zeichen = name.at(i);
+    const QChar danach = name.at(i + 1);
+    if (!name.at(i - 2).isLetter() || !name.at(i - 1).isLetter() || !zeichen.isLetter() || !danach.isLetter())
+        return false;
+    static const QString nieVorn = QStringLiteral("ьъй");
+    return !vokal(zeichen) && vokal(danach) && !nieVorn.contains(zeichen.toLower());
+}
+
 // A name of several words on two lines, broken where its wider line is
 // narrowest (at a blank, or after a hyphen that stays at the line's end);
-// a name of one word as it is.
-QString aufZweiZeilen(const QString& name, const QFontMetrics& metrik)
+// a name of one word as it is, or, with `silben`, broken between two
+// syllables with a hyphen at the line's end (names of several words keep
+// their words whole).
+QString aufZweiZeilen(const QString& name, const QFontMetrics& metrik, bool silben = false)
 {
     QString bester = name;
     int besteBreite = metrik.horizontalAdvance(name);
+    const bool einWort = silben && !name.contains(QLatin1Char(' ')) && !name.contains(QLatin1Char('-'));
     for (int i = 1; i + 1 < name.size(); ++i) {
         QString versuch;
         if (name.at(i) == QLatin1Char(' '))
             versuch = name.left(i) + QLatin1Char('\n') + name.mid(i + 1);
         else if (name.at(i - 1) == QLatin1Char('-'))
             versuch = name.left(i) + QLatin1Char('\n') + name.mid(i);
+        else if (einWort && silbengrenze(name, i))
+            versuch = name.left(i) + QStringLiteral("-\n") + name.mid(i);
         else
             continue;
         const int breite = zeilenbreite(metrik, versuch);
@@ -103,7 +150,7 @@ void ModulReiterLeiste::modulSetzen(int index, const QString& kennung, const QSt
     behaelter->setStyleSheet(QStringLiteral("background: transparent;"));
     auto* spalte = new QVBoxLayout(behaelter);
     spalte->setContentsMargins(0, 6, 0, 4);
-    spalte->setSpacing(3);
+    spalte->setSpacing(abstandDarunter);
     auto* symbol = new QLabel(behaelter);
     symbol->setObjectName(QStringLiteral("modulSymbol"));
     symbol->setAlignment(Qt::AlignCenter);
@@ -128,13 +175,13 @@ void ModulReiterLeiste::namenEinrichten(const Inhalt& inhalt) const
     if (!inhalt.behaelter || !inhalt.text)
         return;
     const QString name = inhalt.behaelter->property("modulName").toString();
-    const QFontMetrics fett(fettVon(inhalt.text->font()));
-    const QString gezeigt = stufe == Gewohnt ? name : aufZweiZeilen(name, fett);
+    const QFontMetrics fett(namenSchrift(stufe, true));
+    const QString gezeigt = namensZeilen(name, fett, stufe);
     if (inhalt.text->text() != gezeigt)
         inhalt.text->setText(gezeigt);
     // Room for the bold name from the start: the tab keeps its width when it
     // becomes current.
-    inhalt.text->setMinimumWidth(zeilenbreite(fett, gezeigt) + 2);
+    inhalt.text->setMinimumWidth(zeilenbreite(fett, gezeigt) + namensZugabe(stufe));
 }
 
 bool ModulReiterLeiste::eventFilter(QObject* watched, QEvent* event)
@@ -151,62 +198,62 @@ void ModulReiterLeiste::engPruefen()
         return;
     // Tabs on the side stand below one another: no name is in the way there.
     const bool waagerecht = reiter->tabPosition() == QTabWidget::North || reiter->tabPosition() == QTabWidget::South;
-    const auto breiteBei = [this](Verdichtung verdichtet) {
+    const auto breiteBei = [this](Verdichtung verdichtet, qreal punkte) {
         int summe = 0;
         for (int i = 0; i < count(); ++i) {
             // A tab whose module is not set yet asks for no room of a name.
             if (isTabVisible(i) && inhaltVon(i).behaelter)
-                summe += reitergroesse(i, verdichtet).width();
+                summe += reitergroesse(i, verdichtet, punkte).width();
         }
         return summe;
     };
-    Verdichtung neu = Gewohnt;
-    int breite = 0;
+    // Along the side the widest tab must fit, along the top or the bottom
+    // all of them side by side.
+    int platz = 0;
+    std::function<int(Verdichtung, qreal)> bedarf;
     if (!waagerecht) {
         // The pages keep their smallest width beside the bar; what the tab
         // widget needs besides the bar is its own smallest width less the
         // bar's.
         const int seiten = reiter->minimumSizeHint().width() - minimumSizeHint().width();
-        const int platz = reiter->width() - seiten;
-        const Verdichtung hoechste = engsteStufe();
-        while (neu < hoechste && breitesterReiter(neu) > platz)
-            neu = static_cast<Verdichtung>(neu + 1);
+        platz = reiter->width() - seiten;
+        bedarf = [this](Verdichtung verdichtet, qreal punkte) { return breitesterReiter(verdichtet, punkte); };
     } else {
-        const int platz = reiter->contentsRect().width();
-        const Verdichtung hoechste = engsteStufe();
-        while (neu < hoechste && breiteBei(neu) > platz)
-            neu = static_cast<Verdichtung>(neu + 1);
-        int sichtbar = 0;
-        for (int i = 0; i < count(); ++i)
-            sichtbar += isTabVisible(i) && inhaltVon(i).behaelter ? 1 : 0;
-        // The symbols alone share the bar's width: larger targets, and no
-        // empty end of the bar.
-        if (neu == NurSymbole && sichtbar > 0)
-            breite = std::max(mindestBreiteEinzeln, platz / sichtbar);
+        platz = reiter->contentsRect().width();
+        bedarf = breiteBei;
     }
-    if (breite != symbolBreite && neu == NurSymbole && stufe == NurSymbole) {
-        // The same level at another width: the tabs take the new share.
-        symbolBreite = breite;
-        stufe = Gewohnt;
+    Verdichtung neu = Gewohnt;
+    const Verdichtung hoechste = engsteStufe();
+    while (neu < hoechste && bedarf(neu, 0) > platz)
+        neu = static_cast<Verdichtung>(neu + 1);
+    // The smaller names as large as the room allows.
+    qreal punkte = 0;
+    if (neu == Verkleinert) {
+        punkte = kleinstePunkte;
+        for (qreal versuch = namenPunkte(Verkleinert, true); versuch > kleinstePunkte; versuch -= punkteSchritt) {
+            if (bedarf(neu, versuch) <= platz) {
+                punkte = versuch;
+                break;
+            }
+        }
     }
-    symbolBreite = breite;
-    engSetzen(neu);
+    engSetzen(neu, punkte);
 }
 
 ModulReiterLeiste::Verdichtung ModulReiterLeiste::engsteStufe() const
 {
-    // Wherever the bar stands, names that do not fit on two lines give way
-    // to the modules' symbols before a module would leave the bar: a module
-    // behind the scroll arrows is no longer one click away.
-    return darstellung == Oberflaecheneinstellungen::NurSymbole ? Zusammengerueckt : NurSymbole;
+    // A look with names keeps them to the end, a little smaller: the bar
+    // asks for their room instead (minimumSizeHint). Symbols alone need
+    // no smaller font.
+    return darstellung == Oberflaecheneinstellungen::NurSymbole ? Zusammengerueckt : Verkleinert;
 }
 
-int ModulReiterLeiste::breitesterReiter(Verdichtung verdichtet) const
+int ModulReiterLeiste::breitesterReiter(Verdichtung verdichtet, qreal punkte) const
 {
     int breite = 0;
     for (int i = 0; i < count(); ++i) {
         if (isTabVisible(i) && inhaltVon(i).behaelter)
-            breite = std::max(breite, reitergroesse(i, verdichtet).width());
+            breite = std::max(breite, reitergroesse(i, verdichtet, punkte).width());
     }
     return breite;
 }
@@ -214,31 +261,96 @@ int ModulReiterLeiste::breitesterReiter(Verdichtung verdichtet) const
 QSize ModulReiterLeiste::minimumSizeHint() const
 {
     const QSize basis = ReiterOhneRad::minimumSizeHint();
-    if (!senkrecht(shape()))
-        return basis;
-    const int engste = breitesterReiter(engsteStufe());
-    return QSize(engste > 0 ? engste : basis.width(), basis.height());
+    if (senkrecht(shape())) {
+        const int engste = breitesterReiter(engsteStufe(), kleinstePunkte);
+        return QSize(engste > 0 ? engste : basis.width(), basis.height());
+    }
+    // Along the top or the bottom every module in the row, closed up: a
+    // module behind the scroll arrows is no longer one click away, and
+    // names that gave way to symbols no longer say which module is which.
+    int summe = 0;
+    for (int i = 0; i < count(); ++i) {
+        if (isTabVisible(i) && inhaltVon(i).behaelter)
+            summe += reitergroesse(i, engsteStufe(), kleinstePunkte).width();
+    }
+    return QSize(std::max(summe, basis.width()), basis.height());
 }
 
-bool ModulReiterLeiste::nameSichtbar(Verdichtung verdichtet) const
+bool ModulReiterLeiste::nameSichtbar() const
 {
-    if (darstellung == Oberflaecheneinstellungen::NurSymbole)
-        return false;
-    return verdichtet != NurSymbole;
+    return darstellung != Oberflaecheneinstellungen::NurSymbole;
 }
 
 bool ModulReiterLeiste::symbolSichtbar(Verdichtung verdichtet) const
 {
-    // Names alone close up into symbols where even two lines are too wide.
-    return darstellung != Oberflaecheneinstellungen::NurText || verdichtet == NurSymbole;
+    // Closed up to the end, symbol and name give way to the name alone: it
+    // says which module is which, and without the symbol above it the bar
+    // keeps the height the pages below need on a laptop screen.
+    if (darstellung == Oberflaecheneinstellungen::SymbolUndText)
+        return verdichtet != Verkleinert;
+    return darstellung != Oberflaecheneinstellungen::NurText;
 }
 
-void ModulReiterLeiste::engSetzen(Verdichtung neu)
+qreal ModulReiterLeiste::namenPunkte(Verdichtung verdichtet, bool groesste) const
 {
-    if (neu == stufe)
+    const QFont eigene = font();
+    const qreal punkte = eigene.pointSizeF() > 0 ? eigene.pointSizeF() : QFontInfo(eigene).pointSizeF();
+    if (verdichtet != Verkleinert)
+        return punkte;
+    if (!groesste && kleinPunkte > 0)
+        return std::min(punkte, kleinPunkte);
+    return std::min(punkte, std::max(kleinstePunkte, punkte * kleinerFaktor));
+}
+
+QFont ModulReiterLeiste::namenSchrift(Verdichtung verdichtet, bool fett, qreal punkte) const
+{
+    // The bar's font, which a skin may change: the names follow it.
+    QFont schrift = font();
+    schrift.setPointSizeF(punkte > 0 ? std::min(punkte, namenPunkte(Gewohnt)) : namenPunkte(verdichtet));
+    // Closed up to the end, the current tab is told by its colour and the
+    // tab's own look alone: the room a bold name would keep free on every
+    // tab is what lets all names stand in the row of a laptop screen.
+    return fett && verdichtet != Verkleinert ? fettVon(schrift) : schrift;
+}
+
+bool ModulReiterLeiste::zweiZeilig(Verdichtung verdichtet) const
+{
+    // Along the side the tabs stand below one another and ten of them share
+    // the height of a laptop screen: a name keeps to one line there until
+    // the tabs close up to the end.
+    if (senkrecht(shape()))
+        return verdichtet == Verkleinert;
+    return verdichtet != Gewohnt;
+}
+
+QString ModulReiterLeiste::namensZeilen(const QString& name, const QFontMetrics& metrik, Verdichtung verdichtet) const
+{
+    if (!zweiZeilig(verdichtet))
+        return name;
+    const QString zeilen = aufZweiZeilen(name, metrik);
+    if (verdichtet != Verkleinert)
+        return zeilen;
+    // Closed up to the end, one long word would keep the bar, and with it
+    // the window, wider than a laptop screen: it breaks between two
+    // syllables, though only where it is wider than the widest name the bar
+    // needs anyway.
+    int ziel = 0;
+    for (int i = 0; i < count(); ++i) {
+        const QWidget* behaelter = tabButton(i, QTabBar::LeftSide);
+        if (behaelter && isTabVisible(i))
+            ziel = std::max(ziel, zeilenbreite(metrik, aufZweiZeilen(behaelter->property("modulName").toString(),
+                                                                     metrik, true)));
+    }
+    return zeilenbreite(metrik, zeilen) > ziel ? aufZweiZeilen(name, metrik, true) : zeilen;
+}
+
+void ModulReiterLeiste::engSetzen(Verdichtung neu, qreal punkte)
+{
+    if (neu == stufe && punkte == kleinPunkte)
         return;
     pruefeEng = true;
     stufe = neu;
+    kleinPunkte = punkte;
     for (int i = 0; i < count(); ++i)
         namenEinrichten(inhaltVon(i));
     aussehenAktualisieren();
@@ -278,12 +390,28 @@ int ModulReiterLeiste::reiterMitSymbol() const
 
 void ModulReiterLeiste::aussehenAktualisieren()
 {
+    form = shape();
+    // Along the side the symbol stands beside the name: symbol above name,
+    // ten tabs would need more height than a laptop screen has.
+    const bool daneben = senkrecht(form) && symbolSichtbar(stufe) && nameSichtbar();
     for (int i = 0; i < count(); ++i) {
         const Inhalt inhalt = inhaltVon(i);
+        if (auto* spalte = inhalt.behaelter ? qobject_cast<QBoxLayout*>(inhalt.behaelter->layout()) : nullptr) {
+            spalte->setDirection(daneben ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+            spalte->setSpacing(daneben ? abstandDaneben : abstandDarunter);
+        }
+        if (inhalt.text)
+            inhalt.text->setAlignment(daneben ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+        if (inhalt.symbol && daneben) {
+            inhalt.symbol->setFixedWidth(symbolGroesse);
+        } else if (inhalt.symbol) {
+            inhalt.symbol->setMinimumWidth(0);
+            inhalt.symbol->setMaximumWidth(QWIDGETSIZE_MAX);
+        }
         if (inhalt.symbol)
             inhalt.symbol->setVisible(symbolSichtbar(stufe));
         if (inhalt.text)
-            inhalt.text->setVisible(nameSichtbar(stufe));
+            inhalt.text->setVisible(nameSichtbar());
     }
     farbenAktualisieren();
     // The tab sizes follow the containers: shown or hidden labels change
@@ -303,9 +431,9 @@ void ModulReiterLeiste::farbenAktualisieren()
         if (inhalt.symbol)
             inhalt.symbol->setPixmap(Modulsymbole::bild(inhalt.kennung, farbe, symbolGroesse));
         if (inhalt.text && darstellung != Oberflaecheneinstellungen::NurSymbole) {
-            QFont schrift = inhalt.text->font();
-            schrift.setWeight(aktuell ? QFont::Bold : QFont::Normal);
-            inhalt.text->setFont(schrift);
+            const QFont schrift = namenSchrift(stufe, aktuell);
+            if (inhalt.text->font() != schrift)
+                inhalt.text->setFont(schrift);
             inhalt.text->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(farbe.name()));
         }
     }
@@ -331,6 +459,14 @@ void ModulReiterLeiste::wheelEvent(QWheelEvent* event)
 void ModulReiterLeiste::tabLayoutChange()
 {
     ReiterOhneRad::tabLayoutChange();
+    if (form != shape()) {
+        // The bar moved to another side: names and contents as they stand
+        // there.
+        form = shape();
+        for (int i = 0; i < count(); ++i)
+            namenEinrichten(inhaltVon(i));
+        aussehenAktualisieren();
+    }
     inhalteEinpassen();
     // Shown or hidden modules, another font: the tabs may fit again, or no
     // longer.
@@ -433,7 +569,7 @@ QSize ModulReiterLeiste::tabSizeHint(int index) const
     return reitergroesse(index, stufe);
 }
 
-QSize ModulReiterLeiste::reitergroesse(int index, Verdichtung verdichtet) const
+QSize ModulReiterLeiste::reitergroesse(int index, Verdichtung verdichtet, qreal punkte) const
 {
     const Inhalt inhalt = inhaltVon(index);
     const QSize hinweis = inhalt.behaelter->sizeHint();
@@ -441,24 +577,22 @@ QSize ModulReiterLeiste::reitergroesse(int index, Verdichtung verdichtet) const
     int breite = inhalt.symbol && symbolSichtbar(verdichtet) ? symbolGroesse : 0;
     // The name is bold on the current tab only. The skin may change the
     // font after the tab was built, so the bold width is measured in the
-    // font the name has now: every tab keeps its width whichever is current,
-    // and the row does not move under the pointer when a tab is chosen.
-    if (inhalt.text && nameSichtbar(verdichtet)) {
-        const QFontMetrics fett(fettVon(inhalt.text->font()));
+    // font the name has at that level now: every tab keeps its width
+    // whichever is current, and the row does not move under the pointer
+    // when a tab is chosen.
+    if (inhalt.text && nameSichtbar()) {
+        const QFontMetrics fett(namenSchrift(verdichtet, true, punkte));
         const QString name = inhalt.behaelter->property("modulName").toString();
-        breite = std::max(breite, zeilenbreite(fett, zusammengerueckt ? aufZweiZeilen(name, fett) : name) + 2);
+        const QString gezeigt = namensZeilen(name, fett, verdichtet);
+        const int namensbreite = zeilenbreite(fett, gezeigt) + namensZugabe(verdichtet);
+        // Along the side the symbol stands beside the name.
+        breite = senkrecht(shape()) && breite > 0 ? breite + abstandDaneben + namensbreite
+                                                  : std::max(breite, namensbreite);
     }
     const int stil = stilRand();
-    breite += 2 * std::max(zusammengerueckt ? seitenrandEng : seitenrand, stil);
-    const bool beides = symbolSichtbar(verdichtet) && nameSichtbar(verdichtet);
-    // Along the side the tabs stand below one another: a symbol alone
-    // needs no more width than its own and the margins, which the pages
-    // beside the bar get instead.
-    int mindestens = beides && !zusammengerueckt ? mindestBreite
-                     : senkrecht(shape()) && verdichtet == NurSymbole ? 0
-                                                                       : mindestBreiteEinzeln;
-    if (verdichtet == NurSymbole && verdichtet == stufe)
-        mindestens = std::max(mindestens, symbolBreite);
+    breite += 2 * std::max(verdichtet == Verkleinert ? seitenrandKlein : zusammengerueckt ? seitenrandEng : seitenrand, stil);
+    const bool beides = symbolSichtbar(verdichtet) && nameSichtbar() && !senkrecht(shape());
+    const int mindestens = beides && !zusammengerueckt ? mindestBreite : mindestBreiteEinzeln;
     // Tabs on the side stand below one another: there the style's margin
     // lies above and below the contents.
     const int hoehe = hinweis.height() + (senkrecht(shape()) ? std::max(zugabeHoehe, 2 * stil) : zugabeHoehe);

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QString>
 
+class QFontMetrics;
 class QLabel;
 
 // The module tab bar: every tab shows its module's symbol above its name
@@ -15,13 +16,14 @@ class QLabel;
 //
 // Where the tab widget is too narrow for every tab at its usual size (a
 // laptop screen), the tabs close up: first narrower margins and a name of
-// two words on two lines; where that is not enough either, the symbols stand
-// alone with the names in their tool tips. Every module then stays one click
-// away instead of behind the scroll arrows, which are left for widths where
-// even the symbols do not fit. A bar along the side closes up the same way
-// when the pages beside it would get less than their smallest width: its
-// smallest width is that of its most closed-up tabs, so that the names never
-// make the window wider than a laptop screen.
+// two words on two lines, then the names a little smaller, without the
+// symbols above them. A look with names keeps them: the bar asks for the
+// room its most closed-up names need, along
+// the row or, on the side, across it, so that the window gives the module
+// column that much and every module stays one click away with its name
+// instead of behind the scroll arrows. Symbols alone close up to their
+// narrower margins. The scroll arrows are left for a tab widget held
+// narrower than it asks.
 class ModulReiterLeiste : public ReiterOhneRad
 {
     Q_OBJECT
@@ -38,10 +40,15 @@ public:
     // Tabs whose symbol label holds a picture.
     int reiterMitSymbol() const;
     // How far the tabs are closed up for a narrow tab widget.
-    enum Verdichtung : int { Gewohnt = 0, Zusammengerueckt = 1, NurSymbole = 2 };
+    enum Verdichtung : int { Gewohnt = 0, Zusammengerueckt = 1, Verkleinert = 2 };
     Verdichtung verdichtung() const { return stufe; }
-    // Along the side: as narrow as the most closed-up tabs.
+    // As narrow as the most closed-up tabs: along the side the widest of
+    // them, along the top or the bottom all of them side by side.
     QSize minimumSizeHint() const override;
+    // The point size of the names at a level of closing up; closed up to
+    // the end, the size the room allows, or with `groesste` the largest
+    // one it may be.
+    qreal namenPunkte(Verdichtung verdichtet, bool groesste = false) const;
 
 public slots:
     void aussehenAktualisieren();
@@ -73,20 +80,28 @@ private:
         QString kennung;
     };
     Inhalt inhaltVon(int index) const;
-    // The tab's size at a level of closing up.
-    QSize reitergroesse(int index, Verdichtung verdichtet) const;
+    // The tab's size at a level of closing up, with names of `punkte`
+    // points where given.
+    QSize reitergroesse(int index, Verdichtung verdichtet, qreal punkte = 0) const;
     // The widest tab at a level of closing up: the width of a bar along the
     // side.
-    int breitesterReiter(Verdichtung verdichtet) const;
+    int breitesterReiter(Verdichtung verdichtet, qreal punkte = 0) const;
     // The most a bar's tabs close up in the present look.
     Verdichtung engsteStufe() const;
     // Whether the name shows, and the symbol, at a level of closing up.
-    bool nameSichtbar(Verdichtung verdichtet) const;
+    bool nameSichtbar() const;
     bool symbolSichtbar(Verdichtung verdichtet) const;
+    // The name's font at a level of closing up, bold or as it is.
+    QFont namenSchrift(Verdichtung verdichtet, bool fett, qreal punkte = 0) const;
+    // Whether a name of several words stands on two lines.
+    bool zweiZeilig(Verdichtung verdichtet) const;
+    // The name as it stands at a level of closing up, in `metrik`: on one
+    // line or on two.
+    QString namensZeilen(const QString& name, const QFontMetrics& metrik, Verdichtung verdichtet) const;
     // Closes the tabs up when they do not fit the tab widget side by side
     // at their usual size, and opens them out again when they do.
     void engPruefen();
-    void engSetzen(Verdichtung neu);
+    void engSetzen(Verdichtung neu, qreal punkte);
     // The name on one line or, closed up, on two; margins to match.
     void namenEinrichten(const Inhalt& inhalt) const;
     // What the style keeps free between a tab's edge and the contents it
@@ -101,9 +116,11 @@ private:
     bool zeigenGeplant = false;
     bool zeigtGerade = false;
     Verdichtung stufe = Gewohnt;
-    // A tab's width when the symbols alone share the bar; 0 otherwise.
-    int symbolBreite = 0;
     bool pruefeEng = false;
+    // The names' point size, closed up to the end; 0 before.
+    qreal kleinPunkte = 0;
+    // The bar's shape the contents were last laid out for.
+    QTabBar::Shape form = QTabBar::RoundedNorth;
 
     Oberflaecheneinstellungen::Reiterdarstellung darstellung = Oberflaecheneinstellungen::SymbolUndText;
     QColor normalFarbe{QStringLiteral("#4A4A4E")};

@@ -924,6 +924,19 @@ public:
     WettbewerbAnzeigeWidget* seite = nullptr;
 };
 
+// A laptop test begins with settings of its own and the laptop's screen as
+// the primary one; a failed check ends the test case (see
+// QTest::currentTestFailed).
+inline void laptopTestBeginnen(const QString& name)
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Lumenvia"));
+    QCoreApplication::setApplicationName(name);
+    QSettings().clear();
+    QVERIFY(bildschirm(bedienschirm));
+    QCOMPARE(bildschirm(bedienschirm)->geometry(), QRect(0, 0, 1280, 720));
+    QCOMPARE(QGuiApplication::primaryScreen(), bildschirm(bedienschirm));
+}
+
 } // namespace
 
 // Lays out a 1280 x 720 operator screen on the left and a 1920 x 1080

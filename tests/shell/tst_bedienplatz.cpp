@@ -711,11 +711,14 @@ private slots:
             lagen << a.leiste->tabRect(i);
             QVERIFY2(freieLeiste(a.leiste).contains(lagen.last()), qPrintable(a.reiter->widget(i)->objectName()));
         }
-        // Every name whole: on one line, or on two at a blank.
+        // Every name whole: on one line, or on two at a blank; with room for
+        // it in bold, unless the tabs closed up to the end, where no name is
+        // bold.
+        const bool ohneFett = qobject_cast<ModulReiterLeiste*>(a.leiste)->verdichtung() == ModulReiterLeiste::Verkleinert;
         for (QLabel* name : a.leiste->findChildren<QLabel*>(QStringLiteral("modulText"))) {
             const QFontMetrics fett([&] {
                 QFont f = name->font();
-                f.setBold(true);
+                f.setBold(!ohneFett);
                 return f;
             }());
             for (const QString& zeile : name->text().split(QLatin1Char('\n')))
@@ -803,8 +806,10 @@ private slots:
                 const QRect feld(name->mapTo(leiste, QPoint(0, 0)), name->size());
                 if (!behaelter.contains(feld) || !reiter.contains(feld))
                     fehler << QStringLiteral("Name %1 im Reiter %2").arg(text(feld), text(reiter));
+                // Room for the name in bold, as on the current tab, unless
+                // the tabs closed up to the end, where no name is bold.
                 QFont fett = name->font();
-                fett.setBold(true);
+                fett.setBold(leiste->verdichtung() != ModulReiterLeiste::Verkleinert);
                 for (const QString& zeile : name->text().split(QLatin1Char('\n'))) {
                     if (QFontMetrics(fett).horizontalAdvance(zeile) > name->contentsRect().width())
                         fehler << QStringLiteral("\"%1\" breiter als %2").arg(zeile).arg(name->contentsRect().width());

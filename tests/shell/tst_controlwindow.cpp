@@ -169,7 +169,10 @@ private slots:
         const QString aktiv = SkinManager::aktiv().farbe(QStringLiteral("reiter_aktiv")).name();
         auto* name = leiste->tabButton(leiste->currentIndex(), QTabBar::LeftSide)->findChild<QLabel*>("modulText");
         QVERIFY2(name->styleSheet().contains(aktiv), qPrintable(name->styleSheet()));
-        QCOMPARE(name->font().weight(), QFont::Bold);
+        // Bold too, unless the tabs closed up to the end, where the colour
+        // alone marks it and the names keep the room bold ones would take.
+        QCOMPARE(name->font().weight(),
+                 leiste->verdichtung() == ModulReiterLeiste::Verkleinert ? QFont::Normal : QFont::Bold);
         QVERIFY(reiter->tabBar()->isMovable());
         QCOMPARE(reiter->tabBar()->toolTip(),
                  QStringLiteral("Reiter lassen sich mit der Maus in eine andere Reihenfolge ziehen."));

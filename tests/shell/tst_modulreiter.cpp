@@ -298,8 +298,9 @@ private slots:
     }
     // A tab widget a little too narrow for the tabs at their usual size:
     // they close up, a name of two words on two lines, so that every tab is
-    // in view without scroll buttons; narrower still, the symbols stand
-    // alone; wide again, the tabs are as before.
+    // in view without scroll buttons; narrower still, down to the least
+    // width the tab widget asks for, the names are set a little smaller but
+    // stay; wide again, the tabs are as before.
     void engZusammenruecken()
     {
         Reiterzeile z;
@@ -346,15 +347,26 @@ private slots:
             z.reiter.setCurrentIndex(0);
         }
 
-        // Far narrower: the symbols alone, the names in their tool tips.
-        z.reiter.resize(5 * 50, 300);
+        // As narrow as the tab widget asks: the names smaller, but whole,
+        // without the symbols above them, and still every tab in view.
+        const int engste = z.reiter.minimumSizeHint().width();
+        QVERIFY2(engste < summe, qPrintable(QStringLiteral("%1 von %2").arg(engste).arg(summe)));
+        z.reiter.resize(engste, 300);
         QApplication::processEvents();
-        QCOMPARE(z.leiste()->verdichtung(), ModulReiterLeiste::NurSymbole);
+        QCOMPARE(z.leiste()->verdichtung(), ModulReiterLeiste::Verkleinert);
         for (int i = 0; i < z.leiste()->count(); ++i) {
-            QVERIFY(!z.text(i)->isVisible() && z.symbol(i)->isVisible());
+            QVERIFY(z.text(i)->isVisible() && !z.symbol(i)->isVisible());
             QVERIFY(z.leiste()->tabRect(i).right() < z.reiter.width());
+            QVERIFY(z.text(i)->font().pointSizeF() < z.leiste()->font().pointSizeF());
+            QVERIFY(QFontInfo(z.text(i)->font()).pixelSize() >= 10);
+            const QFont fett = z.text(i)->font();
+            for (const QString& zeile : z.text(i)->text().split(QLatin1Char('\n')))
+                QVERIFY(QFontMetrics(fett).horizontalAdvance(zeile) <= z.text(i)->contentsRect().width());
         }
-        QCOMPARE(z.leiste()->tabToolTip(3), QStringLiteral("Goldener Vers"));
+        for (const char* name : {"ScrollLeftButton", "ScrollRightButton"}) {
+            auto* pfeil = z.leiste()->findChild<QToolButton*>(QString::fromLatin1(name));
+            QVERIFY2(!pfeil || !pfeil->isVisible(), name);
+        }
 
         z.reiter.resize(900, 300);
         QApplication::processEvents();
@@ -365,10 +377,10 @@ private slots:
             QCOMPARE(z.leiste()->tabRect(i), gewohnt.at(i));
     }
 
-    // A bar along the top or the bottom, in every look, narrower than the
-    // names need even on two lines: the tabs close up into symbols, the
-    // names go to the tool tips, and every module stays one click away
-    // without scroll arrows.
+    // A bar along the top or the bottom, in every look, as narrow as its
+    // tab widget asks for, and a little wider: every module stays one click
+    // away without scroll arrows, and each tab shows what its look names,
+    // its name whole where the look has names.
     void jedeDarstellungRuecktZusammen_data()
     {
         QTest::addColumn<int>("darstellung");
@@ -386,7 +398,8 @@ private slots:
         Reiterzeile z;
         z.reiter.setTabPosition(static_cast<QTabWidget::TabPosition>(lage));
         z.leiste()->darstellungSetzen(static_cast<Oberflaecheneinstellungen::Reiterdarstellung>(darstellung));
-        for (const int breite : {5 * 50, 5 * 60}) {
+        const int engste = z.reiter.minimumSizeHint().width();
+        for (const int breite : {engste, engste + 10}) {
             z.reiter.resize(breite, 300);
             QApplication::processEvents();
             const QString wo = QStringLiteral("%1 px").arg(breite);
@@ -397,12 +410,19 @@ private slots:
             for (int i = z.leiste()->count() - 1; i >= 0; --i) {
                 const QRect r = z.leiste()->tabRect(i);
                 QVERIFY2(z.leiste()->rect().contains(r), qPrintable(wo));
-                if (!z.text(i)->isVisible()) {
-                    QVERIFY2(z.symbol(i)->isVisible(), qPrintable(wo));
-                    QCOMPARE(z.leiste()->tabToolTip(i), z.leiste()->tabButton(i, QTabBar::LeftSide)
-                                                                ->property("modulName")
-                                                                .toString());
+                QCOMPARE(z.text(i)->isVisible(), darstellung != Oberflaecheneinstellungen::NurSymbole);
+                QCOMPARE(z.symbol(i)->isVisible(), darstellung == Oberflaecheneinstellungen::NurSymbole
+                                                           || (darstellung == Oberflaecheneinstellungen::SymbolUndText
+                                                               && z.leiste()->verdichtung() != ModulReiterLeiste::Verkleinert));
+                if (z.text(i)->isVisible()) {
+                    const QFont fett = z.text(i)->font();
+                    for (const QString& zeile : z.text(i)->text().split(QLatin1Char('\n')))
+                        QVERIFY2(QFontMetrics(fett).horizontalAdvance(zeile) <= z.text(i)->contentsRect().width(),
+                                 qPrintable(wo + QLatin1Char(' ') + zeile));
                 }
+                QCOMPARE(z.leiste()->tabToolTip(i), z.leiste()->tabButton(i, QTabBar::LeftSide)
+                                                            ->property("modulName")
+                                                            .toString());
                 QTest::mouseClick(z.leiste(), Qt::LeftButton, {}, r.center());
                 QCOMPARE(z.reiter.currentIndex(), i);
             }
