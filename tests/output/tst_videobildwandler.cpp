@@ -5,6 +5,7 @@
 // video surface. Frames as the media
 // framework decodes them come from clips played here; frames Qt lays out
 // itself only where its layout holds the rows the format needs.
+#include "output/medienspieler.h"
 #include "output/videobildflaeche.h"
 #include "output/videobildwandler.h"
 #include "output/videovorschaubild.h"
@@ -13,7 +14,6 @@
 
 #include <QColor>
 #include <QImage>
-#include <QMediaPlayer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -163,7 +163,7 @@ private slots:
         k.sekunden = 0.4;
         QVERIFY(Testclips::schreiben(pfad, k));
 
-        QMediaPlayer spieler;
+        Medienspieler spieler;
         QVideoSink senke;
         spieler.setVideoOutput(&senke);
         QVideoFrame erstes;

@@ -6,11 +6,11 @@
 
 #include "media/mediaobject.h"
 #include "output/displaywindow.h"
+#include "output/medienspieler.h"
 #include "output/videoablauf.h"
 #include "support/testclips.h"
 #include "support/testuhr.h"
 
-#include <QMediaPlayer>
 #include <QMutex>
 #include <QSignalSpy>
 #include <QTest>
@@ -159,7 +159,7 @@ private slots:
         enden = 0;
         w.medienobjektAnzeigen(video(mitTon), 0, static_cast<Wiedergabeherkunft>(herkunft));
 
-        auto* player = w.findChild<QMediaPlayer*>(QStringLiteral("player"));
+        auto* player = w.findChild<Medienspieler*>(QStringLiteral("player"));
         QVERIFY(player);
         QTRY_VERIFY_WITH_TIMEOUT(player->audioOutput(), 30000);
 
@@ -181,6 +181,9 @@ private slots:
         QCOMPARE(gescheitert.count(), 0);
         QCOMPARE(wiederholt.count(), 0);
         QVERIFY(w.wiedergabeAktiv());
+        // Every pass in the stream of the first: the player's own repeat,
+        // no stream given afresh.
+        QVERIFY2(player->durchlaeufe() >= durchlaeufe, qPrintable(QString::number(player->durchlaeufe())));
         w.wiedergabeStoppen();
     }
 
@@ -203,12 +206,12 @@ private slots:
         w.wiederholenSetzen(true, Wiedergabeherkunft::Bibliothek);
         w.medienobjektAnzeigen(video(langMitTon), 0, Wiedergabeherkunft::Bibliothek);
         QTRY_COMPARE_WITH_TIMEOUT(ablauf->zustand(), Videoablauf::Zustand::Spielt, 30000);
-        auto* player = w.findChild<QMediaPlayer*>(QStringLiteral("player"));
+        auto* player = w.findChild<Medienspieler*>(QStringLiteral("player"));
         QVERIFY(player);
 
         const auto stillstehen = [&] {
             player->pause();
-            QTRY_COMPARE_WITH_TIMEOUT(player->playbackState(), QMediaPlayer::PausedState, 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(player->playbackState(), Medienspieler::PausedState, 10000);
             // The position reports of the held stream are through.
             QTest::qWait(150);
             uhr.vorstellen(5000);
@@ -219,7 +222,7 @@ private slots:
         QCOMPARE(gescheitert.count(), 0);
         // The second stream plays.
         QTRY_COMPARE_WITH_TIMEOUT(ablauf->zustand(), Videoablauf::Zustand::Spielt, 30000);
-        QTRY_COMPARE_WITH_TIMEOUT(player->playbackState(), QMediaPlayer::PlayingState, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(player->playbackState(), Medienspieler::PlayingState, 10000);
 
         stillstehen();
         QTRY_COMPARE_WITH_TIMEOUT(gescheitert.count(), 1, 10000);

@@ -5,6 +5,7 @@
 // engine's decisions themselves are checked in tst_playbackcontroller, on an
 // output without a window. Display times run as given.
 
+#include "output/medienspieler.h"
 #include "playlist/playbackcontroller.h"
 
 #include "ablaufhilfe.h"
@@ -16,7 +17,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
-#include <QMediaPlayer>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTest>
@@ -86,12 +86,12 @@ private slots:
 
         // What ended the video, read when its end came.
         u.anzeige.medienBereitstellen();
-        auto* player = u.anzeige.findChild<QMediaPlayer*>(QStringLiteral("player"));
+        auto* player = u.anzeige.findChild<Medienspieler*>(QStringLiteral("player"));
         QVERIFY(player);
         QStringList endeDesVideos;
         connect(&u.controller, &PlaybackController::wiedergabeEntscheidung, this, [&](const QString& text) {
             if (text == weiterZu(3))
-                endeDesVideos << (player->mediaStatus() == QMediaPlayer::EndOfMedia ? QStringLiteral("Medienende")
+                endeDesVideos << (player->mediaStatus() == Medienspieler::EndOfMedia ? QStringLiteral("Medienende")
                                                                                     : QStringLiteral("anders"));
         });
         QSignalSpy fehlschlag(&u.anzeige, &DisplayWindow::wiedergabeFehlgeschlagen);

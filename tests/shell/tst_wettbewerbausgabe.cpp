@@ -4,6 +4,7 @@
 #include "competition/wettbewerbanzeigewidget.h"
 #include "competition/wettbewerbnavigatorview.h"
 #include "competition/wettbewerbzeilewidget.h"
+#include "output/medienspieler.h"
 #include "playlist/einzeiligesschild.h"
 #include "playlist/playbackcontroller.h"
 #include "playlist/wiedergabesteuerungview.h"
@@ -14,7 +15,6 @@
 #include "steuerzentraletestmittel.h"
 
 #include <QLabel>
-#include <QMediaPlayer>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -57,7 +57,7 @@ public:
         // The players come once the media framework has answered aside;
         // the sounds below need them now.
         ausgabe->medienBereitstellen();
-        tonPlayer = ausgabe->findChild<QMediaPlayer*>(QStringLiteral("begleitTonPlayer"));
+        tonPlayer = ausgabe->findChild<Medienspieler*>(QStringLiteral("begleitTonPlayer"));
         waehlen(QStringLiteral("2-BEAMER"));
     }
 
@@ -124,7 +124,7 @@ public:
     DisplayWindow* ausgabe = nullptr;
     WettbewerbNavigatorView* tab = nullptr;
     WettbewerbAnzeigeWidget* seite = nullptr;
-    QMediaPlayer* tonPlayer = nullptr;
+    Medienspieler* tonPlayer = nullptr;
     int wettbewerb = -1;
     int adler = -1;
 };
