@@ -258,6 +258,9 @@ struct Medienspieler::Werk
     {
         Werk* werk;
         quint64 generation;
+        // The buffer last handed on: a pause prerolls the sink on the
+        // buffer it already showed, which is no new frame.
+        GstClockTime zuletzt = GST_CLOCK_TIME_NONE;
     };
 
     void laufen();
@@ -284,6 +287,8 @@ struct Medienspieler::Werk
     {
         auto* bezug = static_cast<Senkenbezug*>(daten);
         if (GstSample* probe = gst_app_sink_pull_sample(senke)) {
+            if (GstBuffer* puffer = gst_sample_get_buffer(probe))
+                bezug->zuletzt = GST_BUFFER_PTS(puffer);
             bezug->werk->bildLiefern(bezug->generation, probe);
             gst_sample_unref(probe);
         }
@@ -293,7 +298,11 @@ struct Medienspieler::Werk
     {
         auto* bezug = static_cast<Senkenbezug*>(daten);
         if (GstSample* probe = gst_app_sink_pull_preroll(senke)) {
-            bezug->werk->bildLiefern(bezug->generation, probe);
+            GstBuffer* puffer = gst_sample_get_buffer(probe);
+            const GstClockTime zeit = puffer ? GST_BUFFER_PTS(puffer) : GST_CLOCK_TIME_NONE;
+            if (zeit == GST_CLOCK_TIME_NONE || zeit != bezug->zuletzt)
+                bezug->werk->bildLiefern(bezug->generation, probe);
+            bezug->zuletzt = zeit;
             gst_sample_unref(probe);
         }
         return GST_FLOW_OK;
@@ -565,7 +574,7 @@ void Medienspieler::Werk::nachrichtenLesen(quint64 suche)
                     segment = true;
                     suchen(0, true);
                 }
-            } else if (geladen && !kaputt) {
+            } else if (geladen && !kaputt && istZiel == Medienspieler::PlayingState) {
                 positionLesen(suche);
             }
             break;
