@@ -1227,6 +1227,10 @@ Please report this notice if you see it often. It is the only way to learn about
         <source>Notfallinhalt: %1</source>
         <translation>Emergency content: %1</translation>
     </message>
+    <message>
+        <source>Terminübersicht</source>
+        <translation>Appointment overview</translation>
+    </message>
 </context>
 <context>
     <name>DateisystemBrowserView</name>

@@ -1231,6 +1231,10 @@ Bitte melden Sie diesen Hinweis, wenn Sie ihn öfter sehen. Er ist der einzige W
         <source>Notfallinhalt: %1</source>
         <translation>Аварийное содержимое: %1</translation>
     </message>
+    <message>
+        <source>Terminübersicht</source>
+        <translation>Обзор событий</translation>
+    </message>
 </context>
 <context>
     <name>DateisystemBrowserView</name>
