@@ -293,9 +293,10 @@ void ControlWindow::onVersLiveAnzeigenAngefordert(const QList<VersAnzeige>& anze
     // The reference as the slide writes it, every translation's own.
     QStringList stellen;
     const auto schreibweise = Stellenangabe::schreibweiseFuer(datenbank->einstellungSprache());
+    const bool kuerzel = datenbank->einstellungBibeltextReferenzKuerzelZeigen();
     for (const VersAnzeige& block : anzeigen) {
         if (!block.verse.isEmpty())
-            stellen << BibelFolienMaler::stellenzeile(block, anzeigen.size() > 1, schreibweise);
+            stellen << BibelFolienMaler::stellenzeile(block, kuerzel, schreibweise);
     }
     reiterinhaltGezeigt(stellen.join(QStringLiteral(" / ")), vorher);
 }

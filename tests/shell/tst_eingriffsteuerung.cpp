@@ -560,7 +560,7 @@ private slots:
                 {QStringLiteral("Clip aus dem Dateibrowser"), QStringLiteral("abend.mp4")},
                 {QStringLiteral("Bild aus der Bibliothek"), QStringLiteral("rot.png")},
                 {QStringLiteral("Bild der Diashow"), QStringLiteral("rot.png")},
-                {QStringLiteral("Vers"), QStringLiteral("Johannes 3,16")},
+                {QStringLiteral("Vers"), QStringLiteral("LU, Johannes 3,16")},
                 {QStringLiteral("Liedabschnitt"), QStringLiteral("Großer Gott \u2013 Strophe 2")},
                 {QStringLiteral("Vermeldung"), QStringLiteral("Gemeindefest")},
                 {QStringLiteral("Vermeldung ohne Titel"), QStringLiteral("Kollekte heute für die Jugend")},
@@ -615,6 +615,7 @@ private slots:
             a.fenster->onMedienobjektAktiviert(a.z.t->medienobjektLaden(rot), Wiedergabeherkunft::Bibliothek);
         } else if (inhalt == QLatin1String("Vers")) {
             VersAnzeige block;
+            block.werkKuerzel = QStringLiteral("LU");
             block.buchname = QStringLiteral("Johannes");
             block.kapitel = 3;
             block.verse = {{16, QStringLiteral("Also hat Gott die Welt geliebt"), 3}};
