@@ -4308,7 +4308,7 @@ only the song title appears there.</translation>
     </message>
     <message>
         <source>Refrain</source>
-        <translation>Refrain</translation>
+        <translation>Chorus</translation>
     </message>
     <message>
         <source>Vers 1
