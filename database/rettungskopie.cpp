@@ -978,11 +978,19 @@ bool Bau::ausSicherungen(const QString& tabelle)
         QList<Bereich> rest;
         const qint64 vorher = b.ausSicherung + b.imFundbuero;
         QSqlQuery ein = einfueger(tabelle, gemeinsam, mitRowid);
+        // A record of this backup whose chain breaks is none: an older
+        // backup may hold it.
+        const QList<qint64> zerrissenListe = karte(i)->zerrisseneIds(tabelle);
+        const QSet<qint64> zerrissen(zerrissenListe.cbegin(), zerrissenListe.cend());
         for (const Bereich& r : std::as_const(luecken)) {
             const Zeile zeile = [&](const QSqlQuery& z, bool ungeordnet) {
                 const qint64 id = z.value(0).toLongLong();
                 if (ungeordnet || imKatalog(tabelle, id))
                     return true;
+                if (zerrissen.contains(id)) {
+                    rest << Bereich{id - 1, id};
+                    return true;
+                }
                 const QList<QVariant> werte = werteVon(z, int(gemeinsam.size()));
                 const auto wert = [&](const QString& spalte, bool* da) -> QVariant {
                     for (int k = 0; k < gemeinsam.size(); ++k) {

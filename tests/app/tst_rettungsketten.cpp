@@ -48,6 +48,21 @@ QList<qint64> ueberlaufseiten(const QString& pfad)
     return seiten;
 }
 
+// The chain's page `von` (from the end where negative) names page `nach`
+// of the chain as its next one.
+bool kettenSchaden(const QString& pfad, int seitengroesse, int von, int nach)
+{
+    const QList<qint64> seiten = ueberlaufseiten(pfad);
+    if (seiten.size() < 3)
+        return false;
+    const qint64 seite = seiten.at(von < 0 ? seiten.size() + von : von);
+    QByteArray inhalt = Baumseiten::seite(pfad, seite, seitengroesse);
+    const quint32 ziel = quint32(seiten.at(nach));
+    for (int i = 0; i < 4; ++i)
+        inhalt[i] = char(ziel >> (24 - 8 * i));
+    return Baumseiten::schreiben(pfad, seite, inhalt, seitengroesse);
+}
+
 } // namespace
 
 class TstRettungsketten : public QObject
@@ -60,13 +75,15 @@ private slots:
         QTest::addColumn<int>("seitengroesse");
         QTest::addColumn<int>("von");  // the chain's page whose next page is changed
         QTest::addColumn<int>("nach"); // the chain's page it names then
+        QTest::addColumn<bool>("sicherungKaputt"); // the backup's chain the same
         for (const int groesse : {1024, 4096}) {
             // The first page names itself; the second the first; the last
             // the first (SQLite then reads the text whole, the chain is
             // damaged all the same).
-            QTest::addRow("%d, erste auf sich", groesse) << groesse << 0 << 0;
-            QTest::addRow("%d, zweite auf erste", groesse) << groesse << 1 << 0;
-            QTest::addRow("%d, letzte auf erste", groesse) << groesse << -1 << 0;
+            QTest::addRow("%d, erste auf sich", groesse) << groesse << 0 << 0 << false;
+            QTest::addRow("%d, zweite auf erste", groesse) << groesse << 1 << 0 << false;
+            QTest::addRow("%d, letzte auf erste", groesse) << groesse << -1 << 0 << false;
+            QTest::addRow("%d, erste auf sich, in der Sicherung auch", groesse) << groesse << 0 << 0 << true;
         }
     }
 
@@ -75,6 +92,7 @@ private slots:
         QFETCH(int, seitengroesse);
         QFETCH(int, von);
         QFETCH(int, nach);
+        QFETCH(bool, sicherungKaputt);
         QTemporaryDir daten;
         const QString katalog = daten.filePath(QStringLiteral("vesperon.sqlite3"));
         {
@@ -104,16 +122,11 @@ private slots:
         }
         const QString sicherungen = Startsicherung::ordner(daten.path());
         QVERIFY(QDir().mkpath(sicherungen));
-        QVERIFY(Sicherungskopie::schreiben(katalog, QDir(sicherungen).filePath(QStringLiteral("vesperon_20261201-080000.sqlite3"))));
-
-        const QList<qint64> seiten = ueberlaufseiten(katalog);
-        QVERIFY2(seiten.size() >= 3, qPrintable(QString::number(seiten.size())));
-        const qint64 seite = seiten.at(von < 0 ? seiten.size() - 1 : von);
-        QByteArray inhalt = Baumseiten::seite(katalog, seite, seitengroesse);
-        const quint32 ziel = quint32(seiten.at(nach));
-        for (int i = 0; i < 4; ++i)
-            inhalt[i] = char(ziel >> (24 - 8 * i));
-        QVERIFY(Baumseiten::schreiben(katalog, seite, inhalt, seitengroesse));
+        const QString sicherung = QDir(sicherungen).filePath(QStringLiteral("vesperon_20261201-080000.sqlite3"));
+        QVERIFY(Sicherungskopie::schreiben(katalog, sicherung));
+        QVERIFY(kettenSchaden(katalog, seitengroesse, von, nach));
+        if (sicherungKaputt)
+            QVERIFY(kettenSchaden(sicherung, seitengroesse, von, nach));
 
         Katalogoeffnung::Ergebnis start;
         Katalogoeffnung::oeffnen(daten.path(), katalog, startzeit,
@@ -121,17 +134,19 @@ private slots:
         start.datenbank.reset();
 
         // This start's copy holds the section's true text, from the backup
-        // where the chain lost it; what SQLite read of it lies in the
-        // lost-and-found of a copy built from the rows.
+        // where the chain lost it, or none where the backup's chain is
+        // broken too; what SQLite read of it lies in the lost-and-found of
+        // a copy built from the rows.
         const QString kopie = Startsicherung::pfad(daten.path(), startzeit);
         QVERIFY(QFileInfo::exists(kopie));
         SqlSonde s(kopie);
         QCOMPARE(s.wert(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
-        const QString gelesen = s.wert(QStringLiteral("SELECT text FROM lied_abschnitt WHERE id = 2")).toString();
-        QVERIFY2(gelesen == text, qPrintable(QStringLiteral("%1 Zeichen statt %2: …%3")
-                                                     .arg(gelesen.size())
-                                                     .arg(text.size())
-                                                     .arg(gelesen.right(60))));
+        const QVariant gelesen = s.wert(QStringLiteral("SELECT text FROM lied_abschnitt WHERE id = 2"));
+        QVERIFY2(sicherungKaputt ? gelesen.isNull() : gelesen.toString() == text,
+                 qPrintable(QStringLiteral("%1 Zeichen statt %2: …%3")
+                                    .arg(gelesen.toString().size())
+                                    .arg(text.size())
+                                    .arg(gelesen.toString().right(60))));
         if (von >= 0)
             QVERIFY(Sicherungsfolge::istGerettet(kopie) && Fundbuerozeilen::lesen(kopie).contains(2));
         for (int i : {1, 3})
