@@ -117,6 +117,27 @@ bool ohneRowid(const QString& sql)
                                                                                    Qt::CaseInsensitive);
 }
 
+// The leaves of every table of a file that SQLite reads the schema of
+// (through `v`, none where it does not open).
+std::unique_ptr<Tabellenblaetter> karteLesen(Verbindung* v, const QString& pfad)
+{
+    QList<Tabellenblaetter::Tabelle> tabellen;
+    QList<Eintrag> eintraege;
+    int groesse = 0;
+    if (v) {
+        schemaLesen(v->db(), eintraege);
+        QSqlQuery q(v->db());
+        if (q.exec(QStringLiteral("PRAGMA page_size")) && q.next())
+            groesse = q.value(0).toInt();
+    }
+    for (const Eintrag& e : std::as_const(eintraege)) {
+        if (e.typ == QLatin1String("table") && e.wurzel >= 2 && !ohneRowid(e.sql))
+            tabellen << Tabellenblaetter::Tabelle{e.name, e.wurzel, int(spaltenVon(v->db(), e.name).size())};
+    }
+    return std::make_unique<Tabellenblaetter>(pfad, groesse, Schemaseiten::reserviert(Schemaseiten::kopf(pfad)),
+                                              tabellen);
+}
+
 // Whether the table's rowid is one of its columns (INTEGER PRIMARY KEY).
 bool rowidIstSpalte(const QSqlDatabase& db, const QString& tabelle)
 {
@@ -435,24 +456,8 @@ const Tabellenblaetter* Bau::karte(int i)
     }
     if (sicherungsKarten.size() < size_t(sicherungen.size()))
         sicherungsKarten.resize(sicherungen.size());
-    if (!sicherungsKarten[i]) {
-        Verbindung* s = sicherung(i);
-        QList<Tabellenblaetter::Tabelle> tabellen;
-        QList<Eintrag> eintraege;
-        int groesse = 0;
-        if (s) {
-            schemaLesen(s->db(), eintraege);
-            QSqlQuery q(s->db());
-            if (q.exec(QStringLiteral("PRAGMA page_size")) && q.next())
-                groesse = q.value(0).toInt();
-        }
-        for (const Eintrag& e : std::as_const(eintraege)) {
-            if (e.typ == QLatin1String("table") && e.wurzel >= 2 && !ohneRowid(e.sql))
-                tabellen << Tabellenblaetter::Tabelle{e.name, e.wurzel, int(spaltenVon(s->db(), e.name).size())};
-        }
-        sicherungsKarten[i] = std::make_unique<Tabellenblaetter>(
-                sicherungen.at(i), groesse, Schemaseiten::reserviert(Schemaseiten::kopf(sicherungen.at(i))), tabellen);
-    }
+    if (!sicherungsKarten[i])
+        sicherungsKarten[i] = karteLesen(sicherung(i), sicherungen.at(i));
     return sicherungsKarten[i].get();
 }
 
@@ -838,12 +843,15 @@ bool Bau::ausDerDatei(const QString& tabelle)
         const QList<qint64> ids = karte(-1)->erreichteIds(tabelle);
         aufBlaettern = QSet<qint64>(ids.cbegin(), ids.cend());
     }
+    // What SQLite assembles of a record whose chain breaks is no row.
+    const QList<qint64> zerrissenListe = karte(-1)->zerrisseneIds(tabelle);
+    const QSet<qint64> zerrissen(zerrissenListe.cbegin(), zerrissenListe.cend());
     QSqlQuery ein = einfueger(tabelle, gemeinsam, mitRowid);
     bool ok = true;
     const Zeile zeile = [&](const QSqlQuery& z, bool ungeordnet) {
         const qint64 id = z.value(0).toLongLong();
         const QList<QVariant> werte = werteVon(z, int(gemeinsam.size()));
-        if (ungeordnet || (!kaputt.isEmpty() && !aufBlaettern.contains(id)))
+        if (ungeordnet || zerrissen.contains(id) || (!kaputt.isEmpty() && !aufBlaettern.contains(id)))
             ok = ablegen(tabelle, id, enthalten(kaputt, id) ? Fundbuero::grundBeschaedigt : Fundbuero::grundFremdeSeite,
                          werte);
         else
@@ -970,11 +978,19 @@ bool Bau::ausSicherungen(const QString& tabelle)
         QList<Bereich> rest;
         const qint64 vorher = b.ausSicherung + b.imFundbuero;
         QSqlQuery ein = einfueger(tabelle, gemeinsam, mitRowid);
+        // A record of this backup whose chain breaks is none: an older
+        // backup may hold it.
+        const QList<qint64> zerrissenListe = karte(i)->zerrisseneIds(tabelle);
+        const QSet<qint64> zerrissen(zerrissenListe.cbegin(), zerrissenListe.cend());
         for (const Bereich& r : std::as_const(luecken)) {
             const Zeile zeile = [&](const QSqlQuery& z, bool ungeordnet) {
                 const qint64 id = z.value(0).toLongLong();
                 if (ungeordnet || imKatalog(tabelle, id))
                     return true;
+                if (zerrissen.contains(id)) {
+                    rest << Bereich{id - 1, id};
+                    return true;
+                }
                 const QList<QVariant> werte = werteVon(z, int(gemeinsam.size()));
                 const auto wert = [&](const QString& spalte, bool* da) -> QVariant {
                     for (int k = 0; k < gemeinsam.size(); ++k) {
@@ -1305,4 +1321,16 @@ Rettungskopie::Ergebnis Bau::bauen(const QString& quelle, const QString& ziel)
 Rettungskopie::Ergebnis Rettungskopie::bauen(const QString& quelle, const QString& ziel, const QStringList& sicherungen)
 {
     return Bau(ziel, sicherungen).bauen(quelle, ziel);
+}
+
+bool Rettungskopie::tabellenGanz(const QString& pfad)
+{
+    Verbindung v(pfad, true);
+    QList<Eintrag> eintraege;
+    if (!v.offen() || !schemaLesen(v.db(), eintraege))
+        return false;
+    const std::unique_ptr<Tabellenblaetter> karte = karteLesen(&v, pfad);
+    return std::none_of(eintraege.cbegin(), eintraege.cend(), [&karte](const Eintrag& e) {
+        return e.typ == QLatin1String("table") && !karte->verloreneBereiche(e.name).isEmpty();
+    });
 }
