@@ -30,11 +30,7 @@ bool gescheitert(const QSqlQuery& q, QString* fehler)
 
 using Sqlbezeichner::bezeichner;
 
-// The SQL function that writes its arguments as `alsText` does (read as
-// Qt's driver reads a column), so that a row moved by one statement is
-// kept in the same form as a row kept on its own. With a first argument
-// already such a text (fundbuero_anhaengen), the values are added to it:
-// a function takes no more than SQLite's limit of arguments.
+// A value as Qt's driver reads it from a column.
 QVariant wertVon(sqlite3_value* w)
 {
     switch (sqlite3_value_type(w)) {
@@ -53,6 +49,11 @@ QVariant wertVon(sqlite3_value* w)
     }
 }
 
+// The SQL function that writes its arguments as `alsText` does, so that a
+// row moved by one statement is kept in the same form as a row kept on its
+// own. With a first argument already such a text (fundbuero_anhaengen,
+// `ab` 1), the values are added to it: a function takes no more than
+// SQLite's limit of arguments.
 void werteAlsText(sqlite3_context* kontext, int anzahl, sqlite3_value** argumente, int ab)
 {
     QList<QVariant> werte;

@@ -211,8 +211,8 @@ private:
     QSqlQuery q;
     QSqlQuery einzeln;
     Gelesen ergebnis;
-    qint64 ab = 0;          // rows from here on are still to be read
-    QSet<qint64> zurueck;   // rows handed on out of the order of the ids
+    qint64 ab = 0;        // rows from here on are still to be read
+    QSet<qint64> zurueck; // rows handed on out of the order of the ids
 };
 
 bool Tabellenlauf::vorbereiten()
