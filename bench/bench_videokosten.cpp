@@ -45,7 +45,9 @@
 #include "output/medienvorlauf.h"
 #include "output/tonpruefung.h"
 
+#include "ausgabekind.h"
 #include "videohilfe.h"
+#include "zaehlclip.h"
 
 #include <QApplication>
 #include <QDir>
@@ -74,98 +76,18 @@
 
 namespace {
 
-constexpr int bildrate = 30;
+using Zaehlclip::bildrate;
+using Clipart = Zaehlclip::Art;
+using Zaehlclip::artName;
+
 constexpr int clipSekunden = 10;
-// The frame number in blocks of this size, lowest bit first, then a white
-// and a black block that tell a frame of the clip from anything else.
-constexpr int block = 32;
-constexpr int zahlBits = 10;
 constexpr int ersterGezaehlterFrame = 15;
 constexpr int messMs = 7000;
 constexpr double mindestAnteil = 0.6;
 
-// --- The clip --------------------------------------------------------------
-
-// The kinds of clip measured: the common 8-bit H.264; 10-bit HEVC, as
-// current phones record; and a clip its container turns (a phone held
-// upright), stored on its side and shown filling the screen upright.
-enum class Clipart { Achtbit, Zehnbit, Gedreht };
-
-const char* clipartName(Clipart art)
-{
-    switch (art) {
-    case Clipart::Zehnbit:
-        return "HEVC 10 bit";
-    case Clipart::Gedreht:
-        return "H.264 gedreht";
-    default:
-        return "H.264 8 bit";
-    }
-}
-
-bool clipMitZaehlerErzeugen(const QString& datei, const QSize& groesse, Clipart art = Clipart::Achtbit)
-{
-    const QString zaehler =
-        QStringLiteral("color=black:size=%1x%2:rate=%3,format=gray,"
-                       "geq=lum='if(lt(X\\,%4)\\,255*mod(floor(N/pow(2\\,floor(X/%5)))\\,2)\\,"
-                       "if(lt(X\\,%6)\\,255\\,0))'")
-            .arg(block * (zahlBits + 2))
-            .arg(block)
-            .arg(bildrate)
-            .arg(block * zahlBits)
-            .arg(block)
-            .arg(block * (zahlBits + 1));
-    const bool zehn = art == Clipart::Zehnbit;
-    const QString pixel = zehn ? QStringLiteral("yuv420p10le") : QStringLiteral("yuv420p");
-    // Stored turned a quarter to the left; the tag turns it back.
-    const QString drehen = art == Clipart::Gedreht ? QStringLiteral("transpose=2,") : QString();
-    QStringList argumente{QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-                          QStringLiteral("testsrc2=size=%1x%2:rate=%3")
-                              .arg(groesse.width())
-                              .arg(groesse.height())
-                              .arg(bildrate),
-                          QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), zaehler,
-                          QStringLiteral("-filter_complex"),
-                          QStringLiteral("[0][1]overlay=0:0:shortest=1,%1format=%2").arg(drehen, pixel),
-                          QStringLiteral("-t"), QString::number(clipSekunden), QStringLiteral("-an"),
-                          QStringLiteral("-c:v"), zehn ? QStringLiteral("libx265") : QStringLiteral("libx264"),
-                          QStringLiteral("-preset"),
-                          groesse.width() > 1920 || zehn ? QStringLiteral("ultrafast") : QStringLiteral("veryfast")};
-    if (zehn)
-        argumente << QStringLiteral("-x265-params") << QStringLiteral("log-level=error");
-    argumente << QStringLiteral("-pix_fmt") << pixel;
-    if (art != Clipart::Gedreht)
-        return clipErzeugen(argumente, datei);
-    const QString liegend = datei + QStringLiteral(".liegend.mp4");
-    return clipErzeugen(argumente, liegend)
-        && clipErzeugen({QStringLiteral("-i"), liegend, QStringLiteral("-c"), QStringLiteral("copy"),
-                         QStringLiteral("-metadata:s:v:0"), QStringLiteral("rotate=270")},
-                        datei);
-}
-
-// The frame number the screen shows at the top left, or -1; `faktor`: how
-// many times the clip is enlarged on the screen.
 int frameAmBildschirm(QScreen* bildschirm, int faktor)
 {
-    const int b = block * faktor;
-    const QImage bild =
-        bildschirm->grabWindow(0, 0, 0, b * (zahlBits + 2), b).toImage().convertToFormat(QImage::Format_RGB32);
-    if (bild.width() < b * (zahlBits + 2) || bild.height() < b)
-        return -1;
-    int zahl = 0;
-    for (int i = 0; i < zahlBits + 2; ++i) {
-        const int grau = qGray(bild.pixel(i * b + b / 2, b / 2));
-        const bool weiss = grau > 192;
-        if (!weiss && grau >= 64)
-            return -1;
-        if (i == zahlBits && !weiss)
-            return -1;
-        if (i == zahlBits + 1 && weiss)
-            return -1;
-        if (i < zahlBits && weiss)
-            zahl |= 1 << i;
-    }
-    return zahl < bildrate * clipSekunden ? zahl : -1;
+    return Zaehlclip::frameAmBildschirm(bildschirm, faktor, bildrate * clipSekunden);
 }
 
 // --- Processor time ----------------------------------------------------------
@@ -235,43 +157,6 @@ qint64 xServer()
 
 // --- The children --------------------------------------------------------------
 
-void schweigen(QtMsgType, const QMessageLogContext&, const QString&) {}
-
-// Ends the child when its parent closes its input, or after a bound. The
-// child's log stays out of the figures.
-void endeEinrichten(QCoreApplication& app)
-{
-    qInstallMessageHandler(schweigen);
-    auto* melder = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, &app);
-    QObject::connect(melder, &QSocketNotifier::activated, &app, [&app, melder] {
-        char puffer[64];
-        if (::read(STDIN_FILENO, puffer, sizeof puffer) <= 0) {
-            melder->setEnabled(false);
-            app.quit();
-        }
-    });
-    QTimer::singleShot((clipSekunden + 30) * 1000, &app, &QCoreApplication::quit);
-}
-
-int programmKind(int argc, char** argv, const QSize& groesse, const QString& clip)
-{
-    vorDemAnwendungsobjekt();
-    QApplication app(argc, argv);
-    endeEinrichten(app);
-    // The sound check answers at once: the clip has no sound anyway.
-    Tonpruefung::probeSetzen([](int) { return Tonpruefung::Antwort::Rechtzeitig; });
-    DisplayWindow w;
-    w.setGeometry(QRect(QPoint(0, 0), groesse));
-    w.show();
-    // As a volunteer meets it: the media framework started and warmed up.
-    ausgabeAufwaermen(w);
-    MediaObject v;
-    v.medientyp = Medientyp::Video;
-    v.dateipfad = clip;
-    w.medienobjektAnzeigen(v, 0, Wiedergabeherkunft::Playlist);
-    return app.exec();
-}
-
 int nacktKind(int argc, char** argv, const QSize& groesse, const QString& clip, bool prozessor)
 {
     // Nothing of the program's own set-up; with `prozessor` every window
@@ -279,7 +164,7 @@ int nacktKind(int argc, char** argv, const QSize& groesse, const QString& clip, 
     if (prozessor)
         QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets);
     QApplication app(argc, argv);
-    endeEinrichten(app);
+    kindEndeEinrichten(app, (clipSekunden + 30) * 1000);
     QWidget w;
     w.setWindowFlags(Qt::FramelessWindowHint);
     w.setStyleSheet(QStringLiteral("background-color: black;"));
@@ -434,7 +319,7 @@ int main(int argc, char** argv)
         const QString clip = QString::fromLocal8Bit(argv[5]);
         int kargc = 1;
         if (qstrcmp(argv[2], "programm") == 0)
-            return programmKind(kargc, argv, groesse, clip);
+            return ausgabeKindLaufen(kargc, argv, groesse, clip, false, (clipSekunden + 30) * 1000);
         return nacktKind(kargc, argv, groesse, clip, qstrcmp(argv[2], "prozessor") == 0);
     }
 
@@ -464,10 +349,8 @@ int main(int argc, char** argv)
         else
             laeufe = qMax(1, atoi(argv[i]));
     }
-    if (!qEnvironmentVariableIsSet("DISPLAY")) {
-        std::printf("Braucht einen lesbaren Bildschirm (Xvfb, DISPLAY).\n");
+    if (!anzeigeVorhanden())
         return 2;
-    }
     QGuiApplication app(argc, argv);
     QScreen* bildschirm = QGuiApplication::primaryScreen();
     QTemporaryDir ordner;
@@ -500,8 +383,8 @@ int main(int argc, char** argv)
             continue;
         const QString clip = QDir(ordner.path())
                                  .filePath(QStringLiteral("clip%1_%2.mp4").arg(clipGroesse.width()).arg(int(clipart)));
-        if (!QFileInfo::exists(clip) && !clipMitZaehlerErzeugen(clip, clipGroesse, clipart)) {
-            std::printf("ffmpeg fehlt oder scheiterte - keine Messung (%s)\n", clipartName(clipart));
+        if (!QFileInfo::exists(clip) && !Zaehlclip::erzeugen(clip, clipGroesse, clipSekunden, clipart)) {
+            std::printf("ffmpeg fehlt oder scheiterte - keine Messung (%s)\n", artName(clipart));
             return 2;
         }
         const QStringList kindArgumente{QString::number(groesse.width()), QString::number(groesse.height()), clip};
@@ -551,7 +434,7 @@ int main(int argc, char** argv)
                 }
             }
             std::printf("%dx%d auf %dx%d, %s, %s:\n", clipGroesse.width(), clipGroesse.height(), groesse.width(),
-                        groesse.height(), clipartName(clipart),
+                        groesse.height(), artName(clipart),
                         mitLast ? qPrintable(QStringLiteral("jeder Kern belastet (%1)").arg(kerne)) : "ruhig");
             for (std::size_t a = 0; a < arten.size(); ++a)
                 reiheAusgeben(arten[a].name, reihen[a], laeufe);
