@@ -26,6 +26,10 @@
 //
 // Goal: no frame held longer than 200 ms at a pass start.
 //
+// The sound goes to the sound server of the environment (a null sink of
+// pulseaudio will do; without one the clip plays as the program plays it
+// without sound).
+//
 // Needs Xvfb (DISPLAY) with a screen of at least the projector's size.
 // Arguments: minutes (default 60), "--4k" for a 3840 x 2160 projector and a
 // 4K clip (else 1920 x 1080), "--ruhig" for no load (else a busy loop on
@@ -78,6 +82,7 @@ struct Naht
     int von = -1;           // the frame held ...
     int nach = -1;          // ... and the one that followed it
     bool vomEnde = false;   // the screen showed the clip's last second before it
+    qint64 leserPauseMs = 0; // the reader's longest pause meanwhile
 };
 
 struct Auswertung
@@ -199,8 +204,12 @@ int main(int argc, char** argv)
            && kind.state() == QProcess::Running) {
         const int f = Zaehlclip::frameAmBildschirm(bildschirm, 1, frames);
         const qint64 t = uhr.elapsed();
-        if (vorigeLesung >= 0 && a.ersterFrameMs >= 0)
+        if (vorigeLesung >= 0 && a.ersterFrameMs >= 0) {
             a.leserPauseMs = std::max(a.leserPauseMs, t - vorigeLesung);
+            Naht& n = inNaht ? a.naehte.back() : vorNaht;
+            if (inNaht || frame >= frames - nahtVorEnde)
+                n.leserPauseMs = std::max(n.leserPauseMs, t - vorigeLesung);
+        }
         vorigeLesung = t;
         if (f >= 0 && f != frame) {
             if (frame < 0) {
@@ -223,9 +232,10 @@ int main(int argc, char** argv)
                     inNaht = false;
                     const Naht& n = a.naehte.back();
                     std::printf("  Durchlauf %3zu bei %7.1f s: laengstes Bild an der Naht %5lld ms (Bild %d, dann "
-                                "%d)%s\n",
+                                "%d; Leserpause hoechstens %lld ms)%s\n",
                                 a.naehte.size() + 1, n.zeitMs / 1000.0, static_cast<long long>(n.laengsteMs), n.von,
-                                n.nach, n.vomEnde ? "" : " - SPRUNG, nicht vom Ende des Clips");
+                                n.nach, static_cast<long long>(n.leserPauseMs),
+                                n.vomEnde ? "" : " - SPRUNG, nicht vom Ende des Clips");
                     std::fflush(stdout);
                 }
             }

@@ -33,11 +33,14 @@
 // rows (they are left out on a smaller screen). Arguments: runs per row
 // (default 3), "--ruhig" or "--last" for one of the two loads only,
 // "--nur-hd", "--nur-hd-auf-4k" for the full-HD clip on the 4K output only,
-// "--nur-h264" for the 8-bit H.264 clip only,
+// "--nur-4k" for the 4K clip on the 4K output only,
+// "--nur-h264" for the 8-bit H.264 clip only, "--nur-art achtbit|zehnbit|
+// gedreht" (repeatable) for the clips named only,
+// "--ohne-qt" without the two rows of a bare QMediaPlayer,
 // "--faeden" for the processor time of every thread of each child,
-// "--vergleich PROGRAMM" for one more row: another build of this benchmark
-// (an older version of the program) showing the same clips, measured
-// alternately with the others. gst-launch-1.0 comes with Debian's gstreamer1.0-tools, its X
+// "--vergleich PROGRAMM" (up to three times) for one more row each: another
+// build of this benchmark (an older or newer version of the program) showing
+// the same clips, measured alternately with the others. gst-launch-1.0 comes with Debian's gstreamer1.0-tools, its X
 // window with gstreamer1.0-x; without them the GStreamer rows are left out.
 #include "app/programmstart.h"
 #include "media/mediaobject.h"
@@ -297,14 +300,14 @@ struct Reihe
 void reiheAusgeben(const char* name, const Reihe& r, int laeufe)
 {
     if (!r.gemessen()) {
-        std::printf("  %-10s misst nichts: %s\n", name,
+        std::printf("  %-11s misst nichts: %s\n", name,
                     r.gezeigtMax >= 0 ? qPrintable(QStringLiteral("hoechstens %1 von %2 Bildern auf dem Bildschirm")
                                                        .arg(r.gezeigtMax)
                                                        .arg(r.erwartet))
                                       : qPrintable(r.fehler));
         return;
     }
-    std::printf("  %-10s %6.1f %% eines Kerns (X-Server %5.1f %%), %zu von %d Laeufen; %.0f von %d Bildern auf "
+    std::printf("  %-11s %6.1f %% eines Kerns (X-Server %5.1f %%), %zu von %d Laeufen; %.0f von %d Bildern auf "
                 "dem Bildschirm\n",
                 name, medianVon(r.prozent), r.xProzent.empty() ? -1.0 : medianVon(r.xProzent), r.prozent.size(),
                 laeufe, medianVon(r.gezeigt), r.erwartet);
@@ -328,16 +331,29 @@ int main(int argc, char** argv)
     bool last = true;
     bool nurHd = false;
     bool nurHdAuf4k = false;
-    bool nurH264 = false;
+    bool nur4k = false;
+    bool ohneQt = false;
+    QList<Clipart> nurArten;
     bool faeden = false;
-    QString vergleich;
+    // The rows of other builds, each with its name.
+    const char* const vergleichsnamen[] = {"Vergleich", "Vergleich 2", "Vergleich 3"};
+    QStringList vergleiche;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--vergleich") == 0 && i + 1 < argc)
-            vergleich = QString::fromLocal8Bit(argv[++i]);
+        if (std::strcmp(argv[i], "--vergleich") == 0 && i + 1 < argc && vergleiche.size() < 3)
+            vergleiche << QString::fromLocal8Bit(argv[++i]);
         else if (std::strcmp(argv[i], "--nur-hd-auf-4k") == 0)
             nurHdAuf4k = true;
+        else if (std::strcmp(argv[i], "--nur-4k") == 0)
+            nur4k = true;
+        else if (std::strcmp(argv[i], "--ohne-qt") == 0)
+            ohneQt = true;
         else if (std::strcmp(argv[i], "--nur-h264") == 0)
-            nurH264 = true;
+            nurArten << Clipart::Achtbit;
+        else if (std::strcmp(argv[i], "--nur-art") == 0 && i + 1 < argc) {
+            const QByteArray art(argv[++i]);
+            nurArten << (art == "zehnbit" ? Clipart::Zehnbit
+                                          : art == "gedreht" ? Clipart::Gedreht : Clipart::Achtbit);
+        }
         else if (std::strcmp(argv[i], "--ruhig") == 0)
             last = false;
         else if (std::strcmp(argv[i], "--last") == 0)
@@ -357,20 +373,23 @@ int main(int argc, char** argv)
     // Output size and clip size of each block of rows.
     const QSize hd(1920, 1080), uhd(3840, 2160);
     std::vector<std::pair<QSize, QSize>> groessen;
-    if (!nurHdAuf4k)
+    if (!nurHdAuf4k && !nur4k)
         groessen.push_back({hd, hd});
     if (!nurHd) {
         if (bildschirm->geometry().width() >= 3840 && bildschirm->geometry().height() >= 2160) {
             if (!nurHdAuf4k)
                 groessen.push_back({uhd, uhd});
-            groessen.push_back({uhd, hd});
+            if (!nur4k)
+                groessen.push_back({uhd, hd});
         } else {
             std::printf("Bildschirm kleiner als 3840x2160: ohne 4K.\n");
         }
     }
-    if (!vergleich.isEmpty() && !QFileInfo(vergleich).isExecutable()) {
-        std::printf("Vergleichsprogramm nicht ausfuehrbar: %s\n", qPrintable(vergleich));
-        return 2;
+    for (const QString& vergleich : vergleiche) {
+        if (!QFileInfo(vergleich).isExecutable()) {
+            std::printf("Vergleichsprogramm nicht ausfuehrbar: %s\n", qPrintable(vergleich));
+            return 2;
+        }
     }
     const qint64 xPid = xServer();
     const QString gst = QStandardPaths::findExecutable(QStringLiteral("gst-launch-1.0"));
@@ -379,7 +398,7 @@ int main(int argc, char** argv)
                 laeufe, messMs / 1000, ersterGezaehlterFrame, bildrate);
     for (const auto& [groesse, clipGroesse] : groessen) {
       for (const Clipart clipart : {Clipart::Achtbit, Clipart::Zehnbit, Clipart::Gedreht}) {
-        if (nurH264 && clipart != Clipart::Achtbit)
+        if (!nurArten.isEmpty() && !nurArten.contains(clipart))
             continue;
         const QString clip = QDir(ordner.path())
                                  .filePath(QStringLiteral("clip%1_%2.mp4").arg(clipGroesse.width()).arg(int(clipart)));
@@ -391,13 +410,15 @@ int main(int argc, char** argv)
         std::vector<Art> arten{
             {"Programm", QCoreApplication::applicationFilePath(),
              QStringList{QStringLiteral("--kind"), QStringLiteral("programm")} + kindArgumente},
-            {"Qt allein", QCoreApplication::applicationFilePath(),
-             QStringList{QStringLiteral("--kind"), QStringLiteral("nackt")} + kindArgumente},
-            {"Qt, CPU", QCoreApplication::applicationFilePath(),
-             QStringList{QStringLiteral("--kind"), QStringLiteral("prozessor")} + kindArgumente},
         };
-        if (!vergleich.isEmpty())
-            arten.push_back({"Vergleich", vergleich,
+        if (!ohneQt) {
+            arten.push_back({"Qt allein", QCoreApplication::applicationFilePath(),
+                             QStringList{QStringLiteral("--kind"), QStringLiteral("nackt")} + kindArgumente});
+            arten.push_back({"Qt, CPU", QCoreApplication::applicationFilePath(),
+                             QStringList{QStringLiteral("--kind"), QStringLiteral("prozessor")} + kindArgumente});
+        }
+        for (qsizetype v = 0; v < vergleiche.size(); ++v)
+            arten.push_back({vergleichsnamen[v], vergleiche.at(v),
                              QStringList{QStringLiteral("--kind"), QStringLiteral("programm")} + kindArgumente});
         // Enlarged, the bare playbin scales with GStreamer's own scaler to
         // the output's size before its X window.
