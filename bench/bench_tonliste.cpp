@@ -20,7 +20,9 @@
 //    thread ticks every 10 ms, and the longest gap between two ticks, less
 //    the 10 ms, is the longest the window stood;
 //  - after the window has closed, the rows of the playback log in the
-//    catalogue file.
+//    catalogue file;
+//  - beside it, the same timer in this process, which waits meanwhile: how
+//    long the machine's load alone holds a thread that wants to run.
 // A run counts only when the six entries reached the list and play was
 // pressed with the list loaded; else it ends with code 3 and says why.
 //
@@ -72,6 +74,7 @@ const char* const kindSchalter = "--kind";
 // the start's deferred work (the sound check among it) is through.
 constexpr int vorbereitungMs = 5000;
 constexpr int gedruckteMeldungen = 12;
+constexpr qint64 antwortZielMs = 100;
 
 qint64 jetztMs()
 {
@@ -96,6 +99,7 @@ public:
     QString letzteMeldung;
     qint64 laengsteLuecke = 0;
     qint64 laengsteLueckeBei = 0; // ms after play was pressed
+    int lueckenUeberZiel = 0;
     bool gestopptAmEnde = false;
     qint64 vorigerTakt = 0;
     qint64 beginn = 0;
@@ -196,6 +200,8 @@ public:
         takt->setTimerType(Qt::PreciseTimer);
         QObject::connect(takt, &QTimer::timeout, [this] {
             const qint64 t = jetztMs();
+            if (t - vorigerTakt - 10 >= antwortZielMs)
+                ++lueckenUeberZiel;
             if (t - vorigerTakt - 10 > laengsteLuecke) {
                 laengsteLuecke = t - vorigerTakt - 10;
                 laengsteLueckeBei = t - beginn;
@@ -282,10 +288,12 @@ int kindLaufen(char** argv, qint64 laufzeitMs)
     std::printf("Meldungen der Wiedergabe: %d, die letzte: %s\n", a.meldungen, qPrintable(a.letzteMeldung));
     std::printf("Zeilen im Wiedergabeprotokoll: %d\n", zeilen);
     std::printf("Am Ende: %s\n", a.gestopptAmEnde ? "gestoppt" : "spielt noch");
-    std::printf("Laengste Zeit ohne Antwort des GUI-Threads: %lld ms (%.1f s nach dem Abspielen)\n",
-                static_cast<long long>(a.laengsteLuecke), a.laengsteLueckeBei / 1000.0);
+    std::printf("Laengste Zeit ohne Antwort des GUI-Threads: %lld ms (%.1f s nach dem Abspielen); %d Mal %lld ms "
+                "oder laenger\n",
+                static_cast<long long>(a.laengsteLuecke), a.laengsteLueckeBei / 1000.0, a.lueckenUeberZiel,
+                static_cast<long long>(antwortZielMs));
     const bool erreicht =
-            a.runden == 1 && a.gestopptAmEnde && zeilen == 0 && a.laengsteLuecke < 100 && a.meldungen > 0;
+            a.runden == 1 && a.gestopptAmEnde && zeilen == 0 && a.laengsteLuecke < antwortZielMs && a.meldungen > 0;
     std::printf("Ziel (eine Runde, dann Halt mit Meldung, keine Protokollzeile, Antwort unter 100 ms): %s\n",
                 erreicht ? "erreicht" : "VERFEHLT");
     return erreicht ? 0 : 1;
@@ -367,9 +375,35 @@ int main(int argc, char** argv)
     kind.setStandardErrorFile(QProcess::nullDevice());
     kind.start(QCoreApplication::applicationFilePath(),
                {QString::fromLatin1(kindSchalter), QString::number(qint64(minuten * 60000))});
+    // The machine's own share of the figure: the same 10 ms timer in this
+    // process, which does nothing else meanwhile, stands as long as the
+    // load lets it.
+    qint64 eigeneLuecke = 0;
+    int eigeneUeberZiel = 0;
+    qint64 eigenerTakt = jetztMs();
+    QTimer takt;
+    takt.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&takt, &QTimer::timeout, [&] {
+        const qint64 t = jetztMs();
+        eigeneLuecke = std::max(eigeneLuecke, t - eigenerTakt - 10);
+        if (t - eigenerTakt - 10 >= antwortZielMs)
+            ++eigeneUeberZiel;
+        eigenerTakt = t;
+    });
+    takt.start(10);
+    bool abgebrochen = false;
     const int grenzeMs = int(minuten * 60000) + 180000;
-    if (!kind.waitForFinished(grenzeMs)) {
+    QTimer::singleShot(grenzeMs, &app, [&] {
+        abgebrochen = true;
         kind.kill();
+    });
+    QObject::connect(&kind, &QProcess::finished, &app, &QCoreApplication::quit);
+    app.exec();
+    takt.stop();
+    std::printf("Zum Vergleich, ein 10-ms-Takt in diesem Messprozess: laengstens %lld ms ohne Antwort; %d Mal %lld ms "
+                "oder laenger\n",
+                static_cast<long long>(eigeneLuecke), eigeneUeberZiel, static_cast<long long>(antwortZielMs));
+    if (abgebrochen) {
         kind.waitForFinished();
         std::printf("Das Programm endete nicht in %d s: abgebrochen\n", grenzeMs / 1000);
         return 1;
