@@ -40,8 +40,11 @@
 // "--faeden" for the processor time of every thread of each child,
 // "--vergleich PROGRAMM" (up to three times) for one more row each: another
 // build of this benchmark (an older or newer version of the program) showing
-// the same clips, measured alternately with the others. gst-launch-1.0 comes with Debian's gstreamer1.0-tools, its X
-// window with gstreamer1.0-x; without them the GStreamer rows are left out.
+// the same clips, measured alternately with the others. gst-launch-1.0
+// comes with Debian's gstreamer1.0-tools, its X window with gstreamer1.0-x;
+// without them the GStreamer rows are left out. A build that does not turn
+// a clip by its container's tag shows the turned clip on its side: no frame
+// number is read and its row measures nothing.
 #include "app/programmstart.h"
 #include "media/mediaobject.h"
 #include "output/displaywindow.h"
@@ -424,6 +427,10 @@ int main(int argc, char** argv)
         // the output's size before its X window.
         QStringList gstArgumente{QStringLiteral("-q"), QStringLiteral("playbin"),
                                  QStringLiteral("uri=") + QUrl::fromLocalFile(clip).toString()};
+        // A bare playbin shows the frames as stored; GStreamer's own flip
+        // turns them by the container's tag, as the program must.
+        if (clipart == Clipart::Gedreht)
+            gstArgumente << QStringLiteral("video-filter=videoflip video-direction=auto");
         if (clipGroesse != groesse)
             gstArgumente << QStringLiteral("video-sink=videoconvert ! videoscale ! video/x-raw,width=%1,height=%2 ! "
                                            "ximagesink")
