@@ -18,11 +18,12 @@
 // then the first ones, then a jump) and which frames it lay between; at the
 // end the longest of them, the longest hold anywhere else, how many frames of
 // each pass reached the screen, and the longest pause of the reader itself
-// (a hold is measured no finer than that). The run counts only when the
-// screen showed the clip's frames in order: every pass start after the
-// first showed frames from the clip's last second before it (else it was a
-// jump inside the clip, reported as such) and at least half the frames of a
-// pass reached the screen; else it ends with code 3.
+// (a hold is measured no finer than that). Only readings of the clip's own
+// number count (its two marker blocks tell it from anything else); a run
+// that saw fewer than two pass starts and no long hold measured nothing and
+// ends with code 3. The goal is missed as well where less than half the
+// frames of a pass reached the screen, and where a pass start came from a
+// frame of the clip's first half: a jump back inside the clip, not its end.
 //
 // Goal: no frame held longer than 200 ms at a pass start.
 //
@@ -81,7 +82,7 @@ struct Naht
     qint64 laengsteMs = 0;  // the longest hold at the seam
     int von = -1;           // the frame held ...
     int nach = -1;          // ... and the one that followed it
-    bool vomEnde = false;   // the screen showed the clip's last second before it
+    bool vomEnde = false;   // the frame before it lay in the clip's second half
     qint64 leserPauseMs = 0; // the reader's longest pause meanwhile
 };
 
@@ -199,6 +200,15 @@ int main(int argc, char** argv)
             a.sonstVon = von;
         }
     };
+    const auto nahtMelden = [&] {
+        const Naht& n = a.naehte.back();
+        std::printf("  Durchlauf %3zu bei %7.1f s: laengstes Bild an der Naht %5lld ms (Bild %d, dann %d; "
+                    "Leserpause hoechstens %lld ms)%s\n",
+                    a.naehte.size() + 1, n.zeitMs / 1000.0, static_cast<long long>(n.laengsteMs), n.von, n.nach,
+                    static_cast<long long>(n.leserPauseMs),
+                    n.vomEnde ? "" : " - SPRUNG zurueck aus der ersten Haelfte des Clips");
+        std::fflush(stdout);
+    };
     // Waits at most a minute for the clip's first frame.
     while (uhr.elapsed() < (a.ersterFrameMs < 0 ? 60000 : a.ersterFrameMs + dauerMs)
            && kind.state() == QProcess::Running) {
@@ -217,12 +227,15 @@ int main(int argc, char** argv)
             } else {
                 if (f < frame) {
                     // A pass begins: the seam takes over what the clip's
-                    // last second held.
+                    // last second held. One still open (the pass before
+                    // never reached its third second) is said first.
+                    if (inNaht)
+                        nahtMelden();
                     a.bilderJeDurchlauf.push_back(bilderImDurchlauf);
                     bilderImDurchlauf = 0;
                     Naht n = vorNaht;
                     n.zeitMs = t - a.ersterFrameMs;
-                    n.vomEnde = frame >= frames - nahtVorEnde;
+                    n.vomEnde = frame >= frames / 2;
                     a.naehte.push_back(n);
                     vorNaht = Naht();
                     inNaht = true;
@@ -230,13 +243,7 @@ int main(int argc, char** argv)
                 halten(t - seitMs, frame, f);
                 if (f >= nahtNachBeginn && inNaht) {
                     inNaht = false;
-                    const Naht& n = a.naehte.back();
-                    std::printf("  Durchlauf %3zu bei %7.1f s: laengstes Bild an der Naht %5lld ms (Bild %d, dann "
-                                "%d; Leserpause hoechstens %lld ms)%s\n",
-                                a.naehte.size() + 1, n.zeitMs / 1000.0, static_cast<long long>(n.laengsteMs), n.von,
-                                n.nach, static_cast<long long>(n.leserPauseMs),
-                                n.vomEnde ? "" : " - SPRUNG, nicht vom Ende des Clips");
-                    std::fflush(stdout);
+                    nahtMelden();
                 }
             }
             frame = f;
@@ -307,15 +314,18 @@ int main(int argc, char** argv)
     // Only the clip's own frames in order count: a pass start that was a jump
     // inside the clip, or passes that mostly never reached the screen, leave
     // the figure without meaning.
-    const bool bilderGenug = !bilder.empty() && medianVon(bilder) >= frames / 2;
-    if (beginne < 2 || !bilderGenug) {
-        std::printf("Misst nichts: %s\n", beginne < 2 ? "weniger als zwei Durchlaufbeginne gesehen"
-                                                                : "weniger als die Haelfte der Bilder eines Durchlaufs");
+    // Fewer than two pass starts and no long hold: nothing was seen that a
+    // figure could rest on. A clip that stood instead misses the goal.
+    if (beginne < 2 && laengsteNaht <= zielMs && a.laengsteSonstMs <= zielMs) {
+        std::printf("Misst nichts: weniger als zwei Durchlaufbeginne gesehen\n");
         return 3;
     }
+    const bool bilderGenug = !bilder.empty() && medianVon(bilder) >= frames / 2;
+    if (!bilderGenug)
+        std::printf("Weniger als die Haelfte der Bilder eines Durchlaufs erreichte den Bildschirm\n");
     if (spruenge > 0)
-        std::printf("%d Durchlaufbeginne waren Spruenge innerhalb des Clips\n", spruenge);
-    const bool erreicht = ueberZiel == 0 && spruenge == 0 && kindLief;
+        std::printf("%d Durchlaufbeginne waren Spruenge zurueck innerhalb des Clips\n", spruenge);
+    const bool erreicht = ueberZiel == 0 && spruenge == 0 && kindLief && bilderGenug && beginne >= 2;
     std::printf("Ziel (kein Bild an einer Naht laenger als %lld ms gehalten): %s\n", static_cast<long long>(zielMs),
                 erreicht ? "erreicht" : "VERFEHLT");
     return erreicht ? 0 : 1;

@@ -427,10 +427,13 @@ int main(int argc, char** argv)
         // the output's size before its X window.
         QStringList gstArgumente{QStringLiteral("-q"), QStringLiteral("playbin"),
                                  QStringLiteral("uri=") + QUrl::fromLocalFile(clip).toString()};
-        // A bare playbin shows the frames as stored; GStreamer's own flip
-        // turns them by the container's tag, as the program must.
+        // A bare playbin shows the frames as stored. GStreamer's own flip
+        // turns them upright; it is told the quarter turn the clip was
+        // stored with, because following the container's tag it turns only
+        // once the X window has been made at the stored size, which then
+        // cuts the frame number off.
         if (clipart == Clipart::Gedreht)
-            gstArgumente << QStringLiteral("video-filter=videoflip video-direction=auto");
+            gstArgumente << QStringLiteral("video-filter=videoflip video-direction=90r");
         if (clipGroesse != groesse)
             gstArgumente << QStringLiteral("video-sink=videoconvert ! videoscale ! video/x-raw,width=%1,height=%2 ! "
                                            "ximagesink")
