@@ -29,6 +29,12 @@
 // Goal: one round, then a stop with a message; no log row; the window
 // answers within 100 ms.
 //
+// The child's home and files lie in a folder under TMPDIR. The program's
+// file browser watches the folders on the way to it and answers every change
+// in them on the GUI thread: on a machine whose /tmp changes all the time
+// (builds, tests) that is the window's silence, not the list's. TMPDIR on a
+// quiet folder keeps it out; a run in /tmp shows it.
+//
 //   bench_tonliste [minutes=30] [--last]
 //
 // --last puts a busy loop on every core for the whole run.
