@@ -200,8 +200,16 @@ QString Oeffnungsworte::herkunft(const Rettungskopie::Ergebnis& rettung)
                 zeile += tr(", %1 aus der Sicherung „%2“ vom %3")
                                  .arg(t.ausSicherung)
                                  .arg(QFileInfo(t.sicherung).fileName(), Rueckholung::sicherungszeit(t.sicherung));
-            zeile += t.fehlt ? tr("; was auch keine Sicherung enthält, fehlt in der Kopie.")
-                             : tr("; die unlesbaren Teile kamen aus den Sicherungen.");
+            // Rows made after the backup on a page that could not be read
+            // are in no file any more; how many there were nobody can tell.
+            if (t.fehlt)
+                zeile += tr("; was auch keine Sicherung enthält, fehlt in der Kopie.");
+            else if (t.ausSicherung > 0)
+                zeile += tr("; die unlesbaren Teile kamen aus dieser Sicherung – was dort nach ihr hinzukam oder "
+                            "geändert wurde, kann in der Kopie fehlen.");
+            else
+                zeile += tr("; aus den Sicherungen kam nichts in die Tabelle – was auf den unlesbaren Teilen nach "
+                            "der Sicherung hinzukam oder geändert wurde, kann in der Kopie fehlen.");
             zeilen << zeile;
         }
         if (t.imFundbuero > 0)

@@ -1,7 +1,14 @@
 // The rescue's time for a 50 MB and a 300 MB catalogue with one and with
 // ten leaves of its verses damaged (no backup at hand): prints the figures
 // and checks that the copy holds every verse but those on the damaged
-// leaves.
+// leaves, in the table or in its lost-and-found.
+//
+//   bench_rettung [--waisen] [MB ...]
+//
+// --waisen builds the catalogue with one chapter only, so that nearly
+// every verse refers to a chapter that is not there: the copy moves them
+// to its lost-and-found, the rescue's most expensive shape. MB chooses the
+// sizes (50 and 300 without).
 
 #include "database/database.h"
 #include "database/rettungskopie.h"
@@ -41,8 +48,9 @@ int wert(const QString& pfad, const QString& sql, qint64* ergebnis)
     return ok;
 }
 
-// Verses of about 230 bytes each until the file has `megabyte` MB.
-bool fuellen(const QString& pfad, int megabyte)
+// Verses of about 230 bytes each until the file has `megabyte` MB; with
+// `waisen` all but the first chapter's verses lack their chapter.
+bool fuellen(const QString& pfad, int megabyte, bool waisen)
 {
     {
         Database db(pfad);
@@ -60,8 +68,9 @@ bool fuellen(const QString& pfad, int megabyte)
                  nullptr)
         // Every verse's chapter, so that the catalogue passes SQLite's
         // foreign-key check as the program's own catalogues do.
-        || !wert(pfad, QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 40000) "
-                                      "INSERT INTO kapitel (buch_id, kapitelnummer) SELECT 1, i FROM n"),
+        || !wert(pfad, QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                                      "INSERT INTO kapitel (buch_id, kapitelnummer) SELECT 1, i FROM n")
+                                       .arg(waisen ? 1 : 40000),
                  nullptr))
         return false;
     qint64 von = 0;
@@ -90,12 +99,23 @@ void blaetter(Seitendatei& d, qint64 wurzel, QList<qint64>& liste)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    bool waisen = false;
+    QList<int> groessen;
+    for (const QString& a : app.arguments().mid(1)) {
+        if (a == QLatin1String("--waisen"))
+            waisen = true;
+        else if (a.toInt() > 0)
+            groessen << a.toInt();
+    }
+    if (groessen.isEmpty())
+        groessen = {50, 300};
     QTemporaryDir ordner;
     int fehler = 0;
+    std::printf("%s\n", waisen ? "Verse ohne ihr Kapitel (Fundbüro)" : "Verse mit ihrem Kapitel");
     std::printf("%-34s %10s %12s %12s\n", "Katalog, Schaden", "Rettung", "Verse", "behalten");
-    for (const int megabyte : {50, 300}) {
+    for (const int megabyte : std::as_const(groessen)) {
         const QString vorlage = ordner.filePath(QStringLiteral("vorlage-%1.sqlite3").arg(megabyte));
-        if (!fuellen(vorlage, megabyte)) {
+        if (!fuellen(vorlage, megabyte, waisen)) {
             std::printf("Katalog von %d MB nicht gebaut\n", megabyte);
             return 1;
         }
@@ -132,8 +152,14 @@ int main(int argc, char** argv)
             const Rettungskopie::Ergebnis r = Rettungskopie::bauen(katalog, ziel, {});
             const double ms = double(uhr.nsecsElapsed()) / 1e6;
             qint64 behalten = -1;
-            if (r.gebaut)
+            if (r.gebaut) {
                 wert(ziel, QStringLiteral("SELECT count(*) FROM vers"), &behalten);
+                // A copy without a lost-and-found has none to count.
+                qint64 abgelegt = 0;
+                if (wert(ziel, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'fundbuero'"), &abgelegt)
+                    && abgelegt > 0 && wert(ziel, QStringLiteral("SELECT count(*) FROM fundbuero WHERE tabelle = 'vers'"), &abgelegt))
+                    behalten += abgelegt;
+            }
             std::printf("%4d MB, %2d Blätter beschädigt        %8.0f ms %12lld %12lld%s\n", megabyte, schaden, ms,
                         verse, behalten, behalten == verse - verloren ? "" : "  FEHLER");
             if (behalten != verse - verloren)

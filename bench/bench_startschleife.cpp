@@ -26,6 +26,7 @@
 #include "shell/controlwindow.h"
 
 #include "benchhilfe.h"
+#include "steuerfenster.h"
 #include "videohilfe.h"
 
 #include <QApplication>
@@ -69,23 +70,16 @@ public:
 
     bool eventFilter(QObject* objekt, QEvent* ereignis) override
     {
-        if (gezeigt || ereignis->type() != QEvent::Expose)
+        ControlWindow* kontrolle = gezeigt ? nullptr : freigelegtesSteuerfenster(objekt, ereignis);
+        if (!kontrolle)
             return false;
-        auto* fenster = qobject_cast<QWindow*>(objekt);
-        if (!fenster || !fenster->isExposed())
-            return false;
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            auto* kontrolle = qobject_cast<ControlWindow*>(w);
-            if (!kontrolle || kontrolle->windowHandle() != fenster)
-                continue;
-            gezeigt = true;
-            const Tun was = tun;
-            QTimer::singleShot(0, kontrolle, [kontrolle, was] { handeln(kontrolle, was); });
-            QTimer::singleShot(schliessenNachMs, kontrolle, [kontrolle] { kontrolle->close(); });
-            // A window that does not close (a question box) ends the child
-            // as hanging, which the parent counts.
-            QTimer::singleShot(schliessenNachMs + 30000, [] { std::_Exit(5); });
-        }
+        gezeigt = true;
+        const Tun was = tun;
+        QTimer::singleShot(0, kontrolle, [kontrolle, was] { handeln(kontrolle, was); });
+        QTimer::singleShot(schliessenNachMs, kontrolle, [kontrolle] { kontrolle->close(); });
+        // A window that does not close (a question box) ends the child
+        // as hanging, which the parent counts.
+        QTimer::singleShot(schliessenNachMs + 30000, [] { std::_Exit(5); });
         return false;
     }
 

@@ -33,19 +33,27 @@
 // rows (they are left out on a smaller screen). Arguments: runs per row
 // (default 3), "--ruhig" or "--last" for one of the two loads only,
 // "--nur-hd", "--nur-hd-auf-4k" for the full-HD clip on the 4K output only,
-// "--nur-h264" for the 8-bit H.264 clip only,
+// "--nur-4k" for the 4K clip on the 4K output only,
+// "--nur-h264" for the 8-bit H.264 clip only, "--nur-art achtbit|zehnbit|
+// gedreht" (repeatable) for the clips named only,
+// "--ohne-qt" without the two rows of a bare QMediaPlayer,
 // "--faeden" for the processor time of every thread of each child,
-// "--vergleich PROGRAMM" for one more row: another build of this benchmark
-// (an older version of the program) showing the same clips, measured
-// alternately with the others. gst-launch-1.0 comes with Debian's gstreamer1.0-tools, its X
-// window with gstreamer1.0-x; without them the GStreamer rows are left out.
+// "--vergleich PROGRAMM" (up to three times) for one more row each: another
+// build of this benchmark (an older or newer version of the program) showing
+// the same clips, measured alternately with the others. gst-launch-1.0
+// comes with Debian's gstreamer1.0-tools, its X window with gstreamer1.0-x;
+// without them the GStreamer rows are left out. A build that does not turn
+// a clip by its container's tag shows the turned clip on its side: no frame
+// number is read and its row measures nothing.
 #include "app/programmstart.h"
 #include "media/mediaobject.h"
 #include "output/displaywindow.h"
 #include "output/medienvorlauf.h"
 #include "output/tonpruefung.h"
 
+#include "ausgabekind.h"
 #include "videohilfe.h"
+#include "zaehlclip.h"
 
 #include <QApplication>
 #include <QDir>
@@ -74,98 +82,18 @@
 
 namespace {
 
-constexpr int bildrate = 30;
+using Zaehlclip::bildrate;
+using Clipart = Zaehlclip::Art;
+using Zaehlclip::artName;
+
 constexpr int clipSekunden = 10;
-// The frame number in blocks of this size, lowest bit first, then a white
-// and a black block that tell a frame of the clip from anything else.
-constexpr int block = 32;
-constexpr int zahlBits = 10;
 constexpr int ersterGezaehlterFrame = 15;
 constexpr int messMs = 7000;
 constexpr double mindestAnteil = 0.6;
 
-// --- The clip --------------------------------------------------------------
-
-// The kinds of clip measured: the common 8-bit H.264; 10-bit HEVC, as
-// current phones record; and a clip its container turns (a phone held
-// upright), stored on its side and shown filling the screen upright.
-enum class Clipart { Achtbit, Zehnbit, Gedreht };
-
-const char* clipartName(Clipart art)
-{
-    switch (art) {
-    case Clipart::Zehnbit:
-        return "HEVC 10 bit";
-    case Clipart::Gedreht:
-        return "H.264 gedreht";
-    default:
-        return "H.264 8 bit";
-    }
-}
-
-bool clipMitZaehlerErzeugen(const QString& datei, const QSize& groesse, Clipart art = Clipart::Achtbit)
-{
-    const QString zaehler =
-        QStringLiteral("color=black:size=%1x%2:rate=%3,format=gray,"
-                       "geq=lum='if(lt(X\\,%4)\\,255*mod(floor(N/pow(2\\,floor(X/%5)))\\,2)\\,"
-                       "if(lt(X\\,%6)\\,255\\,0))'")
-            .arg(block * (zahlBits + 2))
-            .arg(block)
-            .arg(bildrate)
-            .arg(block * zahlBits)
-            .arg(block)
-            .arg(block * (zahlBits + 1));
-    const bool zehn = art == Clipart::Zehnbit;
-    const QString pixel = zehn ? QStringLiteral("yuv420p10le") : QStringLiteral("yuv420p");
-    // Stored turned a quarter to the left; the tag turns it back.
-    const QString drehen = art == Clipart::Gedreht ? QStringLiteral("transpose=2,") : QString();
-    QStringList argumente{QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
-                          QStringLiteral("testsrc2=size=%1x%2:rate=%3")
-                              .arg(groesse.width())
-                              .arg(groesse.height())
-                              .arg(bildrate),
-                          QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"), zaehler,
-                          QStringLiteral("-filter_complex"),
-                          QStringLiteral("[0][1]overlay=0:0:shortest=1,%1format=%2").arg(drehen, pixel),
-                          QStringLiteral("-t"), QString::number(clipSekunden), QStringLiteral("-an"),
-                          QStringLiteral("-c:v"), zehn ? QStringLiteral("libx265") : QStringLiteral("libx264"),
-                          QStringLiteral("-preset"),
-                          groesse.width() > 1920 || zehn ? QStringLiteral("ultrafast") : QStringLiteral("veryfast")};
-    if (zehn)
-        argumente << QStringLiteral("-x265-params") << QStringLiteral("log-level=error");
-    argumente << QStringLiteral("-pix_fmt") << pixel;
-    if (art != Clipart::Gedreht)
-        return clipErzeugen(argumente, datei);
-    const QString liegend = datei + QStringLiteral(".liegend.mp4");
-    return clipErzeugen(argumente, liegend)
-        && clipErzeugen({QStringLiteral("-i"), liegend, QStringLiteral("-c"), QStringLiteral("copy"),
-                         QStringLiteral("-metadata:s:v:0"), QStringLiteral("rotate=270")},
-                        datei);
-}
-
-// The frame number the screen shows at the top left, or -1; `faktor`: how
-// many times the clip is enlarged on the screen.
 int frameAmBildschirm(QScreen* bildschirm, int faktor)
 {
-    const int b = block * faktor;
-    const QImage bild =
-        bildschirm->grabWindow(0, 0, 0, b * (zahlBits + 2), b).toImage().convertToFormat(QImage::Format_RGB32);
-    if (bild.width() < b * (zahlBits + 2) || bild.height() < b)
-        return -1;
-    int zahl = 0;
-    for (int i = 0; i < zahlBits + 2; ++i) {
-        const int grau = qGray(bild.pixel(i * b + b / 2, b / 2));
-        const bool weiss = grau > 192;
-        if (!weiss && grau >= 64)
-            return -1;
-        if (i == zahlBits && !weiss)
-            return -1;
-        if (i == zahlBits + 1 && weiss)
-            return -1;
-        if (i < zahlBits && weiss)
-            zahl |= 1 << i;
-    }
-    return zahl < bildrate * clipSekunden ? zahl : -1;
+    return Zaehlclip::frameAmBildschirm(bildschirm, faktor, bildrate * clipSekunden);
 }
 
 // --- Processor time ----------------------------------------------------------
@@ -235,43 +163,6 @@ qint64 xServer()
 
 // --- The children --------------------------------------------------------------
 
-void schweigen(QtMsgType, const QMessageLogContext&, const QString&) {}
-
-// Ends the child when its parent closes its input, or after a bound. The
-// child's log stays out of the figures.
-void endeEinrichten(QCoreApplication& app)
-{
-    qInstallMessageHandler(schweigen);
-    auto* melder = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, &app);
-    QObject::connect(melder, &QSocketNotifier::activated, &app, [&app, melder] {
-        char puffer[64];
-        if (::read(STDIN_FILENO, puffer, sizeof puffer) <= 0) {
-            melder->setEnabled(false);
-            app.quit();
-        }
-    });
-    QTimer::singleShot((clipSekunden + 30) * 1000, &app, &QCoreApplication::quit);
-}
-
-int programmKind(int argc, char** argv, const QSize& groesse, const QString& clip)
-{
-    vorDemAnwendungsobjekt();
-    QApplication app(argc, argv);
-    endeEinrichten(app);
-    // The sound check answers at once: the clip has no sound anyway.
-    Tonpruefung::probeSetzen([](int) { return Tonpruefung::Antwort::Rechtzeitig; });
-    DisplayWindow w;
-    w.setGeometry(QRect(QPoint(0, 0), groesse));
-    w.show();
-    // As a volunteer meets it: the media framework started and warmed up.
-    ausgabeAufwaermen(w);
-    MediaObject v;
-    v.medientyp = Medientyp::Video;
-    v.dateipfad = clip;
-    w.medienobjektAnzeigen(v, 0, Wiedergabeherkunft::Playlist);
-    return app.exec();
-}
-
 int nacktKind(int argc, char** argv, const QSize& groesse, const QString& clip, bool prozessor)
 {
     // Nothing of the program's own set-up; with `prozessor` every window
@@ -279,7 +170,7 @@ int nacktKind(int argc, char** argv, const QSize& groesse, const QString& clip, 
     if (prozessor)
         QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets);
     QApplication app(argc, argv);
-    endeEinrichten(app);
+    kindEndeEinrichten(app, (clipSekunden + 30) * 1000);
     QWidget w;
     w.setWindowFlags(Qt::FramelessWindowHint);
     w.setStyleSheet(QStringLiteral("background-color: black;"));
@@ -412,14 +303,14 @@ struct Reihe
 void reiheAusgeben(const char* name, const Reihe& r, int laeufe)
 {
     if (!r.gemessen()) {
-        std::printf("  %-10s misst nichts: %s\n", name,
+        std::printf("  %-11s misst nichts: %s\n", name,
                     r.gezeigtMax >= 0 ? qPrintable(QStringLiteral("hoechstens %1 von %2 Bildern auf dem Bildschirm")
                                                        .arg(r.gezeigtMax)
                                                        .arg(r.erwartet))
                                       : qPrintable(r.fehler));
         return;
     }
-    std::printf("  %-10s %6.1f %% eines Kerns (X-Server %5.1f %%), %zu von %d Laeufen; %.0f von %d Bildern auf "
+    std::printf("  %-11s %6.1f %% eines Kerns (X-Server %5.1f %%), %zu von %d Laeufen; %.0f von %d Bildern auf "
                 "dem Bildschirm\n",
                 name, medianVon(r.prozent), r.xProzent.empty() ? -1.0 : medianVon(r.xProzent), r.prozent.size(),
                 laeufe, medianVon(r.gezeigt), r.erwartet);
@@ -434,7 +325,7 @@ int main(int argc, char** argv)
         const QString clip = QString::fromLocal8Bit(argv[5]);
         int kargc = 1;
         if (qstrcmp(argv[2], "programm") == 0)
-            return programmKind(kargc, argv, groesse, clip);
+            return ausgabeKindLaufen(kargc, argv, groesse, clip, false, (clipSekunden + 30) * 1000);
         return nacktKind(kargc, argv, groesse, clip, qstrcmp(argv[2], "prozessor") == 0);
     }
 
@@ -443,16 +334,29 @@ int main(int argc, char** argv)
     bool last = true;
     bool nurHd = false;
     bool nurHdAuf4k = false;
-    bool nurH264 = false;
+    bool nur4k = false;
+    bool ohneQt = false;
+    QList<Clipart> nurArten;
     bool faeden = false;
-    QString vergleich;
+    // The rows of other builds, each with its name.
+    const char* const vergleichsnamen[] = {"Vergleich", "Vergleich 2", "Vergleich 3"};
+    QStringList vergleiche;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--vergleich") == 0 && i + 1 < argc)
-            vergleich = QString::fromLocal8Bit(argv[++i]);
+        if (std::strcmp(argv[i], "--vergleich") == 0 && i + 1 < argc && vergleiche.size() < 3)
+            vergleiche << QString::fromLocal8Bit(argv[++i]);
         else if (std::strcmp(argv[i], "--nur-hd-auf-4k") == 0)
             nurHdAuf4k = true;
+        else if (std::strcmp(argv[i], "--nur-4k") == 0)
+            nur4k = true;
+        else if (std::strcmp(argv[i], "--ohne-qt") == 0)
+            ohneQt = true;
         else if (std::strcmp(argv[i], "--nur-h264") == 0)
-            nurH264 = true;
+            nurArten << Clipart::Achtbit;
+        else if (std::strcmp(argv[i], "--nur-art") == 0 && i + 1 < argc) {
+            const QByteArray art(argv[++i]);
+            nurArten << (art == "zehnbit" ? Clipart::Zehnbit
+                                          : art == "gedreht" ? Clipart::Gedreht : Clipart::Achtbit);
+        }
         else if (std::strcmp(argv[i], "--ruhig") == 0)
             last = false;
         else if (std::strcmp(argv[i], "--last") == 0)
@@ -464,30 +368,31 @@ int main(int argc, char** argv)
         else
             laeufe = qMax(1, atoi(argv[i]));
     }
-    if (!qEnvironmentVariableIsSet("DISPLAY")) {
-        std::printf("Braucht einen lesbaren Bildschirm (Xvfb, DISPLAY).\n");
+    if (!anzeigeVorhanden())
         return 2;
-    }
     QGuiApplication app(argc, argv);
     QScreen* bildschirm = QGuiApplication::primaryScreen();
     QTemporaryDir ordner;
     // Output size and clip size of each block of rows.
     const QSize hd(1920, 1080), uhd(3840, 2160);
     std::vector<std::pair<QSize, QSize>> groessen;
-    if (!nurHdAuf4k)
+    if (!nurHdAuf4k && !nur4k)
         groessen.push_back({hd, hd});
     if (!nurHd) {
         if (bildschirm->geometry().width() >= 3840 && bildschirm->geometry().height() >= 2160) {
             if (!nurHdAuf4k)
                 groessen.push_back({uhd, uhd});
-            groessen.push_back({uhd, hd});
+            if (!nur4k)
+                groessen.push_back({uhd, hd});
         } else {
             std::printf("Bildschirm kleiner als 3840x2160: ohne 4K.\n");
         }
     }
-    if (!vergleich.isEmpty() && !QFileInfo(vergleich).isExecutable()) {
-        std::printf("Vergleichsprogramm nicht ausfuehrbar: %s\n", qPrintable(vergleich));
-        return 2;
+    for (const QString& vergleich : vergleiche) {
+        if (!QFileInfo(vergleich).isExecutable()) {
+            std::printf("Vergleichsprogramm nicht ausfuehrbar: %s\n", qPrintable(vergleich));
+            return 2;
+        }
     }
     const qint64 xPid = xServer();
     const QString gst = QStandardPaths::findExecutable(QStringLiteral("gst-launch-1.0"));
@@ -496,30 +401,39 @@ int main(int argc, char** argv)
                 laeufe, messMs / 1000, ersterGezaehlterFrame, bildrate);
     for (const auto& [groesse, clipGroesse] : groessen) {
       for (const Clipart clipart : {Clipart::Achtbit, Clipart::Zehnbit, Clipart::Gedreht}) {
-        if (nurH264 && clipart != Clipart::Achtbit)
+        if (!nurArten.isEmpty() && !nurArten.contains(clipart))
             continue;
         const QString clip = QDir(ordner.path())
                                  .filePath(QStringLiteral("clip%1_%2.mp4").arg(clipGroesse.width()).arg(int(clipart)));
-        if (!QFileInfo::exists(clip) && !clipMitZaehlerErzeugen(clip, clipGroesse, clipart)) {
-            std::printf("ffmpeg fehlt oder scheiterte - keine Messung (%s)\n", clipartName(clipart));
+        if (!QFileInfo::exists(clip) && !Zaehlclip::erzeugen(clip, clipGroesse, clipSekunden, clipart)) {
+            std::printf("ffmpeg fehlt oder scheiterte - keine Messung (%s)\n", artName(clipart));
             return 2;
         }
         const QStringList kindArgumente{QString::number(groesse.width()), QString::number(groesse.height()), clip};
         std::vector<Art> arten{
             {"Programm", QCoreApplication::applicationFilePath(),
              QStringList{QStringLiteral("--kind"), QStringLiteral("programm")} + kindArgumente},
-            {"Qt allein", QCoreApplication::applicationFilePath(),
-             QStringList{QStringLiteral("--kind"), QStringLiteral("nackt")} + kindArgumente},
-            {"Qt, CPU", QCoreApplication::applicationFilePath(),
-             QStringList{QStringLiteral("--kind"), QStringLiteral("prozessor")} + kindArgumente},
         };
-        if (!vergleich.isEmpty())
-            arten.push_back({"Vergleich", vergleich,
+        if (!ohneQt) {
+            arten.push_back({"Qt allein", QCoreApplication::applicationFilePath(),
+                             QStringList{QStringLiteral("--kind"), QStringLiteral("nackt")} + kindArgumente});
+            arten.push_back({"Qt, CPU", QCoreApplication::applicationFilePath(),
+                             QStringList{QStringLiteral("--kind"), QStringLiteral("prozessor")} + kindArgumente});
+        }
+        for (qsizetype v = 0; v < vergleiche.size(); ++v)
+            arten.push_back({vergleichsnamen[v], vergleiche.at(v),
                              QStringList{QStringLiteral("--kind"), QStringLiteral("programm")} + kindArgumente});
         // Enlarged, the bare playbin scales with GStreamer's own scaler to
         // the output's size before its X window.
         QStringList gstArgumente{QStringLiteral("-q"), QStringLiteral("playbin"),
                                  QStringLiteral("uri=") + QUrl::fromLocalFile(clip).toString()};
+        // A bare playbin shows the frames as stored. GStreamer's own flip
+        // turns them upright; it is told the quarter turn the clip was
+        // stored with, because following the container's tag it turns only
+        // once the X window has been made at the stored size, which then
+        // cuts the frame number off.
+        if (clipart == Clipart::Gedreht)
+            gstArgumente << QStringLiteral("video-filter=videoflip video-direction=90r");
         if (clipGroesse != groesse)
             gstArgumente << QStringLiteral("video-sink=videoconvert ! videoscale ! video/x-raw,width=%1,height=%2 ! "
                                            "ximagesink")
@@ -551,7 +465,7 @@ int main(int argc, char** argv)
                 }
             }
             std::printf("%dx%d auf %dx%d, %s, %s:\n", clipGroesse.width(), clipGroesse.height(), groesse.width(),
-                        groesse.height(), clipartName(clipart),
+                        groesse.height(), artName(clipart),
                         mitLast ? qPrintable(QStringLiteral("jeder Kern belastet (%1)").arg(kerne)) : "ruhig");
             for (std::size_t a = 0; a < arten.size(); ++a)
                 reiheAusgeben(arten[a].name, reihen[a], laeufe);

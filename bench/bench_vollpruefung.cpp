@@ -11,6 +11,8 @@
 #include "database/database.h"
 #include "shell/controlwindow.h"
 
+#include "steuerfenster.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
@@ -107,34 +109,27 @@ public:
 
     bool eventFilter(QObject* objekt, QEvent* ereignis) override
     {
-        if (gezeigt || ereignis->type() != QEvent::Expose)
+        ControlWindow* kontrolle = gezeigt ? nullptr : freigelegtesSteuerfenster(objekt, ereignis);
+        if (!kontrolle)
             return false;
-        auto* fenster = qobject_cast<QWindow*>(objekt);
-        if (!fenster || !fenster->isExposed())
-            return false;
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            auto* kontrolle = qobject_cast<ControlWindow*>(w);
-            if (!kontrolle || kontrolle->windowHandle() != fenster)
-                continue;
-            gezeigt = true;
-            fensterMs = uhr.elapsed();
-            zuletzt = fensterMs;
-            auto* takt = new QTimer(kontrolle);
-            takt->setInterval(10);
-            QObject::connect(takt, &QTimer::timeout, kontrolle, [this, kontrolle, takt] {
-                const qint64 jetzt = uhr.elapsed();
-                spaetestens = std::max(spaetestens, jetzt - zuletzt - 10);
-                zuletzt = jetzt;
-                if (!QFileInfo::exists(befunde) && jetzt - fensterMs < kindZeitlimitMs / 2)
-                    return;
-                takt->stop();
-                std::printf("%s%lld %lld %lld\n", marke.constData(), static_cast<long long>(fensterMs),
-                            static_cast<long long>(jetzt - fensterMs), static_cast<long long>(spaetestens));
-                std::fflush(stdout);
-                kontrolle->close();
-            });
-            takt->start();
-        }
+        gezeigt = true;
+        fensterMs = uhr.elapsed();
+        zuletzt = fensterMs;
+        auto* takt = new QTimer(kontrolle);
+        takt->setInterval(10);
+        QObject::connect(takt, &QTimer::timeout, kontrolle, [this, kontrolle, takt] {
+            const qint64 jetzt = uhr.elapsed();
+            spaetestens = std::max(spaetestens, jetzt - zuletzt - 10);
+            zuletzt = jetzt;
+            if (!QFileInfo::exists(befunde) && jetzt - fensterMs < kindZeitlimitMs / 2)
+                return;
+            takt->stop();
+            std::printf("%s%lld %lld %lld\n", marke.constData(), static_cast<long long>(fensterMs),
+                        static_cast<long long>(jetzt - fensterMs), static_cast<long long>(spaetestens));
+            std::fflush(stdout);
+            kontrolle->close();
+        });
+        takt->start();
         return false;
     }
 };

@@ -1,6 +1,7 @@
 #include "bible/bibeltextnavigatorview.h"
 
 #include "bible/buchnamen.h"
+#include "bible/stellenangabe.h"
 #include "bible/versumbruchzeichner.h"
 #include "database/database.h"
 #include "database/schreibmeldung.h"
@@ -281,14 +282,24 @@ QString BibeltextNavigatorView::stellenbeispiel() const
 {
     const int werk = aktuellesReferenzWerk();
     const QList<BuchInfo> buecher = werk >= 0 && datenbank ? datenbank->buecherLaden(werk) : QList<BuchInfo>();
+    // Chapter and verse are written as the interface writes references
+    // everywhere else; the book is named as the translation names it, which
+    // is what the field understands.
+    const Stellenangabe::Schreibweise schreibweise =
+            Stellenangabe::schreibweiseFuer(datenbank ? datenbank->einstellungSprache() : QString());
+    const auto stelle = [schreibweise](const QString& buch, int kapitel, int vers) {
+        return QStringLiteral("%1 %2").arg(
+                buch, Stellenangabe::kapitelUndVerse({{kapitel, vers}}, true, schreibweise));
+    };
     constexpr int johannes = 43;
     for (const BuchInfo& buch : buecher) {
         if (buch.standardBuchnummer == johannes)
-            return QStringLiteral("%1 3,16").arg(buch.name);
+            return stelle(buch.name, 3, 16);
     }
     if (!buecher.isEmpty())
-        return QStringLiteral("%1 1,1").arg(buecher.first().name);
-    return QStringLiteral("%1 3,16").arg(standardBuchname(johannes, QString()));
+        return stelle(buecher.first().name, 1, 1);
+    // No translation yet: the book as the interface names it.
+    return stelle(buchnameDerOberflaeche(johannes), 3, 16);
 }
 
 void BibeltextNavigatorView::uebersetzungslisteNeuLaden()

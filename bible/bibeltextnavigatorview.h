@@ -171,7 +171,8 @@ public:
     bool schnellsucheAusfuehren(const QString& text);
     void schnellsucheMeldungSetzen(const QString& meldung);
     // A reference the leading translation knows, as its own book names
-    // write it ("От Иоанна 3,16"), for the field's example.
+    // write it, chapter and verse as the interface writes them ("От Иоанна
+    // 3:16"), for the field's example.
     QString stellenbeispiel() const;
     // "XY+AB, Johannes 3,16"; empty without blocks.
     static QString historieEintragBeschriften(const QList<VersAnzeige>& anzeigen,

@@ -1,7 +1,7 @@
 #include "database/fremddatenbank.h"
+#include "database/sqlitehandle.h"
 
 #include <QCoreApplication>
-#include <QSqlDriver>
 #include <QDebug>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -10,27 +10,10 @@
 
 #include <sqlite3.h>
 
-#include <cstring>
 #include <limits>
 
-namespace {
-
-// The native handle of an open connection of Qt's SQLite driver, which uses
-// the system's SQLite library, the same this file is linked with.
-sqlite3* nativerHandle(const QSqlDatabase& db)
-{
-    if (!db.isOpen() || !db.driver())
-        return nullptr;
-    const QVariant v = db.driver()->handle();
-    if (!v.isValid() || !v.typeName() || std::strcmp(v.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3* const*>(v.constData());
-}
-
-} // namespace
-
 Fremddatenbank::Fremddatenbank(const QSqlDatabase& db, qint64 hoechstlaenge, qint64 schritte)
-    : handle(nativerHandle(db))
+    : handle(Sqlitehandle::von(db))
     , laenge(qBound(qint64(1), hoechstlaenge, qint64(std::numeric_limits<int>::max())))
     , restBlicke(qMax<qint64>(1, schritte / schritteJeBlick))
 {

@@ -1,12 +1,14 @@
 #include "database/fundbuero.h"
 #include "database/sqlbezeichner.h"
+#include "database/sqlitehandle.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlRecord>
+
+#include <sqlite3.h>
 
 const QString Fundbuero::tabelle = QStringLiteral("fundbuero");
 const QString Fundbuero::grundFremdeSeite = QStringLiteral("fremde Seite");
@@ -27,6 +29,143 @@ bool gescheitert(const QSqlQuery& q, QString* fehler)
 }
 
 using Sqlbezeichner::bezeichner;
+
+// A value as Qt's driver reads it from a column.
+QVariant wertVon(sqlite3_value* w)
+{
+    switch (sqlite3_value_type(w)) {
+    case SQLITE_INTEGER:
+        return QVariant(qlonglong(sqlite3_value_int64(w)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_value_double(w));
+    case SQLITE_TEXT: {
+        const auto* text = static_cast<const QChar*>(sqlite3_value_text16(w));
+        return QVariant(QString(text, sqlite3_value_bytes16(w) / int(sizeof(QChar))));
+    }
+    case SQLITE_BLOB:
+        return QVariant(QByteArray(static_cast<const char*>(sqlite3_value_blob(w)), sqlite3_value_bytes(w)));
+    default:
+        return QVariant();
+    }
+}
+
+// The SQL function that writes its arguments as `alsText` does, so that a
+// row moved by one statement is kept in the same form as a row kept on its
+// own. With a first argument already such a text (fundbuero_anhaengen,
+// `ab` 1), the values are added to it: a function takes no more than
+// SQLite's limit of arguments.
+void werteAlsText(sqlite3_context* kontext, int anzahl, sqlite3_value** argumente, int ab)
+{
+    QList<QVariant> werte;
+    werte.reserve(anzahl - ab);
+    for (int i = ab; i < anzahl; ++i)
+        werte << wertVon(argumente[i]);
+    QByteArray text = Fundbuero::alsText(werte).toUtf8();
+    if (ab > 0) {
+        // "[a,b]" and "[c]" make "[a,b,c]".
+        const QByteArray vorher(reinterpret_cast<const char*>(sqlite3_value_text(argumente[0])),
+                                sqlite3_value_bytes(argumente[0]));
+        text = vorher.chopped(1) + (werte.isEmpty() ? "]" : "," + text.mid(1));
+    }
+    sqlite3_result_text(kontext, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+}
+
+constexpr int werteJeAufruf = 100; // below SQLite's limit of 127 arguments
+
+bool funktionenAnmelden(const QSqlDatabase& db, QString* fehler)
+{
+    sqlite3* handle = Sqlitehandle::von(db);
+    const int art = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
+    const auto werte = [](sqlite3_context* k, int n, sqlite3_value** a) { werteAlsText(k, n, a, 0); };
+    const auto anhaengen = [](sqlite3_context* k, int n, sqlite3_value** a) { werteAlsText(k, n, a, 1); };
+    if (handle
+        && sqlite3_create_function_v2(handle, "fundbuero_werte", -1, art, nullptr, werte, nullptr, nullptr, nullptr)
+                   == SQLITE_OK
+        && sqlite3_create_function_v2(handle, "fundbuero_anhaengen", -1, art, nullptr, anhaengen, nullptr, nullptr,
+                                      nullptr)
+                   == SQLITE_OK)
+        return true;
+    if (fehler)
+        *fehler = handle ? QString::fromUtf8(sqlite3_errmsg(handle)) : QStringLiteral("no SQLite connection");
+    return false;
+}
+
+// The values of `spalten` as one text, in calls of `werteJeAufruf` each.
+QString werteAusdruck(const QStringList& spalten)
+{
+    QString ausdruck = QStringLiteral("fundbuero_werte(%1)").arg(spalten.mid(0, werteJeAufruf).join(QLatin1Char(',')));
+    for (qsizetype ab = werteJeAufruf; ab < spalten.size(); ab += werteJeAufruf)
+        ausdruck = QStringLiteral("fundbuero_anhaengen(%1,%2)")
+                           .arg(ausdruck, spalten.mid(ab, werteJeAufruf).join(QLatin1Char(',')));
+    return ausdruck;
+}
+
+// The rows to move, per table, in a table of the connection's own (never
+// written to the file).
+bool auswahlLeeren(const QSqlDatabase& db, QString* fehler)
+{
+    QSqlQuery q(db);
+    return (q.exec(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS fundbuero_auswahl (tabelle TEXT NOT NULL, "
+                                  "zeile INTEGER NOT NULL, PRIMARY KEY (tabelle, zeile)) WITHOUT ROWID"))
+            && q.exec(QStringLiteral("DELETE FROM temp.fundbuero_auswahl")))
+           || gescheitert(q, fehler);
+}
+
+// Every row that refers to a row its parent table lacks (SQLite's
+// foreign-key check), chosen; `tabellen` learns their tables.
+bool verwaisteAuswaehlen(const QSqlDatabase& db, QStringList& tabellen, QString* fehler)
+{
+    QSqlQuery q(db);
+    if (!auswahlLeeren(db, fehler)
+        || !q.exec(QStringLiteral("INSERT OR IGNORE INTO temp.fundbuero_auswahl (tabelle, zeile) "
+                                  "SELECT \"table\", rowid FROM pragma_foreign_key_check WHERE rowid IS NOT NULL"))
+        || !q.exec(QStringLiteral("SELECT DISTINCT tabelle FROM temp.fundbuero_auswahl")))
+        return q.lastError().isValid() ? gescheitert(q, fehler) : false;
+    while (q.next())
+        tabellen << q.value(0).toString();
+    return true;
+}
+
+// The rows of `herkunft` chosen move into the lost-and-found, one
+// statement keeping them all before one more deletes them: nothing is lost
+// in between, and a catalogue whose rows mostly move takes no longer than
+// one that keeps them.
+bool ausgewaehlteVerlegen(const QSqlDatabase& db, const QString& herkunft, const QString& grund, qint64* anzahl,
+                          QString* fehler)
+{
+    QSqlQuery q(db);
+    // The columns as SELECT * names them: hidden ones of a virtual table left.
+    QStringList spalten;
+    if (!q.exec(QStringLiteral("PRAGMA table_xinfo(%1)").arg(bezeichner(herkunft))))
+        return gescheitert(q, fehler);
+    while (q.next()) {
+        if (q.value(6).toInt() != 1)
+            spalten << bezeichner(q.value(1).toString());
+    }
+    if (spalten.isEmpty()) {
+        if (fehler)
+            *fehler = QStringLiteral("no such table: %1").arg(herkunft);
+        return false;
+    }
+    if (!funktionenAnmelden(db, fehler))
+        return false;
+    const QString auswahl = QStringLiteral("rowid IN (SELECT zeile FROM temp.fundbuero_auswahl WHERE tabelle = ?)");
+    if (!q.prepare(QStringLiteral("INSERT INTO fundbuero (tabelle, zeile, grund, werte) SELECT ?, rowid, ?, %1 "
+                                  "FROM %2 WHERE %3 ORDER BY rowid")
+                           .arg(werteAusdruck(spalten), bezeichner(herkunft), auswahl)))
+        return gescheitert(q, fehler);
+    q.addBindValue(herkunft);
+    q.addBindValue(grund);
+    q.addBindValue(herkunft);
+    if (!q.exec())
+        return gescheitert(q, fehler);
+    if (anzahl)
+        *anzahl = q.numRowsAffected();
+    if (!q.prepare(QStringLiteral("DELETE FROM %1 WHERE %2").arg(bezeichner(herkunft), auswahl)))
+        return gescheitert(q, fehler);
+    q.addBindValue(herkunft);
+    return q.exec() || gescheitert(q, fehler);
+}
 
 } // namespace
 
@@ -71,30 +210,20 @@ bool Fundbuero::ablegen(const QSqlDatabase& db, const QString& herkunft, qint64 
 bool Fundbuero::verlegen(const QSqlDatabase& db, const QString& herkunft, const QList<qint64>& zeilen,
                          const QString& grund, QString* fehler)
 {
-    QSqlQuery lesen(db);
-    QSqlQuery weg(db);
-    if (!lesen.prepare(QStringLiteral("SELECT * FROM %1 WHERE rowid = ?").arg(bezeichner(herkunft))))
-        return gescheitert(lesen, fehler);
-    if (!weg.prepare(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(bezeichner(herkunft))))
-        return gescheitert(weg, fehler);
+    if (zeilen.isEmpty())
+        return true;
+    if (!auswahlLeeren(db, fehler))
+        return false;
+    QSqlQuery q(db);
+    if (!q.prepare(QStringLiteral("INSERT OR IGNORE INTO temp.fundbuero_auswahl (tabelle, zeile) VALUES (?, ?)")))
+        return gescheitert(q, fehler);
     for (const qint64 zeile : zeilen) {
-        lesen.addBindValue(zeile);
-        if (!lesen.exec())
-            return gescheitert(lesen, fehler);
-        if (!lesen.next())
-            continue;
-        QList<QVariant> werte;
-        for (int i = 0; i < lesen.record().count(); ++i)
-            werte << lesen.value(i);
-        lesen.finish();
-        // Kept before it leaves its table: nothing is lost in between.
-        if (!ablegen(db, herkunft, zeile, grund, werte, fehler))
-            return false;
-        weg.addBindValue(zeile);
-        if (!weg.exec())
-            return gescheitert(weg, fehler);
+        q.addBindValue(herkunft);
+        q.addBindValue(zeile);
+        if (!q.exec())
+            return gescheitert(q, fehler);
     }
-    return true;
+    return ausgewaehlteVerlegen(db, herkunft, grund, nullptr, fehler) && auswahlLeeren(db, fehler);
 }
 
 bool Fundbuero::verwaisteVerlegen(const QSqlDatabase& db, QHash<QString, qint64>* jeTabelle, QString* fehler)
@@ -102,34 +231,27 @@ bool Fundbuero::verwaisteVerlegen(const QSqlDatabase& db, QHash<QString, qint64>
     // Moving a row may leave rows that refer to it; a chain of references
     // is never longer than the tables are many.
     for (int runde = 0; runde < 64; ++runde) {
-        QHash<QString, QList<qint64>> weg;
-        {
-            QSqlQuery q(db);
-            if (!q.exec(QStringLiteral("PRAGMA foreign_key_check")))
-                return gescheitert(q, fehler);
-            while (q.next()) {
-                QList<qint64>& ids = weg[q.value(0).toString()];
-                const qint64 id = q.value(1).toLongLong();
-                if (!q.value(1).isNull() && !ids.contains(id))
-                    ids << id;
-            }
-        }
-        if (weg.isEmpty())
-            return true;
         QSqlQuery t(db);
         if (!t.exec(QStringLiteral("SAVEPOINT verwaist")))
             return gescheitert(t, fehler);
-        for (auto it = weg.cbegin(); it != weg.cend(); ++it) {
-            if (!verlegen(db, it.key(), it.value(), grundVerweis, fehler)) {
-                QSqlQuery(db).exec(QStringLiteral("ROLLBACK TO verwaist"));
-                QSqlQuery(db).exec(QStringLiteral("RELEASE verwaist"));
-                return false;
-            }
-            if (jeTabelle)
-                (*jeTabelle)[it.key()] += it.value().size();
+        QStringList tabellen;
+        bool ok = verwaisteAuswaehlen(db, tabellen, fehler);
+        for (const QString& tabelle : std::as_const(tabellen)) {
+            qint64 anzahl = 0;
+            ok = ok && ausgewaehlteVerlegen(db, tabelle, grundVerweis, &anzahl, fehler);
+            if (ok && jeTabelle)
+                (*jeTabelle)[tabelle] += anzahl;
+        }
+        ok = ok && auswahlLeeren(db, fehler);
+        if (!ok) {
+            QSqlQuery(db).exec(QStringLiteral("ROLLBACK TO verwaist"));
+            QSqlQuery(db).exec(QStringLiteral("RELEASE verwaist"));
+            return false;
         }
         if (!t.exec(QStringLiteral("RELEASE verwaist")))
             return gescheitert(t, fehler);
+        if (tabellen.isEmpty())
+            return true;
     }
     return true;
 }

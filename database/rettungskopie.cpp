@@ -117,6 +117,27 @@ bool ohneRowid(const QString& sql)
                                                                                    Qt::CaseInsensitive);
 }
 
+// The leaves of every table of a file that SQLite reads the schema of
+// (through `v`, none where it does not open).
+std::unique_ptr<Tabellenblaetter> karteLesen(Verbindung* v, const QString& pfad)
+{
+    QList<Tabellenblaetter::Tabelle> tabellen;
+    QList<Eintrag> eintraege;
+    int groesse = 0;
+    if (v) {
+        schemaLesen(v->db(), eintraege);
+        QSqlQuery q(v->db());
+        if (q.exec(QStringLiteral("PRAGMA page_size")) && q.next())
+            groesse = q.value(0).toInt();
+    }
+    for (const Eintrag& e : std::as_const(eintraege)) {
+        if (e.typ == QLatin1String("table") && e.wurzel >= 2 && !ohneRowid(e.sql))
+            tabellen << Tabellenblaetter::Tabelle{e.name, e.wurzel, int(spaltenVon(v->db(), e.name).size())};
+    }
+    return std::make_unique<Tabellenblaetter>(pfad, groesse, Schemaseiten::reserviert(Schemaseiten::kopf(pfad)),
+                                              tabellen);
+}
+
 // Whether the table's rowid is one of its columns (INTEGER PRIMARY KEY).
 bool rowidIstSpalte(const QSqlDatabase& db, const QString& tabelle)
 {
@@ -172,100 +193,76 @@ constexpr int dichteSchritte = 2048;
 // stands on a page that is not where the table's keys say).
 using Zeile = std::function<bool(const QSqlQuery&, bool ungeordnet)>;
 
-Gelesen lesen(const QSqlDatabase& db, const QString& tabelle, const QStringList& spalten, Bereich bereich,
-              const Zeile& zeile, const Hinweis& hinweis = {})
+// One reading of a table's range, in the steps `lesen` describes.
+class Tabellenlauf
+{
+public:
+    Tabellenlauf(const QSqlDatabase& db, const QString& tabelle, const QStringList& spalten, Bereich bereich,
+                 const Zeile& zeile, const Hinweis& hinweis)
+        : tabelle(tabelle)
+        , spalten(spalten)
+        , bereich(bereich)
+        , zeile(zeile)
+        , hinweis(hinweis)
+        , q(db)
+        , einzeln(db)
+    {
+    }
+
+    Gelesen lesen();
+
+private:
+    enum class Probe { Fehler, Leer, Zeile };
+    enum class Strecke { Ende, Gestoert, Abbruch };
+
+    bool vorbereiten();
+    // Reads on from `ab` until the range ends or a page fails.
+    Strecke strecke();
+    // The first row SQLite reads from `von` on: empty where the way there
+    // fails or the tree hands back an id out of the range.
+    Probe probe(qint64 von, qint64& gefunden);
+    // The next id from `ab` on that SQLite reads, left in `einzeln`.
+    std::optional<qint64> naechsteLesbare();
+
+    const QString& tabelle;
+    const QStringList& spalten;
+    const Bereich bereich;
+    const Zeile& zeile;
+    const Hinweis& hinweis;
+    QSqlQuery q;
+    QSqlQuery einzeln;
+    Gelesen ergebnis;
+    qint64 ab = 0;        // rows from here on are still to be read
+    QSet<qint64> zurueck; // rows handed on out of the order of the ids
+};
+
+bool Tabellenlauf::vorbereiten()
 {
     QStringList liste{QStringLiteral("rowid")};
     for (const QString& s : spalten)
         liste << bezeichner(s);
     const QString sql = QStringLiteral("SELECT %2 FROM %1 NOT INDEXED WHERE rowid >= ? AND rowid <= ? ORDER BY rowid")
                                 .arg(bezeichner(tabelle), liste.join(QLatin1Char(',')));
-    Gelesen ergebnis;
+    q.setForwardOnly(true);
+    einzeln.setForwardOnly(true);
+    return q.prepare(sql) && einzeln.prepare(sql + QStringLiteral(" LIMIT 1"));
+}
+
+Gelesen Tabellenlauf::lesen()
+{
     if (bereich.von >= bereich.bis)
         return ergebnis;
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    QSqlQuery einzeln(db);
-    einzeln.setForwardOnly(true);
-    if (!q.prepare(sql) || !einzeln.prepare(sql + QStringLiteral(" LIMIT 1"))) {
+    if (!vorbereiten()) {
         ergebnis.luecken << bereich;
         return ergebnis;
     }
-    // The first row SQLite reads from `ab` on: empty where the way there
-    // fails or the tree hands back an id out of the range.
-    enum class Probe { Fehler, Leer, Zeile };
-    const auto probe = [&](qint64 ab, qint64& gefunden) {
-        einzeln.addBindValue(ab);
-        einzeln.addBindValue(bereich.bis);
-        if (!einzeln.exec())
-            return Probe::Fehler;
-        Probe p = Probe::Leer;
-        if (einzeln.next()) {
-            gefunden = einzeln.value(0).toLongLong();
-            p = gefunden >= ab && gefunden <= bereich.bis ? Probe::Zeile : Probe::Fehler;
-            ergebnis.ungeordnet = ergebnis.ungeordnet || p == Probe::Fehler;
-        }
-        if (einzeln.lastError().isValid())
-            p = Probe::Fehler;
-        if (p != Probe::Zeile)
-            einzeln.finish();
-        return p;
-    };
-    // Rows from `ab` on are still to be read.
-    qint64 ab = bereich.von + 1;
-    QSet<qint64> zurueck;
+    ab = bereich.von + 1;
     while (true) {
-        q.addBindValue(ab);
-        q.addBindValue(bereich.bis);
-        bool ok = q.exec();
-        while (ok && q.next()) {
-            const qint64 id = q.value(0).toLongLong();
-            const bool ausDerReihe = id < ab || id > bereich.bis;
-            if (ausDerReihe) {
-                // Handed on once, so that a row that meets one already read
-                // is counted, but never followed.
-                ergebnis.ungeordnet = true;
-                if (id <= bereich.von || id > bereich.bis || zurueck.contains(id))
-                    continue;
-                zurueck.insert(id);
-            } else {
-                ab = id;
-            }
-            if (!zeile(q, ausDerReihe)) {
-                ergebnis.abgebrochen = true;
-                return ergebnis;
-            }
-            if (ab == bereich.bis)
-                return ergebnis;
-            if (ab == id)
-                ab = id + 1;
-        }
-        const bool gestoert = !ok || q.lastError().isValid();
-        q.finish();
-        if (!gestoert)
+        const Strecke s = strecke();
+        ergebnis.abgebrochen = s == Strecke::Abbruch;
+        if (s != Strecke::Gestoert)
             return ergebnis;
-        // The next id from `ab` on that SQLite reads.
-        std::optional<qint64> weiter;
-        qint64 versuch = ab;
-        int dicht = 0;
-        while (!weiter) {
-            qint64 gefunden = 0;
-            const Probe p = probe(versuch, gefunden);
-            if (p == Probe::Zeile) {
-                weiter = gefunden;
-                break;
-            }
-            // Nothing more where the way reads: only the leaves the file
-            // format finds beyond can still hold rows.
-            std::optional<qint64> naechste;
-            if (p == Probe::Fehler && ++dicht < dichteSchritte && versuch < bereich.bis)
-                naechste = versuch + 1;
-            else if (hinweis && versuch < bereich.bis)
-                naechste = hinweis(versuch + 1);
-            if (!naechste || *naechste <= versuch || *naechste > bereich.bis)
-                break;
-            versuch = *naechste;
-        }
+        const std::optional<qint64> weiter = naechsteLesbare();
         if (!weiter) {
             ergebnis.luecken << Bereich{ab - 1, bereich.bis};
             return ergebnis;
@@ -276,15 +273,91 @@ Gelesen lesen(const QSqlDatabase& db, const QString& tabelle, const QStringList&
         // past one row at least.
         const bool weiterLesen = zeile(einzeln, false);
         einzeln.finish();
-        if (!weiterLesen) {
-            ergebnis.abgebrochen = true;
-            return ergebnis;
-        }
-        if (*weiter == bereich.bis)
+        ergebnis.abgebrochen = !weiterLesen;
+        if (!weiterLesen || *weiter == bereich.bis)
             return ergebnis;
         ab = *weiter + 1;
     }
 }
+
+Tabellenlauf::Strecke Tabellenlauf::strecke()
+{
+    q.addBindValue(ab);
+    q.addBindValue(bereich.bis);
+    const bool ok = q.exec();
+    while (ok && q.next()) {
+        const qint64 id = q.value(0).toLongLong();
+        const bool ausDerReihe = id < ab || id > bereich.bis;
+        if (ausDerReihe) {
+            // Handed on once, so that a row that meets one already read
+            // is counted, but never followed.
+            ergebnis.ungeordnet = true;
+            if (id <= bereich.von || id > bereich.bis || zurueck.contains(id))
+                continue;
+            zurueck.insert(id);
+        } else {
+            ab = id;
+        }
+        if (!zeile(q, ausDerReihe))
+            return Strecke::Abbruch;
+        if (ab == bereich.bis)
+            return Strecke::Ende;
+        if (ab == id)
+            ab = id + 1;
+    }
+    const bool gestoert = !ok || q.lastError().isValid();
+    q.finish();
+    return gestoert ? Strecke::Gestoert : Strecke::Ende;
+}
+
+Tabellenlauf::Probe Tabellenlauf::probe(qint64 von, qint64& gefunden)
+{
+    einzeln.addBindValue(von);
+    einzeln.addBindValue(bereich.bis);
+    if (!einzeln.exec())
+        return Probe::Fehler;
+    Probe p = Probe::Leer;
+    if (einzeln.next()) {
+        gefunden = einzeln.value(0).toLongLong();
+        p = gefunden >= von && gefunden <= bereich.bis ? Probe::Zeile : Probe::Fehler;
+        ergebnis.ungeordnet = ergebnis.ungeordnet || p == Probe::Fehler;
+    }
+    if (einzeln.lastError().isValid())
+        p = Probe::Fehler;
+    if (p != Probe::Zeile)
+        einzeln.finish();
+    return p;
+}
+
+std::optional<qint64> Tabellenlauf::naechsteLesbare()
+{
+    qint64 versuch = ab;
+    int dicht = 0;
+    while (true) {
+        qint64 gefunden = 0;
+        const Probe p = probe(versuch, gefunden);
+        if (p == Probe::Zeile)
+            return gefunden;
+        // Nothing more where the way reads: only the leaves the file
+        // format finds beyond can still hold rows.
+        std::optional<qint64> naechste;
+        if (p == Probe::Fehler && ++dicht < dichteSchritte && versuch < bereich.bis)
+            naechste = versuch + 1;
+        else if (hinweis && versuch < bereich.bis)
+            naechste = hinweis(versuch + 1);
+        if (!naechste || *naechste <= versuch || *naechste > bereich.bis)
+            return std::nullopt;
+        versuch = *naechste;
+    }
+}
+
+Gelesen lesen(const QSqlDatabase& db, const QString& tabelle, const QStringList& spalten, Bereich bereich,
+              const Zeile& zeile, const Hinweis& hinweis = {})
+{
+    return Tabellenlauf(db, tabelle, spalten, bereich, zeile, hinweis).lesen();
+}
+
+struct Zaehlerstand;
 
 class Bau
 {
@@ -316,6 +389,12 @@ private:
     }
     bool quelleOeffnen(const QString& quelle);
     bool quelleFlicken(const QString& quelle, const QSqlError& schemafehler);
+    QByteArray kopfFuerQuelle(const QByteArray& eigener);
+    bool einAusgabeFehler(const QString& grund);
+    bool quellkopieAnlegen(const QString& quelle, const QByteArray& kopf);
+    bool quellkopieLesbar();
+    bool sicherungMitSchema();
+    bool schemaEintragen(const QList<Eintrag>& gewaehlt);
     bool schemaAnlegen(const QList<Eintrag>& eintraege, bool tabellen);
     // The rows of a table on the sound pages of its tree in the damaged
     // file; what SQLite reads on its other pages goes to the lost-and-found.
@@ -332,7 +411,11 @@ private:
     // Rows that refer to a row the copy lacks go to the lost-and-found.
     bool verweiseLoesen();
     // SQLite's integrity and foreign-key checks of the finished copy.
-    bool pruefen(QSqlQuery& q);
+    bool pruefen();
+    void bauEntfernen();
+    bool tabellenAnlegen();
+    bool abschliessen();
+    bool versionSetzen();
     QSqlQuery einfueger(const QString& tabelle, const QStringList& spalten, bool mitRowid);
     // Inserts one row (`werte` after the row id where `mitRowid`); one that
     // breaks a rule of the table goes to the lost-and-found. False only
@@ -347,6 +430,8 @@ private:
     const Indexzeugnis& zeugnis(const QString& tabelle);
     Rettungskopie::Tabelle& bericht(const QString& tabelle);
     bool zaehlerSetzen();
+    void verweiseMerken(const QSqlDatabase& db, Zaehlerstand& stand);
+    bool zaehlerSchreiben(const QHash<QString, qint64>& hoechste);
     Verbindung* sicherung(int i);
     // The leaves of the damaged file (`i` < 0) or of backup `i`, found when
     // first asked for.
@@ -435,24 +520,8 @@ const Tabellenblaetter* Bau::karte(int i)
     }
     if (sicherungsKarten.size() < size_t(sicherungen.size()))
         sicherungsKarten.resize(sicherungen.size());
-    if (!sicherungsKarten[i]) {
-        Verbindung* s = sicherung(i);
-        QList<Tabellenblaetter::Tabelle> tabellen;
-        QList<Eintrag> eintraege;
-        int groesse = 0;
-        if (s) {
-            schemaLesen(s->db(), eintraege);
-            QSqlQuery q(s->db());
-            if (q.exec(QStringLiteral("PRAGMA page_size")) && q.next())
-                groesse = q.value(0).toInt();
-        }
-        for (const Eintrag& e : std::as_const(eintraege)) {
-            if (e.typ == QLatin1String("table") && e.wurzel >= 2 && !ohneRowid(e.sql))
-                tabellen << Tabellenblaetter::Tabelle{e.name, e.wurzel, int(spaltenVon(s->db(), e.name).size())};
-        }
-        sicherungsKarten[i] = std::make_unique<Tabellenblaetter>(
-                sicherungen.at(i), groesse, Schemaseiten::reserviert(Schemaseiten::kopf(sicherungen.at(i))), tabellen);
-    }
+    if (!sicherungsKarten[i])
+        sicherungsKarten[i] = karteLesen(sicherung(i), sicherungen.at(i));
     return sicherungsKarten[i].get();
 }
 
@@ -479,6 +548,25 @@ Verbindung* Bau::sicherung(int i)
     return quellen[i]->offen() ? quellen[i].get() : nullptr;
 }
 
+// The user version a header states.
+int nutzerversionVon(const QByteArray& kopf)
+{
+    return int(quint32(quint8(kopf.at(60))) << 24 | quint8(kopf.at(61)) << 16 | quint8(kopf.at(62)) << 8
+               | quint8(kopf.at(63)));
+}
+
+// The header SQLite writes for a new catalogue.
+QByteArray neuerKopf()
+{
+    QTemporaryDir tmp;
+    const QString neu = tmp.filePath(QStringLiteral("vorlage.sqlite3"));
+    {
+        Verbindung v(neu, false);
+        QSqlQuery(v.db()).exec(QStringLiteral("CREATE TABLE t (x)"));
+    }
+    return Schemaseiten::kopf(neu);
+}
+
 // A damaged header or schema page: SQLite cannot read the schema table, so
 // it reads none of the tables. A copy gets a sound header (the file's own,
 // else a backup's: the same program, the same page size) and, where that
@@ -490,7 +578,44 @@ bool Bau::quelleFlicken(const QString& quelle, const QSqlError& schemafehler)
     if (art != Sqlitefehler::Art::Beschaedigt && art != Sqlitefehler::Art::KeineDatenbank
         && art != Sqlitefehler::Art::Voll)
         return fehlschlag(schemafehler, false);
-    QByteArray eigener = Schemaseiten::kopf(quelle);
+    const QByteArray eigener = Schemaseiten::kopf(quelle);
+    const QByteArray kopf = kopfFuerQuelle(eigener);
+    if (kopf.isEmpty())
+        return fehlschlag(schemafehler, false);
+    if (!quellkopieAnlegen(quelle, kopf))
+        return false;
+    ergebnis.kopfErsetzt = eigener.isEmpty();
+    if (quellkopieLesbar())
+        return true;
+    // The schema rows, found before the first page (which may hold some of
+    // them) is made an empty schema table.
+    const QList<Eintrag> gewaehlt = schemaWaehlen(Schemaseiten::finden(quellkopie, seitenGroesse, reserviertBytes),
+                                                  seitenGroesse, reserviertBytes);
+    // Without a schema row on its pages there is nothing to read the file
+    // by but a backup's schema, and only for a file that still shows it is
+    // a catalogue (a header of its own, the rest cut off): a file that is
+    // none is no catalogue to rebuild.
+    if (gewaehlt.isEmpty() && (eigener.isEmpty() || !sicherungMitSchema()))
+        return fehlschlag(schemafehler, false);
+    QString grund;
+    if (!Schemaseiten::kopfSchreiben(quellkopie, kopf, true, &grund))
+        return einAusgabeFehler(grund);
+    ergebnis.schemaGesucht = true;
+    if (!schemaEintragen(gewaehlt))
+        return false;
+    quell = std::make_unique<Verbindung>(quellkopie, true);
+    QList<Eintrag> gelesen;
+    QSqlError e;
+    if (!quell->offen() || !schemaLesen(quell->db(), gelesen, &e))
+        return fehlschlag(quell->offen() ? e : quell->fehler, false);
+    return true;
+}
+
+// The header the copy of the damaged file gets: its own, else a backup's,
+// else a new catalogue's; with the user version of its own header, else
+// the newest a backup states.
+QByteArray Bau::kopfFuerQuelle(const QByteArray& eigener)
+{
     QByteArray vorlage = eigener;
     int nutzerversion = 0;
     for (const QString& s : std::as_const(sicherungen)) {
@@ -500,106 +625,85 @@ bool Bau::quelleFlicken(const QString& quelle, const QSqlError& schemafehler)
         if (vorlage.isEmpty())
             vorlage = k;
         // The catalogue is at least as new as any of its backups.
-        nutzerversion = qMax(nutzerversion, int(quint32(quint8(k.at(60))) << 24 | quint8(k.at(61)) << 16
-                                                | quint8(k.at(62)) << 8 | quint8(k.at(63))));
+        nutzerversion = qMax(nutzerversion, nutzerversionVon(k));
     }
     if (!eigener.isEmpty())
-        nutzerversion = int(quint32(quint8(eigener.at(60))) << 24 | quint8(eigener.at(61)) << 16
-                            | quint8(eigener.at(62)) << 8 | quint8(eigener.at(63)));
-    if (vorlage.isEmpty()) {
-        // Neither the file nor a backup has one: the program's own, as
-        // SQLite writes it for a new catalogue.
-        QTemporaryDir tmp;
-        const QString neu = tmp.filePath(QStringLiteral("vorlage.sqlite3"));
-        {
-            Verbindung v(neu, false);
-            QSqlQuery(v.db()).exec(QStringLiteral("CREATE TABLE t (x)"));
-        }
-        vorlage = Schemaseiten::kopf(neu);
-    }
-    const QByteArray kopf = Schemaseiten::kopfFuerKopie(vorlage, nutzerversion);
-    if (kopf.isEmpty())
-        return fehlschlag(schemafehler, false);
+        nutzerversion = nutzerversionVon(eigener);
+    if (vorlage.isEmpty())
+        vorlage = neuerKopf();
+    return Schemaseiten::kopfFuerKopie(vorlage, nutzerversion);
+}
 
+bool Bau::einAusgabeFehler(const QString& grund)
+{
+    ergebnis.fehler = grund;
+    ergebnis.art = Sqlitefehler::Art::EinAusgabe;
+    ergebnis.schreiben = true;
+    return false;
+}
+
+// The whole pages of the damaged file under the header `kopf`, its schema
+// page left as it is.
+bool Bau::quellkopieAnlegen(const QString& quelle, const QByteArray& kopf)
+{
     quell.reset();
     for (const char* endung : {"", "-journal"})
         QFile::remove(quellkopie + QLatin1String(endung));
     seitenGroesse = Schemaseiten::seitengroesse(kopf);
     reserviertBytes = Schemaseiten::reserviert(kopf);
-    QString kopierfehler;
-    if (!Seitendatei::kopieren(quelle, quellkopie, &kopierfehler, seitenGroesse)) {
-        ergebnis.fehler = kopierfehler;
-        ergebnis.art = Sqlitefehler::Art::EinAusgabe;
-        ergebnis.schreiben = true;
-        return false;
-    }
     QString grund;
+    if (!Seitendatei::kopieren(quelle, quellkopie, &grund, seitenGroesse))
+        return einAusgabeFehler(grund);
+    return Schemaseiten::kopfSchreiben(quellkopie, kopf, false, &grund) || einAusgabeFehler(grund);
+}
+
+// Whether SQLite reads a schema from the copy as it is: a sound header of
+// its own may still state more pages than the file holds (a file cut
+// short), and with the page count taken from its size the schema may read
+// again. A schema without a single table is no schema read: a file of a
+// header alone reads as an empty catalogue.
+bool Bau::quellkopieLesbar()
+{
+    quell = std::make_unique<Verbindung>(quellkopie, true);
     QList<Eintrag> gelesen;
-    // A sound header of its own may still state more pages than the file
-    // holds (a file cut short): with the page count taken from its size the
-    // schema may read again.
-    {
-        if (!Schemaseiten::kopfSchreiben(quellkopie, kopf, false, &grund)) {
-            ergebnis.fehler = grund;
-            ergebnis.art = Sqlitefehler::Art::EinAusgabe;
-            ergebnis.schreiben = true;
-            return false;
-        }
-        ergebnis.kopfErsetzt = eigener.isEmpty();
-        quell = std::make_unique<Verbindung>(quellkopie, true);
-        // A schema without a single table is no schema read: a file of a
-        // header alone reads as an empty catalogue.
-        if (quell->offen() && schemaLesen(quell->db(), gelesen) && !gelesen.isEmpty())
+    if (quell->offen() && schemaLesen(quell->db(), gelesen) && !gelesen.isEmpty())
+        return true;
+    quell.reset();
+    return false;
+}
+
+bool Bau::sicherungMitSchema()
+{
+    for (int i = 0; i < sicherungen.size(); ++i) {
+        Verbindung* s = sicherung(i);
+        QList<Eintrag> e;
+        if (s && schemaLesen(s->db(), e) && !e.isEmpty())
             return true;
-        quell.reset();
     }
-    // The schema rows, found before the first page (which may hold some of
-    // them) is made an empty schema table.
-    const QList<Eintrag> gewaehlt = schemaWaehlen(
-            Schemaseiten::finden(quellkopie, Schemaseiten::seitengroesse(kopf), Schemaseiten::reserviert(kopf)),
-            Schemaseiten::seitengroesse(kopf), Schemaseiten::reserviert(kopf));
-    // Without a schema row on its pages there is nothing to read the file
-    // by but a backup's schema, and only for a file that still shows it is
-    // a catalogue (a header of its own, the rest cut off): a file that is
-    // none is no catalogue to rebuild.
-    if (gewaehlt.isEmpty() && (eigener.isEmpty() || !std::any_of(sicherungen.cbegin(), sicherungen.cend(), [this](const QString& p) {
-            Verbindung* s = sicherung(int(sicherungen.indexOf(p)));
-            QList<Eintrag> e;
-            return s && schemaLesen(s->db(), e) && !e.isEmpty();
-        })))
-        return fehlschlag(schemafehler, false);
-    if (!Schemaseiten::kopfSchreiben(quellkopie, kopf, true, &grund)) {
-        ergebnis.fehler = grund;
-        ergebnis.art = Sqlitefehler::Art::EinAusgabe;
-        ergebnis.schreiben = true;
-        return false;
-    }
-    ergebnis.schemaGesucht = true;
-    {
-        Verbindung schreiben(quellkopie, false);
-        QSqlQuery q(schreiben.db());
-        if (!schreiben.offen() || !q.exec(QStringLiteral("PRAGMA writable_schema = ON"))
-            || !q.exec(QStringLiteral("BEGIN")))
-            return fehlschlag(schreiben.offen() ? q.lastError() : schreiben.fehler, true);
-        for (const Eintrag& e : gewaehlt) {
-            q.prepare(QStringLiteral("INSERT INTO sqlite_master (type, name, tbl_name, rootpage, sql) "
-                                     "VALUES (?, ?, ?, ?, ?)"));
-            q.addBindValue(e.typ);
-            q.addBindValue(e.name);
-            q.addBindValue(e.tabelle);
-            q.addBindValue(e.wurzel);
-            q.addBindValue(e.sql);
-            if (!q.exec())
-                return fehlschlag(q.lastError(), true);
-        }
-        if (!q.exec(QStringLiteral("COMMIT")))
+    return false;
+}
+
+// The schema rows chosen, written by SQLite into the copy's emptied schema
+// table.
+bool Bau::schemaEintragen(const QList<Eintrag>& gewaehlt)
+{
+    Verbindung schreiben(quellkopie, false);
+    QSqlQuery q(schreiben.db());
+    if (!schreiben.offen() || !q.exec(QStringLiteral("PRAGMA writable_schema = ON"))
+        || !q.exec(QStringLiteral("BEGIN")))
+        return fehlschlag(schreiben.offen() ? q.lastError() : schreiben.fehler, true);
+    for (const Eintrag& e : gewaehlt) {
+        q.prepare(QStringLiteral("INSERT INTO sqlite_master (type, name, tbl_name, rootpage, sql) "
+                                 "VALUES (?, ?, ?, ?, ?)"));
+        q.addBindValue(e.typ);
+        q.addBindValue(e.name);
+        q.addBindValue(e.tabelle);
+        q.addBindValue(e.wurzel);
+        q.addBindValue(e.sql);
+        if (!q.exec())
             return fehlschlag(q.lastError(), true);
     }
-    quell = std::make_unique<Verbindung>(quellkopie, true);
-    QSqlError e;
-    if (!quell->offen() || !schemaLesen(quell->db(), gelesen, &e))
-        return fehlschlag(quell->offen() ? e : quell->fehler, false);
-    return true;
+    return q.exec(QStringLiteral("COMMIT")) || fehlschlag(q.lastError(), true);
 }
 
 // Of the schema rows found on the pages, for each table the one that
@@ -838,12 +942,15 @@ bool Bau::ausDerDatei(const QString& tabelle)
         const QList<qint64> ids = karte(-1)->erreichteIds(tabelle);
         aufBlaettern = QSet<qint64>(ids.cbegin(), ids.cend());
     }
+    // What SQLite assembles of a record whose chain breaks is no row.
+    const QList<qint64> zerrissenListe = karte(-1)->zerrisseneIds(tabelle);
+    const QSet<qint64> zerrissen(zerrissenListe.cbegin(), zerrissenListe.cend());
     QSqlQuery ein = einfueger(tabelle, gemeinsam, mitRowid);
     bool ok = true;
     const Zeile zeile = [&](const QSqlQuery& z, bool ungeordnet) {
         const qint64 id = z.value(0).toLongLong();
         const QList<QVariant> werte = werteVon(z, int(gemeinsam.size()));
-        if (ungeordnet || (!kaputt.isEmpty() && !aufBlaettern.contains(id)))
+        if (ungeordnet || zerrissen.contains(id) || (!kaputt.isEmpty() && !aufBlaettern.contains(id)))
             ok = ablegen(tabelle, id, enthalten(kaputt, id) ? Fundbuero::grundBeschaedigt : Fundbuero::grundFremdeSeite,
                          werte);
         else
@@ -970,11 +1077,19 @@ bool Bau::ausSicherungen(const QString& tabelle)
         QList<Bereich> rest;
         const qint64 vorher = b.ausSicherung + b.imFundbuero;
         QSqlQuery ein = einfueger(tabelle, gemeinsam, mitRowid);
+        // A record of this backup whose chain breaks is none: an older
+        // backup may hold it.
+        const QList<qint64> zerrissenListe = karte(i)->zerrisseneIds(tabelle);
+        const QSet<qint64> zerrissen(zerrissenListe.cbegin(), zerrissenListe.cend());
         for (const Bereich& r : std::as_const(luecken)) {
             const Zeile zeile = [&](const QSqlQuery& z, bool ungeordnet) {
                 const qint64 id = z.value(0).toLongLong();
                 if (ungeordnet || imKatalog(tabelle, id))
                     return true;
+                if (zerrissen.contains(id)) {
+                    rest << Bereich{id - 1, id};
+                    return true;
+                }
                 const QList<QVariant> werte = werteVon(z, int(gemeinsam.size()));
                 const auto wert = [&](const QString& spalte, bool* da) -> QVariant {
                     for (int k = 0; k < gemeinsam.size(); ++k) {
@@ -1030,8 +1145,9 @@ bool Bau::verweiseLoesen()
     return ok;
 }
 
-bool Bau::pruefen(QSqlQuery& q)
+bool Bau::pruefen()
 {
+    QSqlQuery q(bau->db());
     if (!q.exec(QStringLiteral("PRAGMA integrity_check(1)")) || !q.next())
         return fehlschlag(q.lastError(), true);
     QString befund = q.value(0).toString();
@@ -1050,84 +1166,102 @@ bool Bau::pruefen(QSqlQuery& q)
     return false;
 }
 
+// The highest id seen per table of AUTOINCREMENT.
+struct Zaehlerstand
+{
+    QStringList tabellen;
+    QHash<QString, qint64> hoechste;
+
+    void merken(const QString& name, qint64 wert)
+    {
+        if (tabellen.contains(name))
+            hoechste[name] = qMax(hoechste.value(name, 0), wert);
+    }
+    // The highest row id of every table in `db`.
+    void zeilenMerken(const QSqlDatabase& db)
+    {
+        QSqlQuery q(db);
+        for (const QString& t : std::as_const(tabellen)) {
+            if (q.exec(QStringLiteral("SELECT max(rowid) FROM %1").arg(bezeichner(t))) && q.next())
+                merken(t, q.value(0).toLongLong());
+        }
+    }
+};
+
 // Every counter of AUTOINCREMENT at least at the highest id the damaged
 // file's counters, the copy's rows or any backup's rows and counters hold:
 // an id once handed out is never handed out again, so a new row never takes
 // over what still points to a lost one.
 bool Bau::zaehlerSetzen()
 {
-    QStringList auto_;
+    Zaehlerstand stand;
     for (const Eintrag& e : std::as_const(schema)) {
         if (e.typ == QLatin1String("table") && e.sql.contains(QLatin1String("AUTOINCREMENT"), Qt::CaseInsensitive))
-            auto_ << e.name;
+            stand.tabellen << e.name;
     }
-    if (auto_.isEmpty())
+    if (stand.tabellen.isEmpty())
         return true;
-    QHash<QString, qint64> hoechste;
-    const auto merken = [&hoechste, &auto_](const QString& name, qint64 wert) {
-        if (auto_.contains(name))
-            hoechste[name] = qMax(hoechste.value(name, 0), wert);
-    };
     lesen(quell->db(), QStringLiteral("sqlite_sequence"), {QStringLiteral("name"), QStringLiteral("seq")},
-          Bereich{kleinste, groesste}, [&](const QSqlQuery& z, bool) {
-              merken(z.value(1).toString(), z.value(2).toLongLong());
+          Bereich{kleinste, groesste}, [&stand](const QSqlQuery& z, bool) {
+              stand.merken(z.value(1).toString(), z.value(2).toLongLong());
               return true;
           });
+    QList<Verbindung*> alle{bau.get()};
     for (int i = 0; i < sicherungen.size(); ++i) {
         Verbindung* s = sicherung(i);
         if (!s)
             continue;
+        alle << s;
         QSqlQuery q(s->db());
         if (q.exec(QStringLiteral("SELECT name, seq FROM sqlite_sequence"))) {
             while (q.next())
-                merken(q.value(0).toString(), q.value(1).toLongLong());
+                stand.merken(q.value(0).toString(), q.value(1).toLongLong());
         }
-        for (const QString& t : std::as_const(auto_)) {
-            if (q.exec(QStringLiteral("SELECT max(rowid) FROM %1").arg(bezeichner(t))) && q.next())
-                merken(t, q.value(0).toLongLong());
-        }
+        stand.zeilenMerken(s->db());
     }
-    QSqlQuery q(bau->db());
-    for (const QString& t : std::as_const(auto_)) {
-        if (q.exec(QStringLiteral("SELECT max(rowid) FROM %1").arg(bezeichner(t))) && q.next())
-            merken(t, q.value(0).toLongLong());
-    }
+    stand.zeilenMerken(bau->db());
     // A row in the lost-and-found keeps its id, too.
+    QSqlQuery q(bau->db());
     if (q.exec(QStringLiteral("SELECT tabelle, max(zeile) FROM fundbuero WHERE tabelle IS NOT NULL GROUP BY tabelle"))) {
         while (q.next())
-            merken(q.value(0).toString(), q.value(1).toLongLong());
+            stand.merken(q.value(0).toString(), q.value(1).toLongLong());
     }
-    // An id another table still refers to (a section whose song was lost)
-    // is in use, too: a new row with it would take over what refers to it.
-    QList<Verbindung*> alle{bau.get()};
-    for (int i = 0; i < sicherungen.size(); ++i) {
-        if (Verbindung* s = sicherung(i))
-            alle << s;
-    }
-    for (Verbindung* v : std::as_const(alle)) {
-        for (const Eintrag& e : std::as_const(schema)) {
-            if (e.typ != QLatin1String("table") || virtuelle.contains(e.name))
-                continue;
-            QSqlQuery fremd(v->db());
-            QList<std::pair<QString, QString>> verweise; // referring column, table referred to
-            if (fremd.exec(QStringLiteral("PRAGMA foreign_key_list(%1)").arg(bezeichner(e.name)))) {
-                while (fremd.next()) {
-                    const QString ziel = fremd.value(2).toString();
-                    const QString zielSpalte = fremd.value(4).toString();
-                    // Only a reference to the row id (the key column, named or not).
-                    if (auto_.contains(ziel) && (zielSpalte.isEmpty() || rowidIstSpalte(v->db(), ziel)))
-                        verweise << std::make_pair(fremd.value(3).toString(), ziel);
-                }
-            }
-            for (const auto& [spalte, ziel] : std::as_const(verweise)) {
-                QSqlQuery hoechster(v->db());
-                if (hoechster.exec(QStringLiteral("SELECT max(%1) FROM %2 WHERE typeof(%1) = 'integer'")
-                                           .arg(bezeichner(spalte), bezeichner(e.name)))
-                    && hoechster.next())
-                    merken(ziel, hoechster.value(0).toLongLong());
+    for (Verbindung* v : std::as_const(alle))
+        verweiseMerken(v->db(), stand);
+    return zaehlerSchreiben(stand.hoechste);
+}
+
+// An id another table of `db` still refers to (a section whose song was
+// lost) is in use, too: a new row with it would take over what refers to it.
+void Bau::verweiseMerken(const QSqlDatabase& db, Zaehlerstand& stand)
+{
+    for (const Eintrag& e : std::as_const(schema)) {
+        if (e.typ != QLatin1String("table") || virtuelle.contains(e.name))
+            continue;
+        QSqlQuery fremd(db);
+        QList<std::pair<QString, QString>> verweise; // referring column, table referred to
+        if (fremd.exec(QStringLiteral("PRAGMA foreign_key_list(%1)").arg(bezeichner(e.name)))) {
+            while (fremd.next()) {
+                const QString ziel = fremd.value(2).toString();
+                const QString zielSpalte = fremd.value(4).toString();
+                // Only a reference to the row id (the key column, named or not).
+                if (stand.tabellen.contains(ziel) && (zielSpalte.isEmpty() || rowidIstSpalte(db, ziel)))
+                    verweise << std::make_pair(fremd.value(3).toString(), ziel);
             }
         }
+        for (const auto& [spalte, ziel] : std::as_const(verweise)) {
+            QSqlQuery hoechster(db);
+            if (hoechster.exec(QStringLiteral("SELECT max(%1) FROM %2 WHERE typeof(%1) = 'integer'")
+                                       .arg(bezeichner(spalte), bezeichner(e.name)))
+                && hoechster.next())
+                stand.merken(ziel, hoechster.value(0).toLongLong());
+        }
     }
+}
+
+bool Bau::zaehlerSchreiben(const QHash<QString, qint64>& hoechste)
+{
+    QSqlQuery q(bau->db());
     if (!q.exec(QStringLiteral("BEGIN")))
         return fehlschlag(q.lastError(), true);
     for (auto it = hoechste.cbegin(); it != hoechste.cend(); ++it) {
@@ -1226,71 +1360,25 @@ Rettungskopie::Ergebnis Bau::bauen(const QString& quelle, const QString& ziel)
         ergebnis.art = Sqlitefehler::Art::Sonstiges;
         return ergebnis;
     }
-    const auto bauEntfernen = [this] {
-        bau.reset();
-        for (const char* endung : {"", "-journal", "-wal", "-shm"})
-            QFile::remove(bauPfad + QLatin1String(endung));
-    };
     bauEntfernen();
     if (!quelleOeffnen(quelle))
         return ergebnis;
     schemaErgaenzen();
 
     bau = std::make_unique<Verbindung>(bauPfad, false);
-    QSqlQuery q(bau->db());
-    bool ok = bau->offen() || fehlschlag(bau->fehler, true);
-    // The tables and their indexes first: a row that breaks a unique index
-    // is met as it comes, like any other rule. Triggers come after the
-    // rows, so that copying fires none.
-    ok = ok && schemaAnlegen(schema, true);
-    QList<Eintrag> indexe;
-    QList<Eintrag> spaeter;
-    for (const Eintrag& e : std::as_const(schema)) {
-        if (e.typ == QLatin1String("index"))
-            indexe << e;
-        else if (e.typ != QLatin1String("table"))
-            spaeter << e;
-    }
-    ok = ok && schemaAnlegen(indexe, false);
-    QString fehler;
-    if (ok && !Fundbuero::anlegen(bau->db(), &fehler)) {
-        ok = false;
-        ergebnis.fehler = fehler;
-        ergebnis.schreiben = true;
-    }
-    ok = ok && zeilenUebertragen();
+    bool ok = (bau->offen() || fehlschlag(bau->fehler, true)) && tabellenAnlegen() && zeilenUebertragen();
     // The counters see the references before rows move for them.
-    ok = ok && zaehlerSetzen() && verweiseLoesen();
-    for (const QString& v : std::as_const(ausInhalt)) {
-        if (ok && !q.exec(QStringLiteral("INSERT INTO %1(%1) VALUES ('rebuild')").arg(bezeichner(v))))
-            ok = fehlschlag(q.lastError(), true);
-    }
-    ok = ok && schemaAnlegen(spaeter, false);
+    ok = ok && zaehlerSetzen() && verweiseLoesen() && abschliessen();
     for (const QString& t : std::as_const(berichtReihe)) {
         const Rettungskopie::Tabelle& b = berichte.value(t);
         if (b.lueckenhaft || b.konflikte > 0 || b.imFundbuero > 0 || b.ausSicherung > 0)
             ergebnis.tabellen << b;
     }
-    if (ok) {
-        int version = 0;
-        if (q.exec(QStringLiteral("PRAGMA user_version")) && q.next())
-            version = q.value(0).toInt();
-        QSqlQuery v(quell->db());
-        if (v.exec(QStringLiteral("PRAGMA user_version")) && v.next())
-            version = qMax(version, v.value(0).toInt());
-        ok = q.exec(QStringLiteral("PRAGMA user_version = %1").arg(version)) || fehlschlag(q.lastError(), true);
-    }
-    ok = ok && pruefen(q);
-    q.finish();
-    q = QSqlQuery();
+    ok = ok && versionSetzen() && pruefen();
     bau.reset();
     QString grund;
-    if (ok && !Dateitausch::ersetzen(bauPfad, ziel, &grund)) {
-        ok = false;
-        ergebnis.fehler = grund;
-        ergebnis.art = Sqlitefehler::Art::EinAusgabe;
-        ergebnis.schreiben = true;
-    }
+    if (ok && !Dateitausch::ersetzen(bauPfad, ziel, &grund))
+        ok = einAusgabeFehler(grund);
     if (!ok) {
         bauEntfernen();
         ergebnis.tabellen.clear();
@@ -1300,9 +1388,77 @@ Rettungskopie::Ergebnis Bau::bauen(const QString& quelle, const QString& ziel)
     return ergebnis;
 }
 
+void Bau::bauEntfernen()
+{
+    bau.reset();
+    for (const char* endung : {"", "-journal", "-wal", "-shm"})
+        QFile::remove(bauPfad + QLatin1String(endung));
+}
+
+// The tables and their indexes, and the lost-and-found: a row that breaks
+// a unique index is met as it comes, like any other rule.
+bool Bau::tabellenAnlegen()
+{
+    QList<Eintrag> indexe;
+    for (const Eintrag& e : std::as_const(schema)) {
+        if (e.typ == QLatin1String("index"))
+            indexe << e;
+    }
+    if (!schemaAnlegen(schema, true) || !schemaAnlegen(indexe, false))
+        return false;
+    QString fehler;
+    if (Fundbuero::anlegen(bau->db(), &fehler))
+        return true;
+    ergebnis.fehler = fehler;
+    ergebnis.schreiben = true;
+    return false;
+}
+
+// Full-text tables rebuilt from their content, then the triggers and
+// views: they come after the rows, so that copying fires none.
+bool Bau::abschliessen()
+{
+    QSqlQuery q(bau->db());
+    for (const QString& v : std::as_const(ausInhalt)) {
+        if (!q.exec(QStringLiteral("INSERT INTO %1(%1) VALUES ('rebuild')").arg(bezeichner(v))))
+            return fehlschlag(q.lastError(), true);
+    }
+    QList<Eintrag> spaeter;
+    for (const Eintrag& e : std::as_const(schema)) {
+        if (e.typ != QLatin1String("table") && e.typ != QLatin1String("index"))
+            spaeter << e;
+    }
+    return schemaAnlegen(spaeter, false);
+}
+
+// The copy is as new as the damaged file, or as its own schema says.
+bool Bau::versionSetzen()
+{
+    QSqlQuery q(bau->db());
+    int version = 0;
+    if (q.exec(QStringLiteral("PRAGMA user_version")) && q.next())
+        version = q.value(0).toInt();
+    QSqlQuery v(quell->db());
+    if (v.exec(QStringLiteral("PRAGMA user_version")) && v.next())
+        version = qMax(version, v.value(0).toInt());
+    return q.exec(QStringLiteral("PRAGMA user_version = %1").arg(version)) || fehlschlag(q.lastError(), true);
+}
+
 } // namespace
 
 Rettungskopie::Ergebnis Rettungskopie::bauen(const QString& quelle, const QString& ziel, const QStringList& sicherungen)
 {
     return Bau(ziel, sicherungen).bauen(quelle, ziel);
+}
+
+bool Rettungskopie::tabellenGanz(const QString& pfad)
+{
+    Verbindung v(pfad, true);
+    QList<Eintrag> eintraege;
+    if (!v.offen() || !schemaLesen(v.db(), eintraege))
+        return false;
+    const std::unique_ptr<Tabellenblaetter> karte = karteLesen(&v, pfad);
+    return std::none_of(eintraege.cbegin(), eintraege.cend(), [&karte](const Eintrag& e) {
+        return e.typ == QLatin1String("table") && !karte->verloreneBereiche(e.name).isEmpty();
+    });
 }

@@ -76,4 +76,11 @@ public:
     // folder of `ziel` under names no backup pattern matches; the copy gets
     // its name only once it is whole and passes SQLite's quick check.
     static Ergebnis bauen(const QString& quelle, const QString& ziel, const QStringList& sicherungen);
+
+    // Whether every table of the catalogue `pfad` reads whole by the file
+    // format: each page its tree reaches sound and in its place, each record
+    // whole. SQLite itself reads a record whose overflow chain comes back to
+    // a page without an error, the pages repeated, so a copy SQLite writes
+    // of such a file passes its checks and still holds wrong text.
+    static bool tabellenGanz(const QString& pfad);
 };

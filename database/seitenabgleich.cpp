@@ -362,35 +362,113 @@ Geholt holen(const QSqlDatabase& kopie, const QList<QSqlDatabase>& sicherungen, 
     return Geholt::Keine;
 }
 
+// What the damaged file's indexes and references say of its tables, and
+// where the pages of the tables that disagree lie.
+struct Befund
+{
+    QHash<QString, Abweichung> abweichungen;
+    QHash<QString, Seitenlage> lagen;
+    QHash<QString, Indexzeugnis> zeugnisse;
+};
+
+bool befundAufnehmen(const QString& quelle, const QStringList& tabellen, Befund& befund, QString& fehler)
+{
+    Verbindung q(quelle, true);
+    if (!q.offen()) {
+        fehler = q.fehler.text();
+        return false;
+    }
+    const QSqlDatabase db = q.db();
+    const QStringList alle = rowidTabellen(db);
+    for (const QString& t : tabellen.isEmpty() ? alle : tabellen) {
+        if (alle.contains(t))
+            gegenIndexe(db, t, befund.abweichungen[t]);
+    }
+    gegenVerweise(db, befund.abweichungen);
+    for (auto it = befund.abweichungen.cbegin(); it != befund.abweichungen.cend(); ++it) {
+        if (!alle.contains(it.key()) || (it->fremd.isEmpty() && it->verloren.isEmpty()))
+            continue;
+        befund.lagen.insert(it.key(), seitenlage(quelle, db, it.key(), it.value()));
+        befund.zeugnisse.insert(it.key(), Indexzeugnis(db, it.key()));
+    }
+    return true;
+}
+
+// The ids `gesucht` the copy's table lacks, each from the newest backup
+// that holds it.
+bool verloreneHolen(const QSqlDatabase& db, const QString& t, const QSet<qint64>& gesucht, const Seitenlage& lage,
+                    const QList<QSqlDatabase>& quellen, const Indexzeugnis& zeugnis, Seitenabgleich::Ergebnis& ergebnis)
+{
+    QList<qint64> liste(gesucht.cbegin(), gesucht.cend());
+    std::sort(liste.begin(), liste.end());
+    for (const qint64 id : std::as_const(liste)) {
+        if (zeileDa(db, t, id))
+            continue;
+        switch (holen(db, quellen, t, id, enthalten(lage.verloren, id), zeugnis, &ergebnis.fehler)) {
+        case Geholt::Tabelle:
+            ++ergebnis.ausSicherung;
+            break;
+        case Geholt::Fundbuero:
+            ++ergebnis.imFundbuero;
+            break;
+        case Geholt::Keine:
+            ++ergebnis.fehlen;
+            break;
+        case Geholt::Fehler:
+            return false;
+        }
+    }
+    return true;
+}
+
+// One table of the copy `db` set right where its rows and its indexes
+// disagree.
+bool tabelleAbgleichen(const QSqlDatabase& db, const QString& t, const Seitenlage& lage, const Abweichung& a,
+                       const QList<QSqlDatabase>& quellen, const Indexzeugnis& zeugnis,
+                       Seitenabgleich::Ergebnis& ergebnis)
+{
+    // The rows of a foreign page leave the table, kept.
+    QList<qint64> fremde(lage.fremdeZeilen.cbegin(), lage.fremdeZeilen.cend());
+    std::sort(fremde.begin(), fremde.end());
+    QList<qint64> daVon;
+    for (const qint64 id : std::as_const(fremde)) {
+        if (zeileDa(db, t, id))
+            daVon << id;
+    }
+    if (!Fundbuero::verlegen(db, t, daVon, Fundbuero::grundFremdeSeite, &ergebnis.fehler))
+        return false;
+    ergebnis.imFundbuero += daVon.size();
+    // A row the table reads that no index holds, while a backup holds
+    // it as it reads: the table's page may be older than the index (a
+    // row deleted since); a row newer than every backup is the table's
+    // own, and the index's page the older one.
+    QList<qint64> ohneEintrag;
+    for (const qint64 id : a.fremd) {
+        if (!a.abweichend.contains(id) && !lage.fremdeZeilen.contains(id) && zeileDa(db, t, id)
+            && gesichertWieKopie(db, quellen, t, id))
+            ohneEintrag << id;
+    }
+    std::sort(ohneEintrag.begin(), ohneEintrag.end());
+    if (!Fundbuero::verlegen(db, t, ohneEintrag, Fundbuero::grundIndex, &ergebnis.fehler))
+        return false;
+    ergebnis.imFundbuero += ohneEintrag.size();
+    QSet<qint64> gesucht = a.verloren;
+    for (const qint64 id : std::as_const(daVon)) {
+        if (a.abweichend.contains(id))
+            gesucht.insert(id);
+    }
+    return verloreneHolen(db, t, gesucht, lage, quellen, zeugnis, ergebnis);
+}
+
 } // namespace
 
 Seitenabgleich::Ergebnis Seitenabgleich::abgleichen(const QString& kopie, const QString& quelle,
                                                     const QStringList& sicherungen, const QStringList& tabellen)
 {
     Ergebnis ergebnis;
-    QHash<QString, Abweichung> abweichungen;
-    QHash<QString, Seitenlage> lagen;
-    QHash<QString, Indexzeugnis> zeugnisse;
-    {
-        Verbindung q(quelle, true);
-        if (!q.offen()) {
-            ergebnis.fehler = q.fehler.text();
-            return ergebnis;
-        }
-        const QSqlDatabase db = q.db();
-        const QStringList alle = rowidTabellen(db);
-        for (const QString& t : tabellen.isEmpty() ? alle : tabellen) {
-            if (alle.contains(t))
-                gegenIndexe(db, t, abweichungen[t]);
-        }
-        gegenVerweise(db, abweichungen);
-        for (auto it = abweichungen.cbegin(); it != abweichungen.cend(); ++it) {
-            if (!alle.contains(it.key()) || (it->fremd.isEmpty() && it->verloren.isEmpty()))
-                continue;
-            lagen.insert(it.key(), seitenlage(quelle, db, it.key(), it.value()));
-            zeugnisse.insert(it.key(), Indexzeugnis(db, it.key()));
-        }
-    }
+    Befund befund;
+    if (!befundAufnehmen(quelle, tabellen, befund, ergebnis.fehler))
+        return ergebnis;
     // Every backup named is read, each through a connection of its own.
     std::vector<std::unique_ptr<Verbindung>> offen;
     QList<QSqlDatabase> quellen;
@@ -415,60 +493,9 @@ Seitenabgleich::Ergebnis Seitenabgleich::abgleichen(const QString& kopie, const 
         return ergebnis;
     }
     bool ok = true;
-    for (auto it = lagen.cbegin(); ok && it != lagen.cend(); ++it) {
-        const QString& t = it.key();
-        const Abweichung& a = abweichungen.value(t);
-        // The rows of a foreign page leave the table, kept.
-        QList<qint64> fremde(it->fremdeZeilen.cbegin(), it->fremdeZeilen.cend());
-        std::sort(fremde.begin(), fremde.end());
-        QList<qint64> daVon;
-        for (const qint64 id : std::as_const(fremde)) {
-            if (zeileDa(db, t, id))
-                daVon << id;
-        }
-        ok = Fundbuero::verlegen(db, t, daVon, Fundbuero::grundFremdeSeite, &ergebnis.fehler);
-        ergebnis.imFundbuero += daVon.size();
-        // A row the table reads that no index holds, while a backup holds
-        // it as it reads: the table's page may be older than the index (a
-        // row deleted since); a row newer than every backup is the table's
-        // own, and the index's page the older one.
-        QList<qint64> ohneEintrag;
-        for (const qint64 id : a.fremd) {
-            if (ok && !a.abweichend.contains(id) && !it->fremdeZeilen.contains(id) && zeileDa(db, t, id)
-                && gesichertWieKopie(db, quellen, t, id))
-                ohneEintrag << id;
-        }
-        std::sort(ohneEintrag.begin(), ohneEintrag.end());
-        ok = ok && Fundbuero::verlegen(db, t, ohneEintrag, Fundbuero::grundIndex, &ergebnis.fehler);
-        ergebnis.imFundbuero += ohneEintrag.size();
-        QSet<qint64> gesucht = a.verloren;
-        for (const qint64 id : std::as_const(daVon)) {
-            if (a.abweichend.contains(id))
-                gesucht.insert(id);
-        }
-        QList<qint64> liste(gesucht.cbegin(), gesucht.cend());
-        std::sort(liste.begin(), liste.end());
-        for (const qint64 id : std::as_const(liste)) {
-            if (!ok)
-                break;
-            if (zeileDa(db, t, id))
-                continue;
-            switch (holen(db, quellen, t, id, enthalten(it->verloren, id), zeugnisse[t], &ergebnis.fehler)) {
-            case Geholt::Tabelle:
-                ++ergebnis.ausSicherung;
-                break;
-            case Geholt::Fundbuero:
-                ++ergebnis.imFundbuero;
-                break;
-            case Geholt::Keine:
-                ++ergebnis.fehlen;
-                break;
-            case Geholt::Fehler:
-                ok = false;
-                break;
-            }
-        }
-    }
+    for (auto it = befund.lagen.cbegin(); ok && it != befund.lagen.cend(); ++it)
+        ok = tabelleAbgleichen(db, it.key(), it.value(), befund.abweichungen.value(it.key()), quellen,
+                               befund.zeugnisse[it.key()], ergebnis);
     // A row restored may refer to a row the copy lacks: it goes aside too.
     QHash<QString, qint64> verwaist;
     ok = ok && Fundbuero::verwaisteVerlegen(db, &verwaist, &ergebnis.fehler);

@@ -134,9 +134,9 @@ std::optional<QList<qsizetype>> zellzeiger(const QByteArray& seite, int kopf, bo
 // to a page would otherwise repeat its bytes until the payload's stated
 // size is reached, and the pages it takes stay bounded by the file.
 bool ueberlaufLesen(Seitendatei& datei, qint64 naechste, qint64 blattNummer, int nutzbar, qint64 p,
-                    QSet<qint64>& genommen, QByteArray& satz)
+                    QSet<qint64>& genommen, qint64 gelesen, QByteArray* satz)
 {
-    while (satz.size() < p) {
+    while (gelesen < p) {
         if (naechste < 2 || naechste > datei.anzahl() || naechste == blattNummer || genommen.contains(naechste))
             return false;
         genommen.insert(naechste);
@@ -144,9 +144,29 @@ bool ueberlaufLesen(Seitendatei& datei, qint64 naechste, qint64 blattNummer, int
         if (ueber.size() < nutzbar)
             return false;
         naechste = Seitenformat::zahl(ueber, 0, 4);
-        satz += ueber.mid(4, qMin<qint64>(nutzbar - 4, p - satz.size()));
+        const qint64 teil = qMin<qint64>(nutzbar - 4, p - gelesen);
+        if (satz)
+            *satz += ueber.mid(4, teil);
+        gelesen += teil;
     }
     return true;
+}
+
+// Whether the record of the cell whose header ends at `stelle` (its size
+// `p`) reads whole: one larger than the file, or an overflow chain that
+// breaks or comes back to a page, does not. `satz` receives it where given.
+bool ganz(Seitendatei& datei, const QByteArray& seite, qsizetype stelle, qint64 nummer, int nutzbar, qint64 p,
+          QSet<qint64>& genommen, QByteArray* satz)
+{
+    const qint64 lokal = lokalerAnteil(p, nutzbar);
+    if (satz)
+        *satz = seite.mid(stelle, lokal);
+    if (lokal >= p)
+        return true;
+    // No record is larger than the file that holds it.
+    return p <= datei.anzahl() * datei.groesse()
+           && ueberlaufLesen(datei, Seitenformat::zahl(seite, stelle + lokal, 4), nummer, nutzbar, p, genommen, lokal,
+                             satz);
 }
 
 } // namespace
@@ -196,19 +216,13 @@ std::optional<QList<Seitenformat::Zelle>> Seitenformat::blatt(Seitendatei& datei
         return std::nullopt;
     QList<Zelle> zellen;
     zellen.reserve(zeiger->size());
-    // No record is larger than the file that holds it.
-    const qint64 dateiBytes = datei.anzahl() * datei.groesse();
     QSet<qint64> genommen;
     for (qsizetype stelle : *zeiger) {
         // The page is valid as a whole: every cell's header reads.
         const qint64 p = *varint(seite, stelle);
         Zelle z;
         z.rowid = *varint(seite, stelle);
-        const qint64 lokal = lokalerAnteil(p, nutzbar);
-        z.satz = seite.mid(stelle, lokal);
-        if (lokal < p
-            && (p > dateiBytes
-                || !ueberlaufLesen(datei, zahl(seite, stelle + lokal, 4), nummer, nutzbar, p, genommen, z.satz))) {
+        if (!ganz(datei, seite, stelle, nummer, nutzbar, p, genommen, &z.satz)) {
             if (kaputt)
                 ++*kaputt;
             continue;
@@ -216,6 +230,21 @@ std::optional<QList<Seitenformat::Zelle>> Seitenformat::blatt(Seitendatei& datei
         zellen << z;
     }
     return zellen;
+}
+
+QList<qint64> Seitenformat::zerrissen(Seitendatei& datei, const QByteArray& seite, qint64 nummer, int nutzbar)
+{
+    QList<qint64> ids;
+    const auto zeiger = typ(seite, nummer) == blattseite ? zellzeiger(seite, kopfstelle(nummer), true, nutzbar)
+                                                         : std::nullopt;
+    QSet<qint64> genommen;
+    for (qsizetype stelle : zeiger.value_or(QList<qsizetype>())) {
+        const qint64 p = *varint(seite, stelle);
+        const qint64 id = *varint(seite, stelle);
+        if (!ganz(datei, seite, stelle, nummer, nutzbar, p, genommen, nullptr))
+            ids << id;
+    }
+    return ids;
 }
 
 std::optional<QList<QVariant>> Seitenformat::felder(const QByteArray& satz)

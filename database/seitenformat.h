@@ -56,6 +56,9 @@ public:
     // in `kaputt` when given.
     static std::optional<QList<Zelle>> blatt(Seitendatei& datei, const QByteArray& seite, qint64 nummer, int nutzbar,
                                              int* kaputt = nullptr);
+    // The row ids of the cells of a table leaf page whose record does not
+    // read whole by the rule of `blatt`, without assembling the records.
+    static QList<qint64> zerrissen(Seitendatei& datei, const QByteArray& seite, qint64 nummer, int nutzbar);
     // Only the row ids of a table leaf page, in the order they stand.
     static std::optional<QList<qint64>> blattIds(const QByteArray& seite, qint64 nummer, int nutzbar);
 

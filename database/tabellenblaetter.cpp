@@ -46,6 +46,7 @@ Tabellenblaetter::Tabellenblaetter(const QString& pfad, int seitengroesse, int r
     grenzen.resize(tabellen.size());
     gefunden.resize(tabellen.size());
     verloren.resize(tabellen.size());
+    zerrissen.resize(tabellen.size());
     for (int i = 0; i < tabellen.size(); ++i)
         nachName.insert(tabellen.at(i).name, i);
     freieSeiten();
@@ -124,6 +125,15 @@ void Tabellenblaetter::gehen(int tabelle, qint64 nummer, Bereich bereich, int ti
         else if (tabelle >= 0) {
             erreicht[tabelle] << nummer;
             grenzen[tabelle] << bereich;
+            // A record whose chain breaks or comes back to a page is lost
+            // with its id alone: SQLite reads it without an error, pages
+            // repeated in place of the ones lost.
+            for (qint64 id : Seitenformat::zerrissen(*datei, seite, nummer, nutzbar)) {
+                if (id > kleinste) {
+                    verloren[tabelle] << Bereich{id - 1, id};
+                    zerrissen[tabelle] << id;
+                }
+            }
         }
         return;
     }
@@ -209,6 +219,12 @@ QList<std::pair<qint64, qint64>> Tabellenblaetter::verloreneBereiche(const QStri
 {
     const int i = nachName.value(name, -1);
     return i < 0 || i >= verloren.size() ? QList<Bereich>() : verloren.at(i);
+}
+
+QList<qint64> Tabellenblaetter::zerrisseneIds(const QString& name) const
+{
+    const int i = nachName.value(name, -1);
+    return i < 0 || i >= zerrissen.size() ? QList<qint64>() : zerrissen.at(i);
 }
 
 QList<qint64> Tabellenblaetter::ids(const QString& name) const

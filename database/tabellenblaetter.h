@@ -48,6 +48,10 @@ public:
     // The row ids of `name` whose page could not be read or was another
     // page (first < id <= second), bounded by the keys of their parents.
     QList<std::pair<qint64, qint64>> verloreneBereiche(const QString& name) const;
+    // The row ids on the leaves its tree reaches whose record does not
+    // read whole (an overflow chain that breaks or comes back to a page);
+    // each is one of `verloreneBereiche` on its own.
+    QList<qint64> zerrisseneIds(const QString& name) const;
     // Every leaf no tree reaches that reads whole (not on the free-page
     // list), given to a table or not.
     QList<qint64> waisen() const { return alleWaisen; }
@@ -79,6 +83,7 @@ private:
     QList<QList<Bereich>> grenzen; // per table, the keys of each leaf reached
     QList<QList<qint64>> gefunden; // per table, beneath broken pages
     QList<QList<Bereich>> verloren; // per table, the ranges below broken pages
+    QList<QList<qint64>> zerrissen; // per table, the ids of records that do not read whole
     QList<qint64> alleWaisen;
     QSet<qint64> besucht;
     QSet<qint64> frei;

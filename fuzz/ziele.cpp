@@ -260,6 +260,7 @@ void aufraeumen()
     katalog = nullptr;
     begleitformatAufraeumen();
     katalogseitenAufraeumen();
+    katalogrettungAufraeumen();
 }
 
 QStringList namen()
@@ -271,7 +272,7 @@ QStringList namen()
             QStringLiteral("liedtext"),       QStringLiteral("spielfolge"),
             QStringLiteral("stellen"),        QStringLiteral("tastenbelegung"),
             QStringLiteral("notiztext"),      QStringLiteral("begleitformat"),
-            QStringLiteral("katalogseiten")};
+            QStringLiteral("katalogseiten"),  QStringLiteral("katalogrettung")};
 }
 
 Ziel ziel(const QString& name)
@@ -292,6 +293,7 @@ Ziel ziel(const QString& name)
             {QStringLiteral("notiztext"), &notiztext},
             {QStringLiteral("begleitformat"), &begleitformat},
             {QStringLiteral("katalogseiten"), &katalogseiten},
+            {QStringLiteral("katalogrettung"), &katalogrettung},
     };
     return ziele.value(name, nullptr);
 }

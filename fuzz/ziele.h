@@ -38,6 +38,9 @@ void begleitformatAufraeumen();
 int katalogseiten(const uint8_t* daten, size_t groesse);
 // Removes what `katalogseiten` left in its folder.
 void katalogseitenAufraeumen();
+int katalogrettung(const uint8_t* daten, size_t groesse);
+// Removes what `katalogrettung` left in its folder.
+void katalogrettungAufraeumen();
 
 // Removes the temporary catalogue and its folder; call it while the
 // application object still exists.

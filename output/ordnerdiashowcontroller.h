@@ -31,6 +31,8 @@ public:
     bool istAktiv() const { return aktiv; }
     // Index of the object shown; -1 while inactive.
     int aktuellerIndex() const { return index; }
+    // The title of the object shown; empty while inactive.
+    QString aktuellerTitel() const { return aktiv && index >= 0 ? dateien.at(index).titel : QString(); }
 
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 

@@ -6,6 +6,7 @@
 #include "database/versanzeige.h"
 #include "database/zeiteintrag.h"
 #include "media/mediaobject.h"
+#include "output/ausgabeinhaltsname.h"
 #include "output/wiedergabeherkunft.h"
 #include "settingswindow/einstellungendialog.h"
 #include "shell/modulreiterleiste.h"
@@ -235,9 +236,12 @@ private:
     // The requests and change signals of the competition tab.
     void wettbewerbVerbinden();
     // What the panel's caption names when nothing of the playlist is on the
-    // projector: the emergency content, else the scoreboard; empty when
-    // neither is shown.
+    // projector: the emergency content, else the scoreboard, else what a tab
+    // put there; empty when none of them is shown.
     QString ausgabeNameOhnePlaylist() const;
+    // A tab's request was handed to the output (`vorher`: the projector's
+    // request number before it): the caption names it while it is seen.
+    void reiterinhaltGezeigt(const QString& name, quint64 vorher);
     QString wettbewerbAusgabeName() const;
     // --- Songbook tab (controlwindow_lieder.cpp) ----------------------------
     // The requests of the songbook tab and the engine's song entries it follows.
@@ -358,6 +362,8 @@ private:
     int notfallLogId = -1;
     // The title of the emergency content while it is on the projector.
     QString notfallTitel;
+    // The name of what a tab put on the projector.
+    Ausgabeinhaltsname reiterinhalt;
     ModulReiterLeiste* modulLeiste = nullptr;
     ModulReiterWidget* modulReiter = nullptr;
     QPushButton* zurPlaylistKnopf = nullptr;

@@ -14,6 +14,7 @@
 #include "memoryverse/goldenerversnavigatorview.h"
 #include "output/livequellenavigatorview.h"
 #include "output/displaywindow.h"
+#include "output/ordnerdiashowcontroller.h"
 #include "playlist/playbackcontroller.h"
 #include "playlist/wiedergabesteuerungview.h"
 #include "shell/aufklappschutz.h"
@@ -214,7 +215,19 @@ QString ControlWindow::ausgabeNameOhnePlaylist() const
     // The emergency content covers whatever else the projector had.
     if (ausgabeIstLive() && displayWindow->notfallAktiv())
         return tr("Notfallinhalt: %1").arg(notfallTitel);
-    return wettbewerbAusgabeName();
+    const QString wettbewerb = wettbewerbAusgabeName();
+    if (!wettbewerb.isEmpty() || !ausgabeIstLive())
+        return wettbewerb;
+    // The slideshow ends as soon as anyone else puts content there.
+    if (diashowController && diashowController->istAktiv())
+        return diashowController->aktuellerTitel();
+    return reiterinhalt.name(displayWindow->projektor());
+}
+
+void ControlWindow::reiterinhaltGezeigt(const QString& name, quint64 vorher)
+{
+    reiterinhalt.angefordert(name, displayWindow->projektor(), vorher);
+    wiedergabeView->ausgabeNameAktualisieren();
 }
 
 void ControlWindow::onSanftAusblenden()

@@ -32,8 +32,10 @@ void ControlWindow::goldenerVersVerbinden()
                 if (ausgabeIstLive()) {
                     // Read afresh, so a changed look reaches the next step sent.
                     displayWindow->goldenerVersDarstellungSetzen(datenbank->goldenerVersDarstellung());
+                    const quint64 vorher = displayWindow->projektor().anforderungsnummer();
                     displayWindow->goldenenVersAnzeigen(verstext, referenz, stufe, modus, anfangsbuchstaben,
                                                         zufallsBasis, referenzMitlernen);
+                    reiterinhaltGezeigt(referenz, vorher);
                 }
                 goldenerVersAusgabeMelden();
                 // A step stays on the same page: no page change reports it.

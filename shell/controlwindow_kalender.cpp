@@ -43,12 +43,18 @@ void ControlWindow::onKalenderEventLiveAnzeigenAngefordert(const KalenderEreigni
 {
     if (kalenderBauchbindeFolgt(bauchbindeTextAusKalender(ereignis)))
         return;
-    if (modulLiveSicherstellen(0))
-        displayWindow->kalenderEventAnzeigen(ereignis, -1);
+    if (!modulLiveSicherstellen(0))
+        return;
+    const quint64 vorher = displayWindow->projektor().anforderungsnummer();
+    displayWindow->kalenderEventAnzeigen(ereignis, -1);
+    reiterinhaltGezeigt(ereignis.titel, vorher);
 }
 
 void ControlWindow::onKalenderUebersichtAnzeigenAngefordert(const QList<KalenderEreignisInfo>& ereignisse)
 {
-    if (modulLiveSicherstellen(0))
-        displayWindow->kalenderUebersichtAnzeigen(ereignisse, -1);
+    if (!modulLiveSicherstellen(0))
+        return;
+    const quint64 vorher = displayWindow->projektor().anforderungsnummer();
+    displayWindow->kalenderUebersichtAnzeigen(ereignisse, -1);
+    reiterinhaltGezeigt(tr("Terminübersicht"), vorher);
 }

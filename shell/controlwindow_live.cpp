@@ -6,11 +6,13 @@
 #include "shell/controlwindow.h"
 #include "shell/eingabedialog.h"
 
+#include "bible/stellenangabe.h"
 #include "calendar/vermeldungvorschau.h"
 #include "database/database.h"
 #include "database/schreibmeldung.h"
 #include "media/livemarkierung.h"
 #include "output/displaymanager.h"
+#include "output/bibelfolienmaler.h"
 #include "output/displaywindow.h"
 #include "playlist/eintragsname.h"
 #include "playlist/playbackcontroller.h"
@@ -19,6 +21,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QScreen>
 #include <QStatusBar>
@@ -271,7 +274,9 @@ void ControlWindow::onMedienobjektAktiviert(const MediaObject& obj, Wiedergabehe
     }
 
     // No display time: a still stays until something else is shown.
+    const quint64 vorher = displayWindow->projektor().anforderungsnummer();
     displayWindow->medienobjektAnzeigen(obj, -1, herkunft);
+    reiterinhaltGezeigt(obj.titel.trimmed().isEmpty() ? QFileInfo(obj.dateipfad).fileName() : obj.titel, vorher);
     liveMarkierung->setzen(obj.dateipfad);
     logZeileBeenden(schnellwechselLogId);
     schnellwechselLogId = logZeileStarten(obj.id, QStringLiteral("schnellwechsel"));
@@ -281,24 +286,46 @@ void ControlWindow::onVersLiveAnzeigenAngefordert(const QList<VersAnzeige>& anze
 {
     if (bauchbindeAktualisierenFalls(bauchbindeTextAusVersen(anzeigen)))
         return;
-    if (modulLiveSicherstellen(0))
-        displayWindow->versAnzeigen(anzeigen, -1);
+    if (!modulLiveSicherstellen(0))
+        return;
+    const quint64 vorher = displayWindow->projektor().anforderungsnummer();
+    displayWindow->versAnzeigen(anzeigen, -1);
+    // The reference as the slide writes it, every translation's own.
+    QStringList stellen;
+    const auto schreibweise = Stellenangabe::schreibweiseFuer(datenbank->einstellungSprache());
+    const bool kuerzel = datenbank->einstellungBibeltextReferenzKuerzelZeigen();
+    for (const VersAnzeige& block : anzeigen) {
+        if (!block.verse.isEmpty())
+            stellen << BibelFolienMaler::stellenzeile(block, kuerzel, schreibweise);
+    }
+    reiterinhaltGezeigt(stellen.join(QStringLiteral(" / ")), vorher);
 }
 
 void ControlWindow::onLiedLiveAnzeigenAngefordert(const LiedAbschnittAnzeige& abschnitt)
 {
     if (bauchbindeAktualisierenFalls(abschnitt.text))
         return;
-    if (modulLiveSicherstellen(0))
-        displayWindow->liedAnzeigen(abschnitt, -1);
+    if (!modulLiveSicherstellen(0))
+        return;
+    const quint64 vorher = displayWindow->projektor().anforderungsnummer();
+    displayWindow->liedAnzeigen(abschnitt, -1);
+    // Named as the playlist names a song's entry: the title and the section.
+    const QString label = abschnitt.label.trimmed();
+    reiterinhaltGezeigt(label.isEmpty() ? abschnitt.liedTitel : abschnitt.liedTitel + QStringLiteral(" \u2013 ") + label,
+                        vorher);
 }
 
 void ControlWindow::onVermeldungLiveAnzeigenAngefordert(const QString& text, const QString& titel)
 {
     if (bauchbindeAktualisierenFalls(text))
         return;
-    if (modulLiveSicherstellen(0))
-        displayWindow->vermeldungAnzeigen(text, -1, titel);
+    if (!modulLiveSicherstellen(0))
+        return;
+    const quint64 vorher = displayWindow->projektor().anforderungsnummer();
+    displayWindow->vermeldungAnzeigen(text, -1, titel);
+    // An announcement without a title is known by its first line.
+    reiterinhaltGezeigt(titel.trimmed().isEmpty() ? text.trimmed().section(QLatin1Char('\n'), 0, 0).simplified() : titel,
+                        vorher);
 }
 
 void ControlWindow::onStandardzustandAnfordern()

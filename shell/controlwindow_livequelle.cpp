@@ -26,6 +26,9 @@ void ControlWindow::onLiveQuelleLiveAnzeigenAngefordert(const LiveQuelleInfo& qu
 {
     // A failure comes back as liveQuelleFehlgeschlagen, which the status bar
     // shows.
-    if (modulLiveSicherstellen(0))
-        displayWindow->liveQuelleAnzeigen(quelle.geraeteId, quelle.tonAktiv, quelle.name);
+    if (!modulLiveSicherstellen(0))
+        return;
+    const quint64 vorher = displayWindow->projektor().anforderungsnummer();
+    displayWindow->liveQuelleAnzeigen(quelle.geraeteId, quelle.tonAktiv, quelle.name);
+    reiterinhaltGezeigt(quelle.name, vorher);
 }

@@ -43,6 +43,10 @@ void ControlWindow::wettbewerbVerbinden()
             &WiedergabeSteuerungView::ausgabeNameAktualisieren);
     connect(displayWindow, &DisplayWindow::inhaltGewechselt, wiedergabeView,
             &WiedergabeSteuerungView::ausgabeNameAktualisieren);
+    // A tab's clip is named with its first frame, and whatever replaces it
+    // there ends its name.
+    connect(displayWindow, &DisplayWindow::projektorInhaltGewechselt, wiedergabeView,
+            &WiedergabeSteuerungView::ausgabeNameAktualisieren);
 }
 
 QString ControlWindow::wettbewerbAusgabeName() const

@@ -270,19 +270,15 @@ void LiederbuchEditorDialog::kennungEinfuegen(const QString& kennung)
     cursor.removeSelectedText();
     const QString zeile = cursor.block().text();
     const QString davor = zeile.left(cursor.positionInBlock());
-    const QString dahinter = zeile.mid(cursor.positionInBlock());
     QString vorsatz;
     if (!davor.trimmed().isEmpty())
         vorsatz = QStringLiteral("\n\n");
     else if (cursor.block().previous().isValid() && !cursor.block().previous().text().trimmed().isEmpty())
         vorsatz = QStringLiteral("\n");
-    cursor.insertText(vorsatz + kennungZumEinfuegen(kennung));
-    // Text after the cursor goes under the label; the cursor stays behind it.
-    if (!dahinter.trimmed().isEmpty()) {
-        const int hinterKennung = cursor.position();
-        cursor.insertText(QStringLiteral("\n"));
-        cursor.setPosition(hinterKennung);
-    }
+    // The label ends its line: what the operator types next, and text that
+    // stood after the cursor, go under it, never onto the label's line,
+    // where the parser would no longer read it as a label.
+    cursor.insertText(vorsatz + kennungZumEinfuegen(kennung) + QStringLiteral("\n"));
     cursor.endEditBlock();
     textFeld->setTextCursor(cursor);
     textFeld->setFocus();

@@ -376,11 +376,14 @@ void schadenAnbieten(Rueckholung::Angebot& angebot, Rueckholung::Ausgang& ausgan
     // This start's copy, written by SQLite from the damaged file: sound
     // where only indexes were hit (they are built anew), then it holds
     // everything up to this start. Otherwise it must never pass for a
-    // backup, and the tables are tried on their own.
+    // backup, and the tables are tried on their own. SQLite's checks of the
+    // copy alone cannot tell: a record it read over a chain that comes back
+    // to a page is written whole, with the wrong text.
     bool kopieHeil = false;
     if (!startkopie.isEmpty() && QFileInfo::exists(startkopie)) {
         const Sicherungskopie::Zustand zustand = Sicherungskopie::zustand(startkopie);
-        kopieHeil = zustand == Sicherungskopie::Zustand::Heil || zustand == Sicherungskopie::Zustand::Leer;
+        kopieHeil = zustand == Sicherungskopie::Zustand::Leer
+                    || (zustand == Sicherungskopie::Zustand::Heil && Rettungskopie::tabellenGanz(datenbankpfad));
         if (!kopieHeil)
             Startsicherung::alsKopieDerBeschaedigungAblegen(startkopie);
     }

@@ -100,12 +100,18 @@ Startvorgaben startvorgabenLesen(int argc, char** argv, int anzahl)
     return v;
 }
 
+bool anzeigeVorhanden()
+{
+    if (qEnvironmentVariableIsSet("DISPLAY"))
+        return true;
+    std::printf("Braucht einen lesbaren Bildschirm (Xvfb, DISPLAY).\n");
+    return false;
+}
+
 bool videobenchBereit()
 {
-    if (!qEnvironmentVariableIsSet("DISPLAY")) {
-        std::printf("Braucht einen lesbaren Bildschirm (Xvfb, DISPLAY).\n");
+    if (!anzeigeVorhanden())
         return false;
-    }
     Tonpruefung::probeSetzen([](int) { return Tonpruefung::Antwort::Rechtzeitig; });
     return true;
 }

@@ -70,6 +70,8 @@ struct Startvorgaben
     QSize beamer{1920, 1080};
 };
 Startvorgaben startvorgabenLesen(int argc, char** argv, int anzahl);
+// False, with a note, without a screen that can be read (DISPLAY).
+bool anzeigeVorhanden();
 // After the application object: false, with a note, without a screen that
 // can be read (DISPLAY); else the sound check is told to answer at once.
 bool videobenchBereit();

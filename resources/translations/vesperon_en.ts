@@ -1227,6 +1227,10 @@ Please report this notice if you see it often. It is the only way to learn about
         <source>Notfallinhalt: %1</source>
         <translation>Emergency content: %1</translation>
     </message>
+    <message>
+        <source>Terminübersicht</source>
+        <translation>Appointment overview</translation>
+    </message>
 </context>
 <context>
     <name>DateisystemBrowserView</name>
@@ -4304,7 +4308,7 @@ only the song title appears there.</translation>
     </message>
     <message>
         <source>Refrain</source>
-        <translation>Refrain</translation>
+        <translation>Chorus</translation>
     </message>
     <message>
         <source>Vers 1
@@ -6512,8 +6516,12 @@ Move or delete it (possibly with its owner&apos;s rights) and then start Lumenvi
         <translation>; what no backup holds either is missing from the copy.</translation>
     </message>
     <message>
-        <source>; die unlesbaren Teile kamen aus den Sicherungen.</source>
-        <translation>; the unreadable parts came from the backups.</translation>
+        <source>; die unlesbaren Teile kamen aus dieser Sicherung – was dort nach ihr hinzukam oder geändert wurde, kann in der Kopie fehlen.</source>
+        <translation>; the unreadable parts came from that backup – what was added or changed there after it may be missing from the copy.</translation>
+    </message>
+    <message>
+        <source>; aus den Sicherungen kam nichts in die Tabelle – was auf den unlesbaren Teilen nach der Sicherung hinzukam oder geändert wurde, kann in der Kopie fehlen.</source>
+        <translation>; nothing from the backups went into the table – what was added or changed on the unreadable parts after the backup may be missing from the copy.</translation>
     </message>
     <message>
         <source>Lumenvia hat versucht, aus den lesbaren Daten eine unbeschädigte Kopie anzulegen; das ist nicht gelungen.</source>

@@ -1231,6 +1231,10 @@ Bitte melden Sie diesen Hinweis, wenn Sie ihn öfter sehen. Er ist der einzige W
         <source>Notfallinhalt: %1</source>
         <translation>Аварийное содержимое: %1</translation>
     </message>
+    <message>
+        <source>Terminübersicht</source>
+        <translation>Обзор событий</translation>
+    </message>
 </context>
 <context>
     <name>DateisystemBrowserView</name>
@@ -6521,8 +6525,12 @@ Verschieben oder löschen Sie es (unter Umständen mit den Rechten seines Besitz
         <translation>; то, чего нет ни в одной резервной копии, в копии отсутствует.</translation>
     </message>
     <message>
-        <source>; die unlesbaren Teile kamen aus den Sicherungen.</source>
-        <translation>; нечитаемые части взяты из резервных копий.</translation>
+        <source>; die unlesbaren Teile kamen aus dieser Sicherung – was dort nach ihr hinzukam oder geändert wurde, kann in der Kopie fehlen.</source>
+        <translation>; нечитаемые части взяты из этой резервной копии – то, что было добавлено или изменено там после неё, может отсутствовать в копии.</translation>
+    </message>
+    <message>
+        <source>; aus den Sicherungen kam nichts in die Tabelle – was auf den unlesbaren Teilen nach der Sicherung hinzukam oder geändert wurde, kann in der Kopie fehlen.</source>
+        <translation>; из резервных копий в таблицу ничего не попало – то, что было добавлено или изменено в нечитаемых частях после резервной копии, может отсутствовать в копии.</translation>
     </message>
     <message>
         <source>Lumenvia hat versucht, aus den lesbaren Daten eine unbeschädigte Kopie anzulegen; das ist nicht gelungen.</source>

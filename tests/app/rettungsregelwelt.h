@@ -22,7 +22,7 @@
 // interior page, alone or with the one page of a table whose rows have as
 // many fields as a migrated table's old rows, a leaf, a file cut short,
 // another table's page written over a table's, an older state of a table
-// page, of an index page, of the counters) × what the user did after the
+// page, of an index page, of the counters, the free list's trunk) × what the user did after the
 // last backup (rows added, deleted with and without secure delete,
 // renamed, all of it) × a table that never changed and one that gained
 // columns by a migration (its old rows shorter) × one and two backups. The
@@ -175,6 +175,16 @@ bool beschaedigen(const QString& katalog, const QString& damals, const QString& 
     QList<qint64> innen;
     QList<qint64> blaetter;
     Baumseiten::baum(katalog, Baumseiten::wurzel(katalog, tabelle), g, innen, blaetter);
+    if (art.startsWith(QLatin1String("freiliste"))) {
+        // The first trunk page of the free list: which pages are free is
+        // lost, and the pages it named keep what they held when freed;
+        // with the table's interior page, the leaves it led to are found
+        // among them.
+        const qint64 stamm = Baumseiten::zahl(Baumseiten::seite(katalog, 1, g), 32, 4);
+        return stamm > 1 && Baumseiten::schreiben(katalog, stamm, rauschen, g)
+               && (art == QLatin1String("freiliste")
+                   || (!innen.isEmpty() && Baumseiten::schreiben(katalog, innen.first(), QByteArray(g, '\0'), g)));
+    }
     if (art == QLatin1String("innen"))
         return !innen.isEmpty() && Baumseiten::schreiben(katalog, innen.first(), QByteArray(g, '\0'), g);
     if (art == QLatin1String("innenMerker")) {
@@ -265,9 +275,10 @@ inline Vorlage* vorlage(int aenderung, bool sicher, int sicherungen)
     return it->get();
 }
 
-// The rows of the table: every damage of `arten`, both tables, every change,
-// one and two backups.
-inline void regelnDaten(const QList<const char*>& arten)
+// The rows of the table: every damage of `arten`, each of `tabellen`, every
+// change that holds all of `noetig`, one and two backups.
+inline void regelnDaten(const QList<const char*>& arten, const QList<const char*>& tabellen = {"vers", "notiz"},
+                        int noetig = 0)
 {
     QTest::addColumn<QString>("art");
     QTest::addColumn<QString>("tabelle");
@@ -286,12 +297,15 @@ inline void regelnDaten(const QList<const char*>& arten)
                        {"alles", Hinzu | Geloescht | Umbenannt, true},
                        {"alles ohne secure_delete", Hinzu | Geloescht | Umbenannt, false}};
     for (const char* art : arten) {
-        for (const char* tabelle : {"vers", "notiz"}) {
+        for (const char* tabelle : tabellen) {
             for (const auto& a : aenderungen) {
-                for (const int sicherungen : {1, 2})
+                for (const int sicherungen : {1, 2}) {
+                    if ((a.aenderung & noetig) != noetig)
+                        continue;
                     QTest::addRow("%s, %s, %s, %d Sicherung(en)", art, tabelle, a.name, sicherungen)
                             << QString::fromLatin1(art) << QString::fromLatin1(tabelle) << a.aenderung << a.sicher
                             << sicherungen;
+                }
             }
         }
     }

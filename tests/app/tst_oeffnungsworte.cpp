@@ -308,6 +308,61 @@ private slots:
         QCOMPARE(text.contains(kyrillisch), sprache == QLatin1String("ru"));
     }
 
+    // A table with unreadable parts: the box says they came from a backup
+    // only when rows did, and that what changed on them after the backup
+    // may be missing whenever it cannot say what is missing for certain.
+    // (An interior page broken with every row read, and a leaf whose
+    // backup rows all went to the lost-and-found, took nothing from it.)
+    void unlesbareTeile_data()
+    {
+        QTest::addColumn<QString>("sprache");
+        QTest::addColumn<int>("gelesen");
+        QTest::addColumn<int>("ausSicherung");
+        QTest::addColumn<bool>("fehlt");
+        QTest::addColumn<int>("imFundbuero");
+        for (const char* sprache : {"de", "en", "ru"}) {
+            const QString s = QString::fromLatin1(sprache);
+            QTest::addRow("%s, Innenseite, alles gelesen", sprache) << s << 225 << 0 << false << 0;
+            QTest::addRow("%s, Blatt, Sicherung im Fundbüro", sprache) << s << 9 << 0 << false << 60;
+            QTest::addRow("%s, Blatt, aus der Sicherung", sprache) << s << 330 << 260 << false << 0;
+            QTest::addRow("%s, Blatt, aus der Sicherung und im Fundbüro", sprache) << s << 40 << 2 << false << 7;
+            QTest::addRow("%s, keine Sicherung enthält es", sprache) << s << 40 << 0 << true << 0;
+            QTest::addRow("%s, teils aus der Sicherung, teils nirgends", sprache) << s << 40 << 2 << true << 7;
+        }
+    }
+
+    void unlesbareTeile()
+    {
+        QFETCH(QString, sprache);
+        QFETCH(int, gelesen);
+        QFETCH(int, ausSicherung);
+        QFETCH(bool, fehlt);
+        QFETCH(int, imFundbuero);
+        Sprachkatalog katalog(sprache);
+        TestWanduhr uhr(QDateTime(QDate(2026, 12, 15), QTime(9, 0)));
+        Rettungskopie::Ergebnis rettung;
+        rettung.gebaut = true;
+        Rettungskopie::Tabelle t;
+        t.name = QStringLiteral("lied");
+        t.lueckenhaft = true;
+        t.gelesen = gelesen;
+        t.ausSicherung = ausSicherung;
+        t.sicherung = sicherung;
+        t.fehlt = fehlt;
+        t.imFundbuero = imFundbuero;
+        rettung.tabellen << t;
+        rettung.fundbuero = imFundbuero;
+        const QString text = Oeffnungsworte::herkunft(rettung);
+        const QHash<QString, QStringList> worte = {
+                {QStringLiteral("de"), {QStringLiteral("kamen aus"), QStringLiteral("kann in der Kopie fehlen")}},
+                {QStringLiteral("en"), {QStringLiteral("came from"), QStringLiteral("may be missing")}},
+                {QStringLiteral("ru"), {QStringLiteral("взяты из"), QStringLiteral("может отсутствовать")}},
+        };
+        QVERIFY2(text.contains(QString::number(gelesen)), qPrintable(text));
+        QVERIFY2(text.contains(worte[sprache].at(0)) == (ausSicherung > 0 && !fehlt), qPrintable(text));
+        QVERIFY2(text.contains(worte[sprache].at(1)) == !fehlt, qPrintable(text));
+    }
+
     // Every reason a side file is not the catalogue's own has words of its
     // own in every language.
     void gruende_data()

@@ -336,9 +336,16 @@ private slots:
             QVERIFY2(text.contains(QStringLiteral("Sie enthält alles bis zu diesem Start.")), qPrintable(text));
         else if (mitSicherung)
             QVERIFY2(text.contains(QStringLiteral("– %1 (%2): teilweise nicht lesbar; ").arg(bereich.value(zerstoert), zerstoert))
-                             && text.contains(QStringLiteral(" aus der Sicherung „%1“ vom 01.11.2026, 08:00; die unlesbaren "
-                                                             "Teile kamen aus den Sicherungen.")
-                                                      .arg(sicherungsname)),
+                             && text.contains(QStringLiteral(" aus der Sicherung „%1“ vom 01.11.2026, 08:00; %2")
+                                                      .arg(sicherungsname,
+                                                           // No index witnesses the playlist's backup row:
+                                                           // nothing came from the backup into its table.
+                                                           zerstoert == QLatin1String("playlist")
+                                                                   ? QStringLiteral("aus den Sicherungen kam nichts in "
+                                                                                    "die Tabelle – ")
+                                                                   : QStringLiteral("die unlesbaren Teile kamen aus "
+                                                                                    "dieser Sicherung – ")))
+                             && text.contains(QStringLiteral("kann in der Kopie fehlen.")),
                      qPrintable(text));
         else
             QVERIFY2(text.contains(QStringLiteral("– %1 (%2): teilweise nicht lesbar; ").arg(bereich.value(zerstoert), zerstoert))

@@ -292,6 +292,30 @@ private slots:
         QCOMPARE(live.count(), 0);
     }
 
+    // Before any translation is imported the example names the book as the
+    // interface does, and writes chapter and verse as the interface writes
+    // references: an English evening reads no German example.
+    void beispielOhneBibel_data()
+    {
+        QTest::addColumn<QString>("sprache");
+        QTest::addColumn<QString>("beispiel");
+        QTest::newRow("de") << "de" << QStringLiteral("z. B. Johannes 3,16");
+        QTest::newRow("en") << "en" << QStringLiteral("e.g. John 3:16");
+        QTest::newRow("ru") << "ru" << QStringLiteral("например, От Иоанна 3:16");
+    }
+
+    void beispielOhneBibel()
+    {
+        QFETCH(QString, sprache);
+        QFETCH(QString, beispiel);
+        Sprachkatalog katalog(sprache);
+        TestDatenbank t;
+        QVERIFY(t.offen());
+        QVERIFY(t->einstellungSpracheSetzen(sprache));
+        Tab tab(&t.db());
+        QCOMPARE(tab.kind<QLineEdit>("schnellsucheFeld")->placeholderText(), beispiel);
+    }
+
     // The field's example is a reference the leading translation knows, in
     // the interface's words around the translation's own book name; what
     // the field cannot select gets a short message in the interface's
@@ -305,27 +329,27 @@ private slots:
         QTest::addColumn<QString>("meldung");
 
         const QString de = QStringLiteral("z. B. Johannes 3,16");
-        const QString ruDe = QStringLiteral("например, Johannes 3,16");
-        const QString ruRu = QStringLiteral("например, От Иоанна 3,16");
+        const QString ruDe = QStringLiteral("например, Johannes 3:16");
+        const QString ruRu = QStringLiteral("например, От Иоанна 3:16");
         QTest::newRow("de, deutsche Bibel, russischer Psalm")
                 << "de" << false << de << QStringLiteral("Псалом 23,1-6")
                 << QStringLiteral("Das Buch „Псалом“ gibt es in dieser Bibel nicht. Beispiel für diese Bibel: "
                                   "Johannes 3,16");
         QTest::newRow("en, deutsche Bibel, Unverständliches")
-                << "en" << false << QStringLiteral("e.g. Johannes 3,16") << QStringLiteral("3,16")
+                << "en" << false << QStringLiteral("e.g. Johannes 3:16") << QStringLiteral("3,16")
                 << QStringLiteral("The reference cannot be understood. Examples: “John 3:16”, “John 3:16-18”, "
-                                  "“Ps 23”. Example for this Bible: Johannes 3,16");
+                                  "“Ps 23”. Example for this Bible: Johannes 3:16");
         QTest::newRow("ru, deutsche Bibel, Beispiel der Übersetzung")
                 << "ru" << false << ruDe << QStringLiteral("Иоанна 3,16")
-                << QStringLiteral("В этой Библии нет книги «Иоанна». Пример для этой Библии: Johannes 3,16");
+                << QStringLiteral("В этой Библии нет книги «Иоанна». Пример для этой Библии: Johannes 3:16");
         QTest::newRow("ru, russische Bibel, Psalom")
                 << "ru" << true << ruRu << QStringLiteral("Псалом 23,1-6")
-                << QStringLiteral("В этой Библии нет книги «Псалом». Пример для этой Библии: От Иоанна 3,16");
+                << QStringLiteral("В этой Библии нет книги «Псалом». Пример для этой Библии: От Иоанна 3:16");
         QTest::newRow("de, Kapitel fehlt") << "de" << false << de << QStringLiteral("Joh 9")
                                            << QStringLiteral("Johannes hat kein Kapitel 9.");
         QTest::newRow("ru, Verse fehlen") << "ru" << true << ruRu << QStringLiteral("От Иоан 3,40-41")
                                           << QStringLiteral("Этих стихов нет в От Иоанна 3.");
-        QTest::newRow("en, Ende vor Anfang") << "en" << false << QStringLiteral("e.g. Johannes 3,16")
+        QTest::newRow("en, Ende vor Anfang") << "en" << false << QStringLiteral("e.g. Johannes 3:16")
                                              << QStringLiteral("Joh 3,18-16")
                                              << QStringLiteral("The end of the range lies before its beginning.");
     }
@@ -340,6 +364,8 @@ private slots:
         Sprachkatalog katalog(sprache);
         TestDatenbank t;
         QVERIFY(t.offen());
+        // The interface language is the catalogue's setting, as at a start.
+        QVERIFY(t->einstellungSpracheSetzen(sprache));
         const QString psalmen = russisch ? QStringLiteral("Псалтирь") : QStringLiteral("Psalmen");
         const QString johannes = russisch ? QStringLiteral("От Иоанна") : QStringLiteral("Johannes");
         werkAnlegen(t.db(), QStringLiteral("A"), QStringLiteral("XY"),

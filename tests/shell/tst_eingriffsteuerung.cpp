@@ -7,6 +7,7 @@
 #include "database/transaktion.h"
 #include "media/livemarkierung.h"
 #include "media/medialibraryview.h"
+#include "memoryverse/goldenerversnavigatorview.h"
 #include "output/bauchbindeoverlay.h"
 #include "playlist/einzeiligesschild.h"
 #include "playlist/playbackcontroller.h"
@@ -20,6 +21,7 @@
 #include "output/anzeigetestmittel.h"
 #include "steuerzentraletestmittel.h"
 #include "support/geschrieben.h"
+#include "support/testclips.h"
 
 #include <QApplication>
 #include <QListView>
@@ -543,6 +545,114 @@ private slots:
         a.fenster->onNotfallUmschalten();
         QTRY_VERIFY(!Anzeigetest::farbeNahe(a.beamerMitte(), Qt::blue));
         QTRY_COMPARE(titel(), vorher);
+    }
+
+    // What a tab puts on the projector is what the caption names while the
+    // audience sees it, over the list's last entry too; taken off (the
+    // standard state), the caption says so. A clip is named with its first
+    // frame.
+    void reiterinhaltImTitel_data()
+    {
+        QTest::addColumn<QString>("inhalt");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("ueberPlaylist");
+        const QList<QPair<QString, QString>> faelle = {
+                {QStringLiteral("Clip aus dem Dateibrowser"), QStringLiteral("abend.mp4")},
+                {QStringLiteral("Bild aus der Bibliothek"), QStringLiteral("rot.png")},
+                {QStringLiteral("Bild der Diashow"), QStringLiteral("rot.png")},
+                {QStringLiteral("Vers"), QStringLiteral("LU, Johannes 3,16")},
+                {QStringLiteral("Liedabschnitt"), QStringLiteral("Großer Gott \u2013 Strophe 2")},
+                {QStringLiteral("Vermeldung"), QStringLiteral("Gemeindefest")},
+                {QStringLiteral("Vermeldung ohne Titel"), QStringLiteral("Kollekte heute für die Jugend")},
+                {QStringLiteral("Termin"), QStringLiteral("Bibelstunde")},
+                {QStringLiteral("Terminübersicht"), QStringLiteral("Terminübersicht")},
+                {QStringLiteral("Lernvers"), QStringLiteral("Psalm 23,1")},
+        };
+        for (const auto& [inhalt, name] : faelle) {
+            QTest::newRow(qPrintable(inhalt)) << inhalt << name << false;
+            QTest::newRow(qPrintable(inhalt + QStringLiteral(" über der Playlist"))) << inhalt << name << true;
+        }
+    }
+    void reiterinhaltImTitel()
+    {
+        QFETCH(QString, inhalt);
+        QFETCH(QString, name);
+        QFETCH(bool, ueberPlaylist);
+        if (inhalt.startsWith(QLatin1String("Clip")) && !Testclips::kodiererVorhanden(QStringLiteral("libx264")))
+            QSKIP("ffmpeg mit libx264 fehlt");
+        Aufbau a;
+        const int blau = a.bildImportieren(QStringLiteral("blau.png"), Qt::blue);
+        const int rot = a.bildImportieren(QStringLiteral("rot.png"), Qt::red);
+        a.liveGehen();
+        const auto titel = [&a] {
+            return a.fenster->findChild<EinzeiligesSchild*>(QStringLiteral("aktuellLabel"))->text();
+        };
+        if (ueberPlaylist) {
+            const int liste = a.z.t->playlistErstellen(QStringLiteral("Abend"));
+            a.z.t->playlistEintragHinzufuegen(liste, blau);
+            auto* engine = a.fenster->findChild<PlaybackController*>();
+            engine->playlistSetzen(liste);
+            engine->starten();
+            QTRY_VERIFY(Anzeigetest::farbeNahe(a.beamerMitte(), Qt::blue));
+            QTRY_COMPARE(titel(), QStringLiteral("blau.png"));
+        }
+
+        if (inhalt.startsWith(QLatin1String("Clip"))) {
+            Testclips::Klipp klipp;
+            klipp.muster = Testclips::Muster::Flaeche;
+            klipp.farbe = Qt::green;
+            klipp.sekunden = 4;
+            const QString pfad = a.ordner.filePath(name);
+            QVERIFY(Testclips::schreiben(pfad, klipp));
+            MediaObject clip;
+            clip.dateipfad = pfad;
+            clip.medientyp = Medientyp::Video;
+            clip.titel = name;
+            a.fenster->onMedienobjektAktiviert(clip, Wiedergabeherkunft::Durchsuchen);
+        } else if (inhalt == QLatin1String("Bild der Diashow")) {
+            a.fenster->onDiashowAngefordert({a.z.t->medienobjektLaden(rot)}, 600);
+        } else if (inhalt.startsWith(QLatin1String("Bild"))) {
+            a.fenster->onMedienobjektAktiviert(a.z.t->medienobjektLaden(rot), Wiedergabeherkunft::Bibliothek);
+        } else if (inhalt == QLatin1String("Vers")) {
+            VersAnzeige block;
+            block.werkKuerzel = QStringLiteral("LU");
+            block.buchname = QStringLiteral("Johannes");
+            block.kapitel = 3;
+            block.verse = {{16, QStringLiteral("Also hat Gott die Welt geliebt"), 3}};
+            block.zusammenhaengend = true;
+            a.fenster->onVersLiveAnzeigenAngefordert({block});
+        } else if (inhalt == QLatin1String("Liedabschnitt")) {
+            LiedAbschnittAnzeige abschnitt;
+            abschnitt.liedTitel = QStringLiteral("Großer Gott");
+            abschnitt.label = QStringLiteral("Strophe 2");
+            abschnitt.text = QStringLiteral("Alles, was dich preisen kann");
+            abschnitt.index = 1;
+            abschnitt.anzahl = 3;
+            a.fenster->onLiedLiveAnzeigenAngefordert(abschnitt);
+        } else if (inhalt == QLatin1String("Vermeldung")) {
+            a.fenster->onVermeldungLiveAnzeigenAngefordert(QStringLiteral("Am Sonntag nach dem Gottesdienst"), name);
+        } else if (inhalt == QLatin1String("Vermeldung ohne Titel")) {
+            a.fenster->onVermeldungLiveAnzeigenAngefordert(name + QStringLiteral("\nDanke!"), QString());
+        } else if (inhalt.startsWith(QLatin1String("Termin"))) {
+            KalenderEreignisInfo termin;
+            termin.id = 1;
+            termin.titel = QStringLiteral("Bibelstunde");
+            termin.startZeitpunkt = QDateTime(QDate(2026, 12, 17), QTime(19, 30));
+            if (inhalt == QLatin1String("Termin"))
+                a.fenster->onKalenderEventLiveAnzeigenAngefordert(termin);
+            else
+                a.fenster->onKalenderUebersichtAnzeigenAngefordert({termin});
+        } else {
+            auto* reiter = a.fenster->findChild<GoldenerVersNavigatorView*>();
+            emit reiter->goldenerVersAnzeigenAngefordert(QStringLiteral("Der Herr ist mein Hirte"), name, 0,
+                                                         QStringLiteral("zufaellig"), false, 1, false);
+        }
+        QTRY_COMPARE(titel(), name);
+        // The projector shows it: the caption is not ahead of the picture.
+        QVERIFY(!Anzeigetest::farbeNahe(a.beamerMitte(), Qt::blue));
+
+        a.fenster->onStandardzustandAnfordern();
+        QTRY_COMPARE(titel(), QStringLiteral("(nichts aktiv)"));
     }
 
     void ohneNotfallinhaltNurDerHinweis()

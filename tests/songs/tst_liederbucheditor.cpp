@@ -320,18 +320,59 @@ private slots:
         f.text->setPlainText(text);
         f.text->moveCursor(QTextCursor::End);
         knopf(&dialog, QStringLiteral("Neuer Vers"))->click();
-        QCOMPARE(f.text->toPlainText(), text + vorsatz + vers);
+        QCOMPARE(f.text->toPlainText(), text + vorsatz + vers + QStringLiteral("\n"));
         QCOMPARE(f.text->textCursor().position(), int(f.text->toPlainText().size()));
-        // Right after it, the refrain comes as a block of its own.
+        // What is typed next stands under the label; the refrain then comes
+        // as a block of its own.
+        QTest::keyClicks(f.text, QStringLiteral("x"));
         knopf(&dialog, QStringLiteral("Refrain"))->click();
-        QCOMPARE(f.text->toPlainText(), text + vorsatz + vers + QStringLiteral("\n\n") + refrain);
+        QCOMPARE(f.text->toPlainText(),
+                 text + vorsatz + vers + QStringLiteral("\nx\n\n") + refrain + QStringLiteral("\n"));
         f.text->setPlainText(QString());
         knopf(&dialog, QStringLiteral("Refrain"))->click();
-        QCOMPARE(f.text->toPlainText(), refrain);
+        QCOMPARE(f.text->toPlainText(), refrain + QStringLiteral("\n"));
+    }
+
+    // A song typed as a volunteer types it, the buttons between the lines:
+    // every label heads its block on a line of its own, and the verses count
+    // on.
+    void liedMitKnoepfenTippen_data()
+    {
+        QTest::addColumn<QString>("oberflaeche");
+        QTest::addColumn<QString>("lied");
+        QTest::newRow("de") << "de"
+                            << QStringLiteral("Vers 1\nAmazing grace\nthat saved\n\nRefrain\nPraise\n\nVers 2\n"
+                                              "Twas grace");
+        QTest::newRow("en") << "en"
+                            << QStringLiteral("Verse 1\nAmazing grace\nthat saved\n\nChorus\nPraise\n\nVerse 2\n"
+                                              "Twas grace");
+        QTest::newRow("ru") << "ru"
+                            << QStringLiteral("Куплет 1\nAmazing grace\nthat saved\n\nПрипев\nPraise\n\nКуплет 2\n"
+                                              "Twas grace");
+    }
+    void liedMitKnoepfenTippen()
+    {
+        QFETCH(QString, oberflaeche);
+        QFETCH(QString, lied);
+        TestDatenbank t;
+        QVERIFY(t.offen());
+        QVERIFY(t->einstellungSpracheSetzen(oberflaeche));
+        const int buch = t->liederbuchErstellen(QStringLiteral("A"), QString(), QString(), false);
+        LiederbuchEditorDialog dialog(&t.db(), buch, -1);
+        Felder f(&dialog);
+        knopf(&dialog, QStringLiteral("Neuer Vers"))->click();
+        QTest::keyClicks(f.text, QStringLiteral("Amazing grace"));
+        QTest::keyClick(f.text, Qt::Key_Return);
+        QTest::keyClicks(f.text, QStringLiteral("that saved"));
+        knopf(&dialog, QStringLiteral("Refrain"))->click();
+        QTest::keyClicks(f.text, QStringLiteral("Praise"));
+        knopf(&dialog, QStringLiteral("Neuer Vers"))->click();
+        QTest::keyClicks(f.text, QStringLiteral("Twas grace"));
+        QCOMPARE(f.text->toPlainText(), lied);
     }
 
     // Text after the cursor goes under the label, which keeps its line; the
-    // cursor stands behind the label.
+    // cursor stands at the start of the line under the label.
     void kennungVorText()
     {
         TestDatenbank t;
@@ -345,7 +386,7 @@ private slots:
         f.text->setTextCursor(cursor);
         knopf(&dialog, QStringLiteral("Refrain"))->click();
         QCOMPARE(f.text->toPlainText(), QStringLiteral("Refrain\nerste Zeile\nzweite Zeile"));
-        QCOMPARE(f.text->textCursor().position(), 7);
+        QCOMPARE(f.text->textCursor().position(), 8);
         cursor.setPosition(QStringLiteral("Refrain\nerste").size());
         f.text->setTextCursor(cursor);
         knopf(&dialog, QStringLiteral("Neuer Vers"))->click();

@@ -1,0 +1,168 @@
+// The lost-and-found keeps a moved row's values in the same form whether
+// it moves with many others or on its own, and the rows that refer to a
+// row that is gone follow it round by round, in their whole.
+
+#include "database/fundbuero.h"
+#include "support/sqlsonde.h"
+
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestFundbuero : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void werteWieEinzeln_data();
+    void werteWieEinzeln();
+    void breiteTabelle();
+    void verwaisteKette();
+    void verlegenNurGenannte();
+
+private:
+    QString pfad() const { return ordner->filePath(QStringLiteral("kopie.sqlite3")); }
+    QStringList werteIn(SqlSonde& s, const QString& tabelle)
+    {
+        return s.liste(QStringLiteral("SELECT werte FROM fundbuero WHERE tabelle = '%1' ORDER BY zeile").arg(tabelle));
+    }
+
+    std::unique_ptr<QTemporaryDir> ordner;
+};
+
+void TestFundbuero::init()
+{
+    ordner = std::make_unique<QTemporaryDir>();
+    SqlSonde s(pfad());
+    QVERIFY(Fundbuero::anlegen(s.verbindung()));
+}
+
+void TestFundbuero::cleanup()
+{
+    ordner.reset();
+}
+
+void TestFundbuero::werteWieEinzeln_data()
+{
+    QTest::addColumn<QString>("wert");      // as SQL
+    QTest::addColumn<QVariant>("erwartet"); // as Qt's driver reads it
+    QTest::newRow("Zahl") << QStringLiteral("42") << QVariant(qlonglong(42));
+    QTest::newRow("große negative Zahl") << QStringLiteral("-9223372036854775807")
+                                         << QVariant(qlonglong(-9223372036854775807LL));
+    QTest::newRow("Kommazahl") << QStringLiteral("2.5") << QVariant(2.5);
+    QTest::newRow("ganze Kommazahl") << QStringLiteral("3.0") << QVariant(3.0);
+    QTest::newRow("kleine Kommazahl") << QStringLiteral("1e-300") << QVariant(1e-300);
+    QTest::newRow("Text") << QStringLiteral("'Großer Gott, wir loben dich'")
+                          << QVariant(QStringLiteral("Großer Gott, wir loben dich"));
+    QTest::newRow("Text mit Zeichen") << QStringLiteral("'\"Слава\" \\ ' || char(10) || '✝'")
+                                      << QVariant(QStringLiteral("\"Слава\" \\ \n✝"));
+    QTest::newRow("leerer Text") << QStringLiteral("''") << QVariant(QString(QLatin1String("")));
+    QTest::newRow("Blob") << QStringLiteral("x'00ff10'") << QVariant(QByteArray("\x00\xff\x10", 3));
+    QTest::newRow("leerer Blob") << QStringLiteral("x''") << QVariant(QByteArray(""));
+    QTest::newRow("NULL") << QStringLiteral("NULL") << QVariant();
+}
+
+// Every kind of value SQLite stores, moved as an orphan and on its own: the
+// text is the one `alsText` writes for the value Qt's driver reads.
+void TestFundbuero::werteWieEinzeln()
+{
+    QFETCH(QString, wert);
+    QFETCH(QVariant, erwartet);
+    SqlSonde s(pfad());
+    QVERIFY(s.ausfuehren(QStringLiteral("CREATE TABLE lied (id INTEGER PRIMARY KEY)")));
+    QVERIFY(s.ausfuehren(
+            QStringLiteral("CREATE TABLE abschnitt (id INTEGER PRIMARY KEY, lied_id INTEGER REFERENCES lied(id), x)")));
+    QVERIFY(s.ausfuehren(QStringLiteral("INSERT INTO abschnitt VALUES (7, 99, %1), (8, 99, %1)").arg(wert)));
+    QHash<QString, qint64> jeTabelle;
+    QString fehler;
+    QVERIFY2(Fundbuero::verwaisteVerlegen(s.verbindung(), &jeTabelle, &fehler), qPrintable(fehler));
+    QCOMPARE(jeTabelle.value(QStringLiteral("abschnitt")), 2);
+    QVERIFY(s.ausfuehren(QStringLiteral("CREATE TABLE notiz (id INTEGER PRIMARY KEY, x)")));
+    QVERIFY(s.ausfuehren(QStringLiteral("INSERT INTO notiz VALUES (3, %1)").arg(wert)));
+    QVERIFY2(Fundbuero::verlegen(s.verbindung(), QStringLiteral("notiz"), {3}, Fundbuero::grundIndex, &fehler),
+             qPrintable(fehler));
+
+    const QString text = Fundbuero::alsText({qlonglong(7), qlonglong(99), erwartet});
+    QCOMPARE(werteIn(s, QStringLiteral("abschnitt")),
+             QStringList({text, Fundbuero::alsText({qlonglong(8), qlonglong(99), erwartet})}));
+    QCOMPARE(werteIn(s, QStringLiteral("notiz")), QStringList{Fundbuero::alsText({qlonglong(3), erwartet})});
+    QCOMPARE(s.wert(QStringLiteral("SELECT count(*) FROM abschnitt")).toInt(), 0);
+    QCOMPARE(s.wert(QStringLiteral("SELECT count(*) FROM notiz")).toInt(), 0);
+    QCOMPARE(s.liste(QStringLiteral("SELECT DISTINCT grund FROM fundbuero ORDER BY grund")),
+             QStringList({Fundbuero::grundVerweis, Fundbuero::grundIndex}));
+}
+
+// A table with more columns than one SQL function takes: every value
+// kept, in the order of the columns.
+void TestFundbuero::breiteTabelle()
+{
+    SqlSonde s(pfad());
+    QStringList spalten;
+    QStringList werte;
+    QList<QVariant> erwartet{qlonglong(5)};
+    for (int i = 0; i < 260; ++i) {
+        spalten << QStringLiteral("s%1").arg(i);
+        werte << QString::number(i);
+        erwartet << qlonglong(i);
+    }
+    QVERIFY(s.ausfuehren(QStringLiteral("CREATE TABLE breit (id INTEGER PRIMARY KEY, %1)").arg(spalten.join(','))));
+    QVERIFY(s.ausfuehren(QStringLiteral("INSERT INTO breit VALUES (5, %1)").arg(werte.join(','))));
+    QString fehler;
+    QVERIFY2(Fundbuero::verlegen(s.verbindung(), QStringLiteral("breit"), {5}, Fundbuero::grundIndex, &fehler),
+             qPrintable(fehler));
+    QCOMPARE(werteIn(s, QStringLiteral("breit")), QStringList{Fundbuero::alsText(erwartet)});
+}
+
+// A song lost: its sections, and the playlist entries that name those
+// sections, follow; every other row stays where it is.
+void TestFundbuero::verwaisteKette()
+{
+    SqlSonde s(pfad());
+    for (const char* sql :
+         {"CREATE TABLE lied (id INTEGER PRIMARY KEY, titel TEXT)",
+          "CREATE TABLE abschnitt (id INTEGER PRIMARY KEY, lied_id INTEGER NOT NULL REFERENCES lied(id), text TEXT)",
+          "CREATE TABLE eintrag (id INTEGER PRIMARY KEY, abschnitt_id INTEGER REFERENCES abschnitt(id))",
+          "INSERT INTO lied VALUES (1, 'bleibt')",
+          "INSERT INTO abschnitt VALUES (10, 1, 'a'), (11, 2, 'b'), (12, 2, 'c'), (13, 1, 'd')",
+          "INSERT INTO eintrag VALUES (100, 10), (101, 11), (102, 12), (103, NULL)"})
+        QVERIFY(s.ausfuehren(QString::fromLatin1(sql)));
+    QHash<QString, qint64> jeTabelle;
+    QString fehler;
+    QVERIFY2(Fundbuero::verwaisteVerlegen(s.verbindung(), &jeTabelle, &fehler), qPrintable(fehler));
+    QCOMPARE(jeTabelle.value(QStringLiteral("abschnitt")), 2);
+    QCOMPARE(jeTabelle.value(QStringLiteral("eintrag")), 2);
+    QCOMPARE(jeTabelle.size(), 2);
+    QCOMPARE(s.liste(QStringLiteral("SELECT id FROM abschnitt ORDER BY id")), QStringList({"10", "13"}));
+    QCOMPARE(s.liste(QStringLiteral("SELECT id FROM eintrag ORDER BY id")), QStringList({"100", "103"}));
+    QCOMPARE(s.liste(QStringLiteral("SELECT tabelle || ':' || zeile FROM fundbuero ORDER BY tabelle, zeile")),
+             QStringList({"abschnitt:11", "abschnitt:12", "eintrag:101", "eintrag:102"}));
+    QCOMPARE(werteIn(s, QStringLiteral("abschnitt")).first(),
+             Fundbuero::alsText({qlonglong(11), qlonglong(2), QStringLiteral("b")}));
+    QVERIFY(s.liste(QStringLiteral("PRAGMA foreign_key_check")).isEmpty());
+    // Nothing of the choice is left in the file.
+    QCOMPARE(s.wert(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name LIKE 'fundbuero_%'")).toInt(), 0);
+}
+
+// Only the rows named move, and a name without a row moves nothing.
+void TestFundbuero::verlegenNurGenannte()
+{
+    SqlSonde s(pfad());
+    QVERIFY(s.ausfuehren(QStringLiteral("CREATE TABLE bild (id INTEGER PRIMARY KEY, name TEXT)")));
+    QVERIFY(s.ausfuehren(QStringLiteral(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 50) INSERT INTO bild SELECT i, "
+            "'Bild ' || i FROM n")));
+    QString fehler;
+    QVERIFY2(Fundbuero::verlegen(s.verbindung(), QStringLiteral("bild"), {3, 40, 77, 3}, Fundbuero::grundFremdeSeite,
+                                 &fehler),
+             qPrintable(fehler));
+    QCOMPARE(s.liste(QStringLiteral("SELECT zeile FROM fundbuero ORDER BY zeile")), QStringList({"3", "40"}));
+    QCOMPARE(s.wert(QStringLiteral("SELECT count(*) FROM bild")).toInt(), 48);
+    QVERIFY2(Fundbuero::verlegen(s.verbindung(), QStringLiteral("bild"), {5}, Fundbuero::grundFremdeSeite, &fehler),
+             qPrintable(fehler));
+    QCOMPARE(s.liste(QStringLiteral("SELECT zeile FROM fundbuero ORDER BY zeile")), QStringList({"3", "5", "40"}));
+}
+
+QTEST_GUILESS_MAIN(TestFundbuero)
+#include "tst_fundbuero.moc"
