@@ -1,5 +1,7 @@
 #include "output/medienspieler.h"
 
+#include "output/bildvorrat.h"
+
 #include <QAudioDevice>
 #include <QAudioOutput>
 #include <QCoreApplication>
@@ -44,122 +46,6 @@ constexpr std::chrono::milliseconds positionsTakt(100);
 // decoders gave them; the medium has ended once its position stands this
 // many reads long (or reached the end).
 constexpr int auslaufTakte = 3;
-
-// The layouts the surfaces read themselves and Qt lays out right in a
-// frame of its own memory; anything else is converted by GStreamer into
-// the nearest of them, on the way to the sink. Qt 6.4 gives planar 4:2:2
-// and planar 10-bit 4:2:0 frames planes of the wrong size: those come as
-// packed 4:2:2 and as P010.
-struct Layout
-{
-    GstVideoFormat gst;
-    QVideoFrameFormat::PixelFormat qt;
-};
-constexpr Layout layouts[] = {
-    {GST_VIDEO_FORMAT_I420, QVideoFrameFormat::Format_YUV420P},
-    {GST_VIDEO_FORMAT_NV12, QVideoFrameFormat::Format_NV12},
-    {GST_VIDEO_FORMAT_YV12, QVideoFrameFormat::Format_YV12},
-    {GST_VIDEO_FORMAT_NV21, QVideoFrameFormat::Format_NV21},
-    {GST_VIDEO_FORMAT_UYVY, QVideoFrameFormat::Format_UYVY},
-    {GST_VIDEO_FORMAT_YUY2, QVideoFrameFormat::Format_YUYV},
-    {GST_VIDEO_FORMAT_AYUV, QVideoFrameFormat::Format_AYUV},
-    {GST_VIDEO_FORMAT_P010_10LE, QVideoFrameFormat::Format_P010},
-    {GST_VIDEO_FORMAT_P016_LE, QVideoFrameFormat::Format_P016},
-    {GST_VIDEO_FORMAT_BGRx, QVideoFrameFormat::Format_BGRX8888},
-    {GST_VIDEO_FORMAT_BGRA, QVideoFrameFormat::Format_BGRA8888},
-    {GST_VIDEO_FORMAT_RGBx, QVideoFrameFormat::Format_RGBX8888},
-    {GST_VIDEO_FORMAT_RGBA, QVideoFrameFormat::Format_RGBA8888},
-    {GST_VIDEO_FORMAT_xRGB, QVideoFrameFormat::Format_XRGB8888},
-    {GST_VIDEO_FORMAT_ARGB, QVideoFrameFormat::Format_ARGB8888},
-    {GST_VIDEO_FORMAT_xBGR, QVideoFrameFormat::Format_XBGR8888},
-    {GST_VIDEO_FORMAT_ABGR, QVideoFrameFormat::Format_ABGR8888},
-};
-
-QString layoutListe()
-{
-    QStringList namen;
-    for (const Layout& l : layouts)
-        namen << QString::fromLatin1(gst_video_format_to_string(l.gst));
-    return namen.join(QLatin1Char(','));
-}
-
-QVideoFrameFormat::PixelFormat qtLayout(GstVideoFormat format)
-{
-    for (const Layout& l : layouts)
-        if (l.gst == format)
-            return l.qt;
-    return QVideoFrameFormat::Format_Invalid;
-}
-
-// The decoded picture copied into a frame of Qt's, with what the stream
-// says of its colours.
-QVideoFrame bildAusProbe(GstSample* probe)
-{
-    GstCaps* caps = gst_sample_get_caps(probe);
-    GstBuffer* puffer = gst_sample_get_buffer(probe);
-    GstVideoInfo info;
-    if (!caps || !puffer || !gst_video_info_from_caps(&info, caps))
-        return QVideoFrame();
-    const QVideoFrameFormat::PixelFormat layout = qtLayout(GST_VIDEO_INFO_FORMAT(&info));
-    if (layout == QVideoFrameFormat::Format_Invalid)
-        return QVideoFrame();
-    QVideoFrameFormat format(QSize(GST_VIDEO_INFO_WIDTH(&info), GST_VIDEO_INFO_HEIGHT(&info)), layout);
-    const GstVideoColorimetry& farben = info.colorimetry;
-    format.setColorRange(farben.range == GST_VIDEO_COLOR_RANGE_0_255 ? QVideoFrameFormat::ColorRange_Full
-                                                                      : QVideoFrameFormat::ColorRange_Video);
-    switch (farben.matrix) {
-    case GST_VIDEO_COLOR_MATRIX_BT709:
-        format.setColorSpace(QVideoFrameFormat::ColorSpace_BT709);
-        break;
-    case GST_VIDEO_COLOR_MATRIX_BT601:
-        format.setColorSpace(QVideoFrameFormat::ColorSpace_BT601);
-        break;
-    case GST_VIDEO_COLOR_MATRIX_BT2020:
-        format.setColorSpace(QVideoFrameFormat::ColorSpace_BT2020);
-        break;
-    default:
-        break;
-    }
-    GstVideoFrame quelle;
-    if (!gst_video_frame_map(&quelle, &info, puffer, GST_MAP_READ))
-        return QVideoFrame();
-    QVideoFrame bild(format);
-    if (!bild.map(QVideoFrame::WriteOnly)) {
-        gst_video_frame_unmap(&quelle);
-        return QVideoFrame();
-    }
-    const int ebenen = std::min<int>(bild.planeCount(), GST_VIDEO_FRAME_N_PLANES(&quelle));
-    for (int ebene = 0; ebene < ebenen; ++ebene) {
-        const int zielZeile = bild.bytesPerLine(ebene);
-        const int quellZeile = GST_VIDEO_FRAME_PLANE_STRIDE(&quelle, ebene);
-        if (zielZeile <= 0 || quellZeile <= 0)
-            continue;
-        // The rows of a plane: those of the first component it holds.
-        int komponente = 0;
-        for (int k = 0; k < int(GST_VIDEO_FRAME_N_COMPONENTS(&quelle)); ++k) {
-            if (int(GST_VIDEO_FORMAT_INFO_PLANE(info.finfo, k)) == ebene) {
-                komponente = k;
-                break;
-            }
-        }
-        const int zeilen = std::min(bild.mappedBytes(ebene) / zielZeile,
-                                    GST_VIDEO_FRAME_COMP_HEIGHT(&quelle, komponente));
-        const auto* von = static_cast<const uchar*>(GST_VIDEO_FRAME_PLANE_DATA(&quelle, ebene));
-        uchar* nach = bild.bits(ebene);
-        const int laenge = std::min(zielZeile, quellZeile);
-        if (zielZeile == quellZeile) {
-            std::memcpy(nach, von, std::size_t(zeilen) * std::size_t(laenge));
-        } else {
-            for (int y = 0; y < zeilen; ++y)
-                std::memcpy(nach + qsizetype(y) * zielZeile, von + qsizetype(y) * quellZeile, std::size_t(laenge));
-        }
-    }
-    bild.unmap();
-    gst_video_frame_unmap(&quelle);
-    if (GST_BUFFER_PTS_IS_VALID(puffer))
-        bild.setStartTime(qint64(GST_BUFFER_PTS(puffer) / GST_USECOND));
-    return bild;
-}
 
 Medienspieler::Error fehlerEinordnen(GError* fehler, const QString& uri)
 {
@@ -258,6 +144,8 @@ struct Medienspieler::Werk
     {
         Werk* werk;
         quint64 generation;
+        // The frames this stream's pictures are copied into.
+        Bildvorrat vorrat{};
         // The buffer last handed on: a pause prerolls the sink on the
         // buffer it already showed, which is no new frame.
         GstClockTime zuletzt = GST_CLOCK_TIME_NONE;
@@ -271,7 +159,7 @@ struct Medienspieler::Werk
     void nachrichtenLesen(quint64 suche);
     void positionLesen(quint64 suche);
     void melden(Bericht bericht);
-    void bildLiefern(quint64 gen, GstSample* probe);
+    void bildLiefern(quint64 gen, Bildvorrat& vorrat, GstSample* probe);
 
     static GstBusSyncReply busWecken(GstBus*, GstMessage*, gpointer daten)
     {
@@ -289,7 +177,7 @@ struct Medienspieler::Werk
         if (GstSample* probe = gst_app_sink_pull_sample(senke)) {
             if (GstBuffer* puffer = gst_sample_get_buffer(probe))
                 bezug->zuletzt = GST_BUFFER_PTS(puffer);
-            bezug->werk->bildLiefern(bezug->generation, probe);
+            bezug->werk->bildLiefern(bezug->generation, bezug->vorrat, probe);
             gst_sample_unref(probe);
         }
         return GST_FLOW_OK;
@@ -301,11 +189,25 @@ struct Medienspieler::Werk
             GstBuffer* puffer = gst_sample_get_buffer(probe);
             const GstClockTime zeit = puffer ? GST_BUFFER_PTS(puffer) : GST_CLOCK_TIME_NONE;
             if (zeit == GST_CLOCK_TIME_NONE || zeit != bezug->zuletzt)
-                bezug->werk->bildLiefern(bezug->generation, probe);
+                bezug->werk->bildLiefern(bezug->generation, bezug->vorrat, probe);
             bezug->zuletzt = zeit;
             gst_sample_unref(probe);
         }
         return GST_FLOW_OK;
+    }
+    // The decoders of the libav family write into the frames of the
+    // element behind them where it offers its own; they keep referring to
+    // those frames, and each frame they hand on is then copied into fresh
+    // memory on the way out (every frame of a stream that is converted, a
+    // 10-bit one). Told to decode into frames of their own, they copy
+    // each picture once into memory that is used again.
+    static void elementEinrichten(GstElement*, GstElement* element, gpointer)
+    {
+        GstElementFactory* fabrik = gst_element_get_factory(element);
+        const gchar* name = fabrik ? gst_plugin_feature_get_name(GST_PLUGIN_FEATURE(fabrik)) : nullptr;
+        if (name && g_str_has_prefix(name, "avdec_")
+            && g_object_class_find_property(G_OBJECT_GET_CLASS(element), "direct-rendering"))
+            g_object_set(element, "direct-rendering", FALSE, nullptr);
     }
     static void bezugFreigeben(gpointer daten) { delete static_cast<Senkenbezug*>(daten); }
 };
@@ -320,14 +222,14 @@ void Medienspieler::Werk::melden(Bericht bericht)
         spieler, [s = spieler, bericht] { s->berichtAnnehmen(bericht); }, Qt::QueuedConnection);
 }
 
-void Medienspieler::Werk::bildLiefern(quint64 gen, GstSample* probe)
+void Medienspieler::Werk::bildLiefern(quint64 gen, Bildvorrat& vorrat, GstSample* probe)
 {
     {
         std::lock_guard<std::mutex> halten(bildSperre);
         if (gen != bildGeneration || !senke)
             return;
     }
-    const QVideoFrame bild = bildAusProbe(probe);
+    const QVideoFrame bild = vorrat.bildAus(probe);
     if (!bild.isValid())
         return;
     // Checked again while posting: a source given meanwhile sends no frame
@@ -373,12 +275,17 @@ void Medienspieler::Werk::aufbauen(const QString& neueUri, bool ausgabe, const Q
         return;
     }
     gebaut.fetch_add(1);
-    // Only what the surfaces cannot read is converted, by GStreamer, on
-    // the stream's own thread in front of the sink.
-    const QByteArray bildkette = QStringLiteral("videoconvert ! video/x-raw,format={%1} ! "
+    // Only what the surfaces cannot read (10-bit, 4:2:2) is converted,
+    // by GStreamer, on several threads. Frames that come too late to be
+    // shown in time are dropped at the sink, and the decoder is told so
+    // that it skips work: a slow decode shows a slow picture instead of
+    // falling ever further behind.
+    const int faeden = std::clamp(int(std::thread::hardware_concurrency()) / 2, 1, 4);
+    const QByteArray bildkette = QStringLiteral("videoconvert n-threads=%2 ! video/x-raw,format={%1} ! "
                                                 "appsink name=senke sync=true max-buffers=2 "
-                                                "enable-last-sample=false")
-                                         .arg(layoutListe())
+                                                "enable-last-sample=false qos=true max-lateness=20000000")
+                                         .arg(Bildvorrat::layoutListe())
+                                         .arg(faeden)
                                          .toLatin1();
     GError* fehler = nullptr;
     GstElement* bildbin = gst_parse_bin_from_description(bildkette.constData(), TRUE, &fehler);
@@ -393,6 +300,7 @@ void Medienspieler::Werk::aufbauen(const QString& neueUri, bool ausgabe, const Q
         gst_object_unref(senke);
         g_object_set(pipeline, "video-sink", bildbin, nullptr);
     }
+    g_signal_connect(pipeline, "element-setup", G_CALLBACK(&Werk::elementEinrichten), nullptr);
     GstElement* tonsenke = nullptr;
     if (ausgabe) {
         // A device of its own is the sound server's sink of that name; one

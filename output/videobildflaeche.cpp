@@ -29,7 +29,7 @@ QThreadPool* bildwerk()
 }
 
 QImage darstellen(const QVideoFrame& rahmen, const QSize& flaeche, const Bilddarstellung& angaben,
-                  QImage vorrat = QImage())
+                  QImage vorrat = QImage(), QImage* zwischen = nullptr)
 {
     const QSize eigen = videobildAnzeigegroesse(rahmen, angaben);
     const QSize groesse = eigen.scaled(flaeche, Qt::KeepAspectRatio);
@@ -42,8 +42,8 @@ QImage darstellen(const QVideoFrame& rahmen, const QSize& flaeche, const Bilddar
     // enlarges it at no cost beyond the copy's.
     if (groesse.width() > eigen.width() && groesse.height() > eigen.height()
         && videobildUngemischtVergroessert(rahmen.pixelFormat()))
-        return videobildDarstellen(rahmen, eigen, angaben, std::move(vorrat));
-    return videobildDarstellen(rahmen, groesse, angaben, std::move(vorrat));
+        return videobildDarstellen(rahmen, eigen, angaben, std::move(vorrat), zwischen);
+    return videobildDarstellen(rahmen, groesse, angaben, std::move(vorrat), zwischen);
 }
 
 } // namespace
@@ -66,6 +66,9 @@ struct Videobildflaeche::Wandlung
     bool fertigLiegt = false;
     // The picture shown before the newest, handed back to be drawn into.
     QImage vorrat;
+    // A turned stream's frame as read, before it is turned; only the one
+    // reading thread at work touches it.
+    QImage zwischen;
     Videobildflaeche* empfaenger = nullptr;
 
     static void arbeiten(const std::shared_ptr<Wandlung>& w)
@@ -91,7 +94,7 @@ struct Videobildflaeche::Wandlung
                 vorrat = std::move(w->vorrat);
                 w->vorrat = QImage();
             }
-            QImage bild = darstellen(rahmen, flaeche, angaben, std::move(vorrat));
+            QImage bild = darstellen(rahmen, flaeche, angaben, std::move(vorrat), &w->zwischen);
             rahmen = QVideoFrame();
             QMutexLocker halten(&w->sperre);
             if (runde != w->runde || !w->empfaenger)

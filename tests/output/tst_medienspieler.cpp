@@ -106,6 +106,38 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(spieler.mediaStatus(), Medienspieler::EndOfMedia, 30000);
     }
 
+    // A sink that keeps every frame it was given: the pictures still come
+    // in a few frames written again, not in fresh memory each (the memory
+    // of a fresh frame cost more than decoding it), and no frame comes
+    // twice in a row (the sink would take it for no new picture).
+    void bilderInWenigenRahmen()
+    {
+        Medienspieler spieler;
+        QVideoSink senke;
+        spieler.setVideoOutput(&senke);
+        QList<QVideoFrame> bilder;
+        int gleichWieDavor = 0;
+        connect(&senke, &QVideoSink::videoFrameChanged, this, [&](const QVideoFrame& f) {
+            if (!f.isValid())
+                return;
+            if (!bilder.isEmpty() && bilder.last() == f)
+                ++gleichWieDavor;
+            bilder << f;
+        });
+        spieler.setSource(QUrl::fromLocalFile(kurz));
+        spieler.play();
+        QTRY_COMPARE_WITH_TIMEOUT(spieler.mediaStatus(), Medienspieler::EndOfMedia, 30000);
+        QVERIFY2(bilder.size() > 10, qPrintable(QString::number(bilder.size())));
+        QList<QVideoFrame> verschiedene;
+        for (const QVideoFrame& f : std::as_const(bilder))
+            if (!verschiedene.contains(f))
+                verschiedene << f;
+        QVERIFY2(verschiedene.size() <= 8, qPrintable(QStringLiteral("%1 Rahmen für %2 Bilder")
+                                                         .arg(verschiedene.size())
+                                                         .arg(bilder.size())));
+        QCOMPARE(gleichWieDavor, 0);
+    }
+
     // A file that is no medium, one broken off, one that is not there: an
     // error of its kind and no end; the worker stays usable.
     void fehlerArten_data()
