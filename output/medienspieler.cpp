@@ -276,14 +276,14 @@ void Medienspieler::Werk::aufbauen(const QString& neueUri, bool ausgabe, const Q
     }
     gebaut.fetch_add(1);
     // Only what the surfaces cannot read (10-bit, 4:2:2) is converted,
-    // by GStreamer, on several threads. Frames that come too late to be
-    // shown in time are dropped at the sink, and the decoder is told so
-    // that it skips work: a slow decode shows a slow picture instead of
-    // falling ever further behind.
+    // by GStreamer, on several threads. A frame that comes late is still
+    // shown: dropping frames later than a video sink's 20 ms (and telling
+    // the decoder to skip) showed a third of the frames of the media
+    // framework's own player on a busy machine.
     const int faeden = std::clamp(int(std::thread::hardware_concurrency()) / 2, 1, 4);
     const QByteArray bildkette = QStringLiteral("videoconvert n-threads=%2 ! video/x-raw,format={%1} ! "
                                                 "appsink name=senke sync=true max-buffers=2 "
-                                                "enable-last-sample=false qos=true max-lateness=20000000")
+                                                "enable-last-sample=false")
                                          .arg(Bildvorrat::layoutListe())
                                          .arg(faeden)
                                          .toLatin1();
