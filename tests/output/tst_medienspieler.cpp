@@ -11,6 +11,7 @@
 #include <QVideoFrame>
 #include <QVideoSink>
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
@@ -287,6 +288,41 @@ private slots:
         spieler.setLoops(1);
         QTRY_COMPARE_WITH_TIMEOUT(spieler.mediaStatus(), Medienspieler::EndOfMedia, 30000);
         QCOMPARE(Medienspieler::pipelinesGebaut(), vorher);
+    }
+
+    // What the operator's panel reads of a repeating medium: its position
+    // runs up to the length and starts again from the front with each
+    // pass, in the same pipeline, and never reaches an end. Every return
+    // to the front comes after a pass was begun.
+    void positionBeginntJedenDurchlaufVorn()
+    {
+        Medienspieler spieler;
+        QVideoSink senke;
+        spieler.setVideoOutput(&senke);
+        QList<qint64> positionen;
+        connect(&spieler, &Medienspieler::positionChanged, this, [&](qint64 ms) { positionen << ms; });
+        QSignalSpy status(&spieler, &Medienspieler::mediaStatusChanged);
+        spieler.setLoops(Medienspieler::Infinite);
+        spieler.setSource(QUrl::fromLocalFile(kurz));
+        spieler.play();
+        QTRY_VERIFY_WITH_TIMEOUT(spieler.mediaStatus() == Medienspieler::LoadedMedia, 30000);
+        const quint64 gebaut = Medienspieler::pipelinesGebaut();
+        const auto ruecklaeufe = [&] {
+            int anzahl = 0;
+            for (int i = 1; i < positionen.size(); ++i)
+                anzahl += positionen.at(i) < positionen.at(i - 1);
+            return anzahl;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(ruecklaeufe() >= 3 && spieler.position() > 0, 60000);
+        QCOMPARE(Medienspieler::pipelinesGebaut(), gebaut);
+        QVERIFY2(spieler.durchlaeufe() >= ruecklaeufe(),
+                 qPrintable(QStringLiteral("%1 Durchlaeufe, %2 Ruecklaeufe").arg(spieler.durchlaeufe()).arg(ruecklaeufe())));
+        const qint64 hoechste = *std::max_element(positionen.cbegin(), positionen.cend());
+        QVERIFY2(hoechste > spieler.duration() / 2 && hoechste <= spieler.duration() + 100,
+                 qPrintable(QStringLiteral("hoechste Position %1 bei %2 ms Laenge").arg(hoechste).arg(spieler.duration())));
+        for (const QList<QVariant>& s : status)
+            QVERIFY(s.at(0).value<Medienspieler::MediaStatus>() != Medienspieler::EndOfMedia);
+        QCOMPARE(spieler.playbackState(), Medienspieler::PlayingState);
     }
 
     // A count of passes: exactly that many, then the end.
