@@ -13,6 +13,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <condition_variable>
 #include <mutex>
 
@@ -33,6 +36,14 @@ private:
     QString abgebrochen; // a clip cut off after a quarter of its bytes
 
     QString pfad(const QString& name) const { return QDir(ordner.path()).filePath(name); }
+
+    // The player's limit for a stream that says nothing while it loads,
+    // for one test.
+    struct Ladegrenze
+    {
+        explicit Ladegrenze(int ms) { Medienspieler::ladegrenzeSetzen(ms); }
+        ~Ladegrenze() { Medienspieler::ladegrenzeSetzen(0); }
+    };
 
     // Waits until every pipeline made so far is torn down again.
     static bool alleAbgebaut() { return Medienspieler::pipelinesAbgebaut() == Medienspieler::pipelinesGebaut(); }
@@ -140,9 +151,12 @@ private slots:
     }
 
     // A stream that breaks off in the middle: an error (and never an end
-    // taken for a whole medium).
+    // taken for a whole medium). The framework's autoplugging can drop the
+    // demuxer's error when it comes while the demuxer is being set up: the
+    // stream then says nothing more, which counts as broken as well.
     void abgebrochenerStrom()
     {
+        const Ladegrenze grenze(10000);
         Medienspieler spieler;
         QSignalSpy fehler(&spieler, &Medienspieler::errorOccurred);
         spieler.setSource(QUrl::fromLocalFile(abgebrochen));
@@ -151,6 +165,50 @@ private slots:
         // A cut clip either fails or ends early; it never plays its whole
         // length.
         QVERIFY(fehler.count() > 0 || spieler.position() < 15000);
+    }
+
+    // A stream that never loads and never fails (a source that never
+    // delivers a byte, as a hung network share or a pipe): past the limit
+    // without a word of it, an error of the resource; no end, never
+    // playing. The worker takes the next source as if nothing had been.
+    void stummerStromIstKaputt()
+    {
+        const QString rohr = pfad(QStringLiteral("rohr.mp4"));
+        QVERIFY(::mkfifo(QFile::encodeName(rohr).constData(), 0600) == 0);
+        // A writer that never writes: the reader opens and then waits.
+        struct Schreiber
+        {
+            int fd;
+            ~Schreiber()
+            {
+                if (fd >= 0)
+                    ::close(fd);
+            }
+        } schreiber{::open(QFile::encodeName(rohr).constData(), O_RDWR)};
+        QVERIFY(schreiber.fd >= 0);
+        {
+            const Ladegrenze grenze(300);
+            Medienspieler spieler;
+            QSignalSpy fehler(&spieler, &Medienspieler::errorOccurred);
+            QSignalSpy status(&spieler, &Medienspieler::mediaStatusChanged);
+            spieler.setSource(QUrl::fromLocalFile(rohr));
+            spieler.play();
+            QTRY_COMPARE_WITH_TIMEOUT(fehler.count(), 1, 30000);
+            QCOMPARE(spieler.error(), Medienspieler::ResourceError);
+            QCOMPARE(spieler.mediaStatus(), Medienspieler::InvalidMedia);
+            QCOMPARE(spieler.playbackState(), Medienspieler::StoppedState);
+            for (const QList<QVariant>& s : status)
+                QVERIFY(s.at(0).value<Medienspieler::MediaStatus>() != Medienspieler::EndOfMedia);
+            // The pipe ends: its stream can be let go of.
+            ::close(schreiber.fd);
+            schreiber.fd = -1;
+            Medienspieler::ladegrenzeSetzen(0);
+            spieler.setSource(QUrl::fromLocalFile(kurz));
+            spieler.play();
+            QTRY_COMPARE_WITH_TIMEOUT(spieler.mediaStatus(), Medienspieler::EndOfMedia, 30000);
+            QCOMPARE(fehler.count(), 1);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(alleAbgebaut(), 30000);
     }
 
     // Hundreds of sources in a row, as fast as the operator's keys can
