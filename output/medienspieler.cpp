@@ -42,6 +42,14 @@ void zumEndeAbwarten()
 
 // How often a playing medium's position is read.
 constexpr std::chrono::milliseconds positionsTakt(100);
+// A stream that never loads and never fails: the demuxer's error can be
+// lost inside the framework's autoplugging (it drops an error that comes
+// while it sets the element up), and a source that never delivers a byte
+// says nothing at all. Past this limit without a word of it the medium
+// counts as broken, so that its user hears of it instead of waiting for
+// good.
+std::atomic<int> ladegrenzeMs{Medienspieler::standardLadegrenzeMs};
+
 // A pass that ends without a repeat: the sinks still play what the
 // decoders gave them; the medium has ended once its position stands this
 // many reads long (or reached the end).
@@ -133,6 +141,9 @@ struct Medienspieler::Werk
     quint64 istTon = 0;
     bool geladen = false;
     bool kaputt = false;
+    // Since when the stream loads, and since its last message.
+    std::chrono::steady_clock::time_point ladeRegung;
+    std::chrono::milliseconds ladeGrenze{0};
     bool segment = false;
     bool auslauf = false;
     int stehtTakte = 0;
@@ -157,6 +168,7 @@ struct Medienspieler::Werk
     void zustandAnwenden(Medienspieler::PlaybackState neu);
     void suchen(qint64 ms, bool flush);
     void nachrichtenLesen(quint64 suche);
+    void ladenUeberwachen();
     void positionLesen(quint64 suche);
     void melden(Bericht bericht);
     void bildLiefern(quint64 gen, Bildvorrat& vorrat, GstSample* probe);
@@ -246,6 +258,8 @@ void Medienspieler::Werk::aufbauen(const QString& neueUri, bool ausgabe, const Q
 {
     geladen = false;
     kaputt = false;
+    ladeRegung = std::chrono::steady_clock::now();
+    ladeGrenze = std::chrono::milliseconds(ladegrenzeMs.load());
     segment = false;
     auslauf = false;
     stehtTakte = 0;
@@ -401,6 +415,10 @@ void Medienspieler::Werk::nachrichtenLesen(quint64 suche)
         return;
     GstBus* bus = gst_element_get_bus(pipeline);
     while (GstMessage* n = gst_bus_pop(bus)) {
+        // Any word of the stream while it loads (a state reached, a
+        // stream found, a tag read) shows that it is on its way.
+        if (!geladen)
+            ladeRegung = std::chrono::steady_clock::now();
         switch (GST_MESSAGE_TYPE(n)) {
         case GST_MESSAGE_ERROR: {
             if (kaputt)
@@ -513,6 +531,21 @@ void Medienspieler::Werk::nachrichtenLesen(quint64 suche)
     gst_object_unref(bus);
 }
 
+void Medienspieler::Werk::ladenUeberwachen()
+{
+    if (!pipeline || geladen || kaputt)
+        return;
+    if (std::chrono::steady_clock::now() - ladeRegung < ladeGrenze)
+        return;
+    kaputt = true;
+    Bericht b;
+    b.art = Bericht::Fehler;
+    b.generation = pipelineGeneration;
+    b.fehler = Medienspieler::ResourceError;
+    b.text = QStringLiteral("The stream said nothing for %1 s while loading").arg(ladeGrenze.count() / 1000.0);
+    melden(b);
+}
+
 void Medienspieler::Werk::positionLesen(quint64 suche)
 {
     if (!pipeline || !geladen || kaputt)
@@ -564,7 +597,9 @@ void Medienspieler::Werk::laufen()
                 return ende || nachricht || generation != pipelineGeneration || ziel != istZiel
                     || suchNummer != istSuche || tonNummer != istTon;
             };
-            if (pipeline && geladen && !kaputt && istZiel == Medienspieler::PlayingState)
+            // A medium that plays is read on a beat; one that loads is
+            // watched on it.
+            if (pipeline && !kaputt && (!geladen || istZiel == Medienspieler::PlayingState))
                 wecker.wait_for(halten, positionsTakt, etwasZuTun);
             else
                 wecker.wait(halten, etwasZuTun);
@@ -618,6 +653,7 @@ void Medienspieler::Werk::laufen()
         if (neuesZiel != istZiel)
             zustandAnwenden(neuesZiel);
         nachrichtenLesen(suche);
+        ladenUeberwachen();
         // A seek waits until the medium is loaded; one meant for an earlier
         // source is dropped.
         if (suche != istSuche && (sucheGen != pipelineGeneration || geladen)) {
@@ -678,6 +714,11 @@ bool Medienspieler::alleBeendetAbwarten(int grenzeMs)
     std::unique_lock<std::mutex> halten(endeSperre);
     return endeSignal.wait_for(halten, std::chrono::milliseconds(std::max(0, grenzeMs)),
                                [] { return laufendeWerke == 0; });
+}
+
+void Medienspieler::ladegrenzeSetzen(int ms)
+{
+    ladegrenzeMs.store(ms > 0 ? ms : standardLadegrenzeMs);
 }
 
 quint64 Medienspieler::pipelinesGebaut()

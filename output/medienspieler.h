@@ -101,6 +101,10 @@ public:
     // Waits until every worker of a deleted player has ended, at most
     // `grenzeMs`; true when none runs. Called at the program's end.
     static bool alleBeendetAbwarten(int grenzeMs);
+    // How long a medium may load without a word from its stream before it
+    // counts as broken (from the next source on); below 1: the standard.
+    static void ladegrenzeSetzen(int ms);
+    static constexpr int standardLadegrenzeMs = 60000;
 
 signals:
     void sourceChanged(const QUrl& quelle);

@@ -11,7 +11,11 @@
 #include <QVideoFrame>
 #include <QVideoSink>
 
+#include <algorithm>
 #include <atomic>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <condition_variable>
 #include <mutex>
 
@@ -32,6 +36,14 @@ private:
     QString abgebrochen; // a clip cut off after a quarter of its bytes
 
     QString pfad(const QString& name) const { return QDir(ordner.path()).filePath(name); }
+
+    // The player's limit for a stream that says nothing while it loads,
+    // for one test.
+    struct Ladegrenze
+    {
+        explicit Ladegrenze(int ms) { Medienspieler::ladegrenzeSetzen(ms); }
+        ~Ladegrenze() { Medienspieler::ladegrenzeSetzen(0); }
+    };
 
     // Waits until every pipeline made so far is torn down again.
     static bool alleAbgebaut() { return Medienspieler::pipelinesAbgebaut() == Medienspieler::pipelinesGebaut(); }
@@ -171,9 +183,12 @@ private slots:
     }
 
     // A stream that breaks off in the middle: an error (and never an end
-    // taken for a whole medium).
+    // taken for a whole medium). The framework's autoplugging can drop the
+    // demuxer's error when it comes while the demuxer is being set up: the
+    // stream then says nothing more, which counts as broken as well.
     void abgebrochenerStrom()
     {
+        const Ladegrenze grenze(10000);
         Medienspieler spieler;
         QSignalSpy fehler(&spieler, &Medienspieler::errorOccurred);
         spieler.setSource(QUrl::fromLocalFile(abgebrochen));
@@ -182,6 +197,50 @@ private slots:
         // A cut clip either fails or ends early; it never plays its whole
         // length.
         QVERIFY(fehler.count() > 0 || spieler.position() < 15000);
+    }
+
+    // A stream that never loads and never fails (a source that never
+    // delivers a byte, as a hung network share or a pipe): past the limit
+    // without a word of it, an error of the resource; no end, never
+    // playing. The worker takes the next source as if nothing had been.
+    void stummerStromIstKaputt()
+    {
+        const QString rohr = pfad(QStringLiteral("rohr.mp4"));
+        QVERIFY(::mkfifo(QFile::encodeName(rohr).constData(), 0600) == 0);
+        // A writer that never writes: the reader opens and then waits.
+        struct Schreiber
+        {
+            int fd;
+            ~Schreiber()
+            {
+                if (fd >= 0)
+                    ::close(fd);
+            }
+        } schreiber{::open(QFile::encodeName(rohr).constData(), O_RDWR)};
+        QVERIFY(schreiber.fd >= 0);
+        {
+            const Ladegrenze grenze(300);
+            Medienspieler spieler;
+            QSignalSpy fehler(&spieler, &Medienspieler::errorOccurred);
+            QSignalSpy status(&spieler, &Medienspieler::mediaStatusChanged);
+            spieler.setSource(QUrl::fromLocalFile(rohr));
+            spieler.play();
+            QTRY_COMPARE_WITH_TIMEOUT(fehler.count(), 1, 30000);
+            QCOMPARE(spieler.error(), Medienspieler::ResourceError);
+            QCOMPARE(spieler.mediaStatus(), Medienspieler::InvalidMedia);
+            QCOMPARE(spieler.playbackState(), Medienspieler::StoppedState);
+            for (const QList<QVariant>& s : status)
+                QVERIFY(s.at(0).value<Medienspieler::MediaStatus>() != Medienspieler::EndOfMedia);
+            // The pipe ends: its stream can be let go of.
+            ::close(schreiber.fd);
+            schreiber.fd = -1;
+            Medienspieler::ladegrenzeSetzen(0);
+            spieler.setSource(QUrl::fromLocalFile(kurz));
+            spieler.play();
+            QTRY_COMPARE_WITH_TIMEOUT(spieler.mediaStatus(), Medienspieler::EndOfMedia, 30000);
+            QCOMPARE(fehler.count(), 1);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(alleAbgebaut(), 30000);
     }
 
     // Hundreds of sources in a row, as fast as the operator's keys can
@@ -319,6 +378,41 @@ private slots:
         spieler.setLoops(1);
         QTRY_COMPARE_WITH_TIMEOUT(spieler.mediaStatus(), Medienspieler::EndOfMedia, 30000);
         QCOMPARE(Medienspieler::pipelinesGebaut(), vorher);
+    }
+
+    // What the operator's panel reads of a repeating medium: its position
+    // runs up to the length and starts again from the front with each
+    // pass, in the same pipeline, and never reaches an end. Every return
+    // to the front comes after a pass was begun.
+    void positionBeginntJedenDurchlaufVorn()
+    {
+        Medienspieler spieler;
+        QVideoSink senke;
+        spieler.setVideoOutput(&senke);
+        QList<qint64> positionen;
+        connect(&spieler, &Medienspieler::positionChanged, this, [&](qint64 ms) { positionen << ms; });
+        QSignalSpy status(&spieler, &Medienspieler::mediaStatusChanged);
+        spieler.setLoops(Medienspieler::Infinite);
+        spieler.setSource(QUrl::fromLocalFile(kurz));
+        spieler.play();
+        QTRY_VERIFY_WITH_TIMEOUT(spieler.mediaStatus() == Medienspieler::LoadedMedia, 30000);
+        const quint64 gebaut = Medienspieler::pipelinesGebaut();
+        const auto ruecklaeufe = [&] {
+            int anzahl = 0;
+            for (int i = 1; i < positionen.size(); ++i)
+                anzahl += positionen.at(i) < positionen.at(i - 1);
+            return anzahl;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(ruecklaeufe() >= 3 && spieler.position() > 0, 60000);
+        QCOMPARE(Medienspieler::pipelinesGebaut(), gebaut);
+        QVERIFY2(spieler.durchlaeufe() >= ruecklaeufe(),
+                 qPrintable(QStringLiteral("%1 Durchlaeufe, %2 Ruecklaeufe").arg(spieler.durchlaeufe()).arg(ruecklaeufe())));
+        const qint64 hoechste = *std::max_element(positionen.cbegin(), positionen.cend());
+        QVERIFY2(hoechste > spieler.duration() / 2 && hoechste <= spieler.duration() + 100,
+                 qPrintable(QStringLiteral("hoechste Position %1 bei %2 ms Laenge").arg(hoechste).arg(spieler.duration())));
+        for (const QList<QVariant>& s : status)
+            QVERIFY(s.at(0).value<Medienspieler::MediaStatus>() != Medienspieler::EndOfMedia);
+        QCOMPARE(spieler.playbackState(), Medienspieler::PlayingState);
     }
 
     // A count of passes: exactly that many, then the end.
