@@ -1,5 +1,6 @@
 #include "database/indexzeugnis.h"
 #include "database/sqlbezeichner.h"
+#include "database/tabellenschema.h"
 
 #include <QSqlQuery>
 #include <QSqlError>
@@ -23,22 +24,7 @@ Indexzeugnis::Indexzeugnis(const QSqlDatabase& db, const QString& tabelle)
                 namen << q.value(1).toString();
         }
     }
-    QString schluesselspalte;
-    {
-        QSqlQuery q(db);
-        int teile = 0;
-        if (q.exec(QStringLiteral("PRAGMA table_info(%1)").arg(bezeichner(tabelle)))) {
-            while (q.next()) {
-                if (q.value(5).toInt() > 0) {
-                    ++teile;
-                    if (q.value(2).toString().compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) == 0)
-                        schluesselspalte = q.value(1).toString().toLower();
-                }
-            }
-        }
-        if (teile != 1)
-            schluesselspalte.clear();
-    }
+    const QString schluesselspalte = Tabellenschema::schluesselspalte(db, tabelle);
     for (const QString& name : std::as_const(namen)) {
         Index index;
         QStringList felder;
