@@ -460,6 +460,7 @@ private:
     QHash<QString, QList<Bereich>> verloren;   // per table: the ranges the damaged file could not give
     QHash<QString, Indexzeugnis> zeugnisse;
     QHash<QString, Verweiszeugnis> verweiszeugnisse;
+    bool ohneVerweisfehler = false; // SQLite's foreign-key check found nothing after the orphans moved
     QHash<QString, Rettungskopie::Tabelle> berichte;
     QStringList berichtReihe;
     QHash<QString, QStringList> spaltenCache;
@@ -1177,7 +1178,7 @@ bool Bau::verweiseLoesen()
 {
     QHash<QString, qint64> verlegt;
     QString fehler;
-    const bool ok = Fundbuero::verwaisteVerlegen(bau->db(), &verlegt, &fehler);
+    const bool ok = Fundbuero::verwaisteVerlegen(bau->db(), &verlegt, &fehler, &ohneVerweisfehler);
     for (auto it = verlegt.cbegin(); it != verlegt.cend(); ++it) {
         bericht(it.key()).imFundbuero += it.value();
         ergebnis.fundbuero += it.value();
@@ -1197,7 +1198,9 @@ bool Bau::pruefen()
         return fehlschlag(q.lastError(), true);
     QString befund = q.value(0).toString();
     q.finish();
-    if (befund == QLatin1String("ok")) {
+    // The foreign-key check ran last where the orphans moved, and nothing
+    // since has changed a row.
+    if (befund == QLatin1String("ok") && !ohneVerweisfehler) {
         if (!q.exec(QStringLiteral("PRAGMA foreign_key_check")))
             return fehlschlag(q.lastError(), true);
         if (q.next())
