@@ -132,3 +132,16 @@ Indexzeugnis::Urteil Indexzeugnis::pruefen(qint64 rowid,
     }
     return urteil;
 }
+
+bool Indexzeugnis::alleDa(qint64 von, qint64 bis, const std::function<bool(qint64)>& da) const
+{
+    if (indexe.isEmpty())
+        return false;
+    for (const Index& index : indexe) {
+        for (auto it = index.zeilen.cbegin(); it != index.zeilen.cend(); ++it) {
+            if (it.key() > von && it.key() <= bis && !da(it.key()))
+                return false;
+        }
+    }
+    return true;
+}

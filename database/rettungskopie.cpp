@@ -408,6 +408,10 @@ private:
     // backups, newest first, as far as the damaged file does not say the
     // rows are gone.
     bool ausSicherungen(const QString& tabelle);
+    // The ranges a table lost that still lack rows: a range whose every
+    // row the damaged file's own indexes name is in the copy (its leaves
+    // were found beneath a broken interior page) lacks nothing.
+    QList<Bereich> offeneLuecken(const QString& tabelle);
     // Rows that refer to a row the copy lacks go to the lost-and-found.
     bool verweiseLoesen();
     // SQLite's integrity and foreign-key checks of the finished copy.
@@ -1049,9 +1053,33 @@ bool Bau::waiseEinordnen(qint64 rowid, const QList<QVariant>& felder)
     return einfuegen(ein, tabelle, rowid, werte, mitRowid, bericht(tabelle).gelesen);
 }
 
+QList<Bereich> Bau::offeneLuecken(const QString& tabelle)
+{
+    const QList<Bereich> bereiche = verloren.value(tabelle);
+    const Indexzeugnis& indexe = zeugnis(tabelle);
+    if (bereiche.isEmpty() || !indexe.vorhanden())
+        return bereiche;
+    QList<Bereich> offen;
+    for (const Bereich& b : bereiche) {
+        QSet<qint64> da;
+        QSqlQuery q(bau->db());
+        q.setForwardOnly(true);
+        q.prepare(QStringLiteral("SELECT rowid FROM %1 WHERE rowid > ? AND rowid <= ?").arg(bezeichner(tabelle)));
+        q.addBindValue(b.von);
+        q.addBindValue(b.bis);
+        if (q.exec()) {
+            while (q.next())
+                da.insert(q.value(0).toLongLong());
+        }
+        if (q.lastError().isValid() || !indexe.alleDa(b.von, b.bis, [&da](qint64 id) { return da.contains(id); }))
+            offen << b;
+    }
+    return offen;
+}
+
 bool Bau::ausSicherungen(const QString& tabelle)
 {
-    QList<Bereich> luecken = verloren.value(tabelle);
+    QList<Bereich> luecken = offeneLuecken(tabelle);
     if (luecken.isEmpty() || sicherungen.isEmpty()) {
         bericht(tabelle).lueckenhaft = !luecken.isEmpty();
         bericht(tabelle).fehlt = !luecken.isEmpty();

@@ -102,19 +102,26 @@ private slots:
     // Enter on the box about this start's copy built from the damaged
     // catalogue: it takes the copy only where the copy holds the damaged
     // catalogue's state; a copy that lacks rows, holds rows from a backup
-    // or has rows in its lost-and-found is never taken by the default.
+    // or has rows in its lost-and-found is never taken by the default, nor
+    // by Escape.
     void enterBeiKopie_data()
     {
         QTest::addColumn<qint64>("ausSicherung");
         QTest::addColumn<qint64>("fundbuero");
         QTest::addColumn<bool>("fehlt");
         QTest::addColumn<int>("erwartet");
+        QTest::addColumn<int>("taste");
         const auto zurueck = static_cast<int>(Rueckholung::Antwort::Zurueckholen);
         const auto ende = static_cast<int>(Rueckholung::Antwort::Beenden);
-        QTest::newRow("vollständig") << qint64(0) << qint64(0) << false << zurueck;
-        QTest::newRow("aus der Sicherung") << qint64(3) << qint64(0) << false << ende;
-        QTest::newRow("im Fundbüro") << qint64(0) << qint64(5) << false << ende;
-        QTest::newRow("fehlt") << qint64(0) << qint64(0) << true << ende;
+        QTest::newRow("vollständig") << qint64(0) << qint64(0) << false << zurueck << int(Qt::Key_Return);
+        QTest::newRow("aus der Sicherung") << qint64(3) << qint64(0) << false << ende << int(Qt::Key_Return);
+        QTest::newRow("im Fundbüro") << qint64(0) << qint64(5) << false << ende << int(Qt::Key_Return);
+        QTest::newRow("fehlt") << qint64(0) << qint64(0) << true << ende << int(Qt::Key_Return);
+        // Escape never takes a copy, whatever it holds.
+        QTest::newRow("vollständig, Escape") << qint64(0) << qint64(0) << false << ende << int(Qt::Key_Escape);
+        QTest::newRow("aus der Sicherung, Escape") << qint64(3) << qint64(0) << false << ende << int(Qt::Key_Escape);
+        QTest::newRow("im Fundbüro, Escape") << qint64(0) << qint64(5) << false << ende << int(Qt::Key_Escape);
+        QTest::newRow("fehlt, Escape") << qint64(0) << qint64(0) << true << ende << int(Qt::Key_Escape);
     }
 
     void enterBeiKopie()
@@ -123,6 +130,7 @@ private slots:
         QFETCH(qint64, fundbuero);
         QFETCH(bool, fehlt);
         QFETCH(int, erwartet);
+        QFETCH(int, taste);
         QTemporaryDir daten;
         Rueckholung::Angebot angebot;
         angebot.lage = Rueckholung::Lage::Beschaedigt;
@@ -143,7 +151,7 @@ private slots:
             angebot.rettung.tabellen << t;
         }
         DialogAntworten antworten;
-        antworten.dann([](QWidget* w) { QTest::keyClick(w, Qt::Key_Return); });
+        antworten.dann([taste](QWidget* w) { QTest::keyClick(w, Qt::Key(taste)); });
         QCOMPARE(static_cast<int>(Katalogfrage::fragen(angebot)), erwartet);
         QCOMPARE(antworten.unbenutzt(), 0);
     }
