@@ -122,6 +122,7 @@ const QHash<QString, Art>& arten()
             {QStringLiteral("wettbewerb_team"), Art::WettbewerbTeams},
             {QStringLiteral("wettbewerb_aufgabe"), Art::WettbewerbAufgaben},
             {QStringLiteral("einstellungen"), Art::Einstellungen},
+            {QStringLiteral("anzeigeprofil"), Art::Einstellungen},
             {QStringLiteral("shortcut_belegung"), Art::Tastenbelegungen},
             {QStringLiteral("wiedergabe_log"), Art::Wiedergabeprotokoll},
     };

@@ -271,9 +271,9 @@ QString unlesbarText(const Artbericht& b)
         return Oeffnungsworte::tr("– Was %1 nach der letzten Sicherung hinzukam oder geändert wurde, kann in der "
                                   "Kopie fehlen: Teile davon waren in der beschädigten Datenbank nicht lesbar.")
                 .arg(ort);
-    return Oeffnungsworte::tr("– Was %1 nach der Sicherung vom %2 hinzukam oder geändert wurde, kann in der Kopie "
-                              "fehlen: Teile davon waren in der beschädigten Datenbank nicht lesbar.")
-            .arg(ort, Rueckholung::sicherungszeit(b.sicherung));
+    return Oeffnungsworte::tr("– Was %1 nach der Sicherung „%2“ vom %3 hinzukam oder geändert wurde, kann in der "
+                              "Kopie fehlen: Teile davon waren in der beschädigten Datenbank nicht lesbar.")
+            .arg(ort, QFileInfo(b.sicherung).fileName(), Rueckholung::sicherungszeit(b.sicherung));
 }
 
 } // namespace

@@ -6961,8 +6961,8 @@ Move or delete it (possibly with its owner&apos;s rights) and then start Lumenvi
         <translation>– What was added or changed %1 after the last backup may be missing from the copy: parts of it could not be read in the damaged database.</translation>
     </message>
     <message>
-        <source>– Was %1 nach der Sicherung vom %2 hinzukam oder geändert wurde, kann in der Kopie fehlen: Teile davon waren in der beschädigten Datenbank nicht lesbar.</source>
-        <translation>– What was added or changed %1 after the backup of %2 may be missing from the copy: parts of it could not be read in the damaged database.</translation>
+        <source>– Was %1 nach der Sicherung „%2“ vom %3 hinzukam oder geändert wurde, kann in der Kopie fehlen: Teile davon waren in der beschädigten Datenbank nicht lesbar.</source>
+        <translation>– What was added or changed %1 after the backup “%2” of %3 may be missing from the copy: parts of it could not be read in the damaged database.</translation>
     </message>
     <message>
         <source>– Im Fundbüro der Kopie liegen außerdem Daten, die Lumenvia keiner Liste sicher zuordnen konnte: %1.</source>

@@ -7004,8 +7004,8 @@ Verschieben oder löschen Sie es (unter Umständen mit den Rechten seines Besitz
         <translation>– То, что было добавлено или изменено %1 после последней резервной копии, может отсутствовать в копии: часть этого не читалась в повреждённой базе данных.</translation>
     </message>
     <message>
-        <source>– Was %1 nach der Sicherung vom %2 hinzukam oder geändert wurde, kann in der Kopie fehlen: Teile davon waren in der beschädigten Datenbank nicht lesbar.</source>
-        <translation>– То, что было добавлено или изменено %1 после резервной копии от %2, может отсутствовать в копии: часть этого не читалась в повреждённой базе данных.</translation>
+        <source>– Was %1 nach der Sicherung „%2“ vom %3 hinzukam oder geändert wurde, kann in der Kopie fehlen: Teile davon waren in der beschädigten Datenbank nicht lesbar.</source>
+        <translation>– То, что было добавлено или изменено %1 после резервной копии «%2» от %3, может отсутствовать в копии: часть этого не читалась в повреждённой базе данных.</translation>
     </message>
     <message>
         <source>– Im Fundbüro der Kopie liegen außerdem Daten, die Lumenvia keiner Liste sicher zuordnen konnte: %1.</source>
