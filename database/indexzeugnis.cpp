@@ -2,6 +2,8 @@
 #include "database/sqlbezeichner.h"
 
 #include <QSqlQuery>
+
+#include <algorithm>
 #include <QSqlError>
 
 namespace {
@@ -133,15 +135,14 @@ Indexzeugnis::Urteil Indexzeugnis::pruefen(qint64 rowid,
     return urteil;
 }
 
-bool Indexzeugnis::alleDa(qint64 von, qint64 bis, const std::function<bool(qint64)>& da) const
+QList<qint64> Indexzeugnis::ids() const
 {
-    if (indexe.isEmpty())
-        return false;
+    QList<qint64> alle;
     for (const Index& index : indexe) {
-        for (auto it = index.zeilen.cbegin(); it != index.zeilen.cend(); ++it) {
-            if (it.key() > von && it.key() <= bis && !da(it.key()))
-                return false;
-        }
+        for (auto it = index.zeilen.cbegin(); it != index.zeilen.cend(); ++it)
+            alle << it.key();
     }
-    return true;
+    std::sort(alle.begin(), alle.end());
+    alle.erase(std::unique(alle.begin(), alle.end()), alle.end());
+    return alle;
 }

@@ -33,10 +33,8 @@ public:
     // The row `rowid` whose value of a column (by its name in lower case)
     // `wert` gives (`da` false where the row has no such value).
     Urteil pruefen(qint64 rowid, const std::function<QVariant(const QString& spalte, bool* da)>& wert) const;
-    // Whether every row id an index names within von < id <= bis is one
-    // `da` holds: then no row of that range is lost. False without an
-    // index, which names nothing either way.
-    bool alleDa(qint64 von, qint64 bis, const std::function<bool(qint64 rowid)>& da) const;
+    // Every row id any index names, ascending, each once.
+    QList<qint64> ids() const;
 
     // A value as the comparison sees it: integers and reals that are whole
     // alike, text and blobs apart.

@@ -1059,6 +1059,7 @@ QList<Bereich> Bau::offeneLuecken(const QString& tabelle)
     const Indexzeugnis& indexe = zeugnis(tabelle);
     if (bereiche.isEmpty() || !indexe.vorhanden())
         return bereiche;
+    const QList<qint64> genannt = indexe.ids();
     QList<Bereich> offen;
     for (const Bereich& b : bereiche) {
         QSet<qint64> da;
@@ -1067,11 +1068,14 @@ QList<Bereich> Bau::offeneLuecken(const QString& tabelle)
         q.prepare(QStringLiteral("SELECT rowid FROM %1 WHERE rowid > ? AND rowid <= ?").arg(bezeichner(tabelle)));
         q.addBindValue(b.von);
         q.addBindValue(b.bis);
-        if (q.exec()) {
-            while (q.next())
-                da.insert(q.value(0).toLongLong());
-        }
-        if (q.lastError().isValid() || !indexe.alleDa(b.von, b.bis, [&da](qint64 id) { return da.contains(id); }))
+        bool ganz = q.exec();
+        while (ganz && q.next())
+            da.insert(q.value(0).toLongLong());
+        // Every row an index names in the range is in the copy.
+        for (auto it = std::upper_bound(genannt.cbegin(), genannt.cend(), b.von);
+             ganz && it != genannt.cend() && *it <= b.bis; ++it)
+            ganz = da.contains(*it);
+        if (!ganz || q.lastError().isValid())
             offen << b;
     }
     return offen;
