@@ -362,6 +362,35 @@ QString lageText(const Rueckholung::Angebot& angebot)
     return lage;
 }
 
+int zahl(qint64 n)
+{
+    return int(qMin<qint64>(n, std::numeric_limits<int>::max()));
+}
+
+// What the comparison with the backups after the full check changed in
+// the copy besides its lost-and-found, one line each, led by a line break.
+QString abgleichText(const Rueckholung::Angebot& angebot)
+{
+    QString text;
+    const qint64 aus = angebot.abgleichAusSicherung;
+    if (aus > 0)
+        text += QLatin1Char('\n')
+                + (aus == 1 ? Oeffnungsworte::tr("– Nach der vollständigen Prüfung kam ein Datensatz aus den "
+                                                 "Sicherungen, nicht aus der beschädigten Datenbank.")
+                            : Oeffnungsworte::tr("– Nach der vollständigen Prüfung kamen %n Datensätze aus den "
+                                                 "Sicherungen, nicht aus der beschädigten Datenbank.",
+                                                 nullptr, zahl(aus)));
+    const qint64 fehlen = angebot.abgleichFehlen;
+    if (fehlen > 0)
+        text += QLatin1Char('\n')
+                + (fehlen == 1 ? Oeffnungsworte::tr("– Nach der vollständigen Prüfung fehlt in der Kopie ein "
+                                                    "Datensatz, den keine Sicherung enthält.")
+                               : Oeffnungsworte::tr("– Nach der vollständigen Prüfung fehlen in der Kopie %n "
+                                                    "Datensätze, die keine Sicherung enthält.",
+                                                    nullptr, zahl(fehlen)));
+    return text;
+}
+
 // What the copy offered is and what it holds.
 QString sicherungText(const Rueckholung::Angebot& angebot)
 {
@@ -372,7 +401,7 @@ QString sicherungText(const Rueckholung::Angebot& angebot)
         return Oeffnungsworte::tr("Der neueste unbeschädigte Stand ist die Rohkopie vom %1, die Lumenvia vor dem "
                                   "Öffnen der Datenbank angelegt hat. Sie enthält alles bis zu jenem Start.")
                 .arg(Rueckholung::rohkopiezeit(angebot.rohkopie));
-    if (angebot.vonDiesemStart && rettung.vollstaendig() && !rettung.kopfErsetzt && !rettung.schemaGesucht)
+    if (angebot.vonDiesemStart && !Oeffnungsworte::kopieWeichtAb(angebot))
         return Oeffnungsworte::tr("Lumenvia hat beim Start aus den lesbaren Daten eine unbeschädigte Kopie „%1“ "
                                   "angelegt. Sie enthält alles bis zu diesem Start.")
                 .arg(name);
@@ -380,7 +409,7 @@ QString sicherungText(const Rueckholung::Angebot& angebot)
         return Oeffnungsworte::tr("Lumenvia hat beim Start aus den lesbaren Daten eine Kopie „%1“ angelegt, die "
                                   "SQLites Prüfungen besteht. Sie weicht aber von der Datenbank vor dem Schaden ab:")
                        .arg(name)
-               + QLatin1Char('\n') + Oeffnungsworte::herkunft(rettung);
+               + QLatin1Char('\n') + Oeffnungsworte::herkunft(rettung) + abgleichText(angebot);
     // Its name's time never came: the clock ran ahead when it was made, and
     // when that was nobody knows.
     if (angebot.ausDerZukunft)
@@ -443,7 +472,9 @@ QString Oeffnungsworte::frage(const Rueckholung::Angebot& angebot)
 bool Oeffnungsworte::kopieWeichtAb(const Rueckholung::Angebot& angebot)
 {
     const Rettungskopie::Ergebnis& r = angebot.rettung;
-    return angebot.vonDiesemStart && r.gebaut && (!r.vollstaendig() || r.kopfErsetzt || r.schemaGesucht);
+    return angebot.vonDiesemStart && r.gebaut
+           && (!r.vollstaendig() || r.kopfErsetzt || r.schemaGesucht || angebot.abgleichAusSicherung > 0
+               || angebot.abgleichFehlen > 0);
 }
 
 QString Oeffnungsworte::knopfZurueckholen()

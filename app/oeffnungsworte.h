@@ -59,7 +59,8 @@ public:
     static QString frage(const Rueckholung::Angebot& angebot);
     // Whether the copy offered is this start's copy built from the damaged
     // catalogue and differs from it (rows missing, from backups, or in the
-    // lost-and-found): no default button then takes it.
+    // lost-and-found, also by the comparison after the full check): no
+    // default button then takes it.
     static bool kopieWeichtAb(const Rueckholung::Angebot& angebot);
     static QString knopfZurueckholen();
     static QString knopfGeprueftZurueckholen();

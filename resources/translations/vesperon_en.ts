@@ -6973,6 +6973,28 @@ Move or delete it (possibly with its owner&apos;s rights) and then start Lumenvi
         <translation>The lost-and-found is the table “fundbuero” of the copy: it holds what Lumenvia could not place for certain, or of which it could not say for certain whether it had been deleted.</translation>
     </message>
     <message>
+        <source>– Nach der vollständigen Prüfung kam ein Datensatz aus den Sicherungen, nicht aus der beschädigten Datenbank.</source>
+        <translation>– After the full check, one record came from the backups, not from the damaged database.</translation>
+    </message>
+    <message numerus="yes">
+        <source>– Nach der vollständigen Prüfung kamen %n Datensätze aus den Sicherungen, nicht aus der beschädigten Datenbank.</source>
+        <translation>
+            <numerusform>– After the full check, %n record came from the backups, not from the damaged database.</numerusform>
+            <numerusform>– After the full check, %n records came from the backups, not from the damaged database.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>– Nach der vollständigen Prüfung fehlt in der Kopie ein Datensatz, den keine Sicherung enthält.</source>
+        <translation>– After the full check, one record that no backup holds is missing from the copy.</translation>
+    </message>
+    <message numerus="yes">
+        <source>– Nach der vollständigen Prüfung fehlen in der Kopie %n Datensätze, die keine Sicherung enthält.</source>
+        <translation>
+            <numerusform>– After the full check, %n record that no backup holds is missing from the copy.</numerusform>
+            <numerusform>– After the full check, %n records that no backup holds are missing from the copy.</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>Lumenvia hat beim Start aus den lesbaren Daten eine Kopie „%1“ angelegt, die SQLites Prüfungen besteht. Sie weicht aber von der Datenbank vor dem Schaden ab:</source>
         <translation>At startup, Lumenvia created a copy “%1” from the readable data that passes SQLite’s checks. It differs, however, from the database before the damage:</translation>
     </message>

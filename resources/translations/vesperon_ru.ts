@@ -7016,6 +7016,30 @@ Verschieben oder löschen Sie es (unter Umständen mit den Rechten seines Besitz
         <translation>Бюро находок — это таблица «fundbuero» в копии: там хранится то, что Lumenvia не смогла с уверенностью отнести к месту, или то, о чём она не смогла с уверенностью сказать, было ли это удалено.</translation>
     </message>
     <message>
+        <source>– Nach der vollständigen Prüfung kam ein Datensatz aus den Sicherungen, nicht aus der beschädigten Datenbank.</source>
+        <translation>– После полной проверки одна запись взята из резервных копий, а не из повреждённой базы данных.</translation>
+    </message>
+    <message numerus="yes">
+        <source>– Nach der vollständigen Prüfung kamen %n Datensätze aus den Sicherungen, nicht aus der beschädigten Datenbank.</source>
+        <translation>
+            <numerusform>– После полной проверки %n запись взята из резервных копий, а не из повреждённой базы данных.</numerusform>
+            <numerusform>– После полной проверки %n записи взяты из резервных копий, а не из повреждённой базы данных.</numerusform>
+            <numerusform>– После полной проверки %n записей взяты из резервных копий, а не из повреждённой базы данных.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>– Nach der vollständigen Prüfung fehlt in der Kopie ein Datensatz, den keine Sicherung enthält.</source>
+        <translation>– После полной проверки в копии отсутствует одна запись, которой нет ни в одной резервной копии.</translation>
+    </message>
+    <message numerus="yes">
+        <source>– Nach der vollständigen Prüfung fehlen in der Kopie %n Datensätze, die keine Sicherung enthält.</source>
+        <translation>
+            <numerusform>– После полной проверки в копии отсутствует %n запись, которой нет ни в одной резервной копии.</numerusform>
+            <numerusform>– После полной проверки в копии отсутствуют %n записи, которых нет ни в одной резервной копии.</numerusform>
+            <numerusform>– После полной проверки в копии отсутствуют %n записей, которых нет ни в одной резервной копии.</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>Lumenvia hat beim Start aus den lesbaren Daten eine Kopie „%1“ angelegt, die SQLites Prüfungen besteht. Sie weicht aber von der Datenbank vor dem Schaden ab:</source>
         <translation>При этом запуске Lumenvia создала из читаемых данных копию «%1», которая проходит проверки SQLite. Однако она отличается от базы данных до повреждения:</translation>
     </message>

@@ -509,6 +509,75 @@ private slots:
         QCOMPARE(text.count(fundbuero.value(sprache)), a.rettung.fundbuero > 0 ? 1 : 0);
     }
 
+    // The comparison with the backups after SQLite's full check found
+    // wrong pages took rows from the backups or found rows no backup
+    // holds: the copy differs, says so with the count, and no default
+    // takes it, also where the copy built before it was complete.
+    void nachAbgleich_data()
+    {
+        QTest::addColumn<QString>("sprache");
+        QTest::addColumn<int>("aus");
+        QTest::addColumn<int>("fehlen");
+        QTest::addColumn<QString>("erwartet");
+        const struct
+        {
+            const char* name;
+            int aus, fehlen;
+            QString de, en, ru;
+        } faelle[] = {
+                {"ein Datensatz aus den Sicherungen", 1, 0,
+                 QStringLiteral("– Nach der vollständigen Prüfung kam ein Datensatz aus den Sicherungen, nicht aus der "
+                                "beschädigten Datenbank."),
+                 QStringLiteral("– After the full check, one record came from the backups, not from the damaged "
+                                "database."),
+                 QStringLiteral("– После полной проверки одна запись взята из резервных копий, а не из повреждённой "
+                                "базы данных.")},
+                {"12 Datensaetze aus den Sicherungen", 12, 0,
+                 QStringLiteral("– Nach der vollständigen Prüfung kamen 12 Datensätze aus den Sicherungen"),
+                 QStringLiteral("– After the full check, 12 records came from the backups"),
+                 QStringLiteral("– После полной проверки 12 записей взяты из резервных копий")},
+                {"ein Datensatz fehlt", 0, 1,
+                 QStringLiteral("– Nach der vollständigen Prüfung fehlt in der Kopie ein Datensatz, den keine "
+                                "Sicherung enthält."),
+                 QStringLiteral("– After the full check, one record that no backup holds is missing from the copy."),
+                 QStringLiteral("– После полной проверки в копии отсутствует одна запись, которой нет ни в одной "
+                                "резервной копии.")},
+                {"3 Datensaetze fehlen", 0, 3,
+                 QStringLiteral("– Nach der vollständigen Prüfung fehlen in der Kopie 3 Datensätze"),
+                 QStringLiteral("– After the full check, 3 records that no backup holds are missing"),
+                 QStringLiteral("– После полной проверки в копии отсутствуют 3 записи, которых нет")},
+        };
+        for (const auto& f : faelle) {
+            QTest::addRow("de, %s", f.name) << QStringLiteral("de") << f.aus << f.fehlen << f.de;
+            QTest::addRow("en, %s", f.name) << QStringLiteral("en") << f.aus << f.fehlen << f.en;
+            QTest::addRow("ru, %s", f.name) << QStringLiteral("ru") << f.aus << f.fehlen << f.ru;
+        }
+    }
+
+    void nachAbgleich()
+    {
+        QFETCH(QString, sprache);
+        QFETCH(int, aus);
+        QFETCH(int, fehlen);
+        QFETCH(QString, erwartet);
+        Sprachkatalog katalog(sprache);
+        TestWanduhr uhr(QDateTime(QDate(2026, 12, 15), QTime(9, 0)));
+        Rueckholung::Angebot a = angebot(Rueckholung::Lage::Beschaedigt);
+        a.vonDiesemStart = true;
+        a.rettung.gebaut = true;
+        a.abgleichAusSicherung = aus;
+        a.abgleichFehlen = fehlen;
+        const QString text = Oeffnungsworte::frage(a);
+        QVERIFY2(text.contains(erwartet), qPrintable(text));
+        QVERIFY(Oeffnungsworte::kopieWeichtAb(a));
+        const QHash<QString, QString> ganz = {
+                {QStringLiteral("de"), QStringLiteral("Sie enthält alles bis zu diesem Start.")},
+                {QStringLiteral("en"), QStringLiteral("It holds everything up to this start.")},
+                {QStringLiteral("ru"), QStringLiteral("Она содержит всё до этого запуска.")},
+        };
+        QVERIFY2(!text.contains(ganz.value(sprache)), qPrintable(text));
+    }
+
     // Every reason a side file is not the catalogue's own has words of its
     // own in every language.
     void gruende_data()

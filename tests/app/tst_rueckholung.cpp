@@ -109,19 +109,30 @@ private slots:
         QTest::addColumn<qint64>("ausSicherung");
         QTest::addColumn<qint64>("fundbuero");
         QTest::addColumn<bool>("fehlt");
+        QTest::addColumn<qint64>("abgleich"); // rows the comparison after the full check took from backups
         QTest::addColumn<int>("erwartet");
         QTest::addColumn<int>("taste");
         const auto zurueck = static_cast<int>(Rueckholung::Antwort::Zurueckholen);
         const auto ende = static_cast<int>(Rueckholung::Antwort::Beenden);
-        QTest::newRow("vollständig") << qint64(0) << qint64(0) << false << zurueck << int(Qt::Key_Return);
-        QTest::newRow("aus der Sicherung") << qint64(3) << qint64(0) << false << ende << int(Qt::Key_Return);
-        QTest::newRow("im Fundbüro") << qint64(0) << qint64(5) << false << ende << int(Qt::Key_Return);
-        QTest::newRow("fehlt") << qint64(0) << qint64(0) << true << ende << int(Qt::Key_Return);
-        // Escape never takes a copy, whatever it holds.
-        QTest::newRow("vollständig, Escape") << qint64(0) << qint64(0) << false << ende << int(Qt::Key_Escape);
-        QTest::newRow("aus der Sicherung, Escape") << qint64(3) << qint64(0) << false << ende << int(Qt::Key_Escape);
-        QTest::newRow("im Fundbüro, Escape") << qint64(0) << qint64(5) << false << ende << int(Qt::Key_Escape);
-        QTest::newRow("fehlt, Escape") << qint64(0) << qint64(0) << true << ende << int(Qt::Key_Escape);
+        const struct
+        {
+            const char* name;
+            qint64 ausSicherung, fundbuero;
+            bool fehlt;
+            qint64 abgleich;
+            int mitEnter;
+        } faelle[] = {{"vollständig", 0, 0, false, 0, zurueck},
+                      {"aus der Sicherung", 3, 0, false, 0, ende},
+                      {"im Fundbüro", 0, 5, false, 0, ende},
+                      {"fehlt", 0, 0, true, 0, ende},
+                      {"nach der Prüfung aus der Sicherung", 0, 0, false, 2, ende}};
+        for (const auto& f : faelle) {
+            QTest::newRow(f.name) << f.ausSicherung << f.fundbuero << f.fehlt << f.abgleich << f.mitEnter
+                                  << int(Qt::Key_Return);
+            // Escape never takes a copy, whatever it holds.
+            QTest::addRow("%s, Escape", f.name) << f.ausSicherung << f.fundbuero << f.fehlt << f.abgleich << ende
+                                                << int(Qt::Key_Escape);
+        }
     }
 
     void enterBeiKopie()
@@ -129,6 +140,7 @@ private slots:
         QFETCH(qint64, ausSicherung);
         QFETCH(qint64, fundbuero);
         QFETCH(bool, fehlt);
+        QFETCH(qint64, abgleich);
         QFETCH(int, erwartet);
         QFETCH(int, taste);
         QTemporaryDir daten;
@@ -139,6 +151,7 @@ private slots:
         angebot.vonDiesemStart = true;
         angebot.datenordner = daten.path();
         angebot.rettung.gebaut = true;
+        angebot.abgleichAusSicherung = abgleich;
         angebot.rettung.fundbuero = fundbuero;
         if (ausSicherung > 0 || fundbuero > 0 || fehlt) {
             Rettungskopie::Tabelle t;
