@@ -63,6 +63,15 @@ Rueckholung::Angebot angebot(Rueckholung::Lage lage)
     return a;
 }
 
+// The offer of this start's copy built from a damaged catalogue.
+Rueckholung::Angebot eigeneKopie()
+{
+    Rueckholung::Angebot a = angebot(Rueckholung::Lage::Beschaedigt);
+    a.vonDiesemStart = true;
+    a.rettung.gebaut = true;
+    return a;
+}
+
 const QList<Fall>& faelle()
 {
     using A = Rohkopie::Anhalt::Art;
@@ -474,9 +483,7 @@ private slots:
         QFETCH(QString, erwartet);
         Sprachkatalog katalog(sprache);
         TestWanduhr uhr(QDateTime(QDate(2026, 12, 15), QTime(9, 0)));
-        Rueckholung::Angebot a = angebot(Rueckholung::Lage::Beschaedigt);
-        a.vonDiesemStart = true;
-        a.rettung.gebaut = true;
+        Rueckholung::Angebot a = eigeneKopie();
         a.rettung.fundbuero = ohneTabelle;
         for (const QString& zeile : tabellen) {
             const QStringList teile = zeile.split(QLatin1Char(':'));
@@ -562,9 +569,7 @@ private slots:
         QFETCH(QString, erwartet);
         Sprachkatalog katalog(sprache);
         TestWanduhr uhr(QDateTime(QDate(2026, 12, 15), QTime(9, 0)));
-        Rueckholung::Angebot a = angebot(Rueckholung::Lage::Beschaedigt);
-        a.vonDiesemStart = true;
-        a.rettung.gebaut = true;
+        Rueckholung::Angebot a = eigeneKopie();
         a.abgleichAusSicherung = aus;
         a.abgleichFehlen = fehlen;
         const QString text = Oeffnungsworte::frage(a);
