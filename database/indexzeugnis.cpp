@@ -3,6 +3,8 @@
 #include "database/tabellenschema.h"
 
 #include <QSqlQuery>
+
+#include <algorithm>
 #include <QSqlError>
 
 namespace {
@@ -94,4 +96,16 @@ Indexzeugnis::Urteil Indexzeugnis::pruefen(qint64 rowid,
             urteil = Urteil::Abweichend;
     }
     return urteil;
+}
+
+QList<qint64> Indexzeugnis::ids() const
+{
+    QList<qint64> alle;
+    for (const Index& index : indexe) {
+        for (auto it = index.zeilen.cbegin(); it != index.zeilen.cend(); ++it)
+            alle << it.key();
+    }
+    std::sort(alle.begin(), alle.end());
+    alle.erase(std::unique(alle.begin(), alle.end()), alle.end());
+    return alle;
 }

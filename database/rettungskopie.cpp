@@ -406,6 +406,10 @@ private:
     std::optional<QString> sicherungsgrund(const QString& tabelle, qint64 id, const QStringList& gemeinsam,
                                            const QList<QVariant>& werte);
     QStringList verweisendeZuerst(const QStringList& tabellen);
+    // The ranges a table lost that still lack rows: a range whose every
+    // row the damaged file's own indexes name is in the copy (its leaves
+    // were found beneath a broken interior page) lacks nothing.
+    QList<Bereich> offeneLuecken(const QString& tabelle);
     // Rows that refer to a row the copy lacks go to the lost-and-found.
     bool verweiseLoesen();
     // SQLite's integrity and foreign-key checks of the finished copy.
@@ -1049,9 +1053,37 @@ bool Bau::waiseEinordnen(qint64 rowid, const QList<QVariant>& felder)
     return einfuegen(ein, tabelle, rowid, werte, mitRowid, bericht(tabelle).gelesen);
 }
 
+QList<Bereich> Bau::offeneLuecken(const QString& tabelle)
+{
+    const QList<Bereich> bereiche = verloren.value(tabelle);
+    const Indexzeugnis& indexe = zeugnis(tabelle);
+    if (bereiche.isEmpty() || !indexe.vorhanden())
+        return bereiche;
+    const QList<qint64> genannt = indexe.ids();
+    QList<Bereich> offen;
+    for (const Bereich& b : bereiche) {
+        QSet<qint64> da;
+        QSqlQuery q(bau->db());
+        q.setForwardOnly(true);
+        q.prepare(QStringLiteral("SELECT rowid FROM %1 WHERE rowid > ? AND rowid <= ?").arg(bezeichner(tabelle)));
+        q.addBindValue(b.von);
+        q.addBindValue(b.bis);
+        bool ganz = q.exec();
+        while (ganz && q.next())
+            da.insert(q.value(0).toLongLong());
+        // Every row an index names in the range is in the copy.
+        for (auto it = std::upper_bound(genannt.cbegin(), genannt.cend(), b.von);
+             ganz && it != genannt.cend() && *it <= b.bis; ++it)
+            ganz = da.contains(*it);
+        if (!ganz || q.lastError().isValid())
+            offen << b;
+    }
+    return offen;
+}
+
 bool Bau::ausSicherungen(const QString& tabelle)
 {
-    QList<Bereich> luecken = verloren.value(tabelle);
+    QList<Bereich> luecken = offeneLuecken(tabelle);
     if (luecken.isEmpty() || sicherungen.isEmpty()) {
         bericht(tabelle).lueckenhaft = !luecken.isEmpty();
         bericht(tabelle).fehlt = !luecken.isEmpty();

@@ -40,7 +40,9 @@ public:
     {
         QString name;
         qint64 gelesen = 0;       // rows read from the damaged catalogue
-        bool lueckenhaft = false; // parts of it could not be read there
+        // Parts of it could not be read there, and the damaged file's own
+        // indexes do not show every row of them found elsewhere in it.
+        bool lueckenhaft = false;
         qint64 ausSicherung = 0;  // rows of those parts from `sicherung`
         QString sicherung;        // the newest backup that read any of them
         bool fehlt = false;       // some unreadable part no backup could read either
