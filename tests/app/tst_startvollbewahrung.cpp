@@ -5,6 +5,7 @@
 #include "vollpruefungswelt.h"
 #include "app/sicherungspruefung.h"
 
+#include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -77,12 +78,11 @@ private slots:
             welt.starten(p, pruefstart, u);
             QVERIFY(p.waitForStarted());
             // Once the start has made its backup (and pruned), every
-            // backup gets its verdict while the start runs, whether the
-            // window is up or still waits behind the notice. How long the
-            // check takes depends on the machine's load: the wait is bounded
-            // by the test's own limit, not by a guess of that time.
+            // backup has its verdict before the end comes, whether the
+            // window is up or still waits behind the notice.
             p.setReadChannel(QProcess::StandardError);
-            while (p.state() == QProcess::Running
+            const QDeadlineTimer frist(40000);
+            while (p.state() == QProcess::Running && !frist.hasExpired()
                    && !(QString::fromUtf8(p.peek(1 << 20)).contains(QStringLiteral("Datenbanksicherung angelegt"))
                         && alleBeurteilt()))
                 QTest::qWait(50);
