@@ -1,10 +1,14 @@
 #include "app/oeffnungsworte.h"
 
 #include "app/speicherplatz.h"
-#include "app/tabellenbereich.h"
+#include "app/datenart.h"
 
 #include <QDir>
 #include <QFileInfo>
+
+#include <algorithm>
+#include <limits>
+#include <utility>
 
 namespace {
 
@@ -182,6 +186,98 @@ QString Oeffnungsworte::befundInWorten(const QString& befund, Sqlitefehler::Art 
     return tr("SQLite hat bei der Prüfung der Datei Fehler gefunden.");
 }
 
+namespace {
+
+// What the copy tells of one kind of data, summed over its tables.
+struct Artbericht
+{
+    Datenart::Art art = Datenart::Art::Weitere;
+    qint64 imFundbuero = 0;
+    QList<std::pair<QString, qint64>> ausSicherung; // per backup, in the order met
+    bool lueckenhaft = false;
+    bool fehlt = false;
+    QString sicherung; // the newest backup that read any of its lost parts
+};
+
+QList<Artbericht> nachArten(const Rettungskopie::Ergebnis& rettung)
+{
+    QList<Artbericht> berichte;
+    for (const Rettungskopie::Tabelle& t : rettung.tabellen) {
+        const Datenart::Art art = Datenart::art(t.name);
+        auto it = std::find_if(berichte.begin(), berichte.end(), [art](const Artbericht& b) { return b.art == art; });
+        if (it == berichte.end())
+            it = berichte.insert(berichte.end(), Artbericht{art, 0, {}, false, false, QString()});
+        it->imFundbuero += t.imFundbuero;
+        it->lueckenhaft = it->lueckenhaft || t.lueckenhaft;
+        it->fehlt = it->fehlt || t.fehlt;
+        if (it->sicherung.isEmpty())
+            it->sicherung = t.sicherung;
+        if (t.ausSicherung > 0) {
+            auto s = std::find_if(it->ausSicherung.begin(), it->ausSicherung.end(),
+                                  [&t](const std::pair<QString, qint64>& p) { return p.first == t.sicherung; });
+            if (s == it->ausSicherung.end())
+                it->ausSicherung.append({t.sicherung, t.ausSicherung});
+            else
+                s->second += t.ausSicherung;
+        }
+    }
+    return berichte;
+}
+
+// A count that begins a line ("Ein Lied", "12 Lieder").
+QString amAnfang(QString anzahl)
+{
+    if (!anzahl.isEmpty())
+        anzahl[0] = anzahl.at(0).toUpper();
+    return anzahl;
+}
+
+// Rows of a kind that are not where the operator looks for them.
+QString imFundbueroText(Datenart::Art art, qint64 n)
+{
+    const QString anzahl = amAnfang(Datenart::anzahl(art, n));
+    return n == 1 ? Oeffnungsworte::tr("– %1 steht nicht %2, sondern liegt beiseite im Fundbüro der Kopie.")
+                            .arg(anzahl, Datenart::ort(art))
+                  : Oeffnungsworte::tr("– %1 stehen nicht %2, sondern liegen beiseite im Fundbüro der Kopie.",
+                                       nullptr, int(qMin<qint64>(n, std::numeric_limits<int>::max())))
+                            .arg(anzahl, Datenart::ort(art));
+}
+
+// Rows of a kind the copy holds beyond the damaged file.
+QString ausSicherungText(Datenart::Art art, qint64 n, const QString& sicherung)
+{
+    const QString anzahl = amAnfang(Datenart::anzahl(art, n));
+    const QString name = QFileInfo(sicherung).fileName();
+    const QString zeit = Rueckholung::sicherungszeit(sicherung);
+    return n == 1 ? Oeffnungsworte::tr("– %1 kam aus der Sicherung „%2“ vom %3, nicht aus der beschädigten "
+                                       "Datenbank.")
+                            .arg(anzahl, name, zeit)
+                  : Oeffnungsworte::tr("– %1 kamen aus der Sicherung „%2“ vom %3, nicht aus der beschädigten "
+                                       "Datenbank.",
+                                       nullptr, int(qMin<qint64>(n, std::numeric_limits<int>::max())))
+                            .arg(anzahl, name, zeit);
+}
+
+// What a kind may lack: rows on parts of the damaged file that could not
+// be read; how many there were nobody can tell.
+QString unlesbarText(const Artbericht& b)
+{
+    const QString ort = Datenart::ort(b.art);
+    if (b.fehlt)
+        return Oeffnungsworte::tr("– Was %1 stand und sich weder in der beschädigten Datenbank noch in einer "
+                                  "Sicherung lesen ließ, fehlt in der Kopie.")
+                .arg(ort);
+    if (b.sicherung.isEmpty())
+        return Oeffnungsworte::tr("– Was %1 nach der letzten Sicherung hinzukam oder geändert wurde, kann in der "
+                                  "Kopie fehlen: Teile davon waren in der beschädigten Datenbank nicht lesbar.")
+                .arg(ort);
+    return Oeffnungsworte::tr("– Was %1 nach der Sicherung „%2“ vom %3 hinzukam oder geändert wurde, kann in der "
+                              "Kopie fehlen: Teile davon waren in der beschädigten Datenbank nicht lesbar.")
+            .arg(ort, QFileInfo(b.sicherung).fileName(), Rueckholung::sicherungszeit(b.sicherung));
+}
+
+} // namespace
+
 QString Oeffnungsworte::herkunft(const Rettungskopie::Ergebnis& rettung)
 {
     QStringList zeilen;
@@ -189,40 +285,26 @@ QString Oeffnungsworte::herkunft(const Rettungskopie::Ergebnis& rettung)
         zeilen << tr("– Der Anfang der Datei (ihr Verzeichnis der Tabellen) war zerstört; Lumenvia hat die Tabellen "
                      "auf den lesbaren Seiten gefunden.");
     qint64 ohneTabelle = rettung.fundbuero;
-    for (const Rettungskopie::Tabelle& t : rettung.tabellen) {
-        const QString name = QStringLiteral("%1 (%2)").arg(Tabellenbereich::name(t.name), t.name);
-        ohneTabelle -= t.imFundbuero;
-        if (t.lueckenhaft) {
-            QString zeile = tr("– %1: teilweise nicht lesbar; %2 Zeilen aus der beschädigten Datenbank")
-                                    .arg(name)
-                                    .arg(t.gelesen);
-            if (!t.sicherung.isEmpty())
-                zeile += tr(", %1 aus der Sicherung „%2“ vom %3")
-                                 .arg(t.ausSicherung)
-                                 .arg(QFileInfo(t.sicherung).fileName(), Rueckholung::sicherungszeit(t.sicherung));
-            // Rows made after the backup on a page that could not be read
-            // are in no file any more; how many there were nobody can tell.
-            if (t.fehlt)
-                zeile += tr("; was auch keine Sicherung enthält, fehlt in der Kopie.");
-            else if (t.ausSicherung > 0)
-                zeile += tr("; die unlesbaren Teile kamen aus dieser Sicherung – was dort nach ihr hinzukam oder "
-                            "geändert wurde, kann in der Kopie fehlen.");
-            else
-                zeile += tr("; aus den Sicherungen kam nichts in die Tabelle – was auf den unlesbaren Teilen nach "
-                            "der Sicherung hinzukam oder geändert wurde, kann in der Kopie fehlen.");
-            zeilen << zeile;
-        }
-        if (t.imFundbuero > 0)
-            zeilen << tr("– %1: %2 Zeilen stehen nicht in der Tabelle, sondern im Fundbüro der Kopie (Tabelle "
-                         "„fundbuero“): Lumenvia konnte nicht sicher sagen, wohin sie gehören oder ob sie gelöscht "
-                         "worden waren.")
-                              .arg(name)
-                              .arg(t.imFundbuero);
+    const QList<Artbericht> berichte = nachArten(rettung);
+    for (const Artbericht& b : berichte) {
+        ohneTabelle -= b.imFundbuero;
+        if (b.imFundbuero > 0)
+            zeilen << imFundbueroText(b.art, b.imFundbuero);
+    }
+    for (const Artbericht& b : berichte) {
+        for (const auto& [sicherung, n] : b.ausSicherung)
+            zeilen << ausSicherungText(b.art, n, sicherung);
+    }
+    for (const Artbericht& b : berichte) {
+        if (b.lueckenhaft)
+            zeilen << unlesbarText(b);
     }
     if (ohneTabelle > 0)
-        zeilen << tr("– Fundbüro: %1 Zeilen von Seiten, die zu keiner Tabelle sicher gehören, stehen in der Tabelle "
-                     "„fundbuero“ der Kopie.")
-                          .arg(ohneTabelle);
+        zeilen << tr("– Im Fundbüro der Kopie liegen außerdem Daten, die Lumenvia keiner Liste sicher zuordnen konnte: %1.")
+                          .arg(Datenart::anzahl(Datenart::Art::Weitere, ohneTabelle));
+    if (rettung.fundbuero > 0)
+        zeilen << tr("Das Fundbüro ist die Tabelle „fundbuero“ der Kopie: Dort liegt, was Lumenvia nicht sicher "
+                     "zuordnen konnte oder wovon es nicht sicher sagen konnte, ob es gelöscht worden war.");
     return zeilen.join(QLatin1Char('\n'));
 }
 
@@ -280,6 +362,35 @@ QString lageText(const Rueckholung::Angebot& angebot)
     return lage;
 }
 
+int zahl(qint64 n)
+{
+    return int(qMin<qint64>(n, std::numeric_limits<int>::max()));
+}
+
+// What the comparison with the backups after the full check changed in
+// the copy besides its lost-and-found, one line each, led by a line break.
+QString abgleichText(const Rueckholung::Angebot& angebot)
+{
+    QString text;
+    const qint64 aus = angebot.abgleichAusSicherung;
+    if (aus > 0)
+        text += QLatin1Char('\n')
+                + (aus == 1 ? Oeffnungsworte::tr("– Nach der vollständigen Prüfung kam ein Datensatz aus den "
+                                                 "Sicherungen, nicht aus der beschädigten Datenbank.")
+                            : Oeffnungsworte::tr("– Nach der vollständigen Prüfung kamen %n Datensätze aus den "
+                                                 "Sicherungen, nicht aus der beschädigten Datenbank.",
+                                                 nullptr, zahl(aus)));
+    const qint64 fehlen = angebot.abgleichFehlen;
+    if (fehlen > 0)
+        text += QLatin1Char('\n')
+                + (fehlen == 1 ? Oeffnungsworte::tr("– Nach der vollständigen Prüfung fehlt in der Kopie ein "
+                                                    "Datensatz, den keine Sicherung enthält.")
+                               : Oeffnungsworte::tr("– Nach der vollständigen Prüfung fehlen in der Kopie %n "
+                                                    "Datensätze, die keine Sicherung enthält.",
+                                                    nullptr, zahl(fehlen)));
+    return text;
+}
+
 // What the copy offered is and what it holds.
 QString sicherungText(const Rueckholung::Angebot& angebot)
 {
@@ -290,7 +401,7 @@ QString sicherungText(const Rueckholung::Angebot& angebot)
         return Oeffnungsworte::tr("Der neueste unbeschädigte Stand ist die Rohkopie vom %1, die Lumenvia vor dem "
                                   "Öffnen der Datenbank angelegt hat. Sie enthält alles bis zu jenem Start.")
                 .arg(Rueckholung::rohkopiezeit(angebot.rohkopie));
-    if (angebot.vonDiesemStart && rettung.vollstaendig() && !rettung.kopfErsetzt && !rettung.schemaGesucht)
+    if (angebot.vonDiesemStart && !Oeffnungsworte::kopieWeichtAb(angebot))
         return Oeffnungsworte::tr("Lumenvia hat beim Start aus den lesbaren Daten eine unbeschädigte Kopie „%1“ "
                                   "angelegt. Sie enthält alles bis zu diesem Start.")
                 .arg(name);
@@ -298,7 +409,7 @@ QString sicherungText(const Rueckholung::Angebot& angebot)
         return Oeffnungsworte::tr("Lumenvia hat beim Start aus den lesbaren Daten eine Kopie „%1“ angelegt, die "
                                   "SQLites Prüfungen besteht. Sie weicht aber von der Datenbank vor dem Schaden ab:")
                        .arg(name)
-               + QLatin1Char('\n') + Oeffnungsworte::herkunft(rettung);
+               + QLatin1Char('\n') + Oeffnungsworte::herkunft(rettung) + abgleichText(angebot);
     // Its name's time never came: the clock ran ahead when it was made, and
     // when that was nobody knows.
     if (angebot.ausDerZukunft)
@@ -361,7 +472,9 @@ QString Oeffnungsworte::frage(const Rueckholung::Angebot& angebot)
 bool Oeffnungsworte::kopieWeichtAb(const Rueckholung::Angebot& angebot)
 {
     const Rettungskopie::Ergebnis& r = angebot.rettung;
-    return angebot.vonDiesemStart && r.gebaut && (!r.vollstaendig() || r.kopfErsetzt || r.schemaGesucht);
+    return angebot.vonDiesemStart && r.gebaut
+           && (!r.vollstaendig() || r.kopfErsetzt || r.schemaGesucht || angebot.abgleichAusSicherung > 0
+               || angebot.abgleichFehlen > 0);
 }
 
 QString Oeffnungsworte::knopfZurueckholen()

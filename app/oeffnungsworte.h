@@ -44,10 +44,10 @@ public:
     // kind `art`.
     static QString befundInWorten(const QString& befund, Sqlitefehler::Art art = Sqlitefehler::Art::Beschaedigt);
     // What the copy built from the damaged catalogue holds, when not
-    // everything up to this start: per table, how many rows came from the
-    // damaged file and how many from which backup, what is missing, and
-    // how many rows lie in its lost-and-found instead of their table.
-    // Empty when it holds everything.
+    // everything up to this start, counted per kind in the operator's words
+    // (songs, keywords, media …): how many lie in its lost-and-found
+    // instead of where the operator sees them, how many came from which
+    // backup, and where rows may be missing. Empty when it holds everything.
     static QString herkunft(const Rettungskopie::Ergebnis& rettung);
     // Why no copy could be built from the damaged catalogue; empty when one
     // was built or none was tried.
@@ -59,7 +59,8 @@ public:
     static QString frage(const Rueckholung::Angebot& angebot);
     // Whether the copy offered is this start's copy built from the damaged
     // catalogue and differs from it (rows missing, from backups, or in the
-    // lost-and-found): no default button then takes it.
+    // lost-and-found, also by the comparison after the full check): no
+    // default button then takes it.
     static bool kopieWeichtAb(const Rueckholung::Angebot& angebot);
     static QString knopfZurueckholen();
     static QString knopfGeprueftZurueckholen();

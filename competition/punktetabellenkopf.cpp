@@ -4,6 +4,7 @@
 #include <QStyleOptionHeaderV2>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 PunkteTabellenKopf::PunkteTabellenKopf(Qt::Orientation orientation, QWidget* parent)
@@ -82,10 +83,12 @@ int PunkteTabellenKopf::breiteFuer(const QString& text) const
     // Painted bold when its row or column is the current one.
     QFont schrift = font();
     schrift.setBold(true);
-    const QFontMetrics metrik(schrift);
+    // Rounded up: the painter shortens a line that is a fraction of a pixel
+    // wider than its room.
+    const QFontMetricsF metrik(schrift);
     int breite = 0;
     for (const QString& zeile : text.split(QLatin1Char('\n')))
-        breite = std::max(breite, metrik.horizontalAdvance(zeile));
+        breite = std::max(breite, static_cast<int>(std::ceil(metrik.horizontalAdvance(zeile))));
     return breite + rand;
 }
 

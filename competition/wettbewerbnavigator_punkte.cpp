@@ -338,6 +338,7 @@ void WettbewerbNavigatorView::punkteSpaltenEinpassen()
     const QString ziffern(punkteStellen, QLatin1Char('8'));
     const QString notiz = tr("  ⏳ →%1").arg(ziffern);
     const QString einzeilig = ziffern + notiz;
+    const QString knappeNotiz = QStringLiteral(" ⏳");
     const QString zweizeilig = breite(grundSchrift, ziffern) > breite(grundSchrift, notiz.trimmed()) ? ziffern
                                                                                                      : notiz.trimmed();
     const int punkteKopf = kopf->breiteFuer(kopf->model()->headerData(0, Qt::Horizontal).toString());
@@ -346,6 +347,11 @@ void WettbewerbNavigatorView::punkteSpaltenEinpassen()
             std::min(punkteVoll, std::max(punkteKopf, breite(grundSchrift, zweiZeilenPassen(grundSchrift) ? zweizeilig
                                                                                                             : einzeilig)
                                                               + zellRand));
+    // Where even then the team names would be cut or the table would
+    // scroll, the note gives up its score after the release: the score and
+    // the hourglass stay, the whole note is the cell's tool tip. The names
+    // are what the operator finds the row by.
+    const int punkteKnapp = std::min(punkteKlein, std::max(punkteKopf, breite(grundSchrift, ziffern + knappeNotiz) + zellRand));
 
     const int bonus = std::max(kopf->breiteFuer(kopf->model()->headerData(n + 1, Qt::Horizontal).toString()),
                                2 * bonusKnopfBreite() + 2 + 2 * 2);
@@ -390,7 +396,9 @@ void WettbewerbNavigatorView::punkteSpaltenEinpassen()
     const int leiste = punkteTabelle->verticalScrollBar()->sizeHint().width();
     const int rechts = punkteTabelle->contentsRect().right() + 1 - leiste - bonus;
     const int namenLinks = punkteTabelle->viewport()->x() - namen->width();
-    const bool schmal = rechts - namenLinks - namen->weiteBreite() < punkteKlein + summeMindestens;
+    const bool knapp = rechts - namenLinks - namen->weiteBreite() < punkteKlein + summeMindestens;
+    const int punkteUntergrenze = knapp ? punkteKnapp : punkteKlein;
+    const bool schmal = rechts - namenLinks - namen->weiteBreite() < punkteUntergrenze + summeMindestens;
     // The table places its viewport anew, and its resize comes back here.
     namen->schmalSetzen(schmal);
     const int platz = rechts - punkteTabelle->viewport()->x();
@@ -400,6 +408,9 @@ void WettbewerbNavigatorView::punkteSpaltenEinpassen()
         // Short of room the points column gives first, down to the width its
         // texts have at the tab's own size; the tasks keep their letters.
         punkteBreite = std::clamp(platz - n * aufgabeGern, punkteKlein, punkteVoll);
+        // The shortened note only where the tasks' least widths need it.
+        if (knapp)
+            punkteBreite = std::clamp(platz - summeMindestens, punkteKnapp, punkteBreite);
         // Never narrower than what tells the tasks apart: beyond, the table
         // scrolls, and a row's bonus buttons come into view with its row.
         aufgabeBreite = std::max((platz - punkteBreite) / n, aufgabeKleinste);
@@ -419,6 +430,7 @@ void WettbewerbNavigatorView::punkteSpaltenEinpassen()
                                && zweiZeilenPassen(grundSchrift);
     if (notizDarunter)
         punkteSchrift = eingepasst(zweizeilig, punkteBreite, true);
+    const bool notizGekuerzt = !notizDarunter && breite(punkteSchrift, einzeilig) + zellRand > punkteBreite;
     // The tasks' room is shared by what their headers need: a short name
     // takes only its width, and what it leaves goes to the long ones, so no
     // header is shortened while another column has room to spare. Where
@@ -470,7 +482,10 @@ void WettbewerbNavigatorView::punkteSpaltenEinpassen()
                 continue;
             const QString nachher = tr("  ⏳ →%1").arg(zelle->data(Qt::UserRole + 1).toInt());
             const QString jetzt = QString::number(zelle->data(Qt::UserRole).toInt());
-            zelle->setText(notizDarunter ? jetzt + QLatin1Char('\n') + nachher.trimmed() : jetzt + nachher);
+            zelle->setText(notizDarunter   ? jetzt + QLatin1Char('\n') + nachher.trimmed()
+                           : notizGekuerzt ? jetzt + knappeNotiz
+                                           : jetzt + nachher);
+            zelle->setToolTip(notizGekuerzt ? jetzt + nachher : QString());
         }
     }
 

@@ -16,6 +16,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QHeaderView>
 #include <QSplitter>
@@ -269,7 +270,18 @@ void WettbewerbNavigatorView::streifenEinteilen()
     const int streifenGanz = streifenMindest + std::max(0, hinweisZeilen - hinweisFlaeche->minimumHeight());
     // What the table takes besides its rows: the page's controls, its
     // header and frame.
-    const int tabellenRand = seite->height() - punkteTabelle->viewport()->height();
+    // A table whose columns fit only while no vertical scroll bar shows
+    // gets a horizontal one once the strip takes rows from it: it counts
+    // from the start.
+    QScrollBar* senkrecht = punkteTabelle->verticalScrollBar();
+    QScrollBar* waagrecht = punkteTabelle->horizontalScrollBar();
+    const int ohneSenkrecht = punkteTabelle->viewport()->width()
+                              - (senkrecht->isVisible() ? 0 : senkrecht->sizeHint().width());
+    const int spaltenSumme = punkteTabelle->horizontalHeader()->length();
+    const int kommendeLeiste = !waagrecht->isVisible() && spaltenSumme > ohneSenkrecht
+                                       ? waagrecht->sizeHint().height()
+                                       : 0;
+    const int tabellenRand = seite->height() - punkteTabelle->viewport()->height() + kommendeLeiste;
     const int zeilenHoehe = punkteTabelle->verticalHeader()->defaultSectionSize();
     const int alleZeilen = tabellenRand + punkteTabelle->verticalHeader()->length();
     const int sechsZeilen = tabellenRand + std::min(punkteTabelle->rowCount(), 6) * zeilenHoehe;

@@ -105,24 +105,31 @@ QString werteAusdruck(const QStringList& spalten)
 bool auswahlLeeren(const QSqlDatabase& db, QString* fehler)
 {
     QSqlQuery q(db);
+    // A row of a table without row ids is chosen without one (`zeile`
+    // empty): it cannot move, but is known.
     return (q.exec(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS fundbuero_auswahl (tabelle TEXT NOT NULL, "
-                                  "zeile INTEGER NOT NULL, PRIMARY KEY (tabelle, zeile)) WITHOUT ROWID"))
+                                  "zeile INTEGER, UNIQUE (tabelle, zeile))"))
             && q.exec(QStringLiteral("DELETE FROM temp.fundbuero_auswahl")))
            || gescheitert(q, fehler);
 }
 
 // Every row that refers to a row its parent table lacks (SQLite's
-// foreign-key check), chosen; `tabellen` learns their tables.
-bool verwaisteAuswaehlen(const QSqlDatabase& db, QStringList& tabellen, QString* fehler)
+// foreign-key check), chosen; `tabellen` learns the tables of those that
+// can move, `verstoesse` whether the check found any row at all.
+bool verwaisteAuswaehlen(const QSqlDatabase& db, QStringList& tabellen, bool& verstoesse, QString* fehler)
 {
     QSqlQuery q(db);
     if (!auswahlLeeren(db, fehler)
         || !q.exec(QStringLiteral("INSERT OR IGNORE INTO temp.fundbuero_auswahl (tabelle, zeile) "
-                                  "SELECT \"table\", rowid FROM pragma_foreign_key_check WHERE rowid IS NOT NULL"))
-        || !q.exec(QStringLiteral("SELECT DISTINCT tabelle FROM temp.fundbuero_auswahl")))
+                                  "SELECT \"table\", rowid FROM pragma_foreign_key_check"))
+        || !q.exec(QStringLiteral("SELECT tabelle, count(zeile) FROM temp.fundbuero_auswahl GROUP BY tabelle")))
         return q.lastError().isValid() ? gescheitert(q, fehler) : false;
-    while (q.next())
-        tabellen << q.value(0).toString();
+    verstoesse = false;
+    while (q.next()) {
+        verstoesse = true;
+        if (q.value(1).toLongLong() > 0)
+            tabellen << q.value(0).toString();
+    }
     return true;
 }
 
@@ -226,8 +233,11 @@ bool Fundbuero::verlegen(const QSqlDatabase& db, const QString& herkunft, const 
     return ausgewaehlteVerlegen(db, herkunft, grund, nullptr, fehler) && auswahlLeeren(db, fehler);
 }
 
-bool Fundbuero::verwaisteVerlegen(const QSqlDatabase& db, QHash<QString, qint64>* jeTabelle, QString* fehler)
+bool Fundbuero::verwaisteVerlegen(const QSqlDatabase& db, QHash<QString, qint64>* jeTabelle, QString* fehler,
+                                  bool* ohneVerstoss)
 {
+    if (ohneVerstoss)
+        *ohneVerstoss = false;
     // Moving a row may leave rows that refer to it; a chain of references
     // is never longer than the tables are many.
     for (int runde = 0; runde < 64; ++runde) {
@@ -235,7 +245,8 @@ bool Fundbuero::verwaisteVerlegen(const QSqlDatabase& db, QHash<QString, qint64>
         if (!t.exec(QStringLiteral("SAVEPOINT verwaist")))
             return gescheitert(t, fehler);
         QStringList tabellen;
-        bool ok = verwaisteAuswaehlen(db, tabellen, fehler);
+        bool verstoesse = true;
+        bool ok = verwaisteAuswaehlen(db, tabellen, verstoesse, fehler);
         for (const QString& tabelle : std::as_const(tabellen)) {
             qint64 anzahl = 0;
             ok = ok && ausgewaehlteVerlegen(db, tabelle, grundVerweis, &anzahl, fehler);
@@ -250,8 +261,11 @@ bool Fundbuero::verwaisteVerlegen(const QSqlDatabase& db, QHash<QString, qint64>
         }
         if (!t.exec(QStringLiteral("RELEASE verwaist")))
             return gescheitert(t, fehler);
-        if (tabellen.isEmpty())
+        if (tabellen.isEmpty()) {
+            if (ohneVerstoss)
+                *ohneVerstoss = !verstoesse;
             return true;
+        }
     }
     return true;
 }

@@ -42,5 +42,9 @@ public:
     // Moves every row that refers to a row its parent table lacks (SQLite's
     // foreign-key check) into the lost-and-found, again until none does, in
     // transactions of its own; `jeTabelle` counts the rows moved.
-    static bool verwaisteVerlegen(const QSqlDatabase& db, QHash<QString, qint64>* jeTabelle, QString* fehler = nullptr);
+    // `ohneVerstoss` learns whether SQLite's foreign-key check then finds
+    // nothing at all (a row of a table without row ids cannot move), so
+    // that it need not run once more.
+    static bool verwaisteVerlegen(const QSqlDatabase& db, QHash<QString, qint64>* jeTabelle, QString* fehler = nullptr,
+                                  bool* ohneVerstoss = nullptr);
 };

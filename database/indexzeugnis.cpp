@@ -1,7 +1,10 @@
 #include "database/indexzeugnis.h"
 #include "database/sqlbezeichner.h"
+#include "database/tabellenschema.h"
 
 #include <QSqlQuery>
+
+#include <algorithm>
 #include <QSqlError>
 
 namespace {
@@ -12,66 +15,28 @@ using Sqlbezeichner::bezeichner;
 
 Indexzeugnis::Indexzeugnis(const QSqlDatabase& db, const QString& tabelle)
 {
-    QStringList namen;
-    {
-        QSqlQuery q(db);
-        if (!q.exec(QStringLiteral("PRAGMA index_list(%1)").arg(bezeichner(tabelle))))
-            return;
-        while (q.next()) {
-            // A partial index holds only some rows by design.
-            if (q.value(4).toInt() == 0)
-                namen << q.value(1).toString();
-        }
-    }
-    QString schluesselspalte;
-    {
-        QSqlQuery q(db);
-        int teile = 0;
-        if (q.exec(QStringLiteral("PRAGMA table_info(%1)").arg(bezeichner(tabelle)))) {
-            while (q.next()) {
-                if (q.value(5).toInt() > 0) {
-                    ++teile;
-                    if (q.value(2).toString().compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) == 0)
-                        schluesselspalte = q.value(1).toString().toLower();
-                }
-            }
-        }
-        if (teile != 1)
-            schluesselspalte.clear();
-    }
-    for (const QString& name : std::as_const(namen)) {
+    const QString schluesselspalte = Tabellenschema::schluesselspalte(db, tabelle);
+    for (const Tabellenschema::Index& voll : Tabellenschema::volleIndexe(db, tabelle)) {
         Index index;
         QStringList felder;
-        bool ausdruck = false;
-        QSqlQuery info(db);
-        if (!info.exec(QStringLiteral("PRAGMA index_info(%1)").arg(bezeichner(name))))
-            continue;
-        while (info.next()) {
-            if (info.value(2).isNull()) {
-                ausdruck = true;
-                continue;
-            }
-            const QString spalte = info.value(2).toString().toLower();
+        for (const QString& s : voll.spalten) {
+            const QString spalte = s.toLower();
             index.spalten << (spalte == schluesselspalte ? QStringLiteral("rowid") : spalte);
-            felder << bezeichner(info.value(2).toString());
+            felder << bezeichner(s);
         }
-        if (ausdruck || felder.isEmpty())
-            continue;
         // Only the index's own tree is read: every column asked for is in it.
         QSqlQuery q(db);
         q.setForwardOnly(true);
         if (!q.exec(QStringLiteral("SELECT rowid, %1 FROM %2 INDEXED BY %3")
-                            .arg(felder.join(QLatin1Char(',')), bezeichner(tabelle), bezeichner(name))))
+                            .arg(felder.join(QLatin1Char(',')), bezeichner(tabelle), bezeichner(voll.name))))
             continue;
-        bool ganz = true;
         while (q.next()) {
             QStringList werte;
             for (int i = 0; i < felder.size(); ++i)
                 werte << schluessel(q.value(1 + i));
             index.zeilen.insert(q.value(0).toLongLong(), streuwert(werte));
         }
-        ganz = !q.lastError().isValid();
-        if (ganz)
+        if (!q.lastError().isValid())
             indexe << index;
     }
 }
@@ -131,4 +96,16 @@ Indexzeugnis::Urteil Indexzeugnis::pruefen(qint64 rowid,
             urteil = Urteil::Abweichend;
     }
     return urteil;
+}
+
+QList<qint64> Indexzeugnis::ids() const
+{
+    QList<qint64> alle;
+    for (const Index& index : indexe) {
+        for (auto it = index.zeilen.cbegin(); it != index.zeilen.cend(); ++it)
+            alle << it.key();
+    }
+    std::sort(alle.begin(), alle.end());
+    alle.erase(std::unique(alle.begin(), alle.end()), alle.end());
+    return alle;
 }

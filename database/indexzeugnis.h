@@ -33,6 +33,8 @@ public:
     // The row `rowid` whose value of a column (by its name in lower case)
     // `wert` gives (`da` false where the row has no such value).
     Urteil pruefen(qint64 rowid, const std::function<QVariant(const QString& spalte, bool* da)>& wert) const;
+    // Every row id any index names, ascending, each once.
+    QList<qint64> ids() const;
 
     // A value as the comparison sees it: integers and reals that are whole
     // alike, text and blobs apart.

@@ -6,6 +6,8 @@
 #include "database/database.h"
 #include "database/fundbuero.h"
 #include "database/indexzeugnis.h"
+#include "database/tabellenschema.h"
+#include "database/verweiszeugnis.h"
 #include "database/seitenformat.h"
 #include "database/schemaseiten.h"
 #include "database/seitendatei.h"
@@ -141,18 +143,7 @@ std::unique_ptr<Tabellenblaetter> karteLesen(Verbindung* v, const QString& pfad)
 // Whether the table's rowid is one of its columns (INTEGER PRIMARY KEY).
 bool rowidIstSpalte(const QSqlDatabase& db, const QString& tabelle)
 {
-    QSqlQuery q(db);
-    int schluessel = 0;
-    bool ganzzahl = false;
-    if (q.exec(QStringLiteral("PRAGMA table_info(%1)").arg(bezeichner(tabelle)))) {
-        while (q.next()) {
-            if (q.value(5).toInt() > 0) {
-                ++schluessel;
-                ganzzahl = q.value(2).toString().compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) == 0;
-            }
-        }
-    }
-    return schluessel == 1 && ganzzahl;
+    return !Tabellenschema::schluesselspalte(db, tabelle).isEmpty();
 }
 
 // Row ids `von` < rowid <= `bis`.
@@ -408,6 +399,17 @@ private:
     // backups, newest first, as far as the damaged file does not say the
     // rows are gone.
     bool ausSicherungen(const QString& tabelle);
+    // What becomes of a backup's row of `tabelle` for a part the damaged
+    // file lost: nothing where the damaged file says it is gone, its table
+    // (an empty reason) where it says it still existed, else the
+    // lost-and-found for the reason given.
+    std::optional<QString> sicherungsgrund(const QString& tabelle, qint64 id, const QStringList& gemeinsam,
+                                           const QList<QVariant>& werte);
+    QStringList verweisendeZuerst(const QStringList& tabellen);
+    // The ranges a table lost that still lack rows: a range whose every
+    // row the damaged file's own indexes name is in the copy (its leaves
+    // were found beneath a broken interior page) lacks nothing.
+    QList<Bereich> offeneLuecken(const QString& tabelle);
     // Rows that refer to a row the copy lacks go to the lost-and-found.
     bool verweiseLoesen();
     // SQLite's integrity and foreign-key checks of the finished copy.
@@ -461,6 +463,8 @@ private:
     std::unique_ptr<Verbindung> speicher;      // works out the columns of a CREATE
     QHash<QString, QList<Bereich>> verloren;   // per table: the ranges the damaged file could not give
     QHash<QString, Indexzeugnis> zeugnisse;
+    QHash<QString, Verweiszeugnis> verweiszeugnisse;
+    bool ohneVerweisfehler = false; // SQLite's foreign-key check found nothing after the orphans moved
     QHash<QString, Rettungskopie::Tabelle> berichte;
     QStringList berichtReihe;
     QHash<QString, QStringList> spaltenCache;
@@ -1049,9 +1053,37 @@ bool Bau::waiseEinordnen(qint64 rowid, const QList<QVariant>& felder)
     return einfuegen(ein, tabelle, rowid, werte, mitRowid, bericht(tabelle).gelesen);
 }
 
+QList<Bereich> Bau::offeneLuecken(const QString& tabelle)
+{
+    const QList<Bereich> bereiche = verloren.value(tabelle);
+    const Indexzeugnis& indexe = zeugnis(tabelle);
+    if (bereiche.isEmpty() || !indexe.vorhanden())
+        return bereiche;
+    const QList<qint64> genannt = indexe.ids();
+    QList<Bereich> offen;
+    for (const Bereich& b : bereiche) {
+        QSet<qint64> da;
+        QSqlQuery q(bau->db());
+        q.setForwardOnly(true);
+        q.prepare(QStringLiteral("SELECT rowid FROM %1 WHERE rowid > ? AND rowid <= ?").arg(bezeichner(tabelle)));
+        q.addBindValue(b.von);
+        q.addBindValue(b.bis);
+        bool ganz = q.exec();
+        while (ganz && q.next())
+            da.insert(q.value(0).toLongLong());
+        // Every row an index names in the range is in the copy.
+        for (auto it = std::upper_bound(genannt.cbegin(), genannt.cend(), b.von);
+             ganz && it != genannt.cend() && *it <= b.bis; ++it)
+            ganz = da.contains(*it);
+        if (!ganz || q.lastError().isValid())
+            offen << b;
+    }
+    return offen;
+}
+
 bool Bau::ausSicherungen(const QString& tabelle)
 {
-    QList<Bereich> luecken = verloren.value(tabelle);
+    QList<Bereich> luecken = offeneLuecken(tabelle);
     if (luecken.isEmpty() || sicherungen.isEmpty()) {
         bericht(tabelle).lueckenhaft = !luecken.isEmpty();
         bericht(tabelle).fehlt = !luecken.isEmpty();
@@ -1060,7 +1092,6 @@ bool Bau::ausSicherungen(const QString& tabelle)
     Rettungskopie::Tabelle& b = bericht(tabelle);
     b.lueckenhaft = true;
     const bool mitRowid = !rowidIstSpalte(bau->db(), tabelle);
-    const Indexzeugnis& indexe = zeugnis(tabelle);
     bool ok = true;
     for (int i = 0; ok && !luecken.isEmpty() && i < sicherungen.size(); ++i) {
         Verbindung* s = sicherung(i);
@@ -1091,26 +1122,11 @@ bool Bau::ausSicherungen(const QString& tabelle)
                     return true;
                 }
                 const QList<QVariant> werte = werteVon(z, int(gemeinsam.size()));
-                const auto wert = [&](const QString& spalte, bool* da) -> QVariant {
-                    for (int k = 0; k < gemeinsam.size(); ++k) {
-                        if (gemeinsam.at(k).compare(spalte, Qt::CaseInsensitive) == 0)
-                            return werte.at(k);
-                    }
-                    *da = false;
-                    return {};
-                };
-                switch (indexe.pruefen(id, wert)) {
-                case Indexzeugnis::Urteil::Fehlt:
-                    return true; // deleted after the backup: the index no longer names it
-                case Indexzeugnis::Urteil::Abweichend:
-                    return ok = ablegen(tabelle, id, Fundbuero::grundIndex, werte);
-                case Indexzeugnis::Urteil::Unbekannt:
-                    // Without an index nothing in the damaged file says
-                    // whether the user deleted it after the backup.
-                    return ok = ablegen(tabelle, id, Fundbuero::grundUngewiss, werte);
-                case Indexzeugnis::Urteil::Gleich:
-                    break;
-                }
+                const std::optional<QString> grund = sicherungsgrund(tabelle, id, gemeinsam, werte);
+                if (!grund)
+                    return true;
+                if (!grund->isEmpty())
+                    return ok = ablegen(tabelle, id, *grund, werte);
                 return ok = einfuegen(ein, tabelle, id, werte, mitRowid, b.ausSicherung);
             };
             const Gelesen gelesen = lesen(s->db(), tabelle, gemeinsam, r, zeile, hinweis(i, tabelle));
@@ -1128,11 +1144,73 @@ bool Bau::ausSicherungen(const QString& tabelle)
     return true;
 }
 
+std::optional<QString> Bau::sicherungsgrund(const QString& tabelle, qint64 id, const QStringList& gemeinsam,
+                                            const QList<QVariant>& werte)
+{
+    const auto wert = [&](const QString& spalte, bool* da) -> QVariant {
+        for (int k = 0; k < gemeinsam.size(); ++k) {
+            if (gemeinsam.at(k).compare(spalte, Qt::CaseInsensitive) == 0)
+                return werte.at(k);
+        }
+        *da = false;
+        return {};
+    };
+    switch (zeugnis(tabelle).pruefen(id, wert)) {
+    case Indexzeugnis::Urteil::Fehlt:
+        return std::nullopt; // deleted after the backup: the index no longer names it
+    case Indexzeugnis::Urteil::Abweichend:
+        return Fundbuero::grundIndex;
+    case Indexzeugnis::Urteil::Gleich:
+        return QString();
+    case Indexzeugnis::Urteil::Unbekannt:
+        break;
+    }
+    // Without an index, a row that refers to it says it still existed;
+    // else nothing in the damaged file says whether the user deleted it
+    // after the backup.
+    auto it = verweiszeugnisse.find(tabelle);
+    if (it == verweiszeugnisse.end()) {
+        QList<std::pair<qint64, qint64>> bereiche;
+        for (const Bereich& b : verloren.value(tabelle))
+            bereiche << std::make_pair(b.von, b.bis);
+        it = verweiszeugnisse.insert(tabelle, Verweiszeugnis(bau->db(), tabelle, bereiche));
+    }
+    return it->besteht(id) ? QString() : Fundbuero::grundUngewiss;
+}
+
+// The tables in the order their backup rows are taken: a table after
+// those whose rows refer to it, so that a row taken from a backup with a
+// witness of its own is known as a witness for the row it refers to.
+QStringList Bau::verweisendeZuerst(const QStringList& tabellen)
+{
+    QHash<QString, QSet<QString>> verweisende;
+    for (const QString& t : tabellen) {
+        for (const Verweiszeugnis::Verweis& v : Verweiszeugnis::verweiseAuf(bau->db(), t)) {
+            if (tabellen.contains(v.tabelle))
+                verweisende[t].insert(v.tabelle);
+        }
+    }
+    QStringList reihe;
+    QStringList offen = tabellen;
+    while (!offen.isEmpty()) {
+        // A circle of references is broken at its first table.
+        auto naechste = std::find_if(offen.begin(), offen.end(), [&](const QString& t) {
+            const QSet<QString>& vor = verweisende.value(t);
+            return std::all_of(vor.cbegin(), vor.cend(), [&reihe](const QString& v) { return reihe.contains(v); });
+        });
+        if (naechste == offen.end())
+            naechste = offen.begin();
+        reihe << *naechste;
+        offen.erase(naechste);
+    }
+    return reihe;
+}
+
 bool Bau::verweiseLoesen()
 {
     QHash<QString, qint64> verlegt;
     QString fehler;
-    const bool ok = Fundbuero::verwaisteVerlegen(bau->db(), &verlegt, &fehler);
+    const bool ok = Fundbuero::verwaisteVerlegen(bau->db(), &verlegt, &fehler, &ohneVerweisfehler);
     for (auto it = verlegt.cbegin(); it != verlegt.cend(); ++it) {
         bericht(it.key()).imFundbuero += it.value();
         ergebnis.fundbuero += it.value();
@@ -1152,7 +1230,9 @@ bool Bau::pruefen()
         return fehlschlag(q.lastError(), true);
     QString befund = q.value(0).toString();
     q.finish();
-    if (befund == QLatin1String("ok")) {
+    // The foreign-key check ran last where the orphans moved, and nothing
+    // since has changed a row.
+    if (befund == QLatin1String("ok") && !ohneVerweisfehler) {
         if (!q.exec(QStringLiteral("PRAGMA foreign_key_check")))
             return fehlschlag(q.lastError(), true);
         if (q.next())
@@ -1345,7 +1425,8 @@ bool Bau::zeilenUebertragen()
     for (const QString& t : std::as_const(fuellbar))
         ok = ok && ausDerDatei(t);
     ok = ok && waisenLesen();
-    for (const QString& t : std::as_const(fuellbar))
+    const QStringList reihe = ok ? verweisendeZuerst(fuellbar) : QStringList();
+    for (const QString& t : reihe)
         ok = ok && ausSicherungen(t);
     ok = ok && (q.exec(QStringLiteral("COMMIT")) || fehlschlag(q.lastError(), true));
     if (!ok)

@@ -14,9 +14,11 @@
 // gives its rows to the table whose indexes name them with their values,
 // else to the lost-and-found. The ranges of ids a table lost (bounded by
 // its parents' keys) come from the backups, newest first, unless a sound
-// index of the damaged file says the row is gone; where neither an index
-// nor the tree can say whether the user deleted a backup's row, it goes to
-// the lost-and-found. A row whose parent is lost follows it there, so the
+// index of the damaged file says the row is gone; a table without such an
+// index takes a backup's row where a row of another table the copy holds
+// refers to it (a song's section to its song). Where nothing in the damaged
+// file says whether the user deleted a backup's row, it goes to the
+// lost-and-found. A row whose parent is lost follows it there, so the
 // copy passes SQLite's integrity and foreign-key checks. No counter of
 // AUTOINCREMENT falls below an id the catalogue or any backup ever held, nor
 // below one that a row of another table still refers to.
@@ -38,7 +40,9 @@ public:
     {
         QString name;
         qint64 gelesen = 0;       // rows read from the damaged catalogue
-        bool lueckenhaft = false; // parts of it could not be read there
+        // Parts of it could not be read there, and the damaged file's own
+        // indexes do not show every row of them found elsewhere in it.
+        bool lueckenhaft = false;
         qint64 ausSicherung = 0;  // rows of those parts from `sicherung`
         QString sicherung;        // the newest backup that read any of them
         bool fehlt = false;       // some unreadable part no backup could read either

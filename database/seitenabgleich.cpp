@@ -7,6 +7,7 @@
 #include "database/seitendatei.h"
 #include "database/seitenformat.h"
 #include "database/tabellenblaetter.h"
+#include "database/tabellenschema.h"
 
 #include <QHash>
 #include <QSet>
@@ -88,34 +89,13 @@ struct Abweichung
 // Every full index of the table against the table itself.
 void gegenIndexe(const QSqlDatabase& db, const QString& tabelle, Abweichung& abweichung)
 {
-    QStringList indexe;
-    {
-        QSqlQuery q(db);
-        if (!q.exec(QStringLiteral("PRAGMA index_list(%1)").arg(bezeichner(tabelle))))
-            return;
-        while (q.next()) {
-            // A partial index holds only some rows by design.
-            if (q.value(4).toInt() == 0)
-                indexe << q.value(1).toString();
-        }
-    }
-    for (const QString& index : std::as_const(indexe)) {
+    for (const Tabellenschema::Index& index : Tabellenschema::volleIndexe(db, tabelle)) {
         QStringList felder{QStringLiteral("rowid")};
-        bool ausdruck = false;
-        QSqlQuery q(db);
-        if (!q.exec(QStringLiteral("PRAGMA index_info(%1)").arg(bezeichner(index))))
-            continue;
-        while (q.next()) {
-            if (q.value(2).isNull())
-                ausdruck = true;
-            else
-                felder << bezeichner(q.value(2).toString());
-        }
-        if (ausdruck)
-            continue;
+        for (const QString& spalte : index.spalten)
+            felder << bezeichner(spalte);
         const QString liste = felder.join(QStringLiteral(", "));
         const QString t = bezeichner(tabelle);
-        const QString i = bezeichner(index);
+        const QString i = bezeichner(index.name);
         // The index's own row ids, read here: SQLite answers "rowid IN
         // (SELECT rowid …)" from the table itself.
         const QList<qint64> imIndex = ids(db, QStringLiteral("SELECT rowid FROM %1 INDEXED BY %2").arg(t, i));
@@ -173,19 +153,8 @@ void gegenVerweise(const QSqlDatabase& db, QHash<QString, Abweichung>& abweichun
         if (teile != 1)
             continue;
         // Named by the parent's row id (its INTEGER PRIMARY KEY).
-        if (!nach.isEmpty()) {
-            QSqlQuery pk(db);
-            bool rowid = false;
-            if (pk.exec(QStringLiteral("PRAGMA table_info(%1)").arg(bezeichner(f.eltern)))) {
-                while (pk.next()) {
-                    if (pk.value(1).toString() == nach && pk.value(5).toInt() == 1
-                        && pk.value(2).toString().compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) == 0)
-                        rowid = true;
-                }
-            }
-            if (!rowid)
-                continue;
-        }
+        if (!nach.isEmpty() && nach.toLower() != Tabellenschema::schluesselspalte(db, f.eltern))
+            continue;
         QSqlQuery wert(db);
         if (wert.exec(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = %3")
                               .arg(bezeichner(von), bezeichner(f.tabelle))

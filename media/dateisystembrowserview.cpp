@@ -8,6 +8,7 @@
 #include "media/livemarkierung.h"
 #include "media/livemarkierungdelegate.h"
 #include "media/mediaimporter.h"
+#include "media/ordnersymbole.h"
 #include "shell/hinweistext.h"
 #include "shell/eingabedialog.h"
 
@@ -99,6 +100,8 @@ DateisystemBrowserView::DateisystemBrowserView(Database* db, const QString& ordn
     vorschauOrdnerAufraeumen();
 
     dateisystemModell = new QFileSystemModel(this);
+    // Asked for every entry of a watched folder at each change in it.
+    dateisystemModell->setIconProvider(new Ordnersymbole(dateisystemModell));
     dateisystemModell->setRootPath(QString());
     dateisystemModell->setNameFilters(namensfilter());
     dateisystemModell->setNameFilterDisables(false);

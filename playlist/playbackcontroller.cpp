@@ -573,12 +573,7 @@ void PlaybackController::starten()
     // over): play starts the entry the operator marked, or else the list
     // from its first playable entry. A marked outline row starts the
     // entries below it.
-    int ziel = -1;
-    const int markiert = markierterIndex();
-    if (markiert >= 0)
-        ziel = ersterSpielbarerAb(markiert);
-    if (ziel < 0)
-        ziel = ersterSpielbarerAb(0);
+    const int ziel = startZiel();
     if (ziel >= 0 && eintragAnzeigen(ziel))
         emit bedienerHinweis(tr("Die Playlist spielt ab Eintrag %1.").arg(position + 1));
     else
@@ -633,6 +628,15 @@ int PlaybackController::weiterZiel() const
         return naechster;
     // Past the last entry only the loop starts the list over.
     return aktuellePlaylistLoop() ? ersterSpielbarerAb(0) : -1;
+}
+
+int PlaybackController::startZiel() const
+{
+    if (eintraege.isEmpty())
+        return -1;
+    const int markiert = markierterIndex();
+    const int ziel = markiert >= 0 ? ersterSpielbarerAb(markiert) : -1;
+    return ziel >= 0 ? ziel : ersterSpielbarerAb(0);
 }
 
 int PlaybackController::weiterSeite() const

@@ -49,6 +49,10 @@ public:
     // "next" changes nothing. A document page still to turn is not counted
     // (see weiterSeite).
     int weiterZiel() const;
+    // The index of the entry that play takes up while nothing of the list
+    // runs: the first playable entry from the one the operator marked, else
+    // the first of the list; -1 when none can be shown.
+    int startZiel() const;
     // The index of the entry that "previous" takes up now: the last
     // playable entry before the current one, the last of the list when
     // nothing is current or, before the first entry, only while the loop is

@@ -643,6 +643,12 @@ void WiedergabeSteuerungView::aktuellenNamenZeigen()
     aktuellLabel->textSetzen(live.isEmpty() ? tr("(nichts aktiv)") : live);
 }
 
+void WiedergabeSteuerungView::markierungGeaendert()
+{
+    if (controller->aktuellePosition() < 0)
+        vorschauAktualisieren();
+}
+
 void WiedergabeSteuerungView::vorschauAktualisieren()
 {
     vorschauBildZeichnen();
@@ -657,7 +663,9 @@ void WiedergabeSteuerungView::vorschauAktualisieren()
         naechstesLabel->setText(tr("Seite %1 des Dokuments").arg(seite));
         return;
     }
-    const int naechsterIndex = controller->weiterZiel();
+    // Before the list runs, the operator starts it with play, which takes
+    // up the marked entry: that is what comes next.
+    const int naechsterIndex = position < 0 ? controller->startZiel() : controller->weiterZiel();
     const PlaylistEintrag naechster = controller->eintragBeiPosition(naechsterIndex);
     naechstesLabel->setText(naechster.id == -1 || naechsterIndex == position
                                     ? keinEintrag

@@ -94,6 +94,9 @@ public slots:
     // What the projector shows may have changed: the current name is asked
     // for again once the events of the change are through.
     void ausgabeNameAktualisieren();
+    // The operator marked another entry in the playlist tab: while nothing
+    // of the list runs, "Als Nächstes" names the entry play starts.
+    void markierungGeaendert();
 
 protected:
     // The preview is drawn only while the operator can see it: hidden, or

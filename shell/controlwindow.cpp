@@ -455,6 +455,8 @@ void ControlWindow::wiedergabeVerbinden()
             &ControlWindow::onPlaylistDirektwiedergabeAngefordert);
     // Play starts the entry the operator marked in the tab.
     playbackController->markierungQuelleSetzen([this] { return playlistView->markierterEintragId(); });
+    connect(playlistView, &PlaylistEditorView::eintragMarkiert, wiedergabeView,
+            &WiedergabeSteuerungView::markierungGeaendert);
     // The tab chose its playlist while it was built, before anyone listened.
     playbackController->playlistSetzen(playlistView->aktivePlaylistId());
     QTimer::singleShot(1200, playbackController, &PlaybackController::zeitfensterBeimStartPruefen);

@@ -10,6 +10,8 @@
 #include "app/wanduhr.h"
 #include "app/speicherplatz.h"
 #include "database/database.h"
+#include "database/eigeneverbindung.h"
+#include "database/fundbuero.h"
 #include "database/seitenabgleich.h"
 #include "database/sicherungskopie.h"
 #include "app/katalogoeffnung/rohkopie.h"
@@ -21,6 +23,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSqlQuery>
+
+#include <algorithm>
 
 namespace {
 
@@ -56,8 +61,8 @@ bool gleicheDatei(const QString& a, const QString& b)
 // the rows those pages lost come from the backups that passed the full
 // check (newest first), then from those not checked; never from one that
 // failed it, which holds the same wrong pages.
-void mitSicherungenAbgleichen(const QString& datenbankpfad, const QString& kopie, const QString& datenordner,
-                    const Sicherungspruefung::Befund& voll)
+Seitenabgleich::Ergebnis mitSicherungenAbgleichen(const QString& datenbankpfad, const QString& kopie,
+                                                  const QString& datenordner, const Sicherungspruefung::Befund& voll)
 {
     QStringList geprueft;
     QStringList ungeprueft;
@@ -79,6 +84,37 @@ void mitSicherungenAbgleichen(const QString& datenbankpfad, const QString& kopie
                         : QStringLiteral("Abgleich mit den Sicherungen nach der vollständigen Prüfung gescheitert: %1")
                                   .arg(e.fehler),
                    e.ok ? QtInfoMsg : QtWarningMsg);
+    return e;
+}
+
+// The rows the copy's lost-and-found holds per table, as they lie there
+// after every step that put rows in it.
+void fundbueroZaehlen(Rettungskopie::Ergebnis& rettung, const QString& kopie)
+{
+    EigeneVerbindung verbindung(EigeneVerbindung::uri(kopie, true), QStringLiteral("QSQLITE_OPEN_URI"));
+    QSqlQuery q(verbindung.db());
+    if (!verbindung.offen()
+        || !q.exec(QStringLiteral("SELECT coalesce(tabelle, ''), count(*) FROM %1 GROUP BY 1").arg(Fundbuero::tabelle)))
+        return;
+    qint64 alle = 0;
+    for (Rettungskopie::Tabelle& t : rettung.tabellen)
+        t.imFundbuero = 0;
+    while (q.next()) {
+        const QString name = q.value(0).toString();
+        const qint64 n = q.value(1).toLongLong();
+        alle += n;
+        if (name.isEmpty())
+            continue;
+        auto it = std::find_if(rettung.tabellen.begin(), rettung.tabellen.end(),
+                               [&name](const Rettungskopie::Tabelle& t) { return t.name == name; });
+        if (it == rettung.tabellen.end()) {
+            Rettungskopie::Tabelle t;
+            t.name = name;
+            it = rettung.tabellen.insert(rettung.tabellen.end(), t);
+        }
+        it->imFundbuero = n;
+    }
+    rettung.fundbuero = alle;
 }
 
 } // namespace
@@ -313,8 +349,16 @@ void rettungBauen(Rueckholung::Angebot& angebot, Rueckholung::Ausgang& ausgang, 
     angebot.rettung = Rettungskopie::bauen(datenbankpfad, startkopie,
                                            Rueckholung::rettungsquellen(angebot.datenordner, startkopie));
     const Rettungskopie::Ergebnis& r = angebot.rettung;
-    if (r.gebaut && voll.urteil == Sicherungspruefung::Urteil::Fehlerhaft)
-        mitSicherungenAbgleichen(datenbankpfad, startkopie, angebot.datenordner, voll);
+    if (r.gebaut && voll.urteil == Sicherungspruefung::Urteil::Fehlerhaft) {
+        // What it changed belongs to what the box tells of the copy.
+        const Seitenabgleich::Ergebnis e =
+                mitSicherungenAbgleichen(datenbankpfad, startkopie, angebot.datenordner, voll);
+        if (e.ok) {
+            angebot.abgleichAusSicherung = e.ausSicherung;
+            angebot.abgleichFehlen = e.fehlen;
+            fundbueroZaehlen(angebot.rettung, startkopie);
+        }
+    }
     if (!r.gebaut) {
         angebot.ohneKopie = Rueckholung::ohneKopie(r, angebot.datenordner);
         protokollieren(datenbankpfad,
@@ -511,8 +555,11 @@ Rueckholung::Ausgang Rueckholung::beimStart(std::optional<Database>& datenbank, 
     // to; the box names it beforehand.
     const QDateTime rueckholzeit = Wanduhr::jetzt();
     angebot.beiseite = beiseitePfad(datenbankpfad, rueckholzeit, !angebot.befund.isEmpty());
-    if (!angebot.vonDiesemStart)
+    if (!angebot.vonDiesemStart) {
         angebot.rettung = {};
+        angebot.abgleichAusSicherung = 0;
+        angebot.abgleichFehlen = 0;
+    }
     if (!fragen || angebot.sicherung.isEmpty())
         return ausgang;
     ausgang.gefragt = true;

@@ -62,6 +62,12 @@ public:
         // This start's copy built from the damaged catalogue's rows: what
         // could not be read, and from which backups those parts came.
         Rettungskopie::Ergebnis rettung;
+        // What the comparison with the backups after SQLite's full check
+        // found wrong pages changed in that copy besides its lost-and-found
+        // (counted in `rettung`): rows taken from backups, and rows no
+        // backup held.
+        qint64 abgleichAusSicherung = 0;
+        qint64 abgleichFehlen = 0;
         // Why no such copy could be built.
         OhneKopie ohneKopie;
         QString beiseite;       // where a restore puts the catalogue replaced; empty: not said

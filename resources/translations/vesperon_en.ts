@@ -1390,6 +1390,445 @@ Please report this notice if you see it often. It is the only way to learn about
     </message>
 </context>
 <context>
+    <name>Datenart</name>
+    <message>
+        <source>ein Liederbuch</source>
+        <translation>one songbook</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Liederbücher</source>
+        <translation>
+            <numerusform>%n songbook</numerusform>
+            <numerusform>%n songbooks</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>in der Liste der Liederbücher</source>
+        <translation>in the list of songbooks</translation>
+    </message>
+    <message>
+        <source>ein Lied</source>
+        <translation>one song</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Lieder</source>
+        <translation>
+            <numerusform>%n song</numerusform>
+            <numerusform>%n songs</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>in der Liederliste</source>
+        <translation>in the song list</translation>
+    </message>
+    <message>
+        <source>ein Liedabschnitt</source>
+        <translation>one song section</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Liedabschnitte</source>
+        <translation>
+            <numerusform>%n song section</numerusform>
+            <numerusform>%n song sections</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>im Liedtext</source>
+        <translation>in the song text</translation>
+    </message>
+    <message>
+        <source>ein Liedtext-Eintrag</source>
+        <translation>one song text entry</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Liedtext-Einträge</source>
+        <translation>
+            <numerusform>%n song text entry</numerusform>
+            <numerusform>%n song text entries</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>in den Playlists</source>
+        <translation>in the playlists</translation>
+    </message>
+    <message>
+        <source>eine Bibelübersetzung</source>
+        <translation>one Bible translation</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Bibelübersetzungen</source>
+        <translation>
+            <numerusform>%n Bible translation</numerusform>
+            <numerusform>%n Bible translations</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>in der Liste der Bibelübersetzungen</source>
+        <translation>in the list of Bible translations</translation>
+    </message>
+    <message>
+        <source>ein Bibelbuch</source>
+        <translation>one book of the Bible</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Bibelbücher</source>
+        <translation>
+            <numerusform>%n book of the Bible</numerusform>
+            <numerusform>%n books of the Bible</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>in der Bibel</source>
+        <translation>in the Bible</translation>
+    </message>
+    <message>
+        <source>ein Bibelkapitel</source>
+        <translation>one Bible chapter</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Bibelkapitel</source>
+        <translation>
+            <numerusform>%n Bible chapter</numerusform>
+            <numerusform>%n Bible chapters</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>ein Bibelvers</source>
+        <translation>one Bible verse</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Bibelverse</source>
+        <translation>
+            <numerusform>%n Bible verse</numerusform>
+            <numerusform>%n Bible verses</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>ein Bibeltext-Eintrag</source>
+        <translation>one Bible text entry</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Bibeltext-Einträge</source>
+        <translation>
+            <numerusform>%n Bible text entry</numerusform>
+            <numerusform>%n Bible text entries</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>ein Kalender-Eintrag</source>
+        <translation>one calendar entry</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Kalender-Einträge</source>
+        <translation>
+            <numerusform>%n calendar entry</numerusform>
+            <numerusform>%n calendar entries</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>eine Merkvers-Sammlung</source>
+        <translation>one memory verse collection</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Merkvers-Sammlungen</source>
+        <translation>
+            <numerusform>%n memory verse collection</numerusform>
+            <numerusform>%n memory verse collections</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>in der Liste der Merkvers-Sammlungen</source>
+        <translation>in the list of memory verse collections</translation>
+    </message>
+    <message>
+        <source>eine Vermeldung</source>
+        <translation>one announcement</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Vermeldungen</source>
+        <translation>
+            <numerusform>%n announcement</numerusform>
+            <numerusform>%n announcements</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>in der Liste der Vermeldungen</source>
+        <translation>in the list of announcements</translation>
+    </message>
+    <message>
+        <source>ein Termin</source>
+        <translation>one appointment</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Termine</source>
+        <translation>
+            <numerusform>%n appointment</numerusform>
+            <numerusform>%n appointments</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>in der Terminliste</source>
+        <translation>in the appointment list</translation>
+    </message>
+    <message>
+        <source>eine Live-Quelle</source>
+        <translation>one live source</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Live-Quellen</source>
+        <translation>
+            <numerusform>%n live source</numerusform>
+            <numerusform>%n live sources</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>in der Liste der Live-Quellen</source>
+        <translation>in the list of live sources</translation>
+    </message>
+    <message>
+        <source>ein Bibliotheksordner</source>
+        <translation>one library folder</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Bibliotheksordner</source>
+        <translation>
+            <numerusform>%n library folder</numerusform>
+            <numerusform>%n library folders</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>in der Medienbibliothek</source>
+        <translation>in the media library</translation>
+    </message>
+    <message>
+        <source>ein Medium (Bild, Video, Ton oder Dokument)</source>
+        <translation>one media item (picture, video, sound or document)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Medien (Bilder, Videos, Töne, Dokumente)</source>
+        <translation>
+            <numerusform>%n media item (pictures, videos, sounds, documents)</numerusform>
+            <numerusform>%n media items (pictures, videos, sounds, documents)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>eine Inhaltsgruppe</source>
+        <translation>one content group</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Inhaltsgruppen</source>
+        <translation>
+            <numerusform>%n content group</numerusform>
+            <numerusform>%n content groups</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>eine Schlagwort-Zuordnung</source>
+        <translation>one keyword assignment</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Schlagwort-Zuordnungen</source>
+        <translation>
+            <numerusform>%n keyword assignment</numerusform>
+            <numerusform>%n keyword assignments</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>bei den Medien</source>
+        <translation>with the media</translation>
+    </message>
+    <message>
+        <source>eine Gruppen-Zuordnung</source>
+        <translation>one group assignment</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Gruppen-Zuordnungen</source>
+        <translation>
+            <numerusform>%n group assignment</numerusform>
+            <numerusform>%n group assignments</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>ein überwachter Ordner</source>
+        <translation>one watched folder</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n überwachte Ordner</source>
+        <translation>
+            <numerusform>%n watched folder</numerusform>
+            <numerusform>%n watched folders</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>ein Favorit</source>
+        <translation>one favourite</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Favoriten</source>
+        <translation>
+            <numerusform>%n favourite</numerusform>
+            <numerusform>%n favourites</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>in den Favoriten</source>
+        <translation>in the favourites</translation>
+    </message>
+    <message>
+        <source>ein Schlagwort</source>
+        <translation>one keyword</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Schlagwörter</source>
+        <translation>
+            <numerusform>%n keyword</numerusform>
+            <numerusform>%n keywords</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>in der Schlagwortliste</source>
+        <translation>in the keyword list</translation>
+    </message>
+    <message>
+        <source>eine Playlist</source>
+        <translation>one playlist</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Playlists</source>
+        <translation>
+            <numerusform>%n playlist</numerusform>
+            <numerusform>%n playlists</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>in der Liste der Playlists</source>
+        <translation>in the list of playlists</translation>
+    </message>
+    <message>
+        <source>ein Playlist-Eintrag</source>
+        <translation>one playlist entry</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Playlist-Einträge</source>
+        <translation>
+            <numerusform>%n playlist entry</numerusform>
+            <numerusform>%n playlist entries</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>ein Zeiteintrag</source>
+        <translation>one time entry</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Zeiteinträge</source>
+        <translation>
+            <numerusform>%n time entry</numerusform>
+            <numerusform>%n time entries</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>in der Liste der Zeiteinträge</source>
+        <translation>in the list of time entries</translation>
+    </message>
+    <message>
+        <source>ein Wettbewerb</source>
+        <translation>one competition</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Wettbewerbe</source>
+        <translation>
+            <numerusform>%n competition</numerusform>
+            <numerusform>%n competitions</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>in der Liste der Wettbewerbe</source>
+        <translation>in the list of competitions</translation>
+    </message>
+    <message>
+        <source>ein Wettbewerbsteam</source>
+        <translation>one competition team</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Wettbewerbsteams</source>
+        <translation>
+            <numerusform>%n competition team</numerusform>
+            <numerusform>%n competition teams</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>in den Wettbewerben</source>
+        <translation>in the competitions</translation>
+    </message>
+    <message>
+        <source>eine Wettbewerbsaufgabe</source>
+        <translation>one competition task</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Wettbewerbsaufgaben</source>
+        <translation>
+            <numerusform>%n competition task</numerusform>
+            <numerusform>%n competition tasks</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>eine Einstellung</source>
+        <translation>one setting</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Einstellungen</source>
+        <translation>
+            <numerusform>%n setting</numerusform>
+            <numerusform>%n settings</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>in den Einstellungen</source>
+        <translation>in the settings</translation>
+    </message>
+    <message>
+        <source>eine Tastenbelegung</source>
+        <translation>one key binding</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Tastenbelegungen</source>
+        <translation>
+            <numerusform>%n key binding</numerusform>
+            <numerusform>%n key bindings</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>ein Eintrag des Wiedergabeprotokolls</source>
+        <translation>one entry of the playback log</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Einträge des Wiedergabeprotokolls</source>
+        <translation>
+            <numerusform>%n entry of the playback log</numerusform>
+            <numerusform>%n entries of the playback log</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>im Wiedergabeprotokoll</source>
+        <translation>in the playback log</translation>
+    </message>
+    <message>
+        <source>ein weiterer Datensatz</source>
+        <translation>one other record</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n weitere Datensätze</source>
+        <translation>
+            <numerusform>%n other record</numerusform>
+            <numerusform>%n other records</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>unter den übrigen Daten (Zähler, Suchdaten, Zustand des Programms)</source>
+        <translation>among the other data (counters, search data, the program's state)</translation>
+    </message>
+</context>
+<context>
     <name>Dekodierbarkeit</name>
     <message>
         <source>Für das Bild (%1) und den Ton (%2) gibt es auf diesem Rechner keinen Decoder.</source>
@@ -6492,36 +6931,72 @@ Move or delete it (possibly with its owner&apos;s rights) and then start Lumenvi
         <translation>– The beginning of the file (its directory of tables) was destroyed; Lumenvia found the tables on the readable pages.</translation>
     </message>
     <message>
-        <source>– %1: %2 Zeilen stehen nicht in der Tabelle, sondern im Fundbüro der Kopie (Tabelle „fundbuero“): Lumenvia konnte nicht sicher sagen, wohin sie gehören oder ob sie gelöscht worden waren.</source>
-        <translation>– %1: %2 rows are not in the table but in the copy’s lost-and-found (table “fundbuero”): Lumenvia could not tell for certain where they belong or whether they had been deleted.</translation>
+        <source>– %1 steht nicht %2, sondern liegt beiseite im Fundbüro der Kopie.</source>
+        <translation>– %1 is not %2; it is kept aside in the copy’s lost-and-found.</translation>
+    </message>
+    <message numerus="yes">
+        <source>– %1 stehen nicht %2, sondern liegen beiseite im Fundbüro der Kopie.</source>
+        <translation>
+            <numerusform>– %1 is not %2; it is kept aside in the copy’s lost-and-found.</numerusform>
+            <numerusform>– %1 are not %2; they are kept aside in the copy’s lost-and-found.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>– Fundbüro: %1 Zeilen von Seiten, die zu keiner Tabelle sicher gehören, stehen in der Tabelle „fundbuero“ der Kopie.</source>
-        <translation>– Lost-and-found: %1 rows from pages that belong to no table for certain are in the copy’s table “fundbuero”.</translation>
+        <source>– %1 kam aus der Sicherung „%2“ vom %3, nicht aus der beschädigten Datenbank.</source>
+        <translation>– %1 came from the backup “%2” of %3, not from the damaged database.</translation>
+    </message>
+    <message numerus="yes">
+        <source>– %1 kamen aus der Sicherung „%2“ vom %3, nicht aus der beschädigten Datenbank.</source>
+        <translation>
+            <numerusform>– %1 came from the backup “%2” of %3, not from the damaged database.</numerusform>
+            <numerusform>– %1 came from the backup “%2” of %3, not from the damaged database.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>– Was %1 stand und sich weder in der beschädigten Datenbank noch in einer Sicherung lesen ließ, fehlt in der Kopie.</source>
+        <translation>– What was %1 and could be read neither in the damaged database nor in any backup is missing from the copy.</translation>
+    </message>
+    <message>
+        <source>– Was %1 nach der letzten Sicherung hinzukam oder geändert wurde, kann in der Kopie fehlen: Teile davon waren in der beschädigten Datenbank nicht lesbar.</source>
+        <translation>– What was added or changed %1 after the last backup may be missing from the copy: parts of it could not be read in the damaged database.</translation>
+    </message>
+    <message>
+        <source>– Was %1 nach der Sicherung „%2“ vom %3 hinzukam oder geändert wurde, kann in der Kopie fehlen: Teile davon waren in der beschädigten Datenbank nicht lesbar.</source>
+        <translation>– What was added or changed %1 after the backup “%2” of %3 may be missing from the copy: parts of it could not be read in the damaged database.</translation>
+    </message>
+    <message>
+        <source>– Im Fundbüro der Kopie liegen außerdem Daten, die Lumenvia keiner Liste sicher zuordnen konnte: %1.</source>
+        <translation>– The copy’s lost-and-found also holds data that Lumenvia could not assign to any list for certain: %1.</translation>
+    </message>
+    <message>
+        <source>Das Fundbüro ist die Tabelle „fundbuero“ der Kopie: Dort liegt, was Lumenvia nicht sicher zuordnen konnte oder wovon es nicht sicher sagen konnte, ob es gelöscht worden war.</source>
+        <translation>The lost-and-found is the table “fundbuero” of the copy: it holds what Lumenvia could not place for certain, or of which it could not say for certain whether it had been deleted.</translation>
+    </message>
+    <message>
+        <source>– Nach der vollständigen Prüfung kam ein Datensatz aus den Sicherungen, nicht aus der beschädigten Datenbank.</source>
+        <translation>– After the full check, one record came from the backups, not from the damaged database.</translation>
+    </message>
+    <message numerus="yes">
+        <source>– Nach der vollständigen Prüfung kamen %n Datensätze aus den Sicherungen, nicht aus der beschädigten Datenbank.</source>
+        <translation>
+            <numerusform>– After the full check, %n record came from the backups, not from the damaged database.</numerusform>
+            <numerusform>– After the full check, %n records came from the backups, not from the damaged database.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>– Nach der vollständigen Prüfung fehlt in der Kopie ein Datensatz, den keine Sicherung enthält.</source>
+        <translation>– After the full check, one record that no backup holds is missing from the copy.</translation>
+    </message>
+    <message numerus="yes">
+        <source>– Nach der vollständigen Prüfung fehlen in der Kopie %n Datensätze, die keine Sicherung enthält.</source>
+        <translation>
+            <numerusform>– After the full check, %n record that no backup holds is missing from the copy.</numerusform>
+            <numerusform>– After the full check, %n records that no backup holds are missing from the copy.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Lumenvia hat beim Start aus den lesbaren Daten eine Kopie „%1“ angelegt, die SQLites Prüfungen besteht. Sie weicht aber von der Datenbank vor dem Schaden ab:</source>
         <translation>At startup, Lumenvia created a copy “%1” from the readable data that passes SQLite’s checks. It differs, however, from the database before the damage:</translation>
-    </message>
-    <message>
-        <source>– %1: teilweise nicht lesbar; %2 Zeilen aus der beschädigten Datenbank</source>
-        <translation>– %1: partly unreadable; %2 rows from the damaged database</translation>
-    </message>
-    <message>
-        <source>, %1 aus der Sicherung „%2“ vom %3</source>
-        <translation>, %1 from the backup “%2” of %3</translation>
-    </message>
-    <message>
-        <source>; was auch keine Sicherung enthält, fehlt in der Kopie.</source>
-        <translation>; what no backup holds either is missing from the copy.</translation>
-    </message>
-    <message>
-        <source>; die unlesbaren Teile kamen aus dieser Sicherung – was dort nach ihr hinzukam oder geändert wurde, kann in der Kopie fehlen.</source>
-        <translation>; the unreadable parts came from that backup – what was added or changed there after it may be missing from the copy.</translation>
-    </message>
-    <message>
-        <source>; aus den Sicherungen kam nichts in die Tabelle – was auf den unlesbaren Teilen nach der Sicherung hinzukam oder geändert wurde, kann in der Kopie fehlen.</source>
-        <translation>; nothing from the backups went into the table – what was added or changed on the unreadable parts after the backup may be missing from the copy.</translation>
     </message>
     <message>
         <source>Lumenvia hat versucht, aus den lesbaren Daten eine unbeschädigte Kopie anzulegen; das ist nicht gelungen.</source>

@@ -1394,6 +1394,477 @@ Bitte melden Sie diesen Hinweis, wenn Sie ihn öfter sehen. Er ist der einzige W
     </message>
 </context>
 <context>
+    <name>Datenart</name>
+    <message>
+        <source>ein Liederbuch</source>
+        <translation>один песенник</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Liederbücher</source>
+        <translation>
+            <numerusform>%n песенник</numerusform>
+            <numerusform>%n песенника</numerusform>
+            <numerusform>%n песенников</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>in der Liste der Liederbücher</source>
+        <translation>в списке песенников</translation>
+    </message>
+    <message>
+        <source>ein Lied</source>
+        <translation>одна песня</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Lieder</source>
+        <translation>
+            <numerusform>%n песня</numerusform>
+            <numerusform>%n песни</numerusform>
+            <numerusform>%n песен</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>in der Liederliste</source>
+        <translation>в списке песен</translation>
+    </message>
+    <message>
+        <source>ein Liedabschnitt</source>
+        <translation>одна часть песни</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Liedabschnitte</source>
+        <translation>
+            <numerusform>%n часть песни</numerusform>
+            <numerusform>%n части песен</numerusform>
+            <numerusform>%n частей песен</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>im Liedtext</source>
+        <translation>в тексте песни</translation>
+    </message>
+    <message>
+        <source>ein Liedtext-Eintrag</source>
+        <translation>одна запись текста песни</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Liedtext-Einträge</source>
+        <translation>
+            <numerusform>%n запись текста песни</numerusform>
+            <numerusform>%n записи текста песен</numerusform>
+            <numerusform>%n записей текста песен</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>in den Playlists</source>
+        <translation>в плейлистах</translation>
+    </message>
+    <message>
+        <source>eine Bibelübersetzung</source>
+        <translation>один перевод Библии</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Bibelübersetzungen</source>
+        <translation>
+            <numerusform>%n перевод Библии</numerusform>
+            <numerusform>%n перевода Библии</numerusform>
+            <numerusform>%n переводов Библии</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>in der Liste der Bibelübersetzungen</source>
+        <translation>в списке переводов Библии</translation>
+    </message>
+    <message>
+        <source>ein Bibelbuch</source>
+        <translation>одна книга Библии</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Bibelbücher</source>
+        <translation>
+            <numerusform>%n книга Библии</numerusform>
+            <numerusform>%n книги Библии</numerusform>
+            <numerusform>%n книг Библии</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>in der Bibel</source>
+        <translation>в Библии</translation>
+    </message>
+    <message>
+        <source>ein Bibelkapitel</source>
+        <translation>одна глава Библии</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Bibelkapitel</source>
+        <translation>
+            <numerusform>%n глава Библии</numerusform>
+            <numerusform>%n главы Библии</numerusform>
+            <numerusform>%n глав Библии</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>ein Bibelvers</source>
+        <translation>один стих Библии</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Bibelverse</source>
+        <translation>
+            <numerusform>%n стих Библии</numerusform>
+            <numerusform>%n стиха Библии</numerusform>
+            <numerusform>%n стихов Библии</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>ein Bibeltext-Eintrag</source>
+        <translation>одна запись библейского текста</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Bibeltext-Einträge</source>
+        <translation>
+            <numerusform>%n запись библейского текста</numerusform>
+            <numerusform>%n записи библейского текста</numerusform>
+            <numerusform>%n записей библейского текста</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>ein Kalender-Eintrag</source>
+        <translation>одна запись календаря</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Kalender-Einträge</source>
+        <translation>
+            <numerusform>%n запись календаря</numerusform>
+            <numerusform>%n записи календаря</numerusform>
+            <numerusform>%n записей календаря</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>eine Merkvers-Sammlung</source>
+        <translation>одно собрание стихов для заучивания</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Merkvers-Sammlungen</source>
+        <translation>
+            <numerusform>%n собрание стихов для заучивания</numerusform>
+            <numerusform>%n собрания стихов для заучивания</numerusform>
+            <numerusform>%n собраний стихов для заучивания</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>in der Liste der Merkvers-Sammlungen</source>
+        <translation>в списке собраний стихов для заучивания</translation>
+    </message>
+    <message>
+        <source>eine Vermeldung</source>
+        <translation>одно объявление</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Vermeldungen</source>
+        <translation>
+            <numerusform>%n объявление</numerusform>
+            <numerusform>%n объявления</numerusform>
+            <numerusform>%n объявлений</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>in der Liste der Vermeldungen</source>
+        <translation>в списке объявлений</translation>
+    </message>
+    <message>
+        <source>ein Termin</source>
+        <translation>одна встреча</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Termine</source>
+        <translation>
+            <numerusform>%n встреча</numerusform>
+            <numerusform>%n встречи</numerusform>
+            <numerusform>%n встреч</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>in der Terminliste</source>
+        <translation>в списке встреч</translation>
+    </message>
+    <message>
+        <source>eine Live-Quelle</source>
+        <translation>один живой источник</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Live-Quellen</source>
+        <translation>
+            <numerusform>%n живой источник</numerusform>
+            <numerusform>%n живых источника</numerusform>
+            <numerusform>%n живых источников</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>in der Liste der Live-Quellen</source>
+        <translation>в списке живых источников</translation>
+    </message>
+    <message>
+        <source>ein Bibliotheksordner</source>
+        <translation>одна папка медиатеки</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Bibliotheksordner</source>
+        <translation>
+            <numerusform>%n папка медиатеки</numerusform>
+            <numerusform>%n папки медиатеки</numerusform>
+            <numerusform>%n папок медиатеки</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>in der Medienbibliothek</source>
+        <translation>в медиатеке</translation>
+    </message>
+    <message>
+        <source>ein Medium (Bild, Video, Ton oder Dokument)</source>
+        <translation>один медиафайл (изображение, видео, звук или документ)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Medien (Bilder, Videos, Töne, Dokumente)</source>
+        <translation>
+            <numerusform>%n медиафайл (изображения, видео, звуки, документы)</numerusform>
+            <numerusform>%n медиафайла (изображения, видео, звуки, документы)</numerusform>
+            <numerusform>%n медиафайлов (изображения, видео, звуки, документы)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>eine Inhaltsgruppe</source>
+        <translation>одна группа содержимого</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Inhaltsgruppen</source>
+        <translation>
+            <numerusform>%n группа содержимого</numerusform>
+            <numerusform>%n группы содержимого</numerusform>
+            <numerusform>%n групп содержимого</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>eine Schlagwort-Zuordnung</source>
+        <translation>одна привязка ключевого слова</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Schlagwort-Zuordnungen</source>
+        <translation>
+            <numerusform>%n привязка ключевого слова</numerusform>
+            <numerusform>%n привязки ключевых слов</numerusform>
+            <numerusform>%n привязок ключевых слов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>bei den Medien</source>
+        <translation>у медиафайлов</translation>
+    </message>
+    <message>
+        <source>eine Gruppen-Zuordnung</source>
+        <translation>одна привязка к группе</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Gruppen-Zuordnungen</source>
+        <translation>
+            <numerusform>%n привязка к группе</numerusform>
+            <numerusform>%n привязки к группам</numerusform>
+            <numerusform>%n привязок к группам</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>ein überwachter Ordner</source>
+        <translation>одна отслеживаемая папка</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n überwachte Ordner</source>
+        <translation>
+            <numerusform>%n отслеживаемая папка</numerusform>
+            <numerusform>%n отслеживаемые папки</numerusform>
+            <numerusform>%n отслеживаемых папок</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>ein Favorit</source>
+        <translation>один элемент избранного</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Favoriten</source>
+        <translation>
+            <numerusform>%n элемент избранного</numerusform>
+            <numerusform>%n элемента избранного</numerusform>
+            <numerusform>%n элементов избранного</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>in den Favoriten</source>
+        <translation>в избранном</translation>
+    </message>
+    <message>
+        <source>ein Schlagwort</source>
+        <translation>одно ключевое слово</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Schlagwörter</source>
+        <translation>
+            <numerusform>%n ключевое слово</numerusform>
+            <numerusform>%n ключевых слова</numerusform>
+            <numerusform>%n ключевых слов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>in der Schlagwortliste</source>
+        <translation>в списке ключевых слов</translation>
+    </message>
+    <message>
+        <source>eine Playlist</source>
+        <translation>один плейлист</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Playlists</source>
+        <translation>
+            <numerusform>%n плейлист</numerusform>
+            <numerusform>%n плейлиста</numerusform>
+            <numerusform>%n плейлистов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>in der Liste der Playlists</source>
+        <translation>в списке плейлистов</translation>
+    </message>
+    <message>
+        <source>ein Playlist-Eintrag</source>
+        <translation>одна запись плейлиста</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Playlist-Einträge</source>
+        <translation>
+            <numerusform>%n запись плейлиста</numerusform>
+            <numerusform>%n записи плейлистов</numerusform>
+            <numerusform>%n записей плейлистов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>ein Zeiteintrag</source>
+        <translation>одна запись времени</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Zeiteinträge</source>
+        <translation>
+            <numerusform>%n запись времени</numerusform>
+            <numerusform>%n записи времени</numerusform>
+            <numerusform>%n записей времени</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>in der Liste der Zeiteinträge</source>
+        <translation>в списке записей времени</translation>
+    </message>
+    <message>
+        <source>ein Wettbewerb</source>
+        <translation>одно соревнование</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Wettbewerbe</source>
+        <translation>
+            <numerusform>%n соревнование</numerusform>
+            <numerusform>%n соревнования</numerusform>
+            <numerusform>%n соревнований</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>in der Liste der Wettbewerbe</source>
+        <translation>в списке соревнований</translation>
+    </message>
+    <message>
+        <source>ein Wettbewerbsteam</source>
+        <translation>одна команда соревнования</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Wettbewerbsteams</source>
+        <translation>
+            <numerusform>%n команда соревнования</numerusform>
+            <numerusform>%n команды соревнований</numerusform>
+            <numerusform>%n команд соревнований</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>in den Wettbewerben</source>
+        <translation>в соревнованиях</translation>
+    </message>
+    <message>
+        <source>eine Wettbewerbsaufgabe</source>
+        <translation>одно задание соревнования</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Wettbewerbsaufgaben</source>
+        <translation>
+            <numerusform>%n задание соревнования</numerusform>
+            <numerusform>%n задания соревнований</numerusform>
+            <numerusform>%n заданий соревнований</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>eine Einstellung</source>
+        <translation>одна настройка</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Einstellungen</source>
+        <translation>
+            <numerusform>%n настройка</numerusform>
+            <numerusform>%n настройки</numerusform>
+            <numerusform>%n настроек</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>in den Einstellungen</source>
+        <translation>в настройках</translation>
+    </message>
+    <message>
+        <source>eine Tastenbelegung</source>
+        <translation>одно назначение клавиш</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Tastenbelegungen</source>
+        <translation>
+            <numerusform>%n назначение клавиш</numerusform>
+            <numerusform>%n назначения клавиш</numerusform>
+            <numerusform>%n назначений клавиш</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>ein Eintrag des Wiedergabeprotokolls</source>
+        <translation>одна запись журнала воспроизведения</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Einträge des Wiedergabeprotokolls</source>
+        <translation>
+            <numerusform>%n запись журнала воспроизведения</numerusform>
+            <numerusform>%n записи журнала воспроизведения</numerusform>
+            <numerusform>%n записей журнала воспроизведения</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>im Wiedergabeprotokoll</source>
+        <translation>в журнале воспроизведения</translation>
+    </message>
+    <message>
+        <source>ein weiterer Datensatz</source>
+        <translation>одна прочая запись</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n weitere Datensätze</source>
+        <translation>
+            <numerusform>%n прочая запись</numerusform>
+            <numerusform>%n прочие записи</numerusform>
+            <numerusform>%n прочих записей</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>unter den übrigen Daten (Zähler, Suchdaten, Zustand des Programms)</source>
+        <translation>среди прочих данных (счётчики, данные поиска, состояние программы)</translation>
+    </message>
+</context>
+<context>
     <name>Dekodierbarkeit</name>
     <message>
         <source>Für das Bild (%1) und den Ton (%2) gibt es auf diesem Rechner keinen Decoder.</source>
@@ -6501,36 +6972,76 @@ Verschieben oder löschen Sie es (unter Umständen mit den Rechten seines Besitz
         <translation>– Начало файла (его каталог таблиц) было разрушено; Lumenvia нашла таблицы на читаемых страницах.</translation>
     </message>
     <message>
-        <source>– %1: %2 Zeilen stehen nicht in der Tabelle, sondern im Fundbüro der Kopie (Tabelle „fundbuero“): Lumenvia konnte nicht sicher sagen, wohin sie gehören oder ob sie gelöscht worden waren.</source>
-        <translation>– %1: строк не в таблице, а в бюро находок копии (таблица «fundbuero»): %2; Lumenvia не смогла точно определить, куда они относятся и не были ли они удалены.</translation>
+        <source>– %1 steht nicht %2, sondern liegt beiseite im Fundbüro der Kopie.</source>
+        <translation>– %1 отсутствует %2 — хранится отдельно в бюро находок копии.</translation>
+    </message>
+    <message numerus="yes">
+        <source>– %1 stehen nicht %2, sondern liegen beiseite im Fundbüro der Kopie.</source>
+        <translation>
+            <numerusform>– %1 отсутствует %2 — хранится отдельно в бюро находок копии.</numerusform>
+            <numerusform>– %1 отсутствуют %2 — хранятся отдельно в бюро находок копии.</numerusform>
+            <numerusform>– %1 отсутствуют %2 — хранятся отдельно в бюро находок копии.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>– Fundbüro: %1 Zeilen von Seiten, die zu keiner Tabelle sicher gehören, stehen in der Tabelle „fundbuero“ der Kopie.</source>
-        <translation>– Бюро находок: строк со страниц, которые нельзя точно отнести ни к одной таблице, в таблице «fundbuero» копии: %1.</translation>
+        <source>– %1 kam aus der Sicherung „%2“ vom %3, nicht aus der beschädigten Datenbank.</source>
+        <translation>– %1 — из резервной копии «%2» от %3, а не из повреждённой базы данных.</translation>
+    </message>
+    <message numerus="yes">
+        <source>– %1 kamen aus der Sicherung „%2“ vom %3, nicht aus der beschädigten Datenbank.</source>
+        <translation>
+            <numerusform>– %1 — взяты из резервной копии «%2» от %3, а не из повреждённой базы данных.</numerusform>
+            <numerusform>– %1 — взяты из резервной копии «%2» от %3, а не из повреждённой базы данных.</numerusform>
+            <numerusform>– %1 — взяты из резервной копии «%2» от %3, а не из повреждённой базы данных.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>– Was %1 stand und sich weder in der beschädigten Datenbank noch in einer Sicherung lesen ließ, fehlt in der Kopie.</source>
+        <translation>– То, что было %1 и не читается ни в повреждённой базе данных, ни в одной резервной копии, в копии отсутствует.</translation>
+    </message>
+    <message>
+        <source>– Was %1 nach der letzten Sicherung hinzukam oder geändert wurde, kann in der Kopie fehlen: Teile davon waren in der beschädigten Datenbank nicht lesbar.</source>
+        <translation>– То, что было добавлено или изменено %1 после последней резервной копии, может отсутствовать в копии: часть этого не читалась в повреждённой базе данных.</translation>
+    </message>
+    <message>
+        <source>– Was %1 nach der Sicherung „%2“ vom %3 hinzukam oder geändert wurde, kann in der Kopie fehlen: Teile davon waren in der beschädigten Datenbank nicht lesbar.</source>
+        <translation>– То, что было добавлено или изменено %1 после резервной копии «%2» от %3, может отсутствовать в копии: часть этого не читалась в повреждённой базе данных.</translation>
+    </message>
+    <message>
+        <source>– Im Fundbüro der Kopie liegen außerdem Daten, die Lumenvia keiner Liste sicher zuordnen konnte: %1.</source>
+        <translation>– В бюро находок копии также хранятся данные, которые Lumenvia не смогла с уверенностью отнести ни к одному списку: %1.</translation>
+    </message>
+    <message>
+        <source>Das Fundbüro ist die Tabelle „fundbuero“ der Kopie: Dort liegt, was Lumenvia nicht sicher zuordnen konnte oder wovon es nicht sicher sagen konnte, ob es gelöscht worden war.</source>
+        <translation>Бюро находок — это таблица «fundbuero» в копии: там хранится то, что Lumenvia не смогла с уверенностью отнести к месту, или то, о чём она не смогла с уверенностью сказать, было ли это удалено.</translation>
+    </message>
+    <message>
+        <source>– Nach der vollständigen Prüfung kam ein Datensatz aus den Sicherungen, nicht aus der beschädigten Datenbank.</source>
+        <translation>– После полной проверки одна запись взята из резервных копий, а не из повреждённой базы данных.</translation>
+    </message>
+    <message numerus="yes">
+        <source>– Nach der vollständigen Prüfung kamen %n Datensätze aus den Sicherungen, nicht aus der beschädigten Datenbank.</source>
+        <translation>
+            <numerusform>– После полной проверки %n запись взята из резервных копий, а не из повреждённой базы данных.</numerusform>
+            <numerusform>– После полной проверки %n записи взяты из резервных копий, а не из повреждённой базы данных.</numerusform>
+            <numerusform>– После полной проверки %n записей взяты из резервных копий, а не из повреждённой базы данных.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>– Nach der vollständigen Prüfung fehlt in der Kopie ein Datensatz, den keine Sicherung enthält.</source>
+        <translation>– После полной проверки в копии отсутствует одна запись, которой нет ни в одной резервной копии.</translation>
+    </message>
+    <message numerus="yes">
+        <source>– Nach der vollständigen Prüfung fehlen in der Kopie %n Datensätze, die keine Sicherung enthält.</source>
+        <translation>
+            <numerusform>– После полной проверки в копии отсутствует %n запись, которой нет ни в одной резервной копии.</numerusform>
+            <numerusform>– После полной проверки в копии отсутствуют %n записи, которых нет ни в одной резервной копии.</numerusform>
+            <numerusform>– После полной проверки в копии отсутствуют %n записей, которых нет ни в одной резервной копии.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Lumenvia hat beim Start aus den lesbaren Daten eine Kopie „%1“ angelegt, die SQLites Prüfungen besteht. Sie weicht aber von der Datenbank vor dem Schaden ab:</source>
         <translation>При этом запуске Lumenvia создала из читаемых данных копию «%1», которая проходит проверки SQLite. Однако она отличается от базы данных до повреждения:</translation>
-    </message>
-    <message>
-        <source>– %1: teilweise nicht lesbar; %2 Zeilen aus der beschädigten Datenbank</source>
-        <translation>– %1: частично нечитаемо; строк из повреждённой базы данных: %2</translation>
-    </message>
-    <message>
-        <source>, %1 aus der Sicherung „%2“ vom %3</source>
-        <translation>, из резервной копии «%2» от %3: %1</translation>
-    </message>
-    <message>
-        <source>; was auch keine Sicherung enthält, fehlt in der Kopie.</source>
-        <translation>; то, чего нет ни в одной резервной копии, в копии отсутствует.</translation>
-    </message>
-    <message>
-        <source>; die unlesbaren Teile kamen aus dieser Sicherung – was dort nach ihr hinzukam oder geändert wurde, kann in der Kopie fehlen.</source>
-        <translation>; нечитаемые части взяты из этой резервной копии – то, что было добавлено или изменено там после неё, может отсутствовать в копии.</translation>
-    </message>
-    <message>
-        <source>; aus den Sicherungen kam nichts in die Tabelle – was auf den unlesbaren Teilen nach der Sicherung hinzukam oder geändert wurde, kann in der Kopie fehlen.</source>
-        <translation>; из резервных копий в таблицу ничего не попало – то, что было добавлено или изменено в нечитаемых частях после резервной копии, может отсутствовать в копии.</translation>
     </message>
     <message>
         <source>Lumenvia hat versucht, aus den lesbaren Daten eine unbeschädigte Kopie anzulegen; das ist nicht gelungen.</source>

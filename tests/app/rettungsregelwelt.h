@@ -5,6 +5,8 @@
 #include "database/seitenabgleich.h"
 #include "database/sicherungskopie.h"
 
+#include "rettungsaenderungen.h"
+
 #include "support/baumseiten.h"
 #include "support/fundbuerozeilen.h"
 #include "support/sqlsonde.h"
@@ -32,8 +34,6 @@
 
 namespace {
 
-enum Aenderung { Hinzu = 1, Geloescht = 2, Umbenannt = 4 };
-
 // The tables looked at, with the column that tells rows apart.
 struct Spalte
 {
@@ -47,14 +47,6 @@ constexpr Spalte gezeigt[] = {{"vers", "text", true},
                               {"merker", "text", false},
                               {"lied", "titel", false}};
 constexpr qint64 hoechsteId = 3000;
-
-QString reihe(int von, int bis, const QString& rest)
-{
-    return QStringLiteral("WITH RECURSIVE n(i) AS (SELECT %1 UNION ALL SELECT i + 1 FROM n WHERE i < %2) %3")
-            .arg(von)
-            .arg(bis)
-            .arg(rest);
-}
 
 bool fuellen(SqlSonde& s, int vers, int versBis, int tag, int tagBis, int notiz, int notizBis, int lied, int liedBis)
 {
@@ -88,17 +80,10 @@ bool vorlageBauen(Vorlage& v, int aenderung, bool sicheresLoeschen, int anzahlSi
 {
     v.katalog = v.ordner.filePath(QStringLiteral("katalog.sqlite3"));
     v.damals = v.ordner.filePath(QStringLiteral("damals.sqlite3"));
-    {
-        Database db(v.katalog);
-        if (!db.oeffnen())
-            return false;
-    }
+    if (!neuerKatalog(v.katalog))
+        return false;
     SqlSonde s(v.katalog);
-    const auto sichern = [&v](int n) {
-        const QString ziel = v.ordner.filePath(QStringLiteral("vesperon_2026120%1-080000.sqlite3").arg(n));
-        v.sicherungen.prepend(ziel);
-        return Sicherungskopie::schreiben(v.katalog, ziel);
-    };
+    const auto sichern = [&v](int n) { return ::sichern(v.katalog, v.ordner.path(), n, v.sicherungen); };
     // A table of this program's kind that gained columns by a migration
     // after its first rows, and one whose rows have as many fields as
     // those old rows.
@@ -239,18 +224,6 @@ bool beschaedigen(const QString& katalog, const QString& damals, const QString& 
     return false;
 }
 
-QHash<qint64, QString> alle(const QString& pfad, const char* tabelle, const char* spalte)
-{
-    QHash<qint64, QString> zeilen;
-    SqlSonde s(pfad);
-    QSqlQuery q(s.verbindung());
-    if (q.exec(QStringLiteral("SELECT rowid, %1 FROM %2").arg(QLatin1String(spalte), QLatin1String(tabelle)))) {
-        while (q.next())
-            zeilen.insert(q.value(0).toLongLong(), q.value(1).toString());
-    }
-    return zeilen;
-}
-
 // Damage whose pages read without an error: SQLite's full check finds it,
 // and the copy is compared with the backups after it is built.
 bool still(const QString& art)
@@ -263,16 +236,7 @@ bool still(const QString& art)
 // The backups and changes, built once per process for each combination.
 inline Vorlage* vorlage(int aenderung, bool sicher, int sicherungen)
 {
-    static QHash<QString, std::shared_ptr<Vorlage>> vorlagen;
-    const QString schluessel = QStringLiteral("%1/%2/%3").arg(aenderung).arg(sicher).arg(sicherungen);
-    auto it = vorlagen.find(schluessel);
-    if (it == vorlagen.end()) {
-        auto v = std::make_shared<Vorlage>();
-        if (!vorlageBauen(*v, aenderung, sicher, sicherungen))
-            return nullptr;
-        it = vorlagen.insert(schluessel, v);
-    }
-    return it->get();
+    return einmalGebaut<Vorlage>(aenderung, sicher, sicherungen, vorlageBauen);
 }
 
 // The rows of the table: every damage of `arten`, each of `tabellen`, every
@@ -285,20 +249,9 @@ inline void regelnDaten(const QList<const char*>& arten, const QList<const char*
     QTest::addColumn<int>("aenderung");
     QTest::addColumn<bool>("sicher");
     QTest::addColumn<int>("sicherungen");
-    const struct
-    {
-        const char* name;
-        int aenderung;
-        bool sicher;
-    } aenderungen[] = {{"hinzu", Hinzu, true},
-                       {"geloescht", Geloescht, true},
-                       {"geloescht ohne secure_delete", Geloescht, false},
-                       {"umbenannt", Umbenannt, true},
-                       {"alles", Hinzu | Geloescht | Umbenannt, true},
-                       {"alles ohne secure_delete", Hinzu | Geloescht | Umbenannt, false}};
     for (const char* art : arten) {
         for (const char* tabelle : tabellen) {
-            for (const auto& a : aenderungen) {
+            for (const Aenderungsfall& a : aenderungsfaelle) {
                 for (const int sicherungen : {1, 2}) {
                     if ((a.aenderung & noetig) != noetig)
                         continue;
@@ -323,9 +276,8 @@ inline void regelnPruefen()
     const Vorlage* v = vorlage(aenderung, sicher, sicherungen);
     QVERIFY(v);
     QTemporaryDir daten;
-    const QString katalog = daten.filePath(QStringLiteral("vesperon.sqlite3"));
-    QVERIFY(QFile::copy(v->katalog, katalog));
-    QFile(katalog).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const QString katalog = arbeitskopie(v->katalog, daten.path());
+    QVERIFY(!katalog.isEmpty());
     QVERIFY(beschaedigen(katalog, v->damals, art, tabelle));
     const QString ziel = daten.filePath(QStringLiteral("kopie.sqlite3"));
     const Rettungskopie::Ergebnis r = Rettungskopie::bauen(katalog, ziel, v->sicherungen);
@@ -334,11 +286,7 @@ inline void regelnPruefen()
         const Seitenabgleich::Ergebnis e = Seitenabgleich::abgleichen(ziel, katalog, v->sicherungen);
         QVERIFY2(e.ok, qPrintable(e.fehler));
     }
-    {
-        SqlSonde kopie(ziel);
-        QCOMPARE(kopie.wert(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
-        QCOMPARE(kopie.liste(QStringLiteral("PRAGMA foreign_key_check")), QStringList());
-    }
+    QCOMPARE(befund(ziel), QStringList{QStringLiteral("ok")});
     for (const Spalte& s : gezeigt) {
         const QString t = QLatin1String(s.tabelle);
         const QHash<qint64, QString> gelesen = Baumseiten::einzelnLesbar(katalog, t, QLatin1String(s.spalte), hoechsteId);

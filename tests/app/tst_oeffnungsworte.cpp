@@ -63,6 +63,15 @@ Rueckholung::Angebot angebot(Rueckholung::Lage lage)
     return a;
 }
 
+// The offer of this start's copy built from a damaged catalogue.
+Rueckholung::Angebot eigeneKopie()
+{
+    Rueckholung::Angebot a = angebot(Rueckholung::Lage::Beschaedigt);
+    a.vonDiesemStart = true;
+    a.rettung.gebaut = true;
+    return a;
+}
+
 const QList<Fall>& faelle()
 {
     using A = Rohkopie::Anhalt::Art;
@@ -218,8 +227,8 @@ const QList<Fall>& faelle()
              a.rettung.fundbuero = 12;
              return Oeffnungsworte::frage(a);
          },
-         {QStringLiteral("(tag)"), QStringLiteral("40"), QStringLiteral("vesperon_20261210-080000.sqlite3"),
-          QStringLiteral("7"), QStringLiteral("5"), QStringLiteral("fundbuero")},
+         {QStringLiteral("vesperon_20261210-080000.sqlite3"), QStringLiteral("7"), QStringLiteral("5"),
+          QStringLiteral("fundbuero")},
          QStringLiteral("Die Datenbank ist beschädigt: Ein Teil der Datei ist zerstört.\n\nLumenvia hat beim Start aus "
                         "den lesbaren Daten eine Kopie „vesperon_20261210-080000.sqlite3“ angelegt, die SQLites "
                         "Prüfungen besteht. Sie weicht aber von der Datenbank vor dem Schaden ab:\n– ")},
@@ -358,9 +367,220 @@ private slots:
                 {QStringLiteral("en"), {QStringLiteral("came from"), QStringLiteral("may be missing")}},
                 {QStringLiteral("ru"), {QStringLiteral("взяты из"), QStringLiteral("может отсутствовать")}},
         };
-        QVERIFY2(text.contains(QString::number(gelesen)), qPrintable(text));
-        QVERIFY2(text.contains(worte[sprache].at(0)) == (ausSicherung > 0 && !fehlt), qPrintable(text));
+        // What lies in the lost-and-found is counted, never the rows read.
+        if (imFundbuero > 0)
+            QVERIFY2(text.contains(QString::number(imFundbuero)), qPrintable(text));
+        QVERIFY2(!text.contains(QString::number(gelesen)), qPrintable(text));
+        QVERIFY2(text.contains(worte[sprache].at(0)) == (ausSicherung > 0), qPrintable(text));
         QVERIFY2(text.contains(worte[sprache].at(1)) == !fehlt, qPrintable(text));
+    }
+
+    // The copy built from the damaged catalogue, counted per kind in the
+    // operator's words with the plural the count needs, never as rows of a
+    // table by its name: what lies in its lost-and-found instead of its list
+    // (songs missing from the song list said plainly), what came from a
+    // backup, what is kept of the tables the operator never sees; and a
+    // copy that holds everything is called complete.
+    void nachArten_data()
+    {
+        QTest::addColumn<QString>("sprache");
+        QTest::addColumn<QStringList>("tabellen");  // "name:imFundbuero:ausSicherung"
+        QTest::addColumn<int>("ohneTabelle");       // rows in the lost-and-found of no table
+        QTest::addColumn<QString>("erwartet");
+        const QString s = QStringLiteral("„vesperon_20261210-080000.sqlite3“ vom 10.12.2026, 08:00");
+        const QString sEn = QStringLiteral("“vesperon_20261210-080000.sqlite3” of 10.12.2026, 08:00");
+        const QString sRu = QStringLiteral("«vesperon_20261210-080000.sqlite3» от 10.12.2026, 08:00");
+        const struct
+        {
+            const char* name;
+            QStringList tabellen;
+            int ohneTabelle;
+            QString de, en, ru;
+        } faelle[] = {
+                {"vollstaendig", {}, 0, QStringLiteral("Sie enthält alles bis zu diesem Start."),
+                 QStringLiteral("It holds everything up to this start."),
+                 QStringLiteral("Она содержит всё до этого запуска.")},
+                {"12 Lieder im Fundbuero", {QStringLiteral("lied:12:0")}, 0,
+                 QStringLiteral("– 12 Lieder stehen nicht in der Liederliste, sondern liegen beiseite im Fundbüro der "
+                                "Kopie."),
+                 QStringLiteral("– 12 songs are not in the song list; they are kept aside in the copy’s "
+                                "lost-and-found."),
+                 QStringLiteral("– 12 песен отсутствуют в списке песен — хранятся отдельно в бюро находок копии.")},
+                {"ein Lied im Fundbuero", {QStringLiteral("lied:1:0")}, 0,
+                 QStringLiteral("– Ein Lied steht nicht in der Liederliste, sondern liegt beiseite im Fundbüro der "
+                                "Kopie."),
+                 QStringLiteral("– One song is not in the song list; it is kept aside in the copy’s lost-and-found."),
+                 QStringLiteral("– Одна песня отсутствует в списке песен — хранится отдельно в бюро находок копии.")},
+                {"2 Lieder im Fundbuero", {QStringLiteral("lied:2:0")}, 0,
+                 QStringLiteral("– 2 Lieder stehen nicht in der Liederliste"),
+                 QStringLiteral("– 2 songs are not in the song list; they are kept aside"),
+                 QStringLiteral("– 2 песни отсутствуют в списке песен — хранятся отдельно")},
+                {"21 Lieder im Fundbuero", {QStringLiteral("lied:21:0")}, 0,
+                 QStringLiteral("– 21 Lieder stehen nicht in der Liederliste"),
+                 QStringLiteral("– 21 songs are not in the song list"),
+                 QStringLiteral("– 21 песня отсутствует в списке песен — хранится отдельно")},
+                {"198 Liedabschnitte im Fundbuero", {QStringLiteral("lied_abschnitt:198:0")}, 0,
+                 QStringLiteral("– 198 Liedabschnitte stehen nicht im Liedtext, sondern liegen beiseite im Fundbüro"),
+                 QStringLiteral("– 198 song sections are not in the song text; they are kept aside"),
+                 QStringLiteral("– 198 частей песен отсутствуют в тексте песни — хранятся отдельно")},
+                {"Bibelverse aus der Sicherung", {QStringLiteral("vers:0:260")}, 0,
+                 QStringLiteral("– 260 Bibelverse kamen aus der Sicherung %1, nicht aus der beschädigten "
+                                "Datenbank.").arg(s),
+                 QStringLiteral("– 260 Bible verses came from the backup %1, not from the damaged database.").arg(sEn),
+                 QStringLiteral("– 260 стихов Библии — взяты из резервной копии %1, а не из повреждённой базы "
+                                "данных.").arg(sRu)},
+                {"ein Schlagwort aus der Sicherung", {QStringLiteral("tag:0:1")}, 0,
+                 QStringLiteral("– Ein Schlagwort kam aus der Sicherung %1, nicht aus der beschädigten Datenbank.")
+                         .arg(s),
+                 QStringLiteral("– One keyword came from the backup %1, not from the damaged database.").arg(sEn),
+                 QStringLiteral("– Одно ключевое слово — из резервной копии %1, а не из повреждённой базы данных.")
+                         .arg(sRu)},
+                {"Bilder und Schlagwort-Zuordnungen", {QStringLiteral("medienobjekt:3:0"),
+                                                       QStringLiteral("medienobjekt_tag:5:0")}, 0,
+                 QStringLiteral("– 3 Medien (Bilder, Videos, Töne, Dokumente) stehen nicht in der Medienbibliothek, "
+                                "sondern liegen beiseite im Fundbüro der Kopie.\n– 5 Schlagwort-Zuordnungen stehen "
+                                "nicht bei den Medien"),
+                 QStringLiteral("– 3 media items (pictures, videos, sounds, documents) are not in the media library; "
+                                "they are kept aside in the copy’s lost-and-found.\n– 5 keyword assignments are not "
+                                "with the media"),
+                 QStringLiteral("– 3 медиафайла (изображения, видео, звуки, документы) отсутствуют в медиатеке — "
+                                "хранятся отдельно в бюро находок копии.\n– 5 привязок ключевых слов отсутствуют у "
+                                "медиафайлов")},
+                {"Vermeldungen, Termine, Playlist-Eintraege", {QStringLiteral("vermeldung:4:0"),
+                                                              QStringLiteral("kalenderereignis:0:6"),
+                                                              QStringLiteral("playlist_eintrag:2:0")}, 0,
+                 QStringLiteral("– 4 Vermeldungen stehen nicht in der Liste der Vermeldungen"),
+                 QStringLiteral("– 4 announcements are not in the list of announcements"),
+                 QStringLiteral("– 4 объявления отсутствуют в списке объявлений")},
+                {"Zaehler und Suchdaten", {QStringLiteral("sqlite_sequence:1:0"),
+                                           QStringLiteral("vers_volltext_data:2:0")}, 0,
+                 QStringLiteral("– 3 weitere Datensätze stehen nicht unter den übrigen Daten (Zähler, Suchdaten, "
+                                "Zustand des Programms)"),
+                 QStringLiteral("– 3 other records are not among the other data (counters, search data, the "
+                                "program's state)"),
+                 QStringLiteral("– 3 прочие записи отсутствуют среди прочих данных (счётчики, данные поиска, "
+                                "состояние программы)")},
+                {"Fundbuero ohne Tabelle", {}, 4,
+                 QStringLiteral("– Im Fundbüro der Kopie liegen außerdem Daten, die Lumenvia keiner Liste sicher "
+                                "zuordnen konnte: 4 weitere Datensätze."),
+                 QStringLiteral("– The copy’s lost-and-found also holds data that Lumenvia could not assign to any "
+                                "list for certain: 4 other records."),
+                 QStringLiteral("– В бюро находок копии также хранятся данные, которые Lumenvia не смогла с "
+                                "уверенностью отнести ни к одному списку: 4 прочие записи.")},
+        };
+        for (const auto& f : faelle) {
+            QTest::addRow("de, %s", f.name) << QStringLiteral("de") << f.tabellen << f.ohneTabelle << f.de;
+            QTest::addRow("en, %s", f.name) << QStringLiteral("en") << f.tabellen << f.ohneTabelle << f.en;
+            QTest::addRow("ru, %s", f.name) << QStringLiteral("ru") << f.tabellen << f.ohneTabelle << f.ru;
+        }
+    }
+
+    void nachArten()
+    {
+        QFETCH(QString, sprache);
+        QFETCH(QStringList, tabellen);
+        QFETCH(int, ohneTabelle);
+        QFETCH(QString, erwartet);
+        Sprachkatalog katalog(sprache);
+        TestWanduhr uhr(QDateTime(QDate(2026, 12, 15), QTime(9, 0)));
+        Rueckholung::Angebot a = eigeneKopie();
+        a.rettung.fundbuero = ohneTabelle;
+        for (const QString& zeile : tabellen) {
+            const QStringList teile = zeile.split(QLatin1Char(':'));
+            Rettungskopie::Tabelle t;
+            t.name = teile.at(0);
+            t.gelesen = 1000;
+            t.imFundbuero = teile.at(1).toLongLong();
+            t.ausSicherung = teile.at(2).toLongLong();
+            t.lueckenhaft = t.ausSicherung > 0;
+            if (t.lueckenhaft)
+                t.sicherung = sicherung;
+            a.rettung.tabellen << t;
+            a.rettung.fundbuero += t.imFundbuero;
+        }
+        const QString text = Oeffnungsworte::frage(a);
+        QVERIFY2(text.contains(erwartet), qPrintable(text));
+        QCOMPARE(Oeffnungsworte::kopieWeichtAb(a), !tabellen.isEmpty() || ohneTabelle > 0);
+        // Kinds, never tables: no table's name, no "rows".
+        static const QRegularExpression technisch(
+                QStringLiteral("\\((lied|lied_abschnitt|tag|vers|medienobjekt|medienobjekt_tag|vermeldung|"
+                               "kalenderereignis|playlist_eintrag|sqlite_sequence|vers_volltext_data)\\)|"
+                               "sqlite_sequence|vers_volltext_data|\\bZeilen\\b|\\brows\\b|строк"));
+        QVERIFY2(!text.contains(technisch), qPrintable(text));
+        // What lies in the lost-and-found is explained once.
+        const QHash<QString, QString> fundbuero = {
+                {QStringLiteral("de"), QStringLiteral("Das Fundbüro ist die Tabelle „fundbuero“ der Kopie")},
+                {QStringLiteral("en"), QStringLiteral("The lost-and-found is the table “fundbuero” of the copy")},
+                {QStringLiteral("ru"), QStringLiteral("Бюро находок — это таблица «fundbuero» в копии")},
+        };
+        QCOMPARE(text.count(fundbuero.value(sprache)), a.rettung.fundbuero > 0 ? 1 : 0);
+    }
+
+    // The comparison with the backups after SQLite's full check found
+    // wrong pages took rows from the backups or found rows no backup
+    // holds: the copy differs, says so with the count, and no default
+    // takes it, also where the copy built before it was complete.
+    void nachAbgleich_data()
+    {
+        QTest::addColumn<QString>("sprache");
+        QTest::addColumn<int>("aus");
+        QTest::addColumn<int>("fehlen");
+        QTest::addColumn<QString>("erwartet");
+        const struct
+        {
+            const char* name;
+            int aus, fehlen;
+            QString de, en, ru;
+        } faelle[] = {
+                {"ein Datensatz aus den Sicherungen", 1, 0,
+                 QStringLiteral("– Nach der vollständigen Prüfung kam ein Datensatz aus den Sicherungen, nicht aus der "
+                                "beschädigten Datenbank."),
+                 QStringLiteral("– After the full check, one record came from the backups, not from the damaged "
+                                "database."),
+                 QStringLiteral("– После полной проверки одна запись взята из резервных копий, а не из повреждённой "
+                                "базы данных.")},
+                {"12 Datensaetze aus den Sicherungen", 12, 0,
+                 QStringLiteral("– Nach der vollständigen Prüfung kamen 12 Datensätze aus den Sicherungen"),
+                 QStringLiteral("– After the full check, 12 records came from the backups"),
+                 QStringLiteral("– После полной проверки 12 записей взяты из резервных копий")},
+                {"ein Datensatz fehlt", 0, 1,
+                 QStringLiteral("– Nach der vollständigen Prüfung fehlt in der Kopie ein Datensatz, den keine "
+                                "Sicherung enthält."),
+                 QStringLiteral("– After the full check, one record that no backup holds is missing from the copy."),
+                 QStringLiteral("– После полной проверки в копии отсутствует одна запись, которой нет ни в одной "
+                                "резервной копии.")},
+                {"3 Datensaetze fehlen", 0, 3,
+                 QStringLiteral("– Nach der vollständigen Prüfung fehlen in der Kopie 3 Datensätze"),
+                 QStringLiteral("– After the full check, 3 records that no backup holds are missing"),
+                 QStringLiteral("– После полной проверки в копии отсутствуют 3 записи, которых нет")},
+        };
+        for (const auto& f : faelle) {
+            QTest::addRow("de, %s", f.name) << QStringLiteral("de") << f.aus << f.fehlen << f.de;
+            QTest::addRow("en, %s", f.name) << QStringLiteral("en") << f.aus << f.fehlen << f.en;
+            QTest::addRow("ru, %s", f.name) << QStringLiteral("ru") << f.aus << f.fehlen << f.ru;
+        }
+    }
+
+    void nachAbgleich()
+    {
+        QFETCH(QString, sprache);
+        QFETCH(int, aus);
+        QFETCH(int, fehlen);
+        QFETCH(QString, erwartet);
+        Sprachkatalog katalog(sprache);
+        TestWanduhr uhr(QDateTime(QDate(2026, 12, 15), QTime(9, 0)));
+        Rueckholung::Angebot a = eigeneKopie();
+        a.abgleichAusSicherung = aus;
+        a.abgleichFehlen = fehlen;
+        const QString text = Oeffnungsworte::frage(a);
+        QVERIFY2(text.contains(erwartet), qPrintable(text));
+        QVERIFY(Oeffnungsworte::kopieWeichtAb(a));
+        const QHash<QString, QString> ganz = {
+                {QStringLiteral("de"), QStringLiteral("Sie enthält alles bis zu diesem Start.")},
+                {QStringLiteral("en"), QStringLiteral("It holds everything up to this start.")},
+                {QStringLiteral("ru"), QStringLiteral("Она содержит всё до этого запуска.")},
+        };
+        QVERIFY2(!text.contains(ganz.value(sprache)), qPrintable(text));
     }
 
     // Every reason a side file is not the catalogue's own has words of its

@@ -1,4 +1,5 @@
 #include "app/katalogoeffnung/rueckholung.h"
+#include "app/datenart.h"
 #include "app/oeffnungsworte.h"
 #include "app/speicherplatz.h"
 #include "database/database.h"
@@ -362,8 +363,10 @@ private slots:
         if (art == QLatin1String("ersteSeite") || art == QLatin1String("schemaseite"))
             QVERIFY(r.schemaGesucht);
         const QString text = Oeffnungsworte::herkunft(r);
+        // Each table told of is named by where the operator sees its kind.
         for (const Rettungskopie::Tabelle& t : r.tabellen) {
-            QVERIFY2(text.contains(QStringLiteral("(%1)").arg(t.name)), qPrintable(text));
+            QVERIFY2(text.contains(Datenart::ort(Datenart::art(t.name))) && !text.contains(QStringLiteral("(%1)").arg(t.name)),
+                     qPrintable(text));
             if (t.ausSicherung > 0)
                 QVERIFY2(text.contains(QFileInfo(t.sicherung).fileName()), qPrintable(text));
         }

@@ -102,19 +102,37 @@ private slots:
     // Enter on the box about this start's copy built from the damaged
     // catalogue: it takes the copy only where the copy holds the damaged
     // catalogue's state; a copy that lacks rows, holds rows from a backup
-    // or has rows in its lost-and-found is never taken by the default.
+    // or has rows in its lost-and-found is never taken by the default, nor
+    // by Escape.
     void enterBeiKopie_data()
     {
         QTest::addColumn<qint64>("ausSicherung");
         QTest::addColumn<qint64>("fundbuero");
         QTest::addColumn<bool>("fehlt");
+        QTest::addColumn<qint64>("abgleich"); // rows the comparison after the full check took from backups
         QTest::addColumn<int>("erwartet");
+        QTest::addColumn<int>("taste");
         const auto zurueck = static_cast<int>(Rueckholung::Antwort::Zurueckholen);
         const auto ende = static_cast<int>(Rueckholung::Antwort::Beenden);
-        QTest::newRow("vollständig") << qint64(0) << qint64(0) << false << zurueck;
-        QTest::newRow("aus der Sicherung") << qint64(3) << qint64(0) << false << ende;
-        QTest::newRow("im Fundbüro") << qint64(0) << qint64(5) << false << ende;
-        QTest::newRow("fehlt") << qint64(0) << qint64(0) << true << ende;
+        const struct
+        {
+            const char* name;
+            qint64 ausSicherung, fundbuero;
+            bool fehlt;
+            qint64 abgleich;
+            int mitEnter;
+        } faelle[] = {{"vollständig", 0, 0, false, 0, zurueck},
+                      {"aus der Sicherung", 3, 0, false, 0, ende},
+                      {"im Fundbüro", 0, 5, false, 0, ende},
+                      {"fehlt", 0, 0, true, 0, ende},
+                      {"nach der Prüfung aus der Sicherung", 0, 0, false, 2, ende}};
+        for (const auto& f : faelle) {
+            QTest::newRow(f.name) << f.ausSicherung << f.fundbuero << f.fehlt << f.abgleich << f.mitEnter
+                                  << int(Qt::Key_Return);
+            // Escape never takes a copy, whatever it holds.
+            QTest::addRow("%s, Escape", f.name) << f.ausSicherung << f.fundbuero << f.fehlt << f.abgleich << ende
+                                                << int(Qt::Key_Escape);
+        }
     }
 
     void enterBeiKopie()
@@ -122,7 +140,9 @@ private slots:
         QFETCH(qint64, ausSicherung);
         QFETCH(qint64, fundbuero);
         QFETCH(bool, fehlt);
+        QFETCH(qint64, abgleich);
         QFETCH(int, erwartet);
+        QFETCH(int, taste);
         QTemporaryDir daten;
         Rueckholung::Angebot angebot;
         angebot.lage = Rueckholung::Lage::Beschaedigt;
@@ -131,6 +151,7 @@ private slots:
         angebot.vonDiesemStart = true;
         angebot.datenordner = daten.path();
         angebot.rettung.gebaut = true;
+        angebot.abgleichAusSicherung = abgleich;
         angebot.rettung.fundbuero = fundbuero;
         if (ausSicherung > 0 || fundbuero > 0 || fehlt) {
             Rettungskopie::Tabelle t;
@@ -143,7 +164,7 @@ private slots:
             angebot.rettung.tabellen << t;
         }
         DialogAntworten antworten;
-        antworten.dann([](QWidget* w) { QTest::keyClick(w, Qt::Key_Return); });
+        antworten.dann([taste](QWidget* w) { QTest::keyClick(w, Qt::Key(taste)); });
         QCOMPARE(static_cast<int>(Katalogfrage::fragen(angebot)), erwartet);
         QCOMPARE(antworten.unbenutzt(), 0);
     }

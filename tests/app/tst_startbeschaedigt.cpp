@@ -2,6 +2,7 @@
 // its tables, what is offered, and what the restore brings back.
 
 #include "startwelt.h"
+#include "app/katalogoeffnung/rueckholung.h"
 #include "database/database.h"
 #include "database/sicherungskopie.h"
 #include "support/seitenschaden.h"
@@ -99,10 +100,10 @@ private slots:
                 QVERIFY2(text.startsWith(QStringLiteral("Die Datenbank ist beschädigt: ")), qPrintable(text));
                 QVERIFY2(!text.contains(QStringLiteral("SQLite meldet")), qPrintable(text));
                 QVERIFY2(text.contains(QStringLiteral("eine Kopie „%1“ angelegt, die SQLites Prüfungen besteht. Sie "
-                                                      "weicht aber von der Datenbank vor dem Schaden ab:\n– "
-                                                      "Einstellungen (anzeigeprofil): teilweise nicht lesbar; 0 Zeilen "
-                                                      "aus der beschädigten Datenbank, 0 aus der Sicherung „%2“")
-                                               .arg(kopie, kopien.last())),
+                                                      "weicht aber von der Datenbank vor dem Schaden ab:\n– Was in "
+                                                      "den Einstellungen nach der Sicherung „%2“ vom %3 hinzukam oder "
+                                                      "geändert wurde, kann in der Kopie fehlen")
+                                               .arg(kopie, kopien.last(), Rueckholung::sicherungszeit(kopien.last()))),
                          qPrintable(text));
                 QVERIFY(text.contains(welt.sicherungen()));
             }
@@ -328,28 +329,32 @@ private slots:
         QCOMPARE(beiseite.size(), 1);
         QVERIFY2(text.contains(QStringLiteral("als „%1“ im Datenordner beiseitegelegt").arg(beiseite.first())),
                  qPrintable(text));
-        const QHash<QString, QString> bereich{{QStringLiteral("tag"), QStringLiteral("Schlagwörter")},
-                                              {QStringLiteral("playlist"), QStringLiteral("Playlists")},
-                                              {QStringLiteral("vers"), QStringLiteral("Bibeltexte")}};
-        const bool tabelleZerstoert = bereich.contains(zerstoert);
+        // Where the operator sees the kind of the table destroyed.
+        const QHash<QString, QString> ort{{QStringLiteral("tag"), QStringLiteral("in der Schlagwortliste")},
+                                          {QStringLiteral("playlist"), QStringLiteral("in der Liste der Playlists")},
+                                          {QStringLiteral("vers"), QStringLiteral("in der Bibel")}};
+        const bool tabelleZerstoert = ort.contains(zerstoert);
+        const QString gesichert = QStringLiteral("aus der Sicherung „%1“ vom 01.11.2026, 08:00, nicht aus der "
+                                                 "beschädigten Datenbank.")
+                                          .arg(sicherungsname);
         if (!tabelleZerstoert)
             QVERIFY2(text.contains(QStringLiteral("Sie enthält alles bis zu diesem Start.")), qPrintable(text));
         else if (mitSicherung)
-            QVERIFY2(text.contains(QStringLiteral("– %1 (%2): teilweise nicht lesbar; ").arg(bereich.value(zerstoert), zerstoert))
-                             && text.contains(QStringLiteral(" aus der Sicherung „%1“ vom 01.11.2026, 08:00; %2")
-                                                      .arg(sicherungsname,
-                                                           // No index witnesses the playlist's backup row:
-                                                           // nothing came from the backup into its table.
-                                                           zerstoert == QLatin1String("playlist")
-                                                                   ? QStringLiteral("aus den Sicherungen kam nichts in "
-                                                                                    "die Tabelle – ")
-                                                                   : QStringLiteral("die unlesbaren Teile kamen aus "
-                                                                                    "dieser Sicherung – ")))
-                             && text.contains(QStringLiteral("kann in der Kopie fehlen.")),
+            QVERIFY2(text.contains(QStringLiteral("– Was %1 nach der Sicherung „%2“ vom 01.11.2026, 08:00 hinzukam "
+                                                  "oder geändert wurde, kann in der Kopie fehlen")
+                                           .arg(ort.value(zerstoert), sicherungsname))
+                             // No index witnesses the playlist's backup row:
+                             // it lies in the lost-and-found, not in the list.
+                             && (zerstoert == QLatin1String("playlist")
+                                         ? !text.contains(gesichert)
+                                                   && text.contains(QStringLiteral(" nicht in der Liste der Playlists, "
+                                                                                   "sondern "))
+                                         : text.contains(gesichert)),
                      qPrintable(text));
         else
-            QVERIFY2(text.contains(QStringLiteral("– %1 (%2): teilweise nicht lesbar; ").arg(bereich.value(zerstoert), zerstoert))
-                             && text.contains(QStringLiteral("; was auch keine Sicherung enthält, fehlt in der Kopie.")),
+            QVERIFY2(text.contains(QStringLiteral("– Was %1 stand und sich weder in der beschädigten Datenbank noch in "
+                                                  "einer Sicherung lesen ließ, fehlt in der Kopie.")
+                                           .arg(ort.value(zerstoert))),
                      qPrintable(text));
 
         SqlSonde katalog(welt.datenbank());

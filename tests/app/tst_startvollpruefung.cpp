@@ -117,6 +117,12 @@ private slots:
         }
         namen.sort();
         QCOMPARE(namen, erwarteteStichwoerter(schaden));
+        // The box said so before the copy was taken: a copy with rows in
+        // its lost-and-found never passes for one that holds everything.
+        if (!fund.isEmpty())
+            QVERIFY2(!angebot.contains(QStringLiteral("Sie enthält alles bis zu diesem Start."))
+                             && angebot.contains(QStringLiteral("im Fundbüro der Kopie")),
+                     qPrintable(angebot));
         QCOMPARE(s.liste(QStringLiteral("SELECT name FROM playlist ORDER BY id")),
                  QStringList({QStringLiteral("Gottesdienst"), QStringLiteral("Jugendabend"),
                               QStringLiteral("Gemeindefest")}));

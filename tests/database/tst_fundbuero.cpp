@@ -21,6 +21,8 @@ private slots:
     void breiteTabelle();
     void verwaisteKette();
     void verlegenNurGenannte();
+    void verstossOhneZeilennummer_data();
+    void verstossOhneZeilennummer();
 
 private:
     QString pfad() const { return ordner->filePath(QStringLiteral("kopie.sqlite3")); }
@@ -162,6 +164,42 @@ void TestFundbuero::verlegenNurGenannte()
     QVERIFY2(Fundbuero::verlegen(s.verbindung(), QStringLiteral("bild"), {5}, Fundbuero::grundFremdeSeite, &fehler),
              qPrintable(fehler));
     QCOMPARE(s.liste(QStringLiteral("SELECT zeile FROM fundbuero ORDER BY zeile")), QStringList({"3", "5", "40"}));
+}
+
+// Whether SQLite's foreign-key check finds nothing once the orphans moved:
+// a row of a table without row ids that refers to a missing row cannot
+// move, and the check must run again for it.
+void TestFundbuero::verstossOhneZeilennummer_data()
+{
+    QTest::addColumn<QString>("zeilen");
+    QTest::addColumn<bool>("ohneVerstoss");
+    QTest::newRow("keine Waisen") << QStringLiteral("INSERT INTO abschnitt VALUES (10, 1)") << true;
+    QTest::newRow("Waisen mit Zeilennummer") << QStringLiteral("INSERT INTO abschnitt VALUES (10, 1), (11, 2)") << true;
+    QTest::newRow("Waise ohne Zeilennummer")
+            << QStringLiteral("INSERT INTO abschnitt VALUES (10, 1), (11, 2); INSERT INTO zuordnung VALUES (2, 'x')")
+            << false;
+}
+
+void TestFundbuero::verstossOhneZeilennummer()
+{
+    QFETCH(QString, zeilen);
+    QFETCH(bool, ohneVerstoss);
+    SqlSonde s(pfad());
+    const QStringList schema{
+            QStringLiteral("CREATE TABLE lied (id INTEGER PRIMARY KEY, titel TEXT)"),
+            QStringLiteral("CREATE TABLE abschnitt (id INTEGER PRIMARY KEY, lied_id INTEGER REFERENCES lied(id))"),
+            QStringLiteral("CREATE TABLE zuordnung (lied_id INTEGER NOT NULL REFERENCES lied(id), name TEXT, PRIMARY "
+                           "KEY (lied_id, name)) WITHOUT ROWID"),
+            QStringLiteral("INSERT INTO lied VALUES (1, 'bleibt')")};
+    for (const QString& sql : schema + zeilen.split(QLatin1Char(';')))
+        QVERIFY2(s.ausfuehren(sql), qPrintable(sql));
+    QHash<QString, qint64> jeTabelle;
+    QString fehler;
+    bool ohne = !ohneVerstoss;
+    QVERIFY2(Fundbuero::verwaisteVerlegen(s.verbindung(), &jeTabelle, &fehler, &ohne), qPrintable(fehler));
+    QCOMPARE(ohne, ohneVerstoss);
+    QCOMPARE(s.liste(QStringLiteral("SELECT id FROM abschnitt")), QStringList{QStringLiteral("10")});
+    QCOMPARE(s.liste(QStringLiteral("PRAGMA foreign_key_check")).isEmpty(), ohneVerstoss);
 }
 
 QTEST_GUILESS_MAIN(TestFundbuero)

@@ -151,9 +151,11 @@ private slots:
         u.anzeige.tonGeraetFehlt = false;
         u.controller.starten();
         QTRY_VERIFY_WITH_TIMEOUT(u.anzeige.angezeigt(Medientyp::Audio) >= 9, 10000);
+        // A sound gets its row once its playing is reported, a moment after
+        // it was shown: the last one shown may still be waiting for that.
+        QTRY_VERIFY_WITH_TIMEOUT(logZeilenDerArt(u, "audio") >= 6, 10000);
         QCOMPARE(u.controller.zustand(), PlaybackController::Spielt);
         u.controller.stoppen();
-        QVERIFY(logZeilenDerArt(u, "audio") >= 6);
     }
 
     // While another connection holds the catalogue's write lock (a backup,

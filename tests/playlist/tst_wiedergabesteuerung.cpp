@@ -493,6 +493,50 @@ private slots:
         einer.u.controller.stoppen();
     }
 
+    // Before the list runs, "Als Nächstes" names the entry play starts:
+    // the marked one (or the first playable below a marked outline row),
+    // the first where nothing is marked; a new mark renames it at once.
+    void naechsterVorDemStartIstDerMarkierte_data()
+    {
+        QTest::addColumn<int>("markiert"); // row marked in the tab, -1 none
+        QTest::addColumn<QString>("erwartet");
+        QTest::newRow("nichts markiert") << -1 << QStringLiteral("Willkommen");
+        QTest::newRow("erster markiert") << 0 << QStringLiteral("Willkommen");
+        QTest::newRow("Kollekte markiert") << 3 << QStringLiteral("Kollekte");
+        QTest::newRow("Trennlinie vor der Predigt") << 4 << QStringLiteral("Predigt");
+        QTest::newRow("letzter markiert") << 5 << QStringLiteral("Predigt");
+    }
+    void naechsterVorDemStartIstDerMarkierte()
+    {
+        QFETCH(int, markiert);
+        QFETCH(QString, erwartet);
+        Pult p;
+        QList<int> zeilen;
+        for (const QString& name : {QStringLiteral("Willkommen"), QStringLiteral("Lied"), QStringLiteral("Lesung"),
+                                    QStringLiteral("Kollekte")})
+            zeilen << p.u.eintrag(p.u.bild(name, Qt::red));
+        zeilen << p.u.gliederung("trennlinie");
+        zeilen << p.u.eintrag(p.u.bild(QStringLiteral("Predigt"), Qt::green));
+        int markierteId = markiert >= 0 ? zeilen.at(markiert) : -1;
+        p.u.controller.markierungQuelleSetzen([&markierteId] { return markierteId; });
+        p.u.laden();
+        // The mark may come after the list was loaded.
+        p.panel.markierungGeaendert();
+        QCOMPARE(p.text("naechstesLabel"), erwartet);
+
+        p.u.controller.starten();
+        QCOMPARE(p.text("aktuellLabel"), erwartet);
+        // Once the list runs, the mark follows it and "next" names the entry
+        // after the current one.
+        markierteId = zeilen.at(0);
+        p.panel.markierungGeaendert();
+        QCOMPARE(p.text("aktuellLabel"), erwartet);
+        p.u.controller.stoppen();
+        // Stopped, the first row marked: play starts there.
+        p.panel.markierungGeaendert();
+        QCOMPARE(p.text("naechstesLabel"), QStringLiteral("Willkommen"));
+    }
+
     // "Als Nächstes" names what "next" shows: outline rows and the rows of a
     // hidden module are passed over as the engine passes them.
     void naechsterUeberspringtWieDerWeiterKnopf()
