@@ -1,6 +1,7 @@
 #include "output/medienspieler.h"
 
 #include "output/bildvorrat.h"
+#include "output/dekodereinrichtung.h"
 
 #include <QAudioDevice>
 #include <QAudioOutput>
@@ -207,19 +208,9 @@ struct Medienspieler::Werk
         }
         return GST_FLOW_OK;
     }
-    // The decoders of the libav family write into the frames of the
-    // element behind them where it offers its own; they keep referring to
-    // those frames, and each frame they hand on is then copied into fresh
-    // memory on the way out (every frame of a stream that is converted, a
-    // 10-bit one). Told to decode into frames of their own, they copy
-    // each picture once into memory that is used again.
     static void elementEinrichten(GstElement*, GstElement* element, gpointer)
     {
-        GstElementFactory* fabrik = gst_element_get_factory(element);
-        const gchar* name = fabrik ? gst_plugin_feature_get_name(GST_PLUGIN_FEATURE(fabrik)) : nullptr;
-        if (name && g_str_has_prefix(name, "avdec_")
-            && g_object_class_find_property(G_OBJECT_GET_CLASS(element), "direct-rendering"))
-            g_object_set(element, "direct-rendering", FALSE, nullptr);
+        Dekodereinrichtung::dekoderEinrichten(element);
     }
     static void bezugFreigeben(gpointer daten) { delete static_cast<Senkenbezug*>(daten); }
 };
@@ -311,6 +302,7 @@ void Medienspieler::Werk::aufbauen(const QString& neueUri, bool ausgabe, const Q
         rueckrufe.new_preroll = &Werk::neuesVorbild;
         gst_app_sink_set_callbacks(GST_APP_SINK(senke), &rueckrufe, new Senkenbezug{this, pipelineGeneration},
                                    &Werk::bezugFreigeben);
+        Dekodereinrichtung::zuteilungBeantworten(senke);
         gst_object_unref(senke);
         g_object_set(pipeline, "video-sink", bildbin, nullptr);
     }
