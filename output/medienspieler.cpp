@@ -51,6 +51,9 @@ constexpr std::chrono::milliseconds positionsTakt(100);
 // good.
 std::atomic<int> ladegrenzeMs{Medienspieler::standardLadegrenzeMs};
 
+std::mutex beobachterSperre;
+std::function<void(GstElement*)> elementBeobachter;
+
 // A pass that ends without a repeat: the sinks still play what the
 // decoders gave them; the medium has ended once its position stands this
 // many reads long (or reached the end).
@@ -211,6 +214,9 @@ struct Medienspieler::Werk
     static void elementEinrichten(GstElement*, GstElement* element, gpointer)
     {
         Dekodereinrichtung::dekoderEinrichten(element);
+        std::lock_guard<std::mutex> halten(beobachterSperre);
+        if (elementBeobachter)
+            elementBeobachter(element);
     }
     static void bezugFreigeben(gpointer daten) { delete static_cast<Senkenbezug*>(daten); }
 };
@@ -721,6 +727,12 @@ quint64 Medienspieler::pipelinesGebaut()
 quint64 Medienspieler::pipelinesAbgebaut()
 {
     return abgebaut.load();
+}
+
+void Medienspieler::elementBeobachterSetzen(std::function<void(GstElement*)> beobachter)
+{
+    std::lock_guard<std::mutex> halten(beobachterSperre);
+    elementBeobachter = std::move(beobachter);
 }
 
 void Medienspieler::werkHaltSetzen(std::function<void()> halt)

@@ -10,6 +10,7 @@
 #include <memory>
 
 class QVideoSink;
+typedef struct _GstElement GstElement;
 
 // A player of one medium at a time on a GStreamer pipeline of its own (a
 // playbin whose pictures go to the given sink and whose sound goes to the
@@ -104,6 +105,10 @@ public:
     // How long a medium may load without a word from its stream before it
     // counts as broken (from the next source on); below 1: the standard.
     static void ladegrenzeSetzen(int ms);
+    // Called with every element the pipelines of this process make for a
+    // stream (decoders, converters), on the thread that makes it, after the
+    // player has set it up; empty: nobody.
+    static void elementBeobachterSetzen(std::function<void(GstElement*)> beobachter);
     static constexpr int standardLadegrenzeMs = 60000;
 
 signals:

@@ -11,7 +11,10 @@
 #include <QVideoFrame>
 #include <QVideoSink>
 
+#include <gst/gst.h>
+
 #include <algorithm>
+#include <memory>
 #include <atomic>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -148,6 +151,95 @@ private slots:
                                                          .arg(verschiedene.size())
                                                          .arg(bilder.size())));
         QCOMPARE(gleichWieDavor, 0);
+    }
+
+    // The decoder of a stream that nothing converts on its way (the
+    // commonest clip: 8-bit H.264 4:2:0) writes into frames of its own, and
+    // its question where its frames may go is answered by the chain behind
+    // it; a stream converted on its way (10 bit, 4:2:2) is decoded into the
+    // decoder's own memory. Unanswered, the decoder copied every picture on
+    // the stream's thread; at 4K that thread then fell behind.
+    void dekoderWegJeStrom_data()
+    {
+        QTest::addColumn<QString>("kodierer");
+        QTest::addColumn<QString>("pixelformat");
+        QTest::addColumn<bool>("direkt");
+        QTest::newRow("H.264 8 bit 4:2:0") << "libx264" << "yuv420p" << true;
+        QTest::newRow("H.264 8 bit 4:2:2") << "libx264" << "yuv422p" << false;
+        QTest::newRow("H.264 10 bit") << "libx264" << "yuv420p10le" << false;
+        QTest::newRow("HEVC 8 bit") << "libx265" << "yuv420p" << true;
+        QTest::newRow("HEVC 10 bit") << "libx265" << "yuv420p10le" << false;
+    }
+    void dekoderWegJeStrom()
+    {
+        QFETCH(QString, kodierer);
+        QFETCH(QString, pixelformat);
+        QFETCH(bool, direkt);
+        Testclips::Klipp k;
+        k.kodierer = kodierer;
+        k.pixelformat = pixelformat;
+        const QString clip = pfad(QStringLiteral("weg_%1_%2.mp4").arg(kodierer, pixelformat));
+        if (!Testclips::schreiben(clip, k))
+            QSKIP("ffmpeg schreibt diesen Clip nicht");
+        // Shared with the watcher, which streaming threads call; let go of
+        // however the test ends.
+        struct Gesehen
+        {
+            std::mutex sperre;
+            QList<GstElement*> dekoder;
+            // The decoder's question where its frames may go came back
+            // answered (probes after a query see only answered ones).
+            std::atomic<bool> beantwortet{false};
+            ~Gesehen()
+            {
+                for (GstElement* element : std::as_const(dekoder))
+                    gst_object_unref(element);
+            }
+        };
+        const auto gesehen = std::make_shared<Gesehen>();
+        const std::weak_ptr<Gesehen> gesehenSchwach = gesehen;
+        Medienspieler::elementBeobachterSetzen([gesehenSchwach](GstElement* element) {
+            const auto gesehen = gesehenSchwach.lock();
+            if (!gesehen)
+                return;
+            GstElementFactory* fabrik = gst_element_get_factory(element);
+            if (fabrik && g_str_has_prefix(gst_plugin_feature_get_name(GST_PLUGIN_FEATURE(fabrik)), "avdec_")) {
+                std::lock_guard<std::mutex> halten(gesehen->sperre);
+                gesehen->dekoder << GST_ELEMENT(gst_object_ref(element));
+                GstPad* ausgang = gst_element_get_static_pad(element, "src");
+                gst_pad_add_probe(
+                    ausgang, GstPadProbeType(GST_PAD_PROBE_TYPE_QUERY_DOWNSTREAM | GST_PAD_PROBE_TYPE_PULL),
+                    [](GstPad*, GstPadProbeInfo* info, gpointer daten) {
+                        GstQuery* frage = GST_PAD_PROBE_INFO_QUERY(info);
+                        const auto wer = static_cast<std::weak_ptr<Gesehen>*>(daten)->lock();
+                        if (wer && frage && GST_QUERY_TYPE(frage) == GST_QUERY_ALLOCATION)
+                            wer->beantwortet = true;
+                        return GST_PAD_PROBE_OK;
+                    },
+                    new std::weak_ptr<Gesehen>(gesehen),
+                    [](gpointer daten) { delete static_cast<std::weak_ptr<Gesehen>*>(daten); });
+                gst_object_unref(ausgang);
+            }
+        });
+        const std::unique_ptr<void, void (*)(void*)> abmelden(
+            this, [](void*) { Medienspieler::elementBeobachterSetzen({}); });
+        Medienspieler spieler;
+        QVideoSink senke;
+        spieler.setVideoOutput(&senke);
+        int bilder = 0;
+        connect(&senke, &QVideoSink::videoFrameChanged, this, [&](const QVideoFrame& f) { bilder += f.isValid(); });
+        spieler.setSource(QUrl::fromLocalFile(clip));
+        QTRY_VERIFY_WITH_TIMEOUT(bilder > 0, 30000);
+        GstElement* element = nullptr;
+        {
+            std::lock_guard<std::mutex> halten(gesehen->sperre);
+            QCOMPARE(gesehen->dekoder.size(), 1);
+            element = gesehen->dekoder.first();
+        }
+        gboolean eigeneRahmen = FALSE;
+        g_object_get(element, "direct-rendering", &eigeneRahmen, nullptr);
+        QCOMPARE(bool(eigeneRahmen), direkt);
+        QVERIFY(gesehen->beantwortet);
     }
 
     // A file that is no medium, one broken off, one that is not there: an
