@@ -184,6 +184,26 @@ bool Fundbuero::anlegen(const QSqlDatabase& db, QString* fehler)
            || gescheitert(q, fehler);
 }
 
+QList<qint64> Fundbuero::zeilenVon(const QSqlDatabase& db, const QString& herkunft)
+{
+    QList<qint64> zeilen;
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = '%1'").arg(tabelle))
+        || !q.next())
+        return zeilen;
+    q.finish();
+    q.prepare(QStringLiteral("SELECT DISTINCT zeile FROM %1 WHERE tabelle = ? AND zeile IS NOT NULL AND zeile <> 0 "
+                             "ORDER BY zeile")
+                      .arg(tabelle));
+    q.addBindValue(herkunft);
+    if (q.exec()) {
+        while (q.next())
+            zeilen << q.value(0).toLongLong();
+    }
+    return zeilen;
+}
+
 QString Fundbuero::alsText(const QList<QVariant>& werte)
 {
     QJsonArray feld;

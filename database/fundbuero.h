@@ -33,6 +33,9 @@ public:
     // Keeps one row; `herkunft` may be empty, `zeile` 0 when unknown.
     static bool ablegen(const QSqlDatabase& db, const QString& herkunft, qint64 zeile, const QString& grund,
                         const QList<QVariant>& werte, QString* fehler = nullptr);
+    // The row ids of `herkunft` that the lost-and-found of `db` holds (none
+    // where `db` has no lost-and-found), ascending.
+    static QList<qint64> zeilenVon(const QSqlDatabase& db, const QString& herkunft);
     // The values as text: a JSON array (a blob as base64 in an object).
     static QString alsText(const QList<QVariant>& werte);
     // Moves the rows of `herkunft` at `zeilen` out of their table into the

@@ -1112,9 +1112,15 @@ bool Bau::ausSicherungen(const QString& tabelle)
         // backup may hold it.
         const QList<qint64> zerrissenListe = karte(i)->zerrisseneIds(tabelle);
         const QSet<qint64> zerrissen(zerrissenListe.cbegin(), zerrissenListe.cend());
+        // A copy an earlier start built from a damaged file lacks in its
+        // table what it laid aside in its lost-and-found: not deleted there,
+        // so an older backup is asked for it.
+        const QList<qint64> beiseite = Fundbuero::zeilenVon(s->db(), tabelle);
+        QSet<qint64> gelesenHier;
         for (const Bereich& r : std::as_const(luecken)) {
             const Zeile zeile = [&](const QSqlQuery& z, bool ungeordnet) {
                 const qint64 id = z.value(0).toLongLong();
+                gelesenHier.insert(id);
                 if (ungeordnet || imKatalog(tabelle, id))
                     return true;
                 if (zerrissen.contains(id)) {
@@ -1131,6 +1137,11 @@ bool Bau::ausSicherungen(const QString& tabelle)
             };
             const Gelesen gelesen = lesen(s->db(), tabelle, gemeinsam, r, zeile, hinweis(i, tabelle));
             rest << gelesen.luecken;
+            for (auto it = std::upper_bound(beiseite.cbegin(), beiseite.cend(), r.von);
+                 it != beiseite.cend() && *it <= r.bis; ++it) {
+                if (!gelesenHier.contains(*it) && !enthalten(gelesen.luecken, *it))
+                    rest << Bereich{*it - 1, *it};
+            }
             if (!ok || gelesen.abgebrochen)
                 return false;
         }

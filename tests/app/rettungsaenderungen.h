@@ -10,8 +10,10 @@
 #include <QHash>
 #include <QSqlQuery>
 #include <QString>
+#include <QTest>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 // What the rescue tests share about a catalogue changed after its last
@@ -36,6 +38,24 @@ constexpr Aenderungsfall aenderungsfaelle[] = {{"hinzu", Hinzu, true},
                                                {"umbenannt", Umbenannt, true},
                                                {"alles", Hinzu | Geloescht | Umbenannt, true},
                                                {"alles ohne secure_delete", Hinzu | Geloescht | Umbenannt, false}};
+
+// The rows of a test table: each kind of damage in `arten` × what the user
+// did after the last backup × one and two backups.
+inline void faelleAnlegen(std::initializer_list<const char*> arten)
+{
+    QTest::addColumn<QString>("art");
+    QTest::addColumn<int>("aenderung");
+    QTest::addColumn<bool>("sicher");
+    QTest::addColumn<int>("sicherungen");
+    for (const char* art : arten) {
+        for (const Aenderungsfall& a : aenderungsfaelle) {
+            for (const int sicherungen : {1, 2}) {
+                QTest::addRow("%s, %s, %d Sicherung(en)", art, a.name, sicherungen)
+                        << QString::fromLatin1(art) << a.aenderung << a.sicher << sicherungen;
+            }
+        }
+    }
+}
 
 // `rest` over the numbers `von` to `bis` as the table `n(i)`.
 inline QString reihe(int von, int bis, const QString& rest)
@@ -72,6 +92,26 @@ inline bool sichern(const QString& katalog, const QString& ordner, int n, QStrin
     const QString ziel = QDir(ordner).filePath(QStringLiteral("vesperon_2026120%1-080000.sqlite3").arg(n));
     sicherungen.prepend(ziel);
     return Sicherungskopie::schreiben(katalog, ziel);
+}
+
+// A new catalogue at `katalog` with a songbook: songs 1 to 40 by
+// `fuellen`, a first backup where two are asked for, songs 41 to 60, the
+// last backup, then what the user did after it by `aendern` (deleting with
+// secure delete on or off). The backups go to `ordner`, newest first in
+// `sicherungen`.
+inline bool gesichertUndGeaendert(const QString& katalog, const QString& ordner, QStringList& sicherungen,
+                                  int aenderung, bool sicher, int anzahlSicherungen,
+                                  const std::function<bool(SqlSonde&, int von, int bis)>& fuellen,
+                                  const std::function<bool(SqlSonde&, int aenderung)>& aendern)
+{
+    if (!neuerKatalog(katalog))
+        return false;
+    SqlSonde s(katalog);
+    const auto sichern = [&](int n) { return ::sichern(katalog, ordner, n, sicherungen); };
+    if (!s.ausfuehren(QStringLiteral("INSERT INTO liederbuch (id, titel) VALUES (1, 'Gemeindelieder')"))
+        || !fuellen(s, 1, 40) || (anzahlSicherungen > 1 && !sichern(1)) || !fuellen(s, 41, 60) || !sichern(2))
+        return false;
+    return s.ausfuehren(QStringLiteral("PRAGMA secure_delete = %1").arg(sicher ? 1 : 0)) && aendern(s, aenderung);
 }
 
 // The catalogue `vorlage` copied into `ordner` under the start's name, as

@@ -109,15 +109,8 @@ bool aendern(SqlSonde& s, int aenderung)
 bool vorlageBauen(Vorlage& v, int aenderung, bool sicheresLoeschen, int anzahlSicherungen)
 {
     v.katalog = v.ordner.filePath(QStringLiteral("katalog.sqlite3"));
-    if (!neuerKatalog(v.katalog))
-        return false;
-    SqlSonde s(v.katalog);
-    const auto sichern = [&v](int n) { return ::sichern(v.katalog, v.ordner.path(), n, v.sicherungen); };
-    if (!s.ausfuehren(QStringLiteral("INSERT INTO liederbuch (id, titel) VALUES (1, 'Gemeindelieder')"))
-        || !fuellen(s, 1, 40) || (anzahlSicherungen > 1 && !sichern(1)) || !fuellen(s, 41, 60) || !sichern(2))
-        return false;
-    return s.ausfuehren(QStringLiteral("PRAGMA secure_delete = %1").arg(sicheresLoeschen ? 1 : 0))
-           && aendern(s, aenderung);
+    return gesichertUndGeaendert(v.katalog, v.ordner.path(), v.sicherungen, aenderung, sicheresLoeschen,
+                                 anzahlSicherungen, fuellen, aendern);
 }
 
 Vorlage* vorlage(int aenderung, bool sicher, int sicherungen)
@@ -263,18 +256,7 @@ private slots:
 
 void TstRettungszeugen::zeugen_data()
 {
-    QTest::addColumn<QString>("art");
-    QTest::addColumn<int>("aenderung");
-    QTest::addColumn<bool>("sicher");
-    QTest::addColumn<int>("sicherungen");
-    for (const char* art : {"blatt", "blattUndIndex", "blattUndAbschnitte", "blattPlaylist", "schnitt"}) {
-        for (const Aenderungsfall& a : aenderungsfaelle) {
-            for (const int sicherungen : {1, 2}) {
-                QTest::addRow("%s, %s, %d Sicherung(en)", art, a.name, sicherungen)
-                        << QString::fromLatin1(art) << a.aenderung << a.sicher << sicherungen;
-            }
-        }
-    }
+    faelleAnlegen({"blatt", "blattUndIndex", "blattUndAbschnitte", "blattPlaylist", "schnitt"});
 }
 
 void TstRettungszeugen::zeugen()

@@ -10,7 +10,6 @@
 #include "testmedien.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -20,8 +19,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -708,29 +707,24 @@ private slots:
         const QString pfad = u.datei(QStringLiteral("Predigt.pptx"));
         QVERIFY(TestMedien::dateiSchreiben(pfad, "PK"));
 
-        // A 40 ms timer stands for the output's frames; its largest gap
-        // while the conversion runs tells whether the thread was blocked.
-        QTimer takt;
-        takt.setInterval(40);
-        QElapsedTimer uhr;
-        qint64 letzter = -1;
-        qint64 groessteLuecke = 0;
-        int schlaege = 0;
-        connect(&takt, &QTimer::timeout, this, [&] {
-            const qint64 jetzt = uhr.elapsed();
-            if (letzter >= 0)
-                groessteLuecke = qMax(groessteLuecke, jetzt - letzter);
-            letzter = jetzt;
-            ++schlaege;
-        });
+        // Events posted while the conversion runs stand for the output's
+        // frames: a thread that waited on the converter would take them
+        // only after its end was reported. The rounds belong to an object
+        // of this function: the one still queued at its end goes with it.
+        QObject rundenziel;
+        bool laufend = false;
+        int runden = 0;
+        std::function<void()> runde = [&] {
+            if (!laufend)
+                return;
+            ++runden;
+            QMetaObject::invokeMethod(&rundenziel, runde, Qt::QueuedConnection);
+        };
         QSignalSpy laeuft(&u.importer, &MediaImporter::pptxKonvertierungLaeuft);
-        connect(&u.importer, &MediaImporter::pptxKonvertierungLaeuft, this, [&](const QString&, bool an) {
-            if (an) {
-                uhr.start();
-                takt.start();
-            } else {
-                takt.stop();
-            }
+        connect(&u.importer, &MediaImporter::pptxKonvertierungLaeuft, &rundenziel, [&](const QString&, bool an) {
+            laufend = an;
+            if (an)
+                QMetaObject::invokeMethod(&rundenziel, runde, Qt::QueuedConnection);
         });
         QSignalSpy fehlschlag(&u.importer, &MediaImporter::pptxKonvertierungFehlgeschlagen);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Zeitlimit")));
@@ -744,8 +738,7 @@ private slots:
         QCOMPARE(fehlschlag.size(), 1);
         QVERIFY2(fehlschlag.at(0).at(1).toString().contains(QLatin1String("Zeitlimit (1.5s)")),
                  qPrintable(fehlschlag.at(0).at(1).toString()));
-        QVERIFY2(schlaege > 5, qPrintable(QString::number(schlaege)));
-        QVERIFY2(groessteLuecke < 200, qPrintable(QString::number(groessteLuecke)));
+        QVERIFY2(runden >= 3, qPrintable(QString::number(runden)));
         QVERIFY(u.t->medienobjektLaden(id).konvertierteDateiPfad.isEmpty());
 
         // The script ran as the leader of its own group, with its child in

@@ -125,13 +125,20 @@ private slots:
         QVERIFY(Testclips::schreiben(langMitTon, k));
     }
 
-    void cleanup() { Videoablauf::stillstandSetzen(0, 0); }
+    void cleanup()
+    {
+        Videoablauf::stillstandSetzen(0, 0);
+        Videoablauf::standardFristSetzen(0);
+    }
 
     // Every origin that loops, with a reader that takes frames as they
     // come and one that holds several back: each pass brings new frames,
     // the clip never ends and never fails. A seek back after the end of a
     // stream with sound left its sound output waiting for good within a
-    // few passes, and the picture stood on the last frame.
+    // few passes, and the picture stood on the last frame. The first
+    // frame's deadline and the stall watch are out of the way: a heavily
+    // loaded machine takes longer than they allow, and what they do then
+    // has tests of its own.
     void vieleDurchlaeufe_data()
     {
         QTest::addColumn<int>("herkunft");
@@ -146,6 +153,8 @@ private slots:
     {
         QFETCH(int, herkunft);
         QFETCH(int, gehalten);
+        TestUhr uhr;
+        Videoablauf::standardFristSetzen(600000);
         DisplayWindow w;
         liveSchalten(w);
         w.wiederholenSetzen(true, Wiedergabeherkunft::Bibliothek);
@@ -209,23 +218,22 @@ private slots:
         auto* player = w.findChild<Medienspieler*>(QStringLiteral("player"));
         QVERIFY(player);
 
-        const auto stillstehen = [&] {
+        // The clock moves on in steps until the watch speaks: a frame or a
+        // position report of the held stream that comes late, as under a
+        // heavy load, starts the wait afresh, and the steps go on past it.
+        const auto stillstehenBis = [&](const QSignalSpy& meldung) {
             player->pause();
             QTRY_COMPARE_WITH_TIMEOUT(player->playbackState(), Medienspieler::PausedState, 10000);
-            // The position reports of the held stream are through.
-            QTest::qWait(150);
-            uhr.vorstellen(5000);
+            QTRY_VERIFY_WITH_TIMEOUT((uhr.vorstellen(250), meldung.count() == 1), 60000);
         };
-        stillstehen();
-        QTRY_COMPARE_WITH_TIMEOUT(wiederholt.count(), 1, 10000);
+        stillstehenBis(wiederholt);
         QCOMPARE(wiederholt.at(0).at(1).toString(), QStringLiteral("Das Video stand still und lief nicht weiter."));
         QCOMPARE(gescheitert.count(), 0);
         // The second stream plays.
         QTRY_COMPARE_WITH_TIMEOUT(ablauf->zustand(), Videoablauf::Zustand::Spielt, 30000);
         QTRY_COMPARE_WITH_TIMEOUT(player->playbackState(), Medienspieler::PlayingState, 10000);
 
-        stillstehen();
-        QTRY_COMPARE_WITH_TIMEOUT(gescheitert.count(), 1, 10000);
+        stillstehenBis(gescheitert);
         QCOMPARE(gescheitert.at(0).at(0).toString(), langMitTon);
         QCOMPARE(gescheitert.at(0).at(1).toString(), QStringLiteral("Das Video stand still und lief nicht weiter. "
                                                                     "Auch der zweite Versuch ist gescheitert."));
