@@ -189,11 +189,11 @@ void DisplayWindow::medienBereitstellen()
     const bool mitTon = Tonpruefung::stand() == Tonpruefung::Stand::Bereit;
     if (!mitTon)
         Tongeraete::ausblenden();
-    // A video or sound asked for before the framework's set-up is over waits
-    // for it without holding the window (aufMedienrahmenWarten). What cannot
-    // be put off (a camera, the emergency content) waits here a moment at
-    // most and goes without players when the set-up takes longer.
-    if (!Medienrahmen::bereit() && !Medienrahmen::abwarten(medienrahmenWarteMs))
+    // The window never waits for the framework's set-up: what is asked for
+    // before it is over (a video, a sound, the background video, a camera)
+    // is put off until it is over (aufMedienrahmenWarten); what comes
+    // without players meanwhile goes without them.
+    if (!Medienrahmen::bereit())
         return;
 
     // The surfaces first: the players render into them from the start.

@@ -576,9 +576,6 @@ private:
     // over waits for it without holding the window: true when it waits (and
     // is shown once the set-up is over, unless other content came first).
     bool aufMedienrahmenWarten(const MediaObject& obj, double anzeigedauerSekunden, Wiedergabeherkunft neueHerkunft);
-    // The longest the window waits for the media framework's set-up; what
-    // takes longer is put off (a video or sound) or goes without players.
-    static constexpr int medienrahmenWarteMs = 1000;
     // Makes the surface that becomes `videoFlaeche`.
     QVideoWidget* videoFlaecheNeuAnlegen();
     // Wires the two video lives to their players and pages.

@@ -152,7 +152,7 @@ void DisplayWindow::medienobjektAnzeigen(const MediaObject& obj, double anzeiged
 bool DisplayWindow::aufMedienrahmenWarten(const MediaObject& obj, double anzeigedauerSekunden,
                                           Wiedergabeherkunft neueHerkunft)
 {
-    if (player || Medienrahmen::bereit() || Medienrahmen::abwarten(medienrahmenWarteMs))
+    if (player || Medienrahmen::bereit())
         return false;
     // Whatever is shown before the set-up is over takes the medium's place:
     // every other content and every stop counts the video lives on.
@@ -349,6 +349,18 @@ void DisplayWindow::medienOhneWiedergabe(const MediaObject& obj, const QString& 
 
 void DisplayWindow::hintergrundvideoStarten()
 {
+    // Before the framework's set-up is over the standard state stays black;
+    // its video comes once the set-up is over, unless other content came
+    // first. The window never waits for the set-up.
+    if (!player && !Medienrahmen::bereit()) {
+        videoAblauf->weiterzaehlen();
+        Medienrahmen::wennBereit(this, [this, nummer = videoAblauf->nummer()] {
+            if (nummer == videoAblauf->nummer() && projektorStand.standardzustand()
+                && !hintergrund.dateipfad.isEmpty() && hintergrund.medientyp == Medientyp::Video)
+                hintergrundvideoStarten();
+        });
+        return;
+    }
     medienBereitstellen();
     if (!player)
         return;

@@ -59,6 +59,10 @@ std::function<void(GstElement*)> elementBeobachter;
 // many reads long (or reached the end).
 constexpr int auslaufTakte = 3;
 
+// How far a position may run ahead of the pipeline's running time and
+// still count as played (sinks that catch up after a late start).
+constexpr qint64 positionsVorsprungMs = 1000;
+
 Medienspieler::Error fehlerEinordnen(GError* fehler, const QString& uri)
 {
     if (fehler->domain == GST_RESOURCE_ERROR) {
@@ -154,6 +158,10 @@ struct Medienspieler::Werk
     int durchlauf = 0;
     qint64 dauer = 0;
     qint64 letztePosition = -1;
+    // The position last told and the pipeline's running time then: a
+    // position can only move on as far as the running time did.
+    qint64 gemeldetePosition = -1;
+    GstClockTime gemeldetBeiLauf = GST_CLOCK_TIME_NONE;
 
     struct Senkenbezug
     {
@@ -263,6 +271,7 @@ void Medienspieler::Werk::aufbauen(const QString& neueUri, bool ausgabe, const Q
     durchlauf = 0;
     dauer = 0;
     letztePosition = -1;
+    gemeldetePosition = -1;
     pipelineUri = neueUri;
     if (!gst_init_check(nullptr, nullptr, nullptr)) {
         kaputt = true;
@@ -404,6 +413,7 @@ void Medienspieler::Werk::suchen(qint64 ms, bool flush)
     gst_element_seek(pipeline, 1.0, GST_FORMAT_TIME, GstSeekFlags(flags), GST_SEEK_TYPE_SET,
                      gint64(std::max<qint64>(0, ms)) * GST_MSECOND, GST_SEEK_TYPE_NONE, GST_CLOCK_TIME_NONE);
     letztePosition = -1;
+    gemeldetePosition = -1;
     stehtTakte = 0;
 }
 
@@ -565,6 +575,19 @@ void Medienspieler::Werk::positionLesen(quint64 suche)
     if (ms == letztePosition)
         return;
     letztePosition = ms;
+    // A position further on than the running time went since the last one
+    // told was not played: at the cut of a file cut short the demuxer ends
+    // the sound with a gap up to the announced length, and the pipeline
+    // (the furthest of its sinks) answers with that length until its end
+    // comes. Told, it made an end far before the announced length look
+    // like a whole one.
+    const GstClockTime lauf = gst_element_get_current_running_time(pipeline);
+    if (gemeldetePosition >= 0 && ms > gemeldetePosition && GST_CLOCK_TIME_IS_VALID(lauf)
+        && GST_CLOCK_TIME_IS_VALID(gemeldetBeiLauf) && lauf >= gemeldetBeiLauf
+        && ms - gemeldetePosition > qint64((lauf - gemeldetBeiLauf) / GST_MSECOND) + positionsVorsprungMs)
+        return;
+    gemeldetePosition = ms;
+    gemeldetBeiLauf = lauf;
     Bericht b;
     b.art = Bericht::Position;
     b.generation = pipelineGeneration;

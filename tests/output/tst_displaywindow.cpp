@@ -1,4 +1,5 @@
 #include "output/displaywindow.h"
+#include "output/medienrahmen.h"
 #include "output/medienvorlauf.h"
 #include "output/tonpruefung.h"
 #include "output/videoablauf.h"
@@ -961,6 +962,8 @@ private slots:
         PruefAnzeige w;
         liveSchalten(w);
         QSignalSpy seitenwechsel(&w, &DisplayWindow::zeitAnzeigeBeendet);
+        // The window never waits for the framework's set-up; the test does.
+        QVERIFY(Medienrahmen::abwarten());
         w.hintergrundSetzen(medium(Medientyp::Video, hintergrundClip));
         QCOMPARE(w.seite(), QStringLiteral("hintergrundVideo"));
         QCOMPARE(seitenwechsel.count(), 1);
@@ -996,6 +999,8 @@ private slots:
         QSignalSpy ende(&w, &DisplayWindow::inhaltBeendet);
         // The background arrives in the player's own turn of starting to
         // play, however short the clip and however busy the machine.
+        // The window never waits for the framework's set-up; the test does.
+        QVERIFY(Medienrahmen::abwarten());
         w.medienBereitstellen();
         auto* p = w.findChild<Medienspieler*>(QStringLiteral("player"));
         QSignalSpy gewechselt(&w, &DisplayWindow::inhaltGewechselt);
@@ -1256,6 +1261,8 @@ private slots:
         QFETCH(int, videos);
         PruefAnzeige w;
         liveSchalten(w);
+        // The window never waits for the framework's set-up; the test does.
+        QVERIFY(Medienrahmen::abwarten());
         w.medienBereitstellen();
         auto* ablauf = w.findChild<Videoablauf*>(QStringLiteral("videoAblauf"));
         QVERIFY(ablauf && ablauf->senke());
@@ -1330,6 +1337,8 @@ private slots:
         liveSchalten(w);
         QSignalSpy fehlschlag(&w, &DisplayWindow::wiedergabeFehlgeschlagen);
         QSignalSpy ende(&w, &DisplayWindow::inhaltBeendet);
+        // The window never waits for the framework's set-up; the test does.
+        QVERIFY(Medienrahmen::abwarten());
         w.medienBereitstellen();
         auto* p = w.findChild<Medienspieler*>(QStringLiteral("player"));
         QTimer* frist = w.timer(QStringLiteral("erstbildFrist"));
@@ -1685,6 +1694,8 @@ private slots:
         QFETCH(QString, art);
         PruefAnzeige w;
         liveSchalten(w);
+        // The window never waits for the framework's set-up; the test does.
+        QVERIFY(Medienrahmen::abwarten());
         w.medienBereitstellen();
         auto* vorlauf = w.findChild<Medienvorlauf*>(QStringLiteral("medienVorlauf"));
         QVERIFY(vorlauf);

@@ -5,6 +5,7 @@
 // engine's decisions themselves are checked in tst_playbackcontroller, on an
 // output without a window. Display times run as given.
 
+#include "output/medienrahmen.h"
 #include "output/medienspieler.h"
 #include "playlist/playbackcontroller.h"
 
@@ -84,7 +85,9 @@ private slots:
         u.schalter(true, false);
         Verlauf v(u.controller);
 
-        // What ended the video, read when its end came.
+        // What ended the video, read when its end came. The window never
+        // waits for the framework's set-up; the test does.
+        QVERIFY(Medienrahmen::abwarten());
         u.anzeige.medienBereitstellen();
         auto* player = u.anzeige.findChild<Medienspieler*>(QStringLiteral("player"));
         QVERIFY(player);

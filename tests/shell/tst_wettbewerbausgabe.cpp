@@ -4,6 +4,7 @@
 #include "competition/wettbewerbanzeigewidget.h"
 #include "competition/wettbewerbnavigatorview.h"
 #include "competition/wettbewerbzeilewidget.h"
+#include "output/medienrahmen.h"
 #include "output/medienspieler.h"
 #include "playlist/einzeiligesschild.h"
 #include "playlist/playbackcontroller.h"
@@ -55,7 +56,8 @@ public:
         // As the program does once the window is on screen.
         fenster->ausgabeMedienBereitstellen();
         // The players come once the media framework has answered aside;
-        // the sounds below need them now.
+        // the sounds below need them now, once the framework is set up.
+        QVERIFY(Medienrahmen::abwarten());
         ausgabe->medienBereitstellen();
         tonPlayer = ausgabe->findChild<Medienspieler*>(QStringLiteral("begleitTonPlayer"));
         waehlen(QStringLiteral("2-BEAMER"));
