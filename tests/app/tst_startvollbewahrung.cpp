@@ -5,7 +5,6 @@
 #include "vollpruefungswelt.h"
 #include "app/sicherungspruefung.h"
 
-#include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -77,14 +76,18 @@ private slots:
             QProcess p;
             welt.starten(p, pruefstart, u);
             QVERIFY(p.waitForStarted());
-            // Once the start has made its backup (and pruned), every
-            // backup has its verdict before the end comes, whether the
-            // window is up or still waits behind the notice.
+            // Once the start has told of its backup (and pruned), every
+            // backup gets its verdict while the start runs, whether the
+            // window is up or still waits behind a box. No bound of its
+            // own: how long the check takes depends on the machine's load,
+            // and the test's limit ends a start that never gets there.
             p.setReadChannel(QProcess::StandardError);
-            const QDeadlineTimer frist(40000);
-            while (p.state() == QProcess::Running && !frist.hasExpired()
-                   && !(QString::fromUtf8(p.peek(1 << 20)).contains(QStringLiteral("Datenbanksicherung angelegt"))
-                        && alleBeurteilt()))
+            const auto gesagt = [&p] {
+                const QString text = QString::fromUtf8(p.peek(1 << 20));
+                return text.contains(QStringLiteral("Datenbanksicherung angelegt"))
+                       || text.contains(QStringLiteral("Datenbanksicherung konnte nicht angelegt werden"));
+            };
+            while (p.state() == QProcess::Running && !(gesagt() && alleBeurteilt()))
                 QTest::qWait(50);
             const bool beurteilt = alleBeurteilt();
             p.terminate();
