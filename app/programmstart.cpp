@@ -608,6 +608,20 @@ int qMain(int argc, char** argv)
     }
     Katalogoeffnung::Ergebnis oeffnung;
     Katalogoeffnung::oeffnen(datenordner, datenbankpfad, Wanduhr::jetzt(), frage, oeffnung);
+    // SQLite's full check of the backups takes seconds: on a worker thread
+    // of low priority, started as soon as the window is built, or before a
+    // box of this start if one comes first. Never held back by the window's
+    // first appearance or by a box: one waits for the operator, and a start
+    // ended meanwhile (a logout, the power button) would check nothing. The
+    // pruning of the next start then has to judge the backups itself before
+    // it may remove one. What the check finds is a note in the window's
+    // status bar.
+    Sicherungspruefung vollpruefung(datenordner);
+    bool vollpruefungGestartet = false;
+    const auto vollpruefungStarten = [&vollpruefung, &vollpruefungGestartet, &oeffnung] {
+        if (oeffnung.ausgang == Katalogoeffnung::Ausgang::Offen && !std::exchange(vollpruefungGestartet, true))
+            vollpruefung.starten();
+    };
     if (oeffnung.ausgang == Katalogoeffnung::Ausgang::Angehalten) {
         if (fehlerboxenErlaubt()) {
             splash.close();
@@ -621,6 +635,7 @@ int qMain(int argc, char** argv)
         Katalogfrage::scheitern(oeffnung.scheitern, datenbankpfad);
     const QString beiseite = Oeffnungsworte::ohneStand(oeffnung.begleitdateien);
     if (!beiseite.isEmpty() && fehlerboxenErlaubt()) {
+        vollpruefungStarten();
         splash.close();
         hinweisZeigen(QMessageBox::Warning, produktname, beiseite);
     }
@@ -650,13 +665,16 @@ int qMain(int argc, char** argv)
     }
     Programmstart::spracheMerken(sprache);
     const QString warnung = Programmstart::datenbankHinweis(datenbank, datenordner, oeffnung.befund);
-    if (!warnung.isEmpty())
+    if (!warnung.isEmpty()) {
+        vollpruefungStarten();
         zustandMelden(datenbankpfad, warnung, !oeffnung.gefragt);
+    }
     // The notice after an unclean end promises a backup before every start:
     // a start that could not make one says so and why.
     for (const QString& text : {Oeffnungsworte::ohneSicherung(oeffnung.ohneSicherung),
                                 Oeffnungsworte::zukunft(oeffnung.zukunftsnamen, oeffnung.sicherungsordner)}) {
         if (!text.isEmpty() && fehlerboxenErlaubt()) {
+            vollpruefungStarten();
             splash.close();
             hinweisZeigen(QMessageBox::Warning, produktname, text);
         }
@@ -694,24 +712,18 @@ int qMain(int argc, char** argv)
     fenster.ensurePolished();
     fenster.winId();
 
-    // SQLite's full check of the backups takes seconds: on a worker thread
-    // of low priority, started as soon as the window is built. Never tied
-    // to the window's first appearance: a box the window asks at its start
-    // (the notice after an unclean end) holds that back until the operator
-    // answers, and a start ended before then (a logout, the power button)
-    // would check nothing; the pruning of the next start then finds no
-    // verdict that keeps the last sound backup. What it finds is a note in
-    // the window's status bar.
-    Sicherungspruefung vollpruefung(datenordner);
-    QObject::connect(&vollpruefung, &Sicherungspruefung::geprueft, &fenster,
-                     [&fenster, &importer, datenordner, datenbankpfad](const QString& s,
-                                                                       const Sicherungspruefung::Befund& b) {
-                         // Silently wrong: its rows that cannot be read name files too.
-                         if (b.urteil == Sicherungspruefung::Urteil::Fehlerhaft)
-                             importer.bereinigungAussetzen();
-                         Vollpruefungshinweis::melden(&fenster, datenordner, datenbankpfad, s, b);
-                     });
-    vollpruefung.starten();
+    const auto vollpruefungMelden = [&fenster, &importer, datenordner, datenbankpfad](
+                                            const QString& s, const Sicherungspruefung::Befund& b) {
+        // Silently wrong: its rows that cannot be read name files too.
+        if (b.urteil == Sicherungspruefung::Urteil::Fehlerhaft)
+            importer.bereinigungAussetzen();
+        Vollpruefungshinweis::melden(&fenster, datenordner, datenbankpfad, s, b);
+    };
+    QObject::connect(&vollpruefung, &Sicherungspruefung::geprueft, &fenster, vollpruefungMelden);
+    // Judged while a box of the start still waited for the operator.
+    if (const auto ergebnis = vollpruefung.ergebnis())
+        vollpruefungMelden(ergebnis->sicherung, ergebnis->befund);
+    vollpruefungStarten();
 
     splashZeitAbwarten(splashBeginn);
 

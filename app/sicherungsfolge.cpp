@@ -3,7 +3,6 @@
 #include "app/dateitausch.h"
 #include "app/eigenedatei.h"
 #include "app/katalogoeffnung/begleitprobe.h"
-#include "app/sicherungspruefung.h"
 
 #include <QDebug>
 #include <QDir>
@@ -232,15 +231,4 @@ void Sicherungsfolge::alsGerettetVermerken(const QString& kopie)
 bool Sicherungsfolge::istGerettet(const QString& pfad)
 {
     return gerettete(QFileInfo(pfad).dir()).contains(QFileInfo(pfad).fileName());
-}
-
-QString Sicherungsfolge::letzteVollHeile(const QStringList& neuesteZuerst)
-{
-    for (const QString& pfad : neuesteZuerst) {
-        // A copy built from a damaged catalogue has its own rule: the
-        // newest of them stays anyway.
-        if (!istGerettet(pfad) && Sicherungspruefung::urteil(pfad) == Sicherungspruefung::Urteil::Heil)
-            return pfad;
-    }
-    return {};
 }

@@ -68,14 +68,4 @@ public:
     // before the damage.
     static void alsGerettetVermerken(const QString& kopie);
     static bool istGerettet(const QString& pfad);
-
-    // Of `neuesteZuerst` (backups, newest first), the one pruning never
-    // deletes: the newest that passed SQLite's full check
-    // (`Sicherungspruefung`), so every newer one failed it or is still
-    // unchecked. A catalogue gone silently wrong passes the quick check and
-    // is backed up at every start; without this, a few starts push out the
-    // last backup that holds it right. Copies built from a damaged
-    // catalogue do not count (the newest of them is kept by its own rule).
-    // Empty when none passed.
-    static QString letzteVollHeile(const QStringList& neuesteZuerst);
 };

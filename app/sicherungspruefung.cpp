@@ -377,28 +377,48 @@ void Sicherungspruefung::starten()
         for (const QString& pfad : sicherungen) {
             if (abbrechen->load())
                 return;
-            Befund b = befund(pfad);
-            if (b.urteil == Urteil::Ungeprueft) {
-                // Read whole first: the key of what is judged, and SQLite
-                // then finds the file in the system's cache.
-                const QFileInfo vorher(pfad);
-                const QByteArray inhalt = inhaltsschluessel(pfad, abbrechen.get());
-                if (inhalt.isEmpty())
-                    continue;
-                b = pruefen(pfad, abbrechen.get());
-                const QFileInfo nachher(pfad);
-                if (b.urteil == Urteil::Ungeprueft || nachher.size() != vorher.size()
-                    || nachher.lastModified() != vorher.lastModified())
-                    continue;
-                vermerkenAls(pfad, b, inhalt);
-                if (b.urteil == Urteil::Fehlerhaft)
-                    qWarning().noquote() << "Vollständige Prüfung der Sicherung" << QDir::toNativeSeparators(pfad)
-                                         << "- SQLite meldet:" << befundZeile(b);
+            const Befund b = beurteilen(pfad, abbrechen.get());
+            if (b.urteil == Urteil::Ungeprueft)
+                continue;
+            if (pfad == sicherungen.first()) {
+                QMetaObject::invokeMethod(
+                        this,
+                        [this, pfad, b] {
+                            m_ergebnis = Ergebnis{pfad, b};
+                            emit geprueft(pfad, b);
+                        },
+                        Qt::QueuedConnection);
             }
-            if (pfad == sicherungen.first())
-                QMetaObject::invokeMethod(this, [this, pfad, b] { emit geprueft(pfad, b); }, Qt::QueuedConnection);
         }
     }));
+}
+
+std::optional<Sicherungspruefung::Ergebnis> Sicherungspruefung::ergebnis() const
+{
+    return m_ergebnis;
+}
+
+Sicherungspruefung::Befund Sicherungspruefung::beurteilen(const QString& pfad, const std::atomic_bool* abbrechen)
+{
+    const Befund bekannt = befund(pfad);
+    if (bekannt.urteil != Urteil::Ungeprueft)
+        return bekannt;
+    // Read whole first: the key of what is judged, and SQLite then finds
+    // the file in the system's cache.
+    const QFileInfo vorher(pfad);
+    const QByteArray inhalt = inhaltsschluessel(pfad, abbrechen);
+    if (inhalt.isEmpty())
+        return {};
+    const Befund b = pruefen(pfad, abbrechen);
+    const QFileInfo nachher(pfad);
+    if (b.urteil == Urteil::Ungeprueft || nachher.size() != vorher.size()
+        || nachher.lastModified() != vorher.lastModified())
+        return {};
+    vermerkenAls(pfad, b, inhalt);
+    if (b.urteil == Urteil::Fehlerhaft)
+        qWarning().noquote() << "Vollständige Prüfung der Sicherung" << QDir::toNativeSeparators(pfad)
+                             << "- SQLite meldet:" << befundZeile(b);
+    return b;
 }
 
 bool Sicherungspruefung::laeuft() const

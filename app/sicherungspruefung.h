@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 
 // SQLite's full check of the backups ("PRAGMA integrity_check" and
 // "PRAGMA foreign_key_check"). The quick check at the start passes a page
@@ -55,6 +56,22 @@ public:
     void starten();
     bool laeuft() const;
 
+    // What `geprueft` sent, kept for a receiver that exists only later (the
+    // check may end while the start still waits on a box, before the
+    // window is built); empty before.
+    struct Ergebnis
+    {
+        QString sicherung;
+        Befund befund;
+    };
+    std::optional<Ergebnis> ergebnis() const;
+
+    // The kept verdict of the backup at `pfad`, or else its judgement now
+    // (read whole, both checks), noted for later starts. Unchecked when it
+    // cannot be read or checked just now, changed meanwhile, or
+    // `abbrechen` was set.
+    static Befund beurteilen(const QString& pfad, const std::atomic_bool* abbrechen = nullptr);
+
     // Runs both checks on the catalogue file at `pfad`, read-only, now.
     // `abbrechen` set while it runs stops it; the result is then unchecked.
     static Befund pruefen(const QString& pfad, const std::atomic_bool* abbrechen = nullptr);
@@ -88,6 +105,7 @@ signals:
 
 private:
     QString m_datenordner;
+    std::optional<Ergebnis> m_ergebnis;
     std::shared_ptr<std::atomic_bool> m_abbrechen;
     // A thread of its own at low priority: the check never waits behind
     // other work of the program's pool, and the start and the output go

@@ -11,7 +11,7 @@ PAKETE=(
   libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
   gstreamer1.0-tools gstreamer1.0-x
   xvfb xauth x11-xserver-utils fonts-dejavu-core fonts-symbola
-  libreoffice-impress-nogui pulseaudio ffmpeg imagemagick xdotool xclip
+  libreoffice-impress-nogui pulseaudio ffmpeg imagemagick xdotool xclip openbox
 )
 
 fehlend=()

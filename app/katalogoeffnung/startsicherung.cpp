@@ -2,6 +2,7 @@
 
 #include "app/betriebsprotokoll.h"
 #include "app/katalogoeffnung/sicherungsvermerke.h"
+#include "app/katalogoeffnung/vollbewahrung.h"
 #include "app/sicherungsbau.h"
 #include "app/sicherungsfolge.h"
 #include "app/speicherplatz.h"
@@ -185,13 +186,14 @@ void Startsicherung::ausduennen(const QString& datenordner, const QDateTime& jet
     // the places that sound ones leave free. A backup that fails SQLite's
     // quick check (a byte copy of a damaged catalogue from an earlier
     // version) never counts: it joins the copies of the damage. Everything
-    // older than the fifth sound backup goes unchecked, and a backup checked
-    // at an earlier start is not checked again while it is unchanged.
+    // older than the fifth sound backup goes but for what the full check
+    // keeps, and a backup checked at an earlier start is not checked again
+    // while it is unchanged.
     // A copy built from a damaged catalogue's tables never counts among the
     // sound ones: of those copies only the newest stays beside them.
     Sicherungsbefunde befunde(ordner.path());
-    // Kept beyond the five while every newer backup failed the full check.
-    const QString vollHeil = Sicherungsfolge::letzteVollHeile(sicherungen);
+    // Kept beyond the five while no newer backup passed the full check.
+    Vollbewahrung vollbewahrung(sicherungen);
     int heile = 0;
     bool gerettetBehalten = false;
     QStringList leere;
@@ -199,14 +201,14 @@ void Startsicherung::ausduennen(const QString& datenordner, const QDateTime& jet
     QStringList unbrauchbar;
     for (const QString& pfad : std::as_const(sicherungen)) {
         if (heile >= behalteneSicherungen) {
-            // Kept beside the five, not counted among them.
-            if (pfad == vollHeil)
-                continue;
             const Sicherungskopie::Zustand zustand = befunde.zustand(QFileInfo(pfad));
             // Not readable just now (locked, a read error): it ranks below
             // every backup whose count of starts can be read, and is kept as
             // it is until it can be judged.
             if (zustand == Sicherungskopie::Zustand::Unbekannt)
+                continue;
+            // Kept beside the five, not counted among them.
+            if (vollbewahrung.behalten(pfad, zustand == Sicherungskopie::Zustand::Heil))
                 continue;
             if (zustand != Sicherungskopie::Zustand::Heil && zustand != Sicherungskopie::Zustand::Leer)
                 unbrauchbar << QFileInfo(pfad).fileName();

@@ -77,8 +77,11 @@ public:
     // free; a copy built from a damaged catalogue's tables never counts
     // among the five, and of those copies only the newest stays; one that
     // fails the quick check becomes a copy of the damage, and of those only
-    // the newest is kept. What is removed without being a sound backup is
-    // named in the operations log. Only files named exactly
+    // the newest is kept. Beyond the five, the newest backup that passed
+    // SQLite's full check stays, and an unchecked one is judged before it
+    // goes where no newer one passed (`Vollbewahrung`): a start ended
+    // before its check never costs the last fully sound backup. What is
+    // removed without being a sound backup is named in the operations log. Only files named exactly
     // "vesperon_<yyyyMMdd-HHmmss>.sqlite3" and
     // "beschaedigt_vesperon_<yyyyMMdd-HHmmss>.sqlite3" are touched, each with
     // its journal; a backup held back is left out. `jetzt` is not looked at.

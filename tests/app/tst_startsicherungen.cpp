@@ -1,6 +1,7 @@
 // Backups at start: when one is made, what it holds, which are pruned.
 
 #include "startwelt.h"
+#include "vollpruefungswelt.h"
 #include "app/programmstart.h"
 #include "database/database.h"
 #include "app/sicherungsfolge.h"
@@ -37,13 +38,23 @@ private slots:
 
         // Backups of the three kinds the pruning tells apart.
         QVERIFY(vorlagenAnlegen());
+        // And one gone silently wrong: it passes the quick check, not the full one.
+        QVERIFY(stilleOrt.isValid());
+        stilleVorlage = stilleOrt.filePath(QStringLiteral("still.sqlite3"));
+        const vollpruefungswelt::Vorbereitung v =
+                vollpruefungswelt::vorbereiten(stilleVorlage, vollpruefungswelt::Schaden::AltesStichwort);
+        QVERIFY(v.seite > 0);
+        QVERIFY(vollpruefungswelt::seiteSchreiben(stilleVorlage, v.seite, v.falsch));
+        QCOMPARE(vollpruefungswelt::quickCheck(stilleVorlage), QStringLiteral("ok"));
+        QCOMPARE(Sicherungspruefung::pruefen(stilleVorlage).urteil, Sicherungspruefung::Urteil::Fehlerhaft);
     }
 
     // Rows name the files of the backup folder as "<name>=<kind>": H a sound
     // backup with user data, L a sound one without, B one that fails the
     // quick check, G a sound one built from a damaged catalogue, V and X
-    // sound ones that passed or failed SQLite's full check, F anything
-    // else; a name ending in "/" is a folder. A number after the kind is the
+    // sound ones that passed or failed SQLite's full check, S one gone
+    // silently wrong (it passes the quick check, fails the full one) not
+    // yet checked, F anything else; a name ending in "/" is a folder. A number after the kind is the
     // count of starts the backup holds (none: 0).
     void sicherungenAusduennen_data()
     {
@@ -145,6 +156,28 @@ private slots:
         QTest::newRow("nur die neueste voll gepruefte bleibt")
                 << (gezaehlt("V", {{1, 1}, {2, 2}}) << gezaehlt("X", {{3, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 7}, {8, 8}}))
                 << namen({2, 4, 5, 6, 7, 8});
+        // Unchecked backups (their starts ended before the check): one that
+        // may be the last fully sound one is judged before it goes.
+        QTest::newRow("ungepruefte heile hinter still fehlerhaften")
+                << (gezaehlt("H", {{1, 1}}) << gezaehlt("S", {{2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}}))
+                << namen({1, 2, 3, 4, 5, 6});
+        QTest::newRow("ungepruefte heile hinter fehlerhaften")
+                << (gezaehlt("H", {{1, 1}}) << gezaehlt("X", {{2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}}))
+                << namen({1, 2, 3, 4, 5, 6});
+        QTest::newRow("ungepruefte heile zwischen gepruefter und fehlerhaften")
+                << (gezaehlt("V", {{1, 1}}) << gezaehlt("H", {{2, 2}})
+                    << gezaehlt("X", {{3, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 7}}))
+                << namen({2, 3, 4, 5, 6, 7});
+        QTest::newRow("nur die neueste ungepruefte heile bleibt")
+                << (gezaehlt("H", {{1, 1}, {2, 2}}) << gezaehlt("S", {{3, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 7}}))
+                << namen({2, 3, 4, 5, 6, 7});
+        QTest::newRow("neuere heile erspart die aeltere ungepruefte")
+                << (gezaehlt("H", {{1, 1}}) << gezaehlt("S", {{2, 2}, {3, 3}, {4, 4}, {5, 5}})
+                    << gezaehlt("H", {{6, 6}}))
+                << namen({2, 3, 4, 5, 6});
+        QTest::newRow("still fehlerhafte aelter als die fuenfte geht")
+                << (gezaehlt("S", {{1, 1}}) << gezaehlt("H", {{2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}}))
+                << namen({2, 3, 4, 5, 6});
         QTest::newRow("neueste voll gepruefte unter den fuenf")
                 << (gezaehlt("V", {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}}) << gezaehlt("H", {{6, 6}}))
                 << namen({2, 3, 4, 5, 6});
@@ -178,6 +211,8 @@ private slots:
                 QVERIFY(QFile::copy(leereVorlage, pfad));
             else if (kind == QLatin1String("B"))
                 QVERIFY(QFile::copy(zerstoerteVorlage, pfad));
+            else if (kind == QLatin1String("S"))
+                QVERIFY(QFile::copy(stilleVorlage, pfad));
             else
                 QVERIFY(dateiSchreiben(pfad, name.toUtf8()));
             if (art.size() > 1)
@@ -854,6 +889,10 @@ private slots:
         // The catalogue stays as it was, still in WAL mode and open elsewhere.
         QCOMPARE(offen.wert(QStringLiteral("SELECT COUNT(*) FROM tag")).toInt(), 1501);
     }
+
+private:
+    QTemporaryDir stilleOrt;
+    QString stilleVorlage;
 };
 
 QTEST_GUILESS_MAIN(TstStartsicherungen)

@@ -5,10 +5,7 @@
 #include "vollpruefungswelt.h"
 #include "app/sicherungspruefung.h"
 
-#include <QDeadlineTimer>
 #include <QFileInfo>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QTest>
 
 using namespace vollpruefungswelt;
@@ -45,59 +42,6 @@ private slots:
             QCOMPARE(da.size(), std::min(start + 1, 6));
         }
         QCOMPARE(Sicherungspruefung::urteil(geprueft), Sicherungspruefung::Urteil::Heil);
-    }
-
-    // Starts ended by SIGTERM (a logout, the power button) a few seconds
-    // in, nobody answering the notice about the unclean end before: each
-    // judges its backup before it ends, and the backup that passed survives
-    // six of them.
-    void kurzeStartsMitSigterm()
-    {
-        Umgebung welt;
-        const Vorbereitung v = vorbereiten(welt.datenbank(), Schaden::AltesStichwort);
-        QVERIFY(v.seite > 0);
-        const QString geprueft = gepruefteSicherung(welt);
-        QVERIFY(!geprueft.isEmpty());
-        QVERIFY(seiteSchreiben(welt.datenbank(), v.seite, v.falsch));
-        QCOMPARE(quickCheck(welt.datenbank()), QStringLiteral("ok"));
-
-        QProcessEnvironment u = welt.umgebung(std::nullopt);
-        u.insert(QStringLiteral("PRUEFSTART_SCHLIESSEN_BEI"), welt.pfad(QStringLiteral("nie")));
-        u.insert(QStringLiteral("PRUEFSTART_OHNE_ANTWORT"), QStringLiteral("1"));
-        const auto alleBeurteilt = [&welt] {
-            const QStringList namen = dateinamen(welt.sicherungen()).filter(QRegularExpression(QStringLiteral("^vesperon_")));
-            for (const QString& name : namen) {
-                if (Sicherungspruefung::urteil(QDir(welt.sicherungen()).filePath(name))
-                    == Sicherungspruefung::Urteil::Ungeprueft)
-                    return false;
-            }
-            return !namen.isEmpty();
-        };
-        for (int start = 1; start <= 6; ++start) {
-            QProcess p;
-            welt.starten(p, pruefstart, u);
-            QVERIFY(p.waitForStarted());
-            // Once the start has made its backup (and pruned), every
-            // backup has its verdict before the end comes, whether the
-            // window is up or still waits behind the notice.
-            p.setReadChannel(QProcess::StandardError);
-            const QDeadlineTimer frist(40000);
-            while (p.state() == QProcess::Running && !frist.hasExpired()
-                   && !(QString::fromUtf8(p.peek(1 << 20)).contains(QStringLiteral("Datenbanksicherung angelegt"))
-                        && alleBeurteilt()))
-                QTest::qWait(50);
-            const bool beurteilt = alleBeurteilt();
-            p.terminate();
-            QVERIFY(p.waitForFinished(30000));
-            QVERIFY2(beurteilt, qPrintable(QStringLiteral("Start %1: %2\n%3")
-                                                   .arg(start)
-                                                   .arg(dateinamen(welt.sicherungen()).join(' '),
-                                                        QString::fromUtf8(p.readAllStandardError()))));
-            QVERIFY2(QFileInfo::exists(geprueft), qPrintable(QStringLiteral("Start %1").arg(start)));
-        }
-        QCOMPARE(Sicherungspruefung::urteil(geprueft), Sicherungspruefung::Urteil::Heil);
-        // The keyword stored before the damage is still in that backup.
-        QVERIFY(SqlSonde(geprueft).liste(QStringLiteral("SELECT name FROM tag")).contains(QStringLiteral("Nach der Sicherung")));
     }
 };
 
