@@ -88,7 +88,13 @@ inline QString kurzerStart(const Umgebung& welt, const QProcessEnvironment& u, M
     while (p.state() == QProcess::Running && !erreicht(moment, welt, QString::fromUtf8(p.peek(1 << 20))))
         QTest::qWait(20);
     p.terminate();
-    p.waitForFinished(-1);
+    // A start that does not end on SIGTERM fails the test instead of
+    // holding it.
+    if (!p.waitForFinished(30000)) {
+        p.kill();
+        p.waitForFinished(30000);
+        QTest::qFail("Der Start endete nicht auf SIGTERM.", __FILE__, __LINE__);
+    }
     return QString::fromUtf8(p.readAllStandardError());
 }
 
