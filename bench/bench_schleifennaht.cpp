@@ -18,7 +18,10 @@
 // then the first ones, then a jump) and which frames it lay between; at the
 // end the longest of them, the longest hold anywhere else, how many frames of
 // each pass reached the screen, and the longest pause of the reader itself
-// (a hold is measured no finer than that). Only readings of the clip's own
+// (a hold is measured no finer than that), and how many frames were held
+// longer than the goal at the seams and elsewhere (a stall of the repeat
+// shows at the seams only; one of the picture's way under load anywhere).
+// Only readings of the clip's own
 // number count (its two marker blocks tell it from anything else); a run
 // that saw fewer than two pass starts and no long hold measured nothing and
 // ends with code 3. The goal is missed as well where less than half the
@@ -33,9 +36,11 @@
 //
 // Needs Xvfb (DISPLAY) with a screen of at least the projector's size.
 // Arguments: minutes (default 60), "--4k" for a 3840 x 2160 projector and a
-// 4K clip (else 1920 x 1080), "--ruhig" for no load (else a busy loop on
-// every core), "--programm PFAD" for another build of this benchmark (an
-// older or newer program) to show the clip.
+// 4K clip (else 1920 x 1080), "--clip1080" with it for a 1080p clip on that
+// projector (what congregations mostly loop: the output scales it up),
+// "--ruhig" for no load (else a busy loop on every core), "--programm PFAD"
+// for another build of this benchmark (an older or newer program) to show
+// the clip.
 #include "app/programmstart.h"
 #include "media/mediaobject.h"
 #include "output/displaywindow.h"
@@ -93,6 +98,15 @@ struct Auswertung
     qint64 laengsteSonstMs = 0;
     int sonstVon = -1;
     qint64 laengsteAnlaufMs = 0; // the clip's first start, not a seam
+    // Frames shown, and of them held longer than the goal, at the seams
+    // (the clip's last second to its third) and elsewhere after the first
+    // start: a hold that comes from the repeat is more frequent at the seam
+    // than elsewhere; one that comes from the picture's way under load is
+    // as frequent anywhere.
+    long long nahtBilder = 0;
+    long long nahtLang = 0;
+    long long sonstBilder = 0;
+    long long sonstLang = 0;
     qint64 leserPauseMs = 0;
     qint64 ersterFrameMs = -1;
 };
@@ -108,11 +122,14 @@ int main(int argc, char** argv)
     }
     double minuten = 60;
     bool vierK = false;
+    bool clip1080 = false;
     bool last = true;
     QString programm;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--4k") == 0)
             vierK = true;
+        else if (std::strcmp(argv[i], "--clip1080") == 0)
+            clip1080 = true;
         else if (std::strcmp(argv[i], "--ruhig") == 0)
             last = false;
         else if (std::strcmp(argv[i], "--programm") == 0 && i + 1 < argc)
@@ -125,6 +142,9 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     QScreen* bildschirm = QGuiApplication::primaryScreen();
     const QSize groesse = vierK ? QSize(3840, 2160) : QSize(1920, 1080);
+    const QSize clipGroesse = clip1080 ? QSize(1920, 1080) : groesse;
+    // The clip fills the projector: its blocks come that many times larger.
+    const int faktor = groesse.width() / clipGroesse.width();
     if (bildschirm->geometry().width() < groesse.width() || bildschirm->geometry().height() < groesse.height()) {
         std::printf("Der Bildschirm ist kleiner als %dx%d.\n", groesse.width(), groesse.height());
         return 2;
@@ -139,7 +159,7 @@ int main(int argc, char** argv)
     const QString clip = QDir(ordner.path()).filePath(QStringLiteral("naht.mp4"));
     std::printf("Clip wird gemacht ...\n");
     std::fflush(stdout);
-    if (!Zaehlclip::erzeugen(clip, groesse, clipSekunden, Zaehlclip::Art::Achtbit, true)) {
+    if (!Zaehlclip::erzeugen(clip, clipGroesse, clipSekunden, Zaehlclip::Art::Achtbit, true)) {
         std::printf("ffmpeg fehlt oder scheiterte - keine Messung\n");
         return 2;
     }
@@ -147,8 +167,9 @@ int main(int argc, char** argv)
     std::unique_ptr<Dauerlast> belastung;
     if (last)
         belastung = std::make_unique<Dauerlast>(QThread::idealThreadCount());
-    std::printf("Ein Clip von %d s (H.264 und AAC) in Wiederholung, %dx%d, %.1f min, %s; Programm: %s\n",
-                clipSekunden, groesse.width(), groesse.height(), minuten,
+    std::printf("Ein Clip von %d s (H.264 und AAC, %dx%d) in Wiederholung, Projektor %dx%d, %.1f min, %s; "
+                "Programm: %s\n",
+                clipSekunden, clipGroesse.width(), clipGroesse.height(), groesse.width(), groesse.height(), minuten,
                 last ? "jeder Kern mit einer Dauerschleife belegt" : "ohne Last", qPrintable(programm));
     std::fflush(stdout);
 
@@ -180,6 +201,14 @@ int main(int argc, char** argv)
     // The longest hold in the clip's last second, for the seam that follows.
     Naht vorNaht;
     const auto halten = [&](qint64 gehalten, int von, int nach) {
+        const bool anNaht = inNaht || von >= frames - nahtVorEnde;
+        if (anNaht) {
+            ++a.nahtBilder;
+            a.nahtLang += gehalten > zielMs;
+        } else if (!a.naehte.empty() || von >= nahtNachBeginn) {
+            ++a.sonstBilder;
+            a.sonstLang += gehalten > zielMs;
+        }
         if (inNaht) {
             Naht& n = a.naehte.back();
             if (gehalten > n.laengsteMs) {
@@ -212,7 +241,7 @@ int main(int argc, char** argv)
     // Waits at most a minute for the clip's first frame.
     while (uhr.elapsed() < (a.ersterFrameMs < 0 ? 60000 : a.ersterFrameMs + dauerMs)
            && kind.state() == QProcess::Running) {
-        const int f = Zaehlclip::frameAmBildschirm(bildschirm, 1, frames);
+        const int f = Zaehlclip::frameAmBildschirm(bildschirm, faktor, frames);
         const qint64 t = uhr.elapsed();
         if (vorigeLesung >= 0 && a.ersterFrameMs >= 0) {
             a.leserPauseMs = std::max(a.leserPauseMs, t - vorigeLesung);
@@ -309,6 +338,10 @@ int main(int argc, char** argv)
                 "ms\n",
                 static_cast<long long>(a.laengsteSonstMs), a.sonstVon, static_cast<long long>(a.laengsteAnlaufMs),
                 frame, static_cast<long long>(zuletztGehalten));
+    const auto anteil = [](long long lang, long long alle) { return alle > 0 ? 100.0 * double(lang) / double(alle) : 0.0; };
+    std::printf("Bilder ueber %lld ms gehalten: an den Naehten %lld von %lld (%.1f %%), sonst %lld von %lld (%.1f %%)\n",
+                static_cast<long long>(zielMs), a.nahtLang, a.nahtBilder, anteil(a.nahtLang, a.nahtBilder), a.sonstLang,
+                a.sonstBilder, anteil(a.sonstLang, a.sonstBilder));
     std::printf("Laengste Pause des Lesers: %lld ms\n", static_cast<long long>(a.leserPauseMs));
 
     // Only the clip's own frames in order count: a pass start that was a jump

@@ -19,6 +19,7 @@
 #include "app/programmstart.h"
 #include "media/mediaobject.h"
 #include "output/displaywindow.h"
+#include "output/medienrahmen.h"
 #include "output/medienvorlauf.h"
 #include "output/tonpruefung.h"
 
@@ -152,6 +153,7 @@ int kind(const QString& art, const QSize& groesse, const QString& video, const Q
         v.dateipfad = video;
         // As a volunteer meets it: the media framework started and warmed
         // up after the start, the picture before the video on screen.
+        Medienrahmen::abwarten();
         w.medienBereitstellen();
         QElapsedTimer warten;
         warten.start();

@@ -189,11 +189,11 @@ void DisplayWindow::medienBereitstellen()
     const bool mitTon = Tonpruefung::stand() == Tonpruefung::Stand::Bereit;
     if (!mitTon)
         Tongeraete::ausblenden();
-    // A video or sound asked for before the framework's set-up is over waits
-    // for it without holding the window (aufMedienrahmenWarten). What cannot
-    // be put off (a camera, the emergency content) waits here a moment at
-    // most and goes without players when the set-up takes longer.
-    if (!Medienrahmen::bereit() && !Medienrahmen::abwarten(medienrahmenWarteMs))
+    // The window never waits for the framework's set-up: what is asked for
+    // before it is over (a video, a sound, the background video, a camera)
+    // is put off until it is over (aufMedienrahmenWarten); what comes
+    // without players meanwhile goes without them.
+    if (!Medienrahmen::bereit())
         return;
 
     // The surfaces first: the players render into them from the start.
@@ -219,11 +219,11 @@ void DisplayWindow::medienBereitstellen()
 
     // The players never wait for the sound device: their audio outputs
     // come once it has answered (tonAusgabenAnlegen).
-    player = new QMediaPlayer(this);
+    player = new Medienspieler(this);
     player->setObjectName(QStringLiteral("player"));
-    begleitTonPlayer = new QMediaPlayer(this);
+    begleitTonPlayer = new Medienspieler(this);
     begleitTonPlayer->setObjectName(QStringLiteral("begleitTonPlayer"));
-    hintergrundPlayer = new QMediaPlayer(this);
+    hintergrundPlayer = new Medienspieler(this);
     hintergrundPlayer->setObjectName(QStringLiteral("hintergrundPlayer"));
 
     // In the order the reactions to one report must run: a position that
@@ -234,7 +234,7 @@ void DisplayWindow::medienBereitstellen()
     // frames on to the surfaces: a busy GUI thread never holds a stream.
     player->setVideoOutput(videoAblauf->senke());
     videoAblauf->flaecheSetzen(videoFlaeche->videoSink());
-    connect(player, &QMediaPlayer::positionChanged, this, [this](qint64 position) {
+    connect(player, &Medienspieler::positionChanged, this, [this](qint64 position) {
         // A medium that goes on after an error is not failed by it.
         videoAblauf->fortschritt(position);
         if (fortschrittMelden)
@@ -242,17 +242,17 @@ void DisplayWindow::medienBereitstellen()
     });
     // The length is told as soon as it is known: a clip shorter than the
     // player's position ticks may end before its first tick.
-    connect(player, &QMediaPlayer::durationChanged, this, [this](qint64 dauer) {
+    connect(player, &Medienspieler::durationChanged, this, [this](qint64 dauer) {
         if (fortschrittMelden && dauer > 0)
             emit wiedergabeFortschrittGeaendert(player->position(), dauer, true);
     });
 
     hintergrundPlayer->setVideoOutput(hintergrundAblauf->senke());
     hintergrundAblauf->flaecheSetzen(hintergrundVideo->videoSink());
-    hintergrundPlayer->setLoops(QMediaPlayer::Infinite);
+    hintergrundPlayer->setLoops(Medienspieler::Infinite);
 
-    connect(player, &QMediaPlayer::mediaStatusChanged, this, &DisplayWindow::medienstatusGeaendert);
-    connect(player, &QMediaPlayer::errorOccurred, this, &DisplayWindow::medienFehlerEingetroffen);
+    connect(player, &Medienspieler::mediaStatusChanged, this, &DisplayWindow::medienstatusGeaendert);
+    connect(player, &Medienspieler::errorOccurred, this, &DisplayWindow::medienFehlerEingetroffen);
     videoablaeufeVerbinden();
     if (mitTon)
         tonAusgabenAnlegen();
@@ -266,7 +266,7 @@ void DisplayWindow::medienBereitstellen()
     });
 }
 
-void DisplayWindow::tonAusgabeAnschliessen(QMediaPlayer* spieler, QAudioOutput* ausgabe, const Videoablauf& ablauf)
+void DisplayWindow::tonAusgabeAnschliessen(Medienspieler* spieler, QAudioOutput* ausgabe, const Videoablauf& ablauf)
 {
     if (!ausgabe || spieler->audioOutput() == ausgabe)
         return;
@@ -306,7 +306,7 @@ DisplayWindow::~DisplayWindow()
     // The outputs and surfaces are children as well, and the order in which
     // children go is not the order the players need: detach everything while
     // all of it still exists, then let the players go before the rest.
-    for (QMediaPlayer* p : {player, hintergrundPlayer, begleitTonPlayer}) {
+    for (Medienspieler* p : {player, hintergrundPlayer, begleitTonPlayer}) {
         p->stop();
         p->setVideoOutput(nullptr);
         if (p->audioOutput())

@@ -11,6 +11,7 @@
 #include "media/mediaobject.h"
 #include "output/deckbild.h"
 #include "output/bauchbindekuerzung.h"
+#include "output/medienspieler.h"
 #include "output/projektorzustand.h"
 #include "output/wiedergabeausgabe.h"
 #include "output/wiedergabeherkunft.h"
@@ -20,7 +21,6 @@
 #include <QHash>
 #include <QList>
 #include <QImage>
-#include <QMediaPlayer>
 #include <QMetaObject>
 #include <QPdfDocument>
 #include <QPixmap>
@@ -576,9 +576,6 @@ private:
     // over waits for it without holding the window: true when it waits (and
     // is shown once the set-up is over, unless other content came first).
     bool aufMedienrahmenWarten(const MediaObject& obj, double anzeigedauerSekunden, Wiedergabeherkunft neueHerkunft);
-    // The longest the window waits for the media framework's set-up; what
-    // takes longer is put off (a video or sound) or goes without players.
-    static constexpr int medienrahmenWarteMs = 1000;
     // Makes the surface that becomes `videoFlaeche`.
     QVideoWidget* videoFlaecheNeuAnlegen();
     // Wires the two video lives to their players and pages.
@@ -590,7 +587,7 @@ private:
     // like a failed medium, for `grund` (empty: the framework does not
     // answer).
     void medienOhneWiedergabe(const MediaObject& obj, const QString& grund = QString());
-    void tonAusgabeAnschliessen(QMediaPlayer* spieler, QAudioOutput* ausgabe, const Videoablauf& ablauf);
+    void tonAusgabeAnschliessen(Medienspieler* spieler, QAudioOutput* ausgabe, const Videoablauf& ablauf);
     // A surface taken out of use: hidden and unparented at once, deleted
     // once its pending events are through. Null does nothing.
     static void videoFlaecheAbgeben(QVideoWidget* alt);
@@ -607,7 +604,7 @@ private:
     void videoFlaecheZuruecksetzen();
     void videoFlaecheEinpassen();
     void videoSeiteHintergrundAktualisieren();
-    void medienFehlerEingetroffen(QMediaPlayer::Error fehler, const QString& text);
+    void medienFehlerEingetroffen(Medienspieler::Error fehler, const QString& text);
     void medienFehlerVormerken(const QString& grund);
     // `nochEinmalVersuchen` false: the failure stands at once (a file this
     // machine cannot decode plays no better the second time).
@@ -632,7 +629,11 @@ private:
     // Turns one page forward (+1) or back (-1) when that page exists, with
     // the page's display time started again.
     void dokumentBlaettern(int richtung);
-    void medienstatusGeaendert(QMediaPlayer::MediaStatus status);
+    void medienstatusGeaendert(Medienspieler::MediaStatus status);
+    // Whether the medium shown repeats, by its origin and the switches.
+    bool schleifeErlaubt() const;
+    // Logs the end of a pass of the medium; true when it repeats.
+    bool medienendeProtokollieren() const;
     void videoNachlaufPruefen();
     void begleitTonAusgabeAnlegen();
 
@@ -765,11 +766,11 @@ private:
     // once the sound device has answered; null until then (no player means
     // nothing plays, no output means it plays without sound). All are children of
     // the window; the destructor detaches and deletes the players first.
-    QMediaPlayer* player = nullptr;
+    Medienspieler* player = nullptr;
     QAudioOutput* audioAusgabe = nullptr;
-    QMediaPlayer* begleitTonPlayer = nullptr;
+    Medienspieler* begleitTonPlayer = nullptr;
     QAudioOutput* begleitTonAusgabe = nullptr;
-    QMediaPlayer* hintergrundPlayer = nullptr;
+    Medienspieler* hintergrundPlayer = nullptr;
 
     WettbewerbAnzeigeWidget* wettbewerbSeite = nullptr;
     QMediaCaptureSession* aufnahmeSitzung = nullptr;

@@ -50,8 +50,8 @@ void DisplayWindow::eingriffeMitPlayerVerbinden()
             wartendePositionMs = -1;
         }
     };
-    connect(player, &QMediaPlayer::seekableChanged, this, positionNachholen);
-    connect(player, &QMediaPlayer::mediaStatusChanged, this, positionNachholen);
+    connect(player, &Medienspieler::seekableChanged, this, positionNachholen);
+    connect(player, &Medienspieler::mediaStatusChanged, this, positionNachholen);
 }
 
 // --- Black screen ------------------------------------------------------------
@@ -196,7 +196,7 @@ void DisplayWindow::notfallUmschalten(const MediaObject& notfallObjekt)
         const bool wartet = videoAblauf->zustand() == Videoablauf::Zustand::WartetAufFlaeche;
         notfallQuelle = wartet ? QUrl::fromLocalFile(videoAblauf->quelle()) : player ? player->source() : QUrl();
         notfallPositionMs = wartet ? 0 : wiedergabePositionMs();
-        notfallMedienGeladen = wartet || (player && player->playbackState() != QMediaPlayer::StoppedState);
+        notfallMedienGeladen = wartet || (player && player->playbackState() != Medienspieler::StoppedState);
         notfallInhaltSichern();
         medienobjektAnzeigen(notfallObjekt, -1, Wiedergabeherkunft::Notfall);
         notfallAn = true;

@@ -4,6 +4,7 @@
 // never reports an end of content.
 #include "output/displaywindow.h"
 
+#include "output/medienrahmen.h"
 #include "output/videoablauf.h"
 
 #include <QAudioDevice>
@@ -22,6 +23,16 @@ void DisplayWindow::liveQuelleAnzeigen(const QString& geraeteId, bool tonAktiv, 
     // stays where it is until the camera is up.
     projektorInhaltNeu();
     laufendenInhaltBeenden();
+    // Asked for before the framework's set-up is over, the camera comes
+    // once it is over, unless other content came first; the page stays.
+    if (!player && !Medienrahmen::bereit()) {
+        videoAblauf->weiterzaehlen();
+        Medienrahmen::wennBereit(this, [this, geraeteId, tonAktiv, anzeigeName, nummer = videoAblauf->nummer()] {
+            if (nummer == videoAblauf->nummer())
+                liveQuelleAnzeigen(geraeteId, tonAktiv, anzeigeName);
+        });
+        return;
+    }
     // Looking for the device starts the media framework anyway, and a
     // camera takes the main player's surface.
     medienBereitstellen();

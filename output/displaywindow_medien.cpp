@@ -152,7 +152,7 @@ void DisplayWindow::medienobjektAnzeigen(const MediaObject& obj, double anzeiged
 bool DisplayWindow::aufMedienrahmenWarten(const MediaObject& obj, double anzeigedauerSekunden,
                                           Wiedergabeherkunft neueHerkunft)
 {
-    if (player || Medienrahmen::bereit() || Medienrahmen::abwarten(medienrahmenWarteMs))
+    if (player || Medienrahmen::bereit())
         return false;
     // Whatever is shown before the set-up is over takes the medium's place:
     // every other content and every stop counts the video lives on.
@@ -245,7 +245,7 @@ void DisplayWindow::videoablaeufeVerbinden()
             player->setAudioOutput(audioAusgabe);
         quelleMelden(videoFlaeche, datei);
         player->setSource(QUrl::fromLocalFile(datei));
-        player->setLoops(1);
+        player->setLoops(schleifeErlaubt() ? Medienspieler::Infinite : 1);
         player->pause();
     });
     // A broken stream or a missing first frame: the same source once more,
@@ -261,14 +261,22 @@ void DisplayWindow::videoablaeufeVerbinden()
                 videoAblauf->bildVerwerfen();
                 videoAblauf->weiterzaehlen();
                 player->setSource(QUrl::fromLocalFile(datei));
-                player->setLoops(1);
+                player->setLoops(schleifeErlaubt() ? Medienspieler::Infinite : 1);
                 player->pause();
                 wartendePositionMs = positionMs > 0 ? positionMs : -1;
                 emit wiedergabeWiederholt(datei, grund);
             });
-    // The next pass of a loop: the stream of the pass that ended goes, the
-    // same file comes afresh from its start. Its last frame stays on the
-    // surface until the new stream's first one.
+    // A repeat the player plays on in its stream: each new pass is told as
+    // an end of the medium is.
+    connect(player, &Medienspieler::durchlaufBegonnen, this, [this] {
+        medienendeProtokollieren();
+        videoAblauf->fortschritt(0);
+    });
+    // The next pass of a loop the stream did not repeat itself (the repeat
+    // was switched on while the pass played): the stream of the pass that
+    // ended goes, the same file comes afresh from its start, repeating in
+    // its stream from then on. Its last frame stays on the surface until
+    // the new stream's first one.
     connect(videoAblauf, &Videoablauf::durchlaufNeu, this, [this](const QString& datei) {
         player->stop();
         player->setSource(QUrl());
@@ -279,7 +287,7 @@ void DisplayWindow::videoablaeufeVerbinden()
         if (audioAusgabe && player->audioOutput() != audioAusgabe)
             player->setAudioOutput(audioAusgabe);
         player->setSource(QUrl::fromLocalFile(datei));
-        player->setLoops(1);
+        player->setLoops(schleifeErlaubt() ? Medienspieler::Infinite : 1);
         player->pause();
     });
     connect(videoAblauf, &Videoablauf::abspielen, this, [this] { player->play(); });
@@ -313,8 +321,8 @@ void DisplayWindow::videoablaeufeVerbinden()
     connect(hintergrundAblauf, &Videoablauf::abspielen, this, [this] { hintergrundPlayer->play(); });
     connect(hintergrundAblauf, &Videoablauf::pausieren, this, [this] { hintergrundPlayer->pause(); });
     // A medium without a picture stream brings no frame to wait for.
-    connect(hintergrundPlayer, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
-        if ((status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::BufferedMedia)
+    connect(hintergrundPlayer, &Medienspieler::mediaStatusChanged, this, [this](Medienspieler::MediaStatus status) {
+        if ((status == Medienspieler::LoadedMedia || status == Medienspieler::BufferedMedia)
             && !hintergrundPlayer->hasVideo())
             hintergrundAblauf->erstesBild(QSize());
     });
@@ -341,6 +349,18 @@ void DisplayWindow::medienOhneWiedergabe(const MediaObject& obj, const QString& 
 
 void DisplayWindow::hintergrundvideoStarten()
 {
+    // Before the framework's set-up is over the standard state stays black;
+    // its video comes once the set-up is over, unless other content came
+    // first. The window never waits for the set-up.
+    if (!player && !Medienrahmen::bereit()) {
+        videoAblauf->weiterzaehlen();
+        Medienrahmen::wennBereit(this, [this, nummer = videoAblauf->nummer()] {
+            if (nummer == videoAblauf->nummer() && projektorStand.standardzustand()
+                && !hintergrund.dateipfad.isEmpty() && hintergrund.medientyp == Medientyp::Video)
+                hintergrundvideoStarten();
+        });
+        return;
+    }
     medienBereitstellen();
     if (!player)
         return;
@@ -507,9 +527,9 @@ void DisplayWindow::videoSeiteNeuEinpassen()
 
 // --- End of a medium -------------------------------------------------------
 
-void DisplayWindow::medienstatusGeaendert(QMediaPlayer::MediaStatus status)
+void DisplayWindow::medienstatusGeaendert(Medienspieler::MediaStatus status)
 {
-    if (status == QMediaPlayer::InvalidMedia) {
+    if (status == Medienspieler::InvalidMedia) {
         const quint64 nummer = videoAblauf->nummer();
         const QString grund = tr("Die Datei kann nicht abgespielt werden.");
         QMetaObject::invokeMethod(
@@ -525,27 +545,17 @@ void DisplayWindow::medienstatusGeaendert(QMediaPlayer::MediaStatus status)
     // from the moment it is loaded.
     // The player takes a picture it cannot decode for none: the decoding
     // answer decides.
-    if ((status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::BufferedMedia) && videoAblauf->wartet()
+    if ((status == Medienspieler::LoadedMedia || status == Medienspieler::BufferedMedia) && videoAblauf->wartet()
         && videoAblauf->quelleGegeben() && !player->hasVideo()) {
         if (bildlosesVideoBestaetigt())
             videoAblauf->erstesBild(QSize());
         return;
     }
-    if (status != QMediaPlayer::EndOfMedia)
+    if (status != Medienspieler::EndOfMedia)
         return;
-    const bool schalter = herkunft == Wiedergabeherkunft::Bibliothek ? wiederholenBibliothek : wiederholenDurchsuchen;
-    const bool schleife = (herkunft == Wiedergabeherkunft::Bibliothek && wiederholenBibliothek)
-        || herkunft == Wiedergabeherkunft::Notfall
-        || (herkunft == Wiedergabeherkunft::Durchsuchen && wiederholenDurchsuchen);
-    qInfo().noquote() << QStringLiteral("[LMV] Anzeigefenster: Medienende erreicht (Herkunft=%1, Schalter=%2, "
-                                        "Schleife erlaubt=%3)")
-                             .arg(QString::number(static_cast<int>(herkunft)),
-                                  schalter ? QStringLiteral("AN") : QStringLiteral("AUS"),
-                                  schleife ? QStringLiteral("ja") : QStringLiteral("nein"));
-    if (schleife) {
-        // The next pass on a fresh stream: a seek back after the end leaves
-        // the sound's output of some streams waiting for good (see
-        // Videoablauf).
+    if (medienendeProtokollieren()) {
+        // A stream that began its pass without the repeat: the next pass
+        // on a fresh one, which repeats in itself from then on.
         videoAblauf->neuerDurchlauf();
         return;
     }
@@ -561,16 +571,35 @@ void DisplayWindow::medienstatusGeaendert(QMediaPlayer::MediaStatus status)
     emit inhaltBeendet();
 }
 
-void DisplayWindow::medienFehlerEingetroffen(QMediaPlayer::Error fehler, const QString& text)
+bool DisplayWindow::schleifeErlaubt() const
 {
-    if (fehler == QMediaPlayer::NoError)
+    return (herkunft == Wiedergabeherkunft::Bibliothek && wiederholenBibliothek)
+        || herkunft == Wiedergabeherkunft::Notfall
+        || (herkunft == Wiedergabeherkunft::Durchsuchen && wiederholenDurchsuchen);
+}
+
+bool DisplayWindow::medienendeProtokollieren() const
+{
+    const bool schalter = herkunft == Wiedergabeherkunft::Bibliothek ? wiederholenBibliothek : wiederholenDurchsuchen;
+    const bool schleife = schleifeErlaubt();
+    qInfo().noquote() << QStringLiteral("[LMV] Anzeigefenster: Medienende erreicht (Herkunft=%1, Schalter=%2, "
+                                        "Schleife erlaubt=%3)")
+                             .arg(QString::number(static_cast<int>(herkunft)),
+                                  schalter ? QStringLiteral("AN") : QStringLiteral("AUS"),
+                                  schleife ? QStringLiteral("ja") : QStringLiteral("nein"));
+    return schleife;
+}
+
+void DisplayWindow::medienFehlerEingetroffen(Medienspieler::Error fehler, const QString& text)
+{
+    if (fehler == Medienspieler::NoError)
         return;
     qWarning().noquote() << QStringLiteral("Anzeigefenster: Medienfehler %1: %2")
                                 .arg(static_cast<int>(fehler))
                                 .arg(text);
     QString grund;
     switch (fehler) {
-    case QMediaPlayer::ResourceError: {
+    case Medienspieler::ResourceError: {
         // The framework names a stream that broke off a resource error as
         // well: a file that is there and readable did not go missing.
         const QFileInfo datei(player->source().toLocalFile());
@@ -582,10 +611,10 @@ void DisplayWindow::medienFehlerEingetroffen(QMediaPlayer::Error fehler, const Q
             grund = tr("Die Wiedergabe brach ab.");
         break;
     }
-    case QMediaPlayer::FormatError:
+    case Medienspieler::FormatError:
         grund = tr("Das Format wird nicht unterstützt oder die Datei ist beschädigt.");
         break;
-    case QMediaPlayer::AccessDeniedError:
+    case Medienspieler::AccessDeniedError:
         grund = tr("Kein Zugriff auf die Datei.");
         break;
     default:
@@ -612,10 +641,10 @@ void DisplayWindow::medienFehlerVormerken(const QString& grund)
             // makes no progress within the wait.
             // A video waiting for its first frame is loaded and paused
             // until then, yet on its way.
-            const QMediaPlayer::MediaStatus status = player->mediaStatus();
-            const bool laeuftWeiter = videoAblauf->aktiv() && player->playbackState() != QMediaPlayer::StoppedState
-                && status != QMediaPlayer::NoMedia && status != QMediaPlayer::InvalidMedia
-                && status != QMediaPlayer::EndOfMedia;
+            const Medienspieler::MediaStatus status = player->mediaStatus();
+            const bool laeuftWeiter = videoAblauf->aktiv() && player->playbackState() != Medienspieler::StoppedState
+                && status != Medienspieler::NoMedia && status != Medienspieler::InvalidMedia
+                && status != Medienspieler::EndOfMedia;
             if (laeuftWeiter && videoAblauf->vermerkterFehler().isEmpty()) {
                 videoAblauf->fehlerVormerken(grund);
                 return;
@@ -781,6 +810,10 @@ void DisplayWindow::wiederholenSetzen(bool an, Wiedergabeherkunft modul)
         wiederholenBibliothek = an;
     else
         wiederholenDurchsuchen = an;
+    // Switched off, the pass that plays is the last; switched on, the
+    // stream repeats from its next pass on.
+    if (player && videoAblauf->zustand() != Videoablauf::Zustand::Leerlauf)
+        player->setLoops(schleifeErlaubt() ? Medienspieler::Infinite : 1);
 }
 
 bool DisplayWindow::wiederholt(Wiedergabeherkunft modul)

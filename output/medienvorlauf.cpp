@@ -1,8 +1,9 @@
 #include "output/medienvorlauf.h"
 
+#include "output/medienspieler.h"
+
 #include <QDir>
 #include <QFile>
-#include <QMediaPlayer>
 #include <QTemporaryFile>
 #include <QUrl>
 #include <QVideoFrame>
@@ -61,15 +62,15 @@ void Medienvorlauf::starten()
     datei->close();
     // Neither is a child of this object: nothing looking for the output's
     // players or sinks finds them.
-    spieler = std::make_unique<QMediaPlayer>();
+    spieler = std::make_unique<Medienspieler>();
     senke = std::make_unique<QVideoSink>();
     spieler->setVideoOutput(senke.get());
     connect(senke.get(), &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& bild) {
         if (bild.isValid())
             QTimer::singleShot(0, this, &Medienvorlauf::beenden);
     });
-    connect(spieler.get(), &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error fehler) {
-        if (fehler != QMediaPlayer::NoError)
+    connect(spieler.get(), &Medienspieler::errorOccurred, this, [this](Medienspieler::Error fehler) {
+        if (fehler != Medienspieler::NoError)
             QTimer::singleShot(0, this, &Medienvorlauf::beenden);
     });
     frist.start(vorlaufFristMs);

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-class QMediaPlayer;
+class Medienspieler;
 class QTemporaryFile;
 class QVideoSink;
 
@@ -44,7 +44,7 @@ private:
     void beenden();
     void abbauen();
 
-    std::unique_ptr<QMediaPlayer> spieler;
+    std::unique_ptr<Medienspieler> spieler;
     std::unique_ptr<QVideoSink> senke;
     std::unique_ptr<QTemporaryFile> datei;
     QTimer frist;

@@ -31,10 +31,10 @@ class Bildrelais;
 // its frames move for a few seconds (a stream that waits on itself never
 // moves again; a slow one is shown slowly).
 //
-// A medium that loops is given to a fresh stream for every pass instead of
-// being sought back after its end: the media framework's seek after the end
-// of a stream with sound can leave the sound's output waiting for good, and
-// the picture with it.
+// A medium that loops repeats inside its own stream (see Medienspieler).
+// Only a pass that began without the repeat ends its stream: the next pass
+// is then given to a fresh stream instead of being sought back after the
+// end, which can leave the sound's output waiting for good.
 class Videoablauf : public QObject
 {
     Q_OBJECT

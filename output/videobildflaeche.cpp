@@ -13,6 +13,8 @@
 #include <QVideoFrame>
 #include <QVideoSink>
 
+#include <vector>
+
 namespace {
 
 // The threads that read the surfaces' frames, apart from every other pool:
@@ -29,7 +31,7 @@ QThreadPool* bildwerk()
 }
 
 QImage darstellen(const QVideoFrame& rahmen, const QSize& flaeche, const Bilddarstellung& angaben,
-                  QImage vorrat = QImage())
+                  QImage vorrat = QImage(), QImage* zwischen = nullptr)
 {
     const QSize eigen = videobildAnzeigegroesse(rahmen, angaben);
     const QSize groesse = eigen.scaled(flaeche, Qt::KeepAspectRatio);
@@ -42,8 +44,8 @@ QImage darstellen(const QVideoFrame& rahmen, const QSize& flaeche, const Bilddar
     // enlarges it at no cost beyond the copy's.
     if (groesse.width() > eigen.width() && groesse.height() > eigen.height()
         && videobildUngemischtVergroessert(rahmen.pixelFormat()))
-        return videobildDarstellen(rahmen, eigen, angaben, std::move(vorrat));
-    return videobildDarstellen(rahmen, groesse, angaben, std::move(vorrat));
+        return videobildDarstellen(rahmen, eigen, angaben, std::move(vorrat), zwischen);
+    return videobildDarstellen(rahmen, groesse, angaben, std::move(vorrat), zwischen);
 }
 
 } // namespace
@@ -64,8 +66,24 @@ struct Videobildflaeche::Wandlung
     quint64 rahmenRunde = 0;
     QImage fertig;
     bool fertigLiegt = false;
-    // The picture shown before the newest, handed back to be drawn into.
-    QImage vorrat;
+    // Pictures shown before the newest, or finished and passed over,
+    // handed back to be drawn into. Two are kept: a frame read while the
+    // GUI thread still holds the picture before last found none and took
+    // fresh memory, which at 4K (33 MB a picture, pages of its own) cost
+    // more than reading the frame.
+    std::vector<QImage> vorraete;
+    static constexpr std::size_t vorraeteHoechstens = 2;
+
+    // With the lock held.
+    void zurueckgeben(QImage&& bild)
+    {
+        if (!bild.isNull() && vorraete.size() < vorraeteHoechstens)
+            vorraete.push_back(std::move(bild));
+        bild = QImage();
+    }
+    // A turned stream's frame as read, before it is turned; only the one
+    // reading thread at work touches it.
+    QImage zwischen;
     Videobildflaeche* empfaenger = nullptr;
 
     static void arbeiten(const std::shared_ptr<Wandlung>& w)
@@ -88,10 +106,12 @@ struct Videobildflaeche::Wandlung
                 flaeche = w->flaeche;
                 angaben = w->angaben;
                 runde = w->rahmenRunde;
-                vorrat = std::move(w->vorrat);
-                w->vorrat = QImage();
+                if (!w->vorraete.empty()) {
+                    vorrat = std::move(w->vorraete.back());
+                    w->vorraete.pop_back();
+                }
             }
-            QImage bild = darstellen(rahmen, flaeche, angaben, std::move(vorrat));
+            QImage bild = darstellen(rahmen, flaeche, angaben, std::move(vorrat), &w->zwischen);
             rahmen = QVideoFrame();
             QMutexLocker halten(&w->sperre);
             if (runde != w->runde || !w->empfaenger)
@@ -99,7 +119,7 @@ struct Videobildflaeche::Wandlung
             const bool schonGemeldet = w->fertigLiegt;
             // A finished picture not taken yet is drawn into next time.
             if (schonGemeldet)
-                w->vorrat = std::move(w->fertig);
+                w->zurueckgeben(std::move(w->fertig));
             w->fertig = std::move(bild);
             w->fertigLiegt = true;
             if (!schonGemeldet)
@@ -129,7 +149,7 @@ Videobildflaeche::~Videobildflaeche()
     wandlung->empfaenger = nullptr;
     wandlung->rahmen = QVideoFrame();
     wandlung->fertig = QImage();
-    wandlung->vorrat = QImage();
+    wandlung->vorraete.clear();
 }
 
 QSize Videobildflaeche::pixelGroesse() const
@@ -168,7 +188,7 @@ void Videobildflaeche::bildAbholen()
         bild = std::move(wandlung->fertig);
         wandlung->fertig = QImage();
         wandlung->fertigLiegt = false;
-        wandlung->vorrat = std::move(alt);
+        wandlung->zurueckgeben(std::move(alt));
     }
     update();
 }
@@ -182,7 +202,7 @@ void Videobildflaeche::bildVergessen()
     wandlung->liegt = false;
     wandlung->fertig = QImage();
     wandlung->fertigLiegt = false;
-    wandlung->vorrat = QImage();
+    wandlung->vorraete.clear();
 }
 
 void Videobildflaeche::quelleSetzen(const QString& datei)

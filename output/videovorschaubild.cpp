@@ -2,7 +2,6 @@
 
 #include "output/videobildwandler.h"
 
-#include <QTransform>
 #include <QVideoFrame>
 #include <QVideoFrameFormat>
 
@@ -507,6 +506,77 @@ Lage lage(const QVideoFrame& bild, const Bilddarstellung& darstellung)
     return {bild.mirrored(), int(bild.rotationAngle())};
 }
 
+// `quelle` mirrored left to right (first) and turned clockwise by `winkel`
+// into `ziel`, which has the turned size. Tile by tile, so that the side of
+// a quarter turn that runs across the rows stays in the cache.
+void drehenIn(const QImage& quelle, bool spiegeln, int winkel, QImage& ziel)
+{
+    const int w = quelle.width();
+    const int h = quelle.height();
+    const int zw = ziel.width();
+    const int zh = ziel.height();
+    const auto* q = reinterpret_cast<const QRgb*>(quelle.constBits());
+    const qsizetype qZeile = quelle.bytesPerLine() / qsizetype(sizeof(QRgb));
+    // Where the first pixel of a target row comes from, and the step from
+    // one pixel of the row to the next, in the source.
+    qsizetype schrittX = 1;
+    qsizetype schrittY = 0;
+    switch (winkel) {
+    case 90:
+        schrittX = 0;
+        schrittY = -1;
+        break;
+    case 180:
+        schrittX = -1;
+        break;
+    case 270:
+        schrittX = 0;
+        schrittY = 1;
+        break;
+    default:
+        break;
+    }
+    if (spiegeln)
+        schrittX = -schrittX;
+    const qsizetype schritt = schrittY * qZeile + schrittX;
+    const auto anfang = [&](int v) {
+        int x = 0;
+        int y = v;
+        switch (winkel) {
+        case 90:
+            x = v;
+            y = h - 1;
+            break;
+        case 180:
+            x = w - 1;
+            y = h - 1 - v;
+            break;
+        case 270:
+            x = w - 1 - v;
+            y = 0;
+            break;
+        default:
+            break;
+        }
+        if (spiegeln)
+            x = w - 1 - x;
+        return q + qsizetype(y) * qZeile + x;
+    };
+    constexpr int kachel = 64;
+    for (int v0 = 0; v0 < zh; v0 += kachel) {
+        const int vEnde = std::min(zh, v0 + kachel);
+        for (int u0 = 0; u0 < zw; u0 += kachel) {
+            const int uEnde = std::min(zw, u0 + kachel);
+            for (int v = v0; v < vEnde; ++v) {
+                auto* zeile = reinterpret_cast<QRgb*>(ziel.scanLine(v));
+                const QRgb* von = anfang(v) + qsizetype(u0) * schritt;
+                for (int u = u0; u < uEnde; ++u, von += schritt)
+                    zeile[u] = *von;
+            }
+        }
+    }
+}
+
 } // namespace
 
 QSize videobildAnzeigegroesse(const QVideoFrame& bild, const Bilddarstellung& darstellung)
@@ -537,17 +607,26 @@ QImage videobildDarstellen(const QVideoFrame& bild, const QSize& groesse, const 
 }
 
 QImage videobildDarstellen(const QVideoFrame& bild, const QSize& groesse, const Bilddarstellung& darstellung,
-                           QImage vorrat)
+                           QImage vorrat, QImage* zwischen)
 {
     if (!bild.isValid() || groesse.isEmpty() || bild.size().isEmpty())
         return QImage();
     const Lage l = lage(bild, darstellung);
     const bool quer = l.winkel == 90 || l.winkel == 270;
-    // The frame is read in its own orientation and then turned whole.
+    const bool drehen = l.gespiegelt || l.winkel;
+    const auto passt = [](const QImage& b, const QSize& g) {
+        return b.size() == g && b.format() == QImage::Format_RGB32 && b.isDetached();
+    };
+    // The frame is read in its own orientation and then turned whole: read
+    // into the caller's picture for reading, turned into the picture shown
+    // before, so that a turned stream takes no fresh memory either.
     const QSize gelesen = quer ? groesse.transposed() : groesse;
-    QImage ergebnis = vorrat.size() == gelesen && vorrat.format() == QImage::Format_RGB32 && vorrat.isDetached()
-                              ? std::move(vorrat)
-                              : QImage(gelesen, QImage::Format_RGB32);
+    QImage eigenes;
+    QImage& ergebnis = drehen && zwischen ? *zwischen : eigenes;
+    if (!drehen && passt(vorrat, gelesen))
+        ergebnis = std::move(vorrat);
+    else if (!passt(ergebnis, gelesen))
+        ergebnis = QImage(gelesen, QImage::Format_RGB32);
     if (ergebnis.isNull())
         return QImage();
     if (!videobildZeichnen(bild, ergebnis, darstellung.umfang)) {
@@ -558,11 +637,13 @@ QImage videobildDarstellen(const QVideoFrame& bild, const QSize& groesse, const 
         if (ergebnis.isNull())
             return QImage();
     }
-    if (l.gespiegelt)
-        ergebnis = ergebnis.mirrored(true, false);
-    if (l.winkel)
-        ergebnis = ergebnis.transformed(QTransform().rotate(l.winkel)).convertToFormat(QImage::Format_RGB32);
-    return ergebnis;
+    if (!drehen)
+        return std::move(ergebnis);
+    QImage gedreht = passt(vorrat, groesse) ? std::move(vorrat) : QImage(groesse, QImage::Format_RGB32);
+    if (gedreht.isNull())
+        return QImage();
+    drehenIn(ergebnis, l.gespiegelt, l.winkel, gedreht);
+    return gedreht;
 }
 
 QImage videobildVerkleinern(const QVideoFrame& bild, const QSize& groesse)

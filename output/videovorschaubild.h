@@ -64,6 +64,8 @@ QImage videobildDarstellen(const QVideoFrame& bild, const QSize& groesse, const 
 // The same, drawn into `vorrat` when it has the size and format drawn and
 // no one else holds it (a picture shown before, handed back): a surface
 // showing frame after frame then fills the same memory instead of taking
-// a fresh picture (33 MB at 4K) for each.
+// a fresh picture (33 MB at 4K) for each. A frame to be turned or
+// mirrored is first read into `zwischen` where given (kept by the caller
+// for the next frame), and turned into `vorrat`.
 QImage videobildDarstellen(const QVideoFrame& bild, const QSize& groesse, const Bilddarstellung& darstellung,
-                           QImage vorrat);
+                           QImage vorrat, QImage* zwischen = nullptr);

@@ -3,6 +3,7 @@
 #include "benchhilfe.h"
 
 #include "output/displaywindow.h"
+#include "output/medienrahmen.h"
 #include "output/medienvorlauf.h"
 #include "output/tonpruefung.h"
 
@@ -79,6 +80,7 @@ QImage projektorBild(QWidget* fenster)
 
 void ausgabeAufwaermen(DisplayWindow& fenster)
 {
+    Medienrahmen::abwarten();
     fenster.medienBereitstellen();
     QElapsedTimer warten;
     warten.start();

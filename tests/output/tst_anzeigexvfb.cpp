@@ -6,6 +6,7 @@
 #include "app/programmstart.h"
 #include "output/displaymanager.h"
 #include "output/displaywindow.h"
+#include "output/medienspieler.h"
 #include "output/videoablauf.h"
 
 #include "anzeigetestmittel.h"
@@ -14,7 +15,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QMediaPlayer>
 #include <QProcess>
 #include <QScreen>
 #include <QSet>
@@ -380,7 +380,7 @@ private slots:
         w.aufBildschirmAnzeigen(rechts);
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QSignalSpy fehlschlag(&w, &DisplayWindow::wiedergabeFehlgeschlagen);
-        QMediaPlayer* player = nullptr;
+        Medienspieler* player = nullptr;
         int start = 0;
         for (const QString& datei : {mitTon, mitTon, stumm, stumm, mitTon}) {
             ++start;
@@ -389,7 +389,7 @@ private slots:
             video.medientyp = Medientyp::Video;
             video.dateipfad = datei;
             w.medienobjektAnzeigen(video, 0, Wiedergabeherkunft::Durchsuchen);
-            player = w.findChild<QMediaPlayer*>(QStringLiteral("player"));
+            player = w.findChild<Medienspieler*>(QStringLiteral("player"));
             QVERIFY(player);
             QVideoWidget* flaeche = flaecheDerVideoseite(w);
             QVERIFY2(flaeche && flaeche->videoSink(), qPrintable(wo));
@@ -410,12 +410,12 @@ private slots:
             // The first frame may still be held while the stream is checked
             // (longer on a busy machine); playing follows, or a failure.
             QTest::qWait(500);
-            QTRY_VERIFY_WITH_TIMEOUT(player->playbackState() == QMediaPlayer::PlayingState || !fehlschlag.isEmpty(),
+            QTRY_VERIFY_WITH_TIMEOUT(player->playbackState() == Medienspieler::PlayingState || !fehlschlag.isEmpty(),
                                      30000);
             QVERIFY2(fehlschlag.isEmpty(), qPrintable(wo + QStringLiteral(": ")
                                                       + (fehlschlag.isEmpty() ? QString()
                                                                               : fehlschlag.constFirst().constLast().toString())));
-            QVERIFY2(player->playbackState() == QMediaPlayer::PlayingState,
+            QVERIFY2(player->playbackState() == Medienspieler::PlayingState,
                      qPrintable(wo + QStringLiteral(": Zustand %1, Ablauf %2, Bilder %3")
                                         .arg(int(player->playbackState()))
                                         .arg(int(w.findChild<Videoablauf*>(QStringLiteral("videoAblauf"))->zustand()))
@@ -469,7 +469,7 @@ private slots:
             if (!ersteFlaeche)
                 ersteFlaeche = flaeche;
             QCOMPARE(flaeche, ersteFlaeche);
-            QMediaPlayer* player = w.findChild<QMediaPlayer*>(QStringLiteral("player"));
+            Medienspieler* player = w.findChild<Medienspieler*>(QStringLiteral("player"));
             QVERIFY(player);
             const std::shared_ptr<QList<Bild>> bilder = bilderAufzeichnen(flaeche, player);
             // Two different frames: the picture moves.
@@ -481,7 +481,7 @@ private slots:
                     QVERIFY2(b.mitRenderer, qPrintable(runde + QStringLiteral(": Bild bei %1 ms ohne Renderer")
                                                               .arg(b.zeitMs)));
             }
-            QCOMPARE(player->playbackState(), QMediaPlayer::PlayingState);
+            QCOMPARE(player->playbackState(), Medienspieler::PlayingState);
             // A picture between the rounds, as a list has.
             w.medienobjektAnzeigen(foto, 0, Wiedergabeherkunft::Playlist);
         }
@@ -567,7 +567,7 @@ private slots:
         rechtsLiveSchalten(w);
         QSignalSpy fehlschlag(&w, &DisplayWindow::wiedergabeFehlgeschlagen);
         w.medienobjektAnzeigen(medium(Medientyp::Video, datei), 0, Wiedergabeherkunft::Playlist);
-        QMediaPlayer* player = w.findChild<QMediaPlayer*>(QStringLiteral("player"));
+        Medienspieler* player = w.findChild<Medienspieler*>(QStringLiteral("player"));
         QVERIFY(player);
         QVideoWidget* flaeche = flaecheDerVideoseite(w);
         QVERIFY(flaeche && flaeche->videoSink());
@@ -578,7 +578,7 @@ private slots:
 
         w.blackScreenUmschalten();
         QVERIFY(w.blackScreenAktiv());
-        QCOMPARE(player->playbackState(), QMediaPlayer::PausedState);
+        QCOMPARE(player->playbackState(), Medienspieler::PausedState);
         const qint64 gehalten = player->position();
         // The black lasts a while; the player's reports decide, not this wait.
         QTest::qWait(1500);
@@ -593,7 +593,7 @@ private slots:
         const auto nachher = [&] { return bilder->mid(vorher); };
         QTRY_VERIFY_WITH_TIMEOUT(verschiedeneBilder(nachher()) >= 3 || !fehlschlag.isEmpty(), 30000);
         QVERIFY2(fehlschlag.isEmpty(), qPrintable(fehlergrund(fehlschlag)));
-        QCOMPARE(player->playbackState(), QMediaPlayer::PlayingState);
+        QCOMPARE(player->playbackState(), Medienspieler::PlayingState);
         const QList<Bild> danach = nachher();
         QVERIFY2(qAbs(danach.constFirst().zeitMs - gehalten) <= 500,
                  qPrintable(QStringLiteral("angehalten bei %1 ms, erstes Bild danach bei %2 ms")
@@ -715,7 +715,7 @@ private slots:
         QCOMPARE(eintrag, 1);
         QString befund;
         QVERIFY2(bisZumNeuenVideo(w, erlaubt, erlaubt.at(1 + eintrag), fehlschlag, &befund), qPrintable(befund));
-        QCOMPARE(w.findChild<QMediaPlayer*>(QStringLiteral("player"))->source(), QUrl::fromLocalFile(clips.at(1)));
+        QCOMPARE(w.findChild<Medienspieler*>(QStringLiteral("player"))->source(), QUrl::fromLocalFile(clips.at(1)));
         w.wiedergabeStoppen();
     }
 
@@ -782,7 +782,7 @@ private:
                                  const QSignalSpy& fehlschlag, QString* befund)
     {
         auto* ablauf = w.findChild<Videoablauf*>(QStringLiteral("videoAblauf"));
-        auto* player = w.findChild<QMediaPlayer*>(QStringLiteral("player"));
+        auto* player = w.findChild<Medienspieler*>(QStringLiteral("player"));
         if (!ablauf || !player) {
             *befund = QStringLiteral("kein Player");
             return false;
@@ -859,7 +859,7 @@ private:
         return QColor(255, 0, 255);
     }
 
-    static std::shared_ptr<QList<Bild>> bilderAufzeichnen(QVideoWidget* flaeche, QMediaPlayer* player)
+    static std::shared_ptr<QList<Bild>> bilderAufzeichnen(QVideoWidget* flaeche, Medienspieler* player)
     {
         auto bilder = std::make_shared<QList<Bild>>();
         QVideoSink* sink = flaeche->videoSink();

@@ -5,6 +5,7 @@
 #include "output/dekodierwache.h"
 #include "output/displaywindow.h"
 #include "output/medienende.h"
+#include "output/medienspieler.h"
 #include "output/videoablauf.h"
 
 #include "anzeigetestmittel.h"
@@ -12,7 +13,6 @@
 #include "support/testclips.h"
 
 #include <QApplication>
-#include <QMediaPlayer>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -190,12 +190,12 @@ private slots:
         w.medienobjektAnzeigen(medium(Medientyp::Video, pfad), 0, Wiedergabeherkunft::Playlist);
         // The players come once the media framework is set up.
         QTRY_VERIFY_WITH_TIMEOUT(w.medienBereitgestellt(), 60000);
-        auto* player = w.findChild<QMediaPlayer*>(QStringLiteral("player"));
+        auto* player = w.findChild<Medienspieler*>(QStringLiteral("player"));
         QVERIFY(player);
 
         if (grund.isEmpty()) {
             QTRY_COMPARE_WITH_TIMEOUT(ablauf->zustand(), Videoablauf::Zustand::Spielt, 60000);
-            QTRY_COMPARE_WITH_TIMEOUT(player->playbackState(), QMediaPlayer::PlayingState, 60000);
+            QTRY_COMPARE_WITH_TIMEOUT(player->playbackState(), Medienspieler::PlayingState, 60000);
             QVERIFY(folge.isEmpty());
             w.wiedergabeStoppen();
             return;
@@ -205,7 +205,7 @@ private slots:
         QCOMPARE(erstbild.count(), 0);
         QCOMPARE(wiederholt.count(), 0);
         QCOMPARE(ablauf->zustand(), Videoablauf::Zustand::Fehlgeschlagen);
-        QVERIFY(player->playbackState() != QMediaPlayer::PlayingState);
+        QVERIFY(player->playbackState() != Medienspieler::PlayingState);
         QVERIFY(player->source().isEmpty());
         // Nothing follows: the standard picture comes back, not a video page.
         QTRY_COMPARE(seite(w), QStringLiteral("inhaltsLabel"));

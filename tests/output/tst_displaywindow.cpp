@@ -1,4 +1,5 @@
 #include "output/displaywindow.h"
+#include "output/medienrahmen.h"
 #include "output/medienvorlauf.h"
 #include "output/tonpruefung.h"
 #include "output/videoablauf.h"
@@ -961,30 +962,32 @@ private slots:
         PruefAnzeige w;
         liveSchalten(w);
         QSignalSpy seitenwechsel(&w, &DisplayWindow::zeitAnzeigeBeendet);
+        // The window never waits for the framework's set-up; the test does.
+        QVERIFY(Medienrahmen::abwarten());
         w.hintergrundSetzen(medium(Medientyp::Video, hintergrundClip));
         QCOMPARE(w.seite(), QStringLiteral("hintergrundVideo"));
         QCOMPARE(seitenwechsel.count(), 1);
-        auto* hp = w.findChild<QMediaPlayer*>(QStringLiteral("hintergrundPlayer"));
+        auto* hp = w.findChild<Medienspieler*>(QStringLiteral("hintergrundPlayer"));
         QVERIFY(hp);
-        QCOMPARE(hp->loops(), int(QMediaPlayer::Infinite));
+        QCOMPARE(hp->loops(), int(Medienspieler::Infinite));
         // Its output comes once the sound device has answered, and joins a
         // running video only with the next one; it is always muted.
         QVERIFY(!hp->audioOutput() || hp->audioOutput()->isMuted());
         // It does not end: the 0.5 s clip starts over and still plays.
         qint64 weitesteStelle = 0;
         bool vonVorn = false;
-        connect(hp, &QMediaPlayer::positionChanged, this, [&](qint64 stelle) {
+        connect(hp, &Medienspieler::positionChanged, this, [&](qint64 stelle) {
             vonVorn = vonVorn || stelle + 100 < weitesteStelle;
             weitesteStelle = qMax(weitesteStelle, stelle);
         });
         QTRY_VERIFY_WITH_TIMEOUT(vonVorn, 20000);
-        QCOMPARE(hp->playbackState(), QMediaPlayer::PlayingState);
+        QCOMPARE(hp->playbackState(), Medienspieler::PlayingState);
         QVERIFY(!w.wiedergabeAktiv());
 
         w.hintergrundSetzen(MediaObject());
         QCOMPARE(w.seite(), QStringLiteral("inhaltsLabel"));
         QCOMPARE(seitenwechsel.count(), 2);
-        QCOMPARE(hp->playbackState(), QMediaPlayer::StoppedState);
+        QCOMPARE(hp->playbackState(), Medienspieler::StoppedState);
     }
 
     void hintergrundWartetAufDasEndeDesVideos()
@@ -996,13 +999,15 @@ private slots:
         QSignalSpy ende(&w, &DisplayWindow::inhaltBeendet);
         // The background arrives in the player's own turn of starting to
         // play, however short the clip and however busy the machine.
+        // The window never waits for the framework's set-up; the test does.
+        QVERIFY(Medienrahmen::abwarten());
         w.medienBereitstellen();
-        auto* p = w.findChild<QMediaPlayer*>(QStringLiteral("player"));
+        auto* p = w.findChild<Medienspieler*>(QStringLiteral("player"));
         QSignalSpy gewechselt(&w, &DisplayWindow::inhaltGewechselt);
         int wechselBeimSetzen = -1;
         bool spielteNachDemSetzen = false;
-        connect(p, &QMediaPlayer::playbackStateChanged, this, [&](QMediaPlayer::PlaybackState zustand) {
-            if (zustand != QMediaPlayer::PlayingState || wechselBeimSetzen >= 0)
+        connect(p, &Medienspieler::playbackStateChanged, this, [&](Medienspieler::PlaybackState zustand) {
+            if (zustand != Medienspieler::PlayingState || wechselBeimSetzen >= 0)
                 return;
             const int vorher = gewechselt.count();
             w.hintergrundSetzen(medium(Medientyp::Standbild, hintergrundBild));
@@ -1115,7 +1120,7 @@ private slots:
         w.medienobjektAnzeigen(medium(Medientyp::Standbild, bild), 0, Wiedergabeherkunft::Playlist);
         // The video never comes: the player is stopped, nothing waits for a
         // frame and neither watch runs.
-        QCOMPARE(w.findChild<QMediaPlayer*>(QStringLiteral("player"))->playbackState(), QMediaPlayer::StoppedState);
+        QCOMPARE(w.findChild<Medienspieler*>(QStringLiteral("player"))->playbackState(), Medienspieler::StoppedState);
         QVERIFY(!w.timer(QStringLiteral("erstbildWaechter"))->isActive());
         QVERIFY(!w.timer(QStringLiteral("erstbildFrist"))->isActive());
         QVERIFY(!w.standbildSichtbar());
@@ -1256,6 +1261,8 @@ private slots:
         QFETCH(int, videos);
         PruefAnzeige w;
         liveSchalten(w);
+        // The window never waits for the framework's set-up; the test does.
+        QVERIFY(Medienrahmen::abwarten());
         w.medienBereitstellen();
         auto* ablauf = w.findChild<Videoablauf*>(QStringLiteral("videoAblauf"));
         QVERIFY(ablauf && ablauf->senke());
@@ -1330,8 +1337,10 @@ private slots:
         liveSchalten(w);
         QSignalSpy fehlschlag(&w, &DisplayWindow::wiedergabeFehlgeschlagen);
         QSignalSpy ende(&w, &DisplayWindow::inhaltBeendet);
+        // The window never waits for the framework's set-up; the test does.
+        QVERIFY(Medienrahmen::abwarten());
         w.medienBereitstellen();
-        auto* p = w.findChild<QMediaPlayer*>(QStringLiteral("player"));
+        auto* p = w.findChild<Medienspieler*>(QStringLiteral("player"));
         QTimer* frist = w.timer(QStringLiteral("erstbildFrist"));
         QSignalSpy wiederholt(&w, &DisplayWindow::wiedergabeWiederholt);
         bool wiederholtSeit = false;
@@ -1342,7 +1351,7 @@ private slots:
         // from a new start.
         auto* ablauf = w.findChild<Videoablauf*>(QStringLiteral("videoAblauf"));
         QTRY_VERIFY_WITH_TIMEOUT(ablauf->letztePosition() >= 3000, 30000);
-        emit p->errorOccurred(QMediaPlayer::ResourceError, QStringLiteral("Internal data stream error."));
+        emit p->errorOccurred(Medienspieler::ResourceError, QStringLiteral("Internal data stream error."));
         QTRY_VERIFY(frist->isActive());
         QCOMPARE(fehlschlag.count(), 0);
         // The operator reads the program's words; the framework's go to the log.
@@ -1352,7 +1361,7 @@ private slots:
             QVERIFY(stelle >= 3000);
             // The first report past the first second after the new start.
             qint64 ersteStelle = -1;
-            connect(p, &QMediaPlayer::positionChanged, this, [&](qint64 position) {
+            connect(p, &Medienspieler::positionChanged, this, [&](qint64 position) {
                 if (ersteStelle < 0 && position >= 1000 && wiederholtSeit)
                     ersteStelle = position;
             });
@@ -1374,7 +1383,7 @@ private slots:
             QVERIFY(!frist->isActive());
             QCOMPARE(ende.count(), 0);
             // The second break counts.
-            emit p->errorOccurred(QMediaPlayer::ResourceError, QStringLiteral("Internal data stream error."));
+            emit p->errorOccurred(Medienspieler::ResourceError, QStringLiteral("Internal data stream error."));
             QTRY_VERIFY(frist->isActive());
             ablaufenLassen(frist);
             QVERIFY(!fehlschlag.isEmpty() || fehlschlag.wait(30000));
@@ -1384,7 +1393,7 @@ private slots:
             QCOMPARE(wiederholt.count(), 1);
         } else {
             // The medium goes on: its progress keeps the wait from running out.
-            QSignalSpy weiter(p, &QMediaPlayer::positionChanged);
+            QSignalSpy weiter(p, &Medienspieler::positionChanged);
             QVERIFY(weiter.wait(30000));
             QVERIFY(frist->isActive());
             QCOMPARE(fehlschlag.count(), 0);
@@ -1578,7 +1587,7 @@ private slots:
         brauchtClips();
         PruefAnzeige w;
         const auto medienobjekte = [&w] {
-            return w.findChildren<QMediaPlayer*>().size() + w.findChildren<QAudioOutput*>().size()
+            return w.findChildren<Medienspieler*>().size() + w.findChildren<QAudioOutput*>().size()
                     + w.findChildren<QVideoWidget*>().size();
         };
         QCOMPARE(medienobjekte(), 0);
@@ -1634,16 +1643,16 @@ private slots:
         QSignalSpy ende(&w, &DisplayWindow::inhaltBeendet);
         w.medienobjektAnzeigen(medium(Medientyp::Video, video), 0, Wiedergabeherkunft::Playlist);
         QVERIFY(w.medienBereitgestellt());
-        QCOMPARE(w.findChildren<QMediaPlayer*>().size(), 3);
+        QCOMPARE(w.findChildren<Medienspieler*>().size(), 3);
         // The audio outputs come once the sound device has answered.
         QTRY_VERIFY(w.tonBereit());
         auto* ausgabe = w.findChild<QAudioOutput*>(QStringLiteral("audioAusgabe"));
         QVERIFY(ausgabe);
         QVERIFY(qAbs(ausgabe->volume() - 0.4f) < 0.001f);
         QCOMPARE(w.lautstaerke(), 40);
-        auto* hp = w.findChild<QMediaPlayer*>(QStringLiteral("hintergrundPlayer"));
+        auto* hp = w.findChild<Medienspieler*>(QStringLiteral("hintergrundPlayer"));
         QVERIFY(hp);
-        QCOMPARE(hp->loops(), int(QMediaPlayer::Infinite));
+        QCOMPARE(hp->loops(), int(Medienspieler::Infinite));
         QVERIFY(hp->audioOutput()->isMuted());
         // The background video's surface took its page's place.
         auto* seiten = w.findChild<QStackedWidget*>(QStringLiteral("seiten"));
@@ -1685,14 +1694,16 @@ private slots:
         QFETCH(QString, art);
         PruefAnzeige w;
         liveSchalten(w);
+        // The window never waits for the framework's set-up; the test does.
+        QVERIFY(Medienrahmen::abwarten());
         w.medienBereitstellen();
         auto* vorlauf = w.findChild<Medienvorlauf*>(QStringLiteral("medienVorlauf"));
         QVERIFY(vorlauf);
         QTRY_VERIFY_WITH_TIMEOUT(Medienvorlauf::erledigt(), 30000);
         QVERIFY(!vorlauf->laeuft());
-        QCOMPARE(w.findChildren<QMediaPlayer*>().size(), 3);
+        QCOMPARE(w.findChildren<Medienspieler*>().size(), 3);
 
-        auto* p = w.findChild<QMediaPlayer*>(QStringLiteral("player"));
+        auto* p = w.findChild<Medienspieler*>(QStringLiteral("player"));
         w.medienobjektAnzeigen(medium(Medientyp::Video, art == QLatin1String("lang") ? langesVideo : video), 0,
                                Wiedergabeherkunft::Playlist);
         QVideoWidget* flaeche = w.videoFlaeche();
@@ -1702,7 +1713,7 @@ private slots:
             bilder += bild.isValid() ? 1 : 0;
         });
         // The player as the window finds it when the first frame arrives.
-        QMediaPlayer::PlaybackState zustandBeimBild = QMediaPlayer::StoppedState;
+        Medienspieler::PlaybackState zustandBeimBild = Medienspieler::StoppedState;
         qint64 stelleBeimBild = -1;
         auto* ablauf = w.findChild<Videoablauf*>(QStringLiteral("videoAblauf"));
         QVERIFY(ablauf);
@@ -1712,11 +1723,11 @@ private slots:
         });
         // Before its frame the video waits; the picture before it stands.
         QVERIFY(w.wiedergabeAktiv());
-        QVERIFY(p->playbackState() != QMediaPlayer::PlayingState);
+        QVERIFY(p->playbackState() != Medienspieler::PlayingState);
         QTRY_VERIFY_WITH_TIMEOUT(bilder > 0, 20000);
         // The frame is shown once the check of the file's decoders answered.
         QTRY_VERIFY_WITH_TIMEOUT(stelleBeimBild >= 0, 30000);
-        QCOMPARE(zustandBeimBild, QMediaPlayer::PausedState);
+        QCOMPARE(zustandBeimBild, Medienspieler::PausedState);
         QVERIFY2(stelleBeimBild < 100, qPrintable(QString::number(stelleBeimBild)));
         // Then the frame is on the projector and the video runs on.
         QTRY_VERIFY(!w.standbildSichtbar());
@@ -1726,7 +1737,7 @@ private slots:
             w.wiedergabeStoppen();
             return;
         }
-        QTRY_COMPARE(p->playbackState(), QMediaPlayer::PlayingState);
+        QTRY_COMPARE(p->playbackState(), Medienspieler::PlayingState);
         QTRY_VERIFY_WITH_TIMEOUT(bilder > 3, 20000);
         const QImage projektor = w.vorschauBild(QSize(480, 270)).toImage();
         QVERIFY(!projektor.isNull());
@@ -1780,7 +1791,7 @@ private slots:
             // A video plays, without sound.
             QVERIFY(w.medienBereitgestellt());
             QVERIFY(!w.tonBereit());
-            auto* p = w.findChild<QMediaPlayer*>(QStringLiteral("player"));
+            auto* p = w.findChild<Medienspieler*>(QStringLiteral("player"));
             QVERIFY(p);
             QCOMPARE(p->audioOutput(), nullptr);
             auto* ablauf = w.findChild<Videoablauf*>(QStringLiteral("videoAblauf"));
@@ -1833,7 +1844,7 @@ private slots:
             QCOMPARE(Tonpruefung::stand(), Tonpruefung::Stand::Laeuft);
             QVERIFY(w.medienBereitgestellt());
             QVERIFY(!w.tonBereit());
-            auto* p = w.findChild<QMediaPlayer*>(QStringLiteral("player"));
+            auto* p = w.findChild<Medienspieler*>(QStringLiteral("player"));
             QVERIFY(p);
             QCOMPARE(p->audioOutput(), nullptr);
             gang.einreihen(2);
@@ -1933,8 +1944,8 @@ private slots:
             QVERIFY(w.medienBereitgestellt());
             QCOMPARE(w.seite(), QStringLiteral("hintergrundVideo"));
             // Loaded, then played from its first frame on.
-            QTRY_COMPARE(w.findChild<QMediaPlayer*>(QStringLiteral("hintergrundPlayer"))->playbackState(),
-                         QMediaPlayer::PlayingState);
+            QTRY_COMPARE(w.findChild<Medienspieler*>(QStringLiteral("hintergrundPlayer"))->playbackState(),
+                         Medienspieler::PlayingState);
         }
         PruefAnzeige w;
         QSignalSpy ende(&w, &DisplayWindow::inhaltBeendet);
@@ -2093,8 +2104,8 @@ private slots:
                                QStringLiteral("von_vorn"), false, 9, false);
         QCOMPARE(w.seite(), QStringLiteral("goldenerVersSeite"));
         QVERIFY(!w.wiedergabeAktiv());
-        auto* hp = w.findChild<QMediaPlayer*>(QStringLiteral("hintergrundPlayer"));
-        QCOMPARE(hp->playbackState(), QMediaPlayer::StoppedState);
+        auto* hp = w.findChild<Medienspieler*>(QStringLiteral("hintergrundPlayer"));
+        QCOMPARE(hp->playbackState(), Medienspieler::StoppedState);
         QVERIFY(!w.timer(QStringLiteral("standbildTimer"))->isActive());
         QVERIFY(!w.timer(QStringLiteral("nachlaufTimer"))->isActive());
         QVERIFY(!w.findChild<QWidget*>(QStringLiteral("uebergangsOverlay"))->isVisible());

@@ -1,8 +1,9 @@
 #include "output/medienvorlauf.h"
 
+#include "output/medienspieler.h"
+
 #include <QDir>
 #include <QFile>
-#include <QMediaPlayer>
 #include <QSignalSpy>
 #include <QTemporaryFile>
 #include <QTest>
@@ -52,7 +53,7 @@ private slots:
         QVERIFY(quelle.open(QIODevice::ReadOnly) && datei.open());
         datei.write(quelle.readAll());
         datei.close();
-        QMediaPlayer spieler;
+        Medienspieler spieler;
         spieler.setSource(QUrl::fromLocalFile(datei.fileName()));
         QTRY_VERIFY_WITH_TIMEOUT(spieler.duration() > 0, 30000);
         QVERIFY2(spieler.duration() >= 5000, qPrintable(QString::number(spieler.duration())));

@@ -5,6 +5,7 @@
 // real check: its helper program meets the silent server.
 #include "output/displaywindow.h"
 #include "output/medienrahmen.h"
+#include "output/medienspieler.h"
 #include "output/tonpruefung.h"
 #include "output/videoablauf.h"
 
@@ -16,7 +17,6 @@
 #include <QAudioOutput>
 #include <QFileInfo>
 #include <QLabel>
-#include <QMediaPlayer>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -240,7 +240,7 @@ private slots:
             QVERIFY(erstbild.wait(20000));
         }
         QTRY_COMPARE(seite(w), QStringLiteral("videoSeite"));
-        auto* player = w.findChild<QMediaPlayer*>(QStringLiteral("player"));
+        auto* player = w.findChild<Medienspieler*>(QStringLiteral("player"));
         QCOMPARE(player->audioOutput(), nullptr);
         QVERIFY(fehlschlag.isEmpty());
 
@@ -284,7 +284,7 @@ private slots:
                                Wiedergabeherkunft::Playlist);
         QVERIFY(w.medienBereitgestellt());
         QVERIFY(!w.tonBereit());
-        auto* player = w.findChild<QMediaPlayer*>(QStringLiteral("player"));
+        auto* player = w.findChild<Medienspieler*>(QStringLiteral("player"));
         QVERIFY(player);
         QCOMPARE(player->audioOutput(), nullptr);
         QVERIFY(w.findChildren<QAudioOutput*>().isEmpty());
@@ -292,7 +292,7 @@ private slots:
         QSignalSpy erstbild(ablauf, &Videoablauf::erstbildDa);
         QVERIFY(erstbild.wait(20000));
         QTRY_COMPARE(seite(w), QStringLiteral("videoSeite"));
-        QTRY_COMPARE(player->playbackState(), QMediaPlayer::PlayingState);
+        QTRY_COMPARE(player->playbackState(), Medienspieler::PlayingState);
         QVERIFY(fehlschlag.isEmpty());
         w.wiedergabeStoppen();
 

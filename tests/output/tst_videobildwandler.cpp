@@ -5,6 +5,7 @@
 // video surface. Frames as the media
 // framework decodes them come from clips played here; frames Qt lays out
 // itself only where its layout holds the rows the format needs.
+#include "output/medienspieler.h"
 #include "output/videobildflaeche.h"
 #include "output/videobildwandler.h"
 #include "output/videovorschaubild.h"
@@ -13,9 +14,9 @@
 
 #include <QColor>
 #include <QImage>
-#include <QMediaPlayer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTransform>
 #include <QUrl>
 #include <QVideoSink>
 #include <QWidget>
@@ -163,7 +164,7 @@ private slots:
         k.sekunden = 0.4;
         QVERIFY(Testclips::schreiben(pfad, k));
 
-        QMediaPlayer spieler;
+        Medienspieler spieler;
         QVideoSink senke;
         spieler.setVideoOutput(&senke);
         QVideoFrame erstes;
@@ -368,6 +369,52 @@ private slots:
                                                      .arg(ziel.width() * ziel.height())
                                                      .arg(erste.x())
                                                      .arg(erste.y())));
+    }
+
+    // A turned or mirrored stream's frame is turned into the picture shown
+    // before (handed back for the next frame) and read into the caller's
+    // picture for reading: no fresh memory for every frame (33 MB at 4K,
+    // faulted in page by page), and the picture exactly as Qt turns it.
+    void gedrehtInDenVorrat_data()
+    {
+        QTest::addColumn<int>("drehung");
+        QTest::addColumn<bool>("gespiegelt");
+        for (const int drehung : {0, 90, 180, 270})
+            for (const bool gespiegelt : {false, true})
+                QTest::addRow("%d%s", drehung, gespiegelt ? ", mirrored" : "") << drehung << gespiegelt;
+    }
+    void gedrehtInDenVorrat()
+    {
+        QFETCH(int, drehung);
+        QFETCH(bool, gespiegelt);
+        const QVideoFrame f = rauschen(QVideoFrameFormat::Format_YUV420P, QSize(96, 64));
+        QVERIFY(f.isValid());
+        Bilddarstellung d;
+        d.ausrichtungBekannt = true;
+        d.drehung = drehung;
+        d.gespiegelt = gespiegelt;
+        const QSize groesse = videobildAnzeigegroesse(f, d);
+        Bilddarstellung aufrecht;
+        aufrecht.ausrichtungBekannt = true;
+        QImage erwartet = videobildDarstellen(f, drehung % 180 ? groesse.transposed() : groesse, aufrecht);
+        if (gespiegelt)
+            erwartet = erwartet.mirrored(true, false);
+        if (drehung)
+            erwartet = erwartet.transformed(QTransform().rotate(drehung));
+        erwartet = erwartet.convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(erwartet.size(), groesse);
+
+        QImage zwischen;
+        for (int runde = 0; runde < 2; ++runde) {
+            QImage vorrat(groesse, QImage::Format_RGB32);
+            const uchar* platz = vorrat.constBits();
+            const uchar* gelesen = zwischen.constBits();
+            const QImage bild = videobildDarstellen(f, groesse, d, std::move(vorrat), &zwischen);
+            QCOMPARE(bild, erwartet);
+            QVERIFY2(bild.constBits() == platz, "not drawn into the picture handed back");
+            if (runde > 0 && (drehung || gespiegelt))
+                QVERIFY2(zwischen.constBits() == gelesen, "read into fresh memory");
+        }
     }
 
     void nichtsZuLesen()

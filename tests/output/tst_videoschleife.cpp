@@ -6,11 +6,11 @@
 
 #include "media/mediaobject.h"
 #include "output/displaywindow.h"
+#include "output/medienspieler.h"
 #include "output/videoablauf.h"
 #include "support/testclips.h"
 #include "support/testuhr.h"
 
-#include <QMediaPlayer>
 #include <QMutex>
 #include <QSignalSpy>
 #include <QTest>
@@ -168,7 +168,7 @@ private slots:
         enden = 0;
         w.medienobjektAnzeigen(video(mitTon), 0, static_cast<Wiedergabeherkunft>(herkunft));
 
-        auto* player = w.findChild<QMediaPlayer*>(QStringLiteral("player"));
+        auto* player = w.findChild<Medienspieler*>(QStringLiteral("player"));
         QVERIFY(player);
         QTRY_VERIFY_WITH_TIMEOUT(player->audioOutput(), 30000);
 
@@ -190,6 +190,9 @@ private slots:
         QCOMPARE(gescheitert.count(), 0);
         QCOMPARE(wiederholt.count(), 0);
         QVERIFY(w.wiedergabeAktiv());
+        // Every pass in the stream of the first: the player's own repeat,
+        // no stream given afresh.
+        QVERIFY2(player->durchlaeufe() >= durchlaeufe, qPrintable(QString::number(player->durchlaeufe())));
         w.wiedergabeStoppen();
     }
 
@@ -212,7 +215,7 @@ private slots:
         w.wiederholenSetzen(true, Wiedergabeherkunft::Bibliothek);
         w.medienobjektAnzeigen(video(langMitTon), 0, Wiedergabeherkunft::Bibliothek);
         QTRY_COMPARE_WITH_TIMEOUT(ablauf->zustand(), Videoablauf::Zustand::Spielt, 30000);
-        auto* player = w.findChild<QMediaPlayer*>(QStringLiteral("player"));
+        auto* player = w.findChild<Medienspieler*>(QStringLiteral("player"));
         QVERIFY(player);
 
         // The clock moves on in steps until the watch speaks: a frame or a
@@ -220,7 +223,7 @@ private slots:
         // heavy load, starts the wait afresh, and the steps go on past it.
         const auto stillstehenBis = [&](const QSignalSpy& meldung) {
             player->pause();
-            QTRY_COMPARE_WITH_TIMEOUT(player->playbackState(), QMediaPlayer::PausedState, 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(player->playbackState(), Medienspieler::PausedState, 10000);
             QTRY_VERIFY_WITH_TIMEOUT((uhr.vorstellen(250), meldung.count() == 1), 60000);
         };
         stillstehenBis(wiederholt);
@@ -228,7 +231,7 @@ private slots:
         QCOMPARE(gescheitert.count(), 0);
         // The second stream plays.
         QTRY_COMPARE_WITH_TIMEOUT(ablauf->zustand(), Videoablauf::Zustand::Spielt, 30000);
-        QTRY_COMPARE_WITH_TIMEOUT(player->playbackState(), QMediaPlayer::PlayingState, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(player->playbackState(), Medienspieler::PlayingState, 10000);
 
         stillstehenBis(gescheitert);
         QCOMPARE(gescheitert.at(0).at(0).toString(), langMitTon);

@@ -199,6 +199,9 @@ private slots:
         QStringList beimFehlschlag;
         connect(&u.anzeige, &DisplayWindow::wiedergabeFehlgeschlagen, this,
                 [&] { beimFehlschlag << p.beschriftungJetzt(); });
+        // The first frame is an event of its own: a video asked for before
+        // the media framework is set up comes later, the window never waits.
+        QSignalSpy erstbild(ablauf, &Videoablauf::erstbildDa);
 
         const auto namensliste = [&](const QString& wer) {
             if (wer == QLatin1String("vorher"))
@@ -239,7 +242,8 @@ private slots:
                 QCOMPARE(u.controller.aktuellePosition(), 2);
                 sofort = ablauf->wartet();
             } else if (schritt == QLatin1String("erstbild")) {
-                QTRY_VERIFY_WITH_TIMEOUT(!ablauf->wartet(), 30000);
+                QTRY_VERIFY_WITH_TIMEOUT(erstbild.count() > 0, 30000);
+                QVERIFY(!ablauf->wartet());
                 QVERIFY(p.videoSichtbar());
                 QVERIFY(!p.standbildSichtbar());
             } else if (schritt == QLatin1String("scheitern")) {

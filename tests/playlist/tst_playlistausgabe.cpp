@@ -5,6 +5,8 @@
 // engine's decisions themselves are checked in tst_playbackcontroller, on an
 // output without a window. Display times run as given.
 
+#include "output/medienrahmen.h"
+#include "output/medienspieler.h"
 #include "playlist/playbackcontroller.h"
 
 #include "ablaufhilfe.h"
@@ -16,7 +18,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
-#include <QMediaPlayer>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTest>
@@ -84,14 +85,16 @@ private slots:
         u.schalter(true, false);
         Verlauf v(u.controller);
 
-        // What ended the video, read when its end came.
+        // What ended the video, read when its end came. The window never
+        // waits for the framework's set-up; the test does.
+        QVERIFY(Medienrahmen::abwarten());
         u.anzeige.medienBereitstellen();
-        auto* player = u.anzeige.findChild<QMediaPlayer*>(QStringLiteral("player"));
+        auto* player = u.anzeige.findChild<Medienspieler*>(QStringLiteral("player"));
         QVERIFY(player);
         QStringList endeDesVideos;
         connect(&u.controller, &PlaybackController::wiedergabeEntscheidung, this, [&](const QString& text) {
             if (text == weiterZu(3))
-                endeDesVideos << (player->mediaStatus() == QMediaPlayer::EndOfMedia ? QStringLiteral("Medienende")
+                endeDesVideos << (player->mediaStatus() == Medienspieler::EndOfMedia ? QStringLiteral("Medienende")
                                                                                     : QStringLiteral("anders"));
         });
         QSignalSpy fehlschlag(&u.anzeige, &DisplayWindow::wiedergabeFehlgeschlagen);

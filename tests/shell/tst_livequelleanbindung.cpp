@@ -103,7 +103,9 @@ private slots:
         a.tab->liveAnzeigen();
         QVERIFY(a.ausgabe->isVisible());
         QCOMPARE(a.ausgabe->screen(), bildschirm(Anzeigetest::beamer));
-        QCOMPARE(a.status(), meldung);
+        // A request before the media framework's set-up is over is answered
+        // once the set-up is over: the window never waits for it.
+        QTRY_COMPARE_WITH_TIMEOUT(a.status(), meldung, 60000);
         QCOMPARE(a.statusDauer(), 10000);
         QVERIFY(!a.ausgabe->zeigtLiveQuelle());
     }

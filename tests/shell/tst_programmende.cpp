@@ -6,6 +6,7 @@
 // layout are written once, and the event loop is told once.
 #include "calendar/vermeldungnavigatorview.h"
 #include "output/ausgabemeldungen.h"
+#include "output/medienspieler.h"
 #include "playlist/playbackcontroller.h"
 #include "playlist/playlisteditorview.h"
 #include "shell/controlwindow.h"
@@ -19,7 +20,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QListWidget>
-#include <QMediaPlayer>
 #include <QMenuBar>
 #include <QSettings>
 #include <QSignalSpy>
@@ -109,8 +109,8 @@ public:
             // Playing: the player's position moves on.
             QTRY_VERIFY_WITH_TIMEOUT(
                     [&] {
-                        for (QMediaPlayer* p : ausgabe->findChildren<QMediaPlayer*>()) {
-                            if (p->playbackState() == QMediaPlayer::PlayingState && p->position() > 0)
+                        for (Medienspieler* p : ausgabe->findChildren<Medienspieler*>()) {
+                            if (p->playbackState() == Medienspieler::PlayingState && p->position() > 0)
                                 return true;
                         }
                         return false;

@@ -4,6 +4,8 @@
 #include "competition/wettbewerbanzeigewidget.h"
 #include "competition/wettbewerbnavigatorview.h"
 #include "competition/wettbewerbzeilewidget.h"
+#include "output/medienrahmen.h"
+#include "output/medienspieler.h"
 #include "playlist/einzeiligesschild.h"
 #include "playlist/playbackcontroller.h"
 #include "playlist/wiedergabesteuerungview.h"
@@ -14,7 +16,6 @@
 #include "steuerzentraletestmittel.h"
 
 #include <QLabel>
-#include <QMediaPlayer>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -55,9 +56,10 @@ public:
         // As the program does once the window is on screen.
         fenster->ausgabeMedienBereitstellen();
         // The players come once the media framework has answered aside;
-        // the sounds below need them now.
+        // the sounds below need them now, once the framework is set up.
+        QVERIFY(Medienrahmen::abwarten());
         ausgabe->medienBereitstellen();
-        tonPlayer = ausgabe->findChild<QMediaPlayer*>(QStringLiteral("begleitTonPlayer"));
+        tonPlayer = ausgabe->findChild<Medienspieler*>(QStringLiteral("begleitTonPlayer"));
         waehlen(QStringLiteral("2-BEAMER"));
     }
 
@@ -124,7 +126,7 @@ public:
     DisplayWindow* ausgabe = nullptr;
     WettbewerbNavigatorView* tab = nullptr;
     WettbewerbAnzeigeWidget* seite = nullptr;
-    QMediaPlayer* tonPlayer = nullptr;
+    Medienspieler* tonPlayer = nullptr;
     int wettbewerb = -1;
     int adler = -1;
 };

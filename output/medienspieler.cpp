@@ -1,0 +1,1001 @@
+#include "output/medienspieler.h"
+
+#include "output/bildvorrat.h"
+#include "output/dekodereinrichtung.h"
+
+#include <QAudioDevice>
+#include <QAudioOutput>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QVideoFrame>
+#include <QVideoFrameFormat>
+#include <QVideoSink>
+
+#include <gst/app/gstappsink.h>
+#include <gst/gst.h>
+#include <gst/video/video.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstring>
+#include <mutex>
+#include <thread>
+
+namespace {
+
+std::atomic<quint64> gebaut{0};
+std::atomic<quint64> abgebaut{0};
+
+// Workers of deleted players still tearing their pipeline down.
+std::mutex endeSperre;
+std::condition_variable endeSignal;
+int laufendeWerke = 0;
+
+// At the end of the application object the pipelines still being torn
+// down are waited for: the process must not end under a streaming thread.
+void zumEndeAbwarten()
+{
+    Medienspieler::alleBeendetAbwarten(10000);
+}
+
+// How often a playing medium's position is read.
+constexpr std::chrono::milliseconds positionsTakt(100);
+// A stream that never loads and never fails: the demuxer's error can be
+// lost inside the framework's autoplugging (it drops an error that comes
+// while it sets the element up), and a source that never delivers a byte
+// says nothing at all. Past this limit without a word of it the medium
+// counts as broken, so that its user hears of it instead of waiting for
+// good.
+std::atomic<int> ladegrenzeMs{Medienspieler::standardLadegrenzeMs};
+
+std::mutex beobachterSperre;
+std::function<void(GstElement*)> elementBeobachter;
+
+// A pass that ends without a repeat: the sinks still play what the
+// decoders gave them; the medium has ended once its position stands this
+// many reads long (or reached the end).
+constexpr int auslaufTakte = 3;
+
+// How far a position may run ahead of the pipeline's running time and
+// still count as played (sinks that catch up after a late start).
+constexpr qint64 positionsVorsprungMs = 1000;
+
+Medienspieler::Error fehlerEinordnen(GError* fehler, const QString& uri)
+{
+    if (fehler->domain == GST_RESOURCE_ERROR) {
+        if (fehler->code == GST_RESOURCE_ERROR_NOT_AUTHORIZED)
+            return Medienspieler::AccessDeniedError;
+        const QFileInfo datei(QUrl(uri).toLocalFile());
+        if (datei.exists() && !datei.isReadable())
+            return Medienspieler::AccessDeniedError;
+        return Medienspieler::ResourceError;
+    }
+    if (fehler->domain == GST_STREAM_ERROR) {
+        switch (fehler->code) {
+        case GST_STREAM_ERROR_TYPE_NOT_FOUND:
+        case GST_STREAM_ERROR_WRONG_TYPE:
+        case GST_STREAM_ERROR_CODEC_NOT_FOUND:
+        case GST_STREAM_ERROR_DECODE:
+        case GST_STREAM_ERROR_DEMUX:
+        case GST_STREAM_ERROR_FORMAT:
+        case GST_STREAM_ERROR_NOT_IMPLEMENTED:
+            return Medienspieler::FormatError;
+        default:
+            // A stream that broke off ("Internal data stream error").
+            return Medienspieler::ResourceError;
+        }
+    }
+    if (fehler->domain == GST_CORE_ERROR && fehler->code == GST_CORE_ERROR_MISSING_PLUGIN)
+        return Medienspieler::FormatError;
+    return Medienspieler::ResourceError;
+}
+
+} // namespace
+
+// What the worker learned, for the source of `generation`.
+struct Medienspieler::Bericht
+{
+    enum Art { Geladen, Fehler, Ende, Position, Durchlauf } art = Position;
+    quint64 generation = 0;
+    quint64 suchNummer = 0;
+    qint64 wert = 0;
+    qint64 dauer = 0;
+    bool suchbar = false;
+    bool bild = false;
+    bool ton = false;
+    Medienspieler::Error fehler = Medienspieler::NoError;
+    QString text;
+};
+
+struct Medienspieler::Werk
+{
+    // --- Wishes, written by the player's thread ----------------------------
+    std::mutex sperre;
+    std::condition_variable wecker;
+    quint64 generation = 0;
+    QString uri;
+    Medienspieler::PlaybackState ziel = Medienspieler::StoppedState;
+    quint64 suchNummer = 0;
+    quint64 suchGeneration = 0;
+    qint64 suchMs = 0;
+    int schleifen = 1;
+    double lautstaerke = 1.0;
+    bool stumm = false;
+    quint64 tonNummer = 0;
+    bool mitAusgabe = false;
+    QByteArray geraet;
+    bool ende = false;
+    bool nachricht = false;
+    std::function<void()> halt;
+
+    // --- The way of the frames -------------------------------------------
+    std::mutex bildSperre;
+    QVideoSink* senke = nullptr;
+    quint64 bildGeneration = 0;
+
+    // --- The way back ------------------------------------------------------
+    std::mutex botenSperre;
+    Medienspieler* spieler = nullptr;
+
+    // --- The worker's own ------------------------------------------------
+    GstElement* pipeline = nullptr;
+    quint64 pipelineGeneration = 0;
+    QString pipelineUri;
+    Medienspieler::PlaybackState istZiel = Medienspieler::StoppedState;
+    quint64 istSuche = 0;
+    quint64 istTon = 0;
+    bool geladen = false;
+    bool kaputt = false;
+    // Since when the stream loads, and since its last message.
+    std::chrono::steady_clock::time_point ladeRegung;
+    std::chrono::milliseconds ladeGrenze{0};
+    bool segment = false;
+    bool auslauf = false;
+    int stehtTakte = 0;
+    int durchlauf = 0;
+    qint64 dauer = 0;
+    qint64 letztePosition = -1;
+    // The position last told and the pipeline's running time then: a
+    // position can only move on as far as the running time did.
+    qint64 gemeldetePosition = -1;
+    GstClockTime gemeldetBeiLauf = GST_CLOCK_TIME_NONE;
+
+    struct Senkenbezug
+    {
+        Werk* werk;
+        quint64 generation;
+        // The frames this stream's pictures are copied into.
+        Bildvorrat vorrat{};
+        // The buffer last handed on: a pause prerolls the sink on the
+        // buffer it already showed, which is no new frame.
+        GstClockTime zuletzt = GST_CLOCK_TIME_NONE;
+    };
+
+    void laufen();
+    void aufbauen(const QString& neueUri, bool ausgabe, const QByteArray& geraetName);
+    void abbauen();
+    void zustandAnwenden(Medienspieler::PlaybackState neu);
+    void suchen(qint64 ms, bool flush);
+    void nachrichtenLesen(quint64 suche);
+    void ladenUeberwachen();
+    void positionLesen(quint64 suche);
+    void melden(Bericht bericht);
+    void bildLiefern(quint64 gen, Bildvorrat& vorrat, GstSample* probe);
+
+    static GstBusSyncReply busWecken(GstBus*, GstMessage*, gpointer daten)
+    {
+        auto* w = static_cast<Werk*>(daten);
+        {
+            std::lock_guard<std::mutex> halten(w->sperre);
+            w->nachricht = true;
+        }
+        w->wecker.notify_one();
+        return GST_BUS_PASS;
+    }
+    static GstFlowReturn neueProbe(GstAppSink* senke, gpointer daten)
+    {
+        auto* bezug = static_cast<Senkenbezug*>(daten);
+        if (GstSample* probe = gst_app_sink_pull_sample(senke)) {
+            if (GstBuffer* puffer = gst_sample_get_buffer(probe))
+                bezug->zuletzt = GST_BUFFER_PTS(puffer);
+            bezug->werk->bildLiefern(bezug->generation, bezug->vorrat, probe);
+            gst_sample_unref(probe);
+        }
+        return GST_FLOW_OK;
+    }
+    static GstFlowReturn neuesVorbild(GstAppSink* senke, gpointer daten)
+    {
+        auto* bezug = static_cast<Senkenbezug*>(daten);
+        if (GstSample* probe = gst_app_sink_pull_preroll(senke)) {
+            GstBuffer* puffer = gst_sample_get_buffer(probe);
+            const GstClockTime zeit = puffer ? GST_BUFFER_PTS(puffer) : GST_CLOCK_TIME_NONE;
+            if (zeit == GST_CLOCK_TIME_NONE || zeit != bezug->zuletzt)
+                bezug->werk->bildLiefern(bezug->generation, bezug->vorrat, probe);
+            bezug->zuletzt = zeit;
+            gst_sample_unref(probe);
+        }
+        return GST_FLOW_OK;
+    }
+    static void elementEinrichten(GstElement*, GstElement* element, gpointer)
+    {
+        Dekodereinrichtung::dekoderEinrichten(element);
+        std::lock_guard<std::mutex> halten(beobachterSperre);
+        if (elementBeobachter)
+            elementBeobachter(element);
+    }
+    static void bezugFreigeben(gpointer daten) { delete static_cast<Senkenbezug*>(daten); }
+};
+
+void Medienspieler::Werk::melden(Bericht bericht)
+{
+    std::lock_guard<std::mutex> halten(botenSperre);
+    if (!spieler)
+        return;
+    // Posted to the player: dropped with it when it goes first.
+    QMetaObject::invokeMethod(
+        spieler, [s = spieler, bericht] { s->berichtAnnehmen(bericht); }, Qt::QueuedConnection);
+}
+
+void Medienspieler::Werk::bildLiefern(quint64 gen, Bildvorrat& vorrat, GstSample* probe)
+{
+    {
+        std::lock_guard<std::mutex> halten(bildSperre);
+        if (gen != bildGeneration || !senke)
+            return;
+    }
+    const QVideoFrame bild = vorrat.bildAus(probe);
+    if (!bild.isValid())
+        return;
+    // Checked again while posting: a source given meanwhile sends no frame
+    // of this stream on, and every frame posted before it was given is
+    // ahead of whatever the user does on the sink's thread after that.
+    std::lock_guard<std::mutex> halten(bildSperre);
+    if (gen != bildGeneration || !senke)
+        return;
+    QVideoSink* ziel = senke;
+    QMetaObject::invokeMethod(ziel, [ziel, bild] { ziel->setVideoFrame(bild); }, Qt::QueuedConnection);
+}
+
+void Medienspieler::Werk::aufbauen(const QString& neueUri, bool ausgabe, const QByteArray& geraetName)
+{
+    geladen = false;
+    kaputt = false;
+    ladeRegung = std::chrono::steady_clock::now();
+    ladeGrenze = std::chrono::milliseconds(ladegrenzeMs.load());
+    segment = false;
+    auslauf = false;
+    stehtTakte = 0;
+    durchlauf = 0;
+    dauer = 0;
+    letztePosition = -1;
+    gemeldetePosition = -1;
+    pipelineUri = neueUri;
+    if (!gst_init_check(nullptr, nullptr, nullptr)) {
+        kaputt = true;
+        Bericht b;
+        b.art = Bericht::Fehler;
+        b.generation = pipelineGeneration;
+        b.fehler = Medienspieler::ResourceError;
+        b.text = QStringLiteral("GStreamer could not be initialised");
+        melden(b);
+        return;
+    }
+    pipeline = gst_element_factory_make("playbin", nullptr);
+    if (!pipeline) {
+        kaputt = true;
+        Bericht b;
+        b.art = Bericht::Fehler;
+        b.generation = pipelineGeneration;
+        b.fehler = Medienspieler::FormatError;
+        b.text = QStringLiteral("playbin is missing");
+        melden(b);
+        return;
+    }
+    gebaut.fetch_add(1);
+    // Only what the surfaces cannot read (10-bit, 4:2:2) is converted,
+    // by GStreamer, on several threads. A frame that comes late is still
+    // shown: dropping frames later than a video sink's 20 ms (and telling
+    // the decoder to skip) showed a third of the frames of the media
+    // framework's own player on a busy machine.
+    const int faeden = std::clamp(int(std::thread::hardware_concurrency()) / 2, 1, 4);
+    const QByteArray bildkette = QStringLiteral("videoconvert n-threads=%2 ! video/x-raw,format={%1} ! "
+                                                "appsink name=senke sync=true max-buffers=2 "
+                                                "enable-last-sample=false")
+                                         .arg(Bildvorrat::layoutListe())
+                                         .arg(faeden)
+                                         .toLatin1();
+    GError* fehler = nullptr;
+    GstElement* bildbin = gst_parse_bin_from_description(bildkette.constData(), TRUE, &fehler);
+    g_clear_error(&fehler);
+    if (bildbin) {
+        GstElement* senke = gst_bin_get_by_name(GST_BIN(bildbin), "senke");
+        GstAppSinkCallbacks rueckrufe{};
+        rueckrufe.new_sample = &Werk::neueProbe;
+        rueckrufe.new_preroll = &Werk::neuesVorbild;
+        gst_app_sink_set_callbacks(GST_APP_SINK(senke), &rueckrufe, new Senkenbezug{this, pipelineGeneration},
+                                   &Werk::bezugFreigeben);
+        Dekodereinrichtung::zuteilungBeantworten(senke);
+        gst_object_unref(senke);
+        g_object_set(pipeline, "video-sink", bildbin, nullptr);
+    }
+    g_signal_connect(pipeline, "element-setup", G_CALLBACK(&Werk::elementEinrichten), nullptr);
+    GstElement* tonsenke = nullptr;
+    if (ausgabe) {
+        // A device of its own is the sound server's sink of that name; one
+        // that cannot be opened gives way to the default. The default is
+        // GStreamer's own choice, which plays on in silence (in time) when
+        // no device can be opened, as a picture must.
+        if (!geraetName.isEmpty()) {
+            tonsenke = gst_element_factory_make("pulsesink", nullptr);
+            if (tonsenke) {
+                g_object_set(tonsenke, "device", geraetName.constData(), nullptr);
+                if (gst_element_set_state(tonsenke, GST_STATE_READY) == GST_STATE_CHANGE_FAILURE) {
+                    gst_element_set_state(tonsenke, GST_STATE_NULL);
+                    gst_object_unref(tonsenke);
+                    tonsenke = nullptr;
+                }
+            }
+        }
+        if (!tonsenke)
+            tonsenke = gst_element_factory_make("autoaudiosink", nullptr);
+    } else {
+        // Without an output the sound is dropped in time, so that the
+        // picture plays as it would with it.
+        tonsenke = gst_element_factory_make("fakesink", nullptr);
+        if (tonsenke)
+            g_object_set(tonsenke, "sync", TRUE, nullptr);
+    }
+    if (tonsenke)
+        g_object_set(pipeline, "audio-sink", tonsenke, nullptr);
+    // Subtitles are never shown on the projector.
+    guint flags = 0;
+    g_object_get(pipeline, "flags", &flags, nullptr);
+    flags &= ~(1u << 2); // GST_PLAY_FLAG_TEXT
+    g_object_set(pipeline, "flags", flags, "uri", neueUri.toUtf8().constData(), nullptr);
+
+    GstBus* bus = gst_element_get_bus(pipeline);
+    gst_bus_set_sync_handler(bus, &Werk::busWecken, this, nullptr);
+    gst_object_unref(bus);
+}
+
+void Medienspieler::Werk::abbauen()
+{
+    if (!pipeline)
+        return;
+    GstBus* bus = gst_element_get_bus(pipeline);
+    gst_element_set_state(pipeline, GST_STATE_NULL);
+    gst_bus_set_sync_handler(bus, nullptr, nullptr, nullptr);
+    gst_bus_set_flushing(bus, TRUE);
+    gst_object_unref(bus);
+    gst_object_unref(pipeline);
+    pipeline = nullptr;
+    geladen = false;
+    kaputt = false;
+    abgebaut.fetch_add(1);
+}
+
+void Medienspieler::Werk::zustandAnwenden(Medienspieler::PlaybackState neu)
+{
+    const Medienspieler::PlaybackState vorher = istZiel;
+    istZiel = neu;
+    if (!pipeline || kaputt)
+        return;
+    switch (neu) {
+    case Medienspieler::PlayingState:
+        gst_element_set_state(pipeline, GST_STATE_PLAYING);
+        break;
+    case Medienspieler::PausedState:
+        gst_element_set_state(pipeline, GST_STATE_PAUSED);
+        break;
+    case Medienspieler::StoppedState:
+        gst_element_set_state(pipeline, GST_STATE_PAUSED);
+        // Stopped is loaded, at the start.
+        if (geladen && vorher != Medienspieler::StoppedState) {
+            auslauf = false;
+            suchen(0, true);
+        }
+        break;
+    }
+}
+
+void Medienspieler::Werk::suchen(qint64 ms, bool flush)
+{
+    if (!pipeline || kaputt)
+        return;
+    int flags = GST_SEEK_FLAG_ACCURATE;
+    if (flush)
+        flags |= GST_SEEK_FLAG_FLUSH;
+    if (segment)
+        flags |= GST_SEEK_FLAG_SEGMENT;
+    gst_element_seek(pipeline, 1.0, GST_FORMAT_TIME, GstSeekFlags(flags), GST_SEEK_TYPE_SET,
+                     gint64(std::max<qint64>(0, ms)) * GST_MSECOND, GST_SEEK_TYPE_NONE, GST_CLOCK_TIME_NONE);
+    letztePosition = -1;
+    gemeldetePosition = -1;
+    stehtTakte = 0;
+}
+
+void Medienspieler::Werk::nachrichtenLesen(quint64 suche)
+{
+    if (!pipeline)
+        return;
+    GstBus* bus = gst_element_get_bus(pipeline);
+    while (GstMessage* n = gst_bus_pop(bus)) {
+        // Any word of the stream while it loads (a state reached, a
+        // stream found, a tag read) shows that it is on its way.
+        if (!geladen)
+            ladeRegung = std::chrono::steady_clock::now();
+        switch (GST_MESSAGE_TYPE(n)) {
+        case GST_MESSAGE_ERROR: {
+            if (kaputt)
+                break;
+            GError* fehler = nullptr;
+            gchar* einzelheiten = nullptr;
+            gst_message_parse_error(n, &fehler, &einzelheiten);
+            Bericht b;
+            b.art = Bericht::Fehler;
+            b.generation = pipelineGeneration;
+            b.fehler = fehlerEinordnen(fehler, pipelineUri);
+            b.text = QString::fromUtf8(fehler->message);
+            b.bild = geladen;
+            g_clear_error(&fehler);
+            g_free(einzelheiten);
+            kaputt = true;
+            melden(b);
+            break;
+        }
+        case GST_MESSAGE_EOS:
+            if (!kaputt) {
+                Bericht b;
+                b.art = Bericht::Ende;
+                b.generation = pipelineGeneration;
+                melden(b);
+            }
+            break;
+        case GST_MESSAGE_SEGMENT_DONE:
+            if (GST_MESSAGE_SRC(n) != GST_OBJECT(pipeline) || kaputt)
+                break;
+            {
+                std::unique_lock<std::mutex> halten(sperre);
+                const int anzahl = schleifen;
+                halten.unlock();
+                if (anzahl == Medienspieler::Infinite || durchlauf + 1 < anzahl) {
+                    // The same stream once more from its start: no flush,
+                    // so that decoders and sinks play on without a break.
+                    ++durchlauf;
+                    suchen(0, false);
+                    Bericht b;
+                    b.art = Bericht::Durchlauf;
+                    b.generation = pipelineGeneration;
+                    b.wert = durchlauf;
+                    melden(b);
+                } else {
+                    auslauf = true;
+                    stehtTakte = 0;
+                }
+            }
+            break;
+        case GST_MESSAGE_ASYNC_DONE:
+            if (!geladen && !kaputt) {
+                geladen = true;
+                gint64 d = -1;
+                if (gst_element_query_duration(pipeline, GST_FORMAT_TIME, &d) && d > 0)
+                    dauer = d / GST_MSECOND;
+                gboolean suchbar = FALSE;
+                GstQuery* frage = gst_query_new_seeking(GST_FORMAT_TIME);
+                if (gst_element_query(pipeline, frage))
+                    gst_query_parse_seeking(frage, nullptr, &suchbar, nullptr, nullptr);
+                gst_query_unref(frage);
+                gint bilder = 0;
+                gint toene = 0;
+                g_object_get(pipeline, "n-video", &bilder, "n-audio", &toene, nullptr);
+                Bericht b;
+                b.art = Bericht::Geladen;
+                b.generation = pipelineGeneration;
+                b.dauer = dauer;
+                b.suchbar = suchbar;
+                b.bild = bilder > 0;
+                b.ton = toene > 0;
+                melden(b);
+                std::unique_lock<std::mutex> halten(sperre);
+                const int anzahl = schleifen;
+                halten.unlock();
+                // A medium that repeats plays as a segment from here on:
+                // its end is then a message instead of the stream's end.
+                if (anzahl != 1 && suchbar) {
+                    segment = true;
+                    suchen(0, true);
+                }
+            } else if (geladen && !kaputt && istZiel == Medienspieler::PlayingState) {
+                positionLesen(suche);
+            }
+            break;
+        case GST_MESSAGE_DURATION_CHANGED:
+            if (geladen) {
+                gint64 d = -1;
+                if (gst_element_query_duration(pipeline, GST_FORMAT_TIME, &d) && d > 0 && d / GST_MSECOND != dauer) {
+                    dauer = d / GST_MSECOND;
+                    Bericht b;
+                    b.art = Bericht::Geladen;
+                    b.generation = pipelineGeneration;
+                    b.dauer = dauer;
+                    gint bilder = 0;
+                    gint toene = 0;
+                    g_object_get(pipeline, "n-video", &bilder, "n-audio", &toene, nullptr);
+                    b.bild = bilder > 0;
+                    b.ton = toene > 0;
+                    b.suchbar = true;
+                    melden(b);
+                }
+            }
+            break;
+        default:
+            break;
+        }
+        gst_message_unref(n);
+    }
+    gst_object_unref(bus);
+}
+
+void Medienspieler::Werk::ladenUeberwachen()
+{
+    if (!pipeline || geladen || kaputt)
+        return;
+    if (std::chrono::steady_clock::now() - ladeRegung < ladeGrenze)
+        return;
+    kaputt = true;
+    Bericht b;
+    b.art = Bericht::Fehler;
+    b.generation = pipelineGeneration;
+    b.fehler = Medienspieler::ResourceError;
+    b.text = QStringLiteral("The stream said nothing for %1 s while loading").arg(ladeGrenze.count() / 1000.0);
+    melden(b);
+}
+
+void Medienspieler::Werk::positionLesen(quint64 suche)
+{
+    if (!pipeline || !geladen || kaputt)
+        return;
+    gint64 p = -1;
+    if (!gst_element_query_position(pipeline, GST_FORMAT_TIME, &p) || p < 0)
+        return;
+    const qint64 ms = p / GST_MSECOND;
+    if (auslauf && istZiel == Medienspieler::PlayingState) {
+        stehtTakte = ms == letztePosition ? stehtTakte + 1 : 0;
+        if ((dauer > 0 && ms >= dauer) || stehtTakte >= auslaufTakte) {
+            auslauf = false;
+            Bericht b;
+            b.art = Bericht::Ende;
+            b.generation = pipelineGeneration;
+            melden(b);
+        }
+    }
+    if (ms == letztePosition)
+        return;
+    letztePosition = ms;
+    // A position further on than the running time went since the last one
+    // told was not played: at the cut of a file cut short the demuxer ends
+    // the sound with a gap up to the announced length, and the pipeline
+    // (the furthest of its sinks) answers with that length until its end
+    // comes. Told, it made an end far before the announced length look
+    // like a whole one.
+    const GstClockTime lauf = gst_element_get_current_running_time(pipeline);
+    if (gemeldetePosition >= 0 && ms > gemeldetePosition && GST_CLOCK_TIME_IS_VALID(lauf)
+        && GST_CLOCK_TIME_IS_VALID(gemeldetBeiLauf) && lauf >= gemeldetBeiLauf
+        && ms - gemeldetePosition > qint64((lauf - gemeldetBeiLauf) / GST_MSECOND) + positionsVorsprungMs)
+        return;
+    gemeldetePosition = ms;
+    gemeldetBeiLauf = lauf;
+    Bericht b;
+    b.art = Bericht::Position;
+    b.generation = pipelineGeneration;
+    b.suchNummer = suche;
+    b.wert = ms;
+    melden(b);
+}
+
+void Medienspieler::Werk::laufen()
+{
+    for (;;) {
+        QString neueUri;
+        quint64 gen = 0;
+        Medienspieler::PlaybackState neuesZiel = Medienspieler::StoppedState;
+        quint64 suche = 0;
+        quint64 sucheGen = 0;
+        qint64 sucheMs = 0;
+        quint64 ton = 0;
+        double pegel = 1.0;
+        bool leise = false;
+        bool ausgabe = false;
+        QByteArray geraetName;
+        bool beenden = false;
+        std::function<void()> warten;
+        {
+            std::unique_lock<std::mutex> halten(sperre);
+            const auto etwasZuTun = [this] {
+                return ende || nachricht || generation != pipelineGeneration || ziel != istZiel
+                    || suchNummer != istSuche || tonNummer != istTon;
+            };
+            // A medium that plays is read on a beat; one that loads is
+            // watched on it.
+            if (pipeline && !kaputt && (!geladen || istZiel == Medienspieler::PlayingState))
+                wecker.wait_for(halten, positionsTakt, etwasZuTun);
+            else
+                wecker.wait(halten, etwasZuTun);
+            nachricht = false;
+            neueUri = uri;
+            gen = generation;
+            neuesZiel = ziel;
+            suche = suchNummer;
+            sucheGen = suchGeneration;
+            sucheMs = suchMs;
+            ton = tonNummer;
+            pegel = lautstaerke;
+            leise = stumm;
+            ausgabe = mitAusgabe;
+            geraetName = geraet;
+            beenden = ende;
+            warten = halt;
+        }
+        if (warten)
+            warten();
+        if (beenden) {
+            abbauen();
+            return;
+        }
+        if (gen != pipelineGeneration) {
+            // Only the newest source is played; every one between is never
+            // built.
+            abbauen();
+            pipelineGeneration = gen;
+            istZiel = Medienspieler::StoppedState;
+            if (!neueUri.isEmpty()) {
+                aufbauen(neueUri, ausgabe, geraetName);
+                istTon = ton - 1;
+                if (pipeline) {
+                    // Loaded (and its first picture shown) as the player of
+                    // the media framework loads a medium it is given.
+                    gst_element_set_state(pipeline, GST_STATE_PAUSED);
+                }
+            }
+        }
+        if (!pipeline) {
+            istZiel = neuesZiel;
+            istSuche = suche;
+            istTon = ton;
+            continue;
+        }
+        if (ton != istTon) {
+            istTon = ton;
+            g_object_set(pipeline, "volume", pegel, "mute", gboolean(leise), nullptr);
+        }
+        if (neuesZiel != istZiel)
+            zustandAnwenden(neuesZiel);
+        nachrichtenLesen(suche);
+        ladenUeberwachen();
+        // A seek waits until the medium is loaded; one meant for an earlier
+        // source is dropped.
+        if (suche != istSuche && (sucheGen != pipelineGeneration || geladen)) {
+            istSuche = suche;
+            if (sucheGen == pipelineGeneration) {
+                auslauf = false;
+                suchen(sucheMs, true);
+            }
+        }
+        if (istZiel == Medienspieler::PlayingState)
+            positionLesen(suche);
+    }
+}
+
+// --- The player's side ------------------------------------------------------
+
+Medienspieler::Medienspieler(QObject* parent)
+    : QObject(parent)
+    , werk(std::make_shared<Werk>())
+{
+    werk->spieler = this;
+    {
+        std::lock_guard<std::mutex> halten(endeSperre);
+        ++laufendeWerke;
+        static bool angemeldet = false;
+        if (!angemeldet && QCoreApplication::instance()) {
+            angemeldet = true;
+            qAddPostRoutine(&zumEndeAbwarten);
+        }
+    }
+    std::thread([w = werk] {
+        w->laufen();
+        std::lock_guard<std::mutex> halten(endeSperre);
+        --laufendeWerke;
+        endeSignal.notify_all();
+    }).detach();
+}
+
+Medienspieler::~Medienspieler()
+{
+    {
+        std::lock_guard<std::mutex> halten(werk->botenSperre);
+        werk->spieler = nullptr;
+    }
+    {
+        std::lock_guard<std::mutex> halten(werk->bildSperre);
+        werk->senke = nullptr;
+    }
+    {
+        std::lock_guard<std::mutex> halten(werk->sperre);
+        werk->ende = true;
+    }
+    werk->wecker.notify_one();
+}
+
+bool Medienspieler::alleBeendetAbwarten(int grenzeMs)
+{
+    std::unique_lock<std::mutex> halten(endeSperre);
+    return endeSignal.wait_for(halten, std::chrono::milliseconds(std::max(0, grenzeMs)),
+                               [] { return laufendeWerke == 0; });
+}
+
+void Medienspieler::ladegrenzeSetzen(int ms)
+{
+    ladegrenzeMs.store(ms > 0 ? ms : standardLadegrenzeMs);
+}
+
+quint64 Medienspieler::pipelinesGebaut()
+{
+    return gebaut.load();
+}
+
+quint64 Medienspieler::pipelinesAbgebaut()
+{
+    return abgebaut.load();
+}
+
+void Medienspieler::elementBeobachterSetzen(std::function<void(GstElement*)> beobachter)
+{
+    std::lock_guard<std::mutex> halten(beobachterSperre);
+    elementBeobachter = std::move(beobachter);
+}
+
+void Medienspieler::werkHaltSetzen(std::function<void()> halt)
+{
+    std::lock_guard<std::mutex> halten(werk->sperre);
+    werk->halt = std::move(halt);
+}
+
+void Medienspieler::wunschMelden(const std::function<void()>& aendern)
+{
+    {
+        std::lock_guard<std::mutex> halten(werk->sperre);
+        aendern();
+    }
+    werk->wecker.notify_one();
+}
+
+void Medienspieler::setSource(const QUrl& quelle)
+{
+    if (quelle == quelleUrl)
+        return;
+    quelleUrl = quelle;
+    const quint64 gen = ++generation;
+    const QString uri = quelle.isEmpty() ? QString() : QString::fromUtf8(quelle.toEncoded());
+    {
+        // From here on no frame of the stream given before is passed on.
+        std::lock_guard<std::mutex> halten(werk->bildSperre);
+        werk->bildGeneration = gen;
+    }
+    wunschMelden([&] {
+        werk->generation = gen;
+        werk->uri = uri;
+        werk->ziel = StoppedState;
+    });
+    durchlaufZahl = 0;
+    const bool fehlerWar = fehlerArt != NoError;
+    fehlerArt = NoError;
+    fehlerText.clear();
+    if (fehlerWar)
+        emit errorChanged();
+    emit sourceChanged(quelle);
+    zustandSetzen(StoppedState);
+    positionSetzen(0);
+    if (dauerMs != 0) {
+        dauerMs = 0;
+        emit durationChanged(0);
+    }
+    if (suchbar) {
+        suchbar = false;
+        emit seekableChanged(false);
+    }
+    if (mitBild) {
+        mitBild = false;
+        emit hasVideoChanged(false);
+    }
+    mitTon = false;
+    statusSetzen(quelle.isEmpty() ? NoMedia : LoadingMedia);
+}
+
+void Medienspieler::play()
+{
+    zielNehmen(PlayingState);
+}
+
+void Medienspieler::pause()
+{
+    zielNehmen(PausedState);
+}
+
+void Medienspieler::zielNehmen(PlaybackState ziel)
+{
+    if (quelleUrl.isEmpty() || status == InvalidMedia || fehlerArt != NoError)
+        return;
+    // Taken up again after its end: from the start.
+    if (status == EndOfMedia) {
+        setPosition(0);
+        statusSetzen(LoadedMedia);
+    }
+    wunschMelden([&] { werk->ziel = ziel; });
+    zustandSetzen(ziel);
+}
+
+void Medienspieler::stop()
+{
+    if (zustand == StoppedState && status != EndOfMedia)
+        return;
+    wunschMelden([&] { werk->ziel = StoppedState; });
+    zustandSetzen(StoppedState);
+    positionSetzen(0);
+    if (status == EndOfMedia)
+        statusSetzen(LoadedMedia);
+}
+
+void Medienspieler::setPosition(qint64 ms)
+{
+    if (quelleUrl.isEmpty())
+        return;
+    ms = std::max<qint64>(0, ms);
+    wunschMelden([&] {
+        ++werk->suchNummer;
+        werk->suchGeneration = generation;
+        werk->suchMs = ms;
+    });
+    positionSetzen(ms);
+}
+
+void Medienspieler::setLoops(int anzahl)
+{
+    if (anzahl == 0 || anzahl < Infinite)
+        anzahl = 1;
+    if (anzahl == schleifen)
+        return;
+    schleifen = anzahl;
+    wunschMelden([&] { werk->schleifen = anzahl; });
+}
+
+void Medienspieler::setVideoOutput(QVideoSink* senke)
+{
+    bildSenke = senke;
+    std::lock_guard<std::mutex> halten(werk->bildSperre);
+    werk->senke = senke;
+}
+
+void Medienspieler::setAudioOutput(QAudioOutput* ausgabe)
+{
+    if (tonAusgabe == ausgabe)
+        return;
+    if (tonAusgabe)
+        disconnect(tonAusgabe, nullptr, this, nullptr);
+    tonAusgabe = ausgabe;
+    if (ausgabe) {
+        connect(ausgabe, &QAudioOutput::volumeChanged, this, &Medienspieler::tonAngabenMelden);
+        connect(ausgabe, &QAudioOutput::mutedChanged, this, &Medienspieler::tonAngabenMelden);
+        connect(ausgabe, &QAudioOutput::deviceChanged, this, &Medienspieler::tonAngabenMelden);
+        connect(ausgabe, &QObject::destroyed, this, [this] {
+            wunschMelden([&] {
+                werk->mitAusgabe = false;
+                ++werk->tonNummer;
+            });
+        });
+    }
+    tonAngabenMelden();
+}
+
+void Medienspieler::tonAngabenMelden()
+{
+    const bool mit = !tonAusgabe.isNull();
+    const double pegel = mit ? double(tonAusgabe->volume()) : 1.0;
+    const bool leise = mit && tonAusgabe->isMuted();
+    QByteArray geraet;
+    if (mit && !tonAusgabe->device().isNull() && !tonAusgabe->device().isDefault())
+        geraet = tonAusgabe->device().id();
+    wunschMelden([&] {
+        werk->mitAusgabe = mit;
+        werk->lautstaerke = pegel;
+        werk->stumm = leise;
+        werk->geraet = geraet;
+        ++werk->tonNummer;
+    });
+}
+
+void Medienspieler::zustandSetzen(PlaybackState neu)
+{
+    if (zustand == neu)
+        return;
+    zustand = neu;
+    emit playbackStateChanged(neu);
+}
+
+void Medienspieler::statusSetzen(MediaStatus neu)
+{
+    if (status == neu)
+        return;
+    status = neu;
+    emit mediaStatusChanged(neu);
+}
+
+void Medienspieler::positionSetzen(qint64 ms)
+{
+    if (positionMs == ms)
+        return;
+    positionMs = ms;
+    emit positionChanged(ms);
+}
+
+void Medienspieler::berichtAnnehmen(const Bericht& bericht)
+{
+    // A report of a stream given up is no longer of any concern.
+    if (bericht.generation != generation)
+        return;
+    switch (bericht.art) {
+    case Bericht::Geladen: {
+        if (dauerMs != bericht.dauer) {
+            dauerMs = bericht.dauer;
+            emit durationChanged(dauerMs);
+        }
+        if (suchbar != bericht.suchbar) {
+            suchbar = bericht.suchbar;
+            emit seekableChanged(suchbar);
+        }
+        mitTon = bericht.ton;
+        if (mitBild != bericht.bild) {
+            mitBild = bericht.bild;
+            emit hasVideoChanged(mitBild);
+        }
+        if (status == LoadingMedia)
+            statusSetzen(LoadedMedia);
+        break;
+    }
+    case Bericht::Fehler:
+        fehlerArt = bericht.fehler;
+        fehlerText = bericht.text;
+        emit errorChanged();
+        zustandSetzen(StoppedState);
+        if (!bericht.bild)
+            statusSetzen(InvalidMedia);
+        emit errorOccurred(fehlerArt, fehlerText);
+        break;
+    case Bericht::Ende:
+        // One that comes after a stop belongs to the stream before it.
+        if (status == EndOfMedia || status == InvalidMedia || zustand == StoppedState)
+            break;
+        // The position stays where the stream last was: an end far before
+        // the announced length tells of a file cut short.
+        zustandSetzen(StoppedState);
+        statusSetzen(EndOfMedia);
+        break;
+    case Bericht::Position: {
+        // Only what the stream says after the newest seek or stop.
+        std::unique_lock<std::mutex> halten(werk->sperre);
+        const bool veraltet = bericht.suchNummer != werk->suchNummer;
+        halten.unlock();
+        if (veraltet || zustand == StoppedState)
+            break;
+        positionSetzen(bericht.wert);
+        break;
+    }
+    case Bericht::Durchlauf:
+        durchlaufZahl = int(bericht.wert);
+        emit durchlaufBegonnen(durchlaufZahl);
+        break;
+    }
+}

@@ -1,0 +1,540 @@
+#include "output/medienspieler.h"
+
+#include "support/testclips.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+#include <QVideoFrame>
+#include <QVideoSink>
+
+#include <gst/gst.h>
+
+#include <algorithm>
+#include <memory>
+#include <atomic>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <condition_variable>
+#include <mutex>
+
+// The player on a pipeline of its own, without a window: what it reports
+// for clips made here, that only the newest of many sources plays and
+// every pipeline made is torn down again, that its calls never wait for
+// its worker, and that a repeat plays on in the same pipeline.
+class TstMedienspieler : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir ordner;
+    QString kurz;       // one second, picture and sound
+    QString lang;       // twenty seconds, picture and sound
+    QString nurTon;     // one second, sound only
+    QString kaputt;     // not a medium at all
+    QString abgebrochen; // a clip cut off after a quarter of its bytes
+
+    QString pfad(const QString& name) const { return QDir(ordner.path()).filePath(name); }
+
+    // The player's limit for a stream that says nothing while it loads,
+    // for one test.
+    struct Ladegrenze
+    {
+        explicit Ladegrenze(int ms) { Medienspieler::ladegrenzeSetzen(ms); }
+        ~Ladegrenze() { Medienspieler::ladegrenzeSetzen(0); }
+    };
+
+    // Waits until every pipeline made so far is torn down again.
+    static bool alleAbgebaut() { return Medienspieler::pipelinesAbgebaut() == Medienspieler::pipelinesGebaut(); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(ordner.isValid());
+        if (!Testclips::kodiererVorhanden(QStringLiteral("libx264")) || !Testclips::kodiererVorhanden(QStringLiteral("aac")))
+            QSKIP("ffmpeg mit H.264 und AAC fehlt: keine Testclips");
+        Testclips::Klipp k;
+        k.ton = QStringLiteral("aac");
+        k.sekunden = 1.0;
+        kurz = pfad(QStringLiteral("kurz.mp4"));
+        QVERIFY(Testclips::schreiben(kurz, k));
+        k.sekunden = 20.0;
+        lang = pfad(QStringLiteral("lang.mp4"));
+        QVERIFY(Testclips::schreiben(lang, k));
+        abgebrochen = pfad(QStringLiteral("abgebrochen.mp4"));
+        QVERIFY(Testclips::schreiben(abgebrochen, k));
+        QVERIFY(Testclips::kuerzen(abgebrochen, 0.25));
+        nurTon = pfad(QStringLiteral("ton.m4a"));
+        QVERIFY(Testclips::schreiben(nurTon, QString(), QStringLiteral("aac"), 1.0));
+        kaputt = pfad(QStringLiteral("kaputt.mp4"));
+        QFile f(kaputt);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(4096, 'x'));
+    }
+
+    // What a medium reports, as the framework's player reports it: loaded
+    // with its length and streams, playing with a moving position and
+    // frames on the sink, and its end.
+    void spieltBisZumEnde_data()
+    {
+        QTest::addColumn<QString>("datei");
+        QTest::addColumn<bool>("bild");
+        QTest::newRow("Bild und Ton") << QStringLiteral("kurz.mp4") << true;
+        QTest::newRow("nur Ton") << QStringLiteral("ton.m4a") << false;
+    }
+    void spieltBisZumEnde()
+    {
+        QFETCH(QString, datei);
+        QFETCH(bool, bild);
+        Medienspieler spieler;
+        QVideoSink senke;
+        spieler.setVideoOutput(&senke);
+        int bilder = 0;
+        connect(&senke, &QVideoSink::videoFrameChanged, this, [&](const QVideoFrame& f) {
+            if (f.isValid())
+                ++bilder;
+        });
+        QSignalSpy status(&spieler, &Medienspieler::mediaStatusChanged);
+        spieler.setSource(QUrl::fromLocalFile(pfad(datei)));
+        QCOMPARE(spieler.mediaStatus(), Medienspieler::LoadingMedia);
+        QTRY_COMPARE_WITH_TIMEOUT(spieler.mediaStatus(), Medienspieler::LoadedMedia, 30000);
+        QVERIFY(spieler.duration() > 900 && spieler.duration() < 1200);
+        QCOMPARE(spieler.hasVideo(), bild);
+        QVERIFY(spieler.isSeekable());
+        spieler.play();
+        QCOMPARE(spieler.playbackState(), Medienspieler::PlayingState);
+        QTRY_COMPARE_WITH_TIMEOUT(spieler.mediaStatus(), Medienspieler::EndOfMedia, 30000);
+        QCOMPARE(spieler.playbackState(), Medienspieler::StoppedState);
+        QVERIFY2(spieler.position() > spieler.duration() / 2, qPrintable(QString::number(spieler.position())));
+        QCOMPARE(spieler.error(), Medienspieler::NoError);
+        if (bild)
+            QVERIFY(bilder > 5);
+        else
+            QCOMPARE(bilder, 0);
+        // Played again after its end: from its start, to its end.
+        spieler.play();
+        QCOMPARE(spieler.mediaStatus(), Medienspieler::LoadedMedia);
+        QTRY_COMPARE_WITH_TIMEOUT(spieler.mediaStatus(), Medienspieler::EndOfMedia, 30000);
+    }
+
+    // A sink that keeps every frame it was given: the pictures still come
+    // in a few frames written again, not in fresh memory each (the memory
+    // of a fresh frame cost more than decoding it), and no frame comes
+    // twice in a row (the sink would take it for no new picture).
+    void bilderInWenigenRahmen()
+    {
+        Medienspieler spieler;
+        QVideoSink senke;
+        spieler.setVideoOutput(&senke);
+        QList<QVideoFrame> bilder;
+        int gleichWieDavor = 0;
+        connect(&senke, &QVideoSink::videoFrameChanged, this, [&](const QVideoFrame& f) {
+            if (!f.isValid())
+                return;
+            if (!bilder.isEmpty() && bilder.last() == f)
+                ++gleichWieDavor;
+            bilder << f;
+        });
+        spieler.setSource(QUrl::fromLocalFile(kurz));
+        spieler.play();
+        QTRY_COMPARE_WITH_TIMEOUT(spieler.mediaStatus(), Medienspieler::EndOfMedia, 30000);
+        QVERIFY2(bilder.size() > 10, qPrintable(QString::number(bilder.size())));
+        QList<QVideoFrame> verschiedene;
+        for (const QVideoFrame& f : std::as_const(bilder))
+            if (!verschiedene.contains(f))
+                verschiedene << f;
+        QVERIFY2(verschiedene.size() <= 8, qPrintable(QStringLiteral("%1 Rahmen für %2 Bilder")
+                                                         .arg(verschiedene.size())
+                                                         .arg(bilder.size())));
+        QCOMPARE(gleichWieDavor, 0);
+    }
+
+    // The decoder of a stream that nothing converts on its way (the
+    // commonest clip: 8-bit H.264 4:2:0) writes into frames of its own, and
+    // its question where its frames may go is answered by the chain behind
+    // it; a stream converted on its way (10 bit, 4:2:2) is decoded into the
+    // decoder's own memory. Unanswered, the decoder copied every picture on
+    // the stream's thread; at 4K that thread then fell behind.
+    void dekoderWegJeStrom_data()
+    {
+        QTest::addColumn<QString>("kodierer");
+        QTest::addColumn<QString>("pixelformat");
+        QTest::addColumn<bool>("direkt");
+        QTest::newRow("H.264 8 bit 4:2:0") << "libx264" << "yuv420p" << true;
+        QTest::newRow("H.264 8 bit 4:2:2") << "libx264" << "yuv422p" << false;
+        QTest::newRow("H.264 10 bit") << "libx264" << "yuv420p10le" << false;
+        QTest::newRow("HEVC 8 bit") << "libx265" << "yuv420p" << true;
+        QTest::newRow("HEVC 10 bit") << "libx265" << "yuv420p10le" << false;
+    }
+    void dekoderWegJeStrom()
+    {
+        QFETCH(QString, kodierer);
+        QFETCH(QString, pixelformat);
+        QFETCH(bool, direkt);
+        Testclips::Klipp k;
+        k.kodierer = kodierer;
+        k.pixelformat = pixelformat;
+        const QString clip = pfad(QStringLiteral("weg_%1_%2.mp4").arg(kodierer, pixelformat));
+        if (!Testclips::schreiben(clip, k))
+            QSKIP("ffmpeg schreibt diesen Clip nicht");
+        // Shared with the watcher, which streaming threads call; let go of
+        // however the test ends.
+        struct Gesehen
+        {
+            std::mutex sperre;
+            QList<GstElement*> dekoder;
+            // The decoder's question where its frames may go came back
+            // answered (probes after a query see only answered ones).
+            std::atomic<bool> beantwortet{false};
+            ~Gesehen()
+            {
+                for (GstElement* element : std::as_const(dekoder))
+                    gst_object_unref(element);
+            }
+        };
+        const auto gesehen = std::make_shared<Gesehen>();
+        const std::weak_ptr<Gesehen> gesehenSchwach = gesehen;
+        Medienspieler::elementBeobachterSetzen([gesehenSchwach](GstElement* element) {
+            const auto gesehen = gesehenSchwach.lock();
+            if (!gesehen)
+                return;
+            GstElementFactory* fabrik = gst_element_get_factory(element);
+            if (fabrik && g_str_has_prefix(gst_plugin_feature_get_name(GST_PLUGIN_FEATURE(fabrik)), "avdec_")) {
+                std::lock_guard<std::mutex> halten(gesehen->sperre);
+                gesehen->dekoder << GST_ELEMENT(gst_object_ref(element));
+                GstPad* ausgang = gst_element_get_static_pad(element, "src");
+                gst_pad_add_probe(
+                    ausgang, GstPadProbeType(GST_PAD_PROBE_TYPE_QUERY_DOWNSTREAM | GST_PAD_PROBE_TYPE_PULL),
+                    [](GstPad*, GstPadProbeInfo* info, gpointer daten) {
+                        GstQuery* frage = GST_PAD_PROBE_INFO_QUERY(info);
+                        const auto wer = static_cast<std::weak_ptr<Gesehen>*>(daten)->lock();
+                        if (wer && frage && GST_QUERY_TYPE(frage) == GST_QUERY_ALLOCATION)
+                            wer->beantwortet = true;
+                        return GST_PAD_PROBE_OK;
+                    },
+                    new std::weak_ptr<Gesehen>(gesehen),
+                    [](gpointer daten) { delete static_cast<std::weak_ptr<Gesehen>*>(daten); });
+                gst_object_unref(ausgang);
+            }
+        });
+        const std::unique_ptr<void, void (*)(void*)> abmelden(
+            this, [](void*) { Medienspieler::elementBeobachterSetzen({}); });
+        Medienspieler spieler;
+        QVideoSink senke;
+        spieler.setVideoOutput(&senke);
+        int bilder = 0;
+        connect(&senke, &QVideoSink::videoFrameChanged, this, [&](const QVideoFrame& f) { bilder += f.isValid(); });
+        spieler.setSource(QUrl::fromLocalFile(clip));
+        QTRY_VERIFY_WITH_TIMEOUT(bilder > 0, 30000);
+        GstElement* element = nullptr;
+        {
+            std::lock_guard<std::mutex> halten(gesehen->sperre);
+            QCOMPARE(gesehen->dekoder.size(), 1);
+            element = gesehen->dekoder.first();
+        }
+        gboolean eigeneRahmen = FALSE;
+        g_object_get(element, "direct-rendering", &eigeneRahmen, nullptr);
+        QCOMPARE(bool(eigeneRahmen), direkt);
+        QVERIFY(gesehen->beantwortet);
+    }
+
+    // A file that is no medium, one broken off, one that is not there: an
+    // error of its kind and no end; the worker stays usable.
+    void fehlerArten_data()
+    {
+        QTest::addColumn<QString>("datei");
+        QTest::addColumn<int>("art");
+        QTest::addColumn<bool>("ungueltig");
+        QTest::newRow("kein Medium") << QStringLiteral("kaputt.mp4") << int(Medienspieler::FormatError) << true;
+        QTest::newRow("fehlt") << QStringLiteral("fehlt.mp4") << int(Medienspieler::ResourceError) << true;
+    }
+    void fehlerArten()
+    {
+        QFETCH(QString, datei);
+        QFETCH(int, art);
+        QFETCH(bool, ungueltig);
+        Medienspieler spieler;
+        QSignalSpy fehler(&spieler, &Medienspieler::errorOccurred);
+        spieler.setSource(QUrl::fromLocalFile(pfad(datei)));
+        spieler.pause();
+        QTRY_COMPARE_WITH_TIMEOUT(fehler.count(), 1, 30000);
+        QCOMPARE(fehler.at(0).at(0).value<Medienspieler::Error>(), Medienspieler::Error(art));
+        QCOMPARE(spieler.error(), Medienspieler::Error(art));
+        QCOMPARE(spieler.mediaStatus() == Medienspieler::InvalidMedia, ungueltig);
+        QCOMPARE(spieler.playbackState(), Medienspieler::StoppedState);
+        // The next source plays as if nothing had been.
+        spieler.setSource(QUrl::fromLocalFile(kurz));
+        QCOMPARE(spieler.error(), Medienspieler::NoError);
+        spieler.play();
+        QTRY_COMPARE_WITH_TIMEOUT(spieler.mediaStatus(), Medienspieler::EndOfMedia, 30000);
+        QCOMPARE(fehler.count(), 1);
+    }
+
+    // A stream that breaks off in the middle: an error (and never an end
+    // taken for a whole medium). The framework's autoplugging can drop the
+    // demuxer's error when it comes while the demuxer is being set up: the
+    // stream then says nothing more, which counts as broken as well.
+    void abgebrochenerStrom()
+    {
+        const Ladegrenze grenze(10000);
+        Medienspieler spieler;
+        QSignalSpy fehler(&spieler, &Medienspieler::errorOccurred);
+        spieler.setSource(QUrl::fromLocalFile(abgebrochen));
+        spieler.play();
+        QTRY_VERIFY_WITH_TIMEOUT(fehler.count() > 0 || spieler.mediaStatus() == Medienspieler::EndOfMedia, 60000);
+        // A cut clip either fails or ends early; it never plays its whole
+        // length.
+        QVERIFY(fehler.count() > 0 || spieler.position() < 15000);
+    }
+
+    // A stream that never loads and never fails (a source that never
+    // delivers a byte, as a hung network share or a pipe): past the limit
+    // without a word of it, an error of the resource; no end, never
+    // playing. The worker takes the next source as if nothing had been.
+    void stummerStromIstKaputt()
+    {
+        const QString rohr = pfad(QStringLiteral("rohr.mp4"));
+        QVERIFY(::mkfifo(QFile::encodeName(rohr).constData(), 0600) == 0);
+        // A writer that never writes: the reader opens and then waits.
+        struct Schreiber
+        {
+            int fd;
+            ~Schreiber()
+            {
+                if (fd >= 0)
+                    ::close(fd);
+            }
+        } schreiber{::open(QFile::encodeName(rohr).constData(), O_RDWR)};
+        QVERIFY(schreiber.fd >= 0);
+        {
+            const Ladegrenze grenze(300);
+            Medienspieler spieler;
+            QSignalSpy fehler(&spieler, &Medienspieler::errorOccurred);
+            QSignalSpy status(&spieler, &Medienspieler::mediaStatusChanged);
+            spieler.setSource(QUrl::fromLocalFile(rohr));
+            spieler.play();
+            QTRY_COMPARE_WITH_TIMEOUT(fehler.count(), 1, 30000);
+            QCOMPARE(spieler.error(), Medienspieler::ResourceError);
+            QCOMPARE(spieler.mediaStatus(), Medienspieler::InvalidMedia);
+            QCOMPARE(spieler.playbackState(), Medienspieler::StoppedState);
+            for (const QList<QVariant>& s : status)
+                QVERIFY(s.at(0).value<Medienspieler::MediaStatus>() != Medienspieler::EndOfMedia);
+            // The pipe ends: its stream can be let go of.
+            ::close(schreiber.fd);
+            schreiber.fd = -1;
+            Medienspieler::ladegrenzeSetzen(0);
+            spieler.setSource(QUrl::fromLocalFile(kurz));
+            spieler.play();
+            QTRY_COMPARE_WITH_TIMEOUT(spieler.mediaStatus(), Medienspieler::EndOfMedia, 30000);
+            QCOMPARE(fehler.count(), 1);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(alleAbgebaut(), 30000);
+    }
+
+    // Hundreds of sources in a row, as fast as the operator's keys can
+    // give them: the last one plays, every pipeline made on the way is
+    // torn down, and far fewer were made than sources given.
+    void quellenSturm()
+    {
+        const quint64 vorher = Medienspieler::pipelinesGebaut();
+        QVERIFY(alleAbgebaut() || QTest::qWaitFor(alleAbgebaut, 30000));
+        {
+            Medienspieler spieler;
+            QVideoSink senke;
+            spieler.setVideoOutput(&senke);
+            QString gezeigt;
+            connect(&senke, &QVideoSink::videoFrameChanged, this, [&](const QVideoFrame& f) {
+                if (f.isValid())
+                    gezeigt = spieler.source().toLocalFile();
+            });
+            QSignalSpy fehler(&spieler, &Medienspieler::errorOccurred);
+            constexpr int anzahl = 300;
+            for (int i = 0; i < anzahl; ++i) {
+                spieler.setSource(QUrl::fromLocalFile(i % 2 ? kurz : lang));
+                spieler.pause();
+                if (i % 50 == 0)
+                    QCoreApplication::processEvents();
+                spieler.setSource(QUrl());
+            }
+            spieler.setSource(QUrl::fromLocalFile(lang));
+            spieler.play();
+            QTRY_VERIFY_WITH_TIMEOUT(spieler.position() > 300, 30000);
+            QCOMPARE(spieler.source(), QUrl::fromLocalFile(lang));
+            QCOMPARE(spieler.playbackState(), Medienspieler::PlayingState);
+            QCOMPARE(spieler.duration() / 1000, 20);
+            QCOMPARE(gezeigt, lang);
+            QCOMPARE(fehler.count(), 0);
+            const quint64 gemacht = Medienspieler::pipelinesGebaut() - vorher;
+            QVERIFY2(gemacht >= 1 && gemacht < quint64(anzahl),
+                     qPrintable(QStringLiteral("%1 Pipelines für %2 Quellen").arg(gemacht).arg(2 * anzahl + 1)));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(alleAbgebaut(), 30000);
+    }
+
+    // Gone while its medium is still loading, at many stages of the
+    // loading: the pipeline is torn down on the worker.
+    void abbauBeimLaden()
+    {
+        for (int runden : {0, 1, 2, 3, 5, 8, 13, 21}) {
+            auto spieler = std::make_unique<Medienspieler>();
+            QVideoSink senke;
+            spieler->setVideoOutput(&senke);
+            spieler->setSource(QUrl::fromLocalFile(lang));
+            spieler->pause();
+            for (int i = 0; i < runden; ++i)
+                QTest::qWait(1);
+            spieler.reset();
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(alleAbgebaut(), 30000);
+        QVERIFY(Medienspieler::alleBeendetAbwarten(30000));
+    }
+
+    // The calls only note what is wanted: with the worker held inside its
+    // work, every call returns and reports at once what it asked for, and
+    // the worker, let go, brings about only the newest of it.
+    void aufrufeWartenNichtAufDasWerk()
+    {
+        Medienspieler spieler;
+        std::mutex m;
+        std::condition_variable cv;
+        bool frei = false;
+        std::atomic_int imHalt{0};
+        spieler.werkHaltSetzen([&] {
+            imHalt.fetch_add(1);
+            std::unique_lock<std::mutex> l(m);
+            cv.wait(l, [&] { return frei; });
+        });
+        spieler.setSource(QUrl::fromLocalFile(kurz));
+        QTRY_VERIFY_WITH_TIMEOUT(imHalt.load() > 0, 30000);
+        // The worker is held now: nothing of this may wait for it.
+        const quint64 vorher = Medienspieler::pipelinesGebaut();
+        for (int i = 0; i < 100; ++i) {
+            spieler.setSource(QUrl::fromLocalFile(i % 2 ? kurz : lang));
+            spieler.play();
+            spieler.setPosition(200);
+            spieler.pause();
+            spieler.stop();
+        }
+        spieler.setSource(QUrl::fromLocalFile(lang));
+        QCOMPARE(spieler.mediaStatus(), Medienspieler::LoadingMedia);
+        spieler.play();
+        QCOMPARE(spieler.playbackState(), Medienspieler::PlayingState);
+        QCOMPARE(spieler.source(), QUrl::fromLocalFile(lang));
+        QCOMPARE(Medienspieler::pipelinesGebaut(), vorher);
+        {
+            std::lock_guard<std::mutex> l(m);
+            frei = true;
+        }
+        cv.notify_all();
+        QTRY_VERIFY_WITH_TIMEOUT(spieler.position() > 200, 30000);
+        QCOMPARE(spieler.duration() / 1000, 20);
+        // Taken up at once: the source held while the worker was held, and
+        // the newest; none of those in between.
+        QVERIFY(Medienspieler::pipelinesGebaut() - vorher <= 2);
+        spieler.werkHaltSetzen({});
+    }
+
+    // A repeat plays on in the one pipeline: passes counted, no end, no
+    // new pipeline; frames keep coming. Turned off, the pass running ends
+    // the medium.
+    void wiederholungImSelbenStrom()
+    {
+        Medienspieler spieler;
+        QVideoSink senke;
+        spieler.setVideoOutput(&senke);
+        std::atomic_int bilder{0};
+        connect(&senke, &QVideoSink::videoFrameChanged, this, [&](const QVideoFrame& f) {
+            if (f.isValid())
+                bilder.fetch_add(1);
+        });
+        QSignalSpy durchlauf(&spieler, &Medienspieler::durchlaufBegonnen);
+        spieler.setLoops(Medienspieler::Infinite);
+        spieler.setSource(QUrl::fromLocalFile(kurz));
+        spieler.play();
+        QTRY_VERIFY_WITH_TIMEOUT(spieler.mediaStatus() == Medienspieler::LoadedMedia, 30000);
+        const quint64 vorher = Medienspieler::pipelinesGebaut();
+        int bilderVorher = bilder.load();
+        for (int i = 1; i <= 4; ++i) {
+            QTRY_VERIFY_WITH_TIMEOUT(durchlauf.count() >= i, 30000);
+            QTRY_VERIFY_WITH_TIMEOUT(bilder.load() > bilderVorher, 30000);
+            bilderVorher = bilder.load();
+            QCOMPARE(spieler.mediaStatus(), Medienspieler::LoadedMedia);
+            QCOMPARE(spieler.playbackState(), Medienspieler::PlayingState);
+        }
+        QCOMPARE(Medienspieler::pipelinesGebaut(), vorher);
+        QCOMPARE(spieler.durchlaeufe(), durchlauf.count());
+        spieler.setLoops(1);
+        QTRY_COMPARE_WITH_TIMEOUT(spieler.mediaStatus(), Medienspieler::EndOfMedia, 30000);
+        QCOMPARE(Medienspieler::pipelinesGebaut(), vorher);
+    }
+
+    // What the operator's panel reads of a repeating medium: its position
+    // runs up to the length and starts again from the front with each
+    // pass, in the same pipeline, and never reaches an end. Every return
+    // to the front comes after a pass was begun.
+    void positionBeginntJedenDurchlaufVorn()
+    {
+        Medienspieler spieler;
+        QVideoSink senke;
+        spieler.setVideoOutput(&senke);
+        QList<qint64> positionen;
+        connect(&spieler, &Medienspieler::positionChanged, this, [&](qint64 ms) { positionen << ms; });
+        QSignalSpy status(&spieler, &Medienspieler::mediaStatusChanged);
+        spieler.setLoops(Medienspieler::Infinite);
+        spieler.setSource(QUrl::fromLocalFile(kurz));
+        spieler.play();
+        QTRY_VERIFY_WITH_TIMEOUT(spieler.mediaStatus() == Medienspieler::LoadedMedia, 30000);
+        const quint64 gebaut = Medienspieler::pipelinesGebaut();
+        const auto ruecklaeufe = [&] {
+            int anzahl = 0;
+            for (int i = 1; i < positionen.size(); ++i)
+                anzahl += positionen.at(i) < positionen.at(i - 1);
+            return anzahl;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(ruecklaeufe() >= 3 && spieler.position() > 0, 60000);
+        QCOMPARE(Medienspieler::pipelinesGebaut(), gebaut);
+        QVERIFY2(spieler.durchlaeufe() >= ruecklaeufe(),
+                 qPrintable(QStringLiteral("%1 Durchlaeufe, %2 Ruecklaeufe").arg(spieler.durchlaeufe()).arg(ruecklaeufe())));
+        const qint64 hoechste = *std::max_element(positionen.cbegin(), positionen.cend());
+        QVERIFY2(hoechste > spieler.duration() / 2 && hoechste <= spieler.duration() + 100,
+                 qPrintable(QStringLiteral("hoechste Position %1 bei %2 ms Laenge").arg(hoechste).arg(spieler.duration())));
+        for (const QList<QVariant>& s : status)
+            QVERIFY(s.at(0).value<Medienspieler::MediaStatus>() != Medienspieler::EndOfMedia);
+        QCOMPARE(spieler.playbackState(), Medienspieler::PlayingState);
+    }
+
+    // A count of passes: exactly that many, then the end.
+    void gezaehlteDurchlaeufe()
+    {
+        Medienspieler spieler;
+        QSignalSpy durchlauf(&spieler, &Medienspieler::durchlaufBegonnen);
+        spieler.setLoops(3);
+        spieler.setSource(QUrl::fromLocalFile(kurz));
+        spieler.play();
+        QTRY_COMPARE_WITH_TIMEOUT(spieler.mediaStatus(), Medienspieler::EndOfMedia, 60000);
+        QCOMPARE(durchlauf.count(), 2);
+    }
+
+    // Reports of a stream given up never reach the user: a source given
+    // while the one before it still loads reports only for itself.
+    void keineBerichteAlterQuellen()
+    {
+        Medienspieler spieler;
+        QSignalSpy dauer(&spieler, &Medienspieler::durationChanged);
+        spieler.setSource(QUrl::fromLocalFile(lang));
+        spieler.pause();
+        spieler.setSource(QUrl::fromLocalFile(kurz));
+        spieler.pause();
+        QTRY_COMPARE_WITH_TIMEOUT(spieler.mediaStatus(), Medienspieler::LoadedMedia, 30000);
+        QTest::qWait(200);
+        for (const QList<QVariant>& d : dauer)
+            QVERIFY2(d.at(0).toLongLong() < 2000, qPrintable(d.at(0).toString()));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstMedienspieler)
+#include "tst_medienspieler.moc"
