@@ -8,6 +8,7 @@
 #include "app/sicherungspruefung.h"
 #include "support/dauerlast.h"
 
+#include <QDateTime>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -137,8 +138,22 @@ inline void letzteHeileBleibt(Moment moment, bool hinterDemHinweis, bool unterLa
     }
 
     // A start that runs until every backup has its verdict: the sound
-    // one passed, and the pruning holds the five newest beside it.
+    // one passed, and the pruning holds the five newest beside it. Only a
+    // start that made its own backup prunes, and one in the same second as
+    // a start ended before its run was counted finds that backup's name
+    // taken and makes none: on the real clock this start waits for the
+    // next second after the newest backup's name.
+    if (!uhrSteht) {
+        QStringList namen = dateinamen(welt.sicherungen()).filter(QRegularExpression(QStringLiteral("^vesperon_")));
+        std::sort(namen.begin(), namen.end());
+        const QString neueste = namen.isEmpty() ? QString() : namen.last();
+        while (QStringLiteral("vesperon_%1.sqlite3")
+                       .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")))
+               <= neueste)
+            QTest::qWait(50);
+    }
     protokoll = kurzerStart(welt, u, Moment::AlleBeurteilt);
+    QVERIFY2(protokoll.contains(angelegt), qPrintable(protokoll));
     QVERIFY2(QFileInfo::exists(heile), qPrintable(protokoll));
     QCOMPARE(Sicherungspruefung::urteil(heile), Urteil::Heil);
     QVERIFY2(sicherungen(welt).size() <= 6, qPrintable(dateinamen(welt.sicherungen()).join(' ')));
