@@ -183,6 +183,8 @@ struct Medienspieler::Werk
     void ladenUeberwachen();
     void positionLesen(quint64 suche);
     void melden(Bericht bericht);
+    // The pipeline counts as broken; the error is reported once.
+    void scheitern(Medienspieler::Error art, const QString& text);
     void bildLiefern(quint64 gen, Bildvorrat& vorrat, GstSample* probe);
 
     static GstBusSyncReply busWecken(GstBus*, GstMessage*, gpointer daten)
@@ -274,24 +276,12 @@ void Medienspieler::Werk::aufbauen(const QString& neueUri, bool ausgabe, const Q
     gemeldetePosition = -1;
     pipelineUri = neueUri;
     if (!gst_init_check(nullptr, nullptr, nullptr)) {
-        kaputt = true;
-        Bericht b;
-        b.art = Bericht::Fehler;
-        b.generation = pipelineGeneration;
-        b.fehler = Medienspieler::ResourceError;
-        b.text = QStringLiteral("GStreamer could not be initialised");
-        melden(b);
+        scheitern(Medienspieler::ResourceError, QStringLiteral("GStreamer could not be initialised"));
         return;
     }
     pipeline = gst_element_factory_make("playbin", nullptr);
     if (!pipeline) {
-        kaputt = true;
-        Bericht b;
-        b.art = Bericht::Fehler;
-        b.generation = pipelineGeneration;
-        b.fehler = Medienspieler::FormatError;
-        b.text = QStringLiteral("playbin is missing");
-        melden(b);
+        scheitern(Medienspieler::FormatError, QStringLiteral("playbin is missing"));
         return;
     }
     gebaut.fetch_add(1);
@@ -545,12 +535,18 @@ void Medienspieler::Werk::ladenUeberwachen()
         return;
     if (std::chrono::steady_clock::now() - ladeRegung < ladeGrenze)
         return;
+    scheitern(Medienspieler::ResourceError,
+              QStringLiteral("The stream said nothing for %1 s while loading").arg(ladeGrenze.count() / 1000.0));
+}
+
+void Medienspieler::Werk::scheitern(Medienspieler::Error art, const QString& text)
+{
     kaputt = true;
     Bericht b;
     b.art = Bericht::Fehler;
     b.generation = pipelineGeneration;
-    b.fehler = Medienspieler::ResourceError;
-    b.text = QStringLiteral("The stream said nothing for %1 s while loading").arg(ladeGrenze.count() / 1000.0);
+    b.fehler = art;
+    b.text = text;
     melden(b);
 }
 
