@@ -17,6 +17,7 @@
 #include <gst/video/video.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -62,6 +63,11 @@ constexpr int auslaufTakte = 3;
 // How far a position may run ahead of the pipeline's running time and
 // still count as played (sinks that catch up after a late start).
 constexpr qint64 positionsVorsprungMs = 1000;
+
+// How long a decoder's input waits for the worker to decide on a
+// segment's end. The worker wakes on the end's message, which comes
+// before the end reaches the decoders; this only bounds a worker held up.
+constexpr std::chrono::milliseconds nahtWartezeit(500);
 
 Medienspieler::Error fehlerEinordnen(GError* fehler, const QString& uri)
 {
@@ -154,6 +160,32 @@ struct Medienspieler::Werk
     std::chrono::milliseconds ladeGrenze{0};
     bool segment = false;
     bool auslauf = false;
+    // --- The seam of a repeat -----------------------------------------------
+    // A video decoder empties itself when a segment ends: it hands on the
+    // pictures it still holds and starts anew, so that the first picture
+    // of the next pass comes only once one of its threads has decoded a
+    // whole picture alone (at 4K on a busy machine a third of a second the
+    // last frame stood). Where the worker has already sent the next pass
+    // behind that end, the end is kept from the decoders and they decode
+    // on without a break; where no pass follows they empty as the end
+    // asks. The worker decides at the end's message, which the demuxer
+    // posts before it sends the end down to the decoders; both carry the
+    // number of the seek that began the segment.
+    struct Nahtentscheid
+    {
+        guint32 segment = GST_SEQNUM_INVALID;
+        bool weiter = false;
+    };
+    std::mutex nahtSperre;
+    std::condition_variable nahtSignal;
+    // The newest decisions: of a short clip several ends can be on their
+    // way to the decoders at once.
+    std::array<Nahtentscheid, 16> nahtEntscheide{};
+    std::size_t nahtZeiger = 0;
+    // Counted up before a flush or teardown: a decoder's input waiting for
+    // a decision lets the end through, since the stream is dropped anyway
+    // (and the flush waits for that input).
+    quint64 nahtAbbrueche = 0;
     int stehtTakte = 0;
     int durchlauf = 0;
     qint64 dauer = 0;
@@ -186,6 +218,13 @@ struct Medienspieler::Werk
     // The pipeline counts as broken; the error is reported once.
     void scheitern(Medienspieler::Error art, const QString& text);
     void bildLiefern(quint64 gen, Bildvorrat& vorrat, GstSample* probe);
+    void nahtEntscheiden(guint32 segment, bool weiter);
+    void nahtAbbrechen();
+    // Asked on a decoder's streaming thread: whether another pass follows
+    // the end of this segment. Waits a little for the worker's decision;
+    // without one the end goes through (the decoder empties: a longer
+    // seam, nothing lost).
+    bool nahtUeberbruecken(guint32 segment);
 
     static GstBusSyncReply busWecken(GstBus*, GstMessage*, gpointer daten)
     {
@@ -221,8 +260,22 @@ struct Medienspieler::Werk
         }
         return GST_FLOW_OK;
     }
-    static void elementEinrichten(GstElement*, GstElement* element, gpointer)
+    static GstPadProbeReturn segmentEndeSehen(GstPad*, GstPadProbeInfo* info, gpointer daten)
     {
+        GstEvent* ereignis = GST_PAD_PROBE_INFO_EVENT(info);
+        if (!ereignis || GST_EVENT_TYPE(ereignis) != GST_EVENT_SEGMENT_DONE)
+            return GST_PAD_PROBE_OK;
+        return static_cast<Werk*>(daten)->nahtUeberbruecken(gst_event_get_seqnum(ereignis)) ? GST_PAD_PROBE_DROP
+                                                                                            : GST_PAD_PROBE_OK;
+    }
+    static void elementEinrichten(GstElement*, GstElement* element, gpointer daten)
+    {
+        if (GST_IS_VIDEO_DECODER(element)) {
+            if (GstPad* eingang = gst_element_get_static_pad(element, "sink")) {
+                gst_pad_add_probe(eingang, GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM, &Werk::segmentEndeSehen, daten, nullptr);
+                gst_object_unref(eingang);
+            }
+        }
         Dekodereinrichtung::dekoderEinrichten(element);
         std::lock_guard<std::mutex> halten(beobachterSperre);
         if (elementBeobachter)
@@ -259,6 +312,43 @@ void Medienspieler::Werk::bildLiefern(quint64 gen, Bildvorrat& vorrat, GstSample
         return;
     QVideoSink* ziel = senke;
     QMetaObject::invokeMethod(ziel, [ziel, bild] { ziel->setVideoFrame(bild); }, Qt::QueuedConnection);
+}
+
+void Medienspieler::Werk::nahtEntscheiden(guint32 segment, bool weiter)
+{
+    {
+        std::lock_guard<std::mutex> halten(nahtSperre);
+        nahtEntscheide[nahtZeiger] = Nahtentscheid{segment, weiter};
+        nahtZeiger = (nahtZeiger + 1) % nahtEntscheide.size();
+    }
+    nahtSignal.notify_all();
+}
+
+void Medienspieler::Werk::nahtAbbrechen()
+{
+    {
+        std::lock_guard<std::mutex> halten(nahtSperre);
+        ++nahtAbbrueche;
+    }
+    nahtSignal.notify_all();
+}
+
+bool Medienspieler::Werk::nahtUeberbruecken(guint32 segment)
+{
+    std::unique_lock<std::mutex> halten(nahtSperre);
+    const quint64 abbrueche = nahtAbbrueche;
+    const Nahtentscheid* entscheid = nullptr;
+    const auto gefunden = [&] {
+        for (const Nahtentscheid& e : nahtEntscheide) {
+            if (e.segment == segment) {
+                entscheid = &e;
+                return true;
+            }
+        }
+        return false;
+    };
+    nahtSignal.wait_for(halten, nahtWartezeit, [&] { return gefunden() || nahtAbbrueche != abbrueche; });
+    return entscheid && entscheid->weiter && nahtAbbrueche == abbrueche;
 }
 
 void Medienspieler::Werk::aufbauen(const QString& neueUri, bool ausgabe, const QByteArray& geraetName)
@@ -311,7 +401,7 @@ void Medienspieler::Werk::aufbauen(const QString& neueUri, bool ausgabe, const Q
         gst_object_unref(senke);
         g_object_set(pipeline, "video-sink", bildbin, nullptr);
     }
-    g_signal_connect(pipeline, "element-setup", G_CALLBACK(&Werk::elementEinrichten), nullptr);
+    g_signal_connect(pipeline, "element-setup", G_CALLBACK(&Werk::elementEinrichten), this);
     GstElement* tonsenke = nullptr;
     if (ausgabe) {
         // A device of its own is the sound server's sink of that name; one
@@ -356,6 +446,7 @@ void Medienspieler::Werk::abbauen()
     if (!pipeline)
         return;
     GstBus* bus = gst_element_get_bus(pipeline);
+    nahtAbbrechen();
     gst_element_set_state(pipeline, GST_STATE_NULL);
     gst_bus_set_sync_handler(bus, nullptr, nullptr, nullptr);
     gst_bus_set_flushing(bus, TRUE);
@@ -396,8 +487,10 @@ void Medienspieler::Werk::suchen(qint64 ms, bool flush)
     if (!pipeline || kaputt)
         return;
     int flags = GST_SEEK_FLAG_ACCURATE;
-    if (flush)
+    if (flush) {
         flags |= GST_SEEK_FLAG_FLUSH;
+        nahtAbbrechen();
+    }
     if (segment)
         flags |= GST_SEEK_FLAG_SEGMENT;
     gst_element_seek(pipeline, 1.0, GST_FORMAT_TIME, GstSeekFlags(flags), GST_SEEK_TYPE_SET,
@@ -451,7 +544,9 @@ void Medienspieler::Werk::nachrichtenLesen(quint64 suche)
                 std::unique_lock<std::mutex> halten(sperre);
                 const int anzahl = schleifen;
                 halten.unlock();
-                if (anzahl == Medienspieler::Infinite || durchlauf + 1 < anzahl) {
+                const bool weiter = anzahl == Medienspieler::Infinite || durchlauf + 1 < anzahl;
+                nahtEntscheiden(gst_message_get_seqnum(n), weiter);
+                if (weiter) {
                     // The same stream once more from its start: no flush,
                     // so that decoders and sinks play on without a break.
                     ++durchlauf;

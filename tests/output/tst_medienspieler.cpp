@@ -519,6 +519,57 @@ private slots:
         QCOMPARE(durchlauf.count(), 2);
     }
 
+    // Every pass of a repeat reaches the sink whole and in order, the last
+    // one too: the decoders decode on across a seam, and where no pass
+    // follows they still hand on the pictures they hold. Counted by the
+    // frames' times on the sink (the clip has pictures decoded out of
+    // order, so a decoder that lost its place at a seam shows).
+    void jederDurchlaufGanz_data()
+    {
+        QTest::addColumn<bool>("abschalten");
+        QTest::newRow("drei Durchlaeufe") << false;
+        QTest::newRow("Wiederholung im dritten abgeschaltet") << true;
+    }
+    void jederDurchlaufGanz()
+    {
+        QFETCH(bool, abschalten);
+        Medienspieler spieler;
+        QVideoSink senke;
+        spieler.setVideoOutput(&senke);
+        QList<qint64> zeiten;
+        connect(&senke, &QVideoSink::videoFrameChanged, this, [&](const QVideoFrame& f) {
+            // The first picture comes once as the loaded one and once as
+            // the played one.
+            if (f.isValid() && (zeiten.isEmpty() || zeiten.constLast() != f.startTime()))
+                zeiten << f.startTime();
+        });
+        QSignalSpy durchlauf(&spieler, &Medienspieler::durchlaufBegonnen);
+        spieler.setLoops(abschalten ? Medienspieler::Infinite : 3);
+        spieler.setSource(QUrl::fromLocalFile(kurz));
+        spieler.play();
+        if (abschalten) {
+            QTRY_VERIFY_WITH_TIMEOUT(durchlauf.count() >= 2, 60000);
+            spieler.setLoops(1);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(spieler.mediaStatus(), Medienspieler::EndOfMedia, 60000);
+        QList<QList<qint64>> durchlaeufe{{}};
+        for (int i = 0; i < zeiten.size(); ++i) {
+            if (i > 0 && zeiten.at(i) < zeiten.at(i - 1))
+                durchlaeufe.append(QList<qint64>());
+            durchlaeufe.last() << zeiten.at(i);
+        }
+        // A picture every 40 ms from 0 to 960 ms.
+        QList<qint64> ganz;
+        for (int b = 0; b < 25; ++b)
+            ganz << b * 40000;
+        if (abschalten)
+            QVERIFY2(durchlaeufe.size() >= 3, qPrintable(QString::number(durchlaeufe.size())));
+        else
+            QCOMPARE(durchlaeufe.size(), 3);
+        for (const QList<qint64>& d : durchlaeufe)
+            QCOMPARE(d, ganz);
+    }
+
     // Reports of a stream given up never reach the user: a source given
     // while the one before it still loads reports only for itself.
     void keineBerichteAlterQuellen()
