@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -522,17 +523,53 @@ private slots:
     // Every pass of a repeat reaches the sink whole and in order, the last
     // one too: the decoders decode on across a seam, and where no pass
     // follows they still hand on the pictures they hold. Counted by the
-    // frames' times on the sink (the clip has pictures decoded out of
-    // order, so a decoder that lost its place at a seam shows).
+    // frames' times on the sink, over the kinds of clip a congregation
+    // loops (pictures decoded out of order, converted ones, a phone's
+    // turned one, other decoders); a decoder that lost its place at a
+    // seam or kept its last pictures shows.
     void jederDurchlaufGanz_data()
     {
+        QTest::addColumn<QString>("datei");
+        QTest::addColumn<QString>("bild");
+        QTest::addColumn<QString>("pixel");
+        QTest::addColumn<QString>("ton");
+        QTest::addColumn<int>("drehung");
         QTest::addColumn<bool>("abschalten");
-        QTest::newRow("drei Durchlaeufe") << false;
-        QTest::newRow("Wiederholung im dritten abgeschaltet") << true;
+        const QString h264 = QStringLiteral("libx264");
+        const QString yuv = QStringLiteral("yuv420p");
+        const QString aac = QStringLiteral("aac");
+        QTest::newRow("H.264, drei Durchlaeufe") << "h264.mp4" << h264 << yuv << aac << 0 << false;
+        QTest::newRow("H.264, Wiederholung im dritten abgeschaltet") << "h264.mp4" << h264 << yuv << aac << 0 << true;
+        QTest::newRow("Telefon, gedreht") << "telefon.mov" << h264 << yuv << aac << 90 << false;
+        QTest::newRow("HEVC 10 Bit") << "hevc10.mp4" << QStringLiteral("libx265") << QStringLiteral("yuv420p10le")
+                                     << aac << 0 << false;
+        // ffmpeg cannot feed its sine into Opus or Vorbis here: WebM
+        // without sound.
+        QTest::newRow("VP9") << "vp9.webm" << QStringLiteral("libvpx-vp9") << yuv << QString() << 0 << false;
+        QTest::newRow("Motion-JPEG") << "mjpeg.avi" << QStringLiteral("mjpeg") << QStringLiteral("yuvj420p")
+                                     << QStringLiteral("pcm_s16le") << 0 << false;
+        QTest::newRow("Theora") << "theora.mkv" << QStringLiteral("libtheora") << yuv << aac << 0 << false;
     }
     void jederDurchlaufGanz()
     {
+        QFETCH(QString, datei);
+        QFETCH(QString, bild);
+        QFETCH(QString, pixel);
+        QFETCH(QString, ton);
+        QFETCH(int, drehung);
         QFETCH(bool, abschalten);
+        const QString klippPfad = pfad(datei);
+        if (!QFileInfo::exists(klippPfad)) {
+            if (!Testclips::kodiererVorhanden(bild) || (!ton.isEmpty() && !Testclips::kodiererVorhanden(ton)))
+                QSKIP("ffmpeg kann diesen Clip nicht schreiben");
+            Testclips::Klipp k;
+            k.kodierer = bild;
+            k.pixelformat = pixel;
+            k.ton = ton;
+            k.drehung = drehung;
+            k.sekunden = 1.0;
+            QVERIFY(Testclips::schreiben(klippPfad, k));
+        }
         Medienspieler spieler;
         QVideoSink senke;
         spieler.setVideoOutput(&senke);
@@ -545,23 +582,25 @@ private slots:
         });
         QSignalSpy durchlauf(&spieler, &Medienspieler::durchlaufBegonnen);
         spieler.setLoops(abschalten ? Medienspieler::Infinite : 3);
-        spieler.setSource(QUrl::fromLocalFile(kurz));
+        spieler.setSource(QUrl::fromLocalFile(klippPfad));
         spieler.play();
         if (abschalten) {
             QTRY_VERIFY_WITH_TIMEOUT(durchlauf.count() >= 2, 60000);
             spieler.setLoops(1);
         }
         QTRY_COMPARE_WITH_TIMEOUT(spieler.mediaStatus(), Medienspieler::EndOfMedia, 60000);
+        QCOMPARE(spieler.error(), Medienspieler::NoError);
         QList<QList<qint64>> durchlaeufe{{}};
         for (int i = 0; i < zeiten.size(); ++i) {
             if (i > 0 && zeiten.at(i) < zeiten.at(i - 1))
                 durchlaeufe.append(QList<qint64>());
             durchlaeufe.last() << zeiten.at(i);
         }
-        // A picture every 40 ms from 0 to 960 ms.
+        // A picture every 40 ms, 25 of them, from where the demuxer starts
+        // the clip (that of HEVC with pictures out of order at 80 ms).
         QList<qint64> ganz;
         for (int b = 0; b < 25; ++b)
-            ganz << b * 40000;
+            ganz << durchlaeufe.constFirst().value(0) + b * 40000;
         if (abschalten)
             QVERIFY2(durchlaeufe.size() >= 3, qPrintable(QString::number(durchlaeufe.size())));
         else
