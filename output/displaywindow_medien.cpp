@@ -399,7 +399,6 @@ QVideoWidget* DisplayWindow::videoFlaecheNeuAnlegen()
         if (flaeche == videoFlaeche)
             videoFlaecheEinpassen();
     });
-    flaeche->setStyleSheet(QStringLiteral("background-color: transparent;"));
     flaeche->setGeometry(videoSeite->rect());
     flaeche->hide();
     return flaeche;

@@ -138,7 +138,9 @@ Videobildflaeche::Videobildflaeche(QWidget* parent)
     // as well: it stays hidden, and this widget draws instead.
     for (QWidget* kind : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         kind->hide();
-    // Every pixel is drawn here: nothing behind needs drawing first.
+    // Every pixel is drawn here: nothing behind needs drawing first. A style
+    // sheet with a transparent background takes this back (Qt's style sheet
+    // style clears it), and every frame then filled the pages behind anew.
     setAttribute(Qt::WA_OpaquePaintEvent);
     connect(videoSink(), &QVideoSink::videoFrameChanged, this, &Videobildflaeche::rahmenEingetroffen);
 }

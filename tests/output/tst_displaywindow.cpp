@@ -26,6 +26,7 @@
 #include <QAudioOutput>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QMap>
 #include <QMovie>
 #include <QSemaphore>
 #include <QSignalSpy>
@@ -1064,6 +1065,59 @@ private slots:
         QVERIFY(benutzt);
         QVERIFY(!flaeche->videoSink()->videoFrame().isValid());
         QCOMPARE(w.seiteNamens(QStringLiteral("videoSeite"))->findChildren<QVideoWidget*>().count(), 1);
+    }
+
+    // A new frame is drawn by its surface alone: the pages and the window
+    // behind it are not painted again. At 4K, filling each of them black
+    // under every frame cost the GUI thread more than drawing the frame.
+    void neuesVideobildMaltNurDieFlaeche_data()
+    {
+        QTest::addColumn<bool>("hintergrund");
+        QTest::newRow("Video") << false;
+        QTest::newRow("Hintergrundvideo") << true;
+    }
+
+    void neuesVideobildMaltNurDieFlaeche()
+    {
+        brauchtClips();
+        QFETCH(bool, hintergrund);
+        PruefAnzeige w;
+        liveSchalten(w);
+        QVERIFY(Medienrahmen::abwarten());
+        QWidget* flaeche = nullptr;
+        if (hintergrund) {
+            w.hintergrundSetzen(medium(Medientyp::Video, hintergrundClip));
+            flaeche = w.seiteNamens(QStringLiteral("hintergrundVideo"));
+        } else {
+            w.medienobjektAnzeigen(medium(Medientyp::Video, video), 0, Wiedergabeherkunft::Playlist);
+            QTRY_VERIFY_WITH_TIMEOUT(!w.standbildSichtbar(), 20000);
+            flaeche = w.sichtbareVideoFlaeche();
+        }
+        QVERIFY(qobject_cast<Videobildflaeche*>(flaeche));
+        auto* senke = static_cast<Videobildflaeche*>(flaeche)->videoSink();
+        QTRY_VERIFY_WITH_TIMEOUT(senke->videoFrame().isValid(), 20000);
+        QVERIFY(flaeche->isVisible());
+        // What was due to be drawn before is drawn first.
+        QTest::qWait(100);
+
+        struct Maler : QObject
+        {
+            QMap<QString, int> gemalt;
+            bool eventFilter(QObject* o, QEvent* e) override
+            {
+                if (e->type() == QEvent::Paint)
+                    ++gemalt[o->objectName().isEmpty() ? QString::fromLatin1(o->metaObject()->className())
+                                                       : o->objectName()];
+                return false;
+            }
+        } maler;
+        w.installEventFilter(&maler);
+        for (QWidget* kind : w.findChildren<QWidget*>())
+            kind->installEventFilter(&maler);
+        flaeche->repaint();
+        QCOMPARE(maler.gemalt.value(flaeche->objectName()), 1);
+        maler.gemalt.remove(flaeche->objectName());
+        QCOMPARE(maler.gemalt, (QMap<QString, int>{}));
     }
 
     // A picture followed by a video: the picture stays in front, never
