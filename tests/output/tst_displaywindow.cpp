@@ -1097,8 +1097,9 @@ private slots:
         auto* senke = static_cast<Videobildflaeche*>(flaeche)->videoSink();
         QTRY_VERIFY_WITH_TIMEOUT(senke->videoFrame().isValid(), 20000);
         QVERIFY(flaeche->isVisible());
-        // What was due to be drawn before is drawn first.
-        QTest::qWait(100);
+        // What was due to be drawn before is drawn now, at once: no event
+        // runs between this and the repaint below.
+        w.repaint();
 
         struct Maler : QObject
         {
