@@ -22,6 +22,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
+#include <deque>
 #include <mutex>
 #include <thread>
 
@@ -134,6 +135,12 @@ struct Medienspieler::Werk
     bool mitAusgabe = false;
     QByteArray geraet;
     bool ende = false;
+    // The stream's messages, in the order it posted them. Taken off the
+    // bus as they are posted: the bus queues a message only after the hook
+    // that wakes the worker has run, so a worker reading the bus could
+    // find it empty, sleep, and leave the message unread while the medium
+    // was held (an error, the end of a pass) until the next wish.
+    std::deque<GstMessage*> nachrichten;
     bool nachricht = false;
     std::function<void()> halt;
 
@@ -160,6 +167,11 @@ struct Medienspieler::Werk
     std::chrono::milliseconds ladeGrenze{0};
     bool segment = false;
     bool auslauf = false;
+    // The number of the last seek that flushed the stream. An end whose
+    // message is numbered before it was on the bus before that seek: the
+    // end of a stretch the user has left (a seek in a pass's last moment,
+    // a stop), which must neither begin a pass nor end the medium.
+    guint32 letzteSpuelung = GST_SEQNUM_INVALID;
     // --- The seam of a repeat -----------------------------------------------
     // A video decoder empties itself when a segment ends: it hands on the
     // pictures it still holds and starts anew, so that the first picture
@@ -212,6 +224,14 @@ struct Medienspieler::Werk
     void zustandAnwenden(Medienspieler::PlaybackState neu);
     void suchen(qint64 ms, bool flush);
     void nachrichtenLesen(quint64 suche);
+    // A message of the stream is numbered either as the seek that began its
+    // stretch or anew when it was made: numbered before the last flushing
+    // seek, it was sent before that seek and belongs to what it dropped.
+    bool vorDerSpuelung(GstMessage* n) const
+    {
+        return letzteSpuelung != GST_SEQNUM_INVALID
+            && gst_util_seqnum_compare(gst_message_get_seqnum(n), letzteSpuelung) < 0;
+    }
     void ladenUeberwachen();
     void positionLesen(quint64 suche);
     void melden(Bericht bericht);
@@ -226,15 +246,25 @@ struct Medienspieler::Werk
     // seam, nothing lost).
     bool nahtUeberbruecken(guint32 segment);
 
-    static GstBusSyncReply busWecken(GstBus*, GstMessage*, gpointer daten)
+    static GstBusSyncReply busWecken(GstBus*, GstMessage* n, gpointer daten)
     {
         auto* w = static_cast<Werk*>(daten);
         {
             std::lock_guard<std::mutex> halten(w->sperre);
+            w->nachrichten.push_back(gst_message_ref(n));
             w->nachricht = true;
         }
         w->wecker.notify_one();
-        return GST_BUS_PASS;
+        return GST_BUS_DROP;
+    }
+    GstMessage* naechsteNachricht()
+    {
+        std::lock_guard<std::mutex> halten(sperre);
+        if (nachrichten.empty())
+            return nullptr;
+        GstMessage* n = nachrichten.front();
+        nachrichten.pop_front();
+        return n;
     }
     static GstFlowReturn neueProbe(GstAppSink* senke, gpointer daten)
     {
@@ -359,6 +389,7 @@ void Medienspieler::Werk::aufbauen(const QString& neueUri, bool ausgabe, const Q
     ladeGrenze = std::chrono::milliseconds(ladegrenzeMs.load());
     segment = false;
     auslauf = false;
+    letzteSpuelung = GST_SEQNUM_INVALID;
     stehtTakte = 0;
     durchlauf = 0;
     dauer = 0;
@@ -451,6 +482,8 @@ void Medienspieler::Werk::abbauen()
     gst_bus_set_sync_handler(bus, nullptr, nullptr, nullptr);
     gst_bus_set_flushing(bus, TRUE);
     gst_object_unref(bus);
+    while (GstMessage* n = naechsteNachricht())
+        gst_message_unref(n);
     gst_object_unref(pipeline);
     pipeline = nullptr;
     geladen = false;
@@ -493,8 +526,14 @@ void Medienspieler::Werk::suchen(qint64 ms, bool flush)
     }
     if (segment)
         flags |= GST_SEEK_FLAG_SEGMENT;
-    gst_element_seek(pipeline, 1.0, GST_FORMAT_TIME, GstSeekFlags(flags), GST_SEEK_TYPE_SET,
-                     gint64(std::max<qint64>(0, ms)) * GST_MSECOND, GST_SEEK_TYPE_NONE, GST_CLOCK_TIME_NONE);
+    GstEvent* suche = gst_event_new_seek(1.0, GST_FORMAT_TIME, GstSeekFlags(flags), GST_SEEK_TYPE_SET,
+                                         gint64(std::max<qint64>(0, ms)) * GST_MSECOND, GST_SEEK_TYPE_NONE,
+                                         GST_CLOCK_TIME_NONE);
+    const guint32 nummer = gst_event_get_seqnum(suche);
+    // Only a seek that was taken drops what came before it: where it was
+    // refused, the stretch playing goes on and so does its end.
+    if (gst_element_send_event(pipeline, suche) && flush)
+        letzteSpuelung = nummer;
     letztePosition = -1;
     gemeldetePosition = -1;
     stehtTakte = 0;
@@ -504,8 +543,7 @@ void Medienspieler::Werk::nachrichtenLesen(quint64 suche)
 {
     if (!pipeline)
         return;
-    GstBus* bus = gst_element_get_bus(pipeline);
-    while (GstMessage* n = gst_bus_pop(bus)) {
+    while (GstMessage* n = naechsteNachricht()) {
         // Any word of the stream while it loads (a state reached, a
         // stream found, a tag read) shows that it is on its way.
         if (!geladen)
@@ -530,7 +568,7 @@ void Medienspieler::Werk::nachrichtenLesen(quint64 suche)
             break;
         }
         case GST_MESSAGE_EOS:
-            if (!kaputt) {
+            if (!kaputt && !vorDerSpuelung(n)) {
                 Bericht b;
                 b.art = Bericht::Ende;
                 b.generation = pipelineGeneration;
@@ -540,6 +578,11 @@ void Medienspieler::Werk::nachrichtenLesen(quint64 suche)
         case GST_MESSAGE_SEGMENT_DONE:
             if (GST_MESSAGE_SRC(n) != GST_OBJECT(pipeline) || kaputt)
                 break;
+            if (vorDerSpuelung(n)) {
+                // Should its end still reach a decoder, it goes through.
+                nahtEntscheiden(gst_message_get_seqnum(n), false);
+                break;
+            }
             {
                 std::unique_lock<std::mutex> halten(sperre);
                 const int anzahl = schleifen;
@@ -621,7 +664,6 @@ void Medienspieler::Werk::nachrichtenLesen(quint64 suche)
         }
         gst_message_unref(n);
     }
-    gst_object_unref(bus);
 }
 
 void Medienspieler::Werk::ladenUeberwachen()
