@@ -130,6 +130,129 @@ QString ursacheAusFehler(const GError* e)
     return worte(QT_TRANSLATE_NOOP("Dekodierbarkeit", "das Medienframework kann die Datei nicht lesen"));
 }
 
+// A reader of the file (a demuxer: its input pad runs a task of its own)
+// that stopped without a single stream to hand on. The framework posts why
+// it stopped, but a decodebin drops the words of an element while it is
+// still trying that element out, and a reader of a file without a stream
+// can stop within that moment: the file then gets neither its refusal nor
+// anything else. Read from the elements' own state, after the reader's
+// loop has run out, so that any word it did post has arrived.
+bool verstummt(GstElement* leitung)
+{
+    bool aufgegeben = false;
+    GstIterator* elemente = gst_bin_iterate_recurse(GST_BIN(leitung));
+    GValue wert = G_VALUE_INIT;
+    bool weiter = true;
+    while (weiter) {
+        switch (gst_iterator_next(elemente, &wert)) {
+        case GST_ITERATOR_OK: {
+            auto* element = GST_ELEMENT(g_value_get_object(&wert));
+            GST_OBJECT_LOCK(element);
+            const bool ohneAusgang = element->numsrcpads == 0;
+            GList* eingaenge = nullptr;
+            if (ohneAusgang) {
+                for (GList* p = element->sinkpads; p; p = p->next)
+                    eingaenge = g_list_prepend(eingaenge, gst_object_ref(p->data));
+            }
+            GST_OBJECT_UNLOCK(element);
+            for (GList* p = eingaenge; p; p = p->next) {
+                GstPad* eingang = GST_PAD(p->data);
+                if (gst_pad_get_task_state(eingang) == GST_TASK_PAUSED) {
+                    // The stream lock is held while the loop runs: once it
+                    // is free, the loop that paused has posted what it had.
+                    GST_PAD_STREAM_LOCK(eingang);
+                    GST_PAD_STREAM_UNLOCK(eingang);
+                    aufgegeben = true;
+                }
+            }
+            g_list_free_full(eingaenge, gst_object_unref);
+            g_value_reset(&wert);
+            break;
+        }
+        case GST_ITERATOR_RESYNC:
+            gst_iterator_resync(elemente);
+            aufgegeben = false;
+            break;
+        default:
+            weiter = false;
+            break;
+        }
+    }
+    g_value_unset(&wert);
+    gst_iterator_free(elemente);
+    return aufgegeben;
+}
+
+enum class Versuch {
+    Antwort,        // the framework answered: an error, or the file prerolled or ended
+    Verstummt,      // a reader stopped without a stream and without a word
+    Frist,          // no answer within the limit, or the check was cancelled
+    OhneDecodebin,  // the framework lacks the element that opens files
+};
+
+// Opens the file once and waits for the framework's answer; with
+// `stummErkennen`, a reader that stops without a word ends the wait.
+template<typename Abgebrochen>
+Versuch versuchen(const gchar* uri, const QDeadlineTimer& frist, const Abgebrochen& abgebrochen, bool stummErkennen,
+                  Fund& fund, Dekodierbefund& befund)
+{
+    GstElement* quelle = gst_element_factory_make("uridecodebin", nullptr);
+    if (!quelle)
+        return Versuch::OhneDecodebin;
+    fund.leitung = gst_pipeline_new(nullptr);
+    g_object_set(quelle, "uri", uri, nullptr);
+    gst_bin_add(GST_BIN(fund.leitung), quelle);
+    g_signal_connect(quelle, "pad-added", G_CALLBACK(padHinzugefuegt), &fund);
+    g_signal_connect(quelle, "unknown-type", G_CALLBACK(unbekannterTyp), &fund);
+
+    GstBus* bus = gst_element_get_bus(fund.leitung);
+    Versuch ausgang = Versuch::Frist;
+    if (gst_element_set_state(fund.leitung, GST_STATE_PAUSED) == GST_STATE_CHANGE_FAILURE) {
+        // The reason follows on the bus.
+    }
+    // Waited for in short steps, so that a check no longer needed ends soon.
+    constexpr qint64 schrittMs = 50;
+    const auto nachricht = [bus](GstClockTime warten) {
+        return gst_bus_timed_pop_filtered(bus, warten,
+                                          GstMessageType(GST_MESSAGE_ERROR | GST_MESSAGE_ASYNC_DONE | GST_MESSAGE_EOS));
+    };
+    while (ausgang == Versuch::Frist && !frist.hasExpired() && !abgebrochen()) {
+        GstMessage* n = nachricht(GstClockTime(qMin(schrittMs, frist.remainingTime())) * GST_MSECOND);
+        if (!n && stummErkennen && verstummt(fund.leitung)) {
+            // What the reader posted before it stopped is on the bus by now.
+            n = nachricht(0);
+            if (!n) {
+                ausgang = Versuch::Verstummt;
+                break;
+            }
+        }
+        if (!n)
+            continue;
+        ausgang = Versuch::Antwort;
+        if (GST_MESSAGE_TYPE(n) == GST_MESSAGE_ERROR) {
+            GError* e = nullptr;
+            gst_message_parse_error(n, &e, nullptr);
+            befund.fehler = QString::fromUtf8(e ? e->message : "");
+            // A file whose kind the framework cannot even find (empty, or
+            // text under a media name) is a damaged file of the kind its name
+            // says; only a file it recognises and then finds nothing to play
+            // in is refused.
+            befund.typUnbekannt = e && e->domain == GST_STREAM_ERROR
+                                  && (e->code == GST_STREAM_ERROR_TYPE_NOT_FOUND || e->code == GST_STREAM_ERROR_WRONG_TYPE);
+            befund.ursache = ursacheAusFehler(e);
+            g_clear_error(&e);
+        }
+        gst_message_unref(n);
+    }
+    // Taken apart before the findings are read: no streaming thread runs
+    // any more.
+    gst_element_set_state(fund.leitung, GST_STATE_NULL);
+    gst_object_unref(bus);
+    gst_object_unref(fund.leitung);
+    fund.leitung = nullptr;
+    return ausgang;
+}
+
 } // namespace
 
 QString Dekodierbefund::grund() const
@@ -241,71 +364,39 @@ Dekodierbefund pruefen(const QString& pfad, int grenzeMs, Abbruch abbruch)
         return befund;
     }
     gchar* uri = gst_filename_to_uri(QFile::encodeName(datei.absoluteFilePath()).constData(), nullptr);
-    GstElement* quelle = gst_element_factory_make("uridecodebin", nullptr);
-    if (!uri || !quelle) {
-        g_free(uri);
-        if (quelle)
-            gst_object_unref(quelle);
+    if (!uri) {
         befund.fehler = QStringLiteral("uridecodebin");
         return befund;
     }
-    Fund fund;
-    fund.leitung = gst_pipeline_new(nullptr);
-    g_object_set(quelle, "uri", uri, nullptr);
-    g_free(uri);
-    gst_bin_add(GST_BIN(fund.leitung), quelle);
-    g_signal_connect(quelle, "pad-added", G_CALLBACK(padHinzugefuegt), &fund);
-    g_signal_connect(quelle, "unknown-type", G_CALLBACK(unbekannterTyp), &fund);
-
-    GstBus* bus = gst_element_get_bus(fund.leitung);
-    bool fertig = false;
-    if (gst_element_set_state(fund.leitung, GST_STATE_PAUSED) == GST_STATE_CHANGE_FAILURE) {
-        // The reason follows on the bus.
-    }
     const QDeadlineTimer frist(grenzeMs);
-    // Waited for in short steps, so that a check no longer needed ends soon.
-    constexpr qint64 schrittMs = 50;
-    while (!fertig && !frist.hasExpired() && !abgebrochen()) {
-        GstMessage* nachricht = gst_bus_timed_pop_filtered(
-            bus, GstClockTime(qMin(schrittMs, frist.remainingTime())) * GST_MSECOND,
-            GstMessageType(GST_MESSAGE_ERROR | GST_MESSAGE_ASYNC_DONE | GST_MESSAGE_EOS));
-        if (!nachricht)
-            continue;
-        switch (GST_MESSAGE_TYPE(nachricht)) {
-        case GST_MESSAGE_ERROR: {
-            GError* e = nullptr;
-            gst_message_parse_error(nachricht, &e, nullptr);
-            befund.fehler = QString::fromUtf8(e ? e->message : "");
-            // A file whose kind the framework cannot even find (empty, or
-            // text under a media name) is a damaged file of the kind its name
-            // says; only a file it recognises and then finds nothing to play
-            // in is refused.
-            befund.typUnbekannt = e && e->domain == GST_STREAM_ERROR
-                           && (e->code == GST_STREAM_ERROR_TYPE_NOT_FOUND || e->code == GST_STREAM_ERROR_WRONG_TYPE);
-            befund.ursache = ursacheAusFehler(e);
-            g_clear_error(&e);
-            fertig = true;
-            break;
-        }
-        default:
-            fertig = true;
-            befund.fehler.clear();
-            break;
-        }
-        gst_message_unref(nachricht);
+    // The framework's word on a file it refuses can be lost inside it (see
+    // verstummt), a few times in a hundred: the file is then opened again,
+    // within the same limit. A framework that stays silent time after time
+    // is waited for to the limit, as any that does not answer.
+    constexpr int stummeVersuche = 5;
+    std::unique_ptr<Fund> fund;
+    Versuch ausgang = Versuch::Frist;
+    int versuch = 0;
+    do {
+        befund.fehler.clear();
+        befund.typUnbekannt = false;
+        befund.ursache.clear();
+        fund = std::make_unique<Fund>();
+        ausgang = versuchen(uri, frist, abgebrochen, versuch++ < stummeVersuche, *fund, befund);
+    } while (ausgang == Versuch::Verstummt && !frist.hasExpired() && !abgebrochen());
+    g_free(uri);
+    if (ausgang == Versuch::OhneDecodebin) {
+        befund.fehler = QStringLiteral("uridecodebin");
+        return befund;
     }
-    // Taken apart before the findings are read: no streaming thread runs
-    // any more.
-    gst_element_set_state(fund.leitung, GST_STATE_NULL);
-    gst_object_unref(bus);
-    gst_object_unref(fund.leitung);
+    const bool fertig = ausgang == Versuch::Antwort;
 
-    befund.bildOhneDekoder = fund.bildOhne;
-    befund.tonOhneDekoder = fund.tonOhne;
-    befund.hatBild = fund.bilderDekodiert > 0 || !fund.bildOhne.isEmpty();
-    befund.hatTon = fund.toeneDekodiert > 0 || !fund.tonOhne.isEmpty();
-    const bool bildFehlt = !fund.bildOhne.isEmpty() && fund.bilderDekodiert == 0;
-    const bool tonFehlt = !fund.tonOhne.isEmpty() && fund.toeneDekodiert == 0;
+    befund.bildOhneDekoder = fund->bildOhne;
+    befund.tonOhneDekoder = fund->tonOhne;
+    befund.hatBild = fund->bilderDekodiert > 0 || !fund->bildOhne.isEmpty();
+    befund.hatTon = fund->toeneDekodiert > 0 || !fund->tonOhne.isEmpty();
+    const bool bildFehlt = !fund->bildOhne.isEmpty() && fund->bilderDekodiert == 0;
+    const bool tonFehlt = !fund->tonOhne.isEmpty() && fund->toeneDekodiert == 0;
     if (bildFehlt || tonFehlt) {
         // Only the parts that cannot be decoded at all are named.
         if (!bildFehlt)

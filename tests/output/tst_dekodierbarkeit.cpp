@@ -217,6 +217,50 @@ private slots:
     // at once (the player's words or the framework's, whichever comes
     // first) instead of waiting out the first-frame deadline. The deadline
     // is set far beyond the test's wait. A whole clip beside it plays.
+    // A decodebin drops the words of an element it is still trying out, and
+    // a reader of a file without a stream can stop within that moment (a few
+    // opens in a hundred here). The check is asked again and again: the
+    // refusal comes every time, and a whole clip beside it is taken every
+    // time.
+    void ohneStromJedesMal_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("ton");
+        QTest::addColumn<QStringList>("weitere");
+        QTest::addColumn<bool>("scheitert");
+        QTest::addColumn<int>("mal");
+        const QStringList ohneBild{QStringLiteral("-frames:v"), QStringLiteral("0")};
+        QTest::newRow("no frame (.mp4)") << QStringLiteral("stumm.mp4") << QString() << ohneBild << true << 300;
+        QTest::newRow("no frame (.mov)") << QStringLiteral("stumm.mov") << QString() << ohneBild << true << 300;
+        QTest::newRow("no frame, with sound track (.mp4)")
+            << QStringLiteral("stummton.mp4") << QStringLiteral("aac")
+            << QStringList{QStringLiteral("-frames:v"), QStringLiteral("0"), QStringLiteral("-frames:a"),
+                           QStringLiteral("0")}
+            << true << 100;
+        QTest::newRow("whole clip with sound (.mov)")
+            << QStringLiteral("ganzton.mov") << QStringLiteral("aac") << QStringList() << false << 40;
+    }
+
+    void ohneStromJedesMal()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, ton);
+        QFETCH(QStringList, weitere);
+        QFETCH(bool, scheitert);
+        QFETCH(int, mal);
+        if (!Testclips::kodiererVorhanden(QStringLiteral("libx264")))
+            QSKIP("ffmpeg fehlt");
+        const QString pfad = clip(name, QStringLiteral("libx264"), ton, 2, weitere);
+        QVERIFY(!pfad.isEmpty());
+        QStringList abweichend;
+        for (int i = 0; i < mal; ++i) {
+            const Dekodierbefund befund = Dekodierbarkeit::pruefen(pfad);
+            if (befund.unlesbar != scheitert || befund.dekodierbar() == scheitert)
+                abweichend << QStringLiteral("%1: %2").arg(i).arg(befund.fehler);
+        }
+        QVERIFY2(abweichend.isEmpty(), qPrintable(abweichend.join(QStringLiteral("; "))));
+    }
+
     void ohneEinzigesBild_data()
     {
         QTest::addColumn<QString>("name");

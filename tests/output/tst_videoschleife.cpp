@@ -222,6 +222,13 @@ private slots:
         // position report of the held stream that comes late, as under a
         // heavy load, starts the wait afresh, and the steps go on past it.
         const auto stillstehenBis = [&](const QSignalSpy& meldung) {
+            // Held once the stream rolls, with frames drawn since it was
+            // told to play. A sink held in the moment it is let go from its
+            // first frame, before its thread has run, renders on behind
+            // the held pipeline (GStreamer's own race): that is not the
+            // stall this test makes.
+            QSignalSpy bilder(ablauf->senke(), &QVideoSink::videoFrameChanged);
+            QTRY_VERIFY_WITH_TIMEOUT(bilder.count() >= 2, 30000);
             player->pause();
             QTRY_COMPARE_WITH_TIMEOUT(player->playbackState(), Medienspieler::PausedState, 10000);
             QTRY_VERIFY_WITH_TIMEOUT((uhr.vorstellen(250), meldung.count() == 1), 60000);
