@@ -190,11 +190,10 @@ enum class Versuch {
     OhneDecodebin,  // the framework lacks the element that opens files
 };
 
-// Opens the file once and waits for the framework's answer; with
-// `stummErkennen`, a reader that stops without a word ends the wait.
+// Opens the file once and waits for the framework's answer.
 template<typename Abgebrochen>
-Versuch versuchen(const gchar* uri, const QDeadlineTimer& frist, const Abgebrochen& abgebrochen, bool stummErkennen,
-                  Fund& fund, Dekodierbefund& befund)
+Versuch versuchen(const gchar* uri, const QDeadlineTimer& frist, const Abgebrochen& abgebrochen, Fund& fund,
+                  Dekodierbefund& befund)
 {
     GstElement* quelle = gst_element_factory_make("uridecodebin", nullptr);
     if (!quelle)
@@ -218,7 +217,7 @@ Versuch versuchen(const gchar* uri, const QDeadlineTimer& frist, const Abgebroch
     };
     while (ausgang == Versuch::Frist && !frist.hasExpired() && !abgebrochen()) {
         GstMessage* n = nachricht(GstClockTime(qMin(schrittMs, frist.remainingTime())) * GST_MSECOND);
-        if (!n && stummErkennen && verstummt(fund.leitung)) {
+        if (!n && verstummt(fund.leitung)) {
             // What the reader posted before it stopped is on the bus by now.
             n = nachricht(0);
             if (!n) {
@@ -370,19 +369,17 @@ Dekodierbefund pruefen(const QString& pfad, int grenzeMs, Abbruch abbruch)
     }
     const QDeadlineTimer frist(grenzeMs);
     // The framework's word on a file it refuses can be lost inside it (see
-    // verstummt), a few times in a hundred: the file is then opened again,
-    // within the same limit. A framework that stays silent time after time
-    // is waited for to the limit, as any that does not answer.
-    constexpr int stummeVersuche = 5;
+    // verstummt): a few opens in a hundred here, many more on a slow,
+    // busy machine. The file is then opened again, as long as the limit
+    // allows.
     std::unique_ptr<Fund> fund;
     Versuch ausgang = Versuch::Frist;
-    int versuch = 0;
     do {
         befund.fehler.clear();
         befund.typUnbekannt = false;
         befund.ursache.clear();
         fund = std::make_unique<Fund>();
-        ausgang = versuchen(uri, frist, abgebrochen, versuch++ < stummeVersuche, *fund, befund);
+        ausgang = versuchen(uri, frist, abgebrochen, *fund, befund);
     } while (ausgang == Versuch::Verstummt && !frist.hasExpired() && !abgebrochen());
     g_free(uri);
     if (ausgang == Versuch::OhneDecodebin) {
