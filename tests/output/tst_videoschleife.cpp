@@ -233,7 +233,10 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(player->playbackState(), Medienspieler::PausedState, 10000);
             QTRY_VERIFY_WITH_TIMEOUT((uhr.vorstellen(250), meldung.count() == 1), 60000);
         };
+        // A check that fails inside the lambda only leaves the lambda.
         stillstehenBis(wiederholt);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(wiederholt.at(0).at(1).toString(), QStringLiteral("Das Video stand still und lief nicht weiter."));
         QCOMPARE(gescheitert.count(), 0);
         // The second stream plays.
@@ -241,6 +244,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(player->playbackState(), Medienspieler::PlayingState, 10000);
 
         stillstehenBis(gescheitert);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(gescheitert.at(0).at(0).toString(), langMitTon);
         QCOMPARE(gescheitert.at(0).at(1).toString(), QStringLiteral("Das Video stand still und lief nicht weiter. "
                                                                     "Auch der zweite Versuch ist gescheitert."));
