@@ -342,6 +342,37 @@ private:
     Platz plaetze[2];
 };
 
+// One row of 8-bit chroma with a sample for every two pixels, at the
+// frame's own width: each sample twice, as the unblended supports take it
+// (pixel x from sample x / 2). `abstand` is 1 for a plane of its own, 2 for
+// chroma interleaved with the other component, `versatz` the component's
+// byte within its pair. The same bytes the general reader gathers pixel by
+// pixel, sixteen at a time: at 4K that gather cost a third of reading a
+// frame.
+void chromaVerdoppeln(const uchar* reihe, int abstand, int versatz, uchar* aus, int breite)
+{
+    int x = 0;
+#if defined(__SSE2__)
+    if (abstand == 1) {
+        // Bytes x / 2 … x / 2 + 7 lie within the row's (breite + 1) / 2.
+        for (; x + 16 <= breite; x += 16) {
+            const __m128i c = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(reihe + x / 2));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(aus + x), _mm_unpacklo_epi8(c, c));
+        }
+    } else if (abstand == 2) {
+        // Bytes x … x + 15 (eight pairs) lie within the row's pairs.
+        const __m128i unten = _mm_set1_epi16(0x00ff);
+        for (; x + 16 <= breite; x += 16) {
+            const __m128i paare = _mm_loadu_si128(reinterpret_cast<const __m128i*>(reihe + x));
+            const __m128i c = versatz ? _mm_srli_epi16(paare, 8) : _mm_and_si128(paare, unten);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(aus + x), _mm_or_si128(c, _mm_slli_epi16(c, 8)));
+        }
+    }
+#endif
+    for (; x < breite; ++x)
+        aus[x] = reihe[(x / 2) * abstand + versatz];
+}
+
 // The column supports in bytes within a row: sample index times the
 // distance between samples, plus the component's offset.
 std::vector<Stuetze> spaltenInBytes(std::vector<Stuetze> s, int abstand, int versatz)
@@ -375,6 +406,10 @@ void yuvZeichnen(const QVideoFrame& f, const YuvLage& l, QImage& ziel, QVideoFra
 
     // Luma is read in place where the frame's row is the target's row.
     const bool lumaDirekt = zielBreite == breite && l.tiefe == 1 && l.yAbstand == 1 && l.yVersatz == 0;
+    // Half-width 8-bit chroma at the frame's own width (4:2:0 and 4:2:2,
+    // planar or interleaved) is widened sample by sample, without supports.
+    const bool chromaDoppelt = zielBreite == breite && l.tiefe == 1 && l.hoch == 8 && l.chromaTeilerX == 2
+                               && (l.chromaAbstand == 1 || l.chromaAbstand == 2);
     const std::size_t spalten = std::size_t(zielBreite);
     std::vector<uchar> yPuffer(spalten), uPuffer(spalten), vPuffer(spalten);
 
@@ -403,8 +438,15 @@ void yuvZeichnen(const QVideoFrame& f, const YuvLage& l, QImage& ziel, QVideoFra
         // Neighbouring rows often share their chroma rows.
         const Stuetze& cy = chromaY[std::size_t(y)];
         if (cy.a != letzteChroma.a || cy.b != letzteChroma.b || cy.gewicht != letzteChroma.gewicht) {
-            u.lesen(cy, uPuffer.data());
-            v.lesen(cy, vPuffer.data());
+            if (chromaDoppelt && !cy.gewicht) {
+                chromaVerdoppeln(f.bits(l.uEbene) + qsizetype(cy.a) * f.bytesPerLine(l.uEbene), l.chromaAbstand,
+                                 l.uVersatz, uPuffer.data(), zielBreite);
+                chromaVerdoppeln(f.bits(l.vEbene) + qsizetype(cy.a) * f.bytesPerLine(l.vEbene), l.chromaAbstand,
+                                 l.vVersatz, vPuffer.data(), zielBreite);
+            } else {
+                u.lesen(cy, uPuffer.data());
+                v.lesen(cy, vPuffer.data());
+            }
             letzteChroma = cy;
         }
         zeileWandeln(lumen, uPuffer.data(), vPuffer.data(), reinterpret_cast<QRgb*>(ziel.scanLine(y)), zielBreite,

@@ -76,6 +76,75 @@ QString felderPruefen(const QImage& bild)
     return QString();
 }
 
+// Empty when the frame drawn at its own size is, pixel for pixel, the
+// frame drawn twice as large read at every second pixel; else where not.
+QString wieVergroessert(const QVideoFrame& f)
+{
+    QImage eigen(f.size(), QImage::Format_RGB32);
+    QImage doppelt(f.size() * 2, QImage::Format_RGB32);
+    if (!videobildZeichnen(f, eigen) || !videobildZeichnen(f, doppelt))
+        return QStringLiteral("not read");
+    for (int y = 0; y < eigen.height(); ++y) {
+        const auto* e = reinterpret_cast<const QRgb*>(eigen.constScanLine(y));
+        const auto* d = reinterpret_cast<const QRgb*>(doppelt.constScanLine(2 * y));
+        for (int x = 0; x < eigen.width(); ++x) {
+            if (e[x] != d[2 * x])
+                return QStringLiteral("(%1, %2): %3 instead of %4")
+                        .arg(x)
+                        .arg(y)
+                        .arg(e[x], 8, 16, QLatin1Char('0'))
+                        .arg(d[2 * x], 8, 16, QLatin1Char('0'));
+        }
+    }
+    return QString();
+}
+
+// A clip of 0.4 s as ffmpeg writes it, in BT.709 and limited range.
+Testclips::Klipp kurzerKlipp(const QString& kodierer, const QString& format, QSize groesse, Testclips::Muster muster)
+{
+    Testclips::Klipp k;
+    k.kodierer = kodierer;
+    k.pixelformat = format;
+    k.breite = groesse.width();
+    k.hoehe = groesse.height();
+    k.muster = muster;
+    k.matrix = QStringLiteral("bt709");
+    k.bereich = QStringLiteral("tv");
+    k.sekunden = 0.4;
+    return k;
+}
+
+// The first frame the player hands its sink for the file; invalid when
+// none came within a minute.
+QVideoFrame erstesBild(const QString& pfad)
+{
+    Medienspieler spieler;
+    QVideoSink senke;
+    spieler.setVideoOutput(&senke);
+    QVideoFrame erstes;
+    QObject::connect(&senke, &QVideoSink::videoFrameChanged, &senke, [&erstes](const QVideoFrame& f) {
+        if (!erstes.isValid() && f.isValid())
+            erstes = f;
+    });
+    spieler.setSource(QUrl::fromLocalFile(pfad));
+    spieler.play();
+    if (!QTest::qWaitFor([&erstes] { return erstes.isValid(); }, 60000))
+        qWarning("no frame within a minute: %s", qPrintable(pfad));
+    spieler.stop();
+    return erstes;
+}
+
+// One data row per layout and size: columns "pixel" and "groesse".
+void lagenMalGroessen(const QList<QPair<const char*, QVideoFrameFormat::PixelFormat>>& lagen, const QList<QSize>& groessen)
+{
+    QTest::addColumn<int>("pixel");
+    QTest::addColumn<QSize>("groesse");
+    for (const auto& lage : lagen)
+        for (const QSize& g : groessen)
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2 x %3").arg(QLatin1String(lage.first)).arg(g.width()).arg(g.height())))
+                << int(lage.second) << g;
+}
+
 } // namespace
 
 class TstVideobildwandler : public QObject
@@ -153,29 +222,9 @@ private slots:
             QSKIP("ffmpeg kann diesen Clip nicht schreiben");
         QTemporaryDir ordner;
         const QString pfad = ordner.filePath(datei);
-        Testclips::Klipp k;
-        k.kodierer = kodierer;
-        k.pixelformat = format;
-        k.breite = groesse.width();
-        k.hoehe = groesse.height();
-        k.muster = Testclips::Muster::Viertel;
-        k.matrix = QStringLiteral("bt709");
-        k.bereich = QStringLiteral("tv");
-        k.sekunden = 0.4;
-        QVERIFY(Testclips::schreiben(pfad, k));
-
-        Medienspieler spieler;
-        QVideoSink senke;
-        spieler.setVideoOutput(&senke);
-        QVideoFrame erstes;
-        connect(&senke, &QVideoSink::videoFrameChanged, this, [&erstes](const QVideoFrame& f) {
-            if (!erstes.isValid() && f.isValid())
-                erstes = f;
-        });
-        spieler.setSource(QUrl::fromLocalFile(pfad));
-        spieler.play();
-        QTRY_VERIFY_WITH_TIMEOUT(erstes.isValid(), 60000);
-        spieler.stop();
+        QVERIFY(Testclips::schreiben(pfad, kurzerKlipp(kodierer, format, groesse, Testclips::Muster::Viertel)));
+        const QVideoFrame erstes = erstesBild(pfad);
+        QVERIFY(erstes.isValid());
         const QSize ziel = groesse.scaled(160, 160, Qt::KeepAspectRatio);
         const QImage klein = videobildVerkleinern(erstes, ziel);
         QCOMPARE(klein.size(), ziel);
@@ -248,8 +297,6 @@ private slots:
     // build stops at the first such read).
     void querDurchAlleLagen_data()
     {
-        QTest::addColumn<int>("pixel");
-        QTest::addColumn<QSize>("groesse");
         const QList<QPair<const char*, QVideoFrameFormat::PixelFormat>> lagen{
             {"I420", QVideoFrameFormat::Format_YUV420P}, {"YV12", QVideoFrameFormat::Format_YV12},
             {"NV12", QVideoFrameFormat::Format_NV12},    {"NV21", QVideoFrameFormat::Format_NV21},
@@ -260,10 +307,7 @@ private slots:
             {"BGRX", QVideoFrameFormat::Format_BGRX8888}, {"RGBA", QVideoFrameFormat::Format_RGBA8888},
         };
         const QList<QSize> groessen{QSize(17, 9), QSize(5, 3), QSize(3, 2), QSize(16, 8), QSize(2, 2)};
-        for (const auto& lage : lagen)
-            for (const QSize& g : groessen)
-                QTest::newRow(qPrintable(QStringLiteral("%1 %2 x %3").arg(QLatin1String(lage.first)).arg(g.width()).arg(g.height())))
-                    << int(lage.second) << g;
+        lagenMalGroessen(lagen, groessen);
     }
 
     void querDurchAlleLagen()
@@ -293,6 +337,63 @@ private slots:
             const QString fehler = felderPruefen(gross);
             QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
         }
+    }
+
+    // At its own size a frame of half-width 8-bit chroma gives every pixel
+    // the colour of its own luma sample and its own chroma sample, as it
+    // has when drawn twice as large, pixel for pixel: planar and
+    // interleaved, each component in its place, odd widths and the end of
+    // a row alike. Noise shows any sample taken from a neighbour.
+    void eigeneGroesseWieVergroessert_data()
+    {
+        const QList<QPair<const char*, QVideoFrameFormat::PixelFormat>> lagen{
+            {"I420", QVideoFrameFormat::Format_YUV420P}, {"YV12", QVideoFrameFormat::Format_YV12},
+            {"NV12", QVideoFrameFormat::Format_NV12},    {"NV21", QVideoFrameFormat::Format_NV21},
+        };
+        const QList<QSize> groessen{QSize(2, 2),  QSize(16, 4), QSize(18, 6),  QSize(32, 2),
+                                    QSize(34, 8), QSize(48, 4), QSize(1922, 4)};
+        lagenMalGroessen(lagen, groessen);
+    }
+
+    void eigeneGroesseWieVergroessert()
+    {
+        QFETCH(int, pixel);
+        QFETCH(QSize, groesse);
+        const QVideoFrame f = rauschen(QVideoFrameFormat::PixelFormat(pixel), groesse);
+        QVERIFY(f.isValid());
+        const QString fehler = wieVergroessert(f);
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
+    }
+
+    // The same for frames as the media framework hands them to the
+    // projector: a phone's full-HD H.264 clip and odd sizes, decoded
+    // into the program's own frames.
+    void eigeneGroesseAbgespielt_data()
+    {
+        QTest::addColumn<QString>("datei");
+        QTest::addColumn<QString>("kodierer");
+        QTest::addColumn<QSize>("groesse");
+        const auto x264 = QStringLiteral("libx264");
+        QTest::newRow("phone, 1920 x 1080") << QStringLiteral("a.mp4") << x264 << QSize(1920, 1080);
+        QTest::newRow("portrait, 1080 x 1920") << QStringLiteral("b.mov") << x264 << QSize(1080, 1920);
+        QTest::newRow("VP9, 853 x 480") << QStringLiteral("c.webm") << QStringLiteral("libvpx-vp9") << QSize(853, 480);
+    }
+
+    void eigeneGroesseAbgespielt()
+    {
+        QFETCH(QString, datei);
+        QFETCH(QString, kodierer);
+        QFETCH(QSize, groesse);
+        if (!Testclips::kodiererVorhanden(kodierer))
+            QSKIP("ffmpeg kann diesen Clip nicht schreiben");
+        QTemporaryDir ordner;
+        const QString pfad = ordner.filePath(datei);
+        QVERIFY(Testclips::schreiben(
+                pfad, kurzerKlipp(kodierer, QStringLiteral("yuv420p"), groesse, Testclips::Muster::Testbild)));
+        const QVideoFrame erstes = erstesBild(pfad);
+        QVERIFY(erstes.isValid());
+        const QString fehler = wieVergroessert(erstes);
+        QVERIFY2(fehler.isEmpty(), qPrintable(QStringLiteral("format %1: %2").arg(int(erstes.pixelFormat())).arg(fehler)));
     }
 
     // Enlarged on the projector's surface (a full-HD clip on a 4K
