@@ -123,41 +123,61 @@ Festfaktoren festfaktoren(const QVideoFrameFormat& format, QVideoFrameFormat::Co
             fest(m.kgv * cFaktor), fest(m.kb * cFaktor)};
 }
 
-// One row: luma, and chroma already one sample per pixel, into RGB32.
-void zeileWandeln(const uchar* yZeile, const uchar* uZeile, const uchar* vZeile, QRgb* aus, int breite,
-                  const Festfaktoren& k)
+// A pixel's luma and one channel's chroma part into the channel's byte,
+// as the sixteen-at-a-time code below computes it.
+inline int kanalEinzeln(int luma, int anteil)
 {
-    int x = 0;
+    return std::clamp((std::clamp(luma + anteil, -32768, 32767) + 32) >> 6, 0, 255);
+}
+
+inline int lumaEinzeln(uchar y, const Festfaktoren& k)
+{
+    return (std::max(0, y - k.ySockel) * 256 * k.y) >> 16;
+}
+
 #if defined(__SSE2__)
-    // Sixteen pixels at a time in 16-bit lanes. The sums are saturated:
-    // what lies beyond 32767 / 64 is white anyway, and below 0 black.
-    const __m128i null = _mm_setzero_si128();
-    const __m128i sockel = _mm_set1_epi8(char(k.ySockel));
-    const __m128i mitte = _mm_set1_epi16(128);
-    const __m128i yk = _mm_set1_epi16(short(k.y));
-    const __m128i rv = _mm_set1_epi16(short(k.rv));
-    const __m128i gu = _mm_set1_epi16(short(k.gu));
-    const __m128i gv = _mm_set1_epi16(short(k.gv));
-    const __m128i bu = _mm_set1_epi16(short(k.bu));
-    const __m128i rundung = _mm_set1_epi16(32);
-    const __m128i alpha = _mm_set1_epi8(char(0xff));
-    const auto kanal16 = [&](__m128i luma, __m128i summe) {
-        return _mm_srai_epi16(_mm_adds_epi16(_mm_adds_epi16(luma, summe), rundung), 6);
-    };
-    for (; x + 16 <= breite; x += 16) {
-        const __m128i y8 = _mm_subs_epu8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(yZeile + x)), sockel);
-        const __m128i u8 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(uZeile + x));
-        const __m128i v8 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(vZeile + x));
-        __m128i r[2], g[2], b[2];
-        for (int h = 0; h < 2; ++h) {
-            const __m128i yh = h ? _mm_unpackhi_epi8(null, y8) : _mm_unpacklo_epi8(null, y8);
-            const __m128i luma = _mm_mulhi_epu16(yh, yk);
-            const __m128i u = _mm_sub_epi16(h ? _mm_unpackhi_epi8(u8, null) : _mm_unpacklo_epi8(u8, null), mitte);
-            const __m128i v = _mm_sub_epi16(h ? _mm_unpackhi_epi8(v8, null) : _mm_unpacklo_epi8(v8, null), mitte);
-            r[h] = kanal16(luma, _mm_mullo_epi16(v, rv));
-            g[h] = kanal16(luma, _mm_sub_epi16(null, _mm_adds_epi16(_mm_mullo_epi16(u, gu), _mm_mullo_epi16(v, gv))));
-            b[h] = kanal16(luma, _mm_mullo_epi16(u, bu));
-        }
+// The luma and factors of sixteen pixels at a time, in 16-bit lanes. The
+// sums are saturated: what lies beyond 32767 / 64 is white anyway, and
+// below 0 black.
+class Sechzehn
+{
+public:
+    explicit Sechzehn(const Festfaktoren& k)
+        : sockel(_mm_set1_epi8(char(k.ySockel))), yk(_mm_set1_epi16(short(k.y))), rv(_mm_set1_epi16(short(k.rv))),
+          gu(_mm_set1_epi16(short(k.gu))), gv(_mm_set1_epi16(short(k.gv))), bu(_mm_set1_epi16(short(k.bu)))
+    {
+    }
+
+    // Sixteen luma bytes, less the range's base.
+    __m128i luma8(const uchar* y) const
+    {
+        return _mm_subs_epu8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(y)), sockel);
+    }
+
+    // Luma of the low (h = 0) or high eight of them, times its factor.
+    __m128i luma(__m128i y8, int h) const
+    {
+        const __m128i null = _mm_setzero_si128();
+        return _mm_mulhi_epu16(h ? _mm_unpackhi_epi8(null, y8) : _mm_unpacklo_epi8(null, y8), yk);
+    }
+
+    // The chroma parts of eight samples, U and V less 128 in 16-bit lanes.
+    __m128i rAnteil(__m128i, __m128i v) const { return _mm_mullo_epi16(v, rv); }
+    __m128i gAnteil(__m128i u, __m128i v) const
+    {
+        return _mm_sub_epi16(_mm_setzero_si128(), _mm_adds_epi16(_mm_mullo_epi16(u, gu), _mm_mullo_epi16(v, gv)));
+    }
+    __m128i bAnteil(__m128i u, __m128i) const { return _mm_mullo_epi16(u, bu); }
+
+    static __m128i kanal(__m128i luma, __m128i anteil)
+    {
+        return _mm_srai_epi16(_mm_adds_epi16(_mm_adds_epi16(luma, anteil), _mm_set1_epi16(32)), 6);
+    }
+
+    // Sixteen pixels' channels, as two halves of eight, into RGB32.
+    static void schreiben(const __m128i r[2], const __m128i g[2], const __m128i b[2], QRgb* aus)
+    {
+        const __m128i alpha = _mm_set1_epi8(char(0xff));
         const __m128i r8 = _mm_packus_epi16(r[0], r[1]);
         const __m128i g8 = _mm_packus_epi16(g[0], g[1]);
         const __m128i b8 = _mm_packus_epi16(b[0], b[1]);
@@ -166,22 +186,130 @@ void zeileWandeln(const uchar* yZeile, const uchar* uZeile, const uchar* vZeile,
         const __m128i bgHi = _mm_unpackhi_epi8(b8, g8);
         const __m128i raLo = _mm_unpacklo_epi8(r8, alpha);
         const __m128i raHi = _mm_unpackhi_epi8(r8, alpha);
-        auto* ziel = reinterpret_cast<__m128i*>(aus + x);
+        auto* ziel = reinterpret_cast<__m128i*>(aus);
         _mm_storeu_si128(ziel, _mm_unpacklo_epi16(bgLo, raLo));
         _mm_storeu_si128(ziel + 1, _mm_unpackhi_epi16(bgLo, raLo));
         _mm_storeu_si128(ziel + 2, _mm_unpacklo_epi16(bgHi, raHi));
         _mm_storeu_si128(ziel + 3, _mm_unpackhi_epi16(bgHi, raHi));
     }
+
+private:
+    __m128i sockel, yk, rv, gu, gv, bu;
+};
+#endif
+
+// One row: luma, and chroma already one sample per pixel, into RGB32.
+void zeileWandeln(const uchar* yZeile, const uchar* uZeile, const uchar* vZeile, QRgb* aus, int breite,
+                  const Festfaktoren& k)
+{
+    int x = 0;
+#if defined(__SSE2__)
+    const Sechzehn s(k);
+    const __m128i null = _mm_setzero_si128();
+    const __m128i mitte = _mm_set1_epi16(128);
+    for (; x + 16 <= breite; x += 16) {
+        const __m128i y8 = s.luma8(yZeile + x);
+        const __m128i u8 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(uZeile + x));
+        const __m128i v8 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(vZeile + x));
+        __m128i r[2], g[2], b[2];
+        for (int h = 0; h < 2; ++h) {
+            const __m128i luma = s.luma(y8, h);
+            const __m128i u = _mm_sub_epi16(h ? _mm_unpackhi_epi8(u8, null) : _mm_unpacklo_epi8(u8, null), mitte);
+            const __m128i v = _mm_sub_epi16(h ? _mm_unpackhi_epi8(v8, null) : _mm_unpacklo_epi8(v8, null), mitte);
+            r[h] = Sechzehn::kanal(luma, s.rAnteil(u, v));
+            g[h] = Sechzehn::kanal(luma, s.gAnteil(u, v));
+            b[h] = Sechzehn::kanal(luma, s.bAnteil(u, v));
+        }
+        Sechzehn::schreiben(r, g, b, aus + x);
+    }
 #endif
     // The same arithmetic one pixel at a time, for the rest of the row.
-    const auto kanal = [](int luma, int summe) {
-        return std::clamp((std::clamp(luma + summe, -32768, 32767) + 32) >> 6, 0, 255);
-    };
     for (; x < breite; ++x) {
-        const int luma = (std::max(0, yZeile[x] - k.ySockel) * 256 * k.y) >> 16;
+        const int luma = lumaEinzeln(yZeile[x], k);
         const int u = uZeile[x] - 128;
         const int v = vZeile[x] - 128;
-        aus[x] = qRgb(kanal(luma, v * k.rv), kanal(luma, -(u * k.gu + v * k.gv)), kanal(luma, u * k.bu));
+        aus[x] = qRgb(kanalEinzeln(luma, v * k.rv), kanalEinzeln(luma, -(u * k.gu + v * k.gv)),
+                      kanalEinzeln(luma, u * k.bu));
+    }
+}
+
+// The chroma's part of each channel (R: V·kr, G: −(U·kgu + V·kgv), B:
+// U·kb, in fixed point), one per chroma sample of a row.
+struct Chromaanteile
+{
+    explicit Chromaanteile(std::size_t proben) : r(proben), g(proben), b(proben) {}
+    std::vector<qint16> r, g, b;
+};
+
+// A row of `proben` 8-bit chroma samples into their parts, each sample
+// once: a sample with a pixel pair of its own need not be weighed twice.
+// `abstand` is 1 for a plane of its own, 2 for chroma interleaved with the
+// other component, the `versatz` each component's byte within its pair.
+void chromaAnteile(const uchar* uReihe, int uVersatz, const uchar* vReihe, int vVersatz, int abstand, int proben,
+                   const Festfaktoren& k, Chromaanteile& aus)
+{
+    int i = 0;
+#if defined(__SSE2__)
+    const Sechzehn s(k);
+    const __m128i null = _mm_setzero_si128();
+    const __m128i mitte = _mm_set1_epi16(128);
+    const __m128i unten = _mm_set1_epi16(0x00ff);
+    // Eight samples from sample i on, in 16-bit lanes. Interleaved, bytes
+    // 2i … 2i + 15 (eight pairs) lie within the row's pairs.
+    const auto acht = [&](const uchar* reihe, int versatz) {
+        if (abstand == 1)
+            return _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(reihe + i)), null);
+        const __m128i paare = _mm_loadu_si128(reinterpret_cast<const __m128i*>(reihe + 2 * i));
+        return versatz ? _mm_srli_epi16(paare, 8) : _mm_and_si128(paare, unten);
+    };
+    if (abstand == 1 || abstand == 2) {
+        for (; i + 8 <= proben; i += 8) {
+            const __m128i u = _mm_sub_epi16(acht(uReihe, uVersatz), mitte);
+            const __m128i v = _mm_sub_epi16(acht(vReihe, vVersatz), mitte);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(aus.r.data() + i), s.rAnteil(u, v));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(aus.g.data() + i), s.gAnteil(u, v));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(aus.b.data() + i), s.bAnteil(u, v));
+        }
+    }
+#endif
+    for (; i < proben; ++i) {
+        const int u = uReihe[i * abstand + uVersatz] - 128;
+        const int v = vReihe[i * abstand + vVersatz] - 128;
+        aus.r[std::size_t(i)] = qint16(v * k.rv);
+        aus.g[std::size_t(i)] = qint16(-(u * k.gu + v * k.gv));
+        aus.b[std::size_t(i)] = qint16(u * k.bu);
+    }
+}
+
+// One row at the frame's own width with a chroma sample for every two
+// pixels: pixel x takes the parts of sample x / 2, as the unblended
+// supports give it (see stuetzen), so the picture is the one zeileWandeln
+// draws, bit for bit.
+void zeileMitAnteilen(const uchar* yZeile, const Chromaanteile& c, QRgb* aus, int breite, const Festfaktoren& k)
+{
+    int x = 0;
+#if defined(__SSE2__)
+    const Sechzehn s(k);
+    // Parts x / 2 … x / 2 + 7 lie within the row's (breite + 1) / 2.
+    for (; x + 16 <= breite; x += 16) {
+        const __m128i y8 = s.luma8(yZeile + x);
+        const __m128i tr = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c.r.data() + x / 2));
+        const __m128i tg = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c.g.data() + x / 2));
+        const __m128i tb = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c.b.data() + x / 2));
+        __m128i r[2], g[2], b[2];
+        for (int h = 0; h < 2; ++h) {
+            const __m128i luma = s.luma(y8, h);
+            r[h] = Sechzehn::kanal(luma, h ? _mm_unpackhi_epi16(tr, tr) : _mm_unpacklo_epi16(tr, tr));
+            g[h] = Sechzehn::kanal(luma, h ? _mm_unpackhi_epi16(tg, tg) : _mm_unpacklo_epi16(tg, tg));
+            b[h] = Sechzehn::kanal(luma, h ? _mm_unpackhi_epi16(tb, tb) : _mm_unpacklo_epi16(tb, tb));
+        }
+        Sechzehn::schreiben(r, g, b, aus + x);
+    }
+#endif
+    for (; x < breite; ++x) {
+        const int luma = lumaEinzeln(yZeile[x], k);
+        const std::size_t i = std::size_t(x / 2);
+        aus[x] = qRgb(kanalEinzeln(luma, c.r[i]), kanalEinzeln(luma, c.g[i]), kanalEinzeln(luma, c.b[i]));
     }
 }
 
@@ -342,37 +470,6 @@ private:
     Platz plaetze[2];
 };
 
-// One row of 8-bit chroma with a sample for every two pixels, at the
-// frame's own width: each sample twice, as the unblended supports take it
-// (pixel x from sample x / 2). `abstand` is 1 for a plane of its own, 2 for
-// chroma interleaved with the other component, `versatz` the component's
-// byte within its pair. The same bytes the general reader gathers pixel by
-// pixel, sixteen at a time: at 4K that gather cost a third of reading a
-// frame.
-void chromaVerdoppeln(const uchar* reihe, int abstand, int versatz, uchar* aus, int breite)
-{
-    int x = 0;
-#if defined(__SSE2__)
-    if (abstand == 1) {
-        // Bytes x / 2 … x / 2 + 7 lie within the row's (breite + 1) / 2.
-        for (; x + 16 <= breite; x += 16) {
-            const __m128i c = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(reihe + x / 2));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(aus + x), _mm_unpacklo_epi8(c, c));
-        }
-    } else if (abstand == 2) {
-        // Bytes x … x + 15 (eight pairs) lie within the row's pairs.
-        const __m128i unten = _mm_set1_epi16(0x00ff);
-        for (; x + 16 <= breite; x += 16) {
-            const __m128i paare = _mm_loadu_si128(reinterpret_cast<const __m128i*>(reihe + x));
-            const __m128i c = versatz ? _mm_srli_epi16(paare, 8) : _mm_and_si128(paare, unten);
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(aus + x), _mm_or_si128(c, _mm_slli_epi16(c, 8)));
-        }
-    }
-#endif
-    for (; x < breite; ++x)
-        aus[x] = reihe[(x / 2) * abstand + versatz];
-}
-
 // The column supports in bytes within a row: sample index times the
 // distance between samples, plus the component's offset.
 std::vector<Stuetze> spaltenInBytes(std::vector<Stuetze> s, int abstand, int versatz)
@@ -407,17 +504,23 @@ void yuvZeichnen(const QVideoFrame& f, const YuvLage& l, QImage& ziel, QVideoFra
     // Luma is read in place where the frame's row is the target's row.
     const bool lumaDirekt = zielBreite == breite && l.tiefe == 1 && l.yAbstand == 1 && l.yVersatz == 0;
     // Half-width 8-bit chroma at the frame's own width (4:2:0 and 4:2:2,
-    // planar or interleaved) is widened sample by sample, without supports.
-    const bool chromaDoppelt = zielBreite == breite && l.tiefe == 1 && l.hoch == 8 && l.chromaTeilerX == 2
-                               && (l.chromaAbstand == 1 || l.chromaAbstand == 2);
+    // planar or interleaved, how nearly every clip arrives) is weighed once
+    // per sample, not per pixel: at 4K that halved reading a frame.
+    const bool chromaHalb = zielBreite == breite && l.tiefe == 1 && l.hoch == 8 && l.chromaTeilerX == 2
+                            && (l.chromaAbstand == 1 || l.chromaAbstand == 2);
     const std::size_t spalten = std::size_t(zielBreite);
     std::vector<uchar> yPuffer(spalten), uPuffer(spalten), vPuffer(spalten);
+    Chromaanteile anteile(chromaHalb ? std::size_t(breite + 1) / 2 : 0);
 
     const uchar* yEbene = f.bits(0);
     const int yZeile = f.bytesPerLine(0);
     Querreihen luma(yEbene, yZeile, ySpalten, l.tiefe, l.hoch);
-    Querreihen u(f.bits(l.uEbene), f.bytesPerLine(l.uEbene), uSpalten, l.tiefe, l.hoch);
-    Querreihen v(f.bits(l.vEbene), f.bytesPerLine(l.vEbene), vSpalten, l.tiefe, l.hoch);
+    const uchar* uEbene = f.bits(l.uEbene);
+    const int uZeile = f.bytesPerLine(l.uEbene);
+    const uchar* vEbene = f.bits(l.vEbene);
+    const int vZeile = f.bytesPerLine(l.vEbene);
+    Querreihen u(uEbene, uZeile, uSpalten, l.tiefe, l.hoch);
+    Querreihen v(vEbene, vZeile, vSpalten, l.tiefe, l.hoch);
     Stuetze letzteChroma{-1, -1, -1};
     const auto gleich = [](const Stuetze& a, const Stuetze& b) {
         return a.a == b.a && a.b == b.b && a.gewicht == b.gewicht;
@@ -437,20 +540,22 @@ void yuvZeichnen(const QVideoFrame& f, const YuvLage& l, QImage& ziel, QVideoFra
         }
         // Neighbouring rows often share their chroma rows.
         const Stuetze& cy = chromaY[std::size_t(y)];
+        const bool halb = chromaHalb && !cy.gewicht;
         if (cy.a != letzteChroma.a || cy.b != letzteChroma.b || cy.gewicht != letzteChroma.gewicht) {
-            if (chromaDoppelt && !cy.gewicht) {
-                chromaVerdoppeln(f.bits(l.uEbene) + qsizetype(cy.a) * f.bytesPerLine(l.uEbene), l.chromaAbstand,
-                                 l.uVersatz, uPuffer.data(), zielBreite);
-                chromaVerdoppeln(f.bits(l.vEbene) + qsizetype(cy.a) * f.bytesPerLine(l.vEbene), l.chromaAbstand,
-                                 l.vVersatz, vPuffer.data(), zielBreite);
+            if (halb) {
+                chromaAnteile(uEbene + qsizetype(cy.a) * uZeile, l.uVersatz, vEbene + qsizetype(cy.a) * vZeile,
+                              l.vVersatz, l.chromaAbstand, int(anteile.r.size()), k, anteile);
             } else {
                 u.lesen(cy, uPuffer.data());
                 v.lesen(cy, vPuffer.data());
             }
             letzteChroma = cy;
         }
-        zeileWandeln(lumen, uPuffer.data(), vPuffer.data(), reinterpret_cast<QRgb*>(ziel.scanLine(y)), zielBreite,
-                     k);
+        auto* aus = reinterpret_cast<QRgb*>(ziel.scanLine(y));
+        if (halb)
+            zeileMitAnteilen(lumen, anteile, aus, zielBreite, k);
+        else
+            zeileWandeln(lumen, uPuffer.data(), vPuffer.data(), aus, zielBreite, k);
     }
 }
 
