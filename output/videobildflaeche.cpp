@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
@@ -46,6 +47,40 @@ QImage darstellen(const QVideoFrame& rahmen, const QSize& flaeche, const Bilddar
         && videobildUngemischtVergroessert(rahmen.pixelFormat()))
         return videobildDarstellen(rahmen, eigen, angaben, std::move(vorrat), zwischen);
     return videobildDarstellen(rahmen, groesse, angaben, std::move(vorrat), zwischen);
+}
+
+// The frame read straight into the window's own pixels at `ziel` (the
+// painter's coordinates), where the painter writes into a picture in
+// memory at those pixels one to one and may write all of them; false, with
+// nothing written, otherwise (a grab, a scaled or clipped painter).
+bool insFensterLesen(QPainter& maler, const QRect& ziel, const QVideoFrame& rahmen,
+                     QVideoFrameFormat::ColorRange umfang)
+{
+    QPaintEngine* motor = maler.paintEngine();
+    if (!motor || motor->type() != QPaintEngine::Raster || maler.hasClipping())
+        return false;
+    QPaintDevice* geraet = motor->paintDevice();
+    if (!geraet || geraet->devType() != QInternal::Image)
+        return false;
+    auto* fenster = static_cast<QImage*>(geraet);
+    // Shared, its memory would be copied on writing, away from the engine.
+    if (!fenster->isDetached()
+        || (fenster->format() != QImage::Format_RGB32 && fenster->format() != QImage::Format_ARGB32_Premultiplied))
+        return false;
+    const QTransform& lage = maler.deviceTransform();
+    if (lage.type() > QTransform::TxTranslate)
+        return false;
+    const QRect imFenster = lage.mapRect(ziel);
+    if (!fenster->rect().contains(imFenster))
+        return false;
+    const QRegion erlaubt = motor->systemClip();
+    if (!erlaubt.isEmpty() && !QRegion(imFenster).subtracted(erlaubt).isEmpty())
+        return false;
+    // The painter's engine took this memory for writing when it began; an
+    // opaque pixel (alpha 255) is the same in either format.
+    uchar* anfang = fenster->bits() + qsizetype(imFenster.y()) * fenster->bytesPerLine() + qsizetype(imFenster.x()) * 4;
+    QImage teil(anfang, imFenster.width(), imFenster.height(), fenster->bytesPerLine(), QImage::Format_RGB32);
+    return videobildZeichnen(rahmen, teil, umfang);
 }
 
 } // namespace
@@ -166,6 +201,14 @@ void Videobildflaeche::rahmenEingetroffen(const QVideoFrame& rahmen)
         update();
         return;
     }
+    // Read straight into the window when painted, as long as the last
+    // paint could; otherwise (an opaque sibling over part of the surface)
+    // read by the reading thread into a picture that is then copied.
+    if (fensterGelesen && insFensterLesbar(rahmen)) {
+        bildVergessen();
+        update();
+        return;
+    }
     QMutexLocker halten(&wandlung->sperre);
     wandlung->rahmen = rahmen;
     wandlung->flaeche = pixelGroesse();
@@ -176,6 +219,12 @@ void Videobildflaeche::rahmenEingetroffen(const QVideoFrame& rahmen)
         wandlung->laeuft = true;
         bildwerk()->start([w = wandlung] { Wandlung::arbeiten(w); });
     }
+}
+
+bool Videobildflaeche::insFensterLesbar(const QVideoFrame& rahmen) const
+{
+    return devicePixelRatioF() == 1.0 && videobildWieGespeichert(rahmen, angaben)
+        && rahmen.size().scaled(pixelGroesse(), Qt::KeepAspectRatio) == rahmen.size();
 }
 
 void Videobildflaeche::bildAbholen()
@@ -262,6 +311,16 @@ void Videobildflaeche::paintEvent(QPaintEvent* event)
     if (!rahmen.isValid() || rahmen.size().isEmpty()) {
         maler.fillRect(event->rect(), Qt::black);
         return;
+    }
+    if (insFensterLesbar(rahmen)) {
+        QRect ziel(QPoint(0, 0), rahmen.size());
+        ziel.moveCenter(flaeche.center());
+        fensterGelesen = insFensterLesen(maler, ziel, rahmen, angaben.umfang);
+        if (fensterGelesen) {
+            for (const QRect& rand : QRegion(flaeche).subtracted(ziel))
+                maler.fillRect(rand, Qt::black);
+            return;
+        }
     }
     // The first frame after the surface came out is drawn at once: the
     // surface is shown with it.

@@ -22,6 +22,14 @@
 // own size and enlarged by that copy, without blending, as the reader
 // enlarges. A frame arriving while the previous one is being
 // read waits, and only the newest waiting frame is read.
+//
+// A frame that fills the surface at its own size as it is stored (a 4K
+// clip on a 4K projector, full HD on full HD) is not read into a picture
+// of its own: the GUI thread reads it straight into the window's pixels
+// when it paints, which costs it what the copy cost, and the reading
+// thread's work and the picture's memory are saved. Where the window's
+// pixels cannot be written so (a sibling filling part of the surface, a
+// scaled painter, a grab), the surface goes back to reading and copying.
 class Videobildflaeche : public QVideoWidget
 {
     Q_OBJECT
@@ -55,9 +63,12 @@ private:
     void rahmenEingetroffen(const QVideoFrame& rahmen);
     void bildAbholen();
     void bildVergessen();
+    bool insFensterLesbar(const QVideoFrame& rahmen) const;
     QSize pixelGroesse() const;
 
     std::shared_ptr<Wandlung> wandlung;
+    // Whether the last paint read its frame straight into the window.
+    bool fensterGelesen = true;
     // The newest finished picture, upright, at the size it was made for.
     QImage bild;
     Bilddarstellung angaben;

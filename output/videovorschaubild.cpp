@@ -174,7 +174,13 @@ public:
         return _mm_srai_epi16(_mm_adds_epi16(_mm_adds_epi16(luma, anteil), _mm_set1_epi16(32)), 6);
     }
 
-    // Sixteen pixels' channels, as two halves of eight, into RGB32.
+    // Sixteen pixels' channels, as two halves of eight, into RGB32. With
+    // `strom` (`aus` on 16 bytes) they go to memory past the cache: a
+    // picture is written whole and read next by someone else (the window's
+    // copy, the display server), and a store through the cache first reads
+    // every line it writes. Such stores are ordered for other threads only
+    // by a fence (see yuvZeichnen).
+    template <bool strom = false>
     static void schreiben(const __m128i r[2], const __m128i g[2], const __m128i b[2], QRgb* aus)
     {
         const __m128i alpha = _mm_set1_epi8(char(0xff));
@@ -187,6 +193,13 @@ public:
         const __m128i raLo = _mm_unpacklo_epi8(r8, alpha);
         const __m128i raHi = _mm_unpackhi_epi8(r8, alpha);
         auto* ziel = reinterpret_cast<__m128i*>(aus);
+        if (strom) {
+            _mm_stream_si128(ziel, _mm_unpacklo_epi16(bgLo, raLo));
+            _mm_stream_si128(ziel + 1, _mm_unpackhi_epi16(bgLo, raLo));
+            _mm_stream_si128(ziel + 2, _mm_unpacklo_epi16(bgHi, raHi));
+            _mm_stream_si128(ziel + 3, _mm_unpackhi_epi16(bgHi, raHi));
+            return;
+        }
         _mm_storeu_si128(ziel, _mm_unpacklo_epi16(bgLo, raLo));
         _mm_storeu_si128(ziel + 1, _mm_unpackhi_epi16(bgLo, raLo));
         _mm_storeu_si128(ziel + 2, _mm_unpacklo_epi16(bgHi, raHi));
@@ -290,6 +303,7 @@ void zeileMitAnteilen(const uchar* yZeile, const Chromaanteile& c, QRgb* aus, in
     int x = 0;
 #if defined(__SSE2__)
     const Sechzehn s(k);
+    const bool ausgerichtet = (reinterpret_cast<quintptr>(aus) & 15) == 0;
     // Parts x / 2 … x / 2 + 7 lie within the row's (breite + 1) / 2.
     for (; x + 16 <= breite; x += 16) {
         const __m128i y8 = s.luma8(yZeile + x);
@@ -303,7 +317,10 @@ void zeileMitAnteilen(const uchar* yZeile, const Chromaanteile& c, QRgb* aus, in
             g[h] = Sechzehn::kanal(luma, h ? _mm_unpackhi_epi16(tg, tg) : _mm_unpacklo_epi16(tg, tg));
             b[h] = Sechzehn::kanal(luma, h ? _mm_unpackhi_epi16(tb, tb) : _mm_unpacklo_epi16(tb, tb));
         }
-        Sechzehn::schreiben(r, g, b, aus + x);
+        if (ausgerichtet)
+            Sechzehn::schreiben<true>(r, g, b, aus + x);
+        else
+            Sechzehn::schreiben(r, g, b, aus + x);
     }
 #endif
     for (; x < breite; ++x) {
@@ -557,6 +574,11 @@ void yuvZeichnen(const QVideoFrame& f, const YuvLage& l, QImage& ziel, QVideoFra
         else
             zeileWandeln(lumen, uPuffer.data(), vPuffer.data(), aus, zielBreite, k);
     }
+#if defined(__SSE2__)
+    // The rows stored past the cache reach memory before whoever takes the
+    // picture next reads it.
+    _mm_sfence();
+#endif
 }
 
 // Whether the mapped frame's planes hold every sample the layout reads:
@@ -746,6 +768,21 @@ QSize videobildAnzeigegroesse(const QVideoFrame& bild, const Bilddarstellung& da
     if (winkel == 90 || winkel == 270)
         groesse.transpose();
     return groesse;
+}
+
+bool videobildWieGespeichert(const QVideoFrame& bild, const Bilddarstellung& darstellung)
+{
+    switch (bild.pixelFormat()) {
+    case QVideoFrameFormat::Format_YUV420P:
+    case QVideoFrameFormat::Format_YV12:
+    case QVideoFrameFormat::Format_NV12:
+    case QVideoFrameFormat::Format_NV21:
+        break;
+    default:
+        return false;
+    }
+    const Lage l = lage(bild, darstellung);
+    return !l.gespiegelt && l.winkel == 0 && videobildAnzeigegroesse(bild, darstellung) == bild.size();
 }
 
 QImage videobildDarstellen(const QVideoFrame& bild, const QSize& groesse, const Bilddarstellung& darstellung)

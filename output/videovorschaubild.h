@@ -52,6 +52,11 @@ bool videobildZeichnen(const QVideoFrame& bild, QImage& ziel,
 // elsewhere the painter's pixels lie up to one pixel off).
 bool videobildUngemischtVergroessert(QVideoFrameFormat::PixelFormat format);
 
+// Whether the frame is seen as it is stored (upright, unmirrored, square
+// pixels) and is of a layout read many pixels at a time at its own size:
+// drawn at that size it is a plain reading of its rows.
+bool videobildWieGespeichert(const QVideoFrame& bild, const Bilddarstellung& darstellung);
+
 // The size the frame is seen at: square pixels, turned upright as its
 // stream asks (its tag where read, else the frame's label). Empty for an
 // invalid frame.

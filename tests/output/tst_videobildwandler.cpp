@@ -14,6 +14,9 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPainter>
+#include <QPixmap>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTransform>
@@ -144,6 +147,19 @@ void lagenMalGroessen(const QList<QPair<const char*, QVideoFrameFormat::PixelFor
             QTest::newRow(qPrintable(QStringLiteral("%1 %2 x %3").arg(QLatin1String(lage.first)).arg(g.width()).arg(g.height())))
                 << int(lage.second) << g;
 }
+
+// A sibling that paints its rectangle itself, over whatever lies below.
+class Aufgemalt : public QWidget
+{
+public:
+    Aufgemalt(const QColor& farbe, QWidget* eltern) : QWidget(eltern), farbe(farbe) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), farbe); }
+
+private:
+    QColor farbe;
+};
 
 } // namespace
 
@@ -515,6 +531,173 @@ private slots:
             QVERIFY2(bild.constBits() == platz, "not drawn into the picture handed back");
             if (runde > 0 && (drehung || gespiegelt))
                 QVERIFY2(zwischen.constBits() == gelesen, "read into fresh memory");
+        }
+    }
+
+    // A frame that fills the surface at its own size, seen as it is
+    // stored, is read straight into the window's pixels, not into a
+    // picture of its own that is then copied: what the window shows is
+    // what the copy showed, pixel for pixel, at the surface's place, within
+    // the region being drawn only (a surface partly repainted, an overlay
+    // on top), in either format of a window's memory. Frames that do not
+    // fit so, and painters that scale, take the copy.
+    void insFensterGelesen_data()
+    {
+        QTest::addColumn<int>("pixel");
+        QTest::addColumn<QSize>("groesse");
+        QTest::addColumn<QSize>("flaeche");
+        QTest::addColumn<QRect>("teil");  // in the surface; null: all of it
+        QTest::addColumn<int>("drehung");  // 360: mirrored, 1: 64:45 pixels
+        QTest::addColumn<bool>("argb");
+        QTest::addColumn<int>("massstab");
+        const int i420 = QVideoFrameFormat::Format_YUV420P, nv12 = QVideoFrameFormat::Format_NV12;
+        const int yv12 = QVideoFrameFormat::Format_YV12, nv21 = QVideoFrameFormat::Format_NV21;
+        const QSize hd(64, 36);
+        QTest::newRow("4:2:0 filling") << i420 << hd << hd << QRect() << 0 << false << 1;
+        QTest::newRow("NV12 odd size") << nv12 << QSize(101, 57) << QSize(101, 57) << QRect() << 0 << false << 1;
+        QTest::newRow("YV12 bars left and right") << yv12 << hd << QSize(80, 36) << QRect() << 0 << false << 1;
+        QTest::newRow("NV21 bars above and below") << nv21 << hd << QSize(64, 50) << QRect() << 0 << false << 1;
+        QTest::newRow("NV12 partly redrawn") << nv12 << hd << QSize(80, 36) << QRect(10, 5, 30, 20) << 0 << false << 1;
+        QTest::newRow("4:2:0 bar and picture redrawn") << i420 << hd << QSize(80, 36) << QRect(0, 0, 12, 36) << 0
+                                                      << false << 1;
+        QTest::newRow("NV12 into ARGB") << nv12 << hd << QSize(80, 36) << QRect() << 0 << true << 1;
+        QTest::newRow("4:2:0 turned 180") << i420 << hd << hd << QRect() << 180 << false << 1;
+        QTest::newRow("NV12 mirrored") << nv12 << hd << hd << QRect() << 360 << false << 1;
+        QTest::newRow("NV12 64:45 pixels") << nv12 << hd << QSize(91, 36) << QRect() << 1 << false << 1;
+        QTest::newRow("NV12 on a smaller surface") << nv12 << hd << QSize(32, 18) << QRect() << 0 << false << 1;
+        QTest::newRow("4:2:0 scaling painter") << i420 << hd << hd << QRect() << 0 << false << 2;
+    }
+    void insFensterGelesen()
+    {
+        QFETCH(int, pixel);
+        QFETCH(QSize, groesse);
+        QFETCH(QSize, flaeche);
+        QFETCH(QRect, teil);
+        QFETCH(int, drehung);
+        QFETCH(bool, argb);
+        QFETCH(int, massstab);
+        const QVideoFrame f = rauschen(QVideoFrameFormat::PixelFormat(pixel), groesse);
+        QVERIFY(f.isValid());
+        Bilddarstellung d;
+        d.ausrichtungBekannt = true;
+        d.drehung = drehung % 360 == 180 ? 180 : 0;
+        d.gespiegelt = drehung == 360;
+        d.pixelBreite = drehung == 1 ? 64 : 1;
+        d.pixelHoehe = drehung == 1 ? 45 : 1;
+        Videobildflaeche surface;
+        surface.resize(flaeche);
+        surface.darstellungSetzen(d);
+        surface.videoSink()->setVideoFrame(f);
+
+        // Drawn at an offset into a window's memory and, for comparison,
+        // into a picture the painter cannot be read into (the copy).
+        const QSize rahmen = flaeche * massstab + QSize(13, 9);
+        const QColor marke(32, 64, 96);
+        const auto malen = [&](QPaintDevice& ziel) {
+            QPainter maler(&ziel);
+            maler.scale(massstab, massstab);
+            surface.render(&maler, QPoint(7, 4), teil.isNull() ? QRegion() : QRegion(teil));
+        };
+        QImage fenster(rahmen, argb ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+        fenster.fill(marke);
+        if (massstab == 1)
+            surface.render(&fenster, QPoint(7, 4), teil.isNull() ? QRegion() : QRegion(teil));
+        else
+            malen(fenster);
+        QPixmap kopie(rahmen);
+        kopie.fill(marke);
+        malen(kopie);
+        QCOMPARE(fenster.convertToFormat(QImage::Format_RGB32), kopie.toImage().convertToFormat(QImage::Format_RGB32));
+
+        // And the copy is the frame as the reader draws it, within the
+        // region drawn.
+        const QRect gezeichnet = teil.isNull() ? QRect(QPoint(0, 0), flaeche) : teil;
+        const QSize gezeigt = videobildAnzeigegroesse(f, d).scaled(flaeche, Qt::KeepAspectRatio);
+        QRect bildLage(QPoint(0, 0), gezeigt);
+        bildLage.moveCenter(QRect(QPoint(0, 0), flaeche).center());
+        const QImage erwartet = videobildDarstellen(f, gezeigt, d);
+        QCOMPARE(erwartet.size(), gezeigt);
+        if (massstab != 1)
+            return;
+        const QPoint versatz = QPoint(7, 4) - gezeichnet.topLeft();
+        for (int y = 0; y < rahmen.height(); ++y) {
+            for (int x = 0; x < rahmen.width(); ++x) {
+                const QPoint p = QPoint(x, y) - versatz;
+                const QRgb ist = fenster.pixel(x, y) | 0xff000000;
+                QRgb soll = marke.rgb();
+                if (gezeichnet.contains(p))
+                    soll = bildLage.contains(p) ? erwartet.pixel(p - bildLage.topLeft()) : qRgb(0, 0, 0);
+                if (ist != soll)
+                    QFAIL(qPrintable(QStringLiteral("(%1, %2): %3 instead of %4")
+                                             .arg(x)
+                                             .arg(y)
+                                             .arg(ist, 8, 16, QLatin1Char('0'))
+                                             .arg(soll, 8, 16, QLatin1Char('0'))));
+            }
+        }
+    }
+
+    // In a window on a screen, with a sibling drawn over part of it (an
+    // overlay that fills its rectangle, or one drawn like the lower third,
+    // over whatever lies below): the window shows the frame and keeps the
+    // sibling, frame after frame.
+    void imFensterAufDemBildschirm_data()
+    {
+        QTest::addColumn<bool>("deckend");
+        QTest::newRow("overlay filling its rectangle") << true;
+        QTest::newRow("overlay drawn over the surface") << false;
+    }
+    void imFensterAufDemBildschirm()
+    {
+        QFETCH(bool, deckend);
+        const QColor farbe(200, 100, 50);
+        QWidget fenster;
+        fenster.resize(120, 80);
+        auto* surface = new Videobildflaeche(&fenster);
+        surface->setGeometry(20, 10, 64, 36);
+        auto* darueber = new Aufgemalt(farbe, &fenster);
+        darueber->setGeometry(60, 30, 30, 30);
+        if (deckend) {
+            darueber->setAutoFillBackground(true);
+            QPalette palette = darueber->palette();
+            palette.setColor(QPalette::Window, farbe);
+            darueber->setPalette(palette);
+        }
+        fenster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+        QScreen* bildschirm = fenster.screen();
+        QVERIFY(bildschirm);
+        for (const auto pixel : {QVideoFrameFormat::Format_NV12, QVideoFrameFormat::Format_YUV420P,
+                                 QVideoFrameFormat::Format_NV21}) {
+            const QVideoFrame f = rauschen(pixel, QSize(64, 36));
+            QVERIFY(f.isValid());
+            surface->videoSink()->setVideoFrame(f);
+            const QImage erwartet = videobildDarstellen(f, f.size());
+            QString abweichung;
+            const auto stimmt = [&] {
+                const QImage gezeigt =
+                        bildschirm->grabWindow(fenster.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+                if (gezeigt.size() != fenster.size()) {
+                    abweichung = QStringLiteral("grabbed %1 x %2").arg(gezeigt.width()).arg(gezeigt.height());
+                    return false;
+                }
+                for (int y = 0; y < 36; ++y) {
+                    for (int x = 0; x < 64; ++x) {
+                        const QPoint p(20 + x, 10 + y);
+                        const QRgb soll = darueber->geometry().contains(p) ? farbe.rgb() : erwartet.pixel(x, y);
+                        if (gezeigt.pixel(p) != soll) {
+                            abweichung = QStringLiteral("(%1, %2): %3 instead of %4")
+                                                 .arg(p.x())
+                                                 .arg(p.y())
+                                                 .arg(gezeigt.pixel(p), 8, 16, QLatin1Char('0'))
+                                                 .arg(soll, 8, 16, QLatin1Char('0'));
+                            return false;
+                        }
+                    }
+                }
+                return true;
+            };
+            QTRY_VERIFY2_WITH_TIMEOUT(stimmt(), qPrintable(abweichung), 20000);
         }
     }
 
