@@ -2,6 +2,7 @@
 
 #include "output/videostromangaben.h"
 
+#include <QBackingStore>
 #include <QCoreApplication>
 #include <QMutex>
 #include <QMutexLocker>
@@ -315,10 +316,34 @@ void Videobildflaeche::paintEvent(QPaintEvent* event)
     if (insFensterLesbar(rahmen)) {
         QRect ziel(QPoint(0, 0), rahmen.size());
         ziel.moveCenter(flaeche.center());
-        fensterGelesen = insFensterLesen(maler, ziel, rahmen, angaben.umfang);
-        if (fensterGelesen) {
+        const bool gelesen = insFensterLesen(maler, ziel, rahmen, angaben.umfang);
+        const QPaintEngine* motor = maler.paintEngine();
+        const bool imFenster = motor && backingStore() && motor->paintDevice() == backingStore()->paintDevice();
+        // Only the window's own paints decide how the next frames go.
+        if (gelesen || imFenster)
+            fensterGelesen = gelesen;
+        if (gelesen || (!imFenster && bild.isNull())) {
             for (const QRect& rand : QRegion(flaeche).subtracted(ziel))
                 maler.fillRect(rand, Qt::black);
+        }
+        if (gelesen)
+            return;
+        if (!imFenster && bild.isNull()) {
+            // A picture of the surface made elsewhere (the control window's
+            // preview, an export) while its frames go straight to the
+            // window: read at the size it is drawn at there, for this paint
+            // only, not at the projector's.
+            const QSize dort = maler.deviceTransform()
+                                       .mapRect(QRectF(ziel))
+                                       .size()
+                                       .toSize()
+                                       .expandedTo(QSize(1, 1))
+                                       .boundedTo(ziel.size());
+            const QImage einmal = videobildDarstellen(rahmen, dort, angaben);
+            if (einmal.isNull())
+                maler.fillRect(ziel, Qt::black);
+            else
+                maler.drawImage(ziel, einmal);
             return;
         }
     }

@@ -549,23 +549,25 @@ private slots:
         QTest::addColumn<QRect>("teil");  // in the surface; null: all of it
         QTest::addColumn<int>("drehung");  // 360: mirrored, 1: 64:45 pixels
         QTest::addColumn<bool>("argb");
-        QTest::addColumn<int>("massstab");
+        QTest::addColumn<qreal>("massstab");
         const int i420 = QVideoFrameFormat::Format_YUV420P, nv12 = QVideoFrameFormat::Format_NV12;
         const int yv12 = QVideoFrameFormat::Format_YV12, nv21 = QVideoFrameFormat::Format_NV21;
         const QSize hd(64, 36);
-        QTest::newRow("4:2:0 filling") << i420 << hd << hd << QRect() << 0 << false << 1;
-        QTest::newRow("NV12 odd size") << nv12 << QSize(101, 57) << QSize(101, 57) << QRect() << 0 << false << 1;
-        QTest::newRow("YV12 bars left and right") << yv12 << hd << QSize(80, 36) << QRect() << 0 << false << 1;
-        QTest::newRow("NV21 bars above and below") << nv21 << hd << QSize(64, 50) << QRect() << 0 << false << 1;
-        QTest::newRow("NV12 partly redrawn") << nv12 << hd << QSize(80, 36) << QRect(10, 5, 30, 20) << 0 << false << 1;
+        QTest::newRow("4:2:0 filling") << i420 << hd << hd << QRect() << 0 << false << 1.0;
+        QTest::newRow("NV12 odd size") << nv12 << QSize(101, 57) << QSize(101, 57) << QRect() << 0 << false << 1.0;
+        QTest::newRow("YV12 bars left and right") << yv12 << hd << QSize(80, 36) << QRect() << 0 << false << 1.0;
+        QTest::newRow("NV21 bars above and below") << nv21 << hd << QSize(64, 50) << QRect() << 0 << false << 1.0;
+        QTest::newRow("NV12 partly redrawn") << nv12 << hd << QSize(80, 36) << QRect(10, 5, 30, 20) << 0 << false << 1.0;
         QTest::newRow("4:2:0 bar and picture redrawn") << i420 << hd << QSize(80, 36) << QRect(0, 0, 12, 36) << 0
-                                                      << false << 1;
-        QTest::newRow("NV12 into ARGB") << nv12 << hd << QSize(80, 36) << QRect() << 0 << true << 1;
-        QTest::newRow("4:2:0 turned 180") << i420 << hd << hd << QRect() << 180 << false << 1;
-        QTest::newRow("NV12 mirrored") << nv12 << hd << hd << QRect() << 360 << false << 1;
-        QTest::newRow("NV12 64:45 pixels") << nv12 << hd << QSize(91, 36) << QRect() << 1 << false << 1;
-        QTest::newRow("NV12 on a smaller surface") << nv12 << hd << QSize(32, 18) << QRect() << 0 << false << 1;
-        QTest::newRow("4:2:0 scaling painter") << i420 << hd << hd << QRect() << 0 << false << 2;
+                                                      << false << 1.0;
+        QTest::newRow("NV12 into ARGB") << nv12 << hd << QSize(80, 36) << QRect() << 0 << true << 1.0;
+        QTest::newRow("4:2:0 turned 180") << i420 << hd << hd << QRect() << 180 << false << 1.0;
+        QTest::newRow("NV12 mirrored") << nv12 << hd << hd << QRect() << 360 << false << 1.0;
+        QTest::newRow("NV12 64:45 pixels") << nv12 << hd << QSize(91, 36) << QRect() << 1 << false << 1.0;
+        QTest::newRow("NV12 on a smaller surface") << nv12 << hd << QSize(32, 18) << QRect() << 0 << false << 1.0;
+        QTest::newRow("4:2:0 enlarging painter") << i420 << hd << hd << QRect() << 0 << false << 2.0;
+        // The control window's preview draws the projector's page smaller.
+        QTest::newRow("NV12 preview at half size") << nv12 << hd << QSize(80, 36) << QRect() << 0 << false << 0.5;
     }
     void insFensterGelesen()
     {
@@ -575,7 +577,7 @@ private slots:
         QFETCH(QRect, teil);
         QFETCH(int, drehung);
         QFETCH(bool, argb);
-        QFETCH(int, massstab);
+        QFETCH(qreal, massstab);
         const QVideoFrame f = rauschen(QVideoFrameFormat::PixelFormat(pixel), groesse);
         QVERIFY(f.isValid());
         Bilddarstellung d;
@@ -591,17 +593,17 @@ private slots:
 
         // Drawn at an offset into a window's memory and, for comparison,
         // into a picture the painter cannot be read into (the copy).
-        const QSize rahmen = flaeche * massstab + QSize(13, 9);
+        const QSize rahmen = (QSizeF(flaeche) * massstab).toSize() + QSize(13, 9);
         const QColor marke(32, 64, 96);
         const auto malen = [&](QPaintDevice& ziel) {
             QPainter maler(&ziel);
             maler.scale(massstab, massstab);
-            surface.render(&maler, QPoint(7, 4), teil.isNull() ? QRegion() : QRegion(teil));
+            surface.render(&maler, QPoint(8, 4), teil.isNull() ? QRegion() : QRegion(teil));
         };
         QImage fenster(rahmen, argb ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
         fenster.fill(marke);
         if (massstab == 1)
-            surface.render(&fenster, QPoint(7, 4), teil.isNull() ? QRegion() : QRegion(teil));
+            surface.render(&fenster, QPoint(8, 4), teil.isNull() ? QRegion() : QRegion(teil));
         else
             malen(fenster);
         QPixmap kopie(rahmen);
@@ -617,9 +619,17 @@ private slots:
         bildLage.moveCenter(QRect(QPoint(0, 0), flaeche).center());
         const QImage erwartet = videobildDarstellen(f, gezeigt, d);
         QCOMPARE(erwartet.size(), gezeigt);
-        if (massstab != 1)
+        if (massstab != 1) {
+            // Drawn smaller (a preview), the picture is the frame read at
+            // that size; enlarged, the painter's enlargement of it.
+            const QSize dort = (QSizeF(gezeigt) * massstab).toSize();
+            const QPoint lage = ((QPointF(8, 4) + QPointF(bildLage.topLeft())) * massstab).toPoint();
+            if (massstab < 1)
+                QCOMPARE(fenster.copy(QRect(lage, dort)).convertToFormat(QImage::Format_RGB32),
+                         videobildDarstellen(f, dort, d));
             return;
-        const QPoint versatz = QPoint(7, 4) - gezeichnet.topLeft();
+        }
+        const QPoint versatz = QPoint(8, 4) - gezeichnet.topLeft();
         for (int y = 0; y < rahmen.height(); ++y) {
             for (int x = 0; x < rahmen.width(); ++x) {
                 const QPoint p = QPoint(x, y) - versatz;
