@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <functional>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -294,16 +296,40 @@ void chromaAnteile(const uchar* uReihe, int uVersatz, const uchar* vReihe, int v
     }
 }
 
+// `werte` 16-bit little-endian samples, each with its top bit at bit 15
+// once shifted left by `hoch`, rounded to 8 bits as a row read across
+// unblended is (see Querreihen::lesen): the same bytes, sixteen at a time.
+void schmaelern(const uchar* quelle, int werte, int hoch, uchar* aus)
+{
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i rundung = _mm_set1_epi16(128);
+    const __m128i schieben = _mm_cvtsi32_si128(hoch);
+    const auto acht = [&](const uchar* p) {
+        const __m128i wert = _mm_sll_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), schieben);
+        return _mm_srli_epi16(_mm_adds_epu16(wert, rundung), 8);
+    };
+    for (; i + 16 <= werte; i += 16)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(aus + i),
+                         _mm_packus_epi16(acht(quelle + 2 * i), acht(quelle + 2 * i + 16)));
+#endif
+    for (; i < werte; ++i) {
+        const int wert = quint16((int(quelle[2 * i]) | (int(quelle[2 * i + 1]) << 8)) << hoch);
+        aus[i] = uchar(std::min(255, (wert + 128) >> 8));
+    }
+}
+
 // One row at the frame's own width with a chroma sample for every two
 // pixels: pixel x takes the parts of sample x / 2, as the unblended
 // supports give it (see stuetzen), so the picture is the one zeileWandeln
 // draws, bit for bit.
-void zeileMitAnteilen(const uchar* yZeile, const Chromaanteile& c, QRgb* aus, int breite, const Festfaktoren& k)
+void zeileMitAnteilen(const uchar* yZeile, const Chromaanteile& c, QRgb* aus, int breite, const Festfaktoren& k,
+                      bool strom)
 {
     int x = 0;
 #if defined(__SSE2__)
     const Sechzehn s(k);
-    const bool ausgerichtet = (reinterpret_cast<quintptr>(aus) & 15) == 0;
+    const bool ausgerichtet = strom && (reinterpret_cast<quintptr>(aus) & 15) == 0;
     // Parts x / 2 … x / 2 + 7 lie within the row's (breite + 1) / 2.
     for (; x + 16 <= breite; x += 16) {
         const __m128i y8 = s.luma8(yZeile + x);
@@ -498,16 +524,42 @@ std::vector<Stuetze> spaltenInBytes(std::vector<Stuetze> s, int abstand, int ver
     return s;
 }
 
+// Half-width 8-bit chroma at the frame's own width (4:2:0 and 4:2:2,
+// planar or interleaved, how nearly every clip arrives) is weighed once per
+// sample, not per pixel: at 4K that halved reading a frame.
+bool achtBitHalb(const YuvLage& l)
+{
+    return l.tiefe == 1 && l.hoch == 8 && l.chromaTeilerX == 2 && (l.chromaAbstand == 1 || l.chromaAbstand == 2);
+}
+
+// Samples of 10 or 16 bits with interleaved half-width chroma (a phone's
+// HEVC, as the media framework hands it) are rounded to 8 bits a row at a
+// time first, then read as 8-bit ones: the picture the sample-by-sample
+// reading draws, at a fraction of its cost.
+bool sechzehnBitHalb(const YuvLage& l)
+{
+    return l.tiefe == 2 && l.chromaTeilerX == 2 && l.yAbstand == 2 && l.yVersatz == 0 && l.chromaAbstand == 4
+        && l.uEbene == l.vEbene && l.uVersatz % 2 == 0 && l.vVersatz % 2 == 0 && l.uVersatz < 4 && l.vVersatz < 4;
+}
+
 // Reads the frame's planes at the pixels of `ziel` and fills it: drawn
 // smaller, each component blended from its nearest samples (bilinear), so
 // the picture keeps smooth edges; at its own size or larger, each pixel
 // from the sample it lies in (see stuetzen). The frame is mapped.
-void yuvZeichnen(const QVideoFrame& f, const YuvLage& l, QImage& ziel, QVideoFrameFormat::ColorRange umfang)
+//
+// The picture has `groesse`; row y is written to `zeile(y)`. Read in
+// strips of `streifen` rows, `fertig(y0, y1)` is told of each strip once
+// its rows are written, before the next strip's rows are: a picture that
+// is then turned is read strip by strip into memory that stays in the
+// cache. Rows go to memory past the cache only with `strom`.
+void yuvZeichnen(const QVideoFrame& f, const YuvLage& l, const QSize& groesse, QVideoFrameFormat::ColorRange umfang,
+                 const std::function<QRgb*(int)>& zeile, int streifen, const std::function<void(int, int)>& fertig,
+                 bool strom)
 {
     const int breite = f.width();
     const int hoehe = f.height();
-    const int zielBreite = ziel.width();
-    const int zielHoehe = ziel.height();
+    const int zielBreite = groesse.width();
+    const int zielHoehe = groesse.height();
     const Festfaktoren k = festfaktoren(f.surfaceFormat(), umfang);
 
     const std::vector<Stuetze> lumaX = stuetzen(zielBreite, breite, 1);
@@ -520,14 +572,14 @@ void yuvZeichnen(const QVideoFrame& f, const YuvLage& l, QImage& ziel, QVideoFra
 
     // Luma is read in place where the frame's row is the target's row.
     const bool lumaDirekt = zielBreite == breite && l.tiefe == 1 && l.yAbstand == 1 && l.yVersatz == 0;
-    // Half-width 8-bit chroma at the frame's own width (4:2:0 and 4:2:2,
-    // planar or interleaved, how nearly every clip arrives) is weighed once
-    // per sample, not per pixel: at 4K that halved reading a frame.
-    const bool chromaHalb = zielBreite == breite && l.tiefe == 1 && l.hoch == 8 && l.chromaTeilerX == 2
-                            && (l.chromaAbstand == 1 || l.chromaAbstand == 2);
+    const bool schmal = zielBreite == breite && sechzehnBitHalb(l);
+    const bool chromaHalb = schmal || (zielBreite == breite && achtBitHalb(l));
     const std::size_t spalten = std::size_t(zielBreite);
+    const int proben = (breite + 1) / 2;
     std::vector<uchar> yPuffer(spalten), uPuffer(spalten), vPuffer(spalten);
-    Chromaanteile anteile(chromaHalb ? std::size_t(breite + 1) / 2 : 0);
+    // Interleaved 16-bit chroma narrowed: both components, a pair per sample.
+    std::vector<uchar> paarPuffer(schmal ? std::size_t(proben) * 2 : 0);
+    Chromaanteile anteile(chromaHalb ? std::size_t(proben) : 0);
 
     const uchar* yEbene = f.bits(0);
     const int yZeile = f.bytesPerLine(0);
@@ -542,16 +594,28 @@ void yuvZeichnen(const QVideoFrame& f, const YuvLage& l, QImage& ziel, QVideoFra
     const auto gleich = [](const Stuetze& a, const Stuetze& b) {
         return a.a == b.a && a.b == b.b && a.gewicht == b.gewicht;
     };
+    const int proStreifen = streifen > 0 ? streifen : zielHoehe;
+    QRgb* vorige = nullptr;
     for (int y = 0; y < zielHoehe; ++y) {
+        if (y > 0 && y % proStreifen == 0) {
+            fertig(y - proStreifen, y);
+            vorige = nullptr;
+        }
+        QRgb* aus = zeile(y);
         const Stuetze& sy = lumaY[std::size_t(y)];
         // A row made of the same samples as the one above (an enlarged
-        // picture) is that row again.
-        if (y > 0 && gleich(sy, lumaY[std::size_t(y) - 1]) && gleich(chromaY[std::size_t(y)], chromaY[std::size_t(y) - 1])) {
-            std::copy_n(ziel.constScanLine(y - 1), spalten * 4, ziel.scanLine(y));
+        // picture) is that row again, where that row is still at hand.
+        if (vorige && gleich(sy, lumaY[std::size_t(y) - 1]) && gleich(chromaY[std::size_t(y)], chromaY[std::size_t(y) - 1])) {
+            std::copy_n(vorige, spalten, aus);
+            vorige = aus;
             continue;
         }
+        vorige = aus;
         const uchar* lumen = yEbene + qsizetype(sy.a) * yZeile;
-        if (!lumaDirekt || sy.gewicht) {
+        if (schmal && !sy.gewicht) {
+            schmaelern(lumen, breite, l.hoch, yPuffer.data());
+            lumen = yPuffer.data();
+        } else if (!lumaDirekt || sy.gewicht) {
             luma.lesen(sy, yPuffer.data());
             lumen = yPuffer.data();
         }
@@ -559,26 +623,32 @@ void yuvZeichnen(const QVideoFrame& f, const YuvLage& l, QImage& ziel, QVideoFra
         const Stuetze& cy = chromaY[std::size_t(y)];
         const bool halb = chromaHalb && !cy.gewicht;
         if (cy.a != letzteChroma.a || cy.b != letzteChroma.b || cy.gewicht != letzteChroma.gewicht) {
-            if (halb) {
+            if (halb && schmal) {
+                schmaelern(uEbene + qsizetype(cy.a) * uZeile, 2 * proben, l.hoch, paarPuffer.data());
+                chromaAnteile(paarPuffer.data(), l.uVersatz / 2, paarPuffer.data(), l.vVersatz / 2, 2, proben, k,
+                              anteile);
+            } else if (halb) {
                 chromaAnteile(uEbene + qsizetype(cy.a) * uZeile, l.uVersatz, vEbene + qsizetype(cy.a) * vZeile,
-                              l.vVersatz, l.chromaAbstand, int(anteile.r.size()), k, anteile);
+                              l.vVersatz, l.chromaAbstand, proben, k, anteile);
             } else {
                 u.lesen(cy, uPuffer.data());
                 v.lesen(cy, vPuffer.data());
             }
             letzteChroma = cy;
         }
-        auto* aus = reinterpret_cast<QRgb*>(ziel.scanLine(y));
         if (halb)
-            zeileMitAnteilen(lumen, anteile, aus, zielBreite, k);
+            zeileMitAnteilen(lumen, anteile, aus, zielBreite, k, strom);
         else
             zeileWandeln(lumen, uPuffer.data(), vPuffer.data(), aus, zielBreite, k);
     }
 #if defined(__SSE2__)
     // The rows stored past the cache reach memory before whoever takes the
     // picture next reads it.
-    _mm_sfence();
+    if (strom)
+        _mm_sfence();
 #endif
+    if (zielHoehe > 0)
+        fertig((zielHoehe - 1) / proStreifen * proStreifen, zielHoehe);
 }
 
 // Whether the mapped frame's planes hold every sample the layout reads:
@@ -600,6 +670,42 @@ bool ebenenReichen(const QVideoFrame& f, const YuvLage& l)
         && reicht(l.vEbene, (chromaBreite - 1) * l.chromaAbstand + l.vVersatz + l.tiefe, chromaHoehe);
 }
 
+// A frame of a layout read here, at `groesse`, strip by strip into
+// `streifen` (made or kept at the strip's size): `fertig(y0, y1)` takes
+// each strip's rows y0 … y1 - 1 before the next strip overwrites them.
+// False, with nothing told, for a frame that cannot be read so.
+bool yuvStreifenweise(const QVideoFrame& bild, const QSize& groesse, QVideoFrameFormat::ColorRange umfang,
+                      QImage& streifen, const std::function<void(int, int)>& fertig)
+{
+    // 32 rows of a turned 4K picture are 270 KB: they stay in the cache
+    // between being read and being turned.
+    constexpr int streifenZeilen = 32;
+    YuvLage lage;
+    if (groesse.isEmpty() || !yuvLage(bild.pixelFormat(), lage))
+        return false;
+    const QSize teil(groesse.width(), std::min(groesse.height(), streifenZeilen));
+    if (streifen.size() != teil || streifen.format() != QImage::Format_RGB32 || !streifen.isDetached())
+        streifen = QImage(teil, QImage::Format_RGB32);
+    if (streifen.isNull())
+        return false;
+    QVideoFrame f(bild);
+    if (!f.map(QVideoFrame::ReadOnly))
+        return false;
+    if (!ebenenReichen(f, lage)) {
+        f.unmap();
+        return false;
+    }
+    uchar* bits = streifen.bits();
+    const qsizetype schritt = streifen.bytesPerLine();
+    const int zeilen = teil.height();
+    yuvZeichnen(
+        f, lage, groesse, umfang,
+        [bits, schritt, zeilen](int y) { return reinterpret_cast<QRgb*>(bits + qsizetype(y % zeilen) * schritt); },
+        zeilen, fertig, false);
+    f.unmap();
+    return true;
+}
+
 } // namespace
 
 bool videobildZeichnen(const QVideoFrame& bild, QImage& ziel, QVideoFrameFormat::ColorRange umfang)
@@ -617,7 +723,12 @@ bool videobildZeichnen(const QVideoFrame& bild, QImage& ziel, QVideoFrameFormat:
             f.unmap();
             return false;
         }
-        yuvZeichnen(f, lage, ziel, umfang);
+        uchar* bits = ziel.bits();
+        const qsizetype schritt = ziel.bytesPerLine();
+        yuvZeichnen(
+            f, lage, ziel.size(), umfang,
+            [bits, schritt](int y) { return reinterpret_cast<QRgb*>(bits + qsizetype(y) * schritt); }, 0,
+            [](int, int) {}, true);
     } else {
         const qsizetype zeile = qsizetype(f.width()) * QImage::toPixelFormat(rgb).bitsPerPixel() / 8;
         if (f.bytesPerLine(0) < zeile || f.mappedBytes(0) < (f.height() - 1) * qsizetype(f.bytesPerLine(0)) + zeile) {
@@ -675,75 +786,166 @@ Lage lage(const QVideoFrame& bild, const Bilddarstellung& darstellung)
     return {bild.mirrored(), int(bild.rotationAngle())};
 }
 
-// `quelle` mirrored left to right (first) and turned clockwise by `winkel`
-// into `ziel`, which has the turned size. Tile by tile, so that the side of
-// a quarter turn that runs across the rows stays in the cache.
-void drehenIn(const QImage& quelle, bool spiegeln, int winkel, QImage& ziel)
+// A picture whose rows begin on a cache line, for a turned frame: its
+// columns are written four pixels at a time, and a line goes to memory past
+// the cache only when it is written whole (see drehenIn).
+QImage zeilenAusgerichtet(const QSize& groesse)
+{
+    const qsizetype zeile = (qsizetype(groesse.width()) * 4 + 63) / 64 * 64;
+    void* platz = groesse.isEmpty() ? nullptr : std::aligned_alloc(64, std::size_t(zeile) * std::size_t(groesse.height()));
+    if (!platz)
+        return QImage(groesse, QImage::Format_RGB32);
+    return QImage(static_cast<uchar*>(platz), groesse.width(), groesse.height(), zeile, QImage::Format_RGB32,
+                  [](void* p) { std::free(p); }, platz);
+}
+
+bool zeilenSindAusgerichtet(const QImage& bild)
+{
+    return ((quintptr(bild.constBits()) | quintptr(bild.bytesPerLine())) & 63) == 0;
+}
+
+// Rows `y0` … `y1` - 1 of a picture `hoehe` rows high (`quelle` holds them
+// from its first row on) mirrored left to right (first) and turned
+// clockwise by `winkel` into `ziel`, which has the whole picture's turned
+// size: the part of `ziel` they make. Tile by tile, four pixels by four, so
+// that the side of a quarter turn that runs across the rows stays in the
+// cache.
+void drehenIn(const QImage& quelle, int y0, int y1, int hoehe, bool spiegeln, int winkel, QImage& ziel)
 {
     const int w = quelle.width();
-    const int h = quelle.height();
-    const int zw = ziel.width();
-    const int zh = ziel.height();
     const auto* q = reinterpret_cast<const QRgb*>(quelle.constBits());
     const qsizetype qZeile = quelle.bytesPerLine() / qsizetype(sizeof(QRgb));
-    // Where the first pixel of a target row comes from, and the step from
-    // one pixel of the row to the next, in the source.
-    qsizetype schrittX = 1;
-    qsizetype schrittY = 0;
+    const bool quer = winkel == 90 || winkel == 270;
+    // The step in the source from one pixel of a target row to the next.
+    qsizetype schritt = 1;
     switch (winkel) {
     case 90:
-        schrittX = 0;
-        schrittY = -1;
+        schritt = -qZeile;
         break;
     case 180:
-        schrittX = -1;
+        schritt = -1;
         break;
     case 270:
-        schrittX = 0;
-        schrittY = 1;
+        schritt = qZeile;
         break;
     default:
         break;
     }
-    if (spiegeln)
-        schrittX = -schrittX;
-    const qsizetype schritt = schrittY * qZeile + schrittX;
-    const auto anfang = [&](int v) {
-        int x = 0;
+    if (spiegeln && !quer)
+        schritt = -schritt;
+    // The source pixel of target pixel (u, v).
+    const auto ort = [&](int u, int v) {
+        int x = u;
         int y = v;
         switch (winkel) {
         case 90:
             x = v;
-            y = h - 1;
+            y = hoehe - 1 - u;
             break;
         case 180:
-            x = w - 1;
-            y = h - 1 - v;
+            x = w - 1 - u;
+            y = hoehe - 1 - v;
             break;
         case 270:
             x = w - 1 - v;
-            y = 0;
+            y = u;
             break;
         default:
             break;
         }
         if (spiegeln)
             x = w - 1 - x;
-        return q + qsizetype(y) * qZeile + x;
+        return q + qsizetype(y - y0) * qZeile + x;
     };
+    // The target's part: columns for a quarter turn, else rows.
+    const int zw = ziel.width();
+    const int zh = ziel.height();
+    int uAnfang = 0, uEnde = zw, vAnfang = 0, vEnde = zh;
+    const int vorn = winkel == 90 || winkel == 180 ? hoehe - y1 : y0;
+    (quer ? uAnfang : vAnfang) = vorn;
+    (quer ? uEnde : vEnde) = vorn + (y1 - y0);
+    uchar* zielBits = ziel.bits();
+    const qsizetype zielSchritt = ziel.bytesPerLine();
+    const auto zielZeile = [&](int v) { return reinterpret_cast<QRgb*>(zielBits + qsizetype(v) * zielSchritt); };
+    // The turned picture goes to memory past the cache, as a picture read
+    // at its own size does (see Sechzehn::schreiben): by four pixels down
+    // the columns only where each cache line it writes is written whole
+    // (rows on cache lines, the columns begun on one), else a line would
+    // go out in parts; by whole rows where rows lie on 16 bytes.
+#if defined(__SSE2__)
+    const bool strom = quer ? zeilenSindAusgerichtet(ziel) && uAnfang % 16 == 0
+                            : ((quintptr(zielBits) | quintptr(zielSchritt)) & 15) == 0;
+    const auto schreiben = [strom](QRgb* wohin, __m128i was) {
+        if (strom)
+            _mm_stream_si128(reinterpret_cast<__m128i*>(wohin), was);
+        else
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(wohin), was);
+    };
+#endif
     constexpr int kachel = 64;
-    for (int v0 = 0; v0 < zh; v0 += kachel) {
-        const int vEnde = std::min(zh, v0 + kachel);
-        for (int u0 = 0; u0 < zw; u0 += kachel) {
-            const int uEnde = std::min(zw, u0 + kachel);
-            for (int v = v0; v < vEnde; ++v) {
-                auto* zeile = reinterpret_cast<QRgb*>(ziel.scanLine(v));
-                const QRgb* von = anfang(v) + qsizetype(u0) * schritt;
-                for (int u = u0; u < uEnde; ++u, von += schritt)
-                    zeile[u] = *von;
+    for (int v0 = vAnfang; v0 < vEnde; v0 += kachel) {
+        const int vBis = std::min(vEnde, v0 + kachel);
+        for (int u0 = uAnfang; u0 < uEnde; u0 += kachel) {
+            const int uBis = std::min(uEnde, u0 + kachel);
+            int v = v0;
+#if defined(__SSE2__)
+            if (quer) {
+                // Four source rows of four pixels, transposed in registers,
+                // are four target rows. The source columns of target rows
+                // v … v + 3 run up (90 degrees, or 270 mirrored) or down.
+                const bool aufwaerts = (winkel == 90) != spiegeln;
+                for (; v + 4 <= vBis; v += 4) {
+                    QRgb* zeilen[4];
+                    for (int j = 0; j < 4; ++j)
+                        zeilen[j] = zielZeile(aufwaerts ? v + j : v + 3 - j);
+                    const int vLinks = aufwaerts ? v : v + 3;
+                    int u = u0;
+                    for (const QRgb* von = ort(u, vLinks); u + 4 <= uBis; u += 4, von += 4 * schritt) {
+                        const auto laden = [&](int k) {
+                            return _mm_loadu_si128(reinterpret_cast<const __m128i*>(von + k * schritt));
+                        };
+                        const __m128i a0 = laden(0), a1 = laden(1), a2 = laden(2), a3 = laden(3);
+                        const __m128i t0 = _mm_unpacklo_epi32(a0, a1);
+                        const __m128i t1 = _mm_unpacklo_epi32(a2, a3);
+                        const __m128i t2 = _mm_unpackhi_epi32(a0, a1);
+                        const __m128i t3 = _mm_unpackhi_epi32(a2, a3);
+                        schreiben(zeilen[0] + u, _mm_unpacklo_epi64(t0, t1));
+                        schreiben(zeilen[1] + u, _mm_unpackhi_epi64(t0, t1));
+                        schreiben(zeilen[2] + u, _mm_unpacklo_epi64(t2, t3));
+                        schreiben(zeilen[3] + u, _mm_unpackhi_epi64(t2, t3));
+                    }
+                    for (int j = 0; j < 4; ++j) {
+                        QRgb* zeile = zielZeile(v + j);
+                        for (int r = u; r < uBis; ++r)
+                            zeile[r] = *ort(r, v + j);
+                    }
+                }
+            }
+#endif
+            for (; v < vBis; ++v) {
+                QRgb* zeile = zielZeile(v);
+                int u = u0;
+#if defined(__SSE2__)
+                // A row read backwards (half a turn, or mirrored): four
+                // pixels at a time, their order reversed in a register.
+                if (schritt == -1) {
+                    for (const QRgb* von = ort(u, v); u + 4 <= uBis; u += 4, von -= 4)
+                        schreiben(zeile + u, _mm_shuffle_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(von - 3)),
+                                                               _MM_SHUFFLE(0, 1, 2, 3)));
+                }
+#endif
+                if (u < uBis) {
+                    const QRgb* von = ort(u, v);
+                    for (; u < uBis; ++u, von += schritt)
+                        zeile[u] = *von;
+                }
             }
         }
     }
+#if defined(__SSE2__)
+    if (strom)
+        _mm_sfence();
+#endif
 }
 
 } // namespace
@@ -772,15 +974,12 @@ QSize videobildAnzeigegroesse(const QVideoFrame& bild, const Bilddarstellung& da
 
 bool videobildWieGespeichert(const QVideoFrame& bild, const Bilddarstellung& darstellung)
 {
-    switch (bild.pixelFormat()) {
-    case QVideoFrameFormat::Format_YUV420P:
-    case QVideoFrameFormat::Format_YV12:
-    case QVideoFrameFormat::Format_NV12:
-    case QVideoFrameFormat::Format_NV21:
-        break;
-    default:
+    // The 4:2:0 layouts read many pixels at a time, 8 bits or more. A
+    // camera's 4:2:2 stays with the reading thread: the direct reading is
+    // proven against the copy only for frames that can be made here.
+    YuvLage yuv;
+    if (!yuvLage(bild.pixelFormat(), yuv) || !(achtBitHalb(yuv) || sechzehnBitHalb(yuv)) || yuv.chromaTeilerY != 2)
         return false;
-    }
     const Lage l = lage(bild, darstellung);
     return !l.gespiegelt && l.winkel == 0 && videobildAnzeigegroesse(bild, darstellung) == bild.size();
 }
@@ -801,12 +1000,26 @@ QImage videobildDarstellen(const QVideoFrame& bild, const QSize& groesse, const 
     const auto passt = [](const QImage& b, const QSize& g) {
         return b.size() == g && b.format() == QImage::Format_RGB32 && b.isDetached();
     };
-    // The frame is read in its own orientation and then turned whole: read
-    // into the caller's picture for reading, turned into the picture shown
+    // The frame is read in its own orientation and then turned: read into
+    // the caller's picture for reading, turned into the picture shown
     // before, so that a turned stream takes no fresh memory either.
     const QSize gelesen = quer ? groesse.transposed() : groesse;
     QImage eigenes;
     QImage& ergebnis = drehen && zwischen ? *zwischen : eigenes;
+    if (drehen) {
+        // Strip by strip where the layout is read here: each strip is
+        // turned while it is still in the cache, not the whole picture
+        // read out to memory and read back.
+        QImage gedreht = passt(vorrat, groesse) && zeilenSindAusgerichtet(vorrat) ? std::move(vorrat)
+                                                                                 : zeilenAusgerichtet(groesse);
+        if (gedreht.isNull())
+            return QImage();
+        if (yuvStreifenweise(bild, gelesen, darstellung.umfang, ergebnis, [&](int y0, int y1) {
+                drehenIn(ergebnis, y0, y1, gelesen.height(), l.gespiegelt, l.winkel, gedreht);
+            }))
+            return gedreht;
+        vorrat = std::move(gedreht);
+    }
     if (!drehen && passt(vorrat, gelesen))
         ergebnis = std::move(vorrat);
     else if (!passt(ergebnis, gelesen))
@@ -826,7 +1039,7 @@ QImage videobildDarstellen(const QVideoFrame& bild, const QSize& groesse, const 
     QImage gedreht = passt(vorrat, groesse) ? std::move(vorrat) : QImage(groesse, QImage::Format_RGB32);
     if (gedreht.isNull())
         return QImage();
-    drehenIn(ergebnis, l.gespiegelt, l.winkel, gedreht);
+    drehenIn(ergebnis, 0, ergebnis.height(), ergebnis.height(), l.gespiegelt, l.winkel, gedreht);
     return gedreht;
 }
 

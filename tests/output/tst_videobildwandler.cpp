@@ -355,16 +355,18 @@ private slots:
         }
     }
 
-    // At its own size a frame of half-width 8-bit chroma gives every pixel
-    // the colour of its own luma sample and its own chroma sample, as it
-    // has when drawn twice as large, pixel for pixel: planar and
-    // interleaved, each component in its place, odd widths and the end of
-    // a row alike. Noise shows any sample taken from a neighbour.
+    // At its own size a frame of half-width chroma gives every pixel the
+    // colour of its own luma sample and its own chroma sample, as it has
+    // when drawn twice as large, pixel for pixel: planar and interleaved,
+    // 8 bits and 10 or 16 (rounded alike), each component in its place, odd
+    // widths and the end of a row alike. Noise shows any sample taken from
+    // a neighbour, and fills the bits a 10-bit sample leaves free.
     void eigeneGroesseWieVergroessert_data()
     {
         const QList<QPair<const char*, QVideoFrameFormat::PixelFormat>> lagen{
             {"I420", QVideoFrameFormat::Format_YUV420P}, {"YV12", QVideoFrameFormat::Format_YV12},
             {"NV12", QVideoFrameFormat::Format_NV12},    {"NV21", QVideoFrameFormat::Format_NV21},
+            {"P010", QVideoFrameFormat::Format_P010},    {"P016", QVideoFrameFormat::Format_P016},
         };
         const QList<QSize> groessen{QSize(2, 2),  QSize(16, 4), QSize(18, 6),  QSize(32, 2),
                                     QSize(34, 8), QSize(48, 4), QSize(1922, 4)};
@@ -382,30 +384,38 @@ private slots:
     }
 
     // The same for frames as the media framework hands them to the
-    // projector: a phone's full-HD H.264 clip and odd sizes, decoded
-    // into the program's own frames.
+    // projector: a phone's full-HD H.264 and 10-bit HEVC clips and odd
+    // sizes, decoded into the program's own frames.
     void eigeneGroesseAbgespielt_data()
     {
         QTest::addColumn<QString>("datei");
         QTest::addColumn<QString>("kodierer");
+        QTest::addColumn<QString>("format");
         QTest::addColumn<QSize>("groesse");
         const auto x264 = QStringLiteral("libx264");
-        QTest::newRow("phone, 1920 x 1080") << QStringLiteral("a.mp4") << x264 << QSize(1920, 1080);
-        QTest::newRow("portrait, 1080 x 1920") << QStringLiteral("b.mov") << x264 << QSize(1080, 1920);
-        QTest::newRow("VP9, 853 x 480") << QStringLiteral("c.webm") << QStringLiteral("libvpx-vp9") << QSize(853, 480);
+        const auto achtBit = QStringLiteral("yuv420p");
+        const auto zehnBit = QStringLiteral("yuv420p10le");
+        QTest::newRow("phone, 1920 x 1080") << QStringLiteral("a.mp4") << x264 << achtBit << QSize(1920, 1080);
+        QTest::newRow("portrait, 1080 x 1920") << QStringLiteral("b.mov") << x264 << achtBit << QSize(1080, 1920);
+        QTest::newRow("VP9, 853 x 480") << QStringLiteral("c.webm") << QStringLiteral("libvpx-vp9") << achtBit
+                                        << QSize(853, 480);
+        QTest::newRow("phone HEVC 10-bit, 1920 x 1080")
+            << QStringLiteral("d.mp4") << QStringLiteral("libx265") << zehnBit << QSize(1920, 1080);
+        QTest::newRow("VP9 10-bit, 854 x 480")
+            << QStringLiteral("e.webm") << QStringLiteral("libvpx-vp9") << zehnBit << QSize(854, 480);
     }
 
     void eigeneGroesseAbgespielt()
     {
         QFETCH(QString, datei);
         QFETCH(QString, kodierer);
+        QFETCH(QString, format);
         QFETCH(QSize, groesse);
         if (!Testclips::kodiererVorhanden(kodierer))
             QSKIP("ffmpeg kann diesen Clip nicht schreiben");
         QTemporaryDir ordner;
         const QString pfad = ordner.filePath(datei);
-        QVERIFY(Testclips::schreiben(
-                pfad, kurzerKlipp(kodierer, QStringLiteral("yuv420p"), groesse, Testclips::Muster::Testbild)));
+        QVERIFY(Testclips::schreiben(pfad, kurzerKlipp(kodierer, format, groesse, Testclips::Muster::Testbild)));
         const QVideoFrame erstes = erstesBild(pfad);
         QVERIFY(erstes.isValid());
         const QString fehler = wieVergroessert(erstes);
@@ -492,25 +502,50 @@ private slots:
     // before (handed back for the next frame) and read into the caller's
     // picture for reading: no fresh memory for every frame (33 MB at 4K,
     // faulted in page by page), and the picture exactly as Qt turns it.
+    //
+    // The turn goes four pixels by four, in tiles, strip by strip of the
+    // rows read: sizes that are no multiple of four, larger than a tile,
+    // and enlarged by three (rows repeated across a strip's edge) or drawn
+    // smaller (blended) meet their edges.
     void gedrehtInDenVorrat_data()
     {
         QTest::addColumn<int>("drehung");
         QTest::addColumn<bool>("gespiegelt");
-        for (const int drehung : {0, 90, 180, 270})
-            for (const bool gespiegelt : {false, true})
-                QTest::addRow("%d%s", drehung, gespiegelt ? ", mirrored" : "") << drehung << gespiegelt;
+        QTest::addColumn<int>("pixel");
+        QTest::addColumn<QSize>("gespeichert");
+        QTest::addColumn<QSize>("faktor");  // drawn at width / height of its size
+        const int i420 = QVideoFrameFormat::Format_YUV420P, rgb = QVideoFrameFormat::Format_BGRX8888;
+        const struct
+        {
+            int pixel;
+            QSize groesse;
+            QSize faktor;
+        } faelle[] = {{i420, QSize(96, 64), QSize(1, 1)},
+                      {i420, QSize(150, 70), QSize(1, 1)},
+                      {rgb, QSize(133, 67), QSize(1, 1)},
+                      {i420, QSize(96, 64), QSize(3, 1)},
+                      {i420, QSize(150, 70), QSize(2, 3)}};
+        for (const auto& fall : faelle)
+            for (const int drehung : {0, 90, 180, 270})
+                for (const bool gespiegelt : {false, true})
+                    QTest::addRow("%dx%d times %d/%d, %d%s", fall.groesse.width(), fall.groesse.height(),
+                                  fall.faktor.width(), fall.faktor.height(), drehung, gespiegelt ? ", mirrored" : "")
+                        << drehung << gespiegelt << fall.pixel << fall.groesse << fall.faktor;
     }
     void gedrehtInDenVorrat()
     {
         QFETCH(int, drehung);
         QFETCH(bool, gespiegelt);
-        const QVideoFrame f = rauschen(QVideoFrameFormat::Format_YUV420P, QSize(96, 64));
+        QFETCH(int, pixel);
+        QFETCH(QSize, gespeichert);
+        QFETCH(QSize, faktor);
+        const QVideoFrame f = rauschen(QVideoFrameFormat::PixelFormat(pixel), gespeichert);
         QVERIFY(f.isValid());
         Bilddarstellung d;
         d.ausrichtungBekannt = true;
         d.drehung = drehung;
         d.gespiegelt = gespiegelt;
-        const QSize groesse = videobildAnzeigegroesse(f, d);
+        const QSize groesse = videobildAnzeigegroesse(f, d) * faktor.width() / faktor.height();
         Bilddarstellung aufrecht;
         aufrecht.ausrichtungBekannt = true;
         QImage erwartet = videobildDarstellen(f, drehung % 180 ? groesse.transposed() : groesse, aufrecht);
@@ -521,16 +556,22 @@ private slots:
         erwartet = erwartet.convertToFormat(QImage::Format_RGB32);
         QCOMPARE(erwartet.size(), groesse);
 
+        // The first picture handed back may be laid out anew for a turned
+        // stream (its rows on cache lines); from then on each picture shown
+        // is drawn into again.
+        const bool drehen = drehung || gespiegelt;
         QImage zwischen;
-        for (int runde = 0; runde < 2; ++runde) {
-            QImage vorrat(groesse, QImage::Format_RGB32);
+        QImage vorrat(groesse, QImage::Format_RGB32);
+        for (int runde = 0; runde < 3; ++runde) {
             const uchar* platz = vorrat.constBits();
             const uchar* gelesen = zwischen.constBits();
-            const QImage bild = videobildDarstellen(f, groesse, d, std::move(vorrat), &zwischen);
+            QImage bild = videobildDarstellen(f, groesse, d, std::move(vorrat), &zwischen);
             QCOMPARE(bild, erwartet);
-            QVERIFY2(bild.constBits() == platz, "not drawn into the picture handed back");
-            if (runde > 0 && (drehung || gespiegelt))
+            if (runde > 0 || !drehen)
+                QVERIFY2(bild.constBits() == platz, "not drawn into the picture handed back");
+            if (runde > 0 && drehen)
                 QVERIFY2(zwischen.constBits() == gelesen, "read into fresh memory");
+            vorrat = std::move(bild);
         }
     }
 
@@ -568,6 +609,11 @@ private slots:
         QTest::newRow("4:2:0 enlarging painter") << i420 << hd << hd << QRect() << 0 << false << 2.0;
         // The control window's preview draws the projector's page smaller.
         QTest::newRow("NV12 preview at half size") << nv12 << hd << QSize(80, 36) << QRect() << 0 << false << 0.5;
+        // A phone's 10-bit HEVC.
+        QTest::newRow("P016 bars left and right") << int(QVideoFrameFormat::Format_P016) << hd << QSize(80, 36)
+                                                  << QRect() << 0 << false << 1.0;
+        QTest::newRow("P010 odd size") << int(QVideoFrameFormat::Format_P010) << QSize(101, 57) << QSize(101, 57)
+                                       << QRect() << 0 << false << 1.0;
     }
     void insFensterGelesen()
     {
