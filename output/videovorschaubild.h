@@ -70,7 +70,10 @@ QImage videobildDarstellen(const QVideoFrame& bild, const QSize& groesse, const 
 // no one else holds it (a picture shown before, handed back): a surface
 // showing frame after frame then fills the same memory instead of taking
 // a fresh picture (33 MB at 4K) for each. A frame to be turned or
-// mirrored is first read into `zwischen` where given (kept by the caller
-// for the next frame), and turned into `vorrat`.
+// mirrored is read into `zwischen` where given (kept by the caller for the
+// next frame), strip by strip where its layout allows, and turned into
+// `vorrat` when its rows begin on cache lines; a turned frame's picture is
+// made so, so that from the second frame on the picture handed back is
+// drawn into again.
 QImage videobildDarstellen(const QVideoFrame& bild, const QSize& groesse, const Bilddarstellung& darstellung,
                            QImage vorrat, QImage* zwischen = nullptr);
