@@ -31,10 +31,11 @@ Indexzeugnis::Indexzeugnis(const QSqlDatabase& db, const QString& tabelle)
                             .arg(felder.join(QLatin1Char(',')), bezeichner(tabelle), bezeichner(voll.name))))
             continue;
         while (q.next()) {
-            QStringList werte;
+            QList<QVariant> werte;
+            werte.reserve(felder.size());
             for (int i = 0; i < felder.size(); ++i)
-                werte << schluessel(q.value(1 + i));
-            index.zeilen.insert(q.value(0).toLongLong(), streuwert(werte));
+                werte << q.value(1 + i);
+            index.zeilen.insert(q.value(0).toLongLong(), werte);
         }
         if (!q.lastError().isValid())
             indexe << index;
@@ -64,11 +65,6 @@ QString Indexzeugnis::schluessel(const QVariant& wert)
     }
 }
 
-size_t Indexzeugnis::streuwert(const QStringList& werte)
-{
-    return qHash(werte.join(QChar(0x1f)));
-}
-
 Indexzeugnis::Urteil Indexzeugnis::pruefen(qint64 rowid,
                                            const std::function<QVariant(const QString&, bool*)>& wert) const
 {
@@ -79,20 +75,21 @@ Indexzeugnis::Urteil Indexzeugnis::pruefen(qint64 rowid,
         const auto it = index.zeilen.constFind(rowid);
         if (it == index.zeilen.cend())
             return Urteil::Fehlt;
-        QStringList werte;
-        for (const QString& spalte : index.spalten) {
+        bool gleich = true;
+        for (int i = 0; i < index.spalten.size(); ++i) {
+            const QString& spalte = index.spalten.at(i);
             bool da = true;
             const QVariant w = spalte == QLatin1String("rowid") ? QVariant(rowid) : wert(spalte, &da);
             // A record shorter than its table (a column added later) holds
             // the column's default, which a newer index may name: no
             // contradiction to be found there.
             if (!da) {
-                werte.clear();
+                gleich = true;
                 break;
             }
-            werte << schluessel(w);
+            gleich = gleich && schluessel(w) == schluessel(it->at(i));
         }
-        if (!werte.isEmpty() && streuwert(werte) != it.value())
+        if (!gleich)
             urteil = Urteil::Abweichend;
     }
     return urteil;
@@ -108,4 +105,57 @@ QList<qint64> Indexzeugnis::ids() const
     std::sort(alle.begin(), alle.end());
     alle.erase(std::unique(alle.begin(), alle.end()), alle.end());
     return alle;
+}
+
+QHash<QString, QVariant> Indexzeugnis::werte(qint64 rowid) const
+{
+    QHash<QString, QVariant> werte;
+    for (const Index& index : indexe) {
+        const auto it = index.zeilen.constFind(rowid);
+        if (it == index.zeilen.cend())
+            return {};
+        for (int i = 0; i < index.spalten.size(); ++i) {
+            const QString& spalte = index.spalten.at(i);
+            if (spalte == QLatin1String("rowid"))
+                continue;
+            const auto da = werte.constFind(spalte);
+            if (da != werte.cend() && schluessel(*da) != schluessel(it->at(i)))
+                return {};
+            werte.insert(spalte, it->at(i));
+        }
+    }
+    return werte;
+}
+
+Indexzeugnis::Weg Indexzeugnis::sicherungszeile(qint64 rowid, const QStringList& spalten, QList<QVariant>& werte) const
+{
+    const auto wert = [&](const QString& spalte, bool* da) -> QVariant {
+        for (int k = 0; k < spalten.size(); ++k) {
+            if (spalten.at(k).compare(spalte, Qt::CaseInsensitive) == 0)
+                return werte.at(k);
+        }
+        *da = false;
+        return {};
+    };
+    switch (pruefen(rowid, wert)) {
+    case Urteil::Unbekannt:
+        return Weg::Unbestimmt;
+    case Urteil::Fehlt:
+        return Weg::Verworfen;
+    case Urteil::Gleich:
+        return Weg::Aufnehmen;
+    case Urteil::Abweichend:
+        break;
+    }
+    // The index's page is as new as the damaged file, the backup older:
+    // the values the index holds are the newer ones.
+    const QHash<QString, QVariant> neuer = this->werte(rowid);
+    if (neuer.isEmpty())
+        return Weg::Beiseite;
+    for (int k = 0; k < spalten.size(); ++k) {
+        const auto it = neuer.constFind(spalten.at(k).toLower());
+        if (it != neuer.cend())
+            werte[k] = *it;
+    }
+    return Weg::Aufnehmen;
 }

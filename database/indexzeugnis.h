@@ -36,6 +36,22 @@ public:
     // Every row id any index names, ascending, each once.
     QList<qint64> ids() const;
 
+    // What the indexes hold of row `rowid`: the value of each column they
+    // cover (by its name in lower case, the row id left out), as SQLite
+    // stored it. Empty where an index lacks the row or two indexes hold
+    // different values for one column.
+    QHash<QString, QVariant> werte(qint64 rowid) const;
+
+    // What becomes of a backup's row `werte` (of the columns `spalten`)
+    // for a part of the table the damaged file lost.
+    enum class Weg {
+        Verworfen,  // an index no longer holds the row: the user deleted it after the backup
+        Aufnehmen,  // the indexes hold the row: into the table, with their values (a newer one, a rename, stands)
+        Beiseite,   // the indexes contradict each other about it
+        Unbestimmt, // no index read whole: other witnesses decide
+    };
+    Weg sicherungszeile(qint64 rowid, const QStringList& spalten, QList<QVariant>& werte) const;
+
     // A value as the comparison sees it: integers and reals that are whole
     // alike, text and blobs apart.
     static QString schluessel(const QVariant& wert);
@@ -44,8 +60,7 @@ private:
     struct Index
     {
         QStringList spalten;          // lower case; "rowid" for the table's integer key
-        QHash<qint64, size_t> zeilen; // row id -> hash of the values
+        QHash<qint64, QList<QVariant>> zeilen; // row id -> the values of `spalten`
     };
-    static size_t streuwert(const QStringList& werte);
     QList<Index> indexe;
 };

@@ -11,6 +11,7 @@
 #include "database/seitenformat.h"
 #include "database/schemaseiten.h"
 #include "database/seitendatei.h"
+#include "database/stellvertreter.h"
 #include "database/tabellenblaetter.h"
 
 #include <QDir>
@@ -32,6 +33,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 QStringList Rettungskopie::Ergebnis::ausSicherung() const
@@ -403,9 +405,18 @@ private:
     // file lost: nothing where the damaged file says it is gone, its table
     // (an empty reason) where it says it still existed, else the
     // lost-and-found for the reason given.
+    // `werte` take the values the damaged file's indexes hold of the row.
     std::optional<QString> sicherungsgrund(const QString& tabelle, qint64 id, const QStringList& gemeinsam,
-                                           const QList<QVariant>& werte);
+                                           QList<QVariant>& werte);
     QStringList verweisendeZuerst(const QStringList& tabellen);
+    // The rows of the parts a table lost that no backup gave while the
+    // damaged file's indexes hold every value the table demands of them.
+    bool ausIndexen(const QString& tabelle);
+    // A row the copy lacks while rows the damaged file reads refer to it
+    // stands in for itself (see Stellvertreter), where its table lost the
+    // part of its id and no sound index says it is gone.
+    bool stellvertreterAnlegen();
+    bool zeileAnlegen(const QString& tabelle, qint64 id, const Stellvertreter::Zeile& zeile, qint64& gezaehlt);
     // The ranges a table lost that still lack rows: a range whose every
     // row the damaged file's own indexes name is in the copy (its leaves
     // were found beneath a broken interior page) lacks nothing.
@@ -468,6 +479,7 @@ private:
     QHash<QString, Rettungskopie::Tabelle> berichte;
     QStringList berichtReihe;
     QHash<QString, QStringList> spaltenCache;
+    QHash<QString, QSet<qint64>> ausDatei; // per table: the rows the damaged file gave it
 };
 
 int Bau::spaltenzahl(const QString& sql)
@@ -951,6 +963,14 @@ bool Bau::ausDerDatei(const QString& tabelle)
     const QSet<qint64> zerrissen(zerrissenListe.cbegin(), zerrissenListe.cend());
     QSqlQuery ein = einfueger(tabelle, gemeinsam, mitRowid);
     bool ok = true;
+    QSet<qint64>& gegebene = ausDatei[tabelle];
+    qint64 bisher = b.gelesen;
+    const auto gegeben = [&](qint64 id) {
+        if (b.gelesen > bisher)
+            gegebene.insert(id);
+        bisher = b.gelesen;
+        return true;
+    };
     const Zeile zeile = [&](const QSqlQuery& z, bool ungeordnet) {
         const qint64 id = z.value(0).toLongLong();
         const QList<QVariant> werte = werteVon(z, int(gemeinsam.size()));
@@ -958,7 +978,7 @@ bool Bau::ausDerDatei(const QString& tabelle)
             ok = ablegen(tabelle, id, enthalten(kaputt, id) ? Fundbuero::grundBeschaedigt : Fundbuero::grundFremdeSeite,
                          werte);
         else
-            ok = einfuegen(ein, tabelle, id, werte, mitRowid, b.gelesen);
+            ok = einfuegen(ein, tabelle, id, werte, mitRowid, b.gelesen) && gegeben(id);
         return ok;
     };
     QList<Bereich> luecken;
@@ -1050,7 +1070,13 @@ bool Bau::waiseEinordnen(qint64 rowid, const QList<QVariant>& felder)
     if (!mitRowid)
         werte[idSpalte] = rowid;
     QSqlQuery ein = einfueger(tabelle, namen.mid(0, werte.size()), mitRowid);
-    return einfuegen(ein, tabelle, rowid, werte, mitRowid, bericht(tabelle).gelesen);
+    qint64& gelesen = bericht(tabelle).gelesen;
+    const qint64 bisher = gelesen;
+    if (!einfuegen(ein, tabelle, rowid, werte, mitRowid, gelesen))
+        return false;
+    if (gelesen > bisher)
+        ausDatei[tabelle].insert(rowid);
+    return true;
 }
 
 QList<Bereich> Bau::offeneLuecken(const QString& tabelle)
@@ -1127,7 +1153,7 @@ bool Bau::ausSicherungen(const QString& tabelle)
                     rest << Bereich{id - 1, id};
                     return true;
                 }
-                const QList<QVariant> werte = werteVon(z, int(gemeinsam.size()));
+                QList<QVariant> werte = werteVon(z, int(gemeinsam.size()));
                 const std::optional<QString> grund = sicherungsgrund(tabelle, id, gemeinsam, werte);
                 if (!grund)
                     return true;
@@ -1156,24 +1182,16 @@ bool Bau::ausSicherungen(const QString& tabelle)
 }
 
 std::optional<QString> Bau::sicherungsgrund(const QString& tabelle, qint64 id, const QStringList& gemeinsam,
-                                            const QList<QVariant>& werte)
+                                            QList<QVariant>& werte)
 {
-    const auto wert = [&](const QString& spalte, bool* da) -> QVariant {
-        for (int k = 0; k < gemeinsam.size(); ++k) {
-            if (gemeinsam.at(k).compare(spalte, Qt::CaseInsensitive) == 0)
-                return werte.at(k);
-        }
-        *da = false;
-        return {};
-    };
-    switch (zeugnis(tabelle).pruefen(id, wert)) {
-    case Indexzeugnis::Urteil::Fehlt:
-        return std::nullopt; // deleted after the backup: the index no longer names it
-    case Indexzeugnis::Urteil::Abweichend:
+    switch (zeugnis(tabelle).sicherungszeile(id, gemeinsam, werte)) {
+    case Indexzeugnis::Weg::Verworfen:
+        return std::nullopt;
+    case Indexzeugnis::Weg::Beiseite:
         return Fundbuero::grundIndex;
-    case Indexzeugnis::Urteil::Gleich:
+    case Indexzeugnis::Weg::Aufnehmen:
         return QString();
-    case Indexzeugnis::Urteil::Unbekannt:
+    case Indexzeugnis::Weg::Unbestimmt:
         break;
     }
     // Without an index, a row that refers to it says it still existed;
@@ -1215,6 +1233,142 @@ QStringList Bau::verweisendeZuerst(const QStringList& tabellen)
         offen.erase(naechste);
     }
     return reihe;
+}
+
+bool Bau::zeileAnlegen(const QString& tabelle, qint64 id, const Stellvertreter::Zeile& zeile, qint64& gezaehlt)
+{
+    QStringList namen{QStringLiteral("rowid")};
+    QStringList platz{QStringLiteral("?")};
+    for (const QString& s : zeile.spalten) {
+        namen << bezeichner(s);
+        platz << QStringLiteral("?");
+    }
+    QSqlQuery q(bau->db());
+    q.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                      .arg(bezeichner(tabelle), namen.join(QLatin1Char(',')), platz.join(QLatin1Char(','))));
+    q.addBindValue(id);
+    for (const QVariant& w : zeile.werte)
+        q.addBindValue(w);
+    if (q.exec()) {
+        ++gezaehlt;
+        ++ergebnis.zeilen;
+        return true;
+    }
+    // A row that breaks a rule of its table is not made up: what refers to
+    // it goes to the lost-and-found.
+    if ((q.lastError().nativeErrorCode().toInt() & 0xff) == sqliteConstraint)
+        return true;
+    return fehlschlag(q.lastError(), true);
+}
+
+bool Bau::ausIndexen(const QString& tabelle)
+{
+    const Indexzeugnis& indexe = zeugnis(tabelle);
+    if (!indexe.vorhanden())
+        return true;
+    const QList<Bereich> offen = offeneLuecken(tabelle);
+    if (offen.isEmpty())
+        return true;
+    Rettungskopie::Tabelle& b = bericht(tabelle);
+    const QList<qint64> genannt = indexe.ids();
+    for (const Bereich& r : offen) {
+        for (auto it = std::upper_bound(genannt.cbegin(), genannt.cend(), r.von); it != genannt.cend() && *it <= r.bis;
+             ++it) {
+            if (imKatalog(tabelle, *it))
+                continue;
+            const QHash<QString, QVariant> werte = indexe.werte(*it);
+            if (werte.isEmpty())
+                continue;
+            const std::optional<Stellvertreter::Zeile> z = Stellvertreter::zeile(bau->db(), tabelle, werte, *it, false);
+            if (z && !zeileAnlegen(tabelle, *it, *z, b.ausIndex))
+                return false;
+            if (z)
+                ausDatei[tabelle].insert(*it);
+        }
+    }
+    b.fehlt = b.fehlt && !offeneLuecken(tabelle).isEmpty();
+    return true;
+}
+
+bool Bau::stellvertreterAnlegen()
+{
+    // A stand-in may itself refer to a row the copy lacks: a chain of
+    // references is never longer than the tables are many.
+    for (int runde = 0; runde < 64; ++runde) {
+        struct Fehlend
+        {
+            QString tabelle;
+            qint64 id;
+        };
+        QList<Fehlend> fehlend;
+        QSqlQuery q(bau->db());
+        q.setForwardOnly(true);
+        if (!q.exec(QStringLiteral("SELECT c.\"table\", c.rowid, c.parent, c.fkid FROM pragma_foreign_key_check c")))
+            return fehlschlag(q.lastError(), true);
+        QList<std::tuple<QString, qint64, QString, int>> verstoesse;
+        while (q.next())
+            verstoesse.append({q.value(0).toString(), q.value(1).toLongLong(), q.value(2).toString(), q.value(3).toInt()});
+        q.finish();
+        for (const auto& [kind, zeile, eltern, verweis] : std::as_const(verstoesse)) {
+            // Only a row the damaged file reads says that its parent existed.
+            if (!ausDatei.value(kind).contains(zeile))
+                continue;
+            // The one column of the reference, pointing to the parent's row id.
+            QSqlQuery fk(bau->db());
+            QString von;
+            int teile = 0;
+            bool aufRowid = false;
+            if (fk.exec(QStringLiteral("PRAGMA foreign_key_list(%1)").arg(bezeichner(kind)))) {
+                while (fk.next()) {
+                    if (fk.value(0).toInt() != verweis)
+                        continue;
+                    ++teile;
+                    von = fk.value(3).toString();
+                    const QString nach = fk.value(4).toString();
+                    aufRowid = nach.isEmpty()
+                               || nach.compare(Tabellenschema::schluesselspalte(bau->db(), eltern), Qt::CaseInsensitive)
+                                          == 0;
+                }
+            }
+            if (teile != 1 || !aufRowid)
+                continue;
+            QSqlQuery w(bau->db());
+            w.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(bezeichner(von), bezeichner(kind)));
+            w.addBindValue(zeile);
+            if (!w.exec() || !w.next() || w.value(0).typeId() != QMetaType::LongLong)
+                continue;
+            const qint64 id = w.value(0).toLongLong();
+            if (enthalten(verloren.value(eltern), id)
+                && std::none_of(fehlend.cbegin(), fehlend.cend(),
+                                [&](const Fehlend& f) { return f.tabelle == eltern && f.id == id; }))
+                fehlend.append({eltern, id});
+        }
+        bool angelegt = false;
+        for (const Fehlend& f : std::as_const(fehlend)) {
+            if (imKatalog(f.tabelle, f.id))
+                continue;
+            // A sound index that no longer holds the row says it is gone.
+            const Indexzeugnis& indexe = zeugnis(f.tabelle);
+            const QHash<QString, QVariant> bekannt = indexe.werte(f.id);
+            if (indexe.vorhanden() && bekannt.isEmpty())
+                continue;
+            const std::optional<Stellvertreter::Zeile> z =
+                    Stellvertreter::zeile(bau->db(), f.tabelle, bekannt, f.id, true);
+            if (!z)
+                continue;
+            Rettungskopie::Tabelle& b = bericht(f.tabelle);
+            const qint64 vorher = b.stellvertreter;
+            if (!zeileAnlegen(f.tabelle, f.id, *z, b.stellvertreter))
+                return false;
+            if (b.stellvertreter > vorher) {
+                ausDatei[f.tabelle].insert(f.id);
+                angelegt = true;
+            }
+        }
+        if (!angelegt)
+            return true;
+    }
+    return true;
 }
 
 bool Bau::verweiseLoesen()
@@ -1439,6 +1593,9 @@ bool Bau::zeilenUebertragen()
     const QStringList reihe = ok ? verweisendeZuerst(fuellbar) : QStringList();
     for (const QString& t : reihe)
         ok = ok && ausSicherungen(t);
+    for (const QString& t : reihe)
+        ok = ok && ausIndexen(t);
+    ok = ok && stellvertreterAnlegen();
     ok = ok && (q.exec(QStringLiteral("COMMIT")) || fehlschlag(q.lastError(), true));
     if (!ok)
         QSqlQuery(bau->db()).exec(QStringLiteral("ROLLBACK"));
@@ -1463,7 +1620,8 @@ Rettungskopie::Ergebnis Bau::bauen(const QString& quelle, const QString& ziel)
     ok = ok && zaehlerSetzen() && verweiseLoesen() && abschliessen();
     for (const QString& t : std::as_const(berichtReihe)) {
         const Rettungskopie::Tabelle& b = berichte.value(t);
-        if (b.lueckenhaft || b.konflikte > 0 || b.imFundbuero > 0 || b.ausSicherung > 0)
+        if (b.lueckenhaft || b.konflikte > 0 || b.imFundbuero > 0 || b.ausSicherung > 0 || b.ausIndex > 0
+            || b.stellvertreter > 0)
             ergebnis.tabellen << b;
     }
     ok = ok && versionSetzen() && pruefen();

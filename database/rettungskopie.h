@@ -14,12 +14,18 @@
 // gives its rows to the table whose indexes name them with their values,
 // else to the lost-and-found. The ranges of ids a table lost (bounded by
 // its parents' keys) come from the backups, newest first, unless a sound
-// index of the damaged file says the row is gone; a table without such an
-// index takes a backup's row where a row of another table the copy holds
-// refers to it (a song's section to its song). Where nothing in the damaged
-// file says whether the user deleted a backup's row, it goes to the
-// lost-and-found. A row whose parent is lost follows it there, so the
-// copy passes SQLite's integrity and foreign-key checks. No counter of
+// index of the damaged file says the row is gone; where it holds the row,
+// the values it holds stand over the backup's (a rename). A table without
+// such an index takes a backup's row where a row of another table the copy
+// holds refers to it (a song's section to its song). What no backup holds
+// comes from the damaged file's indexes where they hold every value the
+// table demands (a keyword is its name). Where nothing in the damaged file
+// says whether the user deleted a backup's row, it goes to the
+// lost-and-found. A row the damaged file reads stays in its table: where
+// nothing holds its parent, the parent stands in, named so in the user's
+// language (see Stellvertreter); only where not even that can be built
+// does it follow its parent to the lost-and-found, so the copy passes
+// SQLite's integrity and foreign-key checks. No counter of
 // AUTOINCREMENT falls below an id the catalogue or any backup ever held, nor
 // below one that a row of another table still refers to.
 //
@@ -44,6 +50,10 @@ public:
         // indexes do not show every row of them found elsewhere in it.
         bool lueckenhaft = false;
         qint64 ausSicherung = 0;  // rows of those parts from `sicherung`
+        qint64 ausIndex = 0;      // rows of those parts the damaged file's indexes hold whole, and no backup
+        // Rows of those parts that nothing holds while rows the damaged file
+        // reads refer to them: they stand in, named so (see Stellvertreter).
+        qint64 stellvertreter = 0;
         QString sicherung;        // the newest backup that read any of them
         bool fehlt = false;       // some unreadable part no backup could read either
         qint64 konflikte = 0;     // rows that broke a rule of the table beside one already there

@@ -286,27 +286,22 @@ bool zeileDa(const QSqlDatabase& db, const QString& tabelle, qint64 id)
 
 // One id the damaged file's table lacks while an index or a reference names
 // it: the newest backup that holds it gives its row, into the table where
-// the damaged file lost the page of that id and the index agrees with the
-// row, else into the lost-and-found.
-enum class Geholt { Tabelle, Fundbuero, Keine, Fehler };
+// the damaged file lost the page of that id and the indexes hold the row
+// (with their values), else into the lost-and-found; a row the indexes no
+// longer hold the user deleted after the backup.
+enum class Geholt { Tabelle, Fundbuero, Geloescht, Keine, Fehler };
 
 Geholt holen(const QSqlDatabase& kopie, const QList<QSqlDatabase>& sicherungen, const QString& tabelle, qint64 id,
              bool seiteVerloren, const Indexzeugnis& indexe, QString* fehler)
 {
     for (const QSqlDatabase& s : sicherungen) {
-        const Gesichert g = ausSicherung(s, kopie, tabelle, id);
+        Gesichert g = ausSicherung(s, kopie, tabelle, id);
         if (!g.gefunden)
             continue;
-        const auto wert = [&g](const QString& spalte, bool* da) -> QVariant {
-            for (int k = 0; k < g.spalten.size(); ++k) {
-                if (g.spalten.at(k).compare(spalte, Qt::CaseInsensitive) == 0)
-                    return g.werte.at(k);
-            }
-            *da = false;
-            return {};
-        };
-        const Indexzeugnis::Urteil u = indexe.pruefen(id, wert);
-        if (seiteVerloren && (u == Indexzeugnis::Urteil::Gleich || u == Indexzeugnis::Urteil::Unbekannt)) {
+        const Indexzeugnis::Weg weg = indexe.sicherungszeile(id, g.spalten, g.werte);
+        if (weg == Indexzeugnis::Weg::Verworfen)
+            return Geholt::Geloescht;
+        if (seiteVerloren && (weg == Indexzeugnis::Weg::Aufnehmen || weg == Indexzeugnis::Weg::Unbestimmt)) {
             QStringList namen{QStringLiteral("rowid")};
             QStringList platz{QStringLiteral("?")};
             for (const QString& sp : g.spalten) {
@@ -317,7 +312,7 @@ Geholt holen(const QSqlDatabase& kopie, const QList<QSqlDatabase>& sicherungen, 
             q.prepare(QStringLiteral("INSERT INTO main.%1 (%2) VALUES (%3)")
                               .arg(bezeichner(tabelle), namen.join(QLatin1Char(',')), platz.join(QLatin1Char(','))));
             q.addBindValue(id);
-            for (const QVariant& w : g.werte)
+            for (const QVariant& w : std::as_const(g.werte))
                 q.addBindValue(w);
             if (q.exec())
                 return Geholt::Tabelle;
@@ -382,6 +377,8 @@ bool verloreneHolen(const QSqlDatabase& db, const QString& t, const QSet<qint64>
             break;
         case Geholt::Keine:
             ++ergebnis.fehlen;
+            break;
+        case Geholt::Geloescht:
             break;
         case Geholt::Fehler:
             return false;

@@ -11,9 +11,11 @@
 // table for the lost-and-found ("fundbuero"). An id an index or a reference
 // names that the table lacks comes from the newest backup that holds it:
 // into the table where the damaged file lost the page of that id and the
-// index agrees with the backup's row; into the lost-and-found where a sound
-// leaf of the table says the row is gone, or the index says otherwise. A
-// row the table reads is never dropped nor replaced by an older one.
+// indexes hold the row (with the values they hold, which are newer than the
+// backup's); into the lost-and-found where a sound leaf of the table holds
+// another row there, or the indexes contradict each other. A backup's row
+// an index no longer holds the user deleted: it does not come back. A row
+// the table reads is never dropped nor replaced by an older one.
 class Seitenabgleich
 {
 public:

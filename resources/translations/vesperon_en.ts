@@ -7342,6 +7342,49 @@ The full disk is the one with the folder:
     </message>
 </context>
 <context>
+    <name>Stellvertreter</name>
+    <message>
+        <source>Liederbuch %1 – Name nicht mehr lesbar</source>
+        <translation>Songbook %1 – name no longer readable</translation>
+    </message>
+    <message>
+        <source>Lied %1 – Titel nicht mehr lesbar</source>
+        <translation>Song %1 – title no longer readable</translation>
+    </message>
+    <message>
+        <source>Schlagwort %1 – Name nicht mehr lesbar</source>
+        <translation>Keyword %1 – name no longer readable</translation>
+    </message>
+    <message>
+        <source>Übersetzung %1 – Name nicht mehr lesbar</source>
+        <translation>Translation %1 – name no longer readable</translation>
+    </message>
+    <message>
+        <source>Buch %1 – Name nicht mehr lesbar</source>
+        <translation>Book %1 – name no longer readable</translation>
+    </message>
+    <message>
+        <source>Playlist %1 – Name nicht mehr lesbar</source>
+        <translation>Playlist %1 – name no longer readable</translation>
+    </message>
+    <message>
+        <source>Medium %1 – Titel nicht mehr lesbar</source>
+        <translation>Media item %1 – title no longer readable</translation>
+    </message>
+    <message>
+        <source>Ordner %1 – Name nicht mehr lesbar</source>
+        <translation>Folder %1 – name no longer readable</translation>
+    </message>
+    <message>
+        <source>Vermeldung %1 – Titel nicht mehr lesbar</source>
+        <translation>Announcement %1 – title no longer readable</translation>
+    </message>
+    <message>
+        <source>Eintrag %1 – Name nicht mehr lesbar</source>
+        <translation>Entry %1 – name no longer readable</translation>
+    </message>
+</context>
+<context>
     <name>Tabellenbereich</name>
     <message>
         <source>Tabelle „%1“</source>

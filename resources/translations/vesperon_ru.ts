@@ -7387,6 +7387,49 @@ Voll ist der Datenträger mit dem Ordner:
     </message>
 </context>
 <context>
+    <name>Stellvertreter</name>
+    <message>
+        <source>Liederbuch %1 – Name nicht mehr lesbar</source>
+        <translation>Сборник %1 – название больше не читается</translation>
+    </message>
+    <message>
+        <source>Lied %1 – Titel nicht mehr lesbar</source>
+        <translation>Песня %1 – название больше не читается</translation>
+    </message>
+    <message>
+        <source>Schlagwort %1 – Name nicht mehr lesbar</source>
+        <translation>Ключевое слово %1 – название больше не читается</translation>
+    </message>
+    <message>
+        <source>Übersetzung %1 – Name nicht mehr lesbar</source>
+        <translation>Перевод %1 – название больше не читается</translation>
+    </message>
+    <message>
+        <source>Buch %1 – Name nicht mehr lesbar</source>
+        <translation>Книга %1 – название больше не читается</translation>
+    </message>
+    <message>
+        <source>Playlist %1 – Name nicht mehr lesbar</source>
+        <translation>Плейлист %1 – название больше не читается</translation>
+    </message>
+    <message>
+        <source>Medium %1 – Titel nicht mehr lesbar</source>
+        <translation>Медиафайл %1 – название больше не читается</translation>
+    </message>
+    <message>
+        <source>Ordner %1 – Name nicht mehr lesbar</source>
+        <translation>Папка %1 – название больше не читается</translation>
+    </message>
+    <message>
+        <source>Vermeldung %1 – Titel nicht mehr lesbar</source>
+        <translation>Объявление %1 – заголовок больше не читается</translation>
+    </message>
+    <message>
+        <source>Eintrag %1 – Name nicht mehr lesbar</source>
+        <translation>Запись %1 – название больше не читается</translation>
+    </message>
+</context>
+<context>
     <name>Tabellenbereich</name>
     <message>
         <source>Tabelle „%1“</source>

@@ -131,39 +131,12 @@ bool rauschen(const QString& katalog, qint64 seite)
     return seite > 1 && Baumseiten::schreiben(katalog, seite, QByteArray(g, '\x5a'), g);
 }
 
-// The row ids on the table leaf `seite`: each cell the length of its
-// record, then its row id, as varints.
-QSet<qint64> idsAufBlatt(const QString& katalog, qint64 seite)
-{
-    const int g = Baumseiten::seitengroesse(katalog);
-    const QByteArray s = Baumseiten::seite(katalog, seite, g);
-    const auto varint = [&s](int& stelle) {
-        qint64 wert = 0;
-        for (int i = 0; i < 9 && stelle < s.size(); ++i) {
-            const quint8 b = quint8(s.at(stelle++));
-            if (i == 8)
-                return (wert << 8) | b;
-            wert = (wert << 7) | (b & 0x7f);
-            if (!(b & 0x80))
-                break;
-        }
-        return wert;
-    };
-    QSet<qint64> ids;
-    for (int i = 0; i < int(Baumseiten::zahl(s, 3, 2)); ++i) {
-        int stelle = int(Baumseiten::zahl(s, 8 + 2 * i, 2));
-        varint(stelle);
-        ids.insert(varint(stelle));
-    }
-    return ids;
-}
-
 // The leaf of the sections that holds every section of the most songs of
 // the song leaf `lied`: those songs have no section SQLite reads once both
 // are broken, only the backup's sections, which the sections' index names.
 qint64 abschnittsblattVon(const QString& katalog, qint64 lied)
 {
-    const QSet<qint64> lieder = idsAufBlatt(katalog, lied);
+    const QSet<qint64> lieder = Baumseiten::idsAufBlatt(katalog, lied);
     QHash<qint64, qint64> liedVon;
     QHash<qint64, int> abschnitte;
     {
@@ -179,7 +152,7 @@ qint64 abschnittsblattVon(const QString& katalog, qint64 lied)
     int meiste = 0;
     for (const qint64 blatt : Baumseiten::blaetter(katalog, QStringLiteral("lied_abschnitt"))) {
         QHash<qint64, int> hier;
-        for (const qint64 id : idsAufBlatt(katalog, blatt))
+        for (const qint64 id : Baumseiten::idsAufBlatt(katalog, blatt))
             ++hier[liedVon.value(id)];
         int ganz = 0;
         for (auto it = hier.cbegin(); it != hier.cend(); ++it)

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QSqlQuery>
 #include <QString>
 
@@ -96,6 +97,33 @@ inline QHash<qint64, QString> einzelnLesbar(const QString& pfad, const QString& 
         q.finish();
     }
     return zeilen;
+}
+
+// The row ids on the table leaf `nummer`: each cell the length of its
+// record, then its row id, as varints.
+inline QSet<qint64> idsAufBlatt(const QString& katalog, qint64 nummer)
+{
+    const int g = seitengroesse(katalog);
+    const QByteArray s = seite(katalog, nummer, g);
+    const auto varint = [&s](int& stelle) {
+        qint64 wert = 0;
+        for (int i = 0; i < 9 && stelle < s.size(); ++i) {
+            const quint8 b = quint8(s.at(stelle++));
+            if (i == 8)
+                return (wert << 8) | b;
+            wert = (wert << 7) | (b & 0x7f);
+            if (!(b & 0x80))
+                break;
+        }
+        return wert;
+    };
+    QSet<qint64> ids;
+    for (int i = 0; i < int(zahl(s, 3, 2)); ++i) {
+        int stelle = int(zahl(s, 8 + 2 * i, 2));
+        varint(stelle);
+        ids.insert(varint(stelle));
+    }
+    return ids;
 }
 
 } // namespace Baumseiten
