@@ -5,9 +5,56 @@
 #include "database/fundbuero.h"
 #include "support/sqlsonde.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
+
+namespace {
+
+// What SQLite itself reads of a value: its type, its bytes in hex and its
+// text.
+struct Gelesen
+{
+    QString typ;
+    QByteArray hex;
+    QString text;
+};
+
+QList<Gelesen> gelesen(SqlSonde& s, const QString& sql)
+{
+    QList<Gelesen> werte;
+    QSqlQuery q(s.verbindung());
+    if (q.exec(sql)) {
+        while (q.next())
+            werte << Gelesen{q.value(0).toString(), q.value(1).toByteArray(), q.value(2).toString()};
+    }
+    return werte;
+}
+
+// Whether the value the lost-and-found wrote as `element` is the one SQLite
+// read: null as null, a blob's bytes exactly, a number by its value, a
+// text by its characters. An object holding one value stands for that value.
+bool gleich(const QJsonValue& element, const Gelesen& g)
+{
+    QJsonValue e = element;
+    if (g.typ == QLatin1String("null"))
+        return e.isNull();
+    if (e.isObject() && e.toObject().size() == 1)
+        e = *e.toObject().begin();
+    if (g.typ == QLatin1String("blob"))
+        return element.isObject() && e.isString()
+               && QByteArray::fromBase64(e.toString().toLatin1()) == QByteArray::fromHex(g.hex);
+    if (g.typ == QLatin1String("real"))
+        return (e.isDouble() ? e.toDouble() : e.toString().toDouble()) == g.text.toDouble();
+    if (g.typ == QLatin1String("integer"))
+        return e.isDouble() ? QString::number(qint64(e.toDouble())) == g.text : e.toString() == g.text;
+    return e.isString() && e.toString() == g.text;
+}
+
+} // namespace
 
 class TestFundbuero : public QObject
 {
@@ -48,48 +95,54 @@ void TestFundbuero::cleanup()
 
 void TestFundbuero::werteWieEinzeln_data()
 {
-    QTest::addColumn<QString>("wert");      // as SQL
-    QTest::addColumn<QVariant>("erwartet"); // as Qt's driver reads it
-    QTest::newRow("Zahl") << QStringLiteral("42") << QVariant(qlonglong(42));
-    QTest::newRow("große negative Zahl") << QStringLiteral("-9223372036854775807")
-                                         << QVariant(qlonglong(-9223372036854775807LL));
-    QTest::newRow("Kommazahl") << QStringLiteral("2.5") << QVariant(2.5);
-    QTest::newRow("ganze Kommazahl") << QStringLiteral("3.0") << QVariant(3.0);
-    QTest::newRow("kleine Kommazahl") << QStringLiteral("1e-300") << QVariant(1e-300);
-    QTest::newRow("Text") << QStringLiteral("'Großer Gott, wir loben dich'")
-                          << QVariant(QStringLiteral("Großer Gott, wir loben dich"));
-    QTest::newRow("Text mit Zeichen") << QStringLiteral("'\"Слава\" \\ ' || char(10) || '✝'")
-                                      << QVariant(QStringLiteral("\"Слава\" \\ \n✝"));
-    QTest::newRow("leerer Text") << QStringLiteral("''") << QVariant(QString(QLatin1String("")));
-    QTest::newRow("Blob") << QStringLiteral("x'00ff10'") << QVariant(QByteArray("\x00\xff\x10", 3));
-    QTest::newRow("leerer Blob") << QStringLiteral("x''") << QVariant(QByteArray(""));
-    QTest::newRow("NULL") << QStringLiteral("NULL") << QVariant();
+    QTest::addColumn<QString>("wert"); // as SQL
+    QTest::newRow("Zahl") << QStringLiteral("42");
+    QTest::newRow("große negative Zahl") << QStringLiteral("-9223372036854775807");
+    QTest::newRow("Kommazahl") << QStringLiteral("2.5");
+    QTest::newRow("ganze Kommazahl") << QStringLiteral("3.0");
+    QTest::newRow("kleine Kommazahl") << QStringLiteral("1e-300");
+    QTest::newRow("Text") << QStringLiteral("'Großer Gott, wir loben dich'");
+    QTest::newRow("Text mit Zeichen") << QStringLiteral("'\"Слава\" \\ ' || char(10) || '✝'");
+    QTest::newRow("leerer Text") << QStringLiteral("''");
+    QTest::newRow("Blob") << QStringLiteral("x'00ff10'");
+    QTest::newRow("leerer Blob") << QStringLiteral("x''");
+    QTest::newRow("NULL") << QStringLiteral("NULL");
 }
 
-// Every kind of value SQLite stores, moved as an orphan and on its own: the
-// text is the one `alsText` writes for the value Qt's driver reads.
+// Every kind of value SQLite stores, moved as an orphan and on its own: what
+// the lost-and-found keeps is what SQLite read from the row, in both ways.
 void TestFundbuero::werteWieEinzeln()
 {
     QFETCH(QString, wert);
-    QFETCH(QVariant, erwartet);
     SqlSonde s(pfad());
     QVERIFY(s.ausfuehren(QStringLiteral("CREATE TABLE lied (id INTEGER PRIMARY KEY)")));
     QVERIFY(s.ausfuehren(
             QStringLiteral("CREATE TABLE abschnitt (id INTEGER PRIMARY KEY, lied_id INTEGER REFERENCES lied(id), x)")));
     QVERIFY(s.ausfuehren(QStringLiteral("INSERT INTO abschnitt VALUES (7, 99, %1), (8, 99, %1)").arg(wert)));
+    QVERIFY(s.ausfuehren(QStringLiteral("CREATE TABLE notiz (id INTEGER PRIMARY KEY, x)")));
+    QVERIFY(s.ausfuehren(QStringLiteral("INSERT INTO notiz VALUES (3, %1)").arg(wert)));
+    const QString lesen = QStringLiteral("SELECT typeof(x), hex(x), CAST(x AS TEXT) FROM %1 ORDER BY id");
+    const QList<Gelesen> vorher = gelesen(s, lesen.arg(QStringLiteral("abschnitt")))
+                                  + gelesen(s, lesen.arg(QStringLiteral("notiz")));
+    QCOMPARE(vorher.size(), 3);
+
     QHash<QString, qint64> jeTabelle;
     QString fehler;
     QVERIFY2(Fundbuero::verwaisteVerlegen(s.verbindung(), &jeTabelle, &fehler), qPrintable(fehler));
     QCOMPARE(jeTabelle.value(QStringLiteral("abschnitt")), 2);
-    QVERIFY(s.ausfuehren(QStringLiteral("CREATE TABLE notiz (id INTEGER PRIMARY KEY, x)")));
-    QVERIFY(s.ausfuehren(QStringLiteral("INSERT INTO notiz VALUES (3, %1)").arg(wert)));
     QVERIFY2(Fundbuero::verlegen(s.verbindung(), QStringLiteral("notiz"), {3}, Fundbuero::grundIndex, &fehler),
              qPrintable(fehler));
 
-    const QString text = Fundbuero::alsText({qlonglong(7), qlonglong(99), erwartet});
-    QCOMPARE(werteIn(s, QStringLiteral("abschnitt")),
-             QStringList({text, Fundbuero::alsText({qlonglong(8), qlonglong(99), erwartet})}));
-    QCOMPARE(werteIn(s, QStringLiteral("notiz")), QStringList{Fundbuero::alsText({qlonglong(3), erwartet})});
+    const QStringList texte = werteIn(s, QStringLiteral("abschnitt")) + werteIn(s, QStringLiteral("notiz"));
+    QCOMPARE(texte.size(), 3);
+    const QList<qint64> ids{7, 8, 3};
+    for (int i = 0; i < texte.size(); ++i) {
+        const QJsonArray feld = QJsonDocument::fromJson(texte.at(i).toUtf8()).array();
+        QCOMPARE(feld.size(), i < 2 ? 3 : 2);
+        QVERIFY(gleich(feld.first(), Gelesen{QStringLiteral("integer"), {}, QString::number(ids.at(i))}));
+        QVERIFY2(gleich(feld.last(), vorher.at(i)),
+                 qPrintable(QStringLiteral("%1 statt %2 %3").arg(texte.at(i), vorher.at(i).typ, vorher.at(i).text)));
+    }
     QCOMPARE(s.wert(QStringLiteral("SELECT count(*) FROM abschnitt")).toInt(), 0);
     QCOMPARE(s.wert(QStringLiteral("SELECT count(*) FROM notiz")).toInt(), 0);
     QCOMPARE(s.liste(QStringLiteral("SELECT DISTINCT grund FROM fundbuero ORDER BY grund")),
