@@ -270,6 +270,61 @@ void namenFinden(QSqlDatabase& db, Sicherungspruefung::Befund& befund)
     }
 }
 
+// SQLite's checks pass a full-text index whose pages hold wrong entries:
+// FTS5 checks each of its tables against its content itself. Its check is
+// a command written as an insert, which SQLite runs only on a connection
+// that may write; it writes nothing, and runs in a transaction rolled back.
+// Each damaged index is named in `tabellen`; false when stopped. A file
+// that may not be written keeps its indexes unchecked.
+bool volltextPruefen(const QString& pfad, const std::atomic_bool* abbrechen, QStringList& meldungen,
+                     QStringList& tabellen)
+{
+    const QString name = QUuid::createUuid().toString(QUuid::WithBraces);
+    bool weiter = true;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(pfad);
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
+        sqlite3* handle = db.open() ? handleVon(db) : nullptr;
+        if (abbrechen && handle)
+            sqlite3_progress_handler(handle, schritteJeBlick, abbruchBlick,
+                                     const_cast<void*>(static_cast<const void*>(abbrechen)));
+        QStringList volltexte;
+        QSqlQuery q(db);
+        if (handle && sqlite3_db_readonly(handle, "main") == 0
+            && q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND sql LIKE "
+                                     "'CREATE VIRTUAL TABLE%USING fts5%'"))) {
+            while (q.next())
+                volltexte << q.value(0).toString();
+        }
+        q.finish();
+        for (const QString& v : std::as_const(volltexte)) {
+            if (!q.exec(QStringLiteral("BEGIN")))
+                break;
+            // With rank 1 an index over another table's content is also
+            // compared with that content.
+            const QString anweisung = QStringLiteral("INSERT INTO \"%1\"(\"%1\", rank) VALUES ('integrity-check', 1)")
+                                              .arg(QString(v).replace(QLatin1Char('"'), QStringLiteral("\"\"")));
+            if (!q.exec(anweisung) && istSchaden(q.lastError())) {
+                einmal(tabellen, v);
+                if (meldungen.size() < hoechstMeldungen)
+                    meldungen << QStringLiteral("fts5 integrity-check of %1: %2").arg(v, q.lastError().databaseText());
+            }
+            q.finish();
+            QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+            if (abbrechen && abbrechen->load()) {
+                weiter = false;
+                break;
+            }
+        }
+        if (handle)
+            sqlite3_progress_handler(handle, 0, nullptr, nullptr);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return weiter;
+}
+
 Sicherungspruefung::Befund pruefenMit(QSqlDatabase& db, const std::atomic_bool* abbrechen)
 {
     using Befund = Sicherungspruefung::Befund;
@@ -323,6 +378,8 @@ Sicherungspruefung::Befund pruefenMit(QSqlDatabase& db, const std::atomic_bool* 
             meldungen << q.lastError().text();
         }
     }
+    if (!volltextPruefen(db.databaseName(), abbrechen, meldungen, fremd))
+        return befund;
     if (abbrechen && abbrechen->load())
         return befund;
     befund.meldungen = meldungen;

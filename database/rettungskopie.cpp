@@ -439,6 +439,7 @@ private:
     bool imKatalog(const QString& tabelle, qint64 rowid);
     QString waisenTabelle(qint64 rowid, const QList<QVariant>& felder);
     bool waiseEinordnen(qint64 rowid, const QList<QVariant>& felder);
+    bool abgeleitet(qint64 rowid, const QList<QVariant>& felder);
     const QStringList& spalten(const QString& tabelle); // of the copy
     const Indexzeugnis& zeugnis(const QString& tabelle);
     Rettungskopie::Tabelle& bericht(const QString& tabelle);
@@ -1046,9 +1047,48 @@ QString Bau::waisenTabelle(qint64 rowid, const QList<QVariant>& felder)
     return treffer == 1 ? ziel : QString();
 }
 
+// Whether a row of a leaf no tree reaches lies where a table of a
+// full-text index lost its pages: the index is rebuilt from its content
+// (or its own table), so what it held is nothing of the user's.
+bool Bau::abgeleitet(qint64 rowid, const QList<QVariant>& felder)
+{
+    for (const Eintrag& e : std::as_const(schema)) {
+        if (e.typ != QLatin1String("table") || virtuelle.contains(e.name) || nichtImKatalog.contains(e.name)
+            || std::none_of(virtuelle.cbegin(), virtuelle.cend(),
+                            [&e](const QString& v) { return e.name.startsWith(v + QLatin1Char('_')); }))
+            continue;
+        // Its record has the table's very shape: its row id stored empty,
+        // a blob where the table keeps one. A user's row of the same
+        // length holds text or numbers there.
+        QSqlQuery info(bau->db());
+        int k = 0;
+        bool passt = info.exec(QStringLiteral("PRAGMA table_info(%1)").arg(bezeichner(e.name)));
+        while (passt && info.next()) {
+            const QString typ = info.value(2).toString().toUpper();
+            const QVariant& feld = k < felder.size() ? felder.at(k) : QVariant();
+            if (info.value(5).toInt() > 0 && typ == QLatin1String("INTEGER"))
+                passt = k < felder.size() && feld.isNull();
+            else if (typ == QLatin1String("BLOB"))
+                passt = k < felder.size() && feld.typeId() == QMetaType::QByteArray;
+            ++k;
+        }
+        if (!passt || k != felder.size())
+            continue;
+        for (const auto& [von, bis] : karte(-1)->verloreneBereiche(e.name)) {
+            if (rowid > von && rowid <= bis)
+                return true;
+        }
+    }
+    return false;
+}
+
 bool Bau::waiseEinordnen(qint64 rowid, const QList<QVariant>& felder)
 {
     const QString tabelle = waisenTabelle(rowid, felder);
+    if (tabelle.isEmpty() && abgeleitet(rowid, felder)) {
+        ++ergebnis.abgeleitet;
+        return true;
+    }
     if (tabelle.isEmpty() || imKatalog(tabelle, rowid))
         return ablegen(QString(), rowid, Fundbuero::grundOhneTabelle, felder);
     // The column that is the row id takes it (its field is stored empty);

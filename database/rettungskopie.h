@@ -77,6 +77,9 @@ public:
         // Rows in the lost-and-found ("fundbuero"): read, but not placed in
         // a table for certain.
         qint64 fundbuero = 0;
+        // Rows of leaves no tree reaches that lay where a full-text index
+        // lost pages: its own, left behind, as the index is built anew.
+        qint64 abgeleitet = 0;
 
         bool vollstaendig() const { return tabellen.isEmpty() && fundbuero == 0; }
         // The tables that took rows from a backup, and those that lack rows.
