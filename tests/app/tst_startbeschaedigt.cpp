@@ -351,6 +351,12 @@ private slots:
                                                                                    "sondern "))
                                          : text.contains(gesichert)),
                      qPrintable(text));
+        else if (zerstoert == QLatin1String("tag"))
+            // The keywords' unique index still holds every name: none is
+            // lost, but the table could not be read as it stood.
+            QVERIFY2(text.contains(QStringLiteral("– Was in der Schlagwortliste nach der letzten Sicherung hinzukam "
+                                                  "oder geändert wurde, kann in der Kopie fehlen")),
+                     qPrintable(text));
         else
             QVERIFY2(text.contains(QStringLiteral("– Was %1 stand und sich weder in der beschädigten Datenbank noch in "
                                                   "einer Sicherung lesen ließ, fehlt in der Kopie.")
@@ -360,14 +366,15 @@ private slots:
         SqlSonde katalog(welt.datenbank());
         QCOMPARE(katalog.wert(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
         const auto anzahl = [&katalog](const QString& sql) { return katalog.wert(sql).toInt(); };
-        // Stored after the backup: there unless its own table was hit.
-        QCOMPARE(anzahl(QStringLiteral("SELECT COUNT(*) FROM tag WHERE name = 'Nach der Sicherung'")),
-                 zerstoert == QLatin1String("tag") ? 0 : 1);
+        // Stored after the backup: there unless its own table was hit and
+        // nothing else of the damaged file holds it; a keyword is its name,
+        // which the keywords' unique index still holds.
+        QCOMPARE(anzahl(QStringLiteral("SELECT COUNT(*) FROM tag WHERE name = 'Nach der Sicherung'")), 1);
         QCOMPARE(anzahl(QStringLiteral("SELECT COUNT(*) FROM playlist WHERE name = 'Nach der Sicherung'")),
                  zerstoert == QLatin1String("playlist") ? 0 : 1);
         // Stored before it: from the damaged file, or else from the backup.
         const auto vorher = [&](const QString& tabelle) { return zerstoert != tabelle || mitSicherung ? 1 : 0; };
-        QCOMPARE(anzahl(QStringLiteral("SELECT COUNT(*) FROM tag WHERE name = 'Erntedank'")), vorher(QStringLiteral("tag")));
+        QCOMPARE(anzahl(QStringLiteral("SELECT COUNT(*) FROM tag WHERE name = 'Erntedank'")), 1);
         // A table without an index that could say the row was not deleted
         // since: the backup's row stands in the copy's lost-and-found.
         QCOMPARE(anzahl(QStringLiteral("SELECT COUNT(*) FROM playlist WHERE name = 'Gottesdienst'"))
