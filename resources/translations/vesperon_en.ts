@@ -3995,8 +3995,8 @@ The text is kept here; the next change tries again. Otherwise keep it safe throu
         <translation>%1: unknown time zone %2</translation>
     </message>
     <message>
-        <source>Termin %1: fehlende Angabe(n) %2</source>
-        <translation>Event %1: missing field(s) %2</translation>
+        <source>%1: fehlende Angabe(n) %2</source>
+        <translation>%1: missing field(s) %2</translation>
     </message>
 </context>
 <context>

@@ -4031,8 +4031,8 @@ Der Text bleibt hier erhalten; die nächste Änderung versucht es erneut. Sicher
         <translation>%1: неизвестный часовой пояс %2</translation>
     </message>
     <message>
-        <source>Termin %1: fehlende Angabe(n) %2</source>
-        <translation>Событие %1: отсутствуют данные %2</translation>
+        <source>%1: fehlende Angabe(n) %2</source>
+        <translation>%1: отсутствуют данные %2</translation>
     </message>
 </context>
 <context>
