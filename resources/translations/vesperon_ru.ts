@@ -4766,7 +4766,7 @@ Ein Block ohne Kennung wird an den Abschnitt davor angehängt;
 die trennende Leerzeile ist in der Anzeige dann nicht mehr zu sehen.
 Die Kennung dient nur der internen Navigation (Vers-Refrain-Folge,
 Verlauf) und wird auf dem Beamer nie gezeigt;
-dort erscheint nur der Liedtitel.</source>
+dort erscheinen nur die Zeilen des Abschnitts, ohne Liedtitel.</source>
         <translation>Пустая строка разделяет блоки текста.
 Блок, который начинается с метки (напр. «Куплет 1» или «Припев»)
 и содержит ещё строки, становится отдельным разделом,
@@ -4775,7 +4775,7 @@ dort erscheint nur der Liedtitel.</source>
 разделяющая пустая строка тогда на экране не видна.
 Метка служит только внутренней навигации (порядок куплетов и припевов,
 история) и никогда не показывается на проекторе;
-там виден только заголовок песни.</translation>
+там видны только строки раздела, без названия песни.</translation>
     </message>
     <message>
         <source>Neuer Vers</source>
