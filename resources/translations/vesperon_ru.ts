@@ -1573,7 +1573,7 @@ Bitte melden Sie diesen Hinweis, wenn Sie ihn öfter sehen. Er ist der einzige W
     </message>
     <message>
         <source>ein Termin</source>
-        <translation>одна встреча</translation>
+        <translation>одно событие</translation>
     </message>
     <message numerus="yes">
         <source>%n Termine</source>
@@ -1585,7 +1585,7 @@ Bitte melden Sie diesen Hinweis, wenn Sie ihn öfter sehen. Er ist der einzige W
     </message>
     <message>
         <source>in der Terminliste</source>
-        <translation>в списке встреч</translation>
+        <translation>в списке событий</translation>
     </message>
     <message>
         <source>eine Live-Quelle</source>
@@ -2257,11 +2257,11 @@ Bitte melden Sie diesen Hinweis, wenn Sie ihn öfter sehen. Er ist der einzige W
     </message>
     <message>
         <source>Nächste Termine</source>
-        <translation>Ближайшие мероприятия</translation>
+        <translation>Ближайшие события</translation>
     </message>
     <message>
         <source>Keine anstehenden Termine</source>
-        <translation>Нет предстоящих мероприятий</translation>
+        <translation>Нет предстоящих событий</translation>
     </message>
     <message>
         <source>+ %1 weitere Termine</source>
@@ -7414,7 +7414,7 @@ Voll ist der Datenträger mit dem Ordner:
     </message>
     <message>
         <source>Termine</source>
-        <translation>Встречи</translation>
+        <translation>События</translation>
     </message>
     <message>
         <source>Live-Quellen</source>
