@@ -131,6 +131,7 @@ struct LaufenderTermin
     bool ganztaegig = false;   // a start or end without a clock time
     bool wiederholt = false;   // RRULE, RDATE or EXDATE: the file means more than one appointment
     QString unbekannteZone;    // a TZID no zone database here knows
+    QString dauer;             // DURATION, the end's other form; DTEND wins when both stand
 };
 
 // The parameters between the property name and the colon, names upper-cased,
@@ -211,6 +212,8 @@ void terminEigenschaft(LaufenderTermin& l, const QString& name, const QString& w
         t.start = zeitpunktLesen(l, wert, parameter);
     else if (name == QLatin1String("DTEND"))
         t.ende = zeitpunktLesen(l, wert, parameter);
+    else if (name == QLatin1String("DURATION"))
+        l.dauer = wert;
     else if (name == QLatin1String("RRULE") || name == QLatin1String("RDATE") || name == QLatin1String("EXDATE"))
         l.wiederholt = true;
     else if (name == QLatin1String("SUMMARY"))
@@ -256,7 +259,10 @@ QString terminName(const IcalTermin& t, int nummer)
 
 void terminAbschliessen(IcalDatei& d, const LaufenderTermin& l, int nummer)
 {
-    const IcalTermin& t = l.termin;
+    IcalTermin t = l.termin;
+    // The end may come as a duration, before or after the start.
+    if (!t.ende.isValid() && !l.dauer.isEmpty())
+        t.ende = IcalParser::endeAusDauer(t.start, l.dauer);
     // A date-only event would need a time of day it does not have, a zone
     // nobody knows would give a wrong one: both are named with the reason.
     if (l.ganztaegig) {
@@ -277,8 +283,8 @@ void terminAbschliessen(IcalDatei& d, const LaufenderTermin& l, int nummer)
     if (t.titel.isEmpty())
         fehlend << QStringLiteral("SUMMARY");
     if (!fehlend.isEmpty())
-        d.uebersprungen << QCoreApplication::translate("IcalParser", "Termin %1: fehlende Angabe(n) %2")
-                               .arg(QString::number(nummer), fehlend.join(QStringLiteral(", ")));
+        d.uebersprungen << QCoreApplication::translate("IcalParser", "%1: fehlende Angabe(n) %2")
+                               .arg(terminName(t, nummer), fehlend.join(QStringLiteral(", ")));
     else if (t.abgesagt)
         d.abgesagteTermine.append(t);
     else {
@@ -388,6 +394,65 @@ QString IcalParser::demaskieren(const QString& wert)
         }
     }
     return ergebnis;
+}
+
+QDateTime IcalParser::endeAusDauer(const QDateTime& start, const QString& dauer)
+{
+    if (!start.isValid())
+        return {};
+    // dur-value: ["+"] "P" ( n "W" | [n "D"] [ "T" [n "H"] [n "M"] [n "S"] ] ),
+    // each unit at most once and in this order, at least one of them.
+    QString text = dauer.trimmed().toUpper();
+    if (text.startsWith(QLatin1Char('+')))
+        text.remove(0, 1);
+    if (!text.startsWith(QLatin1Char('P')))
+        return {};
+    const QString tageEinheiten = QStringLiteral("WD");
+    const QString zeitEinheiten = QStringLiteral("HMS");
+    qint64 tage = 0;
+    qint64 sekunden = 0;
+    bool zeitteil = false;
+    bool zeitteilMitWert = false;
+    int naechsteEinheit = 0; // position in "WD" or "HMS", so no unit comes twice or back
+    int einheiten = 0;
+    qsizetype i = 1;
+    while (i < text.size()) {
+        if (text.at(i) == QLatin1Char('T')) {
+            if (zeitteil)
+                return {};
+            zeitteil = true;
+            naechsteEinheit = 0;
+            ++i;
+            continue;
+        }
+        qsizetype j = i;
+        while (j < text.size() && text.at(j).isDigit() && text.at(j).unicode() < 128)
+            ++j;
+        if (j == i || j == text.size() || j - i > 9)
+            return {};
+        const qint64 zahl = text.mid(i, j - i).toLongLong();
+        const QString& erlaubt = zeitteil ? zeitEinheiten : tageEinheiten;
+        const qsizetype stelle = erlaubt.indexOf(text.at(j));
+        if (stelle < naechsteEinheit)
+            return {};
+        if (!zeitteil && text.at(j) == QLatin1Char('W') && j + 1 != text.size())
+            return {};
+        naechsteEinheit = int(stelle) + 1;
+        ++einheiten;
+        switch (text.at(j).unicode()) {
+        case 'W': tage += 7 * zahl; break;
+        case 'D': tage += zahl; break;
+        case 'H': sekunden += 3600 * zahl; break;
+        case 'M': sekunden += 60 * zahl; break;
+        default: sekunden += zahl; break;
+        }
+        if (zeitteil)
+            zeitteilMitWert = true;
+        i = j + 1;
+    }
+    if (einheiten == 0 || (zeitteil && !zeitteilMitWert))
+        return {};
+    return start.addDays(tage).addSecs(sekunden);
 }
 
 QDateTime IcalParser::zeitstempelLesen(const QString& wert)

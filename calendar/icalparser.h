@@ -30,4 +30,10 @@ public:
     // that is not known, gives an invalid time.
     static QDateTime zeitstempelLesen(const QString& wert);
     static QDateTime zeitstempelLesen(const QString& wert, const QString& zone);
+    // The end of an event that gives a DURATION ("PT1H30M", "P1D", "P2W",
+    // "P1DT2H") instead of an end: days and weeks are calendar days, so a
+    // day across the switch to summer time ends at the same clock time;
+    // hours, minutes and seconds are exact. A negative, empty or unreadable
+    // duration gives an invalid time.
+    static QDateTime endeAusDauer(const QDateTime& start, const QString& dauer);
 };

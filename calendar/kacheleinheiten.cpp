@@ -1,5 +1,7 @@
 #include "calendar/kacheleinheiten.h"
 
+#include "app/datumstext.h"
+
 #include "calendar/kalenderserie.h"
 
 #include <QLocale>
@@ -115,7 +117,7 @@ QString Kacheleinheiten::tageskopf(const QDate& tag, const QString& sprache, boo
     if (!tag.isValid())
         return QString();
     const QLocale locale = sprache.isEmpty() ? QLocale() : QLocale(sprache);
-    const QString datum = monatKuerzel ? locale.toString(tag, QStringLiteral("dd. MMM")).toUpper()
-                                       : tag.toString(QStringLiteral("dd.MM."));
+    const QString datum = monatKuerzel ? Datumstext::tagMonatsname(tag, locale).toUpper()
+                                       : Datumstext::tagMonat(tag, locale);
     return locale.dayName(tag.dayOfWeek(), QLocale::LongFormat).toUpper() + QStringLiteral(", ") + datum;
 }

@@ -1,5 +1,6 @@
 #include "calendar/kalendereventeditordialog.h"
 
+#include "app/datumstext.h"
 #include "app/wanduhr.h"
 #include "calendar/klartext.h"
 #include "database/database.h"
@@ -40,7 +41,7 @@ QDateEdit* datumsfeld(QWidget* eltern, const QDate& datum)
 {
     auto* feld = new QDateEdit(datum, eltern);
     feld->setCalendarPopup(true);
-    feld->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    feld->setDisplayFormat(Datumstext::musterDatum(QLocale()));
     return feld;
 }
 

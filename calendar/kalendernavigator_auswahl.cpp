@@ -2,6 +2,7 @@
 // plain appointment entry, several as one stored overview.
 #include "calendar/kalendernavigatorview.h"
 
+#include "app/datumstext.h"
 #include "calendar/klartext.h"
 #include "database/database.h"
 #include "database/schreibmeldung.h"
@@ -64,10 +65,10 @@ QString KalenderNavigatorView::uebersichtsTitel(const QList<int>& ereignisIds) c
     }
     if (!gefunden)
         return tr("Terminübersicht");
-    const QString bis = letzter.date().toString(QStringLiteral("dd.MM.yyyy"));
+    const QString bis = Datumstext::datum(letzter.date());
     // The count is that of the ids given, found or not.
     if (erster.date() == letzter.date())
-        return tr("%1 Termine am %2").arg(QString::number(ereignisIds.size()), bis);
+        return tr("%1 Termine am %2").arg(QLocale().toString(ereignisIds.size()), bis);
     return tr("%1 Termine (%2 – %3)")
-            .arg(QString::number(ereignisIds.size()), erster.date().toString(QStringLiteral("dd.MM.")), bis);
+            .arg(QLocale().toString(ereignisIds.size()), Datumstext::tagMonat(erster.date()), bis);
 }

@@ -2,6 +2,7 @@
 // summary and the question about appointments the source no longer holds.
 #include "calendar/kalendernavigatorview.h"
 
+#include "app/datumstext.h"
 #include "calendar/kalenderimportmanager.h"
 #include "calendar/klartext.h"
 #include "database/database.h"
@@ -101,7 +102,7 @@ void KalenderNavigatorView::onImportieren()
         return;
     QStringList fehlendeZeilen;
     for (const KalenderEreignisInfo& t : ergebnis.fehlende)
-        fehlendeZeilen << tr("• %1 (%2)").arg(t.titel, t.startZeitpunkt.toString(QStringLiteral("dd.MM.yyyy")));
+        fehlendeZeilen << tr("• %1 (%2)").arg(t.titel, Datumstext::datum(t.startZeitpunkt.date()));
     // Titles come from the file: they are put in as they are, never read as
     // placeholders of the surrounding text.
     const QString frage =

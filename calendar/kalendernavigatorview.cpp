@@ -1,6 +1,7 @@
 // The calendar tab's lists, rows and filters.
 #include "calendar/kalendernavigatorview.h"
 
+#include "app/datumstext.h"
 #include "app/wanduhr.h"
 #include "calendar/klartext.h"
 #include "database/database.h"
@@ -271,7 +272,7 @@ void KalenderNavigatorView::ereignisseNeuLaden()
 void KalenderNavigatorView::eintragEinfuegen(QListWidget* ziel, const KalenderEreignisInfo& t,
                                              const KalenderAnzeigeEinstellungen& e)
 {
-    QStringList teile{t.startZeitpunkt.date().toString(QStringLiteral("dd.MM.yyyy"))};
+    QStringList teile{Datumstext::datum(t.startZeitpunkt.date())};
     const QStringList spalten = e.listeSpalten.split(QLatin1Char(','), Qt::SkipEmptyParts);
     for (const QString& spalte : spalten) {
         if (spalte == QLatin1String("titel")) {

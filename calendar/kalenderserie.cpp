@@ -1,5 +1,7 @@
 #include "calendar/kalenderserie.h"
 
+#include "app/datumstext.h"
+
 #include <QLocale>
 #include <QRegularExpression>
 #include <QStringList>
@@ -12,8 +14,8 @@ QString KalenderSerie::ausZeitpunkt(const QDateTime& zeitpunkt, const QString& s
     QString tag = locale.dayName(zeitpunkt.date().dayOfWeek(), QLocale::ShortFormat);
     while (tag.endsWith(QLatin1Char('.')))
         tag.chop(1);
-    const QString datum = monatKuerzel ? locale.toString(zeitpunkt.date(), QStringLiteral("dd. MMM")).toUpper()
-                                       : zeitpunkt.toString(QStringLiteral("dd.MM."));
+    const QString datum = monatKuerzel ? Datumstext::tagMonatsname(zeitpunkt.date(), locale).toUpper()
+                                       : Datumstext::tagMonat(zeitpunkt.date(), locale);
     return QStringLiteral("%1 %2 \u00B7 %3").arg(tag.toUpper(), datum, zeitpunkt.toString(QStringLiteral("HH:mm")));
 }
 

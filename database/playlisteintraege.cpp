@@ -47,7 +47,7 @@ QList<PlaylistEintrag> Database::playlistEintraegeLaden(int playlistId, QString*
         "pe.eintragsart, pe.beschriftung, m.versauswahl_id, "
         "pe.eigener_name, pe.notiz, "
         "m.dateipfad, "
-        "pe.textfarbe "
+        "pe.textfarbe, m.dokument_seitenanzahl "
         "FROM playlist_eintrag pe LEFT JOIN medienobjekt m ON m.id = pe.medienobjekt_id "
         "WHERE pe.playlist_id = :pid ORDER BY pe.position"));
     q.bindValue(QStringLiteral(":pid"), playlistId);
@@ -72,6 +72,7 @@ QList<PlaylistEintrag> Database::playlistEintraegeLaden(int playlistId, QString*
         e.notiz = q.value(14).toString();
         e.dateipfad = q.value(15).toString();
         e.textfarbe = q.value(16).toString();
+        e.dokumentSeitenanzahl = qMax(1, q.value(17).toInt());
         eintraege.append(e);
     }
     return eintraege;

@@ -28,6 +28,7 @@ struct PlaylistEintrag
     QString thumbnailPfad;
     QString dateipfad;
     double dauerSekunden = 0;            // natural length of the media object
+    int dokumentSeitenanzahl = 1;        // pages of a document, at least 1
 
     // The own name when it holds more than white space, else the title.
     QString angezeigterName() const

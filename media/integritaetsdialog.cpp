@@ -8,6 +8,7 @@
 #include "shell/eingabedialog.h"
 
 #include <QDialogButtonBox>
+#include <QLocale>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -45,7 +46,7 @@ QString artBezeichnung(int art)
 QString dauerText(qint64 ms)
 {
     if (ms > 999)
-        return QStringLiteral("%1 s").arg(QString::number(ms / 1000.0, 'f', 1));
+        return QStringLiteral("%1 s").arg(QLocale().toString(ms / 1000.0, 'f', 1));
     return QStringLiteral("%1 ms").arg(ms);
 }
 

@@ -2,6 +2,8 @@
 // appointment view shares (dates, times, detail lines, descriptions).
 #include "output/displaywindow.h"
 
+#include "app/datumstext.h"
+
 #include "calendar/kacheleinheiten.h"
 #include "design/designsetseite.h"
 #include "output/bauchbindeoverlay.h"
@@ -57,9 +59,8 @@ void DisplayWindow::kalenderKachelEinstellungenSetzen(const KalenderAnzeigeEinst
 QString DisplayWindow::kalenderTagText(const QDate& tag) const
 {
     const QLocale locale(kalenderSprache);
-    const QString datum = kalenderKachelEinstellungen.monatKuerzel
-                              ? locale.toString(tag, QStringLiteral("dd. MMM yyyy"))
-                              : tag.toString(QStringLiteral("dd.MM.yyyy"));
+    const QString datum = kalenderKachelEinstellungen.monatKuerzel ? Datumstext::mitMonatsname(tag, locale)
+                                                                   : Datumstext::datum(tag, locale);
     return QStringLiteral("%1, %2").arg(locale.dayName(tag.dayOfWeek(), QLocale::ShortFormat), datum);
 }
 
@@ -306,8 +307,8 @@ void DisplayWindow::designsetTerminSetzen(const KalenderEreignisInfo& e)
     daten.titel = e.titel;
     const QDate ende = e.endeZeitpunkt.date();
     if (ende.isValid() && ende != d)
-        daten.details << QStringLiteral("%1 \u2013 %2").arg(d.toString(QStringLiteral("dd.MM.")),
-                                                            ende.toString(QStringLiteral("dd.MM.")));
+        daten.details << QStringLiteral("%1 \u2013 %2").arg(Datumstext::tagMonat(d, locale),
+                                                            Datumstext::tagMonat(ende, locale));
     if (!ganztaegig(e)) {
         const QTime start = e.startZeitpunkt.time();
         const QTime bis = e.endeZeitpunkt.time();

@@ -2,6 +2,8 @@
 // and the appointment list handed to the design-set overlay.
 #include "output/displaywindow.h"
 
+#include "app/datumstext.h"
+
 #include "design/designsetseite.h"
 #include "output/textfolienmass.h"
 
@@ -232,8 +234,6 @@ void DisplayWindow::kalenderListeAufbauen(const QList<KalenderEreignisInfo>& ere
 void DisplayWindow::designsetTerminlisteSetzen(const QList<KalenderEreignisInfo>& ereignisse)
 {
     const QLocale locale(kalenderSprache);
-    const QString format = kalenderSprache == QLatin1String("de") ? QStringLiteral("dddd, d. MMMM")
-                                                                  : QStringLiteral("dddd, d MMMM");
     DesignTerminliste liste;
     liste.titel = tr("Nächste Termine");
     liste.leerText = tr("Keine anstehenden Termine");
@@ -243,7 +243,7 @@ void DisplayWindow::designsetTerminlisteSetzen(const QList<KalenderEreignisInfo>
         const KalenderEreignisInfo& e = ereignisse.at(i);
         const QDate tag = e.startZeitpunkt.date();
         if (liste.gruppen.isEmpty() || tag != ereignisse.at(i - 1).startZeitpunkt.date())
-            liste.gruppen.append({locale.toString(tag, format), {}});
+            liste.gruppen.append({Datumstext::wochentagTagMonat(tag, locale), {}});
         DesignTerminZeile zeile;
         const bool ganztaegig = e.startZeitpunkt.time() == QTime(0, 0) && e.endeZeitpunkt.time() == QTime(0, 0);
         zeile.uhrzeit = ganztaegig ? tr("ganztägig") : e.startZeitpunkt.time().toString(QStringLiteral("HH:mm"));

@@ -36,11 +36,15 @@ void DisplayWindow::liedAnzeigen(const LiedAbschnittAnzeige& anzeige, double sek
     const int j = qMax(14, qRound(0.024 * height()));
     const int s = liedSchriftgroesseBerechnen(anzeige.text, breite, urheber.isEmpty() ? hoehe : hoehe - 2 * j);
     const QString f = Textfolienmass::wirksameSchriftart(liedSchriftart);
+    // At the smallest size a line may still be too wide: it then breaks
+    // between words instead of running off the screen.
+    const QList<QString> zeilen =
+        LiedFolienMaler::zeilenSetzen(anzeige.text.split(QLatin1Char('\n')), liedSchriftart, s, breite);
 
     liedLayout->addStretch(1);
     auto* abschnitt = new QLabel(liedSeite);
     abschnitt->setTextFormat(Qt::RichText);
-    abschnitt->setText(Textfolienmass::zeilenHtml(anzeige.text));
+    abschnitt->setText(Textfolienmass::zeilenHtml(zeilen.join(QLatin1Char('\n'))));
     abschnitt->setAlignment(liedAusrichtung);
     abschnitt->setWordWrap(false);
     Textfolienmass::stilSetzen(abschnitt, liedTextfarbe.name(), s, f);

@@ -20,3 +20,19 @@ int LiedFolienMaler::schriftgroesse(const QList<QString>& zeilen, const QString&
     };
     return Textfolienmass::groessteGroesse(mindestPx, qMax(400, mindestPx), passt);
 }
+
+QList<QString> LiedFolienMaler::zeilenSetzen(const QList<QString>& zeilen, const QString& schriftart, int px,
+                                             int breite)
+{
+    const QFont schrift = Textfolienmass::schrift(Textfolienmass::wirksameSchriftart(schriftart), px);
+    const QFontMetrics mass(schrift);
+    QList<QString> gesetzt;
+    gesetzt.reserve(zeilen.size());
+    for (const QString& zeile : zeilen) {
+        if (mass.horizontalAdvance(zeile) <= breite)
+            gesetzt << zeile;
+        else
+            gesetzt << Textfolienmass::zeilenUmbrechen(zeile, schrift, breite);
+    }
+    return gesetzt;
+}

@@ -3,7 +3,8 @@
 #include <QList>
 #include <QString>
 
-// Fits the text of a song slide: lines keep their own breaks and never wrap.
+// Fits the text of a song slide: lines keep their own breaks and wrap only
+// when they are too wide even at the smallest size.
 class LiedFolienMaler
 {
 public:
@@ -13,4 +14,9 @@ public:
     // fit `hoehe`; the minimum when even it does not fit.
     static int schriftgroesse(const QList<QString>& zeilen, const QString& schriftart, int mindestPx, int breite,
                               int hoehe);
+    // The lines as set at `px`: a line that fits `breite` stays as it is; a
+    // wider one breaks between words (inside a word only when the word alone
+    // is wider), so that no text runs past the edge of the projector.
+    static QList<QString> zeilenSetzen(const QList<QString>& zeilen, const QString& schriftart, int px,
+                                       int breite);
 };

@@ -125,6 +125,7 @@ PlaylistDateiManager::LadeErgebnis PlaylistDateiManager::laden(const QString& da
         e.medienobjektId = objekt.id;
         e.titel = objekt.titel;
         e.medientyp = objekt.medientyp;
+        e.dokumentSeitenanzahl = qMax(1, objekt.dokumentSeitenanzahl);
         if (!virtuell) {
             e.thumbnailPfad = objekt.thumbnailPfad;
             e.dauerSekunden = objekt.dauerSekunden;
@@ -204,5 +205,6 @@ PlaylistEintrag PlaylistDateiManager::fehlendenEintragAufloesen(const FehlenderE
     e.medientyp = objekt.medientyp;
     e.thumbnailPfad = objekt.thumbnailPfad;
     e.dauerSekunden = objekt.dauerSekunden;
+    e.dokumentSeitenanzahl = qMax(1, objekt.dokumentSeitenanzahl);
     return e;
 }

@@ -36,6 +36,15 @@ double PlaylistLogik::wirksameDauer(const PlaylistEintrag& eintrag)
     return 0;
 }
 
+double PlaylistLogik::gespielteDauer(const PlaylistEintrag& eintrag)
+{
+    // A document's display time holds for each of its pages: the output
+    // turns the page when it runs out and ends after the last one.
+    if (eintrag.medientyp == Medientyp::Dokument && eintrag.anzeigedauerSekunden > 0)
+        return eintrag.anzeigedauerSekunden * qMax(1, eintrag.dokumentSeitenanzahl);
+    return wirksameDauer(eintrag);
+}
+
 PlaylistLogik::Gesamtdauer PlaylistLogik::gesamtdauer(const QList<PlaylistEintrag>& eintraege)
 {
     Gesamtdauer g;
@@ -47,7 +56,7 @@ PlaylistLogik::Gesamtdauer PlaylistLogik::gesamtdauer(const QList<PlaylistEintra
         }
         // Entries of hidden modules count like any other: the total describes
         // the playlist, not one playback of it.
-        const double dauer = wirksameDauer(e);
+        const double dauer = gespielteDauer(e);
         if (dauer > 0) {
             summe += dauer;
             ++g.mitDauer;

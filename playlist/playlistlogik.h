@@ -39,6 +39,10 @@ public:
     // The own display time when above 0, else the natural length when above
     // 0, else 0 (none).
     static double wirksameDauer(const PlaylistEintrag& eintrag);
+    // How long the entry stays on the output when it runs by its time: the
+    // effective duration, for a document with a display time that time per
+    // page.
+    static double gespielteDauer(const PlaylistEintrag& eintrag);
 
     static Gesamtdauer gesamtdauer(const QList<PlaylistEintrag>& eintraege);
 

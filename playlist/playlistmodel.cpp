@@ -6,6 +6,7 @@
 #include "playlist/eintragsname.h"
 
 #include <QFont>
+#include <QLocale>
 #include <QtDebug>
 
 namespace {
@@ -302,7 +303,7 @@ QString PlaylistModel::anzeigetext(const PlaylistEintrag& e) const
     if (dauerImNamen) {
         const double dauer = PlaylistLogik::wirksameDauer(e);
         if (dauer > 0)
-            text = QStringLiteral("%1 (%2 s)").arg(text, QString::number(dauer, 'f', 1));
+            text = QStringLiteral("%1 (%2 s)").arg(text, QLocale().toString(dauer, 'f', 1));
     }
     return text;
 }

@@ -5,6 +5,7 @@
 #include "bible/bibeltextnavigatorview.h"
 #include "calendar/vermeldungnavigatorview.h"
 #include "app/betriebsprotokoll.h"
+#include "app/datumstext.h"
 #include "app/selbstueberwachung.h"
 #include "calendar/kalendernavigatorview.h"
 #include "competition/wettbewerbnavigatorview.h"
@@ -870,7 +871,7 @@ void ControlWindow::unsaubereLaeufeMelden()
 
     QStringList zeilen;
     for (const ProgrammlaufInfo& lauf : laeufe) {
-        const QString start = lauf.startZeitpunkt.toLocalTime().toString(QStringLiteral("dd.MM.yyyy, HH:mm"));
+        const QString start = Datumstext::datumUhrzeit(lauf.startZeitpunkt.toLocalTime());
         const QString speicher = lauf.speicherMaxKb > 0
                 ? tr(", höchster Speicherverbrauch %1 MB").arg(lauf.speicherMaxKb / 1024)
                 : QString();

@@ -22,6 +22,7 @@
 #include "songs/liederbuchnavigatorview.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QPushButton>
 #include <QShortcut>
 #include <QStatusBar>
@@ -248,5 +249,5 @@ void ControlWindow::onSanftAusblenden()
         stopp->deleteLater();
     });
     stopp->start(qMax(0, ms + 50));
-    statusBar()->showMessage(tr("Blende sanft aus (%1 s)...").arg(QString::number(ms / 1000.0, 'f', 1)), 4000);
+    statusBar()->showMessage(tr("Blende sanft aus (%1 s)...").arg(QLocale().toString(ms / 1000.0, 'f', 1)), 4000);
 }

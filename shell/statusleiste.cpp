@@ -1,6 +1,7 @@
 #include "shell/statusleiste.h"
 
 #include <QLabel>
+#include <QLayout>
 #include <QPainter>
 #include <QSizeGrip>
 #include <QStyle>
@@ -17,10 +18,14 @@ StatusLeiste::StatusLeiste(QWidget* parent)
 QRect StatusLeiste::meldungsFlaeche() const
 {
     // The room the status bar itself gives its message: 6 pixels on the
-    // leading side, 12 on the other or the size grip's edge.
+    // leading side, 12 on the other or the size grip's edge, and 2 before a
+    // widget that stays while a message shows (the full check's note): the
+    // bar hides every other one of its widgets for a message.
     int rechts = width() - 12;
-    if (const QSizeGrip* griff = findChild<QSizeGrip*>(); griff && griff->isVisible())
-        rechts = std::min(rechts, griff->x());
+    for (const QWidget* kind : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (kind->isVisible() && !kind->isWindow())
+            rechts = std::min(rechts, qobject_cast<const QSizeGrip*>(kind) ? kind->x() : kind->x() - 2);
+    }
     return QRect(6, 0, std::max(0, rechts - 6), height());
 }
 
@@ -28,6 +33,9 @@ void StatusLeiste::fahneAnpassen()
 {
     const QString text = currentMessage();
     QWidget* fenster = parentWidget();
+    // A widget added since the last layout pass has its place only after it.
+    if (layout() && !text.isEmpty())
+        layout()->activate();
     const bool lang = fenster && isVisible()
                       && fontMetrics().horizontalAdvance(text) > meldungsFlaeche().width();
     if (!lang) {
@@ -51,12 +59,14 @@ void StatusLeiste::fahneAnpassen()
     fahne->setFont(font());
     fahne->setPalette(palette());
     fahne->setText(text);
+    // The strip covers the message's room only: what stays in the bar
+    // beside the message stays in sight.
     const QRect flaeche = meldungsFlaeche();
-    const int rand = flaeche.left();
-    fahne->setContentsMargins(rand, 2, width() - flaeche.right() - 1, 2);
-    const int hoehe = std::max(height(), fahne->heightForWidth(width()));
+    const int breite = flaeche.right() + 1;
+    fahne->setContentsMargins(flaeche.left(), 2, 0, 2);
+    const int hoehe = std::max(height(), fahne->heightForWidth(breite));
     const QPoint unten = mapTo(fenster, QPoint(0, height()));
-    fahne->setGeometry(unten.x(), unten.y() - hoehe, width(), hoehe);
+    fahne->setGeometry(unten.x(), unten.y() - hoehe, breite, hoehe);
     fahne->show();
     fahne->raise();
     update();

@@ -85,7 +85,7 @@ LiederbuchEditorDialog::LiederbuchEditorDialog(Database* datenbank_, int liederb
            "die trennende Leerzeile ist in der Anzeige dann nicht mehr zu sehen.\n"
            "Die Kennung dient nur der internen Navigation (Vers-Refrain-Folge,\n"
            "Verlauf) und wird auf dem Beamer nie gezeigt;\n"
-           "dort erscheint nur der Liedtitel."),
+           "dort erscheinen nur die Zeilen des Abschnitts, ohne Liedtitel."),
         this));
 
     auto* einfuegen = new QHBoxLayout;

@@ -2,6 +2,7 @@
 
 #include "app/katalogoeffnung/begleitdateien.h"
 #include "app/betriebsprotokoll.h"
+#include "app/datumstext.h"
 #include "app/dateitausch.h"
 #include "app/fehlertext.h"
 #include "app/rueckholungsvermerk.h"
@@ -133,7 +134,7 @@ QString Rueckholung::sicherungszeit(const QString& sicherung)
         zeit = QDateTime::fromString(treffer.captured(1), QStringLiteral("yyyyMMdd-HHmmss"));
     if (!zeit.isValid())
         zeit = QFileInfo(sicherung).lastModified();
-    return zeit.toString(QStringLiteral("dd.MM.yyyy, HH:mm"));
+    return Datumstext::datumUhrzeit(zeit);
 }
 
 QString Rueckholung::rohkopiezeit(const QString& ordner)
@@ -145,7 +146,7 @@ QString Rueckholung::rohkopiezeit(const QString& ordner)
         zeit = QDateTime::fromString(treffer.captured(1), QStringLiteral("yyyyMMdd-HHmmss"));
     if (!zeit.isValid())
         zeit = QFileInfo(ordner).lastModified();
-    return zeit.toString(QStringLiteral("dd.MM.yyyy, HH:mm"));
+    return Datumstext::datumUhrzeit(zeit);
 }
 
 Rueckholung::OhneKopie Rueckholung::ohneKopie(const Rettungskopie::Ergebnis& rettung, const QString& datenordner)

@@ -116,7 +116,8 @@ public:
     // `Sicherungskopie::istBeschaedigung`.
     static bool istBeschaedigung(Sqlitefehler::Art art, const QString& datenbankpfad);
 
-    // Local date and time of a backup as "dd.MM.yyyy, HH:mm", from its name
+    // Local date and time of a backup in the interface language's short
+    // date and "HH:mm", from its name
     // ("vesperon_yyyyMMdd-HHmmss.sqlite3"), else from the file's last change.
     static QString sicherungszeit(const QString& sicherung);
     // The same of a raw copy, from its folder's name

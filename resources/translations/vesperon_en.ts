@@ -3995,8 +3995,8 @@ The text is kept here; the next change tries again. Otherwise keep it safe throu
         <translation>%1: unknown time zone %2</translation>
     </message>
     <message>
-        <source>Termin %1: fehlende Angabe(n) %2</source>
-        <translation>Event %1: missing field(s) %2</translation>
+        <source>%1: fehlende Angabe(n) %2</source>
+        <translation>%1: missing field(s) %2</translation>
     </message>
 </context>
 <context>
@@ -4730,7 +4730,7 @@ Ein Block ohne Kennung wird an den Abschnitt davor angehängt;
 die trennende Leerzeile ist in der Anzeige dann nicht mehr zu sehen.
 Die Kennung dient nur der internen Navigation (Vers-Refrain-Folge,
 Verlauf) und wird auf dem Beamer nie gezeigt;
-dort erscheint nur der Liedtitel.</source>
+dort erscheinen nur die Zeilen des Abschnitts, ohne Liedtitel.</source>
         <translation>An empty line separates text blocks.
 A block that begins with a label (e.g. &quot;Verse 1&quot; or &quot;Chorus&quot;)
 and has further lines becomes a section of its own
@@ -4739,7 +4739,7 @@ A block without a label is joined to the section before it;
 the separating empty line is then no longer visible in the display.
 The label only serves the internal navigation (verse-chorus order,
 history) and is never shown on the projector;
-only the song title appears there.</translation>
+only the lines of the section appear there, without the song title.</translation>
     </message>
     <message>
         <source>Neuer Vers</source>

@@ -1573,7 +1573,7 @@ Bitte melden Sie diesen Hinweis, wenn Sie ihn öfter sehen. Er ist der einzige W
     </message>
     <message>
         <source>ein Termin</source>
-        <translation>одна встреча</translation>
+        <translation>одно событие</translation>
     </message>
     <message numerus="yes">
         <source>%n Termine</source>
@@ -1585,7 +1585,7 @@ Bitte melden Sie diesen Hinweis, wenn Sie ihn öfter sehen. Er ist der einzige W
     </message>
     <message>
         <source>in der Terminliste</source>
-        <translation>в списке встреч</translation>
+        <translation>в списке событий</translation>
     </message>
     <message>
         <source>eine Live-Quelle</source>
@@ -2257,11 +2257,11 @@ Bitte melden Sie diesen Hinweis, wenn Sie ihn öfter sehen. Er ist der einzige W
     </message>
     <message>
         <source>Nächste Termine</source>
-        <translation>Ближайшие мероприятия</translation>
+        <translation>Ближайшие события</translation>
     </message>
     <message>
         <source>Keine anstehenden Termine</source>
-        <translation>Нет предстоящих мероприятий</translation>
+        <translation>Нет предстоящих событий</translation>
     </message>
     <message>
         <source>+ %1 weitere Termine</source>
@@ -4031,8 +4031,8 @@ Der Text bleibt hier erhalten; die nächste Änderung versucht es erneut. Sicher
         <translation>%1: неизвестный часовой пояс %2</translation>
     </message>
     <message>
-        <source>Termin %1: fehlende Angabe(n) %2</source>
-        <translation>Событие %1: отсутствуют данные %2</translation>
+        <source>%1: fehlende Angabe(n) %2</source>
+        <translation>%1: отсутствуют данные %2</translation>
     </message>
 </context>
 <context>
@@ -4766,7 +4766,7 @@ Ein Block ohne Kennung wird an den Abschnitt davor angehängt;
 die trennende Leerzeile ist in der Anzeige dann nicht mehr zu sehen.
 Die Kennung dient nur der internen Navigation (Vers-Refrain-Folge,
 Verlauf) und wird auf dem Beamer nie gezeigt;
-dort erscheint nur der Liedtitel.</source>
+dort erscheinen nur die Zeilen des Abschnitts, ohne Liedtitel.</source>
         <translation>Пустая строка разделяет блоки текста.
 Блок, который начинается с метки (напр. «Куплет 1» или «Припев»)
 и содержит ещё строки, становится отдельным разделом,
@@ -4775,7 +4775,7 @@ dort erscheint nur der Liedtitel.</source>
 разделяющая пустая строка тогда на экране не видна.
 Метка служит только внутренней навигации (порядок куплетов и припевов,
 история) и никогда не показывается на проекторе;
-там виден только заголовок песни.</translation>
+там видны только строки раздела, без названия песни.</translation>
     </message>
     <message>
         <source>Neuer Vers</source>
@@ -7457,7 +7457,7 @@ Voll ist der Datenträger mit dem Ordner:
     </message>
     <message>
         <source>Termine</source>
-        <translation>Встречи</translation>
+        <translation>События</translation>
     </message>
     <message>
         <source>Live-Quellen</source>

@@ -99,6 +99,12 @@ class TstRueckholung : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        // The program speaks German unless the interface is set otherwise.
+        QLocale::setDefault(QLocale(QStringLiteral("de")));
+    }
+
     // Enter on the box about this start's copy built from the damaged
     // catalogue: it takes the copy only where the copy holds the damaged
     // catalogue's state; a copy that lacks rows, holds rows from a backup

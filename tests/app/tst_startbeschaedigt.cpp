@@ -50,6 +50,8 @@ class TstStartbeschaedigt : public QObject
 private slots:
     void initTestCase()
     {
+        // The program speaks German unless the interface is set otherwise.
+        QLocale::setDefault(QLocale(QStringLiteral("de")));
         QVERIFY(startweltPruefen());
     }
 

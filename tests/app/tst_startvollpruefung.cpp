@@ -22,7 +22,12 @@ class TstStartvollpruefung : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY(startweltPruefen()); }
+    void initTestCase()
+    {
+        // The program speaks German unless the interface is set otherwise.
+        QLocale::setDefault(QLocale(QStringLiteral("de")));
+        QVERIFY(startweltPruefen());
+    }
 
     // The check itself on the file: the quick check passes each damage, the
     // full one names the table; the sound file passes both.

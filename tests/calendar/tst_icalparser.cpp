@@ -241,7 +241,7 @@ private slots:
         zweiAnfaenge.removeLast(); // no END:VEVENT
         QTest::newRow("BEGIN vor END") << kalender({}, zweiAnfaenge + e("b", "zweiter") + e("c", "dritter", {QStringLiteral("UID:")}))
                                        << QStringList{QStringLiteral("zweiter")} << QStringList{}
-                                       << QStringList{QStringLiteral("Termin 3: fehlende Angabe(n) UID")};
+                                       << QStringList{QStringLiteral("Termin 3 „dritter“: fehlende Angabe(n) UID")};
         QTest::newRow("zweites END") << kalender({}, e("a", "A") + QStringList{QStringLiteral("END:VEVENT")})
                                      << QStringList{QStringLiteral("A"), QStringLiteral("A")} << QStringList{}
                                      << QStringList{};
@@ -266,6 +266,82 @@ private slots:
                                << QStringList{QStringLiteral("Erinnerung")} << QStringList{} << QStringList{};
         QTest::newRow("ohne Termine") << kalender({}, {}) << QStringList{} << QStringList{} << QStringList{};
     }
+    // An event may give its length instead of its end; a dropped event is
+    // named by its title, so the operator can find it in the source.
+    void dauerStattEnde_data()
+    {
+        QTest::addColumn<QStringList>("zeilen");
+        QTest::addColumn<QDateTime>("ende");
+        QTest::addColumn<QStringList>("meldungen");
+        const auto termin = [](const QStringList& zeilen) {
+            return kalender({}, QStringList{QStringLiteral("BEGIN:VEVENT"), QStringLiteral("UID:d@x")} + zeilen
+                                    + QStringList{QStringLiteral("SUMMARY:Gebet"), QStringLiteral("END:VEVENT")});
+        };
+        const QString start = QStringLiteral("DTSTART:20261222T180000Z");
+        const QStringList keins{QStringLiteral("Termin 1 „Gebet“: fehlende Angabe(n) DTEND")};
+        QTest::newRow("Stunden und Minuten") << termin({start, QStringLiteral("DURATION:PT1H30M")})
+                                             << utc(2026, 12, 22, 19, 30) << QStringList{};
+        QTest::newRow("vor dem Anfang") << termin({QStringLiteral("DURATION:PT45M"), start})
+                                        << utc(2026, 12, 22, 18, 45) << QStringList{};
+        QTest::newRow("Sekunden mit Plus") << termin({start, QStringLiteral("DURATION:+PT90S")})
+                                           << utc(2026, 12, 22, 18, 1).addSecs(30) << QStringList{};
+        QTest::newRow("Tag und Zeit") << termin({start, QStringLiteral("DURATION:P1DT2H")})
+                                      << utc(2026, 12, 23, 20, 0) << QStringList{};
+        QTest::newRow("Wochen") << termin({start, QStringLiteral("DURATION:P2W")}) << utc(2027, 1, 5, 18, 0)
+                                << QStringList{};
+        // A calendar day across the switch to summer time ends at the same
+        // clock time, 23 hours later (the tests run in Berlin).
+        QTest::newRow("Tag über die Umstellung")
+            << termin({QStringLiteral("DTSTART;TZID=Europe/Berlin:20260328T120000"), QStringLiteral("DURATION:P1D")})
+            << utc(2026, 3, 29, 10, 0) << QStringList{};
+        QTest::newRow("DTEND gewinnt")
+            << termin({start, QStringLiteral("DURATION:PT5H"), QStringLiteral("DTEND:20261222T190000Z")})
+            << utc(2026, 12, 22, 19, 0) << QStringList{};
+        QTest::newRow("negativ") << termin({start, QStringLiteral("DURATION:-PT1H")}) << QDateTime() << keins;
+        QTest::newRow("nur P") << termin({start, QStringLiteral("DURATION:P")}) << QDateTime() << keins;
+        QTest::newRow("T ohne Wert") << termin({start, QStringLiteral("DURATION:P1DT")}) << QDateTime() << keins;
+        QTest::newRow("falsche Reihenfolge") << termin({start, QStringLiteral("DURATION:PT30M1H")}) << QDateTime()
+                                             << keins;
+        QTest::newRow("Woche mit Tagen") << termin({start, QStringLiteral("DURATION:P1W2D")}) << QDateTime() << keins;
+        QTest::newRow("Zahl ohne Einheit") << termin({start, QStringLiteral("DURATION:PT15")}) << QDateTime() << keins;
+        QTest::newRow("ohne Anfang") << termin({QStringLiteral("DURATION:PT1H")}) << QDateTime()
+                                     << QStringList{QStringLiteral("Termin 1 „Gebet“: fehlende Angabe(n) DTSTART, DTEND")};
+    }
+    void dauerStattEnde()
+    {
+        QFETCH(QStringList, zeilen);
+        QFETCH(QDateTime, ende);
+        QFETCH(QStringList, meldungen);
+        const IcalDatei d = lesen(zeilen);
+        QVERIFY(d.gueltig);
+        QCOMPARE(d.uebersprungen, meldungen);
+        QCOMPARE(d.termine.size(), ende.isValid() ? 1 : 0);
+        if (ende.isValid()) {
+            QCOMPARE(d.termine.first().ende.toUTC(), ende);
+            QCOMPARE(d.termine.first().ende.timeSpec(), Qt::LocalTime);
+        }
+    }
+
+    // The kept inputs of the reader's fuzz target: every event of them is
+    // read, whichever form its end takes.
+    void aufbewahrteEingaben_data()
+    {
+        QTest::addColumn<QString>("pfad");
+        QTest::addColumn<QStringList>("termine");
+        QTest::newRow("dauer") << QStringLiteral(LUMENVIA_FUZZ_ORDNER "/regression/icalendar/dauer-statt-ende.ics")
+                               << QStringList{QStringLiteral("Gebet mit New York"), QStringLiteral("Chorprobe"),
+                                              QStringLiteral("Freizeit")};
+    }
+    void aufbewahrteEingaben()
+    {
+        QFETCH(QString, pfad);
+        QFETCH(QStringList, termine);
+        const IcalDatei d = IcalParser::ausDateiLesen(pfad);
+        QVERIFY2(d.gueltig, qPrintable(d.fehler));
+        QCOMPARE(titel(d.termine), termine);
+        QCOMPARE(d.uebersprungen, QStringList{QStringLiteral("Termin 4 „Ohne Länge“: fehlende Angabe(n) DTEND")});
+    }
+
     void uebersprungenUndWiederholt()
     {
         QFETCH(QStringList, zeilen);

@@ -1,9 +1,13 @@
 #include "kalendertab.h"
 
 #include "support/dialogantworten.h"
+#include "support/sprachkatalog.h"
 #include "support/sqlsonde.h"
 
+#include "calendar/kalendereventeditordialog.h"
+
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QSignalSpy>
 
@@ -35,6 +39,8 @@ class TstKalenderAktionen : public QObject
 private slots:
     void initTestCase()
     {
+        // The program speaks German unless the interface is set otherwise.
+        QLocale::setDefault(QLocale(QStringLiteral("de")));
         qRegisterMetaType<KalenderEreignisInfo>();
         qRegisterMetaType<QList<KalenderEreignisInfo>>();
         qRegisterMetaType<MediaObject>();
@@ -307,6 +313,53 @@ private slots:
             ids << 9000 + i;
         tab.bauen();
         QCOMPARE(tab.view->uebersichtsTitel(ids), erwartet);
+    }
+
+    // Dates follow the interface language wherever the operator reads them:
+    // the overview's title (which names it in the library and the playlist),
+    // the rows of the list and the date fields of the editor.
+    void datumInDerOberflaechensprache_data()
+    {
+        QTest::addColumn<QString>("sprache");
+        QTest::addColumn<QString>("spanne");
+        QTest::addColumn<QString>("eintag");
+        QTest::addColumn<QString>("zeile");
+        QTest::addColumn<QString>("feld");
+        QTest::newRow("de") << "de" << "3 Termine (22.12. – 26.12.2026)" << "2 Termine am 22.12.2026"
+                            << "22.12.2026" << "22.12.2026";
+        QTest::newRow("en") << "en" << "3 appointments (12/22 – 12/26/2026)" << "2 appointments on 12/22/2026"
+                            << "12/22/2026" << "12/22/2026";
+        QTest::newRow("ru") << "ru" << "Событий: 3 (22.12. – 26.12.2026)" << "Событий: 2, 22.12.2026"
+                            << "22.12.2026" << "22.12.2026";
+    }
+    void datumInDerOberflaechensprache()
+    {
+        QFETCH(QString, sprache);
+        QFETCH(QString, spanne);
+        QFETCH(QString, eintag);
+        QFETCH(QString, zeile);
+        QFETCH(QString, feld);
+        const QLocale vorher;
+        QLocale::setDefault(QLocale(sprache));
+        const auto zurueck = qScopeGuard([&] { QLocale::setDefault(vorher); });
+        Sprachkatalog katalog(sprache);
+        KalenderTab tab;
+        const int a = tab.termin(QStringLiteral("A"), KalenderTab::um(22, 10, 0, 12));
+        const int b = tab.termin(QStringLiteral("B"), KalenderTab::um(22, 18, 0, 12));
+        const int c = tab.termin(QStringLiteral("C"), KalenderTab::um(26, 10, 0, 12));
+        tab.einstellen([](KalenderAnzeigeEinstellungen& e) {
+            e.listeSpalten = QString();
+            e.vergangeneAusblenden = false;
+        });
+        tab.bauen();
+        QCOMPARE(tab.view->uebersichtsTitel({a, b, c}), spanne);
+        QCOMPARE(tab.view->uebersichtsTitel({a, b}), eintag);
+        QCOMPARE(KalenderTab::texte(tab.liste).value(0), zeile);
+        KalenderEventEditorDialog editor(&tab.t.db(), a);
+        const QList<QDateEdit*> felder = editor.findChildren<QDateEdit*>();
+        QVERIFY(!felder.isEmpty());
+        for (QDateEdit* f : felder)
+            QCOMPARE(f->text(), feld);
     }
 
     // Two marked imported rows and one own row in the split view: one

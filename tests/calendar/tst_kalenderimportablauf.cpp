@@ -44,6 +44,12 @@ class TstKalenderImportAblauf : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        // The program speaks German unless the interface is set otherwise.
+        QLocale::setDefault(QLocale(QStringLiteral("de")));
+    }
+
     void regulaerNeuUndErneut()
     {
         KalenderTab tab;

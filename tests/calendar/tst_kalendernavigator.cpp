@@ -38,6 +38,12 @@ class TstKalenderNavigator : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        // The program speaks German unless the interface is set otherwise.
+        QLocale::setDefault(QLocale(QStringLiteral("de")));
+    }
+
     void zeilentext_data()
     {
         QTest::addColumn<QString>("spalten");

@@ -394,6 +394,26 @@ private slots:
         QVERIFY(t->playlistEintraegeLaden(pl + 1000).isEmpty());
     }
 
+    // The page count goes with a document's entry, so that the playlist's
+    // total counts its display time once per page.
+    void seitenzahlDesDokuments()
+    {
+        TestDatenbank t;
+        SqlSonde s(t.pfad());
+        const int pl = t->playlistErstellen(QStringLiteral("P"));
+        const int pdf = medium(t.db(), s, Medientyp::Dokument, QStringLiteral("Jahresbericht"));
+        const int bild = medium(t.db(), s, Medientyp::Standbild, QStringLiteral("Bild"));
+        QVERIFY(s.ausfuehren(QStringLiteral("UPDATE medienobjekt SET dokument_seitenanzahl = 5 WHERE id = %1").arg(pdf)));
+        QVERIFY(t->playlistEintragHinzufuegen(pl, pdf) > 0);
+        QVERIFY(t->playlistEintragHinzufuegen(pl, bild) > 0);
+        QVERIFY(t->playlistGliederungHinzufuegen(pl, QStringLiteral("trennlinie"), QString()) > 0);
+        const QList<PlaylistEintrag> l = t->playlistEintraegeLaden(pl);
+        QCOMPARE(l.size(), 3);
+        QCOMPARE(l[0].dokumentSeitenanzahl, 5);
+        QCOMPARE(l[1].dokumentSeitenanzahl, 1);
+        QCOMPARE(l[2].dokumentSeitenanzahl, 1);
+    }
+
     // Blank own names fall back to the title.
     void angezeigterName_data()
     {

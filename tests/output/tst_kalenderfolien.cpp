@@ -465,7 +465,11 @@ private slots:
         QTest::addColumn<QString>("erwartet");
         QTest::newRow("leer ist deutsch") << "" << false << "So., 06.09.2026";
         QTest::newRow("deutsch mit Kürzel") << "de" << true << "So., 06. Sept. 2026";
-        QTest::newRow("englisch") << "en" << false << "Sun, 06.09.2026";
+        // Day, month and year in the language's own order and marks.
+        QTest::newRow("englisch") << "en" << false << "Sun, 9/6/2026";
+        QTest::newRow("englisch mit Kürzel") << "en" << true << "Sun, Sep 6, 2026";
+        QTest::newRow("russisch") << "ru" << false << "вс, 06.09.2026";
+        QTest::newRow("russisch mit Kürzel") << "ru" << true << "вс, 06 сент. 2026 г.";
     }
 
     void datumstextInDerSprache()
@@ -658,7 +662,13 @@ private slots:
         ganz.ort = QStringLiteral("Wiese");
         ganz.kategorie = QStringLiteral("Gemeinde");
         w.kalenderFeldEinstellungenSetzen(true, true, true, 3, false);
+        // The range of days in the language's order.
+        w.kalenderSpracheSetzen(QStringLiteral("en"));
+        w.kalenderEventAnzeigen(zwei);
+        QCOMPARE(w.designTermin().details.value(0), QStringLiteral("9/6 \u2013 9/7"));
         w.kalenderSpracheSetzen(QStringLiteral("ru"));
+        w.kalenderEventAnzeigen(zwei);
+        QCOMPARE(w.designTermin().details.value(0), QStringLiteral("06.09. \u2013 07.09."));
         w.kalenderEventAnzeigen(ganz);
         QCOMPARE(w.designTermin().details, (QStringList{"Wiese", "Gemeinde"}));
         QCOMPARE(w.designTermin().wochentag, QStringLiteral("воскресенье"));
@@ -1447,7 +1457,7 @@ private slots:
         // German abbreviation does not show.
         w.kalenderSpracheSetzen(QStringLiteral("en"));
         w.kalenderUebersichtAnzeigen({liste.at(2)});
-        QVERIFY2(kachelTexte(w.kalenderseite()).first().startsWith(QStringLiteral("WED 16.12. \u00B7 19:30|")),
+        QVERIFY2(kachelTexte(w.kalenderseite()).first().startsWith(QStringLiteral("WED 12/16 \u00B7 19:30|")),
                  qPrintable(kachelTexte(w.kalenderseite()).first()));
         w.kalenderSpracheSetzen(QStringLiteral("ru"));
         w.kalenderUebersichtAnzeigen({liste.at(2)});

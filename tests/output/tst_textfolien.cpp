@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -112,6 +113,32 @@ int versMass(const QList<VersAnzeige>& bloecke, int s, int breite)
         summe += int(std::ceil(d.size().height())) + qRound(1.2 * s);
     }
     return summe;
+}
+
+// A line of about `laenge` characters in whole words of a language.
+QString wortzeile(const QString& sprache, int laenge)
+{
+    const QStringList woerter =
+        sprache == QLatin1String("ru")
+            ? QStringList{QStringLiteral("Славьте"), QStringLiteral("Господа"), QStringLiteral("ибо"),
+                          QStringLiteral("Он"), QStringLiteral("благ"), QStringLiteral("милость"),
+                          QStringLiteral("Его"), QStringLiteral("вовек")}
+        : sprache == QLatin1String("en")
+            ? QStringList{QStringLiteral("Praise"), QStringLiteral("the"), QStringLiteral("Lord"),
+                          QStringLiteral("for"), QStringLiteral("his"), QStringLiteral("mercy"),
+                          QStringLiteral("endures"), QStringLiteral("forever")}
+            : QStringList{QStringLiteral("Großer"), QStringLiteral("Gott"), QStringLiteral("wir"),
+                          QStringLiteral("loben"), QStringLiteral("dich"), QStringLiteral("Herr"),
+                          QStringLiteral("wir"), QStringLiteral("preisen")};
+    QString zeile;
+    for (int i = 0; zeile.size() < laenge; ++i)
+        zeile += (zeile.isEmpty() ? QString() : QStringLiteral(" ")) + woerter.at(i % woerter.size());
+    return zeile;
+}
+
+QStringList woerter(const QString& text)
+{
+    return text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
 }
 
 } // namespace
@@ -414,6 +441,92 @@ private slots:
         QVERIFY(QFontMetrics(Textfolienmass::schrift(familie, s + 1)).height() * 5 > 500);
         // A line too long at the minimum stays at the minimum.
         QCOMPARE(w.liedSchriftgroesseBerechnen(QString(300, QLatin1Char('W')), 500, 500), 24);
+    }
+
+    // A line too wide even at the smallest size breaks between words, on a
+    // full-HD and on a 4K projector and in every language; a line that fits
+    // stays whole. Checked on the section as the window lays it out.
+    void langeLiedzeileBrichtZwischenWoertern_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("mindest");
+        QTest::addColumn<QSize>("fenster");
+        for (const char* sprache : {"de", "en", "ru"}) {
+            for (const int laenge : {40, 150, 300}) {
+                for (const int mindest : {24, 60, 120}) {
+                    for (const QSize fenster : {QSize(1920, 1080), QSize(3840, 2160)}) {
+                        const QString s = QString::fromLatin1(sprache);
+                        const QString text = wortzeile(s, laenge) + QLatin1Char('\n') + wortzeile(s, laenge / 2);
+                        QTest::addRow("%s %d Zeichen ab %d px %dp", sprache, laenge, mindest, fenster.height())
+                            << text << mindest << fenster;
+                    }
+                }
+            }
+        }
+    }
+    void langeLiedzeileBrichtZwischenWoertern()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, mindest);
+        QFETCH(QSize, fenster);
+        PruefAnzeige w;
+        w.liedtextSchriftEinstellungenSetzen(mindest, familie);
+        w.setAttribute(Qt::WA_DontShowOnScreen);
+        w.resize(fenster);
+        w.show();
+        QTRY_COMPARE(w.size(), fenster);
+        w.liedAnzeigen(abschnitt(text), -1);
+        QWidget* seite = w.seiteNamens(QStringLiteral("liedSeite"));
+        seite->layout()->activate();
+        QLabel* label = w.texte(QStringLiteral("liedSeite")).at(0);
+
+        const QRegularExpressionMatch groesse =
+            QRegularExpression(QStringLiteral("font-size:(\\d+)px")).match(label->styleSheet());
+        QVERIFY(groesse.hasMatch());
+        const int s = groesse.captured(1).toInt();
+        QVERIFY(s >= mindest);
+        const int breite = qRound(fenster.width() * w.textFlaechenanteilFaktor());
+
+        // Each line as laid out in the section's font, none wrapped by the layout.
+        QTextDocument doc;
+        doc.setDocumentMargin(0);
+        doc.setDefaultFont(Textfolienmass::schrift(familie, s));
+        QTextOption ohneUmbruch;
+        ohneUmbruch.setWrapMode(QTextOption::NoWrap);
+        doc.setDefaultTextOption(ohneUmbruch);
+        doc.setHtml(label->text());
+        doc.documentLayout(); // lays the text out
+        QStringList zeilen;
+        for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+            QTextLayout* l = b.layout();
+            for (int i = 0; i < l->lineCount(); ++i) {
+                const QTextLine z = l->lineAt(i);
+                QVERIFY2(z.naturalTextWidth() <= breite,
+                         qPrintable(QStringLiteral("%1 > %2: %3")
+                                        .arg(z.naturalTextWidth())
+                                        .arg(breite)
+                                        .arg(b.text().mid(z.textStart(), z.textLength()))));
+            }
+        }
+        // The label sits wholly on the page, as wide as its text needs.
+        QVERIFY(label->sizeHint().width() <= label->width());
+        QVERIFY2(seite->rect().contains(label->geometry()),
+                 qPrintable(QStringLiteral("%1 px breit, Seite %2").arg(label->width()).arg(seite->width())));
+
+        // Every word whole, in its order; a line that fits at the size stays one line.
+        const QString gezeigt = klartext(label->text());
+        QCOMPARE(woerter(gezeigt), woerter(text));
+        for (const QString& zeile : gezeigt.split(QChar(u'\u2028')).join(QLatin1Char('\n')).split(QLatin1Char('\n')))
+            QVERIFY2(!zeile.endsWith(QLatin1Char('-')), qPrintable(zeile));
+        const QFontMetrics mass(Textfolienmass::schrift(familie, s));
+        int erwarteteZeilen = 0;
+        for (const QString& zeile : text.split(QLatin1Char('\n')))
+            erwarteteZeilen += mass.horizontalAdvance(zeile) <= breite ? 1 : 2;
+        const int gezeigteZeilen = int(gezeigt.split(QRegularExpression(QStringLiteral("[\\n\u2028]"))).size());
+        if (erwarteteZeilen == int(text.count(QLatin1Char('\n'))) + 1)
+            QCOMPARE(gezeigteZeilen, erwarteteZeilen);
+        else
+            QVERIFY(gezeigteZeilen >= erwarteteZeilen);
     }
 
     void urheberzeile_data()

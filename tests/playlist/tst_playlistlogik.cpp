@@ -15,6 +15,13 @@ PlaylistEintrag medienEintrag(Medientyp typ, double anzeigedauer = 0, double lae
     return e;
 }
 
+PlaylistEintrag dokument(int seiten, double anzeigedauer, double laenge = 0)
+{
+    PlaylistEintrag e = medienEintrag(Medientyp::Dokument, anzeigedauer, laenge);
+    e.dokumentSeitenanzahl = seiten;
+    return e;
+}
+
 PlaylistEintrag gliederung(const char* art, double anzeigedauer = 0, double laenge = 0)
 {
     PlaylistEintrag e;
@@ -144,6 +151,22 @@ private slots:
                                                             medienEintrag(Medientyp::Wettbewerb, 20),
                                                             gliederung("platzhalter")}
                                   << false << qint64(120) << 2 << 1 << 2;
+        // A document's display time runs once per page, as the output turns them.
+        QTest::newRow("Dokument je Seite") << QList<PlaylistEintrag>{medienEintrag(Medientyp::Standbild, 14),
+                                                                     dokument(5, 11.2)}
+                                           << true << qint64(70) << 2 << 0 << 0;
+        QTest::newRow("Dokument eine Seite") << QList<PlaylistEintrag>{dokument(1, 8)} << true << qint64(8) << 1 << 0 << 0;
+        QTest::newRow("Seitenzahl 0 wie 1") << QList<PlaylistEintrag>{dokument(0, 8)} << true << qint64(8) << 1 << 0 << 0;
+        QTest::newRow("Dokument ohne Anzeigedauer") << QList<PlaylistEintrag>{dokument(5, 0)} << false << qint64(0) << 0
+                                                    << 1 << 0;
+        // Only the display time is per page; a stored length is not.
+        QTest::newRow("Dokument mit Länge") << QList<PlaylistEintrag>{dokument(5, 0, 30)} << true << qint64(30) << 1
+                                            << 0 << 0;
+        QTest::newRow("Bild mit Seitenzahl") << QList<PlaylistEintrag>{[] {
+            PlaylistEintrag e = medienEintrag(Medientyp::Standbild, 10);
+            e.dokumentSeitenanzahl = 5;
+            return e;
+        }()} << true << qint64(10) << 1 << 0 << 0;
     }
     void gesamtdauer()
     {

@@ -130,6 +130,31 @@ private slots:
         QTest::newRow("Prefix mit eigenem Namen") << Medientyp::Liedtext << "Lied 12" << "Eingang" << 0.0 << 0.0 << true << "Lied: Eingang";
         QTest::newRow("Prozent im Namen") << Medientyp::Vermeldung << "50%1 %2" << "" << 0.0 << 4.0 << true << "Info: 50%1 %2 (4.0 s)";
     }
+    // The display time in a row's name is a number of the interface language.
+    void dauerInDerOberflaechensprache_data()
+    {
+        QTest::addColumn<QString>("sprache");
+        QTest::addColumn<QString>("erwartet");
+        QTest::newRow("de") << "de" << "Intro (7,5 s)";
+        QTest::newRow("en") << "en" << "Intro (7.5 s)";
+        QTest::newRow("ru") << "ru" << "Intro (7,5 s)";
+    }
+    void dauerInDerOberflaechensprache()
+    {
+        QFETCH(QString, sprache);
+        QFETCH(QString, erwartet);
+        const QLocale vorher;
+        QLocale::setDefault(QLocale(sprache));
+        const auto zurueck = qScopeGuard([&] { QLocale::setDefault(vorher); });
+        Liste l;
+        const int id = l.eintrag(Medientyp::Video, QStringLiteral("Intro"), 12.0);
+        QVERIFY(l.t->playlistEintragAnzeigedauerSetzen(id, 7.5));
+        QVERIFY(l.t->einstellungDauerImNamenSetzen(true));
+        PlaylistModel m(&l.t.db());
+        m.playlistWechseln(l.playlist);
+        QCOMPARE(text(m, 0), erwartet);
+    }
+
     void anzeigetext()
     {
         QFETCH(Medientyp, typ);

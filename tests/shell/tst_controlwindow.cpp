@@ -80,6 +80,8 @@ class TstControlWindow : public QObject
 private slots:
     void initTestCase()
     {
+        // The program speaks German unless the interface is set otherwise.
+        QLocale::setDefault(QLocale(QStringLiteral("de")));
         QCoreApplication::setOrganizationName(QStringLiteral("Lumenvia"));
         QCoreApplication::setApplicationName(QStringLiteral("tst_controlwindow"));
         QSettings().clear();

@@ -2,6 +2,7 @@
 #include "songs/liederbucheditordialog.h"
 #include "songs/liedlabelhighlighter.h"
 #include "support/dialogantworten.h"
+#include "support/sprachkatalog.h"
 #include "support/schreibkanalzeuge.h"
 #include "support/testdatenbank.h"
 #include "support/vollerdatentraeger.h"
@@ -99,6 +100,38 @@ private slots:
         speichernKnopf(&grossDialog)->click();
         QCOMPARE(grossDialog.result(), int(QDialog::Accepted));
         QCOMPARE(t->liederLaden(buch)[1].nummer, 12345);
+    }
+
+    // The projector shows a section's lines and nothing else: the hint must
+    // not promise the song title there, in any interface language.
+    void hinweisOhneTitelAufDemBeamer_data()
+    {
+        QTest::addColumn<QString>("sprache");
+        QTest::addColumn<QString>("ende");
+        QTest::addColumn<QString>("titel");
+        QTest::newRow("de") << "de" << "nur die Zeilen des Abschnitts, ohne Liedtitel." << "erscheint nur der Liedtitel";
+        QTest::newRow("en") << "en" << "only the lines of the section appear there, without the song title."
+                            << "only the song title appears";
+        QTest::newRow("ru") << "ru" << "там видны только строки раздела, без названия песни."
+                            << "виден только заголовок";
+    }
+    void hinweisOhneTitelAufDemBeamer()
+    {
+        QFETCH(QString, sprache);
+        QFETCH(QString, ende);
+        QFETCH(QString, titel);
+        Sprachkatalog katalog(sprache);
+        TestDatenbank t;
+        QVERIFY(t.offen());
+        const int buch = t->liederbuchErstellen(QStringLiteral("A"), QString(), QString(), false);
+        LiederbuchEditorDialog dialog(&t.db(), buch, -1);
+        QString hinweis;
+        for (QLabel* l : dialog.findChildren<QLabel*>()) {
+            if (l->property("hinweis").toBool() && l->text().contains(QLatin1Char('\n')))
+                hinweis = l->text();
+        }
+        QVERIFY2(hinweis.endsWith(ende), qPrintable(hinweis));
+        QVERIFY(!hinweis.contains(titel));
     }
 
     void leererTitelSpeichertNichts()
