@@ -111,7 +111,8 @@ void beenden(ControlWindow* kontrolle)
 // window was shown) at which the media framework was ready (-1: made by the
 // go-live itself). A video goes live a second time after its first frame,
 // which shows what a go-live costs once the process has played a video.
-void liveGehen(ControlWindow* kontrolle, LiveArt art, qint64 bereitNachMs, double ersteMs = -1)
+void liveGehen(ControlWindow* kontrolle, LiveArt art, qint64 bereitNachMs, double ersteMs = -1,
+               bool erstesMedienDa = false)
 {
     DisplayWindow* ausgabe = sichtbaresAusgabefenster();
     if (!ausgabe) {
@@ -127,18 +128,21 @@ void liveGehen(ControlWindow* kontrolle, LiveArt art, qint64 bereitNachMs, doubl
     obj.dateipfad = qEnvironmentVariable(art == LiveArt::Bild ? "BENCH_BILD" : "BENCH_VIDEO");
 
     auto* uhr = new QElapsedTimer;
-    // `ns`: the time taken when the clock stopped earlier than the report.
-    const auto melden = [kontrolle, uhr, bereitNachMs, art, ersteMs](qint64 ns = -1) {
+    // `ns`: the time taken when the clock stopped earlier than the report;
+    // `medienSchonDa`: the first go-live found the media framework up.
+    const auto melden = [kontrolle, uhr, bereitNachMs, art, ersteMs, erstesMedienDa](qint64 ns = -1,
+                                                                                     bool medienSchonDa = false) {
         const double ms = static_cast<double>(ns < 0 ? uhr->nsecsElapsed() : ns) / 1e6;
         delete uhr;
         if (art != LiveArt::Bild && ersteMs < 0) {
-            QTimer::singleShot(300, kontrolle, [kontrolle, art, bereitNachMs, ms] {
-                liveGehen(kontrolle, art, bereitNachMs, ms);
+            QTimer::singleShot(300, kontrolle, [kontrolle, art, bereitNachMs, ms, medienSchonDa] {
+                liveGehen(kontrolle, art, bereitNachMs, ms, medienSchonDa);
             });
             return;
         }
-        std::printf("%s%.1f %lld %.1f\n", liveMarke.constData(), ersteMs < 0 ? ms : ersteMs,
-                    static_cast<long long>(bereitNachMs), ersteMs < 0 ? -1.0 : ms);
+        std::printf("%s%.1f %lld %.1f %d\n", liveMarke.constData(), ersteMs < 0 ? ms : ersteMs,
+                    static_cast<long long>(bereitNachMs), ersteMs < 0 ? -1.0 : ms,
+                    int(ersteMs < 0 ? medienSchonDa : erstesMedienDa));
         std::fflush(stdout);
         beenden(kontrolle);
     };
@@ -161,28 +165,54 @@ void liveGehen(ControlWindow* kontrolle, LiveArt art, qint64 bereitNachMs, doubl
         ausgabe->medienobjektAnzeigen(obj, 0, Wiedergabeherkunft::Durchsuchen);
         return;
     }
+    // Whether the media framework was up at the call: the go-live "at the
+    // moment of showing" measures one that starts the framework on the
+    // spot, a run that found it up does not count there.
+    const bool medienSchonDa = ausgabe->medienBereitgestellt();
     uhr->start();
     ausgabe->medienobjektAnzeigen(obj, 0, Wiedergabeherkunft::Durchsuchen);
+    // A video that shows no frame ends the child without a figure.
+    QObject::connect(ausgabe, &DisplayWindow::wiedergabeFehlgeschlagen, kontrolle, [kontrolle] { beenden(kontrolle); });
+    // Shared by every later frame as well: the report comes once. Only a
+    // frame of the clip counts (its size), not one of whatever stood before.
+    auto einmal = std::make_shared<bool>(false);
+    const auto bildNehmen = [melden, einmal, medienSchonDa](const QVideoFrame& bild) {
+        if (*einmal || !bild.isValid() || bild.size() != QSize(1920, 1080))
+            return;
+        *einmal = true;
+        melden(-1, medienSchonDa);
+    };
     // The surface stays hidden until the video's first frame is on it (the
     // picture before stands meanwhile): it is the one the window keeps, not
     // a visible one. A surface given up is no child of the window any more.
-    QVideoWidget* flaeche = ausgabe->findChild<QVideoWidget*>(QStringLiteral("videoFlaeche"));
-    if (!flaeche || !flaeche->videoSink()) {
-        delete uhr;
-        beenden(kontrolle);
+    // Before the framework is up there is none: the window puts the video
+    // off until it is, and the surface comes then; it is looked for on
+    // every turn of the event loop, before the player's first frame can
+    // reach it (a frame already there counts at once).
+    const auto verbinden = [ausgabe, kontrolle, bildNehmen]() {
+        QVideoWidget* flaeche = ausgabe->findChild<QVideoWidget*>(QStringLiteral("videoFlaeche"));
+        if (!flaeche || !flaeche->videoSink())
+            return false;
+        QObject::connect(flaeche->videoSink(), &QVideoSink::videoFrameChanged, kontrolle, bildNehmen);
+        bildNehmen(flaeche->videoSink()->videoFrame());
+        return true;
+    };
+    if (verbinden())
         return;
-    }
-    // A video that shows no frame ends the child without a figure.
-    QObject::connect(ausgabe, &DisplayWindow::wiedergabeFehlgeschlagen, kontrolle, [kontrolle] { beenden(kontrolle); });
-    // Shared by every later frame as well: the report comes once.
-    auto einmal = std::make_shared<bool>(false);
-    QObject::connect(flaeche->videoSink(), &QVideoSink::videoFrameChanged, kontrolle,
-                     [melden, einmal](const QVideoFrame& bild) {
-                         if (*einmal || !bild.isValid())
-                             return;
-                         *einmal = true;
-                         melden();
-                     });
+    auto* suche = new QTimer(kontrolle);
+    auto* frist = new QElapsedTimer;
+    frist->start();
+    QObject::connect(suche, &QTimer::timeout, kontrolle, [suche, frist, verbinden, kontrolle, einmal] {
+        const bool gefunden = verbinden();
+        if (!gefunden && frist->elapsed() < 30000)
+            return;
+        suche->stop();
+        suche->deleteLater();
+        delete frist;
+        if (!gefunden && !*einmal)
+            beenden(kontrolle);
+    });
+    suche->start(0);
 }
 
 // Ends the child once its control window was exposed: the line for the
@@ -301,6 +331,7 @@ struct Ergebnis
     double liveMs = -1;       // child: the go-live call to its first frame or paint
     double bereitMs = -1;     // child: the window shown to the media framework ready
     double zweitesMs = -1;    // child: the second go-live of the video
+    bool medienSchonDa = false; // child: the framework was up at the first go-live
 };
 
 Ergebnis einmalStarten(const QString& programm, const QString& heim, const QString& zwischenspeicher,
@@ -357,6 +388,7 @@ Ergebnis einmalStarten(const QString& programm, const QString& heim, const QStri
             e.liveMs = werte.value(0).toDouble();
             e.bereitMs = werte.value(1, "-1").toDouble();
             e.zweitesMs = werte.value(2, "-1").toDouble();
+            e.medienSchonDa = werte.value(3, "0").toInt() != 0;
             break;
         }
     }
@@ -476,10 +508,18 @@ int main(int argc, char** argv)
         std::vector<double> live;
         std::vector<double> bereit;
         std::vector<double> zweites;
+        // The go-live at the moment of showing counts only where it started
+        // the framework itself: one that found it up measured another row.
+        const bool sofort = qstrcmp(art, "video-sofort") == 0;
+        int schonDa = 0;
         for (int i = 0; i < anzahl; ++i) {
             const Ergebnis e = einmalStarten(programm, bestehend.path(), zwischenspeicher.path(), true, art, zusatz);
             if (e.liveMs < 0)
                 continue;
+            if (sofort && e.medienSchonDa) {
+                ++schonDa;
+                continue;
+            }
             live.push_back(e.liveMs);
             bereit.push_back(e.bereitMs);
             zweites.push_back(e.zweitesMs);
@@ -487,8 +527,12 @@ int main(int argc, char** argv)
         // A picture that gives no figure was not drawn: that fails the run.
         if (qstrcmp(art, "bild") == 0 && live.size() < static_cast<size_t>(anzahl))
             fehler = true;
+        if (sofort && schonDa > 0)
+            std::printf("%-55s %d von %d Laeufen fanden die Medien schon bereit (gezaehlt nicht)\n", "", schonDa,
+                        anzahl);
         if (live.empty()) {
             std::printf("%-55s FEHLER: kein Bild\n", text);
+            fehler = fehler || sofort;
             continue;
         }
         std::printf("%-55s %7.1f ms (Median %7.1f ms; %zu von %d)", text, *std::min_element(live.begin(), live.end()),

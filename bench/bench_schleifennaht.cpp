@@ -40,7 +40,10 @@
 // projector (what congregations mostly loop: the output scales it up),
 // "--ruhig" for no load (else a busy loop on every core), "--programm PFAD"
 // for another build of this benchmark (an older or newer program) to show
-// the clip.
+// the clip, "--im-lauf" for the clip going live with the repeat off and the
+// switch turned on five seconds later, while the first pass plays (the
+// first seam is then the one a volunteer meets who switches the repeat on
+// during a clip; it is printed apart).
 #include "app/programmstart.h"
 #include "media/mediaobject.h"
 #include "output/displaywindow.h"
@@ -80,6 +83,8 @@ constexpr int nahtVorEnde = Zaehlclip::bildrate;
 constexpr int nahtNachBeginn = 3 * Zaehlclip::bildrate;
 constexpr qint64 zielMs = 200;
 constexpr int leseabstandMs = 3;
+// With "--im-lauf": when the repeat is switched on after the go-live.
+constexpr int einschaltenNachMs = 5000;
 
 struct Naht
 {
@@ -117,13 +122,15 @@ int main(int argc, char** argv)
 {
     if (argc > 5 && qstrcmp(argv[1], "--kind") == 0) {
         int kargc = 1;
+        const bool imLauf = qstrcmp(argv[5], "im-lauf") == 0;
         return ausgabeKindLaufen(kargc, argv, QSize(atoi(argv[2]), atoi(argv[3])), QString::fromLocal8Bit(argv[4]),
-                                 true, 0);
+                                 !imLauf, 0, imLauf ? einschaltenNachMs : -1);
     }
     double minuten = 60;
     bool vierK = false;
     bool clip1080 = false;
     bool last = true;
+    bool imLauf = false;
     QString programm;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--4k") == 0)
@@ -132,6 +139,8 @@ int main(int argc, char** argv)
             clip1080 = true;
         else if (std::strcmp(argv[i], "--ruhig") == 0)
             last = false;
+        else if (std::strcmp(argv[i], "--im-lauf") == 0)
+            imLauf = true;
         else if (std::strcmp(argv[i], "--programm") == 0 && i + 1 < argc)
             programm = QString::fromLocal8Bit(argv[++i]);
         else
@@ -167,9 +176,10 @@ int main(int argc, char** argv)
     std::unique_ptr<Dauerlast> belastung;
     if (last)
         belastung = std::make_unique<Dauerlast>(QThread::idealThreadCount());
-    std::printf("Ein Clip von %d s (H.264 und AAC, %dx%d) in Wiederholung, Projektor %dx%d, %.1f min, %s; "
+    std::printf("Ein Clip von %d s (H.264 und AAC, %dx%d) in Wiederholung%s, Projektor %dx%d, %.1f min, %s; "
                 "Programm: %s\n",
-                clipSekunden, clipGroesse.width(), clipGroesse.height(), groesse.width(), groesse.height(), minuten,
+                clipSekunden, clipGroesse.width(), clipGroesse.height(),
+                imLauf ? " (im ersten Durchlauf eingeschaltet)" : "", groesse.width(), groesse.height(), minuten,
                 last ? "jeder Kern mit einer Dauerschleife belegt" : "ohne Last", qPrintable(programm));
     std::fflush(stdout);
 
@@ -177,7 +187,8 @@ int main(int argc, char** argv)
     kind.setProcessChannelMode(QProcess::ForwardedOutputChannel);
     kind.setStandardErrorFile(QProcess::nullDevice());
     kind.start(programm, {QStringLiteral("--kind"), QString::number(groesse.width()),
-                          QString::number(groesse.height()), clip, QStringLiteral("schleife")});
+                          QString::number(groesse.height()), clip,
+                          imLauf ? QStringLiteral("im-lauf") : QStringLiteral("schleife")});
     if (!kind.waitForStarted(10000)) {
         std::printf("Das Programm startet nicht\n");
         return 2;
@@ -331,6 +342,12 @@ int main(int argc, char** argv)
     if (!bilder.empty())
         std::printf("Bilder eines ganzen Durchlaufs auf dem Bildschirm: Median %.0f, wenigste %.0f (von %d)\n",
                     medianVon(bilder), *std::min_element(bilder.begin(), bilder.end()), frames);
+    // The first seam of a repeat switched on during the first pass: the
+    // one that pass's switch made (the rest are those of any repeat).
+    if (imLauf && !a.naehte.empty() && a.naehte.front().zeitMs >= 0)
+        std::printf("Erste Naht (Wiederholung im Lauf eingeschaltet): laengstes Bild %lld ms (Bild %d, dann %d)\n",
+                    static_cast<long long>(a.naehte.front().laengsteMs), a.naehte.front().von,
+                    a.naehte.front().nach);
     std::printf("Laengstes Bild an einer Naht: %lld ms (Median %.0f ms); %d von %zu Naehten ueber %lld ms\n",
                 static_cast<long long>(laengsteNaht), medianVon(nahtWerte), ueberZiel, a.naehte.size(),
                 static_cast<long long>(zielMs));

@@ -191,8 +191,9 @@ struct Lauf
 {
     double prozent = -1;   // of one core, over the measured span
     double xProzent = -1;  // the X server meanwhile
-    int gezeigt = 0;       // distinct frames seen on the screen
-    int erwartet = 0;
+    int gezeigt = 0;       // distinct frames of the span seen on the screen
+    int erwartet = 0;      // frames of the clip in the span's time
+    int durchlaufen = 0;   // frames the clip went through in the span
     QString fehler;
     QMap<QString, double> faeden;
 
@@ -232,10 +233,15 @@ Lauf messen(QScreen* bildschirm, const QString& programm, const QStringList& arg
         spanne.start();
         std::vector<bool> gesehen(bildrate * clipSekunden, false);
         gesehen[std::size_t(frame)] = true;
+        int letzter = frame;
         while (spanne.elapsed() < messMs) {
+            // A frame counts once it was read twice in a row: a read of a
+            // picture being drawn can give the number of neither frame.
             const int f = frameAmBildschirm(bildschirm, faktor);
-            if (f >= 0)
+            if (f >= 0 && f == frameAmBildschirm(bildschirm, faktor)) {
                 gesehen[std::size_t(f)] = true;
+                letzter = std::max(letzter, f);
+            }
             QThread::msleep(3);
         }
         const double nachher = prozessorzeit(stat);
@@ -246,9 +252,14 @@ Lauf messen(QScreen* bildschirm, const QString& programm, const QStringList& arg
             for (auto it = fadenNachher.begin(); it != fadenNachher.end(); ++it)
                 l.faeden[it.key()] = (it.value() - fadenVorher.value(it.key(), 0.0)) / sekunden * 100;
         }
-        // The frame the span began with counts as well.
+        // The frame the span began with counts as well. Counted are the
+        // frames from that one to the last one seen, each once: a player
+        // that began behind the clock and caught up goes through more
+        // frames in the span than its time holds, and a misread number
+        // outside that stretch is no frame of it.
         l.erwartet = int(sekunden * bildrate) + 1;
-        l.gezeigt = int(std::count(gesehen.begin(), gesehen.end(), true));
+        l.durchlaufen = letzter - frame + 1;
+        l.gezeigt = int(std::count(gesehen.begin() + frame, gesehen.begin() + letzter + 1, true));
         if (vorher < 0 || nachher < 0)
             l.fehler = QStringLiteral("Prozessorzeit nicht lesbar");
         else
@@ -275,7 +286,7 @@ struct Art
 
 struct Reihe
 {
-    std::vector<double> prozent, xProzent, proBild, gezeigt;
+    std::vector<double> prozent, xProzent, proBild, gezeigt, durchlaufen;
     // The most frames one run showed, for a row that measured nothing.
     int gezeigtMax = -1;
     int erwartet = 0;
@@ -296,6 +307,7 @@ struct Reihe
             xProzent.push_back(l.xProzent);
         proBild.push_back(l.prozent / l.gezeigt);
         gezeigt.push_back(l.gezeigt);
+        durchlaufen.push_back(l.durchlaufen);
     }
     bool gemessen() const { return !prozent.empty(); }
 };
@@ -310,10 +322,13 @@ void reiheAusgeben(const char* name, const Reihe& r, int laeufe)
                                       : qPrintable(r.fehler));
         return;
     }
-    std::printf("  %-11s %6.1f %% eines Kerns (X-Server %5.1f %%), %zu von %d Laeufen; %.0f von %d Bildern auf "
-                "dem Bildschirm\n",
+    // Of the frames the clip went through in the span, each counted once;
+    // beside them the frames its time holds (more went through where the
+    // player caught up after a late start).
+    std::printf("  %-11s %6.1f %% eines Kerns (X-Server %5.1f %%), %zu von %d Laeufen; %.0f von %.0f durchlaufenen "
+                "Bildern auf dem Bildschirm (%d in der Zeit)\n",
                 name, medianVon(r.prozent), r.xProzent.empty() ? -1.0 : medianVon(r.xProzent), r.prozent.size(),
-                laeufe, medianVon(r.gezeigt), r.erwartet);
+                laeufe, medianVon(r.gezeigt), medianVon(r.durchlaufen), r.erwartet);
 }
 
 } // namespace

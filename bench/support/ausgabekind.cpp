@@ -35,7 +35,7 @@ void kindEndeEinrichten(QCoreApplication& app, int grenzeMs)
 }
 
 int ausgabeKindLaufen(int argc, char** argv, const QSize& groesse, const QString& clip, bool wiederholen,
-                      int grenzeMs)
+                      int grenzeMs, int einschaltenNachMs)
 {
     vorDemAnwendungsobjekt();
     QApplication app(argc, argv);
@@ -50,9 +50,13 @@ int ausgabeKindLaufen(int argc, char** argv, const QSize& groesse, const QString
     MediaObject v;
     v.medientyp = Medientyp::Video;
     v.dateipfad = clip;
-    const Wiedergabeherkunft herkunft = wiederholen ? Wiedergabeherkunft::Bibliothek : Wiedergabeherkunft::Playlist;
-    if (wiederholen)
-        w.wiederholenSetzen(true, herkunft);
+    const bool imLauf = einschaltenNachMs >= 0;
+    const Wiedergabeherkunft herkunft =
+            wiederholen || imLauf ? Wiedergabeherkunft::Bibliothek : Wiedergabeherkunft::Playlist;
+    if (wiederholen || imLauf)
+        w.wiederholenSetzen(!imLauf, herkunft);
     w.medienobjektAnzeigen(v, 0, herkunft);
+    if (imLauf)
+        QTimer::singleShot(einschaltenNachMs, &w, [&w, herkunft] { w.wiederholenSetzen(true, herkunft); });
     return app.exec();
 }

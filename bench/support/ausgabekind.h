@@ -18,6 +18,9 @@ void kindEndeEinrichten(QCoreApplication& app, int grenzeMs);
 // Runs the output window at the top left, `groesse` large, with the media
 // framework warmed up as a volunteer meets it, and shows `clip` on it: as a
 // playlist entry, or with the library's repeat switch on when
-// `wiederholen`. Returns the exit code once the parent lets it go.
+// `wiederholen`. With `einschaltenNachMs` of 0 or more the clip goes live
+// from the library with the switch off, and the switch is turned on that
+// long after the go-live, while the clip plays. Returns the exit code once
+// the parent lets it go.
 int ausgabeKindLaufen(int argc, char** argv, const QSize& groesse, const QString& clip, bool wiederholen,
-                      int grenzeMs);
+                      int grenzeMs, int einschaltenNachMs = -1);
