@@ -4,8 +4,13 @@
 #include <QVideoFrame>
 
 #include <deque>
+#include <memory>
+#include <vector>
 
 typedef struct _GstSample GstSample;
+typedef struct _GstTagList GstTagList;
+typedef struct _GstVideoFrame GstVideoFrame;
+typedef struct _GstVideoInfo GstVideoInfo;
 
 // The frames one stream's pictures are copied into on their way from
 // GStreamer to a video sink.
@@ -28,11 +33,24 @@ class Bildvorrat
 public:
     // How many frames are kept at most.
     explicit Bildvorrat(int hoechstens = 6);
+    ~Bildvorrat();
+    Bildvorrat(const Bildvorrat&) = delete;
+    Bildvorrat& operator=(const Bildvorrat&) = delete;
 
     // The sample's picture in a frame of the pool, with what the stream
-    // says of its colours and the sample's time; invalid for a layout no
-    // surface reads (see layoutListe).
+    // says of its colours, its orientation and the sample's time; invalid
+    // for a layout no surface reads (see layoutListe) and for a picture no
+    // frame of Qt's can hold. Each plane is copied by GStreamer's own rules
+    // for its layout (rows, strides, subsampled sizes of odd pictures);
+    // where Qt lays out its frame of the sample's layout other than
+    // GStreamer does, the picture goes to a layout whose frame it lays out
+    // alike, converted by GStreamer.
     QVideoFrame bildAus(GstSample* probe);
+
+    // The stream's tags as they pass before its pictures: the orientation
+    // GStreamer reads from them goes with every frame from then on, so that
+    // the first picture is already upright. Tags without one change nothing.
+    void tagsSehen(const GstTagList* tags);
 
     // The GStreamer layouts a frame can be made of, as a caps format list
     // ("I420,NV12,...").
@@ -42,9 +60,17 @@ public:
     int neuGemacht() const { return gemacht; }
 
 private:
+    struct Wandler;
     QVideoFrame schreibbaresBild(const QVideoFrameFormat& format);
+    void bilderVergessen(const QVideoFrameFormat& format);
+    bool schreiben(const GstVideoFrame& quelle, const QVideoFrame& bild, const GstVideoInfo& ziel);
 
     std::deque<QVideoFrame> bilder;
     int hoechstens;
     int gemacht = 0;
+    // Formats whose Qt frames were found not to hold GStreamer's planes.
+    std::vector<QVideoFrameFormat> unpassend;
+    std::unique_ptr<Wandler> wandler;
+    bool gespiegelt = false;
+    int drehung = 0;
 };

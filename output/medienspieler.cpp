@@ -216,6 +216,8 @@ struct Medienspieler::Werk
         // The buffer last handed on: a pause prerolls the sink on the
         // buffer it already showed, which is no new frame.
         GstClockTime zuletzt = GST_CLOCK_TIME_NONE;
+        // Whether a picture no frame could be made of has been told.
+        bool unlesbarGemeldet = false;
     };
 
     void laufen();
@@ -237,7 +239,7 @@ struct Medienspieler::Werk
     void melden(Bericht bericht);
     // The pipeline counts as broken; the error is reported once.
     void scheitern(Medienspieler::Error art, const QString& text);
-    void bildLiefern(quint64 gen, Bildvorrat& vorrat, GstSample* probe);
+    void bildLiefern(Senkenbezug& bezug, GstSample* probe);
     void nahtEntscheiden(guint32 segment, bool weiter);
     void nahtAbbrechen();
     // Asked on a decoder's streaming thread: whether another pass follows
@@ -272,10 +274,22 @@ struct Medienspieler::Werk
         if (GstSample* probe = gst_app_sink_pull_sample(senke)) {
             if (GstBuffer* puffer = gst_sample_get_buffer(probe))
                 bezug->zuletzt = GST_BUFFER_PTS(puffer);
-            bezug->werk->bildLiefern(bezug->generation, bezug->vorrat, probe);
+            bezug->werk->bildLiefern(*bezug, probe);
             gst_sample_unref(probe);
         }
         return GST_FLOW_OK;
+    }
+    // The stream's tags reach the sink on the thread and in the order of
+    // its pictures, before the first of them.
+    static GstPadProbeReturn tagsSehen(GstPad*, GstPadProbeInfo* info, gpointer daten)
+    {
+        GstEvent* ereignis = GST_PAD_PROBE_INFO_EVENT(info);
+        if (ereignis && GST_EVENT_TYPE(ereignis) == GST_EVENT_TAG) {
+            GstTagList* tags = nullptr;
+            gst_event_parse_tag(ereignis, &tags);
+            static_cast<Senkenbezug*>(daten)->vorrat.tagsSehen(tags);
+        }
+        return GST_PAD_PROBE_OK;
     }
     static GstFlowReturn neuesVorbild(GstAppSink* senke, gpointer daten)
     {
@@ -284,7 +298,7 @@ struct Medienspieler::Werk
             GstBuffer* puffer = gst_sample_get_buffer(probe);
             const GstClockTime zeit = puffer ? GST_BUFFER_PTS(puffer) : GST_CLOCK_TIME_NONE;
             if (zeit == GST_CLOCK_TIME_NONE || zeit != bezug->zuletzt)
-                bezug->werk->bildLiefern(bezug->generation, bezug->vorrat, probe);
+                bezug->werk->bildLiefern(*bezug, probe);
             bezug->zuletzt = zeit;
             gst_sample_unref(probe);
         }
@@ -324,16 +338,29 @@ void Medienspieler::Werk::melden(Bericht bericht)
         spieler, [s = spieler, bericht] { s->berichtAnnehmen(bericht); }, Qt::QueuedConnection);
 }
 
-void Medienspieler::Werk::bildLiefern(quint64 gen, Bildvorrat& vorrat, GstSample* probe)
+void Medienspieler::Werk::bildLiefern(Senkenbezug& bezug, GstSample* probe)
 {
+    const quint64 gen = bezug.generation;
     {
         std::lock_guard<std::mutex> halten(bildSperre);
         if (gen != bildGeneration || !senke)
             return;
     }
-    const QVideoFrame bild = vorrat.bildAus(probe);
-    if (!bild.isValid())
+    const QVideoFrame bild = bezug.vorrat.bildAus(probe);
+    if (!bild.isValid()) {
+        // Never a black picture with sound and no word: the stream counts
+        // as one whose format is not supported.
+        if (!bezug.unlesbarGemeldet) {
+            bezug.unlesbarGemeldet = true;
+            Bericht b;
+            b.art = Bericht::Fehler;
+            b.generation = gen;
+            b.fehler = Medienspieler::FormatError;
+            b.text = QStringLiteral("A picture of the stream fits no frame that can be shown");
+            melden(b);
+        }
         return;
+    }
     // Checked again while posting: a source given meanwhile sends no frame
     // of this stream on, and every frame posted before it was given is
     // ahead of whatever the user does on the sink's thread after that.
@@ -426,8 +453,12 @@ void Medienspieler::Werk::aufbauen(const QString& neueUri, bool ausgabe, const Q
         GstAppSinkCallbacks rueckrufe{};
         rueckrufe.new_sample = &Werk::neueProbe;
         rueckrufe.new_preroll = &Werk::neuesVorbild;
-        gst_app_sink_set_callbacks(GST_APP_SINK(senke), &rueckrufe, new Senkenbezug{this, pipelineGeneration},
-                                   &Werk::bezugFreigeben);
+        auto* bezug = new Senkenbezug{this, pipelineGeneration};
+        if (GstPad* eingang = gst_element_get_static_pad(senke, "sink")) {
+            gst_pad_add_probe(eingang, GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM, &Werk::tagsSehen, bezug, nullptr);
+            gst_object_unref(eingang);
+        }
+        gst_app_sink_set_callbacks(GST_APP_SINK(senke), &rueckrufe, bezug, &Werk::bezugFreigeben);
         Dekodereinrichtung::zuteilungBeantworten(senke);
         gst_object_unref(senke);
         g_object_set(pipeline, "video-sink", bildbin, nullptr);

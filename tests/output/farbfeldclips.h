@@ -4,7 +4,17 @@
 // media framework alone makes of them: what the projector tests hold the
 // output against.
 #include "anzeigetestmittel.h"
+#include "media/mediaobject.h"
+#include "output/displaywindow.h"
+#include "output/wiedergabeherkunft.h"
 #include "support/testclips.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QHash>
+#include <QPointF>
+#include <QTemporaryDir>
+#include <QTest>
 
 #include <QColor>
 #include <QImage>
@@ -120,6 +130,116 @@ inline int naechstesFeld(const QColor& farbe)
         }
     }
     return bestes;
+}
+
+// The four fields of `bild` inside its picture box `ist`: each where
+// GStreamer puts it in `referenz`, in the colour it was made of (or the
+// reference's own colour where the clip is shown as GStreamer shows it).
+// What differs, in words; empty when all four hold.
+inline QStringList felderPruefen(const QImage& bild, const QRect& ist, const QImage& referenz, bool wieGStreamer = false)
+{
+    QStringList fehler;
+    for (const QPointF anteil : {QPointF(0.25, 0.25), QPointF(0.75, 0.25), QPointF(0.25, 0.75), QPointF(0.75, 0.75)}) {
+        const QColor dort = referenz.pixelColor(int(anteil.x() * referenz.width()), int(anteil.y() * referenz.height()));
+        const QPoint stelle(ist.left() + int(anteil.x() * ist.width()), ist.top() + int(anteil.y() * ist.height()));
+        const QColor farbe = bild.pixelColor(stelle);
+        const QColor soll = wieGStreamer ? dort : feld(naechstesFeld(dort));
+        if (!Anzeigetest::farbeNahe(farbe, soll, 5))
+            fehler << QStringLiteral("bei %1,%2: %3 statt %4").arg(stelle.x()).arg(stelle.y()).arg(farbe.name(), soll.name());
+    }
+    return fehler;
+}
+
+inline QImage fensterbild(QWidget& fenster)
+{
+    fenster.repaint();
+    return fenster.screen()->grabWindow(fenster.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The clips of a table of kinds and their reference pictures, each made
+// once, in a folder of their own.
+class Clipvorrat
+{
+public:
+    explicit Clipvorrat(QHash<QString, Clipart> arten) : alleArten(std::move(arten)) {}
+    const QHash<QString, Clipart>& arten() const { return alleArten; }
+    bool bereit() const { return ordner.isValid(); }
+    // A path in the clips' folder.
+    QString pfad(const QString& name) const { return QDir(ordner.path()).filePath(name); }
+
+    // The clip of that kind and its reference picture.
+    bool clipUndReferenz(const QString& art, QString& clip, QImage& referenz)
+    {
+        if (!clips.contains(art)) {
+            const Clipart c = alleArten.value(art);
+            const QString pfad = QDir(ordner.path()).filePath(QStringLiteral("clip%1.%2").arg(clips.size()).arg(c.endung));
+            clips.insert(art, clipMachen(c, pfad) ? pfad : QString());
+            referenzen.insert(art, clips.value(art).isEmpty() ? QImage() : referenzbild(pfad, pfad + QStringLiteral(".png")));
+        }
+        clip = clips.value(art);
+        referenz = referenzen.value(art);
+        return !clip.isEmpty() && !referenz.isNull();
+    }
+
+private:
+    QTemporaryDir ordner;
+    QHash<QString, Clipart> alleArten;
+    QHash<QString, QString> clips;
+    QHash<QString, QImage> referenzen;
+};
+
+// The clip of kind `art` on the output window on `schirm`: its picture,
+// in the reference's shape as large as the screen holds it, in the middle,
+// holds the four fields. Fails the running test otherwise.
+inline void aufDemProjektorPruefen(Clipvorrat& vorrat, const QString& art, QScreen* schirm)
+{
+    const Clipart c = vorrat.arten().value(art);
+    if (!Testclips::kodiererVorhanden(c.klipp.kodierer))
+        QSKIP("ffmpeg kann diesen Kodierer nicht");
+    QString clip;
+    QImage referenz;
+    QVERIFY2(vorrat.clipUndReferenz(art, clip, referenz), qPrintable(art));
+
+    DisplayWindow w;
+    w.aufBildschirmAnzeigen(schirm);
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QTRY_COMPARE(w.size(), schirm->size());
+    MediaObject v;
+    v.medientyp = Medientyp::Video;
+    v.dateipfad = clip;
+    v.titel = art;
+    // Emergency content loops: the picture stays however long the
+    // check takes.
+    w.medienobjektAnzeigen(v, 0, Wiedergabeherkunft::Notfall);
+
+    // Where the picture must lie: the reference's shape, as large as
+    // the projector holds it, in the middle.
+    QRect soll(QPoint(0, 0), referenz.size().scaled(w.size(), Qt::KeepAspectRatio));
+    soll.moveCenter(w.rect().center());
+    const int spiel = std::max(2, w.width() / 640);
+    QStringList fehler;
+    const auto pruefen = [&](const QImage& bild) {
+        fehler.clear();
+        const QRect ist = bildkasten(bild);
+        if (qAbs(ist.left() - soll.left()) > spiel || qAbs(ist.right() - soll.right()) > spiel
+            || qAbs(ist.top() - soll.top()) > spiel || qAbs(ist.bottom() - soll.bottom()) > spiel) {
+            fehler << QStringLiteral("Bild bei %1,%2 %3x%4, erwartet %5,%6 %7x%8")
+                              .arg(ist.x()).arg(ist.y()).arg(ist.width()).arg(ist.height())
+                              .arg(soll.x()).arg(soll.y()).arg(soll.width()).arg(soll.height());
+            return false;
+        }
+        fehler = felderPruefen(bild, ist, referenz, c.wieGStreamer);
+        return fehler.isEmpty();
+    };
+    // The file's own facts (pixel shape, range) are read beside the
+    // player: the picture takes its final form once they are known.
+    QElapsedTimer uhr;
+    uhr.start();
+    bool richtig = false;
+    while (!(richtig = pruefen(fensterbild(w))) && uhr.elapsed() < 20000)
+        QTest::qWait(50);
+    QVERIFY2(richtig, qPrintable(fehler.join(QStringLiteral("; "))));
+    w.leeren();
 }
 
 } // namespace Farbfeldclips

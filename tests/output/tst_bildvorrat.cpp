@@ -7,6 +7,7 @@
 #include <gst/gst.h>
 #include <gst/video/video.h>
 
+#include <cstring>
 #include <vector>
 
 // The frames a stream's pictures are copied into: a few kept and written
@@ -28,6 +29,8 @@ private:
         gst_video_info_set_format(&info, format, guint(breite), guint(hoehe));
         info.colorimetry.range = umfang;
         info.colorimetry.matrix = matrix;
+        info.fps_n = 25;
+        info.fps_d = 1;
         GstBuffer* puffer = gst_buffer_new_allocate(nullptr, GST_VIDEO_INFO_SIZE(&info), nullptr);
         GstVideoFrame f;
         gst_video_frame_map(&f, &info, puffer, GST_MAP_WRITE);
@@ -64,29 +67,89 @@ private:
         return bild;
     }
 
-    // Whether the frame holds picture `n` of the sample's layout, row by
-    // row as far as the plane's own rows reach.
-    static bool haeltBild(QVideoFrame bild, GstVideoFormat format, int n)
+    static GstVideoFormat gstLayout(QVideoFrameFormat::PixelFormat f)
     {
-        GstVideoInfo info;
-        gst_video_info_set_format(&info, format, guint(bild.width()), guint(bild.height()));
-        if (!bild.map(QVideoFrame::ReadOnly))
-            return false;
-        bool gleich = true;
-        for (int p = 0; p < int(GST_VIDEO_INFO_N_PLANES(&info)) && gleich; ++p) {
-            int zeilen = 0;
-            int bytes = 0;
-            for (guint c = 0; c < GST_VIDEO_INFO_N_COMPONENTS(&info); ++c) {
-                if (int(GST_VIDEO_INFO_COMP_PLANE(&info, c)) != p)
-                    continue;
-                zeilen = std::max(zeilen, int(GST_VIDEO_INFO_COMP_HEIGHT(&info, c)));
-                bytes = std::max(bytes, int(GST_VIDEO_INFO_COMP_WIDTH(&info, c)) * int(GST_VIDEO_INFO_COMP_PSTRIDE(&info, c)));
-            }
-            for (int y = 0; y < zeilen && gleich; ++y)
-                for (int x = 0; x < bytes && gleich; ++x)
-                    gleich = bild.bits(p)[qsizetype(y) * bild.bytesPerLine(p) + x] == wert(p, y, x, n);
+        switch (f) {
+        case QVideoFrameFormat::Format_YUV420P:
+            return GST_VIDEO_FORMAT_I420;
+        case QVideoFrameFormat::Format_YV12:
+            return GST_VIDEO_FORMAT_YV12;
+        case QVideoFrameFormat::Format_NV12:
+            return GST_VIDEO_FORMAT_NV12;
+        case QVideoFrameFormat::Format_NV21:
+            return GST_VIDEO_FORMAT_NV21;
+        case QVideoFrameFormat::Format_P010:
+            return GST_VIDEO_FORMAT_P010_10LE;
+        case QVideoFrameFormat::Format_YUYV:
+            return GST_VIDEO_FORMAT_YUY2;
+        case QVideoFrameFormat::Format_UYVY:
+            return GST_VIDEO_FORMAT_UYVY;
+        case QVideoFrameFormat::Format_BGRX8888:
+            return GST_VIDEO_FORMAT_BGRx;
+        default:
+            return GST_VIDEO_FORMAT_UNKNOWN;
         }
-        bild.unmap();
+    }
+
+    // Whether the frame holds picture `n` of that layout and size as
+    // GStreamer writes it in the frame's own layout (the sample itself, or
+    // GStreamer's conversion of it where the frame is of another layout):
+    // every sample of every component (luma, each chroma) where GStreamer's
+    // description of that layout, at the frame's strides, puts it.
+    static bool haeltBild(QVideoFrame bild, GstVideoFormat format, int breite, int hoehe, int n)
+    {
+        GstSample* s = probe(format, breite, hoehe, n);
+        GstVideoInfo quellInfo;
+        gst_video_info_from_caps(&quellInfo, gst_sample_get_caps(s));
+        GstVideoInfo ziel;
+        const bool beschrieben = bild.size() == QSize(breite, hoehe)
+            && gst_video_info_set_format(&ziel, gstLayout(bild.pixelFormat()), guint(breite), guint(hoehe));
+        ziel.colorimetry = quellInfo.colorimetry;
+        ziel.chroma_site = quellInfo.chroma_site;
+        ziel.fps_n = quellInfo.fps_n;
+        ziel.fps_d = quellInfo.fps_d;
+        GstBuffer* soll = nullptr;
+        if (beschrieben && GST_VIDEO_INFO_FORMAT(&ziel) == format) {
+            soll = gst_buffer_ref(gst_sample_get_buffer(s));
+        } else if (beschrieben) {
+            soll = gst_buffer_new_allocate(nullptr, GST_VIDEO_INFO_SIZE(&ziel), nullptr);
+            GstVideoFrame von, nach;
+            gst_video_frame_map(&von, &quellInfo, gst_sample_get_buffer(s), GST_MAP_READ);
+            gst_video_frame_map(&nach, &ziel, soll, GST_MAP_WRITE);
+            GstVideoConverter* wandler = gst_video_converter_new(&quellInfo, &ziel, nullptr);
+            gst_video_converter_frame(wandler, &von, &nach);
+            gst_video_converter_free(wandler);
+            gst_video_frame_unmap(&nach);
+            gst_video_frame_unmap(&von);
+        }
+        gst_sample_unref(s);
+        if (!soll)
+            return false;
+        GstVideoFrame f;
+        gst_video_frame_map(&f, &ziel, soll, GST_MAP_READ);
+        bool gleich = bild.map(QVideoFrame::ReadOnly);
+        const bool gemappt = gleich;
+        for (guint c = 0; gleich && c < GST_VIDEO_INFO_N_COMPONENTS(&ziel); ++c) {
+            const int p = int(GST_VIDEO_INFO_COMP_PLANE(&ziel, c));
+            const int bytes = int(GST_VIDEO_INFO_COMP_DEPTH(&ziel, c) + 7) / 8;
+            for (int y = 0; gleich && y < int(GST_VIDEO_INFO_COMP_HEIGHT(&ziel, c)); ++y) {
+                for (int x = 0; gleich && x < int(GST_VIDEO_INFO_COMP_WIDTH(&ziel, c)); ++x) {
+                    const qsizetype dort = qsizetype(y) * bild.bytesPerLine(p)
+                        + qsizetype(x) * GST_VIDEO_INFO_COMP_PSTRIDE(&ziel, c) + GST_VIDEO_INFO_COMP_POFFSET(&ziel, c);
+                    gleich = dort + bytes <= bild.mappedBytes(p)
+                        && std::memcmp(bild.bits(p) + dort,
+                                       static_cast<const uchar*>(GST_VIDEO_FRAME_COMP_DATA(&f, c))
+                                           + qsizetype(y) * GST_VIDEO_FRAME_COMP_STRIDE(&f, c)
+                                           + qsizetype(x) * GST_VIDEO_FRAME_COMP_PSTRIDE(&f, c),
+                                       std::size_t(bytes))
+                            == 0;
+                }
+            }
+        }
+        if (gemappt)
+            bild.unmap();
+        gst_video_frame_unmap(&f);
+        gst_buffer_unref(soll);
         return gleich;
     }
 
@@ -102,18 +165,39 @@ private slots:
         QTest::addColumn<int>("format");
         QTest::addColumn<int>("breite");
         QTest::addColumn<int>("hoehe");
-        QTest::newRow("I420 full HD") << int(GST_VIDEO_FORMAT_I420) << 1920 << 1080;
-        QTest::newRow("I420 odd width") << int(GST_VIDEO_FORMAT_I420) << 321 << 240;
-        QTest::newRow("NV12") << int(GST_VIDEO_FORMAT_NV12) << 640 << 360;
-        QTest::newRow("P010") << int(GST_VIDEO_FORMAT_P010_10LE) << 640 << 360;
-        QTest::newRow("YUY2") << int(GST_VIDEO_FORMAT_YUY2) << 322 << 240;
-        QTest::newRow("BGRx") << int(GST_VIDEO_FORMAT_BGRx) << 320 << 240;
+        // Frames made: the kept ones, and where Qt's frame of the sample's
+        // layout does not hold its planes the one found so.
+        QTest::addColumn<int>("gemacht");
+        const int i420 = GST_VIDEO_FORMAT_I420, yv12 = GST_VIDEO_FORMAT_YV12, nv12 = GST_VIDEO_FORMAT_NV12,
+                  p010 = GST_VIDEO_FORMAT_P010_10LE, yuy2 = GST_VIDEO_FORMAT_YUY2, uyvy = GST_VIDEO_FORMAT_UYVY,
+                  bgrx = GST_VIDEO_FORMAT_BGRx;
+        QTest::newRow("I420 full HD") << i420 << 1920 << 1080 << 4;
+        QTest::newRow("I420 odd width") << i420 << 321 << 240 << 4;
+        QTest::newRow("I420 odd height") << i420 << 1920 << 1081 << 5;
+        QTest::newRow("I420 odd width and height") << i420 << 1921 << 1081 << 5;
+        QTest::newRow("I420 1281 x 721") << i420 << 1281 << 721 << 5;
+        // Qt's two-plane frames of a height of 3 modulo 4 lack a chroma row
+        // as well.
+        QTest::newRow("I420 3 x 3") << i420 << 3 << 3 << 6;
+        QTest::newRow("YV12 odd height") << yv12 << 64 << 47 << 6;
+        QTest::newRow("NV12") << nv12 << 640 << 360 << 4;
+        QTest::newRow("NV12 odd width and height") << nv12 << 321 << 241 << 4;
+        QTest::newRow("NV12 1920 x 1083") << nv12 << 1920 << 1083 << 5;
+        QTest::newRow("P010") << p010 << 640 << 360 << 4;
+        QTest::newRow("P010 odd width and height") << p010 << 321 << 241 << 4;
+        QTest::newRow("P010 1921 x 1083") << p010 << 1921 << 1083 << 6;
+        QTest::newRow("YUY2") << yuy2 << 322 << 240 << 4;
+        QTest::newRow("YUY2 odd width and height") << yuy2 << 321 << 241 << 4;
+        QTest::newRow("UYVY odd width and height") << uyvy << 1921 << 1081 << 4;
+        QTest::newRow("BGRx") << bgrx << 320 << 240 << 4;
+        QTest::newRow("BGRx odd width and height") << bgrx << 321 << 241 << 4;
     }
     void wenigeBilderFuerVieleProben()
     {
         QFETCH(int, format);
         QFETCH(int, breite);
         QFETCH(int, hoehe);
+        QFETCH(int, gemacht);
         Bildvorrat vorrat(4);
         std::vector<QVideoFrame> gehalten;
         for (int n = 0; n < 30; ++n) {
@@ -121,10 +205,10 @@ private slots:
             QVERIFY(bild.isValid());
             QCOMPARE(bild.size(), QSize(breite, hoehe));
             QCOMPARE(bild.startTime(), qint64(n) * 40000);
-            QVERIFY2(haeltBild(bild, GstVideoFormat(format), n), qPrintable(QString::number(n)));
+            QVERIFY2(haeltBild(bild, GstVideoFormat(format), breite, hoehe, n), qPrintable(QString::number(n)));
             gehalten.push_back(bild);
         }
-        QCOMPARE(vorrat.neuGemacht(), 4);
+        QCOMPARE(vorrat.neuGemacht(), gemacht);
     }
 
     // A frame someone is reading (mapped) is never written: its picture
@@ -151,12 +235,12 @@ private slots:
             QVERIFY(bild.isValid());
             for (const QVideoFrame& l : lesende)
                 QVERIFY(!(bild == l));
-            QVERIFY(haeltBild(bild, GST_VIDEO_FORMAT_I420, n));
+            QVERIFY(haeltBild(bild, GST_VIDEO_FORMAT_I420, 64, 48, n));
         }
         for (int n = 0; n < gelesen; ++n) {
             QVideoFrame& l = lesende[std::size_t(n)];
             l.unmap();
-            QVERIFY2(haeltBild(l, GST_VIDEO_FORMAT_I420, n), qPrintable(QString::number(n)));
+            QVERIFY2(haeltBild(l, GST_VIDEO_FORMAT_I420, 64, 48, n), qPrintable(QString::number(n)));
         }
     }
 
@@ -168,9 +252,9 @@ private slots:
         const QVideoFrame klein = bildAus(vorrat, GST_VIDEO_FORMAT_I420, 64, 48, 0);
         const QVideoFrame gross = bildAus(vorrat, GST_VIDEO_FORMAT_I420, 128, 96, 1);
         QCOMPARE(gross.size(), QSize(128, 96));
-        QVERIFY(haeltBild(gross, GST_VIDEO_FORMAT_I420, 1));
+        QVERIFY(haeltBild(gross, GST_VIDEO_FORMAT_I420, 128, 96, 1));
         QCOMPARE(klein.size(), QSize(64, 48));
-        QVERIFY(haeltBild(klein, GST_VIDEO_FORMAT_I420, 0));
+        QVERIFY(haeltBild(klein, GST_VIDEO_FORMAT_I420, 64, 48, 0));
         GstSample* voll = probe(GST_VIDEO_FORMAT_I420, 128, 96, 2, GST_VIDEO_COLOR_RANGE_0_255,
                                 GST_VIDEO_COLOR_MATRIX_BT601);
         const QVideoFrame farbig = vorrat.bildAus(voll);
@@ -179,8 +263,53 @@ private slots:
         QCOMPARE(farbig.surfaceFormat().colorSpace(), QVideoFrameFormat::ColorSpace_BT601);
         QCOMPARE(gross.surfaceFormat().colorRange(), QVideoFrameFormat::ColorRange_Video);
         QCOMPARE(gross.surfaceFormat().colorSpace(), QVideoFrameFormat::ColorSpace_BT709);
-        QVERIFY(haeltBild(gross, GST_VIDEO_FORMAT_I420, 1));
+        QVERIFY(haeltBild(gross, GST_VIDEO_FORMAT_I420, 128, 96, 1));
         QCOMPARE(vorrat.neuGemacht(), 3);
+    }
+
+    // The stream's orientation, as GStreamer reads its tag, goes with every
+    // frame from the first on; tags without one (the container's title)
+    // leave it, a later one replaces it.
+    void ausrichtungMitDemBild_data()
+    {
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<int>("winkel");
+        QTest::addColumn<bool>("gespiegelt");
+        QTest::newRow("none") << QString() << 0 << false;
+        QTest::newRow("rotate-0") << "rotate-0" << 0 << false;
+        QTest::newRow("rotate-90") << "rotate-90" << 90 << false;
+        QTest::newRow("rotate-180") << "rotate-180" << 180 << false;
+        QTest::newRow("rotate-270") << "rotate-270" << 270 << false;
+        QTest::newRow("flip-rotate-0") << "flip-rotate-0" << 0 << true;
+        QTest::newRow("flip-rotate-90") << "flip-rotate-90" << 90 << true;
+        QTest::newRow("flip-rotate-180") << "flip-rotate-180" << 180 << true;
+        QTest::newRow("flip-rotate-270") << "flip-rotate-270" << 270 << true;
+    }
+    void ausrichtungMitDemBild()
+    {
+        QFETCH(QString, tag);
+        QFETCH(int, winkel);
+        QFETCH(bool, gespiegelt);
+        Bildvorrat vorrat(3);
+        GstTagList* tags = gst_tag_list_new(GST_TAG_TITLE, "Gemeindefest", nullptr);
+        if (!tag.isEmpty())
+            gst_tag_list_add(tags, GST_TAG_MERGE_REPLACE, GST_TAG_IMAGE_ORIENTATION, tag.toUtf8().constData(), nullptr);
+        vorrat.tagsSehen(tags);
+        gst_tag_list_unref(tags);
+        GstTagList* ohne = gst_tag_list_new(GST_TAG_TITLE, "Kapitel 2", nullptr);
+        for (int n = 0; n < 8; ++n) {
+            const QVideoFrame bild = bildAus(vorrat, GST_VIDEO_FORMAT_I420, 64, 48, n);
+            QCOMPARE(int(bild.rotationAngle()), winkel);
+            QCOMPARE(bild.mirrored(), gespiegelt);
+            vorrat.tagsSehen(ohne);
+        }
+        gst_tag_list_unref(ohne);
+        GstTagList* neu = gst_tag_list_new(GST_TAG_IMAGE_ORIENTATION, "rotate-180", nullptr);
+        vorrat.tagsSehen(neu);
+        gst_tag_list_unref(neu);
+        const QVideoFrame danach = bildAus(vorrat, GST_VIDEO_FORMAT_I420, 64, 48, 9);
+        QCOMPARE(int(danach.rotationAngle()), 180);
+        QVERIFY(!danach.mirrored());
     }
 
     // A layout no surface reads gives no frame.

@@ -84,12 +84,6 @@ QHash<QString, Clipart> arten()
     return a;
 }
 
-QImage fensterbild(QWidget& fenster)
-{
-    fenster.repaint();
-    return fenster.screen()->grabWindow(fenster.winId()).toImage().convertToFormat(QImage::Format_RGB32);
-}
-
 // A frame of four coloured fields in RGB (the reader's other way), to be
 // turned and shaped.
 QVideoFrame rgbFelder(const QSize& groesse)
@@ -112,29 +106,17 @@ class TstVideobildformate : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir ordner;
-    QHash<QString, Clipart> alleArten = arten();
-    QHash<QString, QString> clips;
-    QHash<QString, QImage> referenzen;
+    Clipvorrat vorrat{arten()};
 
-    // The clip of that kind and its reference picture, made once.
     bool clipUndReferenz(const QString& art, QString& clip, QImage& referenz)
     {
-        if (!clips.contains(art)) {
-            const Clipart c = alleArten.value(art);
-            const QString pfad = QDir(ordner.path()).filePath(QStringLiteral("clip%1.%2").arg(clips.size()).arg(c.endung));
-            clips.insert(art, clipMachen(c, pfad) ? pfad : QString());
-            referenzen.insert(art, clips.value(art).isEmpty() ? QImage() : referenzbild(pfad, pfad + QStringLiteral(".png")));
-        }
-        clip = clips.value(art);
-        referenz = referenzen.value(art);
-        return !clip.isEmpty() && !referenz.isNull();
+        return vorrat.clipUndReferenz(art, clip, referenz);
     }
 
 private slots:
     void initTestCase()
     {
-        QVERIFY(ordner.isValid());
+        QVERIFY(vorrat.bereit());
         if (!ffmpegVorhanden() || QStandardPaths::findExecutable(QStringLiteral("gst-launch-1.0")).isEmpty())
             QSKIP("ffmpeg oder gst-launch-1.0 fehlt");
     }
@@ -356,7 +338,7 @@ private slots:
         QCOMPARE(d.pixelBreite, pixelBreite);
         QCOMPARE(d.pixelHoehe, pixelHoehe);
         // Nothing to read: the defaults.
-        const Bilddarstellung leer = bilddarstellungLesen(QDir(ordner.path()).filePath(QStringLiteral("fehlt.mp4")));
+        const Bilddarstellung leer = bilddarstellungLesen(vorrat.pfad(QStringLiteral("fehlt.mp4")));
         QCOMPARE(int(leer.umfang), int(QVideoFrameFormat::ColorRange_Unknown));
         QCOMPARE(leer.pixelBreite, 1);
     }
@@ -372,10 +354,10 @@ private:
     void tabelle(bool nur4k)
     {
         QTest::addColumn<QString>("art");
-        QStringList namen = alleArten.keys();
+        QStringList namen = vorrat.arten().keys();
         std::sort(namen.begin(), namen.end());
         for (const QString& name : namen) {
-            if (!nur4k || alleArten.value(name).auch4k)
+            if (!nur4k || vorrat.arten().value(name).auch4k)
                 QTest::newRow(qPrintable(name)) << name;
         }
     }
@@ -383,67 +365,7 @@ private:
     void zeigenUndPruefen(const QString& schirm)
     {
         QFETCH(QString, art);
-        const Clipart c = alleArten.value(art);
-        if (!Testclips::kodiererVorhanden(c.klipp.kodierer))
-            QSKIP("ffmpeg kann diesen Kodierer nicht");
-        QString clip;
-        QImage referenz;
-        QVERIFY2(clipUndReferenz(art, clip, referenz), qPrintable(art));
-
-        DisplayWindow w;
-        w.aufBildschirmAnzeigen(bildschirm(schirm));
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        QTRY_COMPARE(w.size(), bildschirm(schirm)->size());
-        MediaObject v;
-        v.medientyp = Medientyp::Video;
-        v.dateipfad = clip;
-        v.titel = art;
-        // Emergency content loops: the picture stays however long the
-        // check takes.
-        w.medienobjektAnzeigen(v, 0, Wiedergabeherkunft::Notfall);
-
-        // Where the picture must lie: the reference's shape, as large as
-        // the projector holds it, in the middle.
-        QRect soll(QPoint(0, 0), referenz.size().scaled(w.size(), Qt::KeepAspectRatio));
-        soll.moveCenter(w.rect().center());
-        const int spiel = std::max(2, w.width() / 640);
-        // Each field where GStreamer puts it, in the colour it was made of.
-        QStringList fehler;
-        const auto pruefen = [&](const QImage& bild) {
-            fehler.clear();
-            const QRect ist = bildkasten(bild);
-            if (qAbs(ist.left() - soll.left()) > spiel || qAbs(ist.right() - soll.right()) > spiel
-                || qAbs(ist.top() - soll.top()) > spiel || qAbs(ist.bottom() - soll.bottom()) > spiel) {
-                fehler << QStringLiteral("Bild bei %1,%2 %3x%4, erwartet %5,%6 %7x%8")
-                                  .arg(ist.x()).arg(ist.y()).arg(ist.width()).arg(ist.height())
-                                  .arg(soll.x()).arg(soll.y()).arg(soll.width()).arg(soll.height());
-                return false;
-            }
-            for (const QPointF anteil :
-                 {QPointF(0.25, 0.25), QPointF(0.75, 0.25), QPointF(0.25, 0.75), QPointF(0.75, 0.75)}) {
-                const int feldNummer = naechstesFeld(referenz.pixelColor(int(anteil.x() * referenz.width()),
-                                                                         int(anteil.y() * referenz.height())));
-                const QPoint stelle(ist.left() + int(anteil.x() * ist.width()),
-                                    ist.top() + int(anteil.y() * ist.height()));
-                const QColor farbe = bild.pixelColor(stelle);
-                const QColor soll = c.wieGStreamer ? referenz.pixelColor(int(anteil.x() * referenz.width()),
-                                                                         int(anteil.y() * referenz.height()))
-                                                   : Farbfeldclips::feld(feldNummer);
-                if (!farbeNahe(farbe, soll, 5))
-                    fehler << QStringLiteral("bei %1,%2: %3 statt %4")
-                                      .arg(stelle.x()).arg(stelle.y()).arg(farbe.name(), soll.name());
-            }
-            return fehler.isEmpty();
-        };
-        // The file's own facts (pixel shape, range) are read beside the
-        // player: the picture takes its final form once they are known.
-        QElapsedTimer uhr;
-        uhr.start();
-        bool richtig = false;
-        while (!(richtig = pruefen(fensterbild(w))) && uhr.elapsed() < 20000)
-            QTest::qWait(50);
-        QVERIFY2(richtig, qPrintable(fehler.join(QStringLiteral("; "))));
-        w.leeren();
+        aufDemProjektorPruefen(vorrat, art, bildschirm(schirm));
     }
 };
 
