@@ -514,7 +514,9 @@ QString Oeffnungsworte::scheitern(const Rueckholung::Scheitern& scheitern, const
     // says in the operator's language what it means.
     QString kopf = tr("Die Sicherung „%1“ konnte nicht zurückgeholt werden.")
                            .arg(QFileInfo(scheitern.sicherung).fileName());
-    if (Speicherplatz::katalogVoll(scheitern.grund, datenbankpfad))
+    // The reason's words are the system's or Qt's, in whatever language
+    // they were translated to: the disk itself says whether it is full.
+    if (Speicherplatz::katalogOhnePlatz(datenbankpfad, QFileInfo(scheitern.sicherung).size()))
         kopf += QStringLiteral("\n\n") + Speicherplatz::meldung(QFileInfo(datenbankpfad).absolutePath());
     if (scheitern.liegtJetzt.isEmpty()) {
         return kopf + QStringLiteral("\n\n")

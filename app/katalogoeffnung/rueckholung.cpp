@@ -346,6 +346,11 @@ namespace {
 void rettungBauen(Rueckholung::Angebot& angebot, Rueckholung::Ausgang& ausgang, const QString& datenbankpfad,
                   const QString& startkopie, const Sicherungspruefung::Befund& voll)
 {
+    // Listed as built from a damaged catalogue before it exists under its
+    // name: a kill at any later moment (the copy named, taken into the
+    // catalogue's place) never leaves it to pass for a sound backup. A name
+    // whose copy never came drops out of the list at its next change.
+    Sicherungsfolge::alsGerettetVermerken(startkopie);
     angebot.rettung = Rettungskopie::bauen(datenbankpfad, startkopie,
                                            Rueckholung::rettungsquellen(angebot.datenordner, startkopie));
     const Rettungskopie::Ergebnis& r = angebot.rettung;
