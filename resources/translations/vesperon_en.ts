@@ -7230,6 +7230,38 @@ Rename or move it; Lumenvia creates the folder itself at the next start.</transl
         <source>Lumenvia darf sie nicht lesen</source>
         <translation>Lumenvia may not read it</translation>
     </message>
+    <message>
+        <source>– Vermutlich von Ihnen gelöscht (nur eine Sicherung enthielt sie noch), darum im Fundbüro und nicht %1: %2.</source>
+        <translation>– Probably deleted by you (only a backup still held them), hence in the lost-and-found and not %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 und %2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>– Es kann fehlen, was zuletzt %1 hinzukam oder geändert wurde.</source>
+        <translation>– What was added or changed %1 most recently may be missing.</translation>
+    </message>
+    <message>
+        <source>– Mehr als die beschädigte Datei enthält sie aus Sicherungen: %1.</source>
+        <translation>– Beyond the damaged file it holds from backups: %1.</translation>
+    </message>
+    <message>
+        <source>– Im Fundbüro, vermutlich von Ihnen gelöscht: %1.</source>
+        <translation>– In the lost-and-found, probably deleted by you: %1.</translation>
+    </message>
+    <message>
+        <source>– Im Fundbüro, weil Lumenvia sie nicht sicher zuordnen konnte: %1.</source>
+        <translation>– In the lost-and-found because Lumenvia could not assign them for certain: %1.</translation>
+    </message>
+    <message>
+        <source>Gerettete Kopie verwenden</source>
+        <translation>Use the rescued copy</translation>
+    </message>
+    <message>
+        <source>Rohkopie zurückholen</source>
+        <translation>Restore the raw copy</translation>
+    </message>
 </context>
 <context>
     <name>Selbstueberwachung</name>

@@ -7275,6 +7275,38 @@ Benennen Sie sie um oder verschieben Sie sie; Lumenvia legt den Ordner beim näc
         <source>Lumenvia darf sie nicht lesen</source>
         <translation>Lumenvia не может его прочитать</translation>
     </message>
+    <message>
+        <source>– Vermutlich von Ihnen gelöscht (nur eine Sicherung enthielt sie noch), darum im Fundbüro und nicht %1: %2.</source>
+        <translation>– Вероятно, удалено вами (было только в резервной копии), поэтому в бюро находок, а не %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 und %2</source>
+        <translation>%1 и %2</translation>
+    </message>
+    <message>
+        <source>– Es kann fehlen, was zuletzt %1 hinzukam oder geändert wurde.</source>
+        <translation>– Может отсутствовать то, что недавно было добавлено или изменено %1.</translation>
+    </message>
+    <message>
+        <source>– Mehr als die beschädigte Datei enthält sie aus Sicherungen: %1.</source>
+        <translation>– Сверх повреждённого файла она содержит из резервных копий: %1.</translation>
+    </message>
+    <message>
+        <source>– Im Fundbüro, vermutlich von Ihnen gelöscht: %1.</source>
+        <translation>– В бюро находок, вероятно удалено вами: %1.</translation>
+    </message>
+    <message>
+        <source>– Im Fundbüro, weil Lumenvia sie nicht sicher zuordnen konnte: %1.</source>
+        <translation>– В бюро находок, так как Lumenvia не смогла с уверенностью отнести к месту: %1.</translation>
+    </message>
+    <message>
+        <source>Gerettete Kopie verwenden</source>
+        <translation>Использовать спасённую копию</translation>
+    </message>
+    <message>
+        <source>Rohkopie zurückholen</source>
+        <translation>Восстановить необработанную копию</translation>
+    </message>
 </context>
 <context>
     <name>Selbstueberwachung</name>

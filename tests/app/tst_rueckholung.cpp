@@ -193,8 +193,10 @@ private slots:
         const QString zurueckKnopf = QStringLiteral("Sicherung zurückholen");
         QTest::newRow("beschaedigt, zurueckholen")
                 << beschaedigt << false << zurueckKnopf << zurueck << weiterBeschaedigt << istBeschaedigt;
+        // This start's copy is no backup: its button says so.
         QTest::newRow("beschaedigt, eigene Kopie")
-                << beschaedigt << true << zurueckKnopf << zurueck << weiterBeschaedigt << istBeschaedigt;
+                << beschaedigt << true << QStringLiteral("Gerettete Kopie verwenden") << zurueck << weiterBeschaedigt
+                << istBeschaedigt;
         QTest::newRow("beschaedigt, weiter benutzen")
                 << beschaedigt << false << weiterBeschaedigt << weiter << weiterBeschaedigt << istBeschaedigt;
         QTest::newRow("beschaedigt, beenden")
@@ -263,7 +265,9 @@ private slots:
         QVERIFY2(box.text.contains(daten.filePath(QStringLiteral("sicherungen"))), qPrintable(box.text));
         QStringList knoepfe = box.eintraege;
         knoepfe.sort();
-        QStringList erwarteteKnoepfe{QStringLiteral("Sicherung zurückholen"), QStringLiteral("Beenden")};
+        QStringList erwarteteKnoepfe{vonDiesemStart ? QStringLiteral("Gerettete Kopie verwenden")
+                                                    : QStringLiteral("Sicherung zurückholen"),
+                                     QStringLiteral("Beenden")};
         if (!weiterKnopf.isEmpty())
             erwarteteKnoepfe << weiterKnopf;
         erwarteteKnoepfe.sort();
