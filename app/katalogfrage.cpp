@@ -1,5 +1,6 @@
 #include "app/katalogfrage.h"
 
+#include "app/fundbuerofenster.h"
 #include "app/oeffnungsbox.h"
 #include "app/oeffnungsworte.h"
 
@@ -27,6 +28,16 @@ Rueckholung::Antwort Katalogfrage::fragen(const Rueckholung::Angebot& angebot)
     using Antwort = Rueckholung::Antwort;
     Oeffnungsbox box(QMessageBox::Warning, Oeffnungsworte::zusammenfassung(angebot),
                      Oeffnungsworte::einzelheiten(angebot));
+    // What lies in the lost-and-found of this start's copy can be seen
+    // before the copy is taken; the copy is not written to then.
+    if (angebot.vonDiesemStart && angebot.rettung.gebaut && angebot.rettung.fundbuero > 0) {
+        QPushButton* fund = box.knopf(Oeffnungsworte::knopfFundbuero(), QDialogButtonBox::HelpRole, false);
+        const QString kopie = angebot.sicherung;
+        QObject::connect(fund, &QPushButton::clicked, &box, [&box, kopie] {
+            Fundbuerofenster fenster(kopie, true, &box);
+            fenster.exec();
+        });
+    }
     QPushButton* zurueck = box.knopf(Oeffnungsworte::knopfZurueckholen(angebot), QDialogButtonBox::AcceptRole);
     QPushButton* geprueft = angebot.geprueft.isEmpty()
                                     ? nullptr

@@ -358,8 +358,10 @@ QString Oeffnungsworte::herkunft(const Rettungskopie::Ergebnis& rettung, const Q
         zeilen << tr("– Im Fundbüro der Kopie liegen außerdem Daten, die Lumenvia keiner Liste sicher zuordnen konnte: %1.")
                           .arg(Datenart::anzahl(Datenart::Art::Weitere, ohneTabelle));
     if (rettung.fundbuero > 0)
-        zeilen << tr("Das Fundbüro ist die Tabelle „fundbuero“ der Kopie: Dort liegt, was Lumenvia nicht sicher "
-                     "zuordnen konnte oder wovon es nicht sicher sagen konnte, ob es gelöscht worden war.");
+        zeilen << tr("Im Fundbüro liegt, was Lumenvia nicht sicher zuordnen konnte oder wovon es nicht sicher sagen "
+                     "konnte, ob es gelöscht worden war. „%1“ zeigt es jetzt; nach dem Start finden Sie es unter "
+                     "Werkzeuge → Fundbüro und können jeden Eintrag zurücklegen, exportieren oder verwerfen.")
+                          .arg(knopfFundbuero());
     return zeilen.join(QLatin1Char('\n'));
 }
 
@@ -603,6 +605,11 @@ QString Oeffnungsworte::knopfZurueckholen(const Rueckholung::Angebot& angebot)
     if (angebot.vonDiesemStart)
         return tr("Gerettete Kopie verwenden");
     return knopfZurueckholen();
+}
+
+QString Oeffnungsworte::knopfFundbuero()
+{
+    return tr("Fundbüro ansehen…");
 }
 
 QString Oeffnungsworte::knopfGeprueftZurueckholen()

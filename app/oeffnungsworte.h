@@ -78,6 +78,8 @@ public:
     // The button that takes what `angebot` offers: a backup, the raw copy,
     // or the copy built at this start.
     static QString knopfZurueckholen(const Rueckholung::Angebot& angebot);
+    // Opens the lost-and-found of the copy beside the box.
+    static QString knopfFundbuero();
     static QString knopfGeprueftZurueckholen();
     static QString knopfWeiter(Rueckholung::Lage lage);
     static QString knopfBeenden();

@@ -123,7 +123,7 @@ private slots:
                  static_cast<int>(Rueckholung::Antwort::Zurueckholen));
         QCOMPARE(antworten.unbenutzt(), 0);
         QVERIFY2(ausserhalb.isEmpty(), qPrintable(ausserhalb.join(QStringLiteral("; "))));
-        QCOMPARE(knoepfe.size(), 4);
+        QCOMPARE(knoepfe.size(), 5);
         // All the details are there, in the part that scrolls.
         QCOMPARE(antworten.gesehen.size(), 1);
         QCOMPARE(antworten.gesehen.first().text, Oeffnungsworte::frage(angebot));
@@ -178,6 +178,7 @@ private slots:
         QCOMPARE(Oeffnungsworte::herkunft(angebot.rettung, angebot.vielleichtGeloescht).count(fehlen), 2);
         angebot.rettung.tabellen[1].sicherung = angebot.rettung.tabellen.at(0).sicherung;
         QCOMPARE(Oeffnungsworte::herkunft(angebot.rettung, angebot.vielleichtGeloescht).count(fehlen), 1);
+        QVERIFY2(!text.contains(QLatin1String("fundbuero")), qPrintable(text));
     }
 };
 
