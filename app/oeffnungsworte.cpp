@@ -69,6 +69,9 @@ QString Oeffnungsworte::grund(Begleitdateien::Grund grund)
         return tr("nennt eine weitere Datei, die SQLite löschen würde");
     case G::AndereDatei:
         return tr("gehört zu einer anderen Kopie der Datenbank oder zu einer anderen Datenbank");
+    case G::Unerprobt:
+        return tr("Lumenvia konnte nicht erproben, was sie bewirkt: Für eine Probekopie fehlte ein benutzbarer "
+                  "Ordner für temporäre Dateien oder Platz; die Datenbank blieb unverändert");
     }
     return {};
 }

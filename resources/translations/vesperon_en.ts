@@ -7452,6 +7452,10 @@ Rename or move it; Lumenvia creates the folder itself at the next start.</transl
         <source>Fundbüro ansehen…</source>
         <translation>View the lost-and-found…</translation>
     </message>
+    <message>
+        <source>Lumenvia konnte nicht erproben, was sie bewirkt: Für eine Probekopie fehlte ein benutzbarer Ordner für temporäre Dateien oder Platz; die Datenbank blieb unverändert</source>
+        <translation>Lumenvia could not try what it would do: a usable folder for temporary files, or room, was missing for a trial copy; the database was left unchanged</translation>
+    </message>
 </context>
 <context>
     <name>Selbstueberwachung</name>

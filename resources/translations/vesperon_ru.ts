@@ -7497,6 +7497,10 @@ Benennen Sie sie um oder verschieben Sie sie; Lumenvia legt den Ordner beim näc
         <source>Fundbüro ansehen…</source>
         <translation>Открыть бюро находок…</translation>
     </message>
+    <message>
+        <source>Lumenvia konnte nicht erproben, was sie bewirkt: Für eine Probekopie fehlte ein benutzbarer Ordner für temporäre Dateien oder Platz; die Datenbank blieb unverändert</source>
+        <translation>Lumenvia не смогла проверить, что она сделает: для пробной копии не нашлось пригодной папки для временных файлов или места; база данных осталась без изменений</translation>
+    </message>
 </context>
 <context>
     <name>Selbstueberwachung</name>
