@@ -71,9 +71,10 @@ bool istPrivaterOrdner(const QString& ordner)
            && (info.permissions() & fremdeRechte) == 0;
 }
 
-// A socket address holds at most this many bytes (sun_path without its
-// terminating zero); a longer one cannot be listened on at all.
-constexpr qsizetype adresseHoechstBytes = sizeof(sockaddr_un::sun_path) - 1;
+// The longest address Qt listens on: sun_path holds one byte more with its
+// terminating zero, but Qt's server refuses an address of that length too
+// ("Name error"), so every later start could not reach the running one.
+constexpr qsizetype adresseHoechstBytes = sizeof(sockaddr_un::sun_path) - 2;
 
 bool passtAlsAdresse(const QString& adresse)
 {

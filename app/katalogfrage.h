@@ -12,9 +12,11 @@ class Katalogfrage
 public:
     Katalogfrage() = delete;
 
-    // Asks with the buttons "Sicherung zurückholen", one to go on with the
-    // catalogue as it is (only while it opens) and "Beenden". Closing the
-    // box ends, which changes nothing.
+    // Asks with a button that takes what is offered (a backup, the raw
+    // copy, this start's rescued copy), one to go on with the catalogue as
+    // it is (only while it opens) and "Beenden"; beside them one that shows
+    // the rescued copy's lost-and-found. The box fits the operator's screen
+    // with its buttons in view. Closing the box ends, which changes nothing.
     static Rueckholung::Antwort fragen(const Rueckholung::Angebot& angebot);
 
     // The notice after a restore the operator chose failed; the start

@@ -69,6 +69,9 @@ QString Oeffnungsworte::grund(Begleitdateien::Grund grund)
         return tr("nennt eine weitere Datei, die SQLite löschen würde");
     case G::AndereDatei:
         return tr("gehört zu einer anderen Kopie der Datenbank oder zu einer anderen Datenbank");
+    case G::Unerprobt:
+        return tr("Lumenvia konnte nicht erproben, was sie bewirkt: Für eine Probekopie fehlte ein benutzbarer "
+                  "Ordner für temporäre Dateien oder Platz; die Datenbank blieb unverändert");
     }
     return {};
 }
@@ -224,6 +227,15 @@ QList<Artbericht> nachArten(const Rettungskopie::Ergebnis& rettung)
     return berichte;
 }
 
+// The counts per table summed per kind.
+QHash<Datenart::Art, qint64> jeArt(const QHash<QString, qint64>& jeTabelle)
+{
+    QHash<Datenart::Art, qint64> summe;
+    for (auto it = jeTabelle.cbegin(); it != jeTabelle.cend(); ++it)
+        summe[Datenart::art(it.key())] += it.value();
+    return summe;
+}
+
 // A count that begins a line ("Ein Lied", "12 Lieder").
 QString amAnfang(QString anzahl)
 {
@@ -243,6 +255,24 @@ QString imFundbueroText(Datenart::Art art, qint64 n)
                             .arg(anzahl, Datenart::ort(art));
 }
 
+// Rows of a kind a backup still held and the damaged file no longer: most
+// likely deleted by the operator, never lost.
+QString geloeschtText(Datenart::Art art, qint64 n)
+{
+    return Oeffnungsworte::tr("– Vermutlich von Ihnen gelöscht (nur eine Sicherung enthielt sie noch), darum im "
+                              "Fundbüro und nicht %1: %2.")
+            .arg(Datenart::ort(art), Datenart::anzahl(art, n));
+}
+
+// "a, b und c"
+QString aufzaehlen(const QStringList& teile)
+{
+    if (teile.size() < 2)
+        return teile.value(0);
+    return Oeffnungsworte::tr("%1 und %2").arg(teile.mid(0, teile.size() - 1).join(QStringLiteral(", ")),
+                                                teile.constLast());
+}
+
 // Rows of a kind the copy holds beyond the damaged file.
 QString ausSicherungText(Datenart::Art art, qint64 n, const QString& sicherung)
 {
@@ -258,27 +288,54 @@ QString ausSicherungText(Datenart::Art art, qint64 n, const QString& sicherung)
                             .arg(anzahl, name, zeit);
 }
 
-// What a kind may lack: rows on parts of the damaged file that could not
-// be read; how many there were nobody can tell.
-QString unlesbarText(const Artbericht& b)
+// What the kinds may lack: rows on parts of the damaged file that could
+// not be read; how many there were nobody can tell. One line for all kinds
+// that lack the same, naming where the operator sees them.
+QStringList unlesbarZeilen(const QList<Artbericht>& berichte)
 {
-    const QString ort = Datenart::ort(b.art);
-    if (b.fehlt)
-        return Oeffnungsworte::tr("– Was %1 stand und sich weder in der beschädigten Datenbank noch in einer "
-                                  "Sicherung lesen ließ, fehlt in der Kopie.")
-                .arg(ort);
-    if (b.sicherung.isEmpty())
-        return Oeffnungsworte::tr("– Was %1 nach der letzten Sicherung hinzukam oder geändert wurde, kann in der "
-                                  "Kopie fehlen: Teile davon waren in der beschädigten Datenbank nicht lesbar.")
-                .arg(ort);
-    return Oeffnungsworte::tr("– Was %1 nach der Sicherung „%2“ vom %3 hinzukam oder geändert wurde, kann in der "
-                              "Kopie fehlen: Teile davon waren in der beschädigten Datenbank nicht lesbar.")
-            .arg(ort, QFileInfo(b.sicherung).fileName(), Rueckholung::sicherungszeit(b.sicherung));
+    QStringList fehlen;
+    QList<std::pair<QString, QStringList>> jeSicherung; // in the order met
+    const auto dazu = [](QStringList& orte, Datenart::Art art) {
+        if (!orte.contains(Datenart::ort(art)))
+            orte << Datenart::ort(art);
+    };
+    for (const Artbericht& b : berichte) {
+        if (!b.lueckenhaft)
+            continue;
+        if (b.fehlt) {
+            dazu(fehlen, b.art);
+            continue;
+        }
+        auto it = std::find_if(jeSicherung.begin(), jeSicherung.end(),
+                               [&b](const std::pair<QString, QStringList>& p) { return p.first == b.sicherung; });
+        if (it == jeSicherung.end())
+            it = jeSicherung.insert(jeSicherung.end(), {b.sicherung, {}});
+        dazu(it->second, b.art);
+    }
+    QStringList zeilen;
+    if (!fehlen.isEmpty())
+        zeilen << Oeffnungsworte::tr("– Was %1 stand und sich weder in der beschädigten Datenbank noch in einer "
+                                     "Sicherung lesen ließ, fehlt in der Kopie.")
+                          .arg(aufzaehlen(fehlen));
+    for (const auto& [sicherung, orte] : jeSicherung) {
+        if (sicherung.isEmpty())
+            zeilen << Oeffnungsworte::tr("– Was %1 nach der letzten Sicherung hinzukam oder geändert wurde, kann in "
+                                         "der Kopie fehlen: Teile davon waren in der beschädigten Datenbank nicht "
+                                         "lesbar.")
+                              .arg(aufzaehlen(orte));
+        else
+            zeilen << Oeffnungsworte::tr("– Was %1 nach der Sicherung „%2“ vom %3 hinzukam oder geändert wurde, kann "
+                                         "in der Kopie fehlen: Teile davon waren in der beschädigten Datenbank nicht "
+                                         "lesbar.")
+                              .arg(aufzaehlen(orte), QFileInfo(sicherung).fileName(),
+                                   Rueckholung::sicherungszeit(sicherung));
+    }
+    return zeilen;
 }
 
 } // namespace
 
-QString Oeffnungsworte::herkunft(const Rettungskopie::Ergebnis& rettung)
+QString Oeffnungsworte::herkunft(const Rettungskopie::Ergebnis& rettung, const QHash<QString, qint64>& geloescht)
 {
     QStringList zeilen;
     if (rettung.kopfErsetzt || rettung.schemaGesucht)
@@ -286,25 +343,66 @@ QString Oeffnungsworte::herkunft(const Rettungskopie::Ergebnis& rettung)
                      "auf den lesbaren Seiten gefunden.");
     qint64 ohneTabelle = rettung.fundbuero;
     const QList<Artbericht> berichte = nachArten(rettung);
+    const QHash<Datenart::Art, qint64> geloeschtJeArt = jeArt(geloescht);
     for (const Artbericht& b : berichte) {
         ohneTabelle -= b.imFundbuero;
-        if (b.imFundbuero > 0)
-            zeilen << imFundbueroText(b.art, b.imFundbuero);
+        const qint64 vermutlichGeloescht = qMin(b.imFundbuero, geloeschtJeArt.value(b.art));
+        if (vermutlichGeloescht > 0)
+            zeilen << geloeschtText(b.art, vermutlichGeloescht);
+        if (b.imFundbuero - vermutlichGeloescht > 0)
+            zeilen << imFundbueroText(b.art, b.imFundbuero - vermutlichGeloescht);
     }
     for (const Artbericht& b : berichte) {
         for (const auto& [sicherung, n] : b.ausSicherung)
             zeilen << ausSicherungText(b.art, n, sicherung);
     }
-    for (const Artbericht& b : berichte) {
-        if (b.lueckenhaft)
-            zeilen << unlesbarText(b);
-    }
+    zeilen << unlesbarZeilen(berichte);
     if (ohneTabelle > 0)
         zeilen << tr("– Im Fundbüro der Kopie liegen außerdem Daten, die Lumenvia keiner Liste sicher zuordnen konnte: %1.")
                           .arg(Datenart::anzahl(Datenart::Art::Weitere, ohneTabelle));
     if (rettung.fundbuero > 0)
-        zeilen << tr("Das Fundbüro ist die Tabelle „fundbuero“ der Kopie: Dort liegt, was Lumenvia nicht sicher "
-                     "zuordnen konnte oder wovon es nicht sicher sagen konnte, ob es gelöscht worden war.");
+        zeilen << tr("Im Fundbüro liegt, was Lumenvia nicht sicher zuordnen konnte oder wovon es nicht sicher sagen "
+                     "konnte, ob es gelöscht worden war. „%1“ zeigt es jetzt; nach dem Start finden Sie es unter "
+                     "Werkzeuge → Fundbüro und können jeden Eintrag zurücklegen, exportieren oder verwerfen.")
+                          .arg(knopfFundbuero());
+    return zeilen.join(QLatin1Char('\n'));
+}
+
+QString Oeffnungsworte::kurzbericht(const Rettungskopie::Ergebnis& rettung, const QHash<QString, qint64>& geloescht)
+{
+    const QList<Artbericht> berichte = nachArten(rettung);
+    const QHash<Datenart::Art, qint64> geloeschtJeArt = jeArt(geloescht);
+    QStringList mehr;
+    QStringList fehlen;
+    QStringList unsicher;
+    QStringList vermutlichGeloescht;
+    qint64 ohneTabelle = rettung.fundbuero;
+    for (const Artbericht& b : berichte) {
+        qint64 aus = 0;
+        for (const auto& paar : b.ausSicherung)
+            aus += paar.second;
+        if (aus > 0)
+            mehr << Datenart::anzahl(b.art, aus);
+        if (b.lueckenhaft && !fehlen.contains(Datenart::ort(b.art)))
+            fehlen << Datenart::ort(b.art);
+        ohneTabelle -= b.imFundbuero;
+        const qint64 g = qMin(b.imFundbuero, geloeschtJeArt.value(b.art));
+        if (g > 0)
+            vermutlichGeloescht << Datenart::anzahl(b.art, g);
+        if (b.imFundbuero - g > 0)
+            unsicher << Datenart::anzahl(b.art, b.imFundbuero - g);
+    }
+    if (ohneTabelle > 0)
+        unsicher << Datenart::anzahl(Datenart::Art::Weitere, ohneTabelle);
+    QStringList zeilen;
+    if (!fehlen.isEmpty())
+        zeilen << tr("– Es kann fehlen, was zuletzt %1 hinzukam oder geändert wurde.").arg(aufzaehlen(fehlen));
+    if (!mehr.isEmpty())
+        zeilen << tr("– Mehr als die beschädigte Datei enthält sie aus Sicherungen: %1.").arg(aufzaehlen(mehr));
+    if (!vermutlichGeloescht.isEmpty())
+        zeilen << tr("– Im Fundbüro, vermutlich von Ihnen gelöscht: %1.").arg(aufzaehlen(vermutlichGeloescht));
+    if (!unsicher.isEmpty())
+        zeilen << tr("– Im Fundbüro, weil Lumenvia sie nicht sicher zuordnen konnte: %1.").arg(aufzaehlen(unsicher));
     return zeilen.join(QLatin1Char('\n'));
 }
 
@@ -391,12 +489,13 @@ QString abgleichText(const Rueckholung::Angebot& angebot)
     return text;
 }
 
-// What the copy offered is and what it holds.
+// What the copy offered is, and for this start's copy that differs from
+// the damaged catalogue, what it lacks and holds beyond it, counted per
+// kind: the summary on top of the box.
 QString sicherungText(const Rueckholung::Angebot& angebot)
 {
     const QString name = QFileInfo(angebot.sicherung).fileName();
     const QString zeit = Rueckholung::sicherungszeit(angebot.sicherung);
-    const Rettungskopie::Ergebnis& rettung = angebot.rettung;
     if (angebot.ausRohkopie)
         return Oeffnungsworte::tr("Der neueste unbeschädigte Stand ist die Rohkopie vom %1, die Lumenvia vor dem "
                                   "Öffnen der Datenbank angelegt hat. Sie enthält alles bis zu jenem Start.")
@@ -405,11 +504,16 @@ QString sicherungText(const Rueckholung::Angebot& angebot)
         return Oeffnungsworte::tr("Lumenvia hat beim Start aus den lesbaren Daten eine unbeschädigte Kopie „%1“ "
                                   "angelegt. Sie enthält alles bis zu diesem Start.")
                 .arg(name);
-    if (angebot.vonDiesemStart)
-        return Oeffnungsworte::tr("Lumenvia hat beim Start aus den lesbaren Daten eine Kopie „%1“ angelegt, die "
-                                  "SQLites Prüfungen besteht. Sie weicht aber von der Datenbank vor dem Schaden ab:")
-                       .arg(name)
-               + QLatin1Char('\n') + Oeffnungsworte::herkunft(rettung) + abgleichText(angebot);
+    if (angebot.vonDiesemStart) {
+        QString text = Oeffnungsworte::tr("Lumenvia hat beim Start aus den lesbaren Daten eine Kopie „%1“ angelegt, "
+                                          "die SQLites Prüfungen besteht. Sie weicht aber von der Datenbank vor dem "
+                                          "Schaden ab:")
+                               .arg(name);
+        const QString kurz = Oeffnungsworte::kurzbericht(angebot.rettung, angebot.vielleichtGeloescht);
+        if (!kurz.isEmpty())
+            text += QLatin1Char('\n') + kurz;
+        return text;
+    }
     // Its name's time never came: the clock ran ahead when it was made, and
     // when that was nobody knows.
     if (angebot.ausDerZukunft)
@@ -452,9 +556,21 @@ QString wieText(const Rueckholung::Angebot& angebot)
 
 } // namespace
 
-QString Oeffnungsworte::frage(const Rueckholung::Angebot& angebot)
+QString Oeffnungsworte::zusammenfassung(const Rueckholung::Angebot& angebot)
 {
-    const QString sicherung = sicherungText(angebot);
+    return lageText(angebot) + QStringLiteral("\n\n") + sicherungText(angebot);
+}
+
+QString Oeffnungsworte::einzelheiten(const Rueckholung::Angebot& angebot)
+{
+    QString text;
+    // The copy's differences line by line: per kind and backup.
+    if (angebot.vonDiesemStart && kopieWeichtAb(angebot)) {
+        text = herkunft(angebot.rettung, angebot.vielleichtGeloescht) + abgleichText(angebot);
+        if (text.startsWith(QLatin1Char('\n')))
+            text.remove(0, 1);
+        text += QStringLiteral("\n\n");
+    }
     const QString sonst = angebot.lage == Lage::Unoeffenbar
                                   ? tr("Sonst beenden Sie Lumenvia.")
                                   : tr("Sie können die jetzige Datenbank auch weiter benutzen oder Lumenvia beenden. "
@@ -462,11 +578,12 @@ QString Oeffnungsworte::frage(const Rueckholung::Angebot& angebot)
     const QString ordner = tr("Die Datenbank liegt im Datenordner:\n%1\nDie Sicherungen liegen im Ordner:\n%2")
                                    .arg(QDir::toNativeSeparators(angebot.datenordner),
                                         QDir::toNativeSeparators(QFileInfo(angebot.sicherung).absolutePath()));
-    // After the list of what the copy lacks, the restore gets a paragraph
-    // of its own.
-    const QString danach = sicherung.contains(QLatin1Char('\n')) ? QStringLiteral("\n\n") : QStringLiteral(" ");
-    return lageText(angebot) + QStringLiteral("\n\n") + sicherung + danach + wieText(angebot)
-           + QStringLiteral("\n\n") + sonst + QStringLiteral("\n\n") + ordner;
+    return text + wieText(angebot) + QStringLiteral("\n\n") + sonst + QStringLiteral("\n\n") + ordner;
+}
+
+QString Oeffnungsworte::frage(const Rueckholung::Angebot& angebot)
+{
+    return zusammenfassung(angebot) + QStringLiteral("\n\n") + einzelheiten(angebot);
 }
 
 bool Oeffnungsworte::kopieWeichtAb(const Rueckholung::Angebot& angebot)
@@ -480,6 +597,22 @@ bool Oeffnungsworte::kopieWeichtAb(const Rueckholung::Angebot& angebot)
 QString Oeffnungsworte::knopfZurueckholen()
 {
     return tr("Sicherung zurückholen");
+}
+
+QString Oeffnungsworte::knopfZurueckholen(const Rueckholung::Angebot& angebot)
+{
+    // The raw copy is offered in place of every other; this start's copy
+    // is no backup: the button says which it takes.
+    if (angebot.ausRohkopie)
+        return tr("Rohkopie zurückholen");
+    if (angebot.vonDiesemStart)
+        return tr("Gerettete Kopie verwenden");
+    return knopfZurueckholen();
+}
+
+QString Oeffnungsworte::knopfFundbuero()
+{
+    return tr("Fundbüro ansehen…");
 }
 
 QString Oeffnungsworte::knopfGeprueftZurueckholen()
@@ -514,7 +647,9 @@ QString Oeffnungsworte::scheitern(const Rueckholung::Scheitern& scheitern, const
     // says in the operator's language what it means.
     QString kopf = tr("Die Sicherung „%1“ konnte nicht zurückgeholt werden.")
                            .arg(QFileInfo(scheitern.sicherung).fileName());
-    if (Speicherplatz::katalogVoll(scheitern.grund, datenbankpfad))
+    // The reason's words are the system's or Qt's, in whatever language
+    // they were translated to: the disk itself says whether it is full.
+    if (Speicherplatz::katalogOhnePlatz(datenbankpfad, QFileInfo(scheitern.sicherung).size()))
         kopf += QStringLiteral("\n\n") + Speicherplatz::meldung(QFileInfo(datenbankpfad).absolutePath());
     if (scheitern.liegtJetzt.isEmpty()) {
         return kopf + QStringLiteral("\n\n")

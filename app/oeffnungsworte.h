@@ -3,6 +3,7 @@
 #include "app/katalogoeffnung/katalogoeffnung.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -48,7 +49,13 @@ public:
     // (songs, keywords, media …): how many lie in its lost-and-found
     // instead of where the operator sees them, how many came from which
     // backup, and where rows may be missing. Empty when it holds everything.
-    static QString herkunft(const Rettungskopie::Ergebnis& rettung);
+    // `geloescht` counts per table the rows in the lost-and-found that
+    // only a backup still held (most likely deleted by the operator).
+    static QString herkunft(const Rettungskopie::Ergebnis& rettung, const QHash<QString, qint64>& geloescht = {});
+    // The same in a few lines for the top of the box: what the copy may
+    // lack, what it holds beyond the damaged file and what lies in its
+    // lost-and-found, counted per kind.
+    static QString kurzbericht(const Rettungskopie::Ergebnis& rettung, const QHash<QString, qint64>& geloescht = {});
     // Why no copy could be built from the damaged catalogue; empty when one
     // was built or none was tried.
     static QString ohneKopie(const Rueckholung::OhneKopie& ohne);
@@ -57,12 +64,22 @@ public:
     // ("Sicherung zurückholen", the checked backup's, going on with the
     // catalogue as it is, which is empty where it does not open, "Beenden").
     static QString frage(const Rueckholung::Angebot& angebot);
+    // The question in two parts: the summary on top of the box (what is
+    // wrong, what is offered, what it lacks and holds), and the details
+    // that scroll beneath it.
+    static QString zusammenfassung(const Rueckholung::Angebot& angebot);
+    static QString einzelheiten(const Rueckholung::Angebot& angebot);
     // Whether the copy offered is this start's copy built from the damaged
     // catalogue and differs from it (rows missing, from backups, or in the
     // lost-and-found, also by the comparison after the full check): no
     // default button then takes it.
     static bool kopieWeichtAb(const Rueckholung::Angebot& angebot);
     static QString knopfZurueckholen();
+    // The button that takes what `angebot` offers: a backup, the raw copy,
+    // or the copy built at this start.
+    static QString knopfZurueckholen(const Rueckholung::Angebot& angebot);
+    // Opens the lost-and-found of the copy beside the box.
+    static QString knopfFundbuero();
     static QString knopfGeprueftZurueckholen();
     static QString knopfWeiter(Rueckholung::Lage lage);
     static QString knopfBeenden();

@@ -69,24 +69,10 @@ bool Speicherplatz::textMeldetVoll(const QString& text)
     return false;
 }
 
-bool Speicherplatz::datentraegerVoll(const QString& fehlertext, const QString& ordner, qint64 bedarf)
+bool Speicherplatz::katalogOhnePlatz(const QString& datenbankpfad, qint64 bedarf)
 {
-    const auto enthaelt = [&fehlertext](const QString& text) { return fehlertext.contains(text, Qt::CaseInsensitive); };
-    // The lock file's own words were found by a test write already.
-    if (enthaelt(QStringLiteral("kein Platz auf dem Datenträger")))
-        return true;
-    const bool sqliteWorte = enthaelt(sqliteVoll);
-    if (!sqliteWorte && textMeldetVoll(fehlertext))
-        return true;
-    if (!sqliteWorte && !enthaelt(sqliteOhneGrund) && !enthaelt(sqliteEinAusgabe))
-        return false;
+    const QString ordner = QFileInfo(datenbankpfad).absolutePath();
     return ordnerVoll(ordner) || platzKleinerAls(ordner, bedarf);
-}
-
-bool Speicherplatz::katalogVoll(const QString& fehlertext, const QString& datenbankpfad)
-{
-    const QFileInfo katalog(datenbankpfad);
-    return datentraegerVoll(fehlertext, katalog.absolutePath(), katalog.size());
 }
 
 bool Speicherplatz::datentraegerVoll(Sqlitefehler::Art art, const QString& ordner, qint64 bedarf)
@@ -151,10 +137,10 @@ bool Speicherplatz::ordnerVoll(const QString& ordner)
 
 bool Speicherplatz::dateiMeldetVoll(const QFileDevice& datei, const QString& ordner)
 {
-    // Qt's resource error also stands for other shortages (open files):
-    // only the system's own words or the folder itself say "full".
-    if (textMeldetVoll(datei.errorString()))
-        return true;
+    // Qt's resource error stands for a full disk on a write, but also for
+    // other shortages (open files), and its text is translated: the
+    // folder's own answer (the system's error code) decides.
+    Q_UNUSED(datei);
     return ordnerVoll(ordner);
 }
 

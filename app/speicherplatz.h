@@ -31,21 +31,17 @@ public:
     static QString mitOrdner(const QString& text, const QString& ordner);
 
     // Whether a driver's or the system's error text says that the disk (or
-    // the user's quota) is full.
+    // the user's quota) is full. Only for texts that come without a code;
+    // a failure with one is decided by it.
     static bool textMeldetVoll(const QString& text);
 
-    // The one answer to "is the disk full?" after a failed write into
-    // `ordner` that needs about `bedarf` bytes (a catalogue, its backup or
-    // journal). The system's own words (and the lock file's) are taken as
-    // they are. SQLite says "database or disk is full" for some damaged
-    // pages as well, and a file that cannot even be made says nothing
-    // useful: those count only where a test write in `ordner` fails or the
-    // room left there is smaller than `bedarf`. Any other text is no full
-    // disk.
-    static bool datentraegerVoll(const QString& fehlertext, const QString& ordner, qint64 bedarf);
-    // The same for a failed write of the catalogue at `datenbankpfad`.
-    static bool katalogVoll(const QString& fehlertext, const QString& datenbankpfad);
-    // The same for a failure whose kind SQLite's result code gave: "full"
+    // Whether the disk of the catalogue at `datenbankpfad` is full or has
+    // less room left than `bedarf` bytes (a backup to be copied there),
+    // after a write there failed. Decided by the system's error code of a
+    // test write and the room it reports, never by a message's words,
+    // which differ with the interface's language.
+    static bool katalogOhnePlatz(const QString& datenbankpfad, qint64 bedarf);
+    // After a failure whose kind SQLite's result code gave: "full"
     // counts where a test write fails or the room left is smaller than
     // `bedarf`; a file that could not be opened, a read or write error
     // and an unexplained failure count where a test write fails. A lock,
@@ -63,7 +59,7 @@ public:
     static bool ordnerVoll(const QString& ordner);
 
     // After a failed write or commit of `datei`, whose target lies in
-    // `ordner`: the device's own error, else a probe of the folder.
+    // `ordner`: a probe of the folder decides by the system's error code.
     static bool dateiMeldetVoll(const QFileDevice& datei, const QString& ordner);
 
     // The error text after a failed open, write or commit of `datei`

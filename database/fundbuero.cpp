@@ -5,10 +5,14 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QJsonParseError>
+#include <QLocale>
 #include <QSqlError>
 #include <QSqlQuery>
 
 #include <sqlite3.h>
+
+#include <limits>
 
 const QString Fundbuero::tabelle = QStringLiteral("fundbuero");
 const QString Fundbuero::grundFremdeSeite = QStringLiteral("fremde Seite");
@@ -204,6 +208,11 @@ QList<qint64> Fundbuero::zeilenVon(const QSqlDatabase& db, const QString& herkun
     return zeilen;
 }
 
+// Each value keeps SQLite's storage class: an integer is a JSON integer
+// (exact over the whole 64-bit range), a real is tagged with its shortest
+// exact text, a text is a JSON string and a blob its bytes in base64. The
+// integer 42 and the text "42" are two values, and a row put back holds
+// the one it held.
 QString Fundbuero::alsText(const QList<QVariant>& werte)
 {
     QJsonArray feld;
@@ -213,13 +222,55 @@ QString Fundbuero::alsText(const QList<QVariant>& werte)
         else if (w.typeId() == QMetaType::QByteArray)
             feld.append(QJsonObject{{QStringLiteral("blob"), QString::fromLatin1(w.toByteArray().toBase64())}});
         else if (w.typeId() == QMetaType::LongLong || w.typeId() == QMetaType::Int)
-            feld.append(QString::number(w.toLongLong()));
+            feld.append(QJsonValue(qint64(w.toLongLong())));
         else if (w.typeId() == QMetaType::Double)
-            feld.append(w.toDouble());
+            feld.append(QJsonObject{
+                    {QStringLiteral("real"), QString::number(w.toDouble(), 'g', QLocale::FloatingPointShortest)}});
         else
             feld.append(w.toString());
     }
     return QString::fromUtf8(QJsonDocument(feld).toJson(QJsonDocument::Compact));
+}
+
+QList<QVariant> Fundbuero::ausText(const QString& text, bool* ok)
+{
+    QJsonParseError fehler;
+    const QJsonDocument dokument = QJsonDocument::fromJson(text.toUtf8(), &fehler);
+    QList<QVariant> werte;
+    bool gelesen = fehler.error == QJsonParseError::NoError && dokument.isArray();
+    const QJsonArray feld = dokument.array();
+    for (const QJsonValue& w : feld) {
+        if (w.isNull()) {
+            werte << QVariant();
+        } else if (w.isString()) {
+            // Rows kept before integers were told apart stored them as
+            // text as well; the table's column affinity still makes an
+            // integer of such a text where the column is one.
+            // Never a null string: bound, it would be NULL, not ''.
+            QString t = w.toString();
+            werte << QVariant(t.isNull() ? QString(QLatin1String("")) : t);
+        } else if (w.isDouble()) {
+            const qint64 ganz = w.toInteger(std::numeric_limits<qint64>::min());
+            if (ganz == std::numeric_limits<qint64>::min() && w.toDouble() != double(ganz))
+                gelesen = false;
+            werte << QVariant(qlonglong(ganz));
+        } else if (w.isObject() && w.toObject().contains(QStringLiteral("blob"))) {
+            const QByteArray b =
+                    QByteArray::fromBase64(w.toObject().value(QStringLiteral("blob")).toString().toLatin1());
+            werte << QVariant(b.isNull() ? QByteArray("") : b);
+        } else if (w.isObject() && w.toObject().contains(QStringLiteral("real"))) {
+            bool zahl = false;
+            const double d = QLocale::c().toDouble(w.toObject().value(QStringLiteral("real")).toString(), &zahl);
+            gelesen = gelesen && zahl;
+            werte << QVariant(d);
+        } else {
+            gelesen = false;
+            werte << QVariant();
+        }
+    }
+    if (ok)
+        *ok = gelesen;
+    return werte;
 }
 
 bool Fundbuero::ablegen(const QSqlDatabase& db, const QString& herkunft, qint64 zeile, const QString& grund,

@@ -36,8 +36,12 @@ public:
     // The row ids of `herkunft` that the lost-and-found of `db` holds (none
     // where `db` has no lost-and-found), ascending.
     static QList<qint64> zeilenVon(const QSqlDatabase& db, const QString& herkunft);
-    // The values as text: a JSON array (a blob as base64 in an object).
+    // The values as text: a JSON array, each value of its storage class
+    // (an integer a JSON integer, a real and a blob tagged in an object).
     static QString alsText(const QList<QVariant>& werte);
+    // The values `alsText` wrote, each of its storage class again; `ok`
+    // learns whether the text was such a list.
+    static QList<QVariant> ausText(const QString& text, bool* ok = nullptr);
     // Moves the rows of `herkunft` at `zeilen` out of their table into the
     // lost-and-found.
     static bool verlegen(const QSqlDatabase& db, const QString& herkunft, const QList<qint64>& zeilen,

@@ -608,6 +608,7 @@ void ControlWindow::menuesAnlegen()
 
     QMenu* werkzeuge = menuBar()->addMenu(tr("&Werkzeuge"));
     werkzeugeAnlegen(werkzeuge);
+    fundbueroEintragAnlegen(werkzeuge);
 
     QMenu* hilfe = menuBar()->addMenu(tr("&Hilfe"));
     connect(hilfe->addAction(tr("Bedienungsanleitung anzeigen...")), &QAction::triggered, this,

@@ -268,6 +268,8 @@ private:
     void bauchbindeSchaltflaecheAktualisieren();
     // --- Library check and sync (controlwindow_bibliothekspruefung.cpp) ----
     void werkzeugeAnlegen(QMenu* werkzeuge);
+    // The tools menu's row that opens the catalogue's lost-and-found.
+    void fundbueroEintragAnlegen(QMenu* werkzeuge);
     // The start-up runs, each on a single-shot timer named after it.
     void bibliothekspruefungenPlanen();
 

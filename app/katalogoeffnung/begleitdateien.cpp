@@ -34,6 +34,7 @@ const char* const gruende[] = {
         "Lumenvia darf sie nicht lesen",
         "nennt eine weitere Datei, die SQLite löschen würde",
         "gehört zu einer anderen Kopie der Datenbank oder zu einer anderen Datenbank",
+        "ließ sich nicht erproben (keine Probekopie möglich)",
 };
 
 struct Fakten

@@ -33,6 +33,7 @@ public:
         Unlesbar,         // this user may not read it: nothing is known of it
         Superjournal,     // a journal naming a super-journal, which SQLite would delete
         AndereDatei,      // a log this catalogue cannot have written: of another copy or another database
+        Unerprobt,        // what SQLite would make of it could not be tried (no scratch copy): nothing is known
     };
 
     struct Befund

@@ -17,6 +17,7 @@
 #include <QtConcurrent>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #ifdef Q_OS_UNIX
@@ -164,7 +165,12 @@ Begleitprobe::Stand Begleitprobe::lesen(QSqlDatabase& db)
     return stand;
 }
 
-Begleitprobe::Stand Begleitprobe::alleinLesen(const QString& katalog)
+namespace {
+
+// The catalogue alone as `alleinLesen` reads it; nothing where the copy it
+// needs (a catalogue in write-ahead mode) could not be made: then nothing
+// is known of it, which is no finding.
+std::optional<Begleitprobe::Stand> alleinGelesen(const QString& katalog)
 {
     // As the file lies, its side files neither read nor made: SQLite takes
     // it for unchangeable. A file in write-ahead mode would still look for
@@ -174,14 +180,21 @@ Begleitprobe::Stand Begleitprobe::alleinLesen(const QString& katalog)
     if (imLogModus(katalog)) {
         datei = probe.filePath(QStringLiteral("allein.sqlite3"));
         if (!probe.isValid() || !QFile::copy(katalog, datei))
-            return {};
+            return std::nullopt;
     }
     const QString url = QUrl::fromLocalFile(datei).toString(QUrl::FullyEncoded) + QStringLiteral("?immutable=1");
     EigeneVerbindung v(url, QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=0"));
     if (!v.offen())
-        return {};
+        return Begleitprobe::Stand{};
     QSqlDatabase db = v.db();
-    return lesen(db);
+    return Begleitprobe::lesen(db);
+}
+
+} // namespace
+
+Begleitprobe::Stand Begleitprobe::alleinLesen(const QString& katalog)
+{
+    return alleinGelesen(katalog).value_or(Stand{});
 }
 
 Begleitprobe::Ergebnis Begleitprobe::probieren(const QString& katalog, const Seitendateien& seitendateien,
@@ -205,7 +218,7 @@ Begleitprobe::Ergebnis Begleitprobe::probieren(const QString& katalog, const Sei
     // The catalogue alone is read meanwhile on another thread (a connection
     // of its own there): the start waits for the longer of the two reads,
     // not for both.
-    QFuture<Stand> allein = QtConcurrent::run([katalog] { return alleinLesen(katalog); });
+    QFuture<std::optional<Stand>> allein = QtConcurrent::run([katalog] { return alleinGelesen(katalog); });
     {
         // Opened for writing, as the start opens it: SQLite rolls back or
         // takes the log over at its first look, and at the close folds a
@@ -221,7 +234,12 @@ Begleitprobe::Ergebnis Begleitprobe::probieren(const QString& katalog, const Sei
     // SQLite's result stands on its own now (a log folded in at the close).
     if (mitZustand)
         ergebnis.zustand = zustandVon(kopie);
-    ergebnis.ohne = allein.result();
+    const std::optional<Stand> ohne = allein.result();
+    // Without the catalogue alone there is nothing to hold SQLite's result
+    // against: unknown, never "not worse".
+    if (!ohne)
+        return ergebnis;
+    ergebnis.ohne = *ohne;
     const bool fremdesLog = std::any_of(seitendateien.cbegin(), seitendateien.cend(),
                                         [](const auto& s) { return s.first == QLatin1String("-wal"); })
                             && !imLogModus(katalog);

@@ -37,7 +37,8 @@ public:
         Schlechter,   // SQLite's result is worse than the catalogue alone
         Fremd,        // SQLite would change the catalogue with a log it cannot have written (its header is not in
                       // write-ahead mode), and the catalogue alone passes the start's check
-        Unbekannt,    // no scratch copy could be made: nothing was tried
+        Unbekannt,    // no scratch copy (of the catalogue with its side files, or of the catalogue alone) could be
+                      // made: nothing is known, and nothing may be applied
     };
 
     struct Ergebnis

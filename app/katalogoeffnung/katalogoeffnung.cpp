@@ -4,7 +4,6 @@
 #include "app/katalogoeffnung/rueckholung.h"
 #include "app/katalogoeffnung/sicherungsvermerke.h"
 #include "app/katalogoeffnung/startsicherung.h"
-#include "app/sicherungsfolge.h"
 #include "app/sicherungspruefung.h"
 
 #include <QFileInfo>
@@ -93,9 +92,6 @@ void Katalogoeffnung::oeffnen(const QString& datenordner, const QString& datenba
     ergebnis.ausgang = rueckholung.beenden ? Ausgang::Beendet
                        : ergebnis.offen    ? Ausgang::Offen
                                            : Ausgang::NichtOffen;
-    // Built from a damaged catalogue: it never takes the place of a sound backup.
-    if (!rueckholung.kopie.isEmpty())
-        Sicherungsfolge::alsGerettetVermerken(rueckholung.kopie);
     // Told before the pruning, which takes such backups first.
     ergebnis.zukunftsnamen = Sicherungsvermerke::zukunftsnamenMelden(datenordner, datenbankpfad, startzeit);
     if (!sicherung.isEmpty() || !rueckholung.kopie.isEmpty())

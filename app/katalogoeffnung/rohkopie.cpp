@@ -271,7 +271,10 @@ void Ablage::probieren()
     probe = Begleitprobe::probieren(katalog, seitendateien, false,
                                     alleEigene && brach ? Katalogtausch::probename(datenbankpfad) : QString());
     const bool fremd = probe.ausgang == Begleitprobe::Ausgang::Fremd;
-    const bool schlechter = probe.ausgang == Begleitprobe::Ausgang::Schlechter || fremd;
+    // What could not be tried is kept aside like what would do harm: the
+    // catalogue stays as it is, and the files lie in the raw copy.
+    const bool unerprobt = probe.ausgang == Begleitprobe::Ausgang::Unbekannt;
+    const bool schlechter = probe.ausgang == Begleitprobe::Ausgang::Schlechter || fremd || unerprobt;
     for (Begleitdateien::Befund& b : fremde) {
         const bool versuchtWorden = std::any_of(versucht.cbegin(), versucht.cend(),
                                                 [&b](const Begleitdateien::Befund& v) { return v.pfad == b.pfad; });
@@ -291,7 +294,9 @@ void Ablage::probieren()
             if (!b.eigene())
                 continue;
             Begleitdateien::Befund weg = b;
-            weg.grund = fremd ? Begleitdateien::Grund::AndereDatei : Begleitdateien::Grund::KeinStand;
+            weg.grund = fremd        ? Begleitdateien::Grund::AndereDatei
+                        : unerprobt ? Begleitdateien::Grund::Unerprobt
+                                    : Begleitdateien::Grund::KeinStand;
             fremde << weg;
             const QString index = datenbankpfad + QStringLiteral("-shm");
             if (b.endung == QLatin1String("-wal") && QFileInfo::exists(index))
@@ -444,7 +449,7 @@ void Ablage::melden()
         beiseiteZeilen << QStringLiteral("%1 (%2)").arg(name, Begleitdateien::grundProtokoll(b.grund));
         ergebnis.fremd << Rohkopie::Beiseite{name, b.grund};
     }
-    if (probe.ausgang == Begleitprobe::Ausgang::Angewendet || probe.ausgang == Begleitprobe::Ausgang::Unbekannt) {
+    if (probe.ausgang == Begleitprobe::Ausgang::Angewendet) {
         for (const Begleitdateien::Befund& b : std::as_const(versucht)) {
             if (b.eigene() && !ergebnis.ordner.isEmpty())
                 ergebnis.angewendet << QFileInfo(b.pfad).fileName();

@@ -118,6 +118,26 @@ void fundbueroZaehlen(Rettungskopie::Ergebnis& rettung, const QString& kopie)
     rettung.fundbuero = alle;
 }
 
+// Per table, the rows of the copy's lost-and-found that only a backup still
+// held: the box calls them most likely deleted, never lost.
+QHash<QString, qint64> vielleichtGeloescht(const QString& kopie)
+{
+    QHash<QString, qint64> jeTabelle;
+    EigeneVerbindung verbindung(EigeneVerbindung::uri(kopie, true), QStringLiteral("QSQLITE_OPEN_URI"));
+    QSqlQuery q(verbindung.db());
+    if (!verbindung.offen()
+        || !q.prepare(QStringLiteral("SELECT tabelle, count(*) FROM %1 WHERE grund = ? AND tabelle IS NOT NULL "
+                                     "GROUP BY 1")
+                              .arg(Fundbuero::tabelle)))
+        return jeTabelle;
+    q.addBindValue(Fundbuero::grundUngewiss);
+    if (q.exec()) {
+        while (q.next())
+            jeTabelle.insert(q.value(0).toString(), q.value(1).toLongLong());
+    }
+    return jeTabelle;
+}
+
 } // namespace
 
 bool Rueckholung::istBeschaedigung(Sqlitefehler::Art art, const QString& datenbankpfad)
@@ -347,6 +367,11 @@ namespace {
 void rettungBauen(Rueckholung::Angebot& angebot, Rueckholung::Ausgang& ausgang, const QString& datenbankpfad,
                   const QString& startkopie, const Sicherungspruefung::Befund& voll)
 {
+    // Listed as built from a damaged catalogue before it exists under its
+    // name: a kill at any later moment (the copy named, taken into the
+    // catalogue's place) never leaves it to pass for a sound backup. A name
+    // whose copy never came drops out of the list at its next change.
+    Sicherungsfolge::alsGerettetVermerken(startkopie);
     angebot.rettung = Rettungskopie::bauen(datenbankpfad, startkopie,
                                            Rueckholung::rettungsquellen(angebot.datenordner, startkopie));
     const Rettungskopie::Ergebnis& r = angebot.rettung;
@@ -360,6 +385,8 @@ void rettungBauen(Rueckholung::Angebot& angebot, Rueckholung::Ausgang& ausgang, 
             fundbueroZaehlen(angebot.rettung, startkopie);
         }
     }
+    if (r.gebaut && r.fundbuero > 0)
+        angebot.vielleichtGeloescht = vielleichtGeloescht(startkopie);
     if (!r.gebaut) {
         angebot.ohneKopie = Rueckholung::ohneKopie(r, angebot.datenordner);
         protokollieren(datenbankpfad,
@@ -558,6 +585,7 @@ Rueckholung::Ausgang Rueckholung::beimStart(std::optional<Database>& datenbank, 
     angebot.beiseite = beiseitePfad(datenbankpfad, rueckholzeit, !angebot.befund.isEmpty());
     if (!angebot.vonDiesemStart) {
         angebot.rettung = {};
+        angebot.vielleichtGeloescht.clear();
         angebot.abgleichAusSicherung = 0;
         angebot.abgleichFehlen = 0;
     }

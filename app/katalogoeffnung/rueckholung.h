@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -62,6 +63,9 @@ public:
         // This start's copy built from the damaged catalogue's rows: what
         // could not be read, and from which backups those parts came.
         Rettungskopie::Ergebnis rettung;
+        // Per table, the rows of its lost-and-found that only a backup
+        // still held: most likely deleted by the operator.
+        QHash<QString, qint64> vielleichtGeloescht;
         // What the comparison with the backups after SQLite's full check
         // found wrong pages changed in that copy besides its lost-and-found
         // (counted in `rettung`): rows taken from backups, and rows no

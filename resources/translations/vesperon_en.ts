@@ -1231,6 +1231,10 @@ Please report this notice if you see it often. It is the only way to learn about
         <source>Terminübersicht</source>
         <translation>Appointment overview</translation>
     </message>
+    <message>
+        <source>Fundbüro...</source>
+        <translation>Lost and found...</translation>
+    </message>
 </context>
 <context>
     <name>DateisystemBrowserView</name>
@@ -3815,6 +3819,188 @@ The text is kept here; the next change tries again. Otherwise keep it safe throu
     <message>
         <source>Die Datei wird nicht gelesen: Sie ist ungewöhnlich aufgebaut (Teil „%1“) und könnte das Programm beim Lesen lange aufhalten. So entsteht keine Datei beim gewöhnlichen Speichern; vermutlich wurde sie nachträglich verändert. Bitte eine unveränderte Datei verwenden.</source>
         <translation>The file is not read: it is built in an unusual way (part “%1”) and could hold up the program for a long time while reading. Ordinary saving never makes such a file; it was probably changed afterwards. Please use an unchanged file.</translation>
+    </message>
+</context>
+<context>
+    <name>Fundbuerobestand</name>
+    <message>
+        <source>Eine Sicherung enthielt ihn noch, die beschädigte Datenbank nicht mehr: Vermutlich haben Sie ihn gelöscht.</source>
+        <translation>A backup still held it, the damaged database no longer did: you probably deleted it.</translation>
+    </message>
+    <message>
+        <source>Das, wozu er gehört, fehlte in der geretteten Kopie.</source>
+        <translation>What it belongs to was missing from the rescued copy.</translation>
+    </message>
+    <message>
+        <source>Das Verzeichnis (Index) seiner Liste kannte ihn nicht oder anders.</source>
+        <translation>The index of its list did not know it, or knew it differently.</translation>
+    </message>
+    <message>
+        <source>Ein gleicher Eintrag stand schon in seiner Liste.</source>
+        <translation>An identical entry was already in its list.</translation>
+    </message>
+    <message>
+        <source>Er stand auf einem beschädigten Teil der Datei.</source>
+        <translation>It was on a damaged part of the file.</translation>
+    </message>
+    <message>
+        <source>Er stand auf einem Teil der Datei, der zu einer anderen Liste gehört.</source>
+        <translation>It was on a part of the file that belongs to another list.</translation>
+    </message>
+    <message>
+        <source>Er stand auf einem Teil der Datei, den keine Liste mehr erreichte.</source>
+        <translation>It was on a part of the file that no list reached any more.</translation>
+    </message>
+    <message>
+        <source>%1 Nr. %2</source>
+        <translation>%1 no. %2</translation>
+    </message>
+    <message>
+        <source>%1 Nr. %2 (fehlt)</source>
+        <translation>%1 no. %2 (missing)</translation>
+    </message>
+    <message>
+        <source>Dieser Eintrag liegt nicht mehr im Fundbüro.</source>
+        <translation>This entry is no longer in the lost-and-found.</translation>
+    </message>
+    <message>
+        <source>Diese Kopie wird noch nicht benutzt; zurücklegen können Sie erst, wenn Lumenvia mit ihr gestartet ist.</source>
+        <translation>This copy is not in use yet; you can put entries back once Lumenvia has started with it.</translation>
+    </message>
+    <message>
+        <source>Lumenvia weiß nicht, in welche Liste dieser Eintrag gehört.</source>
+        <translation>Lumenvia does not know which list this entry belongs to.</translation>
+    </message>
+    <message>
+        <source>Die Liste hat sich seit dem Ablegen verändert; der Eintrag passt nicht mehr hinein.</source>
+        <translation>The list has changed since the entry was laid aside; it no longer fits into it.</translation>
+    </message>
+    <message>
+        <source>Es fehlt, wozu er gehört: %1. Legen Sie zuerst das zurück.</source>
+        <translation>What it belongs to is missing: %1. Put that back first.</translation>
+    </message>
+    <message>
+        <source>Die Datenbank nahm ihn nicht an: %1</source>
+        <translation>The database did not accept it: %1</translation>
+    </message>
+    <message>
+        <source>In der Liste steht schon ein Eintrag mit derselben Nummer oder demselben Namen.</source>
+        <translation>The list already holds an entry with the same number or the same name.</translation>
+    </message>
+    <message>
+        <source>Es fehlt, wozu er gehört. Legen Sie zuerst das zurück.</source>
+        <translation>What it belongs to is missing. Put that back first.</translation>
+    </message>
+    <message>
+        <source>Auf dem Datenträger ist kein Platz mehr.</source>
+        <translation>There is no room left on the drive.</translation>
+    </message>
+    <message>
+        <source>Er verletzt eine Regel der Liste.</source>
+        <translation>It breaks a rule of the list.</translation>
+    </message>
+    <message>
+        <source>Diese Kopie wird noch nicht benutzt; verwerfen können Sie erst, wenn Lumenvia mit ihr gestartet ist.</source>
+        <translation>This copy is not in use yet; you can discard entries once Lumenvia has started with it.</translation>
+    </message>
+    <message>
+        <source>Die Datenbank nahm die Änderung nicht an: %1</source>
+        <translation>The database did not accept the change: %1</translation>
+    </message>
+    <message>
+        <source>„%1“</source>
+        <translation>“%1”</translation>
+    </message>
+</context>
+<context>
+    <name>Fundbuerofenster</name>
+    <message>
+        <source>Fundbüro</source>
+        <translation>Lost and found</translation>
+    </message>
+    <message>
+        <source>Hier liegt, was Lumenvia beim Retten der beschädigten Datenbank keiner Liste sicher zuordnen konnte. Diese Kopie wird noch nicht benutzt: Zurücklegen und Verwerfen sind möglich, sobald Lumenvia mit ihr gestartet ist.</source>
+        <translation>Here lies what Lumenvia could not assign to any list for certain while rescuing the damaged database. This copy is not in use yet: putting back and discarding are possible once Lumenvia has started with it.</translation>
+    </message>
+    <message>
+        <source>Hier liegt, was Lumenvia beim Retten der beschädigten Datenbank keiner Liste sicher zuordnen konnte. Nichts davon wird ohne Ihre Wahl entfernt.</source>
+        <translation>Here lies what Lumenvia could not assign to any list for certain while rescuing the damaged database. Nothing of it is removed unless you choose so.</translation>
+    </message>
+    <message>
+        <source>Art</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Eintrag</source>
+        <translation>Entry</translation>
+    </message>
+    <message>
+        <source>Warum er hier liegt</source>
+        <translation>Why it is here</translation>
+    </message>
+    <message>
+        <source>In seine Liste zurücklegen</source>
+        <translation>Put back into its list</translation>
+    </message>
+    <message>
+        <source>Exportieren…</source>
+        <translation>Export…</translation>
+    </message>
+    <message>
+        <source>Verwerfen…</source>
+        <translation>Discard…</translation>
+    </message>
+    <message>
+        <source>Die Datenbank ließ sich nicht öffnen.</source>
+        <translation>The database could not be opened.</translation>
+    </message>
+    <message>
+        <source>Das Fundbüro ist leer.</source>
+        <translation>The lost-and-found is empty.</translation>
+    </message>
+    <message>
+        <source>Zurückgelegt.</source>
+        <translation>Put back.</translation>
+    </message>
+    <message>
+        <source>Nicht zurückgelegt: %1</source>
+        <translation>Not put back: %1</translation>
+    </message>
+    <message>
+        <source>Eintrag exportieren</source>
+        <translation>Export entry</translation>
+    </message>
+    <message>
+        <source>JSON-Dateien (*.json)</source>
+        <translation>JSON files (*.json)</translation>
+    </message>
+    <message>
+        <source>Exportiert nach %1.</source>
+        <translation>Exported to %1.</translation>
+    </message>
+    <message>
+        <source>Exportieren nicht möglich: %1</source>
+        <translation>Export not possible: %1</translation>
+    </message>
+    <message>
+        <source>Diesen Eintrag endgültig verwerfen? Das lässt sich nicht rückgängig machen.</source>
+        <translation>Discard this entry for good? This cannot be undone.</translation>
+    </message>
+    <message>
+        <source>Endgültig verwerfen</source>
+        <translation>Discard for good</translation>
+    </message>
+    <message>
+        <source>Behalten</source>
+        <translation>Keep</translation>
+    </message>
+    <message>
+        <source>Verworfen.</source>
+        <translation>Discarded.</translation>
+    </message>
+    <message>
+        <source>Nicht verworfen: %1</source>
+        <translation>Not discarded: %1</translation>
     </message>
 </context>
 <context>
@@ -6969,10 +7155,6 @@ Move or delete it (possibly with its owner&apos;s rights) and then start Lumenvi
         <translation>– The copy’s lost-and-found also holds data that Lumenvia could not assign to any list for certain: %1.</translation>
     </message>
     <message>
-        <source>Das Fundbüro ist die Tabelle „fundbuero“ der Kopie: Dort liegt, was Lumenvia nicht sicher zuordnen konnte oder wovon es nicht sicher sagen konnte, ob es gelöscht worden war.</source>
-        <translation>The lost-and-found is the table “fundbuero” of the copy: it holds what Lumenvia could not place for certain, or of which it could not say for certain whether it had been deleted.</translation>
-    </message>
-    <message>
         <source>– Nach der vollständigen Prüfung kam ein Datensatz aus den Sicherungen, nicht aus der beschädigten Datenbank.</source>
         <translation>– After the full check, one record came from the backups, not from the damaged database.</translation>
     </message>
@@ -7229,6 +7411,50 @@ Rename or move it; Lumenvia creates the folder itself at the next start.</transl
     <message>
         <source>Lumenvia darf sie nicht lesen</source>
         <translation>Lumenvia may not read it</translation>
+    </message>
+    <message>
+        <source>– Vermutlich von Ihnen gelöscht (nur eine Sicherung enthielt sie noch), darum im Fundbüro und nicht %1: %2.</source>
+        <translation>– Probably deleted by you (only a backup still held them), hence in the lost-and-found and not %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 und %2</source>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>– Es kann fehlen, was zuletzt %1 hinzukam oder geändert wurde.</source>
+        <translation>– What was added or changed %1 most recently may be missing.</translation>
+    </message>
+    <message>
+        <source>– Mehr als die beschädigte Datei enthält sie aus Sicherungen: %1.</source>
+        <translation>– Beyond the damaged file it holds from backups: %1.</translation>
+    </message>
+    <message>
+        <source>– Im Fundbüro, vermutlich von Ihnen gelöscht: %1.</source>
+        <translation>– In the lost-and-found, probably deleted by you: %1.</translation>
+    </message>
+    <message>
+        <source>– Im Fundbüro, weil Lumenvia sie nicht sicher zuordnen konnte: %1.</source>
+        <translation>– In the lost-and-found because Lumenvia could not assign them for certain: %1.</translation>
+    </message>
+    <message>
+        <source>Gerettete Kopie verwenden</source>
+        <translation>Use the rescued copy</translation>
+    </message>
+    <message>
+        <source>Rohkopie zurückholen</source>
+        <translation>Restore the raw copy</translation>
+    </message>
+    <message>
+        <source>Im Fundbüro liegt, was Lumenvia nicht sicher zuordnen konnte oder wovon es nicht sicher sagen konnte, ob es gelöscht worden war. „%1“ zeigt es jetzt; nach dem Start finden Sie es unter Werkzeuge → Fundbüro und können jeden Eintrag zurücklegen, exportieren oder verwerfen.</source>
+        <translation>The lost-and-found holds what Lumenvia could not assign for certain, or of which it could not say for certain whether it had been deleted. “%1” shows it now; after the start you find it under Tools → Lost and found and can put back, export or discard each entry.</translation>
+    </message>
+    <message>
+        <source>Fundbüro ansehen…</source>
+        <translation>View the lost-and-found…</translation>
+    </message>
+    <message>
+        <source>Lumenvia konnte nicht erproben, was sie bewirkt: Für eine Probekopie fehlte ein benutzbarer Ordner für temporäre Dateien oder Platz; die Datenbank blieb unverändert</source>
+        <translation>Lumenvia could not try what it would do: a usable folder for temporary files, or room, was missing for a trial copy; the database was left unchanged</translation>
     </message>
 </context>
 <context>

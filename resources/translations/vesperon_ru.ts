@@ -1235,6 +1235,10 @@ Bitte melden Sie diesen Hinweis, wenn Sie ihn öfter sehen. Er ist der einzige W
         <source>Terminübersicht</source>
         <translation>Обзор событий</translation>
     </message>
+    <message>
+        <source>Fundbüro...</source>
+        <translation>Бюро находок...</translation>
+    </message>
 </context>
 <context>
     <name>DateisystemBrowserView</name>
@@ -3851,6 +3855,188 @@ Der Text bleibt hier erhalten; die nächste Änderung versucht es erneut. Sicher
     <message>
         <source>Die Datei wird nicht gelesen: Sie ist ungewöhnlich aufgebaut (Teil „%1“) und könnte das Programm beim Lesen lange aufhalten. So entsteht keine Datei beim gewöhnlichen Speichern; vermutlich wurde sie nachträglich verändert. Bitte eine unveränderte Datei verwenden.</source>
         <translation>Файл не читается: он устроен необычно (часть «%1») и может надолго задержать программу при чтении. При обычном сохранении такие файлы не возникают; вероятно, его изменили позже. Пожалуйста, используйте неизменённый файл.</translation>
+    </message>
+</context>
+<context>
+    <name>Fundbuerobestand</name>
+    <message>
+        <source>Eine Sicherung enthielt ihn noch, die beschädigte Datenbank nicht mehr: Vermutlich haben Sie ihn gelöscht.</source>
+        <translation>Запись ещё была в резервной копии, но уже не в повреждённой базе данных: вероятно, вы её удалили.</translation>
+    </message>
+    <message>
+        <source>Das, wozu er gehört, fehlte in der geretteten Kopie.</source>
+        <translation>То, к чему относится запись, отсутствовало в спасённой копии.</translation>
+    </message>
+    <message>
+        <source>Das Verzeichnis (Index) seiner Liste kannte ihn nicht oder anders.</source>
+        <translation>Указатель (индекс) её списка не знал её или знал иначе.</translation>
+    </message>
+    <message>
+        <source>Ein gleicher Eintrag stand schon in seiner Liste.</source>
+        <translation>Такая же запись уже была в её списке.</translation>
+    </message>
+    <message>
+        <source>Er stand auf einem beschädigten Teil der Datei.</source>
+        <translation>Запись находилась в повреждённой части файла.</translation>
+    </message>
+    <message>
+        <source>Er stand auf einem Teil der Datei, der zu einer anderen Liste gehört.</source>
+        <translation>Запись находилась в части файла, принадлежащей другому списку.</translation>
+    </message>
+    <message>
+        <source>Er stand auf einem Teil der Datei, den keine Liste mehr erreichte.</source>
+        <translation>Запись находилась в части файла, до которой больше не доходил ни один список.</translation>
+    </message>
+    <message>
+        <source>%1 Nr. %2</source>
+        <translation>%1 № %2</translation>
+    </message>
+    <message>
+        <source>%1 Nr. %2 (fehlt)</source>
+        <translation>%1 № %2 (отсутствует)</translation>
+    </message>
+    <message>
+        <source>Dieser Eintrag liegt nicht mehr im Fundbüro.</source>
+        <translation>Этой записи больше нет в бюро находок.</translation>
+    </message>
+    <message>
+        <source>Diese Kopie wird noch nicht benutzt; zurücklegen können Sie erst, wenn Lumenvia mit ihr gestartet ist.</source>
+        <translation>Эта копия ещё не используется; вернуть записи можно, когда Lumenvia запустится с ней.</translation>
+    </message>
+    <message>
+        <source>Lumenvia weiß nicht, in welche Liste dieser Eintrag gehört.</source>
+        <translation>Lumenvia не знает, к какому списку относится эта запись.</translation>
+    </message>
+    <message>
+        <source>Die Liste hat sich seit dem Ablegen verändert; der Eintrag passt nicht mehr hinein.</source>
+        <translation>Список изменился с тех пор, как запись была отложена; она больше не подходит к нему.</translation>
+    </message>
+    <message>
+        <source>Es fehlt, wozu er gehört: %1. Legen Sie zuerst das zurück.</source>
+        <translation>Отсутствует то, к чему относится запись: %1. Сначала верните это.</translation>
+    </message>
+    <message>
+        <source>Die Datenbank nahm ihn nicht an: %1</source>
+        <translation>База данных не приняла запись: %1</translation>
+    </message>
+    <message>
+        <source>In der Liste steht schon ein Eintrag mit derselben Nummer oder demselben Namen.</source>
+        <translation>В списке уже есть запись с тем же номером или тем же именем.</translation>
+    </message>
+    <message>
+        <source>Es fehlt, wozu er gehört. Legen Sie zuerst das zurück.</source>
+        <translation>Отсутствует то, к чему относится запись. Сначала верните это.</translation>
+    </message>
+    <message>
+        <source>Auf dem Datenträger ist kein Platz mehr.</source>
+        <translation>На диске больше нет места.</translation>
+    </message>
+    <message>
+        <source>Er verletzt eine Regel der Liste.</source>
+        <translation>Запись нарушает правило списка.</translation>
+    </message>
+    <message>
+        <source>Diese Kopie wird noch nicht benutzt; verwerfen können Sie erst, wenn Lumenvia mit ihr gestartet ist.</source>
+        <translation>Эта копия ещё не используется; удалять записи можно, когда Lumenvia запустится с ней.</translation>
+    </message>
+    <message>
+        <source>Die Datenbank nahm die Änderung nicht an: %1</source>
+        <translation>База данных не приняла изменение: %1</translation>
+    </message>
+    <message>
+        <source>„%1“</source>
+        <translation>«%1»</translation>
+    </message>
+</context>
+<context>
+    <name>Fundbuerofenster</name>
+    <message>
+        <source>Fundbüro</source>
+        <translation>Бюро находок</translation>
+    </message>
+    <message>
+        <source>Hier liegt, was Lumenvia beim Retten der beschädigten Datenbank keiner Liste sicher zuordnen konnte. Diese Kopie wird noch nicht benutzt: Zurücklegen und Verwerfen sind möglich, sobald Lumenvia mit ihr gestartet ist.</source>
+        <translation>Здесь хранится то, что Lumenvia при спасении повреждённой базы данных не смогла с уверенностью отнести ни к одному списку. Эта копия ещё не используется: вернуть или удалить записи можно, когда Lumenvia запустится с ней.</translation>
+    </message>
+    <message>
+        <source>Hier liegt, was Lumenvia beim Retten der beschädigten Datenbank keiner Liste sicher zuordnen konnte. Nichts davon wird ohne Ihre Wahl entfernt.</source>
+        <translation>Здесь хранится то, что Lumenvia при спасении повреждённой базы данных не смогла с уверенностью отнести ни к одному списку. Ничего из этого не удаляется без вашего выбора.</translation>
+    </message>
+    <message>
+        <source>Art</source>
+        <translation>Вид</translation>
+    </message>
+    <message>
+        <source>Eintrag</source>
+        <translation>Запись</translation>
+    </message>
+    <message>
+        <source>Warum er hier liegt</source>
+        <translation>Почему она здесь</translation>
+    </message>
+    <message>
+        <source>In seine Liste zurücklegen</source>
+        <translation>Вернуть в свой список</translation>
+    </message>
+    <message>
+        <source>Exportieren…</source>
+        <translation>Экспортировать…</translation>
+    </message>
+    <message>
+        <source>Verwerfen…</source>
+        <translation>Удалить…</translation>
+    </message>
+    <message>
+        <source>Die Datenbank ließ sich nicht öffnen.</source>
+        <translation>Не удалось открыть базу данных.</translation>
+    </message>
+    <message>
+        <source>Das Fundbüro ist leer.</source>
+        <translation>Бюро находок пусто.</translation>
+    </message>
+    <message>
+        <source>Zurückgelegt.</source>
+        <translation>Возвращено.</translation>
+    </message>
+    <message>
+        <source>Nicht zurückgelegt: %1</source>
+        <translation>Не возвращено: %1</translation>
+    </message>
+    <message>
+        <source>Eintrag exportieren</source>
+        <translation>Экспортировать запись</translation>
+    </message>
+    <message>
+        <source>JSON-Dateien (*.json)</source>
+        <translation>Файлы JSON (*.json)</translation>
+    </message>
+    <message>
+        <source>Exportiert nach %1.</source>
+        <translation>Экспортировано в %1.</translation>
+    </message>
+    <message>
+        <source>Exportieren nicht möglich: %1</source>
+        <translation>Экспорт невозможен: %1</translation>
+    </message>
+    <message>
+        <source>Diesen Eintrag endgültig verwerfen? Das lässt sich nicht rückgängig machen.</source>
+        <translation>Удалить эту запись навсегда? Это нельзя отменить.</translation>
+    </message>
+    <message>
+        <source>Endgültig verwerfen</source>
+        <translation>Удалить навсегда</translation>
+    </message>
+    <message>
+        <source>Behalten</source>
+        <translation>Оставить</translation>
+    </message>
+    <message>
+        <source>Verworfen.</source>
+        <translation>Удалено.</translation>
+    </message>
+    <message>
+        <source>Nicht verworfen: %1</source>
+        <translation>Не удалено: %1</translation>
     </message>
 </context>
 <context>
@@ -7012,10 +7198,6 @@ Verschieben oder löschen Sie es (unter Umständen mit den Rechten seines Besitz
         <translation>– В бюро находок копии также хранятся данные, которые Lumenvia не смогла с уверенностью отнести ни к одному списку: %1.</translation>
     </message>
     <message>
-        <source>Das Fundbüro ist die Tabelle „fundbuero“ der Kopie: Dort liegt, was Lumenvia nicht sicher zuordnen konnte oder wovon es nicht sicher sagen konnte, ob es gelöscht worden war.</source>
-        <translation>Бюро находок — это таблица «fundbuero» в копии: там хранится то, что Lumenvia не смогла с уверенностью отнести к месту, или то, о чём она не смогла с уверенностью сказать, было ли это удалено.</translation>
-    </message>
-    <message>
         <source>– Nach der vollständigen Prüfung kam ein Datensatz aus den Sicherungen, nicht aus der beschädigten Datenbank.</source>
         <translation>– После полной проверки одна запись взята из резервных копий, а не из повреждённой базы данных.</translation>
     </message>
@@ -7274,6 +7456,50 @@ Benennen Sie sie um oder verschieben Sie sie; Lumenvia legt den Ordner beim näc
     <message>
         <source>Lumenvia darf sie nicht lesen</source>
         <translation>Lumenvia не может его прочитать</translation>
+    </message>
+    <message>
+        <source>– Vermutlich von Ihnen gelöscht (nur eine Sicherung enthielt sie noch), darum im Fundbüro und nicht %1: %2.</source>
+        <translation>– Вероятно, удалено вами (было только в резервной копии), поэтому в бюро находок, а не %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 und %2</source>
+        <translation>%1 и %2</translation>
+    </message>
+    <message>
+        <source>– Es kann fehlen, was zuletzt %1 hinzukam oder geändert wurde.</source>
+        <translation>– Может отсутствовать то, что недавно было добавлено или изменено %1.</translation>
+    </message>
+    <message>
+        <source>– Mehr als die beschädigte Datei enthält sie aus Sicherungen: %1.</source>
+        <translation>– Сверх повреждённого файла она содержит из резервных копий: %1.</translation>
+    </message>
+    <message>
+        <source>– Im Fundbüro, vermutlich von Ihnen gelöscht: %1.</source>
+        <translation>– В бюро находок, вероятно удалено вами: %1.</translation>
+    </message>
+    <message>
+        <source>– Im Fundbüro, weil Lumenvia sie nicht sicher zuordnen konnte: %1.</source>
+        <translation>– В бюро находок, так как Lumenvia не смогла с уверенностью отнести к месту: %1.</translation>
+    </message>
+    <message>
+        <source>Gerettete Kopie verwenden</source>
+        <translation>Использовать спасённую копию</translation>
+    </message>
+    <message>
+        <source>Rohkopie zurückholen</source>
+        <translation>Восстановить необработанную копию</translation>
+    </message>
+    <message>
+        <source>Im Fundbüro liegt, was Lumenvia nicht sicher zuordnen konnte oder wovon es nicht sicher sagen konnte, ob es gelöscht worden war. „%1“ zeigt es jetzt; nach dem Start finden Sie es unter Werkzeuge → Fundbüro und können jeden Eintrag zurücklegen, exportieren oder verwerfen.</source>
+        <translation>В бюро находок хранится то, что Lumenvia не смогла с уверенностью отнести к месту, или то, о чём она не смогла с уверенностью сказать, было ли это удалено. «%1» показывает его сейчас; после запуска оно находится в меню Инструменты → Бюро находок, где каждую запись можно вернуть, экспортировать или удалить.</translation>
+    </message>
+    <message>
+        <source>Fundbüro ansehen…</source>
+        <translation>Открыть бюро находок…</translation>
+    </message>
+    <message>
+        <source>Lumenvia konnte nicht erproben, was sie bewirkt: Für eine Probekopie fehlte ein benutzbarer Ordner für temporäre Dateien oder Platz; die Datenbank blieb unverändert</source>
+        <translation>Lumenvia не смогла проверить, что она сделает: для пробной копии не нашлось пригодной папки для временных файлов или места; база данных осталась без изменений</translation>
     </message>
 </context>
 <context>

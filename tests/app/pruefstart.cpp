@@ -35,6 +35,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QDialog>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
@@ -80,8 +81,43 @@ void boxBeantworten(QMessageBox* box)
         box->reject();
 }
 
+// The start's boxes that scroll are dialogs of their own; their text is
+// the property "meldung", with "einzelheiten" beneath it.
+QString startboxText(const QWidget* box)
+{
+    QString text = box->property("meldung").toString();
+    const QString einzelheiten = box->property("einzelheiten").toString();
+    if (!einzelheiten.isEmpty())
+        text += QStringLiteral("\n\n") + einzelheiten;
+    return text.replace(QLatin1Char('\n'), QLatin1String("\\n"));
+}
+
+void startboxBeantworten(QDialog* box)
+{
+    static QList<QPointer<QDialog>> gesehen;
+    if (gesehen.contains(box))
+        return;
+    gesehen << box;
+    melden({QStringLiteral("BOX"), box->windowTitle(), startboxText(box)});
+    if (!qEnvironmentVariableIsEmpty("PRUEFSTART_OHNE_ANTWORT"))
+        return;
+    const QString knopf = qEnvironmentVariable("PRUEFSTART_KNOPF");
+    for (QAbstractButton* b : box->findChildren<QAbstractButton*>()) {
+        if (!knopf.isEmpty() && b->text() == knopf) {
+            b->click();
+            return;
+        }
+    }
+    box->reject();
+}
+
 void nachsehen()
 {
+    auto* startbox = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (startbox && startbox->property("meldung").isValid()) {
+        startboxBeantworten(startbox);
+        return;
+    }
     if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
         // PRUEFSTART_OHNE_ANTWORT set: nobody is at the computer; the box
         // is reported once and stays open.

@@ -399,6 +399,73 @@ private slots:
         QVERIFY(QFileInfo::exists(rohKatalog + QStringLiteral("-journal")));
     }
 
+    // The catalogue's own write-ahead log left by a cut run, beside a
+    // catalogue in write-ahead mode, with the system's temporary folder
+    // usable or not (a file in its place): where SQLite's result cannot be held
+    // against the catalogue alone, nothing is applied; the log lies aside
+    // in the raw copy and the catalogue is as it lay.
+    void eigenesLogOhneProbeordner_data()
+    {
+        QTest::addColumn<QString>("temp");
+        QTest::newRow("benutzbar") << QString();
+        // (A missing one is not unusable: Qt then makes its temporary files
+        // in the current folder.)
+        QTest::newRow("eine Datei") << QStringLiteral("datei");
+    }
+
+    void eigenesLogOhneProbeordner()
+    {
+        QFETCH(QString, temp);
+        QTemporaryDir ordner;
+        const QString werkstatt = ordner.filePath(QStringLiteral("werkstatt/vesperon.sqlite3"));
+        const QString datenordner = ordner.filePath(QStringLiteral("daten"));
+        const QString katalog = QDir(datenordner).filePath(QStringLiteral("vesperon.sqlite3"));
+        QVERIFY(Medienkatalog::bauen(werkstatt));
+        QVERIFY(QDir().mkpath(datenordner));
+        {
+            SqlSonde s(werkstatt);
+            QVERIFY(s.wert(QStringLiteral("PRAGMA journal_mode = WAL")).toString() == QLatin1String("wal"));
+            QVERIFY(s.ausfuehren(QStringLiteral("PRAGMA wal_autocheckpoint = 0")));
+            QVERIFY(s.ausfuehren(QStringLiteral("INSERT INTO tag (name) VALUES ('Nach der Sicherung')")));
+            // The pair as a run cut off now leaves it.
+            QVERIFY(QFile::copy(werkstatt, katalog));
+            QVERIFY(QFile::copy(werkstatt + QStringLiteral("-wal"), katalog + QStringLiteral("-wal")));
+        }
+        const QByteArray katalogVorher = Medienkatalog::lesen(katalog);
+        const QByteArray logVorher = Medienkatalog::lesen(katalog + QStringLiteral("-wal"));
+
+        const QByteArray tmpVorher = qgetenv("TMPDIR");
+        QString tmp = ordner.filePath(QStringLiteral("tmp"));
+        if (temp == QLatin1String("datei"))
+            QVERIFY(schreiben(tmp, "kein Ordner"));
+        else if (temp.isEmpty())
+            QVERIFY(QDir().mkpath(tmp));
+        qputenv("TMPDIR", QFile::encodeName(tmp));
+        Katalogoeffnung::Ergebnis start;
+        Katalogoeffnung::oeffnen(datenordner, katalog, QDateTime(QDate(2026, 3, 2), QTime(9, 0)), {}, start);
+        qputenv("TMPDIR", tmpVorher);
+        QVERIFY2(start.offen, qPrintable(start.fehler));
+        start.datenbank.reset();
+
+        const bool angewendet = temp.isEmpty();
+        QCOMPARE(start.begleitdateien.angewendet.contains(QStringLiteral("vesperon.sqlite3-wal")), angewendet);
+        SqlSonde s(katalog);
+        QCOMPARE(s.wert(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+        QCOMPARE(s.wert(QStringLiteral("SELECT count(*) FROM tag WHERE name = 'Nach der Sicherung'")).toInt(),
+                 angewendet ? 1 : 0);
+        const QString rohkopie = start.begleitdateien.ordner;
+        QVERIFY(!rohkopie.isEmpty());
+        QCOMPARE(Medienkatalog::lesen(QDir(rohkopie).filePath(QStringLiteral("vesperon.sqlite3"))), katalogVorher);
+        if (!angewendet) {
+            QCOMPARE(Medienkatalog::lesen(QDir(rohkopie).filePath(QStringLiteral("fremd_vesperon.sqlite3-wal"))),
+                     logVorher);
+            QVERIFY(!QFileInfo::exists(katalog + QStringLiteral("-wal")) || !QFileInfo(katalog + QStringLiteral("-wal")).size()
+                    || Medienkatalog::lesen(katalog + QStringLiteral("-wal")) != logVorher);
+            QVERIFY2(Oeffnungsworte::statuszeile(start.begleitdateien).contains(QDir::toNativeSeparators(rohkopie)),
+                     qPrintable(Oeffnungsworte::statuszeile(start.begleitdateien)));
+        }
+    }
+
 private:
     static bool laufGeben(const QString& pfad, int nummer)
     {

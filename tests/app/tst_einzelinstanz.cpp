@@ -611,6 +611,50 @@ private slots:
         QCOMPARE(aufgerufen.size(), 1);
     }
 
+    // A runtime folder whose socket address is just at the limit (the
+    // bytes of the address without its end): an address Qt takes is used
+    // there, a longer one never, and a later start is handed over in every
+    // case.
+    void socketpfadAnDerGrenze_data()
+    {
+        QTest::addColumn<int>("bytes");
+        QTest::addColumn<bool>("imLaufzeitordner");
+        QTest::newRow("106") << 106 << true;
+        QTest::newRow("107") << 107 << false;
+        QTest::newRow("108") << 108 << false;
+    }
+
+    void socketpfadAnDerGrenze()
+    {
+#ifndef Q_OS_UNIX
+        QSKIP("socket paths exist only on Unix");
+#endif
+        QFETCH(int, bytes);
+        QFETCH(bool, imLaufzeitordner);
+        QTemporaryDir wurzel;
+        const QString daten = QDir(wurzel.path()).filePath(QString(120, QLatin1Char('d')) + QStringLiteral("/Lumenvia"));
+        QVERIFY(QDir().mkpath(daten));
+        const QString name = EinzelInstanz(daten).servername;
+        const QString rest = QStringLiteral("/lumenvia-instanz/") + name;
+        const qsizetype fehlt = bytes - QFile::encodeName(wurzel.path()).size() - 1 - QFile::encodeName(rest).size();
+        QVERIFY(fehlt > 0);
+        const QString laufzeit = QDir(wurzel.path()).filePath(QString(fehlt, QLatin1Char('l')));
+        QVERIFY(QDir().mkpath(laufzeit));
+        QVERIFY(QFile::setPermissions(laufzeit, QFileDevice::Permissions(0x7000)));
+        QCOMPARE(QFile::encodeName(laufzeit + rest).size(), bytes);
+        Laufzeitordner umgebung(laufzeit);
+
+        EinzelInstanz laufend(daten);
+        laufend.eigeneVersion = QStringLiteral("1.13.0");
+        QCOMPARE(laufend.serveradresse == laufzeit + rest, imLaufzeitordner);
+        QVERIFY(laufend.beanspruchen());
+        QSignalSpy aufgerufen(&laufend, &EinzelInstanz::aufgerufen);
+        Aufruf aufruf;
+        QVERIFY(nebenherAufrufen(daten, aufruf));
+        QVERIFY(aufruf.zugestellt);
+        QCOMPARE(aufgerufen.size(), 1);
+    }
+
     void verschwundeneVerbindungsdatei_data()
     {
         QTest::addColumn<bool>("ganzerOrdner");

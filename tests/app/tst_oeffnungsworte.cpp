@@ -227,8 +227,7 @@ const QList<Fall>& faelle()
              a.rettung.fundbuero = 12;
              return Oeffnungsworte::frage(a);
          },
-         {QStringLiteral("vesperon_20261210-080000.sqlite3"), QStringLiteral("7"), QStringLiteral("5"),
-          QStringLiteral("fundbuero")},
+         {QStringLiteral("vesperon_20261210-080000.sqlite3"), QStringLiteral("7"), QStringLiteral("5")},
          QStringLiteral("Die Datenbank ist beschädigt: Ein Teil der Datei ist zerstört.\n\nLumenvia hat beim Start aus "
                         "den lesbaren Daten eine Kopie „vesperon_20261210-080000.sqlite3“ angelegt, die SQLites "
                         "Prüfungen besteht. Sie weicht aber von der Datenbank vor dem Schaden ab:\n– ")},
@@ -507,13 +506,15 @@ private slots:
                                "kalenderereignis|playlist_eintrag|sqlite_sequence|vers_volltext_data)\\)|"
                                "sqlite_sequence|vers_volltext_data|\\bZeilen\\b|\\brows\\b|строк"));
         QVERIFY2(!text.contains(technisch), qPrintable(text));
-        // What lies in the lost-and-found is explained once.
+        // What lies in the lost-and-found is explained once, as a place of
+        // the program, never as a table of the file.
         const QHash<QString, QString> fundbuero = {
-                {QStringLiteral("de"), QStringLiteral("Das Fundbüro ist die Tabelle „fundbuero“ der Kopie")},
-                {QStringLiteral("en"), QStringLiteral("The lost-and-found is the table “fundbuero” of the copy")},
-                {QStringLiteral("ru"), QStringLiteral("Бюро находок — это таблица «fundbuero» в копии")},
+                {QStringLiteral("de"), QStringLiteral("Im Fundbüro liegt, was Lumenvia nicht sicher zuordnen konnte")},
+                {QStringLiteral("en"), QStringLiteral("The lost-and-found holds what Lumenvia could not assign")},
+                {QStringLiteral("ru"), QStringLiteral("В бюро находок хранится то, что Lumenvia не смогла")},
         };
         QCOMPARE(text.count(fundbuero.value(sprache)), a.rettung.fundbuero > 0 ? 1 : 0);
+        QVERIFY2(!text.contains(QLatin1String("fundbuero")), qPrintable(text));
     }
 
     // The comparison with the backups after SQLite's full check found

@@ -1,6 +1,7 @@
 #include "app/katalogoeffnung/katalogoeffnung.h"
 #include "app/katalogoeffnung/startsicherung.h"
 #include "app/oeffnungsworte.h"
+#include "app/sicherungsfolge.h"
 #include "database/database.h"
 #include "database/sicherungskopie.h"
 
@@ -240,6 +241,38 @@ private slots:
         }
         QVERIFY2(!text.contains(QLatin1String("(lied")) && !text.contains(QLatin1String("Zeilen")), qPrintable(text));
         qInfo().noquote() << text;
+    }
+
+    // This start's copy taken in the catalogue's place: at every step of
+    // the restore (where a kill may end the start) the copy is already
+    // listed as built from a damaged catalogue, so that it never passes for
+    // a sound backup at a later start.
+    void kopieVorDemEinsetzenVermerkt()
+    {
+        Welt w;
+        QVERIFY(w.bauen());
+        QVERIFY(w.beschaedigen(QStringLiteral("blatt"), QStringLiteral("lied")));
+        QString kopie;
+        QStringList schritte;
+        Rueckholung::schrittHakenSetzen([&](Rueckholung::Schritt schritt) {
+            schritte << QStringLiteral("%1:%2").arg(int(schritt)).arg(Sicherungsfolge::istGerettet(kopie));
+        });
+        Katalogoeffnung::Ergebnis start;
+        Katalogoeffnung::oeffnen(w.daten.path(), w.katalog, startzeit,
+                                 [&kopie](const Rueckholung::Angebot& a) {
+                                     kopie = a.sicherung;
+                                     return a.vonDiesemStart ? Rueckholung::Antwort::Zurueckholen
+                                                             : Rueckholung::Antwort::Beenden;
+                                 },
+                                 start);
+        Rueckholung::schrittHakenSetzen(nullptr);
+        start.datenbank.reset();
+        QVERIFY(!kopie.isEmpty());
+        QVERIFY(start.offen);
+        QCOMPARE(schritte.size(), 6);
+        for (const QString& schritt : std::as_const(schritte))
+            QVERIFY2(schritt.endsWith(QLatin1String(":1")), qPrintable(schritte.join(QLatin1Char(' '))));
+        QVERIFY(Sicherungsfolge::istGerettet(kopie));
     }
 };
 

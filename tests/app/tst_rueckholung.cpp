@@ -18,6 +18,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QTemporaryDir>
@@ -197,8 +199,10 @@ private slots:
         const QString zurueckKnopf = QStringLiteral("Sicherung zurückholen");
         QTest::newRow("beschaedigt, zurueckholen")
                 << beschaedigt << false << zurueckKnopf << zurueck << weiterBeschaedigt << istBeschaedigt;
+        // This start's copy is no backup: its button says so.
         QTest::newRow("beschaedigt, eigene Kopie")
-                << beschaedigt << true << zurueckKnopf << zurueck << weiterBeschaedigt << istBeschaedigt;
+                << beschaedigt << true << QStringLiteral("Gerettete Kopie verwenden") << zurueck << weiterBeschaedigt
+                << istBeschaedigt;
         QTest::newRow("beschaedigt, weiter benutzen")
                 << beschaedigt << false << weiterBeschaedigt << weiter << weiterBeschaedigt << istBeschaedigt;
         QTest::newRow("beschaedigt, beenden")
@@ -267,7 +271,9 @@ private slots:
         QVERIFY2(box.text.contains(daten.filePath(QStringLiteral("sicherungen"))), qPrintable(box.text));
         QStringList knoepfe = box.eintraege;
         knoepfe.sort();
-        QStringList erwarteteKnoepfe{QStringLiteral("Sicherung zurückholen"), QStringLiteral("Beenden")};
+        QStringList erwarteteKnoepfe{vonDiesemStart ? QStringLiteral("Gerettete Kopie verwenden")
+                                                    : QStringLiteral("Sicherung zurückholen"),
+                                     QStringLiteral("Beenden")};
         if (!weiterKnopf.isEmpty())
             erwarteteKnoepfe << weiterKnopf;
         erwarteteKnoepfe.sort();
@@ -366,9 +372,8 @@ private slots:
         // Without a path nothing can be tried: SQLite's "full" alone is no damage.
         if (art == Sqlitefehler::Art::Voll)
             QVERIFY(!Sicherungskopie::istBeschaedigung(art));
-        // The system's own words for a full disk, where no code exists.
-        if (plattVoll)
-            QVERIFY(Speicherplatz::katalogVoll(QStringLiteral("Konnte nicht schreiben: No space left on device"), pfad));
+        // A full disk is found by the disk, whatever a message said.
+        QCOMPARE(Speicherplatz::katalogOhnePlatz(pfad, 0), plattVoll);
     }
 
     // The kind comes from SQLite's result code, extended or primary, never
@@ -873,6 +878,57 @@ private slots:
         // The data and a block of the file system around each piece.
         QVERIFY2(qint64(st.st_blocks) * 512 <= daten.size() * (qint64(1) << 20) + 65536,
                  qPrintable(QString::number(qint64(st.st_blocks) * 512)));
+    }
+
+    // A restore without room on the catalogue's disk, with Qt's own
+    // catalogue of the interface language installed (its words for "no
+    // space left" differ from the system's): the box says the disk is full
+    // and names its folder, in every language.
+    void rueckholenOhneRaumInDerSprache_data()
+    {
+        QTest::addColumn<QString>("sprache");
+        for (const char* code : {"de", "en", "ru"})
+            QTest::newRow(code) << QString::fromLatin1(code);
+    }
+
+    void rueckholenOhneRaumInDerSprache()
+    {
+        QFETCH(QString, sprache);
+        QTemporaryDir basis;
+        const QString datenordner = basis.filePath(QStringLiteral("daten"));
+        VollerDatentraeger platte(datenordner, 2 * 1024);
+        VOLLER_DATENTRAEGER_PRUEFEN(platte);
+        const QString katalog = QDir(datenordner).filePath(QStringLiteral("vesperon.sqlite3"));
+        const QString sicherung = basis.filePath(QStringLiteral("vesperon_20261101-080000.sqlite3"));
+        QVERIFY(sicherungMitInhalt(sicherung, QStringLiteral("Zurueckgeholt")));
+        {
+            SqlSonde s(sicherung);
+            QVERIFY(s.ausfuehren(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                                                "WHERE i < 400) INSERT INTO tag (name) SELECT 'wort-' || i || "
+                                                "hex(randomblob(200)) FROM n")));
+        }
+        QVERIFY(sicherungMitInhalt(katalog, QStringLiteral("Jetzt")));
+        std::optional<Database> db(std::in_place, katalog);
+        QVERIFY(db->oeffnen());
+        QVERIFY(platte.fuellen());
+        QVERIFY(platte.freigeben(32 * 1024));
+        Sprachkatalog programm(sprache);
+        QTranslator qt;
+        QVERIFY(qt.load(QStringLiteral("qtbase_") + sprache, QLibraryInfo::path(QLibraryInfo::TranslationsPath))
+                || qt.load(QStringLiteral("qtbase_") + sprache, QStringLiteral(":/qt_uebersetzung"))
+                || sprache == QLatin1String("en"));
+        QCoreApplication::installTranslator(&qt);
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("konnte nicht zurückgeholt werden")));
+        QString grund;
+        QString liegt;
+        const bool geholt = Rueckholung::zurueckholen(db, sicherung, QString(), QDateTime(QDate(2026, 12, 15), QTime(8, 0)),
+                                                      &grund, &liegt);
+        const QString text = Oeffnungsworte::scheitern({sicherung, grund, liegt}, katalog);
+        QCoreApplication::removeTranslator(&qt);
+        QVERIFY(!geholt);
+        QVERIFY2(text.contains(Speicherplatz::meldung(datenordner)), qPrintable(grund + QLatin1Char('|') + text));
+        db.reset();
+        platte.leeren();
     }
 };
 

@@ -101,11 +101,15 @@ private slots:
                 QCOMPARE(boxen.first().first, QStringLiteral("Lumenvia"));
                 QVERIFY2(text.startsWith(QStringLiteral("Die Datenbank ist beschädigt: ")), qPrintable(text));
                 QVERIFY2(!text.contains(QStringLiteral("SQLite meldet")), qPrintable(text));
+                // The summary first, the lines of the details beneath it.
                 QVERIFY2(text.contains(QStringLiteral("eine Kopie „%1“ angelegt, die SQLites Prüfungen besteht. Sie "
-                                                      "weicht aber von der Datenbank vor dem Schaden ab:\n– Was in "
-                                                      "den Einstellungen nach der Sicherung „%2“ vom %3 hinzukam oder "
-                                                      "geändert wurde, kann in der Kopie fehlen")
-                                               .arg(kopie, kopien.last(), Rueckholung::sicherungszeit(kopien.last()))),
+                                                      "weicht aber von der Datenbank vor dem Schaden ab:\n– Es kann "
+                                                      "fehlen, was zuletzt in den Einstellungen hinzukam")
+                                               .arg(kopie)),
+                         qPrintable(text));
+                QVERIFY2(text.contains(QStringLiteral("– Was in den Einstellungen nach der Sicherung „%1“ vom %2 "
+                                                      "hinzukam oder geändert wurde, kann in der Kopie fehlen")
+                                               .arg(kopien.last(), Rueckholung::sicherungszeit(kopien.last()))),
                          qPrintable(text));
                 QVERIFY(text.contains(welt.sicherungen()));
             }
@@ -136,7 +140,7 @@ private slots:
         QTest::addColumn<bool>("oeffnetNoch");
         QTest::addColumn<QString>("knopf");
         QTest::addColumn<int>("exitCode");
-        const QString zurueck = QStringLiteral("Sicherung zurückholen");
+        const QString zurueck = QStringLiteral("Gerettete Kopie verwenden");
         const QString ende = QStringLiteral("Beenden");
         QTest::newRow("oeffnet noch, zurueckholen") << true << zurueck << 0;
         QTest::newRow("oeffnet nicht, zurueckholen") << false << zurueck << 0;
@@ -255,7 +259,7 @@ private slots:
         QVERIFY(seiteZerstoeren(welt.datenbank(), QStringLiteral("sqlite_autoindex_tag_1")));
         QVERIFY(SqlSonde(welt.datenbank()).wert(QStringLiteral("PRAGMA quick_check")).toString() != QLatin1String("ok"));
 
-        const Lauf lauf = welt.mitKnopf(QStringLiteral("Sicherung zurückholen"));
+        const Lauf lauf = welt.mitKnopf(QStringLiteral("Gerettete Kopie verwenden"));
         QVERIFY2(lauf.beendet && lauf.exitCode == 0 && lauf.fensterGezeigt(), qPrintable(lauf.protokoll));
         QCOMPARE(lauf.boxen().size(), 1);
         const QString text = lauf.boxen().first().second;
@@ -321,7 +325,7 @@ private slots:
                                                               ? QStringLiteral("sqlite_autoindex_tag_1")
                                                               : zerstoert));
 
-        const Lauf lauf = welt.mitKnopf(QStringLiteral("Sicherung zurückholen"));
+        const Lauf lauf = welt.mitKnopf(QStringLiteral("Gerettete Kopie verwenden"));
         QVERIFY2(lauf.beendet && lauf.exitCode == 0 && lauf.fensterGezeigt(), qPrintable(lauf.protokoll));
         QCOMPARE(lauf.boxen().size(), 1);
         const QString text = lauf.boxen().first().second;
@@ -346,11 +350,12 @@ private slots:
                                                   "oder geändert wurde, kann in der Kopie fehlen")
                                            .arg(ort.value(zerstoert), sicherungsname))
                              // No index witnesses the playlist's backup row:
-                             // it lies in the lost-and-found, not in the list.
+                             // it lies in the lost-and-found, not in the list,
+                             // said as what the user most likely deleted.
                              && (zerstoert == QLatin1String("playlist")
                                          ? !text.contains(gesichert)
-                                                   && text.contains(QStringLiteral(" nicht in der Liste der Playlists, "
-                                                                                   "sondern "))
+                                                   && text.contains(QStringLiteral("darum im Fundbüro und nicht in der "
+                                                                                   "Liste der Playlists: "))
                                          : text.contains(gesichert)),
                      qPrintable(text));
         else if (zerstoert == QLatin1String("tag"))
@@ -446,7 +451,7 @@ private slots:
             QCOMPARE(f.write(QByteArray(100, 'x')), qint64(100));
         }
 
-        const Lauf lauf = welt.mitKnopf(QStringLiteral("Sicherung zurückholen"));
+        const Lauf lauf = welt.mitKnopf(QStringLiteral("Gerettete Kopie verwenden"));
         QVERIFY2(lauf.beendet && lauf.exitCode == 0 && lauf.fensterGezeigt(), qPrintable(lauf.protokoll));
         QCOMPARE(lauf.boxen().size(), 1);
         const QString text = lauf.boxen().first().second;
@@ -490,7 +495,7 @@ private slots:
             QVERIFY2(fehler.contains(QStringLiteral("Migration 91")), qPrintable(fehler));
         }
 
-        const Lauf lauf = welt.mitKnopf(QStringLiteral("Sicherung zurückholen"));
+        const Lauf lauf = welt.mitKnopf(QStringLiteral("Gerettete Kopie verwenden"));
         QVERIFY2(lauf.beendet && lauf.exitCode == 0 && lauf.fensterGezeigt(), qPrintable(lauf.protokoll));
         QCOMPARE(lauf.boxen().size(), 1);
         const QString text = lauf.boxen().first().second;

@@ -78,7 +78,7 @@ private slots:
         QVERIFY(SqlSonde(neueste).ausfuehren(QStringLiteral("INSERT INTO tag (name) VALUES ('Neueste')")));
 
         QProcessEnvironment u = welt.umgebung(std::nullopt);
-        u.insert(QStringLiteral("PRUEFSTART_KNOPF"), QStringLiteral("Sicherung zurückholen"));
+        u.insert(QStringLiteral("PRUEFSTART_KNOPF"), QStringLiteral("Gerettete Kopie verwenden"));
         u.insert(QStringLiteral("PRUEFSTART_ABBRUCH_NACH"), QString::number(schritt));
         const Lauf abgebrochen = welt.ausfuehren(pruefstart, u);
         QVERIFY(!abgebrochen.beendet);

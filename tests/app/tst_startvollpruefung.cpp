@@ -94,7 +94,7 @@ private slots:
 
         // The rescue: the copy of this start takes what the page lost from
         // the backup that passed, which is offered beside it.
-        lauf = welt.mitKnopf(QStringLiteral("Sicherung zurückholen"));
+        lauf = welt.mitKnopf(QStringLiteral("Gerettete Kopie verwenden"));
         QVERIFY2(lauf.beendet && lauf.exitCode == 0, qPrintable(lauf.protokoll));
         QVERIFY(!lauf.boxen().isEmpty());
         const QString angebot = lauf.boxen().first().second;

@@ -273,7 +273,7 @@ private slots:
             "  *Anzeige...", "  *Tastenkombinationen...", "  —", "  >Darstellung", "    *Bibeltext...",
             "    *Liedtext...", "    *Vermeldungen...", "    *Kalender...", "    *Goldener Vers...", "  *Bauchbinde...",
             "  *Screen-Export...",
-            "&Werkzeuge", "  *Bibliothek prüfen...", "  *Ordner abgleichen...",
+            "&Werkzeuge", "  *Bibliothek prüfen...", "  *Ordner abgleichen...", "  *Fundbüro...",
             "&Hilfe", "  *Bedienungsanleitung anzeigen...", "  —", "  *Über Lumenvia..."};
         QCOMPARE(gesehen, erwartet);
 
@@ -298,6 +298,17 @@ private slots:
             };
             eintrag(QStringLiteral("Liederbücher verwalten..."))->trigger();
             QCOMPARE(dialoge, QStringList{QStringLiteral("Liederbücher verwalten")});
+        }
+        // So does the catalogue's lost-and-found.
+        {
+            DialogWaechter waechter;
+            QStringList dialoge;
+            waechter.sonstigerDialog = [&](QWidget* dialog) {
+                dialoge << dialog->windowTitle();
+                dialog->close();
+            };
+            eintrag(QStringLiteral("Fundbüro..."))->trigger();
+            QCOMPARE(dialoge, QStringList{QStringLiteral("Fundbüro")});
         }
 
         // "Beenden" runs the whole end of the run.

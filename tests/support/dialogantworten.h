@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMenu>
@@ -58,6 +59,18 @@ public:
     static Antwort knopf(const QString& text)
     {
         return [text](QWidget* w) {
+            // A box of its own (the start's boxes that scroll) names its
+            // text as the property "meldung".
+            if (!qobject_cast<QMessageBox*>(w) && w->property("meldung").isValid()) {
+                for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
+                    if (b->text() == text) {
+                        b->click();
+                        return;
+                    }
+                }
+                schliessen(w);
+                QFAIL(qPrintable(QStringLiteral("kein Knopf ") + text));
+            }
             auto* box = qobject_cast<QMessageBox*>(w);
             QVERIFY2(box, "keine Meldung");
             for (QAbstractButton* b : box->buttons()) {
@@ -179,6 +192,15 @@ private:
                 g.text += QLatin1Char('\n') + box->informativeText();
             for (QAbstractButton* b : box->buttons())
                 g.eintraege << b->text();
+        } else if (w->property("meldung").isValid()) {
+            g.text = w->property("meldung").toString();
+            const QString einzelheiten = w->property("einzelheiten").toString();
+            if (!einzelheiten.isEmpty())
+                g.text += QStringLiteral("\n\n") + einzelheiten;
+            for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
+                if (qobject_cast<QDialogButtonBox*>(b->parentWidget()))
+                    g.eintraege << b->text();
+            }
         } else if (auto* dateien = qobject_cast<QFileDialog*>(w)) {
             // The filter as one text, and the proposed file.
             g.text = dateien->nameFilters().join(QStringLiteral(";;"));

@@ -12,6 +12,7 @@
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QSqlQuery>
 #include <QString>
 
@@ -23,6 +24,17 @@ struct Zeile
     QString grund;
     QStringList texte;
 };
+
+// A kept value as the tests name it: an integer in all its digits, a real
+// as its stored text, a text itself.
+inline QString alsText(const QJsonValue& w)
+{
+    if (w.isDouble())
+        return QString::number(w.toInteger());
+    if (w.isObject())
+        return w.toObject().value(QStringLiteral("real")).toString();
+    return w.toString();
+}
 
 inline QMultiHash<qint64, Zeile> lesen(const QString& pfad)
 {
@@ -36,7 +48,7 @@ inline QMultiHash<qint64, Zeile> lesen(const QString& pfad)
         z.tabelle = q.value(0).toString();
         z.grund = q.value(3).toString();
         for (const QJsonValue& w : QJsonDocument::fromJson(q.value(2).toString().toUtf8()).array())
-            z.texte << (w.isDouble() ? QString::number(w.toDouble()) : w.toString());
+            z.texte << alsText(w);
         zeilen.insert(q.value(1).toLongLong(), z);
     }
     return zeilen;
