@@ -3,6 +3,7 @@
 // operator instead of showing black with sound or ending as if whole.
 #include "output/displaywindow.h"
 
+#include "output/abbruchworte.h"
 #include "output/dekodierwache.h"
 #include "output/medienende.h"
 #include "output/videoablauf.h"
@@ -69,7 +70,8 @@ void DisplayWindow::dekodierbefundEingetroffen(const QString& pfad, const Dekodi
     // The framework refused the file outright while the player stays silent
     // (a clip without a single frame: "no playable streams"): no first
     // frame will come. Taken as the failure it is, told in the program's
-    // words (the framework's go to the log), at once instead of after the
+    // words (the framework's go to the log): a file gone or closed is named
+    // as such, as the player's own error names it. At once instead of after the
     // first-frame deadline; the second
     // try is asked again, so that it too fails as soon as the framework
     // says so.
@@ -77,7 +79,7 @@ void DisplayWindow::dekodierbefundEingetroffen(const QString& pfad, const Dekodi
         qWarning().noquote() << QStringLiteral("Anzeigefenster: %1 lässt sich nicht abspielen: %2")
                                         .arg(pfad, befund.fehler);
         const bool schonWiederholt = videoAblauf->wiederholt();
-        wiedergabeFehlschlagMelden(tr("Die Wiedergabe brach ab."));
+        wiedergabeFehlschlagMelden(abbruchworte(pfad));
         if (!schonWiederholt && videoAblauf->wiederholt() && videoAblauf->zustand() != Videoablauf::Zustand::Fehlgeschlagen
             && videoAblauf->quelle() == pfad)
             dekodierbarkeitPruefen(pfad);

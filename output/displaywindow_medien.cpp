@@ -5,6 +5,7 @@
 // end of a medium that fails.
 #include "output/displaywindow.h"
 
+#include "output/abbruchworte.h"
 #include "output/medienrahmen.h"
 #include "output/videoablauf.h"
 #include "output/videobildflaeche.h"
@@ -598,18 +599,11 @@ void DisplayWindow::medienFehlerEingetroffen(Medienspieler::Error fehler, const 
                                 .arg(text);
     QString grund;
     switch (fehler) {
-    case Medienspieler::ResourceError: {
+    case Medienspieler::ResourceError:
         // The framework names a stream that broke off a resource error as
         // well: a file that is there and readable did not go missing.
-        const QFileInfo datei(player->source().toLocalFile());
-        if (!datei.isFile() || !datei.isReadable())
-            grund = tr("Die Datei fehlt, ist nicht lesbar oder beschädigt.");
-        else
-            // The framework's own words ("Internal data stream error") go
-            // to the log above, not in front of the operator.
-            grund = tr("Die Wiedergabe brach ab.");
+        grund = abbruchworte(player->source().toLocalFile());
         break;
-    }
     case Medienspieler::FormatError:
         grund = tr("Das Format wird nicht unterstützt oder die Datei ist beschädigt.");
         break;

@@ -30,6 +30,23 @@ namespace {
 
 std::atomic<quint64> gebaut{0};
 std::atomic<quint64> abgebaut{0};
+// Finalized, as GStreamer tells through a weak reference: only then is a
+// torn-down pipeline's memory (its frames, pools and threads) given back.
+std::atomic<quint64> freigegeben{0};
+std::atomic<quint64> senkenGemacht{0};
+std::atomic<quint64> senkenFrei{0};
+
+void freigabeZaehlen(gpointer zaehler, GObject*)
+{
+    static_cast<std::atomic<quint64>*>(zaehler)->fetch_add(1);
+}
+
+// Counts the object as made and, once it is finalized, as freed.
+void lebenVerfolgen(gpointer objekt, std::atomic<quint64>& gemacht, std::atomic<quint64>& frei)
+{
+    gemacht.fetch_add(1);
+    g_object_weak_ref(G_OBJECT(objekt), &freigabeZaehlen, &frei);
+}
 
 // Workers of deleted players still tearing their pipeline down.
 std::mutex endeSperre;
@@ -55,6 +72,7 @@ std::atomic<int> ladegrenzeMs{Medienspieler::standardLadegrenzeMs};
 
 std::mutex beobachterSperre;
 std::function<void(GstElement*)> elementBeobachter;
+std::function<void(GstElement*)> pipelineBeobachter;
 
 // A pass that ends without a repeat: the sinks still play what the
 // decoders gave them; the medium has ended once its position stands this
@@ -248,12 +266,16 @@ struct Medienspieler::Werk
     // seam, nothing lost).
     bool nahtUeberbruecken(guint32 segment);
 
+    // A handler that drops a message owns it: the message is kept without
+    // a reference of its own and released where it is read (or at the
+    // teardown). Each message refers to its source, and one kept too many
+    // kept the whole pipeline alive.
     static GstBusSyncReply busWecken(GstBus*, GstMessage* n, gpointer daten)
     {
         auto* w = static_cast<Werk*>(daten);
         {
             std::lock_guard<std::mutex> halten(w->sperre);
-            w->nachrichten.push_back(gst_message_ref(n));
+            w->nachrichten.push_back(n);
             w->nachricht = true;
         }
         w->wecker.notify_one();
@@ -432,7 +454,9 @@ void Medienspieler::Werk::aufbauen(const QString& neueUri, bool ausgabe, const Q
         scheitern(Medienspieler::FormatError, QStringLiteral("playbin is missing"));
         return;
     }
-    gebaut.fetch_add(1);
+    // Owned here from the start: the teardown's unref is the last one.
+    gst_object_ref_sink(pipeline);
+    lebenVerfolgen(pipeline, gebaut, freigegeben);
     // Only what the surfaces cannot read (10-bit, 4:2:2) is converted,
     // by GStreamer, on several threads. A frame that comes late is still
     // shown: dropping frames later than a video sink's 20 ms (and telling
@@ -460,6 +484,7 @@ void Medienspieler::Werk::aufbauen(const QString& neueUri, bool ausgabe, const Q
         }
         gst_app_sink_set_callbacks(GST_APP_SINK(senke), &rueckrufe, bezug, &Werk::bezugFreigeben);
         Dekodereinrichtung::zuteilungBeantworten(senke);
+        lebenVerfolgen(senke, senkenGemacht, senkenFrei);
         gst_object_unref(senke);
         g_object_set(pipeline, "video-sink", bildbin, nullptr);
     }
@@ -473,6 +498,8 @@ void Medienspieler::Werk::aufbauen(const QString& neueUri, bool ausgabe, const Q
         if (!geraetName.isEmpty()) {
             tonsenke = gst_element_factory_make("pulsesink", nullptr);
             if (tonsenke) {
+                // Held by a reference of its own until the pipeline takes it.
+                gst_object_ref_sink(tonsenke);
                 g_object_set(tonsenke, "device", geraetName.constData(), nullptr);
                 if (gst_element_set_state(tonsenke, GST_STATE_READY) == GST_STATE_CHANGE_FAILURE) {
                     gst_element_set_state(tonsenke, GST_STATE_NULL);
@@ -481,17 +508,23 @@ void Medienspieler::Werk::aufbauen(const QString& neueUri, bool ausgabe, const Q
                 }
             }
         }
-        if (!tonsenke)
-            tonsenke = gst_element_factory_make("autoaudiosink", nullptr);
+        if (!tonsenke && (tonsenke = gst_element_factory_make("autoaudiosink", nullptr)))
+            gst_object_ref_sink(tonsenke);
     } else {
         // Without an output the sound is dropped in time, so that the
         // picture plays as it would with it.
         tonsenke = gst_element_factory_make("fakesink", nullptr);
-        if (tonsenke)
+        if (tonsenke) {
+            gst_object_ref_sink(tonsenke);
             g_object_set(tonsenke, "sync", TRUE, nullptr);
+        }
     }
-    if (tonsenke)
+    if (tonsenke) {
+        lebenVerfolgen(tonsenke, senkenGemacht, senkenFrei);
+        // The pipeline holds its own reference from here on.
         g_object_set(pipeline, "audio-sink", tonsenke, nullptr);
+        gst_object_unref(tonsenke);
+    }
     // Subtitles are never shown on the projector.
     guint flags = 0;
     g_object_get(pipeline, "flags", &flags, nullptr);
@@ -501,6 +534,9 @@ void Medienspieler::Werk::aufbauen(const QString& neueUri, bool ausgabe, const Q
     GstBus* bus = gst_element_get_bus(pipeline);
     gst_bus_set_sync_handler(bus, &Werk::busWecken, this, nullptr);
     gst_object_unref(bus);
+    std::lock_guard<std::mutex> halten(beobachterSperre);
+    if (pipelineBeobachter)
+        pipelineBeobachter(pipeline);
 }
 
 void Medienspieler::Werk::abbauen()
@@ -916,10 +952,31 @@ quint64 Medienspieler::pipelinesAbgebaut()
     return abgebaut.load();
 }
 
+quint64 Medienspieler::pipelinesFreigegeben()
+{
+    return freigegeben.load();
+}
+
+quint64 Medienspieler::senkenGebaut()
+{
+    return senkenGemacht.load();
+}
+
+quint64 Medienspieler::senkenFreigegeben()
+{
+    return senkenFrei.load();
+}
+
 void Medienspieler::elementBeobachterSetzen(std::function<void(GstElement*)> beobachter)
 {
     std::lock_guard<std::mutex> halten(beobachterSperre);
     elementBeobachter = std::move(beobachter);
+}
+
+void Medienspieler::pipelineBeobachterSetzen(std::function<void(GstElement*)> beobachter)
+{
+    std::lock_guard<std::mutex> halten(beobachterSperre);
+    pipelineBeobachter = std::move(beobachter);
 }
 
 void Medienspieler::werkHaltSetzen(std::function<void()> halt)

@@ -97,6 +97,11 @@ public:
     // Pipelines made and torn down in this process.
     static quint64 pipelinesGebaut();
     static quint64 pipelinesAbgebaut();
+    // Pipelines finalized (their memory given back), and the sinks made for
+    // them (picture and sound) and finalized, in this process.
+    static quint64 pipelinesFreigegeben();
+    static quint64 senkenGebaut();
+    static quint64 senkenFreigegeben();
     // Runs on the worker each time before it takes up a wish.
     void werkHaltSetzen(std::function<void()> halt);
     // Waits until every worker of a deleted player has ended, at most
@@ -109,6 +114,9 @@ public:
     // stream (decoders, converters), on the thread that makes it, after the
     // player has set it up; empty: nobody.
     static void elementBeobachterSetzen(std::function<void(GstElement*)> beobachter);
+    // Called with every pipeline made in this process, on the worker, once
+    // its sinks are set and before it starts; empty: nobody.
+    static void pipelineBeobachterSetzen(std::function<void(GstElement*)> beobachter);
     static constexpr int standardLadegrenzeMs = 60000;
 
 signals:

@@ -4,11 +4,13 @@
 // offscreen platform and media made at test time.
 
 #include "app/programmstart.h"
+#include "media/mediaobject.h"
 
 #include <QApplication>
 #include <QColor>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QList>
@@ -124,6 +126,16 @@ inline bool farbclip(const QString& pfad, const QString& farbe, double sekunden,
                    QString::number(sekunden), QStringLiteral("-c:v"), QStringLiteral("libx264"),
                    QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p")},
                   pfad);
+}
+
+// A medium of the library as the output is given it, titled by its file.
+inline MediaObject medienobjekt(Medientyp typ, const QString& pfad)
+{
+    MediaObject o;
+    o.medientyp = typ;
+    o.dateipfad = pfad;
+    o.titel = QFileInfo(pfad).fileName();
+    return o;
 }
 
 // True when the colours differ by at most `toleranz` in every channel.

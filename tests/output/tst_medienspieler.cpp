@@ -1,5 +1,6 @@
 #include "output/medienspieler.h"
 
+#include "pipelinewache.h"
 #include "support/testclips.h"
 
 #include <QDir>
@@ -20,6 +21,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 
@@ -49,8 +51,22 @@ private:
         ~Ladegrenze() { Medienspieler::ladegrenzeSetzen(0); }
     };
 
-    // Waits until every pipeline made so far is torn down again.
+    // Every pipeline made so far is torn down again.
     static bool alleAbgebaut() { return Medienspieler::pipelinesAbgebaut() == Medienspieler::pipelinesGebaut(); }
+    // Every pipeline made so far, and every sink made for one, is finalized.
+    static bool alleFreigegeben()
+    {
+        return Medienspieler::pipelinesFreigegeben() == Medienspieler::pipelinesGebaut()
+            && Medienspieler::senkenFreigegeben() == Medienspieler::senkenGebaut();
+    }
+    static QString bestand()
+    {
+        return QStringLiteral("%1 von %2 Pipelines, %3 von %4 Senken freigegeben")
+            .arg(Medienspieler::pipelinesFreigegeben())
+            .arg(Medienspieler::pipelinesGebaut())
+            .arg(Medienspieler::senkenFreigegeben())
+            .arg(Medienspieler::senkenGebaut());
+    }
 
 private slots:
     void initTestCase()
@@ -333,7 +349,7 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(spieler.mediaStatus(), Medienspieler::EndOfMedia, 30000);
             QCOMPARE(fehler.count(), 1);
         }
-        QTRY_VERIFY_WITH_TIMEOUT(alleAbgebaut(), 30000);
+        QTRY_VERIFY2_WITH_TIMEOUT(alleFreigegeben(), qPrintable(bestand()), 30000);
     }
 
     // Hundreds of sources in a row, as fast as the operator's keys can
@@ -373,7 +389,7 @@ private slots:
             QVERIFY2(gemacht >= 1 && gemacht < quint64(anzahl),
                      qPrintable(QStringLiteral("%1 Pipelines für %2 Quellen").arg(gemacht).arg(2 * anzahl + 1)));
         }
-        QTRY_VERIFY_WITH_TIMEOUT(alleAbgebaut(), 30000);
+        QTRY_VERIFY2_WITH_TIMEOUT(alleFreigegeben(), qPrintable(bestand()), 30000);
     }
 
     // Gone while its medium is still loading, at many stages of the
@@ -390,7 +406,7 @@ private slots:
                 QTest::qWait(1);
             spieler.reset();
         }
-        QTRY_VERIFY_WITH_TIMEOUT(alleAbgebaut(), 30000);
+        QTRY_VERIFY2_WITH_TIMEOUT(alleFreigegeben(), qPrintable(bestand()), 30000);
         QVERIFY(Medienspieler::alleBeendetAbwarten(30000));
     }
 
@@ -609,20 +625,116 @@ private slots:
             QCOMPARE(d, ganz);
     }
 
-    // Reports of a stream given up never reach the user: a source given
-    // while the one before it still loads reports only for itself.
+    // Reports of a stream given up never reach the user. The worker is held
+    // at the start of a round it began for the long clip, which plays far
+    // past the short clip's length; the short clip is given and played
+    // meanwhile, and the round let go reads the long clip's position once
+    // more and reports it after the short clip was given. The short clip's
+    // own end comes after that report: by then it has been seen or dropped.
     void keineBerichteAlterQuellen()
     {
         Medienspieler spieler;
-        QSignalSpy dauer(&spieler, &Medienspieler::durationChanged);
+        QVideoSink senke;
+        spieler.setVideoOutput(&senke);
         spieler.setSource(QUrl::fromLocalFile(lang));
-        spieler.pause();
+        spieler.play();
+        QTRY_VERIFY_WITH_TIMEOUT(spieler.position() > 1500, 30000);
+
+        std::mutex m;
+        std::condition_variable cv;
+        bool festhalten = true;
+        bool gehalten = false;
+        auto letzteRunde = std::chrono::steady_clock::now();
+        spieler.werkHaltSetzen([&] {
+            // Only a round that begins a while after the one before: the
+            // position has surely moved on since it was last read.
+            const auto jetzt = std::chrono::steady_clock::now();
+            std::unique_lock<std::mutex> l(m);
+            const bool lange = jetzt - letzteRunde >= std::chrono::milliseconds(20);
+            letzteRunde = jetzt;
+            if (!festhalten || !lange)
+                return;
+            gehalten = true;
+            cv.notify_all();
+            cv.wait(l, [&] { return !festhalten; });
+        });
+        {
+            std::unique_lock<std::mutex> l(m);
+            QVERIFY(cv.wait_for(l, std::chrono::seconds(30), [&] { return gehalten; }));
+        }
+        QList<qint64> positionen;
+        connect(&spieler, &Medienspieler::positionChanged, this, [&](qint64 ms) { positionen << ms; });
+        QSignalSpy dauer(&spieler, &Medienspieler::durationChanged);
         spieler.setSource(QUrl::fromLocalFile(kurz));
-        spieler.pause();
-        QTRY_COMPARE_WITH_TIMEOUT(spieler.mediaStatus(), Medienspieler::LoadedMedia, 30000);
-        QTest::qWait(200);
+        spieler.play();
+        {
+            std::lock_guard<std::mutex> l(m);
+            festhalten = false;
+        }
+        cv.notify_all();
+        QTRY_COMPARE_WITH_TIMEOUT(spieler.mediaStatus(), Medienspieler::EndOfMedia, 30000);
+        spieler.werkHaltSetzen({});
+        QVERIFY(!positionen.isEmpty());
+        for (qint64 ms : positionen)
+            QVERIFY2(ms <= spieler.duration() + 100, qPrintable(QStringLiteral("Position %1 bei %2 ms Laenge")
+                                                                   .arg(ms)
+                                                                   .arg(spieler.duration())));
         for (const QList<QVariant>& d : dauer)
             QVERIFY2(d.at(0).toLongLong() < 2000, qPrintable(d.at(0).toString()));
+    }
+
+    // However the player lets a stream go, its pipeline and both sinks are
+    // finalized: a new source, no source, the player gone, after the end,
+    // after an error, after repeating passes, after a stop.
+    void jederAbgangGibtFrei_data()
+    {
+        QTest::addColumn<QString>("abgang");
+        for (const char* a : {"neue Quelle", "keine Quelle", "Spieler weg", "nach dem Ende", "nach einem Fehler",
+                              "nach Wiederholungen", "nach dem Anhalten"})
+            QTest::newRow(a) << QString::fromLatin1(a);
+    }
+    void jederAbgangGibtFrei()
+    {
+        QFETCH(QString, abgang);
+        QTRY_VERIFY2_WITH_TIMEOUT(alleFreigegeben(), qPrintable(bestand()), 30000);
+        Pipelinewache wache;
+        auto spieler = std::make_unique<Medienspieler>();
+        QVideoSink senke;
+        spieler->setVideoOutput(&senke);
+        const bool fehler = abgang == QLatin1String("nach einem Fehler");
+        const bool ende = abgang == QLatin1String("nach dem Ende");
+        if (abgang == QLatin1String("nach Wiederholungen"))
+            spieler->setLoops(Medienspieler::Infinite);
+        spieler->setSource(QUrl::fromLocalFile(fehler ? kaputt : ende || abgang.startsWith(QLatin1String("nach W")) ? kurz : lang));
+        spieler->play();
+        if (fehler) {
+            QTRY_VERIFY_WITH_TIMEOUT(spieler->error() != Medienspieler::NoError, 30000);
+        } else if (ende) {
+            QTRY_COMPARE_WITH_TIMEOUT(spieler->mediaStatus(), Medienspieler::EndOfMedia, 30000);
+        } else if (abgang == QLatin1String("nach Wiederholungen")) {
+            QTRY_VERIFY_WITH_TIMEOUT(spieler->durchlaeufe() >= 2, 30000);
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(spieler->position() > 200, 30000);
+            if (abgang == QLatin1String("nach dem Anhalten"))
+                spieler->stop();
+        }
+        QCOMPARE(wache.gebaut(), 1);
+        if (abgang == QLatin1String("neue Quelle")) {
+            spieler->setSource(QUrl::fromLocalFile(kurz));
+            spieler->play();
+            QTRY_COMPARE_WITH_TIMEOUT(spieler->mediaStatus(), Medienspieler::EndOfMedia, 30000);
+        } else if (abgang == QLatin1String("Spieler weg")) {
+            spieler.reset();
+        } else {
+            spieler->setSource(QUrl());
+        }
+        QTRY_VERIFY2_WITH_TIMEOUT(wache.lebend(0, 1).isEmpty(), qPrintable(wache.lebend(0, 1).join(QLatin1String("; "))),
+                                  30000);
+        QVERIFY(wache.vollstaendig(1));
+        spieler.reset();
+        QTRY_VERIFY2_WITH_TIMEOUT(wache.lebend(0, wache.gebaut()).isEmpty(),
+                                  qPrintable(wache.lebend(0, wache.gebaut()).join(QLatin1String("; "))), 30000);
+        QTRY_VERIFY2_WITH_TIMEOUT(alleFreigegeben(), qPrintable(bestand()), 30000);
     }
 };
 

@@ -92,8 +92,18 @@ private slots:
 
         const QString sicherung = QDir(z.t.ordner()).filePath(QStringLiteral("sicherungen/vesperon_20261216-090000.sqlite3"));
         Vollpruefungshinweis::melden(&fenster, z.t.ordner(), z.t.pfad(), sicherung, stichwortBefund());
-        // Time for whatever it shows to come up and take the keys.
-        QTest::qWait(300);
+        // Whatever the finding brings up it has asked for before a turn of
+        // the event loop posted after it: once that turn came, and the
+        // window system's events up to it were handled, nothing else took
+        // the keys.
+        bool danach = false;
+        QMetaObject::invokeMethod(
+            &fenster, [&danach] { danach = true; }, Qt::QueuedConnection);
+        QTRY_VERIFY(danach);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        QCOMPARE(QApplication::activeWindow(), &fenster);
+        QVERIFY(!QApplication::activeModalWidget());
 
         // The keys go where the window system sends them: to the window
         // that has the focus.
