@@ -107,20 +107,23 @@ void ControlWindow::gemeinsameKnoepfeVerbinden()
 
 void ControlWindow::onGemeinsamerZurPlaylistGeklickt()
 {
-    if (!modulaktionAusfuehren(Modulaktion::ZurPlaylist))
-        aktionOhneWirkungMelden();
+    amArbeitsplatzAusfuehren([this] {
+        if (!modulaktionAusfuehren(Modulaktion::ZurPlaylist))
+            aktionOhneWirkungMelden();
+    });
 }
 
 void ControlWindow::onGemeinsamerLiveAnzeigenGeklickt()
 {
-    if (!modulaktionAusfuehren(Modulaktion::Live))
-        aktionOhneWirkungMelden();
-    bedienfokusZurueckholen();
+    amArbeitsplatzAusfuehren([this] {
+        if (!modulaktionAusfuehren(Modulaktion::Live))
+            aktionOhneWirkungMelden();
+    });
 }
 
 void ControlWindow::onGemeinsamerStopGeklickt()
 {
-    bildLeeren();
+    amArbeitsplatzAusfuehren([this] { bildLeeren(); });
 }
 
 void ControlWindow::onAnzeigeUnterbrechen()
@@ -157,7 +160,7 @@ void ControlWindow::bildLeeren()
         return;
     }
 
-    stopAnAktivesModul();
+    amArbeitsplatzAusfuehren([this] { stopAnAktivesModul(); });
     if (ausgabeIstLive()) {
         displayWindow->standardzustandAnzeigen();
         if (liveMarkierung)
