@@ -19,6 +19,7 @@
 #include "playlist/wiedergabesteuerungview.h"
 #include "shell/aufklappschutz.h"
 #include "shell/tastenbelegung.h"
+#include "shell/tippschutz.h"
 #include "songs/liederbuchnavigatorview.h"
 
 #include <QApplication>
@@ -96,6 +97,8 @@ void ControlWindow::gemeinsameKnoepfeVerbinden()
     // Esc is fixed and stays outside the keys the operator can rebind. An
     // open popup keeps it to close itself.
     qApp->installEventFilter(new Aufklappschutz(this));
+    // A letter typed into a list's search is the list's, never B.
+    qApp->installEventFilter(new Tippschutz(this));
     auto* unterbrechen =
             new QShortcut(Tastenbelegung::sequenz(datenbank, QStringLiteral("anzeige_unterbrechen")), this);
     unterbrechen->setObjectName(QStringLiteral("anzeigeUnterbrechen"));
